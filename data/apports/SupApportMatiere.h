@@ -67,15 +67,10 @@ VT_CLASSE_LECTEUR_ANCIEN(TNetApportMatiereAvant4_0_99, TNetApportMatiere, 16)
 // Files from 4.0.99 to before 6.0.99 (20 bytes).
 VT_CLASSE_LECTEUR_ANCIEN(TNetApportMatiereAvant7_0_0, TNetApportMatiere, 20)
 
-#define VT_VERIFICATEUR_APPORT(Nom)                       \
-  class Nom : public TVerificationArticle {               \
-    VT_VERIFICATEUR_CORRIGEANT(Nom, TVerificationArticle) \
-  };
-VT_VERIFICATEUR_APPORT(TVerificateurMatiereApportMatiere)
-VT_VERIFICATEUR_APPORT(TVerificateurTypeApportMatiere)
-VT_VERIFICATEUR_APPORT(TVerificateurGenreApportMatiere)
-VT_VERIFICATEUR_APPORT(TVerificateurNumeroElementApportMatiere)
-#undef VT_VERIFICATEUR_APPORT
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurMatiereApportMatiere, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurTypeApportMatiere, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurGenreApportMatiere, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurNumeroElementApportMatiere, TVerificationArticle)
 
 TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion& version);
 

@@ -24,11 +24,8 @@ inline constexpr int32_t IndexCiviliteNom = 3;
 
 VT_POIGNEE_TABLE(XiCivilite, TypeCiviliteXi, CiviliteCourante)
 
-class TNetCivilite : public TNetXiVT {
-  VT_TABLE_XI_COPIEE(TNetCivilite, TypeCiviliteStocke, TypeCiviliteXi, 3)
-  VT_TABLE_XI_LECTEURS
-  VT_TABLE_XI_DEFAUTS(TypeCiviliteXi)
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetCivilite, TypeCivilite, 3,
+                   VT_TABLE_XI_LECTEURS VT_TABLE_XI_DEFAUTS(TypeCiviliteXi))
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetCiviliteAvant7_0_0, TNetCivilite, sizeof(TypeChaineCourte5))
 

@@ -19,11 +19,8 @@ inline constexpr uint32_t ValeurPonderationParDefaut = 36000;
 
 VT_POIGNEE_TABLE(XiPonderation, TypePonderationXi, PonderationCourante)
 
-class TNetPonderation : public TNetXiVT {
-  VT_TABLE_XI_COPIEE(TNetPonderation, TypePonderationStocke, TypePonderationXi, 3)
-  VT_TABLE_XI_LECTEURS
-  VT_TABLE_XI_DEFAUTS(TypePonderationXi)
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetPonderation, TypePonderation, 3,
+                   VT_TABLE_XI_LECTEURS VT_TABLE_XI_DEFAUTS(TypePonderationXi))
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetPonderationAvant7_0_0, TNetPonderation, 4)
 

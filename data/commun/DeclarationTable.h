@@ -72,12 +72,14 @@
 // A reader of an older stored layout of the table Parent: the size of such a
 // record (an expression) and its conversion into the current in-memory
 // record. What else a reader changes it declares after it.
-#define VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)                        \
+#define VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee) \
+  VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee) \
+  ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+#define VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee)                 \
   VT_CLASSE(Nom, Parent)                                                     \
  public:                                                                     \
   using Parent::Parent;                                                      \
-  uint32_t TailleEnregistrement() const override { return TailleStockee; } \
-  ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) override;
+  uint32_t TailleEnregistrement() const override { return TailleStockee; }
 
 // A table with no SQL description of its own.
 #define VT_TABLE_XI_SANS_SQL(Nom, Stocke, EnMemoire, Index) \
@@ -120,6 +122,34 @@
     FinXi                                                \
   };
 
+// The same for a record that names one record of another table: stored as
+// that record's IDENT (Ident##Reference), in memory as its record number
+// (Reference), between the fields Avant (in parentheses, maybe empty) and
+// the fields after it:
+//
+//   VT_ENREGISTREMENTS_XI_REFERENCE(TypeLieu, (), Pays, TypeChaineCourte30 Libelle;)
+#define VT_ENREGISTREMENTS_XI_REFERENCE(Nom, Avant, Reference, ...) \
+  VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, , Avant, Reference, __VA_ARGS__)
+#define VT_ENREGISTREMENTS_XI_REFERENCE_REMPLIS(Nom, Octets, Avant, Reference, ...) \
+  VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, uint8_t Remplissage[Octets];, Avant, Reference, __VA_ARGS__)
+#define VT_ENREGISTREMENTS_XI_REFERENCE_FINISSANT(Nom, FinXi, Avant, Reference, ...) \
+  struct Nom##Stocke {                                                             \
+    uint32_t Ident;                                                                \
+    VT_DEPLIER Avant                                                               \
+    uint32_t Ident##Reference;                                                     \
+    __VA_ARGS__                                                                    \
+  };                                                                               \
+  struct Nom##Xi {                                                                 \
+    uint32_t Position;                                                             \
+    uint32_t Ident;                                                                \
+    VT_DEPLIER Avant                                                               \
+    uint32_t Reference;                                                            \
+    __VA_ARGS__                                                                    \
+    FinXi                                                                          \
+  };
+// A list in parentheses, without them.
+#define VT_DEPLIER(...) __VA_ARGS__
+
 // The handle of a table (its current-record buffer, nil until a base makes
 // the table) and the current record seen in the in-memory layout.
 #define VT_POIGNEE_TABLE(Poignee, EnMemoire, Courant) \
@@ -156,6 +186,18 @@
   class Nom : public Parent {                                \
     VT_LECTEUR_ANCIEN(Nom, Parent, TailleStockee)            \
   };
+// The same, its conversion being a routine of the table it reads for
+// (Lecture(stocke, xi)), which the table's kinds share:
+//
+//   VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle,
+//                                sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
+#define VT_CLASSE_LECTEUR_ANCIEN_PAR(Nom, Parent, TailleStockee, Lecture)                            \
+  class Nom : public Parent {                                                                        \
+    VT_LECTEUR_ANCIEN_TAILLE(Nom, Parent, TailleStockee)                                             \
+    ::vt::IPtr<::vt::IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { \
+      return Lecture(stocke, xi);                                                                    \
+    }                                                                                                \
+  };
 
 // The push and pop of a unit's cursor, EmpilerPosition##Nom and
 // DepilerPosition##Nom (defined by VT_DEFINIR_ROUTINES_POSITION of
@@ -174,3 +216,36 @@
     DefinirVersion(7, 0, 0, 0);                                                               \
   }                                                                                           \
   static const TClasseNetXi& Table(const TypeVersion&) { return ReferenceClasse(); }
+
+// A whole table class whose declarations are all written by the macros
+// above: Forme is VT_TABLE_XI or one of its variants, the two records are
+// Type##Stocke and Type##Xi, and the declarations after the class's opening
+// (the reader it picks, its default articles) close it:
+//
+//   VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetPays, TypePays, 3, VT_TABLE_XI_LECTEURS)
+#define VT_CLASSE_TABLE_XI(Forme, Nom, Type, Index, ...) \
+  class Nom : public TNetXiVT {                          \
+    Forme(Nom, Type##Stocke, Type##Xi, Index)            \
+    __VA_ARGS__                                          \
+  };
+// A link table that files hold from 7.0.0.0 on: its unit empties it itself
+// and names the tables its references point to (TableDe).
+#define VT_CLASSE_LIEN_DEPUIS_7_0_0(Nom, Type, Index)      \
+  VT_CLASSE_TABLE_XI(VT_TABLE_XI, Nom, Type, Index,        \
+                     VT_TABLE_XI_DEPUIS_7_0_0(Nom)         \
+                     void Vider() override;                \
+                     TNetXi* TableDe(const char* nom) const;)
+
+// A whole verifier class of one rule that declares nothing but its check
+// (VT_VERIFICATEUR of database/verification/VerificationArticles.h, which
+// the unit includes), or its check and its own repair:
+//
+//   VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
+#define VT_CLASSE_VERIFICATEUR(Nom, Parent) \
+  class Nom : public Parent {               \
+    VT_VERIFICATEUR(Nom, Parent)            \
+  };
+#define VT_CLASSE_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
+  class Nom : public Parent {                          \
+    VT_VERIFICATEUR_CORRIGEANT(Nom, Parent)            \
+  };

@@ -75,62 +75,66 @@ struct TypeReferenceLien {
   TypeAbsenceReference absence = TypeAbsenceReference::Refusee;
 };
 
+namespace liens {
+// The fields that are not references when a link has none: nothing to copy.
+struct AucunAutreChamp {
+  template <class Source, class Cible>
+  void operator()(const Source&, Cible&) const {}
+};
+}  // namespace liens
+
+namespace liens {
+// One body for both directions of a link whose first refused reference
+// stops the conversion: the stored record read into memory (VersXi)
+// writes nothing then, the other way writes the record all the same.
+template <bool VersXi, class S, class X, size_t N, class F>
+IPtr<IResultat> ConvertirLien(TNetXi* lien, const void* depuis, void* vers,
+                              const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  using Source = std::conditional_t<VersXi, S, X>;
+  using Cible = std::conditional_t<VersXi, X, S>;
+  // Packed layouts: the copies are aligned so that the members are.
+  alignas(8) Source source;
+  std::memcpy(&source, depuis, sizeof source);
+  alignas(8) Cible cible{};
+  cible.Ident = source.Ident;
+  IPtr<IResultat> erreur;
+  for (const TypeReferenceLien<S, X>& r : references) {
+    TNetXi* table = TableDeBase(lien->Base(), r.table);
+    if constexpr (VersXi) {
+      EcrireChampLien(cible, r.numero, ReferenceVersNumero(table, LireChampLien(source, r.ident), erreur, lien));
+      if (erreur) return erreur;
+    } else {
+      EcrireChampLien(cible, r.ident, ReferenceVersIdent(table, LireChampLien(source, r.numero), erreur, lien));
+      if (erreur) break;
+    }
+  }
+  if constexpr (std::is_invocable_v<F&, const Source&, Cible&, IPtr<IResultat>&>)
+    autres(static_cast<const Source&>(source), cible, erreur);
+  else
+    autres(static_cast<const Source&>(source), cible);
+  if (VersXi && erreur) return erreur;
+  std::memcpy(vers, &cible, sizeof cible);
+  return erreur;
+}
+}  // namespace liens
+
 // The stored record to the in-memory one: Ident, then each reference in
 // order; the first that does not convert stops the conversion, nothing being
 // written. `autres(s, x)` copies the fields that are not references;
 // `autres(s, x, erreur)` may refuse the record too.
-template <class S, class X, size_t N, class F>
+template <class S, class X, size_t N, class F = liens::AucunAutreChamp>
 IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N],
-                           F&& autres) {
-  // Packed layouts: the copies are aligned so that the members are.
-  alignas(8) S s;
-  std::memcpy(&s, stocke, sizeof s);
-  alignas(8) X x{};
-  x.Ident = s.Ident;
-  IPtr<IResultat> erreur;
-  for (const TypeReferenceLien<S, X>& r : references) {
-    EcrireChampLien(x, r.numero, ReferenceVersNumero(TableDeBase(lien->Base(), r.table), LireChampLien(s, r.ident), erreur, lien));
-    if (erreur) return erreur;
-  }
-  if constexpr (std::is_invocable_v<F&, const S&, X&, IPtr<IResultat>&>) {
-    autres(static_cast<const S&>(s), x, erreur);
-    if (erreur) return erreur;
-  } else {
-    autres(static_cast<const S&>(s), x);
-  }
-  std::memcpy(xi, &x, sizeof x);
-  return nullptr;
-}
-template <class S, class X, size_t N>
-IPtr<IResultat> LienVersXi(TNetXi* lien, const void* stocke, void* xi, const TypeReferenceLien<S, X> (&references)[N]) {
-  return LienVersXi(lien, stocke, xi, references, [](const S&, X&) {});
+                           F&& autres = {}) {
+  return liens::ConvertirLien<true>(lien, stocke, xi, references, std::forward<F>(autres));
 }
 
 // The in-memory record to the stored one: the references stop at the first
 // that does not convert, the record is written all the same, and the
 // refusal answered; `autres(x, s, erreur)` is given it (and may set one).
-template <class S, class X, size_t N, class F>
+template <class S, class X, size_t N, class F = liens::AucunAutreChamp>
 IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N],
-                           F&& autres) {
-  alignas(8) X x;
-  std::memcpy(&x, xi, sizeof x);
-  alignas(8) S s{};
-  s.Ident = x.Ident;
-  IPtr<IResultat> erreur;
-  for (const TypeReferenceLien<S, X>& r : references) {
-    EcrireChampLien(s, r.ident, ReferenceVersIdent(TableDeBase(lien->Base(), r.table), LireChampLien(x, r.numero), erreur, lien));
-    if (erreur) break;
-  }
-  if constexpr (std::is_invocable_v<F&, const X&, S&, IPtr<IResultat>&>)
-    autres(static_cast<const X&>(x), s, erreur);
-  else
-    autres(static_cast<const X&>(x), s);
-  std::memcpy(stocke, &s, sizeof s);
-  return erreur;
-}
-template <class S, class X, size_t N>
-IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const TypeReferenceLien<S, X> (&references)[N]) {
-  return XiVersLien(lien, xi, stocke, references, [](const X&, S&) {});
+                           F&& autres = {}) {
+  return liens::ConvertirLien<false>(lien, xi, stocke, references, std::forward<F>(autres));
 }
 
 // The conversions of a record whose references all convert whatever each
@@ -168,48 +172,44 @@ IPtr<IResultat> ConvertirToutesReferences(const void* depuis, void* vers, const 
   std::memcpy(vers, &cible, sizeof cible);
   return erreur;
 }
+
+// One reference converted by the table it points into: its IDENT into its
+// record number (VersXi) or back.
+template <bool VersXi, class S, class X, size_t N, class F>
+IPtr<IResultat> ConvertirReferences(TNetXi* table, const void* depuis, void* vers,
+                                    const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
+  using Source = std::conditional_t<VersXi, S, X>;
+  using Cible = std::conditional_t<VersXi, X, S>;
+  return ConvertirToutesReferences<Source, Cible>(
+      depuis, vers, references,
+      [table](const TypeReferenceLien<S, X>& r, const Source& source, Cible& cible, IPtr<IResultat>& erreur) {
+        TNetXi* tableCible = TableDeBase(table->Base(), r.table);
+        const bool refusee = r.absence == TypeAbsenceReference::Refusee;
+        const bool toleree = r.absence == TypeAbsenceReference::Toleree;
+        uint32_t valeur = 0;
+        if constexpr (VersXi) {
+          if (tableCible)
+            valeur = tableCible->ConvertirIdentEnNumero(LireChampLien(source, r.ident), refusee, 0, toleree, erreur, table);
+          EcrireChampLien(cible, r.numero, valeur);
+        } else {
+          if (tableCible)
+            valeur = tableCible->ConvertirNumeroEnIdent(LireChampLien(source, r.numero), refusee, 0, toleree, erreur, table);
+          EcrireChampLien(cible, r.ident, valeur);
+        }
+      },
+      std::forward<F>(autres));
+}
 }  // namespace liens
 
-template <class S, class X, size_t N, class F>
+template <class S, class X, size_t N, class F = liens::AucunAutreChamp>
 IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
-                                 const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
-  return liens::ConvertirToutesReferences<S, X>(
-      stocke, xi, references,
-      [table](const TypeReferenceLien<S, X>& r, const S& s, X& x, IPtr<IResultat>& erreur) {
-        TNetXi* cible = TableDeBase(table->Base(), r.table);
-        EcrireChampLien(x, r.numero,
-                        cible ? cible->ConvertirIdentEnNumero(LireChampLien(s, r.ident),
-                                                              r.absence == TypeAbsenceReference::Refusee, 0,
-                                                              r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                              : 0);
-      },
-      std::forward<F>(autres));
+                                 const TypeReferenceLien<S, X> (&references)[N], F&& autres = {}) {
+  return liens::ConvertirReferences<true>(table, stocke, xi, references, std::forward<F>(autres));
 }
-template <class S, class X, size_t N>
-IPtr<IResultat> ReferencesVersXi(TNetXi* table, const void* stocke, void* xi,
-                                 const TypeReferenceLien<S, X> (&references)[N]) {
-  return ReferencesVersXi(table, stocke, xi, references, [](const S&, X&) {});
-}
-
-template <class S, class X, size_t N, class F>
+template <class S, class X, size_t N, class F = liens::AucunAutreChamp>
 IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
-                                     const TypeReferenceLien<S, X> (&references)[N], F&& autres) {
-  return liens::ConvertirToutesReferences<X, S>(
-      xi, stocke, references,
-      [table](const TypeReferenceLien<S, X>& r, const X& x, S& s, IPtr<IResultat>& erreur) {
-        TNetXi* cible = TableDeBase(table->Base(), r.table);
-        EcrireChampLien(s, r.ident,
-                        cible ? cible->ConvertirNumeroEnIdent(LireChampLien(x, r.numero),
-                                                              r.absence == TypeAbsenceReference::Refusee, 0,
-                                                              r.absence == TypeAbsenceReference::Toleree, erreur, table)
-                              : 0);
-      },
-      std::forward<F>(autres));
-}
-template <class S, class X, size_t N>
-IPtr<IResultat> ReferencesVersStocke(TNetXi* table, const void* xi, void* stocke,
-                                     const TypeReferenceLien<S, X> (&references)[N]) {
-  return ReferencesVersStocke(table, xi, stocke, references, [](const X&, S&) {});
+                                     const TypeReferenceLien<S, X> (&references)[N], F&& autres = {}) {
+  return liens::ConvertirReferences<false>(table, xi, stocke, references, std::forward<F>(autres));
 }
 
 // The SQL face of a link whose stored columns are IDENT and its references:

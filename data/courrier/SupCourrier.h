@@ -80,15 +80,9 @@ inline constexpr int32_t IndexCourrierDestinataire = 5;
 extern void* XiLettreType;
 extern void* XiCourrierEnvoye;
 
-class TNetLettreType : public TNetXiVT {
-  VT_TABLE_XI_SANS_SQL(TNetLettreType, TypeLettreTypeStocke, TypeLettreTypeXi, 4)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetLettreType, TypeLettreType, 4, VT_TABLE_XI_SANS_LECTEUR)
 
-class TNetCourrierEnvoye : public TNetXiVT {
-  VT_TABLE_XI_SANS_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, TypeCourrierEnvoyeXi, 5)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetCourrierEnvoye, TypeCourrierEnvoye, 5, VT_TABLE_XI_SANS_LECTEUR)
 
 // References of the stored records of letters and SMS: as a record number of
 // the named table of the same base, and back; 0 stays 0. A recipient is a

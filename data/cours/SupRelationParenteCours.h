@@ -61,18 +61,12 @@ class TNetRelationParenteCours : public TNetXiVT {
   TNetXiVT* TableCours() const;
 };
 
-class TNetRelationParenteCoursAvant7_0_0 : public TNetRelationParenteCours {
-  VT_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
-                    sizeof(TypeRelationParenteCoursAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationParenteCoursAvant7_0_0, TNetRelationParenteCours,
+                         sizeof(TypeRelationParenteCoursAvant7_0_0))
 
-class TVerificateurCoursPereDeRelationParenteCours : public TVerificationArticle {
-  VT_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursPereDeRelationParenteCours, TVerificationArticle)
 
-class TVerificateurCoursFilsDeRelationParenteCours : public TVerificationArticle {
-  VT_VERIFICATEUR(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursFilsDeRelationParenteCours, TVerificationArticle)
 
 class TRelationParenteCours : public TClasseNonInstanciable {
   VT_CLASSE(TRelationParenteCours, TClasseNonInstanciable)

@@ -103,13 +103,8 @@ class TNetDisponibiliteRessource : public TNetDisponibilite {
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
-class TNetDisponibiliteRessourceAvant7_0_0 : public TNetDisponibiliteRessource {
-  VT_CLASSE(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource)
- public:
-  using TNetDisponibiliteRessource::TNetDisponibiliteRessource;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource,
+                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
 
 class TNetDisponibiliteCours : public TNetDisponibilite {
   VT_CLASSE(TNetDisponibiliteCours, TNetDisponibilite)
@@ -122,17 +117,10 @@ class TNetDisponibiliteCours : public TNetDisponibilite {
   void ApresModification(uint8_t genre, uint32_t numero) override;
 };
 
-class TNetDisponibiliteCoursAvant7_0_0 : public TNetDisponibiliteCours {
-  VT_CLASSE(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours)
- public:
-  using TNetDisponibiliteCours::TNetDisponibiliteCours;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeDisponibiliteStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours,
+                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
 
-class TVerificateurCoursDeDisponibiliteCours : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version);
 TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version);

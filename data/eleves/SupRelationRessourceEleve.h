@@ -64,17 +64,11 @@ class TNetRelationRessourceEleve : public TNetXiVT {
   TNetXi* TableDe(const char* donnee) const;
 };
 
-class TNetRelationRessourceEleveAvant7_0_0 : public TNetRelationRessourceEleve {
-  VT_LECTEUR_ANCIEN(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve,
-                    sizeof(TypeRelationRessourceEleveAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourceEleveAvant7_0_0, TNetRelationRessourceEleve,
+                         sizeof(TypeRelationRessourceEleveAncienne))
 
-class TVerificateurRessourceDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurEleveDeRelationRessourceEleve : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurEleveDeRelationRessourceEleve, TVerificationArticleCorrectionSuppression)
 
 // Fills the resource tables' questions about students (the students of a
 // resource, the resources of a student, the sub-families of a room) in the

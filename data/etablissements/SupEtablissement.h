@@ -34,38 +34,19 @@ inline constexpr uint32_t RangSecondaire = 1;
 
 #pragma pack(push, 1)
 VT_ENREGISTREMENTS_XI_REMPLIS(TypeGenreEtablissement, 2, TypeChaineCourte25 Libelle;)
-struct TypeEtablissementStocke {
-  uint32_t Ident;
-  TypeChaineCourte255 Nom;
-  uint32_t RangEtablissement;
-  TypeChaineCourte255 Adresse;
-  uint32_t IdentGenreEtablissement;
-  TypeChaineCourte8 NumeroRNE;
-  TypeChaineCourte5 CP;
-  TypeChaineCourte30 Ville;
-  TypeChaineCourte20 TelSecretariat;
-  TypeChaineCourte20 Fax;
-  uint8_t Sensible;
-  TypeOrigineConstruction OrigineConstruction;
-  TypeChaineCourte255 CheminExportationVerdane;
-};
-struct TypeEtablissementXi {
-  uint32_t Position;
-  uint32_t Ident;
-  TypeChaineCourte255 Nom;
-  uint32_t RangEtablissement;
-  TypeChaineCourte255 Adresse;
-  uint32_t GenreEtablissement;  // record number of the kind table; 0 for none
-  TypeChaineCourte8 NumeroRNE;
-  TypeChaineCourte5 CP;
-  TypeChaineCourte30 Ville;
-  TypeChaineCourte20 TelSecretariat;
-  TypeChaineCourte20 Fax;
-  uint8_t Sensible;
-  TypeOrigineConstruction OrigineConstruction;
-  TypeChaineCourte255 CheminExportationVerdane;
-  uint8_t Remplissage[2];
-};
+// The kind: in memory, its record number in the kind table; 0 for none.
+VT_ENREGISTREMENTS_XI_REFERENCE_REMPLIS(TypeEtablissement, 2,
+                                        (TypeChaineCourte255 Nom; uint32_t RangEtablissement;
+                                         TypeChaineCourte255 Adresse;),
+                                        GenreEtablissement,
+                                        TypeChaineCourte8 NumeroRNE;
+                                        TypeChaineCourte5 CP;
+                                        TypeChaineCourte30 Ville;
+                                        TypeChaineCourte20 TelSecretariat;
+                                        TypeChaineCourte20 Fax;
+                                        uint8_t Sensible;
+                                        TypeOrigineConstruction OrigineConstruction;
+                                        TypeChaineCourte255 CheminExportationVerdane;)
 #pragma pack(pop)
 static_assert(sizeof(TypeGenreEtablissementStocke) == 30 && sizeof(TypeGenreEtablissementXi) == 36);
 static_assert(sizeof(TypeEtablissementStocke) == 870 && offsetof(TypeEtablissementStocke, RangEtablissement) == 260 &&

@@ -79,15 +79,9 @@ class TNetRelationFamille : public TNetXiVT {
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetRelationFamilleAvant7_0_0, TNetRelationFamille, sizeof(TypeRelationFamilleAncienne))
 
-class TVerificateurFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurSousFamilleDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurElementDeRelationFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurElementDeRelationFamille, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeRelationFamille, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurElementDeRelationFamille, TVerificationArticleCorrectionSuppression)
 
 // Told with the subject whenever a subject's classification changes (before
 // a relation goes, after one is made or changed), so that the resource

@@ -15,17 +15,8 @@ namespace vt {
 inline const TChaineRessource SupSousFamille_RS_Famille{"SupSousFamille_RS_Famille", "NumeroFamille incorrect"};
 
 #pragma pack(push, 1)
-struct TypeSousFamilleStocke {
-  uint32_t Ident;
-  uint32_t IdentFamille;
-  TypeChaineCourte30 Nom;
-};
-struct TypeSousFamilleXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Famille;  // record number of the family table
-  TypeChaineCourte30 Nom;
-};
+// The family: in memory, its record number in the family table.
+VT_ENREGISTREMENTS_XI_REFERENCE(TypeSousFamille, (), Famille, TypeChaineCourte30 Nom;)
 // Files before 6.0.99: the family's file position, then 15 characters.
 struct TypeSousFamilleAncienne {
   uint32_t PositionFamille;
@@ -53,9 +44,7 @@ class TNetSousFamille : public TNetXiVT {
 VT_CLASSE_LECTEUR_ANCIEN(TNetSousFamilleAvant7_0_0, TNetSousFamille, sizeof(TypeSousFamilleAncienne))
 
 // The family must exist; the correction deletes the sub-family.
-class TVerificateurFamilleDeSousFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurFamilleDeSousFamille, TVerificationArticleCorrectionSuppression)
 
 struct TSousFamille {
   static bool Lire(uint32_t numero, TypeSousFamilleXi& tampon);

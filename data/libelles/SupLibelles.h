@@ -18,12 +18,10 @@ VT_TEXTE(SupLibelleClasse_RS_NumeroClasseIncorrect, "NumeroClasse incorrect")
 VT_TEXTE(SupLibelleSalle_RS_NumeroSalleIncorrect, "NumeroSalle incorrect")
 
 #pragma pack(push, 1)
-struct TypeLibelleStocke {
-  uint32_t Ident;
-  uint32_t IdentRessource;  // IDENTCLASSE or IDENTSALLE
-  TypeChaineCourte<73> NomComplet;
-};
-static_assert(sizeof(TypeLibelleStocke) == 82);
+// The resource: IDENTCLASSE or IDENTSALLE when stored, its record number in
+// the resource table in memory.
+VT_ENREGISTREMENTS_XI_REFERENCE(TypeLibelle, (), Ressource, TypeChaineCourte<73> NomComplet;)
+static_assert(sizeof(TypeLibelleStocke) == 82 && sizeof(TypeLibelleXi) == 86);
 
 // Files before 6.0.99: the resource's file position and a label of up to 75 characters.
 struct TypeLibelleStockeAvant7_0_0 {
@@ -31,13 +29,6 @@ struct TypeLibelleStockeAvant7_0_0 {
   TypeChaineCourte<75> NomComplet;
 };
 static_assert(sizeof(TypeLibelleStockeAvant7_0_0) == 80);
-
-struct TypeLibelleXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Ressource;  // record number of the resource table
-  TypeChaineCourte<73> NomComplet;
-};
 #pragma pack(pop)
 
 extern void* XiLibelleClasse;
@@ -64,13 +55,8 @@ class TNetLibelleClasse : public TNetLibelle {
   static const TClasseNetXi& Table(const TypeVersion& version);
   bool PourSalles() const override { return false; }
 };
-class TNetLibelleClasseAvant7_0_0 : public TNetLibelleClasse {
-  VT_CLASSE(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse)
- public:
-  using TNetLibelleClasse::TNetLibelleClasse;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse,
+                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
 class TNetLibelleSalle : public TNetLibelle {
   VT_CLASSE(TNetLibelleSalle, TNetLibelle)
  public:
@@ -78,20 +64,11 @@ class TNetLibelleSalle : public TNetLibelle {
   static const TClasseNetXi& Table(const TypeVersion& version);
   bool PourSalles() const override { return true; }
 };
-class TNetLibelleSalleAvant7_0_0 : public TNetLibelleSalle {
-  VT_CLASSE(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle)
- public:
-  using TNetLibelleSalle::TNetLibelleSalle;
-  uint32_t TailleEnregistrement() const override { return sizeof(TypeLibelleStockeAvant7_0_0); }
-  IPtr<IResultat> EnregistrementVersXi(const void* stocke, void* xi, uint8_t) override { return LireAncien(stocke, xi); }
-};
+VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle,
+                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
 
-class TVerificateurClasseDeLibelleClasse : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurSalleDeLibelleSalle : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTablesLibelles();
 

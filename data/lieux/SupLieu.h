@@ -11,19 +11,11 @@
 namespace vt {
 
 #pragma pack(push, 1)
-struct TypeLieuStocke {
-  uint32_t Ident;
-  uint32_t IdentPays;  // 0: no country
-  TypeChaineCourte30 Libelle;
-};
-struct TypeLieuXi {
-  uint32_t Position;
-  uint32_t Ident;
-  uint32_t Pays;  // record number in the country table
-  TypeChaineCourte30 Libelle;
-};
+// The country: its IDENT when stored (0: none), its record number in the
+// country table in memory.
+VT_ENREGISTREMENTS_XI_REFERENCE(TypeLieu, (), Pays, TypeChaineCourte30 Libelle;)
 #pragma pack(pop)
-static_assert(sizeof(TypeLieuStocke) == 39);
+static_assert(sizeof(TypeLieuStocke) == 39 && sizeof(TypeLieuXi) == 43);
 
 enum : int32_t { IndexLieuPays = 3, IndexLieuLibelle = 4 };
 

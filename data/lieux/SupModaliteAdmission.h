@@ -17,10 +17,7 @@ inline constexpr int32_t IndexModaliteAdmissionLibelle = 3;
 
 VT_POIGNEE_TABLE(XiModaliteAdmission, TypeModaliteAdmissionXi, ModaliteAdmissionCourante)
 
-class TNetModaliteAdmission : public TNetXiVT {
-  VT_TABLE_XI_COPIEE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, TypeModaliteAdmissionXi, 3)
-  VT_TABLE_XI_LECTEURS
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetModaliteAdmission, TypeModaliteAdmission, 3, VT_TABLE_XI_LECTEURS)
 VT_CLASSE_LECTEUR_ANCIEN(TNetModaliteAdmissionAvant7_0_0, TNetModaliteAdmission, 61)
 
 void InitialiserModaliteAdmission(TypeModaliteAdmissionXi& modalite);

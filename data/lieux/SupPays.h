@@ -22,10 +22,7 @@ enum : int32_t { IndexPaysCode = 3, IndexPaysNom = 4, IndexPaysNationalite = 5 }
 
 VT_POIGNEE_TABLE(XiPays, TypePaysXi, PaysCourant)
 
-class TNetPays : public TNetXiVT {
-  VT_TABLE_XI_COPIEE(TNetPays, TypePaysStocke, TypePaysXi, 5)
-  VT_TABLE_XI_LECTEURS
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetPays, TypePays, 5, VT_TABLE_XI_LECTEURS)
 VT_CLASSE_LECTEUR_ANCIEN(TNetPaysAvant7_0_0, TNetPays, 66)
 
 void InitialiserPays(TypePaysXi& pays);

@@ -118,9 +118,7 @@ VT_LECTEUR_MATIERE(TNetMatiereAvant7_0_0)
 
 // The boolean bytes of a subject must be 0 or 1; the correction sets every
 // other value to 1.
-class TVerificateurMatiereBoolean : public TVerificationArticle {
-  VT_VERIFICATEUR_CORRIGEANT(TVerificateurMatiereBoolean, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurMatiereBoolean, TVerificationArticle)
 
 class TMatiere : public TClasseNonInstanciable {
   VT_CLASSE(TMatiere, TClasseNonInstanciable)

@@ -58,12 +58,8 @@ VT_CLASSE_LECTEUR_ANCIEN(TNetRelationMatieresAvant7_0_0, TNetRelationMatieres, s
 
 // The first (second) subject must be a live subject; the correction deletes
 // the incompatibility.
-class TVerificateurMatiere1DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurMatiere1DeRelationMatieres, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurMatiere2DeRelationMatieres : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurMatiere2DeRelationMatieres, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurMatiere1DeRelationMatieres, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurMatiere2DeRelationMatieres, TVerificationArticleCorrectionSuppression)
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation);
 VT_ROUTINES_POSITION(RelationMatieres)

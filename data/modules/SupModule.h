@@ -84,10 +84,7 @@ VT_POIGNEE_TABLE(XiModule, TypeModuleXi, ModuleCourant)
 VT_POIGNEE_TABLE(XiRelationCursusModule, TypeRelationCursusModuleXi, RelationCursusModuleCourante)
 VT_POIGNEE_TABLE(XiRelationApportPeriode, TypeRelationApportPeriodeXi, RelationApportPeriodeCourante)
 
-class TNetModule : public TNetXiVT {
-  VT_TABLE_XI(TNetModule, TypeModuleStocke, TypeModuleXi, 5)
-  VT_TABLE_XI_LECTEURS
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetModule, TypeModule, 5, VT_TABLE_XI_LECTEURS)
 // Files before 6.0.99: a 30-character label and a 20-character code, no IDENT.
 VT_CLASSE_LECTEUR_ANCIEN(TNetModuleAvant7_0_0, TNetModule, 52)
 
@@ -108,17 +105,12 @@ class TNetRelationApportPeriode : public TNetXiVT {
 // the calendar, the period and the tick.
 VT_CLASSE_LECTEUR_ANCIEN(TNetRelationApportPeriodeAvant7_0_0, TNetRelationApportPeriode, 20)
 
-#define VT_VERIFICATEUR_MODULE(Nom, Parent) \
-  class Nom : public Parent {               \
-    VT_VERIFICATEUR_CORRIGEANT(Nom, Parent) \
-  };
-VT_VERIFICATEUR_MODULE(TVerificateurCursusRelationCursusModule, TVerificationArticleCorrectionSuppression)
-VT_VERIFICATEUR_MODULE(TVerificateurModuleRelationCursusModule, TVerificationArticleCorrectionSuppression)
-VT_VERIFICATEUR_MODULE(TVerificateurRessourceRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurApportMatiereRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurCalendrierRelationApportPeriode, TVerificationArticle)
-VT_VERIFICATEUR_MODULE(TVerificateurCocheRelationApportPeriode, TVerificationArticle)
-#undef VT_VERIFICATEUR_MODULE
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCursusRelationCursusModule, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurModuleRelationCursusModule, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurRessourceRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurApportMatiereRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCalendrierRelationApportPeriode, TVerificationArticle)
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurCocheRelationApportPeriode, TVerificationArticle)
 
 TNetModule* DeclarerTableModules(TNetBase* base, const TypeVersion& version);
 TNetRelationCursusModule* DeclarerTableRelationsCursusModule(TNetBase* base, const TypeVersion& version);

@@ -71,16 +71,12 @@ class TNetRelationRessourceMatiere : public TNetXiVT {
   TNetXi* TableDe(const char* donnee) const;
 };
 
-class TNetRelationRessourceMatiereAvant7_0_0 : public TNetRelationRessourceMatiere {
-  VT_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
-                    sizeof(TypeRelationRessourceMatiereAncienne))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourceMatiereAvant7_0_0, TNetRelationRessourceMatiere,
+                         sizeof(TypeRelationRessourceMatiereAncienne))
 
 // The subject must be live, then the resource; the personalised subject is
 // not checked.
-class TVerificateurRessourceEtMatiere : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceEtMatiere, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceEtMatiere, TVerificationArticleCorrectionSuppression)
 
 // What a course holds that the personalised subjects need: its subject and
 // its relations (resource, weeks as a 64-bit set) in their order. The course

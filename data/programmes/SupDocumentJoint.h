@@ -77,12 +77,8 @@ class TNetRelationDocumentJoint : public TNetXiVT {
   void Vider() override;
 };
 
-class TVerificateurProgrammeContenuRelationDocumentJoint : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurProgrammeContenuRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurDocumentJointRelationDocumentJoint : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDocumentJointRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurProgrammeContenuRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurDocumentJointRelationDocumentJoint, TVerificationArticleCorrectionSuppression)
 
 class TDocumentJoint : public TClasseNonInstanciable {
   VT_CLASSE(TDocumentJoint, TClasseNonInstanciable)

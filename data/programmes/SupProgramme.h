@@ -59,10 +59,7 @@ inline constexpr int32_t IndexRelationRessourceProgramme = 4;
 VT_POIGNEE_TABLE(XiProgramme, TypeProgrammeXi, ProgrammeCourant)
 VT_POIGNEE_TABLE(XiRelationProgrammeRessource, TypeRelationProgrammeRessourceXi, RelationProgrammeRessourceCourante)
 
-class TNetProgramme : public TNetXiVT {
-  VT_TABLE_XI(TNetProgramme, TypeProgrammeStocke, TypeProgrammeXi, 5)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetProgramme, TypeProgramme, 5, VT_TABLE_XI_SANS_LECTEUR)
 
 class TNetRelationProgrammeRessource : public TNetXiVT {
   VT_TABLE_XI(TNetRelationProgrammeRessource, TypeRelationProgrammeRessourceStocke, TypeRelationProgrammeRessourceXi, 4)
@@ -75,12 +72,8 @@ VT_TEXTE(SupProgramme_RS_RessourceIncorrecte, "NumeroRessource incorrect")
 
 // The relation's programme, and its resource, must exist; the correction
 // deletes the relation.
-class TVerificateurProgrammeDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessourceDeRelationProgrammeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurProgrammeDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeRelationProgrammeRessource, TVerificationArticleCorrectionSuppression)
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version);
 TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version);

@@ -46,10 +46,7 @@ inline constexpr int32_t IndexContenuProgrammeNoOrdre = 4;
 
 VT_POIGNEE_TABLE(XiProgrammeContenu, TypeProgrammeContenuXi, ProgrammeContenuCourant)
 
-class TNetProgrammeContenu : public TNetXiVT {
-  VT_TABLE_XI(TNetProgrammeContenu, TypeProgrammeContenuStocke, TypeProgrammeContenuXi, 4)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetProgrammeContenu, TypeProgrammeContenu, 4, VT_TABLE_XI_SANS_LECTEUR)
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version);
 

@@ -53,9 +53,7 @@ class TNetProtectionCours : public TNetXiVT {
 VT_CLASSE_LECTEUR_ANCIEN(TNetProtectionCoursAvant7_0_0, TNetProtectionCours,
                          sizeof(TypeProtectionCoursStockeAvant7_0_0))
 
-class TVerificateurCoursDeProtectionCours : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurCoursDeProtectionCours, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableProtectionCours();
 

@@ -49,10 +49,8 @@ class TNetProtectionRessource : public TNetXiVT {
   TNetXi* TableRessources() const;
 };
 
-class TNetProtectionRessourceAvant7_0_0 : public TNetProtectionRessource {
-  VT_LECTEUR_ANCIEN(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource,
-                    sizeof(TypeProtectionRessourceStockeAvant7_0_0))
-};
+VT_CLASSE_LECTEUR_ANCIEN(TNetProtectionRessourceAvant7_0_0, TNetProtectionRessource,
+                         sizeof(TypeProtectionRessourceStockeAvant7_0_0))
 
 void EnregistrerTableProtectionRessource();
 

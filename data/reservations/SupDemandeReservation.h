@@ -100,16 +100,12 @@ class TNetDemandeReservationDestinataire : public TNetXiVT {
   TNetXi* TableDemandes() const;
 };
 
-class TVerificateurRessourceDemandeurDeDemandeReservation : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDemandeurDeDemandeReservation, TVerificationArticleCorrectionSuppression)
 class TVerificateurCoursDeDemandeReservation : public TVerificationArticleCorrectionModification {
   VT_VERIFICATEUR(TVerificateurCoursDeDemandeReservation, TVerificationArticleCorrectionModification)
   void CorrigerArticle(void* xi) override;
 };
-class TVerificateurDemandeDeDemandeDestinataire : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeDestinataire, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeDestinataire, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTablesDemandesReservation();
 

@@ -35,19 +35,10 @@ enum : int32_t { IDRF_DemandeSousFamille = 3, IDRF_SousFamille = 4 };
 
 extern void* XiDemandeReservationFamille;
 
-class TNetDemandeReservationFamille : public TNetXiVT {
-  VT_TABLE_XI(TNetDemandeReservationFamille, TypeDemandeReservationFamilleStocke, TypeDemandeReservationFamilleXi, 4)
-  VT_TABLE_XI_DEPUIS_7_0_0(TNetDemandeReservationFamille)
-  void Vider() override;
-  TNetXi* TableDe(const char* nom) const;
-};
+VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetDemandeReservationFamille, TypeDemandeReservationFamille, 4)
 
-class TVerificateurDemandeDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurSousFamilleDeDemandeFamille : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableDemandeReservationFamille();
 void InitialiserDemandeReservationFamille(TypeDemandeReservationFamilleXi& lien);

@@ -56,21 +56,11 @@ enum : int32_t { IDRR_Demande = 3, IDRR_Ressource = 4 };
 
 extern void* XiDemandeReservationRessource;
 
-class TNetDemandeReservationRessource : public TNetXiVT {
-  VT_TABLE_XI(TNetDemandeReservationRessource, TypeDemandeReservationRessourceStocke,
-              TypeDemandeReservationRessourceXi, 4)
-  VT_TABLE_XI_DEPUIS_7_0_0(TNetDemandeReservationRessource)
-  void Vider() override;
-  TNetXi* TableDe(const char* nom) const;
-};
+VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetDemandeReservationRessource, TypeDemandeReservationRessource, 4)
 
 // A row whose request or resource is gone is deleted by the base verification.
-class TVerificateurDemandeDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessourceDeDemandeRessource : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
 
 // Registers the table and answers the resource table's use test: a resource a
 // request still names is in use.

@@ -84,15 +84,9 @@ class TNetLiensPartie : public TNetXiVT {
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetLiensPartieAvant7_0_0, TNetLiensPartie, 12)
 
-class TVerificateurClasseDePartition : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessource1DeLiensPartie : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessource1DeLiensPartie, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessource2DeLiensPartie : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessource2DeLiensPartie, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurClasseDePartition, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessource1DeLiensPartie, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessource2DeLiensPartie, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTablesPartitions();
 

@@ -116,12 +116,8 @@ class TNetRelationRessources : public TNetXiVT {
 // Files older than 6.0.99: the two resources as file positions, no IDENT.
 VT_CLASSE_LECTEUR_ANCIEN(TNetRelationRessourcesAvant7_0_0, TNetRelationRessources, 12)
 
-class TVerificateurRessource1DeRelationRessources : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessource1DeRelationRessources, TVerificationArticleCorrectionSuppression)
-};
-class TVerificateurRessource2DeRelationRessources : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurRessource2DeRelationRessources, TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurRessource1DeRelationRessources, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurRessource2DeRelationRessources, TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableRelationRessources();
 

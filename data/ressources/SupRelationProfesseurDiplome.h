@@ -36,19 +36,11 @@ enum : int32_t { IRPD_ProfesseurDiplome = 3, IRPD_Diplome = 4 };
 
 extern void* XiRelationProfesseurDiplome;
 
-class TNetRelationProfesseurDiplome : public TNetXiVT {
-  VT_TABLE_XI(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplomeStocke, TypeRelationProfesseurDiplomeXi, 4)
-  VT_TABLE_XI_DEPUIS_7_0_0(TNetRelationProfesseurDiplome)
-  void Vider() override;
-  TNetXi* TableDe(const char* nom) const;
-};
+VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplome, 4)
 
 // A link whose teacher or diploma is gone is deleted by the base verification.
-class TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome
-    : public TVerificationArticleCorrectionSuppression {
-  VT_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
-                  TVerificationArticleCorrectionSuppression)
-};
+VT_CLASSE_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
+                       TVerificationArticleCorrectionSuppression)
 
 void EnregistrerTableRelationProfesseurDiplome();
 

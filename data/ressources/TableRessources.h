@@ -352,9 +352,7 @@ VT_LECTEUR_RESSOURCE(TNetRessourceAvant7_0_2)
 #undef VT_LECTEUR_RESSOURCE
 
 // A room of a room group whose site is not the group's.
-class TVerificateurSiteDeSalle : public TVerificationArticle {
-  VT_VERIFICATEUR_CORRIGEANT(TVerificateurSiteDeSalle, TVerificationArticle)
-};
+VT_CLASSE_VERIFICATEUR_CORRIGEANT(TVerificateurSiteDeSalle, TVerificationArticle)
 
 // ---- Routines ------------------------------------------------------------------
 

@@ -69,17 +69,11 @@ inline constexpr int32_t IndexSMSSMSType = 5;
 extern void* XiSMSType;
 extern void* XiSMS;
 
-class TNetSMSType : public TNetXiVT {
-  VT_TABLE_XI_COPIEE_SANS_SQL(TNetSMSType, TypeSMSTypeStocke, TypeSMSTypeXi, 3)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE_SANS_SQL, TNetSMSType, TypeSMSType, 3, VT_TABLE_XI_SANS_LECTEUR)
 
 // The fifth index (the template) is ours: a template's deletion finds its
 // SMS without walking them all.
-class TNetSMS : public TNetXiVT {
-  VT_TABLE_XI_SANS_SQL(TNetSMS, TypeSMSStocke, TypeSMSXi, 5)
-  VT_TABLE_XI_SANS_LECTEUR
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetSMS, TypeSMS, 5, VT_TABLE_XI_SANS_LECTEUR)
 
 // Templates before SMS: an SMS names its template.
 void EnregistrerTablesSMS();

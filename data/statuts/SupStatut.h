@@ -76,11 +76,8 @@ enum : int32_t { IndexStatutNom = 3, IndexStatutDefaut = 4 };
 
 VT_POIGNEE_TABLE(XiStatutProfesseur, TypeStatutProfesseurXi, StatutProfesseurCourant)
 
-class TNetStatutProfesseur : public TNetXiVT {
-  VT_TABLE_XI(TNetStatutProfesseur, TypeStatutProfesseurStocke, TypeStatutProfesseurXi, 4)
-  VT_TABLE_XI_LECTEURS
-  VT_TABLE_XI_DEFAUTS(TypeStatutProfesseurXi)
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetStatutProfesseur, TypeStatutProfesseur, 4,
+                   VT_TABLE_XI_LECTEURS VT_TABLE_XI_DEFAUTS(TypeStatutProfesseurXi))
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetStatutProfesseurAvant5_0_2, TNetStatutProfesseur, sizeof(TypeStatutProfesseurAvant5_0_2))
 

@@ -47,11 +47,8 @@ inline constexpr uint32_t CouleurFaceBouton = 0xFF00000F;
 
 VT_POIGNEE_TABLE(XiTypologieCours, TypeTypologieCoursXi, TypologieCoursCourante)
 
-class TNetTypologieCours : public TNetXiVT {
-  VT_TABLE_XI_COPIEE(TNetTypologieCours, TypeTypologieCoursStocke, TypeTypologieCoursXi, 3)
-  VT_TABLE_XI_LECTEURS
-  VT_TABLE_XI_DEFAUTS(TypeTypologieCoursXi)
-};
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetTypologieCours, TypeTypologieCours, 3,
+                   VT_TABLE_XI_LECTEURS VT_TABLE_XI_DEFAUTS(TypeTypologieCoursXi))
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetTypologieCoursAvant4_0_99, TNetTypologieCours, sizeof(TypeTypologieCoursAvant4_0_99))
 
