@@ -149,16 +149,6 @@ void TInfosParPlace::Ajouter(const TypePointPlace& p, uint32_t ident, const Type
   Pousser(tetes_[std::size_t(i)], ident, semaines);
 }
 
-int32_t TInfosParPlace::AjouterSurZone(const TypeZonePlaces& z, uint32_t ident,
-                                       const TypeDomaineHebdomadaire& semaines) {
-  int32_t n = 0;
-  PourChaqueEntree(z, [&](Tete& t) {
-    Pousser(t, ident, semaines);
-    ++n;
-  });
-  return n;
-}
-
 TInfoParPlace* TInfosParPlace::Premier(const TypePointPlace& p) const noexcept {
   const int32_t i = IndiceStockage(zone_, p);
   return i < 0 ? nullptr : tetes_[std::size_t(i)].premier;

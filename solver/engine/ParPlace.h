@@ -158,7 +158,14 @@ class TInfosParPlace {
   void Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   // The same at every place of z; the places of z outside the zone get
   // nothing. The number of places that got the node.
-  int32_t AjouterSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  int32_t AjouterSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    int32_t n = 0;
+    PourChaqueEntree(z, [&](Tete& t) {
+      Pousser(t, ident, semaines);
+      ++n;
+    });
+    return n;
+  }
   TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
   int32_t Nombre(const TypePointPlace& p) const noexcept;
   static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
