@@ -8,12 +8,11 @@ bool TContrainteSuperposition::Preparer(TContexteEvalCours& contexte) {
 }
 
 void TContrainteSuperposition::AjouterCousin(const TCousinageVT& c) {
-  TypeParcoursZone parcours;
-  DebuterParcours(parcours, ZoneDebutsRencontrant(Contexte().ZoneEvaluation(), c.point, c.duree, Contexte().Duree()));
-  while (PointSuivant(parcours)) {
-    Contexte().EnregistrerOccupation(parcours.point, c.coursCousin, c.semaines);
-    AjouterCousinALaPlace(parcours.point, c);
-  }
+  const TypeZonePlaces debuts =
+      ZoneDebutsRencontrant(Contexte().ZoneEvaluation(), c.point, c.duree, Contexte().Duree());
+  if (EstZoneVide(debuts)) return;
+  Contexte().EnregistrerOccupation(debuts, c.coursCousin, c.semaines);
+  AjouterCousinSurZone(debuts, c);
 }
 
 void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {

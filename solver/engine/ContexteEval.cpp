@@ -94,10 +94,10 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
   return c;
 }
 
-void TContexteEvalCours::EnregistrerOccupation(const TypePointPlace& p, uint32_t cours,
+void TContexteEvalCours::EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours,
                                                const TypeDomaineHebdomadaire& semaines) {
   if (!occupation_) occupation_ = std::make_unique<TDomaineParIdParPlace>(zone_);
-  occupation_->AjouterOuUnir(p, cours, semaines);
+  occupation_->AjouterOuUnirSurZone(z, cours, semaines);
 }
 
 TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {

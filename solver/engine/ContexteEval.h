@@ -65,7 +65,8 @@ class TContexteEvalCours {
   TRelationCoursVT* CreerRelation(uint32_t numero, const TypeRelationCoursXi& r, const TypeCoursXi& c);
   const TCousinageVT* CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
                                      TypeEtatCours etat, int32_t place, const TypeDomaineHebdomadaire& semaines);
-  void EnregistrerOccupation(const TypePointPlace& p, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // The course is in the way at every place of z (within the evaluation zone).
+  void EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   const TDomaineParIdParPlace* Occupation() const noexcept { return occupation_.get(); }
   // Weeks of the run outside the course's potential weeks or in X.
   TypeDomaineHebdomadaire SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept;

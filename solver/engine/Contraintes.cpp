@@ -53,10 +53,26 @@ D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCous
   const uint64_t m = Masque64(c.semaines) & ~(ecritOccupation_ ? 0 : Masque64(SemainesOccupation(p, c)));
   const D s = De(m);
   if (m != 0 && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
-    parPlace_->Ajouter(p, uint32_t(cousins_.size()), s);
-    cousins_.push_back(&c);
+    // A cousin's places follow one another: they share its one entry.
+    if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
+    parPlace_->Ajouter(p, uint32_t(cousins_.size() - 1), s);
   }
   return s;
+}
+
+void TContrainteCousins::AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c) {
+  if (!ecritOccupation_) {
+    // The weeks already reported are taken off place by place.
+    TypeParcoursZone parcours;
+    DebuterParcours(parcours, z);
+    while (PointSuivant(parcours)) AjouterCousinALaPlace(parcours.point, c);
+    return;
+  }
+  const uint64_t m = Masque64(c.semaines);
+  if (m == 0 || !parPlace_) return;
+  const bool nouveau = cousins_.empty() || cousins_.back() != &c;
+  const auto indice = uint32_t(nouveau ? cousins_.size() : cousins_.size() - 1);
+  if (parPlace_->AjouterSurZone(z, indice, De(m)) > 0 && nouveau) cousins_.push_back(&c);
 }
 
 bool TContrainteCousins::JourEvalue(const TCousinageVT& c) const noexcept {

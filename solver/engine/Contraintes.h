@@ -99,6 +99,8 @@ class TContrainteCousins : public TContrainteEval {
   // course at the point; empty for the kinds that write that record.
   TypeDomaineHebdomadaire SemainesOccupation(const TypePointPlace& p, const TCousinageVT& c) const;
   TypeDomaineHebdomadaire AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c);
+  // The same at every place of z.
+  void AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c);
   bool JourEvalue(const TCousinageVT& c) const noexcept;
   // The starting slots of the course that overlap the cousin.
   int32_t PremierDebut(const TCousinageVT& c) const noexcept;

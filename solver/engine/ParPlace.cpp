@@ -146,13 +146,7 @@ TInfosParPlace::TInfosParPlace(const TypeZonePlaces& zone)
 void TInfosParPlace::Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return;
-  Tete& t = tetes_[std::size_t(i)];
-  TInfoParPlace* n = infos_.Allouer();
-  n->ident = ident;
-  n->semaines = semaines;
-  n->suivant = t.premier;
-  t.premier = n;
-  ++t.nombre;
+  Pousser(tetes_[std::size_t(i)], ident, semaines);
 }
 
 TInfoParPlace* TInfosParPlace::Premier(const TypePointPlace& p) const noexcept {
@@ -173,10 +167,17 @@ void TInfosParPlace::Vider() noexcept {
 void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t ident,
                                           const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = IndiceStockage(zone_, p);
-  if (i < 0) return;
-  Tete& t = tetes_[std::size_t(i)];
+  if (i >= 0) AjouterOuUnirA(tetes_[std::size_t(i)], ident, semaines);
+}
+
+void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident,
+                                                 const TypeDomaineHebdomadaire& semaines) {
+  PourChaqueEntree(z, [&](Tete& t) { AjouterOuUnirA(t, ident, semaines); });
+}
+
+void TDomaineParIdParPlace::AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
   if (!t.premier || t.premier->ident > ident) {
-    TInfosParPlace::Ajouter(p, ident, semaines);
+    Pousser(t, ident, semaines);
     return;
   }
   TInfoParPlace* precedent = t.premier;
@@ -190,7 +191,7 @@ void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t iden
     n->semaines = Domaine64(Masque64(n->semaines) | Masque64(semaines));
     return;
   }
-  TInfoParPlace* n = infos_.Allouer();
+  TInfoParPlace* n = infos_.AllouerSansInitialiser();
   n->ident = ident;
   n->semaines = semaines;
   n->suivant = precedent->suivant;

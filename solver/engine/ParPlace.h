@@ -156,6 +156,16 @@ class TInfosParPlace {
   const TypeZonePlaces& Zone() const noexcept { return zone_; }
   // Pushed at the head of the point's list; nothing outside the zone.
   void Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  // The same at every place of z; the places of z outside the zone get
+  // nothing. The number of places that got the node.
+  int32_t AjouterSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    int32_t n = 0;
+    PourChaqueEntree(z, [&](Tete& t) {
+      Pousser(t, ident, semaines);
+      ++n;
+    });
+    return n;
+  }
   TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
   int32_t Nombre(const TypePointPlace& p) const noexcept;
   static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
@@ -170,6 +180,26 @@ class TInfosParPlace {
     TInfoParPlace* premier = nullptr;
     int32_t nombre = 0;
   };
+  // Calls f with the entry of every place of z inside the zone, row by row.
+  template <class F>
+  void PourChaqueEntree(const TypeZonePlaces& z, F f) {
+    const int32_t j0 = std::max(z.premierJour, zone_.premierJour);
+    const int32_t j1 = std::min(z.dernierJour, zone_.premierJour + zone_.nombreJours - 1);
+    const int32_t s0 = std::max(z.premierePlace, zone_.premierePlace);
+    const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
+    for (int32_t j = j0; j <= j1; ++j) {
+      Tete* t = tetes_.data() + std::size_t((j - zone_.premierJour) * zone_.nombrePlaces + s0 - zone_.premierePlace);
+      for (int32_t s = s0; s <= s1; ++s, ++t) f(*t);
+    }
+  }
+  void Pousser(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    TInfoParPlace* n = infos_.AllouerSansInitialiser();
+    n->ident = ident;
+    n->semaines = semaines;
+    n->suivant = t.premier;
+    t.premier = n;
+    ++t.nombre;
+  }
   TypeZonePlaces zone_;
   TAllocateurRawObjects<TInfoParPlace> infos_{20};
   std::vector<Tete> tetes_;
@@ -180,11 +210,16 @@ class TDomaineParIdParPlace : public TInfosParPlace {
  public:
   using TInfosParPlace::TInfosParPlace;
   void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  // The same at every place of z inside the zone.
+  void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept;
   void Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
   // Identifiers (ascending) whose weeks meet the set.
   void Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
                     std::vector<uint32_t>& idents) const;
+
+ private:
+  void AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
 };
 
 }  // namespace vt

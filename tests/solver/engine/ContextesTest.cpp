@@ -195,9 +195,9 @@ TEST_F(ContexteCours, UsefulWeeksAndTheOccupationRecord) {
   EXPECT_EQ(ctx.SemainesUtiles(DomaineVide).Semaines(), Sem(1, 2) | Sem(7, 10));
 
   EXPECT_EQ(ctx.Occupation(), nullptr);  // made on first use only
-  ctx.EnregistrerOccupation(Point(1, 4), 5, TypeDomaineHebdomadaire::Plage(1, 2));
-  ctx.EnregistrerOccupation(Point(1, 4), 9, TypeDomaineHebdomadaire::Plage(4, 4));
-  ctx.EnregistrerOccupation(Point(1, 4), 5, TypeDomaineHebdomadaire::Plage(3, 3));
+  ctx.EnregistrerOccupation(ZoneCoins(Point(1, 4), Point(1, 4)), 5, TypeDomaineHebdomadaire::Plage(1, 2));
+  ctx.EnregistrerOccupation(ZoneCoins(Point(1, 4), Point(1, 4)), 9, TypeDomaineHebdomadaire::Plage(4, 4));
+  ctx.EnregistrerOccupation(ZoneCoins(Point(1, 4), Point(1, 4)), 5, TypeDomaineHebdomadaire::Plage(3, 3));
   ASSERT_NE(ctx.Occupation(), nullptr);
   EXPECT_EQ(ctx.Occupation()->Semaines(Point(1, 4), 5).Semaines(), Sem(1, 3));  // united, not duplicated
   EXPECT_EQ(ctx.Occupation()->Semaines(Point(1, 4), 9).Semaines(), Sem(4, 4));

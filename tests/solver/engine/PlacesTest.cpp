@@ -215,6 +215,51 @@ TEST(ParPlace, IdentifierListsStaySortedWithOneNodePerIdentifier) {
   EXPECT_EQ(ids, (std::vector<uint32_t>{3, 7}));
 }
 
+// A span given at once writes what the same places given one by one write,
+// and nothing beyond the table's zone on either side.
+TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
+  const TypeZonePlaces table = ZoneCoins(Point(1, 2), Point(3, 5));
+  const auto s1 = TypeDomaineHebdomadaire().Inclure(1), s4 = TypeDomaineHebdomadaire().Inclure(4);
+  const TypeZonePlaces spans[] = {
+      ZoneCoins(Point(2, 0), Point(2, 7)),  // wider than the table on both ends
+      ZoneCoins(Point(0, 3), Point(4, 3)),  // days before and after the table
+      ZoneCoins(Point(3, 5), Point(3, 6)),  // last corner, one place beyond
+      ZoneCoins(Point(2, 6), Point(2, 9)),  // wholly outside
+      ZoneVide(),
+  };
+  for (const TypeZonePlaces& z : spans) {
+    TInfosParPlace parSpan(table), parPlace(table);
+    TDomaineParIdParPlace unionSpan(table), unionPlace(table);
+    unionSpan.AjouterOuUnir(Point(2, 3), 6, s4);
+    unionPlace.AjouterOuUnir(Point(2, 3), 6, s4);
+    int32_t attendus = 0;
+    TypeParcoursZone parcours;
+    DebuterParcours(parcours, z);
+    while (PointSuivant(parcours)) {
+      parPlace.Ajouter(parcours.point, 3, s1);
+      unionPlace.AjouterOuUnir(parcours.point, 6, s1);
+      unionPlace.AjouterOuUnir(parcours.point, 2, s1);
+      attendus += ZoneContientPoint(table, parcours.point) ? 1 : 0;
+    }
+    EXPECT_EQ(parSpan.AjouterSurZone(z, 3, s1), attendus);
+    unionSpan.AjouterOuUnirSurZone(z, 6, s1);
+    unionSpan.AjouterOuUnirSurZone(z, 2, s1);
+    for (int32_t j = 0; j <= 5; ++j)
+      for (int32_t p = 0; p <= 9; ++p) {
+        const TypePointPlace pt = Point(j, p);
+        EXPECT_EQ(parSpan.Nombre(pt), parPlace.Nombre(pt)) << j << "," << p;
+        TypeNumerosEtDomaines a, b;
+        unionSpan.Liste(pt, a);
+        unionPlace.Liste(pt, b);
+        ASSERT_EQ(a.nombre, b.nombre) << j << "," << p;
+        for (int32_t k = 0; k < a.nombre; ++k) {
+          EXPECT_EQ(a.elements[k].numero, b.elements[k].numero);
+          EXPECT_EQ(a.elements[k].domaine, b.elements[k].domaine);
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace vt
 
