@@ -85,54 +85,14 @@ std::string Joindre(const std::string& prefixe, const std::string& nom) {
 
 // ---- Records ----------------------------------------------------------------
 
-TypeValeurProp ValeurPropDepuisInteger(int32_t v) {
-  TypeValeurProp r;
-  r.genre = tvInteger;
-  r.entier = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) {
-  TypeValeurProp r;
-  r.genre = tvCardinal;
-  r.entier = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisInt64(int64_t v) {
-  TypeValeurProp r;
-  r.genre = tvInt64;
-  r.entier = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisExtended(long double v) {
-  TypeValeurProp r;
-  r.genre = tvExtended;
-  r.reel = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisString(std::string_view v) {
-  TypeValeurProp r;
-  r.genre = tvString;
-  r.chaine = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisBoolean(bool v) {
-  TypeValeurProp r;
-  r.genre = tvBoolean;
-  r.entier = v ? 1 : 0;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) {
-  TypeValeurProp r;
-  r.genre = tvProprietes;
-  r.proprietes = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisDateTime(double v) {
-  TypeValeurProp r;
-  r.genre = tvDateTime;
-  r.dateTime = v;
-  return r;
-}
+TypeValeurProp ValeurPropDepuisInteger(int32_t v) { return {.genre = tvInteger, .entier = v}; }
+TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) { return {.genre = tvCardinal, .entier = v}; }
+TypeValeurProp ValeurPropDepuisInt64(int64_t v) { return {.genre = tvInt64, .entier = v}; }
+TypeValeurProp ValeurPropDepuisExtended(long double v) { return {.genre = tvExtended, .reel = v}; }
+TypeValeurProp ValeurPropDepuisString(std::string_view v) { return {.genre = tvString, .chaine = std::string(v)}; }
+TypeValeurProp ValeurPropDepuisBoolean(bool v) { return {.genre = tvBoolean, .entier = v ? 1 : 0}; }
+TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) { return {.genre = tvProprietes, .proprietes = v}; }
+TypeValeurProp ValeurPropDepuisDateTime(double v) { return {.genre = tvDateTime, .dateTime = v}; }
 TypeValeurProp ValeurPropDepuisEnsemble(const uint8_t* octets, int32_t nombre) {
   TypeValeurProp r;
   r.genre = tvSet;
