@@ -85,14 +85,25 @@ std::string Joindre(const std::string& prefixe, const std::string& nom) {
 
 // ---- Records ----------------------------------------------------------------
 
-TypeValeurProp ValeurPropDepuisInteger(int32_t v) { return {.genre = tvInteger, .entier = v}; }
-TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) { return {.genre = tvCardinal, .entier = v}; }
-TypeValeurProp ValeurPropDepuisInt64(int64_t v) { return {.genre = tvInt64, .entier = v}; }
-TypeValeurProp ValeurPropDepuisExtended(long double v) { return {.genre = tvExtended, .reel = v}; }
-TypeValeurProp ValeurPropDepuisString(std::string_view v) { return {.genre = tvString, .chaine = std::string(v)}; }
-TypeValeurProp ValeurPropDepuisBoolean(bool v) { return {.genre = tvBoolean, .entier = v ? 1 : 0}; }
-TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) { return {.genre = tvProprietes, .proprietes = v}; }
-TypeValeurProp ValeurPropDepuisDateTime(double v) { return {.genre = tvDateTime, .dateTime = v}; }
+namespace {
+// A value of one kind, held in the one field of that kind.
+template <class Champ, class V>
+TypeValeurProp ValeurDe(TypeGenreValeurProp genre, Champ TypeValeurProp::*champ, V valeur) {
+  TypeValeurProp r;
+  r.genre = genre;
+  r.*champ = valeur;
+  return r;
+}
+}  // namespace
+
+TypeValeurProp ValeurPropDepuisInteger(int32_t v) { return ValeurDe(tvInteger, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) { return ValeurDe(tvCardinal, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisInt64(int64_t v) { return ValeurDe(tvInt64, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisExtended(long double v) { return ValeurDe(tvExtended, &TypeValeurProp::reel, v); }
+TypeValeurProp ValeurPropDepuisString(std::string_view v) { return ValeurDe(tvString, &TypeValeurProp::chaine, v); }
+TypeValeurProp ValeurPropDepuisBoolean(bool v) { return ValeurDe(tvBoolean, &TypeValeurProp::entier, v ? 1 : 0); }
+TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) { return ValeurDe(tvProprietes, &TypeValeurProp::proprietes, v); }
+TypeValeurProp ValeurPropDepuisDateTime(double v) { return ValeurDe(tvDateTime, &TypeValeurProp::dateTime, v); }
 TypeValeurProp ValeurPropDepuisEnsemble(const uint8_t* octets, int32_t nombre) {
   TypeValeurProp r;
   r.genre = tvSet;
