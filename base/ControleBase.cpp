@@ -7,6 +7,7 @@
 #include "base/temps/Grille.h"
 
 #include "database/bases/NetBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Fichiers.h"
 #include "foundation/text/Format.h"
 
@@ -27,20 +28,11 @@ static_assert(sizeof(TypeVersionParametres) == 24);
 static_assert(offsetof(TypeVersionParametres, placesParJour) == 6);
 static_assert(offsetof(TypeVersionParametres, quatrieme) == 22);
 
-IPtr<ISerialiseurParametresBase>& SerialiseurInstalle() {
-  static IPtr<ISerialiseurParametresBase> serialiseur;
-  return serialiseur;
-}
+VT_INSTANCE_STATIQUE(SerialiseurInstalle, IPtr<ISerialiseurParametresBase>)
 
-TypeCibleConversion& Cible() {
-  static TypeCibleConversion cible;
-  return cible;
-}
+VT_INSTANCE_STATIQUE(Cible, TypeCibleConversion)
 
-TDefinitionJoursOuvres& DefinitionJoursOuvres() {
-  static TDefinitionJoursOuvres definition;
-  return definition;
-}
+VT_INSTANCE_STATIQUE(DefinitionJoursOuvres, TDefinitionJoursOuvres)
 
 [[noreturn]] void ParametresEndommages() {
   LeverErreurNet<EExceptionLectureFichier>(ControleBase_RS_ParametresEndommages.Texte());

@@ -1,5 +1,6 @@
 #include "base/archives/ArchivesZip.h"
 #include "base/fichiers/RestesDeTravail.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Fichiers.h"
 
 #include <fcntl.h>
@@ -28,17 +29,13 @@
 #include "foundation/services/Progression.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Minuscules.h"
 
 namespace vt {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Minuscules(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Index of the first occurrence of motif in texte, ignoring case; npos when none.
 size_t ChercherSansCasse(const std::string& texte, const std::string& motif) {
@@ -64,10 +61,7 @@ std::string SansExtension(const std::string& nom, const std::string& extension) 
   return i == std::string::npos ? nom : nom.substr(0, i) + nom.substr(i + extension.size());
 }
 
-TPortsArchivage& Ports() {
-  static TPortsArchivage ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsArchivage)
 
 void Message(const std::string& texte, const std::string& titre) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
@@ -153,10 +147,7 @@ void AjouterFichierEtCompagnons(TCompresseurLibZip& archive, const std::string& 
   }
 }
 
-TPortsAssistance& PortsAssistance() {
-  static TPortsAssistance ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsAssistance, TPortsAssistance)
 
 }  // namespace
 

@@ -5,14 +5,12 @@
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
-std::vector<TApplicationCreation>& Abonnements() {
-  static std::vector<TApplicationCreation> abonnements;
-  return abonnements;
-}
+VT_INSTANCE_STATIQUE(Abonnements, std::vector<TApplicationCreation>)
 }  // namespace
 
 void AbonnerCreationBase(TApplicationCreation application) { Abonnements().push_back(std::move(application)); }

@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/SupNetBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "foundation/services/Version.h"
@@ -12,10 +13,7 @@ namespace vt {
 
 namespace {
 
-TPortsTraitementApresLecture& Ports() {
-  static TPortsTraitementApresLecture ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsTraitementApresLecture)
 
 template <class F, class... A>
 auto Appeler(const F& port, A&&... arguments) {

@@ -10,11 +10,13 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/formats/FichierReseau.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Minuscules.h"
 
 namespace vt {
 
@@ -22,20 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TPortsGestionnaireFichier& Ports() {
-  static TPortsGestionnaireFichier ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsGestionnaireFichier)
 
-TSuppressionFichiersAnciennesVersions& Suppression() {
-  static TSuppressionFichiersAnciennesVersions suppression;
-  return suppression;
-}
-
-std::string Minuscules(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+VT_INSTANCE_STATIQUE(Suppression, TSuppressionFichiersAnciennesVersions)
 
 void Message(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
@@ -461,13 +452,24 @@ bool TGestionnaireFichier::Creer(const std::string& nom, TSupParametrageCreation
   return false;
 }
 
-bool TGestionnaireFichier::NouvelleBase() {
-  TPortsGestionnaireFichier& p = Ports();
+namespace {
+
+// A new or converted base starts from the open base's grid and working days,
+// when a base is open.
+TPossede<TSupParametrageCreationBase> ParametresDeDepart(TPortsGestionnaireFichier& p) {
   TPossede<TSupParametrageCreationBase> parametres(Nouveau<TSupParametrageCreationBase>());
   if (p.BaseChargee && p.BaseChargee()) {
     parametres->RemplirDepuisGrilleCourante();
     if (p.JoursOuvresCourants) parametres->JoursOuvres = p.JoursOuvresCourants();
   }
+  return parametres;
+}
+
+}  // namespace
+
+bool TGestionnaireFichier::NouvelleBase() {
+  TPortsGestionnaireFichier& p = Ports();
+  TPossede<TSupParametrageCreationBase> parametres = ParametresDeDepart(p);
   if (!FermerBaseApresConfirmation(false)) return false;
   if (!p.ParametrerCreation || !p.ParametrerCreation(*parametres)) return false;
   std::string choisi;
@@ -515,11 +517,7 @@ bool TGestionnaireFichier::Convertir(TSupParametrageCreationBase& parametres) {
 
 bool TGestionnaireFichier::ConvertirBase() {
   TPortsGestionnaireFichier& p = Ports();
-  TPossede<TSupParametrageCreationBase> parametres(Nouveau<TSupParametrageCreationBase>());
-  if (p.BaseChargee && p.BaseChargee()) {
-    parametres->RemplirDepuisGrilleCourante();
-    if (p.JoursOuvresCourants) parametres->JoursOuvres = p.JoursOuvresCourants();
-  }
+  TPossede<TSupParametrageCreationBase> parametres = ParametresDeDepart(p);
   if (!FermerBaseApresConfirmation(false)) return false;
   std::string nom;
   if (!p.ChoisirBaseAConvertir || !p.ChoisirBaseAConvertir(nom)) return false;

@@ -10,6 +10,7 @@
 #include "base/temps/Jours.h"
 #include "database/formats/SauvegardeurTLV.h"
 #include "database/model/Possede.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/object/ChaineCourte.h"
 #include "foundation/serialisation/Formateur.h"
@@ -18,10 +19,7 @@ namespace vt {
 
 namespace {
 
-TypeVersion& VersionLue() {
-  static TypeVersion version;
-  return version;
-}
+VT_INSTANCE_STATIQUE(VersionLue, TypeVersion)
 
 TypeVersion Version(uint32_t a, uint32_t b, uint32_t c, uint32_t d = 0) { return TypeVersion::De("", a, b, c, d); }
 
@@ -682,15 +680,9 @@ void VerifierCoursVidesExtraits(const TypeVersion& version) {
 
 }  // namespace
 
-TPortsFluxParametresUtilisateur& PortsFluxParametresUtilisateur() {
-  static TPortsFluxParametresUtilisateur ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsFluxParametresUtilisateur, TPortsFluxParametresUtilisateur)
 
-TypeEtatsEcransParametres& EtatsEcransParametres() {
-  static TypeEtatsEcransParametres etats;
-  return etats;
-}
+VT_INSTANCE_STATIQUE(EtatsEcransParametres, TypeEtatsEcransParametres)
 
 const TypeVersion& VersionParametresLus() { return VersionLue(); }
 TypeVersion VersionParametresEcrits() { return Version(7, 0, 7, 5); }

@@ -35,6 +35,13 @@ bool Modifier(TParametresBase& set, T& champ, const T& valeur, int32_t genre, TC
   return true;
 }
 
+// A setter that is one value's change, written once per field in the set's unit:
+//   VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierDuree, uint32_t, Duree, GenreDuree, Cardinal)
+// defines `void TParametresDemiPension::ModifierDuree(uint32_t v)`, which
+// changes `Duree` by `Modifier` and carries the value as a `Cardinal`.
+#define VT_MODIFIER_PARAMETRE(Classe, Methode, Type, champ, genre, Conversion) \
+  void Classe::Methode(Type v) { ::vt::parametres::Modifier(*this, champ, v, genre, &::vt::parametres::Conversion); }
+
 inline TCustomParametre* Booleen(bool v, const std::string& cle) { return TParametresBase::ParametreBooleen(v, cle); }
 inline TCustomParametre* Cardinal(uint32_t v, const std::string& cle) { return TParametresBase::ParametreCardinal(v, cle); }
 inline TCustomParametre* Chaine(std::string v, const std::string& cle) { return TParametresBase::ParametreChaine(v, cle); }
@@ -44,26 +51,17 @@ inline TCustomParametre* Date(double v, const std::string& cle) { return TParame
 inline void Lu(int32_t lus, int32_t attendus) {
   if (lus != attendus) LeverErreurNet<EExceptionLectureFichier>(Flux_RS_ErreurLecture.Texte());
 }
-inline bool LireBooleen(IFormatter* f) {
-  bool v = false;
-  Lu(f->LireBoolean(v), 1);
+// A value of fixed width: refused unless all its bytes were read.
+template <class T>
+T LireValeur(IFormatter* f, int32_t (IFormatter::*lire)(T&)) {
+  T v{};
+  Lu((f->*lire)(v), int32_t(sizeof(T)));
   return v;
 }
-inline uint32_t LireCardinal(IFormatter* f) {
-  uint32_t v = 0;
-  Lu(f->LireCardinal(v), 4);
-  return v;
-}
-inline uint8_t LireOctet(IFormatter* f) {
-  uint8_t v = 0;
-  Lu(f->LireByte(v), 1);
-  return v;
-}
-inline double LireDouble(IFormatter* f) {
-  double v = 0;
-  Lu(f->LireDouble(v), 8);
-  return v;
-}
+inline bool LireBooleen(IFormatter* f) { return LireValeur(f, &IFormatter::LireBoolean); }
+inline uint32_t LireCardinal(IFormatter* f) { return LireValeur(f, &IFormatter::LireCardinal); }
+inline uint8_t LireOctet(IFormatter* f) { return LireValeur(f, &IFormatter::LireByte); }
+inline double LireDouble(IFormatter* f) { return LireValeur(f, &IFormatter::LireDouble); }
 inline std::string LireChaine(IFormatter* f) {
   std::string v;
   if (f->LireString(v) < 0) LeverErreurNet<EExceptionLectureFichier>(Flux_RS_ErreurLecture.Texte());

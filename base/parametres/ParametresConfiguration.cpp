@@ -6,6 +6,7 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/DossiersApplication.h"
 
 namespace vt {
@@ -26,10 +27,7 @@ enum : int32_t {
   GenreIndicatifSMS = 10
 };
 
-TPortsConfiguration& Ports() {
-  static TPortsConfiguration ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsConfiguration)
 
 size_t DebutNom(const std::string& nom) {
   const size_t separateur = nom.find_last_of("/\\");
@@ -81,15 +79,9 @@ void TParametresConfiguration::Initialiser() {
   drapeauConserve_ = false;
 }
 
-void TParametresConfiguration::ModifierLiensSelonAutresClasses(bool v) {
-  parametres::Modifier(*this, lienSelonAutresClasses_, v, GenreLiens, &parametres::Booleen);
-}
-void TParametresConfiguration::ModifierModulesEtCursusActives(bool v) {
-  parametres::Modifier(*this, modulesEtCursusActives_, v, GenreModules, &parametres::Booleen);
-}
-void TParametresConfiguration::ModifierSuiviModificationPageHTML(bool v) {
-  parametres::Modifier(*this, suiviModificationPageHTML_, v, GenreSuiviHTML, &parametres::Booleen);
-}
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierLiensSelonAutresClasses, bool, lienSelonAutresClasses_, GenreLiens, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierModulesEtCursusActives, bool, modulesEtCursusActives_, GenreModules, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierSuiviModificationPageHTML, bool, suiviModificationPageHTML_, GenreSuiviHTML, Booleen)
 void TParametresConfiguration::ModifierActivationCFA(bool v) {
   if (v == activationCFA_) return;
   // The families follow the mode on a loaded base; a base being read gets
@@ -104,27 +96,13 @@ void TParametresConfiguration::ModifierActivationCFA(bool v) {
   if (chargee && Ports().RecalculerTauxOccupation)
     Ports().RecalculerTauxOccupation(ParametresConfiguration_RS_CalculTauxOccupation.Texte());
 }
-void TParametresConfiguration::ModifierNomEtablissement(const std::string& v) {
-  parametres::Modifier(*this, nomEtablissementSPR_, v, GenreNomEtablissement, &parametres::Chaine);
-}
-void TParametresConfiguration::ModifierFichierHTML(const std::string& v) {
-  parametres::Modifier(*this, nomFichierCompletHTML_.Nom, v, GenreFichierHTML, &parametres::Chaine);
-}
-void TParametresConfiguration::ModifierGestionParEleves(bool v) {
-  parametres::Modifier(*this, gestionParEleves_, v, GenreGestionParEleves, &parametres::Booleen);
-}
-void TParametresConfiguration::ModifierGestionEffectifSaisi(bool v) {
-  parametres::Modifier(*this, gestionEffectifSaisi_, v, GenreGestionEffectif, &parametres::Booleen);
-}
-void TParametresConfiguration::ModifierConserverTrace(bool v) {
-  parametres::Modifier(*this, conserverTrace_, v, GenreConserverTrace, &parametres::Booleen);
-}
-void TParametresConfiguration::ModifierJoursConservationJournaux(uint32_t v) {
-  parametres::Modifier(*this, joursConservationJournaux_, v, GenreJoursJournaux, &parametres::Cardinal);
-}
-void TParametresConfiguration::ModifierIndicatifSMSDefaut(const std::string& v) {
-  parametres::Modifier(*this, indicatifSMSDefaut_, v, GenreIndicatifSMS, &parametres::Chaine);
-}
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierNomEtablissement, const std::string&, nomEtablissementSPR_, GenreNomEtablissement, Chaine)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierFichierHTML, const std::string&, nomFichierCompletHTML_.Nom, GenreFichierHTML, Chaine)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierGestionParEleves, bool, gestionParEleves_, GenreGestionParEleves, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierGestionEffectifSaisi, bool, gestionEffectifSaisi_, GenreGestionEffectif, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierConserverTrace, bool, conserverTrace_, GenreConserverTrace, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierJoursConservationJournaux, uint32_t, joursConservationJournaux_, GenreJoursJournaux, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierIndicatifSMSDefaut, const std::string&, indicatifSMSDefaut_, GenreIndicatifSMS, Chaine)
 
 void TParametresConfiguration::ModifierDatesFormateurs(uint32_t premier, uint32_t dernier) {
   if (premier == premierJourFormateurs_ && dernier == dernierJourFormateurs_) return;

@@ -54,16 +54,10 @@ uint8_t TParametresDemiPension::PausePlace(TypePause pause) const {
   return PauseValide(pause) ? pausesPlaces_[pause - 1] : 0;
 }
 
-void TParametresDemiPension::ModifierActivation(bool v) {
-  parametres::Modifier(*this, Activation, v, GenreActivation, &parametres::Booleen);
-}
-void TParametresDemiPension::ModifierDebut(uint32_t v) {
-  parametres::Modifier(*this, Debut, v, GenreDebut, &parametres::Cardinal);
-}
-void TParametresDemiPension::ModifierFin(uint32_t v) { parametres::Modifier(*this, Fin, v, GenreFin, &parametres::Cardinal); }
-void TParametresDemiPension::ModifierDuree(uint32_t v) {
-  parametres::Modifier(*this, Duree, v, GenreDuree, &parametres::Cardinal);
-}
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierActivation, bool, Activation, GenreActivation, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierDebut, uint32_t, Debut, GenreDebut, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierFin, uint32_t, Fin, GenreFin, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierDuree, uint32_t, Duree, GenreDuree, Cardinal)
 void TParametresDemiPension::ModifierGenresRessources(TypeListeGenreRessource genres) {
   uint32_t valeur = uint32_t(TMethodesListeGenreRessource::EnEntier(GenresRessources));
   const uint32_t nouvelle = uint32_t(TMethodesListeGenreRessource::EnEntier(genres));
@@ -74,18 +68,10 @@ void TParametresDemiPension::ModifierGenresRessources(TypeListeGenreRessource ge
   AjouterParametre(valeurs, ParametreCardinal(nouvelle, ""));
   parametres::Signaler(*this, GenreGenres, valeurs);
 }
-void TParametresDemiPension::ModifierRegroupementAutourDP(bool v) {
-  parametres::Modifier(*this, RegroupementAutourDP, v, GenreRegroupement, &parametres::Booleen);
-}
-void TParametresDemiPension::ModifierEspacementMinimumClasse(uint32_t v) {
-  parametres::Modifier(*this, EspacementMinimumClasse, v, GenreEspacementClasse, &parametres::Cardinal);
-}
-void TParametresDemiPension::ModifierEspacementMinimumProfesseur(uint32_t v) {
-  parametres::Modifier(*this, EspacementMinimumProfesseur, v, GenreEspacementProfesseur, &parametres::Cardinal);
-}
-void TParametresDemiPension::ModifierPlaceDemiJournee(uint32_t v) {
-  parametres::Modifier(*this, PlaceDemiJournee, v, GenrePlaceDemiJournee, &parametres::Cardinal);
-}
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierRegroupementAutourDP, bool, RegroupementAutourDP, GenreRegroupement, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierEspacementMinimumClasse, uint32_t, EspacementMinimumClasse, GenreEspacementClasse, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierEspacementMinimumProfesseur, uint32_t, EspacementMinimumProfesseur, GenreEspacementProfesseur, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierPlaceDemiJournee, uint32_t, PlaceDemiJournee, GenrePlaceDemiJournee, Cardinal)
 
 void TParametresDemiPension::ModifierPauseActive(TypePause pause, bool active) {
   if (!PauseValide(pause) || pausesActives_[pause - 1] == active) return;

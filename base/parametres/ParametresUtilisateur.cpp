@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "database/formats/SauvegardeurTLV.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Cp1252.h"
 
 namespace vt {
@@ -31,10 +32,7 @@ int32_t DerniereSemaine(const TypeDomaineHebdomadaire& d) {
 
 }  // namespace
 
-TPortsParametresUtilisateur& PortsParametresUtilisateur() {
-  static TPortsParametresUtilisateur ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsParametresUtilisateur, TPortsParametresUtilisateur)
 
 TParametresUtilisateur::TParametresUtilisateur()
     : proprietesAffichages_(Nouveau<TProprietes>()), proprietesSupplementaires_(Nouveau<TProprietes>()) {
@@ -244,10 +242,7 @@ struct TCourants {
   std::unique_ptr<TParametresTraitement, DetruireObjetModele> traitement;
   std::unique_ptr<TParametresUtilisateur, DetruireObjetModele> utilisateur;
 };
-TCourants& Courants() {
-  static TCourants courants;
-  return courants;
-}
+VT_INSTANCE_STATIQUE(Courants, TCourants)
 }  // namespace
 
 TParametresUtilisateur& ParametresUtilisateur() {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
@@ -113,10 +115,7 @@ struct TRegistres {
 };
 
 // Made on first use: the units that register may start before this one.
-TRegistres& Registres() {
-  static TRegistres registres;
-  return registres;
-}
+VT_INSTANCE_STATIQUE(Registres, TRegistres)
 
 template <class M>
 typename M::mapped_type Chercher(const M& m, std::string_view nom) {

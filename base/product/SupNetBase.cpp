@@ -23,6 +23,7 @@
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "database/stores/NetXi.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/AffichageResultat.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/OptionsWrapper.h"
@@ -35,15 +36,9 @@ namespace vt {
 
 namespace {
 
-std::map<TypeEtapeBase, std::vector<TActionBase>>& Etapes() {
-  static std::map<TypeEtapeBase, std::vector<TActionBase>> etapes;
-  return etapes;
-}
+VT_INSTANCE_STATIQUE(Etapes, std::map<TypeEtapeBase, std::vector<TActionBase>>)
 
-TypeFournisseursBase& Fournisseurs() {
-  static TypeFournisseursBase fournisseurs;
-  return fournisseurs;
-}
+VT_INSTANCE_STATIQUE(Fournisseurs, TypeFournisseursBase)
 
 constexpr int32_t ReponseOui = 6;
 

@@ -9,17 +9,13 @@
 
 #include "base/fichiers/GestionnaireFichier.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Minuscules.h"
 
 namespace vt {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Minuscules(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool Correspond(const std::string& motif, const std::string& nom) {
   // "*.*" names every file, as the users of these patterns expect.

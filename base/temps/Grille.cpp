@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/TypesValeurs.h"
@@ -21,10 +22,7 @@ struct TGrille {
   TSuppressionDisponibilitesRessources suppression;
 };
 
-TGrille& G() {
-  static TGrille grille;
-  return grille;
-}
+VT_INSTANCE_STATIQUE(G, TGrille)
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "base/temps/Grille.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/LoginCrypte.h"
 
 namespace vt {
@@ -183,10 +184,7 @@ std::string TJoursOuvres::TexteJours() const {
 // ---- Clock -------------------------------------------------------------------------------
 
 namespace {
-std::function<TDateTime()>& Horloge() {
-  static std::function<TDateTime()> horloge;
-  return horloge;
-}
+VT_INSTANCE_STATIQUE(Horloge, std::function<TDateTime()>)
 }  // namespace
 
 TDateTime Maintenant() {
@@ -211,10 +209,7 @@ struct TContexteTemps {
   const TJoursOuvres* jours = nullptr;
   TDateTime premiere = 0, derniere = 0, majSMS = 0;
 };
-TContexteTemps& Contexte() {
-  static TContexteTemps contexte;
-  return contexte;
-}
+VT_INSTANCE_STATIQUE(Contexte, TContexteTemps)
 }  // namespace
 
 void TTempsVT::InstallerContexte(const TJoursOuvres* joursOuvres, TDateTime premiereDate, TDateTime derniereDate,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/users/Utilisateurs.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -20,10 +21,7 @@ struct TEtatSessions {
   std::map<std::string, TSession, std::less<>> sessions;
 };
 
-TEtatSessions& Etat() {
-  static TEtatSessions etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(Etat, TEtatSessions)
 
 }  // namespace
 

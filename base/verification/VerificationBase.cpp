@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
 
 namespace {
 
-TPortsVerification& Ports() {
-  static TPortsVerification ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsVerification)
 
-TPortFicheVerification& PortFiche() {
-  static TPortFicheVerification port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortFiche, TPortFicheVerification)
 
 const std::array<const char*, NombreGenresAnomalie> Noms = {
     "ParenteInvalide", "PlaceInvalide", "PlacePereInvalide", "DureeInvalide", "EtatInvalide",
@@ -35,10 +30,7 @@ std::string NomAnomalie(int32_t genre) {
   return genre >= 0 && genre < NombreGenresAnomalie ? Noms[size_t(genre)] : "";
 }
 
-TEtatVerification& EtatVerification() {
-  static TEtatVerification etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(EtatVerification, TEtatVerification)
 
 void TEtatVerification::Debuter(TypeGenreVerification genre, bool baseEntiere) {
   *this = TEtatVerification();

@@ -293,28 +293,32 @@ namespace {
 INetControleBase* ControleDe(TNetFichier* fichier) {
   return fichier && fichier->Est<TNetControleBase>() ? static_cast<TNetControleBase*>(fichier) : nullptr;
 }
+
+// A switch of the base is the control file's when there is one, and held
+// by the base itself otherwise.
+bool LireInterrupteur(TNetFichier* fichier, bool (INetControleBase::*lire)(), bool local) {
+  INetControleBase* controle = ControleDe(fichier);
+  return controle ? (controle->*lire)() : local;
+}
+void DefinirInterrupteur(TNetFichier* fichier, void (INetControleBase::*definir)(bool), bool& local, bool valeur) {
+  if (INetControleBase* controle = ControleDe(fichier)) (controle->*definir)(valeur);
+  else local = valeur;
+}
 }  // namespace
 
 bool TNetBase::FichierOuvert() { return Fichier()->EstOuvert(); }
 
 bool TNetBase::ControleActif() {
-  INetControleBase* controle = ControleDe(Fichier());
-  return controle ? controle->ControleActif() : controleActif_;
+  return LireInterrupteur(Fichier(), &INetControleBase::ControleActif, controleActif_);
 }
-
 void TNetBase::DefinirControleActif(bool valeur) {
-  if (INetControleBase* controle = ControleDe(Fichier())) controle->DefinirControleActif(valeur);
-  else controleActif_ = valeur;
+  DefinirInterrupteur(Fichier(), &INetControleBase::DefinirControleActif, controleActif_, valeur);
 }
-
 bool TNetBase::ModeClientServeur() {
-  INetControleBase* controle = ControleDe(Fichier());
-  return controle ? controle->ModeClientServeur() : modeClientServeur_;
+  return LireInterrupteur(Fichier(), &INetControleBase::ModeClientServeur, modeClientServeur_);
 }
-
 void TNetBase::DefinirModeClientServeur(bool valeur) {
-  if (INetControleBase* controle = ControleDe(Fichier())) controle->DefinirModeClientServeur(valeur);
-  else modeClientServeur_ = valeur;
+  DefinirInterrupteur(Fichier(), &INetControleBase::DefinirModeClientServeur, modeClientServeur_, valeur);
 }
 
 TListeProxiesServicesInvocables* TNetBase::ListeProxiesServices() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "database/bases/NetBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/AvancerPatience.h"
 
 namespace vt {
@@ -20,10 +21,7 @@ struct Registre {
   std::function<void()> signalerModification;
 };
 
-Registre& LeRegistre() {
-  static Registre registre;
-  return registre;
-}
+VT_INSTANCE_STATIQUE(LeRegistre, Registre)
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "database/formats/FormateursBase.h"
 #include "database/formats/GestionnaireListeClasses.h"
 #include "database/formats/NetFormatter.h"
+#include "database/stores/AnnoncePhase.h"
 #include "database/stores/NetDonnee.h"
 #include "database/stores/NetXi.h"
 #include "database/transactions/CommandeModification.h"
@@ -314,25 +315,10 @@ bool TNetFichier::ALire() {
   return false;
 }
 
-IPtr<IResultat> TNetFichier::DebutLecture() {
-  Notifier(evenementDebutLecture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TNetFichier::FinLecture() {
-  Notifier(evenementFinLecture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TNetFichier::DebutEcriture() {
-  Notifier(evenementDebutEcriture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TNetFichier::FinEcriture() {
-  Notifier(evenementFinEcriture, this);
-  return nullptr;
-}
+IPtr<IResultat> TNetFichier::DebutLecture() { return AnnoncerPhase(*this, evenementDebutLecture); }
+IPtr<IResultat> TNetFichier::FinLecture() { return AnnoncerPhase(*this, evenementFinLecture); }
+IPtr<IResultat> TNetFichier::DebutEcriture() { return AnnoncerPhase(*this, evenementDebutEcriture); }
+IPtr<IResultat> TNetFichier::FinEcriture() { return AnnoncerPhase(*this, evenementFinEcriture); }
 
 IPtr<IResultat> TNetFichier::Lire(TStream* source, std::vector<std::string>* nomsLus, IProgression* progression) {
   if (!ALire()) {

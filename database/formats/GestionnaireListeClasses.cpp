@@ -4,15 +4,13 @@
 
 #include "database/formats/FichierReseau.h"
 #include "database/formats/FormateursBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Fichiers.h"
 
 namespace vt {
 
 namespace {
-std::vector<TClasseFormatteur>& Liste() {
-  static std::vector<TClasseFormatteur> classes;
-  return classes;
-}
+VT_INSTANCE_STATIQUE(Liste, std::vector<TClasseFormatteur>)
 // The formats of base files come first, as registered when the program starts.
 std::vector<TClasseFormatteur>& Classes() {
   static bool formatsBase = false;

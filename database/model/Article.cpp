@@ -5,6 +5,7 @@
 #include "database/model/ChampsObjets.h"
 #include "database/model/InfosAcces.h"
 #include "database/model/ListeArticles.h"
+#include "database/model/Possede.h"
 #include "database/model/Referentiel.h"
 #include "database/model/SuppressionEnCascade.h"
 #include "database/model/TablesTransitoires.h"
@@ -13,12 +14,6 @@
 namespace vt {
 
 namespace {
-struct Liberateur {
-  void operator()(TObject* objet) const noexcept { Detruire(objet); }
-};
-template <class T>
-using Possede = std::unique_ptr<T, Liberateur>;
-
 uint32_t compteurArticles = 0;
 
 int32_t LigneDeNumero(int32_t numero) noexcept { return numero == MaxInt ? MaxInt : numero - 1; }
@@ -206,10 +201,10 @@ TResultat* TArticle::TesterSuppression() {
   if (EstReferenceNulle(reference)) return nullptr;
   // Marked while tested, so that references forming a cycle end here.
   TSuppressionEnCascade::Marque marque(reference.Table, reference.Ligne);
-  Possede<TFiltreSuppressionReferencant> filtre(Nouveau<TFiltreSuppressionReferencant>(false));
-  Possede<TListeArticles> referencants(
+  TPossede<TFiltreSuppressionReferencant> filtre(Nouveau<TFiltreSuppressionReferencant>(false));
+  TPossede<TListeArticles> referencants(
       TReferentiel::Referencants(reference, filtre.get(), true, reference.Table->Base()));
-  Possede<TTesterSuppressionImpossible> testeur(Nouveau<TTesterSuppressionImpossible>(false));
+  TPossede<TTesterSuppressionImpossible> testeur(Nouveau<TTesterSuppressionImpossible>(false));
   if (!filtre->SuppressionInterdite && !referencants->Parcourir(testeur.get())) return nullptr;
   auto* erreur = Nouveau<TErreur>(Format(Article_RS_SuppressionInterdite_S.Texte(), {ClassName()}));
   erreur->AjouterResultat(testeur->Erreur);
@@ -217,7 +212,7 @@ TResultat* TArticle::TesterSuppression() {
 }
 
 TListeArticles* TArticle::ListerSupprimables(TListeArticles* liste) {
-  Possede<TListerArticleSupprimable> lister(Nouveau<TListerArticleSupprimable>(false));
+  TPossede<TListerArticleSupprimable> lister(Nouveau<TListerArticleSupprimable>(false));
   if (liste) liste->Parcourir(lister.get());
   return lister->Supprimables();
 }

@@ -6,20 +6,13 @@
 #include "database/model/ChampsObjets.h"
 #include "database/model/Index.h"
 #include "database/model/ListeArticles.h"
+#include "database/model/Possede.h"
 #include "database/model/Referentiel.h"
 #include "database/model/SuppressionEnCascade.h"
 #include "foundation/services/ChainageErreurs.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
-
-namespace {
-struct Liberateur {
-  void operator()(TObject* objet) const noexcept { Detruire(objet); }
-};
-template <class T>
-using Possede = std::unique_ptr<T, Liberateur>;
-}  // namespace
 
 TCustomTable::TCustomTable(TClass classeArticle, TBase* base)
     : TObjetAbonnant(false, false, nullptr), base_(base), classeArticle_(classeArticle) {}
@@ -32,7 +25,7 @@ void TCustomTable::ApresConstruction() {
     VerrouMetaInfo verrou;
     TArticle::DeclarerTypesChamps();
   }
-  Possede<TListeChampsPublies> champs(TReferentiel::ListeChampsPublies(classeArticle_));
+  TPossede<TListeChampsPublies> champs(TReferentiel::ListeChampsPublies(classeArticle_));
   colonnes_.reserve(size_t(champs->GetNombreElements()));
   for (int32_t i = 0, n = champs->GetNombreElements(); i < n; ++i) colonnes_.push_back(CreerColonne(champs->Champ(i)));
   colonnes_.shrink_to_fit();
@@ -268,10 +261,10 @@ bool TCustomTable::DetruireReferencants(int32_t ligne) {
   }
   TSuppressionEnCascade::Marque marque(this, ligne);
   TSuppressionEnCascade::Journal journal;
-  Possede<TFiltreDestructionReferencant> filtre(Nouveau<TFiltreDestructionReferencant>(false));
-  Possede<TListeArticles> referencants(
+  TPossede<TFiltreDestructionReferencant> filtre(Nouveau<TFiltreDestructionReferencant>(false));
+  TPossede<TListeArticles> referencants(
       TReferentiel::Referencants(TypeReferenceArticle{nullptr, ligne, this}, filtre.get(), true, base_));
-  Possede<TTraiterDestruction> destruction(Nouveau<TTraiterDestruction>(false));
+  TPossede<TTraiterDestruction> destruction(Nouveau<TTraiterDestruction>(false));
   if (!referencants->Parcourir(destruction.get())) return true;
   journal.Annuler();
   codeErreur_ = ErreurSuppressionImpossible;

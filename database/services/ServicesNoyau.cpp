@@ -7,6 +7,7 @@
 
 #include "database/xi/Xi.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -14,14 +15,9 @@ namespace vt {
 // ---- Deferred release of shared forms ---------------------------------------------------
 
 namespace {
-std::vector<TObject**>& Creees() {
-  static std::vector<TObject**> references;
-  return references;
-}
-std::vector<TObject**>& EnAttente() {
-  static std::vector<TObject**> references;
-  return references;
-}
+VT_INSTANCE_STATIQUE(Creees, std::vector<TObject**>)
+VT_INSTANCE_STATIQUE(EnAttente, std::vector<TObject**>)
+
 bool Retirer(std::vector<TObject**>& liste, TObject** reference) {
   auto i = std::find(liste.begin(), liste.end(), reference);
   if (i == liste.end()) return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "database/bases/NetBase.h"
+#include "database/stores/AnnoncePhase.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/text/Format.h"
 
@@ -51,25 +52,10 @@ void TCustomNetDonnee::SetSelection(bool valeur) {
   else FinSelection();
 }
 
-IPtr<IResultat> TCustomNetDonnee::DebutLecture() {
-  Notifier(EvenementNetDonneeAvantLecture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TCustomNetDonnee::FinLecture() {
-  Notifier(EvenementNetDonneeApresLecture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TCustomNetDonnee::DebutEcriture() {
-  Notifier(EvenementNetDonneeAvantEcriture, this);
-  return nullptr;
-}
-
-IPtr<IResultat> TCustomNetDonnee::FinEcriture() {
-  Notifier(EvenementNetDonneeApresEcriture, this);
-  return nullptr;
-}
+IPtr<IResultat> TCustomNetDonnee::DebutLecture() { return AnnoncerPhase(*this, EvenementNetDonneeAvantLecture); }
+IPtr<IResultat> TCustomNetDonnee::FinLecture() { return AnnoncerPhase(*this, EvenementNetDonneeApresLecture); }
+IPtr<IResultat> TCustomNetDonnee::DebutEcriture() { return AnnoncerPhase(*this, EvenementNetDonneeAvantEcriture); }
+IPtr<IResultat> TCustomNetDonnee::FinEcriture() { return AnnoncerPhase(*this, EvenementNetDonneeApresEcriture); }
 
 namespace {
 

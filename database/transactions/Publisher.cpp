@@ -4,15 +4,13 @@
 
 #include "database/stores/NetXi.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
 
-TSortieDebogueur& Sortie() {
-  static TSortieDebogueur sortie;
-  return sortie;
-}
+VT_INSTANCE_STATIQUE(Sortie, TSortieDebogueur)
 
 }  // namespace
 

@@ -109,6 +109,19 @@ uint32_t TrouverEgal(const TOldXi& o, int32_t index, const void* cle) {
   return numero != 0 && objet->Comparer(o.AdresseLecture(numero), cle) == 0 ? numero : 0;
 }
 
+// A new handle is its object's buffer; the object is freed when no buffer
+// can be had for it.
+uint8_t* TamponDuNouveau(TOldXi* objet) {
+  try {
+    objet->Tampon = AllouerTampon(objet);
+  } catch (...) {
+    Detruire(objet);
+    throw;
+  }
+  XiStatut = 0;
+  return objet->Tampon;
+}
+
 }  // namespace
 
 TXi* TOldXi::CreerVide() const {
@@ -124,15 +137,7 @@ TOldXi& ObjetXi(const void* xi) noexcept {
 void XiCreer(void*& xi, int32_t maximum, uint32_t tailleArticle, uint32_t nombreIndex, TXi::TypeRoutineCopie copie,
              TXi::TypeRoutineLiberation liberation) {
   if (tailleArticle == std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
-  auto* objet = Nouveau<TOldXi>(maximum, tailleArticle, nombreIndex, copie, liberation);
-  try {
-    objet->Tampon = AllouerTampon(objet);
-  } catch (...) {
-    Detruire(objet);
-    throw;
-  }
-  xi = objet->Tampon;
-  XiStatut = 0;
+  xi = TamponDuNouveau(Nouveau<TOldXi>(maximum, tailleArticle, nombreIndex, copie, liberation));
 }
 
 void XiDeclarerIndex(void* xi, int32_t index, uint32_t nombreChamps, bool unique) {
@@ -177,14 +182,7 @@ void XiDupliquer(const void* xi, void*& copie) {
       c->IndexChamps[size_t(k) - 1] = static_cast<TIndexComparaisonChamps*>(index);
   }
   PileCopier(o.Pile, c->Pile);
-  try {
-    c->Tampon = AllouerTampon(c);
-  } catch (...) {
-    Detruire(c);
-    throw;
-  }
-  copie = c->Tampon;
-  XiStatut = 0;
+  copie = TamponDuNouveau(c);
 }
 
 uint32_t XiTailleArticle(const void* xi) { return xi == nullptr ? 0 : ObjetXi(xi).TailleTampon(); }

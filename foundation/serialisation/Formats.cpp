@@ -44,38 +44,28 @@ void TFSComplet::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
   Par(objet, &IContenuSerialisable::LireContenu, f, soi);
 }
 
-void TFSElements::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &IValeurSerialisable::EcrireValeur, f, soi)) TFSComplet::Ecrire(objet, f, soi);
-}
-void TFSElements::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &IValeurSerialisable::LireValeur, f, soi)) TFSComplet::Lire(objet, f, soi);
-}
+// A format that writes and reads through its own interface when the object
+// has it, and completely otherwise.
+#define VT_FORMAT_OU_COMPLET(Format, Interface, MethodeEcrire, MethodeLire)                           \
+  void Format::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {                         \
+    if (!Par(objet, &Interface::MethodeEcrire, f, soi)) TFSComplet::Ecrire(objet, f, soi);          \
+  }                                                                                                  \
+  void Format::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {                           \
+    if (!Par(objet, &Interface::MethodeLire, f, soi)) TFSComplet::Lire(objet, f, soi);              \
+  }
 
-void TFSModeRequete::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationRequete::EcrireRequete, f, soi)) TFSComplet::Ecrire(objet, f, soi);
-}
-void TFSModeRequete::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationRequete::LireRequete, f, soi)) TFSComplet::Lire(objet, f, soi);
-}
+VT_FORMAT_OU_COMPLET(TFSElements, IValeurSerialisable, EcrireValeur, LireValeur)
 
-void TFSModeReponse::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationReponse::EcrireReponse, f, soi)) TFSComplet::Ecrire(objet, f, soi);
-}
-void TFSModeReponse::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationReponse::LireReponse, f, soi)) TFSComplet::Lire(objet, f, soi);
-}
+VT_FORMAT_OU_COMPLET(TFSModeRequete, ISerialisationRequete, EcrireRequete, LireRequete)
+
+VT_FORMAT_OU_COMPLET(TFSModeReponse, ISerialisationReponse, EcrireReponse, LireReponse)
 
 void TFSTraceInfoInvocation::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
   if (!Par(objet, &ISerialisationTraceInfoInvocation::EcrireTraceInfoInvocation, f, soi))
     TFSComplet::Ecrire(objet, f, soi);
 }
 
-void TFSObjetParReference::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationObjetParReference::EcrireReference, f, soi)) TFSComplet::Ecrire(objet, f, soi);
-}
-void TFSObjetParReference::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationObjetParReference::LireReference, f, soi)) TFSComplet::Lire(objet, f, soi);
-}
+VT_FORMAT_OU_COMPLET(TFSObjetParReference, ISerialisationObjetParReference, EcrireReference, LireReference)
 
 void TFSObjetParReference::LireObjet(TObject*& objet, IFormatter* f, TClasseFormat soi) {
   auto* identite = dynamic_cast<IIdentiteReseau*>(objet);
@@ -111,11 +101,6 @@ void TFSContenuObjet::LireObjet(TObject*& objet, IFormatter* f, TClasseFormat so
   Par(InterfaceObjet(objet), &ISerialisationContenuObjet::LireContenuObjet, f, soi);
 }
 
-void TFSDeclarationObjet::Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationDeclarationObjet::EcrireDeclaration, f, soi)) TFSComplet::Ecrire(objet, f, soi);
-}
-void TFSDeclarationObjet::Lire(IInterface* objet, IFormatter* f, TClasseFormat soi) {
-  if (!Par(objet, &ISerialisationDeclarationObjet::LireDeclaration, f, soi)) TFSComplet::Lire(objet, f, soi);
-}
+VT_FORMAT_OU_COMPLET(TFSDeclarationObjet, ISerialisationDeclarationObjet, EcrireDeclaration, LireDeclaration)
 
 }  // namespace vt

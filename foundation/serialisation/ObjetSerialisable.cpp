@@ -1,19 +1,18 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 
+#include "foundation/serialisation/CompletionMetaInfo.h"
+
 namespace vt {
 
 // ---- TClasseObjetSerialisable ------------------------------------------------------
 
 void TClasseObjetSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) const {
-  meta->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurObjetSerialisable>(this));
-  meta->AjouterExtension(IInstanciateurObjetSerialisable::IID, Nouveau<TInstanciateurObjetSerialisable>(this));
+  EnregistrerInstanciateur<TInstanciateurObjetSerialisable, IInstanciateurObjetSerialisable>(meta, this);
 }
 
 IPtr<IMetaInfoClasse> TClasseObjetSerialisable::CompleterMetaInfo() const {
-  VerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> meta = TSingletonMetaInfo::MetaInfoClasse(this);
-  if (!Supports<IInstanciateur>(meta.get())) EnregistrerInstanciateurs(meta.get());
-  return meta;
+  return CompleterUneFois<IInstanciateur>([this] { return TSingletonMetaInfo::MetaInfoClasse(this); },
+                                          [this](IMetaInfoClasse* meta) { EnregistrerInstanciateurs(meta); });
 }
 
 // ---- TObjetSerialisable ---------------------------------------------------------------
@@ -41,10 +40,8 @@ void TClasseExceptionSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) co
 }
 
 IPtr<IMetaInfoClasse> TClasseExceptionSerialisable::CompleterMetaInfo() const {
-  VerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> meta = TSingletonMetaInfo::MetaInfoClasse(this);
-  if (!Supports<IInstanciateur>(meta.get())) EnregistrerInstanciateurs(meta.get());
-  return meta;
+  return CompleterUneFois<IInstanciateur>([this] { return TSingletonMetaInfo::MetaInfoClasse(this); },
+                                          [this](IMetaInfoClasse* meta) { EnregistrerInstanciateurs(meta); });
 }
 
 HRESULT EExceptionSerialisable::QueryInterface(const TGUID& iid, void** obj) {

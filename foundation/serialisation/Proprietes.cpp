@@ -85,54 +85,25 @@ std::string Joindre(const std::string& prefixe, const std::string& nom) {
 
 // ---- Records ----------------------------------------------------------------
 
-TypeValeurProp ValeurPropDepuisInteger(int32_t v) {
+namespace {
+// A value of one kind, held in the one field of that kind.
+template <class Champ, class V>
+TypeValeurProp ValeurDe(TypeGenreValeurProp genre, Champ TypeValeurProp::*champ, V valeur) {
   TypeValeurProp r;
-  r.genre = tvInteger;
-  r.entier = v;
+  r.genre = genre;
+  r.*champ = valeur;
   return r;
 }
-TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) {
-  TypeValeurProp r;
-  r.genre = tvCardinal;
-  r.entier = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisInt64(int64_t v) {
-  TypeValeurProp r;
-  r.genre = tvInt64;
-  r.entier = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisExtended(long double v) {
-  TypeValeurProp r;
-  r.genre = tvExtended;
-  r.reel = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisString(std::string_view v) {
-  TypeValeurProp r;
-  r.genre = tvString;
-  r.chaine = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisBoolean(bool v) {
-  TypeValeurProp r;
-  r.genre = tvBoolean;
-  r.entier = v ? 1 : 0;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) {
-  TypeValeurProp r;
-  r.genre = tvProprietes;
-  r.proprietes = v;
-  return r;
-}
-TypeValeurProp ValeurPropDepuisDateTime(double v) {
-  TypeValeurProp r;
-  r.genre = tvDateTime;
-  r.dateTime = v;
-  return r;
-}
+}  // namespace
+
+TypeValeurProp ValeurPropDepuisInteger(int32_t v) { return ValeurDe(tvInteger, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisCardinal(uint32_t v) { return ValeurDe(tvCardinal, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisInt64(int64_t v) { return ValeurDe(tvInt64, &TypeValeurProp::entier, v); }
+TypeValeurProp ValeurPropDepuisExtended(long double v) { return ValeurDe(tvExtended, &TypeValeurProp::reel, v); }
+TypeValeurProp ValeurPropDepuisString(std::string_view v) { return ValeurDe(tvString, &TypeValeurProp::chaine, v); }
+TypeValeurProp ValeurPropDepuisBoolean(bool v) { return ValeurDe(tvBoolean, &TypeValeurProp::entier, v ? 1 : 0); }
+TypeValeurProp ValeurPropDepuisProprietes(TProprietes* v) { return ValeurDe(tvProprietes, &TypeValeurProp::proprietes, v); }
+TypeValeurProp ValeurPropDepuisDateTime(double v) { return ValeurDe(tvDateTime, &TypeValeurProp::dateTime, v); }
 TypeValeurProp ValeurPropDepuisEnsemble(const uint8_t* octets, int32_t nombre) {
   TypeValeurProp r;
   r.genre = tvSet;

@@ -2,17 +2,13 @@
 
 #include <utility>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
-TPompeMessages& Pompe() {
-  static TPompeMessages pompe;
-  return pompe;
-}
-std::function<void()>& Actualisation() {
-  static std::function<void()> actualiser;
-  return actualiser;
-}
+VT_INSTANCE_STATIQUE(Pompe, TPompeMessages)
+VT_INSTANCE_STATIQUE(Actualisation, std::function<void()>)
 }  // namespace
 
 void AvancerPatience() {

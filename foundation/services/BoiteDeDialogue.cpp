@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
@@ -19,10 +21,7 @@ int32_t BoiteSurErreurStandard(const std::string& texte, const std::string& titr
 }
 
 std::mutex verrou;
-TBoiteDeDialogue& BoiteInstallee() {
-  static TBoiteDeDialogue boite;
-  return boite;
-}
+VT_INSTANCE_STATIQUE(BoiteInstallee, TBoiteDeDialogue)
 
 }  // namespace
 

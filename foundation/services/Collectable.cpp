@@ -1,6 +1,7 @@
 #include "foundation/services/Collectable.h"
 
 #include "foundation/services/OptionsEnTexte.h"
+#include "foundation/services/ServiceInstalle.h"
 
 namespace vt {
 
@@ -157,17 +158,10 @@ IPtr<IServiceInterfaces> TSingletonCollectables::Service(bool creer) {
 }
 
 void TSingletonCollectables::Initialiser() {
-  auto* stockage = Nouveau<TStockageInterfacesParThread>();
-  serviceCollectables = Nouveau<TServiceCollectables>("TSingletonCollectables", stockage);
-  stockage->Proprietaire = serviceCollectables;
-  TServicesApplication::Enregistrer(serviceCollectables->InterfaceService(), 0, 2, true);
+  InstallerService(serviceCollectables, "TSingletonCollectables", Nouveau<TStockageInterfacesParThread>(), 0, 2, true);
   EnregistrerFinalisation(ReferenceClasse());
 }
 
-void TSingletonCollectables::Finaliser() {
-  if (!serviceCollectables) return;
-  TServicesApplication::Retirer(serviceCollectables->InterfaceService());
-  FreeAndNil(serviceCollectables);
-}
+void TSingletonCollectables::Finaliser() { RetirerService(serviceCollectables); }
 
 }  // namespace vt

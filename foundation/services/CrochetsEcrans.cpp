@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
@@ -12,10 +14,7 @@ struct TCrochets {
   TCrochetEcran affichageCourant;
   bool placementInteractif = true;
 };
-TCrochets& Crochets() {
-  static TCrochets crochets;
-  return crochets;
-}
+VT_INSTANCE_STATIQUE(Crochets, TCrochets)
 
 // A copy runs, so that a handler may install another in its place.
 void Appeler(const TCrochetEcran& installe) {

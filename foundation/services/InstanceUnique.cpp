@@ -11,22 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
 
 constexpr std::size_t LongueurNomMax = 254;
 
-TActivationAutreInstance& Activation() {
-  static TActivationAutreInstance activation;
-  return activation;
-}
+VT_INSTANCE_STATIQUE(Activation, TActivationAutreInstance)
 
 // The marks this process holds, open until it ends.
-std::vector<int>& MarquesTenues() {
-  static std::vector<int> tenues;
-  return tenues;
-}
+VT_INSTANCE_STATIQUE(MarquesTenues, std::vector<int>)
 
 std::string NomProgramme() {
   std::error_code e;

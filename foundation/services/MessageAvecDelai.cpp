@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <mutex>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
 
 std::mutex verrou;
-TMessageAvecDelai& MessageInstalle() {
-  static TMessageAvecDelai message;
-  return message;
-}
+VT_INSTANCE_STATIQUE(MessageInstalle, TMessageAvecDelai)
 
 }  // namespace
 

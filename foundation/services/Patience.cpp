@@ -2,15 +2,14 @@
 
 #include <mutex>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
 
 std::mutex verrou;
-TCrochetsPatience& Installes() {
-  static TCrochetsPatience crochets;
-  return crochets;
-}
+VT_INSTANCE_STATIQUE(Installes, TCrochetsPatience)
 
 // A copy of the handler taken under the lock: the task may install other
 // handlers while it runs.

@@ -1,12 +1,11 @@
 #include "foundation/services/Progression.h"
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
-IPtr<IProgression>& Courante() {
-  static IPtr<IProgression> courante;
-  return courante;
-}
+VT_INSTANCE_STATIQUE(Courante, IPtr<IProgression>)
 }  // namespace
 
 IProgression* PatienceCourante() { return Courante().get(); }

@@ -1,5 +1,7 @@
 #include "foundation/services/TachesPlanifiees.h"
 
+#include "foundation/services/ServiceInstalle.h"
+
 namespace vt {
 
 namespace {
@@ -17,17 +19,10 @@ IPtr<IServiceObjets> TSingletonTachesPlanifiees::Service(bool creer) {
 }
 
 void TSingletonTachesPlanifiees::Initialiser() {
-  auto* stockage = Nouveau<TStockageObjetsParThread>(false);
-  serviceTaches = Nouveau<TServiceTachesPlanifiees>("TSingletonTachesPlanifiees", stockage);
-  stockage->Proprietaire = serviceTaches;
-  TServicesApplication::Enregistrer(serviceTaches->InterfaceService(), 0, 1, true);
+  InstallerService(serviceTaches, "TSingletonTachesPlanifiees", Nouveau<TStockageObjetsParThread>(false), 0, 1, true);
   EnregistrerFinalisation(ReferenceClasse());
 }
 
-void TSingletonTachesPlanifiees::Finaliser() {
-  if (!serviceTaches) return;
-  TServicesApplication::Retirer(serviceTaches->InterfaceService());
-  FreeAndNil(serviceTaches);
-}
+void TSingletonTachesPlanifiees::Finaliser() { RetirerService(serviceTaches); }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -20,10 +21,7 @@ struct ListeTraces {
   }
 };
 
-ListeTraces& Traces() {
-  static ListeTraces liste;
-  return liste;
-}
+VT_INSTANCE_STATIQUE(Traces, ListeTraces)
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "foundation/services/Verification.h"
 
 #include "foundation/services/OptionsEnTexte.h"
+#include "foundation/services/ServiceInstalle.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -187,18 +188,11 @@ IPtr<IServiceInterfaces> TSingletonVerifiables::Service(bool creer) {
 }
 
 void TSingletonVerifiables::Initialiser() {
-  auto* stockage = Nouveau<TStockageInterfacesParThread>();
-  serviceVerifiables = Nouveau<TServiceVerifiables>("TSingletonVerifiables", stockage);
-  stockage->Proprietaire = serviceVerifiables;
-  TServicesApplication::Enregistrer(serviceVerifiables->InterfaceService(), 0, 0, false);
+  InstallerService(serviceVerifiables, "TSingletonVerifiables", Nouveau<TStockageInterfacesParThread>(), 0, 0, false);
   EnregistrerFinalisation(ReferenceClasse());
 }
 
-void TSingletonVerifiables::Finaliser() {
-  if (!serviceVerifiables) return;
-  TServicesApplication::Retirer(serviceVerifiables->InterfaceService());
-  FreeAndNil(serviceVerifiables);
-}
+void TSingletonVerifiables::Finaliser() { RetirerService(serviceVerifiables); }
 
 TypePorteeVerification TSingletonVerifiables::GetPorteeParDefaut() { return ServiceCree().PorteeParDefaut; }
 

@@ -1,19 +1,19 @@
 #include "foundation/values/Parametres.h"
 
+#include "foundation/serialisation/CompletionMetaInfo.h"
+
 namespace vt {
 
 void TClasseParametre::EnregistrerInstanciateurs(IMetaInfo* meta) const {
-  meta->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurParametre>(this));
-  meta->AjouterExtension(IInstanciateurParametre::IID, Nouveau<TInstanciateurParametre>(this));
+  EnregistrerInstanciateur<TInstanciateurParametre, IInstanciateurParametre>(meta, this);
 }
 
 IPtr<IMetaInfoClasse> TClasseParametre::CompleterMetaInfo() const {
-  VerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> meta = TClasseObjetSerialisable::CompleterMetaInfo();
-  if (!Supports<IAvecMetaInfoTypeDonnee>(meta.get()))
-    LierMetaInfos<IAvecMetaInfoTypeDonnee, IAvecClasseParametre, TAvecMetaInfoTypeDonnee, TAvecClasseParametre>(
-        meta.get(), MetaInfoValeur().get());
-  return meta;
+  return CompleterUneFois<IAvecMetaInfoTypeDonnee>(
+      [this] { return TClasseObjetSerialisable::CompleterMetaInfo(); }, [this](IMetaInfoClasse* meta) {
+        LierMetaInfos<IAvecMetaInfoTypeDonnee, IAvecClasseParametre, TAvecMetaInfoTypeDonnee, TAvecClasseParametre>(
+            meta, MetaInfoValeur().get());
+      });
 }
 
 void TCustomParametre::Assign(TCustomParametre* source) {

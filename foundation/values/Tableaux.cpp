@@ -1,5 +1,7 @@
 #include "foundation/values/Tableaux.h"
 
+#include "foundation/serialisation/CompletionMetaInfo.h"
+
 namespace vt {
 
 // ---- TClasseArray ------------------------------------------------------------------
@@ -19,17 +21,15 @@ class TInstanciateurArray : public TCustomInstanciateur, public IInstanciateurAr
 }  // namespace
 
 void TClasseArray::EnregistrerInstanciateurs(IMetaInfo* meta) const {
-  meta->AjouterExtension(IInstanciateur::IID, Nouveau<TInstanciateurArray>(this));
-  meta->AjouterExtension(IInstanciateurArray::IID, Nouveau<TInstanciateurArray>(this));
+  EnregistrerInstanciateur<TInstanciateurArray, IInstanciateurArray>(meta, this);
 }
 
 IPtr<IMetaInfoClasse> TClasseArray::CompleterMetaInfo() const {
-  VerrouMetaInfo verrou;
-  IPtr<IMetaInfoClasse> meta = TClasseObjetSerialisable::CompleterMetaInfo();
-  if (!Supports<IAvecMetaInfoTypeElements>(meta.get()))
-    LierMetaInfos<IAvecMetaInfoTypeElements, IAvecClasseArray, TAvecMetaInfoTypeElements, TAvecClasseArray>(
-        meta.get(), MetaInfoElements().get());
-  return meta;
+  return CompleterUneFois<IAvecMetaInfoTypeElements>(
+      [this] { return TClasseObjetSerialisable::CompleterMetaInfo(); }, [this](IMetaInfoClasse* meta) {
+        LierMetaInfos<IAvecMetaInfoTypeElements, IAvecClasseArray, TAvecMetaInfoTypeElements, TAvecClasseArray>(
+            meta, MetaInfoElements().get());
+      });
 }
 
 // ---- TCustomArray --------------------------------------------------------------------
