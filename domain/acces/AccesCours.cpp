@@ -15,7 +15,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/cours/Cours.h"
 #include "foundation/services/Patience.h"
 
@@ -26,7 +26,7 @@ namespace {
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
 
-VT_OBJET_UNIQUE(TypePortAccesCours, Port)
+VT_INSTANCE_STATIQUE(Port, TypePortAccesCours)
 
 // The father of the current course's family (the current course itself when
 // it is the father); none without a current course or for a simple course.
@@ -741,7 +741,7 @@ bool ExcedentBorne(int32_t limite, const std::array<int32_t, 52>& valeurs, uint6
   return true;
 }
 
-VT_OBJET_UNIQUE(TypeValeursCreation, ValeursCreation)
+VT_INSTANCE_STATIQUE(ValeursCreation, TypeValeursCreation)
 
 void InitialiserValeursCreation() {
   TypeValeursCreation& v = ValeursCreation();

@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
 #include "domain/relations/SupRelationCours.h"
@@ -19,7 +19,7 @@ uint64_t W(const D& d) { return d.Semaines(); }
 D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
 int64_t Nombre(uint64_t v) { return std::popcount(v & D::MasqueSemaines); }
 
-VT_OBJET_UNIQUE(TypePortModificationDomaines, Port)
+VT_INSTANCE_STATIQUE(Port, TypePortModificationDomaines)
 
 // Puts the change back as it came unless the caller keeps it trimmed, on
 // every way out of the checks.
@@ -136,7 +136,7 @@ uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modific
 }
 
 namespace {
-VT_OBJET_UNIQUE(TypePortImpactModification, PortImpact)
+VT_INSTANCE_STATIQUE(PortImpact, TypePortImpactModification)
 }  // namespace
 
 void InstallerPortImpactModification(TypePortImpactModification port) { PortImpact() = std::move(port); }
@@ -244,7 +244,7 @@ std::set<uint32_t> CoursRelationsIncoherentes(const std::vector<TypeCoursRelatio
 }
 
 namespace {
-VT_OBJET_UNIQUE(TypePortRelationsIncoherentes, PortIncoherentes)
+VT_INSTANCE_STATIQUE(PortIncoherentes, TypePortRelationsIncoherentes)
 }  // namespace
 
 void InstallerPortRelationsCoursIncoherentes(TypePortRelationsIncoherentes port) { PortIncoherentes() = std::move(port); }

@@ -9,7 +9,7 @@
 
 #include "data/civilites/SupPonderation.h"
 #include "database/bases/NetBaseApplication.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/Tableaux.h"
@@ -260,8 +260,8 @@ bool SupprimerPonderations(const std::vector<uint32_t>& numeros, uint32_t defaut
 
 namespace {
 
-VT_OBJET_UNIQUE(std::vector<uint32_t>, ValeursListees)
-VT_OBJET_UNIQUE(std::vector<uint32_t>, NumerosListes)
+VT_INSTANCE_STATIQUE(ValeursListees, std::vector<uint32_t>)
+VT_INSTANCE_STATIQUE(NumerosListes, std::vector<uint32_t>)
 
 void LirePonderations() {
   ValeursListees().clear();

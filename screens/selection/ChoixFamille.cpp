@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <iterator>
 
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -19,7 +19,7 @@
 
 namespace vt {
 
-VT_OBJET_UNIQUE(TPortsChoixFamille, PortsChoixFamille)
+VT_INSTANCE_STATIQUE(PortsChoixFamille, TPortsChoixFamille)
 
 namespace {
 
@@ -65,8 +65,8 @@ void DessinerTitre(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const Q
   p->restore();
 }
 
-VT_OBJET_UNIQUE(bool, PremiereOuverture, true)
-VT_OBJET_UNIQUE(QPoint, PositionRetenue)
+VT_INSTANCE_STATIQUE_VALEUR(PremiereOuverture, bool, true)
+VT_INSTANCE_STATIQUE(PositionRetenue, QPoint)
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Collation.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -33,7 +33,7 @@ struct TEtatEleves {
   std::string ColonneTri1, ColonneTri2;
   bool ModeEleves = false;
 };
-VT_OBJET_UNIQUE(TEtatEleves, Etat)
+VT_INSTANCE_STATIQUE(Etat, TEtatEleves)
 
 void ListerEleves() {
   TEtatEleves& e = Etat();
@@ -72,9 +72,9 @@ void DessinerEleve(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, co
 
 }  // namespace
 
-VT_OBJET_UNIQUE(bool, AvecElevesSansClasse, false)
+VT_INSTANCE_STATIQUE_VALEUR(AvecElevesSansClasse, bool, false)
 
-VT_OBJET_UNIQUE(TPortsSelectionEleves, PortsSelectionEleves)
+VT_INSTANCE_STATIQUE(PortsSelectionEleves, TPortsSelectionEleves)
 
 TFicheListeSelection::TFicheListeSelection(QWidget* parent)
     : TQLSkinFormArrondie(parent, "FicheListeSelection", ServicesApplicationToolkit().GetSkinData(1)) {

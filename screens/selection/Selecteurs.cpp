@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "data/typologies/SupTypologieCours.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
@@ -14,14 +14,14 @@
 
 namespace vt {
 
-VT_OBJET_UNIQUE(TPortsSelecteurs, PortsSelecteurs)
+VT_INSTANCE_STATIQUE(PortsSelecteurs, TPortsSelecteurs)
 
 namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // The picker being shown: its cells are drawn from it.
-VT_OBJET_UNIQUE(const TListeSelecteur*, SelecteurCourant, nullptr)
+VT_INSTANCE_STATIQUE_VALEUR(SelecteurCourant, const TListeSelecteur*, nullptr)
 
 void DessinerCellule(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TListeSelecteur* s = SelecteurCourant();

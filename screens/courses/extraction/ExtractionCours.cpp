@@ -8,7 +8,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/xi/Xi.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/services/Patience.h"
@@ -25,7 +25,7 @@ using E = TypeEtatCours;
 
 // One extraction at a time: a walk started from a refresh that a walk
 // caused would see half-marked families.
-VT_OBJET_UNIQUE(bool, ExtractionEnCours, false)
+VT_INSTANCE_STATIQUE_VALEUR(ExtractionEnCours, bool, false)
 struct TGardeExtraction {
   bool libre;
   TGardeExtraction() : libre(!ExtractionEnCours()) {
@@ -185,9 +185,9 @@ uint32_t Appliquer(const std::function<bool(uint32_t, const TypeCoursXi&)>& corr
 
 }  // namespace
 
-VT_OBJET_UNIQUE(TypeCriteresExtractionCours, CriteresExtractionCours)
+VT_INSTANCE_STATIQUE(CriteresExtractionCours, TypeCriteresExtractionCours)
 
-VT_OBJET_UNIQUE(TPortsExtractionCours, PortsExtractionCours)
+VT_INSTANCE_STATIQUE(PortsExtractionCours, TPortsExtractionCours)
 
 TGardeModeFicheExtraction::TGardeModeFicheExtraction() {
   if (PortsExtractionCours().ModeFiche) PortsExtractionCours().ModeFiche(3);

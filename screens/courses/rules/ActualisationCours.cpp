@@ -4,7 +4,7 @@
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/xi/Xi.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/services/TraitementsCours.h"
@@ -42,7 +42,7 @@ TypeIndices VersIndices(const std::set<uint32_t>& ensemble) {
 
 }  // namespace
 
-VT_OBJET_UNIQUE(TypePortAffichagesCours, PortAffichagesCours)
+VT_INSTANCE_STATIQUE(PortAffichagesCours, TypePortAffichagesCours)
 
 bool AffichageAvecFicheCours() {
   const auto& port = PortAffichagesCours();
@@ -54,9 +54,9 @@ bool AffichageAvecFicheCours() {
   return noms.count(port.NomAffichageCourant()) > 0;
 }
 
-VT_OBJET_UNIQUE(std::set<uint32_t>, CoursSelectionnes)
+VT_INSTANCE_STATIQUE(CoursSelectionnes, std::set<uint32_t>)
 
-VT_OBJET_UNIQUE(std::set<uint32_t>, CoursConserves)
+VT_INSTANCE_STATIQUE(CoursConserves, std::set<uint32_t>)
 
 void ActualiserAffichagesCours(const TCardinalDynArray& cours, bool recharger) {
   const auto& port = PortAffichagesCours();

@@ -20,7 +20,7 @@
 #include <memory>
 #include <set>
 
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/services/AvancerPatience.h"
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
@@ -36,9 +36,9 @@
 
 namespace vt {
 
-VT_OBJET_UNIQUE(TypePortAffichageOccupation, PortAffichageOccupation)
+VT_INSTANCE_STATIQUE(PortAffichageOccupation, TypePortAffichageOccupation)
 
-VT_OBJET_UNIQUE(TFabriquePortTauxOccupation, FabriquePortTauxOccupation)
+VT_INSTANCE_STATIQUE(FabriquePortTauxOccupation, TFabriquePortTauxOccupation)
 
 namespace {
 
@@ -186,7 +186,7 @@ QTableWidget* NouvelleListe(QWidget* parent) {
 }
 
 // The open displays, which the sort of the resource lists by occupation reads.
-VT_OBJET_UNIQUE(std::set<TFicheListeSallesTauxOccupation*>, AffichagesOuverts)
+VT_INSTANCE_STATIQUE(AffichagesOuverts, std::set<TFicheListeSallesTauxOccupation*>)
 
 TypeListeTriee ListeDuGenre(uint8_t genreListe) {
   return genreListe == GenreListeEnseignants ? TypeListeTriee::Enseignants

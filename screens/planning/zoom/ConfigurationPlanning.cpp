@@ -10,7 +10,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "solver/screens/TextesCalcul.h"
 
 namespace vt {
@@ -88,9 +88,9 @@ void TFicheParametresGrilleJours::Ecrire() {
   p.DefinirDernierJourAffiche(uint8_t(ouvres.JourDIndice(std::max(0, dernier_->currentIndex()))));
 }
 
-VT_OBJET_UNIQUE(TFabriqueOngletCours, FabriqueOngletCoursPlanning)
+VT_INSTANCE_STATIQUE(FabriqueOngletCoursPlanning, TFabriqueOngletCours)
 
-VT_OBJET_UNIQUE(TFabriqueOngletGrille, FabriqueOngletGrillePlanning)
+VT_INSTANCE_STATIQUE(FabriqueOngletGrillePlanning, TFabriqueOngletGrille)
 
 TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDialog(parent) {
   setObjectName("FicheConfigurationPlanning");

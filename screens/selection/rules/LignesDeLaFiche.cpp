@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "domain/ObjetUnique.h"
+#include "foundation/object/InstanceStatique.h"
 #include "domain/sites/SingletonSites.h"
 #include "screens/selection/rules/RemplissageSelection.h"
 
 namespace vt {
 
-VT_OBJET_UNIQUE(TPortsFicheSelection, PortsFicheSelection)
+VT_INSTANCE_STATIQUE(PortsFicheSelection, TPortsFicheSelection)
 
-VT_OBJET_UNIQUE(bool, AucunElementLibre, true)
+VT_INSTANCE_STATIQUE_VALEUR(AucunElementLibre, bool, true)
 
 namespace {
 
-VT_OBJET_UNIQUE(std::vector<uint32_t>, MatieresCursus)
+VT_INSTANCE_STATIQUE(MatieresCursus, std::vector<uint32_t>)
 
-VT_OBJET_UNIQUE(std::vector<uint32_t>, Typologies)
+VT_INSTANCE_STATIQUE(Typologies, std::vector<uint32_t>)
 
 template <class R>
 R Demander(const std::function<R()>& f, R defaut) {
