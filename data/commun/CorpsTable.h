@@ -31,6 +31,7 @@
 
 #include "data/commun/TableEntite.h"
 #include "foundation/object/Classe.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -106,10 +107,7 @@ inline uint32_t NumeroDePosition(TNetXi* table, uint32_t position, TNetXi* deman
 // scope of the unit, outside its anonymous namespace.
 #define VT_PORT_INSTALLE(TypePort, Acces, Installer) \
   namespace {                                        \
-  TypePort& Acces() {                                \
-    static TypePort valeur;                          \
-    return valeur;                                   \
-  }                                                  \
+  VT_INSTANCE_STATIQUE(Acces, TypePort)              \
   }                                                  \
   void Installer(TypePort port) { Acces() = std::move(port); }
 
