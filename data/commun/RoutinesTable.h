@@ -9,6 +9,7 @@
 //   if (LireArticle(XiPays, numero, p)) ...
 //   DeclarerIndexChamps(Xi(), IndexPaysLibelle, true, {ChampTexte(p.Libelle)});
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -59,11 +60,15 @@ template <class T>
 TypeChampIndex ChampTexte(const T& champ) {
   return {&champ, uint32_t(sizeof champ), ComparerChainesCourtesSansCasse};
 }
-template <class T>
-TypeChampIndex ChampCardinal(const T& champ) {
-  static_assert(sizeof champ == 4);
-  return {&champ, 4, ComparerCardinal};
+// A macro, not a function: the fields are members of packed records, and a
+// reference bound to one that is not on a 4-byte boundary is undefined; only
+// its address is taken.
+template <std::size_t Taille>
+TypeChampIndex ChampCardinalA(const void* adresse) {
+  static_assert(Taille == 4, "a cardinal key field has 4 bytes");
+  return {adresse, 4, ComparerCardinal};
 }
+#define ChampCardinal(champ) ::vt::ChampCardinalA<sizeof(champ)>(&(champ))
 
 // Index k over these fields, in key order, unique or not: the count of
 // fields and their ranks follow from the list, so that they cannot disagree.
