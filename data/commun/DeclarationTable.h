@@ -229,12 +229,40 @@
     __VA_ARGS__                                          \
   };
 // A link table that files hold from 7.0.0.0 on: its unit empties it itself
-// and names the tables its references point to (TableDe).
-#define VT_CLASSE_LIEN_DEPUIS_7_0_0(Nom, Type, Index)      \
-  VT_CLASSE_TABLE_XI(VT_TABLE_XI, Nom, Type, Index,        \
-                     VT_TABLE_XI_DEPUIS_7_0_0(Nom)         \
-                     void Vider() override;                \
-                     TNetXi* TableDe(const char* nom) const;)
+// and names the tables its references point to (TableDe: the table of that
+// name in the link's base, nil without one).
+#define VT_CLASSE_LIEN_DEPUIS_7_0_0(Nom, Type, Index)                                 \
+  VT_CLASSE_TABLE_XI(VT_TABLE_XI, Nom, Type, Index,                                   \
+                     VT_TABLE_XI_DEPUIS_7_0_0(Nom)                                    \
+                     void Vider() override;                                           \
+                     TNetXi* TableDe(const char* nom) const { return TableDeBase(Base(), nom); })
+
+// The whole declaration of such a link of four indexes named by its stem:
+// its handle Xi##Stem, its class TNet##Stem over the records
+// Type##Stem##Stocke and Type##Stem##Xi, the verifier classes of its rules
+// (each repairs by deleting the link) and its registration
+// EnregistrerTable##Stem:
+//
+//   VT_LIEN_DEPUIS_7_0_0(DemandeReservationFamille, TVerificateurDemandeDeDemandeFamille,
+//                        TVerificateurSousFamilleDeDemandeFamille)
+#define VT_LIEN_DEPUIS_7_0_0(Stem, ...)                                         \
+  inline void* Xi##Stem = nullptr;                                              \
+  VT_CLASSE_LIEN_DEPUIS_7_0_0(TNet##Stem, Type##Stem, 4)                        \
+  VT_DEPLIER_TABLE_(VT_VERIFICATEURS_LIEN_(__VA_ARGS__))                        \
+  void EnregistrerTable##Stem();
+#define VT_VERIFICATEURS_LIEN_(Nom, ...)                                       \
+  VT_CLASSE_VERIFICATEUR(Nom, TVerificationArticleCorrectionSuppression)        \
+  __VA_OPT__(VT_VERIFICATEURS_LIEN_ENCORE_ VT_PARENTHESES_TABLE_(__VA_ARGS__))
+#define VT_VERIFICATEURS_LIEN_ENCORE_() VT_VERIFICATEURS_LIEN_
+
+// The rescans that let a macro apply itself to each name of a list (up to
+// 27 names): VT_DEPLIER_TABLE_(M(a, b, c)), where M ends with
+// __VA_OPT__(M_ENCORE_ VT_PARENTHESES_TABLE_(__VA_ARGS__)) and M_ENCORE_()
+// names M.
+#define VT_PARENTHESES_TABLE_ ()
+#define VT_DEPLIER_TABLE_(...) VT_DEPLIER_TABLE3_(VT_DEPLIER_TABLE3_(VT_DEPLIER_TABLE3_(__VA_ARGS__)))
+#define VT_DEPLIER_TABLE3_(...) VT_DEPLIER_TABLE1_(VT_DEPLIER_TABLE1_(VT_DEPLIER_TABLE1_(__VA_ARGS__)))
+#define VT_DEPLIER_TABLE1_(...) __VA_ARGS__
 
 // A whole verifier class of one rule that declares nothing but its check
 // (VT_VERIFICATEUR of database/verification/VerificationArticles.h, which

@@ -151,6 +151,16 @@ IPtr<IResultat> XiVersLien(TNetXi* lien, const void* xi, void* stocke, const Typ
 //   return ReferencesVersXi(this, stocke, xi, References);
 //   return ReferencesVersStocke(this, xi, stocke, References);
 namespace liens {
+// The IDENT copied as it is: `Ident` in most layouts, `ident` in those of
+// the resources' links.
+template <class Source, class Cible>
+void CopierIdent(const Source& source, Cible& cible) {
+  if constexpr (requires { source.Ident; })
+    cible.Ident = source.Ident;
+  else
+    cible.ident = source.ident;
+}
+
 // One body for both directions: `Source` is read, `Cible` written (its
 // fields that are not converted kept); `convertir(r, source, cible, erreur)`
 // converts one reference.
@@ -162,7 +172,7 @@ IPtr<IResultat> ConvertirToutesReferences(const void* depuis, void* vers, const 
   std::memcpy(&source, depuis, sizeof source);
   alignas(8) Cible cible;
   std::memcpy(&cible, vers, sizeof cible);
-  cible.Ident = source.Ident;
+  CopierIdent(source, cible);
   IPtr<IResultat> erreur;
   for (const R& r : references) convertir(r, source, cible, erreur);
   if constexpr (std::is_invocable_v<F&, const Source&, Cible&, IPtr<IResultat>&>)
@@ -276,3 +286,26 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
   void Classe::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {                   \
     RemplirLigneLienSQL(*this, ligne, numeroLigne, Colonnes);                                                \
   }
+
+// The two conversions of a table whose record is its references and fields
+// copied as they are, named alike in both layouts: the references by the
+// pair of routines named (as for VT_DEFINIR_LIEN), then the fields in the
+// order given.
+//
+//   VT_DEFINIR_CONVERSIONS(TNetProgramme, ReferencesVersXi, ReferencesVersStocke, ReferencesProgramme,
+//                          Nom, EstDeploye)
+#define VT_DEFINIR_CONVERSIONS(Classe, VersXi, VersStocke, References, ...)                              \
+  IPtr<IResultat> Classe::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {                   \
+    return VersXi(this, stocke, xi, References,                                                            \
+                  [](const auto& de, auto& vers) { VT_DEPLIER_TABLE_(VT_CONV_COPIER_(de, vers, __VA_ARGS__)) }); \
+  }                                                                                                        \
+  IPtr<IResultat> Classe::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {            \
+    return VersStocke(this, xi, stocke, References,                                                        \
+                      [](const auto& de, auto& vers) { VT_DEPLIER_TABLE_(VT_CONV_COPIER_(de, vers, __VA_ARGS__)) }); \
+  }
+
+// One copy `vers.champ = de.champ;` a field of the list.
+#define VT_CONV_COPIER_(de, vers, champ, ...) \
+  vers.champ = de.champ;                      \
+  __VA_OPT__(VT_CONV_ENCORE_ VT_PARENTHESES_TABLE_(de, vers, __VA_ARGS__))
+#define VT_CONV_ENCORE_() VT_CONV_COPIER_

@@ -78,15 +78,8 @@ constexpr TypeReferenceLien<TypeRelationRessourceEleveStocke, TypeAppartenance> 
     {&TypeRelationRessourceEleveStocke::IdentRessource, &TypeAppartenance::Ressource, "RESSOURCE"},
     {&TypeRelationRessourceEleveStocke::IdentEleve, &TypeAppartenance::Eleve, "ELEVE"}};
 
-IPtr<IResultat> TNetRelationRessourceEleve::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesAppartenance,
-                          [](const auto& s, auto& a) { a.Genre = s.Genre; });
-}
-
-IPtr<IResultat> TNetRelationRessourceEleve::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesAppartenance,
-                              [](const auto& a, auto& s) { s.Genre = a.Genre; });
-}
+VT_DEFINIR_CONVERSIONS(TNetRelationRessourceEleve, ReferencesVersXi, ReferencesVersStocke, ReferencesAppartenance,
+                       Genre)
 
 bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
   OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEELEVE");

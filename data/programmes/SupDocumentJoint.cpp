@@ -51,15 +51,8 @@ constexpr TypeReferenceLien<TypeDocumentJointStocke, TypeDocumentJointXi> Refere
     {&TypeDocumentJointStocke::IdentProfesseur, &TypeDocumentJointXi::Professeur, "RESSOURCE"},
     {&TypeDocumentJointStocke::IdentFichierExterne, &TypeDocumentJointXi::FichierExterne, "FICHIEREXTERNE"}};
 
-IPtr<IResultat> TNetDocumentJoint::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesDocument,
-                          [](const auto& s, auto& d) { d.PathOriginalSurClient = s.PathOriginalSurClient; });
-}
-
-IPtr<IResultat> TNetDocumentJoint::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesDocument,
-                              [](const auto& d, auto& s) { s.PathOriginalSurClient = d.PathOriginalSurClient; });
-}
+VT_DEFINIR_CONVERSIONS(TNetDocumentJoint, ReferencesVersXi, ReferencesVersStocke, ReferencesDocument,
+                       PathOriginalSurClient)
 
 bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_DOCUMENTJOINT");

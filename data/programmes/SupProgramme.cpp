@@ -50,19 +50,7 @@ constexpr TypeReferenceLien<TypeProgrammeStocke, TypeProgrammeXi> ReferencesProg
     // No subject stays none; a subject that is gone is an error.
     {&TypeProgrammeStocke::IdentMatiere, &TypeProgrammeXi::Matiere, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
 
-IPtr<IResultat> TNetProgramme::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesProgramme, [](const auto& s, auto& p) {
-    p.Nom = s.Nom;
-    p.EstDeploye = s.EstDeploye;
-  });
-}
-
-IPtr<IResultat> TNetProgramme::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesProgramme, [](const auto& p, auto& s) {
-    s.Nom = p.Nom;
-    s.EstDeploye = p.EstDeploye;
-  });
-}
+VT_DEFINIR_CONVERSIONS(TNetProgramme, ReferencesVersXi, ReferencesVersStocke, ReferencesProgramme, Nom, EstDeploye)
 
 bool TNetProgramme::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_PROGRAMME");

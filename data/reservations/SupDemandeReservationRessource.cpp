@@ -69,15 +69,8 @@ constexpr TypeReferenceLien<LienStocke, LienXi> ReferencesDemandeReservationRess
     {&LienStocke::IdentRessource, &LienXi::Ressource, "RESSOURCE"}};
 }  // namespace
 
-IPtr<IResultat> TNetDemandeReservationRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesDemandeReservationRessource,
-                    [](const auto& s, auto& r) { r.Etat = s.Etat; });
-}
-
-IPtr<IResultat> TNetDemandeReservationRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesDemandeReservationRessource,
-                    [](const auto& r, auto& s) { s.Etat = r.Etat; });
-}
+VT_DEFINIR_CONVERSIONS(TNetDemandeReservationRessource, LienVersXi, XiVersLien, ReferencesDemandeReservationRessource,
+                       Etat)
 
 bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
   OuvrirTableSQL(t, "VLT_DEMANDERESERVATIONRESS");

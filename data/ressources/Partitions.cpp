@@ -6,8 +6,10 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/LiensRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -23,15 +25,7 @@ using G = TypeGenreRessource;
 
 bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
 
-// The resource's record number of an IDENT (zero an error) or a file position.
-uint32_t RessourceDIdent(TNetXi* table, uint32_t ident, IPtr<IResultat>& erreur) {
-  TNetXi* ressources = TableDeLaBase(table->Base(), "RESSOURCE");
-  return ressources ? ressources->ConvertirIdentEnNumero(ident, true, 0, false, erreur, table) : 0;
-}
-uint32_t IdentDeRessource(TNetXi* table, uint32_t numero, IPtr<IResultat>& erreur) {
-  TNetXi* ressources = TableDeLaBase(table->Base(), "RESSOURCE");
-  return ressources ? ressources->ConvertirNumeroEnIdent(numero, true, 0, false, erreur, table) : 0;
-}
+// The resource's record number of a file position.
 uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& erreur) {
   auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(table->Base(), "RESSOURCE"));
   if (!ressources) return 0;
@@ -57,27 +51,10 @@ void TNetPartition::DeclarerIndex() {
   DeclarerIndexChamps(r, 3, true, {ChampCardinal(r->classe), ChampTexte(r->nom)});
 }
 
-IPtr<IResultat> TNetPartition::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypePartitionStockee*>(stocke);
-  auto& r = *static_cast<TypePartitionXi*>(xi);
-  IPtr<IResultat> erreur;
-  r.ident = s.ident;
-  r.nom = s.nom;
-  r.couleurParties = s.couleurParties;
-  r.classe = RessourceDIdent(this, s.identClasse, erreur);
-  return erreur;
-}
+constexpr TypeReferenceLien<TypePartitionStockee, TypePartitionXi> ReferencesPartition[] = {
+    {&TypePartitionStockee::identClasse, &TypePartitionXi::classe, "RESSOURCE"}};
 
-IPtr<IResultat> TNetPartition::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypePartitionXi*>(xi);
-  auto& s = *static_cast<TypePartitionStockee*>(stocke);
-  IPtr<IResultat> erreur;
-  s.ident = r.ident;
-  s.nom = r.nom;
-  s.couleurParties = r.couleurParties;
-  s.identClasse = IdentDeRessource(this, r.classe, erreur);
-  return erreur;
-}
+VT_DEFINIR_CONVERSIONS(TNetPartition, ReferencesVersXi, ReferencesVersStocke, ReferencesPartition, nom, couleurParties)
 
 namespace {
 // An older partition: the name (a short string of N characters) at 0, then
@@ -139,27 +116,11 @@ void TNetLiensPartie::DeclarerIndex() {
   DeclarerIndexChamps(r, 4, false, {ChampCardinal(r->ressource2), ChampCardinal(r->ressource1)});
 }
 
-IPtr<IResultat> TNetLiensPartie::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeLiensPartieStockee*>(stocke);
-  auto& r = *static_cast<TypeLiensPartieXi*>(xi);
-  IPtr<IResultat> erreur;
-  r.ident = s.ident;
-  r.obligatoire = s.obligatoire;
-  r.ressource1 = RessourceDIdent(this, s.identRessource1, erreur);
-  r.ressource2 = RessourceDIdent(this, s.identRessource2, erreur);
-  return erreur;
-}
+constexpr TypeReferenceLien<TypeLiensPartieStockee, TypeLiensPartieXi> ReferencesLiensPartie[] = {
+    {&TypeLiensPartieStockee::identRessource1, &TypeLiensPartieXi::ressource1, "RESSOURCE"},
+    {&TypeLiensPartieStockee::identRessource2, &TypeLiensPartieXi::ressource2, "RESSOURCE"}};
 
-IPtr<IResultat> TNetLiensPartie::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeLiensPartieXi*>(xi);
-  auto& s = *static_cast<TypeLiensPartieStockee*>(stocke);
-  IPtr<IResultat> erreur;
-  s.ident = r.ident;
-  s.obligatoire = r.obligatoire;
-  s.identRessource1 = IdentDeRessource(this, r.ressource1, erreur);
-  s.identRessource2 = IdentDeRessource(this, r.ressource2, erreur);
-  return erreur;
-}
+VT_DEFINIR_CONVERSIONS(TNetLiensPartie, ReferencesVersXi, ReferencesVersStocke, ReferencesLiensPartie, obligatoire)
 
 IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto* o = static_cast<const uint8_t*>(stocke);
@@ -176,33 +137,16 @@ IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stoc
 }
 
 bool TNetLiensPartie::StructureSQL(TStructureTable& t) {
-  OuvrirTableSQL(t, "VLT_LIENSPARTIE");
-  auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
-  auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
-  AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE1", r1, "RESSOURCE");
-  AjouterCleEtrangere(t, "FK_LIENSPARTIERESSOURCE2", r2, "RESSOURCE");
-  return FermerTableSQL(t, "IX_VLT_LIENSPARTIE", {r1, r2});
+  return StructureLienRessourcesSQL(t, "VLT_LIENSPARTIE", "FK_LIENSPARTIERESSOURCE1", "FK_LIENSPARTIERESSOURCE2",
+                                    "IX_VLT_LIENSPARTIE");
 }
 
 void TNetLiensPartie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeLiensPartieStockee>(*this, ligne, numeroLigne, [&](const TypeLiensPartieStockee& s) {
-    ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
-    ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
-    ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
-  });
+  RemplirLigneLienRessourcesSQL<TypeLiensPartieStockee>(*this, ligne, numeroLigne);
 }
 
-IPtr<IResultat> TVerificateurRessource1DeLiensPartie::VerifierArticle(TOptionsVerificationArticle*) {
-  if (XiLiensPartie && !TRessource::Existe(XiLiensPartie->ressource1))
-    return CreerErreur(SupRelationRessources_RS_Ressource1.Texte());
-  return nullptr;
-}
-IPtr<IResultat> TVerificateurRessource2DeLiensPartie::VerifierArticle(TOptionsVerificationArticle*) {
-  if (XiLiensPartie && !TRessource::Existe(XiLiensPartie->ressource2))
-    return CreerErreur(SupRelationRessources_RS_Ressource2.Texte());
-  return nullptr;
-}
+VT_VERIFICATEURS_RESSOURCES_DU_LIEN(TVerificateurRessource1DeLiensPartie, TVerificateurRessource2DeLiensPartie,
+                                    XiLiensPartie)
 
 void EnregistrerTablesPartitions() {
   EnregistrerClasseTable("PARTITION", TNetPartition::ReferenceClasse(), reinterpret_cast<void**>(&XiPartition));

@@ -7,8 +7,10 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
+#include "data/ressources/LiensRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -136,31 +138,22 @@ void TNetRelationRessources::FlagsAffichage(TypeRelationRessourcesXi& r, uint8_t
   }
 }
 
+constexpr TypeReferenceLien<TypeRelationRessourcesStockee, TypeRelationRessourcesXi> ReferencesRelation[] = {
+    {&TypeRelationRessourcesStockee::identRessource1, &TypeRelationRessourcesXi::ressource1, "RESSOURCE"},
+    {&TypeRelationRessourcesStockee::identRessource2, &TypeRelationRessourcesXi::ressource2, "RESSOURCE"}};
+
 IPtr<IResultat> TNetRelationRessources::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
-  const auto& s = *static_cast<const TypeRelationRessourcesStockee*>(stocke);
-  auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
-  IPtr<IResultat> erreur;
-  r.ident = s.ident;
-  TNetXi* ressources = TableDeLaBase(Base(), "RESSOURCE");
-  r.ressource1 = ressources ? ressources->ConvertirIdentEnNumero(s.identRessource1, true, 0, false, erreur, this) : 0;
-  r.ressource2 = ressources ? ressources->ConvertirIdentEnNumero(s.identRessource2, true, 0, false, erreur, this) : 0;
-  CopierRessource(r.ressource1, r.genre1, r.code1, r.nom1);
-  CopierRessource(r.ressource2, r.genre2, r.code2, r.nom2);
-  r.obligatoire = s.obligatoire;
-  FlagsAffichage(r, genre);
-  return erreur;
+  return ReferencesVersXi(this, stocke, xi, ReferencesRelation, [this, genre](const auto& s, auto& r) {
+    CopierRessource(r.ressource1, r.genre1, r.code1, r.nom1);
+    CopierRessource(r.ressource2, r.genre2, r.code2, r.nom2);
+    r.obligatoire = s.obligatoire;
+    FlagsAffichage(r, genre);
+  });
 }
 
 IPtr<IResultat> TNetRelationRessources::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& r = *static_cast<const TypeRelationRessourcesXi*>(xi);
-  auto& s = *static_cast<TypeRelationRessourcesStockee*>(stocke);
-  IPtr<IResultat> erreur;
-  s.ident = r.ident;
-  TNetXi* ressources = TableDeLaBase(Base(), "RESSOURCE");
-  s.identRessource1 = ReferenceVersIdent(ressources, r.ressource1, erreur, this);
-  s.identRessource2 = ReferenceVersIdent(ressources, r.ressource2, erreur, this);
-  s.obligatoire = r.obligatoire;
-  return erreur;
+  return ReferencesVersStocke(this, xi, stocke, ReferencesRelation,
+                              [](const auto& r, auto& s) { s.obligatoire = r.obligatoire; });
 }
 
 IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
@@ -214,35 +207,45 @@ void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t nu
   else if (l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2) Port().ListeARetrier(G::Salle);
 }
 
-bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
-  OuvrirTableSQL(t, "VLT_RELATIONRESSOURCES");
+bool StructureLienRessourcesSQL(TStructureTable& t, const char* nom, const char* cle1, const char* cle2,
+                                const char* index) {
+  OuvrirTableSQL(t, nom);
   auto* r1 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE1");
   auto* r2 = AjouterColonne<TStructureChampReference>(t, true, "IDENTRESSOURCE2");
   AjouterColonne<TStructureChampBoolean>(t, false, "OBLIGATOIRE");
-  AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS1", r1, "RESSOURCE");
-  AjouterCleEtrangere(t, "FK_RELATIONRESSOURCESRESS2", r2, "RESSOURCE");
-  return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCES", {r1, r2});
+  AjouterCleEtrangere(t, cle1, r1, "RESSOURCE");
+  AjouterCleEtrangere(t, cle2, r2, "RESSOURCE");
+  return FermerTableSQL(t, index, {r1, r2});
 }
 
-void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationRessourcesStockee>(*this, ligne, numeroLigne, [&](const TypeRelationRessourcesStockee& s) {
+template <class Stocke>
+void RemplirLigneLienRessourcesSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  RemplirLigneIdent<Stocke>(table, ligne, numeroLigne, [&](const Stocke& s) {
     ValeurCardinal(ligne, "IDENTRESSOURCE1", s.identRessource1);
     ValeurCardinal(ligne, "IDENTRESSOURCE2", s.identRessource2);
     ValeurBooleen(ligne, "OBLIGATOIRE", s.obligatoire != 0);
   });
 }
+template void RemplirLigneLienRessourcesSQL<TypeRelationRessourcesStockee>(TNetXi&, TDictionnaireStructureChamp&,
+                                                                          int32_t);
+template void RemplirLigneLienRessourcesSQL<TypeLiensPartieStockee>(TNetXi&, TDictionnaireStructureChamp&, int32_t);
 
-IPtr<IResultat> TVerificateurRessource1DeRelationRessources::VerifierArticle(TOptionsVerificationArticle*) {
-  if (XiRelationRessources && !TRessource::Existe(XiRelationRessources->ressource1))
-    return CreerErreur(SupRelationRessources_RS_Ressource1.Texte());
-  return nullptr;
+IPtr<IResultat> ExigerRessourceDuLien(const TVerificationArticle& verificateur, uint32_t ressource,
+                                      const TChaineRessource& texte) {
+  return TRessource::Existe(ressource) ? nullptr : verificateur.CreerErreur(texte.Texte());
 }
 
-IPtr<IResultat> TVerificateurRessource2DeRelationRessources::VerifierArticle(TOptionsVerificationArticle*) {
-  if (XiRelationRessources && !TRessource::Existe(XiRelationRessources->ressource2))
-    return CreerErreur(SupRelationRessources_RS_Ressource2.Texte());
-  return nullptr;
+bool TNetRelationRessources::StructureSQL(TStructureTable& t) {
+  return StructureLienRessourcesSQL(t, "VLT_RELATIONRESSOURCES", "FK_RELATIONRESSOURCESRESS1",
+                                    "FK_RELATIONRESSOURCESRESS2", "IX_VLT_RELATIONRESSOURCES");
 }
+
+void TNetRelationRessources::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
+  RemplirLigneLienRessourcesSQL<TypeRelationRessourcesStockee>(*this, ligne, numeroLigne);
+}
+
+VT_VERIFICATEURS_RESSOURCES_DU_LIEN(TVerificateurRessource1DeRelationRessources,
+                                    TVerificateurRessource2DeRelationRessources, XiRelationRessources)
 
 void EnregistrerTableRelationRessources() {
   EnregistrerClasseTable("RELATIONRESSOURCES", TNetRelationRessources::ReferenceClasse(),
