@@ -16,12 +16,6 @@
 
 namespace vt {
 
-void* XiDemandeReservationFamille = nullptr;
-
-TNetXi* TNetDemandeReservationFamille::TableDe(const char* nom) const {
-  return Base() ? Base()->TableParNom(nom) : nullptr;
-}
-
 void TNetDemandeReservationFamille::DeclarerIndex() {
   auto& l = *static_cast<TypeDemandeReservationFamilleXi*>(Xi());
   DeclarerIndexChamps(Xi(), IDRF_DemandeSousFamille, true, {ChampCardinal(l.Demande), ChampCardinal(l.SousFamille)});

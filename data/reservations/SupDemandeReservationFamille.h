@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
@@ -33,14 +34,9 @@ static_assert(sizeof(TypeDemandeReservationFamilleStocke) == 16 && sizeof(TypeDe
 
 enum : int32_t { IDRF_DemandeSousFamille = 3, IDRF_SousFamille = 4 };
 
-extern void* XiDemandeReservationFamille;
+VT_LIEN_DEPUIS_7_0_0(DemandeReservationFamille, TVerificateurDemandeDeDemandeFamille,
+                     TVerificateurSousFamilleDeDemandeFamille)
 
-VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetDemandeReservationFamille, TypeDemandeReservationFamille, 4)
-
-VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-VT_CLASSE_VERIFICATEUR(TVerificateurSousFamilleDeDemandeFamille, TVerificationArticleCorrectionSuppression)
-
-void EnregistrerTableDemandeReservationFamille();
 void InitialiserDemandeReservationFamille(TypeDemandeReservationFamilleXi& lien);
 
 class TDemandeReservationFamille : public TClasseNonInstanciable {

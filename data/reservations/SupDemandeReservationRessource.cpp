@@ -16,8 +16,6 @@
 
 namespace vt {
 
-void* XiDemandeReservationRessource = nullptr;
-
 namespace {
 
 // The rows of the request, in index 3 order.
@@ -47,10 +45,6 @@ void Trier(TCardinalDynArray& v) {
 }
 
 }  // namespace
-
-TNetXi* TNetDemandeReservationRessource::TableDe(const char* nom) const {
-  return Base() ? Base()->TableParNom(nom) : nullptr;
-}
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
   auto& r = *static_cast<TypeDemandeReservationRessourceXi*>(Xi());

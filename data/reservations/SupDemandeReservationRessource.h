@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/services/TypesNoyau.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/object/Ensemble.h"
@@ -54,17 +55,12 @@ static_assert(sizeof(TypeDemandeReservationRessourceStocke) == 17 && sizeof(Type
 // Index 3: request (a request's rows are walked through it); index 4: resource.
 enum : int32_t { IDRR_Demande = 3, IDRR_Ressource = 4 };
 
-extern void* XiDemandeReservationRessource;
-
-VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetDemandeReservationRessource, TypeDemandeReservationRessource, 4)
-
 // A row whose request or resource is gone is deleted by the base verification.
-VT_CLASSE_VERIFICATEUR(TVerificateurDemandeDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-VT_CLASSE_VERIFICATEUR(TVerificateurRessourceDeDemandeRessource, TVerificationArticleCorrectionSuppression)
-
-// Registers the table and answers the resource table's use test: a resource a
+// The registration also answers the resource table's use test: a resource a
 // request still names is in use.
-void EnregistrerTableDemandeReservationRessource();
+VT_LIEN_DEPUIS_7_0_0(DemandeReservationRessource, TVerificateurDemandeDeDemandeRessource,
+                     TVerificateurRessourceDeDemandeRessource)
+
 void ViderDemandeReservationRessource(TypeDemandeReservationRessourceXi& ligne);
 // "erd_InitialLibre", "erd_InitialProblemes", "erd_Affectes"; empty out of range.
 std::string NomEtatRessourceDemande(uint8_t etat);

@@ -15,12 +15,6 @@
 
 namespace vt {
 
-void* XiRelationProfesseurDiplome = nullptr;
-
-TNetXi* TNetRelationProfesseurDiplome::TableDe(const char* nom) const {
-  return Base() ? Base()->TableParNom(nom) : nullptr;
-}
-
 void TNetRelationProfesseurDiplome::DeclarerIndex() {
   auto& l = *static_cast<TypeRelationProfesseurDiplomeXi*>(Xi());
   DeclarerIndexChamps(Xi(), IRPD_ProfesseurDiplome, true, {ChampCardinal(l.Professeur), ChampCardinal(l.Diplome)});

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
@@ -34,15 +35,8 @@ static_assert(sizeof(TypeRelationProfesseurDiplomeStocke) == 16 && sizeof(TypeRe
 // Index 3: teacher, diploma (unique); index 4: diploma.
 enum : int32_t { IRPD_ProfesseurDiplome = 3, IRPD_Diplome = 4 };
 
-extern void* XiRelationProfesseurDiplome;
-
-VT_CLASSE_LIEN_DEPUIS_7_0_0(TNetRelationProfesseurDiplome, TypeRelationProfesseurDiplome, 4)
-
 // A link whose teacher or diploma is gone is deleted by the base verification.
-VT_CLASSE_VERIFICATEUR(TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome,
-                       TVerificationArticleCorrectionSuppression)
-
-void EnregistrerTableRelationProfesseurDiplome();
+VT_LIEN_DEPUIS_7_0_0(RelationProfesseurDiplome, TVerificateurNumeroProfesseurNumeroDiplomeDeRelationProfesseurDiplome)
 
 class TRelationProfesseurDiplome : public TClasseNonInstanciable {
   VT_CLASSE(TRelationProfesseurDiplome, TClasseNonInstanciable)
