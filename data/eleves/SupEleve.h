@@ -23,17 +23,22 @@ inline const TChaineRessource SupEleve_SupConstVrai{"SupConst/Vrai", "Vrai"};
 inline const TChaineRessource SupEleve_SupConstFaux{"SupConst/Faux", "Faux"};
 inline const TChaineRessource SupConstDestinataireSMS{"SupConstDestinataireSMS", "destinataire SMS"};
 
+// The fields both records hold alike after the civility: the names and the
+// postal address.
+#define VT_CHAMPS_ELEVE_NOM_ADRESSE_ \
+  TypeChaineCourte25 Nom;            \
+  TypeChaineCourte25 NomJF;          \
+  TypeChaineCourte25 Prenom;         \
+  TypeChaineCourte<60> Adresse1;     \
+  TypeChaineCourte<60> Adresse2;     \
+  TypeChaineCourte5 CodePostal;
+
 #pragma pack(push, 1)
 struct TypeEleveStocke {
   uint32_t Ident;
   TypeChaineCourte80 Identifiant;
   uint32_t IdentCivilite;
-  TypeChaineCourte25 Nom;
-  TypeChaineCourte25 NomJF;
-  TypeChaineCourte25 Prenom;
-  TypeChaineCourte<60> Adresse1;
-  TypeChaineCourte<60> Adresse2;
-  TypeChaineCourte5 CodePostal;
+  VT_CHAMPS_ELEVE_NOM_ADRESSE_
   uint32_t IdentLieu;
   TypeChaineCourte20 TelephoneFixe;
   TypeChaineCourte20 TelephonePortableIndicatif;
@@ -57,12 +62,7 @@ struct TypeEleveXi {
   uint32_t Ident;
   TypeChaineCourte80 Identifiant;
   uint32_t Civilite;  // record numbers from here on
-  TypeChaineCourte25 Nom;
-  TypeChaineCourte25 NomJF;
-  TypeChaineCourte25 Prenom;
-  TypeChaineCourte<60> Adresse1;
-  TypeChaineCourte<60> Adresse2;
-  TypeChaineCourte5 CodePostal;
+  VT_CHAMPS_ELEVE_NOM_ADRESSE_
   uint32_t Lieu;
   TypeChaineCourte20 TelephoneFixe;
   TypeChaineCourte20 TelephonePortableIndicatif;

@@ -26,6 +26,16 @@ enum class TypeEtatLorsDemande : uint8_t { eld_Libre, eld_Problemes };
 // Bit n for value n.
 using TypeEnsembleEtats = uint8_t;
 
+// The fields both records hold alike after the site: the place, the states
+// and dates of the request and of its answer, who answered.
+#define VT_CHAMPS_DEMANDE_ETATS_       \
+  uint32_t Place;                      \
+  uint8_t EtatLorsDemande;             \
+  double DateDemande;                  \
+  uint8_t EtatDemande;                 \
+  double DateReponse;                  \
+  TypeLoginCrypte UtilisateurReponse;
+
 #pragma pack(push, 1)
 struct TypeDemandeReservationStocke {
   uint32_t Zero;
@@ -37,12 +47,7 @@ struct TypeDemandeReservationStocke {
   uint32_t IdentMatiere;
   uint32_t Effectif;
   uint32_t IdentSite;
-  uint32_t Place;
-  uint8_t EtatLorsDemande;
-  double DateDemande;
-  uint8_t EtatDemande;
-  double DateReponse;
-  TypeLoginCrypte UtilisateurReponse;
+  VT_CHAMPS_DEMANDE_ETATS_
   uint32_t IdentCours;
 };
 static_assert(sizeof(TypeDemandeReservationStocke) == 102);
@@ -57,12 +62,7 @@ struct TypeDemandeReservationXi {
   uint32_t Matiere;
   uint32_t Effectif;
   uint32_t Site;
-  uint32_t Place;
-  uint8_t EtatLorsDemande;
-  double DateDemande;
-  uint8_t EtatDemande;
-  double DateReponse;
-  TypeLoginCrypte UtilisateurReponse;
+  VT_CHAMPS_DEMANDE_ETATS_
   uint32_t Cours;
   uint8_t Extrait;  // in memory only
 };
