@@ -7,6 +7,7 @@
 #include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBase.h"
@@ -43,16 +44,6 @@ IPtr<IResultat> ErreurApportDeClasse() {
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position, bool tolerant) {
   auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
   return table ? table->ResoudrePosition(position, !tolerant, 0, tolerant, referencante) : 0;
-}
-
-template <class F>
-void ParcourirCle(const TypeApportMatiereXi& cle, int32_t index, F&& garder) {
-  if (!XiApportMatiere) return;
-  TypeApportMatiereXi a{};
-  TypeCurseurXi curseur;
-  XiCurseurChercher(curseur, XiApportMatiere, index, &cle);
-  while (XiCurseurSuivantLire(curseur, &a))
-    if (!garder(curseur.article, a)) break;
 }
 
 bool Parcourir(const TCardinalDynArray& apports, const std::function<bool()>& routine) {
@@ -255,23 +246,16 @@ uint32_t ApportDeLaMatierePourLElement(uint32_t matiere, uint32_t element, TypeG
   cle.Element = element;
   cle.Matiere = matiere;
   uint32_t trouve = 0;
-  ParcourirCle(cle, IndexApportGenreElementMatiereType, [&](uint32_t n, const TypeApportMatiereXi& a) {
-    if (a.GenreApport == genre && a.Element == element && a.Matiere == matiere) trouve = n;
-    return false;
-  });
+  ParcourirIndex(XiApportMatiere, IndexApportGenreElementMatiereType, &cle,
+                 [&](const TypeApportMatiereXi& a, uint32_t n) {
+                   if (a.GenreApport == genre && a.Element == element && a.Matiere == matiere) trouve = n;
+                   return false;
+                 });
   return trouve;
 }
 
 uint32_t ApportsDeLaMatiere(uint32_t matiere, TCardinalDynArray& apports) {
-  apports.clear();
-  TypeApportMatiereXi cle{};
-  cle.Matiere = matiere;
-  ParcourirCle(cle, IndexApportMatiere, [&](uint32_t n, const TypeApportMatiereXi& a) {
-    if (a.Matiere != matiere) return false;
-    apports.push_back(n);
-    return true;
-  });
-  return uint32_t(apports.size());
+  return NumerosDeValeur(XiApportMatiere, IndexApportMatiere, &TypeApportMatiereXi::Matiere, matiere, apports);
 }
 
 uint32_t ApportsDeLElement(uint32_t element, TypeGenreApport genre, TCardinalDynArray& apports) {
@@ -279,12 +263,9 @@ uint32_t ApportsDeLElement(uint32_t element, TypeGenreApport genre, TCardinalDyn
   TypeApportMatiereXi cle{};
   cle.GenreApport = genre;
   cle.Element = element;
-  ParcourirCle(cle, IndexApportGenreElementMatiereType, [&](uint32_t n, const TypeApportMatiereXi& a) {
-    if (a.GenreApport != genre || a.Element != element) return false;
-    apports.push_back(n);
-    return true;
-  });
-  return uint32_t(apports.size());
+  return NumerosDepuisCle(XiApportMatiere, IndexApportGenreElementMatiereType, cle,
+                          [&](const TypeApportMatiereXi& a) { return a.GenreApport == genre && a.Element == element; },
+                          apports);
 }
 
 uint32_t ApportsDuType(uint32_t type, TCardinalDynArray& apports) {

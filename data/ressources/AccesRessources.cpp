@@ -155,14 +155,7 @@ G TRessource::Genre(uint32_t n) {
 }
 
 void TRessource::RessourcesDuGenre(G genre, TCardinalDynArray& ressources) {
-  ressources.clear();
-  TypeRessourceXi cle{};
-  cle.genre = genre;
-  ParcourirIndex(XiRessource, IR_GenreEmail, &cle, [&](const TypeRessourceXi& r, uint32_t n) {
-    if (r.genre != genre) return false;
-    ressources.push_back(n);
-    return true;
-  });
+  NumerosDeValeur(XiRessource, IR_GenreEmail, &TypeRessourceXi::genre, genre, ressources);
   std::sort(ressources.begin(), ressources.end());
 }
 
@@ -383,14 +376,7 @@ uint32_t RessourcesDeLEleve(uint32_t eleve, TCardinalDynArray& l) {
 }
 
 void RessourcesDeLaPartition(uint32_t identPartition, TCardinalDynArray& l) {
-  l.clear();
-  TypeRessourceXi cle{};
-  cle.identPartition = identPartition;
-  ParcourirIndex(XiRessource, IR_PartitionNom, &cle, [&](const TypeRessourceXi& r, uint32_t n) {
-    if (r.identPartition != identPartition) return false;
-    l.push_back(n);
-    return true;
-  });
+  NumerosDeValeur(XiRessource, IR_PartitionNom, &TypeRessourceXi::identPartition, identPartition, l);
 }
 
 uint32_t PartiesDeLaClasse(G genre, uint32_t classe, TCardinalDynArray& parties) {
@@ -529,21 +515,11 @@ uint32_t CompterRessourcesDuGenre(G genre) {
 }
 
 uint32_t CompterRessourcesParNomEtCode(G genre, const std::string& code, const std::string& nom) {
-  uint32_t n = 0;
-  ParcourirRessourcesParNomEtCode(genre, code, nom, [&n] {
-    ++n;
-    return false;
-  });
-  return n;
+  return NombreDAppels([&](const auto& appel) { return ParcourirRessourcesParNomEtCode(genre, code, nom, appel); });
 }
 
 uint32_t CompterRessourcesParNomEtPrenom(G genre, const std::string& nom, const std::string& prenom) {
-  uint32_t n = 0;
-  ParcourirRessourcesParNomEtPrenom(genre, nom, prenom, [&n] {
-    ++n;
-    return false;
-  });
-  return n;
+  return NombreDAppels([&](const auto& appel) { return ParcourirRessourcesParNomEtPrenom(genre, nom, prenom, appel); });
 }
 
 uint32_t CompterHomonymes(G genre, const std::string& nom) {
@@ -668,56 +644,46 @@ std::string NomProprietaireRessourceCourante() {
 
 // ---- Callbacks ----------------------------------------------------------------------------------------
 
-TAppelParcours AjouterNumeroCourant(TypeIndices& indices) {
-  return [&indices] {
-    AjouterIndice(indices, Courant());
+// A walk callback that does `action` on the current resource and lets the
+// walk go on.
+namespace {
+template <class A>
+TAppelParcours PuisContinuer(A action) {
+  return [action] {
+    action();
     return false;
   };
+}
+}  // namespace
+
+TAppelParcours AjouterNumeroCourant(TypeIndices& indices) {
+  return PuisContinuer([&indices] { AjouterIndice(indices, Courant()); });
 }
 TAppelParcours ChercherNumeroCourant(const TypeIndices& indices) {
   return [&indices] { return ContientIndice(indices, Courant()); };
 }
 TAppelParcours AjouterAEnsemble(TEnsembleCardinal& ensemble) {
-  return [&ensemble] {
-    ensemble.Add(Courant());
-    return false;
-  };
+  return PuisContinuer([&ensemble] { ensemble.Add(Courant()); });
 }
 TAppelParcours AjouterATableauIndices(TCardinalDynArray& tableau) {
-  return [&tableau] {
-    tableau.push_back(Courant());
-    return false;
-  };
+  return PuisContinuer([&tableau] { tableau.push_back(Courant()); });
 }
 TAppelParcours AjouterRangCourant(TypeIndices& indices) {
-  return [&indices] {
-    AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode));
-    return false;
-  };
+  return PuisContinuer(
+      [&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode)); });
 }
 TAppelParcours EnleverRangCourant(TypeIndices& indices) {
-  return [&indices] {
-    SupprimerIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode));
-    return false;
-  };
+  return PuisContinuer(
+      [&indices] { SupprimerIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode)); });
 }
 TAppelParcours AjouterRangNomCourant(TypeIndices& indices) {
-  return [&indices] {
-    AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_Nom));
-    return false;
-  };
+  return PuisContinuer([&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_Nom)); });
 }
 TAppelParcours AjouterSiClasse(TypeIndices& indices) {
-  return [&indices] {
-    if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, Courant());
-    return false;
-  };
+  return PuisContinuer([&indices] { if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, Courant()); });
 }
 TAppelParcours AjouterSiGroupe(TypeIndices& indices) {
-  return [&indices] {
-    if (XiRessource->genre == G::Groupe) AjouterIndice(indices, Courant());
-    return false;
-  };
+  return PuisContinuer([&indices] { if (XiRessource->genre == G::Groupe) AjouterIndice(indices, Courant()); });
 }
 
 // ---- Further routines ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the resource units: the walk of an index from a
-// key, and the tables of a base by name.
+// key and the numbers it gives, the count of a walk's callbacks, and the
+// tables of a base by name.
 
 #include <cstdint>
 #include <cstring>
@@ -31,6 +32,46 @@ void ParcourirIndex(void* xi, int32_t index, const T* cle, F&& visiteur) {
   T r{};
   while (XiCurseurSuivantLire(curseur, &r))
     if (!visiteur(r, curseur.article)) break;
+}
+
+// The numbers of the records of an index from a key while `garder` holds
+// for the record read, in index order, appended to `numeros`; their count
+// then.
+template <class T, class G>
+uint32_t NumerosDepuisCle(void* xi, int32_t index, const T& cle, G&& garder, TCardinalDynArray& numeros) {
+  ParcourirIndex(xi, index, &cle, [&](const T& r, uint32_t n) {
+    if (!garder(r)) return false;
+    numeros.push_back(n);
+    return true;
+  });
+  return uint32_t(numeros.size());
+}
+
+// The same for the records whose field `champ`, the first of the index's
+// key, holds `valeur`; `numeros` emptied first. Packed records: the field is
+// copied, never read in place.
+template <class T, class V>
+uint32_t NumerosDeValeur(void* xi, int32_t index, V T::*champ, V valeur, TCardinalDynArray& numeros) {
+  numeros.clear();
+  T cle{};
+  std::memcpy(&(cle.*champ), &valeur, sizeof valeur);
+  return NumerosDepuisCle(xi, index, cle, [&](const T& r) {
+    V v;
+    std::memcpy(&v, &(r.*champ), sizeof v);
+    return v == valeur;
+  }, numeros);
+}
+
+// How many times a walk calls back, its callback never stopping it:
+//   NombreDAppels([&](const auto& appel) { return ParcourirComposantesDuGroupe(groupe, appel); })
+template <class P>
+uint32_t NombreDAppels(P&& parcourir) {
+  uint32_t n = 0;
+  parcourir([&n] {
+    ++n;
+    return false;
+  });
+  return n;
 }
 
 // The table of a base under its data-object name; nil when none.

@@ -234,15 +234,7 @@ uint32_t PartitionDeLaClasseParNom(uint32_t classe, const std::string& nom) {
 }
 
 uint32_t PartitionsDeLaClasse(uint32_t classe, TCardinalDynArray& partitions) {
-  partitions.clear();
-  TypePartitionXi cle{};
-  cle.classe = classe;
-  ParcourirIndex(XiPartition, IP_ClasseNom, &cle, [&](const TypePartitionXi& p, uint32_t n) {
-    if (p.classe != classe) return false;
-    partitions.push_back(n);
-    return true;
-  });
-  return uint32_t(partitions.size());
+  return NumerosDeValeur(XiPartition, IP_ClasseNom, &TypePartitionXi::classe, classe, partitions);
 }
 
 uint32_t PartitionsDeLaClasseDuGenre(uint32_t classe, G genre, TCardinalDynArray& partitions) {
@@ -292,11 +284,8 @@ void PartiesDuGenre(uint32_t partition, G genre, TCardinalDynArray& parties) {
   TypeRessourceXi cle{};
   cle.genre = genre;
   cle.identPartition = ident;
-  ParcourirIndex(XiRessource, IR_GenrePartitionNomPrenomCode, &cle, [&](const TypeRessourceXi& r, uint32_t n) {
-    if (r.genre != genre || r.identPartition != ident) return false;
-    parties.push_back(n);
-    return true;
-  });
+  NumerosDepuisCle(XiRessource, IR_GenrePartitionNomPrenomCode, cle,
+                   [&](const TypeRessourceXi& r) { return r.genre == genre && r.identPartition == ident; }, parties);
 }
 }  // namespace
 

@@ -444,6 +444,19 @@ std::set<uint32_t> PartiesAutresClassesLiees(uint32_t q) {
   return parties;
 }
 
+// The components of q, not a part, of kind g, by index 3 (a room group's
+// link to itself left out), while f answers true.
+template <class F>
+void ComposantesDirectes(G g, uint32_t q, F&& f) {
+  const TypeRelationRessourcesXi cle = Cle(g, q, GenreSuivant(g), 0);
+  ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
+                 [&](const TypeRelationRessourcesXi& l, uint32_t) {
+                   if (l.genre1 != g || l.ressource1 != q) return false;
+                   if (l.genre2 == G::Salle && l.ressource2 == q) return true;
+                   return f(uint32_t{l.ressource2});
+                 });
+}
+
 }  // namespace
 
 void RessourcesLiees(uint32_t q, bool autresClasses, TCardinalDynArray& liees) {
@@ -452,14 +465,10 @@ void RessourcesLiees(uint32_t q, bool autresClasses, TCardinalDynArray& liees) {
   const G g = TRessource::Genre(q);
   if (g == G::Professeur) return;
   if (!EstPartie(g)) {
-    const TypeRelationRessourcesXi cle = Cle(g, q, GenreSuivant(g), 0);
-    ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
-                   [&](const TypeRelationRessourcesXi& l, uint32_t) {
-                     if (l.genre1 != g || l.ressource1 != q) return false;
-                     if (l.genre2 == G::Salle && l.ressource2 == q) return true;
-                     if (TRessource::Existe(l.ressource2)) liees.push_back(uint32_t{l.ressource2});
-                     return true;
-                   });
+    ComposantesDirectes(g, q, [&](uint32_t r) {
+      if (TRessource::Existe(r)) liees.push_back(r);
+      return true;
+    });
     if (autresClasses && g == G::Classe) {
       LiensPartieDe(q, [&](const TypeLiensPartieXi& l, uint32_t) {
         if (TRessource::Existe(l.ressource2) && RessourcePrincipale(l.ressource2) != q) liees.push_back(uint32_t{l.ressource2});
@@ -496,13 +505,7 @@ bool ParcourirComposantesDeLaRessource(bool autresClasses, const TAppelParcours&
     return !stop;
   };
   if (!EstPartie(g)) {
-    const TypeRelationRessourcesXi cle = Cle(g, q, GenreSuivant(g), 0);
-    ParcourirIndex(XiRelationRessources, IRR_Ressource1Ressource2, &cle,
-                   [&](const TypeRelationRessourcesXi& l, uint32_t) {
-                     if (l.genre1 != g || l.ressource1 != q) return false;
-                     if (l.genre2 == G::Salle && l.ressource2 == q) return true;
-                     return visiter(l.ressource2);
-                   });
+    ComposantesDirectes(g, q, visiter);
     if (!stop && autresClasses && g == G::Classe)
       for (uint32_t r : PartiesAutresClassesLiees(q))
         if (!visiter(r)) break;
@@ -580,12 +583,7 @@ bool ParcourirComposantesDuGroupeCourant(const TAppelParcours& appel) {
 }
 
 uint32_t NombreComposantesDuGroupe(uint32_t groupe) {
-  uint32_t n = 0;
-  ParcourirComposantesDuGroupe(groupe, [&n] {
-    ++n;
-    return false;
-  });
-  return n;
+  return NombreDAppels([&](const auto& appel) { return ParcourirComposantesDuGroupe(groupe, appel); });
 }
 
 std::string NomsDesComposantesDuGroupe(uint32_t groupe, const std::string& separateur) {
