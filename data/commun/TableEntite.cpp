@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 
+#include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
@@ -141,14 +142,7 @@ std::string Rogner(std::string_view texte) {
 
 // ---- SQL --------------------------------------------------------------------------
 
-namespace {
-TFournisseurDescriptionsSQL& Fournisseur() {
-  static TFournisseurDescriptionsSQL fournisseur;
-  return fournisseur;
-}
-}  // namespace
-
-void InstallerDescriptionsSQL(TFournisseurDescriptionsSQL fournisseur) { Fournisseur() = std::move(fournisseur); }
+VT_PORT_INSTALLE(TFournisseurDescriptionsSQL, Fournisseur, InstallerDescriptionsSQL)
 
 TStructureTable* DescriptionSQLConstruite(std::string_view nomDonnee) {
   return Fournisseur() ? Fournisseur()(nomDonnee) : nullptr;
@@ -200,14 +194,7 @@ void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, con
 
 // ---- Ports ------------------------------------------------------------------------
 
-namespace {
-TypePortsTables& Ports() {
-  static TypePortsTables ports;
-  return ports;
-}
-}  // namespace
-
-void InstallerPortsTables(TypePortsTables ports) { Ports() = std::move(ports); }
+VT_PORT_INSTALLE(TypePortsTables, Ports, InstallerPortsTables)
 
 void EnregistrerReferencant(const std::string& referencant, TTestReferencant test) {
   static std::map<std::string, TTestReferencant, std::less<>> tests;

@@ -35,22 +35,27 @@ IPtr<IResultat> TNetCursus::EnregistrementVersXi(const void* stocke, void* xi, u
   return nullptr;
 }
 
-IPtr<IResultat> TNetCursusAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& x = *static_cast<TypeCursusXi*>(xi);
-  x.ident = NouvelIdent();
+namespace {
+// An older cursus: a new IDENT, the label (a short string of 30) at 0, then
+// the code (of 20) at 31 in the layouts that have one.
+IPtr<IResultat> LireCursusAncien(TypeCursusXi& x, uint32_t ident, const void* stocke, bool avecCode) {
+  x.ident = ident;
   ChaineDepuisOctets(x.libelle, stocke, 0, 31);
-  x.code = TypeChaineCourte20{};
+  if (avecCode)
+    ChaineDepuisOctets(x.code, stocke, 31, 21);
+  else
+    x.code = TypeChaineCourte20{};
   x.coche = 0;
   return nullptr;
 }
+}  // namespace
+
+IPtr<IResultat> TNetCursusAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  return LireCursusAncien(*static_cast<TypeCursusXi*>(xi), NouvelIdent(), stocke, false);
+}
 
 IPtr<IResultat> TNetCursusAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& x = *static_cast<TypeCursusXi*>(xi);
-  x.ident = NouvelIdent();
-  ChaineDepuisOctets(x.libelle, stocke, 0, 31);
-  ChaineDepuisOctets(x.code, stocke, 31, 21);
-  x.coche = 0;
-  return nullptr;
+  return LireCursusAncien(*static_cast<TypeCursusXi*>(xi), NouvelIdent(), stocke, true);
 }
 
 IPtr<IResultat> TNetCursus::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
