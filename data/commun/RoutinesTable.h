@@ -46,6 +46,19 @@ inline bool ArticleUtilise(void* xi, uint32_t numero, bool (*courantUtilise)()) 
   return courantUtilise();
 }
 
+// Searches index k for the key that `cle` writes into the current record:
+// true on an exact match, the record found then current; otherwise the
+// record that was current read back. False while the table is not in the
+// open base.
+//
+//   return ChercherParCle(XiEleve, IndexEleveIdentifiant, [&] { EleveCourant().Identifiant.Definir(identifiant); });
+template <class F>
+bool ChercherParCle(void* xi, int32_t index, F&& cle) {
+  if (!xi) return false;
+  cle();
+  return ChercherOuRevenir(xi, index);
+}
+
 // One field of an index key: where it lies in the handle's buffer, its
 // size and how two values compare.
 struct TypeChampIndex {

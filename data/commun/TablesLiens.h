@@ -309,3 +309,13 @@ void RemplirLigneLienSQL(TNetXi& table, TDictionnaireStructureChamp& ligne, int3
   vers.champ = de.champ;                      \
   __VA_OPT__(VT_CONV_ENCORE_ VT_PARENTHESES_TABLE_(de, vers, __VA_ARGS__))
 #define VT_CONV_ENCORE_() VT_CONV_COPIER_
+
+// A verifier whose whole check is VerifierLien on one reference of the
+// current link of `Table` (TNetXiVT: any table):
+//
+//   VT_VERIFIER_LIEN(TVerificateurEleveDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Eleve, "ELEVE",
+//                    SupRelationRessourceEleve_RS_Eleve)
+#define VT_VERIFIER_LIEN(Verificateur, Table, Champ, NomTable, Texte)            \
+  IPtr<IResultat> Verificateur::VerifierArticle(TOptionsVerificationArticle*) { \
+    return VerifierLien<Table>(*this, Champ, NomTable, Texte);                  \
+  }

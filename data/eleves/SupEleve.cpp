@@ -375,31 +375,29 @@ void InitialiserEleve(TypeEleveXi& e) {
 VT_DEFINIR_ROUTINES_POSITION(Eleve, XiEleve)
 
 bool ChercherEleveParNomPrenomDateNaissance(const std::string& nom, const std::string& prenom, double date) {
-  if (!XiEleve) return false;
-  EleveCourant().Nom.Definir(nom);
-  EleveCourant().Prenom.Definir(prenom);
-  EleveCourant().NaissanceDate = date;
-  return ChercherOuRevenir(XiEleve, IndexEleveNomPrenomDate);
+  return ChercherParCle(XiEleve, IndexEleveNomPrenomDate, [&] {
+    EleveCourant().Nom.Definir(nom);
+    EleveCourant().Prenom.Definir(prenom);
+    EleveCourant().NaissanceDate = date;
+  });
 }
 
 bool ChercherEleveParIdentifiant(const std::string& identifiant) {
-  if (!XiEleve) return false;
-  EleveCourant().Identifiant.Definir(identifiant);
-  return ChercherOuRevenir(XiEleve, IndexEleveIdentifiant);
+  return ChercherParCle(XiEleve, IndexEleveIdentifiant, [&] { EleveCourant().Identifiant.Definir(identifiant); });
 }
 
 bool ChercherEleveParNomDateNaissance(const std::string& nom, double date) {
-  if (!XiEleve) return false;
-  EleveCourant().Nom.Definir(nom);
-  EleveCourant().NaissanceDate = date;
-  return ChercherOuRevenir(XiEleve, IndexEleveNomDate);
+  return ChercherParCle(XiEleve, IndexEleveNomDate, [&] {
+    EleveCourant().Nom.Definir(nom);
+    EleveCourant().NaissanceDate = date;
+  });
 }
 
 bool ChercherEleveParNomPrenom(const std::string& nom, const std::string& prenom) {
-  if (!XiEleve) return false;
-  EleveCourant().Nom.Definir(nom);
-  EleveCourant().Prenom.Definir(prenom);
-  return ChercherOuRevenir(XiEleve, IndexEleveNomPrenom);
+  return ChercherParCle(XiEleve, IndexEleveNomPrenom, [&] {
+    EleveCourant().Nom.Definir(nom);
+    EleveCourant().Prenom.Definir(prenom);
+  });
 }
 
 void ListeDesEleves(TCardinalDynArray& eleves) {

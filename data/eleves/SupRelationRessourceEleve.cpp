@@ -111,13 +111,11 @@ IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const
       Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.Ressource == 0 ? o.PositionRessource : o.PositionEleve}));
 }
 
-IPtr<IResultat> TVerificateurRessourceDeRelationRessourceEleve::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeAppartenance::Ressource, "RESSOURCE", SupRelationRessourceEleve_RS_Ressource);
-}
+VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Ressource, "RESSOURCE",
+                 SupRelationRessourceEleve_RS_Ressource)
 
-IPtr<IResultat> TVerificateurEleveDeRelationRessourceEleve::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeAppartenance::Eleve, "ELEVE", SupRelationRessourceEleve_RS_Eleve);
-}
+VT_VERIFIER_LIEN(TVerificateurEleveDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Eleve, "ELEVE",
+                 SupRelationRessourceEleve_RS_Eleve)
 
 void CompleterPortsRessourcesEleves() {
   TypePortRelations relations = PortRelations();
@@ -155,18 +153,18 @@ void InitialiserRelationRessourceEleve(TypeAppartenance& relation) {
 VT_DEFINIR_ROUTINES_POSITION(RelationRessourceEleve, XiRelationRessourceEleve)
 
 bool ChercherAppartenance(uint32_t eleve, G genre, uint32_t ressource) {
-  if (!XiRelationRessourceEleve) return false;
-  AppartenanceCourante().Eleve = eleve;
-  AppartenanceCourante().Genre = genre;
-  AppartenanceCourante().Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceEleve, IndexAppartenanceEleve);
+  return ChercherParCle(XiRelationRessourceEleve, IndexAppartenanceEleve, [&] {
+    AppartenanceCourante().Eleve = eleve;
+    AppartenanceCourante().Genre = genre;
+    AppartenanceCourante().Ressource = ressource;
+  });
 }
 
 bool ChercherAppartenanceDuGenre(G genre, uint32_t eleve) {
-  if (!XiRelationRessourceEleve) return false;
-  AppartenanceCourante().Genre = genre;
-  AppartenanceCourante().Eleve = eleve;
-  return ChercherOuRevenir(XiRelationRessourceEleve, IndexAppartenanceGenre);
+  return ChercherParCle(XiRelationRessourceEleve, IndexAppartenanceGenre, [&] {
+    AppartenanceCourante().Genre = genre;
+    AppartenanceCourante().Eleve = eleve;
+  });
 }
 
 uint32_t AppartenancesDeLEleve(uint32_t eleve, TCardinalDynArray& appartenances) {

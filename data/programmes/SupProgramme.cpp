@@ -91,14 +91,11 @@ VT_LIEN_DEUX_REFERENCES(RelationProgrammeRessource, ReferencesVersXi, References
                         (IdentProgramme, Programme, "PRO", "IDENTPROGRAMME", "FK_RELPROGRAMMERESSPROGRAMME"),
                         (IdentRessource, Ressource, "RESSOURCE", "IDENTRESSOURCE", "FK_RELPROGRAMMERESSRESSOURCE"))
 
-IPtr<IResultat> TVerificateurProgrammeDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect);
-}
+VT_VERIFIER_LIEN(TVerificateurProgrammeDeRelationProgrammeRessource, TNetXiVT,
+                 &TypeRelationProgrammeRessourceXi::Programme, "PRO", SupProgramme_RS_ProgrammeIncorrect)
 
-IPtr<IResultat> TVerificateurRessourceDeRelationProgrammeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE",
-                      SupProgramme_RS_RessourceIncorrecte);
-}
+VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationProgrammeRessource, TNetXiVT,
+                 &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE", SupProgramme_RS_RessourceIncorrecte)
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version) {
   auto* table = static_cast<TNetProgramme*>(

@@ -195,10 +195,9 @@ IPtr<IResultat> TNetDemandeReservationDestinataire::XiVersEnregistrement(const v
 
 // ---- Verifiers -------------------------------------------------------------------------------
 
-IPtr<IResultat> TVerificateurRessourceDemandeurDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien<TNetDemandeReservation>(*this, &TypeDemandeReservationXi::Demandeur, "RESSOURCE",
-                                             SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect);
-}
+VT_VERIFIER_LIEN(TVerificateurRessourceDemandeurDeDemandeReservation, TNetDemandeReservation,
+                 &TypeDemandeReservationXi::Demandeur, "RESSOURCE",
+                 SupDemandeReservation_RS_NumeroRessourceDemandeurIncorrect)
 
 IPtr<IResultat> TVerificateurCoursDeDemandeReservation::VerifierArticle(TOptionsVerificationArticle*) {
   auto* table = dynamic_cast<TNetDemandeReservation*>(Table);

@@ -30,15 +30,12 @@ VT_LIEN_DEUX_REFERENCES(DemandeReservationFamille, LienVersXi, XiVersLien,
                         (IdentDemandeReservation, Demande, "DEMRESERVATION", "IDENTDEMANDERESERVATION", "FK_DEMRESFAMILLEDEMRES"),
                         (IdentSousFamille, SousFamille, "SOUSFAMILLE", "IDENTSOUSFAMILLE", "FK_DEMRESFAMILLESOUSFAMILLE"))
 
-IPtr<IResultat> TVerificateurDemandeDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::Demande, "DEMRESERVATION",
-                                                    SupDemandeReservationFamille_RS_Demande);
-}
+VT_VERIFIER_LIEN(TVerificateurDemandeDeDemandeFamille, TNetDemandeReservationFamille,
+                 &TypeDemandeReservationFamilleXi::Demande, "DEMRESERVATION", SupDemandeReservationFamille_RS_Demande)
 
-IPtr<IResultat> TVerificateurSousFamilleDeDemandeFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien<TNetDemandeReservationFamille>(*this, &TypeDemandeReservationFamilleXi::SousFamille,
-                                                    "SOUSFAMILLE", SupDemandeReservationFamille_RS_SousFamille);
-}
+VT_VERIFIER_LIEN(TVerificateurSousFamilleDeDemandeFamille, TNetDemandeReservationFamille,
+                 &TypeDemandeReservationFamilleXi::SousFamille, "SOUSFAMILLE",
+                 SupDemandeReservationFamille_RS_SousFamille)
 
 void EnregistrerTableDemandeReservationFamille() {
   EnregistrerClasseTable("DEMRESERVATIONFAMILLE", TNetDemandeReservationFamille::ReferenceClasse(),

@@ -84,16 +84,13 @@ void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureCham
   });
 }
 
-IPtr<IResultat> TVerificateurDemandeDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien<TNetDemandeReservationRessource>(
-      *this, &TypeDemandeReservationRessourceXi::Demande, "DEMRESERVATION",
-      SupDemandeReservation_RS_NumeroDemandeReservationIncorrect);
-}
+VT_VERIFIER_LIEN(TVerificateurDemandeDeDemandeRessource, TNetDemandeReservationRessource,
+                 &TypeDemandeReservationRessourceXi::Demande, "DEMRESERVATION",
+                 SupDemandeReservation_RS_NumeroDemandeReservationIncorrect)
 
-IPtr<IResultat> TVerificateurRessourceDeDemandeRessource::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien<TNetDemandeReservationRessource>(*this, &TypeDemandeReservationRessourceXi::Ressource,
-                                                      "RESSOURCE", SupDemandeReservationRessource_RS_Ressource);
-}
+VT_VERIFIER_LIEN(TVerificateurRessourceDeDemandeRessource, TNetDemandeReservationRessource,
+                 &TypeDemandeReservationRessourceXi::Ressource, "RESSOURCE",
+                 SupDemandeReservationRessource_RS_Ressource)
 
 void EnregistrerTableDemandeReservationRessource() {
   EnregistrerClasseTable("DEMRESERVATIONRESSOURCE", TNetDemandeReservationRessource::ReferenceClasse(),
