@@ -3,6 +3,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -12,10 +13,7 @@ namespace vt {
 void* XiCalendrier = nullptr;
 
 namespace {
-TNetXi* TableCalendriers() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("CALENDRIER") : nullptr;
-}
+TNetXi* TableCalendriers() { return TableDeBase(BaseCourante(), "CALENDRIER"); }
 // The column of period i: the name and the digit.
 std::string Colonne(const char* nom, int32_t periode) { return nom + std::to_string(periode); }
 }  // namespace
@@ -26,8 +24,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetCalendrier, {{5, 0, 99}, &ClasseLecteur<TNetCalend
                                           {{6, 0, 99}, &ClasseLecteur<TNetCalendrierAvant7_0_0>})
 
 void TNetCalendrier::DeclarerIndex() {
-  DeclarerIndexChamps(Xi(), IndexCalendrierLibelle, true,
-                      {{&CalendrierCourant().Libelle, sizeof(TypeChaineCourte30), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexCalendrierLibelle, true, {ChampTexte(CalendrierCourant().Libelle)});
 }
 
 void TNetCalendrier::ApresLecture() { CreerCalendrierParDefautSiAbsent(); }

@@ -38,9 +38,7 @@ bool MemesMembres(TCardinalDynArray a, TCardinalDynArray b) {
 
 void TNetProgramme::DeclarerIndex() {
   TypeProgrammeXi& p = ProgrammeCourant();
-  DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true,
-                      {ChampCardinal(p.Ressource),
-                       {&p.Nom, sizeof(TypeChaineCourte40), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexProgrammeRessourceNom, true, {ChampCardinal(p.Ressource), ChampTexte(p.Nom)});
   DeclarerIndexChamps(Xi(), IndexProgrammeMatiere, false, {ChampCardinal(p.Matiere)});
   DeclarerIndexChamps(Xi(), IndexProgrammeRessource, false, {ChampCardinal(p.Ressource)});
 }

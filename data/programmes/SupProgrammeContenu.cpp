@@ -55,9 +55,7 @@ std::string TexteNumeros(const TypeProgrammeContenuXi& c, uint32_t numero) {
 
 void TNetProgrammeContenu::DeclarerIndex() {
   TypeProgrammeContenuXi& c = ProgrammeContenuCourant();
-  DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true,
-                      {ChampCardinal(c.Programme),
-                       {&c.Nom, sizeof(TypeChaineCourte20), ComparerChainesCourtesSansCasse}});
+  DeclarerIndexChamps(Xi(), IndexContenuProgrammeNom, true, {ChampCardinal(c.Programme), ChampTexte(c.Nom)});
   DeclarerIndexChamps(Xi(), IndexContenuProgrammeNoOrdre, false,
                       {ChampCardinal(c.Programme), ChampCardinal(c.NoOrdre)});
 }
