@@ -65,6 +65,19 @@ inline void EcrireChampLien(T& o, uint32_t T::*m, uint32_t v) {
   std::memcpy(&(o.*m), &v, sizeof v);
 }
 
+// Whether a record of index k holds `valeur` (not 0) in its field `champ`,
+// the first of the key; false on a nil handle:
+//
+//   return ValeurNommee(XiDemandeReservationRessource, IDRR_Ressource, &TypeDemandeReservationRessourceXi::Ressource,
+//                       ressource);
+template <class T>
+bool ValeurNommee(const void* xi, int32_t index, uint32_t T::*champ, uint32_t valeur) {
+  if (!xi || valeur == 0) return false;
+  T cle{};
+  EcrireChampLien(cle, champ, valeur);
+  return XiTrouverEgal(xi, index, &cle) != 0;
+}
+
 // One reference of a link record: its stored IDENT, its record number in
 // memory, and the table it points into.
 template <class S, class X>

@@ -384,10 +384,7 @@ std::vector<uint32_t> ListerDemandeurs(const std::vector<uint32_t>& demandes) {
 }
 
 bool ExisteAvecMatiere(uint32_t matiere) {
-  if (!XiDemandeReservation || matiere == 0) return false;
-  TypeDemandeReservationXi cle{};
-  cle.Matiere = matiere;
-  return XiTrouverEgal(XiDemandeReservation, 6, &cle) != 0;
+  return ValeurNommee(XiDemandeReservation, 6, &TypeDemandeReservationXi::Matiere, matiere);
 }
 
 std::string TexteEtatLorsDemande(uint8_t valeur) {

@@ -69,10 +69,8 @@ void TDemandeReservationFamille::SousFamillesDeLaDemande(uint32_t demande, TCard
 }
 
 bool TDemandeReservationFamille::SousFamilleUtilisee(uint32_t sousFamille) {
-  if (!XiDemandeReservationFamille || sousFamille == 0) return false;
-  TypeDemandeReservationFamilleXi cle{};
-  cle.SousFamille = sousFamille;
-  return XiTrouverEgal(XiDemandeReservationFamille, IDRF_SousFamille, &cle) != 0;
+  return ValeurNommee(XiDemandeReservationFamille, IDRF_SousFamille, &TypeDemandeReservationFamilleXi::SousFamille,
+                      sousFamille);
 }
 
 }  // namespace vt

@@ -151,10 +151,8 @@ bool TDemandeReservationRessource::DemandesOntRessources(const TCardinalDynArray
 }
 
 bool TDemandeReservationRessource::EstRessourceDemandee(uint32_t ressource) {
-  if (!XiDemandeReservationRessource || ressource == 0) return false;
-  TypeDemandeReservationRessourceXi cle{};
-  cle.Ressource = ressource;
-  return XiTrouverEgal(XiDemandeReservationRessource, IDRR_Ressource, &cle) != 0;
+  return ValeurNommee(XiDemandeReservationRessource, IDRR_Ressource, &TypeDemandeReservationRessourceXi::Ressource,
+                      ressource);
 }
 
 }  // namespace vt
