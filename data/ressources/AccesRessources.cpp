@@ -46,12 +46,8 @@ bool ChercherCle(const TypeRessourceXi& cle, int32_t index) {
 // out, each handed to the visitor with its number while it answers true.
 template <class F>
 void DuGenreHorsDefaut(G genre, F&& f) {
-  TypeRessourceXi cle{};
-  cle.genre = genre;
-  ParcourirIndex(XiRessource, IR_GenreNom, &cle, [&](const TypeRessourceXi& r, uint32_t n) {
-    if (r.genre != genre) return false;
-    if (TRessource::EstRessourceParDefaut(r)) return true;
-    return f(r, n);
+  ParcourirValeur(XiRessource, IR_GenreNom, &TypeRessourceXi::genre, genre, [&](const TypeRessourceXi& r, uint32_t n) {
+    return TRessource::EstRessourceParDefaut(r) || f(r, n);
   });
 }
 

@@ -47,19 +47,29 @@ uint32_t NumerosDepuisCle(void* xi, int32_t index, const T& cle, G&& garder, TCa
   return uint32_t(numeros.size());
 }
 
-// The same for the records whose field `champ`, the first of the index's
-// key, holds `valeur`; `numeros` emptied first. Packed records: the field is
-// copied, never read in place.
+// Walks the records whose field `champ`, the first of the index's key,
+// holds `valeur`, handing each to the visitor with its number while it
+// answers true. Packed records: the field is copied, never read in place.
+template <class T, class V, class F>
+void ParcourirValeur(void* xi, int32_t index, V T::*champ, V valeur, F&& visiteur) {
+  T cle{};
+  std::memcpy(&(cle.*champ), &valeur, sizeof valeur);
+  ParcourirIndex(xi, index, &cle, [&](const T& r, uint32_t n) {
+    V v;
+    std::memcpy(&v, &(r.*champ), sizeof v);
+    return v == valeur && visiteur(r, n);
+  });
+}
+
+// The numbers of those records, in index order; `numeros` emptied first.
 template <class T, class V>
 uint32_t NumerosDeValeur(void* xi, int32_t index, V T::*champ, V valeur, TCardinalDynArray& numeros) {
   numeros.clear();
-  T cle{};
-  std::memcpy(&(cle.*champ), &valeur, sizeof valeur);
-  return NumerosDepuisCle(xi, index, cle, [&](const T& r) {
-    V v;
-    std::memcpy(&v, &(r.*champ), sizeof v);
-    return v == valeur;
-  }, numeros);
+  ParcourirValeur(xi, index, champ, valeur, [&](const T&, uint32_t n) {
+    numeros.push_back(n);
+    return true;
+  });
+  return uint32_t(numeros.size());
 }
 
 // How many times a walk calls back, its callback never stopping it:

@@ -426,12 +426,7 @@ namespace {
 // The partners of a part through the links between parts, first resource a.
 template <class F>
 void LiensPartieDe(uint32_t a, F&& f) {
-  TypeLiensPartieXi cle{};
-  cle.ressource1 = a;
-  ParcourirIndex(XiLiensPartie, ILP_Ressource1, &cle, [&](const TypeLiensPartieXi& l, uint32_t n) {
-    if (l.ressource1 != a) return false;
-    return f(l, n);
-  });
+  ParcourirValeur(XiLiensPartie, ILP_Ressource1, &TypeLiensPartieXi::ressource1, a, f);
 }
 
 // The parts of other classes linked to the class q, sorted.
