@@ -1,6 +1,7 @@
 #include "data/civilites/SupPonderation.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -36,10 +37,8 @@ bool TNetPonderation::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PONDERATION", {valeur});
 }
 
-void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePonderationStocke>(*this, ligne, numeroLigne, [&](const TypePonderationStocke& p) {
-    ValeurCardinal(ligne, "VALEUR", p.Valeur);
-  });
+VT_LIGNE_SQL(TNetPonderation, TypePonderationStocke, p) {
+  ValeurCardinal(ligne, "VALEUR", p.Valeur);
 }
 
 IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -87,11 +88,9 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
 }
 
-void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationParenteCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRelationParenteCoursStocke& s) {
-    ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
-    ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
-  });
+VT_LIGNE_SQL(TNetRelationParenteCours, TypeRelationParenteCoursStocke, s) {
+  ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
+  ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -99,14 +100,12 @@ bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
   return true;
 }
 
-void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeDisponibiliteStocke>(*this, ligne, numeroLigne, [&](const TypeDisponibiliteStocke& s) {
-    ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
-    ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
-    ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
-    ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
-    ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
-  });
+VT_LIGNE_SQL(TNetDisponibilite, TypeDisponibiliteStocke, s) {
+  ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
+  ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
+  ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
+  ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
+  ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
 }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})

@@ -4,6 +4,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -142,11 +143,9 @@ bool TNetFamille::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_FAMILLE", {nom});
 }
 
-void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeFamilleStocke& f) {
-    ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
-    ValeurTexte(ligne, "NOM", f.Nom);
-  });
+VT_LIGNE_SQL(TNetFamille, TypeFamilleStocke, f) {
+  ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
+  ValeurTexte(ligne, "NOM", f.Nom);
 }
 
 TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien) {

@@ -1,5 +1,6 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -145,13 +146,11 @@ bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
 }
 
-void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeRelationFamilleStocke& s) {
-    ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
-    ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
-    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-    ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
-  });
+VT_LIGNE_SQL(TNetRelationFamille, TypeRelationFamilleStocke, s) {
+  ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
+  ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
 }
 
 IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

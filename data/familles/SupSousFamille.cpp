@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -100,11 +101,9 @@ bool TNetSousFamille::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
 }
 
-void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeSousFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeSousFamilleStocke& s) {
-    ValeurTexte(ligne, "NOM", s.Nom);
-    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-  });
+VT_LIGNE_SQL(TNetSousFamille, TypeSousFamilleStocke, s) {
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
 }
 
 IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

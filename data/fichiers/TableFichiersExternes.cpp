@@ -10,6 +10,7 @@
 #include "base/product/SupNetBase.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -233,13 +234,11 @@ bool TNetFichierExterne::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
 }
 
-void TNetFichierExterne::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeFichierExterneStocke>(*this, ligne, numeroLigne, [&](const TypeFichierExterneStocke& f) {
-    ValeurCardinal(ligne, "GENRE", f.Genre);
-    ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
-    ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
-    ValeurTexte(ligne, "CHECKSUM", f.Checksum);
-  });
+VT_LIGNE_SQL(TNetFichierExterne, TypeFichierExterneStocke, f) {
+  ValeurCardinal(ligne, "GENRE", f.Genre);
+  ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
+  ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
+  ValeurTexte(ligne, "CHECKSUM", f.Checksum);
 }
 
 // ---- Lookups ---------------------------------------------------------------------------

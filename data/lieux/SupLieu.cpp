@@ -1,6 +1,7 @@
 #include "data/lieux/SupLieu.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -40,11 +41,9 @@ bool TNetLieu::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_LIEU", {libelle});
 }
 
-void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeLieuStocke>(*this, ligne, numeroLigne, [&](const TypeLieuStocke& l) {
-    ValeurTexte(ligne, "LIBELLE", l.Libelle);
-    ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
-  });
+VT_LIGNE_SQL(TNetLieu, TypeLieuStocke, l) {
+  ValeurTexte(ligne, "LIBELLE", l.Libelle);
+  ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
 }
 
 IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -1,6 +1,7 @@
 #include "data/lieux/SupPays.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -26,12 +27,10 @@ bool TNetPays::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
 }
 
-void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePaysStocke>(*this, ligne, numeroLigne, [&](const TypePaysStocke& p) {
-    ValeurTexte(ligne, "CODE", p.Code);
-    ValeurTexte(ligne, "NOM", p.Nom);
-    ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
-  });
+VT_LIGNE_SQL(TNetPays, TypePaysStocke, p) {
+  ValeurTexte(ligne, "CODE", p.Code);
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
 }
 
 IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -4,6 +4,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -132,19 +133,17 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_MATIERE", {libelle, code});
 }
 
-void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeMatiereStocke& m) {
-    ValeurTexte(ligne, "CODEMATIERE", m.Code);
-    ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
-    ValeurTexte(ligne, "LIBELLE", m.Libelle);
-    ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
-    ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
-    ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
-    ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
-    ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
-    ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
-    ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
-  });
+VT_LIGNE_SQL(TNetMatiere, TypeMatiereStocke, m) {
+  ValeurTexte(ligne, "CODEMATIERE", m.Code);
+  ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
+  ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
+  ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
+  ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
+  ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
+  ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
+  ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
 }
 
 // ---- Older layouts ------------------------------------------------------------------

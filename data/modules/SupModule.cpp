@@ -5,6 +5,7 @@
 #include "data/apports/SupApportMatiere.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -91,11 +92,9 @@ bool TNetModule::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_MODULE", {libelle, code});
 }
 
-void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeModuleStocke>(*this, ligne, numeroLigne, [&](const TypeModuleStocke& m) {
-    ValeurTexte(ligne, "LIBELLE", m.Libelle);
-    ValeurTexte(ligne, "CODE", m.Code);
-  });
+VT_LIGNE_SQL(TNetModule, TypeModuleStocke, m) {
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "CODE", m.Code);
 }
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -189,14 +188,12 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
 }
 
-void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationApportPeriodeStocke>(*this, ligne, numeroLigne, [&](const TypeRelationApportPeriodeStocke& r) {
-    ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
-    ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
-    ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
-    ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
-    ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
-  });
+VT_LIGNE_SQL(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, r) {
+  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+  ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
+  ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
+  ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
+  ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
 }
 
 IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -1,5 +1,6 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -76,13 +77,11 @@ bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
 }
 
-void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationRessourceMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceMatiereStocke& s) {
-    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-    ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
-  });
+VT_LIGNE_SQL(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, s) {
+  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+  ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

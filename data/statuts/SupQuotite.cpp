@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
@@ -81,12 +82,10 @@ bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
 }
 
-void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeQuotitesProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeQuotitesProfesseurStocke& q) {
-    ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
-    for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
-      ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
-  });
+VT_LIGNE_SQL(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, q) {
+  ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
+  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+    ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
 }
 
 IPtr<IResultat> TNetQuotitesProfesseur::LireEnregistrementAncien(const void* stocke, void* xi) {

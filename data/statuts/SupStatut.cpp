@@ -4,6 +4,7 @@
 
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -99,19 +100,17 @@ bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_STATUTPROFESSEUR", {nom});
 }
 
-void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeStatutProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeStatutProfesseurStocke& s) {
-    ValeurTexte(ligne, "NOM", s.Nom);
-    ValeurEntier(ligne, "QUOTITE", s.Quotite);
-    ValeurEntier(ligne, "T1", s.T1);
-    ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
-    ValeurEntier(ligne, "T3", s.T3);
-    ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
-    ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
-    ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
-    ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
-    ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
-  });
+VT_LIGNE_SQL(TNetStatutProfesseur, TypeStatutProfesseurStocke, s) {
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurEntier(ligne, "QUOTITE", s.Quotite);
+  ValeurEntier(ligne, "T1", s.T1);
+  ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
+  ValeurEntier(ligne, "T3", s.T3);
+  ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
+  ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
+  ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
+  ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
+  ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
 }
 
 IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

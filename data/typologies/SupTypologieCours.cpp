@@ -2,6 +2,7 @@
 
 #include "base/temps/Grille.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -57,15 +58,13 @@ bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_TYPOLOGIECOURS", {nom});
 }
 
-void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeTypologieCoursStocke>(*this, ligne, numeroLigne, [&](const TypeTypologieCoursStocke& t) {
-    ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
-    ValeurTexte(ligne, "NOM", t.Nom);
-    ValeurEntier(ligne, "DUREE", t.Duree);
-    std::string structure;
-    StructureTypologieEnTexte(t.Structure, structure);
-    ValeurTexte(ligne, "STRUCTURE", structure);
-  });
+VT_LIGNE_SQL(TNetTypologieCours, TypeTypologieCoursStocke, t) {
+  ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
+  ValeurTexte(ligne, "NOM", t.Nom);
+  ValeurEntier(ligne, "DUREE", t.Duree);
+  std::string structure;
+  StructureTypologieEnTexte(t.Structure, structure);
+  ValeurTexte(ligne, "STRUCTURE", structure);
 }
 
 IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
