@@ -4,6 +4,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -13,10 +14,7 @@ namespace vt {
 void* XiPonderation = nullptr;
 
 namespace {
-TNetXi* TablePonderations() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("PONDERATION") : nullptr;
-}
+TNetXi* TablePonderations() { return TableDeLaBaseCourante("PONDERATION"); }
 }  // namespace
 
 VT_DEFINIR_TABLE_LECTEURS(TNetPonderation, {{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>})
@@ -68,7 +66,7 @@ uint32_t NumeroPonderationParDefaut() {
 }
 
 bool PonderationCouranteUtilisee() {
-  return XiPonderation && ArticleReferenceAilleurs("PONDERATION", XiArticleCourant(XiPonderation), "COURS");
+  return ArticleCourantReference(XiPonderation, "PONDERATION", {"COURS"});
 }
 
 bool PonderationUtilisee(uint32_t numero) { return ArticleUtilise(XiPonderation, numero, PonderationCouranteUtilisee); }

@@ -8,6 +8,7 @@
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/bases/NetBase.h"
@@ -25,10 +26,7 @@ void* XiFamille = nullptr;
 VT_PORT_INSTALLE(TSuppressionFamilles, SuppressionFamilles, InstallerSuppressionFamilles)
 
 namespace {
-TNetXi* TableFamilles() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("FAMILLE") : nullptr;
-}
+TNetXi* TableFamilles() { return TableDeLaBaseCourante("FAMILLE"); }
 
 struct TypeGenreDecrit {
   const char* nom;
@@ -306,8 +304,7 @@ uint32_t RangFamilleCouranteDansLeGenre(TypeGenreFamilles genre) {
 
 bool FamilleCouranteUtilisee() {
   if (!XiFamille) return false;
-  TNetXi* table = TableFamilles();
-  if (table && table->EstArticleParDefaut(XiFamille)) return true;
+  if (ArticleCourantParDefaut(TableFamilles(), XiFamille)) return true;
   const uint32_t famille = XiArticleCourant(XiFamille);
   TArrayOfNumero* sousFamilles = TArrayOfNumero::Create(false, false);
   TPossede<TArrayOfNumero> garde(sousFamilles);

@@ -7,6 +7,7 @@
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -21,10 +22,7 @@ void* XiSousFamille = nullptr;
 namespace {
 constexpr const char* NomsCFA[] = {"T1", "T2", "T3", "A1", "A2"};
 
-TNetXi* TableSousFamilles() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("SOUSFAMILLE") : nullptr;
-}
+TNetXi* TableSousFamilles() { return TableDeLaBaseCourante("SOUSFAMILLE"); }
 
 // The sub-families of a family in name order (index 3 from the family).
 TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
@@ -227,12 +225,10 @@ uint32_t NombreMaxSousFamillesDuGenre(TypeGenreFamilles genre) {
 
 bool SousFamilleCouranteUtilisee() {
   if (!XiSousFamille) return false;
-  TNetXi* table = TableSousFamilles();
-  if (table && table->EstArticleParDefaut(XiSousFamille)) return true;
-  const uint32_t numero = XiArticleCourant(XiSousFamille);
+  if (ArticleCourantParDefaut(TableSousFamilles(), XiSousFamille)) return true;
   TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
-  if (RelationsDeLaSousFamille(numero, relations.get()) != 0) return true;
-  return ArticleReferenceAilleurs("SOUSFAMILLE", numero, "DEMRESERVATIONFAMILLE");
+  if (RelationsDeLaSousFamille(XiArticleCourant(XiSousFamille), relations.get()) != 0) return true;
+  return ArticleCourantReference(XiSousFamille, "SOUSFAMILLE", {"DEMRESERVATIONFAMILLE"});
 }
 
 bool SousFamilleUtilisee(uint32_t sousFamille) {

@@ -5,6 +5,7 @@
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
@@ -90,10 +91,6 @@ uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros) {
   return uint32_t(numeros.size());
 }
 
-bool LieuCourantUtilise() {
-  if (!XiLieu) return false;
-  const uint32_t n = XiArticleCourant(XiLieu);
-  return ArticleReferenceAilleurs("LIEU", n, "ELEVE") || ArticleReferenceAilleurs("LIEU", n, "RESSOURCE");
-}
+bool LieuCourantUtilise() { return ArticleCourantReference(XiLieu, "LIEU", {"ELEVE", "RESSOURCE"}); }
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -50,8 +51,7 @@ bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle) {
 }
 
 bool ModaliteAdmissionCouranteUtilisee() {
-  return XiModaliteAdmission &&
-         ArticleReferenceAilleurs("MODALITEADMISSION", XiArticleCourant(XiModaliteAdmission), "ELEVE");
+  return ArticleCourantReference(XiModaliteAdmission, "MODALITEADMISSION", {"ELEVE"});
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -66,6 +67,6 @@ void CodePays(uint32_t numero, std::string& texte) {
   texte = LireArticle(XiPays, numero, p) ? p.Code.Texte() : std::string();
 }
 
-bool PaysCourantUtilise() { return XiPays && ArticleReferenceAilleurs("PAYS", XiArticleCourant(XiPays), "ELEVE"); }
+bool PaysCourantUtilise() { return ArticleCourantReference(XiPays, "PAYS", {"ELEVE"}); }
 
 }  // namespace vt

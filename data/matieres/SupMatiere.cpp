@@ -7,6 +7,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -17,10 +18,7 @@ namespace vt {
 void* XiMatiere = nullptr;
 
 namespace {
-TNetXi* TableMatieres() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("MATIERE") : nullptr;
-}
+TNetXi* TableMatieres() { return TableDeLaBaseCourante("MATIERE"); }
 
 // The rescaled maximum: value x places per hour now / places per hour of the
 // grid converted from, capped.
@@ -305,11 +303,8 @@ uint32_t NombreMatieres(int32_t mode) {
 }
 
 bool MatiereCouranteUtilisee() {
-  if (!XiMatiere) return false;
-  const uint32_t numero = XiArticleCourant(XiMatiere);
-  if (TNetXi* table = TableMatieres(); table && table->EstArticleParDefaut(XiMatiere)) return true;
-  return ArticleReferenceAilleurs("MATIERE", numero, "COURS") ||
-         ArticleReferenceAilleurs("MATIERE", numero, "DEMRESERVATION");
+  return ArticleCourantParDefaut(TableMatieres(), XiMatiere) ||
+         ArticleCourantReference(XiMatiere, "MATIERE", {"COURS", "DEMRESERVATION"});
 }
 
 bool MatiereUtilisee(uint32_t numero) { return ArticleUtilise(XiMatiere, numero, MatiereCouranteUtilisee); }

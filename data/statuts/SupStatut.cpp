@@ -7,6 +7,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -27,10 +28,7 @@ const TypeStatutParDefaut StatutsParDefaut[] = {
     {"Formateur EPS", 143500, 92400, 18450},     {"Educateur sportif", 143500, 92400, 18450},
 };
 
-TNetXi* TableStatuts() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("STATUTPROFESSEUR") : nullptr;
-}
+TNetXi* TableStatuts() { return TableDeLaBaseCourante("STATUTPROFESSEUR"); }
 
 // A domain empty on weeks 1 to 52 becomes weeks 1 to 41.
 uint64_t DomaineLu(uint64_t semaines) { return SemainesVides(semaines) ? SemainesDePlage(1, 41) : semaines; }
@@ -184,8 +182,8 @@ uint32_t NumeroStatutDeNomBaseCourante(const std::string& nom) { return NumeroSt
 bool StatutCourantUtilise() {
   if (!XiStatutProfesseur) return false;
   if (StatutCourantEstParDefaut()) return true;
-  if (TNetXi* table = TableStatuts(); table && table->EstArticleParDefaut(XiStatutProfesseur)) return true;
-  return ArticleReferenceAilleurs("STATUTPROFESSEUR", XiArticleCourant(XiStatutProfesseur), "RESSOURCE");
+  return ArticleCourantParDefaut(TableStatuts(), XiStatutProfesseur) ||
+         ArticleCourantReference(XiStatutProfesseur, "STATUTPROFESSEUR", {"RESSOURCE"});
 }
 
 bool StatutUtilise(uint32_t numero) { return ArticleUtilise(XiStatutProfesseur, numero, StatutCourantUtilise); }

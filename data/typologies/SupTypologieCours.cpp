@@ -5,6 +5,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -19,10 +20,7 @@ const TypeStructureTypologie StructuresParDefaut[] = {TypeStructureTypologie::ST
                                                       TypeStructureTypologie::ST_Td, TypeStructureTypologie::ST_Td,
                                                       TypeStructureTypologie::ST_Option};
 
-TNetXi* TableTypologies() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("TYPOLOGIECOURS") : nullptr;
-}
+TNetXi* TableTypologies() { return TableDeLaBaseCourante("TYPOLOGIECOURS"); }
 
 // Searches the name index for the name, the table staying on what it found.
 bool ChercherParNom(const char* nom) {
@@ -159,13 +157,11 @@ void StructureTypologieEnTexte(TypeStructureTypologie structure, std::string& te
 
 bool TypologieCouranteUtilisee(bool& parDefaut) {
   if (!XiTypologieCours) return false;
-  if (TNetXi* table = TableTypologies(); table && table->EstArticleParDefaut(XiTypologieCours)) {
+  if (ArticleCourantParDefaut(TableTypologies(), XiTypologieCours)) {
     parDefaut = true;
     return true;
   }
-  const uint32_t numero = XiArticleCourant(XiTypologieCours);
-  if (ArticleReferenceAilleurs("TYPOLOGIECOURS", numero, "COURS") ||
-      ArticleReferenceAilleurs("TYPOLOGIECOURS", numero, "APPORTMATIERE")) {
+  if (ArticleCourantReference(XiTypologieCours, "TYPOLOGIECOURS", {"COURS", "APPORTMATIERE"})) {
     parDefaut = false;
     return true;
   }
