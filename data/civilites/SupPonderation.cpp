@@ -59,11 +59,7 @@ bool ChercherPonderationParDefaut() {
   return ChercherExact(XiPonderation, IndexPonderationValeur);
 }
 
-uint32_t NumeroPonderationParDefaut() {
-  if (!XiPonderation) return 0;
-  TPositionXi position(XiPonderation);
-  return ChercherPonderationParDefaut() ? XiArticleCourant(XiPonderation) : 0;
-}
+uint32_t NumeroPonderationParDefaut() { return NumeroTrouve(XiPonderation, ChercherPonderationParDefaut); }
 
 bool PonderationCouranteUtilisee() {
   return ArticleCourantReference(XiPonderation, "PONDERATION", {"COURS"});

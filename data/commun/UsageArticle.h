@@ -49,4 +49,15 @@ inline bool ArticleCourantReference(void* xi, std::string_view nom,
   return false;
 }
 
+// The record number that `chercher` finds with the handle's cursor (a
+// table's default record, say), the cursor put back after; 0 while the
+// table is not in the open base or when it finds nothing.
+//
+//   uint32_t NumeroStatutParDefaut() { return NumeroTrouve(XiStatutProfesseur, ChercherStatutParDefaut); }
+inline uint32_t NumeroTrouve(void* xi, bool (*chercher)()) {
+  if (!xi) return 0;
+  TPositionXi position(xi);
+  return chercher() ? XiArticleCourant(xi) : 0;
+}
+
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -179,11 +180,7 @@ bool AllerAuGenreEtablissementVide() {
   return ChercherExact(XiGenreEtablissement, IndexGenreEtablissementLibelle);
 }
 
-uint32_t NumeroGenreEtablissementVide() {
-  if (!XiGenreEtablissement) return 0;
-  TPositionXi position(XiGenreEtablissement);
-  return AllerAuGenreEtablissementVide() ? XiArticleCourant(XiGenreEtablissement) : 0;
-}
+uint32_t NumeroGenreEtablissementVide() { return NumeroTrouve(XiGenreEtablissement, AllerAuGenreEtablissementVide); }
 
 bool GenreEtablissementExiste(uint32_t numero) {
   return XiGenreEtablissement && numero != 0 && XiExiste(XiGenreEtablissement, numero);

@@ -230,11 +230,7 @@ bool ChercherMatiereParDefaut() {
   return ChercherExact(XiMatiere, IndexMatiereLibelleCode);
 }
 
-uint32_t NumeroMatiereParDefaut() {
-  if (!XiMatiere) return 0;
-  TPositionXi position(XiMatiere);
-  return ChercherMatiereParDefaut() ? XiArticleCourant(XiMatiere) : 0;
-}
+uint32_t NumeroMatiereParDefaut() { return NumeroTrouve(XiMatiere, ChercherMatiereParDefaut); }
 
 void CreerMatiereParDefautSiAbsente() {
   if (!XiMatiere) return;

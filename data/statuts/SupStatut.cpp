@@ -161,11 +161,7 @@ bool ChercherStatutParDefaut() {
   return ChercherExact(XiStatutProfesseur, IndexStatutDefaut);
 }
 
-uint32_t NumeroStatutParDefaut() {
-  if (!XiStatutProfesseur) return 0;
-  TPositionXi position(XiStatutProfesseur);
-  return ChercherStatutParDefaut() ? XiArticleCourant(XiStatutProfesseur) : 0;
-}
+uint32_t NumeroStatutParDefaut() { return NumeroTrouve(XiStatutProfesseur, ChercherStatutParDefaut); }
 
 bool StatutCourantEstParDefaut() { return XiStatutProfesseur && StatutProfesseurCourant().Defaut != 0; }
 

@@ -115,11 +115,7 @@ void NomTypologieCours(uint32_t numero, std::string& texte) {
 bool ChercherTypologieAucun() { return ChercherParNom("Aucun"); }
 bool ChercherTypologieCours() { return ChercherParNom("Cours"); }
 
-uint32_t NumeroTypologieAucun() {
-  if (!XiTypologieCours) return 0;
-  TPositionXi position(XiTypologieCours);
-  return ChercherTypologieAucun() ? XiArticleCourant(XiTypologieCours) : 0;
-}
+uint32_t NumeroTypologieAucun() { return NumeroTrouve(XiTypologieCours, ChercherTypologieAucun); }
 
 int32_t DureeTypologieAucun() {
   TypeTypologieCoursXi t;
