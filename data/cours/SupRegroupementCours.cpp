@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -41,12 +42,11 @@ IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void
   return nullptr;
 }
 
-VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8, true,
-                        "IX_VLT_REGROUPEMENTCOURS")
+VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8,
+                        true, "IX_VLT_REGROUPEMENTCOURS")
 
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRegroupementCours*>(base->EnregistrerTable(&TNetRegroupementCours::Table(version),
-                                                                    &XiRegroupementCours, ".RGC", "REGROUPEMENTCOURS"));
+  return EnregistrerTableDe<TNetRegroupementCours>(base, version, XiRegroupementCours, ".RGC", "REGROUPEMENTCOURS");
 }
 
 void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {

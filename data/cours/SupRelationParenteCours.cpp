@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -113,8 +114,8 @@ IPtr<IResultat> TVerificateurCoursFilsDeRelationParenteCours::VerifierArticle(TO
 }
 
 TNetRelationParenteCours* DeclarerTableRelationParenteCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationParenteCours*>(base->EnregistrerTable(
-      &TNetRelationParenteCours::Table(version), &XiRelationParenteCours, ".RPC", "RELATIONPARENTECOURS"));
+  return EnregistrerTableDe<TNetRelationParenteCours>(base, version, XiRelationParenteCours, ".RPC",
+                                                      "RELATIONPARENTECOURS");
 }
 
 // ---- Navigation ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -146,21 +147,19 @@ IPtr<IResultat> TVerificateurCoursDeDisponibiliteCours::VerifierArticle(TOptions
 }
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetDisponibiliteRessource*>(base->EnregistrerTable(
-      &TNetDisponibiliteRessource::Table(version), &XiDisponibiliteRessource, ".IRS", "DISPONIBILITERESSOURCE"));
+  return EnregistrerTableDe<TNetDisponibiliteRessource>(base, version, XiDisponibiliteRessource, ".IRS",
+                                                        "DISPONIBILITERESSOURCE");
 }
 
 TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetDisponibiliteCours*>(base->EnregistrerTable(
-      &TNetDisponibiliteCours::Table(version), &XiDisponibiliteCours, ".ICR", "DISPONIBILITECOURS"));
+  return EnregistrerTableDe<TNetDisponibiliteCours>(base, version, XiDisponibiliteCours, ".ICR", "DISPONIBILITECOURS");
 }
 
 // ---- Walkers -----------------------------------------------------------------------------------
 
 namespace {
 void* XiDe(const char* nom) {
-  TNetBase* base = BaseCourante();
-  TNetXi* table = base ? base->TableParNom(nom) : nullptr;
+  TNetXi* table = TableDeLaBaseCourante(nom);
   return table ? table->Xi() : nullptr;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "base/product/SupNetBase.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -567,8 +568,8 @@ bool TNetTableFichiersExternes::DossierDuGenre(uint32_t genre, std::string& doss
 }
 
 TNetTableFichiersExternes* DeclarerTableFichiersExternes(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetTableFichiersExternes*>(base->EnregistrerTable(
-      &TNetTableFichiersExternes::Table(version), &XiFichierExterne, ".SFX", "FICHIEREXTERNE"));
+  auto* table =
+      EnregistrerTableDe<TNetTableFichiersExternes>(base, version, XiFichierExterne, ".SFX", "FICHIEREXTERNE");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

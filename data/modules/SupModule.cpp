@@ -5,6 +5,7 @@
 #include "data/apports/SupApportMatiere.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -304,15 +305,15 @@ IPtr<IResultat> TVerificateurCocheRelationApportPeriode::Corriger(TOptionsVerifi
 }
 
 TNetModule* DeclarerTableModules(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetModule*>(base->EnregistrerTable(&TNetModule::Table(version), &XiModule, ".MDL", "MODULE"));
+  return EnregistrerTableDe<TNetModule>(base, version, XiModule, ".MDL", "MODULE");
 }
 TNetRelationCursusModule* DeclarerTableRelationsCursusModule(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationCursusModule*>(base->EnregistrerTable(
-      &TNetRelationCursusModule::Table(version), &XiRelationCursusModule, ".RCM", "RELATIONCURSUSMODULE"));
+  return EnregistrerTableDe<TNetRelationCursusModule>(base, version, XiRelationCursusModule, ".RCM",
+                                                      "RELATIONCURSUSMODULE");
 }
 TNetRelationApportPeriode* DeclarerTableRelationsApportPeriode(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationApportPeriode*>(base->EnregistrerTable(
-      &TNetRelationApportPeriode::Table(version), &XiRelationApportPeriode, ".RAP", "RELATIONAPPORTPERIODE"));
+  return EnregistrerTableDe<TNetRelationApportPeriode>(base, version, XiRelationApportPeriode, ".RAP",
+                                                       "RELATIONAPPORTPERIODE");
 }
 
 // ---- Routines: modules ------------------------------------------------------------------------
