@@ -111,16 +111,29 @@ VT_LIGNE_SQL(TNetStatutProfesseur, TypeStatutProfesseurStocke, s) {
   ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
 }
 
-IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& a = *static_cast<const TypeStatutProfesseurAvant5_0_2*>(stocke);
-  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  x.Ident = NouvelIdent();
+namespace {
+
+// What every older layout holds as the record does (its name in a string of
+// another length); the IDENT is new. The rest is each layout's own.
+VT_CHAMPS_COMMUNS(CopierChampsAnciens, Quotite, T1, T3, Defaut)
+// And what the layouts from 5.0.2 on added.
+VT_CHAMPS_COMMUNS(CopierChampsDepuis5_0_2, T2Forfait, QuotiteHebdomadaire, MaxT1ParSemaine, MaxT1ParCycle)
+
+template <class Ancien>
+const Ancien& LireStatutAncien(const void* stocke, TypeStatutProfesseurXi& x, uint32_t ident) {
+  const auto& a = *static_cast<const Ancien*>(stocke);
+  x.Ident = ident;
   CopierChaine(x.Nom, a.Nom);
-  x.Quotite = a.Quotite;
-  x.T1 = a.T1;
+  CopierChampsAnciens(a, x);
+  return a;
+}
+
+}  // namespace
+
+IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
+  LireStatutAncien<TypeStatutProfesseurAvant5_0_2>(stocke, x, NouvelIdent());
   x.T2Forfait = 0;
-  x.T3 = a.T3;
-  x.Defaut = a.Defaut;
   x.QuotiteHebdomadaire = 3500;
   x.MaxT1ParSemaine = 0;
   x.MaxT1ParCycle = 0;
@@ -129,18 +142,9 @@ IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void*
 }
 
 IPtr<IResultat> TNetStatutProfesseurAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& a = *static_cast<const TypeStatutProfesseurAvant7_0_0*>(stocke);
   auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  x.Ident = NouvelIdent();
-  CopierChaine(x.Nom, a.Nom);
-  x.Quotite = a.Quotite;
-  x.T1 = a.T1;
-  x.T2Forfait = a.T2Forfait;
-  x.T3 = a.T3;
-  x.Defaut = a.Defaut;
-  x.QuotiteHebdomadaire = a.QuotiteHebdomadaire;
-  x.MaxT1ParSemaine = a.MaxT1ParSemaine;
-  x.MaxT1ParCycle = a.MaxT1ParCycle;
+  const auto& a = LireStatutAncien<TypeStatutProfesseurAvant7_0_0>(stocke, x, NouvelIdent());
+  CopierChampsDepuis5_0_2(a, x);
   x.DomaineApplication = DomaineLu(SemainesDeDomaine(a.DomaineApplication));
   return nullptr;
 }

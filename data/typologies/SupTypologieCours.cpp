@@ -65,23 +65,32 @@ VT_LIGNE_SQL(TNetTypologieCours, TypeTypologieCoursStocke, t) {
   ValeurTexte(ligne, "STRUCTURE", structure);
 }
 
-IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeTypologieCoursAvant4_0_99*>(stocke);
-  auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
-  t.Ident = NouvelIdent();
+namespace {
+
+// What every older layout holds as the record does: its name (in a string of
+// another length) and its colour; the IDENT is new.
+template <class Ancien>
+const Ancien& LireTypologieAncienne(const void* stocke, TypeTypologieCoursXi& t, uint32_t ident) {
+  const auto& ancien = *static_cast<const Ancien*>(stocke);
+  t.Ident = ident;
   CopierChaine(t.Nom, ancien.Nom);
   t.Couleur = ancien.Couleur;
+  return ancien;
+}
+
+}  // namespace
+
+IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
+  LireTypologieAncienne<TypeTypologieCoursAvant4_0_99>(stocke, t, NouvelIdent());
   t.Duree = int32_t(PlacesParHeure());
   t.Structure = TypeStructureTypologie::ST_Classe;
   return nullptr;
 }
 
 IPtr<IResultat> TNetTypologieCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeTypologieCoursAvant7_0_0*>(stocke);
   auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
-  t.Ident = NouvelIdent();
-  CopierChaine(t.Nom, ancien.Nom);
-  t.Couleur = ancien.Couleur;
+  const auto& ancien = LireTypologieAncienne<TypeTypologieCoursAvant7_0_0>(stocke, t, NouvelIdent());
   t.Duree = ancien.Duree;
   t.Structure = ancien.Structure;
   return nullptr;
