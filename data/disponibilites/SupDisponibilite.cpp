@@ -7,6 +7,7 @@
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -190,34 +191,43 @@ bool ParcourirDisponibilites(void* xi, uint32_t proprietaire, uint8_t genre, boo
   return reponse;
 }
 
-bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
-                                          uint64_t domaine) {
-  void* ressources = XiDe("RESSOURCE");
-  if (!ressources) return false;
-  const uint32_t ressource = XiArticleCourant(ressources);
-  const bool reponse = ParcourirDisponibilites(XiDisponibiliteRessource, ressource, genre, toutesSemaines, domaine,
-                                               [&] {
-                                                 const bool r = routine();
-                                                 if (ressource) XiLire(ressources, ressource);
-                                                 return r;
-                                               });
-  if (ressource) XiLire(ressources, ressource);
+namespace {
+// The walk of the owner under the cursor of the table `nom`, its record
+// number turned into the owner's by `proprietaire`; the table's cursor is
+// put back after each routine (which may move it) and at the end.
+bool ParcourirDuCourant(const char* nom, void* disponibilites, uint32_t (*proprietaire)(uint32_t),
+                        const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines, uint64_t domaine) {
+  void* xi = XiDe(nom);
+  if (!xi) return false;
+  const uint32_t courant = XiArticleCourant(xi);
+  const auto remettre = [&] {
+    if (courant) XiLire(xi, courant);
+  };
+  const bool reponse =
+      ParcourirDisponibilites(disponibilites, proprietaire(courant), genre, toutesSemaines, domaine, [&] {
+        const bool r = routine();
+        remettre();
+        return r;
+      });
+  remettre();
   return reponse;
 }
+}  // namespace
 
+bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                          uint64_t domaine) {
+  return ParcourirDuCourant(
+      "RESSOURCE", XiDisponibiliteRessource, [](uint32_t ressource) { return ressource; }, routine, genre,
+      toutesSemaines, domaine);
+}
+
+// A course's availabilities are kept on its parent course.
 bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
                                     uint64_t domaine) {
-  void* cours = XiDe("COURS");
-  if (!cours) return false;
-  const uint32_t courant = XiArticleCourant(cours);
-  const uint32_t pere = Port().NumeroCoursPere ? Port().NumeroCoursPere(courant) : courant;
-  const bool reponse = ParcourirDisponibilites(XiDisponibiliteCours, pere, genre, toutesSemaines, domaine, [&] {
-    const bool r = routine();
-    if (courant) XiLire(cours, courant);
-    return r;
-  });
-  if (courant) XiLire(cours, courant);
-  return reponse;
+  return ParcourirDuCourant(
+      "COURS", XiDisponibiliteCours,
+      [](uint32_t cours) { return Port().NumeroCoursPere ? Port().NumeroCoursPere(cours) : cours; }, routine, genre,
+      toutesSemaines, domaine);
 }
 
 TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {
