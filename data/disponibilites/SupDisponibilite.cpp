@@ -6,6 +6,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
@@ -68,7 +69,7 @@ IPtr<IResultat> TNetDisponibilite::LireAncien(const void* stocke, void* xi) {
   IPtr<IResultat> erreur;
   d.Ident = NouvelIdent();
   d.Article = NumeroDePosition(TableProprietaire(), s.Position, this);
-  if (d.Article == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
+  if (d.Article == 0) return ErreurPositionInconnue(*this, s.Position);
   d.Genre = s.Genre;
   d.PlaceDebut = s.PlaceDebut;
   d.PlaceFin = s.PlaceFin;

@@ -1,6 +1,7 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -180,7 +181,7 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
   }
   if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
   const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), manquante}));
+  return ErreurPositionInconnue(*this, manquante);
 }
 
 IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {

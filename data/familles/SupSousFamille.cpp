@@ -5,6 +5,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
@@ -111,7 +112,7 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
   ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
   s.Famille = NumeroDePosition(TableFamilles(), a.PositionFamille, this);
   if (s.Famille != 0) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.PositionFamille}));
+  return ErreurPositionInconnue(*this, a.PositionFamille);
 }
 
 IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {

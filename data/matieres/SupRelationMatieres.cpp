@@ -2,6 +2,7 @@
 
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
@@ -52,7 +53,7 @@ IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void*
   r.Matiere1 = PositionEnNumero(a.Matiere1);
   r.Matiere2 = PositionEnNumero(a.Matiere2);
   if (r.Matiere1 != 0 && r.Matiere2 != 0) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), r.Matiere1 ? a.Matiere2 : a.Matiere1}));
+  return ErreurPositionInconnue(*this, r.Matiere1 ? a.Matiere2 : a.Matiere1);
 }
 
 IPtr<IResultat> TVerificateurMatiere1DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {

@@ -7,6 +7,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -131,8 +132,7 @@ IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const v
   r.Cursus = PositionEnNumero(this, "CURSUS", MotDepuisOctets(stocke, 0));
   r.Module = PositionEnNumero(this, "MODULE", MotDepuisOctets(stocke, 4));
   if (r.Cursus && r.Module) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(),
-                               {Nom(), r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0)}));
+  return ErreurPositionInconnue(*this, r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0));
 }
 
 // ---- Personalisations ---------------------------------------------------------------------
@@ -208,7 +208,7 @@ IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const 
   r.Periode = r.Calendrier ? MotDepuisOctets(o, 12) : 0;
   r.EstCoche = o[16];
   if (r.Ressource && r.Apport && (calendrier == 0 || r.Calendrier)) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), MotDepuisOctets(o, r.Ressource ? 4 : 0)}));
+  return ErreurPositionInconnue(*this, MotDepuisOctets(o, r.Ressource ? 4 : 0));
 }
 
 // ---- Verifiers ----------------------------------------------------------------------------

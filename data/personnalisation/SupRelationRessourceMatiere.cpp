@@ -1,6 +1,7 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -93,8 +94,7 @@ IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(con
   l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
   if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
-  return NouvelleErreur(
-      Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere}));
+  return ErreurPositionInconnue(*this, l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere);
 }
 
 IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerificationArticle*) {

@@ -5,6 +5,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
+#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBase.h"
@@ -46,7 +47,7 @@ void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,
 
 uint32_t TNetQuotitesProfesseur::ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur) {
   const uint32_t numero = NumeroDePosition(TableRessources(), position, this);
-  if (numero == 0) erreur = NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  if (numero == 0) erreur = ErreurPositionInconnue(*this, position);
   return numero;
 }
 
