@@ -224,6 +224,13 @@ bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
   TNetXi* t = TableDe(v.Base(), table);
   return t && t->ArticleExiste(numero);
 }
+// Nothing when record `numero` of `table` exists; else the verifier's
+// error: the text, then the number.
+IPtr<IResultat> ReferenceVerifiee(const TVerificationArticle& v, const char* table, uint32_t numero,
+                                  const TChaineRessource& texte) {
+  if (Existe(v, table, numero)) return nullptr;
+  return v.CreerErreur(texte.Texte() + std::to_string(numero));
+}
 // The correction is the service's: the verification of the article ends.
 IPtr<IResultat> CorrigerPar(bool fait, const TVerificationArticle& v, TOptionsVerificationArticle* options,
                             bool reverifier) {
@@ -237,21 +244,11 @@ IPtr<IResultat> CorrigerPar(bool fait, const TVerificationArticle& v, TOptionsVe
 }  // namespace
 
 IPtr<IResultat> TVerificateurCursusRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t cursus = LienVerifie(*this).Cursus;
-  if (Existe(*this, "CURSUS", cursus)) return nullptr;
-  return CreerErreur(SupRelationCursusModule_RS_Cursus.Texte() + std::to_string(cursus));
-}
-IPtr<IResultat> TVerificateurCursusRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
-  return TVerificationArticleCorrectionSuppression::Corriger(options);
+  return ReferenceVerifiee(*this, "CURSUS", LienVerifie(*this).Cursus, SupRelationCursusModule_RS_Cursus);
 }
 
 IPtr<IResultat> TVerificateurModuleRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t module = LienVerifie(*this).Module;
-  if (Existe(*this, "MODULE", module)) return nullptr;
-  return CreerErreur(SupRelationCursusModule_RS_Module.Texte() + std::to_string(module));
-}
-IPtr<IResultat> TVerificateurModuleRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
-  return TVerificationArticleCorrectionSuppression::Corriger(options);
+  return ReferenceVerifiee(*this, "MODULE", LienVerifie(*this).Module, SupRelationCursusModule_RS_Module);
 }
 
 IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
@@ -271,9 +268,8 @@ IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::Corriger(TOptionsVe
 }
 
 IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t apport = PersonnalisationVerifiee(*this).Apport;
-  if (Existe(*this, "APPORTMATIERE", apport)) return nullptr;
-  return CreerErreur(SupRelationApportPeriode_RS_Apport.Texte() + std::to_string(apport));
+  return ReferenceVerifiee(*this, "APPORTMATIERE", PersonnalisationVerifiee(*this).Apport,
+                           SupRelationApportPeriode_RS_Apport);
 }
 IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
   return CorrigerPar(SupprimerPersonnalisationCursusCourante(), *this, options, false);
@@ -281,8 +277,8 @@ IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::Corriger(TOptio
 
 IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t calendrier = PersonnalisationVerifiee(*this).Calendrier;
-  if (calendrier == 0 || Existe(*this, "CALENDRIER", calendrier)) return nullptr;
-  return CreerErreur(SupRelationApportPeriode_RS_Calendrier.Texte() + std::to_string(calendrier));
+  if (calendrier == 0) return nullptr;
+  return ReferenceVerifiee(*this, "CALENDRIER", calendrier, SupRelationApportPeriode_RS_Calendrier);
 }
 IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
   return CorrigerPar(MettreA0CalendrierPersonnalisationCursusCourante(), *this, options, true);
