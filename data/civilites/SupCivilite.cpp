@@ -1,6 +1,7 @@
 #include "data/civilites/SupCivilite.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/UsageArticle.h"
@@ -43,8 +44,7 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
 VT_DEFINIR_SQL_UN_TEXTE(TNetCivilite, TypeCiviliteStocke, "VLT_CIVILITE", "NOM", Nom, 5, false, "IX_VLT_CIVILITE")
 
 IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& c = *static_cast<TypeCiviliteXi*>(xi);
-  c.Ident = NouvelIdent();
+  auto& c = ArticleNeuf<TypeCiviliteXi>(xi, NouvelIdent());
   ChaineDepuisOctets(c.Nom, stocke, 0, sizeof(TypeChaineCourte5));
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "data/civilites/SupPonderation.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -40,8 +41,7 @@ VT_LIGNE_SQL(TNetPonderation, TypePonderationStocke, p) {
 }
 
 IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& p = *static_cast<TypePonderationXi*>(xi);
-  p.Ident = NouvelIdent();
+  auto& p = ArticleNeuf<TypePonderationXi>(xi, NouvelIdent());
   p.Valeur = MotDepuisOctets(stocke, 0);
   return nullptr;
 }

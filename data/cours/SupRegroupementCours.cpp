@@ -4,6 +4,7 @@
 
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -29,8 +30,7 @@ IPtr<IResultat> TNetRegroupementCours::EnregistrementVersXi(const void* stocke, 
 }
 
 IPtr<IResultat> TNetRegroupementCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& x = *static_cast<TypeRegroupementCoursXi*>(xi);
-  x.ident = NouvelIdent();
+  auto& x = ArticleNeuf<TypeRegroupementCoursXi>(xi, NouvelIdent());
   ChaineDepuisOctets(x.nom, stocke, 0, sizeof(TypeChaineCourte8));
   return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
-#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -156,8 +156,7 @@ VT_LIGNE_SQL(TNetRelationFamille, TypeRelationFamilleStocke, s) {
 
 IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationFamilleAncienne*>(stocke);
-  auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationFamilleXi>(xi, NouvelIdent());
   r.Famille = NumeroDePosition(TableDe("FAMILLE"), a.PositionFamille, this);
   r.SousFamille = NumeroDePosition(TableDe("SOUSFAMILLE"), a.PositionSousFamille, this);
   r.Genre = GF_Matieres;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
-#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
@@ -107,8 +107,7 @@ VT_LIGNE_SQL(TNetSousFamille, TypeSousFamilleStocke, s) {
 
 IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeSousFamilleAncienne*>(stocke);
-  auto& s = *static_cast<TypeSousFamilleXi*>(xi);
-  s.Ident = NouvelIdent();
+  auto& s = ArticleNeuf<TypeSousFamilleXi>(xi, NouvelIdent());
   ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
   s.Famille = NumeroDePosition(TableFamilles(), a.PositionFamille, this);
   if (s.Famille != 0) return nullptr;

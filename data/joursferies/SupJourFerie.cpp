@@ -5,6 +5,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
@@ -72,8 +73,7 @@ void TNetJourFerie::DeclarerIndex() {
 }
 
 IPtr<IResultat> TNetJourFerieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& j = *static_cast<TypeJourFerieXi*>(xi);
-  j.Ident = NouvelIdent();
+  auto& j = ArticleNeuf<TypeJourFerieXi>(xi, NouvelIdent());
   std::memcpy(&j.DateDebut, stocke, 16);
   return nullptr;
 }

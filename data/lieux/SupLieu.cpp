@@ -1,6 +1,7 @@
 #include "data/lieux/SupLieu.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -48,8 +49,7 @@ VT_LIGNE_SQL(TNetLieu, TypeLieuStocke, l) {
 }
 
 IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& l = *static_cast<TypeLieuXi*>(xi);
-  l.Ident = NouvelIdent();
+  auto& l = ArticleNeuf<TypeLieuXi>(xi, NouvelIdent());
   ChaineDepuisOctets(l.Libelle, stocke, 0, 32);
   const uint32_t position = MotDepuisOctets(stocke, 32);
   auto* pays = dynamic_cast<TNetXiVT*>(TablePays());

@@ -1,6 +1,7 @@
 #include "data/lieux/SupPays.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
@@ -35,8 +36,7 @@ VT_LIGNE_SQL(TNetPays, TypePaysStocke, p) {
 }
 
 IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& p = *static_cast<TypePaysXi*>(xi);
-  p.Ident = NouvelIdent();
+  auto& p = ArticleNeuf<TypePaysXi>(xi, NouvelIdent());
   ChaineDepuisOctets(p.Code, stocke, 0, 4);
   ChaineDepuisOctets(p.Nom, stocke, 4, 31);
   ChaineDepuisOctets(p.Nationalite, stocke, 35, 31);

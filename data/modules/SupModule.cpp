@@ -6,8 +6,8 @@
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
-#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -100,8 +100,7 @@ VT_LIGNE_SQL(TNetModule, TypeModuleStocke, m) {
 }
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& m = *static_cast<TypeModuleXi*>(xi);
-  m.Ident = NouvelIdent();
+  auto& m = ArticleNeuf<TypeModuleXi>(xi, NouvelIdent());
   ChaineDepuisOctets(m.Libelle, stocke, 0, 31);
   ChaineDepuisOctets(m.Code, stocke, 31, 21);
   m.Selection = 0;
@@ -127,8 +126,7 @@ VT_LIEN_DEUX_REFERENCES(RelationCursusModule, ReferencesVersXi, ReferencesVersSt
                         (IdentModule, Module, "MODULE", "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE"))
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationCursusModuleXi>(xi, NouvelIdent());
   r.Cursus = PositionEnNumero(this, "CURSUS", MotDepuisOctets(stocke, 0));
   r.Module = PositionEnNumero(this, "MODULE", MotDepuisOctets(stocke, 4));
   if (r.Cursus && r.Module) return nullptr;

@@ -1,7 +1,7 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
-#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -87,8 +87,7 @@ VT_LIGNE_SQL(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, s
 
 IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& o = *static_cast<const TypeRelationRessourceMatiereAncienne*>(stocke);
-  auto& l = *static_cast<TypeLien*>(xi);
-  l.Ident = NouvelIdent();
+  auto& l = ArticleNeuf<TypeLien>(xi, NouvelIdent());
   l.Genre = G(o.Genre);
   l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);

@@ -3,7 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CorpsTable.h"
-#include "data/commun/PositionAncienne.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"

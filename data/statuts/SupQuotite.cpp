@@ -3,9 +3,9 @@
 #include <bit>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
-#include "data/commun/PositionAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBase.h"
