@@ -5,6 +5,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/UsageArticle.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
@@ -114,13 +115,10 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_NUMERORNE", {rne});
 }
 
-void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeEtablissementStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
+VT_LIGNE_SQL(TNetEtablissement, TypeEtablissementStocke, s) {
   std::string rang, origine;
   TEtablissement::LibelleRang(s.RangEtablissement, rang);
   TEtablissement::LibelleOrigineConstruction(uint32_t(s.OrigineConstruction), origine);
-  ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurTexte(ligne, "RANGETABLISSEMENT", rang);
   ValeurTexte(ligne, "ADRESSE", s.Adresse);
