@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
@@ -67,22 +68,21 @@ void TNetModule::DeclarerIndex() {
                       {{&m.Selection, 1, ComparerByteDecroissant}, ChampTexte(m.Libelle)});
 }
 
+namespace {
+// The fields the stored and the in-memory module share, copied either way.
+VT_CHAMPS_COMMUNS(CopierChampsModule, Ident, Libelle, Code)
+}  // namespace
+
 IPtr<IResultat> TNetModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeModuleStocke*>(stocke);
   auto& m = *static_cast<TypeModuleXi*>(xi);
-  m.Ident = s.Ident;
-  m.Libelle = s.Libelle;
-  m.Code = s.Code;
+  CopierChampsModule(*static_cast<const TypeModuleStocke*>(stocke), m);
   m.Selection = 0;
   return nullptr;
 }
 
 IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& m = *static_cast<const TypeModuleXi*>(xi);
   auto& s = *static_cast<TypeModuleStocke*>(stocke);
-  s.Ident = m.Ident;
-  s.Libelle = m.Libelle;
-  s.Code = m.Code;
+  CopierChampsModule(*static_cast<const TypeModuleXi*>(xi), s);
   s.Inutilise = 0;
   return nullptr;
 }
