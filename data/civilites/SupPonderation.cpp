@@ -61,9 +61,7 @@ bool ChercherPonderationParDefaut() {
 
 uint32_t NumeroPonderationParDefaut() { return NumeroTrouve(XiPonderation, ChercherPonderationParDefaut); }
 
-bool PonderationCouranteUtilisee() {
-  return ArticleCourantReference(XiPonderation, "PONDERATION", {"COURS"});
-}
+bool PonderationCouranteUtilisee() { return ArticleCourantReference(XiPonderation, "PONDERATION", {"COURS"}); }
 
 bool PonderationUtilisee(uint32_t numero) { return ArticleUtilise(XiPonderation, numero, PonderationCouranteUtilisee); }
 

@@ -11,11 +11,11 @@
 #include "data/commun/DeclarationTable.h"
 
 #define VT_CLASSE_GENRE_TABLE(Nom, Parent, LecteurAvant7_0_0, TailleAvant7_0_0, ...) \
-  class Nom : public Parent {                                                         \
-    VT_CLASSE(Nom, Parent)                                                            \
-   public:                                                                            \
-    using Parent::Parent;                                                             \
-    static const ::vt::TClasseNetXi& Table(const ::vt::TypeVersion& version);         \
-    __VA_ARGS__                                                                       \
-  };                                                                                  \
+  class Nom : public Parent {                                                        \
+    VT_CLASSE(Nom, Parent)                                                           \
+   public:                                                                           \
+    using Parent::Parent;                                                            \
+    static const ::vt::TClasseNetXi& Table(const ::vt::TypeVersion& version);        \
+    __VA_ARGS__                                                                      \
+  };                                                                                 \
   VT_CLASSE_LECTEUR_ANCIEN_PAR(LecteurAvant7_0_0, Nom, TailleAvant7_0_0, LireAncien)

@@ -17,9 +17,9 @@
 
 // The routine of values is overloaded on the stored record: one unit may
 // define the rows of several tables.
-#define VT_LIGNE_SQL(Nom, Stocke, s)                                                                       \
-  static void ValeursLigneSQL(::vt::TDictionnaireStructureChamp& ligne, const Stocke& s);                 \
-  void Nom::RemplirLigneSQL(::vt::TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {               \
+#define VT_LIGNE_SQL(Nom, Stocke, s)                                                                                 \
+  static void ValeursLigneSQL(::vt::TDictionnaireStructureChamp& ligne, const Stocke& s);                            \
+  void Nom::RemplirLigneSQL(::vt::TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {                         \
     ::vt::RemplirLigneIdent<Stocke>(*this, ligne, numeroLigne, [&](const Stocke& r) { ValeursLigneSQL(ligne, r); }); \
-  }                                                                                                        \
+  }                                                                                                                  \
   static void ValeursLigneSQL(::vt::TDictionnaireStructureChamp& ligne, const Stocke& s)

@@ -33,9 +33,7 @@ inline TNetXi* TableDeLaBaseCourante(const std::string& nom) {
 
 // The current record of `xi` is the default record of `table`; false while
 // the table is not in the open base.
-inline bool ArticleCourantParDefaut(TNetXi* table, void* xi) {
-  return xi && table && table->EstArticleParDefaut(xi);
-}
+inline bool ArticleCourantParDefaut(TNetXi* table, void* xi) { return xi && table && table->EstArticleParDefaut(xi); }
 
 // A record of one of the `referencants` (asked in that order) refers to the
 // current record of `xi`, a record of the table named `nom`; false while the

@@ -52,8 +52,8 @@ IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* 
   p.Ident = NouvelIdent();
   p.Cours = NumeroDePosition(TableCours(), s.Position, this);
   if (p.Cours == 0) return ErreurPositionInconnue(*this, s.Position);
-  if (IPtr<IResultat> e = AdministreAncien(stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), s.Genre,
-                                           p.Administre))
+  if (IPtr<IResultat> e =
+          AdministreAncien(stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), s.Genre, p.Administre))
     return e;
   std::memcpy(xi, &p, sizeof p);
   return nullptr;
