@@ -1,8 +1,10 @@
 #include "data/civilites/SupCivilite.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -12,10 +14,7 @@ namespace vt {
 void* XiCivilite = nullptr;
 
 namespace {
-TNetXi* TableCivilites() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("CIVILITE") : nullptr;
-}
+TNetXi* TableCivilites() { return TableDeLaBaseCourante("CIVILITE"); }
 // The names of the default civilities as stored: empty, then the three
 // translated titles cut to five characters.
 std::vector<TypeChaineCourte5> NomsParDefaut() {
@@ -45,8 +44,7 @@ bool TNetCivilite::EstArticleParDefaut(const void* xi) {
 VT_DEFINIR_SQL_UN_TEXTE(TNetCivilite, TypeCiviliteStocke, "VLT_CIVILITE", "NOM", Nom, 5, false, "IX_VLT_CIVILITE")
 
 IPtr<IResultat> TNetCiviliteAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& c = *static_cast<TypeCiviliteXi*>(xi);
-  c.Ident = NouvelIdent();
+  auto& c = ArticleNeuf<TypeCiviliteXi>(xi, NouvelIdent());
   ChaineDepuisOctets(c.Nom, stocke, 0, sizeof(TypeChaineCourte5));
   return nullptr;
 }
@@ -70,11 +68,8 @@ bool CiviliteExiste(const std::string& nom) {
 }
 
 bool CiviliteCouranteUtilisee() {
-  if (!XiCivilite) return false;
-  const uint32_t numero = XiArticleCourant(XiCivilite);
-  if (TNetXi* table = TableCivilites(); table && table->EstArticleParDefaut(XiCivilite)) return true;
-  return ArticleReferenceAilleurs("CIVILITE", numero, "RESSOURCE") ||
-         ArticleReferenceAilleurs("CIVILITE", numero, "ELEVE");
+  return ArticleCourantParDefaut(TableCivilites(), XiCivilite) ||
+         ArticleCourantReference(XiCivilite, "CIVILITE", {"RESSOURCE", "ELEVE"});
 }
 
 bool CiviliteUtilisee(uint32_t numero) { return ArticleUtilise(XiCivilite, numero, CiviliteCouranteUtilisee); }

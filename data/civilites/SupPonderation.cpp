@@ -1,8 +1,11 @@
 #include "data/civilites/SupPonderation.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -12,10 +15,7 @@ namespace vt {
 void* XiPonderation = nullptr;
 
 namespace {
-TNetXi* TablePonderations() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("PONDERATION") : nullptr;
-}
+TNetXi* TablePonderations() { return TableDeLaBaseCourante("PONDERATION"); }
 }  // namespace
 
 VT_DEFINIR_TABLE_LECTEURS(TNetPonderation, {{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>})
@@ -36,15 +36,12 @@ bool TNetPonderation::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PONDERATION", {valeur});
 }
 
-void TNetPonderation::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePonderationStocke>(*this, ligne, numeroLigne, [&](const TypePonderationStocke& p) {
-    ValeurCardinal(ligne, "VALEUR", p.Valeur);
-  });
+VT_LIGNE_SQL(TNetPonderation, TypePonderationStocke, p) {
+  ValeurCardinal(ligne, "VALEUR", p.Valeur);
 }
 
 IPtr<IResultat> TNetPonderationAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& p = *static_cast<TypePonderationXi*>(xi);
-  p.Ident = NouvelIdent();
+  auto& p = ArticleNeuf<TypePonderationXi>(xi, NouvelIdent());
   p.Valeur = MotDepuisOctets(stocke, 0);
   return nullptr;
 }
@@ -62,15 +59,9 @@ bool ChercherPonderationParDefaut() {
   return ChercherExact(XiPonderation, IndexPonderationValeur);
 }
 
-uint32_t NumeroPonderationParDefaut() {
-  if (!XiPonderation) return 0;
-  TPositionXi position(XiPonderation);
-  return ChercherPonderationParDefaut() ? XiArticleCourant(XiPonderation) : 0;
-}
+uint32_t NumeroPonderationParDefaut() { return NumeroTrouve(XiPonderation, ChercherPonderationParDefaut); }
 
-bool PonderationCouranteUtilisee() {
-  return XiPonderation && ArticleReferenceAilleurs("PONDERATION", XiArticleCourant(XiPonderation), "COURS");
-}
+bool PonderationCouranteUtilisee() { return ArticleCourantReference(XiPonderation, "PONDERATION", {"COURS"}); }
 
 bool PonderationUtilisee(uint32_t numero) { return ArticleUtilise(XiPonderation, numero, PonderationCouranteUtilisee); }
 

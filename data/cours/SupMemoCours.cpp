@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
@@ -139,10 +140,8 @@ bool TNetMemoCours::StructureSQL(TStructureTable& t) {
   return true;
 }
 
-void TNetMemoCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeMemoCoursStocke>(*this, ligne, numeroLigne, [&](const TypeMemoCoursStocke& s) {
-    ValeurTexte(ligne, "TEXTE", s.texte);
-  });
+VT_LIGNE_SQL(TNetMemoCours, TypeMemoCoursStocke, s) {
+  ValeurTexte(ligne, "TEXTE", s.texte);
 }
 
 TNetMemoCours* TableMemosCours(TNetBase* base) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -28,8 +30,7 @@ IPtr<IResultat> TNetRegroupementCours::EnregistrementVersXi(const void* stocke, 
 }
 
 IPtr<IResultat> TNetRegroupementCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& x = *static_cast<TypeRegroupementCoursXi*>(xi);
-  x.ident = NouvelIdent();
+  auto& x = ArticleNeuf<TypeRegroupementCoursXi>(xi, NouvelIdent());
   ChaineDepuisOctets(x.nom, stocke, 0, sizeof(TypeChaineCourte8));
   return nullptr;
 }
@@ -41,12 +42,11 @@ IPtr<IResultat> TNetRegroupementCours::XiVersEnregistrement(const void* xi, void
   return nullptr;
 }
 
-VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8, true,
-                        "IX_VLT_REGROUPEMENTCOURS")
+VT_DEFINIR_SQL_UN_TEXTE(TNetRegroupementCours, TypeRegroupementCoursStocke, "VLT_REGROUPEMENTCOURS", "NOM", nom, 8,
+                        true, "IX_VLT_REGROUPEMENTCOURS")
 
 TNetRegroupementCours* DeclarerTableRegroupementsCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRegroupementCours*>(base->EnregistrerTable(&TNetRegroupementCours::Table(version),
-                                                                    &XiRegroupementCours, ".RGC", "REGROUPEMENTCOURS"));
+  return EnregistrerTableDe<TNetRegroupementCours>(base, version, XiRegroupementCours, ".RGC", "REGROUPEMENTCOURS");
 }
 
 void InitialiserRegroupementCours(TypeRegroupementCoursXi& regroupement) {

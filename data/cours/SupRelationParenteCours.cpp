@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/bases/NetBase.h"
@@ -87,11 +89,9 @@ bool TNetRelationParenteCours::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONPARENTECOURS", {fils});
 }
 
-void TNetRelationParenteCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationParenteCoursStocke>(*this, ligne, numeroLigne, [&](const TypeRelationParenteCoursStocke& s) {
-    ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
-    ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
-  });
+VT_LIGNE_SQL(TNetRelationParenteCours, TypeRelationParenteCoursStocke, s) {
+  ValeurCardinal(ligne, "IDENTCOURSPERE", s.identCoursPere);
+  ValeurCardinal(ligne, "IDENTCOURSFILS", s.identCoursFils);
 }
 
 namespace {
@@ -114,8 +114,8 @@ IPtr<IResultat> TVerificateurCoursFilsDeRelationParenteCours::VerifierArticle(TO
 }
 
 TNetRelationParenteCours* DeclarerTableRelationParenteCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationParenteCours*>(base->EnregistrerTable(
-      &TNetRelationParenteCours::Table(version), &XiRelationParenteCours, ".RPC", "RELATIONPARENTECOURS"));
+  return EnregistrerTableDe<TNetRelationParenteCours>(base, version, XiRelationParenteCours, ".RPC",
+                                                      "RELATIONPARENTECOURS");
 }
 
 // ---- Navigation ------------------------------------------------------------------------

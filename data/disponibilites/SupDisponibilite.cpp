@@ -4,7 +4,11 @@
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -65,7 +69,7 @@ IPtr<IResultat> TNetDisponibilite::LireAncien(const void* stocke, void* xi) {
   IPtr<IResultat> erreur;
   d.Ident = NouvelIdent();
   d.Article = NumeroDePosition(TableProprietaire(), s.Position, this);
-  if (d.Article == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
+  if (d.Article == 0) return ErreurPositionInconnue(*this, s.Position);
   d.Genre = s.Genre;
   d.PlaceDebut = s.PlaceDebut;
   d.PlaceFin = s.PlaceFin;
@@ -99,14 +103,12 @@ bool TNetDisponibilite::StructureSQL(TStructureTable& t) {
   return true;
 }
 
-void TNetDisponibilite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeDisponibiliteStocke>(*this, ligne, numeroLigne, [&](const TypeDisponibiliteStocke& s) {
-    ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
-    ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
-    ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
-    ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
-    ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
-  });
+VT_LIGNE_SQL(TNetDisponibilite, TypeDisponibiliteStocke, s) {
+  ValeurCardinal(ligne, "IDENTARTICLE", s.IdentArticle);
+  ValeurTexte(ligne, "GENRE", NomGenreDisponibilite(s.Genre));
+  ValeurCardinal(ligne, "PLACEDEBUT", s.PlaceDebut);
+  ValeurCardinal(ligne, "PLACEFIN", s.PlaceFin);
+  ValeurDomaine(ligne, "DOMAINEDISPONIBILITE", s.Domaine);
 }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})
@@ -147,21 +149,19 @@ IPtr<IResultat> TVerificateurCoursDeDisponibiliteCours::VerifierArticle(TOptions
 }
 
 TNetDisponibiliteRessource* DeclarerTableDisponibilitesRessource(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetDisponibiliteRessource*>(base->EnregistrerTable(
-      &TNetDisponibiliteRessource::Table(version), &XiDisponibiliteRessource, ".IRS", "DISPONIBILITERESSOURCE"));
+  return EnregistrerTableDe<TNetDisponibiliteRessource>(base, version, XiDisponibiliteRessource, ".IRS",
+                                                        "DISPONIBILITERESSOURCE");
 }
 
 TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetDisponibiliteCours*>(base->EnregistrerTable(
-      &TNetDisponibiliteCours::Table(version), &XiDisponibiliteCours, ".ICR", "DISPONIBILITECOURS"));
+  return EnregistrerTableDe<TNetDisponibiliteCours>(base, version, XiDisponibiliteCours, ".ICR", "DISPONIBILITECOURS");
 }
 
 // ---- Walkers -----------------------------------------------------------------------------------
 
 namespace {
 void* XiDe(const char* nom) {
-  TNetBase* base = BaseCourante();
-  TNetXi* table = base ? base->TableParNom(nom) : nullptr;
+  TNetXi* table = TableDeLaBaseCourante(nom);
   return table ? table->Xi() : nullptr;
 }
 }  // namespace
@@ -192,34 +192,43 @@ bool ParcourirDisponibilites(void* xi, uint32_t proprietaire, uint8_t genre, boo
   return reponse;
 }
 
-bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
-                                          uint64_t domaine) {
-  void* ressources = XiDe("RESSOURCE");
-  if (!ressources) return false;
-  const uint32_t ressource = XiArticleCourant(ressources);
-  const bool reponse = ParcourirDisponibilites(XiDisponibiliteRessource, ressource, genre, toutesSemaines, domaine,
-                                               [&] {
-                                                 const bool r = routine();
-                                                 if (ressource) XiLire(ressources, ressource);
-                                                 return r;
-                                               });
-  if (ressource) XiLire(ressources, ressource);
+namespace {
+// The walk of the owner under the cursor of the table `nom`, its record
+// number turned into the owner's by `proprietaire`; the table's cursor is
+// put back after each routine (which may move it) and at the end.
+bool ParcourirDuCourant(const char* nom, void* disponibilites, uint32_t (*proprietaire)(uint32_t),
+                        const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines, uint64_t domaine) {
+  void* xi = XiDe(nom);
+  if (!xi) return false;
+  const uint32_t courant = XiArticleCourant(xi);
+  const auto remettre = [&] {
+    if (courant) XiLire(xi, courant);
+  };
+  const bool reponse =
+      ParcourirDisponibilites(disponibilites, proprietaire(courant), genre, toutesSemaines, domaine, [&] {
+        const bool r = routine();
+        remettre();
+        return r;
+      });
+  remettre();
   return reponse;
 }
+}  // namespace
 
+bool ParcourirDisponibilitesDeLaRessource(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
+                                          uint64_t domaine) {
+  return ParcourirDuCourant(
+      "RESSOURCE", XiDisponibiliteRessource, [](uint32_t ressource) { return ressource; }, routine, genre,
+      toutesSemaines, domaine);
+}
+
+// A course's availabilities are kept on its parent course.
 bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_t genre, bool toutesSemaines,
                                     uint64_t domaine) {
-  void* cours = XiDe("COURS");
-  if (!cours) return false;
-  const uint32_t courant = XiArticleCourant(cours);
-  const uint32_t pere = Port().NumeroCoursPere ? Port().NumeroCoursPere(courant) : courant;
-  const bool reponse = ParcourirDisponibilites(XiDisponibiliteCours, pere, genre, toutesSemaines, domaine, [&] {
-    const bool r = routine();
-    if (courant) XiLire(cours, courant);
-    return r;
-  });
-  if (courant) XiLire(cours, courant);
-  return reponse;
+  return ParcourirDuCourant(
+      "COURS", XiDisponibiliteCours,
+      [](uint32_t cours) { return Port().NumeroCoursPere ? Port().NumeroCoursPere(cours) : cours; }, routine, genre,
+      toutesSemaines, domaine);
 }
 
 TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {

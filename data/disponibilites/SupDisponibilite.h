@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/commun/GenreTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
@@ -92,33 +93,19 @@ class TNetDisponibilite : public TNetXiVT {
   IPtr<IResultat> LireAncien(const void* stocke, void* xi);
 };
 
-class TNetDisponibiliteRessource : public TNetDisponibilite {
-  VT_CLASSE(TNetDisponibiliteRessource, TNetDisponibilite)
- public:
-  using TNetDisponibilite::TNetDisponibilite;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-  const char* NomTableProprietaire() const override { return "RESSOURCE"; }
-  const char* SuffixeSQL() const override { return "RESSOURCE"; }
-  void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
-  void ApresModification(uint8_t genre, uint32_t numero) override;
-};
+VT_CLASSE_GENRE_TABLE(TNetDisponibiliteRessource, TNetDisponibilite, TNetDisponibiliteRessourceAvant7_0_0,
+                      sizeof(TypeDisponibiliteStockeAvant7_0_0),
+                      const char* NomTableProprietaire() const override { return "RESSOURCE"; }
+                      const char* SuffixeSQL() const override { return "RESSOURCE"; }
+                      void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
+                      void ApresModification(uint8_t genre, uint32_t numero) override;)
 
-VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteRessourceAvant7_0_0, TNetDisponibiliteRessource,
-                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
-
-class TNetDisponibiliteCours : public TNetDisponibilite {
-  VT_CLASSE(TNetDisponibiliteCours, TNetDisponibilite)
- public:
-  using TNetDisponibilite::TNetDisponibilite;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-  const char* NomTableProprietaire() const override { return "COURS"; }
-  const char* SuffixeSQL() const override { return "COURS"; }
-  void Vider() override;
-  void ApresModification(uint8_t genre, uint32_t numero) override;
-};
-
-VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetDisponibiliteCoursAvant7_0_0, TNetDisponibiliteCours,
-                             sizeof(TypeDisponibiliteStockeAvant7_0_0), LireAncien)
+VT_CLASSE_GENRE_TABLE(TNetDisponibiliteCours, TNetDisponibilite, TNetDisponibiliteCoursAvant7_0_0,
+                      sizeof(TypeDisponibiliteStockeAvant7_0_0),
+                      const char* NomTableProprietaire() const override { return "COURS"; }
+                      const char* SuffixeSQL() const override { return "COURS"; }
+                      void Vider() override;
+                      void ApresModification(uint8_t genre, uint32_t numero) override;)
 
 VT_CLASSE_VERIFICATEUR(TVerificateurCoursDeDisponibiliteCours, TVerificationArticleCorrectionSuppression)
 

@@ -5,7 +5,9 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -113,13 +115,10 @@ bool TNetEtablissement::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_NUMERORNE", {rne});
 }
 
-void TNetEtablissement::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  TypeEtablissementStocke s;
-  if (!LireLigneSQL(*this, numeroLigne, s)) return;
+VT_LIGNE_SQL(TNetEtablissement, TypeEtablissementStocke, s) {
   std::string rang, origine;
   TEtablissement::LibelleRang(s.RangEtablissement, rang);
   TEtablissement::LibelleOrigineConstruction(uint32_t(s.OrigineConstruction), origine);
-  ValeurCardinal(ligne, "IDENT", s.Ident);
   ValeurTexte(ligne, "NOM", s.Nom);
   ValeurTexte(ligne, "RANGETABLISSEMENT", rang);
   ValeurTexte(ligne, "ADRESSE", s.Adresse);
@@ -179,11 +178,7 @@ bool AllerAuGenreEtablissementVide() {
   return ChercherExact(XiGenreEtablissement, IndexGenreEtablissementLibelle);
 }
 
-uint32_t NumeroGenreEtablissementVide() {
-  if (!XiGenreEtablissement) return 0;
-  TPositionXi position(XiGenreEtablissement);
-  return AllerAuGenreEtablissementVide() ? XiArticleCourant(XiGenreEtablissement) : 0;
-}
+uint32_t NumeroGenreEtablissementVide() { return NumeroTrouve(XiGenreEtablissement, AllerAuGenreEtablissementVide); }
 
 bool GenreEtablissementExiste(uint32_t numero) {
   return XiGenreEtablissement && numero != 0 && XiExiste(XiGenreEtablissement, numero);

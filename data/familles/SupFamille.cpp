@@ -4,9 +4,11 @@
 #include "base/product/SupNetBase.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/bases/NetBase.h"
@@ -24,10 +26,7 @@ void* XiFamille = nullptr;
 VT_PORT_INSTALLE(TSuppressionFamilles, SuppressionFamilles, InstallerSuppressionFamilles)
 
 namespace {
-TNetXi* TableFamilles() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("FAMILLE") : nullptr;
-}
+TNetXi* TableFamilles() { return TableDeLaBaseCourante("FAMILLE"); }
 
 struct TypeGenreDecrit {
   const char* nom;
@@ -142,11 +141,9 @@ bool TNetFamille::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_FAMILLE", {nom});
 }
 
-void TNetFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeFamilleStocke& f) {
-    ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
-    ValeurTexte(ligne, "NOM", f.Nom);
-  });
+VT_LIGNE_SQL(TNetFamille, TypeFamilleStocke, f) {
+  ValeurTexte(ligne, "GENRES", TexteGenresFamille(f.Genres));
+  ValeurTexte(ligne, "NOM", f.Nom);
 }
 
 TypeGenreFamilles GenreFamilleAvant4_0_2(uint8_t ancien) {
@@ -307,8 +304,7 @@ uint32_t RangFamilleCouranteDansLeGenre(TypeGenreFamilles genre) {
 
 bool FamilleCouranteUtilisee() {
   if (!XiFamille) return false;
-  TNetXi* table = TableFamilles();
-  if (table && table->EstArticleParDefaut(XiFamille)) return true;
+  if (ArticleCourantParDefaut(TableFamilles(), XiFamille)) return true;
   const uint32_t famille = XiArticleCourant(XiFamille);
   TArrayOfNumero* sousFamilles = TArrayOfNumero::Create(false, false);
   TPossede<TArrayOfNumero> garde(sousFamilles);

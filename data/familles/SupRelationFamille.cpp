@@ -1,5 +1,7 @@
 #include "data/familles/SupRelationFamille.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -145,19 +147,16 @@ bool TNetRelationFamille::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONFAMILLE", {element, famille, genre, sousFamille});
 }
 
-void TNetRelationFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeRelationFamilleStocke& s) {
-    ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
-    ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
-    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-    ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
-  });
+VT_LIGNE_SQL(TNetRelationFamille, TypeRelationFamilleStocke, s) {
+  ValeurCardinal(ligne, "IDENTELEMENT", s.IdentElement);
+  ValeurTexte(ligne, "GENREFAMILLE", TexteGenreFamille(s.Genre));
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
+  ValeurCardinal(ligne, "IDENTSOUSFAMILLE", s.IdentSousFamille);
 }
 
 IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationFamilleAncienne*>(stocke);
-  auto& r = *static_cast<TypeRelationFamilleXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationFamilleXi>(xi, NouvelIdent());
   r.Famille = NumeroDePosition(TableDe("FAMILLE"), a.PositionFamille, this);
   r.SousFamille = NumeroDePosition(TableDe("SOUSFAMILLE"), a.PositionSousFamille, this);
   r.Genre = GF_Matieres;
@@ -181,7 +180,7 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
   }
   if (r.Famille != 0 && r.SousFamille != 0 && r.Element != 0) return nullptr;
   const uint32_t manquante = r.Famille == 0 ? a.PositionFamille : r.SousFamille == 0 ? a.PositionSousFamille : a.PositionElement;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), manquante}));
+  return ErreurPositionInconnue(*this, manquante);
 }
 
 IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {

@@ -14,16 +14,14 @@
 
 namespace vt {
 
-inline const TChaineRessource SupRelationFamille_RS_Famille{"SupRelationFamille_RS_Famille", "NumeroFamille incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_SousFamille{"SupRelationFamille_RS_SousFamille",
-                                                                "NumeroSousFamille incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Genre{"SupRelationFamille_RS_Genre", "GenreFamille incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Matiere{"SupRelationFamille_RS_Matiere", "NumeroMatiere incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Eleve{"SupRelationFamille_RS_Eleve", "NumeroEleve incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Cursus{"SupRelationFamille_RS_Cursus", "NumeroCursus incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Module{"SupRelationFamille_RS_Module", "NumeroModule incorrect"};
-inline const TChaineRessource SupRelationFamille_RS_Ressource{"SupRelationFamille_RS_Ressource",
-                                                              "NumeroRessource incorrect"};
+VT_TEXTE(SupRelationFamille_RS_Famille, "NumeroFamille incorrect")
+VT_TEXTE(SupRelationFamille_RS_SousFamille, "NumeroSousFamille incorrect")
+VT_TEXTE(SupRelationFamille_RS_Genre, "GenreFamille incorrect")
+VT_TEXTE(SupRelationFamille_RS_Matiere, "NumeroMatiere incorrect")
+VT_TEXTE(SupRelationFamille_RS_Eleve, "NumeroEleve incorrect")
+VT_TEXTE(SupRelationFamille_RS_Cursus, "NumeroCursus incorrect")
+VT_TEXTE(SupRelationFamille_RS_Module, "NumeroModule incorrect")
+VT_TEXTE(SupRelationFamille_RS_Ressource, "NumeroRessource incorrect")
 
 #pragma pack(push, 1)
 struct TypeRelationFamilleStocke {

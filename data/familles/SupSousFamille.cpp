@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -20,10 +23,7 @@ void* XiSousFamille = nullptr;
 namespace {
 constexpr const char* NomsCFA[] = {"T1", "T2", "T3", "A1", "A2"};
 
-TNetXi* TableSousFamilles() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("SOUSFAMILLE") : nullptr;
-}
+TNetXi* TableSousFamilles() { return TableDeLaBaseCourante("SOUSFAMILLE"); }
 
 // The sub-families of a family in name order (index 3 from the family).
 TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
@@ -100,21 +100,18 @@ bool TNetSousFamille::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_SOUSFAMILLE", {nom, famille});
 }
 
-void TNetSousFamille::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeSousFamilleStocke>(*this, ligne, numeroLigne, [&](const TypeSousFamilleStocke& s) {
-    ValeurTexte(ligne, "NOM", s.Nom);
-    ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
-  });
+VT_LIGNE_SQL(TNetSousFamille, TypeSousFamilleStocke, s) {
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurCardinal(ligne, "IDENTFAMILLE", s.IdentFamille);
 }
 
 IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeSousFamilleAncienne*>(stocke);
-  auto& s = *static_cast<TypeSousFamilleXi*>(xi);
-  s.Ident = NouvelIdent();
+  auto& s = ArticleNeuf<TypeSousFamilleXi>(xi, NouvelIdent());
   ChaineDepuisOctets(s.Nom, stocke, 4, sizeof(TypeChaineCourte15));
   s.Famille = NumeroDePosition(TableFamilles(), a.PositionFamille, this);
   if (s.Famille != 0) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.PositionFamille}));
+  return ErreurPositionInconnue(*this, a.PositionFamille);
 }
 
 IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {
@@ -228,12 +225,10 @@ uint32_t NombreMaxSousFamillesDuGenre(TypeGenreFamilles genre) {
 
 bool SousFamilleCouranteUtilisee() {
   if (!XiSousFamille) return false;
-  TNetXi* table = TableSousFamilles();
-  if (table && table->EstArticleParDefaut(XiSousFamille)) return true;
-  const uint32_t numero = XiArticleCourant(XiSousFamille);
+  if (ArticleCourantParDefaut(TableSousFamilles(), XiSousFamille)) return true;
   TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
-  if (RelationsDeLaSousFamille(numero, relations.get()) != 0) return true;
-  return ArticleReferenceAilleurs("SOUSFAMILLE", numero, "DEMRESERVATIONFAMILLE");
+  if (RelationsDeLaSousFamille(XiArticleCourant(XiSousFamille), relations.get()) != 0) return true;
+  return ArticleCourantReference(XiSousFamille, "SOUSFAMILLE", {"DEMRESERVATIONFAMILLE"});
 }
 
 bool SousFamilleUtilisee(uint32_t sousFamille) {

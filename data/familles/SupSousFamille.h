@@ -12,7 +12,7 @@
 
 namespace vt {
 
-inline const TChaineRessource SupSousFamille_RS_Famille{"SupSousFamille_RS_Famille", "NumeroFamille incorrect"};
+VT_TEXTE(SupSousFamille_RS_Famille, "NumeroFamille incorrect")
 
 #pragma pack(push, 1)
 // The family: in memory, its record number in the family table.

@@ -10,6 +10,8 @@
 #include "base/product/SupNetBase.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
@@ -233,13 +235,11 @@ bool TNetFichierExterne::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_FICHIEREXTERNE", {genre, chemin});
 }
 
-void TNetFichierExterne::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeFichierExterneStocke>(*this, ligne, numeroLigne, [&](const TypeFichierExterneStocke& f) {
-    ValeurCardinal(ligne, "GENRE", f.Genre);
-    ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
-    ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
-    ValeurTexte(ligne, "CHECKSUM", f.Checksum);
-  });
+VT_LIGNE_SQL(TNetFichierExterne, TypeFichierExterneStocke, f) {
+  ValeurCardinal(ligne, "GENRE", f.Genre);
+  ValeurTexte(ligne, "CHEMINRELATIF", f.CheminRelatif);
+  ValeurEntier(ligne, "TAILLE", int32_t(uint32_t(uint64_t(f.Taille) & 0xFFFFFFFFu)));
+  ValeurTexte(ligne, "CHECKSUM", f.Checksum);
 }
 
 // ---- Lookups ---------------------------------------------------------------------------
@@ -568,8 +568,8 @@ bool TNetTableFichiersExternes::DossierDuGenre(uint32_t genre, std::string& doss
 }
 
 TNetTableFichiersExternes* DeclarerTableFichiersExternes(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetTableFichiersExternes*>(base->EnregistrerTable(
-      &TNetTableFichiersExternes::Table(version), &XiFichierExterne, ".SFX", "FICHIEREXTERNE"));
+  auto* table =
+      EnregistrerTableDe<TNetTableFichiersExternes>(base, version, XiFichierExterne, ".SFX", "FICHIEREXTERNE");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

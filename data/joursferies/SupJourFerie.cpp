@@ -5,6 +5,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "database/bases/NetBase.h"
 #include "foundation/calendar/Calendrier.h"
@@ -71,8 +73,7 @@ void TNetJourFerie::DeclarerIndex() {
 }
 
 IPtr<IResultat> TNetJourFerieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& j = *static_cast<TypeJourFerieXi*>(xi);
-  j.Ident = NouvelIdent();
+  auto& j = ArticleNeuf<TypeJourFerieXi>(xi, NouvelIdent());
   std::memcpy(&j.DateDebut, stocke, 16);
   return nullptr;
 }
@@ -89,12 +90,10 @@ bool TNetJourFerie::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_JOURFERIE_DATEDEBUT", {debut});
 }
 
-void TNetJourFerie::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeJourFerieStocke>(*this, ligne, numeroLigne, [&](const TypeJourFerieStocke& s) {
-    const double debut = s.DateDebut, fin = s.DateFin;
-    if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
-    if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
-  });
+VT_LIGNE_SQL(TNetJourFerie, TypeJourFerieStocke, s) {
+  const double debut = s.DateDebut, fin = s.DateFin;
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATEDEBUT")) c->DefinirReel(debut);
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATEFIN")) c->DefinirReel(fin);
 }
 
 void EnregistrerTableJoursFeries() {

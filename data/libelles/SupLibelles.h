@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "data/commun/GenreTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/text/Textes.h"
@@ -48,24 +49,10 @@ class TNetLibelle : public TNetXiVT {
   IPtr<IResultat> LireAncien(const void* stocke, void* xi);
 };
 
-class TNetLibelleClasse : public TNetLibelle {
-  VT_CLASSE(TNetLibelleClasse, TNetLibelle)
- public:
-  using TNetLibelle::TNetLibelle;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-  bool PourSalles() const override { return false; }
-};
-VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleClasseAvant7_0_0, TNetLibelleClasse,
-                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
-class TNetLibelleSalle : public TNetLibelle {
-  VT_CLASSE(TNetLibelleSalle, TNetLibelle)
- public:
-  using TNetLibelle::TNetLibelle;
-  static const TClasseNetXi& Table(const TypeVersion& version);
-  bool PourSalles() const override { return true; }
-};
-VT_CLASSE_LECTEUR_ANCIEN_PAR(TNetLibelleSalleAvant7_0_0, TNetLibelleSalle,
-                             sizeof(TypeLibelleStockeAvant7_0_0), LireAncien)
+VT_CLASSE_GENRE_TABLE(TNetLibelleClasse, TNetLibelle, TNetLibelleClasseAvant7_0_0,
+                      sizeof(TypeLibelleStockeAvant7_0_0), bool PourSalles() const override { return false; })
+VT_CLASSE_GENRE_TABLE(TNetLibelleSalle, TNetLibelle, TNetLibelleSalleAvant7_0_0,
+                      sizeof(TypeLibelleStockeAvant7_0_0), bool PourSalles() const override { return true; })
 
 VT_CLASSE_VERIFICATEUR(TVerificateurClasseDeLibelleClasse, TVerificationArticleCorrectionSuppression)
 VT_CLASSE_VERIFICATEUR(TVerificateurSalleDeLibelleSalle, TVerificationArticleCorrectionSuppression)

@@ -1,9 +1,12 @@
 #include "data/lieux/SupLieu.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
@@ -40,16 +43,13 @@ bool TNetLieu::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_LIEU", {libelle});
 }
 
-void TNetLieu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeLieuStocke>(*this, ligne, numeroLigne, [&](const TypeLieuStocke& l) {
-    ValeurTexte(ligne, "LIBELLE", l.Libelle);
-    ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
-  });
+VT_LIGNE_SQL(TNetLieu, TypeLieuStocke, l) {
+  ValeurTexte(ligne, "LIBELLE", l.Libelle);
+  ValeurCardinal(ligne, "IDENTPAYS", l.IdentPays);
 }
 
 IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& l = *static_cast<TypeLieuXi*>(xi);
-  l.Ident = NouvelIdent();
+  auto& l = ArticleNeuf<TypeLieuXi>(xi, NouvelIdent());
   ChaineDepuisOctets(l.Libelle, stocke, 0, 32);
   const uint32_t position = MotDepuisOctets(stocke, 32);
   auto* pays = dynamic_cast<TNetXiVT*>(TablePays());
@@ -91,10 +91,6 @@ uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros) {
   return uint32_t(numeros.size());
 }
 
-bool LieuCourantUtilise() {
-  if (!XiLieu) return false;
-  const uint32_t n = XiArticleCourant(XiLieu);
-  return ArticleReferenceAilleurs("LIEU", n, "ELEVE") || ArticleReferenceAilleurs("LIEU", n, "RESSOURCE");
-}
+bool LieuCourantUtilise() { return ArticleCourantReference(XiLieu, "LIEU", {"ELEVE", "RESSOURCE"}); }
 
 }  // namespace vt

@@ -1,8 +1,10 @@
 #include "data/lieux/SupModaliteAdmission.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -20,8 +22,7 @@ VT_DEFINIR_SQL_UN_TEXTE(TNetModaliteAdmission, TypeModaliteAdmissionStocke, "VLT
                         "IX_VLT_MODALITEADMISSION")
 
 IPtr<IResultat> TNetModaliteAdmissionAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& m = *static_cast<TypeModaliteAdmissionXi*>(xi);
-  m.Ident = NouvelIdent();
+  auto& m = ArticleNeuf<TypeModaliteAdmissionXi>(xi, NouvelIdent());
   ChaineDepuisOctets(m.Libelle, stocke, 0, 61);
   return nullptr;
 }
@@ -50,8 +51,7 @@ bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle) {
 }
 
 bool ModaliteAdmissionCouranteUtilisee() {
-  return XiModaliteAdmission &&
-         ArticleReferenceAilleurs("MODALITEADMISSION", XiArticleCourant(XiModaliteAdmission), "ELEVE");
+  return ArticleCourantReference(XiModaliteAdmission, "MODALITEADMISSION", {"ELEVE"});
 }
 
 }  // namespace vt

@@ -1,8 +1,11 @@
 #include "data/lieux/SupPays.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -26,17 +29,14 @@ bool TNetPays::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PAYS_NATIONALITE", {nationalite});
 }
 
-void TNetPays::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePaysStocke>(*this, ligne, numeroLigne, [&](const TypePaysStocke& p) {
-    ValeurTexte(ligne, "CODE", p.Code);
-    ValeurTexte(ligne, "NOM", p.Nom);
-    ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
-  });
+VT_LIGNE_SQL(TNetPays, TypePaysStocke, p) {
+  ValeurTexte(ligne, "CODE", p.Code);
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurTexte(ligne, "NATIONALITE", p.Nationalite);
 }
 
 IPtr<IResultat> TNetPaysAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& p = *static_cast<TypePaysXi*>(xi);
-  p.Ident = NouvelIdent();
+  auto& p = ArticleNeuf<TypePaysXi>(xi, NouvelIdent());
   ChaineDepuisOctets(p.Code, stocke, 0, 4);
   ChaineDepuisOctets(p.Nom, stocke, 4, 31);
   ChaineDepuisOctets(p.Nationalite, stocke, 35, 31);
@@ -67,6 +67,6 @@ void CodePays(uint32_t numero, std::string& texte) {
   texte = LireArticle(XiPays, numero, p) ? p.Code.Texte() : std::string();
 }
 
-bool PaysCourantUtilise() { return XiPays && ArticleReferenceAilleurs("PAYS", XiArticleCourant(XiPays), "ELEVE"); }
+bool PaysCourantUtilise() { return ArticleCourantReference(XiPays, "PAYS", {"ELEVE"}); }
 
 }  // namespace vt

@@ -4,8 +4,10 @@
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -16,10 +18,7 @@ namespace vt {
 void* XiMatiere = nullptr;
 
 namespace {
-TNetXi* TableMatieres() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("MATIERE") : nullptr;
-}
+TNetXi* TableMatieres() { return TableDeLaBaseCourante("MATIERE"); }
 
 // The rescaled maximum: value x places per hour now / places per hour of the
 // grid converted from, capped.
@@ -132,19 +131,17 @@ bool TNetMatiere::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_MATIERE", {libelle, code});
 }
 
-void TNetMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeMatiereStocke& m) {
-    ValeurTexte(ligne, "CODEMATIERE", m.Code);
-    ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
-    ValeurTexte(ligne, "LIBELLE", m.Libelle);
-    ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
-    ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
-    ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
-    ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
-    ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
-    ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
-    ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
-  });
+VT_LIGNE_SQL(TNetMatiere, TypeMatiereStocke, m) {
+  ValeurTexte(ligne, "CODEMATIERE", m.Code);
+  ValeurTexte(ligne, "IDENTIFIANT", m.Identifiant);
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "NOMCOMPLET", m.NomComplet);
+  ValeurEntier(ligne, "COULEURMATIERE", int32_t(m.Couleur));
+  ValeurCardinal(ligne, "COEFFCCCA", m.Coefficient);
+  ValeurCardinal(ligne, "MAXHEURESJOUR", m.MaxHeuresJour);
+  ValeurCardinal(ligne, "MAXHEURESHEBDO", m.MaxHeuresHebdo);
+  ValeurBooleen(ligne, "ESTPUBLIE", m.EstPublie != 0);
+  ValeurBooleen(ligne, "NONIMPRIMABLE", m.NonImprimable != 0);
 }
 
 // ---- Older layouts ------------------------------------------------------------------
@@ -233,11 +230,7 @@ bool ChercherMatiereParDefaut() {
   return ChercherExact(XiMatiere, IndexMatiereLibelleCode);
 }
 
-uint32_t NumeroMatiereParDefaut() {
-  if (!XiMatiere) return 0;
-  TPositionXi position(XiMatiere);
-  return ChercherMatiereParDefaut() ? XiArticleCourant(XiMatiere) : 0;
-}
+uint32_t NumeroMatiereParDefaut() { return NumeroTrouve(XiMatiere, ChercherMatiereParDefaut); }
 
 void CreerMatiereParDefautSiAbsente() {
   if (!XiMatiere) return;
@@ -306,11 +299,8 @@ uint32_t NombreMatieres(int32_t mode) {
 }
 
 bool MatiereCouranteUtilisee() {
-  if (!XiMatiere) return false;
-  const uint32_t numero = XiArticleCourant(XiMatiere);
-  if (TNetXi* table = TableMatieres(); table && table->EstArticleParDefaut(XiMatiere)) return true;
-  return ArticleReferenceAilleurs("MATIERE", numero, "COURS") ||
-         ArticleReferenceAilleurs("MATIERE", numero, "DEMRESERVATION");
+  return ArticleCourantParDefaut(TableMatieres(), XiMatiere) ||
+         ArticleCourantReference(XiMatiere, "MATIERE", {"COURS", "DEMRESERVATION"});
 }
 
 bool MatiereUtilisee(uint32_t numero) { return ArticleUtilise(XiMatiere, numero, MatiereCouranteUtilisee); }

@@ -2,6 +2,7 @@
 
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/matieres/SupMatiere.h"
@@ -38,8 +39,7 @@ VT_LIEN_DEUX_REFERENCES(RelationMatieres, ReferencesVersXi, ReferencesVersStocke
 
 IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);
-  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationMatieresXi>(xi, NouvelIdent());
   r.Matiere1 = a.Matiere1;
   r.Matiere2 = a.Matiere2;
   return nullptr;
@@ -47,12 +47,11 @@ IPtr<IResultat> TNetRelationMatieresAvant4_0_99::EnregistrementVersXi(const void
 
 IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& a = *static_cast<const TypeRelationMatieresAncienne*>(stocke);
-  auto& r = *static_cast<TypeRelationMatieresXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationMatieresXi>(xi, NouvelIdent());
   r.Matiere1 = PositionEnNumero(a.Matiere1);
   r.Matiere2 = PositionEnNumero(a.Matiere2);
   if (r.Matiere1 != 0 && r.Matiere2 != 0) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), r.Matiere1 ? a.Matiere2 : a.Matiere1}));
+  return ErreurPositionInconnue(*this, r.Matiere1 ? a.Matiere2 : a.Matiere1);
 }
 
 IPtr<IResultat> TVerificateurMatiere1DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -64,22 +68,21 @@ void TNetModule::DeclarerIndex() {
                       {{&m.Selection, 1, ComparerByteDecroissant}, ChampTexte(m.Libelle)});
 }
 
+namespace {
+// The fields the stored and the in-memory module share, copied either way.
+VT_CHAMPS_COMMUNS(CopierChampsModule, Ident, Libelle, Code)
+}  // namespace
+
 IPtr<IResultat> TNetModule::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& s = *static_cast<const TypeModuleStocke*>(stocke);
   auto& m = *static_cast<TypeModuleXi*>(xi);
-  m.Ident = s.Ident;
-  m.Libelle = s.Libelle;
-  m.Code = s.Code;
+  CopierChampsModule(*static_cast<const TypeModuleStocke*>(stocke), m);
   m.Selection = 0;
   return nullptr;
 }
 
 IPtr<IResultat> TNetModule::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  const auto& m = *static_cast<const TypeModuleXi*>(xi);
   auto& s = *static_cast<TypeModuleStocke*>(stocke);
-  s.Ident = m.Ident;
-  s.Libelle = m.Libelle;
-  s.Code = m.Code;
+  CopierChampsModule(*static_cast<const TypeModuleXi*>(xi), s);
   s.Inutilise = 0;
   return nullptr;
 }
@@ -91,16 +94,13 @@ bool TNetModule::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_MODULE", {libelle, code});
 }
 
-void TNetModule::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeModuleStocke>(*this, ligne, numeroLigne, [&](const TypeModuleStocke& m) {
-    ValeurTexte(ligne, "LIBELLE", m.Libelle);
-    ValeurTexte(ligne, "CODE", m.Code);
-  });
+VT_LIGNE_SQL(TNetModule, TypeModuleStocke, m) {
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "CODE", m.Code);
 }
 
 IPtr<IResultat> TNetModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& m = *static_cast<TypeModuleXi*>(xi);
-  m.Ident = NouvelIdent();
+  auto& m = ArticleNeuf<TypeModuleXi>(xi, NouvelIdent());
   ChaineDepuisOctets(m.Libelle, stocke, 0, 31);
   ChaineDepuisOctets(m.Code, stocke, 31, 21);
   m.Selection = 0;
@@ -126,13 +126,11 @@ VT_LIEN_DEUX_REFERENCES(RelationCursusModule, ReferencesVersXi, ReferencesVersSt
                         (IdentModule, Module, "MODULE", "IDENTMODULE", "FK_RELATIONCURSUSMODULEMODULE"))
 
 IPtr<IResultat> TNetRelationCursusModuleAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  auto& r = *static_cast<TypeRelationCursusModuleXi*>(xi);
-  r.Ident = NouvelIdent();
+  auto& r = ArticleNeuf<TypeRelationCursusModuleXi>(xi, NouvelIdent());
   r.Cursus = PositionEnNumero(this, "CURSUS", MotDepuisOctets(stocke, 0));
   r.Module = PositionEnNumero(this, "MODULE", MotDepuisOctets(stocke, 4));
   if (r.Cursus && r.Module) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(),
-                               {Nom(), r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0)}));
+  return ErreurPositionInconnue(*this, r.Cursus ? MotDepuisOctets(stocke, 4) : MotDepuisOctets(stocke, 0));
 }
 
 // ---- Personalisations ---------------------------------------------------------------------
@@ -189,14 +187,12 @@ bool TNetRelationApportPeriode::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_RELATIONAPPORTPERIODE", {ressource, apport});
 }
 
-void TNetRelationApportPeriode::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationApportPeriodeStocke>(*this, ligne, numeroLigne, [&](const TypeRelationApportPeriodeStocke& r) {
-    ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
-    ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
-    ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
-    ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
-    ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
-  });
+VT_LIGNE_SQL(TNetRelationApportPeriode, TypeRelationApportPeriodeStocke, r) {
+  ValeurCardinal(ligne, "IDENTRESSOURCE", r.IdentRessource);
+  ValeurCardinal(ligne, "IDENTAPPORTMATIERE", r.IdentApportMatiere);
+  ValeurCardinal(ligne, "IDENTCALENDRIER", r.IdentCalendrier);
+  ValeurCardinal(ligne, "IDENTPERIODE", r.IdentPeriode);
+  ValeurBooleen(ligne, "ESTCOCHE", r.EstCoche != 0);
 }
 
 IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
@@ -210,7 +206,7 @@ IPtr<IResultat> TNetRelationApportPeriodeAvant7_0_0::EnregistrementVersXi(const 
   r.Periode = r.Calendrier ? MotDepuisOctets(o, 12) : 0;
   r.EstCoche = o[16];
   if (r.Ressource && r.Apport && (calendrier == 0 || r.Calendrier)) return nullptr;
-  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), MotDepuisOctets(o, r.Ressource ? 4 : 0)}));
+  return ErreurPositionInconnue(*this, MotDepuisOctets(o, r.Ressource ? 4 : 0));
 }
 
 // ---- Verifiers ----------------------------------------------------------------------------
@@ -226,6 +222,13 @@ bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
   TNetXi* t = TableDe(v.Base(), table);
   return t && t->ArticleExiste(numero);
 }
+// Nothing when record `numero` of `table` exists; else the verifier's
+// error: the text, then the number.
+IPtr<IResultat> ReferenceVerifiee(const TVerificationArticle& v, const char* table, uint32_t numero,
+                                  const TChaineRessource& texte) {
+  if (Existe(v, table, numero)) return nullptr;
+  return v.CreerErreur(texte.Texte() + std::to_string(numero));
+}
 // The correction is the service's: the verification of the article ends.
 IPtr<IResultat> CorrigerPar(bool fait, const TVerificationArticle& v, TOptionsVerificationArticle* options,
                             bool reverifier) {
@@ -239,21 +242,11 @@ IPtr<IResultat> CorrigerPar(bool fait, const TVerificationArticle& v, TOptionsVe
 }  // namespace
 
 IPtr<IResultat> TVerificateurCursusRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t cursus = LienVerifie(*this).Cursus;
-  if (Existe(*this, "CURSUS", cursus)) return nullptr;
-  return CreerErreur(SupRelationCursusModule_RS_Cursus.Texte() + std::to_string(cursus));
-}
-IPtr<IResultat> TVerificateurCursusRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
-  return TVerificationArticleCorrectionSuppression::Corriger(options);
+  return ReferenceVerifiee(*this, "CURSUS", LienVerifie(*this).Cursus, SupRelationCursusModule_RS_Cursus);
 }
 
 IPtr<IResultat> TVerificateurModuleRelationCursusModule::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t module = LienVerifie(*this).Module;
-  if (Existe(*this, "MODULE", module)) return nullptr;
-  return CreerErreur(SupRelationCursusModule_RS_Module.Texte() + std::to_string(module));
-}
-IPtr<IResultat> TVerificateurModuleRelationCursusModule::Corriger(TOptionsVerificationArticle* options) {
-  return TVerificationArticleCorrectionSuppression::Corriger(options);
+  return ReferenceVerifiee(*this, "MODULE", LienVerifie(*this).Module, SupRelationCursusModule_RS_Module);
 }
 
 IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
@@ -273,9 +266,8 @@ IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::Corriger(TOptionsVe
 }
 
 IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
-  const uint32_t apport = PersonnalisationVerifiee(*this).Apport;
-  if (Existe(*this, "APPORTMATIERE", apport)) return nullptr;
-  return CreerErreur(SupRelationApportPeriode_RS_Apport.Texte() + std::to_string(apport));
+  return ReferenceVerifiee(*this, "APPORTMATIERE", PersonnalisationVerifiee(*this).Apport,
+                           SupRelationApportPeriode_RS_Apport);
 }
 IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
   return CorrigerPar(SupprimerPersonnalisationCursusCourante(), *this, options, false);
@@ -283,8 +275,8 @@ IPtr<IResultat> TVerificateurApportMatiereRelationApportPeriode::Corriger(TOptio
 
 IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t calendrier = PersonnalisationVerifiee(*this).Calendrier;
-  if (calendrier == 0 || Existe(*this, "CALENDRIER", calendrier)) return nullptr;
-  return CreerErreur(SupRelationApportPeriode_RS_Calendrier.Texte() + std::to_string(calendrier));
+  if (calendrier == 0) return nullptr;
+  return ReferenceVerifiee(*this, "CALENDRIER", calendrier, SupRelationApportPeriode_RS_Calendrier);
 }
 IPtr<IResultat> TVerificateurCalendrierRelationApportPeriode::Corriger(TOptionsVerificationArticle* options) {
   return CorrigerPar(MettreA0CalendrierPersonnalisationCursusCourante(), *this, options, true);
@@ -307,15 +299,15 @@ IPtr<IResultat> TVerificateurCocheRelationApportPeriode::Corriger(TOptionsVerifi
 }
 
 TNetModule* DeclarerTableModules(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetModule*>(base->EnregistrerTable(&TNetModule::Table(version), &XiModule, ".MDL", "MODULE"));
+  return EnregistrerTableDe<TNetModule>(base, version, XiModule, ".MDL", "MODULE");
 }
 TNetRelationCursusModule* DeclarerTableRelationsCursusModule(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationCursusModule*>(base->EnregistrerTable(
-      &TNetRelationCursusModule::Table(version), &XiRelationCursusModule, ".RCM", "RELATIONCURSUSMODULE"));
+  return EnregistrerTableDe<TNetRelationCursusModule>(base, version, XiRelationCursusModule, ".RCM",
+                                                      "RELATIONCURSUSMODULE");
 }
 TNetRelationApportPeriode* DeclarerTableRelationsApportPeriode(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetRelationApportPeriode*>(base->EnregistrerTable(
-      &TNetRelationApportPeriode::Table(version), &XiRelationApportPeriode, ".RAP", "RELATIONAPPORTPERIODE"));
+  return EnregistrerTableDe<TNetRelationApportPeriode>(base, version, XiRelationApportPeriode, ".RAP",
+                                                       "RELATIONAPPORTPERIODE");
 }
 
 // ---- Routines: modules ------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -76,26 +78,22 @@ bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONRESSMATIERE", {genre, ressource, matiere});
 }
 
-void TNetRelationRessourceMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationRessourceMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceMatiereStocke& s) {
-    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-    ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
-    ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
-  });
+VT_LIGNE_SQL(TNetRelationRessourceMatiere, TypeRelationRessourceMatiereStocke, s) {
+  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", s.IdentMatiere);
+  ValeurCardinal(ligne, "IDENTMATIEREPERSO", s.IdentMatierePerso);
 }
 
 IPtr<IResultat> TNetRelationRessourceMatiereAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& o = *static_cast<const TypeRelationRessourceMatiereAncienne*>(stocke);
-  auto& l = *static_cast<TypeLien*>(xi);
-  l.Ident = NouvelIdent();
+  auto& l = ArticleNeuf<TypeLien>(xi, NouvelIdent());
   l.Genre = G(o.Genre);
   l.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   l.Matiere = NumeroDePosition(TableDe("MATIERE"), o.PositionMatiere, this);
   l.MatierePerso = 0;
   if (l.Ressource != 0 && l.Matiere != 0) return nullptr;
-  return NouvelleErreur(
-      Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere}));
+  return ErreurPositionInconnue(*this, l.Ressource == 0 ? o.PositionRessource : o.PositionMatiere);
 }
 
 IPtr<IResultat> TVerificateurRessourceEtMatiere::VerifierArticle(TOptionsVerificationArticle*) {

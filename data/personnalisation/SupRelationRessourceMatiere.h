@@ -13,10 +13,8 @@
 
 namespace vt {
 
-inline const TChaineRessource SupRelationRessourceMatiere_RS_Matiere{"SupRelationRessourceMatiere_RS_Matiere",
-                                                                     "NumeroMatiere incorrect"};
-inline const TChaineRessource SupRelationRessourceMatiere_RS_Ressource{"SupRelationRessourceMatiere_RS_Ressource",
-                                                                       "NumeroRessource incorrect"};
+VT_TEXTE(SupRelationRessourceMatiere_RS_Matiere, "NumeroMatiere incorrect")
+VT_TEXTE(SupRelationRessourceMatiere_RS_Ressource, "NumeroRessource incorrect")
 
 #pragma pack(push, 1)
 struct TypeRelationRessourceMatiereStocke {

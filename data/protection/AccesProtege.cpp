@@ -52,4 +52,10 @@ bool DeciderAcces(bool libre, const TypeAdministre& item, const TypeReferenceUti
 
 const TypePortAccesProtege& PortAccesProtege() { return Port(); }
 
+IPtr<IResultat> AdministreAncien(const void* stocke, size_t decalageNom, uint8_t genre, TypeAdministre& administre) {
+  TypeChaineCourte<34> nom;
+  ChaineDepuisOctets(nom, stocke, uint32_t(decalageNom), 35);
+  return TypeAdministre::Creer(genre, nom.Texte(), administre);
+}
+
 }  // namespace vt

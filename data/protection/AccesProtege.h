@@ -4,6 +4,7 @@
 // and every member of a group granted it may; anybody else may not. A
 // course is judged by the grants of its family's father.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,5 +34,9 @@ bool DeciderAcces(bool libre, const TypeAdministre& item, const TypeReferenceUti
 // An item for a user reference or a group name.
 TypeAdministre AdministreUtilisateur(const TypeReferenceUtilisateur& utilisateur);
 TypeAdministre AdministreGroupe(const std::string& nom);
+
+// The item a protection of an older layout names by its kind and its name
+// (35 bytes at `decalageNom` of the stored record).
+IPtr<IResultat> AdministreAncien(const void* stocke, size_t decalageNom, uint8_t genre, TypeAdministre& administre);
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"
@@ -50,10 +51,10 @@ IPtr<IResultat> TNetProtectionCoursAvant7_0_0::EnregistrementVersXi(const void* 
   TypeProtectionCoursXi p{};
   p.Ident = NouvelIdent();
   p.Cours = NumeroDePosition(TableCours(), s.Position, this);
-  if (p.Cours == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
-  TypeChaineCourte<34> nom;
-  ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), 35);
-  if (IPtr<IResultat> e = TypeAdministre::Creer(s.Genre, nom.Texte(), p.Administre)) return e;
+  if (p.Cours == 0) return ErreurPositionInconnue(*this, s.Position);
+  if (IPtr<IResultat> e =
+          AdministreAncien(stocke, offsetof(TypeProtectionCoursStockeAvant7_0_0, Nom), s.Genre, p.Administre))
+    return e;
   std::memcpy(xi, &p, sizeof p);
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/users/Utilisateurs.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/protection/AccesProtege.h"
@@ -53,10 +54,10 @@ IPtr<IResultat> TNetProtectionRessourceAvant7_0_0::EnregistrementVersXi(const vo
   p.Ident = NouvelIdent();
   p.Genre = s.Genre;
   p.Ressource = NumeroDePosition(TableRessources(), s.Position, this);
-  if (p.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), s.Position}));
-  TypeChaineCourte<34> nom;
-  ChaineDepuisOctets(nom, stocke, offsetof(TypeProtectionRessourceStockeAvant7_0_0, Nom), 35);
-  if (IPtr<IResultat> e = TypeAdministre::Creer(s.GenreAdministre, nom.Texte(), p.Administre)) return e;
+  if (p.Ressource == 0) return ErreurPositionInconnue(*this, s.Position);
+  if (IPtr<IResultat> e = AdministreAncien(stocke, offsetof(TypeProtectionRessourceStockeAvant7_0_0, Nom),
+                                           s.GenreAdministre, p.Administre))
+    return e;
   std::memcpy(xi, &p, sizeof p);
   return nullptr;
 }

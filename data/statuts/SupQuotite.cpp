@@ -3,6 +3,8 @@
 #include <bit>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/statuts/SupStatut.h"
@@ -45,7 +47,7 @@ void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,
 
 uint32_t TNetQuotitesProfesseur::ProfesseurDePosition(uint32_t position, IPtr<IResultat>& erreur) {
   const uint32_t numero = NumeroDePosition(TableRessources(), position, this);
-  if (numero == 0) erreur = NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  if (numero == 0) erreur = ErreurPositionInconnue(*this, position);
   return numero;
 }
 
@@ -81,12 +83,10 @@ bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
 }
 
-void TNetQuotitesProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeQuotitesProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeQuotitesProfesseurStocke& q) {
-    ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
-    for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
-      ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
-  });
+VT_LIGNE_SQL(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, q) {
+  ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
+  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+    ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
 }
 
 IPtr<IResultat> TNetQuotitesProfesseur::LireEnregistrementAncien(const void* stocke, void* xi) {

@@ -4,8 +4,10 @@
 
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -26,10 +28,7 @@ const TypeStatutParDefaut StatutsParDefaut[] = {
     {"Formateur EPS", 143500, 92400, 18450},     {"Educateur sportif", 143500, 92400, 18450},
 };
 
-TNetXi* TableStatuts() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("STATUTPROFESSEUR") : nullptr;
-}
+TNetXi* TableStatuts() { return TableDeLaBaseCourante("STATUTPROFESSEUR"); }
 
 // A domain empty on weeks 1 to 52 becomes weeks 1 to 41.
 uint64_t DomaineLu(uint64_t semaines) { return SemainesVides(semaines) ? SemainesDePlage(1, 41) : semaines; }
@@ -99,31 +98,42 @@ bool TNetStatutProfesseur::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_STATUTPROFESSEUR", {nom});
 }
 
-void TNetStatutProfesseur::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeStatutProfesseurStocke>(*this, ligne, numeroLigne, [&](const TypeStatutProfesseurStocke& s) {
-    ValeurTexte(ligne, "NOM", s.Nom);
-    ValeurEntier(ligne, "QUOTITE", s.Quotite);
-    ValeurEntier(ligne, "T1", s.T1);
-    ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
-    ValeurEntier(ligne, "T3", s.T3);
-    ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
-    ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
-    ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
-    ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
-    ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
-  });
+VT_LIGNE_SQL(TNetStatutProfesseur, TypeStatutProfesseurStocke, s) {
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurEntier(ligne, "QUOTITE", s.Quotite);
+  ValeurEntier(ligne, "T1", s.T1);
+  ValeurEntier(ligne, "T2FORFAIT", s.T2Forfait);
+  ValeurEntier(ligne, "T3", s.T3);
+  ValeurBooleen(ligne, "DEFAUT", s.Defaut != 0);
+  ValeurEntier(ligne, "QUOTITEHEBDOMADAIRE", s.QuotiteHebdomadaire);
+  ValeurEntier(ligne, "MAXT1PARSEMAINE", s.MaxT1ParSemaine);
+  ValeurEntier(ligne, "MAXT1PARCYCLE", s.MaxT1ParCycle);
+  ValeurDomaine(ligne, "DOMAINEAPPLICATION", s.DomaineApplication);
 }
 
-IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& a = *static_cast<const TypeStatutProfesseurAvant5_0_2*>(stocke);
-  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  x.Ident = NouvelIdent();
+namespace {
+
+// What every older layout holds as the record does (its name in a string of
+// another length); the IDENT is new. The rest is each layout's own.
+VT_CHAMPS_COMMUNS(CopierChampsAnciens, Quotite, T1, T3, Defaut)
+// And what the layouts from 5.0.2 on added.
+VT_CHAMPS_COMMUNS(CopierChampsDepuis5_0_2, T2Forfait, QuotiteHebdomadaire, MaxT1ParSemaine, MaxT1ParCycle)
+
+template <class Ancien>
+const Ancien& LireStatutAncien(const void* stocke, TypeStatutProfesseurXi& x, uint32_t ident) {
+  const auto& a = *static_cast<const Ancien*>(stocke);
+  x.Ident = ident;
   CopierChaine(x.Nom, a.Nom);
-  x.Quotite = a.Quotite;
-  x.T1 = a.T1;
+  CopierChampsAnciens(a, x);
+  return a;
+}
+
+}  // namespace
+
+IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
+  LireStatutAncien<TypeStatutProfesseurAvant5_0_2>(stocke, x, NouvelIdent());
   x.T2Forfait = 0;
-  x.T3 = a.T3;
-  x.Defaut = a.Defaut;
   x.QuotiteHebdomadaire = 3500;
   x.MaxT1ParSemaine = 0;
   x.MaxT1ParCycle = 0;
@@ -132,18 +142,9 @@ IPtr<IResultat> TNetStatutProfesseurAvant5_0_2::EnregistrementVersXi(const void*
 }
 
 IPtr<IResultat> TNetStatutProfesseurAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& a = *static_cast<const TypeStatutProfesseurAvant7_0_0*>(stocke);
   auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  x.Ident = NouvelIdent();
-  CopierChaine(x.Nom, a.Nom);
-  x.Quotite = a.Quotite;
-  x.T1 = a.T1;
-  x.T2Forfait = a.T2Forfait;
-  x.T3 = a.T3;
-  x.Defaut = a.Defaut;
-  x.QuotiteHebdomadaire = a.QuotiteHebdomadaire;
-  x.MaxT1ParSemaine = a.MaxT1ParSemaine;
-  x.MaxT1ParCycle = a.MaxT1ParCycle;
+  const auto& a = LireStatutAncien<TypeStatutProfesseurAvant7_0_0>(stocke, x, NouvelIdent());
+  CopierChampsDepuis5_0_2(a, x);
   x.DomaineApplication = DomaineLu(SemainesDeDomaine(a.DomaineApplication));
   return nullptr;
 }
@@ -164,11 +165,7 @@ bool ChercherStatutParDefaut() {
   return ChercherExact(XiStatutProfesseur, IndexStatutDefaut);
 }
 
-uint32_t NumeroStatutParDefaut() {
-  if (!XiStatutProfesseur) return 0;
-  TPositionXi position(XiStatutProfesseur);
-  return ChercherStatutParDefaut() ? XiArticleCourant(XiStatutProfesseur) : 0;
-}
+uint32_t NumeroStatutParDefaut() { return NumeroTrouve(XiStatutProfesseur, ChercherStatutParDefaut); }
 
 bool StatutCourantEstParDefaut() { return XiStatutProfesseur && StatutProfesseurCourant().Defaut != 0; }
 
@@ -185,8 +182,8 @@ uint32_t NumeroStatutDeNomBaseCourante(const std::string& nom) { return NumeroSt
 bool StatutCourantUtilise() {
   if (!XiStatutProfesseur) return false;
   if (StatutCourantEstParDefaut()) return true;
-  if (TNetXi* table = TableStatuts(); table && table->EstArticleParDefaut(XiStatutProfesseur)) return true;
-  return ArticleReferenceAilleurs("STATUTPROFESSEUR", XiArticleCourant(XiStatutProfesseur), "RESSOURCE");
+  return ArticleCourantParDefaut(TableStatuts(), XiStatutProfesseur) ||
+         ArticleCourantReference(XiStatutProfesseur, "STATUTPROFESSEUR", {"RESSOURCE"});
 }
 
 bool StatutUtilise(uint32_t numero) { return ArticleUtilise(XiStatutProfesseur, numero, StatutCourantUtilise); }

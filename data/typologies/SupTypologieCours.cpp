@@ -2,8 +2,10 @@
 
 #include "base/temps/Grille.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -18,10 +20,7 @@ const TypeStructureTypologie StructuresParDefaut[] = {TypeStructureTypologie::ST
                                                       TypeStructureTypologie::ST_Td, TypeStructureTypologie::ST_Td,
                                                       TypeStructureTypologie::ST_Option};
 
-TNetXi* TableTypologies() {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom("TYPOLOGIECOURS") : nullptr;
-}
+TNetXi* TableTypologies() { return TableDeLaBaseCourante("TYPOLOGIECOURS"); }
 
 // Searches the name index for the name, the table staying on what it found.
 bool ChercherParNom(const char* nom) {
@@ -57,34 +56,41 @@ bool TNetTypologieCours::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_TYPOLOGIECOURS", {nom});
 }
 
-void TNetTypologieCours::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeTypologieCoursStocke>(*this, ligne, numeroLigne, [&](const TypeTypologieCoursStocke& t) {
-    ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
-    ValeurTexte(ligne, "NOM", t.Nom);
-    ValeurEntier(ligne, "DUREE", t.Duree);
-    std::string structure;
-    StructureTypologieEnTexte(t.Structure, structure);
-    ValeurTexte(ligne, "STRUCTURE", structure);
-  });
+VT_LIGNE_SQL(TNetTypologieCours, TypeTypologieCoursStocke, t) {
+  ValeurEntier(ligne, "COULEUR", int32_t(t.Couleur));
+  ValeurTexte(ligne, "NOM", t.Nom);
+  ValeurEntier(ligne, "DUREE", t.Duree);
+  std::string structure;
+  StructureTypologieEnTexte(t.Structure, structure);
+  ValeurTexte(ligne, "STRUCTURE", structure);
 }
 
-IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeTypologieCoursAvant4_0_99*>(stocke);
-  auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
-  t.Ident = NouvelIdent();
+namespace {
+
+// What every older layout holds as the record does: its name (in a string of
+// another length) and its colour; the IDENT is new.
+template <class Ancien>
+const Ancien& LireTypologieAncienne(const void* stocke, TypeTypologieCoursXi& t, uint32_t ident) {
+  const auto& ancien = *static_cast<const Ancien*>(stocke);
+  t.Ident = ident;
   CopierChaine(t.Nom, ancien.Nom);
   t.Couleur = ancien.Couleur;
+  return ancien;
+}
+
+}  // namespace
+
+IPtr<IResultat> TNetTypologieCoursAvant4_0_99::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
+  auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
+  LireTypologieAncienne<TypeTypologieCoursAvant4_0_99>(stocke, t, NouvelIdent());
   t.Duree = int32_t(PlacesParHeure());
   t.Structure = TypeStructureTypologie::ST_Classe;
   return nullptr;
 }
 
 IPtr<IResultat> TNetTypologieCoursAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  const auto& ancien = *static_cast<const TypeTypologieCoursAvant7_0_0*>(stocke);
   auto& t = *static_cast<TypeTypologieCoursXi*>(xi);
-  t.Ident = NouvelIdent();
-  CopierChaine(t.Nom, ancien.Nom);
-  t.Couleur = ancien.Couleur;
+  const auto& ancien = LireTypologieAncienne<TypeTypologieCoursAvant7_0_0>(stocke, t, NouvelIdent());
   t.Duree = ancien.Duree;
   t.Structure = ancien.Structure;
   return nullptr;
@@ -118,11 +124,7 @@ void NomTypologieCours(uint32_t numero, std::string& texte) {
 bool ChercherTypologieAucun() { return ChercherParNom("Aucun"); }
 bool ChercherTypologieCours() { return ChercherParNom("Cours"); }
 
-uint32_t NumeroTypologieAucun() {
-  if (!XiTypologieCours) return 0;
-  TPositionXi position(XiTypologieCours);
-  return ChercherTypologieAucun() ? XiArticleCourant(XiTypologieCours) : 0;
-}
+uint32_t NumeroTypologieAucun() { return NumeroTrouve(XiTypologieCours, ChercherTypologieAucun); }
 
 int32_t DureeTypologieAucun() {
   TypeTypologieCoursXi t;
@@ -160,13 +162,11 @@ void StructureTypologieEnTexte(TypeStructureTypologie structure, std::string& te
 
 bool TypologieCouranteUtilisee(bool& parDefaut) {
   if (!XiTypologieCours) return false;
-  if (TNetXi* table = TableTypologies(); table && table->EstArticleParDefaut(XiTypologieCours)) {
+  if (ArticleCourantParDefaut(TableTypologies(), XiTypologieCours)) {
     parDefaut = true;
     return true;
   }
-  const uint32_t numero = XiArticleCourant(XiTypologieCours);
-  if (ArticleReferenceAilleurs("TYPOLOGIECOURS", numero, "COURS") ||
-      ArticleReferenceAilleurs("TYPOLOGIECOURS", numero, "APPORTMATIERE")) {
+  if (ArticleCourantReference(XiTypologieCours, "TYPOLOGIECOURS", {"COURS", "APPORTMATIERE"})) {
     parDefaut = false;
     return true;
   }

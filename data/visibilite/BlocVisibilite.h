@@ -12,6 +12,38 @@
 #include "foundation/text/TypesValeurs.h"
 #include "foundation/values/TableauxDynamiques.h"
 
+// A store's handle and the routines each store offers around it, declared
+// by its header: made anew (empty), destroyed, its cursor pushed and popped,
+// its block read from and written to the per-user stream.
+#define VT_ROUTINES_STOCK_VISIBILITE(Poignee, Creer, Detruire, Position, Lire, Ecrire) \
+  extern void* Poignee;                                                                \
+  void Creer();                                                                        \
+  void Detruire();                                                                     \
+  void EmpilerPosition##Position();                                                    \
+  void DepilerPosition##Position();                                                    \
+  bool Lire(TStream& flux);                                                            \
+  bool Ecrire(TStream& flux);
+
+// Their definitions in the store's unit, but for the reading (which entries
+// it keeps is each store's own): the store made over entries of that type,
+// with its unique index 1 on the fields listed, read from the handle's buffer
+// once the store exists. The unit includes data/commun/RoutinesTable.h.
+//
+//   VT_DEFINIR_STOCK_VISIBILITE(XiPreferenceVisibilite, TypePreferenceVisibilite, CreerPreferencesVisibilite,
+//                               DetruirePreferencesVisibilite, Preference, EcrirePreferencesVisibilite,
+//                               {&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Numero))
+#define VT_DEFINIR_STOCK_VISIBILITE(Poignee, Entree, Creer, Detruire, Position, Ecrire, ...) \
+  void Creer() {                                                                             \
+    Detruire();                                                                              \
+    XiCreer(Poignee, 0, sizeof(Entree), 1);                                                  \
+    DeclarerIndexChamps(Poignee, 1, true, {__VA_ARGS__});                                    \
+  }                                                                                          \
+  void Detruire() {                                                                          \
+    if (Poignee) XiDetruire(Poignee);                                                        \
+  }                                                                                          \
+  VT_DEFINIR_ROUTINES_POSITION(Position, Poignee)                                            \
+  bool Ecrire(TStream& flux) { return EcrireBlocVisibilite(flux, Poignee); }
+
 namespace vt {
 
 // Reads a block of entries of `taille` bytes, handing each whole entry to

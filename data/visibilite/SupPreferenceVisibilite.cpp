@@ -48,18 +48,9 @@ uint32_t NumeroSousLeCurseur(uint8_t genre) {
 
 }  // namespace
 
-void CreerPreferencesVisibilite() {
-  DetruirePreferencesVisibilite();
-  XiCreer(XiPreferenceVisibilite, 0, sizeof(TypePreferenceVisibilite), 1);
-  DeclarerIndexChamps(XiPreferenceVisibilite, 1, true,
-                      {{&Courante().Genre, 1, ComparerOctets}, TypeChampIndex{&Courante().Numero, 4, ComparerCardinal}});
-}
-
-void DetruirePreferencesVisibilite() {
-  if (XiPreferenceVisibilite) XiDetruire(XiPreferenceVisibilite);
-}
-
-VT_DEFINIR_ROUTINES_POSITION(Preference, XiPreferenceVisibilite)
+VT_DEFINIR_STOCK_VISIBILITE(XiPreferenceVisibilite, TypePreferenceVisibilite, CreerPreferencesVisibilite,
+                            DetruirePreferencesVisibilite, Preference, EcrirePreferencesVisibilite,
+                            {&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Numero))
 
 bool LirePreferencesVisibilite(TStream& flux) {
   if (!XiPreferenceVisibilite) CreerPreferencesVisibilite();
@@ -73,8 +64,6 @@ bool LirePreferencesVisibilite(TStream& flux) {
     if (existe) Ajouter(e.Genre, e.Numero, e.Affiche != 0);
   });
 }
-
-bool EcrirePreferencesVisibilite(TStream& flux) { return EcrireBlocVisibilite(flux, XiPreferenceVisibilite); }
 
 bool AjouterPreference(uint8_t genre, uint32_t article, bool affiche) {
   TPositionXi utilisateurs(XiUtilisateurs), groupes(XiGroupesUtilisateurs);

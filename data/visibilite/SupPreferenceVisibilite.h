@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/visibilite/BlocVisibilite.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/TypesValeurs.h"
 
@@ -26,16 +27,10 @@ struct TypePreferenceVisibilite {
 #pragma pack(pop)
 static_assert(sizeof(TypePreferenceVisibilite) == 12);
 
-extern void* XiPreferenceVisibilite;
-
-void CreerPreferencesVisibilite();
-void DetruirePreferencesVisibilite();
-void EmpilerPositionPreference();
-void DepilerPositionPreference();
-// Entries of a group or user no longer in the users base, and of another
-// kind, are dropped.
-bool LirePreferencesVisibilite(TStream& flux);
-bool EcrirePreferencesVisibilite(TStream& flux);
+// Reading drops the entries of a group or user no longer in the users base,
+// and of another kind.
+VT_ROUTINES_STOCK_VISIBILITE(XiPreferenceVisibilite, CreerPreferencesVisibilite, DetruirePreferencesVisibilite,
+                             Preference, LirePreferencesVisibilite, EcrirePreferencesVisibilite)
 // The group (PV_Groupe) or user (PV_Utilisateur) of that record number of
 // the users base; false when it cannot be read or already has an entry.
 bool AjouterPreference(uint8_t genre, uint32_t article, bool affiche);

@@ -70,19 +70,10 @@ bool SelectionContient(bool visible) {
 
 }  // namespace
 
-void CreerVisibilitesMatieres() {
-  DetruireVisibilitesMatieres();
-  XiCreer(XiVisibiliteMatiere, 0, sizeof(TypeVisibiliteMatiere), 1);
-  XiDeclarerIndex(XiVisibiliteMatiere, 1, 1, true);
-  // Raw bytes: the order in which the block is written.
-  XiDeclarerChampIndex(XiVisibiliteMatiere, 1, 1, &Courante().Ident, 4, ComparerOctets);
-}
-
-void DetruireVisibilitesMatieres() {
-  if (XiVisibiliteMatiere) XiDetruire(XiVisibiliteMatiere);
-}
-
-VT_DEFINIR_ROUTINES_POSITION(VisibiliteMatiere, XiVisibiliteMatiere)
+// Raw bytes: the order in which the block is written.
+VT_DEFINIR_STOCK_VISIBILITE(XiVisibiliteMatiere, TypeVisibiliteMatiere, CreerVisibilitesMatieres,
+                            DetruireVisibilitesMatieres, VisibiliteMatiere, EcrireVisibilitesMatieres,
+                            {&Courante().Ident, 4, ComparerOctets})
 
 bool LireVisibilitesMatieres(TStream& flux) {
   if (!XiVisibiliteMatiere) CreerVisibilitesMatieres();
@@ -92,8 +83,6 @@ bool LireVisibilitesMatieres(TStream& flux) {
     if (MatiereDIdent(e.Ident)) XiAjouterDepuis(XiVisibiliteMatiere, &e);
   });
 }
-
-bool EcrireVisibilitesMatieres(TStream& flux) { return EcrireBlocVisibilite(flux, XiVisibiliteMatiere); }
 
 bool AjouterVisibiliteMatiere(uint32_t matiere, bool visible) {
   if (!XiVisibiliteMatiere) CreerVisibilitesMatieres();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/visibilite/BlocVisibilite.h"
 #include "foundation/serialisation/Flux.h"
 
 namespace vt {
@@ -20,15 +21,9 @@ struct TypeVisibiliteMatiere {
 #pragma pack(pop)
 static_assert(sizeof(TypeVisibiliteMatiere) == 8);
 
-extern void* XiVisibiliteMatiere;
-
-void CreerVisibilitesMatieres();
-void DetruireVisibilitesMatieres();
-void EmpilerPositionVisibiliteMatiere();
-void DepilerPositionVisibiliteMatiere();
-// Entries of subjects no longer in the base are dropped.
-bool LireVisibilitesMatieres(TStream& flux);
-bool EcrireVisibilitesMatieres(TStream& flux);
+// Reading drops the entries of subjects no longer in the base.
+VT_ROUTINES_STOCK_VISIBILITE(XiVisibiliteMatiere, CreerVisibilitesMatieres, DetruireVisibilitesMatieres,
+                             VisibiliteMatiere, LireVisibilitesMatieres, EcrireVisibilitesMatieres)
 bool AjouterVisibiliteMatiere(uint32_t matiere, bool visible);
 // The first entry of a subject, from its owner's preference; nothing (true)
 // while the base reads its files, false when the subject has one.

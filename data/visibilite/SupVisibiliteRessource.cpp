@@ -95,22 +95,13 @@ bool ExisteInvisibleDuGenre(G genre) {
 
 }  // namespace
 
-void CreerVisibiliteRessource() {
-  DetruireVisibiliteRessource();
-  XiCreer(XiVisibiliteRessource, 0, sizeof(TypeVisibiliteRessource), 1);
-  DeclarerIndexChamps(XiVisibiliteRessource, 1, true,
-                      {{&Courante().Genre, 1, ComparerOctets}, TypeChampIndex{&Courante().Ident, 4, ComparerCardinal}});
-}
-
-void DetruireVisibiliteRessource() {
-  if (XiVisibiliteRessource) XiDetruire(XiVisibiliteRessource);
-}
+VT_DEFINIR_STOCK_VISIBILITE(XiVisibiliteRessource, TypeVisibiliteRessource, CreerVisibiliteRessource,
+                            DetruireVisibiliteRessource, VisibiliteRessource, EcrireVisibiliteRessource,
+                            {&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Ident))
 
 void ViderEnregistrementVisibiliteRessource() {
   if (XiVisibiliteRessource) Courante() = {};
 }
-
-VT_DEFINIR_ROUTINES_POSITION(VisibiliteRessource, XiVisibiliteRessource)
 
 bool LireVisibiliteRessource(TStream& flux) {
   if (!XiVisibiliteRessource) CreerVisibiliteRessource();
@@ -123,8 +114,6 @@ bool LireVisibiliteRessource(TStream& flux) {
     if (n != 0 && LireRessource(n, r) && r.genre == e.Genre) XiAjouterDepuis(XiVisibiliteRessource, &e);
   });
 }
-
-bool EcrireVisibiliteRessource(TStream& flux) { return EcrireBlocVisibilite(flux, XiVisibiliteRessource); }
 
 bool DefinirVisibiliteRessource(uint32_t ressource, bool visible) {
   if (!XiVisibiliteRessource) CreerVisibiliteRessource();

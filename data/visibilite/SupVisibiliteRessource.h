@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/visibilite/BlocVisibilite.h"
 #include "database/services/TypesNoyau.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/TypesValeurs.h"
@@ -23,16 +24,11 @@ struct TypeVisibiliteRessource {
 #pragma pack(pop)
 static_assert(sizeof(TypeVisibiliteRessource) == 8);
 
-extern void* XiVisibiliteRessource;
-
-void CreerVisibiliteRessource();
-void DetruireVisibiliteRessource();
+// Reading keeps an entry only when the resource of that IDENT exists with
+// that kind.
+VT_ROUTINES_STOCK_VISIBILITE(XiVisibiliteRessource, CreerVisibiliteRessource, DetruireVisibiliteRessource,
+                             VisibiliteRessource, LireVisibiliteRessource, EcrireVisibiliteRessource)
 void ViderEnregistrementVisibiliteRessource();
-void EmpilerPositionVisibiliteRessource();
-void DepilerPositionVisibiliteRessource();
-// An entry is kept only when the resource of that IDENT exists with that kind.
-bool LireVisibiliteRessource(TStream& flux);
-bool EcrireVisibiliteRessource(TStream& flux);
 bool DefinirVisibiliteRessource(uint32_t ressource, bool visible);
 // The first entry from the owner's preference; nothing (true) while the base
 // reads its files; false when the resource has one.

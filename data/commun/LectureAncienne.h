@@ -1,0 +1,38 @@
+#pragma once
+// What the readers of older layouts share. A record of an older layout has
+// no IDENT of its own: it is given a new one as it is read.
+//
+//   auto& p = ArticleNeuf<TypePaysXi>(xi, NouvelIdent());
+//
+// The refusal of a record whose position (how those layouts named a record
+// of another table) names no record: the table that reads it and the
+// position, in the kernel's message.
+//
+//   if (d.Article == 0) return ErreurPositionInconnue(*this, s.Position);
+
+#include <cstdint>
+
+#include "database/formats/NetXiVT.h"
+#include "database/stores/NetDonnee.h"
+#include "foundation/services/Resultat.h"
+#include "foundation/text/Format.h"
+
+namespace vt {
+
+template <class Xi>
+Xi& ArticleNeuf(void* xi, uint32_t ident) {
+  auto& x = *static_cast<Xi*>(xi);
+  if constexpr (requires { x.Ident; })
+    x.Ident = ident;
+  else
+    x.ident = ident;
+  return x;
+}
+
+// The position keeps its own type: the message writes it as the layout holds it.
+template <class Position>
+IPtr<IResultat> ErreurPositionInconnue(const TCustomNetDonnee& table, Position position) {
+  return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {table.Nom(), position}));
+}
+
+}  // namespace vt
