@@ -73,18 +73,23 @@ void ChargerProxiesBaseCliente(TNetBase& base, uint32_t typeClient) {
   invocateur->DefinirOptions(1);
 }
 
+// The request of an order on one application base: the request's own
+// fields, then the base's number.
+#define VT_REQUETE_NUMERO_BASE(Classe)                                  \
+  void Classe::EcrireRequete(IFormatter* f, TClasseFormat format) {     \
+    TRequeteReseau::EcrireRequete(f, format);                           \
+    f->EcrireInteger(NumeroBase);                                       \
+  }                                                                     \
+  void Classe::LireRequete(IFormatter* f, TClasseFormat format) {       \
+    TRequeteReseau::LireRequete(f, format);                             \
+    Verifier(f->LireInteger(NumeroBase), 4);                            \
+  }
+
 // ---- TOrdreCreerBaseVide ----------------------------------------------------------------------
 
 void InstallerLiberationBase(std::function<void(int32_t)> liberer) { Liberation() = std::move(liberer); }
 
-void TOrdreCreerBaseVide::EcrireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::EcrireRequete(f, format);
-  f->EcrireInteger(NumeroBase);
-}
-void TOrdreCreerBaseVide::LireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::LireRequete(f, format);
-  Verifier(f->LireInteger(NumeroBase), 4);
-}
+VT_REQUETE_NUMERO_BASE(TOrdreCreerBaseVide)
 
 IPtr<IResultat> TOrdreCreerBaseVide::Traiter() {
   bool mode = false;
@@ -103,14 +108,7 @@ IPtr<IResultat> TOrdreCreerBaseVide::Traiter() {
 
 // ---- TOrdreGetStreamBase ----------------------------------------------------------------------
 
-void TOrdreGetStreamBase::EcrireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::EcrireRequete(f, format);
-  f->EcrireInteger(NumeroBase);
-}
-void TOrdreGetStreamBase::LireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::LireRequete(f, format);
-  Verifier(f->LireInteger(NumeroBase), 4);
-}
+VT_REQUETE_NUMERO_BASE(TOrdreGetStreamBase)
 void TOrdreGetStreamBase::EcrireReponse(IFormatter* f, TClasseFormat format) {
   TRequeteReseau::EcrireReponse(f, format);
   EcrireBloc(f, Flux);
