@@ -15,9 +15,6 @@ bool CreerCivilite(const std::string& nom) {
 
 VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))
 
-bool SupprimerTableauCivilites(const TCardinalDynArray& numeros) {
-  return AppelerServiceSurTableau<IServiceCivilite>(
-      numeros, [&](IServiceCivilite& s) { return s.SupprimerTableau(numeros, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCivilites, &IServiceCivilite::SupprimerTableau)
 
 }  // namespace vt

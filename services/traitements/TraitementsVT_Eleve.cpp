@@ -74,10 +74,7 @@ bool EffacerIdentifiantTableauEleves(const TCardinalDynArray& eleves) {
 
 VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauEleves, &IServiceEleve::ModifierPublicationTableau, bool)
 
-bool SupprimerTableauEleves(const TCardinalDynArray& eleves) {
-  if (eleves.empty()) return true;
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.SupprimerTableau(eleves, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauEleves, &IServiceEleve::SupprimerTableau)
 
 bool ModifierProprioTableauEleves(const TCardinalDynArray& eleves, const TypeReferenceUtilisateur& proprietaire) {
   if (eleves.empty()) return true;
