@@ -10,11 +10,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Lieux() { return TableService("LIEU"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Lieux, "LIEU")
 
 VT_RECENSER_PAR_TABLES(TServiceLieu, IServiceLieu,
     {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
@@ -58,8 +54,6 @@ IPtr<IResultat> TServiceLieu::Supprimer(uint32_t ANumeroLieu) {
   return nullptr;
 }
 
-void EnregistrerServiceLieu() {
-  EnregistrerFabrique<TServiceLieu>("TServiceLieu");
-}
+VT_ENREGISTRER_SERVICE(ServiceLieu)
 
 }  // namespace vt

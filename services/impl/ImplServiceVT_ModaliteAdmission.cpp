@@ -10,11 +10,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Modalites, "MODALITEADMISSION")
 
 VT_RECENSER_PAR_TABLES(TServiceModaliteAdmission, IServiceModaliteAdmission,
     {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}})
@@ -42,8 +38,6 @@ IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
   return nullptr;
 }
 
-void EnregistrerServiceModaliteAdmission() {
-  EnregistrerFabrique<TServiceModaliteAdmission>("TServiceModaliteAdmission");
-}
+VT_ENREGISTRER_SERVICE(ServiceModaliteAdmission)
 
 }  // namespace vt

@@ -51,8 +51,6 @@ IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
   return nullptr;
 }
 
-void EnregistrerServicePays() {
-  EnregistrerFabrique<TServicePays>("TServicePays");
-}
+VT_ENREGISTRER_SERVICE(ServicePays)
 
 }  // namespace vt
