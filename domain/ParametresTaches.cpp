@@ -9,6 +9,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/Version.h"
 #include "foundation/text/Format.h"
 
@@ -506,10 +507,7 @@ std::string CheminFichierExport(const std::string& repertoire, const std::string
 
 // ---- Debug options ---------------------------------------------------------------------------
 
-TOptionsDebug& OptionsDebug() {
-  static TOptionsDebug options;
-  return options;
-}
+VT_INSTANCE_STATIQUE(OptionsDebug, TOptionsDebug)
 
 void TOptionsWrapperDebug::Declarer(bool appliquer) {
   TOptionsDebug& o = OptionsDebug();
