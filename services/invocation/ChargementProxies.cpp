@@ -7,6 +7,7 @@
 #include "foundation/serialisation/FormateurXml.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
+#include "services/invocation/BlocBinaire.h"
 
 namespace vt {
 
@@ -21,20 +22,8 @@ void Verifier(int32_t lus, int32_t attendus) {
   if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
-void EcrireBloc(IFormatter* f, TMemoryStream& flux) {
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
-  flux.SetPosition(0);
-  binaire->EcrireFlux(flux);
-}
-
-void LireBloc(IFormatter* f, TMemoryStream& flux) {
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  flux.Clear();
-  if (binaire->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  flux.SetPosition(0);
-}
+using invocation::EcrireBloc;
+using invocation::LireBloc;
 
 }  // namespace
 
