@@ -71,6 +71,13 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
 
 }  // namespace vt
 
+// The table a wrapper unit works on, under the name its wrappers use:
+//   VT_DONNEE_TRAITEMENTS("CIVILITE")  // Donnee, for ArticleCourantDe(Donnee) and CreerParMethode
+#define VT_DONNEE_TRAITEMENTS(Nom) \
+  namespace {                      \
+  constexpr std::string_view Donnee = Nom; \
+  }
+
 // Modifier<Champ><Genre>(numero, valeur) on IService<Genre>::Modifier<Champ>.
 #define VT_ENVELOPPE_CHAMP(Genre, Champ, Type)                                      \
   bool Modifier##Champ##Genre(uint32_t numero, Type valeur) {                       \

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "CIVILITE";
-}
+VT_DONNEE_TRAITEMENTS("CIVILITE")
 
 bool CreerCivilite(const std::string& nom) {
   return CreerParMethode<&IServiceCivilite::Creer>(Donnee, TexteCourt(nom, 5));

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "ELEVE";
-}  // namespace
+VT_DONNEE_TRAITEMENTS("ELEVE")
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, TDateTime dateNaissance) {
   return CreerParMethode<&IServiceEleve::Creer>(Donnee, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
