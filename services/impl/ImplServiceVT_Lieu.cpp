@@ -44,14 +44,13 @@ IPtr<IResultat> TServiceLieu::ModifierPaysTableau(const TCardinalDynArray& ATabl
 IPtr<IResultat> TServiceLieu::Supprimer(uint32_t ANumeroLieu) {
   TTransactionService transaction(this);
   TNetXi* table = Lieux();
-  VerifierArticle(table, ANumeroLieu, 0);
-  TCardinalDynArray nes, habitants;
-  ElevesNesAuLieu(ANumeroLieu, nes);
-  ModifierElevesReferencant(Proxies(), table, nes, &IServiceEleve::ModifierLieuTableau, NumeroLieuParDefaut());
-  ElevesDuLieu(ANumeroLieu, habitants);
-  ModifierElevesReferencant(Proxies(), table, habitants, &IServiceEleve::ModifierVilleTableau, NumeroLieuParDefaut());
-  SupprimerArticle(table, ANumeroLieu);
-  return nullptr;
+  return SupprimerApresReport(table, ANumeroLieu, [&] {
+    TCardinalDynArray nes, habitants;
+    ElevesNesAuLieu(ANumeroLieu, nes);
+    ModifierElevesReferencant(Proxies(), table, nes, &IServiceEleve::ModifierLieuTableau, NumeroLieuParDefaut());
+    ElevesDuLieu(ANumeroLieu, habitants);
+    ModifierElevesReferencant(Proxies(), table, habitants, &IServiceEleve::ModifierVilleTableau, NumeroLieuParDefaut());
+  });
 }
 
 VT_ENREGISTRER_SERVICE(ServiceLieu)

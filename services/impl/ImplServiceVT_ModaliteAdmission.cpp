@@ -29,13 +29,12 @@ IPtr<IResultat> TServiceModaliteAdmission::ModifierLibelle(uint32_t n, const std
 IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
   TTransactionService transaction(this);
   TNetXi* table = Modalites();
-  VerifierArticle(table, n, 0);
-  TCardinalDynArray eleves;
-  ElevesDeModaliteAdmission(n, eleves);
-  ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierModaliteAdmissionTableau,
-                            NumeroModaliteAdmissionParDefaut());
-  SupprimerArticle(table, n);
-  return nullptr;
+  return SupprimerApresReport(table, n, [&] {
+    TCardinalDynArray eleves;
+    ElevesDeModaliteAdmission(n, eleves);
+    ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierModaliteAdmissionTableau,
+                              NumeroModaliteAdmissionParDefaut());
+  });
 }
 
 VT_ENREGISTRER_SERVICE(ServiceModaliteAdmission)
