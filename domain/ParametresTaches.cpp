@@ -9,6 +9,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/Version.h"
 #include "foundation/text/Format.h"
 
@@ -103,6 +104,23 @@ bool Anterieure(TNetBase* base, std::initializer_list<uint32_t> version) {
   return base && EstAnterieureA(base->VersionFichier(), version);
 }
 
+// The four scheduling fields of an import or export, stored in a row.
+template <class T>
+void EcrirePlanification(IFormatter* f, const T& r) {
+  f->EcrireBoolean(r.Actif);
+  f->EcrireByte(r.Frequence);
+  f->EcrireDouble(r.Heure);
+  f->EcrireInteger(r.Intervalle);
+}
+template <class T>
+void LirePlanification(IFormatter* f, T& r) {
+  using namespace parametres;
+  r.Actif = LireBooleen(f);
+  r.Frequence = TypeFrequenceImportExport(LireOctet(f));
+  r.Heure = LireDouble(f);
+  r.Intervalle = int32_t(LireCardinal(f));
+}
+
 }  // namespace
 
 TParametresParametresTaches::TParametresParametresTaches(TNetBase* base)
@@ -153,10 +171,7 @@ void TParametresParametresTaches::InitialiserSauvegardeAutomatique(const std::st
 void TParametresParametresTaches::EcrireNom(IFormatter* f) {
   TParametresBaseVT::EcrireNom(f);
   f->EcrireString(exportVerdane_.Repertoire);
-  f->EcrireBoolean(exportVerdane_.Actif);
-  f->EcrireByte(exportVerdane_.Frequence);
-  f->EcrireDouble(exportVerdane_.Heure);
-  f->EcrireInteger(exportVerdane_.Intervalle);
+  EcrirePlanification(f, exportVerdane_);
   f->EcrireByte(exportVerdane_.GestionGroupe);
   EcrireCanary(f);
   f->EcrireBoolean(sauvegarde_.Active);
@@ -174,24 +189,15 @@ void TParametresParametresTaches::EcrireNom(IFormatter* f) {
   f->EcrireString(exportASCII_.Repertoire);
   f->EcrireString(exportASCII_.NomFichier);
   f->EcrireString(exportASCII_.Extension);
-  f->EcrireBoolean(exportASCII_.Actif);
-  f->EcrireByte(exportASCII_.Frequence);
-  f->EcrireDouble(exportASCII_.Heure);
-  f->EcrireInteger(exportASCII_.Intervalle);
+  EcrirePlanification(f, exportASCII_);
   f->EcrireString(importASCII_.Repertoire);
-  f->EcrireBoolean(importASCII_.Actif);
-  f->EcrireByte(importASCII_.Frequence);
-  f->EcrireDouble(importASCII_.Heure);
-  f->EcrireInteger(importASCII_.Intervalle);
+  EcrirePlanification(f, importASCII_);
   f->EcrireBoolean(sauvegardeAuto_.Active);
   f->EcrireString(sauvegardeAuto_.Repertoire);
   f->EcrireCardinal(sauvegardeAuto_.Frequence);
   f->EcrireDouble(sauvegardeAuto_.DateProchaine);
   f->EcrireString(exportSQL_.Repertoire);
-  f->EcrireBoolean(exportSQL_.Actif);
-  f->EcrireByte(exportSQL_.Frequence);
-  f->EcrireDouble(exportSQL_.Heure);
-  f->EcrireInteger(exportSQL_.Intervalle);
+  EcrirePlanification(f, exportSQL_);
   f->EcrireByte(exportSQL_.Format);
   f->EcrireString(exportSQL_.NomFichier);
 }
@@ -199,10 +205,7 @@ void TParametresParametresTaches::EcrireNom(IFormatter* f) {
 void TParametresParametresTaches::LireExportVerdane(IFormatter* f) {
   using namespace parametres;
   exportVerdane_.Repertoire = LireChaine(f);
-  exportVerdane_.Actif = LireBooleen(f);
-  exportVerdane_.Frequence = TypeFrequenceImportExport(LireOctet(f));
-  exportVerdane_.Heure = LireDouble(f);
-  exportVerdane_.Intervalle = int32_t(LireCardinal(f));
+  LirePlanification(f, exportVerdane_);
   if (Anterieure(Base, {6, 0, 5})) exportVerdane_.GestionGroupe = GGEP_ConservationDansListeGroupe;
   else exportVerdane_.GestionGroupe = TypeGestionGroupeExportVersVerdane(LireOctet(f));
 }
@@ -247,23 +250,14 @@ void TParametresParametresTaches::LireNom(IFormatter* f) {
     exportASCII_.Repertoire = LireChaine(f);
     exportASCII_.NomFichier = LireChaine(f);
     exportASCII_.Extension = LireChaine(f);
-    exportASCII_.Actif = LireBooleen(f);
-    exportASCII_.Frequence = TypeFrequenceImportExport(LireOctet(f));
-    exportASCII_.Heure = LireDouble(f);
-    exportASCII_.Intervalle = int32_t(LireCardinal(f));
+    LirePlanification(f, exportASCII_);
     importASCII_.Repertoire = LireChaine(f);
-    importASCII_.Actif = LireBooleen(f);
-    importASCII_.Frequence = TypeFrequenceImportExport(LireOctet(f));
-    importASCII_.Heure = LireDouble(f);
-    importASCII_.Intervalle = int32_t(LireCardinal(f));
+    LirePlanification(f, importASCII_);
   }
   if (!Anterieure(Base, {7, 0, 7})) {
     LireSauvegardeAutomatique(f);
     exportSQL_.Repertoire = LireChaine(f);
-    exportSQL_.Actif = LireBooleen(f);
-    exportSQL_.Frequence = TypeFrequenceImportExport(LireOctet(f));
-    exportSQL_.Heure = LireDouble(f);
-    exportSQL_.Intervalle = int32_t(LireCardinal(f));
+    LirePlanification(f, exportSQL_);
     exportSQL_.Format = TypeFormatSpecifiqueSQL(LireOctet(f));
     exportSQL_.NomFichier = LireChaine(f);
   }
@@ -277,41 +271,30 @@ namespace {
 // names in the order a command lists them: the comparison that builds a
 // command and the replay that applies one both walk this list, so that the
 // two can never disagree on a name.
-template <class V>
-void Champs(V&& v, const TParametresExportAutoVerdane*) {
-  using T = TParametresExportAutoVerdane;
-  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("GG", &T::GestionGroupe);
-  v("H", &T::Heure), v("INT", &T::Intervalle);
-}
-template <class V>
-void Champs(V&& v, const TypeParametresSauvegarde*) {
-  using T = TypeParametresSauvegarde;
-  v("AC", &T::Active), v("FREQ", &T::Frequence), v("REP", &T::Repertoire), v("DATE", &T::DateProchaine);
-}
-template <class V>
-void Champs(V&& v, const TypeParametresArchivage*) {
-  using T = TypeParametresArchivage;
-  v("AC", &T::Active), v("H", &T::Heure), v("NB", &T::NombreArchives), v("REP", &T::Repertoire);
-  v("DATE", &T::DateProchaine), v("Ext", &T::AvecFichierExterne);
-}
-template <class V>
-void Champs(V&& v, const TParametresExportAutoASCII*) {
-  using T = TParametresExportAutoASCII;
-  v("AC", &T::Actif), v("REP", &T::Repertoire), v("NF", &T::NomFichier), v("EXT", &T::Extension);
-  v("FR", &T::Frequence), v("H", &T::Heure), v("INT", &T::Intervalle);
-}
-template <class V>
-void Champs(V&& v, const TParametresImportAutoASCII*) {
-  using T = TParametresImportAutoASCII;
-  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure);
-  v("INT", &T::Intervalle);
-}
-template <class V>
-void Champs(V&& v, const TParametresExportAutoSQL*) {
-  using T = TParametresExportAutoSQL;
-  v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure);
-  v("INT", &T::Intervalle), v("FO", &T::Format), v("FI", &T::NomFichier);
-}
+#define VT_CHAMPS_TACHE(Type, ...)  \
+  template <class V>                 \
+  void Champs(V&& v, const Type*) { \
+    using T = Type;                  \
+    __VA_ARGS__;                     \
+  }
+VT_CHAMPS_TACHE(TParametresExportAutoVerdane,
+                v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("GG", &T::GestionGroupe),
+                v("H", &T::Heure), v("INT", &T::Intervalle))
+VT_CHAMPS_TACHE(TypeParametresSauvegarde,
+                v("AC", &T::Active), v("FREQ", &T::Frequence), v("REP", &T::Repertoire), v("DATE", &T::DateProchaine))
+VT_CHAMPS_TACHE(TypeParametresArchivage,
+                v("AC", &T::Active), v("H", &T::Heure), v("NB", &T::NombreArchives), v("REP", &T::Repertoire),
+                v("DATE", &T::DateProchaine), v("Ext", &T::AvecFichierExterne))
+VT_CHAMPS_TACHE(TParametresExportAutoASCII,
+                v("AC", &T::Actif), v("REP", &T::Repertoire), v("NF", &T::NomFichier), v("EXT", &T::Extension),
+                v("FR", &T::Frequence), v("H", &T::Heure), v("INT", &T::Intervalle))
+VT_CHAMPS_TACHE(TParametresImportAutoASCII,
+                v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure),
+                v("INT", &T::Intervalle))
+VT_CHAMPS_TACHE(TParametresExportAutoSQL,
+                v("AC", &T::Actif), v("REP", &T::Repertoire), v("FR", &T::Frequence), v("H", &T::Heure),
+                v("INT", &T::Intervalle), v("FO", &T::Format), v("FI", &T::NomFichier))
+#undef VT_CHAMPS_TACHE
 
 // The values of `nouveau` that differ from `ancien`, each by the kind of its
 // field (an enumeration travels as a number).
@@ -361,35 +344,19 @@ bool MemesValeurs(const T& a, const T& b) {
   TDictionnaireParametres valeurs;
   return ValeursModifiees(a, b, valeurs) == 0;
 }
-#define VT_VALEURS_TACHE(T)                                                                        \
+// Each journalled record: the two comparisons instantiated, and its setter
+// (a change of the record as a whole, journalled under the record's kind).
+#define VT_TACHE_JOURNALISEE(T, Methode, champ, genre)                                \
   template int32_t ValeursModifiees<T>(const T&, const T&, TDictionnaireParametres&); \
-  template bool MemesValeurs<T>(const T&, const T&);
-VT_VALEURS_TACHE(TParametresExportAutoSQL)
-VT_VALEURS_TACHE(TParametresExportAutoVerdane)
-VT_VALEURS_TACHE(TParametresExportAutoASCII)
-VT_VALEURS_TACHE(TParametresImportAutoASCII)
-VT_VALEURS_TACHE(TypeParametresSauvegarde)
-VT_VALEURS_TACHE(TypeParametresArchivage)
-#undef VT_VALEURS_TACHE
-
-void TParametresParametresTaches::ModifierExportVerdane(const TParametresExportAutoVerdane& v) {
-  Changer(*this, exportVerdane_, v, GenreVerdane);
-}
-void TParametresParametresTaches::ModifierSauvegardeServeur(const TypeParametresSauvegarde& v) {
-  Changer(*this, sauvegarde_, v, GenreSauvegarde);
-}
-void TParametresParametresTaches::ModifierArchivageServeur(const TypeParametresArchivage& v) {
-  Changer(*this, archivage_, v, GenreArchivage);
-}
-void TParametresParametresTaches::ModifierExportASCII(const TParametresExportAutoASCII& v) {
-  Changer(*this, exportASCII_, v, GenreExportASCII);
-}
-void TParametresParametresTaches::ModifierImportASCII(const TParametresImportAutoASCII& v) {
-  Changer(*this, importASCII_, v, GenreImportASCII);
-}
-void TParametresParametresTaches::ModifierExportSQL(const TParametresExportAutoSQL& v) {
-  Changer(*this, exportSQL_, v, GenreExportSQL);
-}
+  template bool MemesValeurs<T>(const T&, const T&);                                  \
+  void TParametresParametresTaches::Methode(const T& v) { Changer(*this, champ, v, genre); }
+VT_TACHE_JOURNALISEE(TParametresExportAutoSQL, ModifierExportSQL, exportSQL_, GenreExportSQL)
+VT_TACHE_JOURNALISEE(TParametresExportAutoVerdane, ModifierExportVerdane, exportVerdane_, GenreVerdane)
+VT_TACHE_JOURNALISEE(TParametresExportAutoASCII, ModifierExportASCII, exportASCII_, GenreExportASCII)
+VT_TACHE_JOURNALISEE(TParametresImportAutoASCII, ModifierImportASCII, importASCII_, GenreImportASCII)
+VT_TACHE_JOURNALISEE(TypeParametresSauvegarde, ModifierSauvegardeServeur, sauvegarde_, GenreSauvegarde)
+VT_TACHE_JOURNALISEE(TypeParametresArchivage, ModifierArchivageServeur, archivage_, GenreArchivage)
+#undef VT_TACHE_JOURNALISEE
 
 template <class T>
 void TParametresParametresTaches::ModifierChamp(T& champ, const T& valeur) {
@@ -399,18 +366,14 @@ void TParametresParametresTaches::ModifierChamp(T& champ, const T& valeur) {
   SignalerModification();
 }
 
-void TParametresParametresTaches::ModifierSauvegardeAutomatiqueActive(bool active) {
-  ModifierChamp(sauvegardeAuto_.Active, active);
-}
-void TParametresParametresTaches::ModifierRepertoireSauvegardeAutomatique(const std::string& repertoire) {
-  ModifierChamp(sauvegardeAuto_.Repertoire, repertoire);
-}
-void TParametresParametresTaches::ModifierFrequenceSauvegardeAutomatique(uint32_t index) {
-  ModifierChamp(sauvegardeAuto_.Frequence, index);
-}
-void TParametresParametresTaches::ModifierDateProchaineSauvegardeAutomatique(TDateTime date) {
-  ModifierChamp(sauvegardeAuto_.DateProchaine, date);
-}
+// The automatic backup's fields, one by one and not journalled.
+#define VT_MODIFIER_SAUVEGARDE_AUTO(Methode, Type, Champ) \
+  void TParametresParametresTaches::Methode(Type v) { ModifierChamp(sauvegardeAuto_.Champ, v); }
+VT_MODIFIER_SAUVEGARDE_AUTO(ModifierSauvegardeAutomatiqueActive, bool, Active)
+VT_MODIFIER_SAUVEGARDE_AUTO(ModifierRepertoireSauvegardeAutomatique, const std::string&, Repertoire)
+VT_MODIFIER_SAUVEGARDE_AUTO(ModifierFrequenceSauvegardeAutomatique, uint32_t, Frequence)
+VT_MODIFIER_SAUVEGARDE_AUTO(ModifierDateProchaineSauvegardeAutomatique, TDateTime, DateProchaine)
+#undef VT_MODIFIER_SAUVEGARDE_AUTO
 
 void TParametresParametresTaches::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {
   switch (code) {
@@ -544,10 +507,7 @@ std::string CheminFichierExport(const std::string& repertoire, const std::string
 
 // ---- Debug options ---------------------------------------------------------------------------
 
-TOptionsDebug& OptionsDebug() {
-  static TOptionsDebug options;
-  return options;
-}
+VT_INSTANCE_STATIQUE(OptionsDebug, TOptionsDebug)
 
 void TOptionsWrapperDebug::Declarer(bool appliquer) {
   TOptionsDebug& o = OptionsDebug();

@@ -35,22 +35,25 @@ VT_TEXTE(ParametresTaches_NomAvecSeparateur_S, "Le nom de fichier \"%s\" ne doit
 VT_TEXTE(ParametresTaches_DossierInexistant_S, "Le dossier \"%s\" n'existe pas")
 
 
+// When a scheduled import or export runs, the same four fields in each of
+// them and in this order: whether it is on, what starts it, the hour of a
+// fixed-hour run and the interval of a regular one.
+#define VT_CHAMPS_PLANIFICATION                         \
+  bool Actif = false;                                   \
+  TypeFrequenceImportExport Frequence = FE_Fermeture;   \
+  TDateTime Heure = 0;                                  \
+  int32_t Intervalle = 0;
+
 struct TParametresExportAutoSQL {
   std::string Repertoire;
-  bool Actif = false;
-  TypeFrequenceImportExport Frequence = FE_Fermeture;
-  TDateTime Heure = 0;
-  int32_t Intervalle = 0;
+  VT_CHAMPS_PLANIFICATION
   TypeFormatSpecifiqueSQL Format = FSSQL_Aucun;
   std::string NomFichier;
 };
 
 struct TParametresExportAutoVerdane {
   std::string Repertoire;
-  bool Actif = false;
-  TypeFrequenceImportExport Frequence = FE_Fermeture;
-  TDateTime Heure = 0;
-  int32_t Intervalle = 0;
+  VT_CHAMPS_PLANIFICATION
   TypeGestionGroupeExportVersVerdane GestionGroupe = GGEP_ConservationDansListeGroupe;
 };
 
@@ -58,18 +61,12 @@ struct TParametresExportAutoASCII {
   std::string Repertoire;
   std::string NomFichier;
   std::string Extension;
-  bool Actif = false;
-  TypeFrequenceImportExport Frequence = FE_Fermeture;
-  TDateTime Heure = 0;
-  int32_t Intervalle = 0;
+  VT_CHAMPS_PLANIFICATION
 };
 
 struct TParametresImportAutoASCII {
   std::string Repertoire;
-  bool Actif = false;
-  TypeFrequenceImportExport Frequence = FE_Fermeture;
-  TDateTime Heure = 0;
-  int32_t Intervalle = 0;
+  VT_CHAMPS_PLANIFICATION
 };
 
 struct TypeParametresSauvegarde {

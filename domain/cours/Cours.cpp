@@ -13,6 +13,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/OperationUtilisateur.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Format.h"
@@ -146,10 +147,7 @@ TypePositionCoursConvertie ConvertirCoursSelonGrille(TypeCoursXi& cours, const T
 
 // ---- Hooks and stamping -------------------------------------------------------------------
 
-TypeCrochetsCours& CrochetsCours() {
-  static TypeCrochetsCours crochets;
-  return crochets;
-}
+VT_INSTANCE_STATIQUE(CrochetsCours, TypeCrochetsCours)
 
 namespace {
 int32_t marquageSuspendu = 0;

@@ -8,14 +8,12 @@
 #include "data/commun/TableEntite.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/RessourcesAssociees.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
-TypePortEvaluationPlaces& Port() {
-  static TypePortEvaluationPlaces port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(Port, TypePortEvaluationPlaces)
 
 // Saturated 32-bit arithmetic: the sums of long courses on many places stay ordered.
 int32_t Saturer(int64_t v) {

@@ -18,6 +18,7 @@
 #include "domain/occupation/CoursDeRessource.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/relations/SupRelationCours.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -29,10 +30,7 @@ uint64_t W(const D& d) { return d.Semaines(); }
 D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
 bool Rencontre(const D& a, const D& b) { return (W(a) & W(b)) != 0; }
 
-TypeEcransFicheCours& Ecrans() {
-  static TypeEcransFicheCours ecrans;
-  return ecrans;
-}
+VT_INSTANCE_STATIQUE(Ecrans, TypeEcransFicheCours)
 
 bool Appel(const std::function<bool()>& f) { return f && f(); }
 

@@ -8,6 +8,7 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/occupation/CoursDeRessource.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -146,17 +147,11 @@ void PreparerOccupationHebdomadaire(POccupationHebdomadaire& table) {
   else table = CreerOccupationHebdomadaire(DomainePlein);
 }
 
-POccupationHebdomadaire& OccupationHebdomadaireCourante() {
-  static POccupationHebdomadaire courante;
-  return courante;
-}
+VT_INSTANCE_STATIQUE(OccupationHebdomadaireCourante, POccupationHebdomadaire)
 
 void LibererOccupationHebdomadaireCourante() { OccupationHebdomadaireCourante().reset(); }
 
-TypeDomaineHebdomadaire& SemainesSalleSaturee() {
-  static TypeDomaineHebdomadaire semaines;
-  return semaines;
-}
+VT_INSTANCE_STATIQUE(SemainesSalleSaturee, TypeDomaineHebdomadaire)
 
 // ---- Place sets ------------------------------------------------------------------------------
 
@@ -206,10 +201,7 @@ TypeCoursDeRessource CoursDeRessource(const TypeRelationCoursXi& relation, const
 
 // ---- Port ------------------------------------------------------------------------------------
 
-TypePortOccupation& PortOccupation() {
-  static TypePortOccupation port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortOccupation, TypePortOccupation)
 
 void InstallerPortOccupation(TypePortOccupation port) { PortOccupation() = std::move(port); }
 
@@ -466,10 +458,7 @@ bool EcrireDisponibilitesCours(const TypeOccupation& occupation, TypeGenreDispon
 
 // ---- Changed courses -------------------------------------------------------------------------
 
-TypeIndices& CoursModifies() {
-  static TypeIndices cours;
-  return cours;
-}
+VT_INSTANCE_STATIQUE(CoursModifies, TypeIndices)
 
 void ViderCoursModifies() { ReinitialiserIndices(CoursModifies()); }
 

@@ -5,14 +5,12 @@
 #include "base/temps/Grille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
-TypePortRelationsSalles& Port() {
-  static TypePortRelationsSalles port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(Port, TypePortRelationsSalles)
 
 uint32_t RessourceCourante() {
   if (Port().RessourceCourante) return Port().RessourceCourante();

@@ -168,27 +168,13 @@ void TParametresEtablissementEntete::ModifierLogo(const std::string& bmp) {
   parametres::Signaler(*this, GenreLogo, valeurs);
 }
 
-void TParametresEtablissementEntete::ModifierAfficherLeLogo(bool valeur) {
-  parametres::Modifier(*this, AfficherLeLogo, valeur, GenreAfficherLeLogo, &parametres::Booleen);
-}
-void TParametresEtablissementEntete::ModifierTailleVerticale(uint32_t valeur) {
-  parametres::Modifier(*this, TailleVerticale, valeur, GenreTailleVerticale, &parametres::Cardinal);
-}
-void TParametresEtablissementEntete::ModifierTailleHorizontale(uint32_t valeur) {
-  parametres::Modifier(*this, TailleHorizontale, valeur, GenreTailleHorizontale, &parametres::Cardinal);
-}
-void TParametresEtablissementEntete::ModifierAfficherLeTexte(bool valeur) {
-  parametres::Modifier(*this, AfficherLeTexte, valeur, GenreAfficherLeTexte, &parametres::Booleen);
-}
-void TParametresEtablissementEntete::ModifierProportions(bool valeur) {
-  parametres::Modifier(*this, Proportions, valeur, GenreProportions, &parametres::Booleen);
-}
-void TParametresEtablissementEntete::ModifierAffichageADroite(bool valeur) {
-  parametres::Modifier(*this, AffichageADroite, valeur, GenreAffichageADroite, &parametres::Booleen);
-}
-void TParametresEtablissementEntete::ModifierAffichageCadre(bool valeur) {
-  parametres::Modifier(*this, AffichageCadre, valeur, GenreAffichageCadre, &parametres::Booleen);
-}
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierAfficherLeLogo, bool, AfficherLeLogo, GenreAfficherLeLogo, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierTailleVerticale, uint32_t, TailleVerticale, GenreTailleVerticale, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierTailleHorizontale, uint32_t, TailleHorizontale, GenreTailleHorizontale, Cardinal)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierAfficherLeTexte, bool, AfficherLeTexte, GenreAfficherLeTexte, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierProportions, bool, Proportions, GenreProportions, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierAffichageADroite, bool, AffichageADroite, GenreAffichageADroite, Booleen)
+VT_MODIFIER_PARAMETRE(TParametresEtablissementEntete, ModifierAffichageCadre, bool, AffichageCadre, GenreAffichageCadre, Booleen)
 void TParametresEtablissementEntete::ModifierAlignementTexte(TypeAlignementTexte valeur) {
   uint32_t courant = AlignementTexte;
   if (parametres::Modifier(*this, courant, uint32_t(valeur), GenreAlignementTexte, &parametres::Cardinal))
@@ -201,24 +187,17 @@ void TParametresEtablissementEntete::ModifierLigne(T& champ, const T& valeur, ui
   parametres::Modifier(*this, champ, valeur, GenreLigne(k, rang), parametre);
 }
 
-void TParametresEtablissementEntete::ModifierTexte(uint32_t k, const std::string& valeur) {
-  ModifierLigne(texte_[Ligne(k)], valeur, k, 0, &parametres::Chaine);
-}
-void TParametresEtablissementEntete::ModifierAutorisationTexte(uint32_t k, bool valeur) {
-  ModifierLigne(autorisation_[Ligne(k)], valeur, k, 1, &parametres::Booleen);
-}
-void TParametresEtablissementEntete::ModifierPolice(uint32_t k, const std::string& valeur) {
-  ModifierLigne(police_[IndicePolice(k)], valeur, k, 2, &parametres::Chaine);
-}
-void TParametresEtablissementEntete::ModifierHeight(uint32_t k, uint16_t valeur) {
-  ModifierLigne(height_[Ligne(k)], valeur, k, 3, &Mot);
-}
-void TParametresEtablissementEntete::ModifierStyle(uint32_t k, uint16_t valeur) {
-  ModifierLigne(style_[Ligne(k)], valeur, k, 4, &Mot);
-}
-void TParametresEtablissementEntete::ModifierCouleur(uint32_t k, int32_t valeur) {
-  ModifierLigne(couleur_[Ligne(k)], valeur, k, 5, &Entier);
-}
+// A setter of one field of header line k: the field, its rank among the
+// line's six, and the form its value travels in.
+#define VT_MODIFIER_LIGNE(Methode, Type, champ, rang, Conversion) \
+  void TParametresEtablissementEntete::Methode(uint32_t k, Type valeur) { ModifierLigne(champ, valeur, k, rang, Conversion); }
+VT_MODIFIER_LIGNE(ModifierTexte, const std::string&, texte_[Ligne(k)], 0, &parametres::Chaine)
+VT_MODIFIER_LIGNE(ModifierAutorisationTexte, bool, autorisation_[Ligne(k)], 1, &parametres::Booleen)
+VT_MODIFIER_LIGNE(ModifierPolice, const std::string&, police_[IndicePolice(k)], 2, &parametres::Chaine)
+VT_MODIFIER_LIGNE(ModifierHeight, uint16_t, height_[Ligne(k)], 3, &Mot)
+VT_MODIFIER_LIGNE(ModifierStyle, uint16_t, style_[Ligne(k)], 4, &Mot)
+VT_MODIFIER_LIGNE(ModifierCouleur, int32_t, couleur_[Ligne(k)], 5, &Entier)
+#undef VT_MODIFIER_LIGNE
 
 void TParametresEtablissementEntete::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {
   bool b = false;

@@ -9,6 +9,7 @@
 #include "database/xi/Xi.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -24,10 +25,7 @@ bool EstServiceNonRecense(const Exception& e) {
   return std::string_view(e.Message()).substr(0, debut.size()) == debut;
 }
 
-TSuiviPlacementCours& Suivi() {
-  static TSuiviPlacementCours suivi;
-  return suivi;
-}
+VT_INSTANCE_STATIQUE(Suivi, TSuiviPlacementCours)
 
 void Suivre(uint32_t avant, uint32_t apres) {
   if (Suivi() && apres) Suivi()(avant, apres);
@@ -107,6 +105,15 @@ bool TableauBooleenCompte(const TC& cours, uint32_t& nombre, F&& methode) {
     nombre = NombreSucces(r);
   });
   return ok;
+}
+
+// The same for one contract method on the array, its values, then the
+// option that goes on past a failing course.
+template <auto Methode, class... A>
+bool TableauCompte(const TC& cours, uint32_t& nombre, const A&... valeurs) {
+  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
+    return (s.*Methode)(cours, valeurs..., OOT_ContinuerSiErreurRetourSucces);
+  });
 }
 
 bool Charger(void* xi, uint32_t n) { return xi && n != 0 && XiExiste(xi, n) && XiLire(xi, n); }
@@ -263,15 +270,11 @@ bool ModifierEffectifCoursParService(uint32_t cours, uint32_t effectif) {
 }
 
 bool ModifierEffectifTableauParService(const TC& cours, uint32_t effectif, uint32_t& nombre) {
-  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
-    return s.ModifierEffectifTableau(cours, effectif, OOT_ContinuerSiErreurRetourSucces);
-  });
+  return TableauCompte<&IServiceCours::ModifierEffectifTableau>(cours, nombre, effectif);
 }
 
 bool ModifierStatusExportTableauParService(const TC& cours, TypeStatusExportationVerdane status, uint32_t& nombre) {
-  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
-    return s.ModifierStatusExportVerdaneTableau(cours, status, OOT_ContinuerSiErreurRetourSucces);
-  });
+  return TableauCompte<&IServiceCours::ModifierStatusExportVerdaneTableau>(cours, nombre, status);
 }
 
 bool ModifierRegroupementCoursParService(uint32_t cours, uint32_t regroupement) {
@@ -280,9 +283,7 @@ bool ModifierRegroupementCoursParService(uint32_t cours, uint32_t regroupement) 
 }
 
 bool ModifierRegroupementTableauParService(const TC& cours, uint32_t regroupement, uint32_t& nombre) {
-  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
-    return s.ModifierRegroupementDuTableau(cours, regroupement, OOT_ContinuerSiErreurRetourSucces);
-  });
+  return TableauCompte<&IServiceCours::ModifierRegroupementDuTableau>(cours, nombre, regroupement);
 }
 
 uint32_t ModifierProprietesPlacementTableauParService(const TC& cours, bool fractionnable, TypeMobiliteCours mobilite) {
@@ -354,15 +355,11 @@ uint32_t RendrePlacableTableauParService(const TC& cours, TC& dest) {
 }
 
 bool VerrouillerTableauParService(const TC& cours, uint32_t& nombre) {
-  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
-    return s.VerrouillerTableau(cours, OOT_ContinuerSiErreurRetourSucces);
-  });
+  return TableauCompte<&IServiceCours::VerrouillerTableau>(cours, nombre);
 }
 
 bool DeverrouillerTableauParService(const TC& cours, uint32_t& nombre) {
-  return TableauBooleenCompte(cours, nombre, [&](IServiceCours& s) {
-    return s.DeverrouillerTableau(cours, OOT_ContinuerSiErreurRetourSucces);
-  });
+  return TableauCompte<&IServiceCours::DeverrouillerTableau>(cours, nombre);
 }
 
 // ---- Resources, availabilities, deletion ---------------------------------------------------
@@ -392,27 +389,20 @@ TypeResultatsDisponibilites Disponibilites(const TC& cours, F&& methode) {
 }
 }  // namespace
 
-TypeResultatsDisponibilites AjouterUneDisponibiliteTableauParService(const TC& cours, TypeGenreDisponibilite genre,
-                                                                     const TD& semaines, uint32_t premierJour,
-                                                                     uint32_t dernierJour, uint32_t premierePlace,
-                                                                     uint32_t dernierePlace) {
-  const TD domaine = semaines;
-  return Disponibilites(cours, [&](IServiceCours& s, uint32_t& a, uint32_t& b, uint32_t& c) {
-    s.AjouterUneDisponibiliteDuTableau(cours, genre, domaine, premierJour, dernierJour, premierePlace, dernierePlace,
-                                       a, b, c, OOT_ContinuerSiErreurRetourSucces);
-  });
-}
-
-TypeResultatsDisponibilites EnleverUneDisponibiliteTableauParService(const TC& cours, TypeGenreDisponibilite genre,
-                                                                     const TD& semaines, uint32_t premierJour,
-                                                                     uint32_t dernierJour, uint32_t premierePlace,
-                                                                     uint32_t dernierePlace) {
-  const TD domaine = semaines;
-  return Disponibilites(cours, [&](IServiceCours& s, uint32_t& a, uint32_t& b, uint32_t& c) {
-    s.EnleverUneDisponibiliteDuTableau(cours, genre, domaine, premierJour, dernierJour, premierePlace, dernierePlace,
-                                       a, b, c, OOT_ContinuerSiErreurRetourSucces);
-  });
-}
+// The addition or removal of one range on an array of courses.
+#define VT_DISPONIBILITES_TABLEAU_PAR_SERVICE(Fonction, Methode)                                                   \
+  TypeResultatsDisponibilites Fonction(const TC& cours, TypeGenreDisponibilite genre, const TD& semaines,          \
+                                       uint32_t premierJour, uint32_t dernierJour, uint32_t premierePlace,       \
+                                       uint32_t dernierePlace) {                                                 \
+    const TD domaine = semaines;                                                                                 \
+    return Disponibilites(cours, [&](IServiceCours& s, uint32_t& a, uint32_t& b, uint32_t& c) {                \
+      s.Methode(cours, genre, domaine, premierJour, dernierJour, premierePlace, dernierePlace, a, b, c,          \
+                OOT_ContinuerSiErreurRetourSucces);                                                              \
+    });                                                                                                          \
+  }
+VT_DISPONIBILITES_TABLEAU_PAR_SERVICE(AjouterUneDisponibiliteTableauParService, AjouterUneDisponibiliteDuTableau)
+VT_DISPONIBILITES_TABLEAU_PAR_SERVICE(EnleverUneDisponibiliteTableauParService, EnleverUneDisponibiliteDuTableau)
+#undef VT_DISPONIBILITES_TABLEAU_PAR_SERVICE
 
 bool AjouterDisponibiliteCoursParService(uint32_t cours, uint32_t debut, uint32_t fin, const TD& semaines,
                                          TypeGenreDisponibilite genre) {

@@ -10,16 +10,14 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
 #include "domain/sites/ServiceSite.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
 
 namespace {
 
-TypePortCoursSites& PortCours() {
-  static TypePortCoursSites port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortCours, TypePortCoursSites)
 
 uint32_t SiteIndefiniProgramme = 0;
 

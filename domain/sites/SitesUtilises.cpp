@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ressources/AccesRessources.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -10,10 +11,7 @@ namespace {
 uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines(); }
 TypeDomaineHebdomadaire D(uint64_t v) { return TypeDomaineHebdomadaire::DepuisEntier64(v & TypeDomaineHebdomadaire::MasqueSemaines); }
 
-TUsedSites::TSiteDeRessource& PortSiteDeRessource() {
-  static TUsedSites::TSiteDeRessource port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortSiteDeRessource, TUsedSites::TSiteDeRessource)
 }  // namespace
 
 void ConserverDelaiLePlusFort(TypeDelaiTrajetPlaces& delai, const TypeDelaiTrajetPlaces& autre) {

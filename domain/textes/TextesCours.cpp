@@ -25,16 +25,14 @@
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 bool SalleProtegeeRencontree = false;
 
 namespace {
-TypePortTextesCours& Port() {
-  static TypePortTextesCours port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(Port, TypePortTextesCours)
 
 // 1 January 1995: a course stamped before it was never modified.
 constexpr double DateMinimaleModification = 34700;

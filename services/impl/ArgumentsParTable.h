@@ -54,6 +54,10 @@ TProxyAutoService* ProxyParTables(std::initializer_list<TypeArgumentsDeTable> ta
 
 }  // namespace vt
 
+// A service whose proxy converts no article number (its contract takes none).
+#define VT_RECENSER_SANS_TABLE(Classe, Contrat) \
+  void Classe::RecenserServices() { RecenserService(Contrat::IID, TProxyAutoService::Pour<Contrat>()); }
+
 #define VT_RECENSER_PAR_TABLES(Classe, Contrat, ...) \
   void Classe::RecenserServices() { RecenserService(Contrat::IID, ProxyParTables<Contrat>({__VA_ARGS__})); }
 

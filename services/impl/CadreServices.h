@@ -111,3 +111,10 @@ IPtr<IResultat> ExecuterSurTableau(TServicesBaseTransactionnel* service, TNetXi*
     return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(                                \
         this, Table, ATableau, AOption, [&](uint32_t n) { return Supprimer(n); });                      \
   }
+
+// The table a service unit works on, behind a function of the unit's own:
+//   VT_TABLE_SERVICE(Lieux, "LIEU")   // TNetXi* Lieux(), the current base's LIEU table
+#define VT_TABLE_SERVICE(Fonction, Nom)                  \
+  namespace {                                            \
+  TNetXi* Fonction() { return ::vt::TableService(Nom); } \
+  }

@@ -56,4 +56,45 @@ Article ArticleDuModele(TObjetNetArticle* modele, TNetXi* table, std::string_vie
   return article;
 }
 
+// A reference an article holds, changed: what it names must exist (0 names
+// nothing), the article is read (the default one refused) and written back
+// only when the reference differs. The field may sit at any offset of the
+// packed record: it is read and written as bytes.
+//
+//   return ModifierReference(SMS(), ANumeroSMSEnvoye, &TypeSMSXi::SMSType, TableService("SMSTYPE"), ANumeroSMSType);
+template <class Article>
+IPtr<IResultat> ModifierReference(TNetXi* table, uint32_t numero, uint32_t Article::*champ, TNetXi* nommee,
+                                  uint32_t reference) {
+  TServicesBaseTransactionnel::VerifierArticle(nommee, reference, TServicesBaseTransactionnel::OptionZeroAccepte);
+  Article article;
+  TServicesBaseTransactionnel::LireArticleVerifie(table, numero, TServicesBaseTransactionnel::OptionRefuserParDefaut,
+                                                  &article);
+  void* adresse = static_cast<void*>(&(article.*champ));
+  uint32_t actuelle;
+  std::memcpy(&actuelle, adresse, sizeof actuelle);
+  if (actuelle == reference) return nullptr;
+  std::memcpy(adresse, &reference, sizeof reference);
+  TServicesBaseTransactionnel::ModifierArticle(table, numero, &article);
+  return nullptr;
+}
+
+// A new article copied from a model: the number made stays 0 until it
+// exists; the model's record is taken (ArticleDuModele), `verifier` checks
+// what it names (and may refuse), then it is created.
+//
+//   return CreerDepuisModele<TypeSMSTypeXi>(ASMSType, Modeles(), NomTableModeles, ANumeroCree);
+template <class Article, class F>
+IPtr<IResultat> CreerDepuisModele(TObjetNetArticle* modele, TNetXi* table, std::string_view nomTable, uint32_t& cree,
+                               F&& verifier) {
+  cree = 0;
+  Article article = ArticleDuModele<Article>(modele, table, nomTable);
+  verifier(article);
+  TServicesBaseTransactionnel::CreerArticle(table, &article, cree);
+  return nullptr;
+}
+template <class Article>
+IPtr<IResultat> CreerDepuisModele(TObjetNetArticle* modele, TNetXi* table, std::string_view nomTable, uint32_t& cree) {
+  return CreerDepuisModele<Article>(modele, table, nomTable, cree, [](const Article&) {});
+}
+
 }  // namespace vt

@@ -49,4 +49,19 @@ inline void ModifierElevesReferencant(TListeProxiesServicesInvocables* proxies, 
   LeverSiRefus((service.get()->*modification)(eleves, valeur, OOT_AnnulerSiErreur));
 }
 
+// An article deleted once what names it names another: it must exist,
+// `reporter` moves what names it (the students through
+// ModifierElevesReferencant, other articles through their service), then it
+// goes. The caller's transaction holds the whole.
+//
+//   TTransactionService transaction(this);
+//   return SupprimerApresReport(Lieux(), ANumeroLieu, [&] { ... });
+template <class F>
+IPtr<IResultat> SupprimerApresReport(TNetXi* table, uint32_t numero, F&& reporter) {
+  TServicesBaseTransactionnel::VerifierArticle(table, numero, 0);
+  reporter();
+  TServicesBaseTransactionnel::SupprimerArticle(table, numero);
+  return nullptr;
+}
+
 }  // namespace vt

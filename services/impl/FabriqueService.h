@@ -28,3 +28,9 @@ void EnregistrerFabrique(std::string_view classe, void (*completer)()) {
 }
 
 }  // namespace vt
+
+// The registration routine of a unit whose one service is T<Nom>, named
+// after its class:
+//   VT_ENREGISTRER_SERVICE(ServiceLieu)  // void EnregistrerServiceLieu(), TServiceLieu's factory
+#define VT_ENREGISTRER_SERVICE(Nom) \
+  void Enregistrer##Nom() { ::vt::EnregistrerFabrique<T##Nom>("T" #Nom); }

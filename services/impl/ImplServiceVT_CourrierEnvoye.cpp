@@ -4,17 +4,14 @@
 #include "data/courrier/SupCourrier.h"
 #include "data/fichiers/TableFichiersExternes.h"
 #include "services/impl/CadreServices.h"
+#include "services/impl/EditionArticles.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "services/impl/RefusAppels.h"
 
 namespace vt {
 
-namespace {
-
-TNetXi* Courriers() { return TableService("COURRIERENVOYE"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Courriers, "COURRIERENVOYE")
 
 void TServiceCourrierEnvoye::RecenserServices() {
   TProxyAutoService* proxy = ProxyAvecTables<IServiceCourrierEnvoye>({
@@ -94,14 +91,8 @@ IPtr<IResultat> TServiceCourrierEnvoye::SupprimerTableau(const TCardinalDynArray
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::ModifierLettreType(uint32_t ANumeroCourrierEnvoye, uint32_t ANumeroLettreType) {
-  VerifierArticle(TableService("LETTRETYPE"), ANumeroLettreType, OptionZeroAccepte);
-  TNetXi* table = Courriers();
-  TypeCourrierEnvoyeXi c;
-  LireArticleVerifie(table, ANumeroCourrierEnvoye, OptionRefuserParDefaut, &c);
-  if (ChampDe(c, &TypeCourrierEnvoyeXi::LettreType) == ANumeroLettreType) return nullptr;
-  c.LettreType = ANumeroLettreType;
-  ModifierArticle(table, ANumeroCourrierEnvoye, &c);
-  return nullptr;
+  return ModifierReference(Courriers(), ANumeroCourrierEnvoye, &TypeCourrierEnvoyeXi::LettreType,
+                           TableService("LETTRETYPE"), ANumeroLettreType);
 }
 
 IPtr<IResultat> TServiceCourrierEnvoye::ModifierLettreTypeTableau(const TCardinalDynArray& ATableauCourriersEnvoyes,
@@ -112,8 +103,6 @@ IPtr<IResultat> TServiceCourrierEnvoye::ModifierLettreTypeTableau(const TCardina
       [&](uint32_t n) { return ModifierLettreType(n, ANumeroLettreType); });
 }
 
-void EnregistrerServiceCourrierEnvoye() {
-  EnregistrerFabrique<TServiceCourrierEnvoye>("TServiceCourrierEnvoye");
-}
+VT_ENREGISTRER_SERVICE(ServiceCourrierEnvoye)
 
 }  // namespace vt

@@ -151,8 +151,6 @@ IPtr<IResultat> TServiceCursus::EnleverTableauModule(uint32_t ANumeroCursus, con
       this, Liens(), ATableauModule, AOption, [&](uint32_t m) { return EnleverModule(ANumeroCursus, m); });
 }
 
-void EnregistrerServiceCursus() {
-  EnregistrerFabrique<TServiceCursus>("TServiceCursus");
-}
+VT_ENREGISTRER_SERVICE(ServiceCursus)
 
 }  // namespace vt

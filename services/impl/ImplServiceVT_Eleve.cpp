@@ -14,6 +14,7 @@
 #include "data/sms/SupSMS.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "services/contrats/ServiceVT_Famille.h"
 #include "services/contrats/ServiceVT_Ressource.h"
@@ -31,10 +32,7 @@ using G = TypeGenreRessource;
 
 namespace {
 
-TPortsServiceEleve& Ports() {
-  static TPortsServiceEleve ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServiceEleve)
 
 TNetXi* Eleves() { return TableService("ELEVE"); }
 TNetXi* Appartenances() { return TableService("RelationRessourceEleve"); }
@@ -133,49 +131,27 @@ IPtr<IResultat> TServiceEleve::ModifierProprio(uint32_t ANumeroEleve, const std:
 
 // ---- Array variants of the setters -------------------------------------------------------------
 
-IPtr<IResultat> TServiceEleve::ModifierCiviliteTableau(const TC& ATableauEleves, uint32_t ANumeroCivilite,
-                                                       OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierCivilite(n, ANumeroCivilite); });
-}
-IPtr<IResultat> TServiceEleve::ModifierLieuTableau(const TC& ATableauEleves, uint32_t ANumeroLieu, OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierLieu(n, ANumeroLieu); });
-}
-IPtr<IResultat> TServiceEleve::ModifierPaysTableau(const TC& ATableauEleves, uint32_t ANumeroPays, OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierPays(n, ANumeroPays); });
-}
-IPtr<IResultat> TServiceEleve::ModifierSexeTableau(const TC& ATableauEleves, bool ASexe, OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierSexe(n, ASexe); });
-}
-IPtr<IResultat> TServiceEleve::ModifierModaliteAdmissionTableau(const TC& ATableauEleves, uint32_t ANumeroModalite,
-                                                                OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption,
-                     [&](uint32_t n) { return ModifierModaliteAdmission(n, ANumeroModalite); });
-}
-IPtr<IResultat> TServiceEleve::ModifierVilleTableau(const TC& ATableauEleves, uint32_t ANumeroVille, OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierVille(n, ANumeroVille); });
-}
-IPtr<IResultat> TServiceEleve::ModifierTelephonePortableIndicatifTableau(const TC& ATableauEleves,
-                                                                         const std::string& AIndicatif,
-                                                                         OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption,
-                     [&](uint32_t n) { return ModifierTelephonePortableIndicatif(n, AIndicatif); });
-}
+// The array variant of a setter of one value, each student changed by the
+// setter itself.
+#define VT_TABLEAU_ELEVE(Methode, Type)                                                                   \
+  IPtr<IResultat> TServiceEleve::Methode##Tableau(const TC& ATableauEleves, Type AValeur, OOT AOption) { \
+    return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return Methode(n, AValeur); });       \
+  }
+VT_TABLEAU_ELEVE(ModifierCivilite, uint32_t)
+VT_TABLEAU_ELEVE(ModifierLieu, uint32_t)
+VT_TABLEAU_ELEVE(ModifierPays, uint32_t)
+VT_TABLEAU_ELEVE(ModifierSexe, bool)
+VT_TABLEAU_ELEVE(ModifierModaliteAdmission, uint32_t)
+VT_TABLEAU_ELEVE(ModifierVille, uint32_t)
+VT_TABLEAU_ELEVE(ModifierTelephonePortableIndicatif, const std::string&)
 // The failed students are named through the student table, as every other
 // array of students is.
-IPtr<IResultat> TServiceEleve::ModifierReceptionSMSTableau(const TC& ATableauEleves, bool AAvecReceptionSMS,
-                                                           OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierReceptionSMS(n, AAvecReceptionSMS); });
-}
-IPtr<IResultat> TServiceEleve::ModifierProprioTableau(const TC& ATableauEleves, const std::string& ACodeUtilisateur,
-                                                      OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierProprio(n, ACodeUtilisateur); });
-}
+VT_TABLEAU_ELEVE(ModifierReceptionSMS, bool)
+VT_TABLEAU_ELEVE(ModifierProprio, const std::string&)
 IPtr<IResultat> TServiceEleve::EffacerIdentifiantTableau(const TC& ATableauEleves, OOT AOption) {
   return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierIdentifiant(n, ""); });
 }
-IPtr<IResultat> TServiceEleve::ModifierPublicationTableau(const TC& ATableauEleves, bool AEstPublie, OOT AOption) {
-  return ChaqueEleve(ATableauEleves, AOption, [&](uint32_t n) { return ModifierPublication(n, AEstPublie); });
-}
+VT_TABLEAU_ELEVE(ModifierPublication, bool)
 
 // ---- Memberships ----------------------------------------------------------------------------------
 

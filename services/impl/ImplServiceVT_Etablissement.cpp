@@ -9,11 +9,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Etablissements() { return TableService("ETABLISSEMENT"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Etablissements, "ETABLISSEMENT")
 
 VT_RECENSER_PAR_TABLES(TServiceEtablissement, IServiceEtablissement,
     {"ETABLISSEMENT", {"ANumeroCree", "ANumeroEtablissement"}},
@@ -44,8 +40,6 @@ IPtr<IResultat> TServiceEtablissement::ModifierNumeroRNE(uint32_t n, const std::
   return Modifier(n, [&](TypeEtablissementXi& e) { e.NumeroRNE = TexteEnChaine8(ANumeroRNE); });
 }
 
-void EnregistrerServiceEtablissement() {
-  EnregistrerFabrique<TServiceEtablissement>("TServiceEtablissement");
-}
+VT_ENREGISTRER_SERVICE(ServiceEtablissement)
 
 }  // namespace vt

@@ -12,24 +12,15 @@
 
 namespace vt {
 
-namespace {
-
 constexpr const char* NomTableGenres = "GENREETABLISSEMENT";
-
-TNetXi* Genres() { return TableService(NomTableGenres); }
-
-}  // namespace
+VT_TABLE_SERVICE(Genres, NomTableGenres)
 
 VT_RECENSER_PAR_TABLES(TServiceGenreEtablissement, IServiceGenreEtablissement,
     {"GENREETABLISSEMENT", {"ANumeroCree", "ANumeroGenreEtablissement"}})
 
 IPtr<IResultat> TServiceGenreEtablissement::CreerSurModele(TObjetNetArticle* AGenreEtablissement,
                                                            uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TNetXi* table = Genres();
-  TypeGenreEtablissementXi g = ArticleDuModele<TypeGenreEtablissementXi>(AGenreEtablissement, table, NomTableGenres);
-  CreerArticle(table, &g, ANumeroCree);
-  return nullptr;
+  return CreerDepuisModele<TypeGenreEtablissementXi>(AGenreEtablissement, Genres(), NomTableGenres, ANumeroCree);
 }
 
 IPtr<IResultat> TServiceGenreEtablissement::Creer(const std::string& ALibelle, uint32_t& ANumeroCree) {
@@ -53,8 +44,6 @@ IPtr<IResultat> TServiceGenreEtablissement::ModifierLibelle(uint32_t ANumeroGenr
       [&](TypeGenreEtablissementXi& g) { g.Libelle.Definir(ALibelle); });
 }
 
-void EnregistrerServiceGenreEtablissement() {
-  EnregistrerFabrique<TServiceGenreEtablissement>("TServiceGenreEtablissement");
-}
+VT_ENREGISTRER_SERVICE(ServiceGenreEtablissement)
 
 }  // namespace vt

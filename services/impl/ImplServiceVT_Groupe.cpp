@@ -10,6 +10,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "foundation/calendar/TypeDomaine.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
@@ -22,10 +23,7 @@ using G = TypeGenreRessource;
 
 namespace {
 
-TPortsServiceGroupe& Ports() {
-  static TPortsServiceGroupe ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServiceGroupe)
 
 bool EstComposante(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
 
@@ -127,9 +125,7 @@ IPtr<IResultat> TServiceGroupe::MettreAJourEffectifCalculeTousLesGroupes(OOT AOp
       this, Ressources(), groupes, AOption, [&](uint32_t g) { MettreAJourEffectifGroupe(g); });
 }
 
-void EnregistrerServiceGroupe() {
-  EnregistrerFabrique<TServiceGroupe>("TServiceGroupe");
-}
+VT_ENREGISTRER_SERVICE(ServiceGroupe)
 
 const TPortsServiceGroupe& PortsServiceGroupe() { return Ports(); }
 

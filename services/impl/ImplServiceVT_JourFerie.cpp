@@ -76,8 +76,6 @@ IPtr<IResultat> TServiceJourFerie::AppliquerPlan(TDateTime debut, TDateTime fin,
   return nullptr;
 }
 
-void EnregistrerServiceJourFerie() {
-  EnregistrerFabrique<TServiceJourFerie>("TServiceJourFerie");
-}
+VT_ENREGISTRER_SERVICE(ServiceJourFerie)
 
 }  // namespace vt

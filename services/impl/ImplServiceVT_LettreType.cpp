@@ -186,8 +186,6 @@ IPtr<IResultat> TServiceLettreType::RestaurerTableauModeles(const TCardinalDynAr
       this, LettresTypes(), ATableauModelesTypes, AOption, [&](uint32_t n) { return RestaurerLettreModele(n); });
 }
 
-void EnregistrerServiceLettreType() {
-  EnregistrerFabrique<TServiceLettreType>("TServiceLettreType");
-}
+VT_ENREGISTRER_SERVICE(ServiceLettreType)
 
 }  // namespace vt

@@ -10,11 +10,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Lieux() { return TableService("LIEU"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Lieux, "LIEU")
 
 VT_RECENSER_PAR_TABLES(TServiceLieu, IServiceLieu,
     {"LIEU", {"ANumeroCree", "ANumeroLieu", "ATableauLieux"}},
@@ -48,18 +44,15 @@ IPtr<IResultat> TServiceLieu::ModifierPaysTableau(const TCardinalDynArray& ATabl
 IPtr<IResultat> TServiceLieu::Supprimer(uint32_t ANumeroLieu) {
   TTransactionService transaction(this);
   TNetXi* table = Lieux();
-  VerifierArticle(table, ANumeroLieu, 0);
-  TCardinalDynArray nes, habitants;
-  ElevesNesAuLieu(ANumeroLieu, nes);
-  ModifierElevesReferencant(Proxies(), table, nes, &IServiceEleve::ModifierLieuTableau, NumeroLieuParDefaut());
-  ElevesDuLieu(ANumeroLieu, habitants);
-  ModifierElevesReferencant(Proxies(), table, habitants, &IServiceEleve::ModifierVilleTableau, NumeroLieuParDefaut());
-  SupprimerArticle(table, ANumeroLieu);
-  return nullptr;
+  return SupprimerApresReport(table, ANumeroLieu, [&] {
+    TCardinalDynArray nes, habitants;
+    ElevesNesAuLieu(ANumeroLieu, nes);
+    ModifierElevesReferencant(Proxies(), table, nes, &IServiceEleve::ModifierLieuTableau, NumeroLieuParDefaut());
+    ElevesDuLieu(ANumeroLieu, habitants);
+    ModifierElevesReferencant(Proxies(), table, habitants, &IServiceEleve::ModifierVilleTableau, NumeroLieuParDefaut());
+  });
 }
 
-void EnregistrerServiceLieu() {
-  EnregistrerFabrique<TServiceLieu>("TServiceLieu");
-}
+VT_ENREGISTRER_SERVICE(ServiceLieu)
 
 }  // namespace vt

@@ -10,11 +10,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Modalites() { return TableService("MODALITEADMISSION"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Modalites, "MODALITEADMISSION")
 
 VT_RECENSER_PAR_TABLES(TServiceModaliteAdmission, IServiceModaliteAdmission,
     {"MODALITEADMISSION", {"ANumeroCree", "ANumeroModaliteAdmission"}})
@@ -33,17 +29,14 @@ IPtr<IResultat> TServiceModaliteAdmission::ModifierLibelle(uint32_t n, const std
 IPtr<IResultat> TServiceModaliteAdmission::Supprimer(uint32_t n) {
   TTransactionService transaction(this);
   TNetXi* table = Modalites();
-  VerifierArticle(table, n, 0);
-  TCardinalDynArray eleves;
-  ElevesDeModaliteAdmission(n, eleves);
-  ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierModaliteAdmissionTableau,
-                            NumeroModaliteAdmissionParDefaut());
-  SupprimerArticle(table, n);
-  return nullptr;
+  return SupprimerApresReport(table, n, [&] {
+    TCardinalDynArray eleves;
+    ElevesDeModaliteAdmission(n, eleves);
+    ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierModaliteAdmissionTableau,
+                              NumeroModaliteAdmissionParDefaut());
+  });
 }
 
-void EnregistrerServiceModaliteAdmission() {
-  EnregistrerFabrique<TServiceModaliteAdmission>("TServiceModaliteAdmission");
-}
+VT_ENREGISTRER_SERVICE(ServiceModaliteAdmission)
 
 }  // namespace vt

@@ -62,8 +62,6 @@ IPtr<IResultat> TServiceModule::Supprimer(uint32_t ANumeroModule) {
 
 VT_SUPPRIMER_TABLEAU(TServiceModule, const TCardinalDynArray&, Modules())
 
-void EnregistrerServiceModule() {
-  EnregistrerFabrique<TServiceModule>("TServiceModule");
-}
+VT_ENREGISTRER_SERVICE(ServiceModule)
 
 }  // namespace vt

@@ -24,8 +24,6 @@ IPtr<IResultat> TServiceOption::CreerPourTableauPartition(const std::string& ACo
   });
 }
 
-void EnregistrerServiceOption() {
-  EnregistrerFabrique<TServiceOption>("TServiceOption");
-}
+VT_ENREGISTRER_SERVICE(ServiceOption)
 
 }  // namespace vt

@@ -14,11 +14,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Partitions() { return TableService("PARTITION"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Partitions, "PARTITION")
 
 std::string NomCandidatPartition(const std::string& nom, uint32_t i, size_t largeur) {
   std::string octets = Utf8VersCp1252(nom);

@@ -38,21 +38,16 @@ VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)
 IPtr<IResultat> TServicePays::Supprimer(uint32_t ANumeroPays) {
   TTransactionService transaction(this);
   TNetXi* table = TablePays();
-  VerifierArticle(table, ANumeroPays, 0);
-  TCardinalDynArray lieux, eleves;
-  if (ListerLieuxDuPays(ANumeroPays, lieux) > 0) {
-    IPtr<IServiceLieu> service = ServiceRecense<IServiceLieu>(Proxies());
-    if (!service) RefuserSurTable<TResultatBaseSuppressionImpossible>(table);
-    LeverSiRefus(service->ModifierPaysTableau(lieux, NumeroPaysParDefaut(), OOT_AnnulerSiErreur));
-  }
-  ElevesNesDansLePays(ANumeroPays, eleves);
-  ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierPaysTableau, NumeroPaysParDefaut());
-  SupprimerArticle(table, ANumeroPays);
-  return nullptr;
+  return SupprimerApresReport(table, ANumeroPays, [&] {
+    TCardinalDynArray lieux, eleves;
+    if (ListerLieuxDuPays(ANumeroPays, lieux) > 0)
+      LeverSiRefus(ServiceRequis<IServiceLieu>(Proxies(), table)
+                       ->ModifierPaysTableau(lieux, NumeroPaysParDefaut(), OOT_AnnulerSiErreur));
+    ElevesNesDansLePays(ANumeroPays, eleves);
+    ModifierElevesReferencant(Proxies(), table, eleves, &IServiceEleve::ModifierPaysTableau, NumeroPaysParDefaut());
+  });
 }
 
-void EnregistrerServicePays() {
-  EnregistrerFabrique<TServicePays>("TServicePays");
-}
+VT_ENREGISTRER_SERVICE(ServicePays)
 
 }  // namespace vt

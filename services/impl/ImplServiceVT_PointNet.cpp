@@ -13,8 +13,6 @@ void TServicePointNet::RecenserServices() {
 
 IPtr<IResultat> TServicePointNet::TraiterSaisiesNet(const std::string&, TDictionnaireFlux*) { return nullptr; }
 
-void EnregistrerServicePointNet() {
-  EnregistrerFabrique<TServicePointNet>("TServicePointNet");
-}
+VT_ENREGISTRER_SERVICE(ServicePointNet)
 
 }  // namespace vt

@@ -206,30 +206,23 @@ IPtr<IResultat> TServiceProfesseur::ModifierCiviliteDuTableau(const TC& ATableau
       this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierCivilite(n, ANumeroCivilite); });
 }
 
-IPtr<IResultat> TServiceProfesseur::ModifierPrenom(uint32_t ANumeroRessource, const S& APrenom) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.prenom, APrenom); });
-}
-IPtr<IResultat> TServiceProfesseur::ModifierEmail(uint32_t ANumeroRessource, const S& AEmail) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.email, AEmail); });
-}
-IPtr<IResultat> TServiceProfesseur::ModifierNomJF(uint32_t ANumeroRessource, const S& ANom) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.nomJF, ANom); });
-}
+// A text of the teacher's record, replaced as it is given.
+#define VT_TEXTE_PROFESSEUR(Methode, champ)                                                         \
+  IPtr<IResultat> TServiceProfesseur::Methode(uint32_t ANumeroRessource, const S& AValeur) {        \
+    return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.champ, AValeur); }); \
+  }
+VT_TEXTE_PROFESSEUR(ModifierPrenom, prenom)
+VT_TEXTE_PROFESSEUR(ModifierEmail, email)
+VT_TEXTE_PROFESSEUR(ModifierNomJF, nomJF)
 IPtr<IResultat> TServiceProfesseur::ModifierDate(uint32_t ANumeroRessource, TDateTime ADate) {
   return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) {
     r.infoNaissanceDate = double(ADate);
     return true;
   });
 }
-IPtr<IResultat> TServiceProfesseur::ModifierAdresse1(uint32_t ANumeroRessource, const S& AAdresse) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.adresse1, AAdresse); });
-}
-IPtr<IResultat> TServiceProfesseur::ModifierAdresse2(uint32_t ANumeroRessource, const S& AAdresse) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.adresse2, AAdresse); });
-}
-IPtr<IResultat> TServiceProfesseur::ModifierCodePostal(uint32_t ANumeroRessource, const S& ACodePostal) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.codePostal, ACodePostal); });
-}
+VT_TEXTE_PROFESSEUR(ModifierAdresse1, adresse1)
+VT_TEXTE_PROFESSEUR(ModifierAdresse2, adresse2)
+VT_TEXTE_PROFESSEUR(ModifierCodePostal, codePostal)
 
 IPtr<IResultat> TServiceProfesseur::ModifierVille(uint32_t ANumeroRessource, uint32_t ANumeroVille) {
   TypeRessourceXi r = Professeur(ANumeroRessource);
@@ -255,9 +248,7 @@ IPtr<IResultat> TServiceProfesseur::ModifierTelephonePortableIndicatifTableau(co
       this, Ressources(), ATableauRessources, AOption,
       [&](uint32_t n) { return ModifierTelephonePortableIndicatif(n, AIndicatif); });
 }
-IPtr<IResultat> TServiceProfesseur::ModifierTelephoneFixe(uint32_t ANumeroRessource, const S& ATelephoneFixe) {
-  return ChangerProfesseur(ANumeroRessource, [&](TypeRessourceXi& r) { return Remplacer(r.telephoneFixe, ATelephoneFixe); });
-}
+VT_TEXTE_PROFESSEUR(ModifierTelephoneFixe, telephoneFixe)
 
 IPtr<IResultat> TServiceProfesseur::ModifierReceptionSMS(uint32_t ANumeroRessource, bool AAvecReceptionSMS) {
   return ChangerProfesseur(

@@ -107,8 +107,6 @@ IPtr<IResultat> TServiceProgramme::SupprimerTableau(TArrayOfNumero* ATableauProg
       });
 }
 
-void EnregistrerServiceProgramme() {
-  EnregistrerFabrique<TServiceProgramme>("TServiceProgramme");
-}
+VT_ENREGISTRER_SERVICE(ServiceProgramme)
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "database/transactions/ResultatsBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/impl/ArgumentsParTable.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/EditionArticles.h"
@@ -15,10 +16,7 @@ namespace vt {
 
 namespace {
 
-TPortsServiceProgrammeContenu& Ports() {
-  static TPortsServiceProgrammeContenu ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServiceProgrammeContenu)
 
 TNetXi* Contenus() { return TableService("CTN"); }
 
@@ -101,9 +99,7 @@ IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATabl
       });
 }
 
-void EnregistrerServiceProgrammeContenu() {
-  EnregistrerFabrique<TServiceProgrammeContenu>("TServiceProgrammeContenu");
-}
+VT_ENREGISTRER_SERVICE(ServiceProgrammeContenu)
 
 const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return Ports(); }
 

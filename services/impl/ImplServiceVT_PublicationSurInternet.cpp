@@ -8,11 +8,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Noeuds() { return TableService("PUBLICATIONSURINTERNET"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Noeuds, "PUBLICATIONSURINTERNET")
 
 VT_RECENSER_PAR_TABLES(TServicePublicationSurInternet, IServicePublicationSurInternet,
     {"PUBLICATIONSURINTERNET", {"ANumeroCree", "ANumeroPublicationSurInternet"}})
@@ -84,8 +80,6 @@ IPtr<IResultat> TServicePublicationSurInternet::Supprimer(uint32_t ANumeroPublic
   return nullptr;
 }
 
-void EnregistrerServicePublicationSurInternet() {
-  EnregistrerFabrique<TServicePublicationSurInternet>("TServicePublicationSurInternet");
-}
+VT_ENREGISTRER_SERVICE(ServicePublicationSurInternet)
 
 }  // namespace vt

@@ -12,11 +12,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Relations() { return TableService("RELATIONRESSOURCES"); }
-
-}  // namespace
+VT_TABLE_SERVICE(Relations, "RELATIONRESSOURCES")
 
 VT_RECENSER_PAR_TABLES(TServiceRelationRessources, IServiceRelationRessources,
     {"RESSOURCE", {"ANumeroRessource"}},
@@ -58,8 +54,6 @@ IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRe
 
 VT_SUPPRIMER_TABLEAU(TServiceRelationRessources, const TCardinalDynArray&, Relations())
 
-void EnregistrerServiceRelationRessources() {
-  EnregistrerFabrique<TServiceRelationRessources>("TServiceRelationRessources");
-}
+VT_ENREGISTRER_SERVICE(ServiceRelationRessources)
 
 }  // namespace vt

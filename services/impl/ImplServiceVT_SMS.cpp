@@ -9,13 +9,8 @@
 
 namespace vt {
 
-namespace {
-
 constexpr const char* NomTableSMS = "SMS";
-
-TNetXi* SMS() { return TableService(NomTableSMS); }
-
-}  // namespace
+VT_TABLE_SERVICE(SMS, NomTableSMS)
 
 VT_RECENSER_PAR_TABLES(TServiceSMS, IServiceSMS,
     {"SMS", {"ANumeroCree", "ANumeroSMS", "ATableauSMS", "ANumeroSMSEnvoye", "ATableauSMSEnvoyes"}},
@@ -24,12 +19,9 @@ VT_RECENSER_PAR_TABLES(TServiceSMS, IServiceSMS,
     {"ELEVE", {"ANumeroEleve"}})
 
 IPtr<IResultat> TServiceSMS::CreerSurModele(TObjetNetArticle* ASMS, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TNetXi* table = SMS();
-  TypeSMSXi s = ArticleDuModele<TypeSMSXi>(ASMS, table, NomTableSMS);
-  VerifierArticle(TableService("SMSTYPE"), ChampDe(s, &TypeSMSXi::SMSType), OptionZeroAccepte);
-  CreerArticle(table, &s, ANumeroCree);
-  return nullptr;
+  return CreerDepuisModele<TypeSMSXi>(ASMS, SMS(), NomTableSMS, ANumeroCree, [](const TypeSMSXi& s) {
+    VerifierArticle(TableService("SMSTYPE"), ChampDe(s, &TypeSMSXi::SMSType), OptionZeroAccepte);
+  });
 }
 
 IPtr<IResultat> TServiceSMS::Creer(const std::string& AVDSMID, TDateTime ADateEnvoi, uint32_t ANumeroRessource,
@@ -70,14 +62,7 @@ IPtr<IResultat> TServiceSMS::SupprimerTableau(const TCardinalDynArray& ATableauS
 }
 
 IPtr<IResultat> TServiceSMS::ModifierSMSType(uint32_t ANumeroSMSEnvoye, uint32_t ANumeroSMSType) {
-  VerifierArticle(TableService("SMSTYPE"), ANumeroSMSType, OptionZeroAccepte);
-  TNetXi* table = SMS();
-  TypeSMSXi s;
-  LireArticleVerifie(table, ANumeroSMSEnvoye, OptionRefuserParDefaut, &s);
-  if (ChampDe(s, &TypeSMSXi::SMSType) == ANumeroSMSType) return nullptr;
-  s.SMSType = ANumeroSMSType;
-  ModifierArticle(table, ANumeroSMSEnvoye, &s);
-  return nullptr;
+  return ModifierReference(SMS(), ANumeroSMSEnvoye, &TypeSMSXi::SMSType, TableService("SMSTYPE"), ANumeroSMSType);
 }
 
 IPtr<IResultat> TServiceSMS::ModifierSMSTypeTableau(const TCardinalDynArray& ATableauSMSEnvoyes,
@@ -95,8 +80,6 @@ IPtr<IResultat> TServiceSMS::ModifierEtat(uint32_t ANumeroSMS, int32_t ACodeStat
   });
 }
 
-void EnregistrerServiceSMS() {
-  EnregistrerFabrique<TServiceSMS>("TServiceSMS");
-}
+VT_ENREGISTRER_SERVICE(ServiceSMS)
 
 }  // namespace vt

@@ -10,23 +10,14 @@
 
 namespace vt {
 
-namespace {
-
 constexpr const char* NomTableModeles = "SMSTYPE";
-
-TNetXi* Modeles() { return TableService(NomTableModeles); }
-
-}  // namespace
+VT_TABLE_SERVICE(Modeles, NomTableModeles)
 
 VT_RECENSER_PAR_TABLES(TServiceSMSType, IServiceSMSType,
     {"SMSTYPE", {"ANumeroCree", "ANumeroSMSType", "ATableauSMSType"}})
 
 IPtr<IResultat> TServiceSMSType::CreerSurModele(TObjetNetArticle* ASMSType, uint32_t& ANumeroCree) {
-  ANumeroCree = 0;
-  TNetXi* table = Modeles();
-  TypeSMSTypeXi m = ArticleDuModele<TypeSMSTypeXi>(ASMSType, table, NomTableModeles);
-  CreerArticle(table, &m, ANumeroCree);
-  return nullptr;
+  return CreerDepuisModele<TypeSMSTypeXi>(ASMSType, Modeles(), NomTableModeles, ANumeroCree);
 }
 
 IPtr<IResultat> TServiceSMSType::Creer(int32_t AGenreDestinataire, int32_t ACategorie, const std::string& ALibelle,
@@ -70,8 +61,6 @@ IPtr<IResultat> TServiceSMSType::ModifierEstDefautTableau(const TCardinalDynArra
       this, Modeles(), ATableauSMSType, AOption, [&](uint32_t n) { return ModifierEstDefaut(n, AEstDefaut); });
 }
 
-void EnregistrerServiceSMSType() {
-  EnregistrerFabrique<TServiceSMSType>("TServiceSMSType");
-}
+VT_ENREGISTRER_SERVICE(ServiceSMSType)
 
 }  // namespace vt

@@ -16,17 +16,8 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* TableDesSites() { return TableService("SITE"); }
-TNetXi* Trajets() { return TableService("TRAJETSITE"); }
-
-template <class F>
-IPtr<IResultat> ModifierSite(uint32_t site, uint32_t options, F&& changement) {
-  return ModifierArticleLu<TypeSiteXi>(TableDesSites(), site, options, std::forward<F>(changement));
-}
-
-}  // namespace
+VT_TABLE_SERVICE(TableDesSites, "SITE")
+VT_TABLE_SERVICE(Trajets, "TRAJETSITE")
 
 VT_RECENSER_PAR_TABLES(TServiceSite, IServiceSite,
     {"SITE", {"ANumeroCree", "ANumeroSite"}},
@@ -59,11 +50,13 @@ IPtr<IResultat> TServiceSite::Creer(const std::string& ANom, TColor ACouleur, ui
 }
 
 IPtr<IResultat> TServiceSite::ModifierNom(uint32_t ANumeroSite, const std::string& ANom) {
-  return ModifierSite(ANumeroSite, OptionRefuserParDefaut, [&](TypeSiteXi& s) { s.nom.Definir(ANom); });
+  return ModifierArticleLu<TypeSiteXi>(TableDesSites(), ANumeroSite, OptionRefuserParDefaut,
+                                       [&](TypeSiteXi& s) { s.nom.Definir(ANom); });
 }
 
 IPtr<IResultat> TServiceSite::ModifierCouleur(uint32_t ANumeroSite, TColor ACouleur) {
-  return ModifierSite(ANumeroSite, 0, [&](TypeSiteXi& s) { s.couleur = int32_t(uint32_t(ACouleur)); });
+  return ModifierArticleLu<TypeSiteXi>(TableDesSites(), ANumeroSite, 0,
+                                       [&](TypeSiteXi& s) { s.couleur = int32_t(uint32_t(ACouleur)); });
 }
 
 IPtr<IResultat> TServiceSite::ModifierDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet) {
@@ -116,8 +109,6 @@ void TServiceSite::ModifierMaxChangementsEleves(uint32_t AMaxChangement) {
   Sites().ModifierMaxChangements(1, AMaxChangement, true);
 }
 
-void EnregistrerServiceSite() {
-  EnregistrerFabrique<TServiceSite>("TServiceSite");
-}
+VT_ENREGISTRER_SERVICE(ServiceSite)
 
 }  // namespace vt

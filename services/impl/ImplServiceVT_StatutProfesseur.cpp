@@ -68,30 +68,21 @@ IPtr<IResultat> TServiceStatutProfesseur::Creer(const std::string& ANom, int32_t
 IPtr<IResultat> TServiceStatutProfesseur::ModifierNom(uint32_t n, const std::string& ANom) {
   return Modifier(n, OptionRefuserParDefaut, [&](TypeStatutProfesseurXi& s) { s.Nom.Definir(ANom); });
 }
-IPtr<IResultat> TServiceStatutProfesseur::ModifierQuotite(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.Quotite = v; });
-}
-IPtr<IResultat> TServiceStatutProfesseur::ModifierT1(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T1 = v; });
-}
-IPtr<IResultat> TServiceStatutProfesseur::ModifierT2Forfait(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T2Forfait = v; });
-}
-IPtr<IResultat> TServiceStatutProfesseur::ModifierT3(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.T3 = v; });
-}
+// A number of the status record, stored as it is given.
+#define VT_ENTIER_STATUT(Methode, Champ)                                                                  \
+  IPtr<IResultat> TServiceStatutProfesseur::Methode(uint32_t n, int32_t v) {                              \
+    return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.Champ = v; });                               \
+  }
+VT_ENTIER_STATUT(ModifierQuotite, Quotite)
+VT_ENTIER_STATUT(ModifierT1, T1)
+VT_ENTIER_STATUT(ModifierT2Forfait, T2Forfait)
+VT_ENTIER_STATUT(ModifierT3, T3)
 IPtr<IResultat> TServiceStatutProfesseur::ModifierDefaut(uint32_t n, bool v) {
   return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.Defaut = v ? 1 : 0; });
 }
-IPtr<IResultat> TServiceStatutProfesseur::ModifierMaxT1ParSemaine(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.MaxT1ParSemaine = v; });
-}
-IPtr<IResultat> TServiceStatutProfesseur::ModifierMaxT1ParCycle(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.MaxT1ParCycle = v; });
-}
-IPtr<IResultat> TServiceStatutProfesseur::ModifierQuotiteHebdo(uint32_t n, int32_t v) {
-  return Modifier(n, 0, [&](TypeStatutProfesseurXi& s) { s.QuotiteHebdomadaire = v; });
-}
+VT_ENTIER_STATUT(ModifierMaxT1ParSemaine, MaxT1ParSemaine)
+VT_ENTIER_STATUT(ModifierMaxT1ParCycle, MaxT1ParCycle)
+VT_ENTIER_STATUT(ModifierQuotiteHebdo, QuotiteHebdomadaire)
 
 IPtr<IResultat> TServiceStatutProfesseur::ModifierDomaineApplication(uint32_t n,
                                                                      const TypeDomaineHebdomadaire& ADomaine) {
@@ -152,8 +143,6 @@ IPtr<IResultat> TServiceStatutProfesseur::Supprimer(uint32_t n) {
 
 VT_SUPPRIMER_TABLEAU(TServiceStatutProfesseur, TArrayOfNumero*, Statuts())
 
-void EnregistrerServiceStatutProfesseur() {
-  EnregistrerFabrique<TServiceStatutProfesseur>("TServiceStatutProfesseur");
-}
+VT_ENREGISTRER_SERVICE(ServiceStatutProfesseur)
 
 }  // namespace vt

@@ -172,8 +172,6 @@ bool AjouterAuJournal(const std::string& chemin, const std::string& octets) {
   return std::fclose(f) == 0 && ecrit;
 }
 
-void EnregistrerServiceTests() {
-  EnregistrerFabrique<TServiceTests>("TServiceTests");
-}
+VT_ENREGISTRER_SERVICE(ServiceTests)
 
 }  // namespace vt

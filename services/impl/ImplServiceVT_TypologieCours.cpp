@@ -12,16 +12,7 @@
 
 namespace vt {
 
-namespace {
-
-TNetXi* Typologies() { return TableService("TYPOLOGIECOURS"); }
-
-template <class F>
-IPtr<IResultat> ModifierTypologie(uint32_t numero, uint32_t options, F&& changement) {
-  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), numero, options, std::forward<F>(changement));
-}
-
-}  // namespace
+VT_TABLE_SERVICE(Typologies, "TYPOLOGIECOURS")
 
 VT_RECENSER_PAR_TABLES(TServiceTypologieCours, IServiceTypologieCours,
     {"TYPOLOGIECOURS", {"ANumeroCree", "ANumeroTypologieCours", "ATableauTypologieCours"}})
@@ -47,13 +38,16 @@ IPtr<IResultat> TServiceTypologieCours::Creer(const std::string& ANom, TypeStruc
 }
 
 IPtr<IResultat> TServiceTypologieCours::ModifierNom(uint32_t n, const std::string& ANom) {
-  return ModifierTypologie(n, OptionRefuserParDefaut, [&](TypeTypologieCoursXi& t) { t.Nom.Definir(ANom); });
+  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), n, OptionRefuserParDefaut,
+                                                 [&](TypeTypologieCoursXi& t) { t.Nom.Definir(ANom); });
 }
 IPtr<IResultat> TServiceTypologieCours::ModifierDuree(uint32_t n, int32_t ADuree) {
-  return ModifierTypologie(n, 0, [&](TypeTypologieCoursXi& t) { t.Duree = ADuree; });
+  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), n, 0,
+                                                 [&](TypeTypologieCoursXi& t) { t.Duree = ADuree; });
 }
 IPtr<IResultat> TServiceTypologieCours::ModifierCouleur(uint32_t n, TColor ACouleur) {
-  return ModifierTypologie(n, 0, [&](TypeTypologieCoursXi& t) { t.Couleur = uint32_t(ACouleur); });
+  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), n, 0,
+                                                 [&](TypeTypologieCoursXi& t) { t.Couleur = uint32_t(ACouleur); });
 }
 
 IPtr<IResultat> TServiceTypologieCours::ModifierStructure(uint32_t n, TypeStructureTypologie AStructure) {
@@ -62,7 +56,7 @@ IPtr<IResultat> TServiceTypologieCours::ModifierStructure(uint32_t n, TypeStruct
   ApportsDuType(n, apports);
   if (AStructure == TypeStructureTypologie::ST_Aucune && !apports.empty())
     Refuser<TResultatBaseModificationImpossible>();
-  return ModifierTypologie(n, 0, [&](TypeTypologieCoursXi& t) {
+  return ModifierArticleLu<TypeTypologieCoursXi>(Typologies(), n, 0, [&](TypeTypologieCoursXi& t) {
     if (t.Structure != AStructure && !apports.empty()) {
       IPtr<IServicePersonnalisationCursus> personnalisations = ServicePersonnalisationCursusDeListe(Proxies());
       for (uint32_t apport : apports) LeverSiRefus(personnalisations->EnleverTousDApport(apport, OOT_AnnulerSiErreur));

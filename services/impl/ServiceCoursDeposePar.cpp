@@ -1,15 +1,14 @@
 #include "services/impl/ServiceCoursDeposePar.h"
 
+#include "foundation/object/InstanceStatique.h"
+
 #include <memory>
 #include <vector>
 
 namespace vt {
 
 namespace {
-std::unique_ptr<TDeposePar>& Magasin() {
-  static std::unique_ptr<TDeposePar> magasin;
-  return magasin;
-}
+VT_INSTANCE_STATIQUE(Magasin, std::unique_ptr<TDeposePar>)
 }  // namespace
 
 bool TDeposePar::Ajouter(uint32_t premier, uint32_t second) {
@@ -18,35 +17,35 @@ bool TDeposePar::Ajouter(uint32_t premier, uint32_t second) {
   return true;
 }
 
-bool TDeposePar::ParcourirDeposesPar(uint32_t cours, const std::function<bool(uint32_t)>& routine) const {
-  // The next pair is read before the routine runs, so that it may change the one it got.
-  auto it = paires_.lower_bound({cours, 0});
+namespace {
+
+// The pairs of `ensemble` that start with `cours`, their other member given
+// to the routine until it answers true. The next pair is read before the
+// routine runs, so that it may change the one it got.
+bool ParcourirPaires(const std::set<std::pair<uint32_t, uint32_t>>& ensemble, uint32_t cours,
+                     const std::function<bool(uint32_t)>& routine) {
+  auto it = ensemble.lower_bound({cours, 0});
   bool reponse = false;
-  while (it != paires_.end() && it->first == cours) {
-    const uint32_t second = it->second;
+  while (it != ensemble.end() && it->first == cours) {
+    const uint32_t autre = it->second;
     ++it;
-    const uint32_t suivant = it != paires_.end() && it->first == cours ? it->second : 0;
-    const bool encore = it != paires_.end() && it->first == cours;
-    reponse = routine(second);
+    const bool encore = it != ensemble.end() && it->first == cours;
+    const uint32_t suivant = encore ? it->second : 0;
+    reponse = routine(autre);
     if (reponse || !encore) break;
-    it = paires_.lower_bound({cours, suivant});
+    it = ensemble.lower_bound({cours, suivant});
   }
   return reponse;
 }
 
+}  // namespace
+
+bool TDeposePar::ParcourirDeposesPar(uint32_t cours, const std::function<bool(uint32_t)>& routine) const {
+  return ParcourirPaires(paires_, cours, routine);
+}
+
 bool TDeposePar::ParcourirDeposants(uint32_t cours, const std::function<bool(uint32_t)>& routine) const {
-  auto it = inverse_.lower_bound({cours, 0});
-  bool reponse = false;
-  while (it != inverse_.end() && it->first == cours) {
-    const uint32_t premier = it->second;
-    ++it;
-    const bool encore = it != inverse_.end() && it->first == cours;
-    const uint32_t suivant = encore ? it->second : 0;
-    reponse = routine(premier);
-    if (reponse || !encore) break;
-    it = inverse_.lower_bound({cours, suivant});
-  }
-  return reponse;
+  return ParcourirPaires(inverse_, cours, routine);
 }
 
 void TDeposePar::Renommer(std::pair<uint32_t, uint32_t> ancienne, std::pair<uint32_t, uint32_t> nouvelle) {

@@ -142,65 +142,47 @@ IPtr<IResultat> TServiceCours::ModifierDisponibilitesDuTableau(bool ajouter, con
   });
 }
 
-IPtr<IResultat> TServiceCours::AjouterUneDisponibilite(const uint32_t& ANumeroCours,
-                                                       const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-                                                       const uint32_t& APremierJour, const uint32_t& ADernierJour,
-                                                       const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,
-                                                       TypeResultatModificationDisponibilite& AResultat) {
-  ModifierUneDisponibilite(true, ANumeroCours, AGenreDispo, ADomaine.Semaines(), APremierJour, ADernierJour,
-                           APlaceJourDebut, APlaceJourFin, AResultat);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceCours::EnleverUneDisponibilite(const uint32_t& ANumeroCours,
-                                                       const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-                                                       const uint32_t& APremierJour, const uint32_t& ADernierJour,
-                                                       const uint32_t& APlaceJourDebut, const uint32_t& APlaceJourFin,
-                                                       TypeResultatModificationDisponibilite& AResultat) {
-  ModifierUneDisponibilite(false, ANumeroCours, AGenreDispo, ADomaine.Semaines(), APremierJour, ADernierJour,
-                           APlaceJourDebut, APlaceJourFin, AResultat);
-  return nullptr;
-}
-
-IPtr<IResultat> TServiceCours::AjouterUneDisponibiliteDuTableau(
-    const TC& ATableauCours, const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-    const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-    const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
-    uint32_t& ANbProteges, const OOT& AOption) {
-  return ModifierDisponibilitesDuTableau(true, ATableauCours, AGenreDispo, ADomaine, APremierJour, ADernierJour,
-                                         APlaceJourDebut, APlaceJourFin, ANbTotalementTraites,
-                                         ANbTraitesPartiellement, ANbProteges, AOption);
-}
-
-IPtr<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(
-    const TC& ATableauCours, const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,
-    const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,
-    const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,
-    uint32_t& ANbProteges, OOT AOption) {
-  return ModifierDisponibilitesDuTableau(false, ATableauCours, AGenreDispo, ADomaine, APremierJour, ADernierJour,
-                                         APlaceJourDebut, APlaceJourFin, ANbTotalementTraites,
-                                         ANbTraitesPartiellement, ANbProteges, AOption);
-}
-
-IPtr<IResultat> TServiceCours::AjouterDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
-                                                    const uint32_t& AFin, const TD& ADomaine,
-                                                    const TypeGenreDisponibilite& AGenre) {
-  VerifierDroit(DroitModifierCours());
-  IPtr<IResultat> r;
-  AjouterDisponibiliteInterne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre), ADomaine.Semaines(), AFin,
-                              ADebut);
-  return r;
-}
-
-IPtr<IResultat> TServiceCours::EnleverDisponibilite(const uint32_t& ANumeroCours, const uint32_t& ADebut,
-                                                    const uint32_t& AFin, const TD& ADomaine,
-                                                    const TypeGenreDisponibilite& AGenre) {
-  VerifierDroit(DroitModifierCours());
-  IPtr<IResultat> r;
-  EnleverDisponibiliteInterne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre), ADomaine.Semaines(), AFin,
-                              ADebut);
-  return r;
-}
+// The contract's additions and removals of one range, on one course or on
+// an array of them, each through the same routine told which it is.
+#define VT_UNE_DISPONIBILITE_COURS(Methode, ajout)                                                          \
+  IPtr<IResultat> TServiceCours::Methode(const uint32_t& ANumeroCours, const TypeGenreDisponibilite& AGenreDispo, \
+                                         const TD& ADomaine, const uint32_t& APremierJour,                   \
+                                         const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,      \
+                                         const uint32_t& APlaceJourFin,                                      \
+                                         TypeResultatModificationDisponibilite& AResultat) {                 \
+    ModifierUneDisponibilite(ajout, ANumeroCours, AGenreDispo, ADomaine.Semaines(), APremierJour, ADernierJour, \
+                             APlaceJourDebut, APlaceJourFin, AResultat);                                     \
+    return nullptr;                                                                                          \
+  }
+#define VT_DISPONIBILITES_DU_TABLEAU_COURS(Methode, ajout, TypeOption)                                        \
+  IPtr<IResultat> TServiceCours::Methode(                                                                    \
+      const TC& ATableauCours, const TypeGenreDisponibilite& AGenreDispo, const TD& ADomaine,               \
+      const uint32_t& APremierJour, const uint32_t& ADernierJour, const uint32_t& APlaceJourDebut,           \
+      const uint32_t& APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement,      \
+      uint32_t& ANbProteges, TypeOption AOption) {                                                           \
+    return ModifierDisponibilitesDuTableau(ajout, ATableauCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, \
+                                           APlaceJourDebut, APlaceJourFin, ANbTotalementTraites,            \
+                                           ANbTraitesPartiellement, ANbProteges, AOption);                  \
+  }
+// A range given by its first and last place, through the availability
+// routine of the course's kind of owner.
+#define VT_DISPONIBILITE_COURS(Methode, Interne)                                                              \
+  IPtr<IResultat> TServiceCours::Methode(const uint32_t& ANumeroCours, const uint32_t& ADebut, const uint32_t& AFin, \
+                                         const TD& ADomaine, const TypeGenreDisponibilite& AGenre) {          \
+    VerifierDroit(DroitModifierCours());                                                                     \
+    IPtr<IResultat> r;                                                                                       \
+    Interne(ANumeroCours, GenreProprietaireCours, r, uint8_t(AGenre), ADomaine.Semaines(), AFin, ADebut);    \
+    return r;                                                                                                \
+  }
+VT_UNE_DISPONIBILITE_COURS(AjouterUneDisponibilite, true)
+VT_UNE_DISPONIBILITE_COURS(EnleverUneDisponibilite, false)
+VT_DISPONIBILITES_DU_TABLEAU_COURS(AjouterUneDisponibiliteDuTableau, true, const OOT&)
+VT_DISPONIBILITES_DU_TABLEAU_COURS(EnleverUneDisponibiliteDuTableau, false, OOT)
+VT_DISPONIBILITE_COURS(AjouterDisponibilite, AjouterDisponibiliteInterne)
+VT_DISPONIBILITE_COURS(EnleverDisponibilite, EnleverDisponibiliteInterne)
+#undef VT_UNE_DISPONIBILITE_COURS
+#undef VT_DISPONIBILITE_COURS
+#undef VT_DISPONIBILITES_DU_TABLEAU_COURS
 
 IPtr<IResultat> TServiceCours::SupprimerDisponibilitesDuGenre(const uint32_t& ANumeroCours,
                                                               const TypeGenreDisponibilite& AGenre) {

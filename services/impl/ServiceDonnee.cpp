@@ -6,14 +6,12 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
-TypePortServiceDonnee& Port() {
-  static TypePortServiceDonnee port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(Port, TypePortServiceDonnee)
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr uint32_t Absente = 0xFFFFFFFF;
 

@@ -3,6 +3,7 @@
 #include "base/product/RegistresProduit.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/FabriqueService.h"
 #include "services/invocation/InvocationServices.h"
 
@@ -25,9 +26,7 @@ TParametresParametresTaches* TServiceParametresTaches::ParametresTaches() {
   return ParametresTachesDe(BaseCourante());
 }
 
-void TServiceParametresTaches::RecenserServices() {
-  RecenserService(IServiceParametresTaches::IID, TProxyAutoService::Pour<IServiceParametresTaches>());
-}
+VT_RECENSER_SANS_TABLE(TServiceParametresTaches, IServiceParametresTaches)
 
 void TServiceParametresTaches::ModifierParametresExportAutoSQL(const std::string& repertoire, bool actif,
                                                                TypeFrequenceImportExport frequence, TDateTime heure,

@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/RegistresProduit.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/ProxiesTables.h"
 #include "database/bases/NetBaseApplication.h"
@@ -13,10 +14,7 @@
 namespace vt {
 
 namespace {
-TPortsParametresTemps& Ports() {
-  static TPortsParametresTemps ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsParametresTemps)
 }  // namespace
 
 void InstallerPortsParametresTemps(TPortsParametresTemps ports) { Ports() = std::move(ports); }

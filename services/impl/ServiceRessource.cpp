@@ -21,6 +21,7 @@
 #include "database/transactions/ResultatsBase.h"
 #include "database/transactions/ResultatsBaseVT.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "foundation/text/Cp1252.h"
 #include "services/impl/CadreServices.h"
@@ -32,10 +33,7 @@ using G = TypeGenreRessource;
 
 namespace {
 
-TPortsServiceRessource& Ports() {
-  static TPortsServiceRessource ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServiceRessource)
 
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr uint32_t LongueurMotDePasseDefaut = 12;

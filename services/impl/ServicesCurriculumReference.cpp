@@ -12,6 +12,7 @@
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/contrats/ServiceVT_PersonnalisationCursus.h"
 #include "services/contrats/ServiceVT_Professeur.h"
@@ -30,10 +31,7 @@ namespace {
 using TC = TCardinalDynArray;
 using OOT = TypeOptionOperationTableau;
 
-TPortsServicesCurriculumReference& Ports() {
-  static TPortsServicesCurriculumReference ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServicesCurriculumReference)
 
 void LeverSiErreur(const IPtr<IResultat>& resultat) {
   if (!resultat || !resultat->EstErreur()) return;

@@ -8,8 +8,10 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Groupe.h"
 #include "services/contrats/ServiceVT_Ressource.h"
+#include "services/impl/ArgumentsParTable.h"
 #include "services/impl/FabriqueService.h"
 #include "services/impl/Refus.h"
 #include "services/invocation/InvocationServices.h"
@@ -18,10 +20,7 @@ namespace vt {
 
 namespace {
 
-TPortsServicesParametresBase& Ports() {
-  static TPortsServicesParametresBase ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TPortsServicesParametresBase)
 
 // The set of the current base; a base without it refuses.
 template <class T>
@@ -34,45 +33,42 @@ TParametresDemiPension& DemiPension() { return Jeu(&ParametresDemiPensionDe); }
 TParametresLibelleHeure& LibellesHeure() { return Jeu(&ParametresLibelleHeureDe); }
 TParametresConfiguration& Configuration() { return Jeu(&ParametresConfigurationDe); }
 
+// A setting of the half-board or configuration set, found in the current base.
+template <class L, class M, class V>
+void ChangerDemiPension(L lire, M modifier, const V& valeur) {
+  TServicesVT::ChangerParametreDe(DemiPension(), lire, modifier, valeur);
+}
+template <class L, class M, class V>
+void ChangerConfiguration(L lire, M modifier, const V& valeur) {
+  TServicesVT::ChangerParametreDe(Configuration(), lire, modifier, valeur);
+}
+#define VT_REGLAGE_DEMI_PENSION(Methode, Type, Lecture, Modification) \
+  VT_DEFINIR_REGLAGE(Methode, Type, Lecture, Modification, TServiceDemiPension, ChangerDemiPension, TParametresDemiPension)
+#define VT_REGLAGE_CONFIGURATION(Methode, Type, Lecture, Modification)                           \
+  VT_DEFINIR_REGLAGE(Methode, Type, Lecture, Modification, TServiceParametresConfiguration, ChangerConfiguration, \
+                     TParametresConfiguration)
+
 }  // namespace
 
 void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports) { Ports() = std::move(ports); }
 
 // ---- Half-board --------------------------------------------------------------------------
 
-void TServiceDemiPension::RecenserServices() {
-  RecenserService(IServiceDemiPension::IID, TProxyAutoService::Pour<IServiceDemiPension>());
-}
+VT_RECENSER_SANS_TABLE(TServiceDemiPension, IServiceDemiPension)
 
-void TServiceDemiPension::ModifierActivation(bool AActivation) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Activation, &TParametresDemiPension::ModifierActivation, AActivation);
-}
-void TServiceDemiPension::ModifierDebut(uint32_t ADebut) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Debut, &TParametresDemiPension::ModifierDebut, ADebut);
-}
-void TServiceDemiPension::ModifierFin(uint32_t AFin) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Fin, &TParametresDemiPension::ModifierFin, AFin);
-}
-void TServiceDemiPension::ModifierDureeService(uint32_t ADureeService) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::Duree, &TParametresDemiPension::ModifierDuree, ADureeService);
-}
+VT_REGLAGE_DEMI_PENSION(ModifierActivation, bool, Activation, ModifierActivation)
+VT_REGLAGE_DEMI_PENSION(ModifierDebut, uint32_t, Debut, ModifierDebut)
+VT_REGLAGE_DEMI_PENSION(ModifierFin, uint32_t, Fin, ModifierFin)
+VT_REGLAGE_DEMI_PENSION(ModifierDureeService, uint32_t, Duree, ModifierDuree)
 void TServiceDemiPension::ModifierGenresRessources(TypeListeGenreRessource AGenresRessourcesDemiPension) {
   ChangerParametreDe(DemiPension(), &TParametresDemiPension::GenresRessources,
                      &TParametresDemiPension::ModifierGenresRessources, AGenresRessourcesDemiPension);
   ModifierActivation(!AGenresRessourcesDemiPension.EstVide());
 }
-void TServiceDemiPension::ModifierRegroupementAutourDP(bool ARegroupement) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::RegroupementAutourDP, &TParametresDemiPension::ModifierRegroupementAutourDP, ARegroupement);
-}
-void TServiceDemiPension::ModifierEspacementMinimumClasse(uint32_t AEspacementMinimum) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::EspacementMinimumClasse, &TParametresDemiPension::ModifierEspacementMinimumClasse, AEspacementMinimum);
-}
-void TServiceDemiPension::ModifierEspacementMinimumProfesseur(uint32_t AEspacementMinimum) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::EspacementMinimumProfesseur, &TParametresDemiPension::ModifierEspacementMinimumProfesseur, AEspacementMinimum);
-}
-void TServiceDemiPension::ModifierPlaceDemiJournee(uint32_t APlaceDemiJournee) {
-  ChangerParametreDe(DemiPension(), &TParametresDemiPension::PlaceDemiJournee, &TParametresDemiPension::ModifierPlaceDemiJournee, APlaceDemiJournee);
-}
+VT_REGLAGE_DEMI_PENSION(ModifierRegroupementAutourDP, bool, RegroupementAutourDP, ModifierRegroupementAutourDP)
+VT_REGLAGE_DEMI_PENSION(ModifierEspacementMinimumClasse, uint32_t, EspacementMinimumClasse, ModifierEspacementMinimumClasse)
+VT_REGLAGE_DEMI_PENSION(ModifierEspacementMinimumProfesseur, uint32_t, EspacementMinimumProfesseur, ModifierEspacementMinimumProfesseur)
+VT_REGLAGE_DEMI_PENSION(ModifierPlaceDemiJournee, uint32_t, PlaceDemiJournee, ModifierPlaceDemiJournee)
 void TServiceDemiPension::ModifierPauseActive(uint8_t APause, bool AActive) {
   TParametresDemiPension& dp = DemiPension();
   ChangerParametre(dp.PauseActive(APause), AActive, [&](bool v) { dp.ModifierPauseActive(APause, v); });
@@ -86,9 +82,7 @@ void TServiceDemiPension::ModifierPausePlace(uint8_t APause, uint32_t APlace) {
 
 // ---- Hour labels ---------------------------------------------------------------------------
 
-void TServiceLibelleHeure::RecenserServices() {
-  RecenserService(IServiceLibelleHeure::IID, TProxyAutoService::Pour<IServiceLibelleHeure>());
-}
+VT_RECENSER_SANS_TABLE(TServiceLibelleHeure, IServiceLibelleHeure)
 
 void TServiceLibelleHeure::ModifierHoraire(TypePositionPlage APosition, uint32_t APlace, const std::string& AHoraire) {
   TParametresLibelleHeure& l = LibellesHeure();
@@ -151,26 +145,12 @@ void TServiceLibelleHeure::ModifierTableauVisibleImpression(const TCardinalDynAr
 
 // ---- Configuration ---------------------------------------------------------------------------
 
-void TServiceParametresConfiguration::RecenserServices() {
-  RecenserService(IServiceParametresConfiguration::IID, TProxyAutoService::Pour<IServiceParametresConfiguration>());
-}
+VT_RECENSER_SANS_TABLE(TServiceParametresConfiguration, IServiceParametresConfiguration)
 
-void TServiceParametresConfiguration::ModifierLienSelonAutresClasses(bool ALiensSelonAutresClasses) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::LienSelonAutresClasses,
-                     &TParametresConfiguration::ModifierLiensSelonAutresClasses, ALiensSelonAutresClasses);
-}
-void TServiceParametresConfiguration::ModifierActivationModuleEtCursus(bool AModulesEtCursusActives) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::ModulesEtCursusActives,
-                     &TParametresConfiguration::ModifierModulesEtCursusActives, AModulesEtCursusActives);
-}
-void TServiceParametresConfiguration::ModifierSuiviModificationPageHTML(bool ASuiviModificationPageHTML) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::SuiviModificationPageHTML,
-                     &TParametresConfiguration::ModifierSuiviModificationPageHTML, ASuiviModificationPageHTML);
-}
-void TServiceParametresConfiguration::ModifierActivationCFA(bool AActivationCFA) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::ActivationCFA,
-                     &TParametresConfiguration::ModifierActivationCFA, AActivationCFA);
-}
+VT_REGLAGE_CONFIGURATION(ModifierLienSelonAutresClasses, bool, LienSelonAutresClasses, ModifierLiensSelonAutresClasses)
+VT_REGLAGE_CONFIGURATION(ModifierActivationModuleEtCursus, bool, ModulesEtCursusActives, ModifierModulesEtCursusActives)
+VT_REGLAGE_CONFIGURATION(ModifierSuiviModificationPageHTML, bool, SuiviModificationPageHTML, ModifierSuiviModificationPageHTML)
+VT_REGLAGE_CONFIGURATION(ModifierActivationCFA, bool, ActivationCFA, ModifierActivationCFA)
 void TServiceParametresConfiguration::ModifierFichierRacineHTML(const std::string& AFichierRacineHTML) {
   TParametresConfiguration& c = Configuration();
   ChangerParametre(c.NomFichierCompletHTML().Nom, AFichierRacineHTML,
@@ -199,18 +179,9 @@ void TServiceParametresConfiguration::ModifierGestionEffectif(bool AGestionEffec
   ChangerParametre(c.GestionEffectifSaisi(), AGestionEffectif, [&](bool v) { c.ModifierGestionEffectifSaisi(v); });
   if (Ports().MettreAJourEffectifsGroupes) Ports().MettreAJourEffectifsGroupes(Proxies());
 }
-void TServiceParametresConfiguration::ModifierConserverTrace(bool AConserverTrace) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::ConserverTrace,
-                     &TParametresConfiguration::ModifierConserverTrace, AConserverTrace);
-}
-void TServiceParametresConfiguration::ModifierJoursConservationJournal(uint32_t ANbJoursConservations) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::JoursConservationJournaux,
-                     &TParametresConfiguration::ModifierJoursConservationJournaux, ANbJoursConservations);
-}
-void TServiceParametresConfiguration::ModifierIndicatifSMSDefaut(const std::string& AIndicatifSMS) {
-  ChangerParametreDe(Configuration(), &TParametresConfiguration::IndicatifSMSDefaut,
-                     &TParametresConfiguration::ModifierIndicatifSMSDefaut, AIndicatifSMS);
-}
+VT_REGLAGE_CONFIGURATION(ModifierConserverTrace, bool, ConserverTrace, ModifierConserverTrace)
+VT_REGLAGE_CONFIGURATION(ModifierJoursConservationJournal, uint32_t, JoursConservationJournaux, ModifierJoursConservationJournaux)
+VT_REGLAGE_CONFIGURATION(ModifierIndicatifSMSDefaut, const std::string&, IndicatifSMSDefaut, ModifierIndicatifSMSDefaut)
 
 // ---- Proxies for a kind of client --------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "foundation/serialisation/FormateurXml.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
+#include "services/invocation/BlocBinaire.h"
 
 namespace vt {
 
@@ -21,20 +22,8 @@ void Verifier(int32_t lus, int32_t attendus) {
   if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
 
-void EcrireBloc(IFormatter* f, TMemoryStream& flux) {
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
-  flux.SetPosition(0);
-  binaire->EcrireFlux(flux);
-}
-
-void LireBloc(IFormatter* f, TMemoryStream& flux) {
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  flux.Clear();
-  if (binaire->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  flux.SetPosition(0);
-}
+using invocation::EcrireBloc;
+using invocation::LireBloc;
 
 }  // namespace
 
@@ -73,18 +62,23 @@ void ChargerProxiesBaseCliente(TNetBase& base, uint32_t typeClient) {
   invocateur->DefinirOptions(1);
 }
 
+// The request of an order on one application base: the request's own
+// fields, then the base's number.
+#define VT_REQUETE_NUMERO_BASE(Classe)                                  \
+  void Classe::EcrireRequete(IFormatter* f, TClasseFormat format) {     \
+    TRequeteReseau::EcrireRequete(f, format);                           \
+    f->EcrireInteger(NumeroBase);                                       \
+  }                                                                     \
+  void Classe::LireRequete(IFormatter* f, TClasseFormat format) {       \
+    TRequeteReseau::LireRequete(f, format);                             \
+    Verifier(f->LireInteger(NumeroBase), 4);                            \
+  }
+
 // ---- TOrdreCreerBaseVide ----------------------------------------------------------------------
 
 void InstallerLiberationBase(std::function<void(int32_t)> liberer) { Liberation() = std::move(liberer); }
 
-void TOrdreCreerBaseVide::EcrireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::EcrireRequete(f, format);
-  f->EcrireInteger(NumeroBase);
-}
-void TOrdreCreerBaseVide::LireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::LireRequete(f, format);
-  Verifier(f->LireInteger(NumeroBase), 4);
-}
+VT_REQUETE_NUMERO_BASE(TOrdreCreerBaseVide)
 
 IPtr<IResultat> TOrdreCreerBaseVide::Traiter() {
   bool mode = false;
@@ -103,14 +97,7 @@ IPtr<IResultat> TOrdreCreerBaseVide::Traiter() {
 
 // ---- TOrdreGetStreamBase ----------------------------------------------------------------------
 
-void TOrdreGetStreamBase::EcrireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::EcrireRequete(f, format);
-  f->EcrireInteger(NumeroBase);
-}
-void TOrdreGetStreamBase::LireRequete(IFormatter* f, TClasseFormat format) {
-  TRequeteReseau::LireRequete(f, format);
-  Verifier(f->LireInteger(NumeroBase), 4);
-}
+VT_REQUETE_NUMERO_BASE(TOrdreGetStreamBase)
 void TOrdreGetStreamBase::EcrireReponse(IFormatter* f, TClasseFormat format) {
   TRequeteReseau::EcrireReponse(f, format);
   EcrireBloc(f, Flux);

@@ -4,6 +4,7 @@
 #include "foundation/serialisation/Formats.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "foundation/serialisation/IdentificationReseau.h"
+#include "services/invocation/BlocBinaire.h"
 
 namespace vt {
 
@@ -37,6 +38,22 @@ int32_t LireCompte(IFormatter* f) {
   TStream* flux = f->Flux();
   if (n < 0 || (flux && int64_t(n) > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
   return n;
+}
+
+// A list of owned objects: its count, then each object whole.
+template <class T>
+void EcrireObjets(IFormatter* f, const std::vector<TPossede<T>>& objets) {
+  f->EcrireInteger(int32_t(objets.size()));
+  for (const auto& o : objets) f->EcrireInstance(o.get(), ClasseFormat<TFSComplet>());
+}
+// Read back in place of the list; `vide` runs once it is emptied, before the
+// first object is read.
+template <class T, class F>
+void LireObjets(IFormatter* f, std::vector<TPossede<T>>& objets, F&& vide) {
+  const int32_t n = LireCompte(f);
+  objets.clear();
+  vide();
+  for (int32_t i = 0; i < n; ++i) objets.emplace_back(LireObjetDe<T>(f));
 }
 
 }  // namespace
@@ -177,8 +194,7 @@ void TInfoMethode::Ecrire(IFormatter* f, TClasseFormat format) {
   f->EcrireWord(TailleParametres);
   f->EcrireBoolean(ResultatEnRegistre);
   f->EcrireCardinal(Options);
-  f->EcrireInteger(int32_t(Parametres.size()));
-  for (const auto& p : Parametres) f->EcrireInstance(p.get(), ClasseFormat<TFSComplet>());
+  EcrireObjets(f, Parametres);
 }
 
 void TInfoMethode::Lire(IFormatter* f, TClasseFormat format) {
@@ -187,9 +203,7 @@ void TInfoMethode::Lire(IFormatter* f, TClasseFormat format) {
   Verifier(f->LireWord(TailleParametres), 2);
   Verifier(f->LireBoolean(ResultatEnRegistre), 1);
   Verifier(f->LireCardinal(Options), 4);
-  const int32_t n = LireCompte(f);
-  Parametres.clear();
-  for (int32_t i = 0; i < n; ++i) Parametres.emplace_back(LireObjetDe<TInfoParametre>(f));
+  LireObjets(f, Parametres, [] {});
   // The interface reference follows the result's reference when there is one.
   PositionSelf = 8 + ((!Parametres.empty() && Parametres.front()->Nom == "Result" &&
                        Parametres.front()->Position == 8)
@@ -227,17 +241,13 @@ TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
 void TProxyAutoService::Ecrire(IFormatter* f, TClasseFormat format) {
   TProxyAutoServiceInvocable::Ecrire(f, format);
   f->EcrireString(NomService);
-  f->EcrireInteger(int32_t(Methodes.size()));
-  for (const auto& m : Methodes) f->EcrireInstance(m.get(), ClasseFormat<TFSComplet>());
+  EcrireObjets(f, Methodes);
 }
 
 void TProxyAutoService::Lire(IFormatter* f, TClasseFormat format) {
   TProxyAutoServiceInvocable::Lire(f, format);
   if (f->LireString(NomService) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  const int32_t n = LireCompte(f);
-  Methodes.clear();
-  executeurs_.clear();
-  for (int32_t i = 0; i < n; ++i) Methodes.emplace_back(LireObjetDe<TInfoMethode>(f));
+  LireObjets(f, Methodes, [this] { executeurs_.clear(); });
 }
 
 void TProxyAutoService::TracerInfos(IFormatter* f) {
@@ -292,10 +302,7 @@ void TOrdreInvocationService::EcrireRequete(IFormatter* f, TClasseFormat format)
   f->EcrireGuid(Cible);
   f->EcrireGuid(Service);
   f->EcrireInteger(NumeroMethode);
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
-  Flux.SetPosition(0);
-  binaire->EcrireFlux(Flux);
+  invocation::EcrireBloc(f, Flux);
 }
 
 void TOrdreInvocationService::LireRequete(IFormatter* f, TClasseFormat format) {
@@ -303,28 +310,17 @@ void TOrdreInvocationService::LireRequete(IFormatter* f, TClasseFormat format) {
   Verifier(f->LireGuid(Cible), 16);
   Verifier(f->LireGuid(Service), 16);
   Verifier(f->LireInteger(NumeroMethode), 4);
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Flux.Clear();
-  if (binaire->LireFlux(Flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Flux.SetPosition(0);
+  invocation::LireBloc(f, Flux);
 }
 
 void TOrdreInvocationService::EcrireReponse(IFormatter* f, TClasseFormat format) {
   TRequeteReseau::EcrireReponse(f, format);
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
-  Flux.SetPosition(0);
-  binaire->EcrireFlux(Flux);
+  invocation::EcrireBloc(f, Flux);
 }
 
 void TOrdreInvocationService::LireReponse(IFormatter* f, TClasseFormat format) {
   TRequeteReseau::LireReponse(f, format);
-  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
-  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Flux.Clear();
-  if (binaire->LireFlux(Flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Flux.SetPosition(0);
+  invocation::LireBloc(f, Flux);
 }
 
 IPtr<IResultat> TOrdreInvocationService::Traiter() {

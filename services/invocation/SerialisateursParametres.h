@@ -182,41 +182,38 @@ class TTableNumeros {
   TNetXi* table_ = nullptr;
 };
 
+// A kind whose values are article numbers of a table, the table named in its
+// description: the kind's declarations, the name and the table kept.
+#define VT_SERIALISATEUR_NUMEROS(Nom, Parent)                                       \
+  VT_SERIALISATEUR_DECRIT(Nom, Parent)                                              \
+  const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }    \
+                                                                                    \
+ private:                                                                           \
+  TTableNumeros table_;                                                             \
+                                                                                    \
+ public:
+
 // Access options: 1 refuses a default article, 2 accepts 0 (no article).
 // Refusals of the conversion of a value are raised as results.
 class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
-  VT_SERIALISATEUR_DECRIT(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
+  VT_SERIALISATEUR_NUMEROS(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
   // (Factories rather than constructors: a text would convert to the
   // collect flag of the inherited constructor first.)
   static TSerialisateurNumeroArticle* Creer(std::string nomTable, uint8_t options);
-  const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
-
- private:
-  TTableNumeros table_;
-
- public:
   uint8_t OptionsAcces = 0;
 };
 
 // Numbers converted without checks: one without a record travels as 0.
 class TSerialisateurDynArrayNumerosArticles : public TSerialisateurParametreDynArray {
-  VT_SERIALISATEUR_DECRIT(TSerialisateurDynArrayNumerosArticles, TSerialisateurParametreDynArray)
+  VT_SERIALISATEUR_NUMEROS(TSerialisateurDynArrayNumerosArticles, TSerialisateurParametreDynArray)
   static TSerialisateurDynArrayNumerosArticles* Creer(std::string nomTable);
-  const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
-
- private:
-  TTableNumeros table_;
 };
 
 // A TArrayOfNumero, numbers converted without checks; nil travels as -1. A
 // value read is a new array owned by the caller, or nil.
 class TSerialisateurTableauNumerosArticles : public TSerialisateurParametreObject {
-  VT_SERIALISATEUR_DECRIT(TSerialisateurTableauNumerosArticles, TSerialisateurParametreObject)
+  VT_SERIALISATEUR_NUMEROS(TSerialisateurTableauNumerosArticles, TSerialisateurParametreObject)
   static TSerialisateurTableauNumerosArticles* Creer(std::string nomTable);
-  const std::string& NomNetTable() const noexcept { return table_.NomNetTable; }
-
- private:
-  TTableNumeros table_;
 };
 
 // Every kind joins the meta-information registry, so that a received proxy

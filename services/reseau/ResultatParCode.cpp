@@ -154,30 +154,20 @@ TResultatParCode::TResultatParCode(uint32_t code, uint32_t codeSecondaire, uint3
   SetCardinal(2, numero);
 }
 
+namespace {
 // Reading a code never raises out of the result.
-uint32_t TResultatParCode::Code() {
+uint32_t CardinalOuZero(TResultatParCode& resultat, int32_t rang) {
   try {
-    return GetCardinal(0);
+    return resultat.GetCardinal(rang);
   } catch (const std::exception&) {
     return 0;
   }
 }
+}  // namespace
 
-uint32_t TResultatParCode::CodeSecondaire() {
-  try {
-    return GetCardinal(1);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-uint32_t TResultatParCode::Numero() {
-  try {
-    return GetCardinal(2);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
+uint32_t TResultatParCode::Code() { return CardinalOuZero(*this, 0); }
+uint32_t TResultatParCode::CodeSecondaire() { return CardinalOuZero(*this, 1); }
+uint32_t TResultatParCode::Numero() { return CardinalOuZero(*this, 2); }
 
 bool TResultatParCode::EstCodeMessage() {
   const uint32_t code = CodeSecondaire();

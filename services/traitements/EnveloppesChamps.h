@@ -10,6 +10,8 @@
 //     // bool ModifierSexeEleveCourant(bool valeur), both on IServiceEleve::ModifierSexe
 //   VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(Donnee))
 //     // the same for a text, cut to 30 characters; ModifierNomSousFamilleCourante
+//   VT_ENVELOPPE_VALEUR(ModifierDebutDemiPension, &IServiceDemiPension::ModifierDebut, uint32_t)
+//     // bool ModifierDebutDemiPension(uint32_t): a method of one value only
 //   VT_ENVELOPPE_TABLEAU(ModifierSexeTableauEleves, &IServiceEleve::ModifierSexeTableau, bool)
 //     // bool ModifierSexeTableauEleves(const TCardinalDynArray&, bool): no call for
 //     // an empty array, the others past an element's failure
@@ -18,6 +20,8 @@
 //     // the same for a text cut to 30 characters, under the option given
 //   CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), pays)
 //     // the creation wrapper's body: the new number, the table read back on it
+//   VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCursus, &IServiceCursus::SupprimerTableau)
+//     // bool SupprimerTableauCursus(const TCardinalDynArray&): the deletion of an array
 //   VT_ENVELOPPE_NUMEROS(SupprimerTableauPonderations, &IServicePonderation::SupprimerTableau)
 //     // bool SupprimerTableauPonderations(TArrayOfNumero*): the same for a nil or
 //     // empty array of numbers, and no value
@@ -67,6 +71,13 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
 
 }  // namespace vt
 
+// The table a wrapper unit works on, under the name its wrappers use:
+//   VT_DONNEE_TRAITEMENTS("CIVILITE")  // Donnee, for ArticleCourantDe(Donnee) and CreerParMethode
+#define VT_DONNEE_TRAITEMENTS(Nom) \
+  namespace {                      \
+  constexpr std::string_view Donnee = Nom; \
+  }
+
 // Modifier<Champ><Genre>(numero, valeur) on IService<Genre>::Modifier<Champ>.
 #define VT_ENVELOPPE_CHAMP(Genre, Champ, Type)                                      \
   bool Modifier##Champ##Genre(uint32_t numero, Type valeur) {                       \
@@ -92,6 +103,10 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
   VT_ENVELOPPE_TEXTE(Genre, Champ, Largeur)                          \
   bool Modifier##Champ##Genre##Courant(const std::string& valeur) { return Modifier##Champ##Genre(Article, valeur); }
 
+// A wrapper of a contract method that takes one value and nothing else.
+#define VT_ENVELOPPE_VALEUR(Fonction, Methode, Type) \
+  bool Fonction(Type valeur) { return ::vt::AppelerMethode<Methode>(valeur); }
+
 // An array wrapper of one value (the array a TCardinalDynArray).
 #define VT_ENVELOPPE_TABLEAU(Fonction, Methode, Type)                        \
   bool Fonction(const TCardinalDynArray& tableau, Type valeur) {             \
@@ -105,6 +120,11 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
     if (tableau.empty()) return true;                                                        \
     return ::vt::AppelerMethode<Methode>(tableau, ::vt::TexteCourt(valeur, Largeur), Option); \
   }
+
+// The deletion of an array of articles (a TCardinalDynArray), past an
+// element's failure; an empty array makes no call.
+#define VT_ENVELOPPE_SUPPRESSION(Fonction, Methode) \
+  bool Fonction(const TCardinalDynArray& tableau) { return ::vt::AppelerMethodeSurTableau<Methode>(tableau); }
 
 // An array wrapper without value, the array a TArrayOfNumero*.
 #define VT_ENVELOPPE_NUMEROS(Fonction, Methode) \

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "CIVILITE";
-}
+VT_DONNEE_TRAITEMENTS("CIVILITE")
 
 bool CreerCivilite(const std::string& nom) {
   return CreerParMethode<&IServiceCivilite::Creer>(Donnee, TexteCourt(nom, 5));
@@ -15,9 +13,6 @@ bool CreerCivilite(const std::string& nom) {
 
 VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))
 
-bool SupprimerTableauCivilites(const TCardinalDynArray& numeros) {
-  return AppelerServiceSurTableau<IServiceCivilite>(
-      numeros, [&](IServiceCivilite& s) { return s.SupprimerTableau(numeros, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCivilites, &IServiceCivilite::SupprimerTableau)
 
 }  // namespace vt

@@ -115,10 +115,7 @@ bool SupprimerApportMatiere(uint32_t apport) {
 }
 bool SupprimerApportMatiereCourant() { return SupprimerApportMatiere(ArticleCourantDe(Apports)); }
 
-bool SupprimerTableauApportsMatiere(const TCardinalDynArray& apports) {
-  return AppelerServiceSurTableau<IServiceApportMatiere>(
-      apports, [&](IServiceApportMatiere& s) { return s.SupprimerTableau(apports, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauApportsMatiere, &IServiceApportMatiere::SupprimerTableau)
 
 // ---- Cursus ----
 
@@ -130,10 +127,7 @@ VT_ENVELOPPES_TEXTE(Cursus, Libelle, 50, Courant, ArticleCourantDe(Cursus))
 
 VT_ENVELOPPES_TEXTE(Cursus, Code, 20, Courant, ArticleCourantDe(Cursus))
 
-bool SupprimerTableauCursus(const TCardinalDynArray& cursus) {
-  return AppelerServiceSurTableau<IServiceCursus>(
-      cursus, [&](IServiceCursus& s) { return s.SupprimerTableau(cursus, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCursus, &IServiceCursus::SupprimerTableau)
 
 bool AjouterModuleAuCursus(uint32_t cursus, uint32_t module) {
   return CreerParService<IServiceCursus>(
@@ -160,10 +154,7 @@ VT_ENVELOPPES_TEXTE(Module, Libelle, 50, Courant, ArticleCourantDe(Modules))
 
 VT_ENVELOPPES_TEXTE(Module, Code, 20, Courant, ArticleCourantDe(Modules))
 
-bool SupprimerTableauModules(const TCardinalDynArray& modules) {
-  return AppelerServiceSurTableau<IServiceModule>(
-      modules, [&](IServiceModule& s) { return s.SupprimerTableau(modules, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauModules, &IServiceModule::SupprimerTableau)
 
 // ---- Cursus personalisations ----
 

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "ELEVE";
-}  // namespace
+VT_DONNEE_TRAITEMENTS("ELEVE")
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, TDateTime dateNaissance) {
   return CreerParMethode<&IServiceEleve::Creer>(Donnee, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
@@ -74,10 +72,7 @@ bool EffacerIdentifiantTableauEleves(const TCardinalDynArray& eleves) {
 
 VT_ENVELOPPE_TABLEAU(ModifierPublicationTableauEleves, &IServiceEleve::ModifierPublicationTableau, bool)
 
-bool SupprimerTableauEleves(const TCardinalDynArray& eleves) {
-  if (eleves.empty()) return true;
-  return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.SupprimerTableau(eleves, OOT_ContinuerSiErreur); });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauEleves, &IServiceEleve::SupprimerTableau)
 
 bool ModifierProprioTableauEleves(const TCardinalDynArray& eleves, const TypeReferenceUtilisateur& proprietaire) {
   if (eleves.empty()) return true;

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "LIEU";
-}
+VT_DONNEE_TRAITEMENTS("LIEU")
 
 bool CreerLieu(const std::string& libelle, uint32_t paysParDefaut) {
   return CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), paysParDefaut);

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "MODALITEADMISSION";
-}
+VT_DONNEE_TRAITEMENTS("MODALITEADMISSION")
 
 bool CreerModaliteAdmission(const std::string& libelle) {
   return CreerParMethode<&IServiceModaliteAdmission::Creer>(Donnee, TexteCourt(libelle, 60));

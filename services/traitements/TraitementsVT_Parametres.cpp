@@ -8,68 +8,43 @@ namespace vt {
 namespace {
 constexpr std::string_view DonneeCalendrier = "CALENDRIER";
 constexpr unsigned LargeurLibelleCalendrier = 30;
-
-template <class F>
-bool DemiPension(F&& appel) {
-  return AppelerService<IServiceDemiPension>(std::forward<F>(appel));
-}
-template <class F>
-bool LibelleHeure(F&& appel) {
-  return AppelerService<IServiceLibelleHeure>(std::forward<F>(appel));
-}
 }  // namespace
 
-bool ModifierDebutDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierDebut(v); });
-}
-bool ModifierFinDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierFin(v); });
-}
-bool ModifierDureeServiceDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierDureeService(v); });
-}
-bool ModifierGenresRessourcesDemiPension(TypeListeGenreRessource v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierGenresRessources(v); });
-}
-bool ModifierRegroupementAutourDPDemiPension(bool v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierRegroupementAutourDP(v); });
-}
-bool ModifierEspacementMinimumClasseDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierEspacementMinimumClasse(v); });
-}
-bool ModifierEspacementMinimumProfesseurDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierEspacementMinimumProfesseur(v); });
-}
-bool ModifierPlaceDemiJourneeDemiPension(uint32_t v) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierPlaceDemiJournee(v); });
-}
+VT_ENVELOPPE_VALEUR(ModifierDebutDemiPension, &IServiceDemiPension::ModifierDebut, uint32_t)
+VT_ENVELOPPE_VALEUR(ModifierFinDemiPension, &IServiceDemiPension::ModifierFin, uint32_t)
+VT_ENVELOPPE_VALEUR(ModifierDureeServiceDemiPension, &IServiceDemiPension::ModifierDureeService, uint32_t)
+VT_ENVELOPPE_VALEUR(ModifierGenresRessourcesDemiPension, &IServiceDemiPension::ModifierGenresRessources, TypeListeGenreRessource)
+VT_ENVELOPPE_VALEUR(ModifierRegroupementAutourDPDemiPension, &IServiceDemiPension::ModifierRegroupementAutourDP, bool)
+VT_ENVELOPPE_VALEUR(ModifierEspacementMinimumClasseDemiPension, &IServiceDemiPension::ModifierEspacementMinimumClasse, uint32_t)
+VT_ENVELOPPE_VALEUR(ModifierEspacementMinimumProfesseurDemiPension, &IServiceDemiPension::ModifierEspacementMinimumProfesseur, uint32_t)
+VT_ENVELOPPE_VALEUR(ModifierPlaceDemiJourneeDemiPension, &IServiceDemiPension::ModifierPlaceDemiJournee, uint32_t)
 bool ModifierPauseActiveDemiPension(TypePause pause, bool active) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierPauseActive(pause, active); });
+  return AppelerMethode<&IServiceDemiPension::ModifierPauseActive>(pause, active);
 }
 bool ModifierPausePlaceDemiPension(TypePause pause, uint32_t place) {
-  return DemiPension([&](IServiceDemiPension& s) { s.ModifierPausePlace(pause, place); });
+  return AppelerMethode<&IServiceDemiPension::ModifierPausePlace>(pause, place);
 }
 
 bool ModifierHoraireLibelleHeure(TypePositionPlage position, uint32_t place, const std::string& horaire) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierHoraire(position, place, horaire); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierHoraire>(position, place, horaire);
 }
 bool ModifierVisibleEcranLibelleHeure(TypePositionPlage position, uint32_t place, bool visible) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierVisibleEcran(position, place, visible); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierVisibleEcran>(position, place, visible);
 }
 bool ModifierVisibleImpressionLibelleHeure(TypePositionPlage position, uint32_t place, bool visible) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierVisibleImpression(position, place, visible); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierVisibleImpression>(position, place, visible);
 }
 bool ModifierTableauHoraireLibelleHeures(const TCardinalDynArray& places, const TStringDynArray& debuts,
                                          const TStringDynArray& fins) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierTableauHoraire(places, debuts, fins); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierTableauHoraire>(places, debuts, fins);
 }
 bool ModifierTableauVisibleEcranLibelleHeures(const TCardinalDynArray& places, const TBooleanDynArray& debuts,
                                               const TBooleanDynArray& fins) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierTableauVisibleEcran(places, debuts, fins); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierTableauVisibleEcran>(places, debuts, fins);
 }
 bool ModifierTableauVisibleImpressionLibelleHeures(const TCardinalDynArray& places, const TBooleanDynArray& debuts,
                                                    const TBooleanDynArray& fins) {
-  return LibelleHeure([&](IServiceLibelleHeure& s) { s.ModifierTableauVisibleImpression(places, debuts, fins); });
+  return AppelerMethode<&IServiceLibelleHeure::ModifierTableauVisibleImpression>(places, debuts, fins);
 }
 
 bool CreerCalendrier(const std::string& libelle, uint32_t modele) {
@@ -92,10 +67,6 @@ bool ModifierLibelleCalendrierCourant(const std::string& libelle) {
   return ModifierLibelleCalendrier(ArticleCourantDe(DonneeCalendrier), libelle);
 }
 
-bool SupprimerTableauCalendriers(const TCardinalDynArray& calendriers) {
-  return AppelerServiceSurTableau<IServiceCalendrier>(calendriers, [&](IServiceCalendrier& s) {
-    return s.SupprimerTableau(calendriers, OOT_ContinuerSiErreur);
-  });
-}
+VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCalendriers, &IServiceCalendrier::SupprimerTableau)
 
 }  // namespace vt

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "PAYS";
-}
+VT_DONNEE_TRAITEMENTS("PAYS")
 
 bool CreerPays(const std::string& nom, const std::string& nationalite, const std::string& code) {
   return CreerParMethode<&IServicePays::Creer>(Donnee,

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "PONDERATION";
-}
+VT_DONNEE_TRAITEMENTS("PONDERATION")
 
 bool CreerPonderation(uint32_t valeur) {
   return CreerParMethode<&IServicePonderation::Creer>(Donnee, valeur);

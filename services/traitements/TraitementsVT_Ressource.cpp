@@ -4,6 +4,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/ResultatsBase.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/traitements/EnveloppesChamps.h"
 #include "services/traitements/TraitementsReference.h"
@@ -17,10 +18,7 @@ constexpr std::string_view Donnee = "RESSOURCE";
 uint32_t RessourceCourante() { return ArticleCourantDe(Donnee); }
 bool RelireRessource(uint32_t n) { return RelireArticle(Donnee, n); }
 
-TVerificationElevesEnCommun& VerificationElevesEnCommun() {
-  static TVerificationElevesEnCommun verification;
-  return verification;
-}
+VT_INSTANCE_STATIQUE(VerificationElevesEnCommun, TVerificationElevesEnCommun)
 
 const TParametresConfiguration* Configuration() { return ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut)); }
 

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "SOUSFAMILLE";
-}
+VT_DONNEE_TRAITEMENTS("SOUSFAMILLE")
 
 bool CreerSousFamille(const std::string& nom, uint32_t famille) {
   return CreerParMethode<&IServiceSousFamille::Creer>(Donnee, TexteCourt(nom, 30), famille);

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "STATUTPROFESSEUR";
-}  // namespace
+VT_DONNEE_TRAITEMENTS("STATUTPROFESSEUR")
 
 bool CreerStatutProfesseur(const std::string& nom, int32_t quotite, int32_t t1, int32_t t3) {
   return CreerParMethode<&IServiceStatutProfesseur::Creer>(Donnee, TexteCourt(nom, 30), quotite, t1, t3);

@@ -5,9 +5,7 @@
 
 namespace vt {
 
-namespace {
-constexpr std::string_view Donnee = "TYPOLOGIECOURS";
-}
+VT_DONNEE_TRAITEMENTS("TYPOLOGIECOURS")
 
 bool CreerTypologieCours(const std::string& nom, TypeStructureTypologie structure) {
   return CreerParMethode<&IServiceTypologieCours::Creer>(Donnee, TexteCourt(nom, 13), structure);

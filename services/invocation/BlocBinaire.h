@@ -1,0 +1,27 @@
+#pragma once
+// A block of bytes an order carries (a call's arguments, a base's files):
+// through binary formatters only, written from its start and read in place
+// of the stream's content, positioned at its start.
+
+#include "foundation/object/Exceptions.h"
+#include "foundation/serialisation/FormateurBinaire.h"
+#include "foundation/serialisation/Flux.h"
+
+namespace vt::invocation {
+
+inline void EcrireBloc(IFormatter* f, TMemoryStream& flux) {
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EWriteError(Flux_RS_ErreurEcriture.Texte());
+  flux.SetPosition(0);
+  binaire->EcrireFlux(flux);
+}
+
+inline void LireBloc(IFormatter* f, TMemoryStream& flux) {
+  auto binaire = IPtr<IFormatter>(f).Query<IFormatterBinaire>();
+  if (!binaire) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  flux.Clear();
+  if (binaire->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
+  flux.SetPosition(0);
+}
+
+}  // namespace vt::invocation
