@@ -70,7 +70,10 @@ class TIndexAdhesion final : public TIndexXi {
     TNetXi* table = base->Table(table_);
     // A store no longer its table's was not among the tables: it joins nothing.
     if (table->Xi() != poignee_) return true;
-    transaction->InscrireTable(table);
+    // A change through the table has joined already, before it came here.
+    uint32_t niveaux = 0;
+    for (TNetTransaction* t = transaction; t; t = t->Englobante()) ++niveaux;
+    if (xi_->NiveauxSauves() + xi_->DebutsEnAttente() < niveaux) transaction->InscrireTable(table);
     return true;
   }
 
@@ -140,14 +143,21 @@ void TNetTransaction::InscrireTable(TNetXi* table) {
     uint32_t enCours = 0;
     for (TNetTransaction* t = this; t; t = t->englobante_) enCours += !t->terminee_;
     if (enCours > joints) {
-      std::vector<TNetTransaction*> manquants;
-      for (TNetTransaction* t = this; t && enCours > joints; t = t->englobante_) {
-        if (t->terminee_) continue;
-        manquants.push_back(t);
-        --enCours;
+      // Innermost first here; few levels are open, so no allocation for them.
+      TNetTransaction* peu[8];
+      std::vector<TNetTransaction*> beaucoup;
+      const uint32_t nombre = enCours - joints;
+      if (nombre > std::size(peu)) beaucoup.resize(nombre);
+      TNetTransaction** manquants = beaucoup.empty() ? peu : beaucoup.data();
+      uint32_t n = 0;
+      for (TNetTransaction* t = this; t && n < nombre; t = t->englobante_)
+        if (!t->terminee_) manquants[n++] = t;
+      while (n > 0) {
+        TNetTransaction* t = manquants[--n];
+        // Most levels are joined by a few stores: room for them at once.
+        if (t->transactionsXi_.empty()) t->transactionsXi_.reserve(8);
+        t->transactionsXi_.push_back(XiDebutTransaction(xi));
       }
-      for (auto t = manquants.rbegin(); t != manquants.rend(); ++t)
-        (*t)->transactionsXi_.push_back(XiDebutTransaction(xi));
     }
   }
   const auto index = uint32_t(table->IndexTable);
