@@ -89,7 +89,9 @@ void InstallerVisibiliteCoursProgramme() {
   SiVide(CrochetsCours().ActualiserFiltre, [](TNetCours&, uint32_t cours) {
     if (!XiCours) return;
     TPositionXi position(XiCours);
-    if (XiLire(XiCours, cours)) ActualiserVisibiliteCoursCourant();
+    if (!XiLire(XiCours, cours)) return;
+    ActualiserVisibiliteCoursCourant();
+    ActualisationsVisibilite().Cours = cours;
   });
 
   static bool abonne = false;

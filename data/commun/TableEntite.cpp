@@ -100,7 +100,7 @@ namespace {
 template <class F>
 bool Interne(TNetXi* table, F&& changement) {
   if (!table || !table->Xi()) return false;
-  auto* base = dynamic_cast<TNetBaseTrans*>(table->Base());
+  auto* base = BaseTransactionnelle(table->Base());
   TNetTransaction* transaction = base ? base->DebuterTransaction(true) : nullptr;
   bool fait = false;
   try {

@@ -71,7 +71,7 @@ void LeverSiEchec(const IPtr<IResultat>& resultat) {
 class TTransactionFichier {
  public:
   explicit TTransactionFichier(TNetBase* base) {
-    if (auto* b = dynamic_cast<TNetBaseTrans*>(base)) transaction_ = b->DebuterTransaction();
+    if (auto* b = BaseTransactionnelle(base)) transaction_ = b->DebuterTransaction();
   }
   ~TTransactionFichier() {
     if (transaction_) transaction_->Annuler();

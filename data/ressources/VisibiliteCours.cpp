@@ -145,7 +145,14 @@ void DefinirMarque(uint8_t marque) {
 }
 }  // namespace
 
+TypeActualisationsVisibilite& ActualisationsVisibilite() {
+  static TypeActualisationsVisibilite actualisations;
+  return actualisations;
+}
+
 void ActualiserVisibiliteCoursCourant() {
+  ++ActualisationsVisibilite().Nombre;
+  ActualisationsVisibilite().Cours = 0;
   const auto& p = Port();
   if (!p.ParenteCoursCourant) return;
   const TypeParenteCours parente = p.ParenteCoursCourant();

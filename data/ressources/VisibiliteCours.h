@@ -94,6 +94,14 @@ class TPrecisionsDuCours : public TObject {
 void LibelleDetailCours(TypeGenreRessource genre, int32_t colonne, std::string& texte);
 bool CoursCourantVisible();
 void ActualiserVisibiliteCoursCourant();
+// The refreshes of a course's visible mark, counted; the course of the last
+// when the course hook made it for a course just changed (0 otherwise), so
+// that a caller that has just changed the course need not work it out again.
+struct TypeActualisationsVisibilite {
+  uint64_t Nombre = 0;
+  uint32_t Cours = 0;
+};
+TypeActualisationsVisibilite& ActualisationsVisibilite();
 bool LireMatiereDuCoursCourant();
 bool LirePonderationDuCoursCourant();
 bool RessourceDansCours(uint32_t ressource, uint32_t cours);

@@ -1,5 +1,9 @@
 #include "database/transactions/NetBaseTrans.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetFichier.h"
 #include "database/bases/ParametresBase.h"
@@ -12,15 +16,115 @@
 
 namespace vt {
 
+// ---- Stores joining the transactions ---------------------------------------------
+//
+// A table's store joins the open transactions at its first change under them,
+// so that beginning, committing and rolling back cost the tables changed, not
+// every table of the base. Every change of a store passes its indexes, the
+// direct writes into the store too (working marks of the lists, the solver's
+// temporary courses, ...): a last index, which keeps no order, sees each
+// change before it is made and has the store join the levels it lacks.
+
+namespace {
+
+class TIndexAdhesion;
+
+// A base's ties to its tables' stores.
+struct TLiensBase {
+  TNetBaseTrans* base;                     // nil once the base is gone
+  std::vector<TIndexAdhesion*> parTable;  // by table index: the tie in its store, or nil
+};
+
+std::mutex verrouLiens;
+std::unordered_map<const TNetBaseTrans*, std::shared_ptr<TLiensBase>> liensDesBases;
+
+class TIndexAdhesion final : public TIndexXi {
+ public:
+  // liens nil: a copy of a store, tied to nothing. poignee: the store's handle.
+  TIndexAdhesion(TXi* xi, void* poignee, std::shared_ptr<TLiensBase> liens, int32_t table)
+      : TIndexXi(xi), poignee_(poignee), liens_(std::move(liens)), table_(table) {}
+  void* Poignee() const noexcept { return poignee_; }
+  ~TIndexAdhesion() override {
+    if (liens_ && size_t(table_) < liens_->parTable.size() && liens_->parTable[size_t(table_)] == this)
+      liens_->parTable[size_t(table_)] = nullptr;
+  }
+
+  bool PeutAjouter(uint32_t, const void*) override { return Rejoindre(); }
+  bool PeutModifier(uint32_t, const void*, const void*) override { return Rejoindre(); }
+  bool AvantSuppression(uint32_t, const void*) override { return Rejoindre(); }
+
+  int32_t Comparer(const void*, const void*) const override { return 0; }
+  TIndexXi* Cloner(TXi* xi) const override { return Nouveau<TIndexAdhesion>(xi, nullptr, nullptr, -1); }
+  uint32_t ArticleDeRang(uint32_t) override { return 0; }
+  uint32_t RangArticle(uint32_t) override { return 0; }
+  uint32_t RangCle(const void*, uint32_t) override { return 0; }
+  void Lister(TListeCardinal&) override {}
+  void Vider() override {}
+
+ private:
+  // Never refuses: the change goes on once the store has joined.
+  bool Rejoindre() {
+    TNetBaseTrans* base = liens_ ? liens_->base : nullptr;
+    TNetTransaction* transaction = base ? base->TransactionCourante() : nullptr;
+    if (!transaction || table_ >= base->NombreTables()) return true;
+    TNetXi* table = base->Table(table_);
+    // A store no longer its table's was not among the tables: it joins nothing.
+    if (table->Xi() != poignee_) return true;
+    // A change through the table has joined already, before it came here.
+    uint32_t niveaux = 0;
+    for (TNetTransaction* t = transaction; t; t = t->Englobante()) ++niveaux;
+    if (xi_->NiveauxSauves() + xi_->DebutsEnAttente() < niveaux) transaction->InscrireTable(table);
+    return true;
+  }
+
+  // A handle is freed with its store, and the store's indexes with it: a
+  // tie found in the table of ties is never one of a freed store.
+  void* poignee_;
+  std::shared_ptr<TLiensBase> liens_;
+  int32_t table_;
+};
+
+// Stores are made, replaced and moved between tables as a base is read or
+// rebuilt: each transaction checks that each table's store holds its tie,
+// a compare per table, and ties the new ones.
+void LierStockages(TNetBaseTrans* base) {
+  std::shared_ptr<TLiensBase> liens;
+  {
+    std::lock_guard verrou(verrouLiens);
+    auto& l = liensDesBases[base];
+    if (!l) l = std::make_shared<TLiensBase>(TLiensBase{base, {}});
+    liens = l;
+  }
+  const int32_t nombre = base->NombreTables();
+  if (liens->parTable.size() < size_t(nombre)) liens->parTable.resize(size_t(nombre), nullptr);
+  for (int32_t i = 0; i < nombre; ++i) {
+    void* xi = base->Table(i)->Xi();
+    TIndexAdhesion*& lien = liens->parTable[size_t(i)];
+    if (!xi || (lien && lien->Poignee() == xi)) continue;
+    TOldXi& o = ObjetXi(xi);
+    lien = Nouveau<TIndexAdhesion>(&o, xi, liens, i);
+    o.AjouterIndex(lien);
+  }
+}
+
+void OublierLiens(TNetBaseTrans* base) noexcept {
+  std::lock_guard verrou(verrouLiens);
+  auto i = liensDesBases.find(base);
+  if (i == liensDesBases.end()) return;
+  i->second->base = nullptr;
+  liensDesBases.erase(i);
+}
+
+// The transaction levels a store has open.
+uint32_t NiveauxOuverts(const TOldXi& o) noexcept { return o.NiveauxSauves() + o.DebutsEnAttente(); }
+
+}  // namespace
+
 // ---- TNetTransaction -------------------------------------------------------------
 
 TNetTransaction::TNetTransaction(TNetBaseTrans* base, bool sansJournal)
     : base_(base), englobante_(base->transaction_), sansJournal_(sansJournal || (englobante_ && englobante_->sansJournal_)) {
-  transactionsXi_.reserve(size_t(base->NombreTables()));
-  for (int32_t i = 0; i < base->NombreTables(); ++i) {
-    void* xi = base->Table(i)->Xi();
-    transactionsXi_.push_back(xi ? XiDebutTransaction(xi) : nullptr);
-  }
+  LierStockages(base);
   base_->transaction_ = this;
 }
 
@@ -31,8 +135,33 @@ TNetTransaction::~TNetTransaction() {
 }
 
 void TNetTransaction::InscrireTable(TNetXi* table) {
+  if (table->IndexTable < 0) return;
+  // The store joins the levels still running that it has not joined,
+  // outermost first; the levels under way of ending are left out.
+  if (void* xi = table->Xi()) {
+    const uint32_t joints = NiveauxOuverts(ObjetXi(xi));
+    uint32_t enCours = 0;
+    for (TNetTransaction* t = this; t; t = t->englobante_) enCours += !t->terminee_;
+    if (enCours > joints) {
+      // Innermost first here; few levels are open, so no allocation for them.
+      TNetTransaction* peu[8];
+      std::vector<TNetTransaction*> beaucoup;
+      const uint32_t nombre = enCours - joints;
+      if (nombre > std::size(peu)) beaucoup.resize(nombre);
+      TNetTransaction** manquants = beaucoup.empty() ? peu : beaucoup.data();
+      uint32_t n = 0;
+      for (TNetTransaction* t = this; t && n < nombre; t = t->englobante_)
+        if (!t->terminee_) manquants[n++] = t;
+      while (n > 0) {
+        TNetTransaction* t = manquants[--n];
+        // Most levels are joined by a few stores: room for them at once.
+        if (t->transactionsXi_.empty()) t->transactionsXi_.reserve(8);
+        t->transactionsXi_.push_back(XiDebutTransaction(xi));
+      }
+    }
+  }
   const auto index = uint32_t(table->IndexTable);
-  if (table->IndexTable < 0 || compteursSauves_.Contient(index)) return;
+  if (compteursSauves_.Contient(index)) return;
   for (TNetTransaction* t = this; t; t = t->englobante_)
     if (!t->compteursSauves_.Contient(index)) t->compteursSauves_.Definir(index, table->CompteurIdent);
 }
@@ -90,6 +219,8 @@ TNetBaseTrans::TNetBaseTrans(int32_t numeroBase, TClasseSession classeSession, c
 
 TNetBaseTrans::~TNetBaseTrans() {
   while (transaction_) transaction_->Annuler();
+  // A store may outlive the base: it joins nothing any more.
+  OublierLiens(this);
   FichierJournal = nullptr;
   // The tables publish through the publisher: they go first.
   LibererDonnees();

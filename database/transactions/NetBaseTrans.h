@@ -1,13 +1,13 @@
 #pragma once
 // Nested transactions over every table of a base, and the journal of changes.
 //
-// A transaction begins an Xi transaction in each table's store (in the base's
-// table order), keeps the identifier counter of each table before its first
-// change, and queues the modification commands of the changes made under it.
+// A table's store joins the running transactions at its first change under
+// them, direct writes included (NetBaseTrans.cpp); a transaction keeps the identifier
+// counter of each table before its first change, and queues the commands made under it.
 // Committing the outermost transaction appends the queued commands to the
 // journal file and hands them to the network notifier; committing an inner one
 // moves them to its enclosing transaction. Rolling back restores the records,
-// indexes and counters of every table and the base parameters, and drops the
+// indexes and counters of the tables changed and the base parameters, and drops the
 // commands of that level (those moved up from inner levels included).
 //
 // A transaction begun without journal, and every transaction nested in it,

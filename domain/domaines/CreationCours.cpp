@@ -30,7 +30,7 @@ void Exiger(const IPtr<IResultat>& resultat) {
 class TTransactionCreation {
  public:
   TTransactionCreation() {
-    if (auto* base = dynamic_cast<TNetBaseTrans*>(NetBaseApplication(ContexteParDefaut)))
+    if (auto* base = BaseTransactionnelle(NetBaseApplication(ContexteParDefaut)))
       transaction_ = base->DebuterTransaction();
   }
   ~TTransactionCreation() {

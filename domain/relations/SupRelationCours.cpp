@@ -178,13 +178,20 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModification(genre, numero);
   TypeRelationCoursXi r;
   uint32_t cours = coursSupprime_;
+  bool actualise = false;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
+    const uint64_t avant = ActualisationsVisibilite().Nombre;
     MarquerCoursModifie(TableCours(Base()), r.cours);
-    if (genre == MA_Creation && Port().RessourceModifiee) Port().RessourceModifiee(r.ressource);
+    // The course's change has just worked its mark out, and nothing since.
+    actualise = ActualisationsVisibilite().Nombre == avant + 1 && ActualisationsVisibilite().Cours == r.cours;
+    if (genre == MA_Creation && Port().RessourceModifiee) {
+      Port().RessourceModifiee(r.ressource);
+      actualise = false;
+    }
     if (cours == 0) cours = r.cours;
   }
   coursSupprime_ = 0;
-  if (cours == 0 || !XiCours) return;
+  if (cours == 0 || !XiCours || (actualise && cours == r.cours)) return;
   // The course's visible mark follows its resources.
   TPositionXi position(XiCours);
   if (Charger(XiCours, cours)) ActualiserVisibiliteCoursCourant();

@@ -486,8 +486,9 @@ IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const T
                                            uint32_t& ANoCoursHorsFraction) {
   IPtr<INotifieurDebutFinOperationCours> operation =
       TOperationUtilisateur::CreerNotifieurPourService(OU_Fractionnement, this);
-  TTransactionService transaction(this);
   ANoCoursDansFraction = ANoCoursHorsFraction = 0;
+  // The refusals below only read: they come before the transaction, which
+  // would roll back nothing (the placement asks many splits that are refused).
   VerifierDroit(DroitModifierCours());
   TypeCoursXi c;
   LireCours(ANumeroCours, &c);
@@ -500,10 +501,8 @@ IPtr<IResultat> TServiceCours::Fractionner(const uint32_t& ANumeroCours, const T
   else k = uint32_t(Nombre(x));
   if (x == 0) Refuser<TResultatBaseModificationHorsDomaine>();
   const uint64_t y = !c.coursMobile ? Potentiel64(c) : !Superposable(c) ? Cours64(c) : 0;
-  if (!Fractionnable(c, x, k)) {
-    transaction.Resultat = AdopterResultat(Nouveau<TResultatBaseFractionnementImpossible>());
-    return transaction.Resultat;
-  }
+  if (!Fractionnable(c, x, k)) return AdopterResultat(Nouveau<TResultatBaseFractionnementImpossible>());
+  TTransactionService transaction(this);
   FractionnerCours(ANumeroCours, x, k, ANoCoursDansFraction, ANoCoursHorsFraction);
   if (x & y) Refuser<TResultatBaseContexteIncorrect>();
   return nullptr;

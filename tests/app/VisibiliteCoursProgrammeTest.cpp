@@ -14,6 +14,7 @@
 #include "domain/sites/ServiceSite.h"
 #include "domain/sites/SingletonSites.h"
 #include "screens/courses/liste/InfosListeCours.h"
+#include "services/contrats/ServiceVT_Cours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 
 namespace vt::essai {
@@ -71,6 +72,31 @@ TEST_F(VisibiliteCoursProgramme, UnCoursCreeOuModifieEstFiltreAussitot) {
   c.duree = 3;
   ASSERT_FALSE(base_->TableParNom("COURS")->ModifierArticle(cours, &c));
   EXPECT_EQ(Lu(cours).filtre, 1);
+}
+
+// A resource added to a course or taken from it: the course's mark follows,
+// worked out once per change (the course's own change works it out).
+TEST_F(VisibiliteCoursProgramme, UneRessourceAjouteeOuRetireeRefaitLaMarqueUneFois) {
+  const uint32_t a = Professeur("A"), classe = Classe("6A");
+  ParametresUtilisateur().DefinirRessourcesVisualisables(1);
+  ModifierVisibiliteToutesMatieres(false);
+  ModifierVisibiliteDuGenre(TypeGenreRessource::Professeur, false);
+  ModifierVisibiliteDuGenre(TypeGenreRessource::Classe, true);
+  const uint32_t cours = CoursAPoser({a}, TD::Plage(1, 10), 2);
+  ASSERT_EQ(Lu(cours).filtre, 0);
+
+  IPtr<IServiceCours> service = ServiceCoursDeListe(Proxies());
+  uint32_t relation = 0;
+  const uint64_t avant = ActualisationsVisibilite().Nombre;
+  ASSERT_FALSE(service->CreerRelationCours(cours, classe, TD::Plage(1, 10), false, relation));
+  ASSERT_NE(relation, 0u);
+  // The course is written twice (the relation's stamp, then the service's
+  // own change of it), each working its mark out: the relation asks for none more.
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 2u);
+  EXPECT_EQ(Lu(cours).filtre, 1);  // the class is seen
+
+  ASSERT_FALSE(service->SupprimerRelationCours(relation, false));
+  EXPECT_EQ(Lu(cours).filtre, 0);
 }
 
 // The sites detail of a course without a site of its own: its rooms' sites

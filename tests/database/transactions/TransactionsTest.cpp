@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "BaseEssai.h"
 #include "database/network/NetNotifiantReseau.h"
@@ -269,6 +272,126 @@ TEST(Transactions, LaReprisedUneCommandeRejoueLeChangement) {
   IPtr<IResultat> erreur = creation.Traiter();
   ASSERT_TRUE(erreur);
   EXPECT_EQ(erreur->Message(), "TCommandeModificationArticle.Traiter : FNetDonnee non trouvée");
+}
+
+// A table's store joins the open transactions at its first change under them.
+struct BaseAPlusieursTables : BaseEssai {
+  explicit BaseAPlusieursTables(int nombre) {
+    for (int i = 0; i < nombre; ++i) {
+      auto* t = Nouveau<essai::TNetEssai>(base, "AUTRE" + std::to_string(i));
+      base->EnregistrerTable(t, "");
+      t->CreerStockage();
+      autres.push_back(t);
+    }
+  }
+  std::vector<essai::TNetEssai*> autres;
+};
+
+uint32_t Niveaux(const TNetXi* table) {
+  const TOldXi& o = ObjetXi(table->Xi());
+  return o.NiveauxSauves() + o.DebutsEnAttente();
+}
+
+TEST(Transactions, UneTableChangeeAuNiveauInterneSeRestaureAChaqueNiveau) {
+  BaseAPlusieursTables b(1);
+  essai::TNetEssai* autre = b.autres[0];
+  const uint32_t n = autre->Creer(1, "avant");
+  TNetTransaction* externe = b.base->DebuterTransaction();
+  b.table->Creer(5, "x");
+  // Untouched at the outer level, first changed at the inner one, rolled back there.
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  TypeEssaiXi xi = autre->Lire(n);
+  xi.s.code = 2;
+  EXPECT_FALSE(autre->ModifierArticle(n, &xi));
+  interne->Annuler();
+  EXPECT_EQ(autre->Lire(n).s.code, 1u);
+  // Changed again at a new inner level, committed there, then the outer level rolled back.
+  interne = b.base->DebuterTransaction();
+  xi.s.code = 3;
+  EXPECT_FALSE(autre->ModifierArticle(n, &xi));
+  EXPECT_NE(autre->Creer(4, "neuf"), 0u);
+  interne->Valider();
+  EXPECT_EQ(autre->Lire(n).s.code, 3u);
+  externe->Annuler();
+  EXPECT_EQ(autre->Lire(n).s.code, 1u);
+  EXPECT_EQ(XiNombre(autre->Xi()), 1u);
+  EXPECT_EQ(XiNombre(b.table->Xi()), 0u);
+  EXPECT_EQ(autre->CompteurIdent, 1u);
+  EXPECT_EQ(Niveaux(autre), 0u);
+  EXPECT_EQ(Niveaux(b.table), 0u);
+}
+
+TEST(Transactions, UneEcritureDirecteDansLeStockageEstAnnulee) {
+  BaseAPlusieursTables b(2);
+  essai::TNetEssai* autre = b.autres[1];
+  const uint32_t n = autre->Creer(1, "avant");
+  TNetTransaction* externe = b.base->DebuterTransaction();
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  // Written into the store, bypassing the table: no command, no publication.
+  TypeEssaiXi xi = autre->Lire(n);
+  xi.s.code = 9;
+  ASSERT_TRUE(XiModifierArticle(autre->Xi(), n, &xi));
+  xi.s.ident = 50;
+  xi.s.code = 10;
+  ASSERT_NE(XiAjouterDepuis(autre->Xi(), &xi), 0u);
+  EXPECT_EQ(interne->NombreCommandes(), 0);
+  interne->Valider();
+  EXPECT_EQ(autre->Lire(n).s.code, 9u);
+  externe->Annuler();
+  EXPECT_EQ(autre->Lire(n).s.code, 1u);
+  EXPECT_EQ(XiNombre(autre->Xi()), 1u);
+  // Outside any transaction a direct write stays.
+  xi = autre->Lire(n);
+  xi.s.code = 11;
+  ASSERT_TRUE(XiModifierArticle(autre->Xi(), n, &xi));
+  EXPECT_EQ(Niveaux(autre), 0u);
+  EXPECT_EQ(autre->Lire(n).s.code, 11u);
+}
+
+TEST(Transactions, LeCourantDUneTableChangeeEstReluApresAnnulation) {
+  BaseAPlusieursTables b(1);
+  essai::TNetEssai* autre = b.autres[0];
+  const uint32_t n = autre->Creer(1, "avant");
+  const uint32_t m = autre->Creer(2, "deux");
+  ASSERT_TRUE(XiLire(autre->Xi(), n));
+  TNetTransaction* t = b.base->DebuterTransaction();
+  TypeEssaiXi xi = autre->Lire(n);
+  std::memcpy(xi.s.nom, "apres\0\0", 8);
+  EXPECT_FALSE(autre->ModifierArticle(n, &xi));
+  ASSERT_TRUE(XiLire(autre->Xi(), n));
+  EXPECT_EQ(std::string(autre->Courant().s.nom, 5), "apres");
+  t->Annuler();
+  EXPECT_EQ(XiArticleCourant(autre->Xi()), n);
+  EXPECT_EQ(std::string(autre->Courant().s.nom, 5), "avant");
+  // A record created in the transaction and made current: none after the rollback.
+  t = b.base->DebuterTransaction();
+  const uint32_t c = autre->Creer(3, "neuf");
+  ASSERT_TRUE(XiLire(autre->Xi(), c));
+  EXPECT_FALSE(autre->SupprimerArticle(m));
+  t->Annuler();
+  EXPECT_EQ(XiArticleCourant(autre->Xi()), 0u);
+  EXPECT_EQ(autre->Courant().s.code, 0u);
+  EXPECT_EQ(XiNombre(autre->Xi()), 2u);
+}
+
+TEST(Transactions, SeulesLesTablesChangeesEntrentDansLaTransaction) {
+  BaseAPlusieursTables b(40);
+  essai::TNetEssai* touchee = b.autres[17];
+  TNetTransaction* externe = b.base->DebuterTransaction();
+  TNetTransaction* interne = b.base->DebuterTransaction();
+  EXPECT_NE(touchee->Creer(1, "a"), 0u);
+  auto ouvertes = [&] {
+    int n = Niveaux(b.table) != 0;
+    for (auto* t : b.autres) n += Niveaux(t) != 0;
+    return n;
+  };
+  EXPECT_EQ(ouvertes(), 1);
+  EXPECT_EQ(Niveaux(touchee), 2u);
+  interne->Valider();
+  EXPECT_EQ(Niveaux(touchee), 1u);
+  externe->Valider();
+  EXPECT_EQ(ouvertes(), 0);
+  EXPECT_EQ(XiNombre(touchee->Xi()), 1u);
 }
 
 TEST(Publisher, SujetsDesTables) {

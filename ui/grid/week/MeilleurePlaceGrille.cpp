@@ -231,7 +231,7 @@ TypeDomaineHebdomadaire TGrilleZoom::SemainesPossiblesPlace(uint32_t place) cons
 }
 
 void TGrilleZoom::CalculerValeursCandidat(uint32_t cours, uint32_t place, uint32_t duree) {
-  auto* base = dynamic_cast<TNetBaseTrans*>(BaseCourante());
+  auto* base = BaseTransactionnelle(BaseCourante());
   TypeCoursXi c{};
   if (!base || !XiCours || !TCours::Lire(cours, c) || duree == 0) return;
   TPositionXi position(XiCours);
