@@ -11,6 +11,7 @@
 #include "domain/textes/TextesCours.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 
@@ -30,11 +31,9 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* parent) : QDia
   aide->setWordWrap(true);
   racine->addWidget(aide);
   auto* ligne = new QHBoxLayout;
-  saisie_ = new QLineEdit(this);
-  saisie_->setObjectName("PanelSaisie");
+  saisie_ = Nomme(new QLineEdit(this), "PanelSaisie");
   saisie_->setMaxLength(LongueurNom);
-  choix_ = new QPushButton("...", this);
-  choix_->setObjectName("BtnSelectionGroupementCours");
+  choix_ = Nomme(new QPushButton("...", this), "BtnSelectionGroupementCours");
   ligne->addWidget(saisie_, 1);
   ligne->addWidget(choix_);
   racine->addLayout(ligne);

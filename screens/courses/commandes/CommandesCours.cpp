@@ -29,6 +29,7 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -374,8 +375,7 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
   auto* ligne = new QHBoxLayout;
   auto* aide = new QLabel(Q(CleNouvelEffectif), Client());
   aide->setObjectName("MsgAide");
-  panneau_ = new QLabel("-", Client());
-  panneau_->setObjectName("PanelSaisieEffectif");
+  panneau_ = Nomme(new QLabel("-", Client()), "PanelSaisieEffectif");
   QFont police("Arial");
   police.setBold(true);
   panneau_->setFont(police);

@@ -46,6 +46,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -214,8 +215,7 @@ void TFicheCreation::Construire() {
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
   // The help sheet on placement properties, its title as the hint.
-  aidePlacement_ = new TQLFlatBoutonImage(placement);
-  aidePlacement_->setObjectName("BtnAideProprietesPlacement");
+  aidePlacement_ = Nomme(new TQLFlatBoutonImage(placement), "BtnAideProprietesPlacement");
   aidePlacement_->ChargerPNG("MonsieurFiche");
   aidePlacement_->setFixedSize(18, 18);
   std::string titreAide;
@@ -264,8 +264,7 @@ void TFicheCreation::Construire() {
   // Weeks: one week-domain object whose rows follow the mobility, with the
   // calendar list (the period shortcuts of the chosen calendar) and the
   // button that opens the calendars.
-  domaine_ = new TQLSkinObjetDomaine(this);
-  domaine_->setObjectName("DomaineCreation");
+  domaine_ = Nomme(new TQLSkinObjetDomaine(this), "DomaineCreation");
   domaine_->SetOptionDomaine(OdEdition);
   domaine_->SetOrientationBoutons(ObDroite);
   domaine_->SetCellHint(true);

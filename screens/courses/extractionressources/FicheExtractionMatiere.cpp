@@ -15,6 +15,7 @@
 #include <set>
 
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -127,8 +128,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   auto* familles = new QVBoxLayout(panneauFamilles_);
   familles->setContentsMargins(0, 0, 0, 0);
   familles->addWidget(new QLabel(Q(extraction::SupConstFamilles), panneauFamilles_));
-  arbre_ = new QTreeWidget(panneauFamilles_);
-  arbre_->setObjectName("ChoixRubriquesTreeControl");
+  arbre_ = Nomme(new QTreeWidget(panneauFamilles_), "ChoixRubriquesTreeControl");
   arbre_->setHeaderHidden(true);
   arbre_->setMinimumWidth(200);
   for (const TypeFamilleExtraction& f : AppelerPort(port.Familles)) {

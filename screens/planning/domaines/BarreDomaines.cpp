@@ -9,6 +9,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -34,8 +35,7 @@ TBarreDomaines::TBarreDomaines(QWidget* parent, bool potentielAffiche)
   setObjectName("BarreDomaines");
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(0, 2, 0, 2);
-  objet_ = new TQLSkinObjetDomaine(this);
-  objet_->setObjectName("ObjetDomaine");
+  objet_ = Nomme(new TQLSkinObjetDomaine(this), "ObjetDomaine");
   objet_->SetOptionDomaine(OdEdition);
   objet_->SetOrientationBoutons(ObDroite);
   objet_->SetAfficherTotal(true);

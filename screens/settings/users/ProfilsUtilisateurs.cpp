@@ -7,6 +7,7 @@
 #include "base/users/Utilisateurs.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "screens/settings/rules/ReglesDroits.h"
@@ -192,8 +193,7 @@ void TFicheProfilsUtilisateurs::Construire() {
   titreListe->SetCaption(" " + Q(SupConstProfils_dutilisation2));
   titreListe->setFixedHeight(24);
   pileGauche->addWidget(titreListe);
-  liste_ = new TQLSkinListe(gauche);
-  liste_->setObjectName("ListeProfilsUtilisateurs");
+  liste_ = Nomme(new TQLSkinListe(gauche), "ListeProfilsUtilisateurs");
   pileGauche->addWidget(liste_, 1);
   rangee->addWidget(gauche);
 
@@ -202,17 +202,14 @@ void TFicheProfilsUtilisateurs::Construire() {
   auto* pileDroite = new QVBoxLayout(droite);
   pileDroite->setContentsMargins(0, 0, 0, 0);
   pileDroite->setSpacing(5);
-  titreDroits_ = new TQLSkinPanelTitre(droite);
-  titreDroits_->setObjectName("PanelTitreAutorisations");
+  titreDroits_ = Nomme(new TQLSkinPanelTitre(droite), "PanelTitreAutorisations");
   titreDroits_->setFixedHeight(24);
   pileDroite->addWidget(titreDroits_);
-  details_ = new QWidget(droite);
-  details_->setObjectName("PanelDetailsAutorisations");
+  details_ = Nomme(new QWidget(droite), "PanelDetailsAutorisations");
   auto* rangeeDetails = new QHBoxLayout(details_);
   rangeeDetails->setContentsMargins(0, 0, 0, 0);
   rangeeDetails->setSpacing(10);
-  categories_ = new TQLSkinListe(details_);
-  categories_->setObjectName("ListeCategorie");
+  categories_ = Nomme(new TQLSkinListe(details_), "ListeCategorie");
   categories_->setFixedWidth(170);
   rangeeDetails->addWidget(categories_, 0);
   auto* zoneGroupes = new QVBoxLayout;
