@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
@@ -37,6 +38,14 @@ TChangerProprietaire& ChangementProprietaire() {
   return changer;
 }
 
+void AjouterLigneProprietaire(QBoxLayout* colonne, QComboBox* combo) {
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), combo->parentWidget()));
+  ligne->addWidget(Nomme(combo, "ComboBoxProprietaire"), 1);
+  combo->setMinimumWidth(140);
+  colonne->addLayout(ligne);
+}
+
 TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, const std::string& proprietaireCourant,
                              QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(SupConstProprietaire2), ServicesApplicationToolkit().GetSkinData(1)),
@@ -44,13 +53,8 @@ TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, cons
       elements_(std::move(elements)) {
   PreparerFicheDialogue(*this, "FicheProprio");
   auto* colonne = new QVBoxLayout(Client());
-  auto* ligne = new QHBoxLayout;
-  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
   combo_ = new TQLbsSkinComboBox(Client());
-  combo_->setObjectName("ComboBoxProprietaire");
-  combo_->setMinimumWidth(140);
-  ligne->addWidget(combo_, 1);
-  colonne->addLayout(ligne);
+  AjouterLigneProprietaire(colonne, combo_);
   colonne->addLayout(LigneBoutonsSkinnes(
       Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler)}, {valider_, Q(ecrplacement::SupConstValider)}}));
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
