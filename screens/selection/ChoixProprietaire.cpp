@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -33,10 +34,7 @@ bool ChangerParLesServices(uint8_t genre, const std::vector<uint32_t>& elements,
 
 }  // namespace
 
-TChangerProprietaire& ChangementProprietaire() {
-  static TChangerProprietaire changer = ChangerParLesServices;
-  return changer;
-}
+VT_INSTANCE_STATIQUE_VALEUR(ChangementProprietaire, TChangerProprietaire, ChangerParLesServices)
 
 void AjouterLigneProprietaire(QBoxLayout* colonne, QComboBox* combo) {
   auto* ligne = new QHBoxLayout;
@@ -82,10 +80,7 @@ bool ChoisirProprietaire(const QWidget* controle, uint8_t genre, const std::vect
   return f.exec() == 1;
 }
 
-TPortsListeProprietaire& PortsListeProprietaire() {
-  static TPortsListeProprietaire ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsListeProprietaire, TPortsListeProprietaire)
 
 bool ARetrierApresProprietaire(uint8_t genre, uint32_t critere) {
   switch (genre) {

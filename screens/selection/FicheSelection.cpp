@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/selection/ControleNomme.h"
@@ -35,15 +36,9 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheSelection*& InstanceCourante() {
-  static TFicheSelection* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceCourante, TFicheSelection*, nullptr)
 
-bool& CtrlDesactivation() {
-  static bool ctrl = false;
-  return ctrl;
-}
+VT_INSTANCE_STATIQUE_VALEUR(CtrlDesactivation, bool, false)
 
 constexpr int32_t HauteurBoutons = 35;
 
@@ -71,10 +66,7 @@ void TQLSkinRadioButton::paintEvent(QPaintEvent* e) {
 
 // ---- Ports -----------------------------------------------------------------------------
 
-TPortsDialogues& PortsDialogues() {
-  static TPortsDialogues ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsDialogues, TPortsDialogues)
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/NombreSemainesEditeur.h"
@@ -106,10 +107,7 @@ const TypeChangementProprieteCours ChangementEffectif{CC_Eff, false, false};
 
 }  // namespace
 
-TPortsCommandesCours& PortsCommandesCours() {
-  static TPortsCommandesCours ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCommandesCours, TPortsCommandesCours)
 
 void InstallerCommandesCours() {
   TPortsCommandesCours& p = PortsCommandesCours();

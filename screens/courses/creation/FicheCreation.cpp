@@ -1,5 +1,6 @@
 #include "screens/courses/creation/FicheCreation.h"
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/DessinSiteCombo.h"
 
 #include <QApplication>
@@ -64,10 +65,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheCreation*& Ouverte() {
-  static TFicheCreation* ouverte = nullptr;
-  return ouverte;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Ouverte, TFicheCreation*, nullptr)
 
 // Remembered between two openings, changed only by "Créer".
 struct TChoixMemorises {
@@ -75,10 +73,7 @@ struct TChoixMemorises {
   uint32_t typologie = 0, ponderation = 0, site = 0;
   int modePeinture = 1;
 };
-TChoixMemorises& Memorises() {
-  static TChoixMemorises m;
-  return m;
-}
+VT_INSTANCE_STATIQUE(Memorises, TChoixMemorises)
 
 const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
     &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
@@ -117,10 +112,7 @@ D Verrouillees() {
 
 }  // namespace
 
-TypePortsCreation& PortsCreation() {
-  static TypePortsCreation ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCreation, TypePortsCreation)
 
 TFicheCreation* TFicheCreation::Instance() { return Ouverte(); }
 

@@ -25,6 +25,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/extraction/DessinPonderationCombo.h"
@@ -176,10 +177,7 @@ void RemplirListe(QListWidget* liste, const TPortsDialogueExtraction::TLignes& l
 
 }  // namespace
 
-TPortsDialogueExtraction& PortsDialogueExtraction() {
-  static TPortsDialogueExtraction ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsDialogueExtraction, TPortsDialogueExtraction)
 
 TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(Titre), ServicesApplicationToolkit().GetSkinData(1)) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
@@ -52,10 +53,7 @@ class TDelegueCouleurs : public QStyledItemDelegate {
 
 }  // namespace
 
-TypePortExtractionMatieres& PortExtractionMatieres() {
-  static TypePortExtractionMatieres port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortExtractionMatieres, TypePortExtractionMatieres)
 
 std::vector<std::pair<uint32_t, uint32_t>> CouleursDesMatieres(const std::vector<TypeMatiereListee>& matieres) {
   std::map<uint32_t, uint32_t> nombres;

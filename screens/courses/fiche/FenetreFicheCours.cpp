@@ -22,6 +22,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/fiche/ContourFicheCours.h"
@@ -54,10 +55,7 @@ namespace {
 constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
 constexpr int HauteurLigne = 15;
 
-TFicheCours*& Unique() {
-  static TFicheCours* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCours*, nullptr)
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -94,10 +92,7 @@ std::string LibelleRessource(uint32_t ressource) {
 
 }  // namespace
 
-TypePortLegendeFicheCours& PortLegendeFicheCours() {
-  static TypePortLegendeFicheCours port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortLegendeFicheCours, TypePortLegendeFicheCours)
 
 TFicheCours* TFicheCours::Instance(bool creer) {
   if (!Unique() && creer) Unique() = new TFicheCours();

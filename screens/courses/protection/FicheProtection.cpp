@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
@@ -34,10 +35,7 @@ uint8_t EtatCase(const QCheckBox& c) {
 
 }  // namespace
 
-TypePortProtection& PortProtection() {
-  static TypePortProtection port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortProtection, TypePortProtection)
 
 TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, bool creation, bool lectureSeule,
                                    const std::string& proprietaireParDefaut, QWidget* parent)

@@ -15,6 +15,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
@@ -57,10 +58,7 @@ const TChaineRessource N3{"EcrChoixAffichageNumeroOrdreSeanceDuoPromoProf", "par
 
 }  // namespace
 
-TPortsChoixAffichage& PortsChoixAffichage() {
-  static TPortsChoixAffichage ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsChoixAffichage, TPortsChoixAffichage)
 
 void InstallerChoixAffichage() {
   TPortsChoixAffichage& p = PortsChoixAffichage();

@@ -5,6 +5,7 @@
 
 #include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/AppelPort.h"
@@ -19,10 +20,7 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 
-QPointer<TBarreDomaines>& Principale() {
-  static QPointer<TBarreDomaines> barre;
-  return barre;
-}
+VT_INSTANCE_STATIQUE(Principale, QPointer<TBarreDomaines>)
 
 D SansVerrouillees() {
   const D verrouillees = AppelerPort(PortSaisieDomaines().SemainesVerrouillees);

@@ -13,6 +13,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ControleNomme.h"
@@ -65,10 +66,7 @@ void Hachurer(QPainter& p, const QRect& r, uint32_t couleur, int32_t decalage) {
 
 }  // namespace
 
-TypePortPanneauDisponibilites& PortPanneauDisponibilites() {
-  static TypePortPanneauDisponibilites port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortPanneauDisponibilites, TypePortPanneauDisponibilites)
 
 TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreListe, QWidget* parent)
     : QFrame(parent), genreListe_(genreListe) {

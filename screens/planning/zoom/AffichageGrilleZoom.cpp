@@ -19,6 +19,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
 #include "screens/selection/ControleNomme.h"
@@ -37,15 +38,9 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheAffichageGrilleZoom*& InstanceOuverte() {
-  static TFicheAffichageGrilleZoom* instance = nullptr;
-  return instance;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceOuverte, TFicheAffichageGrilleZoom*, nullptr)
 
-TFiltresZoom& FiltresDuRun() {
-  static TFiltresZoom filtres;
-  return filtres;
-}
+VT_INSTANCE_STATIQUE(FiltresDuRun, TFiltresZoom)
 
 int32_t LargeurEcranZoom(const QWidget* w) {
   if (PortZoom().LargeurEcran) return PortZoom().LargeurEcran();
@@ -133,10 +128,7 @@ bool ACoursNonPlaces(uint32_t ressource) {
   return false;
 }
 
-TPortZoom& PortZoom() {
-  static TPortZoom port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortZoom, TPortZoom)
 
 TFiltresZoom FiltresZoomUtilisateur() {
   return PortZoom().LireFiltres ? PortZoom().LireFiltres() : FiltresDuRun();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
@@ -28,15 +29,9 @@ std::string Majuscules(std::string texte) {
   return texte;
 }
 
-std::map<std::string, TFabriquePage>& Pages() {
-  static std::map<std::string, TFabriquePage> pages;
-  return pages;
-}
+VT_INSTANCE_STATIQUE(Pages, std::map<std::string, TFabriquePage>)
 
-TContexteArbres& Contexte() {
-  static TContexteArbres contexte;
-  return contexte;
-}
+VT_INSTANCE_STATIQUE(Contexte, TContexteArbres)
 
 bool Appeler(const std::function<bool()>& f) { return f && f(); }
 
