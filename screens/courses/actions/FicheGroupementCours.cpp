@@ -26,8 +26,7 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* parent) : QDia
   setObjectName("FicheSaisieGroupementCours");
   setWindowTitle(Q(SupConstGrouper_les_cours_selectionnes6));
   auto* racine = new QVBoxLayout(this);
-  auto* aide = new QLabel(Q(EcrSaisieGroupementCoursLabelAideCaption), this);
-  aide->setObjectName("LabelAide");
+  auto* aide = Nomme(new QLabel(Q(EcrSaisieGroupementCoursLabelAideCaption), this), "LabelAide");
   aide->setWordWrap(true);
   racine->addWidget(aide);
   auto* ligne = new QHBoxLayout;

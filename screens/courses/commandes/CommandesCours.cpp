@@ -371,8 +371,7 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
   PreparerFicheDialogue(*this, "FicheSaisieEffectifCours");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
-  auto* aide = new QLabel(Q(CleNouvelEffectif), Client());
-  aide->setObjectName("MsgAide");
+  auto* aide = Nomme(new QLabel(Q(CleNouvelEffectif), Client()), "MsgAide");
   panneau_ = Nomme(new QLabel("-", Client()), "PanelSaisieEffectif");
   QFont police("Arial");
   police.setBold(true);
@@ -385,10 +384,8 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
   ligne->addWidget(panneau_);
   colonne->addLayout(ligne);
   auto* boutons = new QHBoxLayout;
-  annuler_ = new QPushButton(Q(CleAnnuler), Client());
-  annuler_->setObjectName("BtnAnnuler");
-  valider_ = new QPushButton(Q(CleValider), Client());
-  valider_->setObjectName("BtnValider");
+  annuler_ = Nomme(new QPushButton(Q(CleAnnuler), Client()), "BtnAnnuler");
+  valider_ = Nomme(new QPushButton(Q(CleValider), Client()), "BtnValider");
   boutons->addWidget(annuler_);
   boutons->addWidget(valider_);
   colonne->addLayout(boutons);

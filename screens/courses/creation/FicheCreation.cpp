@@ -303,8 +303,7 @@ void TFicheCreation::Construire() {
   }
   pinceaux->addStretch(1);
   gg->addLayout(pinceaux);
-  grille_ = new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes);
-  grille_->setObjectName("GrilleCreation");
+  grille_ = Nomme(new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes), "GrilleCreation");
   grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille_->setSelectionMode(QAbstractItemView::NoSelection);
   grille_->verticalHeader()->setDefaultSectionSize(12);

@@ -205,8 +205,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     combo->setMinimumWidth(130);
     gc->addWidget(combo, ligne++, 1);
   }
-  auto* ayant = new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques);
-  ayant->setObjectName("PanelAuMoinsUnProf");
+  auto* ayant = Nomme(new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques), "PanelAuMoinsUnProf");
   gc->addWidget(ayant, ligne++, 0, 1, 2);
   auto* validation = new QIntValidator(0, 999, this);
   auMoinsProfs_ = Nomme(new QLineEdit("0", caracteristiques), "EditAuMoinsUnProf");
@@ -288,8 +287,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   };
   multi_->SurSuppression = [this](TQLSkinListe* l) { SupprimerLigneRubrique(multi_->IndiceListe(l)); };
   gm->addWidget(multi_, 1);
-  auMoinsUne_ = new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres);
-  auMoinsUne_->setObjectName("BtnRadioAuMoinsUneRessource");
+  auMoinsUne_ = Nomme(new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres), "BtnRadioAuMoinsUneRessource");
   toutes_ = Nomme(new QRadioButton(Q(RToutes), matieres), "BtnRadioToutesLesRessources");
   auMoinsUne_->setChecked(true);
   gm->addWidget(auMoinsUne_);
@@ -343,8 +341,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
   objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
-  auto* choixPlage = new QLabel(Q(LChoixPlage), client);
-  choixPlage->setObjectName("LabelChoixPlages");
+  auto* choixPlage = Nomme(new QLabel(Q(LChoixPlage), client), "LabelChoixPlages");
   droite->addWidget(choixPlage);
   grille_ = Nomme(new QTableWidget(client), "GrilleExtraction");
   grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);

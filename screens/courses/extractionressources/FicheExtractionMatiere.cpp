@@ -154,8 +154,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(new QLabel(Q(extraction::EcrExtMtCouleurs), Client()));
-  couleurs_ = new QTableWidget(int(tableCouleurs_.size()), 2, Client());
-  couleurs_->setObjectName("ListeCouleurs");
+  couleurs_ = Nomme(new QTableWidget(int(tableCouleurs_.size()), 2, Client()), "ListeCouleurs");
   couleurs_->setColumnWidth(0, 20);
   couleurs_->setColumnWidth(1, 190);
   couleurs_->horizontalHeader()->setVisible(false);
@@ -178,8 +177,8 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   haut->addLayout(droite);
   colonne->addLayout(haut, 1);
 
-  restriction_ = new QCheckBox(Q(extraction::EcrExtMtLimiterRechercheAuxMatieres), Client());
-  restriction_->setObjectName("BtnDepuisListeMatieres");
+  restriction_ = Nomme(new QCheckBox(Q(extraction::EcrExtMtLimiterRechercheAuxMatieres), Client()),
+                       "BtnDepuisListeMatieres");
   colonne->addWidget(restriction_);
   auto* bas = new QHBoxLayout;
   bas->addStretch(1);

@@ -39,6 +39,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -138,8 +139,7 @@ TFicheCours::TFicheCours(QWidget* parent)
   for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonLegende_, boutonFermer_}) tete->addWidget(b);
   racine->addLayout(tete);
 
-  auto* infos = new QWidget(this);
-  infos->setObjectName("Informations");
+  auto* infos = Nomme(new QWidget(this), "Informations");
   infos->setStyleSheet("#Informations { background: #5a7fa8; border-radius: 8px; } QLabel { color: white; }");
   auto* infosLayout = new QVBoxLayout(infos);
   infosLayout->setContentsMargins(6, 2, 6, 2);

@@ -155,8 +155,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
   auto* l = new QVBoxLayout(this);
   // The first and last days shown head the frame.
   l->addWidget(new TFicheParametresGrilleJours(this));
-  auto* jours = new QGroupBox(Q(DJours), this);
-  jours->setObjectName("PanelJours");
+  auto* jours = Nomme(new QGroupBox(Q(DJours), this), "PanelJours");
   panelJours_ = jours;
   auto* lj = new QVBoxLayout(jours);
   horizontaux_ = Nomme(new QRadioButton(Q(DHorizontaux), jours), "RadioBtnJoursHorizontaux");
@@ -180,8 +179,7 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
   });
   lj->addWidget(hint_);
   l->addWidget(jours);
-  auto* nombre = new QGroupBox(Q(DNombre), this);
-  nombre->setObjectName("PanelNombreJourMaximun");
+  auto* nombre = Nomme(new QGroupBox(Q(DNombre), this), "PanelNombreJourMaximun");
   panelNombre_ = nombre;
   nombre_ = Nomme(new QComboBox(nombre), "NombreJours");
   (new QVBoxLayout(nombre))->addWidget(nombre_);
@@ -210,8 +208,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   setObjectName("FicheChoixAffichageCoursOrdre");
   auto* principal = new QHBoxLayout(this);
 
-  auto* info = new QGroupBox(Q(GInfo), this);
-  info->setObjectName("GBInfo");
+  auto* info = Nomme(new QGroupBox(Q(GInfo), this), "GBInfo");
   auto* gi = new QGridLayout(info);
   gi->addWidget(new QLabel(Q(L1), info), 0, 0);
   combo_ = Nomme(new QComboBox(info), "ComboChoixRessource");
@@ -249,8 +246,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   principal->addWidget(info);
 
   auto* droite = new QVBoxLayout;
-  auto* couleur = new QGroupBox(Q(GCouleur), this);
-  couleur->setObjectName("GBCouleur");
+  auto* couleur = Nomme(new QGroupBox(Q(GCouleur), this), "GBCouleur");
   auto* gc = new QVBoxLayout(couleur);
   const TChaineRessource* textes[3] = {&CMatiere, &CTypologie, &CSite};
   const char* noms[3] = {"RadioBtnCouleurMatiere", "RadioBtnCouleurTypologie", "RadioBtnCouleurSite"};

@@ -109,8 +109,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDia
 void TFicheConfigurationPlanning::Construire() {
   if (construit_) return;
   construit_ = true;
-  auto* grille = new QWidget(onglets_);
-  grille->setObjectName("PanelConfigurationPlanningGrille");
+  auto* grille = Nomme(new QWidget(onglets_), "PanelConfigurationPlanningGrille");
   auto* lg = new QVBoxLayout(grille);
   const TFabriqueOngletGrille& fg = FabriqueOngletGrillePlanning();
   QWidget* cadreGrille = fg ? fg(grille, joursVisible_, nombreJoursVisible_) : nullptr;
