@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/PermissionsPDF.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
@@ -174,10 +175,7 @@ bool TPDFQuarlo::CreerDossier(std::string& dossier) {
 }
 
 namespace {
-TPDFQuarlo::TDialogueEnregistrer& Dialogue() {
-  static TPDFQuarlo::TDialogueEnregistrer dialogue;
-  return dialogue;
-}
+VT_INSTANCE_STATIQUE(Dialogue, TPDFQuarlo::TDialogueEnregistrer)
 
 bool DialogueParDefaut(std::string& fichier, const std::string& filtre, const std::string& titre,
                        const std::string& dossier, bool confirmer) {

@@ -3,16 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/object/InstanceStatique.h"
 #include "printing/rules/ExceptionsImpression.h"
 
 namespace vt {
 
 namespace {
 constexpr long double kPouce = 2.54L;
-std::unique_ptr<TConvertisseurUnitesImp>& Courant() {
-  static std::unique_ptr<TConvertisseurUnitesImp> courant;
-  return courant;
-}
+VT_INSTANCE_STATIQUE(Courant, std::unique_ptr<TConvertisseurUnitesImp>)
 }  // namespace
 
 int32_t ArrondiImp(long double valeur) {

@@ -13,6 +13,7 @@
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/Tableaux.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/traitements/TraitementsVT_Ponderation.h"
@@ -63,11 +64,9 @@ TFichePonderation::TFichePonderation(QWidget* parent)
   ligne->addWidget(new QLabel(Q(SupConstPonderation_4), Client()));
   auto* fraction = new QVBoxLayout;
   fraction->setSpacing(1);
-  numerateur_ = new TQLbsSkinEdit(Client());
-  numerateur_->setObjectName("PanelNumerateurSaisi");
+  numerateur_ = Nomme(new TQLbsSkinEdit(Client()), "PanelNumerateurSaisi");
   numerateur_->setMaxLength(6);
-  denominateur_ = new TQLbsSkinEdit(Client());
-  denominateur_->setObjectName("PanelDenominateurSaisi");
+  denominateur_ = Nomme(new TQLbsSkinEdit(Client()), "PanelDenominateurSaisi");
   denominateur_->setMaxLength(5);
   auto* barre = new QFrame(Client());
   barre->setFrameShape(QFrame::HLine);
@@ -76,21 +75,17 @@ TFichePonderation::TFichePonderation(QWidget* parent)
     fraction->addWidget(w);
   ligne->addLayout(fraction);
   ligne->addWidget(new QLabel("=", Client()));
-  decimale_ = new TQLbsSkinEdit(Client());
-  decimale_->setObjectName("PanelValeurDecimaleSaisie");
+  decimale_ = Nomme(new TQLbsSkinEdit(Client()), "PanelValeurDecimaleSaisie");
   decimale_->setMaxLength(7);
   ligne->addWidget(decimale_);
-  approche_ = new QLabel(Client());
-  approche_->setObjectName("LabelDrapeauValeurApprochee");
+  approche_ = Nomme(new QLabel(Client()), "LabelDrapeauValeurApprochee");
   ligne->addSpacing(-7);
   ligne->addWidget(approche_);
-  apercu_ = new QLabel(Client());
-  apercu_->setObjectName("PanelApercu");
+  apercu_ = Nomme(new QLabel(Client()), "PanelApercu");
   ligne->addWidget(apercu_);
   ligne->addStretch(1);
   colonne->addLayout(ligne);
-  equivalence_ = new QLabel(Client());
-  equivalence_->setObjectName("PanelEquivalence");
+  equivalence_ = Nomme(new QLabel(Client()), "PanelEquivalence");
   colonne->addWidget(equivalence_);
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler), "BtnAnnuler"},
                                                     {valider_, Q(ecrplacement::SupConstValider), "BtnValider"}}));

@@ -13,6 +13,7 @@
 #include "foundation/text/Textes.h"
 #include "foundation/values/Tableaux.h"
 #include "screens/curriculum/rules/SaisiePonderation.h"
+#include "screens/selection/EvenementsFiche.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
@@ -47,9 +48,7 @@ class TFichePonderation : public TQLSkinFormArrondie {
   TQLbsSkinButton* BtnValider() const { return valider_; }
   TQLbsSkinButton* BtnAnnuler() const { return annuler_; }
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  VT_EVENEMENTS_FICHE_SAISIE
 
  private:
   void Afficher();

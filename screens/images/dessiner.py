@@ -156,15 +156,21 @@ def cours_variable(x, y):
     return bloc_variable(x, y, 1, 2.5, 13, 11.5)
 
 
+def dans_un_cadre(x0, y0, x1, y1, trait, interieur):
+    """A box from (x0, y0) to (x1, y1) in a one-pixel frame of colour `trait`;
+    inside it, the layers `interieur` answers. Nothing outside the box."""
+    def dessin(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return []
+        if cadre(x, y, x0, y0, x1, y1, 1.0):
+            return [(trait, 1.0)]
+        return interieur(x, y)
+    return dessin
+
+
 def encadre(interieur):
     """A 12 x 12 picture in a thin grey frame on white, as the sheet's head shows it."""
-    def dessin(x, y):
-        if not (0 <= x <= 12 and 0 <= y <= 12):
-            return []
-        if cadre(x, y, 0, 0, 12, 12, 1.0):
-            return [(GRIS_FONCE, 1.0)]
-        return [(BLANC, 1.0)] + interieur(x, y)
-    return dessin
+    return dans_un_cadre(0, 0, 12, 12, GRIS_FONCE, lambda x, y: [(BLANC, 1.0)] + interieur(x, y))
 
 
 def lettre_m(x, y):
@@ -345,16 +351,12 @@ def pause_dejeuner(x, y):
 
 def deployer_detail(ouvert):
     """A framed box with a minus (components shown) or a plus (hidden)."""
-    def dessin(x, y):
-        if not (0.5 <= x <= 10.5 and 0.5 <= y <= 10.5):
-            return []
-        if cadre(x, y, 0.5, 0.5, 10.5, 10.5, 1.0):
-            return [(BLEU_FONCE, 1.0)]
+    def interieur(x, y):
         couches = [(BLANC, 1.0), ((200, 220, 245), 0.8 * (y - 1.5) / 8)]
         if (3 <= x <= 8 and 5 <= y <= 6) or (not ouvert and 5 <= x <= 6 and 3 <= y <= 8):
             couches.append((NOIR, 1.0))
         return couches
-    return dessin
+    return dans_un_cadre(0.5, 0.5, 10.5, 10.5, BLEU_FONCE, interieur)
 
 
 # Name, width, height, drawing.

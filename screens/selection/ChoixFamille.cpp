@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "foundation/object/InstanceStatique.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -77,8 +78,7 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
       genre_(genre),
       elements_(std::move(elements)) {
   PreparerFicheDialogue(*this, "FicheChoixFamille");
-  liste_ = new TQLSkinListe(Client());
-  liste_->setObjectName("ListeFamille");
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeFamille");
   liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
   liste_->Liste()->SetKvdOptions({TKvdOption::SansSelection});
   liste_->Liste()->SetOptions({TListOption::goFixedVertLine, TListOption::goFixedHorzLine, TListOption::goVertLine,
@@ -109,8 +109,7 @@ TFicheChoixFamille::TFicheChoixFamille(TypeGenreFamilles genre, std::vector<uint
   aucune_->setAlignment(Qt::AlignCenter);
   aucune_->setWordWrap(true);
   aucune_->hide();
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->setObjectName("BtnValider");
+  valider_ = Nomme(new TQLbsSkinButton(Client()), "BtnValider");
   valider_->SetCaption(Q(ecrplacement::SupConstValider));
   annuler_ = new TQLbsSkinButton(Client());
   annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));

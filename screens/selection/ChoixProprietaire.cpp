@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "foundation/object/InstanceStatique.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
@@ -32,9 +34,14 @@ bool ChangerParLesServices(uint8_t genre, const std::vector<uint32_t>& elements,
 
 }  // namespace
 
-TChangerProprietaire& ChangementProprietaire() {
-  static TChangerProprietaire changer = ChangerParLesServices;
-  return changer;
+VT_INSTANCE_STATIQUE_VALEUR(ChangementProprietaire, TChangerProprietaire, ChangerParLesServices)
+
+void AjouterLigneProprietaire(QBoxLayout* colonne, QComboBox* combo) {
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), combo->parentWidget()));
+  ligne->addWidget(Nomme(combo, "ComboBoxProprietaire"), 1);
+  combo->setMinimumWidth(140);
+  colonne->addLayout(ligne);
 }
 
 TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, const std::string& proprietaireCourant,
@@ -44,13 +51,8 @@ TFicheProprio::TFicheProprio(uint8_t genre, std::vector<uint32_t> elements, cons
       elements_(std::move(elements)) {
   PreparerFicheDialogue(*this, "FicheProprio");
   auto* colonne = new QVBoxLayout(Client());
-  auto* ligne = new QHBoxLayout;
-  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
   combo_ = new TQLbsSkinComboBox(Client());
-  combo_->setObjectName("ComboBoxProprietaire");
-  combo_->setMinimumWidth(140);
-  ligne->addWidget(combo_, 1);
-  colonne->addLayout(ligne);
+  AjouterLigneProprietaire(colonne, combo_);
   colonne->addLayout(LigneBoutonsSkinnes(
       Client(), {{annuler_, Q(ecrplacement::SupConstAnnuler)}, {valider_, Q(ecrplacement::SupConstValider)}}));
   connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
@@ -78,10 +80,7 @@ bool ChoisirProprietaire(const QWidget* controle, uint8_t genre, const std::vect
   return f.exec() == 1;
 }
 
-TPortsListeProprietaire& PortsListeProprietaire() {
-  static TPortsListeProprietaire ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsListeProprietaire, TPortsListeProprietaire)
 
 bool ARetrierApresProprietaire(uint8_t genre, uint32_t critere) {
   switch (genre) {

@@ -11,6 +11,8 @@
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QBoxLayout;
+class QComboBox;
 class QLabel;
 
 namespace vt {
@@ -19,6 +21,11 @@ class TQLbsSkinButton;
 class TQLbsSkinComboBox;
 
 VT_TEXTE(SupConstProprietaire2, "Propriétaire")
+
+// The owner row of this dialog and of the course protection sheet, added to
+// `colonne`: the caption, then `combo` named "ComboBoxProprietaire", at least
+// 140 wide, on the rest of the row. The caption has the combo's parent.
+void AjouterLigneProprietaire(QBoxLayout* colonne, QComboBox* combo);
 
 // Kinds of items: 0 subjects, 1 students, 2 other resources.
 enum : uint8_t { PR_Matieres = 0, PR_Eleves = 1, PR_Ressources = 2 };

@@ -6,6 +6,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/toolkit/legacy/Dialogue.h"
 
@@ -46,20 +47,17 @@ TFichePanelKVDMessage::TFichePanelKVDMessage(QWidget* parent) : TQLFrame(parent)
   conteneur_->setObjectName("ConteneurPanel");
   vueTexte_ = PanneauBlanc(conteneur_);
   vueTexte_->setObjectName("PanelTexteEtScrollBar");
-  barre_ = new QScrollBar(Qt::Vertical, vueTexte_);
-  barre_->setObjectName("ScrollBarPanel");
+  barre_ = Nomme(new QScrollBar(Qt::Vertical, vueTexte_), "ScrollBarPanel");
   barre_->hide();
   panelTexte_ = PanneauBlanc(vueTexte_);
   panelTexte_->setObjectName("PanelTexte");
-  titre_ = new QLabel(panelTexte_);
-  titre_->setObjectName("Titre");
+  titre_ = Nomme(new QLabel(panelTexte_), "Titre");
   QFont gras("Arial");
   gras.setPixelSize(12);
   gras.setBold(true);
   titre_->setFont(gras);
   titre_->setWordWrap(true);
-  texte_ = new QLabel(panelTexte_);
-  texte_->setObjectName("TexteMessage");
+  texte_ = Nomme(new QLabel(panelTexte_), "TexteMessage");
   QFont normal("Arial");
   normal.setPixelSize(12);
   texte_->setFont(normal);

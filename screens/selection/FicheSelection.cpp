@@ -8,8 +8,10 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
@@ -34,15 +36,9 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheSelection*& InstanceCourante() {
-  static TFicheSelection* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceCourante, TFicheSelection*, nullptr)
 
-bool& CtrlDesactivation() {
-  static bool ctrl = false;
-  return ctrl;
-}
+VT_INSTANCE_STATIQUE_VALEUR(CtrlDesactivation, bool, false)
 
 constexpr int32_t HauteurBoutons = 35;
 
@@ -70,10 +66,7 @@ void TQLSkinRadioButton::paintEvent(QPaintEvent* e) {
 
 // ---- Ports -----------------------------------------------------------------------------
 
-TPortsDialogues& PortsDialogues() {
-  static TPortsDialogues ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsDialogues, TPortsDialogues)
 
 namespace {
 
@@ -125,10 +118,8 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   police.setBold(true);
   setFont(police);
 
-  panelFiltres_ = new QWidget(Client());
-  panelFiltres_->setObjectName("PanelCheckBox");
-  extrait_ = new TQLSkinCheckBox(panelFiltres_);
-  extrait_->setObjectName("CheckBoxExtrait");
+  panelFiltres_ = Nomme(new QWidget(Client()), "PanelCheckBox");
+  extrait_ = Nomme(new TQLSkinCheckBox(panelFiltres_), "CheckBoxExtrait");
   extrait_->OnClick = [this](QObject*) {
     OptionsSelectionParGenre()[genre_].Extrait = extrait_->Checked() ? 1 : 0;
     // Another list: the groups open in the former one mean nothing.
@@ -142,10 +133,8 @@ TFicheSelection::TFicheSelection(QWidget* parent)
     p.setColor(QPalette::Window, QColor(160, 160, 160));
     (*s)->setPalette(p);
   }
-  totalementLibre_ = new TQLSkinRadioButton(panelFiltres_);
-  totalementLibre_->setObjectName("BtnTotalementLibre");
-  partiellementLibre_ = new TQLSkinRadioButton(panelFiltres_);
-  partiellementLibre_->setObjectName("BtnPartiellementLibre");
+  totalementLibre_ = Nomme(new TQLSkinRadioButton(panelFiltres_), "BtnTotalementLibre");
+  partiellementLibre_ = Nomme(new TQLSkinRadioButton(panelFiltres_), "BtnPartiellementLibre");
   for (auto* b : {totalementLibre_, partiellementLibre_})
     b->OnClick = [this, b](QObject*) {
       OptionsSelectionParGenre()[genre_].LibreTotalement = b == totalementLibre_ ? 1 : 0;
@@ -170,14 +159,11 @@ TFicheSelection::TFicheSelection(QWidget* parent)
     cases_[c]->OnClick = [this, c](QObject*) { FiltreChange(TypeCaseFiltre(c), cases_[c]->Checked()); };
   }
 
-  familles_ = new TQLSkinGroupBox(panelFiltres_);
-  familles_->setObjectName("GroupBoxFamilles");
+  familles_ = Nomme(new TQLSkinGroupBox(panelFiltres_), "GroupBoxFamilles");
   familles_->SetCaption(Q(EcrSelecFamilles));
-  toutes_ = new TQLSkinRadioButton(familles_);
-  toutes_->setObjectName("rbToutesLesRubriques");
+  toutes_ = Nomme(new TQLSkinRadioButton(familles_), "rbToutesLesRubriques");
   toutes_->SetCaption(Q(ChoixRubriquesToutesLesRubriques));
-  auMoinsUne_ = new TQLSkinRadioButton(familles_);
-  auMoinsUne_->setObjectName("rbAuMoinsUne");
+  auMoinsUne_ = Nomme(new TQLSkinRadioButton(familles_), "rbAuMoinsUne");
   auMoinsUne_->SetCaption(Q(ChoixRubriquesAuMoinsUne));
   for (auto* b : {toutes_, auMoinsUne_})
     b->OnClick = [this, b](QObject*) {
@@ -187,26 +173,21 @@ TFicheSelection::TFicheSelection(QWidget* parent)
       ouvertes_ = lignes_.RubriquesOuvertes(OptionsSelectionParGenre()[genre_].TriFamille != 0);
       Reinitialiser();
     };
-  arbre_ = new TQLSkinTreeControl(familles_);
-  arbre_->setObjectName("TreeCtrlChoixRubrique");
+  arbre_ = Nomme(new TQLSkinTreeControl(familles_), "TreeCtrlChoixRubrique");
   arbre_->SetAvecChoixReduction(true);
   arbre_->SetAvecScrollBarHorizontal(true);
   arbre_->Arbre()->viewport()->installEventFilter(this);
   familles_->hide();
 
-  panelTri_ = new QWidget(Client());
-  panelTri_->setObjectName("PanelTri");
-  labelMenu_ = new QLabel(panelTri_);
-  labelMenu_->setObjectName("LabelMenu");
+  panelTri_ = Nomme(new QWidget(Client()), "PanelTri");
+  labelMenu_ = Nomme(new QLabel(panelTri_), "LabelMenu");
   panelTri_->installEventFilter(this);
   labelMenu_->installEventFilter(this);
-  nouveau_ = new TQLbsSkinButton(Client());
-  nouveau_->setObjectName("PanelNouveau");
+  nouveau_ = Nomme(new TQLbsSkinButton(Client()), "PanelNouveau");
   nouveau_->SetCaption(Q(SupConstNouveau1));
   connect(nouveau_, &QAbstractButton::clicked, this, [this] { NouveauClic(); });
 
-  liste_ = new TQLSkinListe(Client());
-  liste_->setObjectName("ListeSelection");
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
   TKvdStringList* l = liste_->Liste();
   l->SetDefaultRowHeight(17);
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goRangeSelect,
@@ -231,11 +212,9 @@ TFicheSelection::TFicheSelection(QWidget* parent)
   };
 
   panelBoutons_ = new QWidget(Client());
-  valider_ = new TQLbsSkinButton(panelBoutons_);
-  valider_->setObjectName("BoutonValider");
+  valider_ = Nomme(new TQLbsSkinButton(panelBoutons_), "BoutonValider");
   valider_->SetCaption(Q(ecrplacement::SupConstValider));
-  annuler_ = new TQLbsSkinButton(panelBoutons_);
-  annuler_->setObjectName("BoutonAnnuler");
+  annuler_ = Nomme(new TQLbsSkinButton(panelBoutons_), "BoutonAnnuler");
   annuler_->SetCaption(Q(ecrplacement::SupConstAnnuler));
   connect(valider_, &QAbstractButton::clicked, this, [this] { ValiderClic(); });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { AnnulerClic(); });

@@ -18,7 +18,7 @@
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
-#include "foundation/text/Collation.h"
+#include "screens/selection/rules/RessourcesParNom.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
@@ -149,8 +149,7 @@ std::vector<TDiplomeSelection> DiplomesDeLaBase() {
     }
     noms.emplace_back(r.nom.Texte(), std::move(diplome));
   }
-  std::stable_sort(noms.begin(), noms.end(),
-                   [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
+  TrierParNom(noms);
   for (auto& n : noms) diplomes.push_back(std::move(n.second));
   return diplomes;
 }

@@ -9,8 +9,8 @@
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
-#include "foundation/text/Collation.h"
 #include "screens/selection/rules/RemplissageSelection.h"
+#include "screens/selection/rules/RessourcesParNom.h"
 
 namespace vt {
 
@@ -43,13 +43,7 @@ void PlacerSousLeursPartitions(std::vector<TArticleSelection>& articles) {
   {
     TCardinalDynArray diplomes;
     ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
-    std::vector<std::pair<std::string, uint32_t>> noms;
-    for (uint32_t d : diplomes) {
-      TypeRessourceXi r{};
-      if (TRessource::Lire(d, r)) noms.emplace_back(r.nom.Texte(), d);
-    }
-    std::stable_sort(noms.begin(), noms.end(),
-                     [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
+    const std::vector<std::pair<std::string, uint32_t>> noms = RessourcesParNom(diplomes);
     for (size_t i = 0; i < noms.size(); ++i) positions[noms[i].second] = int64_t(i) + 1;
   }
   TPositionXi position(XiRessource);

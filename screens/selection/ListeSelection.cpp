@@ -9,6 +9,7 @@
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Collation.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -83,18 +84,15 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent)
   auto* colonne = new QVBoxLayout(Client());
   colonne->setContentsMargins(0, 0, 0, 0);
   colonne->setSpacing(0);
-  memo_ = new TQLSkinMemo(Client());
-  memo_->setObjectName("MemoCommentaire");
+  memo_ = Nomme(new TQLSkinMemo(Client()), "MemoCommentaire");
   memo_->setReadOnly(true);
   memo_->setFocusPolicy(Qt::NoFocus);
   memo_->setFixedHeight(62);
   colonne->addWidget(memo_);
-  filtres_ = new QWidget(Client());
-  filtres_->setObjectName("PanelFiltre");
+  filtres_ = Nomme(new QWidget(Client()), "PanelFiltre");
   filtres_->setFixedHeight(79);
   colonne->addWidget(filtres_);
-  liste_ = new TQLSkinListe(Client());
-  liste_->setObjectName("ListeSelection");
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
   liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
   liste_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goFixedVertLine,
                                TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goThumbTracking});

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/PopupMenu.h"
@@ -51,8 +52,7 @@ TQLPopupMenu* TFicheSelection::ConstruireMenuOccupation() {
 
 void TFicheSelection::PlacerBoutonOccupation(const QRect& cellule) {
   if (!boutonOccupation_) {
-    boutonOccupation_ = new QToolButton(liste_->Liste()->viewport());
-    boutonOccupation_->setObjectName("BtnChoixOccupation");
+    boutonOccupation_ = Nomme(new QToolButton(liste_->Liste()->viewport()), "BtnChoixOccupation");
     boutonOccupation_->setArrowType(Qt::DownArrow);
     boutonOccupation_->setAutoRaise(true);
     boutonOccupation_->setFocusPolicy(Qt::NoFocus);

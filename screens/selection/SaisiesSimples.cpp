@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/SaisieNumerique.h"
@@ -50,8 +51,7 @@ TFicheMemo::TFicheMemo(QWidget* parent) : TQLSkinFormArrondie(parent, "", Servic
   colonne->setContentsMargins(8, 8, 8, 8);
   label_ = new QLabel(Client());
   colonne->addWidget(label_);
-  memo_ = new TQLSkinMemo(Client());
-  memo_->setObjectName("MemoTexte");
+  memo_ = Nomme(new TQLSkinMemo(Client()), "MemoTexte");
   memo_->installEventFilter(this);
   colonne->addWidget(memo_, 1);
   auto* bas = Boutons(Client(), annuler_, valider_);
@@ -121,8 +121,7 @@ TFicheTexteSkin::TFicheTexteSkin(QWidget* parent)
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   label_ = new QLabel(Client());
-  edit_ = new TQLbsSkinPasswordEdit(Client());
-  edit_->setObjectName("EditTexte");
+  edit_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "EditTexte");
   edit_->setEchoMode(QLineEdit::Password);
   ligne->addWidget(label_);
   ligne->addWidget(edit_);
@@ -160,8 +159,7 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(QWidget* parent)
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
   label_ = new QLabel(Client());
-  apport_ = new TQLbsSkinEdit(Client());
-  apport_->setObjectName("PanelApport");
+  apport_ = Nomme(new TQLbsSkinEdit(Client()), "PanelApport");
   apport_->setFixedWidth(70);
   apport_->installEventFilter(this);
   ligne->addWidget(label_);

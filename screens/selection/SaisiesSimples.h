@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/EvenementsFiche.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
@@ -91,9 +92,7 @@ class TFicheFenetreSaisie : public TQLSkinFormArrondie {
   // What Enter does in the value's entry: reads it (refusals are shown).
   void SaisieTerminee();
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  VT_EVENEMENTS_FICHE_SAISIE
 
  private:
   void Afficher();

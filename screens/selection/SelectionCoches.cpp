@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheDeLaListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -47,8 +48,7 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
   extrait_->setGeometry(4, 6, 250, 17);
   extrait_->OnClick = [this](QObject*) { Actualiser(); };
   colonne_->addWidget(entete_);
-  liste_ = new TQLSkinListe(Client());
-  liste_->setObjectName("ListeSelection");
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
   liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
   // The caller's columns have no titles.
   liste_->Liste()->SetFixedRows(0);
@@ -78,8 +78,7 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
 }
 
 void TFicheSelectionAvecCoche::CreerLabelTri() {
-  labelTri_ = new QLabel(Client());
-  labelTri_->setObjectName("LabelTri");
+  labelTri_ = Nomme(new QLabel(Client()), "LabelTri");
   labelTri_->setFixedHeight(21);
   labelTri_->installEventFilter(this);
   labelTri_->setCursor(Qt::PointingHandCursor);

@@ -8,6 +8,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -78,10 +79,7 @@ bool CoursFermeAUtilisateur(uint32_t cours) {
   return p ? p(cours) : CoursProtege(cours);
 }
 
-TPortActionsCours& PortActionsCours() {
-  static TPortActionsCours port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortActionsCours, TPortActionsCours)
 
 bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& donnes, TypeEnsembleEtatCours verrous) {
   if (donnes.Nombre == 0 || !XiCours) return false;

@@ -10,6 +10,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "foundation/values/Tableaux.h"
@@ -116,10 +117,7 @@ bool OterApresQuestion(const std::string& constat, const TChaineRessource& quest
 
 }  // namespace
 
-TPortAssociationProgramme& PortAssociationProgramme() {
-  static TPortAssociationProgramme port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortAssociationProgramme, TPortAssociationProgramme)
 
 int32_t NombreSeancesDuService(uint32_t matiere, uint32_t ressource, const TCardinalDynArray& publics) {
   if (!XiCours) return 0;

@@ -12,6 +12,7 @@
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/Confirmation.h"
+#include "screens/selection/ControleNomme.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
@@ -25,8 +26,7 @@ void AjouterValiderAnnuler(QDialog& dialogue, QBoxLayout& racine, const char* no
                            QPushButton*& annuler) {
   auto* bas = new QHBoxLayout;
   bas->addStretch();
-  valider = new QPushButton(Q(ecrplacement::SupConstValider), &dialogue);
-  valider->setObjectName("BtnValider");
+  valider = Nomme(new QPushButton(Q(ecrplacement::SupConstValider), &dialogue), "BtnValider");
   annuler = new QPushButton(Q(ecrplacement::SupConstAnnuler), &dialogue);
   annuler->setObjectName(nomAnnuler);
   bas->addWidget(valider);

@@ -11,6 +11,7 @@
 #include "domain/textes/TextesCours.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 
@@ -25,16 +26,13 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* parent) : QDia
   setObjectName("FicheSaisieGroupementCours");
   setWindowTitle(Q(SupConstGrouper_les_cours_selectionnes6));
   auto* racine = new QVBoxLayout(this);
-  auto* aide = new QLabel(Q(EcrSaisieGroupementCoursLabelAideCaption), this);
-  aide->setObjectName("LabelAide");
+  auto* aide = Nomme(new QLabel(Q(EcrSaisieGroupementCoursLabelAideCaption), this), "LabelAide");
   aide->setWordWrap(true);
   racine->addWidget(aide);
   auto* ligne = new QHBoxLayout;
-  saisie_ = new QLineEdit(this);
-  saisie_->setObjectName("PanelSaisie");
+  saisie_ = Nomme(new QLineEdit(this), "PanelSaisie");
   saisie_->setMaxLength(LongueurNom);
-  choix_ = new QPushButton("...", this);
-  choix_->setObjectName("BtnSelectionGroupementCours");
+  choix_ = Nomme(new QPushButton("...", this), "BtnSelectionGroupementCours");
   ligne->addWidget(saisie_, 1);
   ligne->addWidget(choix_);
   racine->addLayout(ligne);

@@ -5,6 +5,7 @@
 
 #include "domain/acces/AccesCours.h"
 #include "domain/placement/Placement.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
@@ -245,10 +246,7 @@ std::vector<uint32_t> CouleursBandesRegroupement(const std::vector<uint32_t>& re
   return couleurs;
 }
 
-TPortsCellulesCours& PortsCellulesCours() {
-  static TPortsCellulesCours ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCellulesCours, TPortsCellulesCours)
 
 TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const TypeContexteCelluleCours& x) {
   const TPortsCellulesCours& p = PortsCellulesCours();

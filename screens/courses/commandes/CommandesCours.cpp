@@ -14,6 +14,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/services/TraitementsCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/NombreSemainesEditeur.h"
@@ -29,6 +30,7 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -105,10 +107,7 @@ const TypeChangementProprieteCours ChangementEffectif{CC_Eff, false, false};
 
 }  // namespace
 
-TPortsCommandesCours& PortsCommandesCours() {
-  static TPortsCommandesCours ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCommandesCours, TPortsCommandesCours)
 
 void InstallerCommandesCours() {
   TPortsCommandesCours& p = PortsCommandesCours();
@@ -372,10 +371,8 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
   PreparerFicheDialogue(*this, "FicheSaisieEffectifCours");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;
-  auto* aide = new QLabel(Q(CleNouvelEffectif), Client());
-  aide->setObjectName("MsgAide");
-  panneau_ = new QLabel("-", Client());
-  panneau_->setObjectName("PanelSaisieEffectif");
+  auto* aide = Nomme(new QLabel(Q(CleNouvelEffectif), Client()), "MsgAide");
+  panneau_ = Nomme(new QLabel("-", Client()), "PanelSaisieEffectif");
   QFont police("Arial");
   police.setBold(true);
   panneau_->setFont(police);
@@ -387,10 +384,8 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
   ligne->addWidget(panneau_);
   colonne->addLayout(ligne);
   auto* boutons = new QHBoxLayout;
-  annuler_ = new QPushButton(Q(CleAnnuler), Client());
-  annuler_->setObjectName("BtnAnnuler");
-  valider_ = new QPushButton(Q(CleValider), Client());
-  valider_->setObjectName("BtnValider");
+  annuler_ = Nomme(new QPushButton(Q(CleAnnuler), Client()), "BtnAnnuler");
+  valider_ = Nomme(new QPushButton(Q(CleValider), Client()), "BtnValider");
   boutons->addWidget(annuler_);
   boutons->addWidget(valider_);
   colonne->addLayout(boutons);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/actions/PlacementCours.h"
@@ -66,10 +67,7 @@ bool ExtraireDesBlocsSelonMode(TypeModeExtraction mode) {
 
 // The exchangeable courses' entry: offered while the sheet holds one
 // course that is no father.
-QPointer<QAction>& EntreePermutables() {
-  static QPointer<QAction> entree;
-  return entree;
-}
+VT_INSTANCE_STATIQUE(EntreePermutables, QPointer<QAction>)
 
 void Conclure() {
   if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();

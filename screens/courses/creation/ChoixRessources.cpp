@@ -11,6 +11,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/SemainesLibres.h"
 #include "screens/courses/creation/OutilsRubriques.h"
 #include "screens/courses/creation/VolumesRessource.h"
@@ -307,10 +308,7 @@ std::function<std::string(uint32_t)>& PortTexteOccupationSalle() {
   return texte;
 }
 
-TChoixRessources& PortChoixRessources() {
-  static TChoixRessources choix = ChoisirRessourcesDansSelection;
-  return choix;
-}
+VT_INSTANCE_STATIQUE_VALEUR(PortChoixRessources, TChoixRessources, ChoisirRessourcesDansSelection)
 
 std::vector<TypeRessourceChoisie> ChoisirRessources(G genre, bool multi, const QRect& ancre) {
   return PortChoixRessources() ? PortChoixRessources()(genre, multi, ancre) : std::vector<TypeRessourceChoisie>{};

@@ -1,5 +1,6 @@
 #include "screens/courses/creation/FicheCreation.h"
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/DessinSiteCombo.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -63,10 +65,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheCreation*& Ouverte() {
-  static TFicheCreation* ouverte = nullptr;
-  return ouverte;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Ouverte, TFicheCreation*, nullptr)
 
 // Remembered between two openings, changed only by "Créer".
 struct TChoixMemorises {
@@ -74,10 +73,7 @@ struct TChoixMemorises {
   uint32_t typologie = 0, ponderation = 0, site = 0;
   int modePeinture = 1;
 };
-TChoixMemorises& Memorises() {
-  static TChoixMemorises m;
-  return m;
-}
+VT_INSTANCE_STATIQUE(Memorises, TChoixMemorises)
 
 const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
     &FicheCours_SupConstMatieres2, &FicheCours_SupConstEnseignants1, &FicheCours_SupConstRegroupements1,
@@ -116,10 +112,7 @@ D Verrouillees() {
 
 }  // namespace
 
-TypePortsCreation& PortsCreation() {
-  static TypePortsCreation ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCreation, TypePortsCreation)
 
 TFicheCreation* TFicheCreation::Instance() { return Ouverte(); }
 
@@ -214,8 +207,7 @@ void TFicheCreation::Construire() {
   gp->addWidget(cumulables_, 2, 1);
   gp->addWidget(nonPlacable_, 3, 0, 1, 2);
   // The help sheet on placement properties, its title as the hint.
-  aidePlacement_ = new TQLFlatBoutonImage(placement);
-  aidePlacement_->setObjectName("BtnAideProprietesPlacement");
+  aidePlacement_ = Nomme(new TQLFlatBoutonImage(placement), "BtnAideProprietesPlacement");
   aidePlacement_->ChargerPNG("MonsieurFiche");
   aidePlacement_->setFixedSize(18, 18);
   std::string titreAide;
@@ -264,8 +256,7 @@ void TFicheCreation::Construire() {
   // Weeks: one week-domain object whose rows follow the mobility, with the
   // calendar list (the period shortcuts of the chosen calendar) and the
   // button that opens the calendars.
-  domaine_ = new TQLSkinObjetDomaine(this);
-  domaine_->setObjectName("DomaineCreation");
+  domaine_ = Nomme(new TQLSkinObjetDomaine(this), "DomaineCreation");
   domaine_->SetOptionDomaine(OdEdition);
   domaine_->SetOrientationBoutons(ObDroite);
   domaine_->SetCellHint(true);
@@ -312,8 +303,7 @@ void TFicheCreation::Construire() {
   }
   pinceaux->addStretch(1);
   gg->addLayout(pinceaux);
-  grille_ = new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes);
-  grille_->setObjectName("GrilleCreation");
+  grille_ = Nomme(new QTableWidget(int(PlacesParJour()), NombreJours(), contraintes), "GrilleCreation");
   grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille_->setSelectionMode(QAbstractItemView::NoSelection);
   grille_->verticalHeader()->setDefaultSectionSize(12);

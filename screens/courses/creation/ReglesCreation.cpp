@@ -14,6 +14,7 @@
 #include "domain/occupation/Occupation.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/verification/GroupesDuCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/Accesseurs.h"
 #include "screens/courses/creation/OutilsRubriques.h"
 #include "services/contrats/ServiceVT_Cours.h"
@@ -220,10 +221,7 @@ std::string MemoStocke(const std::string& texte) {
   return m;
 }
 
-TypeSuitesCreation& SuitesCreation() {
-  static TypeSuitesCreation suites;
-  return suites;
-}
+VT_INSTANCE_STATIQUE(SuitesCreation, TypeSuitesCreation)
 
 void InstallerSuitesCreation() {
   TypeSuitesCreation& s = SuitesCreation();

@@ -25,6 +25,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/extraction/DessinPonderationCombo.h"
@@ -32,6 +33,7 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
@@ -175,10 +177,7 @@ void RemplirListe(QListWidget* liste, const TPortsDialogueExtraction::TLignes& l
 
 }  // namespace
 
-TPortsDialogueExtraction& PortsDialogueExtraction() {
-  static TPortsDialogueExtraction ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsDialogueExtraction, TPortsDialogueExtraction)
 
 TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(Titre), ServicesApplicationToolkit().GetSkinData(1)) {
@@ -194,15 +193,11 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* gauche = new QVBoxLayout;
   auto* caracteristiques = new QGroupBox(Q(GCaracteristiques), client);
   auto* gc = new QGridLayout(caracteristiques);
-  ponderation_ = new QComboBox(caracteristiques);
-  ponderation_->setObjectName("ComboPonderation");
+  ponderation_ = Nomme(new QComboBox(caracteristiques), "ComboPonderation");
   ponderation_->setItemDelegate(new TDessinPonderationCombo(ponderation_));
-  duree_ = new QComboBox(caracteristiques);
-  duree_->setObjectName("ComboDuree");
-  proprietaire_ = new QComboBox(caracteristiques);
-  proprietaire_->setObjectName("ComboProprietaire");
-  accessible_ = new QComboBox(caracteristiques);
-  accessible_->setObjectName("ComboAccessibleA");
+  duree_ = Nomme(new QComboBox(caracteristiques), "ComboDuree");
+  proprietaire_ = Nomme(new QComboBox(caracteristiques), "ComboProprietaire");
+  accessible_ = Nomme(new QComboBox(caracteristiques), "ComboAccessibleA");
   int ligne = 0;
   for (auto [texte, combo] : {std::pair{&LPonderation, ponderation_}, std::pair{&LDuree, duree_},
                               std::pair{&LProprietaire, proprietaire_}, std::pair{&LAccessible, accessible_}}) {
@@ -210,15 +205,12 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
     combo->setMinimumWidth(130);
     gc->addWidget(combo, ligne++, 1);
   }
-  auto* ayant = new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques);
-  ayant->setObjectName("PanelAuMoinsUnProf");
+  auto* ayant = Nomme(new QLabel(Q(LCoursAyant) + " " + Q(LAuMoins), caracteristiques), "PanelAuMoinsUnProf");
   gc->addWidget(ayant, ligne++, 0, 1, 2);
   auto* validation = new QIntValidator(0, 999, this);
-  auMoinsProfs_ = new QLineEdit("0", caracteristiques);
-  auMoinsProfs_->setObjectName("EditAuMoinsUnProf");
+  auMoinsProfs_ = Nomme(new QLineEdit("0", caracteristiques), "EditAuMoinsUnProf");
   auMoinsProfs_->setValidator(validation);
-  auMoinsClasses_ = new QLineEdit("0", caracteristiques);
-  auMoinsClasses_->setObjectName("EditAuMoinsUneClasse");
+  auMoinsClasses_ = Nomme(new QLineEdit("0", caracteristiques), "EditAuMoinsUneClasse");
   auMoinsClasses_->setValidator(validation);
   // Enter validates the count and leaves the field for its group.
   for (QLineEdit* champ : {auMoinsProfs_, auMoinsClasses_})
@@ -280,8 +272,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   auto* milieu = new QVBoxLayout;
   auto* matieres = new QGroupBox(Q(GMatieres), client);
   auto* gm = new QVBoxLayout(matieres);
-  multi_ = new TQLMultiListes(matieres);
-  multi_->setObjectName("MultiListesExtraction");
+  multi_ = Nomme(new TQLMultiListes(matieres), "MultiListesExtraction");
   multi_->SetListCount(NombreListesRubriques);
   multi_->SetColCount(2);
   multi_->SupprimerColonnes();
@@ -296,10 +287,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   };
   multi_->SurSuppression = [this](TQLSkinListe* l) { SupprimerLigneRubrique(multi_->IndiceListe(l)); };
   gm->addWidget(multi_, 1);
-  auMoinsUne_ = new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres);
-  auMoinsUne_->setObjectName("BtnRadioAuMoinsUneRessource");
-  toutes_ = new QRadioButton(Q(RToutes), matieres);
-  toutes_->setObjectName("BtnRadioToutesLesRessources");
+  auMoinsUne_ = Nomme(new QRadioButton(Q(RAuMoinsUne) + " " + Q(RRessource), matieres), "BtnRadioAuMoinsUneRessource");
+  toutes_ = Nomme(new QRadioButton(Q(RToutes), matieres), "BtnRadioToutesLesRessources");
   auMoinsUne_->setChecked(true);
   gm->addWidget(auMoinsUne_);
   gm->addWidget(toutes_);
@@ -334,13 +323,11 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
 
   // Right: the period and the place grid, the buttons.
   auto* droite = new QVBoxLayout;
-  periodeTexte_ = new QLabel(client);
-  periodeTexte_->setObjectName("LabelPeriode");
+  periodeTexte_ = Nomme(new QLabel(client), "LabelPeriode");
   pile->addWidget(periodeTexte_);
   // The period in its week-domain object: the calendars' period buttons on
   // the right, each week's dates as its hint.
-  objetDomaine_ = new TQLSkinObjetDomaine(client);
-  objetDomaine_->setObjectName("DomaineExtraction");
+  objetDomaine_ = Nomme(new TQLSkinObjetDomaine(client), "DomaineExtraction");
   objetDomaine_->SetOptionDomaine(OdEdition);
   objetDomaine_->SetOrientationBoutons(ObDroite);
   objetDomaine_->SetCellHint(true);
@@ -354,21 +341,17 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   objetDomaine_->SurPostModificationDomaine = [this](QObject*, int32_t) { SetPeriode(domaine_->Domaine().Semaines()); };
   objetDomaine_->setMinimumSize(760, 50);
   pile->addWidget(objetDomaine_);
-  auto* choixPlage = new QLabel(Q(LChoixPlage), client);
-  choixPlage->setObjectName("LabelChoixPlages");
+  auto* choixPlage = Nomme(new QLabel(Q(LChoixPlage), client), "LabelChoixPlages");
   droite->addWidget(choixPlage);
-  grille_ = new QTableWidget(client);
-  grille_->setObjectName("GrilleExtraction");
+  grille_ = Nomme(new QTableWidget(client), "GrilleExtraction");
   grille_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grille_->setSelectionMode(QAbstractItemView::NoSelection);
   grille_->verticalHeader()->setDefaultSectionSize(14);
   grille_->horizontalHeader()->setDefaultSectionSize(34);
   grille_->viewport()->installEventFilter(this);
   droite->addWidget(grille_, 1);
-  chevauchant_ = new QRadioButton(Q(RChevauchant), client);
-  chevauchant_->setObjectName("RBChevauchePlage");
-  dansPlage_ = new QRadioButton(Q(RDansPlage), client);
-  dansPlage_->setObjectName("RBDansPlage");
+  chevauchant_ = Nomme(new QRadioButton(Q(RChevauchant), client), "RBChevauchePlage");
+  dansPlage_ = Nomme(new QRadioButton(Q(RDansPlage), client), "RBDansPlage");
   chevauchant_->setChecked(true);
   droite->addWidget(chevauchant_);
   droite->addWidget(dansPlage_);

@@ -20,6 +20,7 @@
 #include "domain/sites/SingletonSites.h"
 #include "data/relations/ParcoursCours.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
@@ -80,10 +81,7 @@ uint32_t SiteEtSallesDuCours(uint32_t cours, uint64_t semaines, bool& coherent, 
 
 // The criteria sheet: the subjects and resources the planner chose, edited
 // by the course-sheet editing while the dialog works.
-TypeFicheCours& FicheCriteresExtraction() {
-  static TypeFicheCours fiche;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE(FicheCriteresExtraction, TypeFicheCours)
 
 std::set<uint32_t> ElementsChoisis(bool matieres) {
   std::set<uint32_t> r;

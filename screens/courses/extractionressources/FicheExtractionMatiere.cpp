@@ -14,7 +14,9 @@
 #include <map>
 #include <set>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -51,10 +53,7 @@ class TDelegueCouleurs : public QStyledItemDelegate {
 
 }  // namespace
 
-TypePortExtractionMatieres& PortExtractionMatieres() {
-  static TypePortExtractionMatieres port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortExtractionMatieres, TypePortExtractionMatieres)
 
 std::vector<std::pair<uint32_t, uint32_t>> CouleursDesMatieres(const std::vector<TypeMatiereListee>& matieres) {
   std::map<uint32_t, uint32_t> nombres;
@@ -127,8 +126,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   auto* familles = new QVBoxLayout(panneauFamilles_);
   familles->setContentsMargins(0, 0, 0, 0);
   familles->addWidget(new QLabel(Q(extraction::SupConstFamilles), panneauFamilles_));
-  arbre_ = new QTreeWidget(panneauFamilles_);
-  arbre_->setObjectName("ChoixRubriquesTreeControl");
+  arbre_ = Nomme(new QTreeWidget(panneauFamilles_), "ChoixRubriquesTreeControl");
   arbre_->setHeaderHidden(true);
   arbre_->setMinimumWidth(200);
   for (const TypeFamilleExtraction& f : AppelerPort(port.Familles)) {
@@ -156,8 +154,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
 
   auto* droite = new QVBoxLayout;
   droite->addWidget(new QLabel(Q(extraction::EcrExtMtCouleurs), Client()));
-  couleurs_ = new QTableWidget(int(tableCouleurs_.size()), 2, Client());
-  couleurs_->setObjectName("ListeCouleurs");
+  couleurs_ = Nomme(new QTableWidget(int(tableCouleurs_.size()), 2, Client()), "ListeCouleurs");
   couleurs_->setColumnWidth(0, 20);
   couleurs_->setColumnWidth(1, 190);
   couleurs_->horizontalHeader()->setVisible(false);
@@ -180,8 +177,8 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
   haut->addLayout(droite);
   colonne->addLayout(haut, 1);
 
-  restriction_ = new QCheckBox(Q(extraction::EcrExtMtLimiterRechercheAuxMatieres), Client());
-  restriction_->setObjectName("BtnDepuisListeMatieres");
+  restriction_ = Nomme(new QCheckBox(Q(extraction::EcrExtMtLimiterRechercheAuxMatieres), Client()),
+                       "BtnDepuisListeMatieres");
   colonne->addWidget(restriction_);
   auto* bas = new QHBoxLayout;
   bas->addStretch(1);

@@ -22,6 +22,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/ModificationFiche.h"
 #include "screens/courses/fiche/ContourFicheCours.h"
@@ -38,6 +39,7 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -54,10 +56,7 @@ namespace {
 constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
 constexpr int HauteurLigne = 15;
 
-TFicheCours*& Unique() {
-  static TFicheCours* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCours*, nullptr)
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -94,10 +93,7 @@ std::string LibelleRessource(uint32_t ressource) {
 
 }  // namespace
 
-TypePortLegendeFicheCours& PortLegendeFicheCours() {
-  static TypePortLegendeFicheCours port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortLegendeFicheCours, TypePortLegendeFicheCours)
 
 TFicheCours* TFicheCours::Instance(bool creer) {
   if (!Unique() && creer) Unique() = new TFicheCours();
@@ -143,8 +139,7 @@ TFicheCours::TFicheCours(QWidget* parent)
   for (QToolButton* b : {boutonMemo_, boutonMail_, boutonSMS_, boutonEtendre_, boutonLegende_, boutonFermer_}) tete->addWidget(b);
   racine->addLayout(tete);
 
-  auto* infos = new QWidget(this);
-  infos->setObjectName("Informations");
+  auto* infos = Nomme(new QWidget(this), "Informations");
   infos->setStyleSheet("#Informations { background: #5a7fa8; border-radius: 8px; } QLabel { color: white; }");
   auto* infosLayout = new QVBoxLayout(infos);
   infosLayout->setContentsMargins(6, 2, 6, 2);

@@ -1,6 +1,7 @@
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 
 #include "data/fiche/Rubriques.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/VolumesRessource.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
@@ -22,10 +23,7 @@ uint8_t GenreListeDeCategorie(int categorie) {
 
 }  // namespace
 
-TypeSourcesHintSemaine& SourcesHintSemaine() {
-  static TypeSourcesHintSemaine sources{SemaineAvecJourFerie, VolumeRessourceSemaine};
-  return sources;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SourcesHintSemaine, TypeSourcesHintSemaine, SemaineAvecJourFerie, VolumeRessourceSemaine)
 
 std::string HintSemaineFiche(const std::string& libelleSemaine, int categorie, uint32_t ressource, int semaine,
                              bool ficheVisible) {

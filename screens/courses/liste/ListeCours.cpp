@@ -1,5 +1,6 @@
 #include "screens/courses/liste/ListeCours.h"
 
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/Curseurs.h"
 
 #include <QApplication>
@@ -83,12 +84,10 @@ TypeConditionsColonnesCours ConditionsListeCours() {
 TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheListeCours2");
   InstanceListe() = this;
-  titre_ = new TQLSkinPanelTitre(this);
-  titre_->setObjectName("PanelTitreCours");
+  titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitreCours");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
   titre_->SetCaption(Q(SupConstCoursListe));
-  liste_ = new TQLSkinListe(this);
-  liste_->setObjectName("ListeCours");
+  liste_ = Nomme(new TQLSkinListe(this), "ListeCours");
   liste_->SetHintBoutonCle(Q(SupConstPersonnaliserLesColonnesDeLaListe));
   liste_->SetAvecBouton(TBoutonListe::Cle, true);
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) { EditerColonnes(); };

@@ -1,5 +1,6 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/CrochetsEcrans.h"
 
 #include <QIcon>
@@ -283,10 +284,7 @@ void TFicheDetailPlaceCours::AjusterHauteursLignes(int largeur) {
   }
 }
 
-TypeEditionDetailPlaceCours& EditionDetailPlaceCours() {
-  static TypeEditionDetailPlaceCours edition;
-  return edition;
-}
+VT_INSTANCE_STATIQUE(EditionDetailPlaceCours, TypeEditionDetailPlaceCours)
 
 void TFicheDetailPlaceCours::Modifier(int ligne, int colonne) {
   if (ligne < 0 || size_t(ligne) >= lignes_.size() || colonne < 0 || colonne >= NombreColonnes) return;

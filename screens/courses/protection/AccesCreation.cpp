@@ -1,13 +1,11 @@
 #include "screens/courses/protection/AccesCreation.h"
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/protection/FicheProtection.h"
 
 namespace vt {
 
-TypeAccesCreation& AccesCreationPrepare() {
-  static TypeAccesCreation prepare;
-  return prepare;
-}
+VT_INSTANCE_STATIQUE(AccesCreationPrepare, TypeAccesCreation)
 
 void OublierAccesCreation() { AccesCreationPrepare() = {}; }
 

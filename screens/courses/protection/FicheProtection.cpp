@@ -2,16 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/ControleNomme.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -35,10 +35,7 @@ uint8_t EtatCase(const QCheckBox& c) {
 
 }  // namespace
 
-TypePortProtection& PortProtection() {
-  static TypePortProtection port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortProtection, TypePortProtection)
 
 TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, bool creation, bool lectureSeule,
                                    const std::string& proprietaireParDefaut, QWidget* parent)
@@ -50,21 +47,14 @@ TFicheProtection::TFicheProtection(std::vector<uint32_t> elements, bool salles, 
   etat_.lectureSeule = lectureSeule;
 
   auto* colonne = new QVBoxLayout(Client());
-  auto* ligne = new QHBoxLayout;
-  ligne->addWidget(new QLabel(Q(SupConstProprietaire2), Client()));
   combo_ = new QComboBox(Client());
-  combo_->setObjectName("ComboBoxProprietaire");
-  combo_->setMinimumWidth(140);
-  ligne->addWidget(combo_, 1);
-  colonne->addLayout(ligne);
-  protege_ = new QCheckBox(Client());
-  protege_->setObjectName("CheckProtege");
+  AjouterLigneProprietaire(colonne, combo_);
+  protege_ = Nomme(new QCheckBox(Client()), "CheckProtege");
   colonne->addWidget(protege_);
   panneauUtilisateurs_ = new QWidget(Client());
   auto* utilisateurs = new QVBoxLayout(panneauUtilisateurs_);
   utilisateurs->setContentsMargins(0, 0, 0, 0);
-  liste_ = new QTableWidget(panneauUtilisateurs_);
-  liste_->setObjectName("ListeUtilisateurs");
+  liste_ = Nomme(new QTableWidget(panneauUtilisateurs_), "ListeUtilisateurs");
   liste_->setColumnCount(2);
   liste_->setColumnWidth(0, 30);
   liste_->setColumnWidth(1, 200);

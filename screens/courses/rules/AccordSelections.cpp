@@ -4,6 +4,7 @@
 
 #include "data/fiche/Rubriques.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/AppelPort.h"
 
@@ -27,10 +28,7 @@ bool PartieDeDiplome(const TRubrique& r) { return r.Categorie == CategorieTd || 
 
 }  // namespace
 
-TypePortAccordSelections& PortAccordSelections() {
-  static TypePortAccordSelections port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortAccordSelections, TypePortAccordSelections)
 
 bool RubriqueDesigneRessource(const TRubrique& r, uint32_t ressource, bool sansTdOption, bool sansRegroupement,
                               bool sansDiplome) {

@@ -14,6 +14,7 @@
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -82,8 +83,7 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
   }
   colonne->addLayout(crayons);
 
-  liste_ = new QTableWidget(Client());
-  liste_->setObjectName("ListeParametresDonnees");
+  liste_ = Nomme(new QTableWidget(Client()), "ListeParametresDonnees");
   liste_->setColumnCount(4);
   const int largeurs[] = {30, 120, 60, 100};
   for (int c = 0; c < 4; ++c) liste_->setColumnWidth(c, largeurs[c]);

@@ -11,6 +11,7 @@
 
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/planning/domaines/AppelPort.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -38,8 +39,7 @@ TFicheEditionListe::TFicheEditionListe(uint8_t mode, QWidget* parent)
       presentation_(PresentationListe(mode)) {
   PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
-  liste_ = new QTableWidget(Client());
-  liste_->setObjectName("ListeParametresDonnees");
+  liste_ = Nomme(new QTableWidget(Client()), "ListeParametresDonnees");
   liste_->setColumnCount(1);
   liste_->setColumnWidth(0, presentation_.largeur);
   liste_->horizontalHeader()->setVisible(false);

@@ -4,6 +4,7 @@
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/typologies/SupTypologieCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/MethodesChaine.h"
 #include "screens/planning/domaines/AppelPort.h"
@@ -26,10 +27,7 @@ const Predefinie Predefinies[] = {{"Cours", &SupAffTypologieCoursParDefaut},
 
 }  // namespace
 
-TypePortTypologies& PortTypologies() {
-  static TypePortTypologies port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortTypologies, TypePortTypologies)
 
 std::string LibelleTypologieNom(const std::string& stocke, bool predefinie, bool blancPourAucun) {
   if (!predefinie) return stocke;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -24,10 +25,7 @@ uint8_t& FormatPonderationParDefaut() {
   return format;
 }
 
-char& SeparateurDecimalPonderation() {
-  static char separateur = ',';
-  return separateur;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SeparateurDecimalPonderation, char, ',')
 
 namespace {
 

@@ -15,10 +15,12 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
@@ -56,10 +58,7 @@ const TChaineRessource N3{"EcrChoixAffichageNumeroOrdreSeanceDuoPromoProf", "par
 
 }  // namespace
 
-TPortsChoixAffichage& PortsChoixAffichage() {
-  static TPortsChoixAffichage ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsChoixAffichage, TPortsChoixAffichage)
 
 void InstallerChoixAffichage() {
   TPortsChoixAffichage& p = PortsChoixAffichage();
@@ -110,8 +109,7 @@ TFicheChoixAffichageNumeroOrdreSeance::TFicheChoixAffichageNumeroOrdreSeance(QWi
   setObjectName("FicheChoixAffichageNumeroOrdreSeance");
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  case_ = new QCheckBox(Q(NCase), this);
-  case_->setObjectName("CheckBoxNumeroOrdreSession");
+  case_ = Nomme(new QCheckBox(Q(NCase), this), "CheckBoxNumeroOrdreSession");
   case_->setToolTip(Q(NAide));
   l->addWidget(case_);
   const TChaineRessource* textes[3] = {&N1, &N2, &N3};
@@ -157,15 +155,12 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
   auto* l = new QVBoxLayout(this);
   // The first and last days shown head the frame.
   l->addWidget(new TFicheParametresGrilleJours(this));
-  auto* jours = new QGroupBox(Q(DJours), this);
-  jours->setObjectName("PanelJours");
+  auto* jours = Nomme(new QGroupBox(Q(DJours), this), "PanelJours");
   panelJours_ = jours;
   auto* lj = new QVBoxLayout(jours);
-  horizontaux_ = new QRadioButton(Q(DHorizontaux), jours);
-  horizontaux_->setObjectName("RadioBtnJoursHorizontaux");
+  horizontaux_ = Nomme(new QRadioButton(Q(DHorizontaux), jours), "RadioBtnJoursHorizontaux");
   horizontaux_->setProperty("Tag", 0);
-  verticaux_ = new QRadioButton(Q(DVerticaux), jours);
-  verticaux_->setObjectName("RadioBtnJoursVerticaux");
+  verticaux_ = Nomme(new QRadioButton(Q(DVerticaux), jours), "RadioBtnJoursVerticaux");
   verticaux_->setProperty("Tag", 1);
   lj->addWidget(horizontaux_);
   lj->addWidget(verticaux_);
@@ -177,19 +172,16 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(QWidget* 
       if (PortsChoixAffichage().ChangerJoursVerticaux)
         PortsChoixAffichage().ChangerJoursVerticaux(r->property("Tag").toInt() > 0);
     });
-  hint_ = new QCheckBox(Q(DHint), jours);
-  hint_->setObjectName("CheckBoxAfficherHintGrille");
+  hint_ = Nomme(new QCheckBox(Q(DHint), jours), "CheckBoxAfficherHintGrille");
   hint_->setChecked(p.DateDansHintGrille && p.DateDansHintGrille());
   connect(hint_, &QCheckBox::clicked, this, [](bool coche) {
     if (PortsChoixAffichage().ChangerDateDansHintGrille) PortsChoixAffichage().ChangerDateDansHintGrille(coche);
   });
   lj->addWidget(hint_);
   l->addWidget(jours);
-  auto* nombre = new QGroupBox(Q(DNombre), this);
-  nombre->setObjectName("PanelNombreJourMaximun");
+  auto* nombre = Nomme(new QGroupBox(Q(DNombre), this), "PanelNombreJourMaximun");
   panelNombre_ = nombre;
-  nombre_ = new QComboBox(nombre);
-  nombre_->setObjectName("NombreJours");
+  nombre_ = Nomme(new QComboBox(nombre), "NombreJours");
   (new QVBoxLayout(nombre))->addWidget(nombre_);
   const uint32_t ouvres = p.NombreJoursOuvres ? p.NombreJoursOuvres() : 7;
   for (uint32_t i = 1; i <= ouvres; ++i) nombre_->addItem(QString::number(i));
@@ -216,17 +208,14 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   setObjectName("FicheChoixAffichageCoursOrdre");
   auto* principal = new QHBoxLayout(this);
 
-  auto* info = new QGroupBox(Q(GInfo), this);
-  info->setObjectName("GBInfo");
+  auto* info = Nomme(new QGroupBox(Q(GInfo), this), "GBInfo");
   auto* gi = new QGridLayout(info);
   gi->addWidget(new QLabel(Q(L1), info), 0, 0);
-  combo_ = new QComboBox(info);
-  combo_->setObjectName("ComboChoixRessource");
+  combo_ = Nomme(new QComboBox(info), "ComboChoixRessource");
   for (uint8_t g : GenresOrdreAffichage) combo_->addItem(QString::fromStdString(LibelleGenreOrdreAffichage(g)));
   gi->addWidget(combo_, 0, 1);
   gi->addWidget(new QLabel(Q(L2), info), 1, 0, 1, 2);
-  liste_ = new QTableWidget(info);
-  liste_->setObjectName("ListGenres");
+  liste_ = Nomme(new QTableWidget(info), "ListGenres");
   liste_->setColumnCount(2);
   liste_->setColumnWidth(0, 25);
   liste_->setColumnWidth(1, 150);
@@ -245,10 +234,8 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   liste_->setHorizontalHeaderItem(1, titre);
   gi->addWidget(liste_, 2, 0, 1, 2);
   auto* fleches = new QVBoxLayout;
-  haut_ = new QPushButton(QString::fromUtf8("\u25B2"), info);
-  haut_->setObjectName("BtnUp");
-  bas_ = new QPushButton(QString::fromUtf8("\u25BC"), info);
-  bas_->setObjectName("BtnDown");
+  haut_ = Nomme(new QPushButton(QString::fromUtf8("\u25B2"), info), "BtnUp");
+  bas_ = Nomme(new QPushButton(QString::fromUtf8("\u25BC"), info), "BtnDown");
   haut_->setFixedWidth(28);
   bas_->setFixedWidth(28);
   fleches->addWidget(haut_);
@@ -259,8 +246,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   principal->addWidget(info);
 
   auto* droite = new QVBoxLayout;
-  auto* couleur = new QGroupBox(Q(GCouleur), this);
-  couleur->setObjectName("GBCouleur");
+  auto* couleur = Nomme(new QGroupBox(Q(GCouleur), this), "GBCouleur");
   auto* gc = new QVBoxLayout(couleur);
   const TChaineRessource* textes[3] = {&CMatiere, &CTypologie, &CSite};
   const char* noms[3] = {"RadioBtnCouleurMatiere", "RadioBtnCouleurTypologie", "RadioBtnCouleurSite"};
@@ -276,8 +262,7 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(QWidget* parent) 
   }
   couleurs_[2]->setVisible(SitesAffiches() == 1);
   droite->addWidget(couleur);
-  parametres_ = new QGroupBox(this);
-  parametres_->setObjectName("PanelParametres");
+  parametres_ = Nomme(new QGroupBox(this), "PanelParametres");
   new QVBoxLayout(parametres_);
   droite->addWidget(parametres_);
   apercu_ = new TApercuBlocCours(this);

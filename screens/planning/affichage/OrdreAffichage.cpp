@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Textes.h"
 
@@ -88,10 +89,7 @@ std::vector<TypeOrdreAffichage> TTableOrdreAffichage::ParOrdre() const {
   return r;
 }
 
-TTableOrdreAffichage& OrdreAffichage() {
-  static TTableOrdreAffichage table;
-  return table;
-}
+VT_INSTANCE_STATIQUE(OrdreAffichage, TTableOrdreAffichage)
 
 void CreerOrdreAffichage() { OrdreAffichage().Vider(); }
 void DetruireOrdreAffichage() { OrdreAffichage().Vider(); }

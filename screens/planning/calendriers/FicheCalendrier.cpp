@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
@@ -24,10 +25,7 @@ using namespace ecrcalen;
 
 namespace {
 
-TFicheCalendrier*& Unique() {
-  static TFicheCalendrier* fiche = nullptr;
-  return fiche;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCalendrier*, nullptr)
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/stores/FluxSerialisable.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Calendrier.h"
@@ -43,10 +44,7 @@ bool NomPris(const std::string& nom, uint32_t sauf) {
 
 }  // namespace
 
-TypeServicesCalendrier& ServicesCalendrier() {
-  static TypeServicesCalendrier services;
-  return services;
-}
+VT_INSTANCE_STATIQUE(ServicesCalendrier, TypeServicesCalendrier)
 
 std::vector<uint32_t> CalendriersParNom() {
   std::vector<uint32_t> r;

@@ -5,10 +5,12 @@
 
 #include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -18,10 +20,7 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 
-QPointer<TBarreDomaines>& Principale() {
-  static QPointer<TBarreDomaines> barre;
-  return barre;
-}
+VT_INSTANCE_STATIQUE(Principale, QPointer<TBarreDomaines>)
 
 D SansVerrouillees() {
   const D verrouillees = AppelerPort(PortSaisieDomaines().SemainesVerrouillees);
@@ -34,8 +33,7 @@ TBarreDomaines::TBarreDomaines(QWidget* parent, bool potentielAffiche)
   setObjectName("BarreDomaines");
   auto* pile = new QVBoxLayout(this);
   pile->setContentsMargins(0, 2, 0, 2);
-  objet_ = new TQLSkinObjetDomaine(this);
-  objet_->setObjectName("ObjetDomaine");
+  objet_ = Nomme(new TQLSkinObjetDomaine(this), "ObjetDomaine");
   objet_->SetOptionDomaine(OdEdition);
   objet_->SetOrientationBoutons(ObDroite);
   objet_->SetAfficherTotal(true);

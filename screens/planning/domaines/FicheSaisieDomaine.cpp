@@ -9,6 +9,7 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -41,14 +42,12 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
   texte.setPixelSize(11);
 
   auto* colonne = new QVBoxLayout(Client());
-  message_ = new QLabel(Client());
-  message_->setObjectName("LabelMessage");
+  message_ = Nomme(new QLabel(Client()), "LabelMessage");
   message_->setWordWrap(true);
   message_->setFont(texte);
   colonne->addWidget(message_);
 
-  domaine_ = new TQLSkinObjetDomaine(Client());
-  domaine_->setObjectName("DomaineEnSaisie");
+  domaine_ = Nomme(new TQLSkinObjetDomaine(Client()), "DomaineEnSaisie");
   domaine_->SetOptionDomaine(OdEdition);
   domaine_->SetOrientationBoutons(ObDroite);
   domaine_->SetAfficherTotal(true);
@@ -62,12 +61,10 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(QWidget* parent)
   };
   colonne->addWidget(domaine_, 1);
 
-  cumulable_ = new TQLSkinCheckBox(Client());
-  cumulable_->setObjectName("CheckBoxRendreCumulable");
+  cumulable_ = Nomme(new TQLSkinCheckBox(Client()), "CheckBoxRendreCumulable");
   cumulable_->setText(Q(EcrSaisieDomaineRendreCumulable));
   colonne->addWidget(cumulable_);
-  aide_ = new QLabel(Client());
-  aide_->setObjectName("LabelAide");
+  aide_ = Nomme(new QLabel(Client()), "LabelAide");
   aide_->setFont(texte);
   label1_ = new QLabel(Q(EcrSaisieDomaineCliquezSurAnnuler), Client());
   label1_->setFont(texte);

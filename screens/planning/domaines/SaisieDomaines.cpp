@@ -1,5 +1,6 @@
 #include "screens/planning/domaines/SaisieDomaines.h"
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "ui/grid/week/PlacementGrille.h"
@@ -66,10 +67,7 @@ bool RetirerRefuses(const std::vector<uint32_t>& refuses, TypeIndices& acceptes,
 
 }  // namespace
 
-TypePortSaisieDomaines& PortSaisieDomaines() {
-  static TypePortSaisieDomaines port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortSaisieDomaines, TypePortSaisieDomaines)
 
 namespace {
 
@@ -446,10 +444,7 @@ bool AppliquerModificationDomaine(bool valeurEditee, int32_t& genre, const TypeE
   return succes;
 }
 
-TypeEtatBarreDomaines& EtatBarreDomaines() {
-  static TypeEtatBarreDomaines etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(EtatBarreDomaines, TypeEtatBarreDomaines)
 
 void DebutModificationDomaine(int32_t numeroEditeur, const TypeEtatEditeurDomaine& e, bool editeSemaines) {
   auto& b = EtatBarreDomaines();

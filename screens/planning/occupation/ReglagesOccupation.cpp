@@ -2,14 +2,12 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Flux.h"
 
 namespace vt {
 
-TypePlacesNonComptabilisees& PlacesNonComptabilisees() {
-  static TypePlacesNonComptabilisees places{};
-  return places;
-}
+VT_INSTANCE_STATIQUE(PlacesNonComptabilisees, TypePlacesNonComptabilisees)
 
 bool PlaceNonComptabilisee(const TypePlacesNonComptabilisees& places, uint32_t place) {
   return place < places.size() && places[place] != 0;

@@ -13,8 +13,10 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/occupation/Occupation.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
@@ -64,23 +66,18 @@ void Hachurer(QPainter& p, const QRect& r, uint32_t couleur, int32_t decalage) {
 
 }  // namespace
 
-TypePortPanneauDisponibilites& PortPanneauDisponibilites() {
-  static TypePortPanneauDisponibilites port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortPanneauDisponibilites, TypePortPanneauDisponibilites)
 
 TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreListe, QWidget* parent)
     : QFrame(parent), genreListe_(genreListe) {
   setObjectName("FicheAffichageDonneeGrilleKvd");
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(0, 0, 0, 0);
-  titre_ = new TQLSkinPanelTitre(this);
-  titre_->setObjectName("TitreGrilleKvd");
+  titre_ = Nomme(new TQLSkinPanelTitre(this), "TitreGrilleKvd");
   titre_->setFixedHeight(24);
   titre_->OnConfigurationClick = [this](QObject*) { Configurer(); };
   colonne->addWidget(titre_);
-  aucuneSelection_ = new QLabel(this);
-  aucuneSelection_->setObjectName("LabelMessageAucuneSelection");
+  aucuneSelection_ = Nomme(new QLabel(this), "LabelMessageAucuneSelection");
   aucuneSelection_->setAlignment(Qt::AlignCenter);
   aucuneSelection_->setWordWrap(true);
   switch (genreListe) {
@@ -92,13 +89,11 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   }
   colonne->addWidget(aucuneSelection_);
 
-  panneau_ = new QWidget(this);
-  panneau_->setObjectName("PanelAffichageDonneeGrilleKvd");
+  panneau_ = Nomme(new QWidget(this), "PanelAffichageDonneeGrilleKvd");
   auto* interieur = new QVBoxLayout(panneau_);
   interieur->setContentsMargins(0, 0, 0, 0);
   auto* barre = new QHBoxLayout;
-  choix_ = new QComboBox(panneau_);
-  choix_->setObjectName("QLbsSkinComboBoxChoixAffichage");
+  choix_ = Nomme(new QComboBox(panneau_), "QLbsSkinComboBoxChoixAffichage");
   choix_->addItems({Q(EcrAffDonneeGrilleKvdSurLaGrille), Q(EcrAffDonneeGrilleKvdSurLePlanning)});
   barre->addWidget(choix_);
   barre->addSpacing(60);
@@ -121,8 +116,7 @@ TFicheAffichageDonneeGrilleKvd::TFicheAffichageDonneeGrilleKvd(int32_t genreList
   barre->addWidget(new QLabel(Q(SupConstVoeux1), panneau_));
   barre->addStretch(1);
   interieur->addLayout(barre);
-  grille_ = new TCustomGrilleZoom(panneau_);
-  grille_->setObjectName("GrilleKvd");
+  grille_ = Nomme(new TCustomGrilleZoom(panneau_), "GrilleKvd");
   interieur->addWidget(grille_, 1);
   colonne->addWidget(panneau_, 1);
 

@@ -4,6 +4,7 @@
 
 #include "base/temps/Jours.h"
 #include "data/ressources/AccesRessources.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/Patience.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -20,10 +21,7 @@ struct TStorePresences {
   std::array<TQLSkinCustomDomaine*, NombreEditeursDePresence> editeurs{};
 };
 
-TStorePresences& Store() {
-  static TStorePresences store;
-  return store;
-}
+VT_INSTANCE_STATIQUE(Store, TStorePresences)
 
 TypeDomaineHebdomadaire SemainesDe(uint64_t semaines) { return TypeDomaineHebdomadaire::DepuisEntier64(semaines); }
 

@@ -20,6 +20,7 @@
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/JourneeRessource.h"
@@ -58,14 +59,12 @@ void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
   grille_->ParenteGroupe.Mode = filtres_.Composantes ? 1 : 0;
   grille_->FicheCours = &FicheCours();
 
-  auto* menuBlocs = new TQLPopupMenu(this);
-  menuBlocs->setObjectName("PopupMenuPourBlocs");
+  auto* menuBlocs = Nomme(new TQLPopupMenu(this), "PopupMenuPourBlocs");
   menuBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs);
   menuBlocs_->AjouterElements(GroupesMenuBlocs);
   connect(menuBlocs, &QMenu::aboutToShow, this, [this] { menuBlocs_->Preparer(); });
   grille_->MenuBlocs = menuBlocs;
-  auto* menu = new QMenu(grille_);
-  menu->setObjectName("PopupMenuPourGrille");
+  auto* menu = Nomme(new QMenu(grille_), "PopupMenuPourGrille");
   grille_->MenuGrille = menu;
   connect(menu, &QMenu::aboutToShow, this, [this] { PreparerMenuGrille(); });
 

@@ -6,6 +6,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -18,10 +19,7 @@ uint32_t CalendrierDe(uint32_t ressource) {
 }
 }  // namespace
 
-TypePortSelecteurCalendrier& PortSelecteurCalendrier() {
-  static TypePortSelecteurCalendrier port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortSelecteurCalendrier, TypePortSelecteurCalendrier)
 
 bool RubriqueUtiliseCalendrierCourant(const TRubrique& rubrique) {
   if (!CategorieACalendrier(rubrique.Categorie) || !rubrique.Element || !XiCalendrier) return false;

@@ -19,8 +19,10 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/relations/SupRelationCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
+#include "screens/selection/ControleNomme.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -36,15 +38,9 @@ namespace {
 
 QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
-TFicheAffichageGrilleZoom*& InstanceOuverte() {
-  static TFicheAffichageGrilleZoom* instance = nullptr;
-  return instance;
-}
+VT_INSTANCE_STATIQUE_VALEUR(InstanceOuverte, TFicheAffichageGrilleZoom*, nullptr)
 
-TFiltresZoom& FiltresDuRun() {
-  static TFiltresZoom filtres;
-  return filtres;
-}
+VT_INSTANCE_STATIQUE(FiltresDuRun, TFiltresZoom)
 
 int32_t LargeurEcranZoom(const QWidget* w) {
   if (PortZoom().LargeurEcran) return PortZoom().LargeurEcran();
@@ -132,10 +128,7 @@ bool ACoursNonPlaces(uint32_t ressource) {
   return false;
 }
 
-TPortZoom& PortZoom() {
-  static TPortZoom port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(PortZoom, TPortZoom)
 
 TFiltresZoom FiltresZoomUtilisateur() {
   return PortZoom().LireFiltres ? PortZoom().LireFiltres() : FiltresDuRun();
@@ -171,8 +164,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(QWidget* parent, int32_t indice) : QW
     b->OnClick = [this] { grille_->AfficherCoursNonPlaces(); };
     b->setVisible(false);
   }
-  grille_ = new TGrilleZoom(this);
-  grille_->setObjectName("Grille");
+  grille_ = Nomme(new TGrilleZoom(this), "Grille");
   grille_->installEventFilter(this);
   grille_->FicheCours = &FicheCours();
   grille_->SetEpaisseurTitreLignes(45);
@@ -277,18 +269,15 @@ bool TGrilleZoomAvecLabel::eventFilter(QObject* o, QEvent* e) {
 TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheAffichageGrilleZoom");
   InstanceOuverte() = this;
-  panel_ = new QWidget(this);
-  panel_->setObjectName("PanelGrilleZoom");
-  message_ = new QLabel(panel_);
-  message_->setObjectName("LabelMessageAucuneSelection");
+  panel_ = Nomme(new QWidget(this), "PanelGrilleZoom");
+  message_ = Nomme(new QLabel(panel_), "LabelMessageAucuneSelection");
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
   QFont police("Arial");
   police.setBold(true);
   message_->setFont(police);
   message_->setText(Q(MessageAucuneSelection(GenreListeZoom())));
-  choix_ = new QComboBox(panel_);
-  choix_->setObjectName("ChoixZoom");
+  choix_ = Nomme(new QComboBox(panel_), "ChoixZoom");
   choix_->addItem(Q(EcrAffGrilleZoom1KVD));
   for (int32_t n = 2; n <= 4; ++n) choix_->addItem(QString("%1 ").arg(n) + Q(EcrAffGrilleZoomKvd));
   choix_->setCurrentIndex(std::clamp(EtatZoom().Choix, 0, 3));
@@ -333,8 +322,7 @@ void TFicheAffichageGrilleZoom::CreerGrilles() {
   if (grilles_[0]) return;
   // One block menu for the four grids, copied afresh from the main menu at
   // each opening so that it shows the commands' current state.
-  menuBlocs_ = new TQLPopupMenu(this);
-  menuBlocs_->setObjectName("MenuBlocs");
+  menuBlocs_ = Nomme(new TQLPopupMenu(this), "MenuBlocs");
   menuContextuelBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs_);
   menuContextuelBlocs_->AjouterElements(GroupesMenuBlocs);
   connect(menuBlocs_, &QMenu::aboutToShow, this, [this] { menuContextuelBlocs_->Preparer(); });

@@ -11,6 +11,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "foundation/object/InstanceStatique.h"
+#include "screens/selection/ControleNomme.h"
 #include "solver/screens/TextesCalcul.h"
 
 namespace vt {
@@ -31,15 +32,12 @@ TFicheParametresGrilleJours::TFicheParametresGrilleJours(QWidget* parent) : QWid
   setObjectName("FicheParametresGrilleJours");
   auto* racine = new QVBoxLayout(this);
   racine->setContentsMargins(0, 0, 0, 0);
-  groupe_ = new QGroupBox(Q(EcrCfgPlJoursAAfficher), this);
-  groupe_->setObjectName("PanelJourAAfficher");
+  groupe_ = Nomme(new QGroupBox(Q(EcrCfgPlJoursAAfficher), this), "PanelJourAAfficher");
   auto* ligne = new QHBoxLayout(groupe_);
   du_ = new QLabel(Q(SupConstDu1), groupe_);
-  premier_ = new QComboBox(groupe_);
-  premier_->setObjectName("PremierJour");
+  premier_ = Nomme(new QComboBox(groupe_), "PremierJour");
   au_ = new QLabel(Q(SupConstAu), groupe_);
-  dernier_ = new QComboBox(groupe_);
-  dernier_->setObjectName("DernierJour");
+  dernier_ = Nomme(new QComboBox(groupe_), "DernierJour");
   ligne->addWidget(du_);
   ligne->addWidget(premier_);
   ligne->addWidget(au_);
@@ -97,13 +95,11 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDia
   setWindowTitle(Q(EcrChoixAffichagePlanningTitreFenetre));
   setModal(true);
   auto* racine = new QVBoxLayout(this);
-  onglets_ = new QTabWidget(this);
-  onglets_->setObjectName("OngletConfigurationPlanning");
+  onglets_ = Nomme(new QTabWidget(this), "OngletConfigurationPlanning");
   racine->addWidget(onglets_);
   auto* bas = new QHBoxLayout;
   bas->addStretch();
-  fermer_ = new QPushButton(Q(ecrcalcu::SupConstFermer), this);
-  fermer_->setObjectName("BtnFermer");
+  fermer_ = Nomme(new QPushButton(Q(ecrcalcu::SupConstFermer), this), "BtnFermer");
   bas->addWidget(fermer_);
   racine->addLayout(bas);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::accept);
@@ -113,8 +109,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(QWidget* parent) : QDia
 void TFicheConfigurationPlanning::Construire() {
   if (construit_) return;
   construit_ = true;
-  auto* grille = new QWidget(onglets_);
-  grille->setObjectName("PanelConfigurationPlanningGrille");
+  auto* grille = Nomme(new QWidget(onglets_), "PanelConfigurationPlanningGrille");
   auto* lg = new QVBoxLayout(grille);
   const TFabriqueOngletGrille& fg = FabriqueOngletGrillePlanning();
   QWidget* cadreGrille = fg ? fg(grille, joursVisible_, nombreJoursVisible_) : nullptr;

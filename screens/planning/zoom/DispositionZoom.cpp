@@ -1,3 +1,4 @@
+#include "foundation/object/InstanceStatique.h"
 #include "screens/planning/zoom/DispositionZoom.h"
 
 #include <algorithm>
@@ -52,10 +53,7 @@ std::string RefusChoixZoom(int32_t largeurEcran, int32_t choix) {
   return {};
 }
 
-TEtatZoom& EtatZoom() {
-  static TEtatZoom etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(EtatZoom, TEtatZoom)
 
 bool* FiltreDuCode(TFiltresZoom& f, uint8_t code) {
   switch (code) {

@@ -4,14 +4,12 @@
 #include <set>
 
 #include "database/services/TypesNoyau.h"
+#include "foundation/object/InstanceStatique.h"
 #include "screens/selection/rules/GenresSelection.h"
 
 namespace vt {
 
-TPortsDiplomesEtParties& PortsDiplomesEtParties() {
-  static TPortsDiplomesEtParties ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsDiplomesEtParties, TPortsDiplomesEtParties)
 
 TLigneSelection LigneDiplome(uint32_t numero, int64_t cle) {
   TLigneSelection l;

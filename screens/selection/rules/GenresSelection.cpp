@@ -1,6 +1,7 @@
 #include "screens/selection/rules/GenresSelection.h"
 
 #include "domain/sites/SingletonSites.h"
+#include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
@@ -34,15 +35,9 @@ TypeOptionsSelection Defauts() {
 
 }  // namespace
 
-TypeOptionsSelection& OptionsSelectionParGenre() {
-  static TypeOptionsSelection options = Defauts();
-  return options;
-}
+VT_INSTANCE_STATIQUE_VALEUR(OptionsSelectionParGenre, TypeOptionsSelection, Defauts())
 
-bool& ToutesLesRubriques() {
-  static bool toutes = true;
-  return toutes;
-}
+VT_INSTANCE_STATIQUE_VALEUR(ToutesLesRubriques, bool, true)
 
 std::vector<uint32_t>& FamillesFicheCours() {
   static std::vector<uint32_t> familles;

@@ -3,24 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Collation.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
 
 namespace vt {
 
-TPortsSelection& PortsSelection() {
-  static TPortsSelection ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsSelection, TPortsSelection)
 
 namespace {
 
 // The articles of the last build, for the search.
-std::vector<TArticleSelection>& ArticlesListes() {
-  static std::vector<TArticleSelection> articles;
-  return articles;
-}
+VT_INSTANCE_STATIQUE(ArticlesListes, std::vector<TArticleSelection>)
 
 bool EstRessource(uint8_t genre) { return genre >= GS_Professeurs && genre <= GS_Salles; }
 

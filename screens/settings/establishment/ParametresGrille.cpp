@@ -9,6 +9,7 @@
 
 #include "base/creation/ParametrageCreation.h"
 #include "base/temps/Jours.h"
+#include "screens/selection/ControleNomme.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -78,8 +79,7 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(QWidget* parent)
   auto* ligne = new QHBoxLayout;
   auto* groupeHeures = new QGroupBox(Q(EcrParamChoixPlageHoraire), Client());
   auto* dispositionHeures = new QVBoxLayout(groupeHeures);
-  heures_ = new TQLbsSkinComboBox(groupeHeures);
-  heures_->setObjectName("ComboBox1");
+  heures_ = Nomme(new TQLbsSkinComboBox(groupeHeures), "ComboBox1");
   for (int heures = 2; heures <= 24; ++heures) heures_->addItem(QString::number(heures) + " " + Q(SupConstHeures));
   dispositionHeures->addWidget(heures_);
   dispositionHeures->addStretch(1);

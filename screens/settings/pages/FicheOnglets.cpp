@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "foundation/object/InstanceStatique.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "solver/screens/TextesCalcul.h"
@@ -27,15 +29,9 @@ std::string Majuscules(std::string texte) {
   return texte;
 }
 
-std::map<std::string, TFabriquePage>& Pages() {
-  static std::map<std::string, TFabriquePage> pages;
-  return pages;
-}
+VT_INSTANCE_STATIQUE(Pages, std::map<std::string, TFabriquePage>)
 
-TContexteArbres& Contexte() {
-  static TContexteArbres contexte;
-  return contexte;
-}
+VT_INSTANCE_STATIQUE(Contexte, TContexteArbres)
 
 bool Appeler(const std::function<bool()>& f) { return f && f(); }
 
@@ -222,23 +218,20 @@ TFicheOnglets::TFicheOnglets(const TChaineRessource& titre, QWidget* parent)
   auto* pile = new QVBoxLayout(Client());
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(0);
-  groupes_ = new TQLControleCollectionAffichage(Client());
-  groupes_->setObjectName("ControleCategoriePreference");
+  groupes_ = Nomme(new TQLControleCollectionAffichage(Client()), "ControleCategoriePreference");
   groupes_->SetHauteurOnglet(20);
   groupes_->RayonCourbure = 16;
   groupes_->Chevauchement = 5;
   groupes_->MargeTexte = 10;
   groupes_->AlignementDroite = true;
   groupes_->setFixedHeight(24);
-  onglets_ = new TQLControleCollectionAffichage(Client());
-  onglets_->setObjectName("ControleOnglets");
+  onglets_ = Nomme(new TQLControleCollectionAffichage(Client()), "ControleOnglets");
   onglets_->SetHauteurOnglet(22);
   onglets_->RayonCourbure = 7;
   onglets_->Chevauchement = 0;
   onglets_->MargeTexte = 6;
   onglets_->setFixedHeight(26);
-  zone_ = new QWidget(Client());
-  zone_->setObjectName("SkinPanelArrondi");
+  zone_ = Nomme(new QWidget(Client()), "SkinPanelArrondi");
   zone_->setAutoFillBackground(true);
   // The page follows the area once the window has its size.
   zone_->installEventFilter(this);

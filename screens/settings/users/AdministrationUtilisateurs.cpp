@@ -4,6 +4,7 @@
 
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
@@ -26,8 +27,7 @@ bool TPageAdministration::event(QEvent* e) {
 }
 
 TQLSkinPanelTitre* TPageAdministration::NouveauTitre(const QString& texte) {
-  auto* titre = new TQLSkinPanelTitre(this);
-  titre->setObjectName("PanelTitre");
+  auto* titre = Nomme(new TQLSkinPanelTitre(this), "PanelTitre");
   titre->SetCaption(" " + texte);
   titre->setFixedHeight(24);
   return titre;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "base/users/Utilisateurs.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/SelectionUtilisateurs.h"
 #include "screens/settings/users/CommunAdministration.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
@@ -57,8 +58,7 @@ TFicheListesAffectationUtilisateurs::TFicheListesAffectationUtilisateurs(QWidget
   auto* titre = NouveauTitre(Q(ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils));
   titre->setObjectName("PanelTitreUtilisateurs");
   pile->addWidget(titre);
-  liste_ = new TQLSkinListe(this);
-  liste_->setObjectName("ListeProfilsUtilEtUtil");
+  liste_ = Nomme(new TQLSkinListe(this), "ListeProfilsUtilEtUtil");
   liste_->setFixedWidth(300);
   pile->addWidget(liste_, 1);
 

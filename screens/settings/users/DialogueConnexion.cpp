@@ -12,6 +12,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -39,19 +40,15 @@ TPasswordDlgSkinee::TPasswordDlgSkinee(QWidget* parent)
   SetFermer(true);
   auto* grille = new QGridLayout(Client());
   labelLogin_ = new QLabel(Client());
-  editLogin_ = new TQLbsSkinEdit(Client());
-  editLogin_->setObjectName("EditLogin");
+  editLogin_ = Nomme(new TQLbsSkinEdit(Client()), "EditLogin");
   editLogin_->setMaxLength(3);
   QFont gras = editLogin_->font();
   gras.setBold(true);
   editLogin_->setFont(gras);
   labelMotDePasse_ = new QLabel(Client());
-  editMotDePasse_ = new TQLbsSkinPasswordEdit(Client());
-  editMotDePasse_->setObjectName("EditMotDePasse");
-  ok_ = new TQLbsSkinButton(Client());
-  ok_->setObjectName("OKBtn");
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->setObjectName("CancelBtn");
+  editMotDePasse_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "EditMotDePasse");
+  ok_ = Nomme(new TQLbsSkinButton(Client()), "OKBtn");
+  annuler_ = Nomme(new TQLbsSkinButton(Client()), "CancelBtn");
   grille->addWidget(labelLogin_, 0, 0);
   grille->addWidget(editLogin_, 0, 1);
   grille->addWidget(labelMotDePasse_, 1, 0);

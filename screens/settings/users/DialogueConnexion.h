@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/EvenementsFiche.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
@@ -50,9 +51,7 @@ class TPasswordDlgSkinee : public TQLSkinFormArrondie {
   // emptied); what drives the dialog without a keyboard hooks here.
   std::function<void(TPasswordDlgSkinee&)> ApresAffichage;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  VT_EVENEMENTS_FICHE_SAISIE
 
  private:
   QLabel* labelLogin_;

@@ -9,6 +9,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -28,14 +29,10 @@ TEcranMotDePasse::TEcranMotDePasse(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrMotDePasseTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)) {
   PreparerFicheDialogue(*this, "EcranMotDePasse");
   auto* grille = new QGridLayout(Client());
-  code_ = new TQLbsSkinEdit(Client());
-  code_->setObjectName("PUserName");
-  ancien_ = new TQLbsSkinPasswordEdit(Client());
-  ancien_->setObjectName("POldPassword");
-  nouveau_ = new TQLbsSkinPasswordEdit(Client());
-  nouveau_->setObjectName("PNewPassword");
-  confirmation_ = new TQLbsSkinPasswordEdit(Client());
-  confirmation_->setObjectName("PConfirmation");
+  code_ = Nomme(new TQLbsSkinEdit(Client()), "PUserName");
+  ancien_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "POldPassword");
+  nouveau_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "PNewPassword");
+  confirmation_ = Nomme(new TQLbsSkinPasswordEdit(Client()), "PConfirmation");
   const std::pair<const TChaineRessource*, QLineEdit*> lignes[] = {{&EcrMotDePasseTCodeUtilisateur, code_},
                                                                    {&EcrMotDePasseOldMotDePasse, ancien_},
                                                                    {&EcrMotDePasseNewMotDePasse, nouveau_},
@@ -47,11 +44,9 @@ TEcranMotDePasse::TEcranMotDePasse(QWidget* parent)
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, [this] { ControlerEtatEdition(); });
   }
-  valider_ = new TQLbsSkinButton(Client());
-  valider_->setObjectName("BValider");
+  valider_ = Nomme(new TQLbsSkinButton(Client()), "BValider");
   valider_->setText(Q(ecrplacement::SupConstValider));
-  annuler_ = new TQLbsSkinButton(Client());
-  annuler_->setObjectName("BAnnuler");
+  annuler_ = Nomme(new TQLbsSkinButton(Client()), "BAnnuler");
   annuler_->setText(Q(ecrplacement::SupConstAnnuler));
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);

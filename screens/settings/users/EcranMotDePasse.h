@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/EvenementsFiche.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
@@ -40,9 +41,7 @@ class TEcranMotDePasse : public TQLSkinFormArrondie {
   TQLbsSkinButton* BValider() const { return valider_; }
   TQLbsSkinButton* BAnnuler() const { return annuler_; }
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  bool eventFilter(QObject* objet, QEvent* e) override;
+  VT_EVENEMENTS_FICHE_SAISIE
 
  private:
   void ControlerEtatEdition();

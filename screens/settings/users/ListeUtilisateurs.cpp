@@ -10,6 +10,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "screens/settings/users/CommunAdministration.h"
@@ -50,8 +51,7 @@ TFicheListeUtilisateurs::TFicheListeUtilisateurs(QWidget* parent)
   pile->setContentsMargins(0, 0, 0, 0);
   pile->setSpacing(5);
   pile->addWidget(NouveauTitre(Q(SupConstUtilisateurs1)));
-  liste_ = new TQLSkinListe(this);
-  liste_->setObjectName("ListeUtilisateurs");
+  liste_ = Nomme(new TQLSkinListe(this), "ListeUtilisateurs");
   pile->addWidget(liste_, 1);
   auto* boutons = new QGridLayout;
   const TChaineRessource* textes[4] = {&ListeUtilisateursRecupererUtilisateursVT70,

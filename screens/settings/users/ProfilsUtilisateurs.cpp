@@ -7,6 +7,7 @@
 #include "base/users/Utilisateurs.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/pages/ArbresOnglets.h"
 #include "screens/settings/rules/ReglesDroits.h"
@@ -181,38 +182,31 @@ void TFicheProfilsUtilisateurs::Construire() {
   auto* rangee = new QHBoxLayout(this);
   rangee->setContentsMargins(0, 0, 0, 0);
   rangee->setSpacing(10);
-  auto* gauche = new QWidget(this);
-  gauche->setObjectName("PanelGauche");
+  auto* gauche = Nomme(new QWidget(this), "PanelGauche");
   gauche->setFixedWidth(240);
   auto* pileGauche = new QVBoxLayout(gauche);
   pileGauche->setContentsMargins(0, 0, 0, 0);
   pileGauche->setSpacing(5);
-  auto* titreListe = new TQLSkinPanelTitre(gauche);
-  titreListe->setObjectName("TitreListeProfils");
+  auto* titreListe = Nomme(new TQLSkinPanelTitre(gauche), "TitreListeProfils");
   titreListe->SetCaption(" " + Q(SupConstProfils_dutilisation2));
   titreListe->setFixedHeight(24);
   pileGauche->addWidget(titreListe);
-  liste_ = new TQLSkinListe(gauche);
-  liste_->setObjectName("ListeProfilsUtilisateurs");
+  liste_ = Nomme(new TQLSkinListe(gauche), "ListeProfilsUtilisateurs");
   pileGauche->addWidget(liste_, 1);
   rangee->addWidget(gauche);
 
-  auto* droite = new QWidget(this);
-  droite->setObjectName("PanelDroit");
+  auto* droite = Nomme(new QWidget(this), "PanelDroit");
   auto* pileDroite = new QVBoxLayout(droite);
   pileDroite->setContentsMargins(0, 0, 0, 0);
   pileDroite->setSpacing(5);
-  titreDroits_ = new TQLSkinPanelTitre(droite);
-  titreDroits_->setObjectName("PanelTitreAutorisations");
+  titreDroits_ = Nomme(new TQLSkinPanelTitre(droite), "PanelTitreAutorisations");
   titreDroits_->setFixedHeight(24);
   pileDroite->addWidget(titreDroits_);
-  details_ = new QWidget(droite);
-  details_->setObjectName("PanelDetailsAutorisations");
+  details_ = Nomme(new QWidget(droite), "PanelDetailsAutorisations");
   auto* rangeeDetails = new QHBoxLayout(details_);
   rangeeDetails->setContentsMargins(0, 0, 0, 0);
   rangeeDetails->setSpacing(10);
-  categories_ = new TQLSkinListe(details_);
-  categories_->setObjectName("ListeCategorie");
+  categories_ = Nomme(new TQLSkinListe(details_), "ListeCategorie");
   categories_->setFixedWidth(170);
   rangeeDetails->addWidget(categories_, 0);
   auto* zoneGroupes = new QVBoxLayout;
@@ -252,14 +246,12 @@ void TFicheProfilsUtilisateurs::Construire() {
     pile->setSpacing(2);
     if (groupes_.empty()) {
       // The general group: its modification part, then its common part.
-      auto* modif = new QWidget(g);
-      modif->setObjectName("PanelModif");
+      auto* modif = Nomme(new QWidget(g), "PanelModif");
       auto* pileModif = new QVBoxLayout(modif);
       pileModif->setContentsMargins(0, 0, 0, 0);
       pileModif->setSpacing(2);
       ajouter(modif, pileModif, PartieModification());
-      auto* commun = new QWidget(g);
-      commun->setObjectName("PanelModifEtConsult");
+      auto* commun = Nomme(new QWidget(g), "PanelModifEtConsult");
       auto* pileCommun = new QVBoxLayout(commun);
       pileCommun->setContentsMargins(0, 0, 0, 0);
       pileCommun->setSpacing(2);

@@ -10,7 +10,7 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "domain/occupation/Occupation.h"
 #include "domain/relations/SupRelationCours.h"
-#include "foundation/text/Collation.h"
+#include "screens/selection/rules/RessourcesParNom.h"
 
 namespace vt {
 
@@ -76,13 +76,7 @@ uint32_t ParcourirSallesCandidates(const TCriteresSalles& criteres, TPlacesLibre
     }
   }
   // The rank of each room in the rooms' name order gives the list's order.
-  std::vector<std::pair<std::string, uint32_t>> noms;
-  for (uint32_t s : salles) {
-    TypeRessourceXi r{};
-    if (TRessource::Lire(s, r)) noms.emplace_back(r.nom.Texte(), s);
-  }
-  std::stable_sort(noms.begin(), noms.end(),
-                   [](const auto& a, const auto& b) { return ComparerTexteSansCasse(a.first, b.first) < 0; });
+  const std::vector<std::pair<std::string, uint32_t>> noms = RessourcesParNom(salles);
   auto rang = [&](uint32_t s) {
     for (size_t i = 0; i < noms.size(); ++i)
       if (noms[i].second == s) return static_cast<uint32_t>(i);
