@@ -72,7 +72,7 @@ void TContrainteIndispo_::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
 }
 
 void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
-  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  auto* v = CommeValeurCours(valeur);
   if (!v || !parPlace_) return;
   const TypePointPlace fin = Point(p.jour, p.place + Contexte().Duree() - 1);
   for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant) {

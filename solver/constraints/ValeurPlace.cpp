@@ -119,7 +119,7 @@ void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {
 }
 
 void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
-  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  auto* v = CommeValeurCours(valeur);
   const int32_t n = Contexte().Master().NumeroDePlace(p);
   if (!v || n < 0) return;
   PoserCousins();

@@ -48,7 +48,7 @@ int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPla
 }
 
 int32_t TValeurPlaceCours::Comparer(const TValeurPlace& autre) const {
-  const auto* b = dynamic_cast<const TValeurPlaceCours*>(&autre);
+  const auto* b = CommeValeurCours(autre);
   if (!b) return 0;
   const int64_t r = Comparer(*this, *b, DomainePlein);
   return r < 0 ? -1 : r > 0 ? 1 : 0;

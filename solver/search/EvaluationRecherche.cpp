@@ -36,8 +36,8 @@ std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePo
 
 int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
                                                   const TypeDomaineHebdomadaire& semaines) const {
-  const auto* ca = dynamic_cast<const TValeurPlaceCours*>(&a);
-  const auto* cb = dynamic_cast<const TValeurPlaceCours*>(&b);
+  const auto* ca = CommeValeurCours(a);
+  const auto* cb = CommeValeurCours(b);
   return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
 }
 
