@@ -37,8 +37,7 @@ int32_t TDiagnosticPlaceBasic::FusionnerGenants(const TypeDiagnostic& d, const T
     for (int32_t i = 0; i < genants.nombre; ++i) {
       TypeNumeroEtDomaine& e = genants.elements[std::size_t(i)];
       if (e.numero != g->cours) continue;
-      e.domaine = TypeDomaineHebdomadaire::DepuisEntier64((e.domaine.Semaines() | g->semaines.Semaines()) &
-                                                          DomainePlein.Semaines());
+      e.domaine = Domaine64(Masque64(e.domaine) | Masque64(g->semaines));
       trouve = true;
       break;
     }

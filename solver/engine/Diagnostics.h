@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/placement/Semaines64.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/TypesValeurs.h"
 #include "foundation/values/Liste.h"
@@ -81,7 +82,7 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   void Reinitialiser() override;
   int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override;
   // Asked before each constraint: nothing left to evaluate on this place.
-  virtual bool Arreter() const { return semainesRestantes_.EstVide(); }
+  virtual bool Arreter() const { return Masque64(semainesRestantes_) == 0; }
   virtual bool EstPossible() const { return SymptomesUtilisables(symptomes_); }
   virtual bool Accepter() const { return true; }
   virtual void AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur, const TypeDomaineHebdomadaire& semaines);

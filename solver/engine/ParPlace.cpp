@@ -118,7 +118,7 @@ void TIntegerParSemaineParPlace::Ajouter(const TypePointPlace& p, const TypeDoma
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return;
   auto& v = valeurs_[std::size_t(i)];
-  for (uint64_t m = semaines.Semaines(); m; m &= m - 1) v[std::size_t(std::countr_zero(m) - 1)] += montant;
+  for (uint64_t m = Masque64(semaines); m; m &= m - 1) v[std::size_t(std::countr_zero(m) - 1)] += montant;
 }
 
 // ---- Week set per place -----------------------------------------------------------------------

@@ -14,7 +14,7 @@
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Places.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt {
 

@@ -13,7 +13,7 @@ TypePoidsLignes& PoidsCourants() {
 // Week w of the set is at position w - 1 of a row.
 template <class F>
 void PourChaquePosition(const TypeDomaineHebdomadaire& semaines, F&& f) {
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) { f(std::size_t(w - 1)); });
+  PourChaqueSemaine(Masque64(semaines), [&](int w) { f(std::size_t(w - 1)); });
 }
 }  // namespace
 
@@ -98,7 +98,7 @@ bool TDiagnosticPlaceCours::SemainesDesGroupes(std::array<uint64_t, 3>& groupes)
     const TypeDiagnostic& d = Diagnostic(i);
     if (d.symptome >= 32) continue;
     const TypeSymptomes s = Symptome(d.symptome);
-    const uint64_t w = d.semaines.Semaines();
+    const uint64_t w = Masque64(d.semaines);
     if (s & SymptomesGroupeA) groupes[0] |= w;
     if (s & SymptomesGroupeC) groupes[1] |= w;
     if (s & SymptomesGroupeB) groupes[2] |= w;
