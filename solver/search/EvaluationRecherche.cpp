@@ -29,8 +29,9 @@ bool TEvaluationSyntheseCours::EvaluerPlace(const TypePointPlace& p, TDiagnostic
 }
 
 std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePointPlace& p) {
+  // A new value is already as a reset leaves it: 2 KB not cleared twice.
   std::unique_ptr<TValeurPlace> v = evaluation_->CreerValeurPlace();
-  evaluation_->ValeurPlace(p, *v);
+  evaluation_->ValeurPlace(p, *v, true);
   return v;
 }
 
