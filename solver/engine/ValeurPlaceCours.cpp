@@ -1,5 +1,7 @@
 #include "solver/engine/ValeurPlaceCours.h"
 
+#include <cstring>
+
 #include "domain/placement/ParcoursSemaines.h"
 
 namespace vt {
@@ -36,9 +38,9 @@ void TValeurPlaceCours::FixerPoids(int32_t ligne, int32_t poids) {
 
 void TValeurPlaceCours::PoidsParDefaut() { PoidsCourants() = PoidsInitiaux; }
 
-void TValeurPlaceCours::Reinitialiser() {
-  for (auto& l : lignes_) l.fill(0);
-}
+// One clearing of the whole block: the rows filled one value at a time made
+// a loop of 520 stores for every value of a place.
+void TValeurPlaceCours::Reinitialiser() { std::memset(lignes_.data(), 0, sizeof lignes_); }
 
 int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPlaceCours& b,
                                     const TypeDomaineHebdomadaire& semaines) {
