@@ -71,6 +71,8 @@ class TDiagnosticPlaceBasic {
     AllocateurGenants() : TAllocateurRawObjects<TInfoGenant>(10) {}
   };
   std::unique_ptr<AllocateurGenants> genants_;
+  // The list's room, grown by ten records.
+  void Agrandir();
 };
 
 class TDiagnosticPlace : public TDiagnosticPlaceBasic {
@@ -104,6 +106,23 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   TypeDomaineHebdomadaire semainesInitiales_;
   TypeDomaineHebdomadaire semainesRestantes_;
 };
+
+// Inline, so that the diagnoses that add to them (the resolver's adds
+// millions of records on a large base) do not pay a call for each.
+inline int32_t TDiagnosticPlaceBasic::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                        const TypeDomaineHebdomadaire& semaines) {
+  if (std::size_t(nombre_) == liste_.size()) Agrandir();
+  TypeDiagnostic& d = liste_[std::size_t(nombre_)];
+  d = TypeDiagnostic{relation, symptome, semaines, 0, nullptr};
+  return nombre_++;
+}
+
+inline int32_t TDiagnosticPlace::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                   const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = TDiagnosticPlaceBasic::AjouterDiagnostic(relation, symptome, semaines);
+  if (symptome < 32) symptomes_ |= TypeSymptomes(1) << symptome;
+  return i;
+}
 
 // The value of a place: weighted preferences rather than prohibitions.
 class TValeurPlace {
