@@ -70,14 +70,15 @@ void TEvalRess::Initialiser(TypeGenreRessource genre) {
 }
 
 void TEvalRess::AjouterIndisponibilite(uint32_t debut, uint32_t fin, const TypeDomaineHebdomadaire& semaines) {
-  MettreAJour(0, debut, fin, semaines.Semaines());
+  MettreAJour(0, debut, fin, Masque64(semaines));
 }
 
 void TEvalRess::AjouterOccupation(uint32_t debut, uint32_t duree, bool famille, const TypeDomaineHebdomadaire& semaines) {
   auto& cible = famille ? semainesFamille_ : semainesAutres_;
-  cible = TypeDomaineHebdomadaire::DepuisEntier64(cible.Semaines() | semaines.Semaines());
+  const uint64_t w = Masque64(semaines);
+  cible = Domaine64(Masque64(cible) | w);
   if (duree == 0) return;
-  MettreAJour(1, debut, debut + duree - 1, semaines.Semaines());
+  MettreAJour(1, debut, debut + duree - 1, w);
 }
 
 void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t semaines) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "foundation/calendar/TypeDomaine.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt {
 
@@ -24,7 +24,7 @@ void PourChaqueSemaine(uint64_t semaines, F&& f) {
 
 template <class F>
 void PourChaqueSemaine(const TypeDomaineHebdomadaire& semaines, F&& f) {
-  PourChaqueSemaine(semaines.Semaines(), std::forward<F>(f));
+  PourChaqueSemaine(Masque64(semaines), std::forward<F>(f));
 }
 
 }  // namespace vt

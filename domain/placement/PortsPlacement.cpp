@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_set>
 
 #include "base/temps/Grille.h"
 #include "data/relations/RelationsCours.h"
@@ -23,6 +22,7 @@
 #include "domain/placement/Diagnostics.h"
 #include "domain/placement/Placement.h"
 #include "domain/placement/RelationsParRessource.h"
+#include "domain/placement/Semaines64.h"
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/Resultat.h"
@@ -92,12 +92,19 @@ const std::vector<uint32_t>& RessourcesParcourues(uint32_t ressource) {
 // depends on neither), and each resource's relations come from the lists the
 // evaluations keep, read from the store again only after they changed.
 std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
-  const uint64_t w = semaines.Semaines();
+  const uint64_t w = Masque64(semaines);
   std::vector<uint32_t> trouves, ressourcesVues;
-  std::unordered_set<uint32_t> coursVus;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
-  // Placements follow one another by the thousand: the lists keep their room.
+  // Placements follow one another by the thousand: the lists keep their room,
+  // and a course is marked seen with the number of this call, so that no set
+  // is built and emptied at each one (a node on the heap per course).
   static thread_local TypeRelationsLues relations, relationsRessource;
+  static thread_local std::vector<uint32_t> vuAuTour;
+  static thread_local uint32_t tour = 0;
+  if (++tour == 0) {
+    std::fill(vuAuTour.begin(), vuAuTour.end(), 0u);
+    tour = 1;
+  }
   gardees.LireDuCours(cours, relations);
   for (const auto& [n, r] : relations) {
     if (!(r.semaines & w)) continue;
@@ -106,7 +113,9 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
       ressourcesVues.push_back(ressource);
       gardees.Lire(ressource, w, relationsRessource);
       for (const auto& [numero, ra] : relationsRessource) {
-        if (!coursVus.insert(ra.cours).second) continue;
+        if (ra.cours >= vuAuTour.size()) vuAuTour.resize(std::size_t(ra.cours) + 1 + ra.cours / 2, 0u);
+        if (vuAuTour[ra.cours] == tour) continue;
+        vuAuTour[ra.cours] = tour;
         TypeCoursXi c;
         if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
             Parente(c) != TypeParenteCours::CoursFils)

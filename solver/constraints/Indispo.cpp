@@ -3,13 +3,14 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/placement/Semaines64.h"
 #include "solver/engine/ValeurPlaceCours.h"
 
 namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+D De(uint64_t v) { return Domaine64(v); }
 
 int32_t LigneDuSymptome(TypeSymptome s) {
   switch (s) {
@@ -63,7 +64,7 @@ void TContrainteIndispo_::Enregistrer(const TEntreeIndispo& e) {
 
 void TContrainteIndispo_::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   const D restantes = d.SemainesRestantes();
-  if (restantes.EstVide() || !parPlace_) return;
+  if (Masque64(restantes) == 0 || !parPlace_) return;
   for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant)
     if (TInfosParPlace::Rencontre(i, restantes)) {
       const TEntreeIndispo& e = entrees_[i->ident];
@@ -72,7 +73,7 @@ void TContrainteIndispo_::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
 }
 
 void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
-  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  auto* v = CommeValeurCours(valeur);
   if (!v || !parPlace_) return;
   const TypePointPlace fin = Point(p.jour, p.place + Contexte().Duree() - 1);
   for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant) {
@@ -87,7 +88,7 @@ void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace&
 
 void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TCardinalDynArray& numeros, bool duCours,
                                           const TRelationCoursVT* relation) {
-  const uint64_t run = contexte.Semaines().Semaines();
+  const uint64_t run = Masque64(contexte.Semaines());
   for (uint32_t n : numeros) {
     TypeDisponibiliteXi r{};
     if (!LireEnregistrement(duCours ? XiDisponibiliteCours : XiDisponibiliteRessource, n, &r, sizeof r)) continue;
@@ -100,7 +101,7 @@ void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TC
       symptome = duCours ? DVoeuCours : DVoeuRessource;
     else
       continue;
-    if (relation) semaines &= contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)).Semaines();
+    if (relation) semaines &= Masque64(contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)));
     if (!(semaines & D::MasqueSemaines)) continue;
     const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
     Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),
@@ -109,7 +110,7 @@ void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TC
 }
 
 void TContrainteIndispo::CollecterIndisponibilites(TContexteEvalCours& contexte) {
-  const uint64_t run = contexte.Semaines().Semaines();
+  const uint64_t run = Masque64(contexte.Semaines());
   EnregistrerListe(contexte, DisponibilitesDuCoursSurDomaine(TCours::NumeroCoursOuPere(contexte.Cours()), run), true,
                    nullptr);
   TCardinalDynArray classes;

@@ -66,7 +66,7 @@ void TContraintePicOccupation::AjouterCousinTemporaire(const TCousinageVT& c) {
 }
 
 void TContraintePicOccupation::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
-  const uint64_t restantes = d.SemainesRestantes().Semaines();
+  const uint64_t restantes = Masque64(d.SemainesRestantes());
   if (!restantes || comptes_ == 0 || !cumuls_) return;
   const TypeZonePlaces& grille = Contexte().ZoneGrille();
   TypeValeursSemaines synchrones;
@@ -89,7 +89,7 @@ void TContraintePicOccupation::Evaluer(const TypePointPlace& p, TDiagnosticPlace
         const int64_t permis = salles - synchrones[std::size_t(w - 1)] - 1;
         if (DepasseLimite(e.valeurs[std::size_t(w - 1)], permis)) saturees |= uint64_t(1) << w;
       }
-      if (saturees) d.AjouterDiagnostic(e.cle.ident, DGroupeSature, D::DepuisEntier64(saturees));
+      if (saturees) d.AjouterDiagnostic(e.cle.ident, DGroupeSature, Domaine64(saturees));
     }
   }
 }

@@ -18,7 +18,7 @@ void TContrainteSuperposition::AjouterCousin(const TCousinageVT& c) {
 void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   if (!Contexte().Occupation()) return;
   const TypeDomaineHebdomadaire restantes = d.SemainesRestantes();
-  if (restantes.EstVide()) return;
+  if (Masque64(restantes) == 0) return;
   for (const TInfoParPlace* i = PremierCousin(p); i; i = i->suivant)
     if (TInfosParPlace::Rencontre(i, restantes)) {
       const TCousinageVT& c = Cousin(i);

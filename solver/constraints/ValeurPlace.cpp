@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "domain/acces/AccesCours.h"
+#include "domain/placement/Semaines64.h"
 #include "solver/constraints/OutilsContraintes.h"
 #include "solver/engine/ValeurPlaceCours.h"
 
@@ -119,7 +120,7 @@ void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {
 }
 
 void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
-  auto* v = dynamic_cast<TValeurPlaceCours*>(&valeur);
+  auto* v = CommeValeurCours(valeur);
   const int32_t n = Contexte().Master().NumeroDePlace(p);
   if (!v || n < 0) return;
   PoserCousins();
@@ -127,7 +128,7 @@ void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPla
   for (auto& [numero, e] : parRessource_) {
     if (uint32_t(n) >= e->NombrePlaces()) continue;
     TypeValeursSemaines montants{};
-    for (uint64_t m = semaines.Semaines() & D::MasqueSemaines; m; m &= m - 1) {
+    for (uint64_t m = Masque64(semaines); m; m &= m - 1) {
       const int w = std::countr_zero(m);
       montants[std::size_t(w - 1)] = e->ValeurPlace(uint32_t(n), w, poids_, uint32_t(Contexte().Duree()));
     }

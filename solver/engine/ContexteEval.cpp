@@ -2,7 +2,7 @@
 
 #include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
@@ -101,8 +101,7 @@ void TContexteEvalCours::EnregistrerOccupation(const TypeZonePlaces& z, uint32_t
 }
 
 TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {
-  return TypeDomaineHebdomadaire::DepuisEntier64(
-      semaines_.Semaines() & (~copieCours_.domainePotentiel.semaines.Semaines() | x.Semaines()));
+  return Domaine64(Masque64(semaines_) & (~Masque64(copieCours_.domainePotentiel.semaines) | Masque64(x)));
 }
 
 void TContexteEvalCours::DecouvrirCousins() {

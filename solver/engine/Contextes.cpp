@@ -1,6 +1,6 @@
 #include "solver/engine/Contextes.h"
 
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 #include "data/cours/EnregistrementCours.h"
 #include "domain/acces/AccesCours.h"

@@ -17,7 +17,7 @@
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/engine/Places.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "solver/engine/Contraintes.h"
 
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt {
 
@@ -133,7 +133,7 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
     // No week can exceed a limit that the highest week stays within.
     if (!DepasseLimite(c->maximum, limite)) continue;
     const D x = TCumulParPlace::SemainesAuDela(*c, limite, s);
-    if (x.EstVide()) continue;
+    if (Masque64(x) == 0) continue;
     const int32_t indice = d.AjouterDiagnostic(t.Ident(), Symptome(), x);
     // Only a course present on one of the weeks reported blocks them: moving
     // a course of other weeks would cure nothing.

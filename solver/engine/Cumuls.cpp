@@ -1,7 +1,7 @@
 #include "solver/engine/Cumuls.h"
 
 #include "domain/placement/ParcoursSemaines.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 #include "foundation/text/MethodesMathematique.h"
 
 namespace vt {

@@ -9,13 +9,7 @@ void TDiagnosticPlaceBasic::Reinitialiser() {
   if (genants_) genants_->Recycler();
 }
 
-int32_t TDiagnosticPlaceBasic::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
-                                                 const TypeDomaineHebdomadaire& semaines) {
-  if (std::size_t(nombre_) == liste_.size()) liste_.resize(liste_.size() + 10);
-  TypeDiagnostic& d = liste_[std::size_t(nombre_)];
-  d = TypeDiagnostic{relation, symptome, semaines, 0, nullptr};
-  return nombre_++;
-}
+void TDiagnosticPlaceBasic::Agrandir() { liste_.resize(liste_.size() + 10); }
 
 const TypeListeDiagnostics& TDiagnosticPlaceBasic::ListeDiagnostics() {
   liste_.resize(std::size_t(nombre_));
@@ -37,8 +31,7 @@ int32_t TDiagnosticPlaceBasic::FusionnerGenants(const TypeDiagnostic& d, const T
     for (int32_t i = 0; i < genants.nombre; ++i) {
       TypeNumeroEtDomaine& e = genants.elements[std::size_t(i)];
       if (e.numero != g->cours) continue;
-      e.domaine = TypeDomaineHebdomadaire::DepuisEntier64((e.domaine.Semaines() | g->semaines.Semaines()) &
-                                                          DomainePlein.Semaines());
+      e.domaine = Domaine64(Masque64(e.domaine) | Masque64(g->semaines));
       trouve = true;
       break;
     }
@@ -59,13 +52,6 @@ void TDiagnosticPlace::Reinitialiser() {
   TDiagnosticPlaceBasic::Reinitialiser();
   symptomes_ = 0;
   semainesRestantes_ = semainesInitiales_;
-}
-
-int32_t TDiagnosticPlace::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
-                                            const TypeDomaineHebdomadaire& semaines) {
-  const int32_t i = TDiagnosticPlaceBasic::AjouterDiagnostic(relation, symptome, semaines);
-  if (symptome < 32) symptomes_ |= TypeSymptomes(1) << symptome;
-  return i;
 }
 
 void TDiagnosticPlace::AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/placement/Semaines64.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/TypesValeurs.h"
 #include "foundation/values/Liste.h"
@@ -70,6 +71,8 @@ class TDiagnosticPlaceBasic {
     AllocateurGenants() : TAllocateurRawObjects<TInfoGenant>(10) {}
   };
   std::unique_ptr<AllocateurGenants> genants_;
+  // The list's room, grown by ten records.
+  void Agrandir();
 };
 
 class TDiagnosticPlace : public TDiagnosticPlaceBasic {
@@ -81,7 +84,7 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   void Reinitialiser() override;
   int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override;
   // Asked before each constraint: nothing left to evaluate on this place.
-  virtual bool Arreter() const { return semainesRestantes_.EstVide(); }
+  virtual bool Arreter() const { return Masque64(semainesRestantes_) == 0; }
   virtual bool EstPossible() const { return SymptomesUtilisables(symptomes_); }
   virtual bool Accepter() const { return true; }
   virtual void AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur, const TypeDomaineHebdomadaire& semaines);
@@ -103,6 +106,23 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   TypeDomaineHebdomadaire semainesInitiales_;
   TypeDomaineHebdomadaire semainesRestantes_;
 };
+
+// Inline, so that the diagnoses that add to them (the resolver's adds
+// millions of records on a large base) do not pay a call for each.
+inline int32_t TDiagnosticPlaceBasic::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                        const TypeDomaineHebdomadaire& semaines) {
+  if (std::size_t(nombre_) == liste_.size()) Agrandir();
+  TypeDiagnostic& d = liste_[std::size_t(nombre_)];
+  d = TypeDiagnostic{relation, symptome, semaines, 0, nullptr};
+  return nombre_++;
+}
+
+inline int32_t TDiagnosticPlace::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
+                                                   const TypeDomaineHebdomadaire& semaines) {
+  const int32_t i = TDiagnosticPlaceBasic::AjouterDiagnostic(relation, symptome, semaines);
+  if (symptome < 32) symptomes_ |= TypeSymptomes(1) << symptome;
+  return i;
+}
 
 // The value of a place: weighted preferences rather than prohibitions.
 class TValeurPlace {

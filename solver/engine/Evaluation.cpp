@@ -6,7 +6,7 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
 TEvaluation::TEvaluation(std::unique_ptr<TContexteEvalCours> contexte) : contexte_(std::move(contexte)) {
@@ -27,7 +27,7 @@ void TEvaluation::TerminerPreparation() { contraintes_.shrink_to_fit(); }
 bool TEvaluation::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& d, bool garder) {
   if (!garder) d.Reinitialiser();
   const bool dans = ZoneContientPoint(contexte_->ZoneEvaluation(), p);
-  if (d.SemainesRestantes().EstVide()) return dans;
+  if (Masque64(d.SemainesRestantes()) == 0) return dans;
   if (!dans) {
     d.HorsGrille();
     return false;
@@ -62,7 +62,7 @@ const TEvaluation::TypeEvaluateurs& TEvaluation::Evaluateurs() {
 }
 
 void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, D& choisies, D& bloquees, bool repli) {
-  const uint64_t w = contexte_->Semaines().Semaines() & candidates.Semaines();
+  const uint64_t w = Masque64(contexte_->Semaines()) & Masque64(candidates);
   uint64_t choix = 0, bloque = 0;
   const TypeEvaluateurs& evaluateurs = Evaluateurs();
   for (const auto& e : evaluateurs) e->Preparer(p, De(w));
@@ -111,13 +111,13 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
   choisies = De(choix);
   bloquees = De(bloque);
   if (repli && !termine && choix == 0) {
-    const TypeInfosSemaines infos{De(candidates.Semaines() & ~bloque), De(bloque), candidates};
+    const TypeInfosSemaines infos{De(Masque64(candidates) & ~bloque), De(bloque), candidates};
     for (const auto& e : evaluateurs) e->SansSemaine(p, infos);
   }
 }
 
 void TEvaluation::ChoisirSemainesSansBlocage(const TypePointPlace& p, const D& candidates, D& choisies) {
-  const uint64_t w = contexte_->Semaines().Semaines() & candidates.Semaines();
+  const uint64_t w = Masque64(contexte_->Semaines()) & Masque64(candidates);
   if (!std::has_single_bit(w)) {
     D bloquees;
     ChoisirSemaines(p, candidates, choisies, bloquees, false);

@@ -46,6 +46,7 @@ class TEvaluation {
   // Per day, the starting places at which the diagnosis says possible.
   void CompterPlacesPossiblesParJour(TDiagnosticPlace& d, std::map<int32_t, int32_t>& parJour);
 
+  // A value as Reinitialiser leaves it.
   virtual std::unique_ptr<TValeurPlace> CreerValeurPlace() = 0;
   // On the weeks of the run.
   virtual std::unique_ptr<TDiagnosticPlace> CreerDiagnostic() = 0;

@@ -118,7 +118,7 @@ void TIntegerParSemaineParPlace::Ajouter(const TypePointPlace& p, const TypeDoma
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return;
   auto& v = valeurs_[std::size_t(i)];
-  for (uint64_t m = semaines.Semaines(); m; m &= m - 1) v[std::size_t(std::countr_zero(m) - 1)] += montant;
+  for (uint64_t m = Masque64(semaines); m; m &= m - 1) v[std::size_t(std::countr_zero(m) - 1)] += montant;
 }
 
 // ---- Week set per place -----------------------------------------------------------------------
@@ -141,7 +141,7 @@ void TypeDomaineParPlace::Ecrire(const TypePointPlace& p, const TypeDomaineHebdo
 // ---- Lists per place --------------------------------------------------------------------------
 
 TInfosParPlace::TInfosParPlace(const TypeZonePlaces& zone)
-    : zone_(zone), tetes_(std::size_t(NombreEntreesZone(zone))) {}
+    : zone_(zone), nombreTetes_(std::size_t(NombreEntreesZone(zone))), tetes_(std::make_unique<Tete[]>(nombreTetes_)) {}
 
 void TInfosParPlace::Ajouter(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = IndiceStockage(zone_, p);
@@ -160,7 +160,7 @@ int32_t TInfosParPlace::Nombre(const TypePointPlace& p) const noexcept {
 }
 
 void TInfosParPlace::Vider() noexcept {
-  for (auto& t : tetes_) t = Tete{};
+  std::fill_n(tetes_.get(), nombreTetes_, Tete{});
   infos_.Recycler();
 }
 

@@ -14,7 +14,7 @@
 #include "foundation/text/TypesValeurs.h"
 #include "solver/engine/Allocateurs.h"
 #include "solver/engine/Places.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt {
 
@@ -176,9 +176,12 @@ class TInfosParPlace {
   void Vider() noexcept;
 
  protected:
+  // Plain, so that a table's heads start as one cleared block: contexts
+  // make tables by the ten thousand, and a head at a time cost more than
+  // their whole filling.
   struct Tete {
-    TInfoParPlace* premier = nullptr;
-    int32_t nombre = 0;
+    TInfoParPlace* premier;
+    int32_t nombre;
   };
   // Calls f with the entry of every place of z inside the zone, row by row.
   template <class F>
@@ -188,7 +191,7 @@ class TInfosParPlace {
     const int32_t s0 = std::max(z.premierePlace, zone_.premierePlace);
     const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
     for (int32_t j = j0; j <= j1; ++j) {
-      Tete* t = tetes_.data() + std::size_t((j - zone_.premierJour) * zone_.nombrePlaces + s0 - zone_.premierePlace);
+      Tete* t = tetes_.get() + std::size_t((j - zone_.premierJour) * zone_.nombrePlaces + s0 - zone_.premierePlace);
       for (int32_t s = s0; s <= s1; ++s, ++t) f(*t);
     }
   }
@@ -202,7 +205,8 @@ class TInfosParPlace {
   }
   TypeZonePlaces zone_;
   TAllocateurRawObjects<TInfoParPlace> infos_{20};
-  std::vector<Tete> tetes_;
+  std::size_t nombreTetes_;
+  std::unique_ptr<Tete[]> tetes_;  // cleared: value-initialised
 };
 
 // Lists kept in ascending identifier order, one node per identifier.

@@ -1,5 +1,7 @@
 #include "solver/engine/ValeurPlaceCours.h"
 
+#include <cstring>
+
 #include "domain/placement/ParcoursSemaines.h"
 
 namespace vt {
@@ -13,7 +15,7 @@ TypePoidsLignes& PoidsCourants() {
 // Week w of the set is at position w - 1 of a row.
 template <class F>
 void PourChaquePosition(const TypeDomaineHebdomadaire& semaines, F&& f) {
-  PourChaqueSemaine(semaines.Semaines(), [&](int w) { f(std::size_t(w - 1)); });
+  PourChaqueSemaine(Masque64(semaines), [&](int w) { f(std::size_t(w - 1)); });
 }
 }  // namespace
 
@@ -36,9 +38,9 @@ void TValeurPlaceCours::FixerPoids(int32_t ligne, int32_t poids) {
 
 void TValeurPlaceCours::PoidsParDefaut() { PoidsCourants() = PoidsInitiaux; }
 
-void TValeurPlaceCours::Reinitialiser() {
-  for (auto& l : lignes_) l.fill(0);
-}
+// One clearing of the whole block: the rows filled one value at a time made
+// a loop of 520 stores for every value of a place.
+void TValeurPlaceCours::Reinitialiser() { std::memset(lignes_.data(), 0, sizeof lignes_); }
 
 int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPlaceCours& b,
                                     const TypeDomaineHebdomadaire& semaines) {
@@ -48,7 +50,7 @@ int64_t TValeurPlaceCours::Comparer(const TValeurPlaceCours& a, const TValeurPla
 }
 
 int32_t TValeurPlaceCours::Comparer(const TValeurPlace& autre) const {
-  const auto* b = dynamic_cast<const TValeurPlaceCours*>(&autre);
+  const auto* b = CommeValeurCours(autre);
   if (!b) return 0;
   const int64_t r = Comparer(*this, *b, DomainePlein);
   return r < 0 ? -1 : r > 0 ? 1 : 0;
@@ -98,7 +100,7 @@ bool TDiagnosticPlaceCours::SemainesDesGroupes(std::array<uint64_t, 3>& groupes)
     const TypeDiagnostic& d = Diagnostic(i);
     if (d.symptome >= 32) continue;
     const TypeSymptomes s = Symptome(d.symptome);
-    const uint64_t w = d.semaines.Semaines();
+    const uint64_t w = Masque64(d.semaines);
     if (s & SymptomesGroupeA) groupes[0] |= w;
     if (s & SymptomesGroupeC) groupes[1] |= w;
     if (s & SymptomesGroupeB) groupes[2] |= w;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 
 #include "solver/engine/Cumuls.h"
 #include "solver/engine/Diagnostics.h"
@@ -27,7 +28,7 @@ enum TypeLigneValeur : int32_t {
 inline constexpr int NombreLignesValeur = 10;
 using TypePoidsLignes = std::array<int32_t, 8>;
 
-class TValeurPlaceCours : public TValeurPlace {
+class TValeurPlaceCours final : public TValeurPlace {
  public:
   TValeurPlaceCours() { Reinitialiser(); }
   void Reinitialiser() override;
@@ -59,6 +60,16 @@ class TValeurPlaceCours : public TValeurPlace {
  private:
   std::array<TypeValeursSemaines, NombreLignesValeur> lignes_;
 };
+
+// The value as a course's value, or null. The class is final, so its dynamic
+// type answers as a cast would; places are compared by the thousand at every
+// evaluation, and a cast walks the type's hierarchy each time.
+inline const TValeurPlaceCours* CommeValeurCours(const TValeurPlace& v) noexcept {
+  return typeid(v) == typeid(TValeurPlaceCours) ? static_cast<const TValeurPlaceCours*>(&v) : nullptr;
+}
+inline TValeurPlaceCours* CommeValeurCours(TValeurPlace& v) noexcept {
+  return typeid(v) == typeid(TValeurPlaceCours) ? static_cast<TValeurPlaceCours*>(&v) : nullptr;
+}
 
 class TDiagnosticPlaceCours : public TDiagnosticPlace {
  public:

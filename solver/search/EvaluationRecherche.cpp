@@ -29,15 +29,16 @@ bool TEvaluationSyntheseCours::EvaluerPlace(const TypePointPlace& p, TDiagnostic
 }
 
 std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePointPlace& p) {
+  // A new value is already as a reset leaves it: 2 KB not cleared twice.
   std::unique_ptr<TValeurPlace> v = evaluation_->CreerValeurPlace();
-  evaluation_->ValeurPlace(p, *v);
+  evaluation_->ValeurPlace(p, *v, true);
   return v;
 }
 
 int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
                                                   const TypeDomaineHebdomadaire& semaines) const {
-  const auto* ca = dynamic_cast<const TValeurPlaceCours*>(&a);
-  const auto* cb = dynamic_cast<const TValeurPlaceCours*>(&b);
+  const auto* ca = CommeValeurCours(a);
+  const auto* cb = CommeValeurCours(b);
   return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
 }
 

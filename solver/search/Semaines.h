@@ -2,7 +2,7 @@
 // Week-set arithmetic of the search, always within weeks 1 to 52.
 
 #include "foundation/calendar/TypeDomaine.h"
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 namespace vt::recherche {
 

@@ -1,6 +1,6 @@
 #include "solver/search/Synthese.h"
 
-#include "solver/engine/Semaines64.h"
+#include "domain/placement/Semaines64.h"
 
 #include <numeric>
 
@@ -23,7 +23,7 @@ void TDiagnosticResoluteur::Reinitialiser() {
   TDiagnosticPlace::Reinitialiser();
   semainesIrremediables_ = 0;
   semainesGenees_ = 0;
-  semainesPossibles_ = semainesRestantes_.Semaines();
+  semainesPossibles_ = Masque64(semainesRestantes_);
   enAttente_.clear();
   genants_.Vider();
 }
@@ -50,14 +50,14 @@ void TDiagnosticResoluteur::AnalyserEnAttente() {
   for (int32_t i : enAttente_) {
     const TypeDiagnostic& d = Diagnostic(i);
     if (FusionnerGenants(d, &exclus_, genants_) == 0)
-      semainesIrremediables_ |= d.semaines.Semaines() & semainesInitiales_.Semaines();
+      semainesIrremediables_ |= Masque64(d.semaines) & Masque64(semainesInitiales_);
   }
   enAttente_.clear();
 }
 
 bool TDiagnosticResoluteur::EstLiberable() const {
   if (fractionnable_) return semainesPossibles_ != 0;
-  return semainesIrremediables_ == 0 && semainesGenees_ == semainesInitiales_.Semaines();
+  return semainesIrremediables_ == 0 && semainesGenees_ == Masque64(semainesInitiales_);
 }
 
 void TDiagnosticResoluteur::SemainesIrremediables(TypeDomaineHebdomadaire& semaines) {
@@ -125,8 +125,8 @@ int64_t TSyntheseEvaluation::Comparer(const IEvaluationSynthese& evaluation, con
     return c != 0 ? c : Departager(a, b);
   }
   // The cheaper freeing first: fewer weeks times fewer courses to depose.
-  const int64_t ca = int64_t(NombreSemainesDomaine(a.semainesGenees)) * a.genants.nombre;
-  const int64_t cb = int64_t(NombreSemainesDomaine(b.semainesGenees)) * b.genants.nombre;
+  const int64_t ca = int64_t(std::popcount(Masque64(a.semainesGenees))) * a.genants.nombre;
+  const int64_t cb = int64_t(std::popcount(Masque64(b.semainesGenees))) * b.genants.nombre;
   if (ca != cb) return ca < cb ? -1 : 1;
   return -int64_t(Departager(a, b));
 }
@@ -219,7 +219,7 @@ int32_t TSyntheseEvaluation::CompterPossibles(IEvaluationSynthese& evaluation, T
     const TypePointPlace p = parcours.point;
     if (!evaluation.EvaluerPlace(p, diagnostic) || !diagnostic.EstPossible()) continue;
     evaluation.ChoisirSemaines(p, semaines, choisies);
-    if (!choisies.EstVide()) ++nombre;
+    if (Masque64(choisies) != 0) ++nombre;
   }
   return nombre;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Week sets as 64-bit masks (bit n = week n, weeks 1 to 52) and back,
-// written out by hand. The solver converts at every cousin of every
-// evaluation and at every place, and the compiler keeps the loops of the
-// general conversions as loops. The bytes are read as a little-endian
+// written out by hand. The placement's evaluations convert at every cousin,
+// every place and every constraint asked at a place (the resources' place
+// counts of this layer too), and the compiler keeps the loops of the general
+// conversions as loops. The bytes are read as a little-endian
 // number, the byte order of the machines the program is built for.
 
 #include <bit>
