@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
@@ -112,14 +115,12 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
 }
 
-void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeApportMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeApportMatiereStocke& a) {
-    ValeurEntier(ligne, "APPORT", a.Apport);
-    ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
-    ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
-    ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
-    ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
-  });
+VT_LIGNE_SQL(TNetApportMatiere, TypeApportMatiereStocke, a) {
+  ValeurEntier(ligne, "APPORT", a.Apport);
+  ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
+  ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
+  ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
+  ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
 }
 
 IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi, bool avecType) {

@@ -1,6 +1,7 @@
 #include "data/calendrier/SupCalendrier.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -56,14 +57,12 @@ bool TNetCalendrier::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_CALENDRIER", {libelle});
 }
 
-void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeCalendrierStocke>(*this, ligne, numeroLigne, [&](const TypeCalendrierStocke& c) {
-    ValeurTexte(ligne, "LIBELLE", c.Libelle);
-    for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
-      ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
-      ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
-    }
-  });
+VT_LIGNE_SQL(TNetCalendrier, TypeCalendrierStocke, c) {
+  ValeurTexte(ligne, "LIBELLE", c.Libelle);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
+    ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
+  }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -91,12 +93,10 @@ bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
 }
 
-void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationRessourceEleveStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceEleveStocke& s) {
-    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-    ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
-  });
+VT_LIGNE_SQL(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, s) {
+  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
 }
 
 IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -1,6 +1,8 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/commun/TablesLiens.h"
@@ -64,12 +66,10 @@ bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
   return true;
 }
 
-void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeDocumentJointStocke>(*this, ligne, numeroLigne, [&](const TypeDocumentJointStocke& d) {
-    ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
-    ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
-    ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
-  });
+VT_LIGNE_SQL(TNetDocumentJoint, TypeDocumentJointStocke, d) {
+  ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
+  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
+  ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
 }
 
 // ---- Relations --------------------------------------------------------------------------

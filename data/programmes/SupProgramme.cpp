@@ -1,6 +1,8 @@
 #include "data/programmes/SupProgramme.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -61,13 +63,11 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PROGRAMME", {nom, ressource});
 }
 
-void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeProgrammeStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeStocke& p) {
-    ValeurTexte(ligne, "NOM", p.Nom);
-    ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
-    ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
-    ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
-  });
+VT_LIGNE_SQL(TNetProgramme, TypeProgrammeStocke, p) {
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
+  ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
 }
 
 // ---- Programme-resource relations ---------------------------------------------------------

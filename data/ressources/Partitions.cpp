@@ -5,6 +5,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -90,12 +92,10 @@ bool TNetPartition::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_PARTITION", {nom, classe});
 }
 
-void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePartitionStockee>(*this, ligne, numeroLigne, [&](const TypePartitionStockee& s) {
-    ValeurTexte(ligne, "NOM", s.nom);
-    ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
-    ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
-  });
+VT_LIGNE_SQL(TNetPartition, TypePartitionStockee, s) {
+  ValeurTexte(ligne, "NOM", s.nom);
+  ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
+  ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
 }
 
 IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerificationArticle*) {
