@@ -222,8 +222,7 @@ IPtr<IResultat> TVerificateurNumeroElementApportMatiere::Corriger(TOptionsVerifi
 }
 
 TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetApportMatiere*>(
-      base->EnregistrerTable(&TNetApportMatiere::Table(version), &XiApportMatiere, ".PAM", "APPORTMATIERE"));
+  return EnregistrerTableDe<TNetApportMatiere>(base, version, XiApportMatiere, ".PAM", "APPORTMATIERE");
 }
 
 // ---- Routines ---------------------------------------------------------------------------------

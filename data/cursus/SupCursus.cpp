@@ -80,8 +80,7 @@ VT_LIGNE_SQL(TNetCursus, TypeCursusStocke, s) {
 }
 
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetCursus*>(
-      base->EnregistrerTable(&TNetCursus::Table(version), &XiCursus, ".CUR", "CURSUS"));
+  return EnregistrerTableDe<TNetCursus>(base, version, XiCursus, ".CUR", "CURSUS");
 }
 
 void InitialiserCursus(TypeCursusXi& cursus) {

@@ -105,15 +105,13 @@ IPtr<IResultat> TVerificateurDocumentJointRelationDocumentJoint::VerifierArticle
 }
 
 TNetDocumentJoint* DeclarerTableDocumentsJoints(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetDocumentJoint*>(
-      base->EnregistrerTable(&TNetDocumentJoint::Table(version), &XiDocumentJoint, ".DOJ", "DOJ"));
+  auto* table = EnregistrerTableDe<TNetDocumentJoint>(base, version, XiDocumentJoint, ".DOJ", "DOJ");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }
 
 TNetRelationDocumentJoint* DeclarerTableRelationsDocumentJoint(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetRelationDocumentJoint*>(
-      base->EnregistrerTable(&TNetRelationDocumentJoint::Table(version), &XiRelationDocumentJoint, ".RDJ", "RDJ"));
+  auto* table = EnregistrerTableDe<TNetRelationDocumentJoint>(base, version, XiRelationDocumentJoint, ".RDJ", "RDJ");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

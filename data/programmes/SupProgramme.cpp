@@ -96,16 +96,14 @@ VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationProgrammeRessource, TNetXiVT,
                  &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE", SupProgramme_RS_RessourceIncorrecte)
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetProgramme*>(
-      base->EnregistrerTable(&TNetProgramme::Table(version), &XiProgramme, ".PRO", "PRO"));
+  auto* table = EnregistrerTableDe<TNetProgramme>(base, version, XiProgramme, ".PRO", "PRO");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }
 
 TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetRelationProgrammeRessource*>(base->EnregistrerTable(
-      &TNetRelationProgrammeRessource::Table(version), &XiRelationProgrammeRessource, ".RPR",
-      "RELATIONPROGRAMMERESSOURCE"));
+  auto* table = EnregistrerTableDe<TNetRelationProgrammeRessource>(base, version, XiRelationProgrammeRessource, ".RPR",
+                                                                    "RELATIONPROGRAMMERESSOURCE");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

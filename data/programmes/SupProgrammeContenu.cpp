@@ -4,6 +4,7 @@
 
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
@@ -112,8 +113,7 @@ void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, i
 }
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetProgrammeContenu*>(
-      base->EnregistrerTable(&TNetProgrammeContenu::Table(version), &XiProgrammeContenu, ".CTN", "CTN"));
+  auto* table = EnregistrerTableDe<TNetProgrammeContenu>(base, version, XiProgrammeContenu, ".CTN", "CTN");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }
