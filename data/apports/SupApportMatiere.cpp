@@ -125,15 +125,13 @@ VT_LIGNE_SQL(TNetApportMatiere, TypeApportMatiereStocke, a) {
 
 IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi, bool avecType) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& a = *static_cast<TypeApportMatiereXi*>(xi);
+  auto& a = ArticleNeuf<TypeApportMatiereXi>(xi, NouvelIdent());
   IPtr<IResultat> erreur;
-  a.Ident = NouvelIdent();
   a.Apport = int32_t(MotDepuisOctets(o, 0));
   a.GenreApport = o[8];
   a.Matiere = PositionEnNumero(this, "MATIERE", MotDepuisOctets(o, 4), false);
   if (a.Matiere == 0)
-    ChainerSous(NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), MotDepuisOctets(o, 4)})).get(),
-                erreur, SupApportMatiere_RS_Export.Texte());
+    ChainerSous(ErreurPositionInconnue(*this, MotDepuisOctets(o, 4)).get(), erreur, SupApportMatiere_RS_Export.Texte());
   a.Element = 0;
   const uint32_t positionElement = MotDepuisOctets(o, 12);
   if (a.GenreApport == GA_ApportClasse && avecType) {
@@ -141,8 +139,7 @@ IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi,
   } else if (const char* nom = TableElement(a.GenreApport)) {
     a.Element = PositionEnNumero(this, nom, positionElement, false);
     if (a.Element == 0)
-      ChainerSous(NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), positionElement})).get(),
-                  erreur, SupApportMatiere_RS_Export.Texte());
+      ChainerSous(ErreurPositionInconnue(*this, positionElement).get(), erreur, SupApportMatiere_RS_Export.Texte());
   }
   if (avecType) {
     a.Type = PositionEnNumero(this, "TYPOLOGIECOURS", MotDepuisOctets(o, 16), true);

@@ -101,14 +101,12 @@ VT_LIGNE_SQL(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, s) {
 
 IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& o = *static_cast<const TypeRelationRessourceEleveAncienne*>(stocke);
-  auto& a = *static_cast<TypeAppartenance*>(xi);
-  a.Ident = NouvelIdent();
+  auto& a = ArticleNeuf<TypeAppartenance>(xi, NouvelIdent());
   a.Genre = G(o.Genre);
   a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
   if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
-  return NouvelleErreur(
-      Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.Ressource == 0 ? o.PositionRessource : o.PositionEleve}));
+  return ErreurPositionInconnue(*this, a.Ressource == 0 ? o.PositionRessource : o.PositionEleve);
 }
 
 VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Ressource, "RESSOURCE",

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
@@ -45,7 +46,7 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
   l.Ident = NouvelIdent();
   const uint32_t position = MotDepuisOctets(stocke, 0);
   l.Ressource = NumeroDePosition(TableRessources(), position, this);
-  if (l.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  if (l.Ressource == 0) return ErreurPositionInconnue(*this, position);
   ChaineDepuisOctets(l.NomComplet, stocke, 4, 76);
   std::memcpy(xi, &l, sizeof l);
   return nullptr;

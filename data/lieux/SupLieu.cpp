@@ -55,7 +55,7 @@ IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
   auto* pays = dynamic_cast<TNetXiVT*>(TablePays());
   l.Pays = pays ? pays->ResoudrePosition(position, false, 0, false, this) : 0;
   if (position != 0 && l.Pays == 0)
-    return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+    return ErreurPositionInconnue(*this, position);
   return nullptr;
 }
 

@@ -124,12 +124,11 @@ VT_DEFINIR_CONVERSIONS(TNetLiensPartie, ReferencesVersXi, ReferencesVersStocke, 
 
 IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& r = *static_cast<TypeLiensPartieXi*>(xi);
+  auto& r = ArticleNeuf<TypeLiensPartieXi>(xi, NouvelIdent());
   IPtr<IResultat> erreur;
   uint32_t p1, p2;
   std::memcpy(&p1, o, 4);
   std::memcpy(&p2, o + 4, 4);
-  r.ident = NouvelIdent();
   r.ressource1 = RessourceDePosition(this, p1, erreur);
   r.ressource2 = RessourceDePosition(this, p2, erreur);
   r.obligatoire = o[8];

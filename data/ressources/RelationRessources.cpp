@@ -6,6 +6,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -158,11 +159,10 @@ IPtr<IResultat> TNetRelationRessources::XiVersEnregistrement(const void* xi, voi
 
 IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
+  auto& r = ArticleNeuf<TypeRelationRessourcesXi>(xi, NouvelIdent());
   uint32_t p1, p2;
   std::memcpy(&p1, o, 4);
   std::memcpy(&p2, o + 4, 4);
-  r.ident = NouvelIdent();
   IPtr<IResultat> avant = ErreursConversion;
   ErreursConversion = nullptr;
   if (auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(Base(), "RESSOURCE"))) {
