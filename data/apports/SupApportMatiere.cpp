@@ -25,8 +25,6 @@ namespace vt {
 void* XiApportMatiere = nullptr;
 
 namespace {
-TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
-
 const char* TableElement(uint8_t genre) {
   switch (genre) {
     case GA_ApportCursus: return "CURSUS";
@@ -45,7 +43,7 @@ IPtr<IResultat> ErreurApportDeClasse() {
 }
 
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position, bool tolerant) {
-  auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
+  auto* table = dynamic_cast<TNetXiVT*>(TableDeBase(referencante->Base(), nom));
   return table ? table->ResoudrePosition(position, !tolerant, 0, tolerant, referencante) : 0;
 }
 
@@ -86,7 +84,7 @@ IPtr<IResultat> TNetApportMatiere::EnregistrementVersXi(const void* stocke, void
     if (s.GenreApport == GA_ApportClasse) {
       ChainerSous(ErreurApportDeClasse().get(), erreur, SupApportMatiere_RS_Export.Texte());
     } else if (const char* nom = TableElement(s.GenreApport)) {
-      if (TNetXi* elements = TableDe(Base(), nom))
+      if (TNetXi* elements = TableDeBase(Base(), nom))
         a.Element = elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this);
     }
   });
@@ -98,7 +96,7 @@ IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* st
     s.GenreApport = a.GenreApport;
     s.IdentElement = 0;
     if (const char* nom = TableElement(a.GenreApport))
-      if (TNetXi* elements = TableDe(Base(), nom))
+      if (TNetXi* elements = TableDeBase(Base(), nom))
         s.IdentElement = elements->ConvertirNumeroEnIdent(a.Element, true, 0, false, erreur, this);
   });
 }
@@ -145,7 +143,7 @@ IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi,
     a.Type = PositionEnNumero(this, "TYPOLOGIECOURS", MotDepuisOctets(o, 16), true);
   } else {
     // Before typologies, every contribution was a lecture.
-    TNetXi* types = TableDe(Base(), "TYPOLOGIECOURS");
+    TNetXi* types = TableDeBase(Base(), "TYPOLOGIECOURS");
     TPositionXi position(types ? types->Xi() : nullptr);
     a.Type = types ? NumeroTypologieCoursParNom(SupAffTypologieCoursParDefaut.Texte()) : 0;
   }
@@ -166,7 +164,7 @@ const TypeApportMatiereXi& ApportVerifie(const TVerificationArticle& v) {
   return *static_cast<const TypeApportMatiereXi*>(v.Table->Xi());
 }
 bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
-  TNetXi* t = TableDe(v.Base(), table);
+  TNetXi* t = TableDeBase(v.Base(), table);
   return t && numero != 0 && t->ArticleExiste(numero);
 }
 IPtr<IResultat> SupprimerApportVerifie(const TVerificationArticle& v, TOptionsVerificationArticle* options) {
@@ -294,7 +292,7 @@ int32_t NombreApportsDeLElement(uint32_t element, TypeGenreApport genre) {
 }
 
 bool ParcourirApportsDeLaMatiereCourante(const std::function<bool()>& routine) {
-  TNetXi* matieres = TableDe(BaseCourante(), "MATIERE");
+  TNetXi* matieres = TableDeBase(BaseCourante(), "MATIERE");
   if (!XiApportMatiere || !matieres || !matieres->Xi()) return false;
   TPositionXi position(XiApportMatiere), positionMatiere(matieres->Xi());
   TCardinalDynArray apports;

@@ -11,6 +11,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
@@ -187,7 +188,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetEleve, {{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_
                                      {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
                                      {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>})
 
-TNetXi* TNetEleve::TableDe(const char* donnee) const { return Base() ? Base()->TableParNom(donnee) : nullptr; }
+TNetXi* TNetEleve::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
 uint32_t TNetEleve::CiviliteParDefaut() const { return TableDe("CIVILITE") ? NumeroCiviliteVide() : 0; }
 

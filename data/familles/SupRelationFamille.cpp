@@ -366,7 +366,7 @@ void LireTableauNumerosEtGenreFamille(IFormatter* formateur, TTableauNumerosEtGe
 }
 
 void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
-  TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("RELATIONFAMILLE") : nullptr;
+  TNetXi* table = TableDeBase(BaseCourante(), "RELATIONFAMILLE");
   if (!XiRelationFamille || !table || !EstAnterieureA(version, {6, 0, 6})) return;
   TCardinalDynArray relations;
   RelationsDesFamillesDuGenre(GF_Classes, relations);

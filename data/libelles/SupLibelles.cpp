@@ -18,7 +18,7 @@ void* XiLibelleSalle = nullptr;
 
 VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
 
-TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+TNetXi* TNetLibelle::TableRessources() const { return TableDeBase(Base(), "RESSOURCE"); }
 
 void TNetLibelle::DeclarerIndex() {
   auto& l = *static_cast<TypeLibelleXi*>(Xi());
@@ -133,8 +133,7 @@ std::string NomCompletDeRessource(void* xi, uint32_t ressource) {
 }
 
 bool EstParDefaut(uint32_t ressource) {
-  TNetBase* base = BaseCourante();
-  TNetXi* ressources = base ? base->TableParNom("RESSOURCE") : nullptr;
+  TNetXi* ressources = TableDeBase(BaseCourante(), "RESSOURCE");
   return ressources && ressources->NumeroEstArticleParDefaut(ressource);
 }
 }  // namespace

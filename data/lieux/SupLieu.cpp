@@ -17,7 +17,7 @@ void* XiLieu = nullptr;
 
 VT_DEFINIR_TABLE_LECTEURS(TNetLieu, {{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>})
 
-TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
+TNetXi* TNetLieu::TablePays() const { return TableDeBase(Base(), "PAYS"); }
 
 void TNetLieu::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexLieuPays, false, {TypeChampIndex{&LieuCourant().Pays, 4, ComparerCardinal}});

@@ -18,7 +18,7 @@ namespace vt {
 void* XiMatiere = nullptr;
 
 namespace {
-TNetXi* TableMatieres() { return TableDeLaBaseCourante("MATIERE"); }
+TNetXi* TableMatieres() { return TableDeBase(BaseCourante(), "MATIERE"); }
 
 // The rescaled maximum: value x places per hour now / places per hour of the
 // grid converted from, capped.

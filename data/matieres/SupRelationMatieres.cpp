@@ -17,7 +17,7 @@ void* XiRelationMatieres = nullptr;
 VT_DEFINIR_TABLE_LECTEURS(TNetRelationMatieres, {{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
                                                 {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>})
 
-TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
+TNetXi* TNetRelationMatieres::TableMatieres() const { return TableDeBase(Base(), "MATIERE"); }
 
 uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
   return NumeroDePosition(TableMatieres(), position, this);

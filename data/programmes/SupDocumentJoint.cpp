@@ -21,10 +21,6 @@ namespace vt {
 void* XiDocumentJoint = nullptr;
 void* XiRelationDocumentJoint = nullptr;
 
-namespace {
-TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
-}  // namespace
-
 // ---- Names ----------------------------------------------------------------------------
 
 std::string NomDocumentDepuisCheminClient(std::string_view cheminClient) {
@@ -92,14 +88,14 @@ VT_LIEN_DEUX_REFERENCES(RelationDocumentJoint, ReferencesVersXi, ReferencesVersS
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;
-  TNetXi* contenus = TableDe(Base(), "CTN");
+  TNetXi* contenus = TableDeBase(Base(), "CTN");
   if (contenus && contenus->ArticleExiste(contenu)) return nullptr;
   return CreerErreur(Format(SupDocumentJoint_RS_ContenuIncorrect_D.Texte(), {contenu}));
 }
 
 IPtr<IResultat> TVerificateurDocumentJointRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t document = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Document;
-  TNetXi* documents = TableDe(Base(), "DOJ");
+  TNetXi* documents = TableDeBase(Base(), "DOJ");
   if (documents && documents->ArticleExiste(document)) return nullptr;
   return CreerErreur(Format(SupDocumentJoint_RS_DocumentIncorrect_D.Texte(), {document}));
 }

@@ -6,6 +6,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupDocumentJoint.h"
@@ -17,7 +18,7 @@ namespace vt {
 void* XiProgrammeContenu = nullptr;
 
 namespace {
-TNetXi* TableProgrammes(TNetXi* table) { return table->Base() ? table->Base()->TableParNom("PRO") : nullptr; }
+TNetXi* TableProgrammes(TNetXi* table) { return TableDeBase(table->Base(), "PRO"); }
 
 bool Lire(uint32_t contenu, TypeProgrammeContenuXi& c) {
   return contenu != 0 && LireEnregistrement(XiProgrammeContenu, contenu, &c, sizeof c);

@@ -29,7 +29,7 @@ bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Opt
 
 // The resource's record number of a file position.
 uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& erreur) {
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(table->Base(), "RESSOURCE"));
+  auto* ressources = dynamic_cast<TNetXiVT*>(TableDeBase(table->Base(), "RESSOURCE"));
   if (!ressources) return 0;
   IPtr<IResultat> avant = table->ErreursConversion;
   table->ErreursConversion = nullptr;
@@ -343,7 +343,7 @@ bool AttribuerCouleurPartition(uint32_t partition, uint32_t& couleur) {
       p.couleurParties = couleur;
     }
   }
-  auto* table = dynamic_cast<TNetXi*>(TableDeLaBase(BaseCourante(), "PARTITION"));
+  auto* table = dynamic_cast<TNetXi*>(TableDeBase(BaseCourante(), "PARTITION"));
   return table && !table->ModifierArticle(partition, &p);
 }
 

@@ -165,7 +165,7 @@ IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const voi
   std::memcpy(&p2, o + 4, 4);
   IPtr<IResultat> avant = ErreursConversion;
   ErreursConversion = nullptr;
-  if (auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(Base(), "RESSOURCE"))) {
+  if (auto* ressources = dynamic_cast<TNetXiVT*>(TableDeBase(Base(), "RESSOURCE"))) {
     r.ressource1 = ressources->ResoudrePosition(p1, true, 0, false, this);
     r.ressource2 = ressources->ResoudrePosition(p2, true, 0, false, this);
   }
