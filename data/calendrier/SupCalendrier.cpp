@@ -5,6 +5,7 @@
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -155,7 +156,7 @@ bool DomainePeriodeCalendrier(const std::string& libellePeriode, const std::stri
 }
 
 bool CalendrierCourantUtilise() {
-  return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
+  return ArticleCourantReference(XiCalendrier, "CALENDRIER", {"RESSOURCE"});
 }
 
 bool CalendrierUtilise(uint32_t numero) { return ArticleUtilise(XiCalendrier, numero, CalendrierCourantUtilise); }

@@ -183,9 +183,8 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
   return ErreurPositionInconnue(*this, manquante);
 }
 
-IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationFamilleXi::Famille, "FAMILLE", SupRelationFamille_RS_Famille);
-}
+VT_VERIFIER_LIEN(TVerificateurFamilleDeRelationFamille, TNetXiVT, &TypeRelationFamilleXi::Famille, "FAMILLE",
+                 SupRelationFamille_RS_Famille)
 
 IPtr<IResultat> TVerificateurSousFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
   TNetXi* sousFamilles = TableDeBase(Base(), "SOUSFAMILLE");

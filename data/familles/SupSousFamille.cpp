@@ -114,9 +114,8 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
   return ErreurPositionInconnue(*this, a.PositionFamille);
 }
 
-IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeSousFamilleXi::Famille, "FAMILLE", SupSousFamille_RS_Famille);
-}
+VT_VERIFIER_LIEN(TVerificateurFamilleDeSousFamille, TNetXiVT, &TypeSousFamilleXi::Famille, "FAMILLE",
+                 SupSousFamille_RS_Famille)
 
 bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {
   return LireEnregistrement(XiSousFamille, numero, &tampon, sizeof tampon);

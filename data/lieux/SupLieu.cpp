@@ -27,13 +27,7 @@ void TNetLieu::DeclarerIndex() {
 constexpr TypeReferenceLien<TypeLieuStocke, TypeLieuXi> ReferencesLieu[] = {
     {&TypeLieuStocke::IdentPays, &TypeLieuXi::Pays, "PAYS", TypeAbsenceReference::ZeroAdmis}};
 
-IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesLieu, [](const auto& s, auto& l) { l.Libelle = s.Libelle; });
-}
-
-IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesLieu, [](const auto& l, auto& s) { s.Libelle = l.Libelle; });
-}
+VT_DEFINIR_CONVERSIONS(TNetLieu, ReferencesVersXi, ReferencesVersStocke, ReferencesLieu, Libelle)
 
 bool TNetLieu::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_LIEU");
@@ -75,9 +69,7 @@ void LibelleLieu(uint32_t numero, TypeChaineCourte30& valeur) {
 }
 
 bool ChercherLieuParLibelle(const TypeChaineCourte30& libelle) {
-  if (!XiLieu) return false;
-  LieuCourant().Libelle = libelle;
-  return ChercherOuRevenir(XiLieu, IndexLieuLibelle);
+  return ChercherParCle(XiLieu, IndexLieuLibelle, [&] { LieuCourant().Libelle = libelle; });
 }
 
 uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros) {

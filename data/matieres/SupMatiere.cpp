@@ -244,16 +244,14 @@ void CreerMatiereParDefautSiAbsente() {
 }
 
 bool ChercherMatiereParCodeEtLibelle(const std::string& code, const std::string& libelle) {
-  if (!XiMatiere) return false;
-  MatiereCourante().Code.Definir(code);
-  MatiereCourante().Libelle.Definir(libelle);
-  return ChercherOuRevenir(XiMatiere, IndexMatiereLibelleCode);
+  return ChercherParCle(XiMatiere, IndexMatiereLibelleCode, [&] {
+    MatiereCourante().Code.Definir(code);
+    MatiereCourante().Libelle.Definir(libelle);
+  });
 }
 
 bool ChercherMatiereParIdentifiant(const std::string& identifiant) {
-  if (!XiMatiere) return false;
-  MatiereCourante().Identifiant.Definir(identifiant);
-  return ChercherOuRevenir(XiMatiere, IndexMatiereIdentifiant);
+  return ChercherParCle(XiMatiere, IndexMatiereIdentifiant, [&] { MatiereCourante().Identifiant.Definir(identifiant); });
 }
 
 uint32_t NumeroMatiereDeLibelle(const std::string& libelle, uint32_t numeroParDefaut) {
