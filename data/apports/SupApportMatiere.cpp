@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/modules/SupModule.h"
@@ -22,8 +25,6 @@ namespace vt {
 void* XiApportMatiere = nullptr;
 
 namespace {
-TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
-
 const char* TableElement(uint8_t genre) {
   switch (genre) {
     case GA_ApportCursus: return "CURSUS";
@@ -42,7 +43,7 @@ IPtr<IResultat> ErreurApportDeClasse() {
 }
 
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position, bool tolerant) {
-  auto* table = dynamic_cast<TNetXiVT*>(TableDe(referencante->Base(), nom));
+  auto* table = dynamic_cast<TNetXiVT*>(TableDeBase(referencante->Base(), nom));
   return table ? table->ResoudrePosition(position, !tolerant, 0, tolerant, referencante) : 0;
 }
 
@@ -83,7 +84,7 @@ IPtr<IResultat> TNetApportMatiere::EnregistrementVersXi(const void* stocke, void
     if (s.GenreApport == GA_ApportClasse) {
       ChainerSous(ErreurApportDeClasse().get(), erreur, SupApportMatiere_RS_Export.Texte());
     } else if (const char* nom = TableElement(s.GenreApport)) {
-      if (TNetXi* elements = TableDe(Base(), nom))
+      if (TNetXi* elements = TableDeBase(Base(), nom))
         a.Element = elements->ConvertirIdentEnNumero(s.IdentElement, true, 0, false, erreur, this);
     }
   });
@@ -95,7 +96,7 @@ IPtr<IResultat> TNetApportMatiere::XiVersEnregistrement(const void* xi, void* st
     s.GenreApport = a.GenreApport;
     s.IdentElement = 0;
     if (const char* nom = TableElement(a.GenreApport))
-      if (TNetXi* elements = TableDe(Base(), nom))
+      if (TNetXi* elements = TableDeBase(Base(), nom))
         s.IdentElement = elements->ConvertirNumeroEnIdent(a.Element, true, 0, false, erreur, this);
   });
 }
@@ -112,27 +113,23 @@ bool TNetApportMatiere::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_APPORTMATIERE", {genre, element, matiere, type});
 }
 
-void TNetApportMatiere::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeApportMatiereStocke>(*this, ligne, numeroLigne, [&](const TypeApportMatiereStocke& a) {
-    ValeurEntier(ligne, "APPORT", a.Apport);
-    ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
-    ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
-    ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
-    ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
-  });
+VT_LIGNE_SQL(TNetApportMatiere, TypeApportMatiereStocke, a) {
+  ValeurEntier(ligne, "APPORT", a.Apport);
+  ValeurCardinal(ligne, "IDENTMATIERE", a.IdentMatiere);
+  ValeurTexte(ligne, "GENREAPPORT", TexteGenreApport(a.GenreApport));
+  ValeurCardinal(ligne, "IDENTELEMENT", a.IdentElement);
+  ValeurCardinal(ligne, "IDENTTYPE", a.IdentType);
 }
 
 IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi, bool avecType) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& a = *static_cast<TypeApportMatiereXi*>(xi);
+  auto& a = ArticleNeuf<TypeApportMatiereXi>(xi, NouvelIdent());
   IPtr<IResultat> erreur;
-  a.Ident = NouvelIdent();
   a.Apport = int32_t(MotDepuisOctets(o, 0));
   a.GenreApport = o[8];
   a.Matiere = PositionEnNumero(this, "MATIERE", MotDepuisOctets(o, 4), false);
   if (a.Matiere == 0)
-    ChainerSous(NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), MotDepuisOctets(o, 4)})).get(),
-                erreur, SupApportMatiere_RS_Export.Texte());
+    ChainerSous(ErreurPositionInconnue(*this, MotDepuisOctets(o, 4)).get(), erreur, SupApportMatiere_RS_Export.Texte());
   a.Element = 0;
   const uint32_t positionElement = MotDepuisOctets(o, 12);
   if (a.GenreApport == GA_ApportClasse && avecType) {
@@ -140,14 +137,13 @@ IPtr<IResultat> TNetApportMatiere::DepuisPositions(const void* stocke, void* xi,
   } else if (const char* nom = TableElement(a.GenreApport)) {
     a.Element = PositionEnNumero(this, nom, positionElement, false);
     if (a.Element == 0)
-      ChainerSous(NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), positionElement})).get(),
-                  erreur, SupApportMatiere_RS_Export.Texte());
+      ChainerSous(ErreurPositionInconnue(*this, positionElement).get(), erreur, SupApportMatiere_RS_Export.Texte());
   }
   if (avecType) {
     a.Type = PositionEnNumero(this, "TYPOLOGIECOURS", MotDepuisOctets(o, 16), true);
   } else {
     // Before typologies, every contribution was a lecture.
-    TNetXi* types = TableDe(Base(), "TYPOLOGIECOURS");
+    TNetXi* types = TableDeBase(Base(), "TYPOLOGIECOURS");
     TPositionXi position(types ? types->Xi() : nullptr);
     a.Type = types ? NumeroTypologieCoursParNom(SupAffTypologieCoursParDefaut.Texte()) : 0;
   }
@@ -168,7 +164,7 @@ const TypeApportMatiereXi& ApportVerifie(const TVerificationArticle& v) {
   return *static_cast<const TypeApportMatiereXi*>(v.Table->Xi());
 }
 bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
-  TNetXi* t = TableDe(v.Base(), table);
+  TNetXi* t = TableDeBase(v.Base(), table);
   return t && numero != 0 && t->ArticleExiste(numero);
 }
 IPtr<IResultat> SupprimerApportVerifie(const TVerificationArticle& v, TOptionsVerificationArticle* options) {
@@ -221,8 +217,7 @@ IPtr<IResultat> TVerificateurNumeroElementApportMatiere::Corriger(TOptionsVerifi
 }
 
 TNetApportMatiere* DeclarerTableApportsMatiere(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetApportMatiere*>(
-      base->EnregistrerTable(&TNetApportMatiere::Table(version), &XiApportMatiere, ".PAM", "APPORTMATIERE"));
+  return EnregistrerTableDe<TNetApportMatiere>(base, version, XiApportMatiere, ".PAM", "APPORTMATIERE");
 }
 
 // ---- Routines ---------------------------------------------------------------------------------
@@ -297,7 +292,7 @@ int32_t NombreApportsDeLElement(uint32_t element, TypeGenreApport genre) {
 }
 
 bool ParcourirApportsDeLaMatiereCourante(const std::function<bool()>& routine) {
-  TNetXi* matieres = TableDe(BaseCourante(), "MATIERE");
+  TNetXi* matieres = TableDeBase(BaseCourante(), "MATIERE");
   if (!XiApportMatiere || !matieres || !matieres->Xi()) return false;
   TPositionXi position(XiApportMatiere), positionMatiere(matieres->Xi());
   TCardinalDynArray apports;

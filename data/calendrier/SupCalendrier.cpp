@@ -1,9 +1,11 @@
 #include "data/calendrier/SupCalendrier.h"
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
+#include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -56,14 +58,12 @@ bool TNetCalendrier::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_CALENDRIER", {libelle});
 }
 
-void TNetCalendrier::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeCalendrierStocke>(*this, ligne, numeroLigne, [&](const TypeCalendrierStocke& c) {
-    ValeurTexte(ligne, "LIBELLE", c.Libelle);
-    for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
-      ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
-      ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
-    }
-  });
+VT_LIGNE_SQL(TNetCalendrier, TypeCalendrierStocke, c) {
+  ValeurTexte(ligne, "LIBELLE", c.Libelle);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    ValeurTexte(ligne, Colonne("LIBPERIODES", i), c.LibellesPeriodes[i]);
+    ValeurDomaine(ligne, Colonne("CALENDRIER", i), c.Periodes[i]);
+  }
 }
 
 namespace {
@@ -156,7 +156,7 @@ bool DomainePeriodeCalendrier(const std::string& libellePeriode, const std::stri
 }
 
 bool CalendrierCourantUtilise() {
-  return XiCalendrier && ArticleReferenceAilleurs("CALENDRIER", XiArticleCourant(XiCalendrier), "RESSOURCE");
+  return ArticleCourantReference(XiCalendrier, "CALENDRIER", {"RESSOURCE"});
 }
 
 bool CalendrierUtilise(uint32_t numero) { return ArticleUtilise(XiCalendrier, numero, CalendrierCourantUtilise); }

@@ -14,7 +14,7 @@ namespace vt {
 void* XiCivilite = nullptr;
 
 namespace {
-TNetXi* TableCivilites() { return TableDeLaBaseCourante("CIVILITE"); }
+TNetXi* TableCivilites() { return TableDeBase(BaseCourante(), "CIVILITE"); }
 // The names of the default civilities as stored: empty, then the three
 // translated titles cut to five characters.
 std::vector<TypeChaineCourte5> NomsParDefaut() {

@@ -15,7 +15,7 @@ namespace vt {
 void* XiPonderation = nullptr;
 
 namespace {
-TNetXi* TablePonderations() { return TableDeLaBaseCourante("PONDERATION"); }
+TNetXi* TablePonderations() { return TableDeBase(BaseCourante(), "PONDERATION"); }
 }  // namespace
 
 VT_DEFINIR_TABLE_LECTEURS(TNetPonderation, {{6, 0, 99}, &ClasseLecteur<TNetPonderationAvant7_0_0>})

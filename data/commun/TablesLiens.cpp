@@ -4,7 +4,9 @@
 
 namespace vt {
 
-TNetXi* TableDeBase(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
+TNetXi* TableDeBase(TNetBase* base, std::string_view nom) {
+  return base ? base->TableParNom(std::string(nom)) : nullptr;
+}
 
 IPtr<IResultat> ExigerArticleVivant(const TVerificationArticle& verificateur, const char* nomTable, uint32_t numero,
                                     const TChaineRessource& texte) {

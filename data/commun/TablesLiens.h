@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ namespace vt {
 class TNetBase;
 
 // The table of that name in the base; nil without a base or such a table.
-TNetXi* TableDeBase(TNetBase* base, const char* nom);
+TNetXi* TableDeBase(TNetBase* base, std::string_view nom);
 
 // Nil when `numero` is a live record of table `nomTable` in the verifier's
 // base; the verifier's error with `texte` otherwise (a missing table too).

@@ -2,10 +2,9 @@
 // Whether the current record of a table is in use, in the two ways most
 // tables ask it: it is the table's default record (which no one deletes),
 // or a record of another table refers to it. Each unit's test adds what is
-// its own (its predefined records, its links) around them. And the table
-// itself, found by name in the open base.
+// its own (its predefined records, its links) around them.
 //
-//   TNetXi* TableCivilites() { return TableDeLaBaseCourante("CIVILITE"); }
+//   TNetXi* TableCivilites() { return TableDeBase(BaseCourante(), "CIVILITE"); }
 //   bool CiviliteCouranteUtilisee() {
 //     return ArticleCourantParDefaut(TableCivilites(), XiCivilite) ||
 //            ArticleCourantReference(XiCivilite, "CIVILITE", {"RESSOURCE", "ELEVE"});
@@ -18,18 +17,12 @@
 
 #include "data/commun/PortsTables.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 
 namespace vt {
-
-// The table of that name in the open base; nil when no base is open or the
-// base has no such table.
-inline TNetXi* TableDeLaBaseCourante(const std::string& nom) {
-  TNetBase* base = BaseCourante();
-  return base ? base->TableParNom(nom) : nullptr;
-}
 
 // The current record of `xi` is the default record of `table`; false while
 // the table is not in the open base.

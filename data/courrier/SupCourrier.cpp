@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "foundation/text/ComparaisonsCles.h"
 
@@ -11,12 +12,12 @@ void* XiLettreType = nullptr;
 void* XiCourrierEnvoye = nullptr;
 
 uint32_t ReferenceVersNumero(TNetXi* table, const char* nomCible, uint32_t ident, IPtr<IResultat>& erreur) {
-  TNetXi* cible = nomCible && table->Base() ? table->Base()->TableParNom(nomCible) : nullptr;
+  TNetXi* cible = nomCible ? TableDeBase(table->Base(), nomCible) : nullptr;
   return cible ? cible->ConvertirIdentEnNumero(ident, false, 0, false, erreur, table) : 0;
 }
 
 uint32_t ReferenceVersIdent(TNetXi* table, const char* nomCible, uint32_t numero, IPtr<IResultat>& erreur) {
-  TNetXi* cible = nomCible && table->Base() ? table->Base()->TableParNom(nomCible) : nullptr;
+  TNetXi* cible = nomCible ? TableDeBase(table->Base(), nomCible) : nullptr;
   return cible ? cible->ConvertirNumeroEnIdent(numero, false, 0, false, erreur, table) : 0;
 }
 

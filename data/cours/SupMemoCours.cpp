@@ -7,6 +7,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
@@ -145,7 +146,7 @@ VT_LIGNE_SQL(TNetMemoCours, TypeMemoCoursStocke, s) {
 }
 
 TNetMemoCours* TableMemosCours(TNetBase* base) {
-  return base ? dynamic_cast<TNetMemoCours*>(base->TableParNom("MEMOCOURS")) : nullptr;
+  return dynamic_cast<TNetMemoCours*>(TableDeBase(base, "MEMOCOURS"));
 }
 
 bool LireMemoCours(uint32_t memo, std::string& texte) {

@@ -9,6 +9,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/xi/Xi.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -33,7 +34,7 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetRelationParenteCours, TNetXiVT,
                             TVerificateurCoursPereDeRelationParenteCours, TVerificateurCoursFilsDeRelationParenteCours)
 
 TNetXiVT* TNetRelationParenteCours::TableCours() const {
-  return Base() ? dynamic_cast<TNetXiVT*>(Base()->TableParNom("COURS")) : nullptr;
+  return dynamic_cast<TNetXiVT*>(TableDeBase(Base(), "COURS"));
 }
 
 IPtr<IResultat> TNetRelationParenteCours::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
@@ -72,16 +74,13 @@ bool TNetCursus::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_CURSUS", {libelle, code});
 }
 
-void TNetCursus::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeCursusStocke>(*this, ligne, numeroLigne, [&](const TypeCursusStocke& s) {
-    ValeurTexte(ligne, "LIBELLE", s.libelle);
-    ValeurTexte(ligne, "CODE", s.code);
-  });
+VT_LIGNE_SQL(TNetCursus, TypeCursusStocke, s) {
+  ValeurTexte(ligne, "LIBELLE", s.libelle);
+  ValeurTexte(ligne, "CODE", s.code);
 }
 
 TNetCursus* DeclarerTableCursus(TNetBase* base, const TypeVersion& version) {
-  return static_cast<TNetCursus*>(
-      base->EnregistrerTable(&TNetCursus::Table(version), &XiCursus, ".CUR", "CURSUS"));
+  return EnregistrerTableDe<TNetCursus>(base, version, XiCursus, ".CUR", "CURSUS");
 }
 
 void InitialiserCursus(TypeCursusXi& cursus) {

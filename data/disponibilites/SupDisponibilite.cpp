@@ -8,6 +8,7 @@
 #include "data/commun/LectureAncienne.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -27,7 +28,7 @@ constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 
 // ---- Table -------------------------------------------------------------------------------------
 
-TNetXi* TNetDisponibilite::TableProprietaire() const { return Base() ? Base()->TableParNom(NomTableProprietaire()) : nullptr; }
+TNetXi* TNetDisponibilite::TableProprietaire() const { return TableDeBase(Base(), NomTableProprietaire()); }
 
 void TNetDisponibilite::DeclarerIndex() {
   auto& d = *static_cast<TypeDisponibiliteXi*>(Xi());
@@ -161,7 +162,7 @@ TNetDisponibiliteCours* DeclarerTableDisponibilitesCours(TNetBase* base, const T
 
 namespace {
 void* XiDe(const char* nom) {
-  TNetXi* table = TableDeLaBaseCourante(nom);
+  TNetXi* table = TableDeBase(BaseCourante(), nom);
   return table ? table->Xi() : nullptr;
 }
 }  // namespace

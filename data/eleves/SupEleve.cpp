@@ -8,8 +8,10 @@
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/ParcoursFiltre.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/lieux/SupLieu.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
@@ -186,7 +188,7 @@ VT_DEFINIR_TABLE_LECTEURS(TNetEleve, {{4, 0, 1}, &ClasseLecteur<TNetEleveAvant4_
                                      {{7, 0, 2}, &ClasseLecteur<TNetEleveAvant7_0_2>},
                                      {{7, 0, 5}, &ClasseLecteur<TNetEleveAvant7_0_5>})
 
-TNetXi* TNetEleve::TableDe(const char* donnee) const { return Base() ? Base()->TableParNom(donnee) : nullptr; }
+TNetXi* TNetEleve::TableDe(const char* donnee) const { return TableDeBase(Base(), donnee); }
 
 uint32_t TNetEleve::CiviliteParDefaut() const { return TableDe("CIVILITE") ? NumeroCiviliteVide() : 0; }
 
@@ -309,32 +311,30 @@ bool TNetEleve::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_ETUDIANT", {nom, prenom, date});
 }
 
-void TNetEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeEleveStocke>(*this, ligne, numeroLigne, [&](const TypeEleveStocke& s) {
-    ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
-    ValeurTexte(ligne, "NOM", s.Nom);
-    ValeurTexte(ligne, "PRENOM", s.Prenom);
-    ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
-    if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
-    ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
-    ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
-    ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
-    ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
-    ValeurTexte(ligne, "NOMJF", s.NomJF);
-    ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
-    ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
-    ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
-    ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
-    ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
-    ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
-    ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
-    ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
-    ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
-    ValeurTexte(ligne, "CURSUS", s.Cursus);
-    ValeurTexte(ligne, "EMAIL", s.Email);
-    ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
-    ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
-  });
+VT_LIGNE_SQL(TNetEleve, TypeEleveStocke, s) {
+  ValeurCardinal(ligne, "IDENTCIVILITE", s.IdentCivilite);
+  ValeurTexte(ligne, "NOM", s.Nom);
+  ValeurTexte(ligne, "PRENOM", s.Prenom);
+  ValeurCardinal(ligne, "IDENTLIEU", s.IdentLieu);
+  if (TStructureChamp* date = ColonneSQL(ligne, "NAISSANCEDATE")) date->DefinirReel(s.NaissanceDate);
+  ValeurCardinal(ligne, "NAISSANCEIDENTLIEU", s.NaissanceIdentLieu);
+  ValeurCardinal(ligne, "NAISSANCEIDENTPAYS", s.NaissanceIdentPays);
+  ValeurCardinal(ligne, "IDENTMODALITEADMISSION", s.IdentModaliteAdmission);
+  ValeurTexte(ligne, "IDENTIFIANT", s.Identifiant);
+  ValeurTexte(ligne, "NOMJF", s.NomJF);
+  ValeurTexte(ligne, "ADRESSE1", s.Adresse1);
+  ValeurTexte(ligne, "ADRESSE2", s.Adresse2);
+  ValeurTexte(ligne, "CODEPOSTAL", s.CodePostal);
+  ValeurTexte(ligne, "TELEPHONEFIXE", s.TelephoneFixe);
+  ValeurTexte(ligne, "TELEPHONEPORTABLEINDICATIF", s.TelephonePortableIndicatif);
+  ValeurTexte(ligne, "TELEPHONEPORTABLENUMERO", s.TelephonePortableNumero);
+  ValeurTexte(ligne, "NUMERONATIONAL", s.NumeroNational);
+  ValeurTexte(ligne, "NAISSANCESEXE", std::string(s.NaissanceSexe ? "Feminin" : "Masculin"));
+  ValeurBooleen(ligne, "REDOUBLANT", s.Redoublant != 0);
+  ValeurTexte(ligne, "CURSUS", s.Cursus);
+  ValeurTexte(ligne, "EMAIL", s.Email);
+  ValeurBooleen(ligne, "ESTPUBLIE", s.EstPublie != 0);
+  ValeurBooleen(ligne, "AVECRECEPTIONSMS", s.AvecReceptionSMS != 0);
 }
 
 // ---- Routines ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -91,24 +93,20 @@ bool TNetRelationRessourceEleve::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_RELATIONRESSOURCEELEVE", {genre, ressource, eleve});
 }
 
-void TNetRelationRessourceEleve::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeRelationRessourceEleveStocke>(*this, ligne, numeroLigne, [&](const TypeRelationRessourceEleveStocke& s) {
-    ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
-    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-    ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
-  });
+VT_LIGNE_SQL(TNetRelationRessourceEleve, TypeRelationRessourceEleveStocke, s) {
+  ValeurTexte(ligne, "GENRERESSOURCE", TexteGenreRessource(uint8_t(s.Genre)));
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurCardinal(ligne, "IDENTELEVE", s.IdentEleve);
 }
 
 IPtr<IResultat> TNetRelationRessourceEleveAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& o = *static_cast<const TypeRelationRessourceEleveAncienne*>(stocke);
-  auto& a = *static_cast<TypeAppartenance*>(xi);
-  a.Ident = NouvelIdent();
+  auto& a = ArticleNeuf<TypeAppartenance>(xi, NouvelIdent());
   a.Genre = G(o.Genre);
   a.Ressource = NumeroDePosition(TableDe("RESSOURCE"), o.PositionRessource, this);
   a.Eleve = NumeroDePosition(TableDe("ELEVE"), o.PositionEleve, this);
   if (a.Ressource != 0 && a.Eleve != 0) return nullptr;
-  return NouvelleErreur(
-      Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), a.Ressource == 0 ? o.PositionRessource : o.PositionEleve}));
+  return ErreurPositionInconnue(*this, a.Ressource == 0 ? o.PositionRessource : o.PositionEleve);
 }
 
 VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationRessourceEleve, TNetXiVT, &TypeAppartenance::Ressource, "RESSOURCE",

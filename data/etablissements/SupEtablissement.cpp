@@ -7,6 +7,7 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "database/bases/NetBase.h"
@@ -60,7 +61,7 @@ VT_DEFINIR_SQL_UN_TEXTE(TNetGenreEtablissement, TypeGenreEtablissementStocke, "V
 
 // ---- Establishments ----------------------------------------------------------------
 
-TNetXi* TNetEtablissement::TableGenres() const { return Base() ? Base()->TableParNom("GENREETABLISSEMENT") : nullptr; }
+TNetXi* TNetEtablissement::TableGenres() const { return TableDeBase(Base(), "GENREETABLISSEMENT"); }
 
 void TNetEtablissement::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexEtablissementRang, false, {TypeChampIndex{&EtablissementCourant().RangEtablissement, 4, ComparerCardinal}});

@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
+#include "data/commun/TablesLiens.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -25,7 +26,7 @@ void EnregistrerTablesFamillesEtEleves() {
   TPortsConfiguration configuration = PortsConfiguration();
   configuration.PreparerFamillesCFA = [](TNetBase* base, bool) {
     for (const char* nom : {"FAMILLE", "SOUSFAMILLE"})
-      if (TNetXi* table = base ? base->TableParNom(nom) : nullptr) table->ApresLecture();
+      if (TNetXi* table = TableDeBase(base, nom)) table->ApresLecture();
   };
   InstallerPortsConfiguration(std::move(configuration));
   static bool abonne = false;

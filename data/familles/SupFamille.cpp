@@ -26,7 +26,7 @@ void* XiFamille = nullptr;
 VT_PORT_INSTALLE(TSuppressionFamilles, SuppressionFamilles, InstallerSuppressionFamilles)
 
 namespace {
-TNetXi* TableFamilles() { return TableDeLaBaseCourante("FAMILLE"); }
+TNetXi* TableFamilles() { return TableDeBase(BaseCourante(), "FAMILLE"); }
 
 struct TypeGenreDecrit {
   const char* nom;

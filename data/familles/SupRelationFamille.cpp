@@ -183,9 +183,8 @@ IPtr<IResultat> TNetRelationFamilleAvant7_0_0::EnregistrementVersXi(const void* 
   return ErreurPositionInconnue(*this, manquante);
 }
 
-IPtr<IResultat> TVerificateurFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationFamilleXi::Famille, "FAMILLE", SupRelationFamille_RS_Famille);
-}
+VT_VERIFIER_LIEN(TVerificateurFamilleDeRelationFamille, TNetXiVT, &TypeRelationFamilleXi::Famille, "FAMILLE",
+                 SupRelationFamille_RS_Famille)
 
 IPtr<IResultat> TVerificateurSousFamilleDeRelationFamille::VerifierArticle(TOptionsVerificationArticle*) {
   TNetXi* sousFamilles = TableDeBase(Base(), "SOUSFAMILLE");
@@ -366,7 +365,7 @@ void LireTableauNumerosEtGenreFamille(IFormatter* formateur, TTableauNumerosEtGe
 }
 
 void ConvertirRelationsFamilleAvant6(const TypeVersion& version) {
-  TNetXi* table = BaseCourante() ? BaseCourante()->TableParNom("RELATIONFAMILLE") : nullptr;
+  TNetXi* table = TableDeBase(BaseCourante(), "RELATIONFAMILLE");
   if (!XiRelationFamille || !table || !EstAnterieureA(version, {6, 0, 6})) return;
   TCardinalDynArray relations;
   RelationsDesFamillesDuGenre(GF_Classes, relations);

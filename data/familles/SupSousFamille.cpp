@@ -23,7 +23,7 @@ void* XiSousFamille = nullptr;
 namespace {
 constexpr const char* NomsCFA[] = {"T1", "T2", "T3", "A1", "A2"};
 
-TNetXi* TableSousFamilles() { return TableDeLaBaseCourante("SOUSFAMILLE"); }
+TNetXi* TableSousFamilles() { return TableDeBase(BaseCourante(), "SOUSFAMILLE"); }
 
 // The sub-families of a family in name order (index 3 from the family).
 TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
@@ -36,7 +36,7 @@ TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
 
 VT_DEFINIR_TABLE_LECTEURS(TNetSousFamille, {{6, 0, 99}, &ClasseLecteur<TNetSousFamilleAvant7_0_0>})
 
-TNetXi* TNetSousFamille::TableFamilles() const { return Base() ? Base()->TableParNom("FAMILLE") : nullptr; }
+TNetXi* TNetSousFamille::TableFamilles() const { return TableDeBase(Base(), "FAMILLE"); }
 
 VT_VIDER_AVEC_VERIFICATEURS(TNetSousFamille, TNetXiVT, TVerificateurFamilleDeSousFamille)
 
@@ -114,9 +114,8 @@ IPtr<IResultat> TNetSousFamilleAvant7_0_0::EnregistrementVersXi(const void* stoc
   return ErreurPositionInconnue(*this, a.PositionFamille);
 }
 
-IPtr<IResultat> TVerificateurFamilleDeSousFamille::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeSousFamilleXi::Famille, "FAMILLE", SupSousFamille_RS_Famille);
-}
+VT_VERIFIER_LIEN(TVerificateurFamilleDeSousFamille, TNetXiVT, &TypeSousFamilleXi::Famille, "FAMILLE",
+                 SupSousFamille_RS_Famille)
 
 bool TSousFamille::Lire(uint32_t numero, TypeSousFamilleXi& tampon) {
   return LireEnregistrement(XiSousFamille, numero, &tampon, sizeof tampon);

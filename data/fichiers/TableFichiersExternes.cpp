@@ -13,6 +13,7 @@
 #include "data/commun/DeclarationDansBase.h"
 #include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/ResultatsBase.h"
@@ -575,7 +576,7 @@ TNetTableFichiersExternes* DeclarerTableFichiersExternes(TNetBase* base, const T
 }
 
 TNetFichierExterne* TableFichiersExternes(TNetBase* base) {
-  return base ? dynamic_cast<TNetFichierExterne*>(base->TableParNom("FICHIEREXTERNE")) : nullptr;
+  return dynamic_cast<TNetFichierExterne*>(TableDeBase(base, "FICHIEREXTERNE"));
 }
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
@@ -17,7 +18,7 @@ void* XiLibelleSalle = nullptr;
 
 VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
 
-TNetXi* TNetLibelle::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+TNetXi* TNetLibelle::TableRessources() const { return TableDeBase(Base(), "RESSOURCE"); }
 
 void TNetLibelle::DeclarerIndex() {
   auto& l = *static_cast<TypeLibelleXi*>(Xi());
@@ -45,7 +46,7 @@ IPtr<IResultat> TNetLibelle::LireAncien(const void* stocke, void* xi) {
   l.Ident = NouvelIdent();
   const uint32_t position = MotDepuisOctets(stocke, 0);
   l.Ressource = NumeroDePosition(TableRessources(), position, this);
-  if (l.Ressource == 0) return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+  if (l.Ressource == 0) return ErreurPositionInconnue(*this, position);
   ChaineDepuisOctets(l.NomComplet, stocke, 4, 76);
   std::memcpy(xi, &l, sizeof l);
   return nullptr;
@@ -132,8 +133,7 @@ std::string NomCompletDeRessource(void* xi, uint32_t ressource) {
 }
 
 bool EstParDefaut(uint32_t ressource) {
-  TNetBase* base = BaseCourante();
-  TNetXi* ressources = base ? base->TableParNom("RESSOURCE") : nullptr;
+  TNetXi* ressources = TableDeBase(BaseCourante(), "RESSOURCE");
   return ressources && ressources->NumeroEstArticleParDefaut(ressource);
 }
 }  // namespace

@@ -17,7 +17,7 @@ void* XiLieu = nullptr;
 
 VT_DEFINIR_TABLE_LECTEURS(TNetLieu, {{6, 0, 99}, &ClasseLecteur<TNetLieuAvant7_0_0>})
 
-TNetXi* TNetLieu::TablePays() const { return Base() ? Base()->TableParNom("PAYS") : nullptr; }
+TNetXi* TNetLieu::TablePays() const { return TableDeBase(Base(), "PAYS"); }
 
 void TNetLieu::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexLieuPays, false, {TypeChampIndex{&LieuCourant().Pays, 4, ComparerCardinal}});
@@ -27,13 +27,7 @@ void TNetLieu::DeclarerIndex() {
 constexpr TypeReferenceLien<TypeLieuStocke, TypeLieuXi> ReferencesLieu[] = {
     {&TypeLieuStocke::IdentPays, &TypeLieuXi::Pays, "PAYS", TypeAbsenceReference::ZeroAdmis}};
 
-IPtr<IResultat> TNetLieu::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesLieu, [](const auto& s, auto& l) { l.Libelle = s.Libelle; });
-}
-
-IPtr<IResultat> TNetLieu::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesLieu, [](const auto& l, auto& s) { s.Libelle = l.Libelle; });
-}
+VT_DEFINIR_CONVERSIONS(TNetLieu, ReferencesVersXi, ReferencesVersStocke, ReferencesLieu, Libelle)
 
 bool TNetLieu::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_LIEU");
@@ -55,7 +49,7 @@ IPtr<IResultat> TNetLieuAvant7_0_0::EnregistrementVersXi(const void* stocke, voi
   auto* pays = dynamic_cast<TNetXiVT*>(TablePays());
   l.Pays = pays ? pays->ResoudrePosition(position, false, 0, false, this) : 0;
   if (position != 0 && l.Pays == 0)
-    return NouvelleErreur(Format(NetXiVT_RS_PositionInconnue_SD.Texte(), {Nom(), position}));
+    return ErreurPositionInconnue(*this, position);
   return nullptr;
 }
 
@@ -75,9 +69,7 @@ void LibelleLieu(uint32_t numero, TypeChaineCourte30& valeur) {
 }
 
 bool ChercherLieuParLibelle(const TypeChaineCourte30& libelle) {
-  if (!XiLieu) return false;
-  LieuCourant().Libelle = libelle;
-  return ChercherOuRevenir(XiLieu, IndexLieuLibelle);
+  return ChercherParCle(XiLieu, IndexLieuLibelle, [&] { LieuCourant().Libelle = libelle; });
 }
 
 uint32_t ListerLieuxDuPays(uint32_t pays, TCardinalDynArray& numeros) {

@@ -45,9 +45,8 @@ void LibelleModaliteAdmission(uint32_t numero, std::string& texte) {
 }
 
 bool ChercherModaliteAdmissionParLibelle(const TypeChaineCourte<60>& libelle) {
-  if (!XiModaliteAdmission) return false;
-  ModaliteAdmissionCourante().Libelle = libelle;
-  return ChercherOuRevenir(XiModaliteAdmission, IndexModaliteAdmissionLibelle);
+  return ChercherParCle(XiModaliteAdmission, IndexModaliteAdmissionLibelle,
+                        [&] { ModaliteAdmissionCourante().Libelle = libelle; });
 }
 
 bool ModaliteAdmissionCouranteUtilisee() {

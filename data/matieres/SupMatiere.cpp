@@ -18,7 +18,7 @@ namespace vt {
 void* XiMatiere = nullptr;
 
 namespace {
-TNetXi* TableMatieres() { return TableDeLaBaseCourante("MATIERE"); }
+TNetXi* TableMatieres() { return TableDeBase(BaseCourante(), "MATIERE"); }
 
 // The rescaled maximum: value x places per hour now / places per hour of the
 // grid converted from, capped.
@@ -244,16 +244,14 @@ void CreerMatiereParDefautSiAbsente() {
 }
 
 bool ChercherMatiereParCodeEtLibelle(const std::string& code, const std::string& libelle) {
-  if (!XiMatiere) return false;
-  MatiereCourante().Code.Definir(code);
-  MatiereCourante().Libelle.Definir(libelle);
-  return ChercherOuRevenir(XiMatiere, IndexMatiereLibelleCode);
+  return ChercherParCle(XiMatiere, IndexMatiereLibelleCode, [&] {
+    MatiereCourante().Code.Definir(code);
+    MatiereCourante().Libelle.Definir(libelle);
+  });
 }
 
 bool ChercherMatiereParIdentifiant(const std::string& identifiant) {
-  if (!XiMatiere) return false;
-  MatiereCourante().Identifiant.Definir(identifiant);
-  return ChercherOuRevenir(XiMatiere, IndexMatiereIdentifiant);
+  return ChercherParCle(XiMatiere, IndexMatiereIdentifiant, [&] { MatiereCourante().Identifiant.Definir(identifiant); });
 }
 
 uint32_t NumeroMatiereDeLibelle(const std::string& libelle, uint32_t numeroParDefaut) {

@@ -17,7 +17,7 @@ void* XiRelationMatieres = nullptr;
 VT_DEFINIR_TABLE_LECTEURS(TNetRelationMatieres, {{4, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant4_0_99>},
                                                 {{6, 0, 99}, &ClasseLecteur<TNetRelationMatieresAvant7_0_0>})
 
-TNetXi* TNetRelationMatieres::TableMatieres() const { return Base() ? Base()->TableParNom("MATIERE") : nullptr; }
+TNetXi* TNetRelationMatieres::TableMatieres() const { return TableDeBase(Base(), "MATIERE"); }
 
 uint32_t TNetRelationMatieres::PositionEnNumero(uint32_t position) {
   return NumeroDePosition(TableMatieres(), position, this);
@@ -54,13 +54,11 @@ IPtr<IResultat> TNetRelationMatieresAvant7_0_0::EnregistrementVersXi(const void*
   return ErreurPositionInconnue(*this, r.Matiere1 ? a.Matiere2 : a.Matiere1);
 }
 
-IPtr<IResultat> TVerificateurMatiere1DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationMatieresXi::Matiere1, "MATIERE", SupRelationMatieres_RS_Matiere1);
-}
+VT_VERIFIER_LIEN(TVerificateurMatiere1DeRelationMatieres, TNetXiVT, &TypeRelationMatieresXi::Matiere1, "MATIERE",
+                 SupRelationMatieres_RS_Matiere1)
 
-IPtr<IResultat> TVerificateurMatiere2DeRelationMatieres::VerifierArticle(TOptionsVerificationArticle*) {
-  return VerifierLien(*this, &TypeRelationMatieresXi::Matiere2, "MATIERE", SupRelationMatieres_RS_Matiere2);
-}
+VT_VERIFIER_LIEN(TVerificateurMatiere2DeRelationMatieres, TNetXiVT, &TypeRelationMatieresXi::Matiere2, "MATIERE",
+                 SupRelationMatieres_RS_Matiere2)
 
 void InitialiserRelationMatieres(TypeRelationMatieresXi& relation) { relation = TypeRelationMatieresXi{}; }
 

@@ -26,7 +26,6 @@ void* XiRelationCursusModule = nullptr;
 void* XiRelationApportPeriode = nullptr;
 
 namespace {
-TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
 
 // The records of index k whose first key field equals the value, appended.
 template <class X>
@@ -45,7 +44,7 @@ uint32_t Ajouter(void* xi, int32_t index, uint32_t X::*champ, uint32_t valeur, T
 }
 
 uint32_t PositionEnNumero(TNetXi* referencante, const char* nom, uint32_t position) {
-  return NumeroDePosition(TableDe(referencante->Base(), nom), position, referencante);
+  return NumeroDePosition(TableDeBase(referencante->Base(), nom), position, referencante);
 }
 
 // Each record of the list made current in turn; a record gone meanwhile is skipped.
@@ -219,7 +218,7 @@ const TypeRelationApportPeriodeXi& PersonnalisationVerifiee(const TVerificationA
   return *static_cast<const TypeRelationApportPeriodeXi*>(v.Table->Xi());
 }
 bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
-  TNetXi* t = TableDe(v.Base(), table);
+  TNetXi* t = TableDeBase(v.Base(), table);
   return t && t->ArticleExiste(numero);
 }
 // Nothing when record `numero` of `table` exists; else the verifier's
@@ -426,7 +425,7 @@ bool ParcourirModulesDuCursus(uint32_t cursus, const std::function<bool()>& rout
 }
 
 bool ParcourirModulesDuCursusCourant(const std::function<bool()>& routine) {
-  void* cursus = TableDe(BaseCourante(), "CURSUS") ? TableDe(BaseCourante(), "CURSUS")->Xi() : nullptr;
+  void* cursus = TableDeBase(BaseCourante(), "CURSUS") ? TableDeBase(BaseCourante(), "CURSUS")->Xi() : nullptr;
   if (!cursus) return false;
   TPositionXi position(cursus);
   return ParcourirModulesDuCursus(XiArticleCourant(cursus), routine);

@@ -58,13 +58,7 @@ constexpr TypeReferenceLien<TypeRelationRessourceMatiereStocke, TypeLien> Refere
     {&TypeRelationRessourceMatiereStocke::IdentMatiere, &TypeLien::Matiere, "MATIERE"},
     {&TypeRelationRessourceMatiereStocke::IdentMatierePerso, &TypeLien::MatierePerso, "MATIERE", TypeAbsenceReference::ZeroAdmis}};
 
-IPtr<IResultat> TNetRelationRessourceMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return ReferencesVersXi(this, stocke, xi, ReferencesLien, [](const auto& s, auto& l) { l.Genre = s.Genre; });
-}
-
-IPtr<IResultat> TNetRelationRessourceMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return ReferencesVersStocke(this, xi, stocke, ReferencesLien, [](const auto& l, auto& s) { s.Genre = l.Genre; });
-}
+VT_DEFINIR_CONVERSIONS(TNetRelationRessourceMatiere, ReferencesVersXi, ReferencesVersStocke, ReferencesLien, Genre)
 
 bool TNetRelationRessourceMatiere::StructureSQL(TStructureTable& t) {
   OuvrirTableSQL(t, "VLT_RELATIONRESSOURCEMATIERE", "PK_VLT_RELATIONRESSMATIERE");
@@ -164,12 +158,12 @@ namespace {
 // The current record takes the key (a subject or a personalised subject, by
 // the index given) and the table is positioned on it, or stays where it was.
 bool ChercherRelationPar(int32_t index, uint32_t TypeLien::*champ, uint32_t valeur, G genre, uint32_t ressource) {
-  if (!XiRelationRessourceMatiere) return false;
-  TypeLien& l = RelationRessourceMatiereCourante();
-  l.*champ = valeur;
-  l.Genre = genre;
-  l.Ressource = ressource;
-  return ChercherOuRevenir(XiRelationRessourceMatiere, index);
+  return ChercherParCle(XiRelationRessourceMatiere, index, [&] {
+    TypeLien& l = RelationRessourceMatiereCourante();
+    l.*champ = valeur;
+    l.Genre = genre;
+    l.Ressource = ressource;
+  });
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "data/programmes/SupDocumentJoint.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 #include "data/commun/TablesLiens.h"
@@ -18,10 +20,6 @@ namespace vt {
 
 void* XiDocumentJoint = nullptr;
 void* XiRelationDocumentJoint = nullptr;
-
-namespace {
-TNetXi* TableDe(TNetBase* base, const char* nom) { return base ? base->TableParNom(nom) : nullptr; }
-}  // namespace
 
 // ---- Names ----------------------------------------------------------------------------
 
@@ -64,12 +62,10 @@ bool TNetDocumentJoint::StructureSQL(TStructureTable& s) {
   return true;
 }
 
-void TNetDocumentJoint::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeDocumentJointStocke>(*this, ligne, numeroLigne, [&](const TypeDocumentJointStocke& d) {
-    ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
-    ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
-    ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
-  });
+VT_LIGNE_SQL(TNetDocumentJoint, TypeDocumentJointStocke, d) {
+  ValeurCardinal(ligne, "IDENTPROFESSEUR", d.IdentProfesseur);
+  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", d.IdentFichierExterne);
+  ValeurTexte(ligne, "PATHORIGINALSURCLIENT", d.PathOriginalSurClient);
 }
 
 // ---- Relations --------------------------------------------------------------------------
@@ -92,28 +88,26 @@ VT_LIEN_DEUX_REFERENCES(RelationDocumentJoint, ReferencesVersXi, ReferencesVersS
 
 IPtr<IResultat> TVerificateurProgrammeContenuRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t contenu = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Contenu;
-  TNetXi* contenus = TableDe(Base(), "CTN");
+  TNetXi* contenus = TableDeBase(Base(), "CTN");
   if (contenus && contenus->ArticleExiste(contenu)) return nullptr;
   return CreerErreur(Format(SupDocumentJoint_RS_ContenuIncorrect_D.Texte(), {contenu}));
 }
 
 IPtr<IResultat> TVerificateurDocumentJointRelationDocumentJoint::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t document = static_cast<const TypeRelationDocumentJointXi*>(Table->Xi())->Document;
-  TNetXi* documents = TableDe(Base(), "DOJ");
+  TNetXi* documents = TableDeBase(Base(), "DOJ");
   if (documents && documents->ArticleExiste(document)) return nullptr;
   return CreerErreur(Format(SupDocumentJoint_RS_DocumentIncorrect_D.Texte(), {document}));
 }
 
 TNetDocumentJoint* DeclarerTableDocumentsJoints(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetDocumentJoint*>(
-      base->EnregistrerTable(&TNetDocumentJoint::Table(version), &XiDocumentJoint, ".DOJ", "DOJ"));
+  auto* table = EnregistrerTableDe<TNetDocumentJoint>(base, version, XiDocumentJoint, ".DOJ", "DOJ");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }
 
 TNetRelationDocumentJoint* DeclarerTableRelationsDocumentJoint(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetRelationDocumentJoint*>(
-      base->EnregistrerTable(&TNetRelationDocumentJoint::Table(version), &XiRelationDocumentJoint, ".RDJ", "RDJ"));
+  auto* table = EnregistrerTableDe<TNetRelationDocumentJoint>(base, version, XiRelationDocumentJoint, ".RDJ", "RDJ");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

@@ -1,6 +1,8 @@
 #include "data/programmes/SupProgramme.h"
 #include "data/commun/CorpsLiens.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
 
@@ -61,13 +63,11 @@ bool TNetProgramme::StructureSQL(TStructureTable& s) {
   return FermerTableSQL(s, "IX_VLT_PROGRAMME", {nom, ressource});
 }
 
-void TNetProgramme::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeProgrammeStocke>(*this, ligne, numeroLigne, [&](const TypeProgrammeStocke& p) {
-    ValeurTexte(ligne, "NOM", p.Nom);
-    ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
-    ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
-    ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
-  });
+VT_LIGNE_SQL(TNetProgramme, TypeProgrammeStocke, p) {
+  ValeurTexte(ligne, "NOM", p.Nom);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", p.IdentRessource);
+  ValeurCardinal(ligne, "IDENTMATIERE", p.IdentMatiere);
+  ValeurBooleen(ligne, "ESTDEPLOYE", p.EstDeploye != 0);
 }
 
 // ---- Programme-resource relations ---------------------------------------------------------
@@ -96,16 +96,14 @@ VT_VERIFIER_LIEN(TVerificateurRessourceDeRelationProgrammeRessource, TNetXiVT,
                  &TypeRelationProgrammeRessourceXi::Ressource, "RESSOURCE", SupProgramme_RS_RessourceIncorrecte)
 
 TNetProgramme* DeclarerTableProgrammes(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetProgramme*>(
-      base->EnregistrerTable(&TNetProgramme::Table(version), &XiProgramme, ".PRO", "PRO"));
+  auto* table = EnregistrerTableDe<TNetProgramme>(base, version, XiProgramme, ".PRO", "PRO");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }
 
 TNetRelationProgrammeRessource* DeclarerTableRelationsProgrammeRessource(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetRelationProgrammeRessource*>(base->EnregistrerTable(
-      &TNetRelationProgrammeRessource::Table(version), &XiRelationProgrammeRessource, ".RPR",
-      "RELATIONPROGRAMMERESSOURCE"));
+  auto* table = EnregistrerTableDe<TNetRelationProgrammeRessource>(base, version, XiRelationProgrammeRessource, ".RPR",
+                                                                    "RELATIONPROGRAMMERESSOURCE");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

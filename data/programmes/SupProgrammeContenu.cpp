@@ -4,7 +4,9 @@
 
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/DeclarationDansBase.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "data/programmes/SupDocumentJoint.h"
@@ -16,7 +18,7 @@ namespace vt {
 void* XiProgrammeContenu = nullptr;
 
 namespace {
-TNetXi* TableProgrammes(TNetXi* table) { return table->Base() ? table->Base()->TableParNom("PRO") : nullptr; }
+TNetXi* TableProgrammes(TNetXi* table) { return TableDeBase(table->Base(), "PRO"); }
 
 bool Lire(uint32_t contenu, TypeProgrammeContenuXi& c) {
   return contenu != 0 && LireEnregistrement(XiProgrammeContenu, contenu, &c, sizeof c);
@@ -112,8 +114,7 @@ void TNetProgrammeContenu::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, i
 }
 
 TNetProgrammeContenu* DeclarerTableProgrammesContenus(TNetBase* base, const TypeVersion& version) {
-  auto* table = static_cast<TNetProgrammeContenu*>(
-      base->EnregistrerTable(&TNetProgrammeContenu::Table(version), &XiProgrammeContenu, ".CTN", "CTN"));
+  auto* table = EnregistrerTableDe<TNetProgrammeContenu>(base, version, XiProgrammeContenu, ".CTN", "CTN");
   if (table) table->DefinirVersion(7, 0, 0, 0);
   return table;
 }

@@ -20,7 +20,7 @@ void* XiProtectionCours = nullptr;
 
 VT_DEFINIR_TABLE_LECTEURS(TNetProtectionCours, {{6, 0, 99}, &ClasseLecteur<TNetProtectionCoursAvant7_0_0>})
 
-TNetXi* TNetProtectionCours::TableCours() const { return Base() ? Base()->TableParNom("COURS") : nullptr; }
+TNetXi* TNetProtectionCours::TableCours() const { return TableDeBase(Base(), "COURS"); }
 
 void TNetProtectionCours::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionCoursXi*>(Xi());

@@ -21,7 +21,7 @@ void* XiProtectionRessource = nullptr;
 
 VT_DEFINIR_TABLE_LECTEURS(TNetProtectionRessource, {{6, 0, 99}, &ClasseLecteur<TNetProtectionRessourceAvant7_0_0>})
 
-TNetXi* TNetProtectionRessource::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+TNetXi* TNetProtectionRessource::TableRessources() const { return TableDeBase(Base(), "RESSOURCE"); }
 
 void TNetProtectionRessource::DeclarerIndex() {
   auto& p = *static_cast<TypeProtectionRessourceXi*>(Xi());

@@ -5,6 +5,7 @@
 
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -154,8 +155,7 @@ void AjouterCumulsCoursRessourceCourante(uint32_t matiere, const TFixedArrayOfVa
                                          const TFixedArrayOfValeurMensuelle& m2, int32_t, int32_t, int32_t,
                                          int32_t) {
   const uint32_t ressource = RessourceCourante();
-  TNetBase* base = BaseCourante();
-  TNetXi* tableFamilles = base ? base->TableParNom("FAMILLE") : nullptr;
+  TNetXi* tableFamilles = TableDeBase(BaseCourante(), "FAMILLE");
   for (uint32_t f : Familles()) {
     TypeFamilleXi famille;
     if (!LireEnregistrement(XiFamille, f, &famille, sizeof famille)) continue;

@@ -45,7 +45,7 @@ uint32_t VersIdent(TNetXi* table, uint32_t numero, bool zeroRefuse, IPtr<IResult
 
 // ---- Requests --------------------------------------------------------------------------------
 
-TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return Base() ? Base()->TableParNom(nom) : nullptr; }
+TNetXi* TNetDemandeReservation::TableDe(const char* nom) const { return TableDeBase(Base(), nom); }
 
 void TNetDemandeReservation::DeclarerIndex() {
   auto& d = *static_cast<TypeDemandeReservationXi*>(Xi());
@@ -166,7 +166,7 @@ void AdapterDemandeALaGrille(TypeDemandeReservationXi& d) {
 // ---- Recipients ------------------------------------------------------------------------------
 
 TNetXi* TNetDemandeReservationDestinataire::TableDemandes() const {
-  return Base() ? Base()->TableParNom("DEMRESERVATION") : nullptr;
+  return TableDeBase(Base(), "DEMRESERVATION");
 }
 
 void TNetDemandeReservationDestinataire::DeclarerIndex() {

@@ -5,6 +5,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/reservations/SupDemandeReservation.h"
@@ -76,12 +77,10 @@ bool TNetDemandeReservationRessource::StructureSQL(TStructureTable& t) {
   return true;
 }
 
-void TNetDemandeReservationRessource::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypeDemandeReservationRessourceStocke>(*this, ligne, numeroLigne, [&](const TypeDemandeReservationRessourceStocke& s) {
-    ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
-    ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
-    ValeurTexte(ligne, "ETATRESSOURCEDEMANDE", NomEtatRessourceDemande(s.Etat));
-  });
+VT_LIGNE_SQL(TNetDemandeReservationRessource, TypeDemandeReservationRessourceStocke, s) {
+  ValeurCardinal(ligne, "IDENTDEMANDERESERVATION", s.IdentDemandeReservation);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", s.IdentRessource);
+  ValeurTexte(ligne, "ETATRESSOURCEDEMANDE", NomEtatRessourceDemande(s.Etat));
 }
 
 VT_VERIFIER_LIEN(TVerificateurDemandeDeDemandeRessource, TNetDemandeReservationRessource,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/commun/TableEntite.h"
+#include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
 #include "database/stores/NetXi.h"
 #include "database/xi/Xi.h"
@@ -84,9 +85,8 @@ uint32_t NombreDAppels(P&& parcourir) {
   return n;
 }
 
-// The table of a base under its data-object name; nil when none.
-inline TNetXi* TableDeLaBase(TNetBase* base, std::string_view nom) {
-  return base ? base->TableParNom(std::string(nom)) : nullptr;
-}
+// The table of a base under its data-object name: TableDeBase, under the
+// name some units outside data/ still call it by.
+inline TNetXi* TableDeLaBase(TNetBase* base, std::string_view nom) { return TableDeBase(base, nom); }
 
 }  // namespace vt

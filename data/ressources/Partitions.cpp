@@ -5,6 +5,8 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -27,7 +29,7 @@ bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Opt
 
 // The resource's record number of a file position.
 uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& erreur) {
-  auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(table->Base(), "RESSOURCE"));
+  auto* ressources = dynamic_cast<TNetXiVT*>(TableDeBase(table->Base(), "RESSOURCE"));
   if (!ressources) return 0;
   IPtr<IResultat> avant = table->ErreursConversion;
   table->ErreursConversion = nullptr;
@@ -90,12 +92,10 @@ bool TNetPartition::StructureSQL(TStructureTable& t) {
   return FermerTableSQL(t, "IX_VLT_PARTITION", {nom, classe});
 }
 
-void TNetPartition::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
-  RemplirLigneIdent<TypePartitionStockee>(*this, ligne, numeroLigne, [&](const TypePartitionStockee& s) {
-    ValeurTexte(ligne, "NOM", s.nom);
-    ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
-    ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
-  });
+VT_LIGNE_SQL(TNetPartition, TypePartitionStockee, s) {
+  ValeurTexte(ligne, "NOM", s.nom);
+  ValeurCardinal(ligne, "IDENTCLASSE", s.identClasse);
+  ValeurEntier(ligne, "COULEURPARTIES", int32_t(s.couleurParties));
 }
 
 IPtr<IResultat> TVerificateurClasseDePartition::VerifierArticle(TOptionsVerificationArticle*) {
@@ -124,12 +124,11 @@ VT_DEFINIR_CONVERSIONS(TNetLiensPartie, ReferencesVersXi, ReferencesVersStocke, 
 
 IPtr<IResultat> TNetLiensPartieAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& r = *static_cast<TypeLiensPartieXi*>(xi);
+  auto& r = ArticleNeuf<TypeLiensPartieXi>(xi, NouvelIdent());
   IPtr<IResultat> erreur;
   uint32_t p1, p2;
   std::memcpy(&p1, o, 4);
   std::memcpy(&p2, o + 4, 4);
-  r.ident = NouvelIdent();
   r.ressource1 = RessourceDePosition(this, p1, erreur);
   r.ressource2 = RessourceDePosition(this, p2, erreur);
   r.obligatoire = o[8];
@@ -344,7 +343,7 @@ bool AttribuerCouleurPartition(uint32_t partition, uint32_t& couleur) {
       p.couleurParties = couleur;
     }
   }
-  auto* table = dynamic_cast<TNetXi*>(TableDeLaBase(BaseCourante(), "PARTITION"));
+  auto* table = dynamic_cast<TNetXi*>(TableDeBase(BaseCourante(), "PARTITION"));
   return table && !table->ModifierArticle(partition, &p);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/product/RegistresProduit.h"
 #include "data/commun/CorpsTable.h"
+#include "data/commun/LectureAncienne.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
@@ -158,14 +159,13 @@ IPtr<IResultat> TNetRelationRessources::XiVersEnregistrement(const void* xi, voi
 
 IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto* o = static_cast<const uint8_t*>(stocke);
-  auto& r = *static_cast<TypeRelationRessourcesXi*>(xi);
+  auto& r = ArticleNeuf<TypeRelationRessourcesXi>(xi, NouvelIdent());
   uint32_t p1, p2;
   std::memcpy(&p1, o, 4);
   std::memcpy(&p2, o + 4, 4);
-  r.ident = NouvelIdent();
   IPtr<IResultat> avant = ErreursConversion;
   ErreursConversion = nullptr;
-  if (auto* ressources = dynamic_cast<TNetXiVT*>(TableDeLaBase(Base(), "RESSOURCE"))) {
+  if (auto* ressources = dynamic_cast<TNetXiVT*>(TableDeBase(Base(), "RESSOURCE"))) {
     r.ressource1 = ressources->ResoudrePosition(p1, true, 0, false, this);
     r.ressource2 = ressources->ResoudrePosition(p2, true, 0, false, this);
   }

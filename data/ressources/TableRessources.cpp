@@ -9,6 +9,7 @@
 #include "data/commun/CopieChamps.h"
 #include "data/commun/CorpsTable.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
 #include "data/civilites/SupCivilite.h"
@@ -51,7 +52,6 @@ void CopierChaine(TypeChaineCourte<N>& cible, const uint8_t* octets, int32_t dec
   std::memset(cible.caracteres + cible.longueur, 0, N - cible.longueur);
 }
 
-TNetXi* TableDeNom(TNetBase* base, std::string_view nom) { return base ? base->TableParNom(std::string(nom)) : nullptr; }
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void TNetRessource::DeclarerIndex() {
 
 uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t ident, const TypeRegleReference& regle,
                                              IPtr<IResultat>& erreur) {
-  if (TNetXi* t = TableDeNom(Base(), table))
+  if (TNetXi* t = TableDeBase(Base(), table))
     return t->ConvertirIdentEnNumero(ident, regle.zeroManquant, regle.defaut, regle.tolerant, erreur, this);
   // A table that this base does not hold yet: the IDENT is kept as it is,
   // and written back unchanged, so that saving loses nothing of it.
@@ -172,7 +172,7 @@ uint32_t TNetRessource::ReferenceDepuisIdent(std::string_view table, uint32_t id
 
 uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t position,
                                                 const TypeRegleReference& regle, IPtr<IResultat>& erreur) {
-  if (auto* t = dynamic_cast<TNetXiVT*>(TableDeNom(Base(), table))) {
+  if (auto* t = dynamic_cast<TNetXiVT*>(TableDeBase(Base(), table))) {
     IPtr<IResultat> avant = ErreursConversion;
     ErreursConversion = nullptr;
     uint32_t n = t->ResoudrePosition(position, regle.zeroManquant, regle.defaut, regle.tolerant, this);
@@ -186,7 +186,7 @@ uint32_t TNetRessource::ReferenceDepuisPosition(std::string_view table, uint32_t
 
 uint32_t TNetRessource::ReferenceVersIdent(std::string_view table, uint32_t numero, IPtr<IResultat>& erreur) {
   if (numero == 0) return 0;
-  if (TNetXi* t = TableDeNom(Base(), table)) return t->ConvertirNumeroEnIdent(numero, false, 0, false, erreur, this);
+  if (TNetXi* t = TableDeBase(Base(), table)) return t->ConvertirNumeroEnIdent(numero, false, 0, false, erreur, this);
   // The IDENT kept while the table was missing.
   return numero;
 }
@@ -631,7 +631,7 @@ void EnregistrerTableRessources() {
   EnregistrerReferencant("RESSOURCE", RessourceReferenceArticle);
 }
 
-TNetRessource* TableRessources() { return dynamic_cast<TNetRessource*>(TableDeNom(BaseCourante(), "RESSOURCE")); }
+TNetRessource* TableRessources() { return dynamic_cast<TNetRessource*>(TableDeBase(BaseCourante(), "RESSOURCE")); }
 
 void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t effectif) {
   r = TypeRessourceXi{};

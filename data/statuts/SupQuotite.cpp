@@ -7,6 +7,7 @@
 #include "data/commun/LigneSQL.h"
 #include "data/commun/PortsTables.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -33,7 +34,7 @@ TypeDomaineHebdomadaire DomaineStatut(uint32_t numero) {
 VT_DEFINIR_TABLE_LECTEURS(TNetQuotitesProfesseur, {{4, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant4_0_99>},
                                                   {{6, 0, 99}, &ClasseLecteur<TNetQuotitesProfesseurAvant7_0_0>})
 
-TNetXi* TNetQuotitesProfesseur::TableRessources() const { return Base() ? Base()->TableParNom("RESSOURCE") : nullptr; }
+TNetXi* TNetQuotitesProfesseur::TableRessources() const { return TableDeBase(Base(), "RESSOURCE"); }
 
 void TNetQuotitesProfesseur::DeclarerIndex() {
   DeclarerIndexChamps(Xi(), IndexQuotitesProfesseur, true, {TypeChampIndex{&QuotitesProfesseurCourantes().Professeur, 4, ComparerCardinal}});
@@ -154,8 +155,7 @@ bool ChercherQuotitesProfesseur(uint32_t professeur) {
 }
 
 bool ProfesseurCourantAvecQuotites() {
-  TNetBase* base = BaseCourante();
-  TNetXi* ressources = base ? base->TableParNom("RESSOURCE") : nullptr;
+  TNetXi* ressources = TableDeBase(BaseCourante(), "RESSOURCE");
   return ressources && ressources->Xi() && ChercherQuotitesProfesseur(XiArticleCourant(ressources->Xi()));
 }
 

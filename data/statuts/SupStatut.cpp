@@ -28,7 +28,7 @@ const TypeStatutParDefaut StatutsParDefaut[] = {
     {"Formateur EPS", 143500, 92400, 18450},     {"Educateur sportif", 143500, 92400, 18450},
 };
 
-TNetXi* TableStatuts() { return TableDeLaBaseCourante("STATUTPROFESSEUR"); }
+TNetXi* TableStatuts() { return TableDeBase(BaseCourante(), "STATUTPROFESSEUR"); }
 
 // A domain empty on weeks 1 to 52 becomes weeks 1 to 41.
 uint64_t DomaineLu(uint64_t semaines) { return SemainesVides(semaines) ? SemainesDePlage(1, 41) : semaines; }

@@ -20,7 +20,7 @@ const TypeStructureTypologie StructuresParDefaut[] = {TypeStructureTypologie::ST
                                                       TypeStructureTypologie::ST_Td, TypeStructureTypologie::ST_Td,
                                                       TypeStructureTypologie::ST_Option};
 
-TNetXi* TableTypologies() { return TableDeLaBaseCourante("TYPOLOGIECOURS"); }
+TNetXi* TableTypologies() { return TableDeBase(BaseCourante(), "TYPOLOGIECOURS"); }
 
 // Searches the name index for the name, the table staying on what it found.
 bool ChercherParNom(const char* nom) {

@@ -83,10 +83,10 @@ bool AjouterPreference(uint8_t genre, uint32_t article, bool affiche) {
 }
 
 bool ChercherPreferenceCourante(uint8_t genre) {
-  if (!XiPreferenceVisibilite) return false;
-  Courante().Genre = genre;
-  Courante().Numero = NumeroSousLeCurseur(genre);
-  return ChercherOuRevenir(XiPreferenceVisibilite, 1);
+  return ChercherParCle(XiPreferenceVisibilite, 1, [&] {
+    Courante().Genre = genre;
+    Courante().Numero = NumeroSousLeCurseur(genre);
+  });
 }
 
 bool ModifierPreferenceCourante(bool affiche) {
