@@ -73,25 +73,22 @@ VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierEspacementMinimumClasse, u
 VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierEspacementMinimumProfesseur, uint32_t, EspacementMinimumProfesseur, GenreEspacementProfesseur, Cardinal)
 VT_MODIFIER_PARAMETRE(TParametresDemiPension, ModifierPlaceDemiJournee, uint32_t, PlaceDemiJournee, GenrePlaceDemiJournee, Cardinal)
 
-void TParametresDemiPension::ModifierPauseActive(TypePause pause, bool active) {
-  if (!PauseValide(pause) || pausesActives_[pause - 1] == active) return;
-  SauvegarderPourAnnulation();
-  pausesActives_[pause - 1] = active;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(pause, "APause"));
-  AjouterParametre(valeurs, ParametreBooleen(active, "AActive"));
-  parametres::Signaler(*this, GenrePauseActive, valeurs);
-}
-
-void TParametresDemiPension::ModifierPausePlace(TypePause pause, uint8_t place) {
-  if (!PauseValide(pause) || pausesPlaces_[pause - 1] == place) return;
-  SauvegarderPourAnnulation();
-  pausesPlaces_[pause - 1] = place;
-  TDictionnaireParametres valeurs;
-  AjouterParametre(valeurs, ParametreCardinal(pause, "APause"));
-  AjouterParametre(valeurs, ParametreCardinal(place, "APlace"));
-  parametres::Signaler(*this, GenrePausePlace, valeurs);
-}
+// A setting of one break (1-based): kept for undo and signalled with the
+// break's number and the new value under its own key; the same value or an
+// unknown break changes nothing.
+#define VT_MODIFIER_PAUSE(Methode, Type, Tableau, Parametre, Cle, Genre)     \
+  void TParametresDemiPension::Methode(TypePause pause, Type valeur) {       \
+    if (!PauseValide(pause) || Tableau[pause - 1] == valeur) return;        \
+    SauvegarderPourAnnulation();                                            \
+    Tableau[pause - 1] = valeur;                                            \
+    TDictionnaireParametres valeurs;                                        \
+    AjouterParametre(valeurs, ParametreCardinal(pause, "APause"));          \
+    AjouterParametre(valeurs, Parametre(valeur, Cle));                      \
+    parametres::Signaler(*this, Genre, valeurs);                            \
+  }
+VT_MODIFIER_PAUSE(ModifierPauseActive, bool, pausesActives_, ParametreBooleen, "AActive", GenrePauseActive)
+VT_MODIFIER_PAUSE(ModifierPausePlace, uint8_t, pausesPlaces_, ParametreCardinal, "APlace", GenrePausePlace)
+#undef VT_MODIFIER_PAUSE
 
 void TParametresDemiPension::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {
   bool b = false;

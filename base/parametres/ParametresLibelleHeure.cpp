@@ -104,21 +104,19 @@ void TParametresLibelleHeure::ModifierLibelle(TypePositionPlage position, uint32
   JournaliserEntree(GenreLibelle, position, place, ParametreChaine(LireLibelle(position, place), "H"));
 }
 
-void TParametresLibelleHeure::ModifierVisibleEcran(TypePositionPlage position, uint32_t place, bool visible) {
-  TypeLibelleHeure* e = EntreeModifiable(position, place);
-  if (!e || (e->visibleEcran != 0) == visible) return;
-  SauvegarderPourAnnulation();
-  e->visibleEcran = visible;
-  JournaliserEntree(GenreVisibleEcran, position, place, ParametreBooleen(visible, "VE"));
-}
-
-void TParametresLibelleHeure::ModifierVisibleImpression(TypePositionPlage position, uint32_t place, bool visible) {
-  TypeLibelleHeure* e = EntreeModifiable(position, place);
-  if (!e || (e->visibleImpression != 0) == visible) return;
-  SauvegarderPourAnnulation();
-  e->visibleImpression = visible;
-  JournaliserEntree(GenreVisibleImpression, position, place, ParametreBooleen(visible, "VI"));
-}
+// Whether a label shows on screen or on paper: a change is kept for undo and
+// journalled under its own kind and key; the same value changes nothing.
+#define VT_MODIFIER_VISIBILITE(Methode, Champ, Genre, Cle)                                  \
+  void TParametresLibelleHeure::Methode(TypePositionPlage position, uint32_t place, bool visible) { \
+    TypeLibelleHeure* e = EntreeModifiable(position, place);                              \
+    if (!e || (e->Champ != 0) == visible) return;                                         \
+    SauvegarderPourAnnulation();                                                          \
+    e->Champ = visible;                                                                   \
+    JournaliserEntree(Genre, position, place, ParametreBooleen(visible, Cle));            \
+  }
+VT_MODIFIER_VISIBILITE(ModifierVisibleEcran, visibleEcran, GenreVisibleEcran, "VE")
+VT_MODIFIER_VISIBILITE(ModifierVisibleImpression, visibleImpression, GenreVisibleImpression, "VI")
+#undef VT_MODIFIER_VISIBILITE
 
 void TParametresLibelleHeure::AppliquerModification(int32_t code, const TDictionnaireParametres& p) {
   uint32_t position = 0, place = 0;

@@ -218,6 +218,37 @@ bool Inserer(R* xi) {
   return false;
 }
 
+// The change of the record in the buffer kept, or the record read again when
+// the store refuses it (or `refus` holds); kept, the subscribers are told and
+// the file saved.
+template <class R, class F>
+bool GarderModification(R* xi, const TAbonnes<F>& abonnes, uint32_t numero, bool refus = false) {
+  if (refus || !XiModifier(xi)) {
+    XiRelire(xi);
+    return false;
+  }
+  Notifier(abonnes, TypeGenreModif::GM_Modification, numero, xi);
+  Enregistrer(true);
+  return true;
+}
+
+// Deletes the record under the cursor (the one under it, found again by its
+// number once the file is read anew), tells the subscribers, then runs
+// `apres(numero)` for what went with the record, and saves the file when asked.
+template <class R, class F, class A>
+bool SupprimerArticleCourant(R* xi, int32_t indexNumero, const TAbonnes<F>& abonnes, bool enregistrer, A apres) {
+  const uint32_t numeroCourant = XiArticleCourant(xi) != 0 ? xi->Numero : 0;
+  TModificationFichier modification;
+  if (numeroCourant == 0 || !ChercherArticle(xi, ArticleParNumero(xi, indexNumero, numeroCourant))) return false;
+  if (XiArticleCourant(xi) == 0) return false;
+  const uint32_t numero = xi->Numero;
+  if (!XiSupprimer(xi)) return false;
+  Notifier(abonnes, TypeGenreModif::GM_Suppression, numero, static_cast<const R*>(nullptr));
+  apres(numero);
+  Enregistrer(enregistrer);
+  return true;
+}
+
 void Creer(TypeUtilisateur*& xi) {
   XiDetruire(xi);
   XiCreer(xi, 0, sizeof(TypeUtilisateur), 3);
@@ -481,13 +512,7 @@ bool ModifierUtilisateur(const TypeUtilisateur& utilisateur) {
   // Someone who administers a server profile cannot stop being able to.
   u.AdministrateurPotentiel =
       utilisateur.AdministrateurPotentiel || ClairDe(u.Login) == LoginSuperviseur || EstAdministrateurDUnProfil();
-  if (!XiModifier(XiUtilisateurs)) {
-    XiRelire(XiUtilisateurs);
-    return false;
-  }
-  Notifier(e.abonnesUtilisateurs, TypeGenreModif::GM_Modification, u.Numero, XiUtilisateurs);
-  Enregistrer(true);
-  return true;
+  return GarderModification(XiUtilisateurs, e.abonnesUtilisateurs, u.Numero);
 }
 
 namespace {
@@ -504,20 +529,8 @@ void SupprimerAffectationsDe(int32_t index, uint32_t numero) {
 
 bool SupprimerUtilisateurCourant(bool enregistrer) {
   TEtat& e = E();
-  // The one under the cursor, found again once the file is read anew.
-  const uint32_t numeroCourant = XiArticleCourant(XiUtilisateurs) != 0 ? XiUtilisateurs->Numero : 0;
-  TModificationFichier modification;
-  if (numeroCourant == 0 ||
-      !ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, numeroCourant)))
-    return false;
-  if (XiArticleCourant(XiUtilisateurs) == 0) return false;
-  const uint32_t numero = XiUtilisateurs->Numero;
-  if (!XiSupprimer(XiUtilisateurs)) return false;
-  Notifier<TypeNotifierChangementUtilisateurs, TypeUtilisateur>(e.abonnesUtilisateurs, TypeGenreModif::GM_Suppression,
-                                                               numero, nullptr);
-  SupprimerAffectationsDe(IndexAffectationUtilisateur, numero);
-  Enregistrer(enregistrer);
-  return true;
+  return SupprimerArticleCourant(XiUtilisateurs, IndexUtilisateurNumero, e.abonnesUtilisateurs, enregistrer,
+                                 [](uint32_t numero) { SupprimerAffectationsDe(IndexAffectationUtilisateur, numero); });
 }
 
 bool SupprimerTousLesUtilisateurs(bool garderSuperviseur) {
@@ -680,31 +693,13 @@ bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
                        ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, groupe.Numero)))
     return false;
   *XiGroupesUtilisateurs = groupe;
-  if (groupe.Nom.longueur == 0 || !XiModifier(XiGroupesUtilisateurs)) {
-    XiRelire(XiGroupesUtilisateurs);
-    return false;
-  }
-  Notifier(e.abonnesGroupes, TypeGenreModif::GM_Modification, groupe.Numero, XiGroupesUtilisateurs);
-  Enregistrer(true);
-  return true;
+  return GarderModification(XiGroupesUtilisateurs, e.abonnesGroupes, groupe.Numero, groupe.Nom.longueur == 0);
 }
 
 bool SupprimerGroupeUtilisateursCourant(bool enregistrer) {
   TEtat& e = E();
-  // The one under the cursor, found again once the file is read anew.
-  const uint32_t numeroCourant = XiArticleCourant(XiGroupesUtilisateurs) != 0 ? XiGroupesUtilisateurs->Numero : 0;
-  TModificationFichier modification;
-  if (numeroCourant == 0 ||
-      !ChercherArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, numeroCourant)))
-    return false;
-  if (XiArticleCourant(XiGroupesUtilisateurs) == 0) return false;
-  const uint32_t numero = XiGroupesUtilisateurs->Numero;
-  if (!XiSupprimer(XiGroupesUtilisateurs)) return false;
-  Notifier<TypeNotifierChangementGroupesUtilisateurs, TypeGroupeUtilisateurs>(
-      e.abonnesGroupes, TypeGenreModif::GM_Suppression, numero, nullptr);
-  SupprimerAffectationsDe(IndexAffectationGroupe, numero);
-  Enregistrer(enregistrer);
-  return true;
+  return SupprimerArticleCourant(XiGroupesUtilisateurs, IndexGroupeNumero, e.abonnesGroupes, enregistrer,
+                                 [](uint32_t numero) { SupprimerAffectationsDe(IndexAffectationGroupe, numero); });
 }
 
 void SupprimerTousLesGroupesUtilisateurs() {
@@ -841,30 +836,13 @@ bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectatio
   const uint32_t article = ArticleParNumero(XiAffectations, IndexAffectationNumero, affectation.Numero);
   if (article == 0 || !AffectationPermise(affectation) || !XiLire(XiAffectations, article)) return false;
   *XiAffectations = affectation;
-  if (!XiModifier(XiAffectations)) {
-    XiRelire(XiAffectations);
-    return false;
-  }
-  Notifier(e.abonnesAffectations, TypeGenreModif::GM_Modification, affectation.Numero, XiAffectations);
-  Enregistrer(true);
-  return true;
+  return GarderModification(XiAffectations, e.abonnesAffectations, affectation.Numero);
 }
 
 bool SupprimerAffectationCourante(bool enregistrer) {
   TEtat& e = E();
-  // The one under the cursor, found again once the file is read anew.
-  const uint32_t numeroCourant = XiArticleCourant(XiAffectations) != 0 ? XiAffectations->Numero : 0;
-  TModificationFichier modification;
-  if (numeroCourant == 0 ||
-      !ChercherArticle(XiAffectations, ArticleParNumero(XiAffectations, IndexAffectationNumero, numeroCourant)))
-    return false;
-  if (XiArticleCourant(XiAffectations) == 0) return false;
-  const uint32_t numero = XiAffectations->Numero;
-  if (!XiSupprimer(XiAffectations)) return false;
-  Notifier<TypeNotifierChangementAffectationsUtilisateurs, TypeAffectationUtilisateur>(
-      e.abonnesAffectations, TypeGenreModif::GM_Suppression, numero, nullptr);
-  Enregistrer(enregistrer);
-  return true;
+  return SupprimerArticleCourant(XiAffectations, IndexAffectationNumero, e.abonnesAffectations, enregistrer,
+                                 [](uint32_t) {});
 }
 
 void SupprimerToutesLesAffectations() {

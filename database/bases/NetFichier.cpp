@@ -170,6 +170,21 @@ namespace {
   }
 }
 
+// The physical file over `nom`, created or opened; a failure is the message
+// (which names the file) with the exception's result beneath it.
+IPtr<IResultat> PoserPhysique(TPossede<TFichierReseau>& physique, const std::string& nom, TypeModeOuvertureFichier mode,
+                              bool creer, bool reessayer, const TChaineRessource& message) {
+  try {
+    physique.reset(
+        TFichierReseau::CreerSurFichier(nom, mode, &TBinaryFormatter::ReferenceClasse(), creer, false, reessayer));
+  } catch (const std::exception& e) {
+    IPtr<IResultat> erreur = NouvelleErreur(Format(message.Texte(), {nom}));
+    erreur->AjouterResultat(ErreurDeException(e).get());
+    return erreur;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool CopierFichierDisque(const std::string& source, const std::string& cible) {
@@ -239,28 +254,12 @@ IPtr<IResultat> TNetFichier::Ouvrir(TypeModeOuvertureFichier mode, bool reessaye
   if (physique_) return nullptr;
   finCommandes_ = -1;
   if (!Existe()) return NouvelleErreur(Format(NetFichier_RS_FichierInexistant_S.Texte(), {nom_}));
-  try {
-    physique_.reset(
-        TFichierReseau::CreerSurFichier(nom_, mode, &TBinaryFormatter::ReferenceClasse(), false, false, reessayer));
-  } catch (const std::exception& e) {
-    IPtr<IResultat> erreur = NouvelleErreur(Format(NetFichier_RS_OuvertureImpossible_S.Texte(), {nom_}));
-    erreur->AjouterResultat(ErreurDeException(e).get());
-    return erreur;
-  }
-  return nullptr;
+  return PoserPhysique(physique_, nom_, mode, false, reessayer, NetFichier_RS_OuvertureImpossible_S);
 }
 
 IPtr<IResultat> TNetFichier::CreerFichierPhysique(TypeModeOuvertureFichier mode) {
   Fermer();
-  try {
-    physique_.reset(
-        TFichierReseau::CreerSurFichier(nom_, mode, &TBinaryFormatter::ReferenceClasse(), true, false, false));
-  } catch (const std::exception& e) {
-    IPtr<IResultat> erreur = NouvelleErreur(Format(NetFichier_RS_CreationImpossible_S.Texte(), {nom_}));
-    erreur->AjouterResultat(ErreurDeException(e).get());
-    return erreur;
-  }
-  return nullptr;
+  return PoserPhysique(physique_, nom_, mode, true, false, NetFichier_RS_CreationImpossible_S);
 }
 
 void TNetFichier::ViderTampons() {

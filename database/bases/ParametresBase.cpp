@@ -1,6 +1,7 @@
 #include "database/bases/ParametresBase.h"
 
 #include "database/bases/NetFichier.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/transactions/ResultatsBase.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/serialisation/Formats.h"
@@ -29,14 +30,8 @@ TParametresBase::TParametresBase(std::string nom, TNetBase* base)
 }
 
 void TParametresBase::RecenserClassesParametres() {
-  TParametreBooleen::ReferenceClasse().CompleterMetaInfo();
-  TParametreInteger::ReferenceClasse().CompleterMetaInfo();
-  TParametreCardinal::ReferenceClasse().CompleterMetaInfo();
-  TParametreString::ReferenceClasse().CompleterMetaInfo();
-  TParametreReal::ReferenceClasse().CompleterMetaInfo();
-  TParametreDateTime::ReferenceClasse().CompleterMetaInfo();
-  TParametreInt64::ReferenceClasse().CompleterMetaInfo();
-  TParametreDomaine::ReferenceClasse().CompleterMetaInfo();
+  CompleterMetaInfos<TParametreBooleen, TParametreInteger, TParametreCardinal, TParametreString,
+                     TParametreReal, TParametreDateTime, TParametreInt64, TParametreDomaine>();
 }
 
 void TParametresBase::LireNom(IFormatter* formateur) {
@@ -205,14 +200,7 @@ IPtr<IResultat> TNetParametresBase::TraiterCommande(TCommandeModification* comma
   return nullptr;
 }
 
-}  // namespace vt
-
-namespace vt {
-namespace {
 // Commands may be read before any was made here.
-[[maybe_unused]] const bool commandeEnregistree = [] {
-  TCommandeModificationParametreBase::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+VT_META_INFO_AU_DEMARRAGE(TCommandeModificationParametreBase)
+
 }  // namespace vt

@@ -266,6 +266,20 @@ int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& version) {
 
 // ---- Multi-file formats ---------------------------------------------------------------
 
+namespace {
+// The work done, or the failure of kind E it raised as the answer; any other
+// failure goes on.
+template <class E, class F>
+IPtr<IResultat> ResultatSauf(F&& travail) {
+  try {
+    travail();
+  } catch (const E& e) {
+    return ErreurDeException(e);
+  }
+  return nullptr;
+}
+}  // namespace
+
 IPtr<IResultat> TNetXiMultiFichierFormatter::LireEntete() {
   nombreLu_ = 0;
   return nullptr;
@@ -275,21 +289,13 @@ IPtr<IResultat> TNetXiMultiFichierFormatter::LireDonnee(TCustomNetDonnee*& donne
   ++nombreLu_;
   donnee = Fichier() ? Fichier()->Donnee(0) : nullptr;
   if (!donnee) return nullptr;
-  try {
-    ClasseFormat<TFSComplet>()->LireInstance(donnee, this);
-  } catch (const EExceptionDeserializationNetDonnee& e) {
-    return ErreurDeException(e);
-  }
-  return nullptr;
+  return ResultatSauf<EExceptionDeserializationNetDonnee>(
+      [&] { ClasseFormat<TFSComplet>()->LireInstance(donnee, this); });
 }
 
 IPtr<IResultat> TNetXiMultiFichierFormatter::EcrireDonnee(TCustomNetDonnee* donnee) {
-  try {
-    ClasseFormat<TFSComplet>()->EcrireInstance(donnee, this);
-  } catch (const EExceptionSerializationNetDonnee& e) {
-    return ErreurDeException(e);
-  }
-  return nullptr;
+  return ResultatSauf<EExceptionSerializationNetDonnee>(
+      [&] { ClasseFormat<TFSComplet>()->EcrireInstance(donnee, this); });
 }
 
 IPtr<IResultat> TNetXiMultiFichierFormatter::VerifierDonnee(TNetXi* table) {

@@ -5,6 +5,7 @@
 #include "database/model/ChampsObjets.h"
 #include "database/model/InfosAcces.h"
 #include "database/model/ListeArticles.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/model/Possede.h"
 #include "database/model/Referentiel.h"
 #include "database/model/SuppressionEnCascade.h"
@@ -41,19 +42,9 @@ TListeChampsPublies* TArticle::ListeChampsPublies(TClass classe) { return Nouvea
 
 void TArticle::DeclarerTypesChamps() {
   VerrouMetaInfo verrou;
-  TChampCardinal::ReferenceClasse().CompleterMetaInfo();
-  TChampInteger::ReferenceClasse().CompleterMetaInfo();
-  TChampInt64::ReferenceClasse().CompleterMetaInfo();
-  TChampBooleen::ReferenceClasse().CompleterMetaInfo();
-  TChampSingle::ReferenceClasse().CompleterMetaInfo();
-  TChampReal::ReferenceClasse().CompleterMetaInfo();
-  TChampString::ReferenceClasse().CompleterMetaInfo();
-  TChampWideString::ReferenceClasse().CompleterMetaInfo();
-  TChampTDateTime::ReferenceClasse().CompleterMetaInfo();
-  TChampDuree::ReferenceClasse().CompleterMetaInfo();
-  TChampObject::ReferenceClasse().CompleterMetaInfo();
-  TChampInterface::ReferenceClasse().CompleterMetaInfo();
-  TChampReference::ReferenceClasse().CompleterMetaInfo();
+  CompleterMetaInfos<TChampCardinal, TChampInteger, TChampInt64, TChampBooleen, TChampSingle, TChampReal,
+                     TChampString, TChampWideString, TChampTDateTime, TChampDuree, TChampObject,
+                     TChampInterface, TChampReference>();
 }
 
 TArticle* TArticle::CreerTransitoire(TClass classe, TCustomTable* table, int32_t numero) {

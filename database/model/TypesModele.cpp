@@ -2,29 +2,22 @@
 
 namespace vt {
 
+// A value of the enumeration written as its own name, as the traces show it.
+#define VT_CAS_NOMME(Valeur) \
+  case Valeur:               \
+    return #Valeur;
+
 std::string TChaineType::EtatInstanceEnTexte(TypeEtatInstance etat) {
-  switch (etat) {
-    case EI_Valide:
-      return "EI_Valide";
-    case EI_EnChargement:
-      return "EI_EnChargement";
-    case EI_Detruite:
-      return "EI_Detruite";
-  }
+  switch (etat) { VT_CAS_NOMME(EI_Valide) VT_CAS_NOMME(EI_EnChargement) VT_CAS_NOMME(EI_Detruite) }
   return "Inconnu";
 }
 
 std::string TChaineType::RegleUniciteEnTexte(TypeRegleUnicite regle) {
-  switch (regle) {
-    case ruiSansRegle:
-      return "ruiSansRegle";
-    case ruiCleUnique:
-      return "ruiCleUnique";
-    case ruiCleUniqueSiNonNulle:
-      return "ruiCleUniqueSiNonNulle";
-  }
+  switch (regle) { VT_CAS_NOMME(ruiSansRegle) VT_CAS_NOMME(ruiCleUnique) VT_CAS_NOMME(ruiCleUniqueSiNonNulle) }
   return "Inconnu";
 }
+
+#undef VT_CAS_NOMME
 
 std::string TChaineType::EnsembleChampsEnTexte(const TypeEnsembleChamps& champs) {
   std::string texte = "[";

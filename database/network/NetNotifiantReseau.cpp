@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/transactions/CommandeModification.h"
 
 namespace vt {
@@ -99,12 +100,6 @@ void TNetNotifiantReseau::Envoyer(int32_t n) {
 }  // namespace vt
 
 namespace vt {
-namespace {
 // Batches may be read before any was made here.
-[[maybe_unused]] const bool classesEnregistrees = [] {
-  TCommandeReseauComposee::ReferenceClasse().CompleterMetaInfo();
-  TNotificationsReseau::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+VT_META_INFO_AU_DEMARRAGE(TCommandeReseauComposee, TNotificationsReseau)
 }  // namespace vt

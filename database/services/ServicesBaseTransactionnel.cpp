@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/stores/NetXi.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/transactions/ResultatsBase.h"
@@ -188,14 +189,8 @@ void TResultatOperationTableau::Lire(IFormatter* formateur, TClasseFormat format
   LireNumeros(formateur, Table, *annules_);
 }
 
-namespace {
 // Array results cross the network: streams may name them before any was made here.
-[[maybe_unused]] const bool classesEnregistrees = [] {
-  TResultatBaseCreationTableauPartielle::ReferenceClasse().CompleterMetaInfo();
-  TResultatBaseModificationTableauPartielle::ReferenceClasse().CompleterMetaInfo();
-  TResultatBaseSuppressionTableauPartielle::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+VT_META_INFO_AU_DEMARRAGE(TResultatBaseCreationTableauPartielle, TResultatBaseModificationTableauPartielle,
+                          TResultatBaseSuppressionTableauPartielle)
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/stores/NetXi.h"
 #include "database/transactions/ResultatsBase.h"
 #include "foundation/serialisation/FormateurBinaire.h"
@@ -99,11 +100,6 @@ void TObjetNetArticle::Lire(IFormatter* formateur, TClasseFormat format) {
   Article = lu_.data();
 }
 
-namespace {
-[[maybe_unused]] const bool articleEnregistre = [] {
-  TObjetNetArticle::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+VT_META_INFO_AU_DEMARRAGE(TObjetNetArticle)
 
 }  // namespace vt

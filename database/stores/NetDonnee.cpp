@@ -160,25 +160,18 @@ IPtr<IResultat> TCustomNetTable::TraiterFusion(TRequeteFusion& requete) {
   return requete.Genre == 0 ? FusionCreation(requete) : FusionModification(requete);
 }
 
-IPtr<IResultat> TCustomNetTable::AvantFusion(TRequeteFusion& requete) {
-  Notifier(EvenementNetTableAvantFusion, &requete);
-  return requete.Resultat;
-}
-
-IPtr<IResultat> TCustomNetTable::FusionCreation(TRequeteFusion& requete) {
-  Notifier(EvenementNetTableFusionCreation, &requete);
-  return requete.Resultat;
-}
-
-IPtr<IResultat> TCustomNetTable::FusionModification(TRequeteFusion& requete) {
-  Notifier(EvenementNetTableFusionModification, &requete);
-  return requete.Resultat;
-}
-
-IPtr<IResultat> TCustomNetTable::ApresFusion(TRequeteFusion& requete) {
-  Notifier(EvenementNetTableApresFusion, &requete);
-  return requete.Resultat;
-}
+// Each step of a merge is told to the table's subscribers; the result is
+// whatever one of them left in the request.
+#define VT_ETAPE_FUSION(Methode, Evenement)                               \
+  IPtr<IResultat> TCustomNetTable::Methode(TRequeteFusion& requete) { \
+    Notifier(Evenement, &requete);                                    \
+    return requete.Resultat;                                          \
+  }
+VT_ETAPE_FUSION(AvantFusion, EvenementNetTableAvantFusion)
+VT_ETAPE_FUSION(FusionCreation, EvenementNetTableFusionCreation)
+VT_ETAPE_FUSION(FusionModification, EvenementNetTableFusionModification)
+VT_ETAPE_FUSION(ApresFusion, EvenementNetTableApresFusion)
+#undef VT_ETAPE_FUSION
 
 void TCustomNetTable::SauverInfosDans(_AssocStringObject& infos) {
   if (TInfoCustomNetTable* info = CreerInfos()) {

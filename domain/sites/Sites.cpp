@@ -8,6 +8,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "base/parametres/ModificationParametres.h"
 #include "base/temps/Grille.h"
+#include "data/commun/CorpsTable.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "domain/cours/Cours.h"
@@ -120,15 +121,10 @@ void TNetSite::ApresLecture() {
 }
 
 bool TNetSite::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_SITE";
-  auto* ident = t.AjouterChamp(Nouveau<TStructureChampCardinal>("IDENT"));
-  ident->NonNul = true;
-  auto* nom = t.AjouterChamp(Nouveau<TStructureChampChaine>("NOM", 30));
-  nom->NonNul = true;
-  t.AjouterChamp(Nouveau<TStructureChampCouleur>("COULEUR"));
-  t.DefinirContraintePK(Nouveau<TStructureContraintePK>("PK_VLT_SITE", std::vector<TStructureChamp*>{ident}));
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_SITE", true, std::vector<TStructureChamp*>{nom}));
-  return true;
+  OuvrirTableSQL(t, "VLT_SITE");
+  auto* nom = AjouterColonne<TStructureChampChaine>(t, true, "NOM", 30);
+  AjouterColonne<TStructureChampCouleur>(t, false, "COULEUR");
+  return FermerTableSQL(t, "IX_VLT_SITE", {nom});
 }
 
 void TNetSite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {
@@ -213,19 +209,13 @@ void TNetTrajetSite::ApresLecture() {
 }
 
 bool TNetTrajetSite::StructureSQL(TStructureTable& t) {
-  t.Nom = "VLT_TRAJETSITE";
-  auto* ident = t.AjouterChamp(Nouveau<TStructureChampCardinal>("IDENT"));
-  ident->NonNul = true;
-  auto* a = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>("IDENTSITEA")));
-  a->NonNul = true;
-  auto* b = static_cast<TStructureChampReference*>(t.AjouterChamp(Nouveau<TStructureChampReference>("IDENTSITEB")));
-  b->NonNul = true;
-  t.AjouterChamp(Nouveau<TStructureChampInteger>("DUREETRAJET"));
-  DefinirClePrimaire(t, "PK_VLT_TRAJETSITE", {ident});
+  OuvrirTableSQL(t, "VLT_TRAJETSITE");
+  auto* a = AjouterColonne<TStructureChampReference>(t, true, "IDENTSITEA");
+  auto* b = AjouterColonne<TStructureChampReference>(t, true, "IDENTSITEB");
+  AjouterColonne<TStructureChampInteger>(t, false, "DUREETRAJET");
   AjouterCleEtrangere(t, "FK_TRAJETSITESITEA", a, "SITE");
   AjouterCleEtrangere(t, "FK_TRAJETSITESITEB", b, "SITE");
-  t.AjouterIndex(Nouveau<TStructureIndex>("IX_VLT_TRAJETSITE", true, std::vector<TStructureChamp*>{a, b}));
-  return true;
+  return FermerTableSQL(t, "IX_VLT_TRAJETSITE", {a, b});
 }
 
 void TNetTrajetSite::RemplirLigneSQL(TDictionnaireStructureChamp& ligne, int32_t numeroLigne) {

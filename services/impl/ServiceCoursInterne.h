@@ -28,6 +28,19 @@ using TResultatTableauCours = TResultatBaseModificationTableauPartielle;
 // Refuser and VerifierDroit are the services' own (Refus.h, through
 // CadreServices.h).
 
+// What a change of one course opens with, in this order: the user operation
+// told to its listeners (named `Notifieur`, so that it ends after the
+// transaction), the service's transaction, the right to change courses, and
+// the course read into `c`.
+//   VT_OUVRIR_CHANGEMENT_COURS(operation, OU_AjoutRessources, ANumeroCours);
+#define VT_OUVRIR_CHANGEMENT_COURS(Notifieur, Operation, Numero)            \
+  IPtr<INotifieurDebutFinOperationCours> Notifieur =                         \
+      TOperationUtilisateur::CreerNotifieurPourService(Operation, this);    \
+  TTransactionService transaction(this);                                     \
+  VerifierDroit(DroitModifierCours());                                       \
+  TypeCoursXi c;                                                             \
+  LireCours(Numero, &c)
+
 inline int Nombre(uint64_t semaines) { return __builtin_popcountll(semaines & TypeDomaineHebdomadaire::MasqueSemaines); }
 inline uint64_t Cours64(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines(); }
 inline uint64_t Potentiel64(const TypeCoursXi& c) { return c.domainePotentiel.semaines.Semaines(); }

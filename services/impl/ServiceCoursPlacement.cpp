@@ -361,12 +361,7 @@ IPtr<IResultat> TServiceCours::ModifierProprietesPlacementTableau(const TC& ATab
       TOperationUtilisateur::CreerNotifieurPourService(OU_ModifStatutPlace, this);
   return ExecuterSurTableau<TResultatTableauCours>(
       this, Cours(), ATableauCours, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
-    IPtr<INotifieurDebutFinOperationCours> element =
-        TOperationUtilisateur::CreerNotifieurPourService(OU_ModifStatutPlace, this);
-    TTransactionService transaction(this);
-    VerifierDroit(DroitModifierCours());
-    TypeCoursXi c;
-    LireCours(cours, &c);
+    VT_OUVRIR_CHANGEMENT_COURS(element, OU_ModifStatutPlace, cours);
     const bool fractionnable = c.fractionnement != uint8_t(TypeFractionnement::NonFractionnable);
     const bool memes = fractionnable == AFractionnable && Mobilite(c) == AMobilite;
     const bool permis = !Ports().ProprietesPlacementModifiables ||

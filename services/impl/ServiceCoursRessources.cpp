@@ -325,12 +325,7 @@ bool TServiceCours::ModifierRessourcePourCours(uint32_t ressource, uint32_t cour
 
 IPtr<IResultat> TServiceCours::AjouterRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                                       const TD& ADomaineAAjouter, bool AffectationPartielle) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_AjoutRessources, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_AjoutRessources, ANumeroCours);
   VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
   VerifierDroit(Ajoutable(ANumeroCours, ANumeroRessource));
   const uint64_t d = ADomaineAAjouter.Semaines() & Toutes;
@@ -348,12 +343,7 @@ IPtr<IResultat> TServiceCours::AjouterRessourceNumero(uint32_t ANumeroCours, uin
 IPtr<IResultat> TServiceCours::SoustraireRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                                          const TD& ADomaineASoustraire, const TD& ADomaineTraitement,
                                                          uint32_t, bool ARemplacementRess) {
-  IPtr<INotifieurDebutFinOperationCours> operation =
-      TOperationUtilisateur::CreerNotifieurPourService(OU_RetraitRessources, this);
-  TTransactionService transaction(this);
-  VerifierDroit(DroitModifierCours());
-  TypeCoursXi c;
-  LireCours(ANumeroCours, &c);
+  VT_OUVRIR_CHANGEMENT_COURS(operation, OU_RetraitRessources, ANumeroCours);
   VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
   VerifierDroit(Retirable(ANumeroCours, ANumeroRessource));
   TypeModificationRessource m;
@@ -466,12 +456,7 @@ IPtr<IResultat> TServiceCours::ModifierDomaineRessourceNumeroTableau(
   IPtr<IResultat> reponse = ExecuterSurTableau<TResultatTableauCours>(
       this, Cours(), liste, AOption, [&](uint32_t cours) -> IPtr<IResultat> {
     try {
-      IPtr<INotifieurDebutFinOperationCours> element =
-          TOperationUtilisateur::CreerNotifieurPourService(OU_ModificationPeriodeRessource, this);
-      TTransactionService transaction(this);
-      VerifierDroit(DroitModifierCours());
-      TypeCoursXi c;
-      LireCours(cours, &c);
+      VT_OUVRIR_CHANGEMENT_COURS(element, OU_ModificationPeriodeRessource, cours);
       VerifierArticle(TableNommee("RESSOURCE"), ANumeroRessource, OptionRefuserParDefaut);
       TypeModificationRessource m;
       m.ajout = ADRCAAjouter.Semaines() & Toutes;

@@ -872,19 +872,18 @@ IPtr<IResultat> TServiceRessource::ModifierMaxHeuresHebdo(uint32_t ANumeroRessou
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierMHJDuTableau(const TC& ATableauRessources, uint32_t AMaxHeuresJour,
-                                                        OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption,
-      [&](uint32_t n) { return ModifierMaxHeuresJour(n, AMaxHeuresJour); });
-}
+// The array form of a change of one value of one resource: the change run
+// on each resource of the array through the services' array loop, whose
+// result tells the resources left as they were.
+#define VT_RESSOURCE_TABLEAU(Methode, Unitaire, TypeValeur)                                                  \
+  IPtr<IResultat> TServiceRessource::Methode(const TC& ATableauRessources, TypeValeur AValeur, OOT AOption) { \
+    return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(                                     \
+        this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return Unitaire(n, AValeur); });   \
+  }
 
-IPtr<IResultat> TServiceRessource::ModifierMHHDuTableau(const TC& ATableauRessources, uint32_t AMaxHeuresHebdo,
-                                                        OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption,
-      [&](uint32_t n) { return ModifierMaxHeuresHebdo(n, AMaxHeuresHebdo); });
-}
+VT_RESSOURCE_TABLEAU(ModifierMHJDuTableau, ModifierMaxHeuresJour, uint32_t)
+
+VT_RESSOURCE_TABLEAU(ModifierMHHDuTableau, ModifierMaxHeuresHebdo, uint32_t)
 
 void TServiceRessource::MettreAJourEffectifGroupe(uint32_t groupe) {
   TypeRessourceXi g = LireRessource(groupe, false);
@@ -915,11 +914,7 @@ IPtr<IResultat> TServiceRessource::ModifierEffectifSaisi(uint32_t ANumeroRessour
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierEffectifDuTableau(const TC& ATableauRessources, uint32_t AEffectif,
-                                                             OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierEffectifSaisi(n, AEffectif); });
-}
+VT_RESSOURCE_TABLEAU(ModifierEffectifDuTableau, ModifierEffectifSaisi, uint32_t)
 
 IPtr<IResultat> TServiceRessource::MettreAJourEffectifCalcule(uint32_t ANumeroRessource) {
   TTransactionService transaction(this);
@@ -952,11 +947,7 @@ IPtr<IResultat> TServiceRessource::ModifierCursus(uint32_t ANumeroRessource, uin
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierCursusDuTableau(const TC& ATableauRessources, uint32_t ANumeroCursus,
-                                                           OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierCursus(n, ANumeroCursus); });
-}
+VT_RESSOURCE_TABLEAU(ModifierCursusDuTableau, ModifierCursus, uint32_t)
 
 IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource, uint32_t ANumeroCalendrier) {
   TTransactionService transaction(this);
@@ -974,12 +965,7 @@ IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource,
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierCalendrierDuTableau(const TC& ATableauRessources,
-                                                               uint32_t ANumeroCalendrier, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption,
-      [&](uint32_t n) { return ModifierCalendrier(n, ANumeroCalendrier); });
-}
+VT_RESSOURCE_TABLEAU(ModifierCalendrierDuTableau, ModifierCalendrier, uint32_t)
 
 IPtr<IResultat> TServiceRessource::ModifierPublication(uint32_t ANumeroRessource, bool AEstPublie) {
   ChangerPropriete(Ressources(), ANumeroRessource, LireRessource(ANumeroRessource, true),
@@ -991,11 +977,7 @@ IPtr<IResultat> TServiceRessource::ModifierPublication(uint32_t ANumeroRessource
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierPublicationTableau(const TC& ATableauRessources, bool AEstPublie,
-                                                              OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption, [&](uint32_t n) { return ModifierPublication(n, AEstPublie); });
-}
+VT_RESSOURCE_TABLEAU(ModifierPublicationTableau, ModifierPublication, bool)
 
 IPtr<IResultat> TServiceRessource::ModifierAccesLimite(uint32_t ANumeroRessource, TypeProtectionAcces AProtection,
                                                        const std::string& AProprietaire) {
@@ -1026,12 +1008,7 @@ IPtr<IResultat> TServiceRessource::ModifierProprio(uint32_t ANumeroRessource, co
   return nullptr;
 }
 
-IPtr<IResultat> TServiceRessource::ModifierProprioTableau(const TC& ATableauRessources,
-                                                          const std::string& ACodeUtilisateur, OOT AOption) {
-  return ExecuterSurTableau<TResultatBaseModificationTableauPartielle>(
-      this, Ressources(), ATableauRessources, AOption,
-      [&](uint32_t n) { return ModifierProprio(n, ACodeUtilisateur); });
-}
+VT_RESSOURCE_TABLEAU(ModifierProprioTableau, ModifierProprio, const std::string&)
 
 IPtr<IResultat> TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource, const std::string& AIdentifiant) {
   TypeRessourceXi r = LireRessource(ANumeroRessource, false);
@@ -1497,5 +1474,7 @@ void TServiceRessource::SupprimerDiplomesDuProfesseur(uint32_t professeur) {
   TRelationProfesseurDiplome::DiplomesDuProfesseur(professeur, diplomes);
   for (uint32_t d : diplomes) SupprimerRelationProfesseurDiplome(professeur, d);
 }
+
+#undef VT_RESSOURCE_TABLEAU
 
 }  // namespace vt

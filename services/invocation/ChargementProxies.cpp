@@ -4,6 +4,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "foundation/serialisation/FormateurXml.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
@@ -153,8 +154,7 @@ std::string EcrireFichierTraceInvocationServices(TListeProxiesServicesInvocables
 
 void EnregistrerChargementProxies() {
   EnregistrerInvocationServices();
-  TOrdreCreerBaseVide::ReferenceClasse().CompleterMetaInfo();
-  TOrdreGetStreamBase::ReferenceClasse().CompleterMetaInfo();
+  CompleterMetaInfos<TOrdreCreerBaseVide, TOrdreGetStreamBase>();
 }
 
 }  // namespace vt

@@ -1,5 +1,6 @@
 #include "services/invocation/InvocationServices.h"
 
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/transactions/Publisher.h"
 #include "foundation/serialisation/Formats.h"
 #include "foundation/services/OptionsWrapper.h"
@@ -395,10 +396,7 @@ std::string TexteAppel(const TInfoMethode& methode, const std::vector<TValeurArg
 
 void EnregistrerInvocationServices() {
   EnregistrerSerialisateursParametres();
-  TInfoParametre::ReferenceClasse().CompleterMetaInfo();
-  TInfoMethode::ReferenceClasse().CompleterMetaInfo();
-  TProxyAutoService::ReferenceClasse().CompleterMetaInfo();
-  TOrdreInvocationService::ReferenceClasse().CompleterMetaInfo();
+  CompleterMetaInfos<TInfoParametre, TInfoMethode, TProxyAutoService, TOrdreInvocationService>();
 }
 
 }  // namespace vt

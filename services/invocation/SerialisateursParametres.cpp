@@ -2,6 +2,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/stores/FluxSerialisable.h"
 #include "database/stores/NetXi.h"
 #include "foundation/serialisation/FormateurBinaire.h"
@@ -416,13 +417,6 @@ void TSerialisateurTableauNumerosArticles::LireValeur(IFormatter* f, TValeurArgu
   for (int32_t i = 0; i < n; ++i) tableau->Ajouter(table->NumeroDIdent(CardinalLu(f)));
   v.Valeur = static_cast<TObject*>(tableau.release());
 }
-
-namespace {
-template <class... Genres>
-void CompleterMetaInfos() {
-  (Genres::ReferenceClasse().CompleterMetaInfo(), ...);
-}
-}  // namespace
 
 void EnregistrerSerialisateursParametres() {
   CompleterMetaInfos<TSerialisateurParametre, TSerialisateurParametreCardinal, TSerialisateurParametreInt64,

@@ -1,5 +1,6 @@
 #include "services/reseau/OrdreDeclencherException.h"
 
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "services/reseau/ResultatParCode.h"
 
 namespace vt {
@@ -36,12 +37,7 @@ IPtr<IResultat> TOrdreDeclencherException::Traiter() {
   throw EResultat(resultat);
 }
 
-namespace {
-[[maybe_unused]] const bool classesEnregistrees = [] {
-  TWrapperResultat::ReferenceClasse().CompleterMetaInfo();
-  TOrdreDeclencherException::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+// The order and the result it carries cross the network.
+VT_META_INFO_AU_DEMARRAGE(TWrapperResultat, TOrdreDeclencherException)
 
 }  // namespace vt

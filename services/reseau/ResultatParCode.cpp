@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "database/model/MetaInfoAuDemarrage.h"
 #include "database/transactions/Publisher.h"
 #include "foundation/text/Format.h"
 
@@ -230,13 +231,7 @@ TResultatParCode* TExceptionResultatParCode::ResultatParCode() {
   return Supports(GetResultat(), code) ? code->Objet() : nullptr;
 }
 
-namespace {
 // Coded results and their exception cross the network.
-[[maybe_unused]] const bool classesEnregistrees = [] {
-  TResultatParCode::ReferenceClasse().CompleterMetaInfo();
-  TExceptionResultatParCode::ReferenceClasse().CompleterMetaInfo();
-  return true;
-}();
-}  // namespace
+VT_META_INFO_AU_DEMARRAGE(TResultatParCode, TExceptionResultatParCode)
 
 }  // namespace vt
