@@ -106,12 +106,9 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
   panneauBoutons_->SetBevelOuter(TBiseau::Aucun);
   panneauBoutons_->SetColor(couleur);
 
-  int largeurClient = 500, hauteurClient = 0;
-  if (controle) {
-    const QSize client = IncorporerControle(controle, this, {58, 4}, {62, 37});
-    largeurClient = client.width();
-    hauteurClient = client.height();
-  } else {
+  const QSize client = controle ? IncorporerControle(controle, this, {58, 4}, {62, 37}) : QSize(500, 0);
+  int largeurClient = client.width(), hauteurClient = client.height();
+  if (!controle) {
     panneauTexte_ = new TKvdPanel(this);
     panneauTexte_->SetBevelOuter(TBiseau::Aucun);
     panneauTexte_->SetColor(Qt::white);
