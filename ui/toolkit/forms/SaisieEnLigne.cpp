@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
@@ -13,10 +15,7 @@ QPointer<TChampsSaisieSimple> editeurOuvert;
 
 uint8_t& EtatSaisie() { return etatSaisie; }
 
-bool& SaisieVideInchangee() {
-  static bool vide = false;
-  return vide;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SaisieVideInchangee, bool, false)
 
 void InstallerTesterSaisieEnCours(TTestSaisieEnCours test) { testSaisie = std::move(test); }
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/MessageAvecDelai.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
@@ -25,10 +26,7 @@ struct TModuleDialogue {
   std::unique_ptr<TFileMessages> file;
   QString nomProgramme;
 };
-TModuleDialogue& Module() {
-  static TModuleDialogue module;
-  return module;
-}
+VT_INSTANCE_STATIQUE(Module, TModuleDialogue)
 
 QColor CouleurVcl(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
