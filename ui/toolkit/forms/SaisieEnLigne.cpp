@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "foundation/object/InstanceStatique.h"
+#include "ui/toolkit/forms/Tabulation.h"
 
 namespace vt {
 
@@ -64,13 +65,7 @@ bool TChampsSaisieSimple::event(QEvent* e) {
       return true;
     }
   }
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      keyPressEvent(k);
-      return true;
-    }
-  }
+  if (PasserTabulation(e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
   return QLineEdit::event(e);
 }
 
