@@ -31,3 +31,20 @@ IPtr<IMetaInfoClasse> CompleterUneFois(Base&& base, Completer&& completer) {
 }
 
 }  // namespace vt
+
+// Both steps of a family whose completion links the class's meta-information
+// with that of its value or element type (LierMetaInfos, LiensMetaInfo.h):
+//   VT_METAINFO_FAMILLE(TClasseArray, TInstanciateurArray, IInstanciateurArray, MetaInfoElements,
+//                       IAvecMetaInfoTypeElements, IAvecClasseArray, TAvecMetaInfoTypeElements, TAvecClasseArray)
+#define VT_METAINFO_FAMILLE(Classe, Instanciateur, InterfaceFamille, MetaInfoLiee, IAvecMeta, IAvecClasse, \
+                            TAvecMeta, TAvecClasse)                                                   \
+  void Classe::EnregistrerInstanciateurs(::vt::IMetaInfo* meta) const {                               \
+    ::vt::EnregistrerInstanciateur<Instanciateur, InterfaceFamille>(meta, this);                      \
+  }                                                                                                   \
+  ::vt::IPtr<::vt::IMetaInfoClasse> Classe::CompleterMetaInfo() const {                               \
+    return ::vt::CompleterUneFois<IAvecMeta>(                                                         \
+        [this] { return ::vt::TClasseObjetSerialisable::CompleterMetaInfo(); },                       \
+        [this](::vt::IMetaInfoClasse* meta) {                                                         \
+          ::vt::LierMetaInfos<IAvecMeta, IAvecClasse, TAvecMeta, TAvecClasse>(meta, MetaInfoLiee().get()); \
+        });                                                                                           \
+  }

@@ -29,6 +29,33 @@ class TClasseFormatSerialisation;
 // A serialisation format, given as its class reference (&TFSComplet::ReferenceClasse()).
 using TClasseFormat = const TClasseFormatSerialisation*;
 
+// The typed values of the formatter contract, each a pair EcrireNom(written
+// type) / LireNom(read type&): X(Nom, written type, read type). The lists are
+// split where the formatters write values alike: the integers narrower than 64
+// bits, then the fixed-width values (copied as their bytes by the binary
+// formatters), then the values each formatter converts by its own routine.
+// A Char is one byte of the single-byte code page; texts are UTF-8 in the
+// program and Windows-1252 in the stream.
+#define VT_ENTIERS_FORMATEUR(X)                                                                   \
+  X(ShortInt, int8_t, int8_t) X(SmallInt, int16_t, int16_t) X(Integer, int32_t, int32_t)          \
+  X(Byte, uint8_t, uint8_t) X(Word, uint16_t, uint16_t) X(Cardinal, uint32_t, uint32_t)
+#define VT_VALEURS_FIXES_FORMATEUR(X) \
+  X(Char, char, char) VT_ENTIERS_FORMATEUR(X) X(Int64, int64_t, int64_t) X(Double, double, double)
+#define VT_VALEURS_CONVERTIES_FORMATEUR(X)                                                            \
+  X(Extended, long double, long double) X(String, std::string_view, std::string)                     \
+  X(WideString, std::u16string_view, std::u16string) X(Guid, const TGUID&, TGUID)
+#define VT_VALEURS_FORMATEUR(X) \
+  X(Boolean, bool, bool) VT_VALEURS_FIXES_FORMATEUR(X) VT_VALEURS_CONVERTIES_FORMATEUR(X) X(Classe, TClass, TClass)
+
+// One pair of the list declared: pure in the contract, an override written
+// out of line in a formatter.
+#define VT_VALEUR_FORMATEUR_PURE(Nom, Ecrit, Lu) \
+  virtual int32_t Ecrire##Nom(Ecrit valeur) = 0;   \
+  virtual int32_t Lire##Nom(Lu& valeur) = 0;
+#define VT_VALEUR_FORMATEUR(Nom, Ecrit, Lu)     \
+  int32_t Ecrire##Nom(Ecrit valeur) override; \
+  int32_t Lire##Nom(Lu& valeur) override;
+
 struct IFormatter : IInterface {
   VT_INTERFACE(IFormatter, "{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}")
   // Objects: the name of the class's meta-information ("NIL" for nil), then
@@ -44,38 +71,7 @@ struct IFormatter : IInterface {
   // by the caller; nil for "NIL" or a name without factory.
   virtual TObject* LireObjet(TClasseFormat format) = 0;
 
-  virtual int32_t EcrireBoolean(bool valeur) = 0;
-  virtual int32_t LireBoolean(bool& valeur) = 0;
-  // One byte of the single-byte code page.
-  virtual int32_t EcrireChar(char valeur) = 0;
-  virtual int32_t LireChar(char& valeur) = 0;
-  virtual int32_t EcrireShortInt(int8_t valeur) = 0;
-  virtual int32_t LireShortInt(int8_t& valeur) = 0;
-  virtual int32_t EcrireSmallInt(int16_t valeur) = 0;
-  virtual int32_t LireSmallInt(int16_t& valeur) = 0;
-  virtual int32_t EcrireInteger(int32_t valeur) = 0;
-  virtual int32_t LireInteger(int32_t& valeur) = 0;
-  virtual int32_t EcrireInt64(int64_t valeur) = 0;
-  virtual int32_t LireInt64(int64_t& valeur) = 0;
-  virtual int32_t EcrireByte(uint8_t valeur) = 0;
-  virtual int32_t LireByte(uint8_t& valeur) = 0;
-  virtual int32_t EcrireWord(uint16_t valeur) = 0;
-  virtual int32_t LireWord(uint16_t& valeur) = 0;
-  virtual int32_t EcrireCardinal(uint32_t valeur) = 0;
-  virtual int32_t LireCardinal(uint32_t& valeur) = 0;
-  virtual int32_t EcrireDouble(double valeur) = 0;
-  virtual int32_t LireDouble(double& valeur) = 0;
-  virtual int32_t EcrireExtended(long double valeur) = 0;
-  virtual int32_t LireExtended(long double& valeur) = 0;
-  // Texts are UTF-8 in the program and Windows-1252 in the stream.
-  virtual int32_t EcrireString(std::string_view valeur) = 0;
-  virtual int32_t LireString(std::string& valeur) = 0;
-  virtual int32_t EcrireWideString(std::u16string_view valeur) = 0;
-  virtual int32_t LireWideString(std::u16string& valeur) = 0;
-  virtual int32_t EcrireClasse(TClass classe) = 0;
-  virtual int32_t LireClasse(TClass& classe) = 0;
-  virtual int32_t EcrireGuid(const TGUID& valeur) = 0;
-  virtual int32_t LireGuid(TGUID& valeur) = 0;
+  VT_VALEURS_FORMATEUR(VT_VALEUR_FORMATEUR_PURE)
   virtual int32_t OuvrirBloc(std::string_view nom) = 0;
   virtual int32_t LireOuvertureBloc(std::string& nom) = 0;
   virtual int32_t FermerBloc() = 0;

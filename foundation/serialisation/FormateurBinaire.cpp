@@ -152,29 +152,15 @@ int32_t TBinaryFormatter::LireExtended(long double& valeur) {
   return n;
 }
 
-int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
-  std::string octets = Utf8VersCp1252(valeur);
-  return EcrireOctetsComptes(octets.data(), int64_t(octets.size()));
-}
+int32_t TBinaryFormatter::EcrireString(std::string_view valeur) { return EcrireOctetsComptes(Utf8VersCp1252(valeur)); }
 
-int32_t TBinaryFormatter::LireString(std::string& valeur) {
-  std::string octets;
-  int32_t n = LireOctetsComptes(octets);
-  valeur = Cp1252VersUtf8(octets);
-  return n;
-}
+int32_t TBinaryFormatter::LireString(std::string& valeur) { return LireOctetsComptes(valeur, Cp1252VersUtf8); }
 
 int32_t TBinaryFormatter::EcrireWideString(std::u16string_view valeur) {
-  std::string utf8 = Utf16VersUtf8(valeur);
-  return EcrireOctetsComptes(utf8.data(), int64_t(utf8.size()));
+  return EcrireOctetsComptes(Utf16VersUtf8(valeur));
 }
 
-int32_t TBinaryFormatter::LireWideString(std::u16string& valeur) {
-  std::string utf8;
-  int32_t n = LireOctetsComptes(utf8);
-  valeur = Utf8VersUtf16(utf8);
-  return n;
-}
+int32_t TBinaryFormatter::LireWideString(std::u16string& valeur) { return LireOctetsComptes(valeur, Utf8VersUtf16); }
 
 int32_t TBinaryFormatter::EcrireGuid(const TGUID& valeur) {
   // The stored layout: first field 4 bytes, then 2 and 2, little-endian, then

@@ -51,32 +51,13 @@ class TBinaryFormatter : public TCustomFormatter, public IFormatterBinaire {
 
   int32_t EcrireBoolean(bool valeur) override;
   int32_t LireBoolean(bool& valeur) override;
-  int32_t EcrireChar(char valeur) override { return EcrireDonnee(&valeur, 1); }
-  int32_t LireChar(char& valeur) override { return LireDonnee(&valeur, 1); }
-  int32_t EcrireShortInt(int8_t valeur) override { return EcrireDonnee(&valeur, 1); }
-  int32_t LireShortInt(int8_t& valeur) override { return LireDonnee(&valeur, 1); }
-  int32_t EcrireSmallInt(int16_t valeur) override { return EcrireDonnee(&valeur, 2); }
-  int32_t LireSmallInt(int16_t& valeur) override { return LireDonnee(&valeur, 2); }
-  int32_t EcrireInteger(int32_t valeur) override { return EcrireDonnee(&valeur, 4); }
-  int32_t LireInteger(int32_t& valeur) override { return LireDonnee(&valeur, 4); }
-  int32_t EcrireInt64(int64_t valeur) override { return EcrireDonnee(&valeur, 8); }
-  int32_t LireInt64(int64_t& valeur) override { return LireDonnee(&valeur, 8); }
-  int32_t EcrireByte(uint8_t valeur) override { return EcrireDonnee(&valeur, 1); }
-  int32_t LireByte(uint8_t& valeur) override { return LireDonnee(&valeur, 1); }
-  int32_t EcrireWord(uint16_t valeur) override { return EcrireDonnee(&valeur, 2); }
-  int32_t LireWord(uint16_t& valeur) override { return LireDonnee(&valeur, 2); }
-  int32_t EcrireCardinal(uint32_t valeur) override { return EcrireDonnee(&valeur, 4); }
-  int32_t LireCardinal(uint32_t& valeur) override { return LireDonnee(&valeur, 4); }
-  int32_t EcrireDouble(double valeur) override { return EcrireDonnee(&valeur, 8); }
-  int32_t LireDouble(double& valeur) override { return LireDonnee(&valeur, 8); }
-  int32_t EcrireExtended(long double valeur) override;
-  int32_t LireExtended(long double& valeur) override;
-  int32_t EcrireString(std::string_view valeur) override;
-  int32_t LireString(std::string& valeur) override;
-  int32_t EcrireWideString(std::u16string_view valeur) override;
-  int32_t LireWideString(std::u16string& valeur) override;
-  int32_t EcrireGuid(const TGUID& valeur) override;
-  int32_t LireGuid(TGUID& valeur) override;
+  // The fixed-width values as their bytes, at their width.
+#define VT_VALEUR_FIXE_BINAIRE(Nom, Ecrit, Lu)                                                           \
+  int32_t Ecrire##Nom(Ecrit valeur) override { return EcrireDonnee(&valeur, int32_t(sizeof valeur)); } \
+  int32_t Lire##Nom(Lu& valeur) override { return LireDonnee(&valeur, int32_t(sizeof valeur)); }
+  VT_VALEURS_FIXES_FORMATEUR(VT_VALEUR_FIXE_BINAIRE)
+#undef VT_VALEUR_FIXE_BINAIRE
+  VT_VALEURS_CONVERTIES_FORMATEUR(VT_VALEUR_FORMATEUR)
   int32_t OuvrirBloc(std::string_view) override { return 0; }
   int32_t LireOuvertureBloc(std::string& nom) override {
     nom.clear();
@@ -88,8 +69,19 @@ class TBinaryFormatter : public TCustomFormatter, public IFormatterBinaire {
  protected:
   // A count and its bytes, written with EcrireOctets.
   int32_t EcrireOctetsComptes(const void* octets, int64_t nombre);
+  int32_t EcrireOctetsComptes(const std::string& octets) {
+    return EcrireOctetsComptes(octets.data(), int64_t(octets.size()));
+  }
   // Reads a count and that many bytes; the count is bounded by the stream.
   int32_t LireOctetsComptes(std::string& octets);
+  // The same, the bytes read (whatever the answer) converted into the text.
+  template <class Texte, class Conversion>
+  int32_t LireOctetsComptes(Texte& texte, Conversion conversion) {
+    std::string octets;
+    int32_t n = LireOctetsComptes(octets);
+    texte = conversion(octets);
+    return n;
+  }
   // Reads a count, checked against the bytes left: -1 for a negative count or
   // one beyond the end (the rest of the stream is then passed over).
   int32_t LireCompte(int32_t& nombre);

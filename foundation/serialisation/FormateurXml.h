@@ -31,35 +31,20 @@ class TFormateurXml : public TCustomFormatter {
   // The bytes as they are; 0 for an empty text.
   int32_t EcrireTexteBrut(std::string_view texte);
 
-  int32_t EcrireBoolean(bool valeur) override;
-  int32_t LireBoolean(bool& valeur) override;
-  int32_t EcrireChar(char valeur) override;
-  int32_t LireChar(char& valeur) override;
-  int32_t EcrireShortInt(int8_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireShortInt(int8_t& valeur) override { return LireBorne(valeur); }
-  int32_t EcrireSmallInt(int16_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireSmallInt(int16_t& valeur) override { return LireBorne(valeur); }
-  int32_t EcrireInteger(int32_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireInteger(int32_t& valeur) override { return LireBorne(valeur); }
+  VT_VALEUR_FORMATEUR(Boolean, bool, bool)
+  VT_VALEUR_FORMATEUR(Char, char, char)
+  // The integers as their decimal text; read through LireInt64, then the
+  // range of their type.
+#define VT_ENTIER_XML(Nom, Ecrit, Lu)                                                           \
+  int32_t Ecrire##Nom(Ecrit valeur) override { return EcrireString(std::to_string(valeur)); } \
+  int32_t Lire##Nom(Lu& valeur) override { return LireBorne(valeur); }
+  VT_ENTIERS_FORMATEUR(VT_ENTIER_XML)
+#undef VT_ENTIER_XML
   int32_t EcrireInt64(int64_t valeur) override { return EcrireString(std::to_string(valeur)); }
   int32_t LireInt64(int64_t& valeur) override;
-  int32_t EcrireByte(uint8_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireByte(uint8_t& valeur) override { return LireBorne(valeur); }
-  int32_t EcrireWord(uint16_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireWord(uint16_t& valeur) override { return LireBorne(valeur); }
-  int32_t EcrireCardinal(uint32_t valeur) override { return EcrireString(std::to_string(valeur)); }
-  int32_t LireCardinal(uint32_t& valeur) override { return LireBorne(valeur); }
-  int32_t EcrireDouble(double valeur) override;
-  int32_t LireDouble(double& valeur) override;
-  int32_t EcrireExtended(long double valeur) override;
-  int32_t LireExtended(long double& valeur) override;
-  // Escapes "&", "<" and ">" and writes UTF-8.
-  int32_t EcrireString(std::string_view valeur) override;
-  int32_t LireString(std::string& valeur) override;
-  int32_t EcrireWideString(std::u16string_view valeur) override;
-  int32_t LireWideString(std::u16string& valeur) override;
-  int32_t EcrireGuid(const TGUID& valeur) override;
-  int32_t LireGuid(TGUID& valeur) override;
+  VT_VALEUR_FORMATEUR(Double, double, double)
+  // Strings: escapes "&", "<" and ">" and writes UTF-8.
+  VT_VALEURS_CONVERTIES_FORMATEUR(VT_VALEUR_FORMATEUR)
   // "<name>", the name as it stands; FermerBloc writes the innermost "</name>".
   int32_t OuvrirBloc(std::string_view nom) override;
   int32_t LireOuvertureBloc(std::string& nom) override;

@@ -30,35 +30,28 @@ class TCustomFormatSerialisation : public TObjetInterfacable {
   static void LireObjet(TObject*& objet, IFormatter* f, TClasseFormat soi);
 };
 
+// A format's class: its class reference and its two operations, then what it
+// adds (a reading into the object held, for the network formats):
+//   VT_FORMAT_SERIALISATION(TFSElements, TFSComplet);
+#define VT_FORMAT_SERIALISATION(Nom, Parent, ...)                     \
+  class Nom : public Parent {                                         \
+    VT_CLASSE(Nom, Parent)                                            \
+   public:                                                            \
+    static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi); \
+    static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);   \
+    __VA_ARGS__                                                       \
+  }
+#define VT_FORMAT_LIRE_OBJET static void LireObjet(TObject*& objet, IFormatter* f, TClasseFormat soi);
+
 // Through IContenuSerialisable; nothing for an object without it.
-class TFSComplet : public TCustomFormatSerialisation {
-  VT_CLASSE(TFSComplet, TCustomFormatSerialisation)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSComplet, TCustomFormatSerialisation);
 
 // Through IValeurSerialisable: a parameter as its value alone.
-class TFSElements : public TFSComplet {
-  VT_CLASSE(TFSElements, TFSComplet)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSElements, TFSComplet);
 
-class TFSModeRequete : public TFSComplet {
-  VT_CLASSE(TFSModeRequete, TFSComplet)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSModeRequete, TFSComplet);
 
-class TFSModeReponse : public TFSComplet {
-  VT_CLASSE(TFSModeReponse, TFSComplet)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSModeReponse, TFSComplet);
 
 // Writes the trace of service invocations; reading leaves object and stream alone.
 class TFSTraceInfoInvocation : public TFSComplet {
@@ -72,29 +65,12 @@ class TFSTraceInfoInvocation : public TFSComplet {
 // made by the object already registered under the identifier read; when none
 // is, the new object stays and is registered under that identifier, standing
 // for the remote one from then on.
-class TFSObjetParReference : public TFSComplet {
-  VT_CLASSE(TFSObjetParReference, TFSComplet)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void LireObjet(TObject*& objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSObjetParReference, TFSComplet, VT_FORMAT_LIRE_OBJET);
 
 // The identity, then the content of a network object.
-class TFSContenuObjet : public TFSObjetParReference {
-  VT_CLASSE(TFSContenuObjet, TFSObjetParReference)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void LireObjet(TObject*& objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSContenuObjet, TFSObjetParReference, VT_FORMAT_LIRE_OBJET);
 
-class TFSDeclarationObjet : public TFSComplet {
-  VT_CLASSE(TFSDeclarationObjet, TFSComplet)
- public:
-  static void Ecrire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-  static void Lire(IInterface* objet, IFormatter* f, TClasseFormat soi);
-};
+VT_FORMAT_SERIALISATION(TFSDeclarationObjet, TFSComplet);
 
 // A format's class reference: ClasseFormat<TFSComplet>().
 template <class F>

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/text/Collation.h"
+#include "foundation/text/Cryptage.h"
 #include "foundation/text/Format.h"
 
 namespace vt {
@@ -46,17 +47,6 @@ bool LireBooleen(std::string_view texte) {
   } catch (const EConvertError&) {
     throw EConvertError(Format(Proprietes_RS_BooleenInvalide_S.Texte(), {texte}));
   }
-}
-
-std::string EnHexa(const uint8_t* octets, size_t n) {
-  static constexpr char Chiffres[] = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    r += Chiffres[octets[i] >> 4];
-    r += Chiffres[octets[i] & 15];
-  }
-  return r;
 }
 
 // Decodes pairs of hexadecimal digits into at most `max` bytes, stopping at
@@ -496,7 +486,7 @@ void TSauvegardeurXML::Sauvegarder(const TProprietes& arbre, pugi::xml_node noeu
       case tvString: enfant.text().set(v.chaine.c_str()); break;
       case tvSet: enfant.text().set(EnHexa(v.ensemble.Octets(), 32).c_str()); break;
       case tvBlob:
-        enfant.text().set(EnHexa(reinterpret_cast<const uint8_t*>(v.blob.data()), v.blob.size()).c_str());
+        enfant.text().set(EnHexa(v.blob.data(), v.blob.size()).c_str());
         break;
       case tvProprietes: Sauvegarder(*v.proprietes, enfant); break;
     }

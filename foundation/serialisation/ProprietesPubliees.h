@@ -52,14 +52,10 @@ class TProprietePubliee : public TObjetInterfacable, public ITracable {
   TClass Classe() const noexcept { return classe_; }
   bool Stocke() const noexcept { return stocke_; }
 
-  bool GetTraceActive() override { return traceActive_; }
-  void SetTraceActive(bool valeur) override { traceActive_ = valeur; }
+  VT_TRACE_ACTIVE_PROPRE
   // "Libelle", "NomDuType", "Type" and, for a class-typed property, "Classe".
   std::string TracerProprietes(TCustomTraceur* traceur) override;
   std::string TracerParametres(uint8_t, TCustomTraceur*) override { return {}; }
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override {
-    return TracerClasse(*this, ClassName(), detail, traceur);
-  }
   std::string EnTexte() override { return Tracer(0, nullptr); }
 
  private:

@@ -68,14 +68,10 @@ class TSerializable : public TObjetSerialisable, public ITracable {
   void Ecrire(IFormatter* formateur, TClasseFormat format) override;
   void Lire(IFormatter* formateur, TClasseFormat format) override;
 
-  bool GetTraceActive() override { return traceActive_; }
-  void SetTraceActive(bool valeur) override { traceActive_ = valeur; }
+  VT_TRACE_ACTIVE_PROPRE
   // Subclasses add their own lines.
   std::string TracerProprietes(TCustomTraceur*) override { return {}; }
   std::string TracerParametres(uint8_t detail, TCustomTraceur* traceur) override;
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override {
-    return TracerClasse(*this, ClassName(), detail, traceur);
-  }
   std::string EnTexte() override { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
 
   // One parameter per published property, in property order.

@@ -23,19 +23,7 @@ std::string TChaineCollectable::OptionsEnTexte(TypeOptionsCollecte options) {
 
 // ---- TCustomCollectable ------------------------------------------------------------
 
-TCustomCollectable::~TCustomCollectable() { Detruire(tracable_); }
-
-HRESULT TCustomCollectable::QueryInterface(const TGUID& iid, void** obj) {
-  if (controleur_) return controleur_->QueryInterface(iid, obj);
-  *obj = nullptr;
-  if (ChercherParmi<TCustomCollectable, ITracable, ICollectable>(this, iid, obj)) return S_OK;
-  return TListeObjetsInterfacable::QueryInterface(iid, obj);
-}
-
-TCustomTracable& TCustomCollectable::Tracable() {
-  if (!tracable_) tracable_ = Nouveau<TCustomTracable>();
-  return *tracable_;
-}
+VT_NOEUD_TRACABLE_DEFINI(TCustomCollectable, ICollectable)
 
 void TCustomCollectable::SetCollecteActive(bool valeur) {
   if (valeur == collecteActive_) return;
@@ -75,19 +63,6 @@ std::string TCustomCollectable::TracerProprietes(TCustomTraceur* traceur) {
          t.Propriete("CollecteActive", collecteActive_ ? "True" : "False");
 }
 
-std::string TCustomCollectable::TracerParametres(uint8_t detail, TCustomTraceur* traceur) {
-  if (!GetTraceActive()) return {};
-  std::string texte;
-  for (int32_t i = 0; i < Count(); ++i)
-    if (auto* enfant = Enfant(i)) texte += enfant->Tracer(detail, traceur);
-  return texte;
-}
-
-std::string TCustomCollectable::Tracer(uint8_t detail, TCustomTraceur* traceur) {
-  return TracerClasse(*this, ClassName(), detail, traceur);
-}
-
-std::string TCustomCollectable::EnTexte() { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
 
 // ---- TServiceCollectables ------------------------------------------------------------
 
@@ -96,31 +71,7 @@ TServiceCollectables::TServiceCollectables(std::string nom, TStockageDonnees* st
   SetOptions({OC_Globale});
 }
 
-void TServiceCollectables::AvantDestruction() {
-  FreeAndNil(partie_);
-  TServiceInterfaces::AvantDestruction();
-}
-
-TCustomCollectable& TServiceCollectables::Partie() {
-  if (!partie_) partie_ = Nouveau<TCustomCollectable>(false, static_cast<ICollectable*>(this));
-  return *partie_;
-}
-
-bool TServiceCollectables::Ajouter(IInterface* interface) {
-  IPtr<ICollectable> collectable;
-  return Supports(interface, collectable) && TServiceInterfaces::Ajouter(collectable.get());
-}
-
-bool TServiceCollectables::Retirer(IInterface* interface) {
-  IPtr<ICollectable> collectable;
-  return Supports(interface, collectable) && TServiceInterfaces::Retirer(collectable.get());
-}
-
-template <class Action>
-void TServiceCollectables::PourChaque(Action action) {
-  TListeInterfaces* liste = Interfaces();
-  for (int32_t i = 0; i < liste->Count(); ++i) action(static_cast<ICollectable*>(liste->Items(i)));
-}
+VT_SERVICE_PARTIE_DEFINIE(TServiceCollectables, TCustomCollectable, ICollectable)
 
 void TServiceCollectables::AjouterOptions(TypeOptionsCollecte options) {
   PourChaque([&](ICollectable* c) { c->AjouterOptions(options); });

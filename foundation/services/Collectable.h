@@ -40,17 +40,8 @@ class TChaineCollectable : public TClasseNonInstanciable {
 
 // A node of a tree of collectables; its items are its children.
 class TCustomCollectable : public TListeObjetsInterfacable, public ITracable, public ICollectable {
-  VT_CLASSE(TCustomCollectable, TListeObjetsInterfacable)
- public:
+  VT_NOEUD_TRACABLE(TCustomCollectable)
   static constexpr TypeOptionsCollecte OptionsParDefaut{OC_Globale, OC_AvecTrace, OC_AvecMessage};
-
-  explicit TCustomCollectable(bool proprietaireObjets = true, IInterface* controleur = nullptr)
-      : TListeObjetsInterfacable(proprietaireObjets, controleur), controleur_(controleur) {}
-  ~TCustomCollectable() override;
-
-  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
-  int32_t _AddRef() override { return TListeObjetsInterfacable::_AddRef(); }
-  int32_t _Release() override { return TListeObjetsInterfacable::_Release(); }
 
   TypeOptionsCollecte GetOptions() override { return options_; }
   void SetOptions(TypeOptionsCollecte options) override { options_ = options; }
@@ -63,24 +54,12 @@ class TCustomCollectable : public TListeObjetsInterfacable, public ITracable, pu
   // otherwise each child collects with the common options.
   void Collecter(TypeOptionsCollecte options, TResultat*& resultat) override;
 
-  bool GetTraceActive() override { return Tracable().GetTraceActive(); }
-  void SetTraceActive(bool valeur) override { Tracable().SetTraceActive(valeur); }
-  std::string TracerProprietes(TCustomTraceur* traceur) override;
-  std::string TracerParametres(uint8_t detail, TCustomTraceur* traceur) override;
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override;
-  std::string EnTexte() override;
-
   // Called with the node when its active flag changes.
   std::function<void(ICollectable*)> OnChangement;
   // Called with the node and the result after a collection that failed.
   std::function<void(ICollectable*, TResultat*)> OnCollecte;
 
- private:
-  TCustomTracable& Tracable();
-  TCustomCollectable* Enfant(int32_t i) const { return dynamic_cast<TCustomCollectable*>(Items(i)); }
-
-  IInterface* controleur_;
-  TCustomTracable* tracable_ = nullptr;
+  VT_NOEUD_TRACABLE_FIN(TCustomCollectable)
   bool collecteActive_ = true;
   TypeOptionsCollecte options_ = OptionsParDefaut;
 };
@@ -107,23 +86,11 @@ class TServiceCollectables : public TServiceInterfaces, public ICollectable {
   void RetirerOptions(TypeOptionsCollecte options) override;
   void Collecter(TypeOptionsCollecte options, TResultat*& resultat) override;
 
- protected:
-  TObject* Traiter() override;
-
- private:
-  TCustomCollectable& Partie();
-  template <class Action>
-  void PourChaque(Action action);
-
-  TCustomCollectable* partie_ = nullptr;
+  VT_SERVICE_PARTIE(TCustomCollectable)
 };
 
 class TSingletonCollectables : public TSingletonServiceInterfaces<TSingletonCollectables> {
-  VT_CLASSE(TSingletonCollectables, TSingletonServiceInterfaces<TSingletonCollectables>)
- public:
-  static IPtr<IServiceInterfaces> Service(bool creer);
-  static void Initialiser();
-  static void Finaliser();
+  VT_SINGLETON_SERVICE(TSingletonCollectables, Interfaces)
 };
 
 }  // namespace vt

@@ -31,13 +31,9 @@ class TServiceRamasseMiettes : public TServiceObjets {
 };
 
 class TSingletonRamasseMiettes : public TSingletonServiceObjets<TSingletonRamasseMiettes> {
-  VT_CLASSE(TSingletonRamasseMiettes, TSingletonServiceObjets<TSingletonRamasseMiettes>)
- public:
-  static IPtr<IServiceObjets> Service(bool creer);
-  static void Initialiser();
-  // Collects the calling thread's objects; frees the collector once no other
-  // thread has objects in it, and asks to be finalised again otherwise.
-  static void Finaliser();
+  // Finaliser collects the calling thread's objects; frees the collector once
+  // no other thread has objects in it, and asks to be finalised again otherwise.
+  VT_SINGLETON_SERVICE(TSingletonRamasseMiettes, Objets)
 };
 
 }  // namespace vt

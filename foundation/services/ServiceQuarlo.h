@@ -184,26 +184,46 @@ using TSingletonServiceDObjets = TSingletonService<H, IServiceObjets>;
 template <class H>
 using TSingletonServiceDInterfaces = TSingletonService<H, IServiceInterfaces>;
 
-template <class H>
-class TSingletonServiceObjets : public TSingletonServiceDObjets<H> {
-  VT_CLASSE_NOMMEE(TSingletonServiceObjets, TSingletonServiceDObjets<H>, "TSingletonServiceObjets")
- public:
-  static bool AjouterObjet(TObject* objet) { return H::Service(true)->Ajouter(objet); }
-  static bool RetirerObjet(TObject* objet) {
-    IPtr<IServiceObjets> s = H::Service(false);
-    return s && s->Retirer(objet);
-  }
-};
+// The two singleton bases over a service of elements: AjouterObjet /
+// RetirerObjet over IServiceObjets, AjouterInterface / RetirerInterface over
+// IServiceInterfaces. Removing never creates the service.
+#define VT_SINGLETON_SERVICE_ELEMENTS(Genre, Element, TypeElement)                                             \
+  template <class H>                                                                                           \
+  class TSingletonService##Genre : public TSingletonServiceD##Genre<H> {                                       \
+    VT_CLASSE_NOMMEE(TSingletonService##Genre, TSingletonServiceD##Genre<H>, "TSingletonService" #Genre)       \
+   public:                                                                                                     \
+    static bool Ajouter##Element(TypeElement* element) { return H::Service(true)->Ajouter(element); }          \
+    static bool Retirer##Element(TypeElement* element) {                                                       \
+      IPtr<IService##Genre> s = H::Service(false);                                                             \
+      return s && s->Retirer(element);                                                                         \
+    }                                                                                                          \
+  };
+VT_SINGLETON_SERVICE_ELEMENTS(Objets, Objet, TObject)
+VT_SINGLETON_SERVICE_ELEMENTS(Interfaces, Interface, IInterface)
+#undef VT_SINGLETON_SERVICE_ELEMENTS
 
-template <class H>
-class TSingletonServiceInterfaces : public TSingletonServiceDInterfaces<H> {
-  VT_CLASSE_NOMMEE(TSingletonServiceInterfaces, TSingletonServiceDInterfaces<H>, "TSingletonServiceInterfaces")
- public:
-  static bool AjouterInterface(IInterface* interface) { return H::Service(true)->Ajouter(interface); }
-  static bool RetirerInterface(IInterface* interface) {
-    IPtr<IServiceInterfaces> s = H::Service(false);
-    return s && s->Retirer(interface);
-  }
-};
+// The opening of a service's singleton class, Genre Objets or Interfaces:
+// its class reference and the three class methods each singleton writes.
+//   class TSingletonTachesPlanifiees : public TSingletonServiceObjets<TSingletonTachesPlanifiees> {
+//     VT_SINGLETON_SERVICE(TSingletonTachesPlanifiees, Objets)
+//   };
+#define VT_SINGLETON_SERVICE(Nom, Genre)                        \
+  VT_CLASSE(Nom, ::vt::TSingletonService##Genre<Nom>)           \
+ public:                                                        \
+  static ::vt::IPtr<::vt::IService##Genre> Service(bool creer); \
+  static void Initialiser();                                    \
+  static void Finaliser();
+
+// The end of a service that runs over the structures registered with it,
+// held as the children of one part of class T made on first use.
+#define VT_SERVICE_PARTIE(T)                 \
+ protected:                                  \
+  ::vt::TObject* Traiter() override;         \
+                                             \
+ private:                                    \
+  T& Partie();                               \
+  template <class Action>                    \
+  void PourChaque(Action action);            \
+  T* partie_ = nullptr;
 
 }  // namespace vt

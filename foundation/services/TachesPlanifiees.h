@@ -22,11 +22,7 @@ class TServiceTachesPlanifiees : public TServiceObjets {
 };
 
 class TSingletonTachesPlanifiees : public TSingletonServiceObjets<TSingletonTachesPlanifiees> {
-  VT_CLASSE(TSingletonTachesPlanifiees, TSingletonServiceObjets<TSingletonTachesPlanifiees>)
- public:
-  static IPtr<IServiceObjets> Service(bool creer);
-  static void Initialiser();
-  static void Finaliser();
+  VT_SINGLETON_SERVICE(TSingletonTachesPlanifiees, Objets)
 };
 
 }  // namespace vt

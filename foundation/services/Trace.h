@@ -107,6 +107,15 @@ std::string TracerBloc(TCustomTraceur& traceur, std::string_view nom, std::strin
 // properties' then its parameters' text.
 std::string TracerClasse(ITracable& objet, std::string_view nomClasse, uint8_t detail, TCustomTraceur* traceur);
 
+// The trace switch of an object that holds it itself (its member
+// bool traceActive_), and its trace: the class block (TracerClasse).
+#define VT_TRACE_ACTIVE_PROPRE                                                       \
+  bool GetTraceActive() override { return traceActive_; }                            \
+  void SetTraceActive(bool valeur) override { traceActive_ = valeur; }               \
+  std::string Tracer(uint8_t detail, ::vt::TCustomTraceur* traceur) override {       \
+    return ::vt::TracerClasse(*this, ClassName(), detail, traceur);                  \
+  }
+
 // A traceable object of its own, and the trace part of objects that delegate
 // their trace switch. Its four texts are empty but for the class block.
 class TCustomTracable : public TObjetInterfacable, public ITracable {
@@ -114,18 +123,76 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
   VT_INTERFACES(ITracable)
  public:
   TCustomTracable() : TObjetInterfacable(nullptr, false) {}
-  bool GetTraceActive() override { return traceActive_; }
-  void SetTraceActive(bool valeur) override { traceActive_ = valeur; }
+  VT_TRACE_ACTIVE_PROPRE
   std::string TracerProprietes(TCustomTraceur*) override { return {}; }
   std::string TracerParametres(uint8_t, TCustomTraceur*) override { return {}; }
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override {
-    return TracerClasse(*this, ClassName(), detail, traceur);
-  }
   std::string EnTexte() override { return {}; }
 
  private:
   bool traceActive_ = true;
 };
+
+// A node of a tree of services' structures (collectables, verifiables): a
+// list of its children that answers for a controller when it has one, and
+// whose trace switch is that of a TCustomTracable part made on first use.
+// VT_NOEUD_TRACABLE opens the class's public part, VT_NOEUD_TRACABLE_FIN
+// declares its trace and opens its private part with the controller, the
+// trace part and the child at a position; VT_NOEUD_TRACABLE_DEFINI, in the
+// unit, defines its destructor, its interfaces (its own, then the list's),
+// its trace part and its trace (the class block, with its children's traces
+// as its parameters; its properties are its own TracerProprietes):
+//   class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, public IVerifiable {
+//     VT_NOEUD_TRACABLE(TCustomVerifiable)
+//     ...
+//     VT_NOEUD_TRACABLE_FIN(TCustomVerifiable)
+//     bool verificationActive_ = true;
+//   };
+//   VT_NOEUD_TRACABLE_DEFINI(TCustomVerifiable, IVerifiable)
+#define VT_NOEUD_TRACABLE(Nom)                                                                   \
+  VT_CLASSE(Nom, ::vt::TListeObjetsInterfacable)                                                 \
+ public:                                                                                         \
+  explicit Nom(bool proprietaireObjets = true, ::vt::IInterface* controleur = nullptr)           \
+      : TListeObjetsInterfacable(proprietaireObjets, controleur), controleur_(controleur) {}     \
+  ~Nom() override;                                                                               \
+  HRESULT QueryInterface(const ::vt::TGUID& iid, void** obj) override;                           \
+  int32_t _AddRef() override { return TListeObjetsInterfacable::_AddRef(); }                     \
+  int32_t _Release() override { return TListeObjetsInterfacable::_Release(); }
+#define VT_NOEUD_TRACABLE_FIN(Nom)                                                               \
+  bool GetTraceActive() override { return Tracable().GetTraceActive(); }                         \
+  void SetTraceActive(bool valeur) override { Tracable().SetTraceActive(valeur); }               \
+  std::string TracerProprietes(::vt::TCustomTraceur* traceur) override;                          \
+  std::string TracerParametres(uint8_t detail, ::vt::TCustomTraceur* traceur) override;          \
+  std::string Tracer(uint8_t detail, ::vt::TCustomTraceur* traceur) override;                    \
+  std::string EnTexte() override;                                                                \
+                                                                                                 \
+ private:                                                                                        \
+  ::vt::TCustomTracable& Tracable();                                                             \
+  Nom* Enfant(int32_t i) const { return dynamic_cast<Nom*>(Items(i)); }                          \
+  ::vt::IInterface* controleur_;                                                                 \
+  ::vt::TCustomTracable* tracable_ = nullptr;
+#define VT_NOEUD_TRACABLE_DEFINI(Nom, I)                                                         \
+  Nom::~Nom() { ::vt::Detruire(tracable_); }                                                     \
+  HRESULT Nom::QueryInterface(const ::vt::TGUID& iid, void** obj) {                              \
+    if (controleur_) return controleur_->QueryInterface(iid, obj);                               \
+    *obj = nullptr;                                                                              \
+    if (::vt::ChercherParmi<Nom, ::vt::ITracable, I>(this, iid, obj)) return S_OK;               \
+    return TListeObjetsInterfacable::QueryInterface(iid, obj);                                   \
+  }                                                                                              \
+  ::vt::TCustomTracable& Nom::Tracable() {                                                       \
+    if (!tracable_) tracable_ = ::vt::Nouveau<::vt::TCustomTracable>();                          \
+    return *tracable_;                                                                           \
+  }                                                                                              \
+  std::string Nom::TracerParametres(uint8_t detail, ::vt::TCustomTraceur* traceur) {             \
+    if (!GetTraceActive()) return {};                                                            \
+    std::string texte;                                                                           \
+    for (int32_t i = 0; i < Count(); ++i)                                                        \
+      if (auto* enfant = Enfant(i)) texte += enfant->Tracer(detail, traceur);                    \
+    return texte;                                                                                \
+  }                                                                                              \
+  std::string Nom::Tracer(uint8_t detail, ::vt::TCustomTraceur* traceur) {                       \
+    return ::vt::TracerClasse(*this, ClassName(), detail, traceur);                              \
+  }                                                                                              \
+  std::string Nom::EnTexte() { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
 
 // Units hand their start and end messages here; nothing is written.
 inline void TracerFinalisationModule(std::string_view) {}

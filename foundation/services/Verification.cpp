@@ -34,19 +34,7 @@ std::string TChaineVerification::OptionsEnTexte(TypeOptionsVerification options)
 
 // ---- TCustomVerifiable ---------------------------------------------------------------
 
-TCustomVerifiable::~TCustomVerifiable() { Detruire(tracable_); }
-
-HRESULT TCustomVerifiable::QueryInterface(const TGUID& iid, void** obj) {
-  if (controleur_) return controleur_->QueryInterface(iid, obj);
-  *obj = nullptr;
-  if (ChercherParmi<TCustomVerifiable, ITracable, IVerifiable>(this, iid, obj)) return S_OK;
-  return TListeObjetsInterfacable::QueryInterface(iid, obj);
-}
-
-TCustomTracable& TCustomVerifiable::Tracable() {
-  if (!tracable_) tracable_ = Nouveau<TCustomTracable>();
-  return *tracable_;
-}
+VT_NOEUD_TRACABLE_DEFINI(TCustomVerifiable, IVerifiable)
 
 void TCustomVerifiable::SetActive(bool valeur) {
   if (valeur == verificationActive_) return;
@@ -102,47 +90,10 @@ std::string TCustomVerifiable::TracerProprietes(TCustomTraceur* traceur) {
   return texte;
 }
 
-std::string TCustomVerifiable::TracerParametres(uint8_t detail, TCustomTraceur* traceur) {
-  if (!GetTraceActive()) return {};
-  std::string texte;
-  for (int32_t i = 0; i < Count(); ++i)
-    if (auto* enfant = Enfant(i)) texte += enfant->Tracer(detail, traceur);
-  return texte;
-}
-
-std::string TCustomVerifiable::Tracer(uint8_t detail, TCustomTraceur* traceur) {
-  return TracerClasse(*this, ClassName(), detail, traceur);
-}
-
-std::string TCustomVerifiable::EnTexte() { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
 
 // ---- TServiceVerifiables ---------------------------------------------------------------
 
-void TServiceVerifiables::AvantDestruction() {
-  FreeAndNil(partie_);
-  TServiceInterfaces::AvantDestruction();
-}
-
-TCustomVerifiable& TServiceVerifiables::Partie() {
-  if (!partie_) partie_ = Nouveau<TCustomVerifiable>(false, static_cast<IVerifiable*>(this));
-  return *partie_;
-}
-
-bool TServiceVerifiables::Ajouter(IInterface* interface) {
-  IPtr<IVerifiable> verifiable;
-  return Supports(interface, verifiable) && TServiceInterfaces::Ajouter(verifiable.get());
-}
-
-bool TServiceVerifiables::Retirer(IInterface* interface) {
-  IPtr<IVerifiable> verifiable;
-  return Supports(interface, verifiable) && TServiceInterfaces::Retirer(verifiable.get());
-}
-
-template <class Action>
-void TServiceVerifiables::PourChaque(Action action) {
-  TListeInterfaces* liste = Interfaces();
-  for (int32_t i = 0; i < liste->Count(); ++i) action(static_cast<IVerifiable*>(liste->Items(i)));
-}
+VT_SERVICE_PARTIE_DEFINIE(TServiceVerifiables, TCustomVerifiable, IVerifiable)
 
 void TServiceVerifiables::AjouterOptions(TypePorteeVerification portee, TypeOptionsVerification options) {
   PourChaque([&](IVerifiable* v) { v->AjouterOptions(portee, options); });

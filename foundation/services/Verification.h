@@ -68,17 +68,8 @@ struct IVerifiable : IInterface {
 
 // A node of a tree of checks; its items are its children.
 class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, public IVerifiable {
-  VT_CLASSE(TCustomVerifiable, TListeObjetsInterfacable)
- public:
+  VT_NOEUD_TRACABLE(TCustomVerifiable)
   static constexpr TypeOptionsVerification OptionsParDefaut{OV_AvecCorrection, OV_AvecTrace, OV_AvecMessage};
-
-  explicit TCustomVerifiable(bool proprietaireObjets = true, IInterface* controleur = nullptr)
-      : TListeObjetsInterfacable(proprietaireObjets, controleur), controleur_(controleur) {}
-  ~TCustomVerifiable() override;
-
-  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
-  int32_t _AddRef() override { return TListeObjetsInterfacable::_AddRef(); }
-  int32_t _Release() override { return TListeObjetsInterfacable::_Release(); }
 
   // A node that failed is not checked again until reactivated.
   void ApresEchec(TOptionsVerification* options, TResultat* resultat) override { SetActive(false); }
@@ -95,22 +86,10 @@ class TCustomVerifiable : public TListeObjetsInterfacable, public ITracable, pub
   // a stop asked anywhere below reaches the caller's options.
   TResultat* Verifier(TOptionsVerification* options) override;
 
-  bool GetTraceActive() override { return Tracable().GetTraceActive(); }
-  void SetTraceActive(bool valeur) override { Tracable().SetTraceActive(valeur); }
-  std::string TracerProprietes(TCustomTraceur* traceur) override;
-  std::string TracerParametres(uint8_t detail, TCustomTraceur* traceur) override;
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override;
-  std::string EnTexte() override;
-
   // Called with the node when its active flag changes.
   std::function<void(IVerifiable*)> OnChangement;
 
- private:
-  TCustomTracable& Tracable();
-  TCustomVerifiable* Enfant(int32_t i) const { return dynamic_cast<TCustomVerifiable*>(Items(i)); }
-
-  IInterface* controleur_;
-  TCustomTracable* tracable_ = nullptr;
+  VT_NOEUD_TRACABLE_FIN(TCustomVerifiable)
   bool verificationActive_ = true;
   std::array<TypeOptionsVerification, 2> options_{OptionsParDefaut, OptionsParDefaut};
 };
@@ -148,23 +127,11 @@ class TServiceVerifiables : public TServiceInterfaces, public IVerifiable {
 
   TypePorteeVerification PorteeParDefaut = OV_Globale;
 
- protected:
-  TObject* Traiter() override;
-
- private:
-  TCustomVerifiable& Partie();
-  template <class Action>
-  void PourChaque(Action action);
-
-  TCustomVerifiable* partie_ = nullptr;
+  VT_SERVICE_PARTIE(TCustomVerifiable)
 };
 
 class TSingletonVerifiables : public TSingletonServiceInterfaces<TSingletonVerifiables> {
-  VT_CLASSE(TSingletonVerifiables, TSingletonServiceInterfaces<TSingletonVerifiables>)
- public:
-  static IPtr<IServiceInterfaces> Service(bool creer);
-  static void Initialiser();
-  static void Finaliser();
+  VT_SINGLETON_SERVICE(TSingletonVerifiables, Interfaces)
   static TypePorteeVerification GetPorteeParDefaut();
   static TypeOptionsVerification GetOptions(TypePorteeVerification portee);
   static void SetOptions(TypePorteeVerification portee, TypeOptionsVerification options);

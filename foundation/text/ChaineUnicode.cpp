@@ -80,6 +80,11 @@ std::string_view OctetsDe(std::u16string_view t) {
   return {reinterpret_cast<const char*>(t.data()), t.size() * 2};
 }
 
+// The converted form replaces the held one only when it differs.
+void RemplacerSiDifferent(std::string& tenu, std::string converti) {
+  if (converti != tenu) tenu = std::move(converti);
+}
+
 }  // namespace
 
 std::u16string Utf8VersUtf16(std::string_view utf8) {
@@ -167,8 +172,7 @@ void TChaineUnicode::SetTexte(int32_t pageDeCode, std::string_view texte) {
 const std::string& TChaineUnicode::GetTexte(int32_t pageDeCode) {
   ChangerPageDeCode(pageDeCode);
   if (etat_ == Etat_Utf8) {
-    std::string t = DepuisUtf8(utf8_, pageDeCode_);
-    if (t != texte_) texte_ = std::move(t);
+    RemplacerSiDifferent(texte_, DepuisUtf8(utf8_, pageDeCode_));
     etat_ = Etat_Les2;
   }
   return texte_;
@@ -177,8 +181,7 @@ const std::string& TChaineUnicode::GetTexte(int32_t pageDeCode) {
 void TChaineUnicode::ChangerPageDeCode(int32_t pageDeCode) {
   if (pageDeCode == pageDeCode_) return;
   if (etat_ == Etat_Texte) {
-    std::string u = VersUtf8(texte_, pageDeCode_);
-    if (u != utf8_) utf8_ = std::move(u);
+    RemplacerSiDifferent(utf8_, VersUtf8(texte_, pageDeCode_));
   }
   pageDeCode_ = pageDeCode;
   etat_ = Etat_Utf8;
@@ -193,8 +196,7 @@ void TChaineUnicode::SetUtf8(std::string_view utf8) {
 
 const std::string& TChaineUnicode::GetUtf8() {
   if (etat_ == Etat_Texte) {
-    std::string u = VersUtf8(texte_, pageDeCode_);
-    if (u != utf8_) utf8_ = std::move(u);
+    RemplacerSiDifferent(utf8_, VersUtf8(texte_, pageDeCode_));
     etat_ = Etat_Les2;
   }
   return utf8_;

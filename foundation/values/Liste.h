@@ -124,21 +124,41 @@ class TStockagePartage {
 
 }  // namespace detail
 
+// The opening of a container over shared storage of T: its storage, its
+// forward walk class of the given name, and the adding of every value of an
+// array (each through the container's own Add) and in place of the content
+// (emptied by the container's routine Vider).
+#define VT_STOCKAGE_PARTAGE(Iterateur, Vider)                                \
+  using Base = detail::TStockagePartage<T>;                             \
+  using Base::stockage_;                                                \
+  using Base::nombre_;                                                  \
+                                                                        \
+ public:                                                                \
+  using typename Base::TTableau;                                        \
+  class Iterateur : public TObject, public detail::ParcoursAvant<T> {   \
+    VT_CLASSE_NOMMEE(Iterateur, TObject, #Iterateur)                    \
+   public:                                                              \
+    using detail::ParcoursAvant<T>::ParcoursAvant;                      \
+  };                                                                    \
+  void AddArray(std::initializer_list<T> valeurs) {                     \
+    for (const T& v : valeurs) Add(v);                                  \
+  }                                                                     \
+  void AddArray(const TTableau& valeurs) {                              \
+    for (const T& v : valeurs) Add(v);                                  \
+  }                                                                     \
+  void Assign(std::initializer_list<T> valeurs) {                       \
+    this->Vider();                                                      \
+    AddArray(valeurs);                                                  \
+  }                                                                     \
+  void Assign(const TTableau& valeurs) {                                \
+    this->Vider();                                                      \
+    AddArray(valeurs);                                                  \
+  }
+
 template <class T, class Ordre = OrdreNaturel<T>>
 class TEMPLATE_LISTE : public detail::TStockagePartage<T> {
-  using Base = detail::TStockagePartage<T>;
-  using Base::stockage_;
-  using Base::nombre_;
-
- public:
-  using typename Base::TTableau;
+  VT_STOCKAGE_PARTAGE(TIterateurListeFwd, Release)
   static constexpr int32_t CapaciteInitiale = 20;
-
-  class TIterateurListeFwd : public TObject, public detail::ParcoursAvant<T> {
-    VT_CLASSE_NOMMEE(TIterateurListeFwd, TObject, "TIterateurListeFwd")
-   public:
-    using detail::ParcoursAvant<T>::ParcoursAvant;
-  };
 
   // Backward walk: Reset once, then MoveNext and Current.
   class TIterateurListeRev : public TObject {
@@ -164,12 +184,6 @@ class TEMPLATE_LISTE : public detail::TStockagePartage<T> {
     PreparerAjout();
     this->Inserer(nombre_, valeur);
     return nombre_ - 1;
-  }
-  void AddArray(std::initializer_list<T> valeurs) {
-    for (const T& v : valeurs) Add(v);
-  }
-  void AddArray(const TTableau& valeurs) {
-    for (const T& v : valeurs) Add(v);
   }
   void AddList(const TEMPLATE_LISTE& autre) {
     TEMPLATE_LISTE copie = autre;  // shares: safe when autre is this list
@@ -230,14 +244,6 @@ class TEMPLATE_LISTE : public detail::TStockagePartage<T> {
     return true;
   }
 
-  void Assign(std::initializer_list<T> valeurs) {
-    this->Release();
-    AddArray(valeurs);
-  }
-  void Assign(const TTableau& valeurs) {
-    this->Release();
-    AddArray(valeurs);
-  }
   // The storage becomes a private copy of the array.
   void AssignArray(const TTableau& tableau) {
     stockage_ = std::make_shared<TTableau>(tableau);
@@ -277,19 +283,8 @@ class TEMPLATE_LISTE : public detail::TStockagePartage<T> {
 
 template <class T, class Ordre = OrdreNaturel<T>>
 class TEMPLATE_ENSEMBLE : public detail::TStockagePartage<T> {
-  using Base = detail::TStockagePartage<T>;
-  using Base::stockage_;
-  using Base::nombre_;
-
- public:
-  using typename Base::TTableau;
+  VT_STOCKAGE_PARTAGE(TIterateurEnsembleFwd, Clear)
   static constexpr int32_t Croissance = 6;
-
-  class TIterateurEnsembleFwd : public TObject, public detail::ParcoursAvant<T> {
-    VT_CLASSE_NOMMEE(TIterateurEnsembleFwd, TObject, "TIterateurEnsembleFwd")
-   public:
-    using detail::ParcoursAvant<T>::ParcoursAvant;
-  };
 
   // Inserts at the sorted place; false, and no change, when present.
   bool Add(const T& valeur) {
@@ -297,12 +292,6 @@ class TEMPLATE_ENSEMBLE : public detail::TStockagePartage<T> {
     if (Find(valeur, 0, place)) return false;
     InsererA(place, valeur);
     return true;
-  }
-  void AddArray(std::initializer_list<T> valeurs) {
-    for (const T& v : valeurs) Add(v);
-  }
-  void AddArray(const TTableau& valeurs) {
-    for (const T& v : valeurs) Add(v);
   }
   bool Remove(const T& valeur) {
     int32_t place;
@@ -413,14 +402,6 @@ class TEMPLATE_ENSEMBLE : public detail::TStockagePartage<T> {
     return true;
   }
 
-  void Assign(std::initializer_list<T> valeurs) {
-    this->Clear();
-    AddArray(valeurs);
-  }
-  void Assign(const TTableau& valeurs) {
-    this->Clear();
-    AddArray(valeurs);
-  }
   void AssignSet(const TEMPLATE_ENSEMBLE& autre) {
     if (&autre == this) return;
     stockage_ = autre.stockage_ ? std::make_shared<TTableau>(*autre.stockage_) : nullptr;

@@ -130,8 +130,15 @@ struct PaireFormateur {
   static T Lire(IFormatter* f, TClasseFormat) {
     Lu v{};
     (f->*LireF)(v);
-    return T(v);
+    return T(std::move(v));
   }
+};
+
+// A text type: empty as its empty text, written as a view of itself.
+template <class T, class Vue, int32_t (IFormatter::*EcrireF)(Vue), int32_t (IFormatter::*LireF)(T&)>
+struct TraitsTexte : TraitsSimples<T>, PaireFormateur<T, Vue, EcrireF, T, LireF> {
+  static void Vider(T& v, bool) { v.clear(); }
+  static bool EstVide(const T& v) { return v.empty(); }
 };
 
 // Texts of reals and dates as the traces show them.
@@ -169,21 +176,22 @@ struct Int64 : TraitsSimples<int64_t>,
   static constexpr const char* Libelle = "INT64";
   VT_DECLARER_TYPE("{DFF8DC16-72B8-4908-B226-56FAC1C44D9D}", "INT64")
 };
-struct Real : TraitsSimples<double>, PaireFormateur<double, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
+// A real type, compared within its precision, empty as NaN; reals travel as
+// doubles (a single widened on writing, narrowed on reading).
+template <class T, double Precision>
+struct TraitsReel : TraitsSimples<T>, PaireFormateur<T, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
+  static std::string Texte(T v) { return ReelEnTexte(v); }
+  static bool EstVide(const T& v) { return std::isnan(v); }
+  static int8_t Comparer(const T& a, const T& b) { return ComparerReels(a, b, Precision); }
+};
+struct Real : TraitsReel<double, 1e-12> {
   static constexpr const char* NomClasse = "TMethodesReal";
   static constexpr const char* Libelle = "REAL";
-  static std::string Texte(double v) { return ReelEnTexte(v); }
-  static bool EstVide(const double& v) { return std::isnan(v); }
-  static int8_t Comparer(const double& a, const double& b) { return ComparerReels(a, b, 1e-12); }
   VT_DECLARER_TYPE("{1E09D4FB-8DDF-4EF3-86F8-E9CA5103C8F2}", "REAL", "DOUBLE")
 };
-// Singles travel as doubles: widened on writing, narrowed on reading.
-struct Single : TraitsSimples<float>, PaireFormateur<float, double, &IFormatter::EcrireDouble, double, &IFormatter::LireDouble> {
+struct Single : TraitsReel<float, 1e-4> {
   static constexpr const char* NomClasse = "TMethodesSingle";
   static constexpr const char* Libelle = "SINGLE";
-  static std::string Texte(float v) { return ReelEnTexte(v); }
-  static bool EstVide(const float& v) { return std::isnan(v); }
-  static int8_t Comparer(const float& a, const float& b) { return ComparerReels(a, b, 1e-4); }
   VT_DECLARER_TYPE("{FBC6E49E-2F4E-4E37-BF2F-B5E6FA7C67C4}", "SINGLE")
 };
 struct DateTime : Real {
@@ -192,33 +200,18 @@ struct DateTime : Real {
   static std::string Texte(double v) { return DateHeureEnTexte(v); }
   VT_DECLARER_TYPE("{D28BEF9D-62AC-4C90-B985-45C3B2CA964D}", "TDateTime")
 };
-struct String : TraitsSimples<std::string> {
+struct String : TraitsTexte<std::string, std::string_view, &IFormatter::EcrireString, &IFormatter::LireString> {
   static constexpr const char* NomClasse = "TMethodesString";
   static constexpr const char* Libelle = "STRING";
   static std::string Texte(const std::string& v) { return v; }
-  static int32_t Ecrire(const std::string& v, IFormatter* f, TClasseFormat) { return f->EcrireString(v); }
-  static std::string Lire(IFormatter* f, TClasseFormat) {
-    std::string v;
-    f->LireString(v);
-    return v;
-  }
-  static void Vider(std::string& v, bool) { v.clear(); }
-  static bool EstVide(const std::string& v) { return v.empty(); }
   static int8_t Comparer(const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b); }
   VT_DECLARER_TYPE("{286D72A0-2E1C-442D-8F01-B372722E5CA6}", "STRING")
 };
-struct WideString : TraitsSimples<std::u16string> {
+struct WideString
+    : TraitsTexte<std::u16string, std::u16string_view, &IFormatter::EcrireWideString, &IFormatter::LireWideString> {
   static constexpr const char* NomClasse = "TMethodesWideString";
   static constexpr const char* Libelle = "WideString";
   static std::string Texte(const std::u16string& v) { return Utf16VersUtf8(v); }
-  static int32_t Ecrire(const std::u16string& v, IFormatter* f, TClasseFormat) { return f->EcrireWideString(v); }
-  static std::u16string Lire(IFormatter* f, TClasseFormat) {
-    std::u16string v;
-    f->LireWideString(v);
-    return v;
-  }
-  static void Vider(std::u16string& v, bool) { v.clear(); }
-  static bool EstVide(const std::u16string& v) { return v.empty(); }
   static int8_t Comparer(const std::u16string& a, const std::u16string& b);
   VT_DECLARER_TYPE("{9AC51454-8178-4DE0-AEF8-94E7631BCF65}", "WIDESTRING")
 };
@@ -277,17 +270,14 @@ struct Class : TraitsSimples<TClass> {
 #undef VT_DECLARER_TYPE
 }  // namespace methodes
 
-using TMethodesBooleen = _METHODES_Classe<methodes::Booleen>;
-using TMethodesInteger = _METHODES_Classe<methodes::Integer>;
-using TMethodesCardinal = _METHODES_Classe<methodes::Cardinal>;
-using TMethodesInt64 = _METHODES_Classe<methodes::Int64>;
-using TMethodesReal = _METHODES_Classe<methodes::Real>;
-using TMethodesSingle = _METHODES_Classe<methodes::Single>;
-using TMethodesDateTime = _METHODES_Classe<methodes::DateTime>;
-using TMethodesString = _METHODES_Classe<methodes::String>;
-using TMethodesWideString = _METHODES_Classe<methodes::WideString>;
-using TMethodesObject = _METHODES_Classe<methodes::Object>;
-using TMethodesInterface = _METHODES_Classe<methodes::Interface>;
-using TMethodesClass = _METHODES_Classe<methodes::Class>;
+// The method classes of the simple types, TMethodesX over methodes::X:
+// TMethodesBooleen, TMethodesInteger, TMethodesCardinal, TMethodesInt64,
+// TMethodesReal, TMethodesSingle, TMethodesDateTime, TMethodesString,
+// TMethodesWideString, TMethodesObject, TMethodesInterface, TMethodesClass.
+#define VT_METHODES_SIMPLES(X) using TMethodes##X = _METHODES_Classe<methodes::X>;
+VT_METHODES_SIMPLES(Booleen) VT_METHODES_SIMPLES(Integer) VT_METHODES_SIMPLES(Cardinal) VT_METHODES_SIMPLES(Int64)
+VT_METHODES_SIMPLES(Real) VT_METHODES_SIMPLES(Single) VT_METHODES_SIMPLES(DateTime) VT_METHODES_SIMPLES(String)
+VT_METHODES_SIMPLES(WideString) VT_METHODES_SIMPLES(Object) VT_METHODES_SIMPLES(Interface) VT_METHODES_SIMPLES(Class)
+#undef VT_METHODES_SIMPLES
 
 }  // namespace vt

@@ -4,17 +4,8 @@
 
 namespace vt {
 
-void TClasseParametre::EnregistrerInstanciateurs(IMetaInfo* meta) const {
-  EnregistrerInstanciateur<TInstanciateurParametre, IInstanciateurParametre>(meta, this);
-}
-
-IPtr<IMetaInfoClasse> TClasseParametre::CompleterMetaInfo() const {
-  return CompleterUneFois<IAvecMetaInfoTypeDonnee>(
-      [this] { return TClasseObjetSerialisable::CompleterMetaInfo(); }, [this](IMetaInfoClasse* meta) {
-        LierMetaInfos<IAvecMetaInfoTypeDonnee, IAvecClasseParametre, TAvecMetaInfoTypeDonnee, TAvecClasseParametre>(
-            meta, MetaInfoValeur().get());
-      });
-}
+VT_METAINFO_FAMILLE(TClasseParametre, TInstanciateurParametre, IInstanciateurParametre, MetaInfoValeur,
+                    IAvecMetaInfoTypeDonnee, IAvecClasseParametre, TAvecMetaInfoTypeDonnee, TAvecClasseParametre)
 
 void TCustomParametre::Assign(TCustomParametre* source) {
   Nom = source->Nom;

@@ -79,14 +79,10 @@ class TCustomParametre : public TObjetSerialisable, public IValeurSerialisable, 
   void Ecrire(IFormatter* formateur, TClasseFormat format) override;
   void Lire(IFormatter* formateur, TClasseFormat format) override;
 
-  bool GetTraceActive() override { return traceActive_; }
-  void SetTraceActive(bool valeur) override { traceActive_ = valeur; }
   std::string TracerProprietes(TCustomTraceur*) override { return {}; }
   std::string TracerParametres(uint8_t, TCustomTraceur*) override { return {}; }
-  // The class block around the value's text; the name does not appear.
-  std::string Tracer(uint8_t detail, TCustomTraceur* traceur) override {
-    return TracerClasse(*this, ClassName(), detail, traceur);
-  }
+  // Tracer: the class block around the value's text; the name does not appear.
+  VT_TRACE_ACTIVE_PROPRE
   std::string EnTexte() override { return GetTraceActive() ? Tracer(0, nullptr) : std::string(); }
 
   const TClasseParametre& ClasseParametre() const noexcept {
@@ -151,18 +147,16 @@ class _PARAM_Classe : public TCustomParametre {
   Type valeur_{};
 };
 
-using TParametreObject = _PARAM_Classe<TMethodesObject, "TParametreObject">;
-using TParametreBooleen = _PARAM_Classe<TMethodesBooleen, "TParametreBooleen">;
-using TParametreCardinal = _PARAM_Classe<TMethodesCardinal, "TParametreCardinal">;
-using TParametreInt64 = _PARAM_Classe<TMethodesInt64, "TParametreInt64">;
-using TParametreInteger = _PARAM_Classe<TMethodesInteger, "TParametreInteger">;
-using TParametreReal = _PARAM_Classe<TMethodesReal, "TParametreReal">;
-using TParametreSingle = _PARAM_Classe<TMethodesSingle, "TParametreSingle">;
-using TParametreString = _PARAM_Classe<TMethodesString, "TParametreString">;
-using TParametreDateTime = _PARAM_Classe<TMethodesDateTime, "TParametreDateTime">;
-using TParametreWideString = _PARAM_Classe<TMethodesWideString, "TParametreWideString">;
-using TParametreInterface = _PARAM_Classe<TMethodesInterface, "TParametreInterface">;
-using TParametreClass = _PARAM_Classe<TMethodesClass, "TParametreClass">;
+// The parameters of the simple types, TParametreX over TMethodesX, named
+// "TParametreX": TParametreObject, TParametreBooleen, TParametreCardinal,
+// TParametreInt64, TParametreInteger, TParametreReal, TParametreSingle,
+// TParametreString, TParametreDateTime, TParametreWideString,
+// TParametreInterface, TParametreClass.
+#define VT_PARAMETRE_SIMPLE(X) using TParametre##X = _PARAM_Classe<TMethodes##X, "TParametre" #X>;
+VT_PARAMETRE_SIMPLE(Object) VT_PARAMETRE_SIMPLE(Booleen) VT_PARAMETRE_SIMPLE(Cardinal) VT_PARAMETRE_SIMPLE(Int64)
+VT_PARAMETRE_SIMPLE(Integer) VT_PARAMETRE_SIMPLE(Real) VT_PARAMETRE_SIMPLE(Single) VT_PARAMETRE_SIMPLE(String)
+VT_PARAMETRE_SIMPLE(DateTime) VT_PARAMETRE_SIMPLE(WideString) VT_PARAMETRE_SIMPLE(Interface) VT_PARAMETRE_SIMPLE(Class)
+#undef VT_PARAMETRE_SIMPLE
 
 class TInstanciateurParametre : public TCustomInstanciateur, public IInstanciateurParametre {
   VT_CLASSE(TInstanciateurParametre, TCustomInstanciateur)

@@ -20,17 +20,8 @@ class TInstanciateurArray : public TCustomInstanciateur, public IInstanciateurAr
 };
 }  // namespace
 
-void TClasseArray::EnregistrerInstanciateurs(IMetaInfo* meta) const {
-  EnregistrerInstanciateur<TInstanciateurArray, IInstanciateurArray>(meta, this);
-}
-
-IPtr<IMetaInfoClasse> TClasseArray::CompleterMetaInfo() const {
-  return CompleterUneFois<IAvecMetaInfoTypeElements>(
-      [this] { return TClasseObjetSerialisable::CompleterMetaInfo(); }, [this](IMetaInfoClasse* meta) {
-        LierMetaInfos<IAvecMetaInfoTypeElements, IAvecClasseArray, TAvecMetaInfoTypeElements, TAvecClasseArray>(
-            meta, MetaInfoElements().get());
-      });
-}
+VT_METAINFO_FAMILLE(TClasseArray, TInstanciateurArray, IInstanciateurArray, MetaInfoElements,
+                    IAvecMetaInfoTypeElements, IAvecClasseArray, TAvecMetaInfoTypeElements, TAvecClasseArray)
 
 // ---- TCustomArray --------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/legacy/Panneau.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -201,15 +202,8 @@ void TCustomGrille::SetCadrePrioritaire(TCadreStyle s) {
   if (ChangerSiDifferent(cadrePrioritaire_, s)) CalculerDisposition();
 }
 
-void TCustomGrille::SetEpaisseurTitreColonnes(int32_t v) {
-  epaisseurColonnes_ = v;
-  CalculerDisposition();
-}
-
-void TCustomGrille::SetEpaisseurTitreLignes(int32_t v) {
-  epaisseurLignes_ = v;
-  CalculerDisposition();
-}
+VT_MODIFIER_PUIS(TCustomGrille, CalculerDisposition(), (SetEpaisseurTitreColonnes, int32_t, epaisseurColonnes_),
+                 (SetEpaisseurTitreLignes, int32_t, epaisseurLignes_))
 
 void TCustomGrille::RecalculerOrientation() {
   if (cellulesParLigne_ != cellulesParColonne_) orientation_ = cellulesParLigne_ < cellulesParColonne_ ? 1 : 2;
@@ -241,20 +235,9 @@ void TCustomGrille::SetGrilleBevelWidth(int32_t v) {
   Rafraichir();
 }
 
-void TCustomGrille::SetGrilleColor(const QColor& c) {
-  grilleColor_ = c;
-  Rafraichir();
-}
-
-void TCustomGrille::SetLinesColor(const QColor& c) {
-  linesColor_ = c;
-  Rafraichir();
-}
-
-void TCustomGrille::SetLinesColorCadre(const QColor& c) {
-  linesColorCadre_ = c;
-  Rafraichir();
-}
+VT_MODIFIER_PUIS(TCustomGrille, Rafraichir(), (SetGrilleColor, const QColor&, grilleColor_),
+                 (SetLinesColor, const QColor&, linesColor_),
+                 (SetLinesColorCadre, const QColor&, linesColorCadre_))
 
 QCursor TCustomGrille::GrilleCursor() const { return CellArea()->cursor(); }
 void TCustomGrille::SetGrilleCursor(const QCursor& c) { CellArea()->setCursor(c); }

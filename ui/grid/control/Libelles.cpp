@@ -10,6 +10,7 @@
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteTourne.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -26,10 +27,7 @@ void TCadreLibelles::SetTitres(const QStringList& l) {
   update();
 }
 
-void TCadreLibelles::SetAlignement(TCadreAdjust a) {
-  alignement_ = a;
-  update();
-}
+VT_MODIFIER_PUIS(TCadreLibelles, update(), (SetAlignement, TCadreAdjust, alignement_))
 
 void TCadreLibelles::SetTransparent(bool v) { if (ChangerSiDifferent(transparent_, v)) update(); }
 

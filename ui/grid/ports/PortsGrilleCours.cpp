@@ -5,6 +5,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "ui/grid/week/PermutationGrilles.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -12,10 +13,7 @@
 namespace vt {
 
 namespace {
-TypePortsGrilleCours& Ports() {
-  static TypePortsGrilleCours ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(Ports, TypePortsGrilleCours)
 }  // namespace
 
 void InstallerPortsGrilleCours(TypePortsGrilleCours ports) { Ports() = std::move(ports); }

@@ -1,4 +1,5 @@
 #include "ui/grid/week/GrilleCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/grid/week/PermutationGrilles.h"
 
 #include <QAction>
@@ -66,10 +67,7 @@ struct TEntreeGrille {
   bool Affichee;
 };
 
-std::vector<TEntreeGrille>& Registre() {
-  static std::vector<TEntreeGrille> registre;
-  return registre;
-}
+VT_INSTANCE_STATIQUE(Registre, std::vector<TEntreeGrille>)
 
 // The shown grids, and this one too when no screen registered it.
 template <class F>

@@ -16,6 +16,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/placement/Placement.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -296,10 +297,7 @@ bool CoursPossibleALaPlace(uint32_t cours, uint32_t place, const TypeDomaineHebd
 // ---- shared placement data and table cursors
 
 namespace {
-bool& Presentes() {
-  static bool presentes = false;
-  return presentes;
-}
+VT_INSTANCE_STATIQUE_VALEUR(Presentes, bool, false)
 std::vector<std::vector<void*>>& PilePointeurs() {
   static std::vector<std::vector<void*>> pile;
   return pile;
@@ -340,10 +338,7 @@ void LibererDonneesPlacement() {
   if (ports.LibererCumulFamille) ports.LibererCumulFamille();
 }
 
-PTableauParPlace& TableauParPlaceGrilles() {
-  static PTableauParPlace tableau;
-  return tableau;
-}
+VT_INSTANCE_STATIQUE(TableauParPlaceGrilles, PTableauParPlace)
 
 bool DonneesPlacementPresentes() { return Presentes(); }
 

@@ -1,14 +1,12 @@
 #include "ui/grid/week/PermutationGrilles.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/object/InstanceStatique.h"
 #include "solver/search/PermutationGrille.h"
 
 namespace vt {
 
-TPermutationGrille& PermutationDesGrilles() {
-  static TPermutationGrille permutation;
-  return permutation;
-}
+VT_INSTANCE_STATIQUE(PermutationDesGrilles, TPermutationGrille)
 
 void ReinitialiserPermutationDesGrilles() { PermutationDesGrilles().Vider(); }
 

@@ -9,6 +9,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "solver/ports/PortsCalcul.h"
 #include "solver/search/MondeRechercheBase.h"
@@ -32,10 +33,7 @@ struct TMondePlacerEtAmenager : TMondeRechercheBase {
 };
 }  // namespace
 
-TFabriqueFenetrePlacerEtAmenager& FabriqueFenetrePlacerEtAmenager() {
-  static TFabriqueFenetrePlacerEtAmenager f;
-  return f;
-}
+VT_INSTANCE_STATIQUE(FabriqueFenetrePlacerEtAmenager, TFabriqueFenetrePlacerEtAmenager)
 
 bool PlacerEtAmenagerCours(TGrilleZoom& g) {
   TBlocDeplacement* bloc = g.BlocDeplacement();

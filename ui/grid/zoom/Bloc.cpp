@@ -6,6 +6,7 @@
 
 #include "base/temps/Grille.h"
 #include "domain/acces/AccesCours.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -13,10 +14,7 @@
 
 namespace vt {
 
-bool& SelectionSurGrille() {
-  static bool drapeau = false;
-  return drapeau;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SelectionSurGrille, bool, false)
 
 int32_t CodeGenreRessourceGrille(int32_t genre) noexcept {
   switch (static_cast<TypeGenreRessource>(genre % 128)) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "ui/lists/columns/DonneesCatalogue.h"
 #include "ui/lists/columns/TitresColonnes.h"
@@ -18,10 +19,7 @@ TypeDefinitionColonne*& Table() {
 
 // Whether the table is still as ConstruireTableColonnes(false) left it: every
 // write below clears it, so that asking for the defaults again can keep it.
-bool& TelleQueConstruite() {
-  static bool intacte = false;
-  return intacte;
-}
+VT_INSTANCE_STATIQUE_VALEUR(TelleQueConstruite, bool, false)
 
 TypeChaineCourte30 Chaine30(std::string_view texte) { return TypeChaineCourte30::De(texte); }
 
@@ -128,10 +126,7 @@ void AfficherParDefaut() {
 
 }  // namespace
 
-TPortsCatalogueColonnes& PortsCatalogueColonnes() {
-  static TPortsCatalogueColonnes ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsCatalogueColonnes, TPortsCatalogueColonnes)
 
 void CreerTableColonnes() {
   DetruireTableColonnes();

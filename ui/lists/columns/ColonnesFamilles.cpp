@@ -7,6 +7,7 @@
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "database/model/Possede.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/DonneesCatalogue.h"
 #include "ui/lists/skin/ListeColonnes.h"
@@ -18,10 +19,7 @@ namespace {
 
 // The routines of the declared columns are plain functions: they read the
 // services display's answers from here.
-TRoutinesColonnesFamilles& Routines() {
-  static TRoutinesColonnesFamilles routines;
-  return routines;
-}
+VT_INSTANCE_STATIQUE(Routines, TRoutinesColonnesFamilles)
 
 std::string Identifiant(TKvdCustomAbstractList* liste, int32_t aCol) {
   return static_cast<TKvdStringList*>(liste)->IdentifiantColonneAffichee(aCol + 1).toStdString();
@@ -45,10 +43,7 @@ void CelluleTotal(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, con
 }
 
 // The view whose lists hold the declared columns.
-int32_t& VueDesColonnes() {
-  static int32_t vue = VS_Professeurs;
-  return vue;
-}
+VT_INSTANCE_STATIQUE_VALEUR(VueDesColonnes, int32_t, VS_Professeurs)
 
 std::vector<std::string> NomsSousFamilles(uint32_t famille);
 

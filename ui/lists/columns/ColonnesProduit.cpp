@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <map>
 
+#include "foundation/object/InstanceStatique.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -79,10 +80,7 @@ QImage Dessiner(const std::string& nom) {
 
 }  // namespace
 
-TPortsColonnesProduit& PortsColonnesProduit() {
-  static TPortsColonnesProduit ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsColonnesProduit, TPortsColonnesProduit)
 
 QImage ImageColonne(const std::string& nom) {
   if (const auto& port = PortsColonnesProduit().Image) {

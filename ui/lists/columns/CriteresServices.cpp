@@ -1,5 +1,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
@@ -18,15 +20,9 @@ void Poser(size_t premier, int64_t decalage, uint8_t critere) {
 
 }  // namespace
 
-std::array<uint8_t, 20>& CriteresServices() {
-  static std::array<uint8_t, 20> criteres{};
-  return criteres;
-}
+VT_INSTANCE_STATIQUE(CriteresServices, std::array<uint8_t, 20>)
 
-uint8_t& ChoixColonnesFamilles() {
-  static uint8_t choix = 0;
-  return choix;
-}
+VT_INSTANCE_STATIQUE_VALEUR(ChoixColonnesFamilles, uint8_t, 0)
 
 void ConstruireCriteresServices() {
   const auto r = [](uint8_t sorte, std::string_view id) { return int64_t(RangDe(sorte, id)); };

@@ -5,6 +5,7 @@
 
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesFamilles.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -104,15 +105,9 @@ void DessinerTitreEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, 
 
 }  // namespace
 
-uint8_t& SorteListeEditee() {
-  static uint8_t sorte = 0;
-  return sorte;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SorteListeEditee, uint8_t, 0)
 
-TPortsEditeurColonnes& PortsEditeurColonnes() {
-  static TPortsEditeurColonnes ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsEditeurColonnes, TPortsEditeurColonnes)
 
 void ColonnesListeCourante() {
   if (const auto& v = PortsEditeurColonnes().VueServices)

@@ -6,6 +6,7 @@
 #include "data/cursus/SupCursus.h"
 #include "data/modules/SupModule.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesModules.h"
@@ -81,10 +82,7 @@ bool LaisseParLeFiltre(TypeListeElements liste, uint32_t element) {
 
 }  // namespace
 
-TPortsIndexElements& PortsIndexElements() {
-  static TPortsIndexElements ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsIndexElements, TPortsIndexElements)
 
 std::string CleDureeElement(int64_t duree) {
   std::string t = std::to_string(duree);

@@ -12,6 +12,7 @@
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 
@@ -79,10 +80,7 @@ int64_t CleDateModif(double date) {
 bool Tient(int64_t v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
 
 // Whether the course keys stored by the last sort are ranks.
-bool& RangsStockes() {
-  static bool rangs = false;
-  return rangs;
-}
+VT_INSTANCE_STATIQUE_VALEUR(RangsStockes, bool, false)
 
 // The keys of one sort, by course, before they are stored.
 struct TClesTri {
@@ -295,20 +293,11 @@ std::vector<int32_t> ClesSur32Bits(const std::vector<int64_t>& cles) {
   return v;
 }
 
-TypeEtatTriCours& EtatTriCours() {
-  static TypeEtatTriCours etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(EtatTriCours, TypeEtatTriCours)
 
-TypeEtatTriMatieres& EtatTriMatieres() {
-  static TypeEtatTriMatieres etat;
-  return etat;
-}
+VT_INSTANCE_STATIQUE(EtatTriMatieres, TypeEtatTriMatieres)
 
-TPortsTriCours& PortsTriCours() {
-  static TPortsTriCours ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsTriCours, TPortsTriCours)
 
 int64_t CleCours(uint8_t colonne, uint32_t cours) {
   TypeCoursXi c{};
@@ -477,10 +466,7 @@ void TrierListeMatieres(uint8_t choix, bool avecAttente, bool actualiser) {
   if (actualiser && p.ActualiserListeMatieres) p.ActualiserListeMatieres();
 }
 
-TPortsTriEleves& PortsTriEleves() {
-  static TPortsTriEleves ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsTriEleves, TPortsTriEleves)
 
 std::string CleEleve(uint8_t colonne, uint32_t eleve) {
   const std::string_view id = Identifiant(SLC_Eleves, colonne);

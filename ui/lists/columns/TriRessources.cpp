@@ -11,6 +11,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/FormateurBinaire.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Textes.h"
@@ -50,10 +51,7 @@ bool Vide(std::string_view octets) { return octets.empty(); }
 
 // The long labels of classes (or rooms) in case-blind order, each once:
 // built when a sort by long label starts, emptied when it ends.
-std::vector<std::string>& LibellesTries() {
-  static std::vector<std::string> libelles;
-  return libelles;
-}
+VT_INSTANCE_STATIQUE(LibellesTries, std::vector<std::string>)
 
 bool AvantSansCasse(const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b) < 0; }
 
@@ -390,15 +388,9 @@ int64_t MotsVersCle(int32_t haut, int32_t bas) {
 
 TypeEtatTri& EtatTri(TypeListeTriee liste) { return Etats()[size_t(liste)]; }
 
-TypePreferencesTri& PreferencesTri() {
-  static TypePreferencesTri preferences;
-  return preferences;
-}
+VT_INSTANCE_STATIQUE(PreferencesTri, TypePreferencesTri)
 
-TPortsTriRessources& PortsTriRessources() {
-  static TPortsTriRessources ports;
-  return ports;
-}
+VT_INSTANCE_STATIQUE(PortsTriRessources, TPortsTriRessources)
 
 namespace {
 // The persisted bytes in their stored order, with the sort states they feed.

@@ -11,6 +11,7 @@
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 
 namespace vt {
@@ -160,22 +161,9 @@ void TKvdCustomAbstractList::SetKvdOptions(TKvdOptions valeur) {
   kvdOptions_ = valeur;
 }
 
-void TKvdCustomAbstractList::SetColor(TCouleur valeur) {
-  color_ = valeur;
-  InvaliderListe();
-}
-void TKvdCustomAbstractList::SetFixedColor(TCouleur valeur) {
-  fixedColor_ = valeur;
-  InvaliderListe();
-}
-void TKvdCustomAbstractList::SetCreateColor(TCouleur valeur) {
-  createColor_ = valeur;
-  InvaliderListe();
-}
-void TKvdCustomAbstractList::SetCreateBitmap(TCreateBitmap valeur) {
-  createBitmap_ = valeur;
-  InvaliderListe();
-}
+VT_MODIFIER_PUIS(TKvdCustomAbstractList, InvaliderListe(), (SetColor, TCouleur, color_),
+                 (SetFixedColor, TCouleur, fixedColor_), (SetCreateColor, TCouleur, createColor_),
+                 (SetCreateBitmap, TCreateBitmap, createBitmap_), (SetSkinnee, bool, skinnee_))
 
 void TKvdCustomAbstractList::SetBorderStyle(TBorderStyle valeur) {
   borderStyle_ = valeur;
@@ -408,11 +396,6 @@ void TKvdCustomAbstractList::FocaliserCellule(int32_t aCol, int32_t aRow, bool d
 }
 
 // ---- Colours --------------------------------------------------------------------------
-
-void TKvdCustomAbstractList::SetSkinnee(bool valeur) {
-  skinnee_ = valeur;
-  InvaliderListe();
-}
 
 TCouleur TKvdCustomAbstractList::CouleurSelection() const { return skinnee_ ? coulSelection_ : 0xFF00000D; }
 void TKvdCustomAbstractList::SetCouleurSelection(TCouleur c) {

@@ -7,6 +7,7 @@
 
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/Tabulation.h"
 
 namespace vt {
 
@@ -19,13 +20,8 @@ bool TKvdCustomAbstractList::event(QEvent* e) {
       return true;
     }
   }
-  if (e->type() == QEvent::KeyPress && options_.Contient(TListOption::goTabs)) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      keyPressEvent(k);
-      return true;
-    }
-  }
+  if (options_.Contient(TListOption::goTabs) && PasserTabulation(e, [this](QKeyEvent* k) { keyPressEvent(k); }))
+    return true;
   return QAbstractScrollArea::event(e);
 }
 

@@ -11,16 +11,14 @@
 #include "data/ressources/TableRessources.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Domaine.h"
+#include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Calendrier.h"
 
 namespace vt {
 
 namespace {
 
-TPortSuppressionListes& Port() {
-  static TPortSuppressionListes port;
-  return port;
-}
+VT_INSTANCE_STATIQUE(Port, TPortSuppressionListes)
 
 const TChaineRessource* const PeriodesDefaut[NombreMaxPeriodes] = {
     &Calendriers_Periode1, &Calendriers_Periode2, &Calendriers_Periode3, &Calendriers_Periode4,

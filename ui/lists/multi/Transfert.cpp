@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -63,10 +64,7 @@ void TQLSkinTransfert::Actualiser() {
   destination_->Liste()->viewport()->update();
 }
 
-void TQLSkinTransfert::SetLargeurOrigine(int32_t l) {
-  largeurOrigine_ = l;
-  Disposer();
-}
+VT_MODIFIER_PUIS(TQLSkinTransfert, Disposer(), (SetLargeurOrigine, int32_t, largeurOrigine_))
 
 void TQLSkinTransfert::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

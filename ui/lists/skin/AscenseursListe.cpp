@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -72,10 +73,7 @@ TKvdStringList* TQLAscenseurListe::ListeInterne() const { return liste_->Liste()
 
 int32_t TQLAscenseurListe::Position() const { return barre_->value(); }
 
-void TQLAscenseurListe::SetCouleur(TCouleur c) {
-  couleur_ = c;
-  update();
-}
+VT_MODIFIER_PUIS(TQLAscenseurListe, update(), (SetCouleur, TCouleur, couleur_))
 
 void TQLAscenseurListe::paintEvent(QPaintEvent*) {
   QPainter p(this);

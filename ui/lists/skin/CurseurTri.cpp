@@ -5,6 +5,7 @@
 
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -60,10 +61,7 @@ TCurseurTri::TCurseurTri(TPorteurTris* porteur, int32_t numero, const QImage& im
   resize(image_.width() + 3, std::max(1, height()));
 }
 
-void TCurseurTri::SetImage(const QImage& image) {
-  image_ = image;
-  update();
-}
+VT_MODIFIER_PUIS(TCurseurTri, update(), (SetImage, const QImage&, image_))
 
 QString TCurseurTri::Identifiant() const { return porteur_->ListeTriee()->IdentifiantColonne(colonne_); }
 

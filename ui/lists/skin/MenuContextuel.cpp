@@ -4,16 +4,14 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/skin/SkinData.h"
 
 namespace vt {
 
-TListeMenuContextuelItem& CatalogueMenuContextuel() {
-  static TListeMenuContextuelItem catalogue;
-  return catalogue;
-}
+VT_INSTANCE_STATIQUE(CatalogueMenuContextuel, TListeMenuContextuelItem)
 
 namespace {
 

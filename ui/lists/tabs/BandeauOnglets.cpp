@@ -9,15 +9,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
 
-bool& PositionnementEnCours() {
-  static bool enCours = false;
-  return enCours;
-}
+VT_INSTANCE_STATIQUE_VALEUR(PositionnementEnCours, bool, false)
 
 namespace {
 

@@ -5,21 +5,16 @@
 #include <map>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Proprietes.h"
 
 namespace vt {
 
 namespace {
 
-std::map<std::string, TFabriqueCadre>& Cadres() {
-  static std::map<std::string, TFabriqueCadre> cadres;
-  return cadres;
-}
+VT_INSTANCE_STATIQUE(Cadres, std::map<std::string, TFabriqueCadre>)
 
-std::map<std::string, TFabriqueActionPublipostage>& Actions() {
-  static std::map<std::string, TFabriqueActionPublipostage> actions;
-  return actions;
-}
+VT_INSTANCE_STATIQUE(Actions, std::map<std::string, TFabriqueActionPublipostage>)
 
 QWidget* Cadre(QWidget* parent, const std::string& classe, TAffichage& affichage) {
   if (auto it = Cadres().find(classe); it != Cadres().end())

@@ -177,18 +177,6 @@ std::vector<std::string> DecouperNomComplet(const std::string& chemin) {
 
 // ---- Typed collections and levels ---------------------------------------------------------
 
-TOnglet* TOnglets::Element(int32_t i) const { return static_cast<TOnglet*>(TCollectionAffichage::Element(i)); }
-TOnglet* TOnglets::Rechercher(const std::string& n) const {
-  return static_cast<TOnglet*>(TCollectionAffichage::Rechercher(n));
-}
-TOnglet* TOnglets::Courant() const { return static_cast<TOnglet*>(TCollectionAffichage::Courant()); }
-
-TAffichage* TAffichages::Element(int32_t i) const { return static_cast<TAffichage*>(TCollectionAffichage::Element(i)); }
-TAffichage* TAffichages::Rechercher(const std::string& n) const {
-  return static_cast<TAffichage*>(TCollectionAffichage::Rechercher(n));
-}
-TAffichage* TAffichages::Courant() const { return static_cast<TAffichage*>(TCollectionAffichage::Courant()); }
-
 TGroupeDeTravail::TGroupeDeTravail(std::string nom) : TObjetAffichage(std::move(nom)) {
   DefinirEnfants(std::make_unique<TOnglets>(this));
 }

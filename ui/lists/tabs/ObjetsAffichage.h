@@ -121,20 +121,25 @@ class TGroupeDeTravail;
 class TOnglet;
 class TAffichage;
 
-class TOnglets : public TCollectionAffichage {
+// A collection whose elements are all of class T: its lookups answer T.
+//   class TOnglets : public TCollectionDe<TOnglet> { ... };
+template <class T>
+class TCollectionDe : public TCollectionAffichage {
  public:
   using TCollectionAffichage::TCollectionAffichage;
-  TOnglet* Element(int32_t i) const;
-  TOnglet* Rechercher(const std::string& nom) const;
-  TOnglet* Courant() const;
+  T* Element(int32_t i) const { return static_cast<T*>(TCollectionAffichage::Element(i)); }
+  T* Rechercher(const std::string& nom) const { return static_cast<T*>(TCollectionAffichage::Rechercher(nom)); }
+  T* Courant() const { return static_cast<T*>(TCollectionAffichage::Courant()); }
 };
 
-class TAffichages : public TCollectionAffichage {
+class TOnglets : public TCollectionDe<TOnglet> {
  public:
-  using TCollectionAffichage::TCollectionAffichage;
-  TAffichage* Element(int32_t i) const;
-  TAffichage* Rechercher(const std::string& nom) const;
-  TAffichage* Courant() const;
+  using TCollectionDe::TCollectionDe;
+};
+
+class TAffichages : public TCollectionDe<TAffichage> {
+ public:
+  using TCollectionDe::TCollectionDe;
 };
 
 class TGroupeDeTravail : public TObjetAffichage {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
@@ -187,10 +188,7 @@ std::vector<TDescOnglet> Descripteurs() {
   };
 }
 
-std::map<std::string, TFabriqueOnglet>& Fabriques() {
-  static std::map<std::string, TFabriqueOnglet> fabriques;
-  return fabriques;
-}
+VT_INSTANCE_STATIQUE(Fabriques, std::map<std::string, TFabriqueOnglet>)
 
 // Shows and enables the object as the condition says; a change of Visible is
 // what the strip must follow.

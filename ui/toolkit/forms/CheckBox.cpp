@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/PeintureControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
@@ -47,15 +48,7 @@ TQLCustomCBRB::TQLCustomCBRB(QWidget* parent) : QCheckBox(parent) {
   creation_ = false;
 }
 
-void TQLCustomCBRB::SetAutoSize(bool valeur) {
-  autoSize_ = valeur;
-  Retailler();
-}
-
-void TQLCustomCBRB::SetWordWrap(bool valeur) {
-  wordWrap_ = valeur;
-  Retailler();
-}
+VT_MODIFIER_PUIS(TQLCustomCBRB, Retailler(), (SetAutoSize, bool, autoSize_), (SetWordWrap, bool, wordWrap_))
 
 void TQLCustomCBRB::SetCaption(const QString& texte) {
   setText(texte);
@@ -142,15 +135,7 @@ void TQLCustomCBRB::keyReleaseEvent(QKeyEvent* e) {
   QWidget::keyReleaseEvent(e);
 }
 
-void TQLCustomCBRB::focusInEvent(QFocusEvent* e) {
-  QWidget::focusInEvent(e);
-  update();
-}
-
-void TQLCustomCBRB::focusOutEvent(QFocusEvent* e) {
-  QWidget::focusOutEvent(e);
-  update();
-}
+VT_EVENEMENTS_PUIS(TQLCustomCBRB, QWidget, update(), focusIn, focusOut)
 
 void TQLCustomCBRB::changeEvent(QEvent* e) {
   QCheckBox::changeEvent(e);

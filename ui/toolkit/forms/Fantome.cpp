@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/toolkit/skin/ModificateursControles.h"
+
 namespace vt {
 
 namespace {
@@ -26,10 +28,7 @@ TFantome::TFantome(bool bulle)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TFantome::SetTexte(const QString& texte) {
-  texte_ = texte;
-  update();
-}
+VT_MODIFIER_PUIS(TFantome, update(), (SetTexte, const QString&, texte_))
 
 void TFantome::SetCouleurs(TCouleur fond, TCouleur texte) {
   if (fond == fond_ && texte == encre_) return;

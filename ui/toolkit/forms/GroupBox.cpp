@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
 namespace vt {
@@ -125,10 +126,7 @@ void TQLCustomSkinPanel::InitSkinData(TQLbsSkinData* skin) {
   if (OnPostInitSkinData) OnPostInitSkinData(this, skin);
 }
 
-void TQLCustomSkinPanel::SetColor(TCouleur couleur) {
-  couleur_ = couleur;
-  update();
-}
+VT_MODIFIER_PUIS(TQLCustomSkinPanel, update(), (SetColor, TCouleur, couleur_))
 
 void TQLCustomSkinPanel::SetEnabled(bool valeur) {
   setEnabled(valeur);
@@ -160,10 +158,7 @@ void TQLCustomSkinPanel::paintEvent(QPaintEvent* e) {
   if (OnPaint) OnPaint(this, p);
 }
 
-void TQLSkinPanelTransparent::SetTransparent(bool valeur) {
-  transparent_ = valeur;
-  update();
-}
+VT_MODIFIER_PUIS(TQLSkinPanelTransparent, update(), (SetTransparent, bool, transparent_))
 
 void TQLSkinPanelTransparent::PeindreFond(QPainter& p) {
   if (!transparent_) return TQLSkinPanel::PeindreFond(p);

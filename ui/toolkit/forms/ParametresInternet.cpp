@@ -1,11 +1,10 @@
 #include "ui/toolkit/forms/ParametresInternet.h"
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
-TypeParametresInternet& ParametresInternet() {
-  static TypeParametresInternet parametres;
-  return parametres;
-}
+VT_INSTANCE_STATIQUE(ParametresInternet, TypeParametresInternet)
 
 bool ParametresInternetIncomplets(const TypeParametresInternet& p) {
   if (!p.parametresValides) return true;

@@ -3,6 +3,9 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 
+#include "foundation/object/InstanceStatique.h"
+#include "ui/toolkit/forms/Tabulation.h"
+
 namespace vt {
 
 namespace {
@@ -13,10 +16,7 @@ QPointer<TChampsSaisieSimple> editeurOuvert;
 
 uint8_t& EtatSaisie() { return etatSaisie; }
 
-bool& SaisieVideInchangee() {
-  static bool vide = false;
-  return vide;
-}
+VT_INSTANCE_STATIQUE_VALEUR(SaisieVideInchangee, bool, false)
 
 void InstallerTesterSaisieEnCours(TTestSaisieEnCours test) { testSaisie = std::move(test); }
 
@@ -65,13 +65,7 @@ bool TChampsSaisieSimple::event(QEvent* e) {
       return true;
     }
   }
-  if (e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      keyPressEvent(k);
-      return true;
-    }
-  }
+  if (PasserTabulation(e, [this](QKeyEvent* k) { keyPressEvent(k); })) return true;
   return QLineEdit::event(e);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -287,15 +288,12 @@ void TKvdSpeedButton::SetGroupIndex(int groupe) { if (ChangerSiDifferent(groupe_
 
 void TKvdSpeedButton::SetAllowAllUp(bool valeur) { if (ChangerSiDifferent(tousRelevables_, valeur)) NotifierGroupe(); }
 
-void TKvdSpeedButton::SetDefault(bool valeur) {
-  defaut_ = valeur;
-  update();
-}
-
-void TKvdSpeedButton::SetFlat(bool valeur) {
-  plat_ = valeur;
-  update();
-}
+VT_MODIFIER_PUIS(TKvdSpeedButton, update(), (SetDefault, bool, defaut_), (SetFlat, bool, plat_),
+                 (SetLayout, TKvdButtonLayout, disposition_), (SetGlyphAlign, TKvdButtonAlign, alignGlyphe_),
+                 (SetCaptionAlign, TKvdButtonAlign, alignLegende_),
+                 (SetCaptionAlignment, Qt::Alignment, alignementLegende_), (SetSpacing, int, espacement_),
+                 (SetWordWrap, bool, retourALaLigne_), (SetWithFontDisabled, bool, policeInactive_),
+                 (SetBorderSingle, bool, bordSimple_))
 
 void TKvdSpeedButton::SetTransparent(bool valeur) {
   if (!ChangerSiDifferent(transparent_, valeur)) return;
@@ -313,22 +311,6 @@ void TKvdSpeedButton::SetNumGlyphs(int n) {
 }
 
 void TKvdSpeedButton::SetGlyphTransparentColor(const QColor& c) { glyphe_.SetTransparentColor(c); }
-void TKvdSpeedButton::SetLayout(TKvdButtonLayout d) {
-  disposition_ = d;
-  update();
-}
-void TKvdSpeedButton::SetGlyphAlign(TKvdButtonAlign a) {
-  alignGlyphe_ = a;
-  update();
-}
-void TKvdSpeedButton::SetCaptionAlign(TKvdButtonAlign a) {
-  alignLegende_ = a;
-  update();
-}
-void TKvdSpeedButton::SetCaptionAlignment(Qt::Alignment a) {
-  alignementLegende_ = a;
-  update();
-}
 void TKvdSpeedButton::SetMargins(int legendeH, int legendeV, int glypheH, int glypheV) {
   // Margins below -1 mean nothing: they are refused one by one.
   if (legendeH >= -1) margeHLegende_ = legendeH;
@@ -337,25 +319,9 @@ void TKvdSpeedButton::SetMargins(int legendeH, int legendeV, int glypheH, int gl
   if (glypheV >= -1) margeVGlyphe_ = glypheV;
   update();
 }
-void TKvdSpeedButton::SetSpacing(int espacement) {
-  espacement_ = espacement;
-  update();
-}
-void TKvdSpeedButton::SetWordWrap(bool valeur) {
-  retourALaLigne_ = valeur;
-  update();
-}
-void TKvdSpeedButton::SetWithFontDisabled(bool valeur) {
-  policeInactive_ = valeur;
-  update();
-}
 void TKvdSpeedButton::SetBevelWidths(int exterieur, int interieur) {
   biseauExterieur_ = exterieur;
   biseauInterieur_ = interieur;
-  update();
-}
-void TKvdSpeedButton::SetBorderSingle(bool simple) {
-  bordSimple_ = simple;
   update();
 }
 void TKvdSpeedButton::SetColorBtn(TEtatBouton etat, const QColor& c) {

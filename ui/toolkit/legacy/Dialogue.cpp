@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/MessageAvecDelai.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
@@ -25,10 +26,7 @@ struct TModuleDialogue {
   std::unique_ptr<TFileMessages> file;
   QString nomProgramme;
 };
-TModuleDialogue& Module() {
-  static TModuleDialogue module;
-  return module;
-}
+VT_INSTANCE_STATIQUE(Module, TModuleDialogue)
 
 QColor CouleurVcl(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -106,12 +104,9 @@ TKvdMessageForm::TKvdMessageForm(const TMessageEnAttente& message, QWidget* cont
   panneauBoutons_->SetBevelOuter(TBiseau::Aucun);
   panneauBoutons_->SetColor(couleur);
 
-  int largeurClient = 500, hauteurClient = 0;
-  if (controle) {
-    const QSize client = IncorporerControle(controle, this, {58, 4}, {62, 37});
-    largeurClient = client.width();
-    hauteurClient = client.height();
-  } else {
+  const QSize client = controle ? IncorporerControle(controle, this, {58, 4}, {62, 37}) : QSize(500, 0);
+  int largeurClient = client.width(), hauteurClient = client.height();
+  if (!controle) {
     panneauTexte_ = new TKvdPanel(this);
     panneauTexte_->SetBevelOuter(TBiseau::Aucun);
     panneauTexte_->SetColor(Qt::white);

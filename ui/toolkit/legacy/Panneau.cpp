@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -66,18 +67,8 @@ void TKvdCustomPanel::SetBevelInnerColors(const QColor& clair, const QColor& omb
 }
 void TKvdCustomPanel::SetColor(const QColor& c) { if (ChangerSiDifferent(couleur_, c)) update(); }
 void TKvdCustomPanel::SetDisabledColor(const QColor& c) { if (ChangerSiDifferent(couleurInactive_, c)) update(); }
-void TKvdCustomPanel::SetAlignment(Qt::Alignment a) {
-  alignement_ = a;
-  update();
-}
-void TKvdCustomPanel::SetCaption(const QString& legende) {
-  legende_ = legende;
-  update();
-}
-void TKvdCustomPanel::SetDoublerEtCommercial(bool doubler) {
-  doubler_ = doubler;
-  update();
-}
+VT_MODIFIER_PUIS(TKvdCustomPanel, update(), (SetAlignment, Qt::Alignment, alignement_),
+                 (SetCaption, const QString&, legende_), (SetDoublerEtCommercial, bool, doubler_))
 
 void TKvdCustomPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -76,12 +76,9 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
   corps_ = new QWidget(this);
   zoneBoutons_ = new QWidget(this);
 
-  int largeur = 500, hauteurCorps = 0;
-  if (controle) {
-    const QSize client = IncorporerControle(controle, corps_, {4, 4}, {8, 8});
-    largeur = client.width();
-    hauteurCorps = client.height();
-  } else {
+  const QSize client = controle ? IncorporerControle(controle, corps_, {4, 4}, {8, 8}) : QSize(500, 0);
+  int largeur = client.width(), hauteurCorps = client.height();
+  if (!controle) {
     // Title and text scroll when they are taller than the box allows.
     auto* defilement = new QScrollArea(corps_);
     defilement->setFrameShape(QFrame::NoFrame);

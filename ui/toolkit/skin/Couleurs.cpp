@@ -8,6 +8,7 @@
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Textes.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -277,15 +278,8 @@ TJeuxCouleurs JeuCouleurs(int32_t index) {
 
 TQLCouleurActive::TQLCouleurActive(QWidget* controle) : controle_(controle) {}
 
-void TQLCouleurActive::SetCouleurActive(TCouleur valeur) {
-  active_ = valeur;
-  Invalider();
-}
-
-void TQLCouleurActive::SetCouleurInactive(TCouleur valeur) {
-  inactive_ = valeur;
-  Invalider();
-}
+VT_MODIFIER_PUIS(TQLCouleurActive, Invalider(), (SetCouleurActive, TCouleur, active_),
+                 (SetCouleurInactive, TCouleur, inactive_))
 
 void TQLCouleurActive::SetCouleur(bool actif, TCouleur valeur) {
   (actif ? active_ : inactive_) = valeur;

@@ -11,6 +11,13 @@
 // event type Qt gives that handler. Handlers that answer something (`event`,
 // `viewportEvent`) stay written out.
 //
+// Handlers that hand the event to the base class, then do one same thing,
+// defined in the unit in one line:
+//
+//   VT_EVENEMENTS_PUIS(TQLPopupMenu, QMenu, AjusterFenetre(), show, resize)
+//
+// defines showEvent and resizeEvent as `QMenu::showEvent(e); AjusterFenetre();`.
+//
 // A run of members alike but for their name, through a macro of one name:
 //
 //   #define VT_PROPRIETE_GEOMETRIE_(Nom) int32_t Nom() const noexcept { return g_.Nom; }
@@ -67,6 +74,16 @@
 #define VT_EVT_ENCORE_() VT_EVT_DECLARER_
 
 #define VT_EVENEMENTS_QT(...) VT_EVT_DEPLIER_(VT_EVT_DECLARER_(__VA_ARGS__))
+
+#define VT_EVT_DEFINIR_PUIS_(Classe, Base, Action, nom, ...) \
+  void Classe::nom##Event(VT_EVT_TYPE_##nom* e) {            \
+    Base::nom##Event(e);                                     \
+    Action;                                                  \
+  }                                                          \
+  __VA_OPT__(VT_EVT_ENCORE_PUIS_ VT_EVT_PARENTHESES_(Classe, Base, Action, __VA_ARGS__))
+#define VT_EVT_ENCORE_PUIS_() VT_EVT_DEFINIR_PUIS_
+#define VT_EVENEMENTS_PUIS(Classe, Base, Action, ...) \
+  VT_EVT_DEPLIER_(VT_EVT_DEFINIR_PUIS_(Classe, Base, Action, __VA_ARGS__))
 
 // One macro applied to each name of a list, for a run of members that differ
 // only by their name: VT_POUR_CHAQUE(VT_PROPRIETE_X_, ColCount, RowCount).

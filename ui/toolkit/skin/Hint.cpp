@@ -10,16 +10,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/skin/Arrondi.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
 
-TOptionsAnimation& OptionsAnimation() {
-  static TOptionsAnimation options;
-  return options;
-}
+VT_INSTANCE_STATIQUE(OptionsAnimation, TOptionsAnimation)
 
 namespace {
 QRect VersQRect(const TRect& r) { return QRect(r.left, r.top, r.Largeur(), r.Hauteur()); }

@@ -5,15 +5,14 @@
 #include <QPainter>
 #include <set>
 
+#include "foundation/object/InstanceStatique.h"
+
 namespace vt {
 
 namespace {
 
 // Recorded colour-blind variants, keyed "class-#name".
-std::set<std::string>& VariantesDaltonien() {
-  static std::set<std::string> variantes;
-  return variantes;
-}
+VT_INSTANCE_STATIQUE(VariantesDaltonien, std::set<std::string>)
 bool modeDaltonien = false;
 
 const char* NomClasse(TClasseImage classe) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 
 namespace vt {
 
@@ -29,20 +30,8 @@ void TQLCustomPanelArrondi::SetColor(TCouleur couleur) {
   update();
 }
 
-void TQLCustomPanelArrondi::SetParentColor(bool valeur) {
-  parentColor_ = valeur;
-  update();
-}
-
-void TQLCustomPanelArrondi::SetCaption(const QString& texte) {
-  caption_ = texte;
-  update();
-}
-
-void TQLCustomPanelArrondi::SetAlignment(Qt::Alignment alignement) {
-  alignement_ = alignement;
-  update();
-}
+VT_MODIFIER_PUIS(TQLCustomPanelArrondi, update(), (SetParentColor, bool, parentColor_),
+                 (SetCaption, const QString&, caption_), (SetAlignment, Qt::Alignment, alignement_))
 
 void TQLCustomPanelArrondi::PeindrePanel(QPainter& p) {
   if (!parentColor_) p.fillRect(rect(), VersQColor(couleur_));

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
@@ -231,30 +232,12 @@ void TQLCustomPanelTitre::SetAlignment(Qt::Alignment alignement) {
   libelle_->setAlignment((alignement & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
 }
 
-void TQLCustomPanelTitre::SetVerticalAlignment(TAlignementVertical valeur) {
-  alignementVertical_ = valeur;
-  Disposer();
-}
+VT_MODIFIER_PUIS(TQLCustomPanelTitre, Disposer(), (SetVerticalAlignment, TAlignementVertical, alignementVertical_),
+                 (SetVertAutoSize, bool, vertAutoSize_))
 
-void TQLCustomPanelTitre::SetVertAutoSize(bool valeur) {
-  vertAutoSize_ = valeur;
-  Disposer();
-}
-
-void TQLCustomPanelTitre::SetDegrade(bool valeur) {
-  degrade_ = valeur;
-  update();
-}
-
-void TQLCustomPanelTitre::SetCouleurDebutDegrade(TCouleur c) {
-  debutDegrade_ = c;
-  update();
-}
-
-void TQLCustomPanelTitre::SetCouleurFinDegrade(TCouleur c) {
-  finDegrade_ = c;
-  update();
-}
+VT_MODIFIER_PUIS(TQLCustomPanelTitre, update(), (SetDegrade, bool, degrade_),
+                 (SetCouleurDebutDegrade, TCouleur, debutDegrade_),
+                 (SetCouleurFinDegrade, TCouleur, finDegrade_))
 
 void TQLCustomPanelTitre::SetCouleurTexte(TCouleur c) {
   QPalette palette = libelle_->palette();

@@ -302,15 +302,7 @@ void TQLPopupMenu::paintEvent(QPaintEvent*) {
   }
 }
 
-void TQLPopupMenu::showEvent(QShowEvent* e) {
-  QMenu::showEvent(e);
-  AjusterFenetre();
-}
-
-void TQLPopupMenu::resizeEvent(QResizeEvent* e) {
-  QMenu::resizeEvent(e);
-  AjusterFenetre();
-}
+VT_EVENEMENTS_PUIS(TQLPopupMenu, QMenu, AjusterFenetre(), show, resize)
 
 void TQLPopupMenu::AjusterFenetre() {
   bool applique = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/PeintureControles.h"
 #include "ui/toolkit/skin/UtilitairesAffichage.h"
 
@@ -72,10 +73,7 @@ void TQLbsSkinButton::SetGroupIndex(int32_t v) {
   if (v != 0) SetCanFocused(false);
 }
 
-void TQLbsSkinButton::SetGlyph(const TBitmap& v) {
-  glyph_ = v;
-  update();
-}
+VT_MODIFIER_PUIS(TQLbsSkinButton, update(), (SetGlyph, const TBitmap&, glyph_))
 void TQLbsSkinButton::SetNumGlyphs(int32_t v) { if (ChangerSiDifferent(numGlyphs_, v)) update(); }
 void TQLbsSkinButton::SetMargin(int32_t v) {
   if (v == margin_ || v < -1) return;

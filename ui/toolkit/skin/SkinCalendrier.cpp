@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <queue>
 
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/PanelArrondi.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -101,10 +102,7 @@ void TQLbsSkinMonthCalendar::SetDate(const QDate& date) {
   MettreAJour();
 }
 
-void TQLbsSkinMonthCalendar::SetJoursInterdits(TJoursSemaine valeur) {
-  joursInterdits_ = valeur;
-  update();
-}
+VT_MODIFIER_PUIS(TQLbsSkinMonthCalendar, update(), (SetJoursInterdits, TJoursSemaine, joursInterdits_))
 
 void TQLbsSkinMonthCalendar::SetDateMin(const QDate& valeur) {
   dateMin_ = valeur;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ui/toolkit/skin/ModificateursControles.h"
+
 namespace vt {
 
 namespace {
@@ -53,10 +55,7 @@ void TQLCustomSkinPanelTitre::paintEvent(QPaintEvent* e) {
 
 // ---- Section title ------------------------------------------------------------------------
 
-void TQLSkinPanelTitre::SetTypeTitre(EnumTypeTitre valeur) {
-  typeTitre_ = valeur;
-  ReappliquerSkin();
-}
+VT_MODIFIER_PUIS(TQLSkinPanelTitre, ReappliquerSkin(), (SetTypeTitre, EnumTypeTitre, typeTitre_))
 
 void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
   if (!skin) return;
@@ -74,10 +73,7 @@ void TQLSkinPanelTitre::AppliquerSkin(TQLbsSkinData* skin) {
 
 TQLSkinPanelTitreDlg::TQLSkinPanelTitreDlg(QWidget* parent) : TQLCustomSkinPanelTitre(parent) { SetDegrade(false); }
 
-void TQLSkinPanelTitreDlg::SetActive(bool valeur) {
-  active_ = valeur;
-  ReappliquerSkin();
-}
+VT_MODIFIER_PUIS(TQLSkinPanelTitreDlg, ReappliquerSkin(), (SetActive, bool, active_))
 
 void TQLSkinPanelTitreDlg::AppliquerSkin(TQLbsSkinData* skin) {
   if (!skin) return;

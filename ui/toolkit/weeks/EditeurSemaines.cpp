@@ -17,6 +17,7 @@
 #include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
@@ -273,10 +274,7 @@ void TQLSkinCustomDomaine::SetColor(TCouleur c) {
   Invalider();
 }
 
-void TQLSkinCustomDomaine::SetFontInfosMois(const QFont& f) {
-  fontInfosMois_ = f;
-  Disposer();
-}
+VT_MODIFIER_PUIS(TQLSkinCustomDomaine, Disposer(), (SetFontInfosMois, const QFont&, fontInfosMois_))
 
 // ---- Week sets -------------------------------------------------------------------------------
 
