@@ -227,7 +227,8 @@ endfunction()
 # the call count. A source stays a unit of its own when it is marked
 # SKIP_UNITY_BUILD_INCLUSION (set_source_files_properties in the folder that
 # makes the target), when it has options or definitions of its own, or when it
-# is generated. Each group file includes its sources by their path from the
+# is generated; a target whose VT_UNITE_TAILLE property is 1 is not grouped
+# (a smaller size for one target is set the same way). Each group file includes its sources by their path from the
 # top of the tree (found through -I on the top folder, which every target
 # has), never by an absolute path: the file is then the same from any
 # checkout and ccache finds it under its CCACHE_BASEDIR. A file is rewritten
@@ -250,6 +251,11 @@ function(vt_unite_grouper cible)
     else()
       set(taille ${VT_UNITE_TAILLE})
     endif()
+  endif()
+  set(sortie "${CMAKE_CURRENT_BINARY_DIR}/vt_unite/${cible}")
+  if(taille LESS 2)
+    file(REMOVE_RECURSE "${sortie}")
+    return()
   endif()
   get_target_property(sources ${cible} SOURCES)
   get_target_property(dossier_cible ${cible} SOURCE_DIR)
@@ -319,7 +325,6 @@ function(vt_unite_grouper cible)
   endforeach()
   list(SORT gardes)
   list(APPEND gardes reste)
-  set(sortie "${CMAKE_CURRENT_BINARY_DIR}/vt_unite/${cible}")
   file(GLOB anciens "${sortie}/*.cpp")
   set(faits "")
   foreach(ensemble ${gardes})
