@@ -7,12 +7,12 @@
 namespace vt {
 namespace {
 
-const TDateTime Lundi = EncoderDate(2024, 9, 2);
+const TDateTime LundiParametres = EncoderDate(2024, 9, 2);
 
 // Working days and a first date in the time context, fresh current instances.
 struct Contexte {
   explicit Contexte(TypeEnsembleJours j = JoursLundiASamedi) : jours(j) {
-    TTempsVT::InstallerContexte(&jours, Lundi, Lundi + 364, 0);
+    TTempsVT::InstallerContexte(&jours, LundiParametres, LundiParametres + 364, 0);
     ReinitialiserParametresUtilisateur();
   }
   ~Contexte() {
@@ -94,16 +94,16 @@ TEST(ParametresUtilisateur, SelectionDesSemaines) {
   TParametresUtilisateur& p = ParametresUtilisateur();
   ParametresTraitement().SemainesTraitement = TypeDomaineHebdomadaire::Plage(5, 15);
   TypePeriodes periodes{};
-  periodes[0] = {Lundi + 1, Lundi + 4};  // a Tuesday and a Friday
+  periodes[0] = {LundiParametres + 1, LundiParametres + 4};  // a Tuesday and a Friday
   p.DefinirDatesPeriodes(periodes);
   p.MarquerModifie(false);
 
   p.DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(10, 20));
   EXPECT_TRUE(p.EstModifie());
-  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[0].debut, Lundi + 1 + 7 * 9);   // Tuesday of week 10
-  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[0].fin, Lundi + 4 + 7 * 19);    // Friday of week 20
-  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[1].debut, Lundi + 7 * 9);       // a date 0: the first working day
-  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[1].fin, Lundi + 5 + 7 * 19);    // the last working day
+  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[0].debut, LundiParametres + 1 + 7 * 9);   // Tuesday of week 10
+  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[0].fin, LundiParametres + 4 + 7 * 19);    // Friday of week 20
+  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[1].debut, LundiParametres + 7 * 9);       // a date 0: the first working day
+  EXPECT_DOUBLE_EQ(p.DatesPeriodes()[1].fin, LundiParametres + 5 + 7 * 19);    // the last working day
   EXPECT_EQ(ParametresTraitement().SemainesTraitement.Semaines(), TypeDomaineHebdomadaire::Plage(10, 15).Semaines());
 
   p.DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(1ull << 53));  // beyond week 52: empty

@@ -5,7 +5,7 @@
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesSynthese(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -32,7 +32,7 @@ TypeCoursPourSynthese Simple(bool mobile, TypeFractionnement f, TypeEtatCours et
   return c;
 }
 
-const TypeDomaineHebdomadaire Verrou = Semaines({52});
+const TypeDomaineHebdomadaire Verrou = SemainesSynthese({52});
 
 TEST(SyntheseSemaines, OneCourse) {
   struct Cas {
@@ -44,9 +44,9 @@ TEST(SyntheseSemaines, OneCourse) {
   };
   TypeCoursPourSynthese fils;
   fils.cours = Cours(TypeParenteCours::CoursFils, true, TypeFractionnement::SansSuperposition, TypeEtatCours::Pose, 2,
-                     Semaines({3, 4}), Plage::Plage(1, 10));
+                     SemainesSynthese({3, 4}), Plage::Plage(1, 10));
   fils.pere = Cours(TypeParenteCours::CoursPere, true, TypeFractionnement::SansSuperposition, TypeEtatCours::Pose, 6,
-                    Semaines({1, 2, 3, 4, 5, 6}), Plage::Plage(1, 10));
+                    SemainesSynthese({1, 2, 3, 4, 5, 6}), Plage::Plage(1, 10));
   TypeCoursPourSynthese filsSuperposable = fils;
   filsSuperposable.cours.fractionnement = uint8_t(TypeFractionnement::Superposable);
   filsSuperposable.semainesAutresFils = 4;
@@ -54,20 +54,20 @@ TEST(SyntheseSemaines, OneCourse) {
   pere.cours = pere.pere = fils.pere;
   pere.nombreFils = 3;
   pere.nombreFilsPoses = 2;
-  pere.intersectionSemainesFils = Semaines({1});
+  pere.intersectionSemainesFils = SemainesSynthese({1});
   pere.intersectionPotentielFils = Plage::Plage(1, 10);
   const Cas cas[] = {
-      {"fixe", Simple(false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 3, Semaines({1, 2}),
-                      Semaines({1, 2, 3})),
+      {"fixe", Simple(false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 3, SemainesSynthese({1, 2}),
+                      SemainesSynthese({1, 2, 3})),
        0, 1, 0, 0, 3, -1, Plage::Plage(1, 51)},
       {"mobile non pose", Simple(true, TypeFractionnement::SansSuperposition, TypeEtatCours::APoser, 3, DomaineVide,
-                                 Semaines({1, 2, 3, 52})),
+                                 SemainesSynthese({1, 2, 3, 52})),
        1, 0, 1, 4, 3, 3, DomaineVide},
-      {"mobile superposable", Simple(true, TypeFractionnement::Superposable, TypeEtatCours::Pose, 3, Semaines({1, 2}),
-                                     Semaines({1, 2, 3, 52})),
-       1, 1, 2, 999, 2, 3, Semaines({1, 2, 3})},
+      {"mobile superposable", Simple(true, TypeFractionnement::Superposable, TypeEtatCours::Pose, 3, SemainesSynthese({1, 2}),
+                                     SemainesSynthese({1, 2, 3, 52})),
+       1, 1, 2, 999, 2, 3, SemainesSynthese({1, 2, 3})},
       // Another son: (P less the father's weeks) with its own, less the locked week.
-      {"fils", fils, 1, 1, 2, 10 - 6 + 2, 6, 2, Semaines({3, 4, 7, 8, 9, 10})},
+      {"fils", fils, 1, 1, 2, 10 - 6 + 2, 6, 2, SemainesSynthese({3, 4, 7, 8, 9, 10})},
       {"fils superposable", filsSuperposable, 1, 1, 2, 995, 6, 2, Plage::Plage(1, 10)},
       {"pere", pere, 3, 2, 6, 6, 6, 6, DomaineVide},
   };
@@ -84,20 +84,20 @@ TEST(SyntheseSemaines, OneCourse) {
     EXPECT_FALSE(s.SemainesLibres.Contient(52)) << c.nom;
   }
   TypeSyntheseSemainesCours s = SyntheseSemainesCours(pere, Verrou);
-  EXPECT_EQ(s.SemainesCoursDifferentes, Semaines({2, 3, 4, 5, 6}));
+  EXPECT_EQ(s.SemainesCoursDifferentes, SemainesSynthese({2, 3, 4, 5, 6}));
   EXPECT_TRUE(s.SemainesPotentiellesDifferentes.EstVide());
   EXPECT_EQ(SyntheseSemainesCours(fils, Verrou).SemainesPotentiellesHorsVerrouillage, Plage::Plage(1, 10));
 }
 
 TEST(SyntheseSemaines, MergingAndRemoving) {
   auto fixe = SyntheseSemainesCours(
-      Simple(false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 2, Semaines({1, 2}), Semaines({1, 2})),
+      Simple(false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 2, SemainesSynthese({1, 2}), SemainesSynthese({1, 2})),
       Verrou);
   auto mobile = SyntheseSemainesCours(Simple(true, TypeFractionnement::SansSuperposition, TypeEtatCours::Pose, 2,
-                                             Semaines({2, 3}), Semaines({2, 3, 4, 5})),
+                                             SemainesSynthese({2, 3}), SemainesSynthese({2, 3, 4, 5})),
                                       Verrou);
   auto mobileBis = SyntheseSemainesCours(Simple(true, TypeFractionnement::SansSuperposition, TypeEtatCours::APoser, 3,
-                                                DomaineVide, Semaines({4, 5, 6})),
+                                                DomaineVide, SemainesSynthese({4, 5, 6})),
                                          Verrou);
 
   struct Cas {
@@ -111,9 +111,9 @@ TEST(SyntheseSemaines, MergingAndRemoving) {
   const Cas cas[] = {
       // A mobile course merged into a summary without mobiles brings all its
       // potential weeks as different ones.
-      {"fixe puis mobile", {fixe, mobile}, 1, 2, -1, 2, 0, Semaines({1, 3}), Semaines({2, 3, 4, 5})},
+      {"fixe puis mobile", {fixe, mobile}, 1, 2, -1, 2, 0, SemainesSynthese({1, 3}), SemainesSynthese({2, 3, 4, 5})},
       {"deux fixes", {fixe, fixe}, 0, 2, -1, 0, 0, DomaineVide, DomaineVide},
-      {"deux mobiles", {mobile, mobileBis}, 2, 1, -1, 2, 3, DomaineVide, Semaines({2, 3, 6})},
+      {"deux mobiles", {mobile, mobileBis}, 2, 1, -1, 2, 3, DomaineVide, SemainesSynthese({2, 3, 6})},
       {"mobile seul", {mobile, mobile}, 2, 2, 2, 2, 4, DomaineVide, DomaineVide},
   };
   for (const Cas& c : cas) {
@@ -145,10 +145,10 @@ TEST(SyntheseSemaines, Comparison) {
   b.NombreMobiles = 1;
   EXPECT_TRUE(SynthesesSemainesCoursDifferentes(a, b));
   a.NombreMobiles = 3;
-  a.SemainesLibres = Semaines({1});
+  a.SemainesLibres = SemainesSynthese({1});
   EXPECT_TRUE(SynthesesSemainesCoursDifferentes(a, b));
-  b.SemainesLibres = Semaines({1});
-  b.SemainesCours = Semaines({9});  // not compared without courses having weeks
+  b.SemainesLibres = SemainesSynthese({1});
+  b.SemainesCours = SemainesSynthese({9});  // not compared without courses having weeks
   b.NombreSemainesReference = 7;
   EXPECT_FALSE(SynthesesSemainesCoursDifferentes(a, b));
   a.NombreMobilesPourBornes = b.NombreMobilesPourBornes = 1;

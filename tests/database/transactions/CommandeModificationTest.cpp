@@ -58,8 +58,8 @@ struct BaseCommandes {
   TTableCommandes* table;
 };
 
-std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
-std::string Chaine(const std::string& s) { return Mot(uint32_t(s.size())) + s; }
+std::string MotCommande(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string ChaineCommande(const std::string& s) { return MotCommande(uint32_t(s.size())) + s; }
 
 // A formatter of base files over memory.
 TPossede<TNetFormatter> Formateur(TMemoryStream& memoire) {
@@ -76,8 +76,8 @@ TEST(CommandeModification, EcriteSousSonAliasRelueEtRejouee) {
 
   TMemoryStream memoire;
   Formateur(memoire)->EcrireObjet(commande->Identite(), ClasseFormat<TFSModeRequete>());
-  EXPECT_EQ(memoire.Octets(), Chaine("MA") + std::string(1, '\0') + Chaine("VALEURS") + Mot(1) + Mot(1) + Mot(8) +
-                                  Mot(1) + Mot(20));
+  EXPECT_EQ(memoire.Octets(), ChaineCommande("MA") + std::string(1, '\0') + ChaineCommande("VALEURS") + MotCommande(1) +
+                                  MotCommande(1) + MotCommande(8) + MotCommande(1) + MotCommande(20));
 
   memoire.SetPosition(0);
   TPossede<TCommandeModification> relue(Formateur(memoire)->LireObjetCommande(ClasseFormat<TFSModeRequete>()));
@@ -105,7 +105,7 @@ TEST(CommandeModification, UnBlocDeCommandeNeFabriqueQuUneCommande) {
   // A class the program knows, but not a command; nil; a name nobody knows.
   TErreur::ReferenceClasse().CompleterMetaInfo();
   for (const std::string& nom : {std::string("TErreur"), std::string("NIL"), std::string("TInconnue")}) {
-    TMemoryStream memoire(Chaine(nom) + std::string(1, '\0') + Chaine("VALEURS"));
+    TMemoryStream memoire(ChaineCommande(nom) + std::string(1, '\0') + ChaineCommande("VALEURS"));
     EXPECT_THROW(Formateur(memoire)->LireObjetCommande(ClasseFormat<TFSModeRequete>()), EReadError) << nom;
   }
 }

@@ -9,7 +9,7 @@
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesMeilleurePlace(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -77,7 +77,7 @@ TEST_F(EvaluateurEssai, WeeksOutsideThePotentialAreNotEvaluated) {
   TValPlaces valeurs(NombrePlacesEssai);
   TDiagnostics diagnostics(NombrePlacesEssai);
   TypeMeilleurePlace r;
-  MeilleurePlace(1, Semaines({10}), &valeurs, r, 0, 0, false, false, true, &diagnostics);
+  MeilleurePlace(1, SemainesMeilleurePlace({10}), &valeurs, r, 0, 0, false, false, true, &diagnostics);
   EXPECT_EQ(r.cours, 1u);
   EXPECT_EQ(r.place, NombrePlacesEssai);
   EXPECT_FALSE(r.trouve);
@@ -93,7 +93,7 @@ TEST_F(EvaluateurEssai, BestPlaceFillsValuesAndDiagnostics) {
   MeilleurePlace(1, Plage::Plage(2, 10), &valeurs, r, 0, 0, false, false, true, &diagnostics);
   EXPECT_TRUE(r.trouve);
   EXPECT_EQ(r.place, 2u);
-  EXPECT_EQ(r.semaines, Semaines({2, 3}));
+  EXPECT_EQ(r.semaines, SemainesMeilleurePlace({2, 3}));
   EXPECT_TRUE(r.toutesSemainesTrouvees);
   EXPECT_TRUE(r.meilleureQueMaintenant);
   EXPECT_EQ(derniere.semainesRequises, 2u);
@@ -114,7 +114,7 @@ TEST_F(EvaluateurEssai, FatherLeavesOutItsFixedSons) {
   Ajouter(9, TypeParenteCours::CoursPere, true, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 4,
           DomaineVide, Plage::Plage(1, 6), NombrePlacesEssai);
   Ajouter(10, TypeParenteCours::CoursFils, true, TypeFractionnement::NonFractionnable, TypeEtatCours::Impose, 2,
-          Semaines({1, 2}), Plage::Plage(1, 6), 1);
+          SemainesMeilleurePlace({1, 2}), Plage::Plage(1, 6), 1);
   Ajouter(11, TypeParenteCours::CoursFils, true, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 2,
           DomaineVide, Plage::Plage(1, 6), NombrePlacesEssai);
   fils[9] = {10, 11};
@@ -147,13 +147,13 @@ TEST_F(EvaluateurEssai, SatisfyingBestPlace) {
     bool strict, attendu;
   };
   const Cas cas[] = {
-      {"non trouve", 1, false, false, Semaines({1}), Plage::Plage(1, 3), true, false},
+      {"non trouve", 1, false, false, SemainesMeilleurePlace({1}), Plage::Plage(1, 3), true, false},
       {"toutes", 1, true, true, Plage::Plage(1, 3), Plage::Plage(1, 3), false, true},
-      {"fractionnable", 3, true, false, Semaines({1}), Plage::Plage(1, 6), false, true},
-      {"partiel non strict", 1, true, false, Semaines({1, 2}), Plage::Plage(1, 2), false, false},
-      {"fixe strict egal", 1, true, false, Semaines({1, 2}), Plage::Plage(1, 2), true, true},
-      {"mobile strict assez", 2, true, false, Semaines({1, 2}), Plage::Plage(1, 5), true, true},
-      {"mobile strict trop peu", 2, true, false, Semaines({1}), Plage::Plage(1, 5), true, false},
+      {"fractionnable", 3, true, false, SemainesMeilleurePlace({1}), Plage::Plage(1, 6), false, true},
+      {"partiel non strict", 1, true, false, SemainesMeilleurePlace({1, 2}), Plage::Plage(1, 2), false, false},
+      {"fixe strict egal", 1, true, false, SemainesMeilleurePlace({1, 2}), Plage::Plage(1, 2), true, true},
+      {"mobile strict assez", 2, true, false, SemainesMeilleurePlace({1, 2}), Plage::Plage(1, 5), true, true},
+      {"mobile strict trop peu", 2, true, false, SemainesMeilleurePlace({1}), Plage::Plage(1, 5), true, false},
   };
   for (const Cas& c : cas) {
     TypeMeilleurePlace r;

@@ -9,7 +9,7 @@ namespace {
 
 using M = TypeMobiliteCours;
 using F = TypeFractionnement;
-constexpr TypeEnsembleMobilites D = BitMobilite(M::Determine), Mo = BitMobilite(M::Mobile),
+constexpr TypeEnsembleMobilites Det = BitMobilite(M::Determine), Mo = BitMobilite(M::Mobile),
                                 Cu = BitMobilite(M::Cumulable);
 
 class MobilitesCours : public BaseRelations {
@@ -50,10 +50,10 @@ TEST_F(MobilitesCours, AllowedMobilitiesAndChanges) {
     uint32_t cours;
     TypeEnsembleMobilites attendu;
   } cas[] = {
-      {"fixed place", fixe, D | Mo},
-      {"variable place", variable, D | Mo | Cu},
+      {"fixed place", fixe, Det | Mo},
+      {"variable place", variable, Det | Mo | Cu},
       {"mobile with fewer potential weeks than weeks", mobileEtroit, Mo | Cu},
-      {"cumulable", cumulable, D | Mo | Cu},
+      {"cumulable", cumulable, Det | Mo | Cu},
       {"cumulable with too few potential weeks", cumulableEtroit, 0},
       {"cumulable father whose placed sons overlap", pere, 0},
       {"no course", 999, 0},

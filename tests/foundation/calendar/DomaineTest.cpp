@@ -12,7 +12,7 @@ TypeDomaineHebdomadaire S(std::initializer_list<int> semaines) {
   for (int w : semaines) d.Inclure(w);
   return d;
 }
-const TDateTime Rentree2007 = EncoderDate(2007, 9, 3);
+const TDateTime Rentree2007Domaine = EncoderDate(2007, 9, 3);
 
 TEST(Domaine, TextForm) {
   struct Cas {
@@ -26,14 +26,14 @@ TEST(Domaine, TextForm) {
                      {S({1, 52}), "[1,52]"}};
   for (const auto& c : cas) {
     EXPECT_EQ(DomaineEnTexte(c.d), c.texte);
-    EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte(c.texte, false, Rentree2007), c.d) << c.texte;
+    EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte(c.texte, false, Rentree2007Domaine), c.d) << c.texte;
   }
   TypeDomaineHebdomadaire parasite = S({4});
   parasite.octets[6] = 0xF0;  // bits 52 to 55: only week 52 counts
   EXPECT_EQ(DomaineEnTexte(parasite), "[4,52]");
-  EXPECT_EQ(TMethodesDomaine::DomaineEnTexteCalendrier(S({1, 2, 18}), true, Rentree2007), "[36..37,1]");
-  EXPECT_EQ(TMethodesDomaine::LibelleSemaines(S({2, 5}), false, Rentree2007), "semaine 2 - 5");
-  EXPECT_EQ(TMethodesDomaine::LibelleSemaines(S({3}), true, Rentree2007), "semaine 38");
+  EXPECT_EQ(TMethodesDomaine::DomaineEnTexteCalendrier(S({1, 2, 18}), true, Rentree2007Domaine), "[36..37,1]");
+  EXPECT_EQ(TMethodesDomaine::LibelleSemaines(S({2, 5}), false, Rentree2007Domaine), "semaine 2 - 5");
+  EXPECT_EQ(TMethodesDomaine::LibelleSemaines(S({3}), true, Rentree2007Domaine), "semaine 38");
 }
 
 TEST(Domaine, ReadingWeekLists) {
@@ -70,15 +70,15 @@ TEST(Domaine, ReadingWeekLists) {
     EXPECT_EQ(erreur.empty(), c.lu) << c.texte;
   }
   std::string erreur;
-  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[1..60]", false, Rentree2007, &erreur), DomaineVide);
+  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[1..60]", false, Rentree2007Domaine, &erreur), DomaineVide);
   EXPECT_EQ(erreur, "La plage de semaines 1..60 sort des semaines 1 à 53");
-  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[0,1,53]", false, Rentree2007), S({1}));
+  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[0,1,53]", false, Rentree2007Domaine), S({1}));
 }
 
 TEST(Domaine, ReadingIsoWeekNumbers) {
   // ISO 36 is the start week; 1 falls in the next calendar year (week 18);
   // 53 names no week of 2008 and is skipped; 35 is in August 2008 (week 52).
-  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[36,37,1,53,35]", true, Rentree2007), S({1, 2, 18, 52}));
+  EXPECT_EQ(TMethodesDomaine::DomaineDepuisTexte("[36,37,1,53,35]", true, Rentree2007Domaine), S({1, 2, 18, 52}));
 }
 
 TEST(Domaine, SingleDomainOperations) {

@@ -33,7 +33,7 @@ std::vector<std::string> Messages(const IResultats& resultats) {
   return messages;
 }
 
-void Collecter() { TSingletonRamasseMiettes::Executer(); }
+void CollecterResultats() { TSingletonRamasseMiettes::Executer(); }
 
 // P with C1 (itself with G) and C2.
 TErreur* Arbre() {
@@ -59,7 +59,7 @@ TEST(Resultat, TreeWalkAndText) {
   EXPECT_EQ(TexteResultat(p), "P\r\n\r\nDétail :\r\n\r\nC1\r\nG\r\nC2");
   p->AjouterResultat(static_cast<IResultat*>(nullptr));
   EXPECT_EQ(p->NombreResultats(), 2);
-  Collecter();
+  CollecterResultats();
 }
 
 TEST(Resultat, AdoptedSubResultsLiveAsLongAsTheirRoot) {
@@ -71,7 +71,7 @@ TEST(Resultat, AdoptedSubResultsLiveAsLongAsTheirRoot) {
   EXPECT_FALSE(enfant->GetCollecte());  // no longer the collector's
 
   racine->SetCollecte(false);  // the caller keeps the root past the pass
-  Collecter();
+  CollecterResultats();
   EXPECT_EQ(detruites, 0);
   EXPECT_EQ(enfant->Message(), "enfant");
   Detruire(racine);
@@ -81,7 +81,7 @@ TEST(Resultat, AdoptedSubResultsLiveAsLongAsTheirRoot) {
   detruites = 0;
   auto* laissee = Nouveau<TErreurComptee>("laissée");
   laissee->AjouterResultat(Nouveau<TErreurComptee>("sous"));
-  Collecter();
+  CollecterResultats();
   EXPECT_EQ(detruites, 2);
 }
 
@@ -108,7 +108,7 @@ TEST(Resultat, FlagsAndRaising) {
   }
   EXPECT_THROW(Nouveau<TErreurAnnulation>("stop")->Lever(), EResultatAnnulation);
   EXPECT_THROW(Nouveau<TErreurStatut>("stop", 16u)->Lever(), EResultatAnnulation);
-  Collecter();
+  CollecterResultats();
 }
 
 TEST(Resultat, ChainingMakesOneParentOnlyWhenSomethingFailed) {
@@ -140,7 +140,7 @@ TEST(Resultat, ChainingMakesOneParentOnlyWhenSomethingFailed) {
   ChainerErreurResultatFmt(Nouveau<TErreur>("s"), resultat, "%s", {"ignoré"});
   EXPECT_EQ(resultat->Message(), "R");
   EXPECT_EQ(resultat->NombreResultats(), 2);
-  Collecter();
+  CollecterResultats();
 }
 
 TEST(Resultat, DisplayThroughTheMessageBox) {
@@ -168,7 +168,7 @@ TEST(Resultat, DisplayThroughTheMessageBox) {
   EXPECT_EQ(vus[0].genre, 0);  // an error
   EXPECT_EQ(vus[1].genre, 3);  // not an error
   InstallerBoiteDeDialogue(ancienne);
-  Collecter();
+  CollecterResultats();
 }
 
 struct Binaire {
@@ -205,7 +205,7 @@ TEST(Resultat, ReadBackKeepsClassMessageAndTree) {
     EXPECT_TRUE(exception->GetResultat()->EstErreur());
     Detruire(relue);
   }
-  Collecter();
+  CollecterResultats();
 }
 
 TEST(Resultat, ADamagedCountIsRefused) {
@@ -219,7 +219,7 @@ TEST(Resultat, ADamagedCountIsRefused) {
   flux->Write(&enorme, 4);
   b.f->LeverExceptions = true;
   EXPECT_THROW(b.Relire().LireInterface(ClasseFormat<TFSComplet>()), EReadError);
-  Collecter();
+  CollecterResultats();
 }
 
 TEST(FormateurDuree, TextAndBack) {
@@ -262,7 +262,7 @@ TEST(FormateurDuree, TextAndBack) {
   }
   EXPECT_EQ(Nouveau<TErreurChaineEnDuree>("x", "(colonne 3)")->Message(),
             "Impossible de convertir en durée la chaîne \"x\". (colonne 3)");
-  Collecter();
+  CollecterResultats();
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ TEST_F(Verification, OptionTexts) {
             "Options [OV_Partielle] = [OV_AvecCorrection,OV_AvecTrace..OV_AvecMessage]\r\n");
 }
 
-class TEcouteur : public TObjetAbonne {
-  VT_CLASSE(TEcouteur, TObjetAbonne)
+class TEcouteurVerification : public TObjetAbonne {
+  VT_CLASSE(TEcouteurVerification, TObjetAbonne)
  public:
   // The result goes with the idle pass that made it: its text is kept.
   bool Recevoir(TObject*, TypeEventId evenement, TObject* parametre) override {
@@ -147,7 +147,7 @@ class TEcouteur : public TObjetAbonne {
 };
 
 TEST_F(Verification, ServiceChecksEveryStructureOnceActivated) {
-  TEcouteur ecouteur;
+  TEcouteurVerification ecouteur;
   TSingletonVerifiables::Abonner(&ecouteur, {EvenementVerificationEchec});
   EXPECT_FALSE(TSingletonVerifiables::GetActif());  // registered inactive
   EXPECT_EQ(TSingletonVerifiables::GetPorteeParDefaut(), OV_Globale);

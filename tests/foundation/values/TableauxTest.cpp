@@ -16,11 +16,11 @@ std::vector<typename A::Type> Contenu(const A& a) {
   return std::vector<typename A::Type>(a.begin(), a.end());
 }
 
-int detruits = 0;
-class TSentinelle : public TObject {
-  VT_CLASSE(TSentinelle, TObject)
+int detruitsTableau = 0;
+class TSentinelleTableau : public TObject {
+  VT_CLASSE(TSentinelleTableau, TObject)
  public:
-  ~TSentinelle() override { ++detruits; }
+  ~TSentinelleTableau() override { ++detruitsTableau; }
 };
 
 TEST(Tableaux, NewArraysAndGrowth) {
@@ -123,24 +123,24 @@ TEST(Tableaux, Searches) {
 }
 
 TEST(Tableaux, OwnedObjectsAreFreedWhenRemovedNotWhenMoved) {
-  detruits = 0;
+  detruitsTableau = 0;
   TArrayOfObject* a = TArrayOfObject::CreateAvecTaille(0, 10);
   a->LibererElements = true;
   TObject* o[3];
-  for (auto*& x : o) a->Ajouter(x = Nouveau<TSentinelle>());
+  for (auto*& x : o) a->Ajouter(x = Nouveau<TSentinelleTableau>());
   a->Deplacer(0, 2);
-  EXPECT_EQ(detruits, 0);
+  EXPECT_EQ(detruitsTableau, 0);
   EXPECT_EQ(a->Element(2), o[0]);
   EXPECT_EQ(a->Element(0), o[1]);
   EXPECT_TRUE(a->Retirer(o[0]));
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(detruitsTableau, 1);
   // A clone shares the objects and leaves their freeing to the source.
   TCustomArray* clone = a->Cloner();
   EXPECT_EQ(clone->GetNombreElements(), 2);
   Detruire(clone);
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(detruitsTableau, 1);
   Detruire(a);
-  EXPECT_EQ(detruits, 3);
+  EXPECT_EQ(detruitsTableau, 3);
 }
 
 TEST(Tableaux, WrittenAndReadBackAsWritten) {

@@ -59,10 +59,10 @@ class TImprimableEssai : public TImprimable {
 
 // A run on an A4 image target at 100 dpi (827 x 1169 pixels in portrait),
 // margins 1 cm (39 pixels), no header, no footer lines, no mark line.
-struct Essai {
+struct EssaiRapport {
   TRapport rapport;
   TCibleRapportPDF cible{rapport, 100, 100};
-  Essai() {
+  EssaiRapport() {
     cible.OptionsPDF().RenduImage.Format = 1;
     cible.OptionsPDF().DemanderFichier = false;
     auto& o = rapport.Options();
@@ -74,7 +74,7 @@ struct Essai {
 };
 
 TEST(RapportImpression, ZoneDeLaPageSansEnteteNiPied) {
-  Essai run;
+  EssaiRapport run;
   TImprimableEssai imp(run.rapport, {QSize(100, 100)});
   imp.Options().Gouttieres = TGouttieres(0, 0);
   run.rapport.Generer();
@@ -93,7 +93,7 @@ TEST(RapportImpression, ZoneDeLaPageSansEnteteNiPied) {
 }
 
 TEST(RapportImpression, BlocsEnLignesPuisEnPages) {
-  Essai run;
+  EssaiRapport run;
   // Zone 749 x 1079 (less the footer); gutters 1 cm = 39 pixels.
   TImprimableEssai imp(run.rapport, {QSize(300, 400), QSize(300, 300), QSize(300, 400), QSize(700, 500),
                                      QSize(300, 300), QSize(2000, 2000)});
@@ -118,7 +118,7 @@ TEST(RapportImpression, BlocsEnLignesPuisEnPages) {
 
 TEST(RapportImpression, RienAImprimerEtPageVideRetiree) {
   {
-    Essai run;
+    EssaiRapport run;
     TImprimableEssai imp(run.rapport, {QSize(100, 100)});
     imp.rienAImprimer = true;
     EXPECT_THROW(run.rapport.Generer(), EExceptionImpressionAucuneDonnee);
@@ -127,7 +127,7 @@ TEST(RapportImpression, RienAImprimerEtPageVideRetiree) {
   }
   {
     // A block asking for a new page as the last element leaves no blank page.
-    Essai run;
+    EssaiRapport run;
     TImprimableEssai imp(run.rapport, {QSize(100, 100), QSize(100, 100)});
     imp.drapeaux = {0, kBlocNouvellePage};
     run.rapport.Generer();
@@ -136,7 +136,7 @@ TEST(RapportImpression, RienAImprimerEtPageVideRetiree) {
   }
   {
     // A second block while one is held is a programming error.
-    Essai run;
+    EssaiRapport run;
     TImprimableEssai imp(run.rapport, {});
     FixerConvertisseurUnitesCourant(run.cible.CreerConvertisseurUnites());
     run.rapport.Construire(true);
@@ -149,7 +149,7 @@ TEST(RapportImpression, RienAImprimerEtPageVideRetiree) {
 
 TEST(RapportImpression, SourcesEtOrientation) {
   for (bool nouvellePage : {true, false}) {
-    Essai run;
+    EssaiRapport run;
     TImprimableEssai imp(run.rapport, {QSize(100, 100)});
     for (int i = 0; i < 2; ++i) {
       auto s = std::make_unique<TSourceImprimable>();
@@ -160,7 +160,7 @@ TEST(RapportImpression, SourcesEtOrientation) {
     EXPECT_EQ(run.rapport.NombrePages(), nouvellePage ? 2 : 1) << nouvellePage;
     run.rapport.Liberer();
   }
-  Essai run;
+  EssaiRapport run;
   TImprimableEssai a(run.rapport, {QSize(100, 100)});
   TImprimableEssai b(run.rapport, {QSize(100, 100)});
   b.paysage = true;
@@ -174,7 +174,7 @@ TEST(RapportImpression, SourcesEtOrientation) {
 }
 
 TEST(RapportImpression, ExemplairesParFeuilleEtNumerosDePage) {
-  Essai run;
+  EssaiRapport run;
   run.rapport.Options().ExemplairesParFeuille = 6;
   TImprimableEssai imp(run.rapport, {QSize(50, 50)});
   run.rapport.Generer();
@@ -197,7 +197,7 @@ TEST(RapportImpression, ExemplairesParFeuilleEtNumerosDePage) {
   run.rapport.Liberer();
 
   // Page numbers restart with each document when asked.
-  Essai numeros;
+  EssaiRapport numeros;
   numeros.cible.Options().UnDocumentParRessource = true;
   TImprimableEssai parPage(numeros.rapport, {QSize(700, 700), QSize(700, 700), QSize(700, 700)});
   parPage.document = [](int32_t page) { return page <= 2 ? "Dupont" : "Martin"; };
@@ -209,7 +209,7 @@ TEST(RapportImpression, ExemplairesParFeuilleEtNumerosDePage) {
 
 TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
   QTemporaryDir dossier;
-  Essai run;
+  EssaiRapport run;
   run.rapport.Options().Titre = "Emplois du temps";
   run.rapport.Options().Date = run.rapport.Options().NumPage = true;
   run.rapport.Options().NomEtablissement = true;
@@ -234,7 +234,7 @@ TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
   QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", fichier, "/tmp/veltaro-rapport"});
 
   // A PDF that may not be printed: every permission but printing.
-  Essai protege;
+  EssaiRapport protege;
   protege.cible.PDFImprimable = false;
   protege.rapport.Options().Titre = "Protégé";
   protege.cible.OptionsPDF().Dossier = dossier.path().toStdString();
@@ -251,7 +251,7 @@ TEST(RapportImpression, PDFEcritSurLeDisqueOuDansUnFlux) {
   }
 
   // Into a stream: no file is left anywhere.
-  Essai flux;
+  EssaiRapport flux;
   TImprimableEssai troisieme(flux.rapport, {QSize(300, 200)});
   flux.rapport.Generer();
   QByteArray octets;
@@ -270,7 +270,7 @@ TEST(RapportImpression, PDFImpossibleAEcrireDitPourquoi) {
     titres.push_back(titre);
     return BD_ReponseOK;
   });
-  Essai run;
+  EssaiRapport run;
   run.rapport.Options().Titre = "/dossier/qui/n/existe/pas/sortie";
   TImprimableEssai imp(run.rapport, {QSize(300, 200)});
   EXPECT_TRUE(run.rapport.Executer());

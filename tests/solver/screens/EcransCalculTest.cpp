@@ -18,7 +18,7 @@ namespace vt {
 namespace {
 
 // A port whose placement runs a script against the window.
-struct PortEssai : IPortCalculateur {
+struct PortEssaiEcrans : IPortCalculateur {
   TFiguresHeures figures;
   TOptionsCalcul options;
   int64_t volumeEchecs = 0;
@@ -67,7 +67,7 @@ struct Boites {
 };
 
 TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
-  PortEssai port;
+  PortEssaiEcrans port;
   TParametresUtilisateur parametres;
   port.parametres = &parametres;
   TFicheCalcul f(port);
@@ -96,7 +96,7 @@ TEST(FicheCalcul, SansCoursExtraitLeLancementResteInterdit) {
 // As a picture: each heading over its right-aligned figures, every criterion
 // row whole, the texts in the buttons' font.
 TEST(FicheCalcul, TitresListeEtPolicesALeurPlace) {
-  PortEssai port;
+  PortEssaiEcrans port;
   TParametresUtilisateur parametres;
   port.parametres = &parametres;
   TFicheCalcul f(port);
@@ -119,7 +119,7 @@ TEST(FicheCalcul, TitresListeEtPolicesALeurPlace) {
 // An unconfirmed stop cuts only the phase in hand: the counting ends early,
 // the placement goes on to its next phase, not interrupted.
 TEST(FicheCalcul, ArretNonConfirmeCoupeSeulementLaPhase) {
-  PortEssai port;
+  PortEssaiEcrans port;
   port.figures.coursExtraitCompte = true;
   TFicheCalcul f(port);
   f.show();
@@ -158,7 +158,7 @@ TEST(FicheCalcul, ArretNonConfirmeCoupeSeulementLaPhase) {
 // The solver phase of one course stops by itself when its five minutes are
 // spent; the clock is moved by hand.
 TEST(FicheCalcul, LePhaseSolutionneurSArreteAuBoutDuBudget) {
-  PortEssai port;
+  PortEssaiEcrans port;
   uint64_t maintenant = 5000;
   TFicheCalcul f(port, [&] { return maintenant; });
   f.show();
@@ -185,7 +185,7 @@ TEST(FicheCalcul, LePhaseSolutionneurSArreteAuBoutDuBudget) {
 
 // The improvement phase asks its own wait screen.
 TEST(FicheCalcul, PhaseAmeliorationInterrompueParSonEcran) {
-  PortEssai port;
+  PortEssaiEcrans port;
   TFicheCalcul f(port);
   port.placement = [&](IProgressionCalculCours& p) {
     p.Phase(PC_Amelioration, true);
@@ -208,14 +208,14 @@ TEST(FicheSolutioneur, TempsEcoule) {
                      {2 * 1800 + 59, "2h1mn"}};
   for (const Cas& c : cas) EXPECT_EQ(TexteTempsEcoule(c.ticks, "h", "mn"), c.attendu) << c.ticks;
 
-  PortEssai port;
+  PortEssaiEcrans port;
   TFicheSolutioneur f(port);
   for (int i = 0; i < 61 * 30; ++i) f.Tic();
   EXPECT_EQ(f.LabelTemps()->text(), "1h1mn");
 }
 
 TEST(FicheSolutioneur, SansEchecOnNePeutPasLancer) {
-  PortEssai port;
+  PortEssaiEcrans port;
   TFicheSolutioneur f(port);
   EXPECT_EQ(TFicheSolutioneur::Ouverte(), &f);
   f.show();

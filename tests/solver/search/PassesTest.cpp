@@ -8,7 +8,7 @@ namespace {
 
 using banc::TMondeMemoire;
 
-const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+const TypeDomaineHebdomadaire S1a4Passes = TypeDomaineHebdomadaire::Plage(1, 4);
 
 TEST(Volume, OfACourseUnderEachSplittingMode) {
   // Five weeks to place among potential weeks 1-10; the calculation covers
@@ -34,12 +34,12 @@ TEST(Volume, OfACourseUnderEachSplittingMode) {
   }
   // Placed courses, fathers and courses outside the weeks weigh nothing.
   TMondeMemoire m(1, 4);
-  const uint32_t pose = m.AjouterCours(1, S1a4, {1});
+  const uint32_t pose = m.AjouterCours(1, S1a4Passes, {1});
   m.Poser(pose, 0);
-  const uint32_t pere = m.AjouterCours(1, S1a4, {1});
+  const uint32_t pere = m.AjouterCours(1, S1a4Passes, {1});
   m.Cours(pere).c.parente = TypeParenteCours::CoursPere;
   const uint32_t dehors = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(20, 21), {1});
-  EXPECT_EQ(VolumeCours(m, {pose, pere, dehors}, S1a4, false), 0);
+  EXPECT_EQ(VolumeCours(m, {pose, pere, dehors}, S1a4Passes, false), 0);
 }
 
 TEST(AnalyserEchec, WeeksWithoutPlaceByKindOfCourse) {
@@ -55,20 +55,20 @@ TEST(AnalyserEchec, WeeksWithoutPlaceByKindOfCourse) {
   const Cas cas[] = {
       {"a fixed course with one week without place", F, false, TypeDomaineHebdomadaire::Plage(2, 2), true},
       {"a splittable course with one week without place", S, false, TypeDomaineHebdomadaire::Plage(2, 2), false},
-      {"a splittable course without any place", S, false, S1a4, true},
+      {"a splittable course without any place", S, false, S1a4Passes, true},
       {"a mobile course of 2 weeks still finding 3", F, true, TypeDomaineHebdomadaire::Plage(2, 2), false},
       {"a mobile course of 2 weeks finding 1", F, true, TypeDomaineHebdomadaire::Plage(1, 3), true},
   };
   for (const Cas& k : cas) {
     TMondeMemoire m(1, 2);
-    const uint32_t c = m.AjouterCours(1, S1a4, {1}, k.fractionnement);
+    const uint32_t c = m.AjouterCours(1, S1a4Passes, {1}, k.fractionnement);
     if (k.mobile) {
       m.Cours(c).c.mobile = true;
       m.Cours(c).c.nombreSemaines = 2;
     }
     m.Indisponible(1, 0, k.bloquees);
     m.Indisponible(1, 1, k.bloquees);
-    EXPECT_EQ(AnalyserEchec(m, c, S1a4, false), k.raison) << k.nom;
+    EXPECT_EQ(AnalyserEchec(m, c, S1a4Passes, false), k.raison) << k.nom;
     EXPECT_EQ(m.RaisonEchec(c), k.raison ? TypeRaisonEchec::TropDIndisponibilites : TypeRaisonEchec::Indetermine)
         << k.nom;
   }
@@ -79,16 +79,16 @@ TEST(PlacerCoursParPasses, PlacesWhatFitsAndGivesTheOthersTheirReason) {
   // teachers are each held at one place by a locked course, so that neither
   // alone lacks room.
   TMondeMemoire m(1, 2);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  const uint32_t d = m.AjouterCours(1, S1a4, {2});
-  const uint32_t e = m.AjouterCours(1, S1a4, {4, 5});
-  m.Poser(m.AjouterCours(1, S1a4, {4}), 0, TypeEtatCours::Impose);
-  m.Poser(m.AjouterCours(1, S1a4, {5}), 1, TypeEtatCours::Impose);
-  m.Indisponible(2, 0, S1a4);
-  m.Indisponible(2, 1, S1a4);
+  const uint32_t c = m.AjouterCours(1, S1a4Passes, {1});
+  const uint32_t d = m.AjouterCours(1, S1a4Passes, {2});
+  const uint32_t e = m.AjouterCours(1, S1a4Passes, {4, 5});
+  m.Poser(m.AjouterCours(1, S1a4Passes, {4}), 0, TypeEtatCours::Impose);
+  m.Poser(m.AjouterCours(1, S1a4Passes, {5}), 1, TypeEtatCours::Impose);
+  m.Indisponible(2, 0, S1a4Passes);
+  m.Indisponible(2, 1, S1a4Passes);
   TProgressionSansFenetre progression;
   TEnsembleCardinal deplaces;
-  EXPECT_FALSE(PlacerCoursParPasses(m, &progression, S1a4, 0, deplaces, 0));
+  EXPECT_FALSE(PlacerCoursParPasses(m, &progression, S1a4Passes, 0, deplaces, 0));
   EXPECT_EQ(m.Cours(c).c.etat, TypeEtatCours::Pose);
   EXPECT_TRUE(deplaces.Contains(c));
   EXPECT_EQ(m.RaisonEchec(d), TypeRaisonEchec::TropDIndisponibilites);
@@ -106,13 +106,13 @@ TEST(PlacerCoursParPasses, OnePassThatReachesItsLevelMarksNoCourse) {
   // C needs G moved, and G has nowhere to go: the pass reaches level 2 and
   // leaves C for a next pass, which a maximum of one pass forbids.
   TMondeMemoire m(1, 2);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1, 3});
-  const uint32_t g = m.AjouterCours(1, S1a4, {1, 2});
+  const uint32_t c = m.AjouterCours(1, S1a4Passes, {1, 3});
+  const uint32_t g = m.AjouterCours(1, S1a4Passes, {1, 2});
   m.Poser(g, 0);
-  m.Indisponible(3, 1, S1a4);
-  m.Indisponible(2, 1, S1a4);
+  m.Indisponible(3, 1, S1a4Passes);
+  m.Indisponible(2, 1, S1a4Passes);
   TEnsembleCardinal deplaces;
-  EXPECT_FALSE(PlacerCoursParPasses(m, nullptr, S1a4, 0, deplaces, 1));
+  EXPECT_FALSE(PlacerCoursParPasses(m, nullptr, S1a4Passes, 0, deplaces, 1));
   EXPECT_EQ(m.RaisonEchec(c), TypeRaisonEchec::Indetermine);
   EXPECT_EQ(m.Cours(g).c.place, 0u);
   EXPECT_EQ(m.Cours(c).c.etat, TypeEtatCours::EnEchec);
@@ -120,8 +120,8 @@ TEST(PlacerCoursParPasses, OnePassThatReachesItsLevelMarksNoCourse) {
 
 TEST(ResoudreEchecs, AsksTheApplicationsConsent) {
   TMondeMemoire m(1, 2);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  EXPECT_TRUE(ResoudreEchecs(m, nullptr, S1a4, 0, 0));
+  const uint32_t c = m.AjouterCours(1, S1a4Passes, {1});
+  EXPECT_TRUE(ResoudreEchecs(m, nullptr, S1a4Passes, 0, 0));
   EXPECT_EQ(m.Cours(c).c.etat, TypeEtatCours::Pose);
 }
 

@@ -15,7 +15,7 @@ namespace vt {
 namespace {
 
 using E = TypeEtatCours;
-const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+const TypeDomaineHebdomadaire S1a4PlacementAuto = TypeDomaineHebdomadaire::Plage(1, 4);
 
 // The memory world with what the automatic placement asks besides.
 class TMondePlacement : public banc::TMondeMemoire {
@@ -48,12 +48,12 @@ TEST(PlacementAuto, TheMostConstrainedCourseGoesFirstAndTiesFollowTheTableOrder)
   // after B, it would find B there.
   TMondePlacement m(1, 3);
   m.valeurs = {{0, 10}, {1, 5}};
-  const uint32_t b = m.AjouterCours(1, S1a4, {1});
-  const uint32_t a = m.AjouterCours(1, S1a4, {1, 2});
-  m.Indisponible(2, 1, S1a4);
-  m.Indisponible(2, 2, S1a4);
+  const uint32_t b = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t a = m.AjouterCours(1, S1a4PlacementAuto, {1, 2});
+  m.Indisponible(2, 1, S1a4PlacementAuto);
+  m.Indisponible(2, 2, S1a4PlacementAuto);
   TProgressionSansFenetre p;
-  EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4), 0u);
+  EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4PlacementAuto), 0u);
   EXPECT_EQ(m.Place(a), std::pair(0u, E::Pose));
   EXPECT_EQ(m.Place(b), std::pair(1u, E::Pose));
   EXPECT_EQ(m.transactionsOuvertes, 0);
@@ -64,16 +64,16 @@ TEST(PlacementAuto, TheMostConstrainedCourseGoesFirstAndTiesFollowTheTableOrder)
   for (bool filsSecond : {false, true}) {
     TMondePlacement t(1, 2);
     t.valeurs = {{0, 10}};
-    const uint32_t premier = t.AjouterCours(1, S1a4, {1});
-    const uint32_t second = t.AjouterCours(1, S1a4, {1});
+    const uint32_t premier = t.AjouterCours(1, S1a4PlacementAuto, {1});
+    const uint32_t second = t.AjouterCours(1, S1a4PlacementAuto, {1});
     if (filsSecond) {
-      const uint32_t pere = t.AjouterCours(1, S1a4, {});
+      const uint32_t pere = t.AjouterCours(1, S1a4PlacementAuto, {});
       t.Cours(pere).c.parente = TypeParenteCours::CoursPere;
       t.Cours(pere).c.etat = E::Pose;
       t.Cours(second).c.parente = TypeParenteCours::CoursFils;
       t.Cours(second).c.pere = pere;
     }
-    PlacerAutomatiquement(t, nullptr, 0, S1a4);
+    PlacerAutomatiquement(t, nullptr, 0, S1a4PlacementAuto);
     EXPECT_EQ(t.Place(filsSecond ? second : premier), std::pair(0u, E::Pose)) << filsSecond;
     EXPECT_EQ(t.Place(filsSecond ? premier : second), std::pair(1u, E::Pose)) << filsSecond;
   }
@@ -85,10 +85,10 @@ TEST(PlacementAuto, TheMostConstrainedCourseGoesFirstAndTiesFollowTheTableOrder)
 TEST(PlacementAuto, APlacedCourseIsCountedWhenItIsToPlaceAgain) {
   // One day of three places, all on one resource.
   TMondePlacement m(1, 3);
-  const uint32_t a = m.AjouterCours(1, S1a4, {1});
-  const uint32_t b = m.AjouterCours(1, S1a4, {1});
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  TPlacementAuto p(m, nullptr, false, DomaineVide, S1a4, 0);
+  const uint32_t a = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t c = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  TPlacementAuto p(m, nullptr, false, DomaineVide, S1a4PlacementAuto, 0);
   m.Poser(b, 1);
   std::set<uint32_t> comptes;
   p.CompterPlacesPossibles(a, comptes);
@@ -114,7 +114,7 @@ TEST(PlacementAuto, APlacedCourseIsCountedWhenItIsToPlaceAgain) {
   m.Poser(b, 1);
   m.Poser(c, 2);
   m.EcrireEtat(a, E::APoser);
-  m.Indisponible(1, 0, S1a4);
+  m.Indisponible(1, 0, S1a4PlacementAuto);
   EXPECT_EQ(p.NombreCoursSansPlace(), 1);
   EXPECT_EQ(p.Comptes().at(a), 0);
 }
@@ -145,7 +145,7 @@ TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
   };
   for (const Cas& k : cas) {
     TMondePlacement m(1, 2);
-    const uint32_t c = m.AjouterCours(1, S1a4, {1});
+    const uint32_t c = m.AjouterCours(1, S1a4PlacementAuto, {1});
     k.preparer(m, c);
     TPlacementAuto p(m, nullptr, k.fractionnerFixes, TypeDomaineHebdomadaire::Plage(6, 8),
                      TypeDomaineHebdomadaire::Plage(1, 10), 0);
@@ -154,20 +154,20 @@ TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {
 
   // Every week of the run locked: nothing moves.
   TMondePlacement m(1, 2);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  m.verrouillees = S1a4;
-  PlacerAutomatiquement(m, nullptr, 0, S1a4);
+  const uint32_t c = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  m.verrouillees = S1a4PlacementAuto;
+  PlacerAutomatiquement(m, nullptr, 0, S1a4PlacementAuto);
   EXPECT_EQ(m.Place(c), std::pair(m.NombrePlaces(), E::EnEchec));
 }
 
 TEST(PlacementAuto, AStopAtTheFirstFailureNamesItsCourse) {
   TMondePlacement m(1, 1);
-  const uint32_t x = m.AjouterCours(1, S1a4, {1});
-  const uint32_t y = m.AjouterCours(1, S1a4, {1});
-  const uint32_t z = m.AjouterCours(1, S1a4, {2});
+  const uint32_t x = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t y = m.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t z = m.AjouterCours(1, S1a4PlacementAuto, {2});
   for (uint32_t n : {x, y, z}) m.Cours(n).c.etat = E::APoser;
   TProgressionSansFenetre p;
-  EXPECT_EQ(PlacerAutomatiquement(m, &p, PA_ArretPremierEchec, S1a4), y);
+  EXPECT_EQ(PlacerAutomatiquement(m, &p, PA_ArretPremierEchec, S1a4PlacementAuto), y);
   EXPECT_EQ(m.Place(x), std::pair(0u, E::Pose));
   EXPECT_EQ(m.Place(y).second, E::EnEchec);
   EXPECT_EQ(m.Place(z).second, E::APoser);
@@ -176,10 +176,10 @@ TEST(PlacementAuto, AStopAtTheFirstFailureNamesItsCourse) {
 
   // Without the stop the run goes on, leaving the course in failure.
   TMondePlacement n(1, 1);
-  const uint32_t a = n.AjouterCours(1, S1a4, {1});
-  const uint32_t b = n.AjouterCours(1, S1a4, {1});
-  const uint32_t c = n.AjouterCours(1, S1a4, {2});
-  EXPECT_EQ(PlacerAutomatiquement(n, nullptr, 0, S1a4), 0u);
+  const uint32_t a = n.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t b = n.AjouterCours(1, S1a4PlacementAuto, {1});
+  const uint32_t c = n.AjouterCours(1, S1a4PlacementAuto, {2});
+  EXPECT_EQ(PlacerAutomatiquement(n, nullptr, 0, S1a4PlacementAuto), 0u);
   EXPECT_EQ(n.Place(a).second, E::Pose);
   EXPECT_EQ(n.Place(b).second, E::EnEchec);
   EXPECT_EQ(n.Place(c).second, E::Pose);
@@ -188,13 +188,13 @@ TEST(PlacementAuto, AStopAtTheFirstFailureNamesItsCourse) {
 TEST(PlacementAuto, ACourseWithoutPlaceGoesToTheSolverForTwoPassesAtMost) {
   // Q needs place 0, where P stands; P can go to place 1.
   TMondePlacement m(1, 2);
-  const uint32_t p = m.AjouterCours(1, S1a4, {1});
+  const uint32_t p = m.AjouterCours(1, S1a4PlacementAuto, {1});
   m.Poser(p, 0);
-  const uint32_t q = m.AjouterCours(1, S1a4, {1, 2});
-  m.Indisponible(2, 1, S1a4);
-  const uint32_t r = m.AjouterCours(1, S1a4, {3});
+  const uint32_t q = m.AjouterCours(1, S1a4PlacementAuto, {1, 2});
+  m.Indisponible(2, 1, S1a4PlacementAuto);
+  const uint32_t r = m.AjouterCours(1, S1a4PlacementAuto, {3});
   TProgressionSansFenetre progression;
-  EXPECT_EQ(PlacerAutomatiquement(m, &progression, PA_ResoudreEchecs, S1a4), 0u);
+  EXPECT_EQ(PlacerAutomatiquement(m, &progression, PA_ResoudreEchecs, S1a4PlacementAuto), 0u);
   EXPECT_EQ(m.Place(q), std::pair(0u, E::Pose));
   EXPECT_EQ(m.Place(p), std::pair(1u, E::Pose));
   EXPECT_EQ(m.Place(r).second, E::Pose);
@@ -210,9 +210,9 @@ TEST(PlacementAuto, APartSplitOffByAPlacementIsPlacedInTurn) {
   // placement leaves weeks 3-4 to a new son, which the run must still
   // choose and place.
   TMondePlacement m(1, 2);
-  const uint32_t x = m.AjouterCours(1, S1a4, {1}, TypeFractionnement::SansSuperposition);
+  const uint32_t x = m.AjouterCours(1, S1a4PlacementAuto, {1}, TypeFractionnement::SansSuperposition);
   m.Cours(x).c.domainePotentiel = TypeDomaineHebdomadaire::Plage(1, 2);
-  PlacerAutomatiquement(m, nullptr, 0, S1a4);
+  PlacerAutomatiquement(m, nullptr, 0, S1a4PlacementAuto);
   std::vector<TypeDomaineHebdomadaire> parts;
   for (auto& [n, c] : m.Tous()) {
     if (c.c.EstPere()) continue;
@@ -235,13 +235,13 @@ class TMondeInstable : public TMondePlacement {
 
 TEST(PlacementAuto, TheImprovementNeverTriesAMoveTwice) {
   TMondeInstable m(1, 2);
-  const uint32_t a = m.AjouterCours(1, S1a4, {1});
+  const uint32_t a = m.AjouterCours(1, S1a4PlacementAuto, {1});
   m.Poser(a, 0);
   m.valeurs = {{1, 10}};
   TProgressionSansFenetre progression;
   // Were a move repeated, the run would stop on this poll instead of ending.
   progression.InterrompreAuSondage(1000);
-  TPlacementAuto p(m, &progression, false, DomaineVide, S1a4, 0);
+  TPlacementAuto p(m, &progression, false, DomaineVide, S1a4PlacementAuto, 0);
   p.Placer(p.Candidats());
   EXPECT_LT(progression.Sondages(), 1000u);
   EXPECT_EQ(p.DeplacementsEssayes().size(), 2u);
@@ -321,15 +321,15 @@ TEST(PlacementAuto, TheScreensHearOfTheRunBeforeAndAfterItWhateverHappens) {
   };
   for (const Cas& k : cas) {
     TMondeJournal m(1, 2);
-    const uint32_t c = m.AjouterCours(1, S1a4, {1});
+    const uint32_t c = m.AjouterCours(1, S1a4PlacementAuto, {1});
     m.leverAuPlacement = k.leverAuPlacement;
     TCrochetsJournal crochets(m, k.leverAuTaux);
     const bool avant = DefinirPlacementInteractif(k.interactifAvant);
     TProgressionSansFenetre p;
     if (k.leverAuPlacement || k.leverAuTaux)
-      EXPECT_THROW(PlacerAutomatiquement(m, &p, 0, S1a4), std::runtime_error) << k.nom;
+      EXPECT_THROW(PlacerAutomatiquement(m, &p, 0, S1a4PlacementAuto), std::runtime_error) << k.nom;
     else
-      EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4), 0u) << k.nom;
+      EXPECT_EQ(PlacerAutomatiquement(m, &p, 0, S1a4PlacementAuto), 0u) << k.nom;
     EXPECT_EQ(PlacementInteractif(), k.interactifAvant) << k.nom;
     DefinirPlacementInteractif(avant);
     EXPECT_FALSE(CalculEnCours()) << k.nom;
@@ -353,13 +353,13 @@ TEST(PlacementAuto, TheScreensHearOfTheRunBeforeAndAfterItWhateverHappens) {
 TEST(PlacementAuto, TheResolutionOfFailuresEmptiesTheSelectionInsideTheCalculation) {
   // Q needs place 0, where P stands; P can go to place 1.
   TMondeJournal m(1, 2);
-  const uint32_t p = m.AjouterCours(1, S1a4, {1});
+  const uint32_t p = m.AjouterCours(1, S1a4PlacementAuto, {1});
   m.Poser(p, 0);
-  const uint32_t q = m.AjouterCours(1, S1a4, {1, 2});
-  m.Indisponible(2, 1, S1a4);
+  const uint32_t q = m.AjouterCours(1, S1a4PlacementAuto, {1, 2});
+  m.Indisponible(2, 1, S1a4PlacementAuto);
   TCrochetsJournal crochets(m);
   TProgressionSansFenetre progression;
-  EXPECT_TRUE(ResoudreEchecs(m, &progression, S1a4, 0, 2));
+  EXPECT_TRUE(ResoudreEchecs(m, &progression, S1a4PlacementAuto, 0, 2));
   EXPECT_EQ(m.Place(q), std::pair(0u, E::Pose));
   ASSERT_FALSE(m.journal.empty());
   EXPECT_EQ(m.journal.front(), "selection interactif calcul");

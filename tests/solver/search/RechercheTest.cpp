@@ -11,7 +11,7 @@ namespace {
 
 using banc::TMondeMemoire;
 
-const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+const TypeDomaineHebdomadaire S1a4Recherche = TypeDomaineHebdomadaire::Plage(1, 4);
 
 // What the base holds, to compare before and after.
 std::map<uint32_t, std::tuple<uint32_t, uint8_t, uint64_t, uint32_t>> Etat(const TMondeMemoire& m) {
@@ -25,8 +25,8 @@ struct Deplacement : ::testing::Test {
   TMondeMemoire m{1, 3};
   uint32_t b = 0, c = 0;
   void SetUp() override {
-    c = m.AjouterCours(1, S1a4, {1});
-    b = m.AjouterCours(1, S1a4, {1, 2});
+    c = m.AjouterCours(1, S1a4Recherche, {1});
+    b = m.AjouterCours(1, S1a4Recherche, {1, 2});
     m.Poser(b, 0);
   }
 };
@@ -34,7 +34,7 @@ struct Deplacement : ::testing::Test {
 TEST_F(Deplacement, PlaceAndArrangeMovesTheObstructorAndKeepsTheResult) {
   TProgressionSansFenetre progression;
   uint32_t cours = c;
-  EXPECT_TRUE(RechercherSolutionCours(m, &progression, cours, 0, S1a4));
+  EXPECT_TRUE(RechercherSolutionCours(m, &progression, cours, 0, S1a4Recherche));
   EXPECT_EQ(cours, c);
   EXPECT_EQ(m.Cours(c).c.place, 0u);
   EXPECT_EQ(m.Cours(c).c.etat, TypeEtatCours::Pose);
@@ -47,13 +47,13 @@ TEST_F(Deplacement, PlaceAndArrangeMovesTheObstructorAndKeepsTheResult) {
 
 TEST_F(Deplacement, PlaceAndArrangeThatCannotSucceedLeavesTheBaseAsItWas) {
   // Their teacher is unavailable everywhere else; C stood at place 2 already.
-  m.Indisponible(1, 1, S1a4);
-  m.Indisponible(1, 2, S1a4);
+  m.Indisponible(1, 1, S1a4Recherche);
+  m.Indisponible(1, 2, S1a4Recherche);
   m.Poser(c, 2);
   const auto avant = Etat(m);
   TProgressionSansFenetre progression;
   uint32_t cours = c;
-  EXPECT_FALSE(RechercherSolutionCours(m, &progression, cours, 0, S1a4));
+  EXPECT_FALSE(RechercherSolutionCours(m, &progression, cours, 0, S1a4Recherche));
   EXPECT_EQ(cours, c);
   EXPECT_EQ(Etat(m), avant);
   EXPECT_EQ(m.transactionsOuvertes, 0);
@@ -73,11 +73,11 @@ TEST(RecherchePlace, TheChosenPlaceIsEvaluatedUnderTheOccupationKindsAndTheDepos
       return TMondeMemoire::Evaluer(cours, semaines, restriction, occupation);
     }
   } m(1, 3);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4Recherche, {1});
   m.Poser(b, 0);
   uint32_t cours = c;
-  ASSERT_TRUE(RechercherSolutionCours(m, nullptr, cours, 0, S1a4));
+  ASSERT_TRUE(RechercherSolutionCours(m, nullptr, cours, 0, S1a4Recherche));
   // C at the chosen place, again there once B is deposed, then B anywhere.
   EXPECT_EQ(m.evaluations, (std::vector<std::tuple<uint32_t, uint32_t, bool>>{
                                {c, 0, true}, {c, 0, true}, {b, m.NombrePlaces(), false}}));
@@ -87,7 +87,7 @@ TEST_F(Deplacement, AFatherCourseIsRefusedAtOnce) {
   m.Cours(c).c.parente = TypeParenteCours::CoursPere;
   const auto avant = Etat(m);
   uint32_t cours = c;
-  EXPECT_FALSE(RechercherSolutionCours(m, nullptr, cours, 0, S1a4));
+  EXPECT_FALSE(RechercherSolutionCours(m, nullptr, cours, 0, S1a4Recherche));
   EXPECT_EQ(Etat(m), avant);
   EXPECT_EQ(m.operationsOuvertes, 0);
 }
@@ -98,7 +98,7 @@ TEST_F(Deplacement, AnInterruptionAtTheNthPollStopsAfterTheStepAndRollsEverythin
     TProgressionSansFenetre progression;
     progression.InterrompreAuSondage(n);
     uint32_t cours = c;
-    EXPECT_FALSE(RechercherSolutionCours(m, &progression, cours, 0, S1a4)) << n;
+    EXPECT_FALSE(RechercherSolutionCours(m, &progression, cours, 0, S1a4Recherche)) << n;
     EXPECT_EQ(Etat(m), avant) << n;
     EXPECT_EQ(m.transactionsOuvertes, 0) << n;
     EXPECT_LE(progression.Sondages(), n + 1) << n;  // no step after the stop
@@ -106,7 +106,7 @@ TEST_F(Deplacement, AnInterruptionAtTheNthPollStopsAfterTheStepAndRollsEverythin
   // A deadline already past stops it too.
   TProgressionSansFenetre echue(std::chrono::milliseconds(0));
   uint32_t cours = c;
-  EXPECT_FALSE(RechercherSolutionCours(m, &echue, cours, 0, S1a4));
+  EXPECT_FALSE(RechercherSolutionCours(m, &echue, cours, 0, S1a4Recherche));
   EXPECT_EQ(Etat(m), avant);
 }
 
@@ -154,13 +154,13 @@ TEST(RecherchePlace, ObstructorsThatMayNotBeDeposedLeaveThePlaceUntried) {
   };
   for (const Cas& k : cas) {
     TMondeMemoire m(1, 2);
-    const uint32_t c = m.AjouterCours(1, S1a4, {1, 3});
-    const uint32_t g = m.AjouterCours(1, S1a4, {1, 2});
+    const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1, 3});
+    const uint32_t g = m.AjouterCours(1, S1a4Recherche, {1, 2});
     m.Poser(g, 0, k.etatGenant);
-    m.Indisponible(3, 1, S1a4);  // C cannot go at place 1
+    m.Indisponible(3, 1, S1a4Recherche);  // C cannot go at place 1
     m.verrouillees = k.verrouillees;
     const auto avant = Etat(m);
-    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4);
+    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
     TypeListeCoursATraiter liste;
     AjouterCoursATraiter(m, liste, c, false);
     EXPECT_EQ(r.Lancer(3, liste, false, m.NombrePlaces()), k.reussi) << k.nom;
@@ -177,7 +177,7 @@ TEST(RecherchePlace, ObstructorsThatMayNotBeDeposedLeaveThePlaceUntried) {
 TEST(RecherchePlace, EmptyListSucceedsAndWeeksOutsideTheCalculationFailWithoutTransaction) {
   TMondeMemoire m(1, 2);
   const uint32_t c = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});
-  TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4);
+  TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
   EXPECT_TRUE(r.Lancer(2, {}, false, m.NombrePlaces()));
   struct Compteur : TMondeMemoire {
     using TMondeMemoire::TMondeMemoire;
@@ -188,7 +188,7 @@ TEST(RecherchePlace, EmptyListSucceedsAndWeeksOutsideTheCalculationFailWithoutTr
     }
   } compte(1, 2);
   const uint32_t d = compte.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});
-  TRecherchePlace r2(compte, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4);
+  TRecherchePlace r2(compte, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
   TypeListeCoursATraiter liste;
   AjouterCoursATraiter(compte, liste, d, false);
   EXPECT_FALSE(r2.Lancer(2, liste, false, compte.NombrePlaces()));
@@ -202,11 +202,11 @@ TEST(RecherchePlace, TracesOnlyUnderTheOptionIndentedByLevel) {
   const bool option = OptionsLibrairies.TraceActif;
   const auto lancer = [] {
     TMondeMemoire m(1, 2);
-    const uint32_t c = m.AjouterCours(1, S1a4, {1});
-    const uint32_t g = m.AjouterCours(1, S1a4, {1});
+    const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1});
+    const uint32_t g = m.AjouterCours(1, S1a4Recherche, {1});
     m.Poser(g, 0);
-    m.Indisponible(1, 1, S1a4);
-    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4);
+    m.Indisponible(1, 1, S1a4Recherche);
+    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
     TypeListeCoursATraiter liste;
     AjouterCoursATraiter(m, liste, c, false);
     r.Lancer(3, liste, false, m.NombrePlaces());

@@ -8,7 +8,7 @@ namespace {
 
 using banc::TMondeMemoire;
 
-const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
+const TypeDomaineHebdomadaire S1a4Synthese = TypeDomaineHebdomadaire::Plage(1, 4);
 const TypeSymptomes Occupation = Symptome(DOccupe);
 
 struct Synthese {
@@ -34,9 +34,9 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   // One day of six places; teacher 1. Places 0 and 1 are held by one course
   // each on all weeks; place 2 by two courses on weeks 1-2 and 3-4.
   TMondeMemoire m(1, 6);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1});
-  const uint32_t a = m.AjouterCours(1, S1a4, {1});
-  const uint32_t b = m.AjouterCours(1, S1a4, {1});
+  const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t a = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4Synthese, {1});
   const uint32_t d1 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
   const uint32_t d2 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(3, 4), {1});
   m.Poser(a, 0);
@@ -52,16 +52,16 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   const TypeSynthesePlace& e = s.listes[1].entrees[2];
   EXPECT_EQ(e.genants.nombre, 2);
   EXPECT_TRUE(e.semainesIrremediables.EstVide());
-  EXPECT_EQ(e.semainesGenees, S1a4);
+  EXPECT_EQ(e.semainesGenees, S1a4Synthese);
   EXPECT_EQ(SemainesLibres(e), DomaineVide);
   for (const auto& f : s.listes[0].entrees) EXPECT_EQ(f.genants.nombre, 0);
 }
 
 TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
   TMondeMemoire m(2, 3);
-  const uint32_t libre = m.AjouterCours(1, S1a4, {1});
-  const uint32_t bloque = m.AjouterCours(1, S1a4, {2});
-  for (uint32_t p = 0; p < 6; ++p) m.Indisponible(2, p, S1a4);
+  const uint32_t libre = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t bloque = m.AjouterCours(1, S1a4Synthese, {2});
+  for (uint32_t p = 0; p < 6; ++p) m.Indisponible(2, p, S1a4Synthese);
   Synthese s = Synthetiser(m, libre);
   EXPECT_EQ(s.listes[0].nombre, 6);
   EXPECT_EQ(s.listes[1].nombre, 0);
@@ -72,7 +72,7 @@ TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
 
 TEST(Synthese, ObstructorsAllExcludedMakeTheirWeeksIrremediable) {
   TMondeMemoire m(1, 1);
-  const uint32_t c = m.AjouterCours(1, S1a4, {1}, TypeFractionnement::SansSuperposition);
+  const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1}, TypeFractionnement::SansSuperposition);
   const uint32_t g = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
   m.Poser(g, 0);
   TEnsembleCardinal exclus;
@@ -92,10 +92,10 @@ struct Diagnostic : ::testing::Test {
 };
 
 TEST_F(Diagnostic, ARecordWithOneExcludedCourseListsTheOtherAndKeepsItsWeeks) {
-  TDiagnosticResoluteur d(S1a4, false, exclus, Occupation);
-  const int32_t i = d.AjouterDiagnostic(0, DOccupe, S1a4);
-  d.AjouterGenant(i, 9, 1, S1a4);
-  d.AjouterGenant(i, 5, 1, S1a4);
+  TDiagnosticResoluteur d(S1a4Synthese, false, exclus, Occupation);
+  const int32_t i = d.AjouterDiagnostic(0, DOccupe, S1a4Synthese);
+  d.AjouterGenant(i, 9, 1, S1a4Synthese);
+  d.AjouterGenant(i, 5, 1, S1a4Synthese);
   d.AjouterGenant(d.AjouterDiagnostic(0, DOccupe, TypeDomaineHebdomadaire::Plage(1, 1)), 5, 1,
                   TypeDomaineHebdomadaire::Plage(1, 1));
   EXPECT_TRUE(d.EstLiberable());
@@ -103,7 +103,7 @@ TEST_F(Diagnostic, ARecordWithOneExcludedCourseListsTheOtherAndKeepsItsWeeks) {
   d.Genants(g);
   ASSERT_EQ(g.nombre, 1);  // course 5 once, its weeks united
   EXPECT_EQ(g.elements[0].numero, 5u);
-  EXPECT_EQ(g.elements[0].domaine, S1a4);
+  EXPECT_EQ(g.elements[0].domaine, S1a4Synthese);
   TypeDomaineHebdomadaire irremediables;
   d.SemainesIrremediables(irremediables);
   EXPECT_TRUE(irremediables.EstVide());
@@ -119,20 +119,20 @@ TEST_F(Diagnostic, WhoIsAPlaceToFree) {
   };
   const Cas cas[] = {
       {"non-splittable, occupied on some weeks only", false, DOccupe, TypeDomaineHebdomadaire::Plage(1, 2), false},
-      {"non-splittable, occupied on every week", false, DOccupe, S1a4, true},
+      {"non-splittable, occupied on every week", false, DOccupe, S1a4Synthese, true},
       {"non-splittable, unavailable on one week", false, DIndispoRessource, TypeDomaineHebdomadaire::Plage(2, 2), false},
       {"splittable, unavailable on some weeks", true, DIndispoRessource, TypeDomaineHebdomadaire::Plage(1, 3), true},
-      {"splittable, unavailable on every week", true, DIndispoRessource, S1a4, false},
-      {"a wish blocks nothing", false, DVoeuCours, S1a4, false},
+      {"splittable, unavailable on every week", true, DIndispoRessource, S1a4Synthese, false},
+      {"a wish blocks nothing", false, DVoeuCours, S1a4Synthese, false},
   };
   for (const Cas& k : cas) {
-    TDiagnosticResoluteur d(S1a4, k.fractionnable, exclus, Occupation);
+    TDiagnosticResoluteur d(S1a4Synthese, k.fractionnable, exclus, Occupation);
     d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
     EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
   }
   // An irremediable record empties the remaining weeks: the evaluation stops.
-  TDiagnosticResoluteur d(S1a4, true, exclus, Occupation);
-  d.AjouterDiagnostic(0, DIndispoCours, S1a4);
+  TDiagnosticResoluteur d(S1a4Synthese, true, exclus, Occupation);
+  d.AjouterDiagnostic(0, DIndispoCours, S1a4Synthese);
   EXPECT_TRUE(d.Arreter());
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-D S(std::initializer_list<int> s) {
+D Sa(std::initializer_list<int> s) {
   D d;
   for (int n : s) d.Inclure(n);
   return d;
@@ -74,7 +74,7 @@ struct Scene {
     };
     p.Consequences = [this](uint32_t, const TypeParametresModificationDomaines&) { return consequences; };
     p.EtatsVerrouilles = [this](bool) { return etatsVerrouilles; };
-    p.SemainesTravail = [] { return S({1, 2, 3, 4}); };
+    p.SemainesTravail = [] { return Sa({1, 2, 3, 4}); };
     p.SemainesVerrouillees = [this] { return verrouillees; };
     p.NombrePlaces = [] { return 100u; };
     p.RessourceSelectionnee = [this](TypeRessourceFicheSaisie& r) {
@@ -185,11 +185,11 @@ TEST_F(SaisieDomaines, ModesAndCourseStatesDecideWhatReachesTheService) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     scene = Scene{};
-    scene.Cours(7, c.etat, S({1, 2}), S({1, 2, 3, 4}));
+    scene.Cours(7, c.etat, Sa({1, 2}), Sa({1, 2, 3, 4}));
     scene.cours[7].protege = c.protege;
     scene.etatsVerrouilles = c.verrouilles;
     scene.Installer();
-    TypeEtatEditeurDomaine e = Editeur(S({1, 2, 3}));
+    TypeEtatEditeurDomaine e = Editeur(Sa({1, 2, 3}));
     e.editionValeur = c.valeur;
     e.valeur = c.nouvelleValeur;
     int32_t genre = c.genre;
@@ -208,27 +208,27 @@ TEST_F(SaisieDomaines, ModesAndCourseStatesDecideWhatReachesTheService) {
 
 TEST_F(SaisieDomaines, WeeksToAddLeaveOutCommonWeeksAndAPeriodReplacesAll) {
   TypeSemainesFicheSaisie fiche;
-  fiche.unionCours = S({1, 2, 3, 4});
-  fiche.differencesCours = S({3, 4});  // weeks 1 and 2 are in every course
+  fiche.unionCours = Sa({1, 2, 3, 4});
+  fiche.differencesCours = Sa({3, 4});  // weeks 1 and 2 are in every course
   TypeParametresModificationDomaines p;
-  TypeEtatEditeurDomaine e = Editeur(S({1, 2, 3, 5}), S({1, 2, 3, 4, 5, 6}));
-  e.secondaires = S({3});
-  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, S({9}));
-  EXPECT_EQ(p.ADCAAjouter, S({5}));  // 3 is secondary, 1 and 2 already everywhere
-  EXPECT_EQ(p.ADCAEnlever, S({4}));  // 6 belongs to no course
-  EXPECT_EQ(p.APeriodeAffichage, S({9}));
+  TypeEtatEditeurDomaine e = Editeur(Sa({1, 2, 3, 5}), Sa({1, 2, 3, 4, 5, 6}));
+  e.secondaires = Sa({3});
+  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, Sa({9}));
+  EXPECT_EQ(p.ADCAAjouter, Sa({5}));  // 3 is secondary, 1 and 2 already everywhere
+  EXPECT_EQ(p.ADCAEnlever, Sa({4}));  // 6 belongs to no course
+  EXPECT_EQ(p.APeriodeAffichage, Sa({9}));
   EXPECT_FALSE(p.ADAffecteViaPeriode);
 
   e.viaPeriode = true;
-  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, S({9}));
-  EXPECT_EQ(p.ADCAAjouter, S({1, 2, 5}));
-  EXPECT_EQ(p.ADCAEnlever.Semaines(), DomainePlein.Semaines() & ~S({1, 2, 5}).Semaines());
+  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, Sa({9}));
+  EXPECT_EQ(p.ADCAAjouter, Sa({1, 2, 5}));
+  EXPECT_EQ(p.ADCAEnlever.Semaines(), DomainePlein.Semaines() & ~Sa({1, 2, 5}).Semaines());
   EXPECT_TRUE(p.ADAffecteViaPeriode);
 
-  fiche.unionPotentiel = S({1, 7});
-  RemplirDemandeDepuisEditeur(p, GenreEditeurPotentiel, false, Editeur(S({2}), S({1, 2})), fiche, S({9}));
-  EXPECT_EQ(p.ADPAAjouter, S({2}));
-  EXPECT_EQ(p.ADPAEnlever, S({1}));  // 7 is not editable
+  fiche.unionPotentiel = Sa({1, 7});
+  RemplirDemandeDepuisEditeur(p, GenreEditeurPotentiel, false, Editeur(Sa({2}), Sa({1, 2})), fiche, Sa({9}));
+  EXPECT_EQ(p.ADPAAjouter, Sa({2}));
+  EXPECT_EQ(p.ADPAEnlever, Sa({1}));  // 7 is not editable
   EXPECT_EQ(p.APeriodeAffichage, DomainePlein);
   EXPECT_TRUE(p.ADCAAjouter.EstVide());
 }
@@ -259,36 +259,36 @@ TEST_F(SaisieDomaines, ConfirmationTextFollowsTheConsequenceFlags) {
 }
 
 TEST_F(SaisieDomaines, WithoutTheRightNothingIsSent) {
-  scene.Cours(7, EtatAPoser, S({1}), S({1, 2}));
+  scene.Cours(7, EtatAPoser, Sa({1}), Sa({1, 2}));
   scene.droit = false;
   scene.Installer();
   int32_t genre = GenreEditeurCours;
-  EXPECT_TRUE(AppliquerModificationDomaine(false, genre, Editeur(S({1, 2})), false, Editeur(S({1, 2}))));
+  EXPECT_TRUE(AppliquerModificationDomaine(false, genre, Editeur(Sa({1, 2})), false, Editeur(Sa({1, 2}))));
   ASSERT_EQ(scene.informations.size(), 1u);
   EXPECT_EQ(scene.informations[0].rfind("Modification impossible|", 0), 0u);
   EXPECT_TRUE(scene.envoyes.empty());
 }
 
 TEST_F(SaisieDomaines, OneProblemCourseOpensThePeriodDialogAndItsAnswerRebuildsTheRequest) {
-  scene.Cours(7, EtatPose, S({1, 2}), S({1, 2, 3}));
+  scene.Cours(7, EtatPose, Sa({1, 2}), Sa({1, 2, 3}));
   scene.evaluation[7] = ModificationIncoherente;
   scene.Installer();
   PortSaisieDomaines().Diagnostic = [](uint32_t) {
     TypeDiagnosticPeriode d;
-    d.occupees = S({3});
+    d.occupees = Sa({3});
     return d;
   };
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = S({2, 3}); };
-  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, S({1, 2, 3, 4}));
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = Sa({2, 3}); };
+  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, Sa({1, 2, 3, 4}));
   int32_t genre = GenreEditeurCours;
   EXPECT_TRUE(AppliquerModificationDomaine(false, genre, e, false, e));
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 3);
   EXPECT_TRUE(scene.dialogues[0].diagnostic);
-  EXPECT_EQ(scene.dialogues[0].croix, S({3}));
+  EXPECT_EQ(scene.dialogues[0].croix, Sa({3}));
   ASSERT_EQ(scene.demandes.size(), 1u);
-  EXPECT_EQ(scene.demandes[0].ADCAAjouter, S({3}));
-  EXPECT_EQ(scene.demandes[0].ADCAEnlever, S({1}));
+  EXPECT_EQ(scene.demandes[0].ADCAAjouter, Sa({3}));
+  EXPECT_EQ(scene.demandes[0].ADCAEnlever, Sa({1}));
   EXPECT_EQ(scene.demandes[0].ANouvNbSeances, 0);
 }
 
@@ -300,15 +300,15 @@ TEST_F(SaisieDomaines, DialogEndingsCancelRemoveOrLeaveEverything) {
     size_t envoyes, supprimes, cumulables;
   };
   const Cas cas[] = {
-      {"cancelled", false, false, false, S({2}), 0, 0, 0},
-      {"same weeks, nothing ticked", true, false, false, S({1, 2}), 0, 0, 0},
-      {"same weeks made cumulable", true, false, true, S({1, 2}), 1, 0, 1},
+      {"cancelled", false, false, false, Sa({2}), 0, 0, 0},
+      {"same weeks, nothing ticked", true, false, false, Sa({1, 2}), 0, 0, 0},
+      {"same weeks made cumulable", true, false, true, Sa({1, 2}), 1, 0, 1},
       {"emptied and removed", true, true, false, DomaineVide, 0, 1, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     scene = Scene{};
-    scene.Cours(7, EtatAPoser, S({1, 2}), S({1, 2, 3}));
+    scene.Cours(7, EtatAPoser, Sa({1, 2}), Sa({1, 2, 3}));
     scene.evaluation[7] = ModificationIncoherente;
     scene.reponseDialogue = c.ok;
     scene.dialogue = [&c](TypeSaisiePeriode& s) {
@@ -332,8 +332,8 @@ TEST_F(SaisieDomaines, DialogEndingsCancelRemoveOrLeaveEverything) {
 TEST_F(SaisieDomaines, ProblemsAmongSeveralCoursesChangeNothingAndMayBeExtracted) {
   for (bool coche : {false, true}) {
     scene = Scene{};
-    scene.Cours(7, EtatAPoser, S({1}), S({1}));
-    scene.Cours(8, EtatAPoser, S({1}), S({1}));
+    scene.Cours(7, EtatAPoser, Sa({1}), Sa({1}));
+    scene.Cours(8, EtatAPoser, Sa({1}), Sa({1}));
     scene.evaluation[8] = ModificationIncoherente;
     scene.coche = coche;
     scene.Installer();
@@ -348,40 +348,40 @@ TEST_F(SaisieDomaines, ProblemsAmongSeveralCoursesChangeNothingAndMayBeExtracted
 }
 
 TEST_F(SaisieDomaines, OneResourcesWeeksSkipLockedWeeksAndProtectedCourses) {
-  scene.Cours(7, EtatAPoser, S({1, 2, 3, 4}), S({1, 2, 3, 4}));
-  scene.Cours(8, EtatAPoser, S({1, 2, 3, 4}), S({1, 2, 3, 4}));
+  scene.Cours(7, EtatAPoser, Sa({1, 2, 3, 4}), Sa({1, 2, 3, 4}));
+  scene.Cours(8, EtatAPoser, Sa({1, 2, 3, 4}), Sa({1, 2, 3, 4}));
   scene.cours[8].protege = true;
   scene.ressource.ressource = 30;
-  scene.ressource.unionSemaines = S({1, 2, 3});
-  scene.ressource.differencesSemaines = S({3});
-  scene.verrouillees = S({4});
+  scene.ressource.unionSemaines = Sa({1, 2, 3});
+  scene.ressource.differencesSemaines = Sa({3});
+  scene.verrouillees = Sa({4});
   scene.Installer();
   int32_t genre = GenreEditeurRessource;
-  const TypeEtatEditeurDomaine e = Editeur(S({1, 4}), S({1, 2, 3, 4}));
+  const TypeEtatEditeurDomaine e = Editeur(Sa({1, 4}), Sa({1, 2, 3, 4}));
   EXPECT_TRUE(AppliquerModificationDomaine(false, genre, e, true, e));
   ASSERT_EQ(scene.demandesRessource.size(), 1u);
   EXPECT_TRUE(scene.demandesRessource[0].aAjouter.EstVide());      // 4 is locked, 1 everywhere already
-  EXPECT_EQ(scene.demandesRessource[0].aEnlever, S({2, 3}));
+  EXPECT_EQ(scene.demandesRessource[0].aEnlever, Sa({2, 3}));
   EXPECT_EQ(scene.envoyes[0], std::vector<uint32_t>{7});
 }
 
 TEST_F(SaisieDomaines, EmptyResourceWeeksOnOneCourseAskThePeriodInModeFour) {
-  scene.Cours(7, EtatPose, S({1, 2}), S({1, 2}));
+  scene.Cours(7, EtatPose, Sa({1, 2}), Sa({1, 2}));
   scene.ressource.ressource = 30;
   scene.ressource.libelle = "Salle 12";
-  scene.ressource.unionSemaines = S({1, 2});
+  scene.ressource.unionSemaines = Sa({1, 2});
   scene.ressource.retirable = false;
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = S({2}); };
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = Sa({2}); };
   scene.Installer();
   int32_t genre = GenreEditeurRessource;
-  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, S({1, 2}));
+  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, Sa({1, 2}));
   AppliquerModificationDomaine(false, genre, e, true, e);
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 4);
   EXPECT_TRUE(scene.dialogues[0].masquerEnlever);
   EXPECT_FALSE(scene.dialogues[0].stockerNombre);
   ASSERT_EQ(scene.demandesRessource.size(), 1u);
-  EXPECT_EQ(scene.demandesRessource[0].aEnlever, S({1}));
+  EXPECT_EQ(scene.demandesRessource[0].aEnlever, Sa({1}));
 }
 
 TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
@@ -391,18 +391,18 @@ TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
   scene.Installer();
   EtatBarreDomaines().numeros = NumeroterEditeursDomaine(true);
   // Working weeks unchanged: forgotten.
-  DebutModificationDomaine(1, Editeur(S({1, 2})), true);
+  DebutModificationDomaine(1, Editeur(Sa({1, 2})), true);
   EXPECT_EQ(EtatBarreDomaines().genre, GenreEditeurTravail);
-  FinModificationDomaine(Editeur(S({1, 2})), true, {});
+  FinModificationDomaine(Editeur(Sa({1, 2})), true, {});
   EXPECT_TRUE(scene.semainesTravail.empty());
   EXPECT_EQ(EtatBarreDomaines().genre, 0);
   // Changed: applied.
-  DebutModificationDomaine(1, Editeur(S({1, 2})), true);
-  FinModificationDomaine(Editeur(S({3})), true, {});
+  DebutModificationDomaine(1, Editeur(Sa({1, 2})), true);
+  FinModificationDomaine(Editeur(Sa({3})), true, {});
   ASSERT_EQ(scene.semainesTravail.size(), 1u);
-  EXPECT_EQ(scene.semainesTravail[0], S({3}));
+  EXPECT_EQ(scene.semainesTravail[0], Sa({3}));
   // A value typed out of bounds: the post-modification does nothing.
-  TypeEtatEditeurDomaine v = Editeur(S({1}));
+  TypeEtatEditeurDomaine v = Editeur(Sa({1}));
   v.editionValeur = true;
   v.valeur = 3;
   DebutModificationDomaine(2, v, false);
@@ -415,17 +415,17 @@ TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
 }
 
 TEST_F(SaisieDomaines, TheMenuAsksThePeriodOfTheSheetsCourses) {
-  scene.Cours(7, EtatAPoser, S({1, 2}), S({1, 2, 3}));
-  scene.semainesFiche.unionCours = S({1, 2});
-  scene.verrouillees = S({9});
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = S({1, 2, 3}); };
+  scene.Cours(7, EtatAPoser, Sa({1, 2}), Sa({1, 2, 3}));
+  scene.semainesFiche.unionCours = Sa({1, 2});
+  scene.verrouillees = Sa({9});
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = Sa({1, 2, 3}); };
   scene.Installer();
   EXPECT_TRUE(SaisirPeriodeCoursFiche());
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 3);
   EXPECT_FALSE(scene.dialogues[0].source.editables.Contient(9));
   ASSERT_EQ(scene.demandes.size(), 1u);
-  EXPECT_EQ(scene.demandes[0].ADCAAjouter, S({3}));
+  EXPECT_EQ(scene.demandes[0].ADCAAjouter, Sa({3}));
   EXPECT_TRUE(scene.demandes[0].ADCAEnlever.EstVide());
 
   scene = Scene{};
@@ -450,18 +450,18 @@ TEST_F(SaisieDomaines, DialogByModeAndWhatItsButtonsAllow) {
   TypeSaisiePeriode s;
   s.mode = 3;
   s.cours.numero = 7;
-  s.cours.semainesCours = S({1, 2});
-  s.semaines = S({1, 2, 5});
-  s.source = Editeur(S({1, 2}));
+  s.cours.semainesCours = Sa({1, 2});
+  s.semaines = Sa({1, 2, 5});
+  s.source = Editeur(Sa({1, 2}));
   s.diagnostic = true;
-  s.croix = S({5});
-  s.croixSouples = S({2});
+  s.croix = Sa({5});
+  s.croixSouples = Sa({2});
   TFicheSaisieDomaine fiche;
   fiche.InitialiserSaisieDomaine(s);
   fiche.VerifierValidationPossible();
   EXPECT_EQ(fiche.DomaineEnSaisie()->NombreDomaines(), 2);
   EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(1)->Valeur(), 3);
-  EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(2)->DomaineCroix(), S({5}));
+  EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(2)->DomaineCroix(), Sa({5}));
   EXPECT_TRUE(fiche.BoutonValider()->isEnabled());
   EXPECT_FALSE(fiche.BtnEnlever()->isEnabled());
   EXPECT_NE(fiche.LabelMessage()->text().toStdString().find(EcrSaisieDomaineInfo34.Texte()), std::string::npos);
@@ -490,8 +490,8 @@ TEST_F(SaisieDomaines, DialogByModeAndWhatItsButtonsAllow) {
   r.mode = 4;
   r.libelleRessource = "Salle 12";
   r.masquerEnlever = true;
-  r.semaines = S({3});
-  r.source = Editeur(S({3}));
+  r.semaines = Sa({3});
+  r.source = Editeur(Sa({3}));
   TFicheSaisieDomaine ressource;
   ressource.InitialiserSaisieDomaine(r);
   ressource.VerifierValidationPossible();
@@ -516,8 +516,8 @@ TEST_F(SaisieDomaines, PlacedCourseSessionBoundsInModeTwo) {
     s.cours.place = true;
     s.cours.nombreSeances = 4;
     s.nombreSeances = c.donne;
-    s.semaines = S({1, 2, 3, 4});
-    s.source = Editeur(S({1, 2, 3, 4}));
+    s.semaines = Sa({1, 2, 3, 4});
+    s.source = Editeur(Sa({1, 2, 3, 4}));
     s.source.minimum = 1;
     s.source.maximum = 9;
     TFicheSaisieDomaine fiche;

@@ -56,7 +56,7 @@ struct Fixture {
   }
 };
 
-int PixelsRouges(const QImage& image) {
+int PixelsRougesImprimable(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) {
@@ -127,11 +127,11 @@ TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
   ASSERT_GE(couleur.size(), 2u);  // forty rows do not hold on one landscape page
   const QImage premiere = QImage::fromData(couleur[0], "PNG");
   premiere.save("/tmp/occupation-moteur-apercu.png");
-  EXPECT_GT(PixelsRouges(premiere), 0);
+  EXPECT_GT(PixelsRougesImprimable(premiere), 0);
   ecran.NoirEtBlanc()->setChecked(true);
   const std::vector<QByteArray> gris = ecran.PagesApercu();
   EXPECT_EQ(gris.size(), couleur.size());
-  EXPECT_EQ(PixelsRouges(QImage::fromData(gris[0], "PNG")), 0);
+  EXPECT_EQ(PixelsRougesImprimable(QImage::fromData(gris[0], "PNG")), 0);
 }
 
 TEST(ImprimableTauxOccupation, FichierPDF) {

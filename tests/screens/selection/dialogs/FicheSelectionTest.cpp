@@ -23,7 +23,7 @@
 namespace vt {
 namespace {
 
-void Capturer(QWidget& w, const char* nom) {
+void CapturerFiche(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("VT_CAPTURES");
   w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
 }
@@ -133,7 +133,7 @@ TEST_F(FicheSelectionTest, MatieresCommeUnNouvelUtilisateur) {
     EXPECT_EQ(l->Numero, 4u);
     d.ListeSelection()->CliquerLigne(d.ListeSelection()->LigneSelectionnee(1));
     EXPECT_TRUE(d.BoutonValider()->isEnabled());
-    Capturer(d, "selection-matieres.png");
+    CapturerFiche(d, "selection-matieres.png");
     choisie = l->Numero;
     Valider(d);
   });
@@ -239,7 +239,7 @@ TEST_F(FicheSelectionTest, SallesDUneFicheDeCoursEtBoiteDesFamilles) {
     QTest::mouseClick(d.RbAuMoinsUne(), Qt::LeftButton);
     EXPECT_FALSE(ToutesLesRubriques());
     EXPECT_EQ(numeros(d), (std::vector<uint32_t>{101, 104}));
-    Capturer(d, "selection-salles-fiche.png");
+    CapturerFiche(d, "selection-salles-fiche.png");
     d.BoutonAnnuler()->click();
   });
   EXPECT_EQ(f.AfficherSelection(QRect(100, 100, 80, 20), f.Lignes().NombreLignesVisibles(), {}, {}, false, false), 2);
@@ -327,7 +327,7 @@ TEST_F(FicheSelectionTest, MenusOccupation) {
     TKvdStringList* l = f.ListeSelection()->Liste();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 0).center());
     ouvertSurLeTitre = qobject_cast<TQLPopupMenu*>(QApplication::activePopupWidget()) != nullptr;
-    Capturer(f, "selection-menu-occupation.png");
+    CapturerFiche(f, "selection-menu-occupation.png");
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 1).center());
     ouvertSurUneLigne = QApplication::activePopupWidget() != nullptr;
@@ -376,7 +376,7 @@ TEST_F(FicheSelectionTest, TypologiesEtCategories) {
     int32_t lignes = -1;
     Pendant([&](TFicheSelection& f) {
       lignes = f.Lignes().NombreLignesVisibles();
-      if (std::string(c.nom) == "toutes") Capturer(f, "selection-typologies.png");
+      if (std::string(c.nom) == "toutes") CapturerFiche(f, "selection-typologies.png");
       f.ListeSelection()->CliquerLigne(2);
       Valider(f);
     });
@@ -415,7 +415,7 @@ TEST_F(FicheSelectionTest, SelecteursToutPrets) {
     Pendant([&](TFicheSelection& d) {
       nombre = d.ListeSelection()->Liste()->RowCount() - d.ListeSelection()->Liste()->FixedRows();
       d.ListeSelection()->CliquerLigne(uint32_t(c.choix + 1));
-      if (std::string(c.nom) == "periode") Capturer(d, "selection-periode.png");
+      if (std::string(c.nom) == "periode") CapturerFiche(d, "selection-periode.png");
       Valider(d);
     });
     int32_t ligne = -1;
@@ -469,7 +469,7 @@ TEST_F(FicheSelectionTest, TDSousLeurPartitionAuClic) {
     EXPECT_EQ(d.Lignes().NombreLignesVisibles(), 4);
     liste->CliquerLigne(4);
     EXPECT_TRUE(d.BoutonValider()->isEnabled());
-    Capturer(d, "selection-td-partitions.png");
+    CapturerFiche(d, "selection-td-partitions.png");
     d.BoutonValider()->click();
   });
   EXPECT_EQ(f.AfficherSelection(QRect(100, 100, 80, 20), 1, {}, {}, false, false), 1);

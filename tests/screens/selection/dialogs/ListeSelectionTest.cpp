@@ -15,7 +15,7 @@
 namespace vt {
 namespace {
 
-void Capturer(QWidget& w, const char* nom) {
+void CapturerListe(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("VT_CAPTURES");
   w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
 }
@@ -75,7 +75,7 @@ TEST_F(ListeSelection, ElevesCommeUnNouvelUtilisateur) {
     EXPECT_EQ(f.LireSelection(), std::vector<uint32_t>{11});
     EXPECT_EQ(f.ListeSelection()->LigneSelectionnee(1), 3u);
     f.ListeSelection()->AjouterSelection(1);
-    Capturer(f, "liste-selection-eleves.png");
+    CapturerListe(f, "liste-selection-eleves.png");
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_TRUE(f.BtnValider()->hasFocus());
     f.BtnValider()->click();

@@ -18,7 +18,7 @@ namespace vt {
 namespace {
 
 // Captures go where VT_CAPTURES says, else to the temporary folder.
-void Capturer(QWidget& w, const char* nom) {
+void CapturerDialogue(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("VT_CAPTURES");
   w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
 }
@@ -66,7 +66,7 @@ TEST_F(DialoguesUtilisateur, ConnexionAuClavier) {
               QTest::keyClicks(dlg.EditLogin(), "abc");
               QTest::keyClick(dlg.EditLogin(), Qt::Key_Return);
               QTest::keyClicks(dlg.EditMotDePasse(), "faux");
-              Capturer(dlg, "vt-connexion.png");
+              CapturerDialogue(dlg, "vt-connexion.png");
               QTest::mouseClick(dlg.OKBtn(), Qt::LeftButton);
             },
             [&](TPasswordDlgSkinee& dlg) {
@@ -170,7 +170,7 @@ TEST_F(DialoguesUtilisateur, ChangementDeSonMotDePasse) {
   QTest::keyClicks(e.PNewPassword(), "Neuf");
   QTest::keyClicks(e.PConfirmation(), "Neuf");
   ASSERT_TRUE(e.BValider()->isEnabled());
-  Capturer(e, "vt-mot-de-passe.png");
+  CapturerDialogue(e, "vt-mot-de-passe.png");
   e.BValider()->click();
   EXPECT_EQ(e.result(), QDialog::Accepted);
   int32_t code = 0;

@@ -10,11 +10,11 @@ namespace {
 
 // A work group "PRINCIPAL" with tabs A (displays LISTE, GRILLE) and B
 // (LISTE), every event written to a journal.
-struct Groupe {
+struct GroupeObjets {
   TGroupeDeTravail groupe{"PRINCIPAL"};
   std::vector<std::string> journal;
 
-  Groupe() {
+  GroupeObjets() {
     for (const char* o : {"A", "B"}) {
       TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), o);
       Suivre(*onglet);
@@ -87,7 +87,7 @@ TEST(ObjetsAffichage, IndicesVisiblesEtAutreAccessible) {
 }
 
 TEST(ObjetsAffichage, OrdreDesEvenementsDActivation) {
-  Groupe g;
+  GroupeObjets g;
   // A tab is asked before its current display; once accepted the old subtree
   // is told from the top down, then the tab and its display become current.
   EXPECT_TRUE(g.Onglet("B")->Activer(false, 1));
@@ -108,7 +108,7 @@ TEST(ObjetsAffichage, OrdreDesEvenementsDActivation) {
 }
 
 TEST(ObjetsAffichage, UnRefusNeChangeEtNeDeclencheRien) {
-  Groupe g;
+  GroupeObjets g;
   g.Onglet("A")->SurAvantActivation = [&](TObjetAffichage&, int32_t, bool& accepter) {
     g.journal.push_back("?A");
     accepter = false;
@@ -120,7 +120,7 @@ TEST(ObjetsAffichage, UnRefusNeChangeEtNeDeclencheRien) {
 }
 
 TEST(ObjetsAffichage, ActualiserRemplaceUnCourantDevenuInutilisable) {
-  Groupe g;
+  GroupeObjets g;
   bool voir = false;
   g.Onglet("A")->SurActualiser = [&](int32_t, TObjetAffichage& o, bool& modifie) {
     modifie = o.Visible != voir;
