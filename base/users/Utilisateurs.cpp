@@ -994,7 +994,7 @@ std::string NomFichierUtilisateursParDefaut() {
   } else {
     return {};
   }
-  return dossier + "/" + NomEditeur + "/" + NomProgramme + "/Veltaro2009.Profils";
+  return dossier + "/" + NomEditeur + "/" + NomDossierProgramme + "/Veltaro2009.Profils";
 }
 
 void DefinirNomFichierUtilisateurs(std::string nom) { E().nomFichier = std::move(nom); }

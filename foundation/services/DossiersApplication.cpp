@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex verrou;
+std::mutex verrouDossiers;
 TFournisseurDossier donneesInstalle;
 TFournisseurDossier temporaireInstalle;
 
@@ -23,7 +23,7 @@ std::string Variable(const char* nom) {
 // missing; ends with a separator. Empty when it cannot be made.
 std::string DossierProgramme(const fs::path& racine) {
   if (racine.empty()) return {};
-  fs::path dossier = racine / NomEditeur / NomProgramme;
+  fs::path dossier = racine / NomEditeur / NomDossierProgramme;
   std::error_code ec;
   if (!fs::is_directory(dossier, ec)) {
     fs::create_directories(dossier, ec);
@@ -52,7 +52,7 @@ std::string TemporaireParDefaut() {
 std::string Demander(TFournisseurDossier& installe, std::string (*defaut)()) {
   TFournisseurDossier fournisseur;
   {
-    std::lock_guard garde(verrou);
+    std::lock_guard garde(verrouDossiers);
     fournisseur = installe;
   }
   return fournisseur ? fournisseur() : defaut();
@@ -64,12 +64,12 @@ std::string RepertoireDonneesUtilisateur() { return Demander(donneesInstalle, Do
 std::string RepertoireTemporaire() { return Demander(temporaireInstalle, TemporaireParDefaut); }
 
 void InstallerRepertoireDonneesUtilisateur(TFournisseurDossier fournisseur) {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouDossiers);
   donneesInstalle = std::move(fournisseur);
 }
 
 void InstallerRepertoireTemporaire(TFournisseurDossier fournisseur) {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouDossiers);
   temporaireInstalle = std::move(fournisseur);
 }
 

@@ -9,7 +9,7 @@
 namespace vt {
 
 inline constexpr const char* NomEditeur = "Quarlo";
-inline constexpr const char* NomProgramme = "VELTARO";
+inline constexpr const char* NomDossierProgramme = "VELTARO";
 
 // The user's data folder of the program ($XDG_DATA_HOME, else
 // ~/.local/share, then maker and program), created when missing, ending with

@@ -24,7 +24,7 @@ VT_INSTANCE_STATIQUE(Activation, TActivationAutreInstance)
 // The marks this process holds, open until it ends.
 VT_INSTANCE_STATIQUE(MarquesTenues, std::vector<int>)
 
-std::string NomProgramme() {
+std::string NomExecutable() {
   std::error_code e;
   const auto chemin = std::filesystem::read_symlink("/proc/self/exe", e);
   return e ? std::string("veltaro") : chemin.stem().string();
@@ -61,7 +61,7 @@ std::string DossierMarquesInstance() {
 }
 
 bool AutreInstanceActive(const std::string& nomSemaphore, const std::string& nomClasse) {
-  const std::string programme = NomProgramme();
+  const std::string programme = NomExecutable();
   const std::string nom = NomDeFichier(nomSemaphore.empty() ? programme : nomSemaphore);
   const std::string classe = nomClasse.empty() ? std::string("TApplication") : nomClasse.substr(0, LongueurNomMax);
   const std::string titre = nomClasse.empty() ? programme.substr(0, LongueurNomMax + 1) : std::string();

@@ -9,7 +9,7 @@ namespace vt {
 
 namespace {
 
-std::mutex verrou;
+std::mutex verrouMessages;
 VT_INSTANCE_STATIQUE(MessageInstalle, TMessageAvecDelai)
 
 }  // namespace
@@ -18,7 +18,7 @@ void AfficherMessageAvecDelai(const std::string& texte, const std::string& titre
                               uint8_t boutons, int32_t valeur, bool afficherMaintenant) {
   TMessageAvecDelai message;
   {
-    std::lock_guard garde(verrou);
+    std::lock_guard garde(verrouMessages);
     message = MessageInstalle();
   }
   if (message) return message(texte, titre, delaiMs, genre, boutons, valeur, afficherMaintenant);
@@ -29,7 +29,7 @@ void AfficherMessageAvecDelai(const std::string& texte, const std::string& titre
 }
 
 TMessageAvecDelai InstallerMessageAvecDelai(TMessageAvecDelai message) {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouMessages);
   std::swap(MessageInstalle(), message);
   return message;
 }

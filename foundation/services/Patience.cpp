@@ -8,27 +8,27 @@ namespace vt {
 
 namespace {
 
-std::mutex verrou;
+std::mutex verrouPatience;
 VT_INSTANCE_STATIQUE(Installes, TCrochetsPatience)
 
 // A copy of the handler taken under the lock: the task may install other
 // handlers while it runs.
 template <class F>
 F Crochet(F TCrochetsPatience::*membre) {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouPatience);
   return Installes().*membre;
 }
 
 }  // namespace
 
 TCrochetsPatience InstallerCrochetsPatience(TCrochetsPatience crochets) {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouPatience);
   std::swap(Installes(), crochets);
   return crochets;
 }
 
 TCrochetsPatience CrochetsPatience() {
-  std::lock_guard garde(verrou);
+  std::lock_guard garde(verrouPatience);
   return Installes();
 }
 
