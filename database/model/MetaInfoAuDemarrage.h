@@ -16,10 +16,12 @@ void CompleterMetaInfos() {
 }
 
 #define VT_META_INFO_COLLER_(a, b) a##b
-#define VT_META_INFO_NOM_(ligne) VT_META_INFO_COLLER_(metaInfoAuDemarrage, ligne)
+// Numbered by __COUNTER__, not by line: the units of a folder compiled as one
+// group would otherwise meet two of these at the same line.
+#define VT_META_INFO_NOM_(rang) VT_META_INFO_COLLER_(metaInfoAuDemarrage, rang)
 #define VT_META_INFO_AU_DEMARRAGE(...)                                                               \
   namespace {                                                                                        \
-  [[maybe_unused]] const bool VT_META_INFO_NOM_(__LINE__) = (::vt::CompleterMetaInfos<__VA_ARGS__>(), true); \
+  [[maybe_unused]] const bool VT_META_INFO_NOM_(__COUNTER__) = (::vt::CompleterMetaInfos<__VA_ARGS__>(), true); \
   }
 
 }  // namespace vt

@@ -19,12 +19,12 @@ struct TChangement {
   std::vector<TCustomParametre*> valeurs;  // owned
 };
 
-struct TEtat {
+struct TEtatSuppression {
   std::vector<std::pair<TCustomTable*, int32_t>> marques;
   std::vector<TChangement>* journal = nullptr;
 };
 
-thread_local TEtat etat;
+thread_local TEtatSuppression etatSuppression;
 
 void Liberer(TChangement& changement) {
   for (TCustomParametre* valeur : changement.valeurs) Detruire(valeur);
@@ -33,48 +33,48 @@ void Liberer(TChangement& changement) {
 
 }  // namespace
 
-bool TSuppressionEnCascade::EnCours() noexcept { return etat.journal != nullptr; }
+bool TSuppressionEnCascade::EnCours() noexcept { return etatSuppression.journal != nullptr; }
 
 bool TSuppressionEnCascade::EstMarquee(const TypeReferenceArticle& reference) {
-  return std::find(etat.marques.begin(), etat.marques.end(), std::make_pair(reference.Table, reference.Ligne)) !=
-         etat.marques.end();
+  return std::find(etatSuppression.marques.begin(), etatSuppression.marques.end(), std::make_pair(reference.Table, reference.Ligne)) !=
+         etatSuppression.marques.end();
 }
 
 void TSuppressionEnCascade::NoterReference(TChampReference* colonne, int32_t ligne,
                                            const TypeReferenceArticle& ancienne) {
-  if (etat.journal) etat.journal->push_back(TChangement{colonne, colonne->Table(), ligne, ancienne, {}});
+  if (etatSuppression.journal) etatSuppression.journal->push_back(TChangement{colonne, colonne->Table(), ligne, ancienne, {}});
 }
 
 void TSuppressionEnCascade::NoterLigne(TCustomTable* table, int32_t ligne) {
-  if (etat.journal) etat.journal->push_back(TChangement{nullptr, table, ligne, {}, table->LireLigne(ligne)});
+  if (etatSuppression.journal) etatSuppression.journal->push_back(TChangement{nullptr, table, ligne, {}, table->LireLigne(ligne)});
 }
 
 TSuppressionEnCascade::Marque::Marque(TCustomTable* table, int32_t ligne)
     : reference_{nullptr, ligne, table}, posee_(!EstMarquee(reference_)) {
-  if (posee_) etat.marques.emplace_back(table, ligne);
+  if (posee_) etatSuppression.marques.emplace_back(table, ligne);
 }
 
 TSuppressionEnCascade::Marque::~Marque() {
   if (!posee_) return;
-  auto it = std::find(etat.marques.begin(), etat.marques.end(), std::make_pair(reference_.Table, reference_.Ligne));
-  if (it != etat.marques.end()) etat.marques.erase(it);
+  auto it = std::find(etatSuppression.marques.begin(), etatSuppression.marques.end(), std::make_pair(reference_.Table, reference_.Ligne));
+  if (it != etatSuppression.marques.end()) etatSuppression.marques.erase(it);
 }
 
-TSuppressionEnCascade::Journal::Journal() : externe_(etat.journal == nullptr) {
-  if (externe_) etat.journal = new std::vector<TChangement>;
+TSuppressionEnCascade::Journal::Journal() : externe_(etatSuppression.journal == nullptr) {
+  if (externe_) etatSuppression.journal = new std::vector<TChangement>;
 }
 
 TSuppressionEnCascade::Journal::~Journal() {
-  if (!externe_ || !etat.journal) return;
-  for (TChangement& changement : *etat.journal) Liberer(changement);
-  delete etat.journal;
-  etat.journal = nullptr;
+  if (!externe_ || !etatSuppression.journal) return;
+  for (TChangement& changement : *etatSuppression.journal) Liberer(changement);
+  delete etatSuppression.journal;
+  etatSuppression.journal = nullptr;
 }
 
 void TSuppressionEnCascade::Journal::Annuler() {
-  if (!externe_ || !etat.journal) return;
+  if (!externe_ || !etatSuppression.journal) return;
   // Recording stops first: putting things back is no change to record.
-  std::vector<TChangement>* journal = std::exchange(etat.journal, nullptr);
+  std::vector<TChangement>* journal = std::exchange(etatSuppression.journal, nullptr);
   for (auto it = journal->rbegin(); it != journal->rend(); ++it) {
     if (it->colonne) {
       if (it->table->LigneExiste(it->ligne)) it->colonne->SetValeur(it->ligne, it->ancienne);
