@@ -61,7 +61,7 @@ std::string SansExtension(const std::string& nom, const std::string& extension) 
   return i == std::string::npos ? nom : nom.substr(0, i) + nom.substr(i + extension.size());
 }
 
-VT_INSTANCE_STATIQUE(Ports, TPortsArchivage)
+VT_INSTANCE_STATIQUE(PortsArchivesZip, TPortsArchivage)
 
 void Message(const std::string& texte, const std::string& titre) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
@@ -656,11 +656,11 @@ bool EnvoyerBaseAuServiceAssistance() {
 
 // ---- Commands ------------------------------------------------------------------------------------
 
-void InstallerPortsArchivage(TPortsArchivage ports) { Ports() = std::move(ports); }
+void InstallerPortsArchivage(TPortsArchivage ports) { PortsArchivesZip() = std::move(ports); }
 
 bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
   nomRestaure.clear();
-  TPortsArchivage& p = Ports();
+  TPortsArchivage& p = PortsArchivesZip();
   try {
     if (archiver) {
       std::string nomBase;
@@ -699,7 +699,7 @@ bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
   return false;
 }
 
-const TPortsArchivage& PortsArchivage() { return Ports(); }
+const TPortsArchivage& PortsArchivage() { return PortsArchivesZip(); }
 
 const TPortsAssistance& PortsAssistanceInstalles() { return PortsAssistance(); }
 

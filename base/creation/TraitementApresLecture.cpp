@@ -13,7 +13,7 @@ namespace vt {
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsTraitementApresLecture)
+VT_INSTANCE_STATIQUE(PortsApresLecture, TPortsTraitementApresLecture)
 
 template <class F, class... A>
 auto Appeler(const F& port, A&&... arguments) {
@@ -27,11 +27,11 @@ auto Appeler(const F& port, A&&... arguments) {
 
 }  // namespace
 
-void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports) { Ports() = std::move(ports); }
-TPortsTraitementApresLecture& PortsTraitementApresLecture() { return Ports(); }
+void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports) { PortsApresLecture() = std::move(ports); }
+TPortsTraitementApresLecture& PortsTraitementApresLecture() { return PortsApresLecture(); }
 
 void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint32_t>& coursRepares) {
-  const TPortsTraitementApresLecture& p = Ports();
+  const TPortsTraitementApresLecture& p = PortsApresLecture();
   const TypeVersion version = base.VersionFichier();
   auto avant = [&](std::initializer_list<uint32_t> v) { return EstAnterieureA(version, v); };
   const bool conversion = base.EstDansEtat(EB_ConstructionNouvelle);

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsGestionnaireFichier)
+VT_INSTANCE_STATIQUE(PortsGestionFichiers, TPortsGestionnaireFichier)
 
 VT_INSTANCE_STATIQUE(Suppression, TSuppressionFichiersAnciennesVersions)
 
@@ -59,7 +59,7 @@ bool FichierLibre(const std::string& nom) {
   }
 }
 
-IBaseGeree* BaseZero() { return Ports().BaseApplication ? Ports().BaseApplication() : nullptr; }
+IBaseGeree* BaseZero() { return PortsGestionFichiers().BaseApplication ? PortsGestionFichiers().BaseApplication() : nullptr; }
 
 // ---- The kernel base ------------------------------------------------------------------------------
 
@@ -109,7 +109,7 @@ class TBaseGereeNet : public IBaseGeree {
 
 std::unique_ptr<IBaseGeree> BaseGereeDe(TNetBase* base) { return std::make_unique<TBaseGereeNet>(base); }
 
-void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports) { Ports() = std::move(ports); }
+void InstallerPortsGestionnaireFichier(TPortsGestionnaireFichier ports) { PortsGestionFichiers() = std::move(ports); }
 
 void InstallerSuppressionFichiersAnciennesVersions(TSuppressionFichiersAnciennesVersions suppression) {
   Suppression() = std::move(suppression);
@@ -227,15 +227,15 @@ bool TGestionnaireFichier::AvantEnregistrer() {
 
 void TGestionnaireFichier::ApresEnregistrer() {
   base_->MarquerEnregistre();
-  if (Ports().ParametresUtilisateurEnregistres) Ports().ParametresUtilisateurEnregistres();
+  if (PortsGestionFichiers().ParametresUtilisateurEnregistres) PortsGestionFichiers().ParametresUtilisateurEnregistres();
 }
 
 void TGestionnaireFichier::MettreAJourFichierPrincipal() {
   const fs::path chemin(base_->NomFichier());
   // What a save killed in this folder leaves is removed at the next start.
   RetenirDossierDeTravail(base_->NomFichier());
-  if (Ports().DefinirFichierPrincipal)
-    Ports().DefinirFichierPrincipal(true, chemin.filename().string(), chemin.parent_path().string());
+  if (PortsGestionFichiers().DefinirFichierPrincipal)
+    PortsGestionFichiers().DefinirFichierPrincipal(true, chemin.filename().string(), chemin.parent_path().string());
 }
 
 bool TGestionnaireFichier::Ouvrir() {
@@ -316,10 +316,10 @@ bool TGestionnaireFichier::Copier(const std::string& cible, bool confirmer, cons
 }
 
 bool TGestionnaireFichier::Fermer(bool avecAttente) {
-  if (Ports().BaseChargee && Ports().BaseChargee()) {
+  if (PortsGestionFichiers().BaseChargee && PortsGestionFichiers().BaseChargee()) {
     // Nothing the closing empties is to be checked any more.
     base_->ArreterVerifications();
-    if (Ports().DefinirFichierPrincipal) Ports().DefinirFichierPrincipal(false, std::string(), std::string());
+    if (PortsGestionFichiers().DefinirFichierPrincipal) PortsGestionFichiers().DefinirFichierPrincipal(false, std::string(), std::string());
     auto fermer = [&] {
       // The per-user parameters are saved for the user who is logged in.
       if (XiUtilisateurs) ChercherUtilisateurParLogin(LireLoginCourant());
@@ -332,7 +332,7 @@ bool TGestionnaireFichier::Fermer(bool avecAttente) {
       Message(e.Message());
     }
   }
-  if (Ports().LibererBaseApplication) Ports().LibererBaseApplication();
+  if (PortsGestionFichiers().LibererBaseApplication) PortsGestionFichiers().LibererBaseApplication();
   base_ = nullptr;
   return true;
 }
@@ -350,31 +350,31 @@ void TGestionnaireFichierMonoposte::ApresLecture() {
 
 bool TGestionnaireFichierMonoposte::AvantEnregistrer() {
   if (!TGestionnaireFichier::AvantEnregistrer()) return false;
-  if (Ports().ValiderLettreEnCours) Ports().ValiderLettreEnCours();
+  if (PortsGestionFichiers().ValiderLettreEnCours) PortsGestionFichiers().ValiderLettreEnCours();
   return true;
 }
 
 void TGestionnaireFichierMonoposte::ApresEnregistrer() {
   TGestionnaireFichier::ApresEnregistrer();
-  if (Ports().EchangesAutomatiques) Ports().EchangesAutomatiques(1);
+  if (PortsGestionFichiers().EchangesAutomatiques) PortsGestionFichiers().EchangesAutomatiques(1);
 }
 
 void TGestionnaireFichierMonoposte::MettreAJourFichierPrincipal() {
   TGestionnaireFichier::MettreAJourFichierPrincipal();
-  if (Ports().RafraichirMenus) Ports().RafraichirMenus();
+  if (PortsGestionFichiers().RafraichirMenus) PortsGestionFichiers().RafraichirMenus();
 }
 
 // ---- Class operations ----------------------------------------------------------------------------
 
 bool TGestionnaireFichier::ConfirmerSauvegardeDernieresModifs() {
   IBaseGeree* base = BaseZero();
-  if (!(Ports().BaseChargee && Ports().BaseChargee()) || !base || !base->SessionModifiee()) return true;
-  if (Ports().Consultation && Ports().Consultation()) return true;
+  if (!(PortsGestionFichiers().BaseChargee && PortsGestionFichiers().BaseChargee()) || !base || !base->SessionModifiee()) return true;
+  if (PortsGestionFichiers().Consultation && PortsGestionFichiers().Consultation()) return true;
   const int32_t reponse =
       AfficherBoiteDeDialogue(true, GestionnaireFichier_SupFichiSauvegardeDernieresModifs.Texte(), std::string(), false,
                               0, 0, 0, nullptr, GF_BoutonOui | GF_BoutonNon | GF_BoutonAnnuler, GB_Confirmation);
   if (reponse == BD_ReponseOui) {
-    if (Ports().CommandeEnregistrer) Ports().CommandeEnregistrer();
+    if (PortsGestionFichiers().CommandeEnregistrer) PortsGestionFichiers().CommandeEnregistrer();
     else EnregistrerBase();
     return true;
   }
@@ -383,7 +383,7 @@ bool TGestionnaireFichier::ConfirmerSauvegardeDernieresModifs() {
 
 bool TGestionnaireFichier::FermerBaseApresConfirmation(bool echangesDeFermeture) {
   if (!ConfirmerSauvegardeDernieresModifs()) return false;
-  if (echangesDeFermeture && Ports().EchangesAutomatiques) Ports().EchangesAutomatiques(0);
+  if (echangesDeFermeture && PortsGestionFichiers().EchangesAutomatiques) PortsGestionFichiers().EchangesAutomatiques(0);
   FermerBase(true);
   return true;
 }
@@ -410,11 +410,11 @@ bool TGestionnaireFichier::EnregistrerBase() {
 
 bool TGestionnaireFichier::CreerCopieBase() {
   IBaseGeree* base = BaseZero();
-  if (!base || !Ports().DialogueEnregistrement) return false;
+  if (!base || !PortsGestionFichiers().DialogueEnregistrement) return false;
   const std::string ouverte = base->NomFichier();
   const fs::path cheminOuvert(ouverte);
   std::string choisi;
-  if (!Ports().DialogueEnregistrement(GestionnaireFichier_SupConstCreerUneCopieDeLaBase.Texte(),
+  if (!PortsGestionFichiers().DialogueEnregistrement(GestionnaireFichier_SupConstCreerUneCopieDeLaBase.Texte(),
                                       cheminOuvert.stem().string() + ".vlt", cheminOuvert.parent_path().string(),
                                       choisi))
     return false;
@@ -468,7 +468,7 @@ TPossede<TSupParametrageCreationBase> ParametresDeDepart(TPortsGestionnaireFichi
 }  // namespace
 
 bool TGestionnaireFichier::NouvelleBase() {
-  TPortsGestionnaireFichier& p = Ports();
+  TPortsGestionnaireFichier& p = PortsGestionFichiers();
   TPossede<TSupParametrageCreationBase> parametres = ParametresDeDepart(p);
   if (!FermerBaseApresConfirmation(false)) return false;
   if (!p.ParametrerCreation || !p.ParametrerCreation(*parametres)) return false;
@@ -497,7 +497,7 @@ bool TGestionnaireFichier::NouvelleBase() {
 namespace vt {
 
 bool TGestionnaireFichier::Convertir(TSupParametrageCreationBase& parametres) {
-  TPortsGestionnaireFichier& p = Ports();
+  TPortsGestionnaireFichier& p = PortsGestionFichiers();
   if (p.DefinirCibleConversion)
     p.DefinirCibleConversion(parametres.PlacesParJour(), parametres.HeuresParJour, parametres.JoursOuvres);
   base_->DefinirConversion(true);
@@ -516,7 +516,7 @@ bool TGestionnaireFichier::Convertir(TSupParametrageCreationBase& parametres) {
 }
 
 bool TGestionnaireFichier::ConvertirBase() {
-  TPortsGestionnaireFichier& p = Ports();
+  TPortsGestionnaireFichier& p = PortsGestionFichiers();
   TPossede<TSupParametrageCreationBase> parametres = ParametresDeDepart(p);
   if (!FermerBaseApresConfirmation(false)) return false;
   std::string nom;
@@ -528,6 +528,6 @@ bool TGestionnaireFichier::ConvertirBase() {
   return gestionnaire.Convertir(*parametres);
 }
 
-const TPortsGestionnaireFichier& PortsGestionnaireFichier() { return Ports(); }
+const TPortsGestionnaireFichier& PortsGestionnaireFichier() { return PortsGestionFichiers(); }
 
 }  // namespace vt

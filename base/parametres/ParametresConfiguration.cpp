@@ -27,7 +27,7 @@ enum : int32_t {
   GenreIndicatifSMS = 10
 };
 
-VT_INSTANCE_STATIQUE(Ports, TPortsConfiguration)
+VT_INSTANCE_STATIQUE(PortsParametresConfiguration, TPortsConfiguration)
 
 size_t DebutNom(const std::string& nom) {
   const size_t separateur = nom.find_last_of("/\\");
@@ -36,7 +36,7 @@ size_t DebutNom(const std::string& nom) {
 
 }  // namespace
 
-void InstallerPortsConfiguration(TPortsConfiguration ports) { Ports() = std::move(ports); }
+void InstallerPortsConfiguration(TPortsConfiguration ports) { PortsParametresConfiguration() = std::move(ports); }
 
 // ---- Full file names -------------------------------------------------------------------------
 
@@ -89,12 +89,12 @@ void TParametresConfiguration::ModifierActivationCFA(bool v) {
   const bool chargee = Base && Base->EstDansEtat(EB_FichiersLus) && !Base->EstDansEtat(EB_LectureFichiers);
   SauvegarderPourAnnulation();
   activationCFA_ = v;
-  if (chargee && Ports().PreparerFamillesCFA) Ports().PreparerFamillesCFA(Base, v);
+  if (chargee && PortsParametresConfiguration().PreparerFamillesCFA) PortsParametresConfiguration().PreparerFamillesCFA(Base, v);
   TDictionnaireParametres valeurs;
   AjouterParametre(valeurs, ParametreBooleen(v, ""));
   parametres::Signaler(*this, GenreCFA, valeurs);
-  if (chargee && Ports().RecalculerTauxOccupation)
-    Ports().RecalculerTauxOccupation(ParametresConfiguration_RS_CalculTauxOccupation.Texte());
+  if (chargee && PortsParametresConfiguration().RecalculerTauxOccupation)
+    PortsParametresConfiguration().RecalculerTauxOccupation(ParametresConfiguration_RS_CalculTauxOccupation.Texte());
 }
 VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierNomEtablissement, const std::string&, nomEtablissementSPR_, GenreNomEtablissement, Chaine)
 VT_MODIFIER_PARAMETRE(TParametresConfiguration, ModifierFichierHTML, const std::string&, nomFichierCompletHTML_.Nom, GenreFichierHTML, Chaine)
@@ -214,6 +214,6 @@ TParametresConfiguration* ParametresConfigurationDe(TNetBase* base) {
       base->DictionnaireParametres()->Parametres(NomParametresConfiguration));
 }
 
-const TPortsConfiguration& PortsConfiguration() { return Ports(); }
+const TPortsConfiguration& PortsConfiguration() { return PortsParametresConfiguration(); }
 
 }  // namespace vt

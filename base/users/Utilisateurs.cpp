@@ -51,7 +51,7 @@ struct TAbonnes {
   std::vector<std::pair<uint32_t, F>> liste;
 };
 
-struct TEtat {
+struct TEtatUtilisateurs {
   bool demarre = false;
   uint32_t dernierUtilisateur = 0, dernierGroupe = 0, dernierProfil = 0, derniereAffectation = 0;
   TypeLoginCrypte loginCourant{};
@@ -94,18 +94,18 @@ void DetruireTables() {
   XiDetruire(XiAffectations);
 }
 
-TEtat& Etat() {
+TEtatUtilisateurs& EtatUtilisateurs() {
   // The tables go at the end of the program, after the state.
   static struct TFin {
     ~TFin() { DetruireTables(); }
   } fin;
-  static TEtat etat;
+  static TEtatUtilisateurs etat;
   return etat;
 }
 
-TEtat& E() {
-  if (!Etat().demarre) DemarrerUtilisateurs();
-  return Etat();
+TEtatUtilisateurs& E() {
+  if (!EtatUtilisateurs().demarre) DemarrerUtilisateurs();
+  return EtatUtilisateurs();
 }
 
 // ---- Changes of the file --------------------------------------------------------------
@@ -187,7 +187,7 @@ std::vector<uint32_t> Articles(const void* xi, int32_t index) {
 
 template <class F>
 uint32_t Abonner(TAbonnes<F>& abonnes, F notifier) {
-  uint32_t jeton = ++Etat().dernierJeton;
+  uint32_t jeton = ++EtatUtilisateurs().dernierJeton;
   abonnes.liste.emplace_back(jeton, std::move(notifier));
   return jeton;
 }
@@ -300,7 +300,7 @@ void Creer(TypeAffectationUtilisateur*& xi) {
 
 // The number of the first administration group, 0 when there is none.
 uint32_t NumeroPremierGroupeAdministration() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TypeGroupeUtilisateurs g;
   if (LireArticle(XiGroupesUtilisateurs, ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero,
                                                           e.groupeAdministration), g) &&
@@ -374,11 +374,11 @@ bool Existe(uint32_t numero) {
 // ---- Module -------------------------------------------------------------------------
 
 void DemarrerUtilisateurs() {
-  TEtat& e = Etat();
+  TEtatUtilisateurs& e = EtatUtilisateurs();
   // The initial passwords are settings, not state: they stay.
   std::string motDePasseSuperviseur = std::move(e.motDePasseSuperviseur);
   std::string motDePasseInvite = std::move(e.motDePasseInvite);
-  e = TEtat{};
+  e = TEtatUtilisateurs{};
   e.demarre = true;
   e.motDePasseSuperviseur = std::move(motDePasseSuperviseur);
   e.motDePasseInvite = std::move(motDePasseInvite);
@@ -394,14 +394,14 @@ void DemarrerUtilisateurs() {
 }
 
 void TerminerUtilisateurs() {
-  if (Etat().verrou >= 0) ::close(Etat().verrou);
+  if (EtatUtilisateurs().verrou >= 0) ::close(EtatUtilisateurs().verrou);
   InstallerAccesUtilisateurs({});
   DetruireTables();
-  std::string motDePasseSuperviseur = std::move(Etat().motDePasseSuperviseur);
-  std::string motDePasseInvite = std::move(Etat().motDePasseInvite);
-  Etat() = TEtat{};
-  Etat().motDePasseSuperviseur = std::move(motDePasseSuperviseur);
-  Etat().motDePasseInvite = std::move(motDePasseInvite);
+  std::string motDePasseSuperviseur = std::move(EtatUtilisateurs().motDePasseSuperviseur);
+  std::string motDePasseInvite = std::move(EtatUtilisateurs().motDePasseInvite);
+  EtatUtilisateurs() = TEtatUtilisateurs{};
+  EtatUtilisateurs().motDePasseSuperviseur = std::move(motDePasseSuperviseur);
+  EtatUtilisateurs().motDePasseInvite = std::move(motDePasseInvite);
 }
 
 uint32_t AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs notifier) {
@@ -417,7 +417,7 @@ uint32_t AbonnerAffectations(TypeNotifierChangementAffectationsUtilisateurs noti
   return Abonner(E().abonnesAffectations, std::move(notifier));
 }
 void Desabonner(uint32_t jeton) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   RetirerAbonne(e.abonnesUtilisateurs, jeton) || RetirerAbonne(e.abonnesGroupes, jeton) ||
       RetirerAbonne(e.abonnesProfils, jeton) || RetirerAbonne(e.abonnesAffectations, jeton);
 }
@@ -425,7 +425,7 @@ void Desabonner(uint32_t jeton) {
 void InstallerRoutinesApresDefauts(TypeRoutinesApresDefauts routines) { E().routines = std::move(routines); }
 
 void DefinirMotsDePasseInitiaux(std::string superviseur, std::string invite) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   e.motDePasseSuperviseur = std::move(superviseur);
   e.motDePasseInvite = std::move(invite);
 }
@@ -473,7 +473,7 @@ void InitialiserUtilisateur(TypeUtilisateur& utilisateur) {
 }
 
 bool AjouterUtilisateur(std::string_view login) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   const uint32_t numero = ++e.dernierUtilisateur;
   const TypeLoginCrypte crypte = LoginCrypteDeChaine(login);
@@ -499,7 +499,7 @@ bool AjouterUtilisateur(std::string_view login) {
 }
 
 bool ModifierUtilisateur(const TypeUtilisateur& utilisateur) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   if (!ChercherArticle(XiUtilisateurs, ArticleParNumero(XiUtilisateurs, IndexUtilisateurNumero, utilisateur.Numero)))
     return false;
@@ -528,7 +528,7 @@ void SupprimerAffectationsDe(int32_t index, uint32_t numero) {
 }  // namespace
 
 bool SupprimerUtilisateurCourant(bool enregistrer) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   return SupprimerArticleCourant(XiUtilisateurs, IndexUtilisateurNumero, e.abonnesUtilisateurs, enregistrer,
                                  [](uint32_t numero) { SupprimerAffectationsDe(IndexAffectationUtilisateur, numero); });
 }
@@ -599,7 +599,7 @@ bool EstInvite() {
 // ---- The current user -----------------------------------------------------------------
 
 void DefinirUtilisateurCourant(const TypeLoginCrypte& login) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   e.loginCourant = login;
   e.numeroCourant = XiNombre(XiUtilisateurs) > 0 ? NumeroUtilisateurDeLogin(login) : 0;
 }
@@ -607,7 +607,7 @@ void DefinirUtilisateurCourant(const TypeLoginCrypte& login) {
 void DefinirLoginCourant(std::string_view login) { DefinirUtilisateurCourant(LoginCrypteDeChaine(login)); }
 
 void EffacerUtilisateurCourant() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   e.loginCourant = LoginCrypteDeChaine("");
   e.numeroCourant = 0;
 }
@@ -622,19 +622,19 @@ bool UtilisateurCourantEstSuperviseur() {
 }
 
 bool UtilisateurCourantEstAdministrateur() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TPositionSauvee position(XiUtilisateurs);
   return ChercherUtilisateur(e.numeroCourant) && EstAdministrateurDuProfil(e.profilCourant);
 }
 
 bool LoginEstAdministrateur(const TypeLoginCrypte& login) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TPositionSauvee position(XiUtilisateurs);
   return ChercherUtilisateurParLogin(login) && EstAdministrateurDuProfil(e.profilCourant);
 }
 
 bool PeutModifierDansProfilCourant() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   return ArticleParNumero(XiProfilsServeurs, IndexProfilNumero, e.profilCourant) != 0 &&
          PeutModifierDansProfil(e.profilCourant);
 }
@@ -663,7 +663,7 @@ void InitialiserGroupeUtilisateurs() {
 }
 
 bool AjouterGroupeUtilisateurs(std::string_view nom) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   InitialiserGroupeUtilisateurs();
   XiGroupesUtilisateurs->Numero = e.dernierGroupe + 1;  // taken once the group is added
@@ -672,7 +672,7 @@ bool AjouterGroupeUtilisateurs(std::string_view nom) {
 }
 
 bool AjouterGroupeUtilisateursDepuis(const TypeGroupeUtilisateurs& groupe) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   *XiGroupesUtilisateurs = groupe;
   // A group without a number or a name would be dropped on reading.
@@ -687,7 +687,7 @@ bool AjouterGroupeUtilisateursDepuis(const TypeGroupeUtilisateurs& groupe) {
 }
 
 bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   if (!ChercherArticle(XiGroupesUtilisateurs,
                        ArticleParNumero(XiGroupesUtilisateurs, IndexGroupeNumero, groupe.Numero)))
@@ -697,7 +697,7 @@ bool ModifierGroupeUtilisateurs(const TypeGroupeUtilisateurs& groupe) {
 }
 
 bool SupprimerGroupeUtilisateursCourant(bool enregistrer) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   return SupprimerArticleCourant(XiGroupesUtilisateurs, IndexGroupeNumero, e.abonnesGroupes, enregistrer,
                                  [](uint32_t numero) { SupprimerAffectationsDe(IndexAffectationGroupe, numero); });
 }
@@ -748,7 +748,7 @@ void InitialiserProfilServeur(TypeProfilServeur& profil) { profil = {}; }
 
 namespace {
 bool AjouterProfilServeurDepuis(const TypeProfilServeur& profil) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   *XiProfilsServeurs = profil;
   if (profil.Numero == 0 || profil.Nom.longueur == 0 || !Inserer(XiProfilsServeurs)) {
     std::memset(static_cast<void*>(XiProfilsServeurs), 0, sizeof(TypeProfilServeur));
@@ -768,7 +768,7 @@ bool AjouterProfilServeur(const TypeProfilServeur& profil) {
 }
 
 void SupprimerTousLesProfilsServeurs() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   for (uint32_t article : Articles(XiProfilsServeurs, 0)) {
     if (!XiLire(XiProfilsServeurs, article)) continue;
     const uint32_t numero = XiProfilsServeurs->Numero;
@@ -810,7 +810,7 @@ bool AffectationPermise(const TypeAffectationUtilisateur& a) {
 }
 
 bool AjouterAffectationDepuis(const TypeAffectationUtilisateur& affectation) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   *XiAffectations = affectation;
   if (affectation.Numero == 0 || !Inserer(XiAffectations)) return false;
@@ -822,7 +822,7 @@ bool AjouterAffectationDepuis(const TypeAffectationUtilisateur& affectation) {
 }  // namespace
 
 bool AjouterAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   if (!AffectationPermise(affectation)) return false;
   TypeAffectationUtilisateur a = affectation;
@@ -831,7 +831,7 @@ bool AjouterAffectationUtilisateur(const TypeAffectationUtilisateur& affectation
 }
 
 bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectation) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TModificationFichier modification;
   const uint32_t article = ArticleParNumero(XiAffectations, IndexAffectationNumero, affectation.Numero);
   if (article == 0 || !AffectationPermise(affectation) || !XiLire(XiAffectations, article)) return false;
@@ -840,7 +840,7 @@ bool ModifierAffectationUtilisateur(const TypeAffectationUtilisateur& affectatio
 }
 
 bool SupprimerAffectationCourante(bool enregistrer) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   return SupprimerArticleCourant(XiAffectations, IndexAffectationNumero, e.abonnesAffectations, enregistrer,
                                  [](uint32_t) {});
 }
@@ -950,7 +950,7 @@ bool AUneAffectation() {
 // ---- Defaults ---------------------------------------------------------------------------------
 
 void CreerUtilisateursParDefaut(bool tableVide) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   struct Compte {
     std::string_view login;
     std::string nom;
@@ -974,7 +974,7 @@ void CreerUtilisateursParDefaut(bool tableVide) {
 }
 
 void CreerGroupesParDefaut(bool tableVide) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   if (ChercherPremierGroupeAdministration() || AjouterGroupeUtilisateurs(e.nomAdministration)) {
     TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
     g.Genre = TypeGenreGroupeUtilisateurs::GG_Administration;
@@ -1222,7 +1222,7 @@ TContenuFichier Decoder(std::string_view octets, TypeMiseAJourDroits miseAJour, 
 
 // Adds what was read to the tables (what they already hold wins), then the defaults.
 void Appliquer(const TContenuFichier& c) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   TChargement chargement;
   e.dernierProfil = std::max(e.dernierProfil, c.profils.dernier);
   for (const TypeProfilServeur& p : c.profils.articles) AjouterProfilServeurDepuis(p);
@@ -1289,7 +1289,7 @@ constexpr auto AttenteVerrou = std::chrono::seconds(60);
 constexpr auto PauseVerrou = std::chrono::milliseconds(2);
 
 bool CommencerModification(bool relire) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   if (e.chargement || e.nomFichier.empty()) return false;
   if (e.modifications > 0) {
     ++e.modifications;
@@ -1329,7 +1329,7 @@ bool CommencerModification(bool relire) {
 }
 
 void FinirModification() {
-  TEtat& e = Etat();
+  TEtatUtilisateurs& e = EtatUtilisateurs();
   if (--e.modifications > 0) return;
   e.modifications = 0;
   if (e.verrou >= 0) ::close(e.verrou);  // releases the lock
@@ -1343,7 +1343,7 @@ void LireBaseUtilisateurs(std::string_view octets, TypeMiseAJourDroits miseAJour
 }
 
 std::string EcrireBaseUtilisateurs() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   std::string octets;
   EcrireSection(octets, XiProfilsServeurs, VersionProfils, e.dernierProfil, sizeof(TypeProfilServeur), FinProfils);
   EcrireSection(octets, XiUtilisateurs, VersionUtilisateurs, e.dernierUtilisateur, TailleUtilisateurStocke,
@@ -1356,7 +1356,7 @@ std::string EcrireBaseUtilisateurs() {
 }
 
 void EnregistrerFichierUtilisateurs() {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   if (e.chargement || e.nomFichier.empty()) return;
   TModificationFichier modification(false);
   const std::string dossier = e.nomFichier.substr(0, e.nomFichier.find_last_of('/') + 1);
@@ -1369,7 +1369,7 @@ void EnregistrerFichierUtilisateurs() {
 }
 
 void ChargerFichierUtilisateurs(TypeMiseAJourDroits miseAJour) {
-  TEtat& e = E();
+  TEtatUtilisateurs& e = E();
   e.miseAJour = miseAJour;
   // Read and written back as one change: another program's change waits.
   TModificationFichier modification(false);

@@ -10,7 +10,7 @@ namespace vt {
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsVerification)
+VT_INSTANCE_STATIQUE(PortsVerificationBase, TPortsVerification)
 
 VT_INSTANCE_STATIQUE(PortFiche, TPortFicheVerification)
 
@@ -149,12 +149,12 @@ bool RelationRessourceValide(uint8_t g1, uint8_t g2, bool meme) {
 
 // ---- The run ---------------------------------------------------------------------------------
 
-void InstallerPortsVerification(TPortsVerification ports) { Ports() = std::move(ports); }
+void InstallerPortsVerification(TPortsVerification ports) { PortsVerificationBase() = std::move(ports); }
 
 bool VerifierToutesLesDonnees(TypeGenreVerification genre) {
   TEtatVerification& etat = EtatVerification();
   etat.Debuter(genre, true);
-  const TPortsVerification& p = Ports();
+  const TPortsVerification& p = PortsVerificationBase();
   auto passe = [](const std::function<void()>& f) {
     if (f) f();
   };
@@ -181,8 +181,8 @@ bool VerifierToutesLesDonnees(TypeGenreVerification genre) {
 
 bool VerifierCoursNumero(uint32_t numero, bool reparation) {
   // A course sheet opened during a run has nothing to add to it.
-  if (EtatVerification().EnCours() || !Ports().VerifierUnCours) return true;
-  return Ports().VerifierUnCours(numero, reparation);
+  if (EtatVerification().EnCours() || !PortsVerificationBase().VerifierUnCours) return true;
+  return PortsVerificationBase().VerifierUnCours(numero, reparation);
 }
 
 void InstallerPortFicheVerification(TPortFicheVerification port) { PortFiche() = std::move(port); }
@@ -199,6 +199,6 @@ void TInfosVerificationBase::Actualiser(const TEtatVerification& etat, TypeGenre
   }
 }
 
-const TPortsVerification& PortsVerification() { return Ports(); }
+const TPortsVerification& PortsVerification() { return PortsVerificationBase(); }
 
 }  // namespace vt
