@@ -19,10 +19,6 @@ std::function<void(int32_t)>& Liberation() {
   return liberer;
 }
 
-void Verifier(int32_t lus, int32_t attendus) {
-  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
-}
-
 using invocation::EcrireBloc;
 using invocation::LireBloc;
 
@@ -72,7 +68,7 @@ void ChargerProxiesBaseCliente(TNetBase& base, uint32_t typeClient) {
   }                                                                     \
   void Classe::LireRequete(IFormatter* f, TClasseFormat format) {       \
     TRequeteReseau::LireRequete(f, format);                             \
-    Verifier(f->LireInteger(NumeroBase), 4);                            \
+    invocation::VerifierLu(f->LireInteger(NumeroBase), 4);              \
   }
 
 // ---- TOrdreCreerBaseVide ----------------------------------------------------------------------

@@ -11,16 +11,6 @@ namespace vt {
 
 namespace {
 
-void Verifier(int32_t lus, int32_t attendus) {
-  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
-}
-
-void Bloc(IFormatter* f, std::string_view nom, const std::string& texte) {
-  f->OuvrirBloc(nom);
-  f->EcrireString(texte);
-  f->FermerBloc();
-}
-
 template <class T>
 T* LireObjetDe(IFormatter* f) {
   TObject* objet = f->LireObjet(ClasseFormat<TFSComplet>());
@@ -33,9 +23,9 @@ T* LireObjetDe(IFormatter* f) {
 }
 
 // A count read from a stream, bounded by the bytes that remain.
-int32_t LireCompte(IFormatter* f) {
+int32_t LireCompteObjets(IFormatter* f) {
   int32_t n = 0;
-  Verifier(f->LireInteger(n), 4);
+  invocation::VerifierLu(f->LireInteger(n), 4);
   TStream* flux = f->Flux();
   if (n < 0 || (flux && int64_t(n) > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
   return n;
@@ -51,7 +41,7 @@ void EcrireObjets(IFormatter* f, const std::vector<TPossede<T>>& objets) {
 // first object is read.
 template <class T, class F>
 void LireObjets(IFormatter* f, std::vector<TPossede<T>>& objets, F&& vide) {
-  const int32_t n = LireCompte(f);
+  const int32_t n = LireCompteObjets(f);
   objets.clear();
   vide();
   for (int32_t i = 0; i < n; ++i) objets.emplace_back(LireObjetDe<T>(f));
@@ -72,14 +62,14 @@ void TInfoParametre::Ecrire(IFormatter* f, TClasseFormat format) {
 void TInfoParametre::Lire(IFormatter* f, TClasseFormat format) {
   TObjetSerialisable::Lire(f, format);
   if (f->LireString(Nom) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Verifier(f->LireInteger(Position), 4);
-  Verifier(f->LireByte(Mode), 1);
+  invocation::VerifierLu(f->LireInteger(Position), 4);
+  invocation::VerifierLu(f->LireByte(Mode), 1);
   Serialisateur.reset(LireObjetDe<TSerialisateurParametre>(f));
 }
 
 void TInfoParametre::TracerInfos(IFormatter* f) {
-  Bloc(f, "Classe", ClassName());
-  Bloc(f, "Nom", Nom);
+  invocation::EcrireBlocTexte(f, "Classe", ClassName());
+  invocation::EcrireBlocTexte(f, "Nom", Nom);
   f->OuvrirBloc("Serialisateur");
   if (Serialisateur) Serialisateur->TracerInfos(f);
   f->FermerBloc();
@@ -201,9 +191,9 @@ void TInfoMethode::Ecrire(IFormatter* f, TClasseFormat format) {
 void TInfoMethode::Lire(IFormatter* f, TClasseFormat format) {
   TObjetSerialisable::Lire(f, format);
   if (f->LireString(Nom) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  Verifier(f->LireWord(TailleParametres), 2);
-  Verifier(f->LireBoolean(ResultatEnRegistre), 1);
-  Verifier(f->LireCardinal(Options), 4);
+  invocation::VerifierLu(f->LireWord(TailleParametres), 2);
+  invocation::VerifierLu(f->LireBoolean(ResultatEnRegistre), 1);
+  invocation::VerifierLu(f->LireCardinal(Options), 4);
   LireObjets(f, Parametres, [] {});
   // The interface reference follows the result's reference when there is one.
   PositionSelf = 8 + ((!Parametres.empty() && Parametres.front()->Nom == "Result" &&
@@ -213,8 +203,8 @@ void TInfoMethode::Lire(IFormatter* f, TClasseFormat format) {
 }
 
 void TInfoMethode::TracerInfos(IFormatter* f) {
-  Bloc(f, "Classe", ClassName());
-  Bloc(f, "Nom", Nom);
+  invocation::EcrireBlocTexte(f, "Classe", ClassName());
+  invocation::EcrireBlocTexte(f, "Nom", Nom);
   f->OuvrirBloc("Parametres");
   for (const auto& p : Parametres) {
     f->OuvrirBloc("Parametre");
@@ -253,7 +243,7 @@ void TProxyAutoService::Lire(IFormatter* f, TClasseFormat format) {
 
 void TProxyAutoService::TracerInfos(IFormatter* f) {
   TProxyAutoServiceInvocable::TracerInfos(f);
-  Bloc(f, "NomService", NomService);
+  invocation::EcrireBlocTexte(f, "NomService", NomService);
   f->OuvrirBloc("Methodes");
   for (size_t i = PremierNumeroMethodeContrat; i < Methodes.size(); ++i) {
     f->OuvrirBloc("Methode");
@@ -308,9 +298,9 @@ void TOrdreInvocationService::EcrireRequete(IFormatter* f, TClasseFormat format)
 
 void TOrdreInvocationService::LireRequete(IFormatter* f, TClasseFormat format) {
   TRequeteReseau::LireRequete(f, format);
-  Verifier(f->LireGuid(Cible), 16);
-  Verifier(f->LireGuid(Service), 16);
-  Verifier(f->LireInteger(NumeroMethode), 4);
+  invocation::VerifierLu(f->LireGuid(Cible), 16);
+  invocation::VerifierLu(f->LireGuid(Service), 16);
+  invocation::VerifierLu(f->LireInteger(NumeroMethode), 4);
   invocation::LireBloc(f, Flux);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/serialisation/Formats.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/text/Format.h"
+#include "services/invocation/BlocBinaire.h"
 
 namespace vt {
 
@@ -25,13 +26,9 @@ const T& Valeur(const TValeurArgument& v, const TObject& serialiseur) {
   return *p;
 }
 
-void Verifier(int32_t lus, int32_t attendus) {
-  if (lus != attendus) throw EReadError(Flux_RS_ErreurLecture.Texte());
-}
-
 uint32_t CardinalLu(IFormatter* f) {
   uint32_t n = 0;
-  Verifier(f->LireCardinal(n), 4);
+  invocation::VerifierLu(f->LireCardinal(n), 4);
   return n;
 }
 
@@ -48,21 +45,15 @@ uint32_t LireCompte(IFormatter* f) {
 template <class T>
 void LireNombre(IFormatter* f, int32_t (IFormatter::*lire)(T&), int32_t taille, TValeurArgument& v) {
   T n{};
-  Verifier((f->*lire)(n), taille);
+  invocation::VerifierLu((f->*lire)(n), taille);
   v.Valeur = n;
-}
-
-void Bloc(IFormatter* f, std::string_view nom, const std::string& texte) {
-  f->OuvrirBloc(nom);
-  f->EcrireString(texte);
-  f->FermerBloc();
 }
 
 }  // namespace
 
 // ---- Base and plain kinds -----------------------------------------------------------------
 
-void TSerialisateurParametre::TracerInfos(IFormatter* f) { Bloc(f, "Classe", ClassName()); }
+void TSerialisateurParametre::TracerInfos(IFormatter* f) { invocation::EcrireBlocTexte(f, "Classe", ClassName()); }
 void TSerialisateurParametre::EcrireValeur(const TValeurArgument&, IFormatter*) { ValeurIncorrecte(*this); }
 void TSerialisateurParametre::LireValeur(IFormatter*, TValeurArgument&) { ValeurIncorrecte(*this); }
 
@@ -133,7 +124,7 @@ void TSerialisateurParametreRaw::Lire(IFormatter* f, TClasseFormat format) {
 }
 void TSerialisateurParametreRaw::TracerInfos(IFormatter* f) {
   TSerialisateurParametre::TracerInfos(f);
-  Bloc(f, "Taille", std::to_string(taille_));
+  invocation::EcrireBlocTexte(f, "Taille", std::to_string(taille_));
 }
 void TSerialisateurParametreRaw::EcrireValeur(const TValeurArgument& v, IFormatter* f) {
   const auto& octets = Valeur<std::vector<uint8_t>>(v, *this);
@@ -145,7 +136,7 @@ void TSerialisateurParametreRaw::LireValeur(IFormatter* f, TValeurArgument& v) {
   const uint32_t n = LireCompte(f);
   if (n != taille_) ValeurIncorrecte(*this);
   std::vector<uint8_t> octets(n);
-  for (uint8_t& o : octets) Verifier(f->LireByte(o), 1);
+  for (uint8_t& o : octets) invocation::VerifierLu(f->LireByte(o), 1);
   v.Valeur = std::move(octets);
 }
 
@@ -181,7 +172,7 @@ TStream* FluxDe(const TValeurArgument& v, const TObject& serialiseur) {
 // stream to any size.
 void LireFlux(IFormatter* f, TStream& flux, const TObject& serialiseur) {
   uint32_t position = 0;
-  Verifier(f->LireCardinal(position), 4);
+  invocation::VerifierLu(f->LireCardinal(position), 4);
   if (Binaire(f, serialiseur)->LireFlux(flux) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
   if (int64_t(position) > flux.Size()) throw EReadError(Flux_RS_ErreurLecture.Texte());
   flux.SetPosition(position);
@@ -221,7 +212,7 @@ void TSerialisateurParametreInterface::Ecrire(IFormatter* f, TClasseFormat forma
 }
 void TSerialisateurParametreInterface::Lire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametre::Lire(f, format);
-  Verifier(f->LireGuid(Guid), 16);
+  invocation::VerifierLu(f->LireGuid(Guid), 16);
 }
 void TSerialisateurParametreInterface::TracerInfos(IFormatter* f) {
   TSerialisateurParametre::TracerInfos(f);
@@ -297,7 +288,7 @@ void TTableNumeros::Ecrire(IFormatter* f) const { f->EcrireString(NomNetTable); 
 void TTableNumeros::Lire(IFormatter* f) {
   if (f->LireString(NomNetTable) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
 }
-void TTableNumeros::TracerInfos(IFormatter* f) const { Bloc(f, "NomNetTable", NomNetTable); }
+void TTableNumeros::TracerInfos(IFormatter* f) const { invocation::EcrireBlocTexte(f, "NomNetTable", NomNetTable); }
 
 void TSerialisateurNumeroArticle::Ecrire(IFormatter* f, TClasseFormat format) {
   TSerialisateurParametreCardinal::Ecrire(f, format);
@@ -402,14 +393,14 @@ void TSerialisateurTableauNumerosArticles::EcrireValeur(const TValeurArgument& v
 }
 void TSerialisateurTableauNumerosArticles::LireValeur(IFormatter* f, TValeurArgument& v) {
   int32_t n = 0;
-  Verifier(f->LireInteger(n), 4);
+  invocation::VerifierLu(f->LireInteger(n), 4);
   if (n == -1) {
     v.Valeur = static_cast<TObject*>(nullptr);
     return;
   }
   bool trie = false, doublons = false;
-  Verifier(f->LireBoolean(trie), 1);
-  Verifier(f->LireBoolean(doublons), 1);
+  invocation::VerifierLu(f->LireBoolean(trie), 1);
+  invocation::VerifierLu(f->LireBoolean(doublons), 1);
   TStream* flux = f->Flux();
   if (n < 0 || (flux && int64_t(n) * 4 > flux->Size() - flux->Position())) throw EReadError(Flux_RS_ErreurLecture.Texte());
   TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(doublons, trie));

@@ -5,10 +5,10 @@
 // before the call; the "current" wrapper takes the article under the cursor
 // of the kind's table when it is called.
 //
-//   VT_ENVELOPPES_CHAMP(Eleve, Sexe, bool, Courant, ArticleCourantDe(Donnee))
+//   VT_ENVELOPPES_CHAMP(Eleve, Sexe, bool, Courant, ArticleCourantDe(DonneeEleve))
 //     // bool ModifierSexeEleve(uint32_t numero, bool valeur) and
 //     // bool ModifierSexeEleveCourant(bool valeur), both on IServiceEleve::ModifierSexe
-//   VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(Donnee))
+//   VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(DonneeSousFamille))
 //     // the same for a text, cut to 30 characters; ModifierNomSousFamilleCourante
 //   VT_ENVELOPPE_VALEUR(ModifierDebutDemiPension, &IServiceDemiPension::ModifierDebut, uint32_t)
 //     // bool ModifierDebutDemiPension(uint32_t): a method of one value only
@@ -18,7 +18,7 @@
 //   VT_ENVELOPPE_TABLEAU_TEXTE(ModifierNomTableauRessources, &IServiceRessource::ModifierNomTableau, 30,
 //                              OOT_AnnulerSiErreur)
 //     // the same for a text cut to 30 characters, under the option given
-//   CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), pays)
+//   CreerParMethode<&IServiceLieu::Creer>(DonneeLieu, TexteCourt(libelle, 30), pays)
 //     // the creation wrapper's body: the new number, the table read back on it
 //   VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCursus, &IServiceCursus::SupprimerTableau)
 //     // bool SupprimerTableauCursus(const TCardinalDynArray&): the deletion of an array
@@ -71,11 +71,13 @@ bool AppelerMethodeSurTableau(TArrayOfNumero* tableau, A&&... arguments) {
 
 }  // namespace vt
 
-// The table a wrapper unit works on, under the name its wrappers use:
-//   VT_DONNEE_TRAITEMENTS("CIVILITE")  // Donnee, for ArticleCourantDe(Donnee) and CreerParMethode
-#define VT_DONNEE_TRAITEMENTS(Nom) \
-  namespace {                      \
-  constexpr std::string_view Donnee = Nom; \
+// The table a wrapper unit works on, under the name its wrappers use, which
+// carries the kind so that the wrapper units of the folder can share a unit:
+//   VT_DONNEE_TRAITEMENTS(Civilite, "CIVILITE")
+//     // DonneeCivilite, for ArticleCourantDe(DonneeCivilite) and CreerParMethode
+#define VT_DONNEE_TRAITEMENTS(Genre, Nom) \
+  namespace {                             \
+  constexpr std::string_view Donnee##Genre = Nom; \
   }
 
 // Modifier<Champ><Genre>(numero, valeur) on IService<Genre>::Modifier<Champ>.

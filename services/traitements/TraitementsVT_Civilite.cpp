@@ -5,13 +5,13 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("CIVILITE")
+VT_DONNEE_TRAITEMENTS(Civilite, "CIVILITE")
 
 bool CreerCivilite(const std::string& nom) {
-  return CreerParMethode<&IServiceCivilite::Creer>(Donnee, TexteCourt(nom, 5));
+  return CreerParMethode<&IServiceCivilite::Creer>(DonneeCivilite, TexteCourt(nom, 5));
 }
 
-VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Civilite, Nom, 5, Courante, ArticleCourantDe(DonneeCivilite))
 
 VT_ENVELOPPE_SUPPRESSION(SupprimerTableauCivilites, &IServiceCivilite::SupprimerTableau)
 

@@ -5,55 +5,55 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("ELEVE")
+VT_DONNEE_TRAITEMENTS(Eleve, "ELEVE")
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, TDateTime dateNaissance) {
-  return CreerParMethode<&IServiceEleve::Creer>(Donnee, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
+  return CreerParMethode<&IServiceEleve::Creer>(DonneeEleve, TexteCourt(nom, 25), TexteCourt(prenom, 25), dateNaissance);
 }
 
-VT_ENVELOPPES_TEXTE(Eleve, Nom, 25, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Nom, 25, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, NomJF, 25, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, NomJF, 25, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Prenom, 25, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Prenom, 25, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, NumeroNational, 16, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, NumeroNational, 16, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Date, TDateTime, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Date, TDateTime, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Lieu, uint32_t, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Lieu, uint32_t, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Pays, uint32_t, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Pays, uint32_t, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Sexe, bool, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Sexe, bool, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Cursus, 60, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Cursus, 60, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Redoublant, bool, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Redoublant, bool, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, ModaliteAdmission, uint32_t, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, ModaliteAdmission, uint32_t, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Email, 60, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Email, 60, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Adresse1, 60, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Adresse1, 60, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Adresse2, 60, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Adresse2, 60, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, CodePostal, 5, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, CodePostal, 5, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Ville, uint32_t, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Ville, uint32_t, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, TelephoneFixe, 20, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, TelephoneFixe, 20, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, TelephonePortable, 20, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, TelephonePortable, 20, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, TelephonePortableIndicatif, 20, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, TelephonePortableIndicatif, 20, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, ReceptionSMS, bool, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, ReceptionSMS, bool, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_TEXTE(Eleve, Identifiant, 80, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Eleve, Identifiant, 80, Courant, ArticleCourantDe(DonneeEleve))
 
-VT_ENVELOPPES_CHAMP(Eleve, Publication, bool, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Eleve, Publication, bool, Courant, ArticleCourantDe(DonneeEleve))
 
 VT_ENVELOPPE_TABLEAU(ModifierSexeTableauEleves, &IServiceEleve::ModifierSexeTableau, bool)
 

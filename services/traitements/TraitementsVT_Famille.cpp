@@ -7,7 +7,7 @@
 namespace vt {
 
 namespace {
-constexpr std::string_view Donnee = "FAMILLE";
+constexpr std::string_view DonneeFamille = "FAMILLE";
 
 TArrayOfNumero* CopieNumeros(const TCardinalDynArray& numeros) {
   TArrayOfNumero* copie = TArrayOfNumero::Create(false, false);
@@ -19,7 +19,7 @@ TArrayOfNumero* CopieNumeros(const TCardinalDynArray& numeros) {
 std::array<uint32_t, NombreGenresFamilles> FamillesCourantes = {1, 1, 1, 1, 1, 1, 1};
 
 bool CreerFamille(TypeGenresFamilles genres, const std::string& nom) {
-  return CreerParMethode<&IServiceFamille::Creer>(Donnee, genres, TexteCourt(nom, 30));
+  return CreerParMethode<&IServiceFamille::Creer>(DonneeFamille, genres, TexteCourt(nom, 30));
 }
 
 bool AjouterSousFamilleAElement(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {
@@ -40,7 +40,7 @@ bool AffecterSousFamillesElements(const TCardinalDynArray& elements, TypeGenreFa
   });
 }
 
-VT_ENVELOPPES_TEXTE(Famille, Nom, 30, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Famille, Nom, 30, Courante, ArticleCourantDe(DonneeFamille))
 
 bool SupprimerTableauFamilles(TArrayOfNumero* familles) {
   if (TableauVide(familles)) return true;

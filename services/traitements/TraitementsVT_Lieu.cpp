@@ -5,18 +5,18 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("LIEU")
+VT_DONNEE_TRAITEMENTS(Lieu, "LIEU")
 
 bool CreerLieu(const std::string& libelle, uint32_t paysParDefaut) {
-  return CreerParMethode<&IServiceLieu::Creer>(Donnee, TexteCourt(libelle, 30), paysParDefaut);
+  return CreerParMethode<&IServiceLieu::Creer>(DonneeLieu, TexteCourt(libelle, 30), paysParDefaut);
 }
 
 bool SupprimerLieu(uint32_t numero) {
   return AppelerService<IServiceLieu>([&](IServiceLieu& s) { return s.Supprimer(numero); });
 }
 
-bool SupprimerLieuCourant() { return SupprimerLieu(ArticleCourantDe(Donnee)); }
+bool SupprimerLieuCourant() { return SupprimerLieu(ArticleCourantDe(DonneeLieu)); }
 
-VT_ENVELOPPES_TEXTE(Lieu, Libelle, 30, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Lieu, Libelle, 30, Courant, ArticleCourantDe(DonneeLieu))
 
 }  // namespace vt

@@ -5,17 +5,17 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("MODALITEADMISSION")
+VT_DONNEE_TRAITEMENTS(ModaliteAdmission, "MODALITEADMISSION")
 
 bool CreerModaliteAdmission(const std::string& libelle) {
-  return CreerParMethode<&IServiceModaliteAdmission::Creer>(Donnee, TexteCourt(libelle, 60));
+  return CreerParMethode<&IServiceModaliteAdmission::Creer>(DonneeModaliteAdmission, TexteCourt(libelle, 60));
 }
 
-VT_ENVELOPPES_TEXTE(ModaliteAdmission, Libelle, 60, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(ModaliteAdmission, Libelle, 60, Courante, ArticleCourantDe(DonneeModaliteAdmission))
 
 bool SupprimerModaliteAdmission(uint32_t numero) {
   return AppelerService<IServiceModaliteAdmission>([&](IServiceModaliteAdmission& s) { return s.Supprimer(numero); });
 }
-bool SupprimerModaliteAdmissionCourante() { return SupprimerModaliteAdmission(ArticleCourantDe(Donnee)); }
+bool SupprimerModaliteAdmissionCourante() { return SupprimerModaliteAdmission(ArticleCourantDe(DonneeModaliteAdmission)); }
 
 }  // namespace vt

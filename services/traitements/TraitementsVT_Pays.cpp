@@ -5,22 +5,22 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("PAYS")
+VT_DONNEE_TRAITEMENTS(Pays, "PAYS")
 
 bool CreerPays(const std::string& nom, const std::string& nationalite, const std::string& code) {
-  return CreerParMethode<&IServicePays::Creer>(Donnee,
+  return CreerParMethode<&IServicePays::Creer>(DonneePays,
                                                TexteCourt(nom, 30), TexteCourt(nationalite, 30), TexteCourt(code, 3));
 }
 
-VT_ENVELOPPES_TEXTE(Pays, Nom, 30, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Pays, Nom, 30, Courant, ArticleCourantDe(DonneePays))
 
-VT_ENVELOPPES_TEXTE(Pays, Nationalite, 30, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Pays, Nationalite, 30, Courant, ArticleCourantDe(DonneePays))
 
-VT_ENVELOPPES_TEXTE(Pays, Code, 3, Courant, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(Pays, Code, 3, Courant, ArticleCourantDe(DonneePays))
 
 bool SupprimerPays(uint32_t numero) {
   return AppelerService<IServicePays>([&](IServicePays& s) { return s.Supprimer(numero); });
 }
-bool SupprimerPaysCourant() { return SupprimerPays(ArticleCourantDe(Donnee)); }
+bool SupprimerPaysCourant() { return SupprimerPays(ArticleCourantDe(DonneePays)); }
 
 }  // namespace vt

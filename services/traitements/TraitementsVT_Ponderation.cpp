@@ -5,13 +5,13 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("PONDERATION")
+VT_DONNEE_TRAITEMENTS(Ponderation, "PONDERATION")
 
 bool CreerPonderation(uint32_t valeur) {
-  return CreerParMethode<&IServicePonderation::Creer>(Donnee, valeur);
+  return CreerParMethode<&IServicePonderation::Creer>(DonneePonderation, valeur);
 }
 
-VT_ENVELOPPES_CHAMP(Ponderation, Valeur, uint32_t, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(Ponderation, Valeur, uint32_t, Courante, ArticleCourantDe(DonneePonderation))
 
 VT_ENVELOPPE_NUMEROS(SupprimerTableauPonderations, &IServicePonderation::SupprimerTableau)
 

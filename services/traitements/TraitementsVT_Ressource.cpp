@@ -13,10 +13,10 @@ namespace vt {
 
 namespace {
 
-constexpr std::string_view Donnee = "RESSOURCE";
+constexpr std::string_view DonneeRessource = "RESSOURCE";
 
-uint32_t RessourceCourante() { return ArticleCourantDe(Donnee); }
-bool RelireRessource(uint32_t n) { return RelireArticle(Donnee, n); }
+uint32_t RessourceCourante() { return ArticleCourantDe(DonneeRessource); }
+bool RelireRessource(uint32_t n) { return RelireArticle(DonneeRessource, n); }
 
 VT_INSTANCE_STATIQUE(VerificationElevesEnCommun, TVerificationElevesEnCommun)
 
@@ -192,7 +192,7 @@ bool ModifierRessource(uint32_t ressource, const void* enregistrement) {
       "RESSOURCE", enregistrement, [&](IServiceRessource& s, TObjetNetArticle* article) { return s.Modifier(ressource, article); });
 }
 bool ModifierRessourceCourante() {
-  const void* courant = HandleDe(Donnee);
+  const void* courant = HandleDe(DonneeRessource);
   return courant && ModifierRessource(RessourceCourante(), courant);
 }
 

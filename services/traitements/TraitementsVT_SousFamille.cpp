@@ -5,13 +5,13 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("SOUSFAMILLE")
+VT_DONNEE_TRAITEMENTS(SousFamille, "SOUSFAMILLE")
 
 bool CreerSousFamille(const std::string& nom, uint32_t famille) {
-  return CreerParMethode<&IServiceSousFamille::Creer>(Donnee, TexteCourt(nom, 30), famille);
+  return CreerParMethode<&IServiceSousFamille::Creer>(DonneeSousFamille, TexteCourt(nom, 30), famille);
 }
 
-VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(SousFamille, Nom, 30, Courante, ArticleCourantDe(DonneeSousFamille))
 
 bool SupprimerTableauSousFamilles(TArrayOfNumero* sousFamilles) {
   if (TableauVide(sousFamilles)) return true;

@@ -5,19 +5,19 @@
 
 namespace vt {
 
-VT_DONNEE_TRAITEMENTS("TYPOLOGIECOURS")
+VT_DONNEE_TRAITEMENTS(TypologieCours, "TYPOLOGIECOURS")
 
 bool CreerTypologieCours(const std::string& nom, TypeStructureTypologie structure) {
-  return CreerParMethode<&IServiceTypologieCours::Creer>(Donnee, TexteCourt(nom, 13), structure);
+  return CreerParMethode<&IServiceTypologieCours::Creer>(DonneeTypologieCours, TexteCourt(nom, 13), structure);
 }
 
-VT_ENVELOPPES_TEXTE(TypologieCours, Nom, 13, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_TEXTE(TypologieCours, Nom, 13, Courante, ArticleCourantDe(DonneeTypologieCours))
 
 VT_ENVELOPPE_CHAMP(TypologieCours, Duree, int32_t)
 
 VT_ENVELOPPE_CHAMP(TypologieCours, Structure, TypeStructureTypologie)
 
-VT_ENVELOPPES_CHAMP(TypologieCours, Couleur, TColor, Courante, ArticleCourantDe(Donnee))
+VT_ENVELOPPES_CHAMP(TypologieCours, Couleur, TColor, Courante, ArticleCourantDe(DonneeTypologieCours))
 
 VT_ENVELOPPE_NUMEROS(SupprimerTableauTypologiesCours, &IServiceTypologieCours::SupprimerTableau)
 
