@@ -1,7 +1,7 @@
 #pragma once
 // What the service implementations share beyond TServicesVT and their
-// refusals (Refus.h): the table of the current base by name, and the array
-// loop.
+// refusals (Refus.h): the table of the current base by name, the genres of
+// class parts, and the array loop.
 //
 // The array variants of the services (...Tableau, ...DuTableau) run one loop:
 // the service's single operation on each number in order, each outcome
@@ -38,6 +38,7 @@
 #include <type_traits>
 
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "database/services/TypesNoyau.h"
 #include "services/impl/ProxiesTables.h"
 #include "services/impl/Refus.h"
 
@@ -48,6 +49,9 @@ inline TPossede<TArrayOfNumero> NouveauTableauNumeros() { return TPossede<TArray
 
 // The table of the current base; TResultatBaseContexteIncorrect without it.
 TNetXi* TableService(const char* nom);
+
+// The genres of a part of a class (a group of its pupils or an option).
+inline bool EstGenrePartie(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
 
 enum class TypeTransactionTableau : uint8_t { Aucune, SiAnnulerSiErreur, Toujours };
 

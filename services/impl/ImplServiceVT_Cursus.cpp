@@ -26,7 +26,7 @@ namespace {
 
 TNetXi* TableCursus() { return TableService("CURSUS"); }
 TNetXi* TableModules() { return TableService("MODULE"); }
-TNetXi* Liens() { return TableService("RELATIONCURSUSMODULE"); }
+TNetXi* LiensCursus() { return TableService("RELATIONCURSUSMODULE"); }
 
 using TCouples = std::set<std::pair<uint32_t, uint32_t>>;
 
@@ -86,14 +86,14 @@ IPtr<IResultat> TServiceCursus::AjouterModule(uint32_t ANumeroCursus, uint32_t A
   ListerModulesDuCursus(ANumeroCursus, modules);
   for (uint32_t m : modules)
     if (m != ANumeroModule && SeRencontrent(CouplesDe(m, GA_ApportModule), nouveaux))
-      RefuserSurTable<TResultatBaseCoupleMatiereTypeExistant>(Liens());
+      RefuserSurTable<TResultatBaseCoupleMatiereTypeExistant>(LiensCursus());
   if (SeRencontrent(CouplesDe(ANumeroCursus, GA_ApportCursus), nouveaux))
-    RefuserSurTable<TResultatBaseCoupleMatiereTypeExistant>(Liens());
+    RefuserSurTable<TResultatBaseCoupleMatiereTypeExistant>(LiensCursus());
   TypeRelationCursusModuleXi lien;
   InitialiserRelationCursusModule(lien);
   lien.Cursus = ANumeroCursus;
   lien.Module = ANumeroModule;
-  CreerArticle(Liens(), &lien, ANumeroCree);
+  CreerArticle(LiensCursus(), &lien, ANumeroCree);
   return nullptr;
 }
 
@@ -135,20 +135,20 @@ IPtr<IResultat> TServiceCursus::EnleverModule(uint32_t ANumeroCursus, uint32_t A
   VerifierDroit(DroitModifierCursus());
   uint32_t lien = 0;
   if (!NumeroRelationCursusModule(ANumeroCursus, ANumeroModule, lien) || lien == 0)
-    RefuserSurTable<TResultatBaseArticleInexistant>(Liens());
+    RefuserSurTable<TResultatBaseArticleInexistant>(LiensCursus());
   TCardinalDynArray apports;
   if (ApportsDeLElement(ANumeroModule, GA_ApportModule, apports) > 0) {
     IPtr<IServicePersonnalisationCursus> personnalisations = ServicePersonnalisationCursusDeListe(Proxies());
     for (uint32_t a : apports) LeverSiRefus(personnalisations->EnleverTousDApport(a, OOT_AnnulerSiErreur));
   }
-  SupprimerArticle(Liens(), lien);
+  SupprimerArticle(LiensCursus(), lien);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceCursus::EnleverTableauModule(uint32_t ANumeroCursus, const TCardinalDynArray& ATableauModule,
                                                      TypeOptionOperationTableau AOption) {
   return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Liens(), ATableauModule, AOption, [&](uint32_t m) { return EnleverModule(ANumeroCursus, m); });
+      this, LiensCursus(), ATableauModule, AOption, [&](uint32_t m) { return EnleverModule(ANumeroCursus, m); });
 }
 
 VT_ENREGISTRER_SERVICE(ServiceCursus)

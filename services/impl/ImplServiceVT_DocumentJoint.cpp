@@ -20,11 +20,7 @@ namespace {
 constexpr uint32_t LargeurPathClient = 255;
 
 TNetXi* Documents() { return TableService("DOJ"); }
-TNetXi* Relations() { return TableService("RDJ"); }
-
-void VerifierFlux(TStream* flux) {
-  if (!flux) Refuser<TResultatBaseContexteIncorrect>();
-}
+TNetXi* RelationsDocuments() { return TableService("RDJ"); }
 
 // The relative path of the teacher's document of that name; refused when
 // the teacher or the name cannot give one.
@@ -132,7 +128,7 @@ IPtr<IResultat> TServiceDocumentJoint::AjouterAuProgrammeContenu(uint32_t ANumer
                                                                  uint32_t ANumeroProgrammeContenu) {
   VerifierArticle(Documents(), ANumeroDocumentJoint, 0);
   VerifierArticle(TableService("CTN"), ANumeroProgrammeContenu, 0);
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsDocuments();
   if (RelationDocumentContenu(ANumeroProgrammeContenu, ANumeroDocumentJoint) != 0)
     RefuserSurTable<TResultatBaseCreationImpossible>(relations);
   TypeRelationDocumentJointXi r;
@@ -148,7 +144,7 @@ IPtr<IResultat> TServiceDocumentJoint::EnleverAuProgrammeContenu(uint32_t ANumer
                                                                  uint32_t ANumeroProgrammeContenu) {
   VerifierArticle(Documents(), ANumeroDocumentJoint, 0);
   VerifierArticle(TableService("CTN"), ANumeroProgrammeContenu, 0);
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsDocuments();
   const uint32_t relation = RelationDocumentContenu(ANumeroProgrammeContenu, ANumeroDocumentJoint);
   if (relation == 0) RefuserSurTable<TResultatBaseArticleInexistant>(relations);
   SupprimerArticle(relations, relation);

@@ -32,12 +32,10 @@ using G = TypeGenreRessource;
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServiceEleve)
+VT_INSTANCE_STATIQUE(PortsEleve, TPortsServiceEleve)
 
 TNetXi* Eleves() { return TableService("ELEVE"); }
 TNetXi* Appartenances() { return TableService("RelationRessourceEleve"); }
-
-bool EstPartie(G g) { return g == G::TD || g == G::Option; }
 
 // The resource service of the list: memberships change headcounts and links
 // that only it writes.
@@ -53,8 +51,8 @@ TypeRelationRessourceEleveXi AppartenanceLue(uint32_t numero) {
 
 }  // namespace
 
-void InstallerPortsServiceEleve(TPortsServiceEleve ports) { Ports() = std::move(ports); }
-const TPortsServiceEleve& PortsServiceEleve() { return Ports(); }
+void InstallerPortsServiceEleve(TPortsServiceEleve ports) { PortsEleve() = std::move(ports); }
+const TPortsServiceEleve& PortsServiceEleve() { return PortsEleve(); }
 
 VT_RECENSER_PAR_TABLES(TServiceEleve, IServiceEleve,
     {"ELEVE", {"ANumeroEleve", "ATableauEleves"}},
@@ -220,7 +218,7 @@ IPtr<IResultat> TServiceEleve::RetirerDeLaRessource(uint32_t ANumeroEleve, uint3
     OptionsDeLEleveDansLaClasse(ANumeroRessource, ANumeroEleve, parties);
     for (uint32_t option : parties) RetirerDeLaRessource(ANumeroEleve, option, ASupprimerLiensAuto);
   }
-  if (EstPartie(genre)) {
+  if (EstGenrePartie(genre)) {
     TCardinalDynArray liees;
     PartenairesDeLaPartie(ANumeroRessource, false, false, liees);
     for (uint32_t autre : liees) AjusterLienApresRetrait(ANumeroRessource, autre, ANumeroEleve, ASupprimerLiensAuto);
@@ -306,8 +304,8 @@ IPtr<IResultat> TServiceEleve::Supprimer(uint32_t ANumeroEleve) {
   TNumeroEtGenreFamille element(ANumeroEleve, GF_Eleves);
   LeverSiRefus(ServiceRequis<IServiceFamille>(Proxies(), eleves)
                    ->EnleverSousFamillesAElementDuGenre(&element, OOT_AnnulerSiErreur));
-  if (Ports().SupprimerCourriers) Ports().SupprimerCourriers(Proxies(), ANumeroEleve);
-  if (Ports().SupprimerSMS) Ports().SupprimerSMS(Proxies(), ANumeroEleve);
+  if (PortsEleve().SupprimerCourriers) PortsEleve().SupprimerCourriers(Proxies(), ANumeroEleve);
+  if (PortsEleve().SupprimerSMS) PortsEleve().SupprimerSMS(Proxies(), ANumeroEleve);
   SupprimerArticle(eleves, ANumeroEleve);
   return nullptr;
 }

@@ -21,7 +21,7 @@ namespace vt {
 namespace {
 
 TNetXi* Familles() { return TableService("FAMILLE"); }
-TNetXi* Relations() { return TableService("RELATIONFAMILLE"); }
+TNetXi* RelationsFamille() { return TableService("RELATIONFAMILLE"); }
 
 TypeGenresFamilles GenresLus(TNetXi* table, uint32_t famille) {
   TypeFamilleXi f;
@@ -99,7 +99,7 @@ IPtr<IResultat> TServiceFamille::Supprimer(uint32_t ANumeroFamille) {
   TTransactionService transaction(this);
   TNetXi* table = Familles();
   VerifierArticle(table, ANumeroFamille, 0);
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsFamille();
   auto liste = NouveauTableauNumeros();
   RelationsDeLaFamille(ANumeroFamille, liste.get());
   for (uint32_t relation : *liste) SupprimerArticle(relations, relation);
@@ -133,14 +133,14 @@ IPtr<IResultat> TServiceFamille::AjouterSousFamilleAElement(uint32_t ANumeroSous
   r.Genre = ANumeroEtGenreElement->Genre;
   r.Famille = famille;
   r.SousFamille = ANumeroSousFamille;
-  CreerArticle(Relations(), &r, ANumeroCree);
+  CreerArticle(RelationsFamille(), &r, ANumeroCree);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceFamille::EnleverSousFamilleAElement(uint32_t ANumeroSousFamille,
                                                             TNumeroEtGenreFamille* ANumeroEtGenreElement) {
   FamilleCouvrant(ANumeroSousFamille, ANumeroEtGenreElement);
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsFamille();
   const uint32_t relation = RelationDeLElementDansLaSousFamille(ANumeroSousFamille, ANumeroEtGenreElement->Numero,
                                                                 ANumeroEtGenreElement->Genre);
   if (relation == 0) RefuserSurTable<TResultatBaseArticleInexistant>(relations);
@@ -154,7 +154,7 @@ IPtr<IResultat> TServiceFamille::AffecterSousFamillesElements(TTableauNumerosEtG
                                                               TypeOptionOperationTableau AOption) {
   const TypeGenreFamilles genre = ANumerosEtGenreElements ? ANumerosEtGenreElements->Genre : GF_Matieres;
   TArrayOfNumero* elements = ANumerosEtGenreElements ? ANumerosEtGenreElements->Numeros : nullptr;
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsFamille();
   auto familles = NouveauTableauNumeros();
   FamillesDuGenre(genre, familles.get());
   auto grise = [&](uint32_t sousFamille) {
@@ -186,7 +186,7 @@ IPtr<IResultat> TServiceFamille::AffecterSousFamillesElements(TTableauNumerosEtG
 
 void TServiceFamille::EnleverElementDeLaFamille(uint32_t famille, const TNumeroEtGenreFamille& element) {
   if (!GenresLus(Familles(), famille).Contient(element.Genre)) Refuser<TResultatBaseContexteIncorrect>();
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsFamille();
   auto liste = NouveauTableauNumeros();
   RelationsDeLElementDansLaFamille(famille, element.Numero, element.Genre, liste.get());
   for (uint32_t relation : *liste) {
@@ -202,13 +202,13 @@ IPtr<IResultat> TServiceFamille::EnleverSousFamillesAElementDuGenre(TNumeroEtGen
   auto familles = NouveauTableauNumeros();
   FamillesDuGenre(element.Genre, familles.get());
   return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
-      this, Relations(), familles.get(), AOption,
+      this, RelationsFamille(), familles.get(), AOption,
       [&](uint32_t famille) { EnleverElementDeLaFamille(famille, element); });
 }
 
 IPtr<IResultat> TServiceFamille::SupprimerTableauRelationsFamille(TArrayOfNumero* ATableauRelationsFamilles,
                                                                   TypeOptionOperationTableau AOption) {
-  TNetXi* relations = Relations();
+  TNetXi* relations = RelationsFamille();
   return ExecuterSurTableau<TResultatBaseSuppressionTableauPartielle>(
       this, relations, ATableauRelationsFamilles, AOption, [&](uint32_t relation) {
         VerifierArticle(relations, relation, 0);

@@ -23,17 +23,17 @@ using G = TypeGenreRessource;
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServiceGroupe)
+VT_INSTANCE_STATIQUE(PortsGroupe, TPortsServiceGroupe)
 
 bool EstComposante(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
 
 bool CorrectionNecessaire(uint32_t cours) {
-  return Ports().VerifierGroupesDuCours && Ports().VerifierGroupesDuCours(cours, true);
+  return PortsGroupe().VerifierGroupesDuCours && PortsGroupe().VerifierGroupesDuCours(cours, true);
 }
 
 }  // namespace
 
-void InstallerPortsServiceGroupe(TPortsServiceGroupe ports) { Ports() = std::move(ports); }
+void InstallerPortsServiceGroupe(TPortsServiceGroupe ports) { PortsGroupe() = std::move(ports); }
 
 uint32_t ControlerAjoutComposante(uint32_t composante, uint32_t groupe) {
   if (!TRessource::Existe(composante) || !TRessource::Existe(groupe)) return 1;
@@ -127,6 +127,6 @@ IPtr<IResultat> TServiceGroupe::MettreAJourEffectifCalculeTousLesGroupes(OOT AOp
 
 VT_ENREGISTRER_SERVICE(ServiceGroupe)
 
-const TPortsServiceGroupe& PortsServiceGroupe() { return Ports(); }
+const TPortsServiceGroupe& PortsServiceGroupe() { return PortsGroupe(); }
 
 }  // namespace vt

@@ -21,10 +21,6 @@ namespace {
 
 TNetXi* LettresTypes() { return TableService("LETTRETYPE"); }
 
-void VerifierFlux(TStream* flux) {
-  if (!flux) Refuser<TResultatBaseContexteIncorrect>();
-}
-
 // The name without its last extension, as a label.
 std::string SansExtension(const std::string& nom) {
   const size_t point = nom.rfind('.');

@@ -16,7 +16,7 @@ namespace vt {
 namespace {
 
 TNetXi* Programmes() { return TableService("PRO"); }
-TNetXi* Liens() { return TableService("RELATIONPROGRAMMERESSOURCE"); }
+TNetXi* LiensProgramme() { return TableService("RELATIONPROGRAMMERESSOURCE"); }
 
 TCardinalDynArray Numeros(TArrayOfNumero* tableau) {
   TCardinalDynArray v;
@@ -73,7 +73,7 @@ IPtr<IResultat> TServiceProgramme::AssocierUnService(uint32_t ANumeroProgramme, 
       lien.Programme = ANumeroProgramme;
       lien.Ressource = r;
       uint32_t cree = 0;
-      CreerArticle(Liens(), &lien, cree);
+      CreerArticle(LiensProgramme(), &lien, cree);
     }
   return nullptr;
 }
@@ -83,7 +83,7 @@ IPtr<IResultat> TServiceProgramme::EnleverLeServiceAssocie(uint32_t ANumeroProgr
   ModifierArticleLu<TypeProgrammeXi>(Programmes(), ANumeroProgramme, 0, [](TypeProgrammeXi& p) { p.Matiere = 0; });
   TCardinalDynArray liens;
   RelationsDuProgramme(ANumeroProgramme, liens);
-  for (uint32_t l : liens) SupprimerArticle(Liens(), l);
+  for (uint32_t l : liens) SupprimerArticle(LiensProgramme(), l);
   return nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace vt {
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServiceProgrammeContenu)
+VT_INSTANCE_STATIQUE(PortsProgrammeContenu, TPortsServiceProgrammeContenu)
 
 TNetXi* Contenus() { return TableService("CTN"); }
 
@@ -27,7 +27,7 @@ IPtr<IResultat> ModifierContenu(uint32_t contenu, F&& changement) {
 
 }  // namespace
 
-void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { Ports() = std::move(ports); }
+void InstallerPortsServiceProgrammeContenu(TPortsServiceProgrammeContenu ports) { PortsProgrammeContenu() = std::move(ports); }
 
 VT_RECENSER_PAR_TABLES(TServiceProgrammeContenu, IServiceProgrammeContenu,
     {"PRO", {"ANumeroProgramme"}},
@@ -77,8 +77,8 @@ IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATabl
         TCardinalDynArray documents;
         DocumentsDuContenu(n, documents);
         for (uint32_t d : documents) {
-          if (Ports().DetacherDocument) {
-            Ports().DetacherDocument(d, n);
+          if (PortsProgrammeContenu().DetacherDocument) {
+            PortsProgrammeContenu().DetacherDocument(d, n);
           } else if (const uint32_t lien = RelationDocumentContenu(n, d)) {
             SupprimerArticle(TableService("RDJ"), lien);
           }
@@ -101,6 +101,6 @@ IPtr<IResultat> TServiceProgrammeContenu::SupprimerTableau(TArrayOfNumero* ATabl
 
 VT_ENREGISTRER_SERVICE(ServiceProgrammeContenu)
 
-const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return Ports(); }
+const TPortsServiceProgrammeContenu& PortsServiceProgrammeContenu() { return PortsProgrammeContenu(); }
 
 }  // namespace vt

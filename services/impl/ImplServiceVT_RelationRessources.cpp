@@ -12,7 +12,7 @@
 
 namespace vt {
 
-VT_TABLE_SERVICE(Relations, "RELATIONRESSOURCES")
+VT_TABLE_SERVICE(RelationsRessources, "RELATIONRESSOURCES")
 
 VT_RECENSER_PAR_TABLES(TServiceRelationRessources, IServiceRelationRessources,
     {"RESSOURCE", {"ANumeroRessource"}},
@@ -33,13 +33,13 @@ IPtr<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uin
   r.obligatoire = AObligatoire ? 1 : 0;
   r.deplie = (genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option) ? 0 : 1;
   r.visible = 1;
-  CreerArticle(Relations(), &r, ANumeroCree);
+  CreerArticle(RelationsRessources(), &r, ANumeroCree);
   return nullptr;
 }
 
 IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRessources) {
   TTransactionService transaction(this);
-  TNetXi* table = Relations();
+  TNetXi* table = RelationsRessources();
   TypeRelationRessourcesXi r;
   LireArticleVerifie(table, ANumeroRelationRessources, 0, &r);
   const TypeGenreRessource genres[] = {r.genre1, r.genre2};
@@ -52,7 +52,7 @@ IPtr<IResultat> TServiceRelationRessources::Supprimer(uint32_t ANumeroRelationRe
   return nullptr;
 }
 
-VT_SUPPRIMER_TABLEAU(TServiceRelationRessources, const TCardinalDynArray&, Relations())
+VT_SUPPRIMER_TABLEAU(TServiceRelationRessources, const TCardinalDynArray&, RelationsRessources())
 
 VT_ENREGISTRER_SERVICE(ServiceRelationRessources)
 

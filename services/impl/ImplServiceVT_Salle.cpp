@@ -33,7 +33,7 @@ using G = TypeGenreRessource;
 
 namespace {
 
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueSalle = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr size_t CandidatsMaximum = 100;
 // Each pass displaces only courses that start later in the day than the
 // course that takes their room, so passes end; this bounds them all the same.
@@ -43,7 +43,7 @@ bool Contient(uint64_t semaines, uint32_t k) { return k >= 1 && k <= 52 && ((sem
 uint64_t Semaine(uint32_t k) { return uint64_t(1) << k; }
 uint32_t ValeurOccupation(uint32_t code) { return code & MasqueValeurOccupation; }
 
-TypeDomaineHebdomadaire Domaine(uint64_t semaines) { return TypeDomaineHebdomadaire::DepuisEntier64(semaines & Masque); }
+TypeDomaineHebdomadaire Domaine(uint64_t semaines) { return TypeDomaineHebdomadaire::DepuisEntier64(semaines & MasqueSalle); }
 
 bool EstFils(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursFils; }
 bool EstPere(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursPere; }
@@ -53,7 +53,7 @@ bool EstPlaceSurGrille(const TypeCoursXi& c) {
   TNetCours* cours = TableCours(BaseCourante());
   return c.place < (cours ? cours->NombrePlaces() : NombrePlaces());
 }
-uint64_t SemainesCours(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines() & Masque; }
+uint64_t SemainesCours(const TypeCoursXi& c) { return c.domaineCours.semaines.Semaines() & MasqueSalle; }
 
 TypeRelationCoursXi LireRelation(uint32_t relation) {
   TypeRelationCoursXi r{};
@@ -67,7 +67,7 @@ uint64_t SemainesRelations(uint32_t ressource, uint32_t cours) {
   RelationsRessourceCours(ressource, cours, liste);
   uint64_t s = 0;
   for (uint32_t n : liste) s |= LireRelation(n).semaines;
-  return s & Masque;
+  return s & MasqueSalle;
 }
 
 // A room's occupation on one day of the grid, week by week: the placed
@@ -314,7 +314,7 @@ namespace {
 class TGenerationSalles {
  public:
   TGenerationSalles(IServiceCours& cours, uint32_t groupe, std::vector<uint32_t> salles, uint64_t semaines)
-      : cours_(cours), groupe_(groupe), salles_(std::move(salles)), semaines_(semaines & Masque) {
+      : cours_(cours), groupe_(groupe), salles_(std::move(salles)), semaines_(semaines & MasqueSalle) {
     TSalle::SallesDuGroupe(groupe, membres_);
   }
 
@@ -366,7 +366,7 @@ class TGenerationSalles {
           LeverSiRefus(cours_.CreerRelationCours(numero, salle, Domaine(pris), true, cree));
         }
       }
-      const uint64_t reste = LireRelation(relation).semaines & ~(dc & semaines_) & Masque;
+      const uint64_t reste = LireRelation(relation).semaines & ~(dc & semaines_) & MasqueSalle;
       if (reste == 0 && !EstFils(c)) LeverSiRefus(cours_.SupprimerRelationCours(relation, false));
       else LeverSiRefus(cours_.ModifierRelationCours(relation, Domaine(reste)));
     }
@@ -464,7 +464,7 @@ class TGenerationSalles {
         const uint64_t enleve = r.semaines & pris & dx;
         if (enleve == 0) continue;
         y |= enleve;
-        const uint64_t reste = r.semaines & ~enleve & Masque;
+        const uint64_t reste = r.semaines & ~enleve & MasqueSalle;
         if (reste == 0 && !EstFils(xc)) LeverSiRefus(cours_.SupprimerRelationCours(n, false));
         else LeverSiRefus(cours_.ModifierRelationCours(n, Domaine(reste)));
       }
@@ -483,7 +483,7 @@ class TGenerationSalles {
             const TypeRelationCoursXi r = LireRelation(n);
             if ((r.semaines & f) == 0) continue;
             rendues |= r.semaines & f;
-            const uint64_t reste = r.semaines & ~f & Masque;
+            const uint64_t reste = r.semaines & ~f & MasqueSalle;
             if (reste == 0 && !EstFils(xc)) LeverSiRefus(cours_.SupprimerRelationCours(n, false));
             else LeverSiRefus(cours_.ModifierRelationCours(n, Domaine(reste)));
           }

@@ -33,4 +33,9 @@ inline void VerifierDroit(bool droit) {
   if (!droit) Refuser<TResultatBaseDroitsInsuffisants>();
 }
 
+// A document's content that the caller did not give.
+inline void VerifierFlux(TStream* flux) {
+  if (!flux) Refuser<TResultatBaseContexteIncorrect>();
+}
+
 }  // namespace vt

@@ -22,7 +22,7 @@ using namespace servicecours;
 
 namespace {
 
-constexpr uint64_t Toutes = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t ToutesLesSemaines = TypeDomaineHebdomadaire::MasqueSemaines;
 
 // What the check of a change reads of a course and its family.
 TypeCoursPourSynthese PourSynthese(uint32_t cours, const TypeCoursXi& c) {
@@ -93,7 +93,7 @@ void TServiceCours::ModifierDomainesCoursCourant(uint32_t cours, const TypeModif
   if (e.dpAjout) AffecterSemaines(c, Potentiel64(c) | e.dpAjout, 0, 0);
   if (nombre > 0 && uint32_t(nombre) != nombreAvant) AffecterSemaines(c, 0, 0, uint32_t(nombre));
   // Every potential week removed: the course keeps the ones it had.
-  if (e.dpRetrait && (Potentiel64(c) & ~e.dpRetrait & Toutes) != 0) AffecterSemaines(c, Potentiel64(c) & ~e.dpRetrait, 0, 0);
+  if (e.dpRetrait && (Potentiel64(c) & ~e.dpRetrait & ToutesLesSemaines) != 0) AffecterSemaines(c, Potentiel64(c) & ~e.dpRetrait, 0, 0);
   ModifierArticle(Cours(), cours, &c);
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
@@ -172,11 +172,11 @@ bool TServiceCours::AppliquerDomainesCours(uint32_t cours, TypeParametresModific
     return false;
   reponse = cours;
   TypeModificationDomaines e;
-  e.dpAjout = p.ADPAAjouter.Semaines() & Toutes;
-  e.dpRetrait = p.ADPAEnlever.Semaines() & Toutes;
-  e.dcAjout = p.ADCAAjouter.Semaines() & Toutes;
-  e.dcRetrait = p.ADCAEnlever.Semaines() & Toutes;
-  e.periode = p.APeriodeAffichage.Semaines() & Toutes;
+  e.dpAjout = p.ADPAAjouter.Semaines() & ToutesLesSemaines;
+  e.dpRetrait = p.ADPAEnlever.Semaines() & ToutesLesSemaines;
+  e.dcAjout = p.ADCAAjouter.Semaines() & ToutesLesSemaines;
+  e.dcRetrait = p.ADCAEnlever.Semaines() & ToutesLesSemaines;
+  e.periode = p.APeriodeAffichage.Semaines() & ToutesLesSemaines;
   e.deplacement = p.ADeplacementDomaineAEnleverVersDomaineAJouter;
   e.force = true;
   const uint32_t nonPlace = Cours()->NombrePlaces();
@@ -193,7 +193,7 @@ bool TServiceCours::AppliquerDomainesCours(uint32_t cours, TypeParametresModific
       TPlacementParLeService placement(this, false);
       const TypeResultatPlacement r =
           PlacerEtEcrire(cours, TypeEtatCours::APoser, nonPlace, c.domainePotentiel.semaines,
-                         p.AEtatsOuLeVerrouillageEstActifEnMono, TypeDomaineHebdomadaire::DepuisEntier64(Toutes), false);
+                         p.AEtatsOuLeVerrouillageEstActifEnMono, TypeDomaineHebdomadaire::DepuisEntier64(ToutesLesSemaines), false);
       if (r.coursResultat) courant = r.coursResultat;
     }
     courant = AppliquerSansVerification(courant, e, p.ANouvNbSeances, replacer);

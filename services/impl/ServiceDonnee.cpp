@@ -12,7 +12,7 @@ namespace vt {
 
 namespace {
 VT_INSTANCE_STATIQUE(Port, TypePortServiceDonnee)
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueDonnee = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr uint32_t Absente = 0xFFFFFFFF;
 
 bool Chevauchent(uint32_t a1, uint32_t a2, uint32_t b1, uint32_t b2) { return a1 <= b2 && b1 <= a2; }
@@ -96,7 +96,7 @@ void TServiceDonnee::AjouterDisponibiliteInterne(uint32_t proprietaire, uint8_t 
     }
   }
   if (!ProprietaireExiste(proprietaire, genreProprietaire)) return;
-  Ajouter(proprietaire, genreProprietaire, genre, semaines & Masque, debut, fin);
+  Ajouter(proprietaire, genreProprietaire, genre, semaines & MasqueDonnee, debut, fin);
 }
 
 void TServiceDonnee::Ajouter(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
@@ -108,17 +108,17 @@ void TServiceDonnee::Ajouter(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint3
     // A wish never covers what an availability of the owner covers.
     for (uint32_t numero : Enregistrements(xi, n, GRDisponibilite)) {
       const TypeDisponibiliteXi e = Lire(xi, numero);
-      if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin) || !(e.Domaine & d & Masque)) continue;
+      if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin) || !(e.Domaine & d & MasqueDonnee)) continue;
       if (s < e.PlaceDebut) Ajouter(n, k, g, d, s, e.PlaceDebut - 1);
       if (e.PlaceFin < c) Ajouter(n, k, g, d, e.PlaceFin + 1, c);
-      const uint64_t reste = d & ~e.Domaine & Masque;
+      const uint64_t reste = d & ~e.Domaine & MasqueDonnee;
       if (reste) Ajouter(n, k, g, reste, s, c);
       return;
     }
   }
   for (uint32_t numero : Enregistrements(xi, n, g)) {
     const TypeDisponibiliteXi e = Lire(xi, numero);
-    const bool memesSemaines = (e.Domaine & Masque) == d;
+    const bool memesSemaines = (e.Domaine & MasqueDonnee) == d;
     if (Chevauchent(s, c, e.PlaceDebut, e.PlaceFin)) {
       if (memesSemaines) {
         const uint32_t u1 = std::min(s, e.PlaceDebut), u2 = std::max(c, e.PlaceFin);
@@ -131,9 +131,9 @@ void TServiceDonnee::Ajouter(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint3
       bool gaucheDeA = false, droiteDeA = false;
       DecouperPlages(s, c, e.PlaceDebut, e.PlaceFin, gauche, commune, droite, gaucheDeA, droiteDeA);
       table->SupprimerArticle(numero);
-      Ajouter(n, k, g, (d | e.Domaine) & Masque, commune.debut, commune.fin);
-      if (!gauche.Absente()) Ajouter(n, k, g, gaucheDeA ? d : e.Domaine & Masque, gauche.debut, gauche.fin);
-      if (!droite.Absente()) Ajouter(n, k, g, droiteDeA ? d : e.Domaine & Masque, droite.debut, droite.fin);
+      Ajouter(n, k, g, (d | e.Domaine) & MasqueDonnee, commune.debut, commune.fin);
+      if (!gauche.Absente()) Ajouter(n, k, g, gaucheDeA ? d : e.Domaine & MasqueDonnee, gauche.debut, gauche.fin);
+      if (!droite.Absente()) Ajouter(n, k, g, droiteDeA ? d : e.Domaine & MasqueDonnee, droite.debut, droite.fin);
       return;
     }
     const bool adjacent = (c != Absente && e.PlaceDebut == c + 1) || (e.PlaceFin != Absente && s == e.PlaceFin + 1);
@@ -159,7 +159,7 @@ void TServiceDonnee::EnleverDisponibiliteInterne(uint32_t proprietaire, uint8_t 
                                                  uint32_t fin, uint32_t debut) {
   resultat = nullptr;
   if (!ProprietaireExiste(proprietaire, genreProprietaire)) return;
-  Enlever(proprietaire, genreProprietaire, genre, semaines & Masque, debut, fin);
+  Enlever(proprietaire, genreProprietaire, genre, semaines & MasqueDonnee, debut, fin);
 }
 
 void TServiceDonnee::Enlever(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
@@ -172,7 +172,7 @@ void TServiceDonnee::Enlever(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint3
     TypePlage gauche, commune, droite;
     bool gaucheDeA = false, droiteDeA = false;
     DecouperPlages(s, c, e.PlaceDebut, e.PlaceFin, gauche, commune, droite, gaucheDeA, droiteDeA);
-    const uint64_t reste = e.Domaine & ~d & Masque;
+    const uint64_t reste = e.Domaine & ~d & MasqueDonnee;
     if (reste) {
       TypeDisponibiliteXi r = e;
       r.Domaine = reste;

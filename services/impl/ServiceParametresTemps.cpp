@@ -14,10 +14,10 @@
 namespace vt {
 
 namespace {
-VT_INSTANCE_STATIQUE(Ports, TPortsParametresTemps)
+VT_INSTANCE_STATIQUE(PortsTemps, TPortsParametresTemps)
 }  // namespace
 
-void InstallerPortsParametresTemps(TPortsParametresTemps ports) { Ports() = std::move(ports); }
+void InstallerPortsParametresTemps(TPortsParametresTemps ports) { PortsTemps() = std::move(ports); }
 
 void TServiceParametresTemps::RecenserServices() {
   RecenserService(IServiceParametresTemps::IID, ProxyAvecTables<IServiceParametresTemps>({}));
@@ -36,9 +36,9 @@ void TServiceParametresTemps::ModifierPremiereDate(TDateTime date) {
   TTransactionService transaction(this);
   temps->ModifierPremiereDate(date);
   temps->ModifierDomaineVerrouillage(TypeDomaineHebdomadaire{});
-  if (Ports().SupprimerJoursFeriesHorsDates)
-    Ports().SupprimerJoursFeriesHorsDates(Proxies(), temps->PremiereDate(), temps->DerniereDate());
-  if (Ports().SupprimerDemandesReservation) Ports().SupprimerDemandesReservation(Proxies());
+  if (PortsTemps().SupprimerJoursFeriesHorsDates)
+    PortsTemps().SupprimerJoursFeriesHorsDates(Proxies(), temps->PremiereDate(), temps->DerniereDate());
+  if (PortsTemps().SupprimerDemandesReservation) PortsTemps().SupprimerDemandesReservation(Proxies());
 }
 
 void TServiceParametresTemps::ModifierDomaineVerrouillage(const TypeDomaineHebdomadaire& domaine) {
@@ -80,6 +80,6 @@ void EnregistrerParametresTemps() {
   };
 }
 
-const TPortsParametresTemps& PortsParametresTemps() { return Ports(); }
+const TPortsParametresTemps& PortsParametresTemps() { return PortsTemps(); }
 
 }  // namespace vt

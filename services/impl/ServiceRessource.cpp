@@ -33,13 +33,12 @@ using G = TypeGenreRessource;
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServiceRessource)
+VT_INSTANCE_STATIQUE(PortsRessource, TPortsServiceRessource)
 
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueRessource = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr uint32_t LongueurMotDePasseDefaut = 12;
 
-bool EstPartie(G g) { return g == G::TD || g == G::Option; }
-bool EstClasseOuPartie(G g) { return g == G::Classe || EstPartie(g); }
+bool EstClasseOuPartie(G g) { return g == G::Classe || EstGenrePartie(g); }
 
 // Lengths are those of the stored form, one byte a character.
 size_t Longueur(const std::string& texte) { return Utf8VersCp1252(texte).size(); }
@@ -75,7 +74,7 @@ TCardinalDynArray CompositionsDeLaRessource(uint32_t r) {
 // The availability records of a resource of that genre, copied.
 std::vector<TypeDisponibiliteXi> DisponibilitesDe(uint32_t ressource, TypeGenreDisponibilite genre) {
   std::vector<TypeDisponibiliteXi> v;
-  for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(ressource, Masque)) {
+  for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(ressource, MasqueRessource)) {
     TypeDisponibiliteXi d{};
     XiLireDans(XiDisponibiliteRessource, n, &d);
     if (d.Genre == uint8_t(genre)) v.push_back(d);
@@ -89,21 +88,21 @@ TCardinalDynArray ElevesDe(uint32_t ressource) {
 }
 
 // A record read as a rectangle of days and places of the day.
-struct TypeRectangle {
+struct TypeRectangleDisponibilite {
   uint32_t j1, j2, p1, p2;
 };
-TypeRectangle Rectangle(const TypeDisponibiliteXi& d, uint32_t p) {
+TypeRectangleDisponibilite Rectangle(const TypeDisponibiliteXi& d, uint32_t p) {
   return {d.PlaceDebut / p, d.PlaceFin / p, d.PlaceDebut % p, d.PlaceFin % p};
 }
 
 }  // namespace
 
-void InstallerPortsServiceRessource(TPortsServiceRessource ports) { Ports() = std::move(ports); }
-const TPortsServiceRessource& PortsServiceRessource() { return Ports(); }
+void InstallerPortsServiceRessource(TPortsServiceRessource ports) { PortsRessource() = std::move(ports); }
+const TPortsServiceRessource& PortsServiceRessource() { return PortsRessource(); }
 void CompleterPortsServiceRessource(const std::function<void(TPortsServiceRessource&)>& completer) {
-  TPortsServiceRessource ports = Ports();
+  TPortsServiceRessource ports = PortsRessource();
   completer(ports);
-  Ports() = std::move(ports);
+  PortsRessource() = std::move(ports);
 }
 
 bool DroitCreerGenre(G genre) {
@@ -204,7 +203,7 @@ IPtr<IResultat> TServiceRessource::CreerRessource(G AGenre, const std::string& A
   if (uint8_t(AGenre) >= NombreGenresRessource) RefuserService<TResultatBaseContexteIncorrect>();
   VerifierDroit(DroitCreerGenre(AGenre));
   TNetXi* table = Ressources();
-  if (EstPartie(AGenre) && ANumeroPartition == 0 && (!ACode.empty() || !ANom.empty()))
+  if (EstGenrePartie(AGenre) && ANumeroPartition == 0 && (!ACode.empty() || !ANom.empty()))
     RefuserSurTable<TResultatBaseCreationImpossible>(table);
   TypePartitionXi partition{};
   if (ANumeroPartition != 0) LireArticleVerifie(TableNommee("PARTITION"), ANumeroPartition, 0, &partition);
@@ -213,7 +212,7 @@ IPtr<IResultat> TServiceRessource::CreerRessource(G AGenre, const std::string& A
   // calendar, as the course and resource tables do.
   uint32_t calendrier = 1;
   uint32_t identPartition = 0;
-  if (EstPartie(AGenre) && ANumeroPartition != 0) {
+  if (EstGenrePartie(AGenre) && ANumeroPartition != 0) {
     classe = partition.classe;
     calendrier = LireRessource(classe, false).groupe.calendrier;
     identPartition = IdentPartition(ANumeroPartition);
@@ -227,7 +226,7 @@ IPtr<IResultat> TServiceRessource::CreerRessource(G AGenre, const std::string& A
   if (EstClasseOuPartie(AGenre)) r.groupe.calendrier = calendrier;
   if (AGenre == G::Professeur) {
     // Drawn from the cryptographic source; never traced.
-    const uint32_t longueur = Ports().LongueurMotDePasse ? Ports().LongueurMotDePasse() : 0;
+    const uint32_t longueur = PortsRessource().LongueurMotDePasse ? PortsRessource().LongueurMotDePasse() : 0;
     r.motDePasse.Definir(RandomMot(int32_t(longueur ? std::min<uint32_t>(longueur, 30) : LongueurMotDePasseDefaut),
                                    true, true, true));
   }
@@ -236,12 +235,12 @@ IPtr<IResultat> TServiceRessource::CreerRessource(G AGenre, const std::string& A
   ANumeroCree = numero;
   if (table->NumeroEstArticleParDefaut(numero)) return nullptr;
 
-  if (AGenre == G::Professeur && Ports().AjouterQuotites) Ports().AjouterQuotites(numero);
+  if (AGenre == G::Professeur && PortsRessource().AjouterQuotites) PortsRessource().AjouterQuotites(numero);
   if (EstClasseOuPartie(AGenre)) {
     uint32_t libelle = 0;
     AjouterLibelleClasse(numero, "", libelle);
   }
-  if (AGenre == G::Salle && Ports().AjouterLibelleSalle) Ports().AjouterLibelleSalle(numero);
+  if (AGenre == G::Salle && PortsRessource().AjouterLibelleSalle) PortsRessource().AjouterLibelleSalle(numero);
   uint32_t defaut = 0;
   NumeroPremiereRessourceDuGenre(AGenre, defaut);
   if (defaut != 0 && defaut != numero) {
@@ -249,8 +248,8 @@ IPtr<IResultat> TServiceRessource::CreerRessource(G AGenre, const std::string& A
     CopierDisponibilites(GenreProprietaireRessource, defaut, ignore, numero);
   }
   if (AGenre == G::Classe) {
-    if (Ports().CreerPartition) {
-      Ports().CreerPartition(numero);
+    if (PortsRessource().CreerPartition) {
+      PortsRessource().CreerPartition(numero);
     } else {
       // Until the partition service is there, the first partition is made
       // here, as that service would: no name, the new class.
@@ -304,7 +303,7 @@ IPtr<IResultat> TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t
   TypeRessourceXi nouvelle = LireRessource(cree, false);
   IPtr<IResultat> ignore;
   CopierDisponibilites(GenreProprietaireRessource, ANumeroRessource, ignore, cree);
-  if (Ports().CopierPersonnalisationsCursus) Ports().CopierPersonnalisationsCursus(ANumeroRessource, cree);
+  if (PortsRessource().CopierPersonnalisationsCursus) PortsRessource().CopierPersonnalisationsCursus(ANumeroRessource, cree);
   nouvelle.maxHeuresJour = r.maxHeuresJour;
   nouvelle.maxHeuresHebdo = r.maxHeuresHebdo;
   nouvelle.horsEnseignement = r.horsEnseignement;
@@ -315,8 +314,8 @@ IPtr<IResultat> TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t
   if (genre == G::Classe) {
     TCardinalDynArray partitions;
     PartitionsDeLaClasse(ANumeroRessource, partitions);
-    if (Ports().DupliquerPartition)
-      for (uint32_t p : partitions) Ports().DupliquerPartition(p, cree);
+    if (PortsRessource().DupliquerPartition)
+      for (uint32_t p : partitions) PortsRessource().DupliquerPartition(p, cree);
   }
   AttribuerCouleursPartitionsDeLaClasse(cree);
   ANumeroCree = cree;
@@ -371,8 +370,8 @@ IPtr<IResultat> TServiceRessource::CreationAutomatiqueTDOptions(bool AAvecCodePr
         uint32_t numero = 0;
         CreerRessource(genre, code, nom, "", p, ACreerTD, 0, numero);
         crees.insert(numero);
-        if (ACreerTD && AHorsDecomptesHoraires && Ports().ModifierHorsEnseignement)
-          Ports().ModifierHorsEnseignement(numero, true);
+        if (ACreerTD && AHorsDecomptesHoraires && PortsRessource().ModifierHorsEnseignement)
+          PortsRessource().ModifierHorsEnseignement(numero, true);
       } catch (EResultat& e) {
         echec = ErreurDeException(e);
       }
@@ -418,8 +417,8 @@ IPtr<IResultat> TServiceRessource::CreerRelationRessources(uint32_t ANumeroResso
   const G b = LireRessource(ANumeroRessource2, false).genre;
   if ((a == G::Professeur && EstClasseOuPartie(b)) || (b == G::Professeur && EstClasseOuPartie(a)))
     RefuserService<TResultatBaseContexteIncorrect>();
-  if (EstPartie(a)) {
-    if (EstPartie(b)) RefuserService<TResultatBaseContexteIncorrect>();
+  if (EstGenrePartie(a)) {
+    if (EstGenrePartie(b)) RefuserService<TResultatBaseContexteIncorrect>();
     return nullptr;
   }
   CreerRelationInterne(ANumeroRessource1, ANumeroRessource2, AObligatoire, ANumeroCree);
@@ -455,7 +454,7 @@ void TServiceRessource::VerifierDroitsLien(uint32_t a, uint32_t b) const {
     if (!TRessource::Existe(r)) continue;
     const G g = TRessource::Genre(r);
     classe = classe || g == G::Classe;
-    partie = partie || EstPartie(g);
+    partie = partie || EstGenrePartie(g);
   }
   if (classe) VerifierDroit(DroitModifierDiplomes());
   if (partie) VerifierDroit(DroitModifierTD());
@@ -671,9 +670,9 @@ void TServiceRessource::SupprimerCascade(uint32_t R) {
   const TypeRessourceXi r = LireRessource(R, true);
   const G g = r.genre;
   VerifierDroit(DroitSupprimerGenre(g));
-  const TPortsServiceRessource& p = Ports();
+  const TPortsServiceRessource& p = PortsRessource();
   uint32_t classe = 0;
-  if (EstPartie(g)) classe = RessourcePrincipale(R);
+  if (EstGenrePartie(g)) classe = RessourcePrincipale(R);
   if (g == G::Salle && r.salle.nombreSalles > 1 && p.DissocierSallesDuGroupe) p.DissocierSallesDuGroupe(R);
   if (g == G::Classe) {
     TCardinalDynArray partitions;
@@ -943,7 +942,7 @@ IPtr<IResultat> TServiceRessource::ModifierCursus(uint32_t ANumeroRessource, uin
   if (r.groupe.cursus == ANumeroCursus) return nullptr;
   r.groupe.cursus = ANumeroCursus;
   ModifierArticle(Ressources(), ANumeroRessource, &r);
-  if (Ports().EnleverPersonnalisationsCursus) Ports().EnleverPersonnalisationsCursus(ANumeroRessource);
+  if (PortsRessource().EnleverPersonnalisationsCursus) PortsRessource().EnleverPersonnalisationsCursus(ANumeroRessource);
   return nullptr;
 }
 
@@ -961,7 +960,7 @@ IPtr<IResultat> TServiceRessource::ModifierCalendrier(uint32_t ANumeroRessource,
   if (r.groupe.calendrier == calendrier) return nullptr;
   r.groupe.calendrier = calendrier;
   ModifierArticle(Ressources(), ANumeroRessource, &r);
-  if (Ports().EnleverPersonnalisationsCursus) Ports().EnleverPersonnalisationsCursus(ANumeroRessource);
+  if (PortsRessource().EnleverPersonnalisationsCursus) PortsRessource().EnleverPersonnalisationsCursus(ANumeroRessource);
   return nullptr;
 }
 
@@ -1038,8 +1037,8 @@ IPtr<IResultat> TServiceRessource::EffacerIdentifiantTableau(const TC& ATableauR
 IPtr<IResultat> TServiceRessource::MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout,
                                                              const TD& ADomaine) {
   TypeRessourceXi r = LireRessource(ANumeroRessource, true);
-  const uint64_t avant = r.Domaine().Semaines() & Masque;
-  const uint64_t apres = (AAjout ? avant | ADomaine.Semaines() : avant & ~ADomaine.Semaines()) & Masque;
+  const uint64_t avant = r.Domaine().Semaines() & MasqueRessource;
+  const uint64_t apres = (AAjout ? avant | ADomaine.Semaines() : avant & ~ADomaine.Semaines()) & MasqueRessource;
   if (apres == avant) return nullptr;
   r.DefinirDomaine(TypeDomaineHebdomadaire::DepuisEntier64(apres));
   ModifierArticle(Ressources(), ANumeroRessource, &r);
@@ -1117,7 +1116,7 @@ IPtr<IResultat> TServiceRessource::ModifierMatierePerso(uint32_t ANumeroRessourc
                                                         uint32_t ANumeroMatierePerso, bool AUniquement) {
   const G g = LireRessource(ANumeroRessource, false).genre;
   if (!EstClasseOuPartie(g)) RefuserService<TResultatBaseContexteIncorrect>();
-  if (AUniquement && (!Ports().NombreCoursMatiere || Ports().NombreCoursMatiere(ANumeroMatiere, ANumeroRessource) == 0))
+  if (AUniquement && (!PortsRessource().NombreCoursMatiere || PortsRessource().NombreCoursMatiere(ANumeroMatiere, ANumeroRessource) == 0))
     return nullptr;
   if (ANumeroMatierePerso == 0 || ANumeroMatierePerso == ANumeroMatiere) {
     TypeRelationRessourceMatiereXi relation{};
@@ -1226,7 +1225,7 @@ bool TServiceRessource::PreparerDisponibilite(uint32_t ressource, const TD& doma
                                               uint32_t q1, uint32_t q2, RMD& resultat, IPtr<IResultat>& reponse,
                                               uint64_t& semaines, std::vector<TypePlage>& plages, bool& unBloc) {
   const TypeRessourceXi r = LireRessource(ressource, true);
-  if (EstPartie(r.genre)) RefuserService<TResultatBaseDroitsInsuffisants>();
+  if (EstGenrePartie(r.genre)) RefuserService<TResultatBaseDroitsInsuffisants>();
   VerifierDroit(DroitModifierGenre(r.genre));
   const uint32_t p = PlacesParJour();
   if (p == 0 || j1 > j2 || q1 > q2 || q2 >= p || uint64_t(j2 + 1) * p > 0xFFFFFFFFull)
@@ -1236,7 +1235,7 @@ bool TServiceRessource::PreparerDisponibilite(uint32_t ressource, const TD& doma
     reponse = AdopterResultat(Nouveau<TResultatBaseDroitsInsuffisants>());
     return false;
   }
-  semaines = domaine.Semaines() & Masque;
+  semaines = domaine.Semaines() & MasqueRessource;
   const auto& verrouillees = PortsParametresUtilisateur().SemainesVerrouillees;
   if (verrouillees) semaines &= ~verrouillees().Semaines();
   unBloc = j1 == j2 || (q1 == 0 && q2 == p - 1);
@@ -1267,7 +1266,7 @@ void TServiceRessource::AjouterDisponibiliteSalleDuGroupe(uint32_t salle, uint32
       if (e.PlaceDebut <= bloc.debut && e.PlaceFin >= bloc.fin && toutesSemaines) resultat = RMD::RMI_OK;
       continue;
     }
-    const TypeRectangle rect = Rectangle(e, p);
+    const TypeRectangleDisponibilite rect = Rectangle(e, p);
     if (rect.j2 < j1 || rect.j1 > j2 || rect.p2 < q1 || rect.p1 > q2) continue;
     const uint32_t debut = std::max(q1, rect.p1), fin = std::min(q2, rect.p2);
     for (uint32_t j = std::max(j1, rect.j1); j <= std::min(j2, rect.j2); ++j) {
@@ -1342,7 +1341,7 @@ void TServiceRessource::EnleverDisponibiliteGroupeDeSalles(uint32_t groupe, uint
     // The weeks in which one of the rooms is available, place by place.
     std::vector<uint64_t> tenues(plage.fin - plage.debut + 1, 0);
     for (const TypeDisponibiliteXi& d : dispos) {
-      const TypeRectangle rect = Rectangle(d, p);
+      const TypeRectangleDisponibilite rect = Rectangle(d, p);
       for (uint32_t x = plage.debut; x <= plage.fin; ++x) {
         const uint32_t j = x / p, q = x % p;
         if (j >= std::max(j1, rect.j1) && j <= std::min(j2, rect.j2) && q >= std::max(q1, rect.p1) &&
@@ -1424,9 +1423,9 @@ namespace {
 // the rights the other availability entry points ask, and access to the
 // resource when it is protected.
 void VerifierAccesDisponibilites(const TypeRessourceXi& r, uint32_t numero) {
-  if (EstPartie(r.genre)) RefuserService<TResultatBaseDroitsInsuffisants>();
+  if (EstGenrePartie(r.genre)) RefuserService<TResultatBaseDroitsInsuffisants>();
   VerifierDroit(DroitModifierGenre(r.genre));
-  if (RessourceProtegee(numero)) RefuserService<TResultatBaseDroitsInsuffisants>();
+  if (vt::RessourceProtegee(numero)) RefuserService<TResultatBaseDroitsInsuffisants>();
 }
 }  // namespace
 
@@ -1437,7 +1436,7 @@ IPtr<IResultat> TServiceRessource::AjouterDisponibilite(const uint32_t& ANumeroR
   if (ADebut > AFin) RefuserService<TResultatBaseContexteIncorrect>();
   IPtr<IResultat> ignore;
   AjouterDisponibiliteInterne(ANumeroRessource, GenreProprietaireRessource, ignore, uint8_t(AGenre),
-                              ADomaine.Semaines() & Masque, AFin, ADebut);
+                              ADomaine.Semaines() & MasqueRessource, AFin, ADebut);
   return nullptr;
 }
 

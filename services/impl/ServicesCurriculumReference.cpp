@@ -31,7 +31,7 @@ namespace {
 using TC = TCardinalDynArray;
 using OOT = TypeOptionOperationTableau;
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServicesCurriculumReference)
+VT_INSTANCE_STATIQUE(PortsCurriculumReference, TPortsServicesCurriculumReference)
 
 void LeverSiErreur(const IPtr<IResultat>& resultat) {
   if (!resultat || !resultat->EstErreur()) return;
@@ -110,7 +110,7 @@ bool PorteLeCouple(uint32_t element, TypeGenreApport genre, uint32_t matiere, ui
 
 }  // namespace
 
-void InstallerPortsServicesCurriculumReference(TPortsServicesCurriculumReference ports) { Ports() = std::move(ports); }
+void InstallerPortsServicesCurriculumReference(TPortsServicesCurriculumReference ports) { PortsCurriculumReference() = std::move(ports); }
 
 void TServiceApportMatiere::RecenserServices() {
   using I = IServiceApportMatiere;
@@ -149,7 +149,7 @@ void TServiceApportMatiere::VerifierCoupleMatiereTypeUnique(uint32_t matiere, ui
 void TServiceApportMatiere::EnleverPersonnalisationsSiStructureChange(uint32_t apport, uint32_t ancienType,
                                                                      uint32_t nouveauType) {
   if (ancienType == nouveauType || StructureDeTypologie(ancienType) == StructureDeTypologie(nouveauType)) return;
-  if (Ports().EnleverPersonnalisationsDApport) Ports().EnleverPersonnalisationsDApport(Proxies(), apport);
+  if (PortsCurriculumReference().EnleverPersonnalisationsDApport) PortsCurriculumReference().EnleverPersonnalisationsDApport(Proxies(), apport);
 }
 
 IPtr<IResultat> TServiceApportMatiere::AjouterApportALaMatierePourLElementDuGenre(
@@ -255,7 +255,7 @@ IPtr<IResultat> TServiceApportMatiere::Supprimer(uint32_t ANumeroApportMatiere) 
   VerifierDroit(DroitModifierCursus());
   TNetXi* table = Table(*this, "APPORTMATIERE");
   VerifierArticle(table, ANumeroApportMatiere, 0);
-  if (Ports().EnleverPersonnalisationsDApport) Ports().EnleverPersonnalisationsDApport(Proxies(), ANumeroApportMatiere);
+  if (PortsCurriculumReference().EnleverPersonnalisationsDApport) PortsCurriculumReference().EnleverPersonnalisationsDApport(Proxies(), ANumeroApportMatiere);
   SupprimerArticle(table, ANumeroApportMatiere);
   return nullptr;
 }
@@ -347,10 +347,10 @@ IPtr<IResultat> TServiceCalendrier::Supprimer(uint32_t ANumeroCalendrier) {
   TC ressources;
   RessourcesDuCalendrier(ANumeroCalendrier, ressources);
   const uint32_t defaut = NumeroCalendrierParDefaut();
-  if (Ports().ModifierCalendrierRessource)
-    for (uint32_t r : ressources) Ports().ModifierCalendrierRessource(Proxies(), r, defaut);
-  if (Ports().EnleverPersonnalisationsDeCalendrier)
-    Ports().EnleverPersonnalisationsDeCalendrier(Proxies(), ANumeroCalendrier);
+  if (PortsCurriculumReference().ModifierCalendrierRessource)
+    for (uint32_t r : ressources) PortsCurriculumReference().ModifierCalendrierRessource(Proxies(), r, defaut);
+  if (PortsCurriculumReference().EnleverPersonnalisationsDeCalendrier)
+    PortsCurriculumReference().EnleverPersonnalisationsDeCalendrier(Proxies(), ANumeroCalendrier);
   SupprimerArticle(table, ANumeroCalendrier);
   return nullptr;
 }
@@ -393,9 +393,9 @@ IPtr<IResultat> TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {
   TC professeurs, eleves;
   ProfesseursDeLaCivilite(ANumeroCivilite, professeurs);
   ElevesDeCivilite(ANumeroCivilite, eleves);
-  if (!professeurs.empty() && Ports().ModifierCiviliteProfesseurs)
-    Ports().ModifierCiviliteProfesseurs(Proxies(), professeurs, defaut);
-  if (!eleves.empty() && Ports().ModifierCiviliteEleves) Ports().ModifierCiviliteEleves(Proxies(), eleves, defaut);
+  if (!professeurs.empty() && PortsCurriculumReference().ModifierCiviliteProfesseurs)
+    PortsCurriculumReference().ModifierCiviliteProfesseurs(Proxies(), professeurs, defaut);
+  if (!eleves.empty() && PortsCurriculumReference().ModifierCiviliteEleves) PortsCurriculumReference().ModifierCiviliteEleves(Proxies(), eleves, defaut);
   SupprimerArticle(table, ANumeroCivilite);
   return nullptr;
 }
@@ -409,7 +409,7 @@ void EnregistrerServicesCurriculumReference() {
   EnregistrerFabrique<TServiceApportMatiere>("TServiceApportMatiere");
   EnregistrerFabrique<TServiceCalendrier>("TServiceCalendrier");
   EnregistrerFabrique<TServiceCivilite>("TServiceCivilite");
-  TPortsServicesCurriculumReference& p = Ports();
+  TPortsServicesCurriculumReference& p = PortsCurriculumReference();
   if (!p.EnleverPersonnalisationsDApport)
     p.EnleverPersonnalisationsDApport = [](TListeProxiesServicesInvocables* proxies, uint32_t apport) {
       LeverSiErreur(ServicePersonnalisationCursusDeListe(proxies)->EnleverTousDApport(apport, OOT_AnnulerSiErreur));
@@ -433,6 +433,6 @@ void EnregistrerServicesCurriculumReference() {
     };
 }
 
-const TPortsServicesCurriculumReference& PortsServicesCurriculumReference() { return Ports(); }
+const TPortsServicesCurriculumReference& PortsServicesCurriculumReference() { return PortsCurriculumReference(); }
 
 }  // namespace vt

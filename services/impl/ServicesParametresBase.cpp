@@ -20,7 +20,7 @@ namespace vt {
 
 namespace {
 
-VT_INSTANCE_STATIQUE(Ports, TPortsServicesParametresBase)
+VT_INSTANCE_STATIQUE(PortsParametresBase, TPortsServicesParametresBase)
 
 // The set of the current base; a base without it refuses.
 template <class T>
@@ -50,7 +50,7 @@ void ChangerConfiguration(L lire, M modifier, const V& valeur) {
 
 }  // namespace
 
-void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports) { Ports() = std::move(ports); }
+void InstallerPortsServicesParametresBase(TPortsServicesParametresBase ports) { PortsParametresBase() = std::move(ports); }
 
 // ---- Half-board --------------------------------------------------------------------------
 
@@ -159,8 +159,8 @@ void TServiceParametresConfiguration::ModifierFichierRacineHTML(const std::strin
 void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
   TParametresConfiguration& c = Configuration();
   ChangerParametre(c.GestionParEleves(), AGestionParEleves, [&](bool v) { c.ModifierGestionParEleves(v); });
-  if (Ports().MettreAJourEffectifsGroupes) Ports().MettreAJourEffectifsGroupes(Proxies());
-  if (c.GestionParEleves() || !Ports().SupprimerLien) return;
+  if (PortsParametresBase().MettreAJourEffectifsGroupes) PortsParametresBase().MettreAJourEffectifsGroupes(Proxies());
+  if (c.GestionParEleves() || !PortsParametresBase().SupprimerLien) return;
   // Without management by students, parts of different partitions are no
   // longer linked.
   TCardinalDynArray liens;
@@ -171,13 +171,13 @@ void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParE
     if (!LireEnregistrement(XiLiensPartie, lien, &l, sizeof l) || !LireEnregistrement(XiRessource, l.ressource1, &a, sizeof a) ||
         !LireEnregistrement(XiRessource, l.ressource2, &b, sizeof b))
       continue;
-    if (a.identPartition != b.identPartition) Ports().SupprimerLien(Proxies(), l.ressource1, l.ressource2);
+    if (a.identPartition != b.identPartition) PortsParametresBase().SupprimerLien(Proxies(), l.ressource1, l.ressource2);
   }
 }
 void TServiceParametresConfiguration::ModifierGestionEffectif(bool AGestionEffectif) {
   TParametresConfiguration& c = Configuration();
   ChangerParametre(c.GestionEffectifSaisi(), AGestionEffectif, [&](bool v) { c.ModifierGestionEffectifSaisi(v); });
-  if (Ports().MettreAJourEffectifsGroupes) Ports().MettreAJourEffectifsGroupes(Proxies());
+  if (PortsParametresBase().MettreAJourEffectifsGroupes) PortsParametresBase().MettreAJourEffectifsGroupes(Proxies());
 }
 VT_REGLAGE_CONFIGURATION(ModifierConserverTrace, bool, ConserverTrace, ModifierConserverTrace)
 VT_REGLAGE_CONFIGURATION(ModifierJoursConservationJournal, uint32_t, JoursConservationJournaux, ModifierJoursConservationJournaux)
@@ -207,7 +207,7 @@ void EnregistrerServicesParametresBase() {
   EnregistrerFabriqueService(ServiceGestionProxies, [](TListeProxiesServicesInvocables* proxies, TNetBase*) {
     Nouveau<TServiceGestionProxies>(proxies);
   });
-  TPortsServicesParametresBase& ports = Ports();
+  TPortsServicesParametresBase& ports = PortsParametresBase();
   if (!ports.MettreAJourEffectifsGroupes)
     ports.MettreAJourEffectifsGroupes = [](TListeProxiesServicesInvocables* proxies) {
       ServiceGroupeDeListe(proxies)->MettreAJourEffectifCalculeTousLesGroupes(OOT_ContinuerSiErreur);
@@ -218,6 +218,6 @@ void EnregistrerServicesParametresBase() {
     };
 }
 
-const TPortsServicesParametresBase& PortsServicesParametresBase() { return Ports(); }
+const TPortsServicesParametresBase& PortsServicesParametresBase() { return PortsParametresBase(); }
 
 }  // namespace vt
