@@ -4,9 +4,8 @@
 
 #include "database/transactions/ResultatsBase.h"
 #include "services/contrats/Accesseurs.h"
+#include "services/contrats/TypeArticle.h"
 #include "tests/database/BaseEssai.h"
-
-VT_TYPE_PARAMETRE(vt::TObjetNetArticle*, "TObjetNetArticle")
 
 namespace vt {
 

@@ -18,7 +18,7 @@ namespace {
 using TD = TypeDomaineHebdomadaire;
 
 uint64_t Sem(int premiere, int derniere) { return TD::Plage(premiere, derniere).Semaines(); }
-TD Dom(uint64_t semaines) { return TD::DepuisEntier64(semaines); }
+TD DomDeSemaines(uint64_t semaines) { return TD::DepuisEntier64(semaines); }
 
 class GroupesDansLesCours : public BaseServicesEleves {
  protected:
@@ -50,7 +50,7 @@ class GroupesDansLesCours : public BaseServicesEleves {
   // ten lessons), with the groups G and H and their classes 6A and 6B.
   uint32_t CoursAvecGroupes(bool mobile, uint64_t semaines) {
     uint32_t n = 0;
-    const TD d = Dom(semaines);
+    const TD d = DomDeSemaines(semaines);
     EXPECT_FALSE(cours->Creer(matiere, 2, {prof, a, b, g, h}, {d, d, d, d, d}, true, mobile ? TD{} : d, d,
                               mobile ? 10 : std::popcount(semaines), mobile, false, n));
     return n;
@@ -73,13 +73,13 @@ TEST_F(GroupesDansLesCours, AGroupAddedComesWithItsClasses) {
   ASSERT_LT(b, g);
   const uint64_t tout = Sem(1, 10);
   uint32_t c = 0;
-  ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {Dom(tout)}, true, Dom(tout), Dom(tout), 10, false, false, c));
-  ASSERT_FALSE(cours->AjouterRessourceNumero(c, g, Dom(tout), true));
+  ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {DomDeSemaines(tout)}, true, DomDeSemaines(tout), DomDeSemaines(tout), 10, false, false, c));
+  ASSERT_FALSE(cours->AjouterRessourceNumero(c, g, DomDeSemaines(tout), true));
   EXPECT_EQ(Semaines(g, c), tout);
   EXPECT_EQ(Semaines(a, c), tout);
   EXPECT_EQ(Semaines(b, c), tout);
   // A second group over a class already there adds no second relation for it.
-  ASSERT_FALSE(cours->AjouterRessourceNumero(c, h, Dom(tout), true));
+  ASSERT_FALSE(cours->AjouterRessourceNumero(c, h, DomDeSemaines(tout), true));
   TCardinalDynArray relations;
   RelationsRessourceCours(a, c, relations);
   EXPECT_EQ(relations.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(GroupesDansLesCours, ClassWeeksRemovedLeaveItsGroups) {
     const uint32_t c = CoursAvecGroupes(false, tout);
     ASSERT_EQ(Semaines(g, c), tout);
     ASSERT_EQ(Semaines(h, c), tout);
-    ASSERT_FALSE(cours->SoustraireRessourceNumero(c, *k.ressource, Dom(k.retrait), Dom(tout), 0, false));
+    ASSERT_FALSE(cours->SoustraireRessourceNumero(c, *k.ressource, DomDeSemaines(k.retrait), DomDeSemaines(tout), 0, false));
     EXPECT_EQ(Semaines(a, c), k.apres.a);
     EXPECT_EQ(Semaines(b, c), k.apres.b);
     EXPECT_EQ(Semaines(g, c), k.apres.g);
@@ -129,7 +129,7 @@ TEST_F(GroupesDansLesCours, FatherGroupsFollowASonLosingAClass) {
   const uint64_t tout = Sem(1, 20);
   const uint32_t pere = CoursAvecGroupes(true, tout);
   uint32_t dans = 0, hors = 0;
-  ASSERT_FALSE(cours->Fractionner(pere, Dom(Sem(1, 10)), 4, dans, hors));
+  ASSERT_FALSE(cours->Fractionner(pere, DomDeSemaines(Sem(1, 10)), 4, dans, hors));
   ASSERT_NE(dans, 0u);
   ASSERT_NE(hors, 0u);
   ASSERT_EQ(Semaines(g, dans), tout);
@@ -140,12 +140,12 @@ TEST_F(GroupesDansLesCours, FatherGroupsFollowASonLosingAClass) {
   x.duree = 3;
   ASSERT_FALSE(TableCours(base_.get())->ModifierArticle(dans, &x));
   // One son keeps G (so 6A, 6B and H) on weeks 1-14 only.
-  ASSERT_FALSE(cours->SoustraireRessourceNumero(hors, g, Dom(Sem(15, 20)), Dom(tout), 0, false));
+  ASSERT_FALSE(cours->SoustraireRessourceNumero(hors, g, DomDeSemaines(Sem(15, 20)), DomDeSemaines(tout), 0, false));
   EXPECT_EQ(Semaines(a, hors), Sem(1, 14));
   EXPECT_EQ(Semaines(h, hors), Sem(1, 14));
   EXPECT_EQ(Semaines(g, pere), tout);
   // The other son loses 6A on all its weeks.
-  ASSERT_FALSE(cours->SoustraireRessourceNumero(dans, a, Dom(tout), Dom(tout), 0, false));
+  ASSERT_FALSE(cours->SoustraireRessourceNumero(dans, a, DomDeSemaines(tout), DomDeSemaines(tout), 0, false));
   ASSERT_TRUE(TCours::Existe(dans));
   for (uint32_t r : {a, g, h}) EXPECT_EQ(Semaines(r, dans), 0u) << Nom(r);
   EXPECT_EQ(Semaines(b, dans), tout);
@@ -175,16 +175,16 @@ TEST_F(GroupesDansLesCours, RoomsOfAGroupAreCappedByItsRoomCount) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.pourquoi);
     uint32_t c = 0, relation = 0;
-    ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {Dom(Sem(1, 10))}, true, Dom(Sem(1, 10)), Dom(Sem(1, 10)), 10,
+    ASSERT_FALSE(cours->Creer(matiere, 2, {prof}, {DomDeSemaines(Sem(1, 10))}, true, DomDeSemaines(Sem(1, 10)), DomDeSemaines(Sem(1, 10)), 10,
                               false, false, c));
-    ASSERT_FALSE(cours->AjouterGroupeDeSalles(c, groupe, Dom(k.groupe1)));
-    ASSERT_FALSE(cours->AjouterGroupeDeSalles(c, groupe, Dom(k.groupe2)));
-    ASSERT_FALSE(cours->CreerRelationCours(c, salle, Dom(k.salle), false, relation));
+    ASSERT_FALSE(cours->AjouterGroupeDeSalles(c, groupe, DomDeSemaines(k.groupe1)));
+    ASSERT_FALSE(cours->AjouterGroupeDeSalles(c, groupe, DomDeSemaines(k.groupe2)));
+    ASSERT_FALSE(cours->CreerRelationCours(c, salle, DomDeSemaines(k.salle), false, relation));
     if (k.ajouterSalle) {
-      ASSERT_FALSE(cours->AjouterRessourceNumero(c, salle, Dom(Sem(1, 10)), true));
+      ASSERT_FALSE(cours->AjouterRessourceNumero(c, salle, DomDeSemaines(Sem(1, 10)), true));
     } else {
       uint32_t traites = 0;
-      ASSERT_FALSE(cours->ModifierDomaineRessourceNumeroTableau(groupe, {c}, Dom(Sem(1, 10)), TD{}, false, true,
+      ASSERT_FALSE(cours->ModifierDomaineRessourceNumeroTableau(groupe, {c}, DomDeSemaines(Sem(1, 10)), TD{}, false, true,
                                                                 false, traites, OOT_AnnulerSiErreur));
       EXPECT_EQ(traites, 1u);
     }
