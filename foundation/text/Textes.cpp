@@ -10,13 +10,13 @@
 namespace vt {
 
 namespace {
-struct Registre {
+struct RegistreTextes {
   std::mutex verrou;
   std::map<std::string, const char*, std::less<>> defauts;
   TRechercheTraduction recherche;
 };
-Registre& LeRegistre() {
-  static Registre* r = new Registre();  // lives to the very end: texts are looked up at exit too
+RegistreTextes& LeRegistre() {
+  static RegistreTextes* r = new RegistreTextes();  // lives to the very end: texts are looked up at exit too
   return *r;
 }
 
