@@ -93,6 +93,15 @@ std::string TexteDRCProgramme() {
   return defines + table + "END\r\n";
 }
 
+std::vector<std::pair<std::string_view, const char*>> TextesDeclares() {
+  auto& r = LeRegistre();
+  std::lock_guard verrou(r.verrou);
+  std::vector<std::pair<std::string_view, const char*>> textes;
+  textes.reserve(r.defauts.size());
+  for (const auto& [cle, defaut] : r.defauts) textes.emplace_back(cle, defaut);
+  return textes;
+}
+
 void InstallerRechercheTraduction(TRechercheTraduction recherche) {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
