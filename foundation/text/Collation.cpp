@@ -1,6 +1,8 @@
 #include "foundation/text/Collation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/text/Cp1252.h"
 
@@ -89,6 +91,13 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
   // units are read only from the first character above ASCII on.
   const size_t commun = std::min(a.size(), b.size());
   size_t i = 0;
+  // Equal ASCII bytes are equal units: a common start (keys share long ones)
+  // is passed eight bytes at a time.
+  for (uint64_t x, y; i + 8 <= commun; i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y || (x & 0x8080808080808080ull) != 0) break;
+  }
   for (; i < commun; ++i) {
     auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x >= 0x80 || y >= 0x80) break;
