@@ -1,6 +1,8 @@
 #include "foundation/text/Collation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/text/Cp1252.h"
 
@@ -89,6 +91,13 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
   // units are read only from the first character above ASCII on.
   const size_t commun = std::min(a.size(), b.size());
   size_t i = 0;
+  // Equal ASCII bytes are equal units: a common start (keys share long ones)
+  // is passed eight bytes at a time.
+  for (uint64_t x, y; i + 8 <= commun; i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y || (x & 0x8080808080808080ull) != 0) break;
+  }
   for (; i < commun; ++i) {
     auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if (x >= 0x80 || y >= 0x80) break;
@@ -115,7 +124,14 @@ int8_t ComparerTexteSansCasse(std::string_view a, std::string_view b) noexcept {
 }
 
 std::string CleSansCasse(std::string_view texte) {
-  std::string cle;
+  // The ASCII start, the whole of most keys (every text of the dictionary is
+  // looked up by one), is lowered in one pass.
+  size_t debut = 0;
+  while (debut < texte.size() && static_cast<unsigned char>(texte[debut]) < 0x80) ++debut;
+  std::string cle(texte.substr(0, debut));
+  for (char& c : cle)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  if (debut == texte.size()) return cle;
   cle.reserve(texte.size());
   // Equal texts meet no difference of unit nor of accent: the key is the
   // sequence of units with their accents. An unaccented unit below 0x80
@@ -131,7 +147,7 @@ std::string CleSansCasse(std::string_view texte) {
                             char((unite >> 24) & 0xFF), char(accent)};
     cle.append(octets, 6);
   };
-  for (size_t i = 0; i < texte.size();) {
+  for (size_t i = debut; i < texte.size();) {
     const auto c = static_cast<unsigned char>(texte[i]);
     if (c < 0x80) {
       cle.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c));

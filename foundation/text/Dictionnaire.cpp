@@ -50,6 +50,31 @@ int CompareRessources(const TypeTraduction& a, int32_t numero, TypeHandleModule 
 
 std::string NormaliserSauts(std::string_view t) { return ConvertirSautsDeLigne(t, SDL_CRLF); }
 
+// Binds a name of a resource-string list to its number: an entry of that key
+// takes the number, else the name becomes an entry with its text (asked only
+// then; none when missing or empty).
+template <class FTexte>
+void LierNomDRC(TTableTraductions& table, std::string_view nom, int32_t numero, TypeHandleModule module, FTexte&& texte) {
+  uint32_t n;
+  if (const TypeTraduction* e = table.ChercherCle(nom, &n)) {
+    // The later source binding a name owns its number.
+    TypeTraduction modifiee = *e;
+    modifiee.numero = numero;
+    modifiee.module = module;
+    table.Modifier(n, modifiee);
+    return;
+  }
+  std::optional<std::string> t = texte();
+  if (!t || t->empty()) return;
+  TypeTraduction e;
+  e.cle = std::string(nom);
+  e.numero = numero;
+  e.module = module;
+  e.texte = Nouveau<TChaineUnicode>();
+  e.texte->SetUtf8(*t);
+  table.Ajouter(e);
+}
+
 }  // namespace
 
 // ---- TTableTraductions -------------------------------------------------------
@@ -78,7 +103,9 @@ class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction
     if (aJour_) Entrer(CleSansCasse(table_.Enregistrement(numero).cle), numero);
   }
   bool AvantModification(uint32_t numero, const TypeTraduction& nouvelle) override {
-    cleChangee_ = CleSansCasse(table_.Enregistrement(numero).cle) != CleSansCasse(nouvelle.cle);
+    // Binding a list renumbers entries without touching their keys.
+    const std::string& ancienne = table_.Enregistrement(numero).cle;
+    cleChangee_ = ancienne != nouvelle.cle && CleSansCasse(ancienne) != CleSansCasse(nouvelle.cle);
     return true;
   }
   void ApresModification(uint32_t) override {
@@ -135,6 +162,19 @@ const TypeTraduction* TTableTraductions::ChercherCle(std::string_view cle, uint3
   return &Enregistrement(n);
 }
 
+void TTableTraductions::LierEnBloc(const std::function<void()>& lier) {
+  // Switched off, the index is made again when switched on, in the order it
+  // keeps (number, module, then entry): the same list, sorted once.
+  parRessource_->SetActif(false);
+  try {
+    lier();
+  } catch (...) {
+    parRessource_->SetActif(true);
+    throw;
+  }
+  parRessource_->SetActif(true);
+}
+
 const TypeTraduction* TTableTraductions::ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                                            uint32_t* numero) const {
   TypeTraduction modele;
@@ -181,44 +221,42 @@ int32_t TDictionnaire::ChargerChaines(TypeHandleModule module, TTableTraductions
 }
 
 void TDictionnaire::ChargerDRCModules(TTableTraductions& table) {
-  // The program is the only module of the run-time module list.
-  TypeHandleModule programme = ModuleProgramme();
-  if (std::optional<std::string> liste = LireRessource(programme, "DRC")) ChargerDRC(table, *liste, programme);
+  // The program is the only module of the run-time module list. Its list is
+  // the declared keys (TexteDRCProgramme): they are bound here as that list
+  // would bind them, numbered from 65535 down in key order, without writing
+  // the list out and reading it back, which made most of the start's cost.
+  const TypeHandleModule programme = ModuleProgramme();
+  table.LierEnBloc([&] {
+    uint32_t numero = 65535;
+    for (const auto& [nom, defaut] : TextesDeclares()) {
+      if (numero == 0) break;
+      LierNomDRC(table, nom, int32_t(numero--), programme, [&] { return NormaliserSauts(defaut); });
+    }
+  });
 }
 
 void TDictionnaire::ChargerDRC(TTableTraductions& table, std::string_view liste, TypeHandleModule module) {
-  constexpr std::string_view Define = "#define ";
-  size_t position = 0, curseur = 0;
-  for (size_t d; (d = liste.find(Define, position)) != std::string_view::npos;) {
-    size_t debutNom = d + Define.size();
-    size_t espace = liste.find(' ', debutNom);
-    if (espace == std::string_view::npos) break;
-    std::string nom(liste.substr(debutNom, espace - debutNom));
-    std::string_view chiffres = liste.substr(espace + 1, 5);
-    if (chiffres.size() != 5 || !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw EConvertError("'" + std::string(chiffres) + "' n'est pas une valeur entière valide");
-    int32_t numero = std::stoi(std::string(chiffres));
-    position = espace + 7;
-    uint32_t n;
-    if (const TypeTraduction* e = table.ChercherCle(nom, &n)) {
-      // The later source binding a name owns its number.
-      TypeTraduction modifiee = *e;
-      modifiee.numero = numero;
-      modifiee.module = module;
-      table.Modifier(n, modifiee);
-      continue;
+  table.LierEnBloc([&] {
+    constexpr std::string_view Define = "#define ";
+    size_t position = 0, curseur = 0;
+    for (size_t d; (d = liste.find(Define, position)) != std::string_view::npos;) {
+      size_t debutNom = d + Define.size();
+      size_t espace = liste.find(' ', debutNom);
+      if (espace == std::string_view::npos) break;
+      std::string nom(liste.substr(debutNom, espace - debutNom));
+      std::string_view chiffres = liste.substr(espace + 1, 5);
+      if (chiffres.size() != 5 ||
+          !std::all_of(chiffres.begin(), chiffres.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw EConvertError("'" + std::string(chiffres) + "' n'est pas une valeur entière valide");
+      int32_t numero = std::stoi(std::string(chiffres));
+      position = espace + 7;
+      LierNomDRC(table, nom, numero, module, [&]() -> std::optional<std::string> {
+        std::string texte;
+        if (!LireTexteDRC(nom, liste, curseur, texte)) return std::nullopt;
+        return texte;
+      });
     }
-    std::string texte;
-    if (LireTexteDRC(nom, liste, curseur, texte) && !texte.empty()) {
-      TypeTraduction e;
-      e.cle = std::move(nom);
-      e.numero = numero;
-      e.module = module;
-      e.texte = Nouveau<TChaineUnicode>();
-      e.texte->SetUtf8(texte);
-      table.Ajouter(e);
-    }
-  }
+  });
 }
 
 bool TDictionnaire::LireTexteDRC(std::string_view nom, std::string_view liste, size_t& curseur, std::string& texte) {

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/object/SectionCritiqueGlobale.h"
@@ -50,6 +52,10 @@ class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
   const TypeTraduction* ChercherCle(std::string_view cle, uint32_t* numero = nullptr) const;
   const TypeTraduction* ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                           uint32_t* numero = nullptr) const;
+  // Runs the binding of a resource-string list, which numbers most entries:
+  // the index by resource is sorted once at the end instead of moving each
+  // entry. Lookups by resource find nothing meanwhile.
+  void LierEnBloc(const std::function<void()>& lier);
 
  private:
   class TParCleSansCasse;
@@ -116,6 +122,11 @@ class TDictionnaireFinalisation : public TClasseFinalisable {
  public:
   static void Finaliser() { TDictionnaire::Terminer(); }
 };
+
+// The keys declared in the code with their defaults, in the order of the
+// program's resource-string list (TexteDRCProgramme); a key stays declared for
+// the whole run, so its view stays valid. Kept in Textes.cpp.
+std::vector<std::pair<std::string_view, const char*>> TextesDeclares();
 
 std::string TraduireCleDefaut(std::string_view cle);
 // The text of the key used as a format pattern (the safe formatter).

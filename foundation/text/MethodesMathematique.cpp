@@ -63,7 +63,7 @@ uint32_t TirageUniforme(uint32_t borne) {
   }
 }
 
-size_t NombreCaracteres(std::string_view texte) {
+size_t CaracteresDuNomCopie(std::string_view texte) {
   size_t n = 0;
   for (size_t i = 0; i < texte.size(); ++n) LireCodePoint(texte, i);
   return n;
@@ -208,14 +208,14 @@ void TNomCopie::Initialiser(std::string_view nomBase, bool simple, int32_t nombr
 
 std::string TNomCopie::Suivant() {
   ++compteur;
-  const size_t longueurSuffixe = NombreCaracteres(suffixe);
+  const size_t longueurSuffixe = CaracteresDuNomCopie(suffixe);
   if (base.empty() || longueurMax < 0 || size_t(longueurMax) < longueurSuffixe + 4) return {};
   // The suffix ends with a space, so numbered proposals read "Nom - copie  (2)":
   // names made so far have that form, and callers test them for being in use.
   std::string fin = suffixe;
   if (suffixe.empty() || compteur > 1) fin += " (" + std::to_string(compteur) + ")";
-  const size_t longueurBase = NombreCaracteres(base);
-  const size_t longueurFin = NombreCaracteres(fin);
+  const size_t longueurBase = CaracteresDuNomCopie(base);
+  const size_t longueurFin = CaracteresDuNomCopie(fin);
   std::string_view partieBase = base;
   if (longueurBase + longueurFin > size_t(longueurMax)) {
     size_t garde = size_t(longueurMax) > longueurFin ? size_t(longueurMax) - longueurFin : 0;

@@ -10,13 +10,13 @@
 namespace vt {
 
 namespace {
-struct Registre {
+struct RegistreTextes {
   std::mutex verrou;
   std::map<std::string, const char*, std::less<>> defauts;
   TRechercheTraduction recherche;
 };
-Registre& LeRegistre() {
-  static Registre* r = new Registre();  // lives to the very end: texts are looked up at exit too
+RegistreTextes& LeRegistre() {
+  static RegistreTextes* r = new RegistreTextes();  // lives to the very end: texts are looked up at exit too
   return *r;
 }
 
@@ -91,6 +91,15 @@ std::string TexteDRCProgramme() {
     table += "\"\r\n";
   }
   return defines + table + "END\r\n";
+}
+
+std::vector<std::pair<std::string_view, const char*>> TextesDeclares() {
+  auto& r = LeRegistre();
+  std::lock_guard verrou(r.verrou);
+  std::vector<std::pair<std::string_view, const char*>> textes;
+  textes.reserve(r.defauts.size());
+  for (const auto& [cle, defaut] : r.defauts) textes.emplace_back(cle, defaut);
+  return textes;
 }
 
 void InstallerRechercheTraduction(TRechercheTraduction recherche) {

@@ -64,6 +64,8 @@ std::string_view SautDeLigne(TypeSautDeLigne genre) noexcept {
 
 std::string ConvertirSautsDeLigne(std::string_view texte, TypeSautDeLigne genre) {
   std::string r(texte);
+  // Most texts hold no line break (every text of the dictionary passes here).
+  if (texte.find('\n') == std::string_view::npos && texte.find('\r') == std::string_view::npos) return r;
   if (genre == SDL_CR) {
     RemplacerTout(r, "\r\n", "\r");
     RemplacerTout(r, "\n", "\r");

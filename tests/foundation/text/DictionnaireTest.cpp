@@ -11,6 +11,7 @@ namespace vt {
 
 VT_TEXTE(DictionnaireTest_RS_Html, "a < b & \"c\"")
 VT_TEXTE(DictionnaireTest_RS_Motif, "%s : %d")
+VT_TEXTE(DictionnaireTest_RS_Echappe, "a\\b \"c\"\r\nd\ne\tf")
 
 namespace {
 
@@ -167,6 +168,37 @@ TEST(Dictionnaire, ProgramListHoldsEveryDeclaredKey) {
   EXPECT_EQ(t.Nombre(), cles.size());
   EXPECT_EQ(TexteCle(t, "DictionnaireTest_RS_Html"), "a < b & \"c\"");
   EXPECT_EQ(t.ChercherRessource(65535, ModuleProgramme())->cle, cles.front());
+}
+
+// The program's list is bound straight from the declared keys: the table must
+// be the one that reading the list's text gives, numbers, texts (escapes and
+// line breaks) and a key a module had already given, case apart, included.
+TEST(Dictionnaire, ProgramListBindsAsItsTextReadBack) {
+  TTableTraductions lue, liee;
+  for (TTableTraductions* t : {&lue, &liee}) {
+    TypeTraduction e;
+    e.cle = "dictionnairetest_rs_motif";
+    e.texte = Nouveau<TChaineUnicode>();
+    e.texte->SetUtf8("du module");
+    t->Ajouter(e);
+  }
+  TDictionnaire::ChargerDRC(lue, TexteDRCProgramme(), ModuleProgramme());
+  TDictionnaire::ChargerDRCModules(liee);
+  ASSERT_EQ(lue.Nombre(), liee.Nombre());
+  ASSERT_EQ(lue.PlusGrandNumero(), liee.PlusGrandNumero());
+  for (uint32_t n = 1; n <= lue.PlusGrandNumero(); ++n) {
+    ASSERT_EQ(lue.EstValide(n), liee.EstValide(n)) << n;
+    if (!lue.EstValide(n)) continue;
+    const TypeTraduction& a = lue.Enregistrement(n);
+    const TypeTraduction& b = liee.Enregistrement(n);
+    EXPECT_EQ(a.cle, b.cle) << n;
+    EXPECT_EQ(a.numero, b.numero) << a.cle;
+    EXPECT_EQ(a.module, b.module) << a.cle;
+    EXPECT_EQ(a.texte->GetUtf8(), b.texte->GetUtf8()) << a.cle;
+  }
+  EXPECT_EQ(TexteCle(liee, "DictionnaireTest_RS_Motif"), "du module");
+  EXPECT_EQ(TexteCle(liee, "DictionnaireTest_RS_Echappe"), "a\\b \"c\"\r\nd\r\ne\tf");
+  EXPECT_EQ(liee.ChercherRessource(65535, ModuleProgramme())->cle, ClesDeclarees().front());
 }
 
 TEST(Dictionnaire, LookupsWithoutLanguageModule) {

@@ -30,6 +30,9 @@ TEST(Collation, BaseLettersThenAccentsNeverCase) {
       // An ASCII start then accents, ligatures or a difference after them.
       {"abcé", "ABCE", 1},   {"abc", "abcé", -1},      {"xyŒuf", "XYoeuf", 0}, {"aéb", "aea", 1},
       {"ab_", "abZ", -1},    {"a[", "aA", -1},         {"Ab", "aC", -1},      {"éa", "eb", -1},
+      // Long common starts, passed a word at a time while ASCII and equal.
+      {"SupConstCode", "SupConstcode", 0}, {"SupConstéa", "SupConsteb", -1}, {"abcdefgh", "abcdefghi", -1},
+      {"abcdefgé", "ABCDEFGE", 1},         {"abcdefghijklmnoZ", "abcdefghijklmnoa", 1},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(ComparerTexteSansCasse(c.a, c.b), c.attendu) << c.a << " / " << c.b;

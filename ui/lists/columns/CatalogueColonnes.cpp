@@ -155,6 +155,9 @@ uint32_t NombreDefinitionsColonnes() { return Table() ? XiNombre(Table()) : 0; }
 
 void ConstruireTableColonnes(bool sansRangs) {
   CreerTableColonnes();
+  // Titled as they are added: titling the table afterwards rewrote most of
+  // its records.
+  TTitresColonnes titres;
   for (const catalogue::TypeListeCatalogue& l : catalogue::Listes()) {
     for (size_t i = 0; i < l.identifiants.size(); ++i) {
       for (int32_t sorte : {l.sorteEcran, l.sorteImpression}) {
@@ -164,11 +167,11 @@ void ConstruireTableColonnes(bool sansRangs) {
         d.Indicateurs = l.indicateurs;
         d.Rang = sansRangs ? 0 : uint32_t(i);
         d.Largeurs = catalogue::LargeursParDefaut(l.identifiants[i]);
+        titres.Titrer(d);
         XiAjouterDepuis(Table(), &d);
       }
     }
   }
-  AffecterLibellesColonnes();
   RendreObligatoires();
   AfficherParDefaut();
   TelleQueConstruite() = !sansRangs;

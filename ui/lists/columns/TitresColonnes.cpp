@@ -1,5 +1,6 @@
 #include "ui/lists/columns/TitresColonnes.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -408,32 +409,39 @@ const TypePaireTitres* PaireDe(std::string_view identifiant) {
 
 }  // namespace
 
-void AffecterLibellesColonnes() {
+TTitresColonnes::TTitresColonnes()
+    : numeros_(PortsCatalogueColonnes().NumeroCoursDansColonne && PortsCatalogueColonnes().NumeroCoursDansColonne()) {}
+
+bool TTitresColonnes::Titrer(TypeDefinitionColonne& d) {
   (void)ClesTitres;
-  const bool numeros = PortsCatalogueColonnes().NumeroCoursDansColonne && PortsCatalogueColonnes().NumeroCoursDansColonne();
-  // A pair of keys titles several identifiers, each in two kinds, and the
-  // dictionary's look-up is slow (its keys compare without case): each pair
-  // is translated once here.
-  std::unordered_map<const TypePaireTitres*, std::pair<std::string, std::string>> traduites;
-  for (TypeDefinitionColonne d : DefinitionsColonnes()) {
-    const std::string id = d.Identifiant.Texte();
-    std::string court, long_;
-    if (numeros && id == "ColCoursDureeAnnuelle") {
-      court = "Ident", long_ = "Ident article";
-    } else if (numeros && id == "ColCoursDureePlaceeSurPeriode") {
-      court = "#", long_ = "No article";
-    } else if (const auto fixe = TitresFixes().find(id); fixe != TitresFixes().end()) {
-      court = fixe->second.first, long_ = fixe->second.second;
-    } else if (const TypePaireTitres* p = PaireDe(id)) {
-      auto [it, nouvelle] = traduites.try_emplace(p);
-      if (nouvelle) it->second = {TraduireCle(p->court), TraduireCle(p->long_)};
-      court = it->second.first, long_ = it->second.second;
-    } else {
-      continue;
-    }
-    ModifierLibelleCourtColonne(d, court);
-    ModifierLibelleLongColonne(d, long_);
-    ModifierDefinitionColonne(d);
+  const std::string id = d.Identifiant.Texte();
+  std::string court, long_;
+  if (numeros_ && id == "ColCoursDureeAnnuelle") {
+    court = "Ident", long_ = "Ident article";
+  } else if (numeros_ && id == "ColCoursDureePlaceeSurPeriode") {
+    court = "#", long_ = "No article";
+  } else if (const auto fixe = TitresFixes().find(id); fixe != TitresFixes().end()) {
+    court = fixe->second.first, long_ = fixe->second.second;
+  } else if (const TypePaireTitres* p = PaireDe(id)) {
+    auto [it, nouvelle] = traduites_.try_emplace(p);
+    if (nouvelle) it->second = {TraduireCle(p->court), TraduireCle(p->long_)};
+    court = it->second.first, long_ = it->second.second;
+  } else {
+    return false;
+  }
+  ModifierLibelleCourtColonne(d, court);
+  ModifierLibelleLongColonne(d, long_);
+  return true;
+}
+
+void AffecterLibellesColonnes() {
+  TTitresColonnes titres;
+  for (const TypeDefinitionColonne& d : DefinitionsColonnes()) {
+    TypeDefinitionColonne titree = d;
+    // Titled again in the same language, a definition is rewritten for
+    // nothing: the table is asked for its defaults at every base read.
+    if (!titres.Titrer(titree) || std::memcmp(&titree, &d, sizeof d) == 0) continue;
+    ModifierDefinitionColonne(titree);
   }
 }
 
