@@ -3,6 +3,7 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/ressources/RelationRessources.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/placement/DisponibilitesGardees.h"
 #include "domain/placement/Semaines64.h"
 #include "solver/engine/ValeurPlaceCours.h"
 
@@ -88,25 +89,38 @@ void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace&
 
 void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TCardinalDynArray& numeros, bool duCours,
                                           const TRelationCoursVT* relation) {
-  const uint64_t run = Masque64(contexte.Semaines());
   for (uint32_t n : numeros) {
     TypeDisponibiliteXi r{};
-    if (!LireEnregistrement(duCours ? XiDisponibiliteCours : XiDisponibiliteRessource, n, &r, sizeof r)) continue;
-    const uint8_t genre = r.Genre;
-    uint64_t semaines = r.Domaine & run;
-    TypeSymptome symptome;
-    if (genre == GRDisponibilite)
-      symptome = duCours ? DIndispoCours : DIndispoRessource;
-    else if (genre == GRVoeu)
-      symptome = duCours ? DVoeuCours : DVoeuRessource;
-    else
-      continue;
-    if (relation) semaines &= Masque64(contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)));
-    if (!(semaines & D::MasqueSemaines)) continue;
-    const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
-    Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),
-                 relation ? relation->numero : 0, symptome, De(semaines)});
+    if (LireEnregistrement(duCours ? XiDisponibiliteCours : XiDisponibiliteRessource, n, &r, sizeof r))
+      EnregistrerDisponibilite(contexte, r, duCours, relation);
   }
+}
+
+void TContrainteIndispo::EnregistrerRessource(TContexteEvalCours& contexte, uint32_t ressource,
+                                              const TRelationCoursVT* relation) {
+  // The records DisponibilitesDeLaRessourceSurDomaine would name, in its order.
+  const uint64_t run = Masque64(contexte.Semaines());
+  for (const auto& [n, r] : TDisponibilitesGardees::Instance().DeLaRessource(ressource))
+    if ((r.Domaine & run) != 0) EnregistrerDisponibilite(contexte, r, false, relation);
+}
+
+void TContrainteIndispo::EnregistrerDisponibilite(TContexteEvalCours& contexte, const TypeDisponibiliteXi& r,
+                                                  bool duCours, const TRelationCoursVT* relation) {
+  const uint64_t run = Masque64(contexte.Semaines());
+  const uint8_t genre = r.Genre;
+  uint64_t semaines = r.Domaine & run;
+  TypeSymptome symptome;
+  if (genre == GRDisponibilite)
+    symptome = duCours ? DIndispoCours : DIndispoRessource;
+  else if (genre == GRVoeu)
+    symptome = duCours ? DVoeuCours : DVoeuRessource;
+  else
+    return;
+  if (relation) semaines &= Masque64(contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)));
+  if (!(semaines & D::MasqueSemaines)) return;
+  const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
+  Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),
+               relation ? relation->numero : 0, symptome, De(semaines)});
 }
 
 void TContrainteIndispo::CollecterIndisponibilites(TContexteEvalCours& contexte) {
@@ -116,11 +130,11 @@ void TContrainteIndispo::CollecterIndisponibilites(TContexteEvalCours& contexte)
   TCardinalDynArray classes;
   for (const TRelationCoursVT* r : contexte.Relations()) {
     const uint32_t ressource = r->relation.ressource;
-    EnregistrerListe(contexte, DisponibilitesDeLaRessourceSurDomaine(ressource, run), false, r);
+    EnregistrerRessource(contexte, ressource, r);
     const TypeGenreRessource g = r->relation.genre;
     if (g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) continue;
     ListeRessourcesContenant(ressource, TypeGenreRessource::Classe, classes);
-    for (uint32_t c : classes) EnregistrerListe(contexte, DisponibilitesDeLaRessourceSurDomaine(c, run), false, r);
+    for (uint32_t c : classes) EnregistrerRessource(contexte, c, r);
   }
 }
 

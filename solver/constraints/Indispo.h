@@ -11,6 +11,8 @@
 
 namespace vt {
 
+struct TypeDisponibiliteXi;
+
 struct TEntreeIndispo {
   TypePointPlace debut;
   TypePointPlace fin;
@@ -48,6 +50,11 @@ class TContrainteIndispo : public TContrainteIndispo_ {
  private:
   void EnregistrerListe(TContexteEvalCours& contexte, const TCardinalDynArray& numeros, bool duCours,
                         const TRelationCoursVT* relation);
+  // A resource's records whose weeks meet the evaluation's, as kept between
+  // evaluations (domain/placement/DisponibilitesGardees.h).
+  void EnregistrerRessource(TContexteEvalCours& contexte, uint32_t ressource, const TRelationCoursVT* relation);
+  void EnregistrerDisponibilite(TContexteEvalCours& contexte, const TypeDisponibiliteXi& r, bool duCours,
+                                const TRelationCoursVT* relation);
 };
 
 }  // namespace vt

@@ -1,13 +1,73 @@
 #include "solver/engine/Allocateurs.h"
 
 #include <initializer_list>
-
+#include <unordered_map>
 
 namespace vt {
 
 namespace {
 constexpr std::size_t Alignement = alignof(std::max_align_t);
 constexpr std::size_t Arrondir(std::size_t n) noexcept { return (n + Alignement - 1) / Alignement * Alignement; }
+
+// An evaluation's allocators end with it, and the next evaluation asks again
+// for blocks of the same sizes (same records, same growth): the blocks of an
+// allocator that ends are kept here by byte size, per thread, up to a bound,
+// instead of going back to the heap. The placement makes tens of thousands of
+// evaluations, each of which would otherwise take and give back its blocks.
+class TReserveBlocsAllocateurs {
+ public:
+  static constexpr std::size_t Plafond = std::size_t(8) << 20;
+
+  TReserveBlocsAllocateurs() = default;
+  TReserveBlocsAllocateurs(const TReserveBlocsAllocateurs&) = delete;
+  TReserveBlocsAllocateurs& operator=(const TReserveBlocsAllocateurs&) = delete;
+  ~TReserveBlocsAllocateurs();
+
+  void* Prendre(std::size_t taille) noexcept {
+    auto i = listes_.find(taille);
+    if (i == listes_.end() || !i->second) return nullptr;
+    BlocLibre* b = i->second;
+    i->second = b->suivant;
+    total_ -= taille;
+    return b;
+  }
+  // False when the block is not kept: the caller gives it back to the heap.
+  bool Garder(void* bloc, std::size_t taille) noexcept {
+    if (total_ + taille > Plafond) return false;
+    try {
+      BlocLibre*& tete = listes_[taille];
+      auto* b = static_cast<BlocLibre*>(bloc);
+      b->suivant = tete;
+      tete = b;
+    } catch (...) {
+      return false;
+    }
+    total_ += taille;
+    return true;
+  }
+
+ private:
+  struct BlocLibre {
+    BlocLibre* suivant;
+  };
+  std::unordered_map<std::size_t, BlocLibre*> listes_;
+  std::size_t total_ = 0;
+};
+
+// Set once the thread's reserve is gone: an allocator that ends later (an
+// object of static duration) gives its blocks straight back to the heap.
+thread_local bool reserveBlocsFermee = false;
+thread_local TReserveBlocsAllocateurs reserveBlocs;
+
+TReserveBlocsAllocateurs::~TReserveBlocsAllocateurs() {
+  reserveBlocsFermee = true;
+  for (auto& [taille, tete] : listes_)
+    while (tete) {
+      BlocLibre* suivant = tete->suivant;
+      ::operator delete(tete);
+      tete = suivant;
+    }
+}
 }  // namespace
 
 TAllocateurParBloc::TAllocateurParBloc(std::size_t tailleArticle, uint32_t premierBloc) noexcept
@@ -28,7 +88,9 @@ void* TAllocateurParBloc::AllouerDansNouveauBloc() {
   }
   if (restants_ == 0) {
     const uint32_t n = tailleBlocSuivant_;
-    auto* bloc = static_cast<std::byte*>(::operator new(Arrondir(sizeof(EnTeteBloc)) + tailleArticle_ * n));
+    const std::size_t taille = Arrondir(sizeof(EnTeteBloc)) + tailleArticle_ * n;
+    void* garde = reserveBlocsFermee ? nullptr : reserveBlocs.Prendre(taille);
+    auto* bloc = static_cast<std::byte*>(garde ? garde : ::operator new(taille));
     auto* tete = reinterpret_cast<EnTeteBloc*>(bloc);
     tete->premier = bloc + Arrondir(sizeof(EnTeteBloc));
     tete->nombre = n;
@@ -56,7 +118,8 @@ void TAllocateurParBloc::LibererTout() noexcept {
   for (EnTeteBloc** liste : {&blocs_, &reserve_})
     while (*liste) {
       EnTeteBloc* suivant = (*liste)->suivant;
-      ::operator delete(*liste);
+      const std::size_t taille = Arrondir(sizeof(EnTeteBloc)) + tailleArticle_ * (*liste)->nombre;
+      if (reserveBlocsFermee || !reserveBlocs.Garder(*liste, taille)) ::operator delete(*liste);
       *liste = suivant;
     }
   // The next block is again of the first size.

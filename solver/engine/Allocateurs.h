@@ -2,7 +2,9 @@
 // Block allocators for the small records of an evaluation: one heap call per
 // block instead of one per record, records released all at once with their
 // blocks. Blocks grow by half plus one so that a long evaluation makes few of
-// them, and free-all brings back the first block size for the next one.
+// them, and free-all brings back the first block size for the next one. The
+// blocks freed are kept by size for the next allocators of the thread, up to
+// a bound (Allocateurs.cpp), as evaluation after evaluation asks the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +35,7 @@ class TAllocateurParBloc {
     ++nombreAlloues_;
     return a;
   }
-  // Back on the free list; the memory returns to the heap with its block.
+  // Back on the free list; the memory goes with its block.
   void Liberer(void* article) noexcept;
   void LibererTout() noexcept;
   // Every item back to the blocks, which are kept for the next round: a reset

@@ -114,6 +114,12 @@ void TContexteEvalCours::DecouvrirCousins() {
   static thread_local TypeRelationsLues relationsRessource;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   TCoursGardes& gardes = TCoursGardes::Instance();
+  const bool deLaZone = master_->CousinsDeLaZoneSeulement();
+  // Inline, as Enregistrer is: the discovery makes tens of millions of cousins.
+  const auto enregistrer = [&](const TCousinageVT* c, int genre) __attribute__((always_inline)) {
+    if (deLaZone && EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), c->point, c->duree, Duree()))) return;
+    cousinages_.Enregistrer(c, genre);
+  };
   for (TRelationCoursVT* r : relations_) {
     if (r->relation.genre == TypeGenreRessource::Groupe) continue;
     const uint64_t i = r->relation.semaines & w;
@@ -158,10 +164,10 @@ void TContexteEvalCours::DecouvrirCousins() {
             const auto& occ = placements_.elements[std::size_t(n)];
             const uint64_t v = Masque64(occ.domaine);
             if (m)
-              cousinages_.Enregistrer(
+              enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(w & m & v)), 0);
             if (o)
-              cousinages_.Enregistrer(
+              enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
           // The weeks this neighbour is not placed on make no cousinage: only
@@ -169,12 +175,12 @@ void TContexteEvalCours::DecouvrirCousins() {
         } else if (m) {
           if (q == r->numero) {
             if (EstPlaceEtat(Etat(copieCours_)))
-              cousinages_.Enregistrer(
+              enregistrer(
                   CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place),
                                  Domaine64(o & Masque64(copieCours_.domaineCours.semaines))),
                   2);
           } else {
-            cousinages_.Enregistrer(
+            enregistrer(
                 CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place), Domaine64(m)), 1);
           }
         }

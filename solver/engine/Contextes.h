@@ -54,6 +54,12 @@ class TContexteMaster {
 
   void RestreindreAPlace(int32_t numero);
   void FixerZone(const TypeZonePlaces& zone) { evaluation_ = zone; }
+  // For an evaluation that reads nothing but the courses met in its zone
+  // (the occupants of one place): the cousins whose places meet no start of
+  // the zone are left out from the discovery on, as the occupation would
+  // leave them out.
+  void LimiterCousinsALaZone() noexcept { cousinsDeLaZone_ = true; }
+  bool CousinsDeLaZoneSeulement() const noexcept { return cousinsDeLaZone_; }
   // Inline: every cousin of every evaluation asks it.
   TypePointPlace PointDePlace(int64_t numero) const noexcept {
     const int64_t s = grille_.nombrePlaces;
@@ -122,6 +128,7 @@ class TContexteMaster {
  protected:
   TypeDomaineHebdomadaire semaines_;
   TypeZonePlaces evaluation_;
+  bool cousinsDeLaZone_ = false;
 };
 
 class TContexteMasterVT : public TContexteMaster {

@@ -238,6 +238,7 @@ void OccupantsDeLaPlace(uint32_t cours, int32_t place, int32_t nombrePlaces, int
   const int32_t jours = placesParJour > 0 ? nombrePlaces / placesParJour : 0;
   auto master = std::make_unique<TContexteMasterVT>(jours, DomainePlein, placesParJour);
   master->RestreindreAPlace(place);
+  master->LimiterCousinsALaZone();
   const TypePointPlace p = master->PointDePlace(place);
   auto evaluation = TEvaluateurCours::CreerOccupation()->Evaluer(cours, std::move(master), 0);
   evaluation->OccupationsALaPlace(p, liste);

@@ -15,6 +15,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
+#include "database/xi/XiObj.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
@@ -122,10 +123,22 @@ bool TMondeRechercheBase::LireCours(uint32_t cours, TypeCoursRecherche& c) {
 std::vector<uint32_t> TMondeRechercheBase::TousLesCours() {
   std::vector<uint32_t> tous;
   if (!XiCours) return tous;
-  XiEmpiler(XiCours);
-  for (bool trouve = XiPremier(XiCours, 1); trouve; trouve = XiSuivant(XiCours, 1))
-    tous.push_back(XiArticleCourant(XiCours));
-  XiDepiler(XiCours);
+  // The records of index 1 rank by rank, as a walk of the store finds them,
+  // without loading each one into the store's buffer: the placement asks for
+  // the whole table at every choice. The walk stopped at the first number
+  // that no longer reads, and left the buffer read again from the current
+  // record, as XiRelire does.
+  TOldXi& store = ObjetXi(XiCours);
+  if (TIndexXi* index = store.Index(1)) {
+    const uint32_t nombre = store.Nombre();
+    tous.reserve(nombre);
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+      const uint32_t n = index->ArticleDeRang(rang);
+      if (!store.Valide(n)) break;
+      tous.push_back(n);
+    }
+  }
+  XiRelire(XiCours);
   std::sort(tous.begin(), tous.end());
   return tous;
 }

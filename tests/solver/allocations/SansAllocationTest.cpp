@@ -13,6 +13,7 @@
 #include "solver/bench/BaseBancComplete.h"
 #include "solver/bench/TravailParPlace.h"
 #include "solver/constraints/EvaluateurTable.h"
+#include "solver/engine/Allocateurs.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -43,6 +44,35 @@ long CompterAllocations() { return allocations.load(); }
 
 namespace vt {
 namespace {
+
+// Each evaluation has allocators of its own, which end with it: the next
+// evaluation's ask for blocks of the same sizes and get the ones left, up to
+// the bound, while another record size takes none of them.
+TEST(SansAllocation, TheBlocksOfAnAllocatorThatEndsGoToTheNextOfTheSameSizes) {
+  const auto remplir = [](TAllocateurParBloc& a) {
+    for (int i = 0; i < 60; ++i) a.Allouer();
+  };
+  { TAllocateurParBloc a(72, 9); remplir(a); }
+  long avant = CompterAllocations();
+  {
+    TAllocateurParBloc b(72, 9);
+    remplir(b);
+    EXPECT_EQ(b.NombreBlocs(), 4u);
+  }
+  EXPECT_EQ(CompterAllocations() - avant, 0);
+  {
+    TAllocateurParBloc c(88, 9);
+    avant = CompterAllocations();
+    remplir(c);
+    EXPECT_EQ(CompterAllocations() - avant, 4);
+  }
+  // A block beyond the bound goes back to the heap and is asked again.
+  const uint32_t grand = uint32_t((std::size_t(9) << 20) / 64);
+  { TAllocateurParBloc d(64, grand); d.Allouer(); }
+  avant = CompterAllocations();
+  { TAllocateurParBloc e(64, grand); e.Allouer(); }
+  EXPECT_EQ(CompterAllocations() - avant, 1);
+}
 
 TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
   const TypeZonePlaces grille = ZoneGrillePleine(6, 12);

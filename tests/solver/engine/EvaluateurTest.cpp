@@ -229,6 +229,36 @@ TEST_F(Evaluateur, OnePlaceZoneAndTheOccupantsOfAPlace) {
   EXPECT_TRUE(d->EstPossible());
 }
 
+// The occupants of one place leave out, from the discovery on, the cousins
+// that meet no start at that place: at every place of the grid they are still
+// those an occupation evaluation of the whole grid records there, in its order.
+TEST_F(Evaluateur, TheOccupantsOfEachPlaceAreThoseOfTheWholeGrid) {
+  const uint32_t p = Prof(), q = Prof();
+  const uint32_t evalue = CoursA(1, 4, 3, Sem(1, 6), {p, q}, E::APoser);
+  CoursA(1, 0, 1, Sem(1, 2), {p});
+  CoursA(1, 6, 4, Sem(3, 6), {p, q});
+  CoursA(1, 9, 2, Sem(2, 5), {q});
+  CoursA(2, 0, 3, Sem(1, 6), {q}, E::Impose);
+  CoursA(2, Places - 2, 2, Sem(4, 4), {p});
+  CoursA(4, 7, 1, Sem(1, 6), {p}, E::Pose, true);
+  const auto liste = [](const TypeNumerosEtDomaines& l) {
+    std::vector<std::pair<uint32_t, uint64_t>> t;
+    for (int32_t i = 0; i < l.nombre; ++i) t.emplace_back(l.elements[std::size_t(i)].numero, l.elements[std::size_t(i)].domaine.Semaines());
+    return t;
+  };
+  auto grille = TEvaluateurCours::CreerOccupation()->Evaluer(
+      evalue, std::make_unique<TContexteMasterVT>(Jours, DomainePlein, Places), 0);
+  int32_t occupees = 0;
+  for (int32_t n = 0; n < Jours * Places; ++n) {
+    TypeNumerosEtDomaines attendus, occupants;
+    grille->OccupationsALaPlace(Point(n / Places, n % Places), attendus);
+    OccupantsDeLaPlace(evalue, n, Jours * Places, Places, occupants);
+    EXPECT_EQ(liste(occupants), liste(attendus)) << "place " << n;
+    if (attendus.nombre > 1) ++occupees;
+  }
+  EXPECT_EQ(occupees, 3) << "places where several cousins meet";
+}
+
 TEST_F(Evaluateur, TheDomainsBestPlaceRunsOnThisEvaluator) {
   InstallerEvaluateurPlacement();
   TypePortPlacement port;
