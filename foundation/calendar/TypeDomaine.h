@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace vt {
@@ -16,6 +17,9 @@ using TypeIntervalleDomaineHebdomadaire = uint8_t;  // 1 .. 52
 inline constexpr int PremiereSemaineAnnee = 1;
 inline constexpr int DerniereSemaineAnnee = 52;
 
+// The words are read in the byte order of the machines the program is built for.
+static_assert(std::endian::native == std::endian::little);
+
 #pragma pack(push, 1)
 struct TypeDomaineHebdomadaire {
   uint8_t octets[7] = {};
@@ -23,14 +27,30 @@ struct TypeDomaineHebdomadaire {
   // Weeks 1 to 52: low 32 bits FFFFFFFE, high 32 bits 001FFFFF.
   static constexpr uint64_t MasqueSemaines = 0x001FFFFFFFFFFFFEull;
 
-  // The 7 bytes as the low bytes of a 64-bit number (bit n = week n).
+  // The 7 bytes as the low bytes of a 64-bit number (bit n = week n). Every
+  // set operation of the program goes through these two: at run time they
+  // move the bytes as two overlapping 4-byte words (bytes 0-3 and 3-6, byte 3
+  // alike in both), as the compiler keeps a byte loop a loop; the byte form
+  // stays for constant evaluation.
   constexpr uint64_t EnEntier64() const noexcept {
+    if (!std::is_constant_evaluated()) {
+      uint32_t bas, haut;
+      std::memcpy(&bas, octets, 4);
+      std::memcpy(&haut, octets + 3, 4);
+      return uint64_t(bas) | uint64_t(haut) << 24;
+    }
     uint64_t v = 0;
     for (int i = 6; i >= 0; --i) v = (v << 8) | octets[i];
     return v;
   }
   static constexpr TypeDomaineHebdomadaire DepuisEntier64(uint64_t v) noexcept {
     TypeDomaineHebdomadaire d;
+    if (!std::is_constant_evaluated()) {
+      const uint32_t bas = uint32_t(v), haut = uint32_t(v >> 24);
+      std::memcpy(d.octets, &bas, 4);
+      std::memcpy(d.octets + 3, &haut, 4);
+      return d;
+    }
     for (int i = 0; i < 7; ++i) d.octets[i] = uint8_t(v >> (8 * i));
     return d;
   }

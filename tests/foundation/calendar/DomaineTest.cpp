@@ -114,6 +114,30 @@ TEST(Domaine, SingleDomainOperations) {
   EXPECT_EQ(TMethodesDomaine::DepuisEntier64(TMethodesDomaine::EnEntier64(d)), d);
 }
 
+// The run-time word form against the constant byte form: every one of the
+// 7 bytes in its place both ways, stray bits (0, 53 to 55) kept by the raw
+// conversions and dropped by the weeks, an eighth byte ignored.
+TEST(Domaine, SixtyFourBitConversionsKeepEveryByte) {
+  constexpr uint64_t Valeurs[] = {0x0123456789ABCDEFull, 0x00FFFFFFFFFFFFFFull, 0x0000000180000001ull,
+                                  0x00E0000000000001ull, 0xFF80000000000000ull, 0};
+  constexpr TypeDomaineHebdomadaire Constantes[] = {
+      TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[0]), TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[1]),
+      TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[2]), TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[3]),
+      TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[4]), TypeDomaineHebdomadaire::DepuisEntier64(Valeurs[5])};
+  for (std::size_t k = 0; k < std::size(Valeurs); ++k) {
+    const uint64_t v = Valeurs[k];
+    SCOPED_TRACE(k);
+    const TypeDomaineHebdomadaire d = TypeDomaineHebdomadaire::DepuisEntier64(v);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(d.octets[i], uint8_t(v >> (8 * i)));
+      EXPECT_EQ(d.octets[i], Constantes[k].octets[i]);
+    }
+    EXPECT_EQ(d.EnEntier64(), v & 0x00FFFFFFFFFFFFFFull);
+    EXPECT_EQ(d.Semaines(), v & TypeDomaineHebdomadaire::MasqueSemaines);
+    EXPECT_EQ(d.EstVide(), (v & TypeDomaineHebdomadaire::MasqueSemaines) == 0);
+  }
+}
+
 TEST(Domaine, PerTypeMethods) {
   TypeDomaineHebdomadaire a = S({1}), b = S({2});
   EXPECT_EQ(TMethodesDomaine::Comparer(a, b), -1);  // as numbers: week 2 weighs more
