@@ -30,6 +30,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
@@ -56,7 +57,7 @@ using G = TypeGenreRessource;
 TParametresConfiguration* Configuration() { return ParametresConfigurationDe(BaseCourante()); }
 TParametresStatutProfesseur* Statuts() { return ParametresStatutProfesseurDe(BaseCourante()); }
 
-uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
+using outils_domaine::Courant;
 
 // ---- A new resource's values -----------------------------------------------------------------
 
@@ -236,9 +237,7 @@ uint32_t ExtensionPossibleCoursCourant(bool versLeHaut, bool valeursPlaces, uint
 
 // ---- Course places after reading ------------------------------------------------------------
 
-bool Chevauchent(uint32_t place, uint32_t duree, uint32_t autrePlace, uint32_t autreDuree) {
-  return uint64_t(autrePlace) < uint64_t(place) + duree && uint64_t(place) < uint64_t(autrePlace) + autreDuree;
-}
+using outils_domaine::Chevauchent;
 
 // Whether every resource of the course is free at [place, place + duree) in
 // the weeks: a group always is; a room while the headcounts of the courses

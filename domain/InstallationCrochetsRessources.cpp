@@ -21,6 +21,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/occupation/CoursDeRessource.h"
@@ -37,11 +38,9 @@ namespace {
 using G = TypeGenreRessource;
 using D = TypeDomaineHebdomadaire;
 
-uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
+using outils_domaine::Courant;
 
-bool Chevauchent(uint32_t place, uint32_t duree, uint32_t autrePlace, uint32_t autreDuree) {
-  return uint64_t(autrePlace) < uint64_t(place) + duree && uint64_t(place) < uint64_t(autrePlace) + autreDuree;
-}
+using outils_domaine::Chevauchent;
 
 // Each course relation of the resource meeting the weeks, with its course.
 template <class F>

@@ -26,7 +26,7 @@ constexpr const char* NomsCFA[] = {"T1", "T2", "T3", "A1", "A2"};
 TNetXi* TableSousFamilles() { return TableDeBase(BaseCourante(), "SOUSFAMILLE"); }
 
 // The sub-families of a family in name order (index 3 from the family).
-TCardinalDynArray ListeDeLaFamille(uint32_t famille) {
+TCardinalDynArray ListeSousFamillesDe(uint32_t famille) {
   TypeSousFamilleXi cle{};
   cle.Famille = famille;
   return PlageDeCle(XiSousFamille, IndexSousFamilleNom, cle,
@@ -140,7 +140,7 @@ bool NomSousFamille(uint32_t sousFamille, TypeChaineCourte30& nom) {
 uint32_t SousFamillesDeLaFamille(uint32_t famille, TArrayOfNumero* sousFamilles) {
   if (!sousFamilles) return 0;
   sousFamilles->Vider();
-  for (uint32_t n : ListeDeLaFamille(famille)) sousFamilles->Ajouter(n);
+  for (uint32_t n : ListeSousFamillesDe(famille)) sousFamilles->Ajouter(n);
   return uint32_t(sousFamilles->GetNombreElements());
 }
 
@@ -161,20 +161,20 @@ uint32_t NumeroSousFamilleDeNom(const TypeChaineCourte30& nom, uint32_t famille)
 }
 
 bool AllerAuRangSousFamille(uint32_t rang, uint32_t famille) {
-  const TCardinalDynArray liste = ListeDeLaFamille(famille);
+  const TCardinalDynArray liste = ListeSousFamillesDe(famille);
   if (liste.empty()) return false;
   const uint32_t numero = liste[std::min<size_t>(std::max<uint32_t>(rang, 1), liste.size()) - 1];
   return XiLire(XiSousFamille, numero) && SousFamilleCourante().Famille == famille;
 }
 
 uint32_t NumeroSousFamilleAuRang(uint32_t rang, uint32_t famille) {
-  const TCardinalDynArray liste = ListeDeLaFamille(famille);
+  const TCardinalDynArray liste = ListeSousFamillesDe(famille);
   if (liste.empty()) return 0;
   return liste[std::min<size_t>(std::max<uint32_t>(rang, 1), liste.size()) - 1];
 }
 
 uint32_t RangSousFamille(uint32_t sousFamille) {
-  const TCardinalDynArray liste = ListeDeLaFamille(FamilleDeLaSousFamille(sousFamille));
+  const TCardinalDynArray liste = ListeSousFamillesDe(FamilleDeLaSousFamille(sousFamille));
   const auto it = std::find(liste.begin(), liste.end(), sousFamille);
   return it == liste.end() ? 0 : uint32_t(it - liste.begin()) + 1;
 }
@@ -185,7 +185,7 @@ bool ParcourirSousFamillesDeLaFamille(uint32_t famille, const TypeRoutineParcour
   if (sauver) XiEmpiler(XiSousFamille);
   // The list is taken first, so that the routine may delete what it is given.
   bool arret = false;
-  for (uint32_t numero : ListeDeLaFamille(famille)) {
+  for (uint32_t numero : ListeSousFamillesDe(famille)) {
     if (!XiLire(XiSousFamille, numero)) continue;
     if ((arret = routine(donnees))) break;
   }
@@ -199,12 +199,12 @@ bool ParcourirSousFamillesDeLaFamilleCourante(const TypeRoutineParcours& routine
 }
 
 uint32_t NombreSousFamillesDeLaFamilleCourante() {
-  return XiFamille ? uint32_t(ListeDeLaFamille(XiArticleCourant(XiFamille)).size()) : 0;
+  return XiFamille ? uint32_t(ListeSousFamillesDe(XiArticleCourant(XiFamille)).size()) : 0;
 }
 
 uint32_t NombreSousFamillesDeLaFamille(uint32_t famille) {
   if (!XiFamille || !XiExiste(XiFamille, famille)) return 0;
-  return uint32_t(ListeDeLaFamille(famille).size());
+  return uint32_t(ListeSousFamillesDe(famille).size());
 }
 
 uint32_t NombreSousFamillesDuGenre(TypeGenreFamilles genre) {

@@ -16,7 +16,7 @@ namespace vt {
 void* XiLibelleClasse = nullptr;
 void* XiLibelleSalle = nullptr;
 
-VT_PORT_INSTALLE(TypePortLibelles, Port, InstallerPortLibelles)
+VT_PORT_INSTALLE(TypePortLibelles, PortLibellesTable, InstallerPortLibelles)
 
 TNetXi* TNetLibelle::TableRessources() const { return TableDeBase(Base(), "RESSOURCE"); }
 
@@ -157,7 +157,8 @@ uint32_t CreerLibelleClasseSiAbsent() {
   const TypeGenreRessource g = XiRessource->genre;
   if (g != TypeGenreRessource::Classe && g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) return 0;
   if (EstParDefaut(r) || NumeroLibelleDeClasse(r) != 0) return 0;
-  if (Port().AjouterLibelleClasse && Port().AjouterLibelleClasse(r)) AllerAuLibelle(XiLibelleClasse);
+  if (PortLibellesTable().AjouterLibelleClasse && PortLibellesTable().AjouterLibelleClasse(r))
+    AllerAuLibelle(XiLibelleClasse);
   return 0;
 }
 
@@ -165,13 +166,13 @@ uint32_t CreerLibelleSalleSiAbsent(uint32_t ressource) {
   TypeRessourceXi r{};
   if (!XiRessource || !XiLireDans(XiRessource, ressource, &r) || r.genre != TypeGenreRessource::Salle) return 0;
   if (EstParDefaut(ressource) || NumeroLibelleDeSalle(ressource) != 0) return 0;
-  if (Port().AjouterLibelleSalle && Port().AjouterLibelleSalle(ressource)) {
+  if (PortLibellesTable().AjouterLibelleSalle && PortLibellesTable().AjouterLibelleSalle(ressource)) {
     const uint32_t n = NumeroLibelleDeSalle(ressource);
     if (n) XiLire(XiLibelleSalle, n);
   }
   return 0;
 }
 
-const TypePortLibelles& PortLibelles() { return Port(); }
+const TypePortLibelles& PortLibelles() { return PortLibellesTable(); }
 
 }  // namespace vt

@@ -30,18 +30,18 @@ void TNetProtectionRessource::DeclarerIndex() {
                        {&p.Administre, sizeof(TypeAdministre), ComparerAdministres}});
 }
 
-constexpr TypeReferenceLien<TypeProtectionRessourceStocke, TypeProtectionRessourceXi> ReferencesProtection[] = {
-    {&TypeProtectionRessourceStocke::IdentRessource, &TypeProtectionRessourceXi::Ressource, "RESSOURCE"}};
+constexpr TypeReferenceLien<TypeProtectionRessourceStocke, TypeProtectionRessourceXi> ReferencesProtectionRessource[] =
+    {{&TypeProtectionRessourceStocke::IdentRessource, &TypeProtectionRessourceXi::Ressource, "RESSOURCE"}};
 
 IPtr<IResultat> TNetProtectionRessource::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
-  return LienVersXi(this, stocke, xi, ReferencesProtection, [](const auto& s, auto& p, auto& erreur) {
+  return LienVersXi(this, stocke, xi, ReferencesProtectionRessource, [](const auto& s, auto& p, auto& erreur) {
     p.Genre = s.Genre;
     erreur = TypeAdministre::DepuisTransfert(s.Administre, p.Administre);
   });
 }
 
 IPtr<IResultat> TNetProtectionRessource::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
-  return XiVersLien(this, xi, stocke, ReferencesProtection, [](const auto& p, auto& s, auto& erreur) {
+  return XiVersLien(this, xi, stocke, ReferencesProtectionRessource, [](const auto& p, auto& s, auto& erreur) {
     s.Genre = p.Genre;
     if (!erreur) erreur = TypeAdministre::VersTransfert(p.Administre, s.Administre);
   });

@@ -27,11 +27,6 @@ namespace {
 constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
 bool DansEnsemble(TypeEnsembleEtats etats, uint8_t valeur) { return valeur < 8 && ((etats >> valeur) & 1u); }
 
-void Trier(std::vector<uint32_t>& v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-}
-
 // A reference through a table that may be absent: 0 stays 0.
 uint32_t VersNumero(TNetXi* table, uint32_t ident, bool zeroRefuse, IPtr<IResultat>& erreur, TNetXi* demandeur) {
   if (!table) return 0;
@@ -42,6 +37,11 @@ uint32_t VersIdent(TNetXi* table, uint32_t numero, bool zeroRefuse, IPtr<IResult
   return table->ConvertirNumeroEnIdent(numero, zeroRefuse, 0, false, erreur, demandeur);
 }
 }  // namespace
+
+void TrierSansDoublons(std::vector<uint32_t>& numeros) {
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+}
 
 // ---- Requests --------------------------------------------------------------------------------
 
@@ -264,7 +264,7 @@ std::vector<uint32_t> ListerDemandesSelonExtraction(uint8_t extrait, TypeEnsembl
     if (d.Extrait == extrait && Rencontre(d.DomaineDemande, semaines) && DansEnsemble(etats, d.EtatDemande))
       v.push_back(n);
   });
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -272,7 +272,7 @@ std::vector<uint32_t> ListerDemandesDuDomaine(TypeEnsembleEtats etats, uint64_t 
   std::vector<uint32_t> v = ListerDemandesSelonExtraction(1, etats, semaines);
   const std::vector<uint32_t> w = ListerDemandesSelonExtraction(0, etats, semaines);
   v.insert(v.end(), w.begin(), w.end());
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -288,7 +288,7 @@ std::vector<uint32_t> ListerDemandesEchues(TypeEnsembleEtats etats, uint64_t sem
     if (DansEnsemble(etats, d.EtatDemande) && Rencontre(d.DomaineDemande, semaines) && DernierJourDemande(d) < date)
       v.push_back(n);
   });
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -304,7 +304,7 @@ std::vector<uint32_t> ListerDemandesDesDestinataires(const std::vector<TypeAdmin
       if (date != 0 && !(DernierJourDemande(d) < date)) continue;
       v.push_back(n);
     }
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -351,7 +351,7 @@ std::vector<uint32_t> ListerCoursDesDemandes(const std::vector<uint32_t>& demand
   std::vector<uint32_t> v;
   for (uint32_t n : demandes)
     if (uint32_t c = CoursDeLaDemande(n)) v.push_back(c);
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -379,7 +379,7 @@ std::vector<uint32_t> ListerDemandeurs(const std::vector<uint32_t>& demandes) {
     TypeDemandeReservationXi d;
     if (LireDemandeReservation(n, d)) v.push_back(d.Demandeur);
   }
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -415,7 +415,7 @@ std::vector<uint32_t> ListerDestinatairesDeLaDemande(uint32_t demande, uint8_t g
   TypeDestinataireXi d;
   while (XiCurseurSuivantLire(curseur, &d) && d.Demande == demande)
     if (DansEnsemble(genres, uint8_t(d.Administre.genre))) v.push_back(curseur.article);
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 
@@ -428,7 +428,7 @@ std::vector<uint32_t> ListerDemandesDuDestinataire(const TypeAdministre& item) {
   XiCurseurChercher(curseur, XiDemandeReservationDestinataire, 4, &cle);
   TypeDestinataireXi d;
   while (XiCurseurSuivantLire(curseur, &d) && ComparerAdministres(&d.Administre, &item) == 0) v.push_back(d.Demande);
-  Trier(v);
+  TrierSansDoublons(v);
   return v;
 }
 

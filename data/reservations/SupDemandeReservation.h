@@ -154,4 +154,7 @@ std::vector<uint32_t> ListerDemandesDuDestinataire(const TypeAdministre& item);
 std::vector<std::string> ListerNomsDestinataires(uint32_t demande, uint8_t genres);
 uint32_t NumeroDestinataire(uint32_t demande, const TypeAdministre& item);
 
+// The numbers sorted, each once: the order the lists of this folder are answered in.
+void TrierSansDoublons(std::vector<uint32_t>& numeros);
+
 }  // namespace vt

@@ -40,11 +40,6 @@ void ParcourirLignesFiltrees(uint32_t demande, TypeListeGenreRessource genres,
   });
 }
 
-void Trier(TCardinalDynArray& v) {
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-}
-
 }  // namespace
 
 void TNetDemandeReservationRessource::DeclarerIndex() {
@@ -127,7 +122,7 @@ void TDemandeReservationRessource::ListerArticlesDemande(uint32_t demande, TypeL
   numeros.clear();
   ParcourirLignesFiltrees(demande, genres, etats,
                           [&](uint32_t n, const TypeDemandeReservationRessourceXi&) { numeros.push_back(n); });
-  Trier(numeros);
+  TrierSansDoublons(numeros);
 }
 
 void TDemandeReservationRessource::ListerRessourcesDemande(uint32_t demande, TypeListeGenreRessource genres,
@@ -136,7 +131,7 @@ void TDemandeReservationRessource::ListerRessourcesDemande(uint32_t demande, Typ
   ParcourirLignesFiltrees(demande, genres, etats, [&](uint32_t, const TypeDemandeReservationRessourceXi& r) {
     numeros.push_back(r.Ressource);
   });
-  Trier(numeros);
+  TrierSansDoublons(numeros);
 }
 
 bool TDemandeReservationRessource::DemandesOntRessources(const TCardinalDynArray& demandes,

@@ -7,20 +7,21 @@
 #include "data/commun/CorpsTable.h"
 #include "data/commun/PortsTables.h"
 #include "data/statuts/SupStatut.h"
+#include "data/ressources/GenresRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
 
-VT_PORT_INSTALLE(TypePortAccesRessources, Port, InstallerPortAccesRessources)
+VT_PORT_INSTALLE(TypePortAccesRessources, PortAcces, InstallerPortAccesRessources)
 
 namespace {
 
 using G = TypeGenreRessource;
 
 bool EstGroupeOuPartie(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
-bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
+using genres_ressources::EstClasseOuPartie;
 
 uint32_t Courant() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 
@@ -106,7 +107,7 @@ bool MemeTexte(const TypeChaineCourte<N>& stocke, const std::string& texte) {
 
 }  // namespace
 
-const TypePortAccesRessources& PortAccesRessources() { return Port(); }
+const TypePortAccesRessources& PortAccesRessources() { return PortAcces(); }
 
 // ---- TRessource ---------------------------------------------------------------------------
 
@@ -367,7 +368,7 @@ uint32_t ProfesseursDuStatut(uint32_t statut, TCardinalDynArray& l) {
 }
 
 uint32_t RessourcesDeLEleve(uint32_t eleve, TCardinalDynArray& l) {
-  l = Port().RessourcesDeLEleve ? Port().RessourcesDeLEleve(eleve) : TCardinalDynArray{};
+  l = PortAcces().RessourcesDeLEleve ? PortAcces().RessourcesDeLEleve(eleve) : TCardinalDynArray{};
   return uint32_t(l.size());
 }
 
@@ -569,8 +570,8 @@ bool UtiliseeSeule() {
   if (TableRessources() ? TableRessources()->EstArticleParDefaut(XiRessource)
                         : TRessource::EstRessourceParDefaut(*XiRessource))
     return true;
-  if (Port().RessourceAvecCours && Port().RessourceAvecCours(n)) return true;
-  return Port().RessourceReservee && Port().RessourceReservee(n);
+  if (PortAcces().RessourceAvecCours && PortAcces().RessourceAvecCours(n)) return true;
+  return PortAcces().RessourceReservee && PortAcces().RessourceReservee(n);
 }
 }  // namespace
 
@@ -602,7 +603,8 @@ bool RessourceCouranteAvecLienObligatoire() { return RessourceAvecLienObligatoir
 
 double RatioStatutProfesseurCourant() {
   if (!XiRessource) return 0;
-  return Port().RatioStatut ? Port().RatioStatut(XiRessource->prof.statut) : RapportStatut(XiRessource->prof.statut);
+  return PortAcces().RatioStatut ? PortAcces().RatioStatut(XiRessource->prof.statut)
+                                 : RapportStatut(XiRessource->prof.statut);
 }
 
 uint32_t RangDansLaPartitionCourant() {
@@ -621,7 +623,7 @@ uint32_t RangDansLaPartitionCourant() {
 double HeuresSupplementairesCourantes() {
   if (!XiRessource) return 0;
   const double w =
-      Port().SemainesPreferences ? double(std::popcount(Port().SemainesPreferences().Semaines())) : 0.0;
+      PortAcces().SemainesPreferences ? double(std::popcount(PortAcces().SemainesPreferences().Semaines())) : 0.0;
   const bool a = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
   if (w == 0 && !a) return 0;
   const double d = XiRessource->prof.serviceFait;
@@ -635,7 +637,8 @@ bool EstProprietaireRessourceCourante(const TypeReferenceUtilisateur& utilisateu
 
 std::string NomProprietaireRessourceCourante() {
   if (!XiRessource) return {};
-  return Port().NomUtilisateur ? Port().NomUtilisateur(XiRessource->proprietaire) : XiRessource->proprietaire.EnChaine();
+  return PortAcces().NomUtilisateur ? PortAcces().NomUtilisateur(XiRessource->proprietaire)
+                                    : XiRessource->proprietaire.EnChaine();
 }
 
 // ---- Callbacks ----------------------------------------------------------------------------------------
@@ -695,7 +698,7 @@ int32_t ControleNombreSalles(uint32_t n, uint32_t k) {
   if (k > nombre) return 2;
   if (k == nombre) return 0;
   if (k >= 2) {
-    const uint32_t necessaires = Port().SallesNecessairesDuGroupe ? Port().SallesNecessairesDuGroupe(n) : 0;
+    const uint32_t necessaires = PortAcces().SallesNecessairesDuGroupe ? PortAcces().SallesNecessairesDuGroupe(n) : 0;
     return k < necessaires ? 7 : 3;
   }
   uint32_t liees = 0;
@@ -705,10 +708,10 @@ int32_t ControleNombreSalles(uint32_t n, uint32_t k) {
     liees = NombreRessourcesLieesCourante();
   }
   if (liees > 1) return 10;
-  const uint32_t c = Port().NombreCoursDeLaSalle ? Port().NombreCoursDeLaSalle(n) : 0;
+  const uint32_t c = PortAcces().NombreCoursDeLaSalle ? PortAcces().NombreCoursDeLaSalle(n) : 0;
   if (c == 0) return 4;
   if (c >= 2) return 8;
-  return Port().ChevauchementCoursDeLaSalle && Port().ChevauchementCoursDeLaSalle(n) ? 9 : 4;
+  return PortAcces().ChevauchementCoursDeLaSalle && PortAcces().ChevauchementCoursDeLaSalle(n) ? 9 : 4;
 }
 
 bool SalleCorrespond(uint32_t salle, uint32_t site, uint32_t capacite, const TCardinalDynArray& sousFamilles) {
@@ -718,7 +721,7 @@ bool SalleCorrespond(uint32_t salle, uint32_t site, uint32_t capacite, const TCa
   if (capacite != 0 && r.effectifSaisi != 0 && !(capacite < r.effectifSaisi)) return false;
   if (sousFamilles.empty()) return true;
   const TCardinalDynArray siennes =
-      Port().SousFamillesDeLaSalle ? Port().SousFamillesDeLaSalle(salle) : TCardinalDynArray{};
+      PortAcces().SousFamillesDeLaSalle ? PortAcces().SousFamillesDeLaSalle(salle) : TCardinalDynArray{};
   return std::all_of(sousFamilles.begin(), sousFamilles.end(), [&](uint32_t f) {
     return std::find(siennes.begin(), siennes.end(), f) != siennes.end();
   });
@@ -768,8 +771,8 @@ void EquilibrerQuotitesCFA() {
   ParcourirRessourcesDuGenre(G::Professeur, [&] {
     auto& z = XiRessource->prof;
     int64_t forfait = 0;
-    if (Port().T2ForfaitStatut) {
-      forfait = Port().T2ForfaitStatut(z.statut);
+    if (PortAcces().T2ForfaitStatut) {
+      forfait = PortAcces().T2ForfaitStatut(z.statut);
     } else {
       // The status read with the status table's position kept.
       TypeStatutProfesseurXi s{};
@@ -790,23 +793,23 @@ void EquilibrerQuotitesCFA() {
     }
     return false;
   });
-  if (modifie && Port().SignalerModificationBase) Port().SignalerModificationBase();
+  if (modifie && PortAcces().SignalerModificationBase) PortAcces().SignalerModificationBase();
 }
 
 TypePresenceParJour PresenceParJourCourante() {
   TypePresenceParJour jours{};
-  if (!XiRessource || !Port().CoursPlacesDeLaRessource) return jours;
+  if (!XiRessource || !PortAcces().CoursPlacesDeLaRessource) return jours;
   const TypeDomaineHebdomadaire semaines =
-      Port().SemainesPreferences ? Port().SemainesPreferences() : TypeDomaineHebdomadaire::Plage(1, 52);
+      PortAcces().SemainesPreferences ? PortAcces().SemainesPreferences() : TypeDomaineHebdomadaire::Plage(1, 52);
   auto ajouter = [&](uint32_t jour, const TypeDomaineHebdomadaire& d) {
     if (jour >= 7) return;
     jours[jour] = TypeDomaineHebdomadaire::DepuisEntier64(
         (jours[jour].Semaines() | (d.Semaines() & semaines.Semaines())) & TypeDomaineHebdomadaire::MasqueSemaines);
   };
-  Port().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
+  PortAcces().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
   if (EstTDOuOptionCourant()) {
     TPositionSauvee position(XiRessource);
-    if (AllerALaRessourcePrincipale()) Port().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
+    if (AllerALaRessourcePrincipale()) PortAcces().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
   }
   return jours;
 }
@@ -818,15 +821,15 @@ uint32_t NombreJoursDePresenceCourant() {
 }
 
 bool RessourceAvecCoursSurDomaine(uint32_t n, const TypeDomaineHebdomadaire& semaines) {
-  if (!TRessource::Existe(n) || !Port().RessourceAvecCoursSurDomaine) return false;
+  if (!TRessource::Existe(n) || !PortAcces().RessourceAvecCoursSurDomaine) return false;
   TPositionSauvee position(XiRessource);
-  return Port().RessourceAvecCoursSurDomaine(n, semaines);
+  return PortAcces().RessourceAvecCoursSurDomaine(n, semaines);
 }
 
 void MettreAJourSiteDesCoursDeLaSalle(uint32_t salle) {
-  if (!Port().CoursSansSiteDeLaSalle || !Port().ActualiserSiteDesCours) return;
-  const TCardinalDynArray cours = Port().CoursSansSiteDeLaSalle(salle);
-  if (!cours.empty()) Port().ActualiserSiteDesCours(cours);
+  if (!PortAcces().CoursSansSiteDeLaSalle || !PortAcces().ActualiserSiteDesCours) return;
+  const TCardinalDynArray cours = PortAcces().CoursSansSiteDeLaSalle(salle);
+  if (!cours.empty()) PortAcces().ActualiserSiteDesCours(cours);
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/GenresRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/LiensRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -25,7 +26,7 @@ namespace {
 
 using G = TypeGenreRessource;
 
-bool EstClasseOuPartie(G g) { return g == G::Classe || g == G::TD || g == G::Option; }
+using genres_ressources::EstClasseOuPartie;
 
 // The resource's record number of a file position.
 uint32_t RessourceDePosition(TNetXi* table, uint32_t position, IPtr<IResultat>& erreur) {

@@ -20,7 +20,7 @@ namespace vt {
 
 TypeRelationRessourcesXi* XiRelationRessources = nullptr;
 
-VT_PORT_INSTALLE(TypePortRelations, Port, InstallerPortRelations)
+VT_PORT_INSTALLE(TypePortRelations, PortLiens, InstallerPortRelations)
 
 namespace {
 
@@ -72,7 +72,7 @@ bool ChargerRessource(uint32_t n) { return XiRessource && n != 0 && XiLire(XiRes
 
 }  // namespace
 
-const TypePortRelations& PortRelations() { return Port(); }
+const TypePortRelations& PortRelations() { return PortLiens(); }
 
 // ---- The table ------------------------------------------------------------------------
 
@@ -180,9 +180,9 @@ IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const voi
 
 void TNetRelationRessources::ApresModification(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModification(genre, numero);
-  if (genre != MA_Creation || !Port().VisibiliteNouveauLien || !Xi()) return;
+  if (genre != MA_Creation || !PortLiens().VisibiliteNouveauLien || !Xi()) return;
   if (!XiLire(Xi(), numero)) return;
-  const uint8_t visible = Port().VisibiliteNouveauLien() ? 1 : 0;
+  const uint8_t visible = PortLiens().VisibiliteNouveauLien() ? 1 : 0;
   if (XiRelationRessources->visible != visible) {
     XiRelationRessources->visible = visible;
     XiModifier(Xi());
@@ -191,20 +191,23 @@ void TNetRelationRessources::ApresModification(uint8_t genre, uint32_t numero) {
 
 void TNetRelationRessources::AvantModificationExterne(uint8_t genre, uint32_t numero) {
   TNetXiVT::AvantModificationExterne(genre, numero);
-  if (genre != MA_Suppression || !Port().ListeARetrier) return;
+  if (genre != MA_Suppression || !PortLiens().ListeARetrier) return;
   TypeRelationRessourcesXi l{};
   if (XiLireDans(Xi(), numero, &l) && l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2)
-    Port().ListeARetrier(G::Salle);
+    PortLiens().ListeARetrier(G::Salle);
 }
 
 void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModificationExterne(genre, numero);
-  if (genre != MA_Creation || !Port().ListeARetrier) return;
+  if (genre != MA_Creation || !PortLiens().ListeARetrier) return;
   TypeRelationRessourcesXi l{};
   if (!XiLireDans(Xi(), numero, &l)) return;
-  if (l.genre1 == G::Classe && l.genre2 != G::Classe) Port().ListeARetrier(G::Classe);
-  else if (l.genre1 == G::Groupe && l.genre2 != G::Groupe) Port().ListeARetrier(G::Groupe);
-  else if (l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2) Port().ListeARetrier(G::Salle);
+  if (l.genre1 == G::Classe && l.genre2 != G::Classe)
+    PortLiens().ListeARetrier(G::Classe);
+  else if (l.genre1 == G::Groupe && l.genre2 != G::Groupe)
+    PortLiens().ListeARetrier(G::Groupe);
+  else if (l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2)
+    PortLiens().ListeARetrier(G::Salle);
 }
 
 bool StructureLienRessourcesSQL(TStructureTable& t, const char* nom, const char* cle1, const char* cle2,
@@ -790,7 +793,7 @@ bool GroupeOuCoursCommun(uint32_t b) {
       });
   }
   if (commun) return true;
-  return Port().CoursCommun && Port().CoursCommun(a, b);
+  return PortLiens().CoursCommun && PortLiens().CoursCommun(a, b);
 }
 
 TAppelParcours AjouterRelationCourante(std::set<uint32_t>& ensemble) {
@@ -817,8 +820,8 @@ void AjouterRessourcesDesRelations(const std::set<uint32_t>& liens, std::set<uin
 }
 
 bool AutresElevesCommuns(uint32_t a, uint32_t b, uint32_t eleve) {
-  if (!Port().ElevesDeLaRessource) return false;
-  TCardinalDynArray ea = Port().ElevesDeLaRessource(a), eb = Port().ElevesDeLaRessource(b);
+  if (!PortLiens().ElevesDeLaRessource) return false;
+  TCardinalDynArray ea = PortLiens().ElevesDeLaRessource(a), eb = PortLiens().ElevesDeLaRessource(b);
   std::sort(ea.begin(), ea.end());
   std::sort(eb.begin(), eb.end());
   TCardinalDynArray communs;

@@ -26,7 +26,7 @@ namespace vt {
 
 TypeRessourceXi* XiRessource = nullptr;
 
-VT_PORT_INSTALLE(TypePortRessources, Port, InstallerPortRessources)
+VT_PORT_INSTALLE(TypePortRessources, PortTable, InstallerPortRessources)
 
 namespace {
 
@@ -56,13 +56,17 @@ void CopierChaine(TypeChaineCourte<N>& cible, const uint8_t* octets, int32_t dec
 }  // namespace
 
 // The defaults that the reference tables give when no layer says otherwise.
-uint32_t CiviliteDefaut() { return Port().CiviliteParDefaut ? Port().CiviliteParDefaut() : NumeroCiviliteVide(); }
-uint32_t StatutLePlusProche() {
-  return Port().StatutLePlusProche ? Port().StatutLePlusProche() : ChercherStatutDeRapport(4887.0);
+uint32_t CiviliteDefaut() {
+  return PortTable().CiviliteParDefaut ? PortTable().CiviliteParDefaut() : NumeroCiviliteVide();
 }
-uint32_t StatutDefaut() { return Port().StatutParDefaut ? Port().StatutParDefaut() : NumeroStatutParDefaut(); }
+uint32_t StatutLePlusProche() {
+  return PortTable().StatutLePlusProche ? PortTable().StatutLePlusProche() : ChercherStatutDeRapport(4887.0);
+}
+uint32_t StatutDefaut() {
+  return PortTable().StatutParDefaut ? PortTable().StatutParDefaut() : NumeroStatutParDefaut();
+}
 bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
-  if (Port().QuotitesStatut) return Port().QuotitesStatut(statut, q);
+  if (PortTable().QuotitesStatut) return PortTable().QuotitesStatut(statut, q);
   TypeStatutProfesseurXi s{};
   if (!XiStatutProfesseur || statut == 0 || !XiLireDans(XiStatutProfesseur, statut, &s)) return false;
   q.quotite = s.Quotite;
@@ -73,7 +77,7 @@ bool QuotitesDuStatut(uint32_t statut, TypeQuotitesStatut& q) {
   return true;
 }
 
-const TypePortRessources& PortRessources() { return Port(); }
+const TypePortRessources& PortRessources() { return PortTable(); }
 
 TypeDomaineHebdomadaire TypeRessourceXi::Domaine() const {
   TypeDomaineHebdomadaire d;
@@ -304,21 +308,21 @@ IPtr<IResultat> TNetRessource::XiVersEnregistrement(const void* xi, void* stocke
 void TNetRessource::ApresLecture() { CreerRessourcesParDefaut(this); }
 
 void TNetRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
-  if (genre == MA_Suppression && Port().SupprimerVisibilite) Port().SupprimerVisibilite(numero);
+  if (genre == MA_Suppression && PortTable().SupprimerVisibilite) PortTable().SupprimerVisibilite(numero);
   TNetXiVT::AvantModification(genre, numero, xi);
 }
 
 void TNetRessource::ApresModification(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModification(genre, numero);
-  if (genre != MA_Suppression && Port().ValeursARafraichir) Port().ValeursARafraichir(numero);
-  if (genre == MA_Creation && Port().CreerVisibilite && !(Base() && Base()->EstDansEtat(EB_LectureFichiers)))
-    Port().CreerVisibilite(numero);
+  if (genre != MA_Suppression && PortTable().ValeursARafraichir) PortTable().ValeursARafraichir(numero);
+  if (genre == MA_Creation && PortTable().CreerVisibilite && !(Base() && Base()->EstDansEtat(EB_LectureFichiers)))
+    PortTable().CreerVisibilite(numero);
 }
 
 bool TNetRessource::EstArticleParDefaut(const void* xi) {
   const auto& r = *static_cast<const TypeRessourceXi*>(xi);
   if (!TRessource::EstRessourceParDefaut(r)) return false;
-  if (Port().VerificationEnCours && Port().VerificationEnCours()) {
+  if (PortTable().VerificationEnCours && PortTable().VerificationEnCours()) {
     // Among several resources of one kind with empty code and name, only
     // the first in name order is the default one during a verification.
     TypeRessourceXi premier{};
@@ -476,7 +480,7 @@ IPtr<IResultat> TNetRessourceAncienne::EnregistrementVersXi(const void* stocke, 
   CopierChaine(r.nom, o, d.nom);
   CopierChaine(r.code, o, d.code);
   r.identPartition = Lu<uint32_t>(o, d.partition);
-  const bool parEleves = d.effectifSaisiEleves >= 0 && Appeler(Port().GestionParEleves, false);
+  const bool parEleves = d.effectifSaisiEleves >= 0 && Appeler(PortTable().GestionParEleves, false);
   r.effectifSaisi = Lu<uint32_t>(o, parEleves ? d.effectifSaisiEleves : d.effectifSaisi);
   r.effectifCalcule = Lu<uint32_t>(o, d.effectifCalcule);
   r.genre = Lu<TypeGenreRessource>(o, d.genre);
@@ -540,7 +544,7 @@ IPtr<IResultat> TNetRessourceAncienne::EnregistrementVersXi(const void* stocke, 
     CopierChaine(email, o, d.emailResponsable);
     r.salle.DefinirEmailResponsable(email);
     if (l.siteParDefaut)
-      r.salle.site = Appeler(Port().SiteParDefaut, 0u);
+      r.salle.site = Appeler(PortTable().SiteParDefaut, 0u);
     else if (l.siteDuMot3 || d.references7)
       r.salle.site = ReferenceDepuisIdent("SITE", Lu<uint32_t>(o, d.site), {true, 0, false}, erreur);
   } else {
@@ -616,7 +620,7 @@ IPtr<IResultat> TVerificateurSiteDeSalle::Corriger(TOptionsVerificationArticle* 
     const uint32_t site = SiteDeLaSalle(TSalle::GroupeDeLaSalle(salle));
     // The room service's answer is not the verification's: the correction
     // is reported done, as the room keeps being checked at the next run.
-    if (Port().ModifierSiteSalle) Port().ModifierSiteSalle(salle, site);
+    if (PortTable().ModifierSiteSalle) PortTable().ModifierSiteSalle(salle, site);
   }
   if (options) options->Continuer = false;
   return CreerErreur(VerificationArticle_RS_ModificationEffectuee.Texte(), salle);
@@ -637,7 +641,7 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
   r = TypeRessourceXi{};
   r.genre = genre;
   r.DefinirDomaine(TypeDomaineHebdomadaire::Plage(1, 52));
-  if (Port().UtilisateurConnecte) r.proprietaire = Port().UtilisateurConnecte();
+  if (PortTable().UtilisateurConnecte) r.proprietaire = PortTable().UtilisateurConnecte();
   r.estPublie = 1;
   switch (genre) {
     case TypeGenreRessource::Professeur: {
@@ -649,11 +653,11 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
       r.prof.quotiteT1 = q.t1;
       r.prof.quotiteT1MaxHebdo = q.t1MaxHebdo;
       r.prof.quotiteT1MaxCycle = q.t1MaxCycle;
-      r.prof.quotiteT2 = Port().T2DuStatut ? Port().T2DuStatut(r.prof.statut, q.t1) : q.t2Forfait;
+      r.prof.quotiteT2 = PortTable().T2DuStatut ? PortTable().T2DuStatut(r.prof.statut, q.t1) : q.t2Forfait;
       r.prof.quotiteT3 = r.prof.quotiteService - r.prof.quotiteT1 - r.prof.quotiteT2;
-      r.prof.nombreMoisDeTravail = Appeler(Port().NbMoisParDefaut, 0);
+      r.prof.nombreMoisDeTravail = Appeler(PortTable().NbMoisParDefaut, 0);
       r.telephonePortableIndicatif =
-          TypeChaineCourte20::De(Port().IndicatifSMSDefaut ? Port().IndicatifSMSDefaut() : std::string());
+          TypeChaineCourte20::De(PortTable().IndicatifSMSDefaut ? PortTable().IndicatifSMSDefaut() : std::string());
       r.avecReceptionSMS = 0;
       break;
     }
@@ -666,7 +670,7 @@ void InitialiserRessource(TypeRessourceXi& r, TypeGenreRessource genre, uint32_t
       r.salle.nombreSalles = 1;
       r.effectifSaisi = effectif;
       r.salle.protection = uint32_t(TypeProtectionAcces::AccesLibre);
-      r.salle.site = Appeler(Port().SiteParDefaut, 0u);
+      r.salle.site = Appeler(PortTable().SiteParDefaut, 0u);
       break;
     default:
       break;
@@ -715,8 +719,8 @@ void CreerRessourcesParDefaut(TNetRessource* table) {
     // Made as internal processing: directly in the table, whoever is logged
     // in; a refusal only leaves the kind without its default article.
     uint32_t effectif = 0;
-    if (genre == TypeGenreRessource::Classe) effectif = Appeler(Port().EffectifClasseParDefaut, 0u);
-    if (genre == TypeGenreRessource::Salle) effectif = Appeler(Port().CapaciteSalleParDefaut, 0u);
+    if (genre == TypeGenreRessource::Classe) effectif = Appeler(PortTable().EffectifClasseParDefaut, 0u);
+    if (genre == TypeGenreRessource::Salle) effectif = Appeler(PortTable().CapaciteSalleParDefaut, 0u);
     TypeRessourceXi r;
     InitialiserRessource(r, genre, effectif);
     CreerArticleInterne(table, &r);

@@ -51,7 +51,7 @@ std::string Champ(TypeChaineCourte<N> TypeRessourceXi::*champ) {
 }
 
 // One "*" per character of the stored form.
-std::string Masque(const std::string& texte, bool masquer) {
+std::string TexteMasqueSelon(const std::string& texte, bool masquer) {
   return masquer ? std::string(Utf8VersCp1252(texte).size(), '*') : texte;
 }
 
@@ -96,15 +96,15 @@ std::string DateNaissanceRessourceCourante() {
 
 std::string EmailRessourceCourante() { return Champ(&TypeRessourceXi::email); }
 std::string EmailRessource(uint32_t n) { return Sur(n, [] { return EmailRessourceCourante(); }); }
-std::string EmailMasqueRessourceCourante(bool masquer) { return Masque(EmailRessourceCourante(), masquer); }
+std::string EmailMasqueRessourceCourante(bool masquer) { return TexteMasqueSelon(EmailRessourceCourante(), masquer); }
 std::string MotDePasseRessourceCourante(bool masquer) {
   const TypeRessourceXi* r = Courante();
   if (!r || r->genre != G::Professeur) return {};
-  return Masque(r->motDePasse.Texte(), masquer);
+  return TexteMasqueSelon(r->motDePasse.Texte(), masquer);
 }
 std::string EmailResponsableCourant(bool masquer) {
   const TypeRessourceXi* r = Courante();
-  return r ? Masque(r->salle.EmailResponsable().Texte(), masquer) : std::string();
+  return r ? TexteMasqueSelon(r->salle.EmailResponsable().Texte(), masquer) : std::string();
 }
 std::string EmailResponsable(uint32_t n, bool masquer) {
   return Sur(n, [&] { return EmailResponsableCourant(masquer); });

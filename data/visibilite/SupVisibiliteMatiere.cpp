@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t ListeDesMatieres = 1;
 
-TypeVisibiliteMatiere& Courante() { return *static_cast<TypeVisibiliteMatiere*>(XiVisibiliteMatiere); }
+TypeVisibiliteMatiere& VisibiliteMatiereCourante() { return *static_cast<TypeVisibiliteMatiere*>(XiVisibiliteMatiere); }
 
 bool LireMatiere(uint32_t matiere, TypeMatiereXi& m) {
   return XiMatiere && LireEnregistrement(XiMatiere, matiere, &m, sizeof m);
@@ -73,7 +73,7 @@ bool SelectionContient(bool visible) {
 // Raw bytes: the order in which the block is written.
 VT_DEFINIR_STOCK_VISIBILITE(XiVisibiliteMatiere, TypeVisibiliteMatiere, CreerVisibilitesMatieres,
                             DetruireVisibilitesMatieres, VisibiliteMatiere, EcrireVisibilitesMatieres,
-                            {&Courante().Ident, 4, ComparerOctets})
+                            {&VisibiliteMatiereCourante().Ident, 4, ComparerOctets})
 
 bool LireVisibilitesMatieres(TStream& flux) {
   if (!XiVisibiliteMatiere) CreerVisibilitesMatieres();
@@ -122,7 +122,7 @@ bool SupprimerVisibiliteMatiere(uint32_t matiere) {
 
 bool ChercherVisibiliteMatiereCourante() {
   if (!XiVisibiliteMatiere || !XiMatiere || XiArticleCourant(XiMatiere) == 0) return false;
-  Courante().Ident = MatiereCourante().Ident;
+  VisibiliteMatiereCourante().Ident = MatiereCourante().Ident;
   return ChercherExact(XiVisibiliteMatiere, 1);
 }
 
@@ -144,7 +144,7 @@ bool MatiereCouranteAffichee() { return !GestionVisibiliteActive() || MatiereCou
 
 bool ModifierVisibiliteMatiereCourante(bool visible) {
   if (!XiVisibiliteMatiere || XiArticleCourant(XiVisibiliteMatiere) == 0) return false;
-  Courante().Visible = visible ? 1 : 0;
+  VisibiliteMatiereCourante().Visible = visible ? 1 : 0;
   return XiModifier(XiVisibiliteMatiere);
 }
 

@@ -23,7 +23,9 @@ using G = TypeGenreRessource;
 // Kinds of the main window's lists that show resources.
 enum : int32_t { ListeProfesseurs = 3, ListeClasses = 4, ListeGroupes = 6, ListeSalles = 7 };
 
-TypeVisibiliteRessource& Courante() { return *static_cast<TypeVisibiliteRessource*>(XiVisibiliteRessource); }
+TypeVisibiliteRessource& VisibiliteRessourceCourante() {
+  return *static_cast<TypeVisibiliteRessource*>(XiVisibiliteRessource);
+}
 
 bool LireRessource(uint32_t ressource, TypeRessourceXi& r) {
   return XiRessource && LireEnregistrement(XiRessource, ressource, &r, sizeof r);
@@ -76,7 +78,7 @@ bool ListeDeRessources(int32_t genre) {
   return genre == ListeProfesseurs || genre == ListeClasses || genre == ListeGroupes || genre == ListeSalles;
 }
 
-bool SelectionContient(bool visible) {
+bool SelectionContientRessources(bool visible) {
   if (!ListeDeRessources(GenreListeCourante()) || !XiRelationRessources) return false;
   TypeRelationRessourcesXi l;
   for (uint32_t lien : SelectionListeCourante())
@@ -97,10 +99,11 @@ bool ExisteInvisibleDuGenre(G genre) {
 
 VT_DEFINIR_STOCK_VISIBILITE(XiVisibiliteRessource, TypeVisibiliteRessource, CreerVisibiliteRessource,
                             DetruireVisibiliteRessource, VisibiliteRessource, EcrireVisibiliteRessource,
-                            {&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Ident))
+                            {&VisibiliteRessourceCourante().Genre, 1, ComparerOctets},
+                            ChampCardinal(VisibiliteRessourceCourante().Ident))
 
 void ViderEnregistrementVisibiliteRessource() {
-  if (XiVisibiliteRessource) Courante() = {};
+  if (XiVisibiliteRessource) VisibiliteRessourceCourante() = {};
 }
 
 bool LireVisibiliteRessource(TStream& flux) {
@@ -145,7 +148,7 @@ void InitialiserVisibiliteToutesRessources() {
 
 bool ModifierVisibiliteRessourceCourante(bool visible) {
   if (!XiVisibiliteRessource || XiArticleCourant(XiVisibiliteRessource) == 0) return false;
-  Courante().Visible = visible ? 1 : 0;
+  VisibiliteRessourceCourante().Visible = visible ? 1 : 0;
   return XiModifier(XiVisibiliteRessource);
 }
 
@@ -193,8 +196,8 @@ bool SupprimerVisibiliteRessource(uint32_t ressource) {
 
 bool ChercherVisibiliteRessourceCourante() {
   if (!XiVisibiliteRessource || !XiRessource || XiArticleCourant(XiRessource) == 0) return false;
-  Courante().Genre = XiRessource->genre;
-  Courante().Ident = XiRessource->ident;
+  VisibiliteRessourceCourante().Genre = XiRessource->genre;
+  VisibiliteRessourceCourante().Ident = XiRessource->ident;
   return ChercherExact(XiVisibiliteRessource, 1);
 }
 
@@ -257,8 +260,8 @@ bool CalculerVisibiliteRelationCourante(bool gestion) {
   return false;
 }
 
-bool SelectionContientRessourceVisible() { return SelectionContient(true); }
-bool SelectionContientRessourceInvisible() { return SelectionContient(false); }
+bool SelectionContientRessourceVisible() { return SelectionContientRessources(true); }
+bool SelectionContientRessourceInvisible() { return SelectionContientRessources(false); }
 
 bool ExisteRessourceInvisibleDansLaListe() {
   switch (GenreListeCourante()) {

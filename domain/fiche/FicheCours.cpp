@@ -14,6 +14,7 @@
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/occupation/CoursDeRessource.h"
 #include "domain/placement/MeilleurePlace.h"
@@ -26,8 +27,8 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-uint64_t W(const D& d) { return d.Semaines(); }
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+using outils_domaine::De;
+using outils_domaine::W;
 bool Rencontre(const D& a, const D& b) { return (W(a) & W(b)) != 0; }
 
 VT_INSTANCE_STATIQUE(Ecrans, TypeEcransFicheCours)
@@ -40,7 +41,7 @@ constexpr uint8_t CompactabiliteNonIdentique = 1u << uint8_t(TypeCompactabilite:
 constexpr uint8_t CompactabiliteNonEvaluable = 1u << uint8_t(TypeCompactabilite::NonEvaluable);
 
 bool NonEvaluable(const TypeCoursXi& c) { return (c.compactabilite & CompactabiliteNonEvaluable) != 0; }
-bool EstPere(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursPere; }
+using outils_domaine::EstPere;
 bool EstFils(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursFils; }
 
 TCardinalDynArray Fils(uint32_t pere) {

@@ -44,7 +44,7 @@ int GroupeDuCode(TypeCodeSymptome code) {
   }
 }
 
-TypePortDiagnostics& Port() {
+TypePortDiagnostics& PortDiagnosticsInstalle() {
   static TypePortDiagnostics port;
   return port;
 }
@@ -99,8 +99,8 @@ TypeEnsembleSymptomes TDiagnostic::SymptomesSurDomaine(uint32_t place, const Typ
 
 // ---- TDiagnostics ---------------------------------------------------------------------
 
-void InstallerPortDiagnostics(TypePortDiagnostics port) { Port() = std::move(port); }
-const TypePortDiagnostics& PortDiagnostics() { return Port(); }
+void InstallerPortDiagnostics(TypePortDiagnostics port) { PortDiagnosticsInstalle() = std::move(port); }
+const TypePortDiagnostics& PortDiagnostics() { return PortDiagnosticsInstalle(); }
 
 TDiagnostics::TDiagnostics(uint32_t nombrePlaces)
     : nombrePlaces_(nombrePlaces), cours_(nombrePlaces), ressources_(nombrePlaces), nonSalles_(nombrePlaces),
@@ -116,7 +116,7 @@ void TDiagnostics::Reinitialiser(bool sansRelation) {
 }
 
 TDiagnostic* TDiagnostics::DiagnosticRessource(uint32_t ressource, uint32_t relation, bool creer) {
-  const auto& port = Port();
+  const auto& port = PortDiagnosticsInstalle();
   if (ressource == 0) ressource = port.RessourceCourante ? port.RessourceCourante() : 0;
   if (sansRelation_) relation = 0;
   else if (relation == 0) relation = port.RelationCourante ? port.RelationCourante() : 0;
@@ -131,7 +131,7 @@ void TDiagnostics::AjouterSymptome(uint32_t place, const TypeDomaineHebdomadaire
                                    bool pourRessource, uint32_t ressource, uint32_t relation) {
   if (semaines.EstVide() || !EstCodeSymptome(code)) return;
   if (pourRessource) {
-    const auto& port = Port();
+    const auto& port = PortDiagnosticsInstalle();
     if (!port.RessourceExiste || !port.RessourceExiste(ressource)) return;
     ressources_.AjouterSymptome(place, semaines, code);
     DiagnosticRessource(ressource, relation, true)->AjouterSymptome(place, semaines, code);

@@ -10,7 +10,7 @@ namespace vt {
 
 namespace {
 
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueEvalRess = TypeDomaineHebdomadaire::MasqueSemaines;
 
 uint64_t Bit(int semaine) { return uint64_t(1) << semaine; }
 
@@ -82,7 +82,7 @@ void TEvalRess::AjouterOccupation(uint32_t debut, uint32_t duree, bool famille, 
 }
 
 void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t semaines) {
-  semaines &= Masque;
+  semaines &= MasqueEvalRess;
   if (debut >= nombrePlaces_ || fin < debut || !semaines) return;
   fin = std::min(fin, nombrePlaces_ - 1);
   derniere_.valide = false;
@@ -192,10 +192,10 @@ int32_t TEvalRess::ValeurPlace(uint32_t place, int semaine, const TypePoidsValeu
 }
 
 bool TEvalRess::CoursAvant(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && (places_[place].coursAvant & Masque & Bit(semaine & 63));
+  return place < nombrePlaces_ && (places_[place].coursAvant & MasqueEvalRess & Bit(semaine & 63));
 }
 bool TEvalRess::CoursApres(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && (places_[place].coursApres & Masque & Bit(semaine & 63));
+  return place < nombrePlaces_ && (places_[place].coursApres & MasqueEvalRess & Bit(semaine & 63));
 }
 uint8_t TEvalRess::Distance(uint32_t place, int semaine) const {
   return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].distance[semaine - 1] : 0;

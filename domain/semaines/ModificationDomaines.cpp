@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "foundation/object/InstanceStatique.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
 #include "domain/relations/SupRelationCours.h"
@@ -15,8 +16,8 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-uint64_t W(const D& d) { return d.Semaines(); }
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+using outils_domaine::De;
+using outils_domaine::W;
 int64_t Nombre(uint64_t v) { return std::popcount(v & D::MasqueSemaines); }
 
 VT_INSTANCE_STATIQUE(Port, TypePortModificationDomaines)

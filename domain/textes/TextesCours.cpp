@@ -21,6 +21,7 @@
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/relations/SupRelationCours.h"
@@ -32,7 +33,7 @@ namespace vt {
 bool SalleProtegeeRencontree = false;
 
 namespace {
-VT_INSTANCE_STATIQUE(Port, TypePortTextesCours)
+VT_INSTANCE_STATIQUE(PortTextesInstalle, TypePortTextesCours)
 
 // 1 January 1995: a course stamped before it was never modified.
 constexpr double DateMinimaleModification = 34700;
@@ -46,7 +47,7 @@ bool CoursCourant(TypeCoursXi& c) {
 std::string Nombre(uint32_t n) { return n == 0 ? "-" : std::to_string(n); }
 
 std::string LibelleRessource(uint32_t ressource, int32_t disposition) {
-  if (Port().LibelleRessource) return Port().LibelleRessource(ressource, disposition);
+  if (PortTextesInstalle().LibelleRessource) return PortTextesInstalle().LibelleRessource(ressource, disposition);
   TypeRessourceXi r;
   return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
 }
@@ -73,7 +74,8 @@ std::string Salles(uint32_t cours, uint64_t semaines, int32_t disposition, bool 
     size_t j = i;
     while (j < salles.size() && salles[j].second == salles[i].second) ++j;
     const uint32_t salle = salles[i].second;
-    if (Port().RessourceProtegee && Port().RessourceProtegee(salle)) SalleProtegeeRencontree = true;
+    if (PortTextesInstalle().RessourceProtegee && PortTextesInstalle().RessourceProtegee(salle))
+      SalleProtegeeRencontree = true;
     std::string entree = libelle(salle, disposition);
     if (j - i > 1) entree += "(" + std::to_string(j - i) + ")";
     if (i > 0 && (!entree.empty() || separateurEnTete)) texte += ", ";
@@ -91,7 +93,7 @@ std::string DeuxChiffres(int32_t v) {
 
 bool CoursParNumero(uint32_t cours, TypeCoursXi& c) { return TCours::Lire(cours, c); }
 
-bool EstPere(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursPere; }
+using outils_domaine::EstPere;
 
 std::set<uint32_t> Classes(uint32_t cours, int32_t semaine) {
   std::set<uint32_t> classes;
@@ -100,7 +102,7 @@ std::set<uint32_t> Classes(uint32_t cours, int32_t semaine) {
 }
 }  // namespace
 
-void InstallerPortTextesCours(TypePortTextesCours port) { Port() = std::move(port); }
+void InstallerPortTextesCours(TypePortTextesCours port) { PortTextesInstalle() = std::move(port); }
 
 // ---- Texts ----------------------------------------------------------------------------------
 
@@ -117,7 +119,8 @@ std::string TTextesCours::TexteEffectif() {
 std::string TTextesCours::TexteEffectifCalcule() {
   TypeCoursXi c;
   if (!CoursCourant(c)) return {};
-  return Nombre(Port().EffectifCalcule ? Port().EffectifCalcule(XiArticleCourant(XiCours)) : 0);
+  return Nombre(PortTextesInstalle().EffectifCalcule ? PortTextesInstalle().EffectifCalcule(XiArticleCourant(XiCours))
+                                                     : 0);
 }
 
 std::string TTextesCours::TexteEffectifCours() {
@@ -211,31 +214,34 @@ std::string TTextesCours::TexteEnseignants(uint64_t semaines, int32_t dispositio
 std::string TTextesCours::TexteMatiere() {
   TypeCoursXi c;
   if (!CoursCourant(c) || c.matiere <= 1) return {};
-  if (Port().LibelleMatiere) return Port().LibelleMatiere(c.matiere, 20);
+  if (PortTextesInstalle().LibelleMatiere) return PortTextesInstalle().LibelleMatiere(c.matiere, 20);
   TypeMatiereXi m;
   return TMatiere::Lire(c.matiere, m) ? m.Libelle.Texte() : std::string();
 }
 
 std::string TTextesCours::TextePonderation() {
   TypeCoursXi c;
-  return CoursCourant(c) && Port().TextePonderation ? Port().TextePonderation(c.ponderation) : std::string();
+  return CoursCourant(c) && PortTextesInstalle().TextePonderation ? PortTextesInstalle().TextePonderation(c.ponderation)
+                                                                  : std::string();
 }
 
 std::string TTextesCours::TextePonderationT2() {
   TypeCoursXi c;
-  return CoursCourant(c) && Port().TextePonderation ? Port().TextePonderation(c.ponderationT2) : std::string();
+  return CoursCourant(c) && PortTextesInstalle().TextePonderation
+             ? PortTextesInstalle().TextePonderation(c.ponderationT2)
+             : std::string();
 }
 
 std::string TTextesCours::TextePeriode(uint64_t semaines) {
   TypeCoursXi c;
-  if (!CoursCourant(c) || !Port().LibelleDomaineDates) return {};
+  if (!CoursCourant(c) || !PortTextesInstalle().LibelleDomaineDates) return {};
   const uint64_t vues = semaines & c.domaineCours.semaines.EnEntier64();
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   if (EstPlace(c.etat)) {
     const int32_t jour = jours.JourDeLaPlace(c.place);
-    return Port().LibelleDomaineDates(vues, jour, jour);
+    return PortTextesInstalle().LibelleDomaineDates(vues, jour, jour);
   }
-  return Port().LibelleDomaineDates(vues, jours.PremierJour(), jours.DernierJour());
+  return PortTextesInstalle().LibelleDomaineDates(vues, jours.PremierJour(), jours.DernierJour());
 }
 
 namespace {
@@ -492,6 +498,6 @@ bool SeanceADocuments(uint32_t cours, int32_t semaine) {
   return ContenusAvecDocuments(ContenusDeLaSeance(cours, semaine));
 }
 
-const TypePortTextesCours& PortTextesCours() { return Port(); }
+const TypePortTextesCours& PortTextesCours() { return PortTextesInstalle(); }
 
 }  // namespace vt

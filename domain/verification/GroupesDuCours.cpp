@@ -16,7 +16,7 @@ namespace vt {
 namespace {
 
 using G = TypeGenreRessource;
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueGroupes = TypeDomaineHebdomadaire::MasqueSemaines;
 
 struct TRelationLue {
   uint32_t numero;
@@ -32,7 +32,7 @@ std::vector<TRelationLue> Relations(uint32_t cours, std::initializer_list<G> gen
     TRelationCours::RelationsDuCoursDuGenre(cours, genre, relations);
     for (uint32_t n : relations) {
       TypeRelationCoursXi r;
-      if (TRelationCours::Lire(n, r)) lues.push_back({n, r.ressource, uint64_t{r.semaines} & Masque});
+      if (TRelationCours::Lire(n, r)) lues.push_back({n, r.ressource, uint64_t{r.semaines} & MasqueGroupes});
     }
   }
   return lues;
@@ -46,7 +46,7 @@ std::set<uint32_t> Composantes(uint32_t groupe) {
 
 uint64_t SemainesPotentielles(uint32_t cours) {
   TypeCoursXi c;
-  return TCours::Lire(cours, c) ? c.domainePotentiel.semaines.EnEntier64() & Masque : 0;
+  return TCours::Lire(cours, c) ? c.domainePotentiel.semaines.EnEntier64() & MasqueGroupes : 0;
 }
 
 // The relation cursor as the caller left it.
@@ -83,7 +83,7 @@ bool VerifierGroupesDuCoursNumero(uint32_t cours, bool corriger) {
   TPositionRelations position;
   const std::vector<TRelationLue> groupes = Relations(cours, {G::Groupe});
   if (groupes.empty()) return false;
-  const uint64_t w = c.domainePotentiel.semaines.EnEntier64() & Masque;
+  const uint64_t w = c.domainePotentiel.semaines.EnEntier64() & MasqueGroupes;
   std::set<uint32_t> presents, tous;
   for (const TRelationLue& r : groupes) {
     tous.insert(r.ressource);
@@ -107,7 +107,7 @@ bool VerifierGroupesDuCoursNumero(uint32_t cours, bool corriger) {
     return true;
   }
   // Inside the course's weeks, the group attends only when every part does.
-  uint64_t communes = Masque;
+  uint64_t communes = MasqueGroupes;
   for (const TRelationLue& p : parties)
     if (SemainesSeRencontrent(p.semaines, w)) communes &= p.semaines;
   const auto relation = std::find_if(groupes.begin(), groupes.end(), [&](const TRelationLue& r) {

@@ -28,41 +28,42 @@ namespace vt {
 
 namespace {
 
-using G = TypeGenreContrainte;
+using GC = TypeGenreContrainte;
 
 template <class T>
 std::unique_ptr<TContrainteEval> Creer() {
   return std::make_unique<T>();
 }
 
-constexpr TypeClasseContrainte Sans(G genre, bool cousins) { return {genre, nullptr, nullptr, cousins}; }
+constexpr TypeClasseContrainte Sans(GC genre, bool cousins) { return {genre, nullptr, nullptr, cousins}; }
 
 const std::array<TypeClasseContrainte, NombreGenresContraintes> Classes{{
-    {G::SuperpositionCours, &Creer<TContrainteSuperpositionCours>, nullptr, true},
-    {G::PicOccupation, &Creer<TContraintePicOccupation>, nullptr, true},
-    {G::Indispo, &Creer<TContrainteIndispo>, nullptr, false},
-    {G::JourFerie, &Creer<TContrainteJourFerie>, nullptr, false},
+    {GC::SuperpositionCours, &Creer<TContrainteSuperpositionCours>, nullptr, true},
+    {GC::PicOccupation, &Creer<TContraintePicOccupation>, nullptr, true},
+    {GC::Indispo, &Creer<TContrainteIndispo>, nullptr, false},
+    {GC::JourFerie, &Creer<TContrainteJourFerie>, nullptr, false},
     // Lunch break and course spacing.
-    {G::DemiPension, &Creer<TContrainteDemiPension>, nullptr, true},
-    {G::EspacementCours, &Creer<TContrainteEspacementCours>, nullptr, true},
+    {GC::DemiPension, &Creer<TContrainteDemiPension>, nullptr, true},
+    {GC::EspacementCours, &Creer<TContrainteEspacementCours>, nullptr, true},
     // Subject hours and incompatibilities.
-    {G::MaxHoraireSemaineMatiere, &Creer<TContrainteMaxHoraireSemaineMatiere>, nullptr, true},
-    {G::MaxHoraireJourMatiere, &Creer<TContrainteMaxHoraireJourMatiere>, nullptr, true},
-    {G::IncompatibiliteMatiere, &Creer<TContrainteIncompatibiliteMatiere>, nullptr, true},
+    {GC::MaxHoraireSemaineMatiere, &Creer<TContrainteMaxHoraireSemaineMatiere>, nullptr, true},
+    {GC::MaxHoraireJourMatiere, &Creer<TContrainteMaxHoraireJourMatiere>, nullptr, true},
+    {GC::IncompatibiliteMatiere, &Creer<TContrainteIncompatibiliteMatiere>, nullptr, true},
     // Resource hours.
-    {G::MaxHoraireSemaineRessource, &Creer<TContrainteMaxHoraireSemaineRessource>, nullptr, true},
-    {G::MaxHoraireJourRessource, &Creer<TContrainteMaxHoraireJourRessource>, nullptr, true},
+    {GC::MaxHoraireSemaineRessource, &Creer<TContrainteMaxHoraireSemaineRessource>, nullptr, true},
+    {GC::MaxHoraireJourRessource, &Creer<TContrainteMaxHoraireJourRessource>, nullptr, true},
     // Sites.
-    {G::SiteTrajet, &Creer<TContrainteSiteTrajet>, nullptr, true},
-    {G::SiteTrajetLong, &Creer<TContrainteSiteTrajetLong>, &TContrainteSiteTrajetLong::EnregistrerBesoins, true},
-    {G::SitePauses, &Creer<TContrainteSitePauses>, nullptr, true},
-    {G::SiteNbChangements, &Creer<TContrainteSiteNbChangements>, nullptr, true},
+    {GC::SiteTrajet, &Creer<TContrainteSiteTrajet>, nullptr, true},
+    {GC::SiteTrajetLong, &Creer<TContrainteSiteTrajetLong>, &TContrainteSiteTrajetLong::EnregistrerBesoins, true},
+    {GC::SitePauses, &Creer<TContrainteSitePauses>, nullptr, true},
+    {GC::SiteNbChangements, &Creer<TContrainteSiteNbChangements>, nullptr, true},
     // Place value, tutorial groups, presence days and pauses.
-    {G::ValeurPlace, &Creer<TContrainteValeurPlace>, nullptr, true},
-    {G::SuperposerTD, &Creer<TContrainteSuperposerTD>, nullptr, false},
-    {G::MaxPresenceAnnuelle, &Creer<TContrainteMaxPresenceAnnuelle>, &TContrainteMaxPresenceAnnuelle::EnregistrerBesoins, true},
-    {G::DJT, &Creer<TContrainteDJT>, nullptr, true},
-    {G::Pause, &Creer<TContraintePause>, nullptr, false},
+    {GC::ValeurPlace, &Creer<TContrainteValeurPlace>, nullptr, true},
+    {GC::SuperposerTD, &Creer<TContrainteSuperposerTD>, nullptr, false},
+    {GC::MaxPresenceAnnuelle, &Creer<TContrainteMaxPresenceAnnuelle>,
+     &TContrainteMaxPresenceAnnuelle::EnregistrerBesoins, true},
+    {GC::DJT, &Creer<TContrainteDJT>, nullptr, true},
+    {GC::Pause, &Creer<TContraintePause>, nullptr, false},
 }};
 
 }  // namespace

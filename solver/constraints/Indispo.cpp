@@ -11,7 +11,7 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return Domaine64(v); }
+D DomaineIndispo(uint64_t v) { return Domaine64(v); }
 
 int32_t LigneDuSymptome(TypeSymptome s) {
   switch (s) {
@@ -120,7 +120,7 @@ void TContrainteIndispo::EnregistrerDisponibilite(TContexteEvalCours& contexte, 
   if (!(semaines & D::MasqueSemaines)) return;
   const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
   Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),
-               relation ? relation->numero : 0, symptome, De(semaines)});
+               relation ? relation->numero : 0, symptome, DomaineIndispo(semaines)});
 }
 
 void TContrainteIndispo::CollecterIndisponibilites(TContexteEvalCours& contexte) {

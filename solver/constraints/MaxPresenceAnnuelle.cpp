@@ -9,7 +9,7 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
-constexpr std::size_t Semaines = 52;
+constexpr std::size_t SemainesPresence = 52;
 constexpr int32_t JoursMasque = 32;
 
 int32_t MaximumAnnuel(const TRelationCoursVT& r) noexcept {
@@ -21,7 +21,7 @@ int32_t MaximumAnnuel(const TRelationCoursVT& r) noexcept {
 // Days of presence over the weeks of a mask table.
 int64_t Compter(const uint32_t* masques) noexcept {
   int64_t n = 0;
-  for (std::size_t w = 0; w < Semaines; ++w) n += std::popcount(masques[w]);
+  for (std::size_t w = 0; w < SemainesPresence; ++w) n += std::popcount(masques[w]);
   return n;
 }
 }  // namespace
@@ -44,7 +44,8 @@ bool TContrainteMaxPresenceAnnuelle::Concerne(TContexteEvalCours& contexte) {
 }
 
 void TContrainteMaxPresenceAnnuelle::Initialiser() {
-  const std::size_t n = relations_.size() * std::size_t(NombreEntreesZone(Contexte().ZoneEvaluation())) * Semaines;
+  const std::size_t n =
+      relations_.size() * std::size_t(NombreEntreesZone(Contexte().ZoneEvaluation())) * SemainesPresence;
   presences_.assign(n, 0);
   propres_.assign(n, 0);
   refus_.clear();
@@ -54,7 +55,7 @@ std::size_t TContrainteMaxPresenceAnnuelle::Indice(int32_t rang, const TypePoint
   const int32_t i = IndiceStockage(Contexte().ZoneEvaluation(), p);
   if (rang < 0 || rang >= int32_t(relations_.size()) || i < 0 || presences_.empty()) return SIZE_MAX;
   return (std::size_t(rang) * std::size_t(NombreEntreesZone(Contexte().ZoneEvaluation())) + std::size_t(i)) *
-         Semaines;
+         SemainesPresence;
 }
 
 const uint32_t* TContrainteMaxPresenceAnnuelle::Presences(int32_t rang, const TypePointPlace& p) const noexcept {
@@ -148,7 +149,7 @@ TypeAcceptationSemaine TEvaluateurDomaineMaxPresenceAnnuelle::AccepterSemaine(in
     if (!presences) continue;
     const uint64_t candidatesRelation = candidates & relations[std::size_t(rang)].semaines;
     int64_t avant = 0, apres = 0;
-    for (std::size_t w = 0; w < Semaines; ++w) {
+    for (std::size_t w = 0; w < SemainesPresence; ++w) {
       const uint64_t bit = uint64_t(1) << (w + 1);
       uint32_t masque = presences[w];
       // Falling back, the course's own days outside the candidates stay.

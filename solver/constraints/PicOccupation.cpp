@@ -7,7 +7,7 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 constexpr uint8_t GenreSalle = uint8_t(TypeGenreRessource::Salle);
-uint8_t GenreDuCousin(const TCousinageVT& c) {
+uint8_t GenreCousinPic(const TCousinageVT& c) {
   return c.relationDuCousin ? uint8_t(c.relationDuCousin->relation.genre) : 0;
 }
 }  // namespace
@@ -51,7 +51,7 @@ void TContraintePicOccupation::AjouterCousin(const TCousinageVT& c) {
   const int32_t fin = std::min(grille.dernierePlace, c.point.place + c.duree - 1);
   for (int32_t s = std::max(c.point.place, grille.premierePlace); s <= fin; ++s)
     if (TCumuls* t = cumuls_->Cumuls(Point(c.point.jour, s), true))
-      t->Ajouter(c.relation, GenreDuCousin(c), 1, c.semaines, c.groupeSalles->numero);
+      t->Ajouter(c.relation, GenreCousinPic(c), 1, c.semaines, c.groupeSalles->numero);
   ++comptes_;
 }
 
@@ -60,7 +60,7 @@ void TContraintePicOccupation::AjouterCousinTemporaire(const TCousinageVT& c) {
   if (!synchrones_) synchrones_ = ObtenirCumulsSynchrones();
   NoterGroupe(c.groupeSalles);
   for (int32_t k = 0; k < Contexte().Duree(); ++k)
-    synchrones_->Ajouter(k, c.relation, 1, c.semaines, c.groupeSalles->numero, GenreDuCousin(c));
+    synchrones_->Ajouter(k, c.relation, 1, c.semaines, c.groupeSalles->numero, GenreCousinPic(c));
   avecSynchrones_ = true;
   ++comptes_;
 }

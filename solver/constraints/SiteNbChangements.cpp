@@ -11,7 +11,7 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
-constexpr std::size_t Semaines = 52;
+constexpr std::size_t SemainesSites = 52;
 
 // The changes of a day's sequence of sites: a site that differs from the
 // previous one, or where either is several sites; the first is none.
@@ -66,7 +66,7 @@ int32_t* TContrainteSiteNbChangements::Sites(int32_t rang, const TypePointPlace&
   const int32_t i = IndiceStockage(Contexte().ZoneGrille(), p);
   if (rang < 0 || i < 0) return nullptr;
   const std::size_t n = std::size_t(NombreEntreesZone(Contexte().ZoneGrille()));
-  return &sites_[(std::size_t(rang) * n + std::size_t(i)) * Semaines];
+  return &sites_[(std::size_t(rang) * n + std::size_t(i)) * SemainesSites];
 }
 
 void TContrainteSiteNbChangements::AjouterCousin(const TCousinageVT& c) {
@@ -76,7 +76,7 @@ void TContrainteSiteNbChangements::AjouterCousin(const TCousinageVT& c) {
   if (rang < 0) {
     rang = int32_t(relations_.size());
     relations_.emplace_back(c.relation, GenreEvalue(c));
-    sites_.resize(sites_.size() + std::size_t(NombreEntreesZone(Contexte().ZoneGrille())) * Semaines, 0);
+    sites_.resize(sites_.size() + std::size_t(NombreEntreesZone(Contexte().ZoneGrille())) * SemainesSites, 0);
     semainesParJour_.resize(semainesParJour_.size() + parJour_.size(), 0);
   }
   uint64_t& duJour = semainesParJour_[std::size_t(rang) * parJour_.size() + std::size_t(c.point.jour)];
@@ -115,7 +115,7 @@ void TContrainteSiteNbChangements::Evaluer(const TypePointPlace& p, TDiagnosticP
       debuts.fill(0), fins.fill(0);
     uint64_t echecs = 0;
     // The day's slots in order, every week examined at once.
-    std::array<Compteur, Semaines> sans{}, avec{};
+    std::array<Compteur, SemainesSites> sans{}, avec{};
     for (int32_t j = 0; j < places_; ++j) {
       const int32_t* s = Sites(rang, Point(p.jour, j));
       for (uint64_t m = examinees; m; m &= m - 1) {

@@ -19,8 +19,8 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
-constexpr uint64_t Masque = D::MasqueSemaines;
-D De(uint64_t v) { return D::DepuisEntier64(v & Masque); }
+constexpr uint64_t MasqueSites = D::MasqueSemaines;
+D DomaineSites(uint64_t v) { return D::DepuisEntier64(v & MasqueSites); }
 
 bool GenreGere(G g) {
   return g == G::Professeur || g == G::Classe || g == G::TD || g == G::Option;
@@ -36,7 +36,7 @@ struct TUsage {
 using TypeUsages = std::vector<TUsage>;
 
 void Ajouter(TypeUsages& usages, uint32_t site, uint64_t semaines, uint32_t salle = 0, uint32_t relation = 0) {
-  semaines &= Masque;
+  semaines &= MasqueSites;
   if (site != 0 && semaines) usages.push_back({site, semaines, salle, relation});
 }
 // The sites of a course on the weeks: its own on all of them, its rooms'
@@ -95,9 +95,9 @@ class TContraintesSitesRessource : public TContraintesSites {
   };
 
   void Marquer(int64_t premiere, int64_t derniere, uint64_t semaines, TypeSymptome s) {
-    if (!(semaines & Masque)) return;
+    if (!(semaines & MasqueSites)) return;
     for (int64_t p = std::max<int64_t>(premiere, 0); p <= derniere && p < int64_t(n_); ++p)
-      valeurs_.AjouterSymptome(uint32_t(p), De(semaines), relation_, ressource_, diagnostics_, true, s);
+      valeurs_.AjouterSymptome(uint32_t(p), DomaineSites(semaines), relation_, ressource_, diagnostics_, true, s);
   }
   // Every start place of a day on which the course fits.
   void MarquerJour(int32_t jour, uint64_t semaines, TypeSymptome s) {
@@ -185,7 +185,7 @@ void TContraintesSitesRessource::TrajetLong(const TParamCousin& c, uint32_t s1, 
     else
       Marquer(a + k, debutJour + w_ - d_, w, DSitesInterdiction);
     auto decaler = [&](int64_t semainesEnPlus) {
-      return sens == 0 ? (w >> semainesEnPlus) & Masque : (w << semainesEnPlus) & Masque;
+      return sens == 0 ? (w >> semainesEnPlus) & MasqueSites : (w << semainesEnPlus) & MasqueSites;
     };
     if (t.genre == 2) {
       // The calendar days within n - 1 days of the cousin's day, on that
@@ -288,14 +288,14 @@ std::unique_ptr<TContraintesSites> TContraintesSites::Creer(TValPlaces& valeurs,
     for (const TUsage& u : usages)
       if (u.salle && (u.semaines & incoherentes))
         for (uint32_t p = 0; p < n; ++p)
-          valeurs.AjouterSymptome(p, De(u.semaines & incoherentes), u.relation, u.salle, diagnostics, true,
+          valeurs.AjouterSymptome(p, DomaineSites(u.semaines & incoherentes), u.relation, u.salle, diagnostics, true,
                                   DSitesIncoherence);
     const uint64_t potentiel = copie.domainePotentiel.semaines.Semaines();
     for (const auto& [r, numero] : gerees) {
       const uint64_t w = (filsPropres ? (r.semaines | ~potentiel) : r.semaines) & semaines & incoherentes;
       if (!w) continue;
       for (uint32_t p = 0; p < n; ++p)
-        valeurs.AjouterSymptome(p, De(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
+        valeurs.AjouterSymptome(p, DomaineSites(w), numero, r.ressource, diagnostics, true, DSitesIncoherence);
     }
   }
   return std::make_unique<TContraintesSitesRessource>(valeurs, diagnostics, cours, copie, semaines,

@@ -8,7 +8,7 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return Domaine64(v); }
+D DomaineCumul(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
 void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
@@ -62,7 +62,7 @@ void TCumulParPlace::AjouterContribution(const TypePointPlace& p, const TCousina
     c->contributeurUnique = contributeur;
   else if (c->contributeurUnique != contributeur)
     c->contributeurUnique = -1;
-  c->semaines = De(Masque64(c->semaines) | Masque64(semaines));
+  c->semaines = DomaineCumul(Masque64(c->semaines) | Masque64(semaines));
   PourChaqueSemaine(Masque64(semaines), [&](int w) {
     int32_t& v = c->valeurs[std::size_t(w - 1)];
     AjouterAuCumul(v, montant);
@@ -77,7 +77,7 @@ void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousina
   if (!c) return;
   Detailler(*c, cousinage, -1, semaines, montant);
   c->contributeurUnique = 0;
-  c->semaines = De(Masque64(c->semaines) | Masque64(semaines));
+  c->semaines = DomaineCumul(Masque64(c->semaines) | Masque64(semaines));
   c->maximum = -1;
   PourChaqueSemaine(Masque64(semaines), [&](int w) { c->valeurs[std::size_t(w - 1)] |= montant; });
   ++c->nombre;
@@ -88,7 +88,7 @@ D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semai
   PourChaqueSemaine(Masque64(semaines) & Masque64(c.semaines), [&](int w) {
     if (DepasseLimite(c.valeurs[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
   });
-  return De(r);
+  return DomaineCumul(r);
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
@@ -155,7 +155,7 @@ D TCumuls::SemainesAuDessusDesMaxima(uint32_t numero, const TypeValeursSemaines&
   PourChaqueSemaine(Masque64(semaines), [&](int w) {
     if (DepasseLimite(v[std::size_t(w - 1)], maxima[std::size_t(w - 1)])) r |= uint64_t(1) << w;
   });
-  return De(r);
+  return DomaineCumul(r);
 }
 
 D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) const {
@@ -165,7 +165,7 @@ D TCumuls::SemainesAuDessus(uint32_t numero, int32_t limite, const D& semaines) 
   PourChaqueSemaine(Masque64(semaines), [&](int w) {
     if (DepasseLimite(v[std::size_t(w - 1)], limite)) r |= uint64_t(1) << w;
   });
-  return De(r);
+  return DomaineCumul(r);
 }
 
 void TCumuls::EtendrePlages(const TCousinageVT& c, uint8_t genre, const D& semaines, uint32_t cle) {

@@ -16,9 +16,9 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+D DomaineEvaluateur(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
 int32_t Nombre(const D& d) { return std::popcount(d.Semaines()); }
-bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
+bool EstPlaceEtatEvaluateur(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 
 // A son's former weeks are those it keeps first when it moves.
 D SemainesMobiles(const TypeCoursXi& c) {
@@ -162,7 +162,7 @@ bool TEvaluationCours::MeilleurePlace(const D& semaines, uint32_t nombreVoulu, c
   TContexteEvalCours& ctx = Contexte();
   const TypeCoursXi& cours = ctx.CopieCours();
   const TypePointPlace p0 =
-      EstPlaceEtat(Etat(cours)) ? ctx.Master().PointDePlace(int64_t(cours.place)) : PointHorsGrille();
+      EstPlaceEtatEvaluateur(Etat(cours)) ? ctx.Master().PointDePlace(int64_t(cours.place)) : PointHorsGrille();
   const D mobiles = SemainesMobiles(cours);
 
   auto total = [this](Candidat& c) {
@@ -202,7 +202,7 @@ bool TEvaluationCours::MeilleurePlace(const D& semaines, uint32_t nombreVoulu, c
     Candidat c;
     c.impossible = (choisies.Semaines() & bloquees.Semaines()) != 0;
     c.nombre = Nombre(choisies);
-    c.nombreMobiles = Nombre(De(choisies.Semaines() & mobiles.Semaines()));
+    c.nombreMobiles = Nombre(DomaineEvaluateur(choisies.Semaines() & mobiles.Semaines()));
     const uint32_t numero = uint32_t(ctx.Master().NumeroDePlace(p));
     c.preference = preferees.count(numero) ? 2 : p == p0 ? 1 : 0;
     c.distance = DistanceDemiPension(p.place, ctx.Duree());
@@ -367,8 +367,8 @@ void InstallerEvaluateurPlacement() {
     while (PointSuivant(parcours)) {
       const uint32_t k = uint32_t(master.NumeroDePlace(parcours.point));
       if (k >= n || k >= q.impossibles.size()) continue;
-      q.impossibles[k] = De(q.impossibles[k].Semaines() | bloquees.Lire(parcours.point).Semaines());
-      q.possibles[k] = De(q.possibles[k].Semaines() & choisies.Lire(parcours.point).Semaines());
+      q.impossibles[k] = DomaineEvaluateur(q.impossibles[k].Semaines() | bloquees.Lire(parcours.point).Semaines());
+      q.possibles[k] = DomaineEvaluateur(q.possibles[k].Semaines() & choisies.Lire(parcours.point).Semaines());
     }
     place = uint32_t(master.NumeroDePlace(point));
     return trouve;

@@ -6,7 +6,7 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-D De(uint64_t v) { return Domaine64(v); }
+D DomaineEvaluation(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
 TEvaluation::TEvaluation(std::unique_ptr<TContexteEvalCours> contexte) : contexte_(std::move(contexte)) {
@@ -65,7 +65,7 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
   const uint64_t w = Masque64(contexte_->Semaines()) & Masque64(candidates);
   uint64_t choix = 0, bloque = 0;
   const TypeEvaluateurs& evaluateurs = Evaluateurs();
-  for (const auto& e : evaluateurs) e->Preparer(p, De(w));
+  for (const auto& e : evaluateurs) e->Preparer(p, DomaineEvaluation(w));
 
   // Weeks by decreasing score, equal scores by ascending week: an insertion
   // into a fixed array keeps the choice free of heap calls.
@@ -96,7 +96,7 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
     const int s = ordre[i].semaine;
     bool refusee = false;
     for (const auto& e : evaluateurs) {
-      const TypeAcceptationSemaine r = e->AccepterSemaine(s, repli, De(choix));
+      const TypeAcceptationSemaine r = e->AccepterSemaine(s, repli, DomaineEvaluation(choix));
       if (r == ChoixTermine) {
         termine = true;
         break;
@@ -108,10 +108,11 @@ void TEvaluation::ChoisirSemaines(const TypePointPlace& p, const D& candidates, 
     }
     if (!termine && !refusee) choix |= uint64_t(1) << s;
   }
-  choisies = De(choix);
-  bloquees = De(bloque);
+  choisies = DomaineEvaluation(choix);
+  bloquees = DomaineEvaluation(bloque);
   if (repli && !termine && choix == 0) {
-    const TypeInfosSemaines infos{De(Masque64(candidates) & ~bloque), De(bloque), candidates};
+    const TypeInfosSemaines infos{DomaineEvaluation(Masque64(candidates) & ~bloque), DomaineEvaluation(bloque),
+                                  candidates};
     for (const auto& e : evaluateurs) e->SansSemaine(p, infos);
   }
 }
@@ -126,12 +127,12 @@ void TEvaluation::ChoisirSemainesSansBlocage(const TypePointPlace& p, const D& c
   // As ChoisirSemaines with its one week: taken unless an evaluator ends the
   // choice or refuses it.
   const TypeEvaluateurs& evaluateurs = Evaluateurs();
-  for (const auto& e : evaluateurs) e->PreparerAcceptation(p, De(w));
+  for (const auto& e : evaluateurs) e->PreparerAcceptation(p, DomaineEvaluation(w));
   const int s = std::countr_zero(w);
   choisies = DomaineVide;
   for (const auto& e : evaluateurs)
     if (e->AccepterSemaine(s, false, DomaineVide) != SemaineAcceptee) return;
-  choisies = De(w);
+  choisies = DomaineEvaluation(w);
 }
 
 void TEvaluation::OccupationsALaPlace(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const {

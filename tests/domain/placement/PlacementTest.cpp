@@ -7,7 +7,7 @@
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesPlacement(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -78,7 +78,7 @@ struct TableEssai : ::testing::Test {
       return n;
     };
     port.CoursGenants = [this](uint32_t, uint32_t, const TypeDomaineHebdomadaire&) { return genants; };
-    port.SemainesVerrouillees = [] { return Semaines({52}); };
+    port.SemainesVerrouillees = [] { return SemainesPlacement({52}); };
     port.NombrePlaces = [] { return NonPlace; };
     port.CoursDesRessources = [](uint32_t n, const TypeDomaineHebdomadaire&) { return std::vector<uint32_t>{n + 1000}; };
     port.EcrireDirect = [this](uint32_t n, const TypeCoursXi& x) {
@@ -122,15 +122,15 @@ TEST(Placement, DominantStateOfSons) {
       {{E::NonPlacable, E::Impose}, E::Impose},
   };
   for (const Cas& c : cas) EXPECT_EQ(EtatDominant(c.fils), c.attendu);
-  EXPECT_EQ(PremieresSemaines(Semaines({3, 5, 8, 9}), 2), Semaines({3, 5}));
-  EXPECT_EQ(PremieresSemaines(Semaines({3}), 4), Semaines({3}));
+  EXPECT_EQ(PremieresSemaines(SemainesPlacement({3, 5, 8, 9}), 2), SemainesPlacement({3, 5}));
+  EXPECT_EQ(PremieresSemaines(SemainesPlacement({3}), 4), SemainesPlacement({3}));
 }
 
 TEST_F(TableEssai, PlacingKeepsTheFirstWeeksOfTheCourse) {
   Ajouter(1, TypeParenteCours::CoursSimple, true, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 3,
           DomaineVide, Plage::Plage(1, 5));
   TypeResultatPlacement r = PlacerEtEcrire(1, TypeEtatCours::Pose, 7, Plage::Plage(1, 5), 0, DomainePlein, false);
-  EXPECT_EQ(cours[1].domaineCours.semaines, Semaines({1, 2, 3}));
+  EXPECT_EQ(cours[1].domaineCours.semaines, SemainesPlacement({1, 2, 3}));
   EXPECT_EQ(cours[1].place, 7u);
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::Pose);
   EXPECT_EQ(r.coursResultat, 1u);
@@ -147,13 +147,14 @@ TEST_F(TableEssai, PlacingKeepsTheFirstWeeksOfTheCourse) {
 TEST_F(TableEssai, PlacingSomeWeeksSplitsFirst) {
   Ajouter(1, TypeParenteCours::CoursSimple, false, TypeFractionnement::SansSuperposition, TypeEtatCours::APoser, 4,
           Plage::Plage(1, 4), Plage::Plage(1, 4));
-  TypeResultatPlacement r = PlacerEtEcrire(1, TypeEtatCours::Pose, 7, Semaines({1, 2}), 0, DomainePlein, false);
+  TypeResultatPlacement r =
+      PlacerEtEcrire(1, TypeEtatCours::Pose, 7, SemainesPlacement({1, 2}), 0, DomainePlein, false);
   EXPECT_EQ(r.coursDansFractionnement, 50u);
   EXPECT_EQ(r.coursHorsFractionnement, 51u);
   EXPECT_EQ(r.coursReference, 90u);
   EXPECT_EQ(r.coursResultat, 50u);
   EXPECT_EQ(Etat(cours[50]), TypeEtatCours::Pose);
-  EXPECT_EQ(cours[50].domaineCours.semaines, Semaines({1, 2}));
+  EXPECT_EQ(cours[50].domaineCours.semaines, SemainesPlacement({1, 2}));
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::APoser);
 }
 
@@ -165,7 +166,7 @@ TEST_F(TableEssai, ObstructingCoursesAndTheDeposingSwitch) {
   Ajouter(3, TypeParenteCours::CoursPere, true, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 2,
           DomaineVide, Plage::Plage(1, 2));
   peres[2] = 3;
-  genants = {{2, Semaines({1, 2})}};
+  genants = {{2, SemainesPlacement({1, 2})}};
 
   PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Plage::Plage(1, 2), 0, DomainePlein, false);
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::APoser);
@@ -184,22 +185,22 @@ TEST_F(TableEssai, ObstructingCoursesAndTheDeposingSwitch) {
 
 TEST_F(TableEssai, ImposedObstructingCourseMovesOnlyWhenAllowed) {
   Ajouter(1, TypeParenteCours::CoursSimple, true, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 1,
-          DomaineVide, Semaines({1}));
+          DomaineVide, SemainesPlacement({1}));
   Ajouter(2, TypeParenteCours::CoursSimple, false, TypeFractionnement::NonFractionnable, TypeEtatCours::Impose, 1,
-          Semaines({1}), Semaines({1}));
-  genants = {{2, Semaines({1})}};
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1}), 0, DomainePlein, true);
+          SemainesPlacement({1}), SemainesPlacement({1}));
+  genants = {{2, SemainesPlacement({1})}};
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, SemainesPlacement({1}), 0, DomainePlein, true);
   EXPECT_EQ(Etat(cours[2]), TypeEtatCours::Impose);
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::APoser);
 
   ModeServicePlacement = true;
   const uint8_t imposeVerrouille = 1 << uint8_t(TypeEtatCours::Impose);
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1}), imposeVerrouille, DomainePlein, true);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, SemainesPlacement({1}), imposeVerrouille, DomainePlein, true);
   EXPECT_EQ(Etat(cours[2]), TypeEtatCours::Impose);
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1}), 0, DomainePlein, true);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, SemainesPlacement({1}), 0, DomainePlein, true);
   EXPECT_EQ(Etat(cours[2]), TypeEtatCours::APoser);
   // Not mobile: unplaced, it keeps its weeks.
-  EXPECT_EQ(cours[2].domaineCours.semaines, Semaines({1}));
+  EXPECT_EQ(cours[2].domaineCours.semaines, SemainesPlacement({1}));
   EXPECT_EQ(Etat(cours[1]), TypeEtatCours::Pose);
 }
 
@@ -207,53 +208,53 @@ TEST_F(TableEssai, UnplacingAndTheFathersState) {
   Ajouter(9, TypeParenteCours::CoursPere, true, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 4,
           DomaineVide, Plage::Plage(1, 4));
   Ajouter(10, TypeParenteCours::CoursFils, true, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 2,
-          Semaines({1, 2}), Plage::Plage(1, 4));
+          SemainesPlacement({1, 2}), Plage::Plage(1, 4));
   Ajouter(11, TypeParenteCours::CoursFils, true, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 2,
-          Semaines({3, 4}), Plage::Plage(1, 4));
+          SemainesPlacement({3, 4}), Plage::Plage(1, 4));
   peres[10] = peres[11] = 9;
   TypeResultatPlacement r;
-  EXPECT_EQ(DeposerCours(10, Semaines({1}), r), Semaines({1, 2}));  // not splittable: all its weeks
+  EXPECT_EQ(DeposerCours(10, SemainesPlacement({1}), r), SemainesPlacement({1, 2}));  // not splittable: all its weeks
   EXPECT_TRUE(cours[10].domaineCours.semaines.EstVide());
   EXPECT_EQ(Etat(cours[10]), TypeEtatCours::APoser);
   EXPECT_EQ(Etat(cours[9]), TypeEtatCours::APoser);
-  EXPECT_EQ(DeposerCours(9, Semaines({1}), r), DomaineVide);  // nothing for a father
+  EXPECT_EQ(DeposerCours(9, SemainesPlacement({1}), r), DomaineVide);  // nothing for a father
 
   // Placing the father first unplaces its placed sons, then gives the weeks
   // to its mobile sons in turn: the second son finds none left.
   PlacerEtEcrire(9, TypeEtatCours::Pose, 5, Plage::Plage(1, 2), 0, DomainePlein, false);
   EXPECT_EQ(Etat(cours[10]), TypeEtatCours::Pose);
-  EXPECT_EQ(cours[10].domaineCours.semaines, Semaines({1, 2}));
+  EXPECT_EQ(cours[10].domaineCours.semaines, SemainesPlacement({1, 2}));
   EXPECT_EQ(cours[10].place, 5u);
   EXPECT_EQ(Etat(cours[11]), TypeEtatCours::APoser);
   EXPECT_EQ(Etat(cours[9]), TypeEtatCours::APoser);
   PlacerEtEcrire(9, TypeEtatCours::Pose, 6, Plage::Plage(3, 4), 0, DomainePlein, false);
   // Son 10 is unplaced on the way and, first of the sons, takes the weeks.
-  EXPECT_EQ(cours[10].domaineCours.semaines, Semaines({3, 4}));
+  EXPECT_EQ(cours[10].domaineCours.semaines, SemainesPlacement({3, 4}));
   EXPECT_EQ(cours[10].place, 6u);
   EXPECT_EQ(Etat(cours[9]), TypeEtatCours::APoser);
 }
 
 TEST_F(TableEssai, MovedMarkFollowsTheStartingPlace) {
   TypeCoursXi& c = Ajouter(1, TypeParenteCours::CoursSimple, false, TypeFractionnement::NonFractionnable,
-                           TypeEtatCours::Pose, 2, Semaines({1, 2}), Semaines({1, 2}));
+                           TypeEtatCours::Pose, 2, SemainesPlacement({1, 2}), SemainesPlacement({1, 2}));
   c.secondePlace = 3;
   c.travail[0] = 2;  // a failure reason left by the search
   Ajouter(2, TypeParenteCours::CoursSimple, false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 1,
-          Semaines({5}), Semaines({5}));
+          SemainesPlacement({5}), SemainesPlacement({5}));
   cours[2].drapeauxTravail = uint8_t(1u << BitCoursDeplace | 1u);
 
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 7, Semaines({1, 2}), 0, DomainePlein, false);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 7, SemainesPlacement({1, 2}), 0, DomainePlein, false);
   EXPECT_TRUE(CoursDeplace(cours[1]));
   EXPECT_EQ(RaisonEchecCours(cours[1]), 0);
   // Back at its starting place with the same weeks, it no longer counts as moved.
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, Semaines({1, 2}), 0, DomainePlein, false);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 3, SemainesPlacement({1, 2}), 0, DomainePlein, false);
   EXPECT_FALSE(CoursDeplace(cours[1]));
 
   // The reset option notes every course's place as its starting place, clears
   // only the moved bit, and is consumed by the placement.
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, Semaines({1, 2}), 0, DomainePlein, false);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, SemainesPlacement({1, 2}), 0, DomainePlein, false);
   ReinitialiserFamilleCoursDeplaces = true;
-  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, Semaines({1, 2}), 0, DomainePlein, false);
+  PlacerEtEcrire(1, TypeEtatCours::Pose, 8, SemainesPlacement({1, 2}), 0, DomainePlein, false);
   EXPECT_FALSE(ReinitialiserFamilleCoursDeplaces);
   EXPECT_FALSE(CoursDeplace(cours[1]));
   EXPECT_EQ(cours[1].secondePlace, 8u);
@@ -264,13 +265,13 @@ TEST_F(TableEssai, MovedMarkFollowsTheStartingPlace) {
 
 TEST_F(TableEssai, PlacementRefreshesFlagsKeysAndExtractionOfTheFamily) {
   Ajouter(9, TypeParenteCours::CoursPere, false, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 2,
-          DomaineVide, Semaines({1, 2}));
+          DomaineVide, SemainesPlacement({1, 2}));
   Ajouter(10, TypeParenteCours::CoursFils, false, TypeFractionnement::NonFractionnable, TypeEtatCours::APoser, 1,
-          Semaines({1}), Semaines({1, 2}));
+          SemainesPlacement({1}), SemainesPlacement({1, 2}));
   Ajouter(11, TypeParenteCours::CoursFils, false, TypeFractionnement::NonFractionnable, TypeEtatCours::Pose, 1,
-          Semaines({1}), Semaines({1, 2}));
+          SemainesPlacement({1}), SemainesPlacement({1, 2}));
   peres[10] = peres[11] = 9;
-  PlacerEtEcrire(10, TypeEtatCours::Pose, 4, Semaines({1}), 0, DomainePlein, false);
+  PlacerEtEcrire(10, TypeEtatCours::Pose, 4, SemainesPlacement({1}), 0, DomainePlein, false);
   // Both sons have week 1: their period flags are recomputed, the course's
   // own put straight into the store.
   EXPECT_EQ(cours[10].periode, 1);
@@ -281,17 +282,17 @@ TEST_F(TableEssai, PlacementRefreshesFlagsKeysAndExtractionOfTheFamily) {
   EXPECT_EQ(Etat(cours[9]), TypeEtatCours::Pose);
   EXPECT_EQ(cours[10].extraction, 0);
   // With refresh bit 0 the course is marked extracted.
-  PlacerEtEcrire(10, TypeEtatCours::APoser, NonPlace, Semaines({1}), 0, DomainePlein, false, 1);
+  PlacerEtEcrire(10, TypeEtatCours::APoser, NonPlace, SemainesPlacement({1}), 0, DomainePlein, false, 1);
   EXPECT_EQ(cours[10].extraction, 1);
 }
 
 TEST(Placement, PlacementWeeks) {
   TypeCoursXi c{};
   c.fractionnement = uint8_t(TypeFractionnement::NonFractionnable);
-  EXPECT_EQ(DomainePlacementCours(c, Semaines({3}), false, Semaines({52})), Plage::Plage(1, 51));
-  EXPECT_EQ(DomainePlacementCours(c, Semaines({3}), true, Semaines({52})), Semaines({3}));
+  EXPECT_EQ(DomainePlacementCours(c, SemainesPlacement({3}), false, SemainesPlacement({52})), Plage::Plage(1, 51));
+  EXPECT_EQ(DomainePlacementCours(c, SemainesPlacement({3}), true, SemainesPlacement({52})), SemainesPlacement({3}));
   c.fractionnement = uint8_t(TypeFractionnement::Superposable);
-  EXPECT_EQ(DomainePlacementCours(c, Semaines({3}), false, Semaines({52})), Semaines({3}));
+  EXPECT_EQ(DomainePlacementCours(c, SemainesPlacement({3}), false, SemainesPlacement({52})), SemainesPlacement({3}));
 }
 
 }  // namespace

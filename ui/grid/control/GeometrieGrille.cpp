@@ -111,8 +111,8 @@ TSeparateurGrille StyleLigne(TSeparateurGrille choix, int32_t k, int32_t n) noex
   return ssTiers;
 }
 
-TDisposition CalculerDisposition(const TEntreeDisposition& e) noexcept {
-  TDisposition d;
+TDispositionGrille CalculerDisposition(const TEntreeDisposition& e) noexcept {
+  TDispositionGrille d;
   const int32_t b = e.biseau;
   d.visibleCol = e.visibleColDemande;
   d.visibleRow = e.visibleRowDemande;

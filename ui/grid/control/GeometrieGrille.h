@@ -80,7 +80,7 @@ struct TEntreeDisposition {
   TCadreStyle cadrePrioritaire = ssHorizontal;
 };
 // What it decides. The cell window and the frames are in grid pixels.
-struct TDisposition {
+struct TDispositionGrille {
   int32_t colWidth = 0, rowHeight = 0;
   int32_t visibleCol = 0, visibleRow = 0;
   bool ascenseurH = false, ascenseurV = false;
@@ -89,6 +89,6 @@ struct TDisposition {
   int32_t largeurCellules = 0, hauteurCellules = 0;  // the whole cell area
   TRect cadreColonnes, cadreLignes;
 };
-TDisposition CalculerDisposition(const TEntreeDisposition& e) noexcept;
+TDispositionGrille CalculerDisposition(const TEntreeDisposition& e) noexcept;
 
 }  // namespace vt

@@ -365,7 +365,7 @@ void TCustomGrille::CalculerDisposition() {
   e.largeurAscenseurVertical = LargeurAscenseurVertical();
   e.hauteurAscenseurHorizontal = HauteurAscenseurHorizontal();
   e.cadrePrioritaire = cadrePrioritaire_;
-  const TDisposition d = vt::CalculerDisposition(e);
+  const TDispositionGrille d = vt::CalculerDisposition(e);
   disposition_ = d;
   panneau_->setGeometry(rect());
   auto qrect = [](const TRect& r) { return QRect(r.left, r.top, std::max(0, r.Largeur()), std::max(0, r.Hauteur())); };

@@ -308,7 +308,7 @@ class TCustomGrille : public QWidget {
   int32_t margeDroite_ = 0, margeBasse_ = 0;
   int32_t ligneSelectionnee_ = 0, colonneSelectionnee_ = 0;
   bool appui_ = false;
-  TDisposition disposition_;
+  TDispositionGrille disposition_;
   QPainter* canvas_ = nullptr;
 };
 

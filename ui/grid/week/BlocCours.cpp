@@ -21,12 +21,13 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+using outils_grille::Annee;
 constexpr TCouleur clHighlight = 0xFF00000D, clBtnShadow = 0xFF000010, clBtnHighlight = 0xFF000014;
 
 // The weighting of the course's weighting record; the default one when it

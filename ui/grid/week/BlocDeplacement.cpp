@@ -14,14 +14,15 @@
 #include "domain/placement/Diagnostics.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-TypeDomaineHebdomadaire D(uint64_t s) { return TypeDomaineHebdomadaire::DepuisEntier64(s & Annee); }
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+using outils_grille::Annee;
+using outils_grille::D;
+using outils_grille::S;
 
 uint64_t SemainesVerrouillees() {
   const auto& port = PortsParametresUtilisateur().SemainesVerrouillees;

@@ -7,7 +7,7 @@
 
 namespace vt {
 
-inline constexpr uint32_t CelluleGrille = 0x808080;
+inline constexpr uint32_t CelluleGrilleSemaine = 0x808080;
 inline constexpr uint32_t CelluleIndispoTotale = 0x0000FF;
 inline constexpr uint32_t CelluleIndispo = 0x2E31A7;
 inline constexpr uint32_t CelluleVoeuTotal = 0x008000;
@@ -19,7 +19,7 @@ inline constexpr uint32_t CelluleFerie = 0xE1E1E1;
 
 // What the patch of one place depends on (week sets as 64-bit masks).
 struct TEtatCellule {
-  uint32_t Cellule = CelluleGrille;
+  uint32_t Cellule = CelluleGrilleSemaine;
   bool Indispo = false, IndispoTotale = false;
   uint64_t S = 0;  // the sheet's weeks being processed
   uint64_t R = 0;  // occupied, blocked or holiday
@@ -31,7 +31,7 @@ struct TEtatCellule {
 };
 
 struct TCouleursCellule {
-  uint32_t Gauche = CelluleGrille, Droite = CelluleGrille;
+  uint32_t Gauche = CelluleGrilleSemaine, Droite = CelluleGrilleSemaine;
   // The counts written beside the patch, 0 for none.
   int32_t Libres = 0, Toleres = 0;
 };
@@ -41,7 +41,7 @@ TCouleursCellule CouleursCellule(const TEtatCellule& e);
 // The patch of a place on a weekly planning, one colour for both halves: the
 // siblings' weeks are left out, since the course shares them by design.
 struct TEtatCelluleSemaines {
-  uint32_t Cellule = CelluleGrille;
+  uint32_t Cellule = CelluleGrilleSemaine;
   bool Indispo = false, IndispoTotale = false;
   uint64_t Z = 0;  // the course's weeks that matter on this row
   uint64_t B = 0;  // occupied or holiday, less the siblings' weeks

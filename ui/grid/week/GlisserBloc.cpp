@@ -22,6 +22,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
@@ -31,8 +32,8 @@ VT_TEXTE(SupBlocShapeDeplacementRessourceDejaPresente, "La ressource est déjà 
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+using outils_grille::Annee;
+using outils_grille::S;
 
 // Some platforms let no program move the pointer, or have none to move.
 bool PointeurDeplacable() {

@@ -26,13 +26,14 @@
 #include "ui/grid/week/MeilleurePlaceGrille.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+using outils_grille::Annee;
+using outils_grille::S;
 
 // Our own marks: a small red padlock and a red dot in relief.
 QPixmap ImageVerrouPetit() {

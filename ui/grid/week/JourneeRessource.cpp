@@ -13,12 +13,13 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
+using outils_grille::Annee;
 
 bool Rencontre(uint64_t a, uint64_t b) { return (a & b & Annee) != 0; }
 

@@ -21,13 +21,14 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+using outils_grille::Annee;
+using outils_grille::S;
 
 // The course's fields the best place depends on, beside its date, which
 // counts in whole seconds only.
@@ -36,14 +37,14 @@ std::array<uint64_t, 4> Empreinte(const TypeCoursXi& c) {
           S(c.domainePotentiel.semaines)};
 }
 
-int32_t MulDiv(int32_t a, int32_t b, int32_t c) { return c ? static_cast<int32_t>(int64_t{a} * b / c) : 0; }
+using outils_grille::MulDivTronque;
 
 // The marker's frame rectangle: inside the shape's own frame, less the
 // share of the width the percentage removes.
 QRect RectangleCadre(const QRect& r, int32_t e, int32_t pourcent) {
   const int32_t h = e / 2;
   QRect c = r.adjusted(2 * h + 1, 2 * h + 1, -(2 * h + 1), -(2 * h + 1));
-  const int32_t retrait = MulDiv(c.width(), 100 - pourcent, 100);
+  const int32_t retrait = MulDivTronque(c.width(), 100 - pourcent, 100);
   return c.adjusted(retrait, 0, -retrait, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/grid/week/CouleursCellule.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
@@ -28,13 +29,13 @@ VT_TEXTE(SupGrilleFerie, "Férié")
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
-TypeDomaineHebdomadaire D(uint64_t s) { return TypeDomaineHebdomadaire::DepuisEntier64(s & Annee); }
+using outils_grille::Annee;
+using outils_grille::D;
+using outils_grille::S;
 
 QColor Couleur(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-int32_t MulDiv(int32_t a, int32_t b, int32_t c) { return c ? static_cast<int32_t>(int64_t{a} * b / c) : 0; }
+using outils_grille::MulDivTronque;
 
 // The number of weeks the course needs over the processing weeks.
 int32_t SemainesNecessaires(uint32_t cours, uint64_t traitees) {
@@ -62,8 +63,8 @@ std::pair<int32_t, int32_t> DessinerPatch(QPainter& p, const QRect& rect, bool v
                                           uint32_t droite) {
   const int32_t w = rect.width(), h = rect.height();
   auto marge = [](int32_t m) { return m == 1 ? 2 : m; };
-  const int32_t mx = marge((w - MulDiv(w, 6, 10)) / 2);
-  const int32_t my = marge((h - MulDiv(h, vertical ? 8 : 6, 10)) / 2);
+  const int32_t mx = marge((w - MulDivTronque(w, 6, 10)) / 2);
+  const int32_t my = marge((h - MulDivTronque(h, vertical ? 8 : 6, 10)) / 2);
   const QRect zone = rect.adjusted(mx, my, -mx, -my);
   const QRect moitie(zone.topLeft(), QSize(zone.width() / 2, zone.height()));
   p.fillRect(moitie, Couleur(gauche));
@@ -116,7 +117,7 @@ TCouleursCellule CouleursCellule(const TEtatCellule& e) {
   if (e.Possible) {
     r.Gauche = r.Droite = CelluleLibre;
   } else if (std::popcount(sMoinsR) < e.n) {
-    r.Gauche = r.Droite = e.Indispo ? (e.IndispoTotale ? CelluleIndispoTotale : CelluleIndispo) : CelluleGrille;
+    r.Gauche = r.Droite = e.Indispo ? (e.IndispoTotale ? CelluleIndispoTotale : CelluleIndispo) : CelluleGrilleSemaine;
   } else {
     r.Gauche = (sMoinsR & e.Q) ? CelluleTolere : CelluleDeplacer;
     r.Droite = (sMoinsR & ~e.Q) ? CelluleLibre : CelluleTolere;
@@ -161,7 +162,7 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
   uint32_t valeur = 0;
   bool indispo = false, indispoTotale = false, voeu = false, voeuTotal = false;
   DecoderOccupation(ligne->ValeurVoeux(jour, creneau), valeur, indispo, indispoTotale, voeu, voeuTotal);
-  uint32_t cellule = CelluleGrille;
+  uint32_t cellule = CelluleGrilleSemaine;
   if (indispoTotale) cellule = CelluleIndispoTotale;
   else if (indispo) cellule = CelluleIndispo;
   else if (voeuTotal) cellule = CelluleVoeuTotal;

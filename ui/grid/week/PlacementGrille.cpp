@@ -18,17 +18,18 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
+using outils_grille::Annee;
+using outils_grille::S;
 
-std::string T(const TChaineRessource& c) { return c.Texte(); }
+using outils_grille::T;
 
-const std::string CRLF = "\r\n";
+using outils_grille::CRLF;
 
 TypeEnsembleEtatCours EtatsVerrouilles(uint8_t bits) {
   TypeEnsembleEtatCours e;

@@ -18,13 +18,14 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
+#include "ui/grid/week/OutilsGrille.h"
 #include "ui/grid/week/PlacementGrille.h"
 
 namespace vt {
 
 namespace {
-std::string T(const TChaineRessource& c) { return c.Texte(); }
-const std::string CRLF = "\r\n";
+using outils_grille::CRLF;
+using outils_grille::T;
 
 // The search's world over the open base, splitting fixed courses as the
 // user chose.

@@ -18,14 +18,15 @@
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/MeilleurePlaceGrille.h"
+#include "ui/grid/week/OutilsGrille.h"
 
 namespace vt {
 
 namespace {
 
-constexpr uint64_t Annee = TypeDomaineHebdomadaire::MasqueSemaines;
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines() & Annee; }
-TypeDomaineHebdomadaire D(uint64_t s) { return TypeDomaineHebdomadaire::DepuisEntier64(s & Annee); }
+using outils_grille::Annee;
+using outils_grille::D;
+using outils_grille::S;
 
 // A week set holds a week neither locked nor outside the user's processing weeks.
 bool SemainesModifiables(uint64_t semaines) {

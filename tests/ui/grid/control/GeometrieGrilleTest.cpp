@@ -56,7 +56,7 @@ TEST(GeometrieGrille, LargeursDepuisLaFenetre) {
     e.rowCount = 6;
     e.minColWidth = c.minCol;
     e.hauteurAscenseurHorizontal = 0;
-    const TDisposition d = CalculerDisposition(e);
+    const TDispositionGrille d = CalculerDisposition(e);
     EXPECT_EQ(d.colWidth, c.colWidth) << c.nom;
     EXPECT_EQ(d.visibleCol, c.visibleCol) << c.nom;
     EXPECT_EQ(d.fenetreVisible, c.visible) << c.nom;
@@ -74,7 +74,7 @@ TEST(GeometrieGrille, LaBarreVerticaleReduitLaLargeur) {
   e.epaisseurLignes = 30;
   e.rowCount = 40;  // more rows than shown: a vertical bar
   e.largeurAscenseurVertical = 18;
-  const TDisposition d = CalculerDisposition(e);
+  const TDispositionGrille d = CalculerDisposition(e);
   EXPECT_TRUE(d.ascenseurV);
   EXPECT_EQ(d.colWidth, (300 - 18) / 6);
   EXPECT_EQ(d.fenetre.Largeur(), d.colWidth * 6 + 2 + 18);

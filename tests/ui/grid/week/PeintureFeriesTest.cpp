@@ -89,8 +89,8 @@ TEST(CouleursCellule, PlanningHebdomadaire) {
     uint32_t couleur;
   };
   const std::vector<Cas> cas = {
-      {"no week of the course here: the cell's colour", etat(0, 0, 0, 0, 4), CelluleGrille},
-      {"an occupied week among them", etat(Sem(1, 4), Sem(4, 4), 0, Sem(1, 3), 4), CelluleGrille},
+      {"no week of the course here: the cell's colour", etat(0, 0, 0, 0, 4), CelluleGrilleSemaine},
+      {"an occupied week among them", etat(Sem(1, 4), Sem(4, 4), 0, Sem(1, 3), 4), CelluleGrilleSemaine},
       {"a tolerated constraint", etat(Sem(1, 4), 0, Sem(2, 2), Sem(1, 4), 4), CelluleTolere},
       {"unavailable on some weeks", indispo, CelluleIndispo},
       {"too few free weeks: others must move", etat(Sem(1, 4), 0, 0, Sem(1, 2), 4), CelluleDeplacer},

@@ -186,7 +186,7 @@ TEST(CouleursCellule, PatchEtNombres) {
   rouge.Indispo = rouge.IndispoTotale = true;
   rouge.Cellule = CelluleIndispoTotale;
   const std::vector<Cas> cas = {
-      {"nothing needed: the cell's colour", etat(0, 0, 0, 0, false), CelluleGrille, CelluleGrille, 0, 0},
+      {"nothing needed: the cell's colour", etat(0, 0, 0, 0, false), CelluleGrilleSemaine, CelluleGrilleSemaine, 0, 0},
       {"possible: two near-white halves, no count", etat(0, 0, tout, 10, true), CelluleLibre, CelluleLibre, 0, 0},
       {"too few weeks left on an unavailable cell: red", rouge, CelluleIndispoTotale, CelluleIndispoTotale, 0, 0},
       {"some tolerated, some to free", etat(Sem(1, 2), Sem(3, 4), Sem(5, 10), 8, false), CelluleTolere, CelluleLibre, 6,
