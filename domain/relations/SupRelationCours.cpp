@@ -93,6 +93,7 @@ void TNetRelationCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurCoursDeRelationCours>(locales.get()));
   AjouterVerification(Nouveau<TVerificateurRessourceDeRelationCours>(locales.get()));
   coursSupprime_ = 0;
+  creeeMarquee_ = 0;
 }
 
 void TNetRelationCours::DeclarerIndex() {
@@ -163,6 +164,7 @@ IPtr<IResultat> TNetRelationCoursAvant7_0_0::EnregistrementVersXi(const void* st
 }
 
 void TNetRelationCours::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
+  creeeMarquee_ = 0;
   TypeRelationCoursXi r;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
     MarquerCoursModifie(TableCours(Base()), r.cours);
@@ -182,6 +184,7 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
     const uint64_t avant = ActualisationsVisibilite().Nombre;
     MarquerCoursModifie(TableCours(Base()), r.cours);
+    if (genre == MA_Creation) creeeMarquee_ = numero;
     // The course's change has just worked its mark out, and nothing since.
     actualise = ActualisationsVisibilite().Nombre == avant + 1 && ActualisationsVisibilite().Cours == r.cours;
     if (genre == MA_Creation && Port().RessourceModifiee) {

@@ -67,6 +67,10 @@ class TNetRelationCours : public TNetXiVT {
   // A local relation raises EExceptionSerialisationArticle.
   void AvantModification(uint8_t genre, uint32_t numero, const void* xi) override;
   void ApresModification(uint8_t genre, uint32_t numero) override;
+  // Whether the creation of that relation, the last one made in this table,
+  // has just stamped the relation's course as changed: whoever created it
+  // need not stamp the course again.
+  bool CoursMarqueALaCreation(uint32_t relation) const { return relation != 0 && relation == creeeMarquee_; }
 
  protected:
   // The kind of the resource copied into the relation; the error when the
@@ -76,6 +80,8 @@ class TNetRelationCours : public TNetXiVT {
  private:
   // The course of a relation being deleted, between the two hooks.
   uint32_t coursSupprime_ = 0;
+  // The relation whose creation stamped its course, until the next change.
+  uint32_t creeeMarquee_ = 0;
 };
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetRelationCoursAvant7_0_0, TNetRelationCours, sizeof(TypeRelationCoursStockeeAvant7_0_0))

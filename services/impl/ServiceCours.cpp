@@ -20,6 +20,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/OperationUtilisateur.h"
+#include "domain/relations/SupRelationCours.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,7 +152,10 @@ uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64
   r.semaines = e;
   uint32_t numero = 0;
   CreerArticle(relations, &r, numero);
-  MarquerCoursModifie(Cours(), cours);
+  // The relation table stamps the course when it creates the relation (and
+  // works its mark out): a second stamp would rewrite the same record.
+  const auto* table = dynamic_cast<const TNetRelationCours*>(relations);
+  if (!table || !table->CoursMarqueALaCreation(numero)) MarquerCoursModifie(Cours(), cours);
   return numero;
 }
 

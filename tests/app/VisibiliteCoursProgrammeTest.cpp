@@ -11,6 +11,7 @@
 #include "data/ressources/VisibiliteCours.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
+#include "domain/cours/OperationUtilisateur.h"
 #include "domain/sites/ServiceSite.h"
 #include "domain/sites/SingletonSites.h"
 #include "screens/courses/liste/InfosListeCours.h"
@@ -75,7 +76,8 @@ TEST_F(VisibiliteCoursProgramme, UnCoursCreeOuModifieEstFiltreAussitot) {
 }
 
 // A resource added to a course or taken from it: the course's mark follows,
-// worked out once per change (the course's own change works it out).
+// worked out once per change (the course's own change works it out), and the
+// course is stamped with the operation that changed it.
 TEST_F(VisibiliteCoursProgramme, UneRessourceAjouteeOuRetireeRefaitLaMarqueUneFois) {
   const uint32_t a = Professeur("A"), classe = Classe("6A");
   ParametresUtilisateur().DefinirRessourcesVisualisables(1);
@@ -84,16 +86,18 @@ TEST_F(VisibiliteCoursProgramme, UneRessourceAjouteeOuRetireeRefaitLaMarqueUneFo
   ModifierVisibiliteDuGenre(TypeGenreRessource::Classe, true);
   const uint32_t cours = CoursAPoser({a}, TD::Plage(1, 10), 2);
   ASSERT_EQ(Lu(cours).filtre, 0);
+  ASSERT_NE(uint32_t(Lu(cours).derniereModif), uint32_t(OU_ModificationPeriode));
 
   IPtr<IServiceCours> service = ServiceCoursDeListe(Proxies());
   uint32_t relation = 0;
   const uint64_t avant = ActualisationsVisibilite().Nombre;
   ASSERT_FALSE(service->CreerRelationCours(cours, classe, TD::Plage(1, 10), false, relation));
   ASSERT_NE(relation, 0u);
-  // The course is written twice (the relation's stamp, then the service's
-  // own change of it), each working its mark out: the relation asks for none more.
-  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 2u);
+  // The course is written once, by the relation's stamp, which works its
+  // mark out: neither the relation nor the service asks for it again.
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 1u);
   EXPECT_EQ(Lu(cours).filtre, 1);  // the class is seen
+  EXPECT_EQ(uint32_t(Lu(cours).derniereModif), uint32_t(OU_ModificationPeriode));
 
   ASSERT_FALSE(service->SupprimerRelationCours(relation, false));
   EXPECT_EQ(Lu(cours).filtre, 0);
