@@ -19,6 +19,7 @@
 #include "app/ChoixArchives.h"
 #include "app/Lancement.h"
 #include "app/SerieModifications.h"
+#include "app/SiVide.h"
 #include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
@@ -196,10 +197,7 @@ void RafraichirAffichageCourant() {
   }
 }
 
-template <class F, class V>
-void SiVide(F& membre, V valeur) {
-  if (!membre) membre = std::move(valeur);
-}
+using installation::SiVide;
 
 void InstallerBase() {
   // Screens and computations below the services call the kernel's own hook.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/SiVide.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/product/SupNetBase.h"
 #include "data/civilites/SupPonderation.h"
@@ -23,10 +24,7 @@
 namespace vt {
 namespace {
 
-template <class F, class V>
-void SiVide(F& membre, V valeur) {
-  if (!membre) membre = std::move(valeur);
-}
+using installation::SiVide;
 
 bool CoursCourantLu() { return XiCours && XiArticleCourant(XiCours) != 0; }
 
