@@ -12,7 +12,8 @@ VT_TEXTE(EcrAffPlanningHebdomadaireConfigurer, "Configurer le planning")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionProf, "Sélectionnez un enseignant dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionClasse, "Sélectionnez un diplôme dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une salle dans la liste")
-VT_TEXTE(EcrAffPlanningConfigurer, "Configurer...")
+// The zoom's key (zoom/AffichageGrilleZoom.h), under a name of the plannings.
+inline const TChaineRessource PlanningConfigurer{"EcrAffPlanningConfigurer", "Configurer..."};
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
 VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
 VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
