@@ -20,13 +20,11 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 enum : int { ColonneCoche, ColonneNom, ColonneTaille, ColonneProfesseur };
 

@@ -38,13 +38,11 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // The text colour of a course by its state.
 QColor CouleurEtat(TypeEtatCours etat) {
