@@ -19,14 +19,12 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 constexpr uint8_t GenreAdministration = 0, GenreModification = 1, GenreConsultation = 3;
 constexpr int32_t LongueurNomProfil = 32;
