@@ -518,7 +518,7 @@ void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finG
     if (kind != CategorieSalle || (protege && !DroitGererSallesCoursProteges())) {
       if (PortAffichagesCours().Informer)
         PortAffichagesCours().Informer(
-            SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+            FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
             (kind == CategorieSalle ? EcrFicheCoursModificationImposs : EcrFicheCoursModificationImpossible).Texte());
       return;
     }
