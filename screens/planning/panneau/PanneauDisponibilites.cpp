@@ -314,7 +314,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
 TypeCelluleDisponibilite TFicheAffichageDonneeGrilleKvd::Cellule(int32_t colonne, int32_t ligne) const {
   const auto& port = PortPanneauDisponibilites();
   const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
-  if (!planning_) return CelluleGrille(colonne, ligne, P);
+  if (!planning_) return CelluleGrilleDisponibilites(colonne, ligne, P);
   return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), joursConstruits_.premier, P);
 }
 

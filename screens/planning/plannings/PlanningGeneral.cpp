@@ -82,9 +82,9 @@ TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
   boutons_ = new QWidget(this);
   vider_ = Bouton(boutons_, EcrAffPlanningCaptionVider, EcrAffPlanningViderPlannG);
   enlever_ = Bouton(boutons_, SupConstEnlever1, EcrAffPlanningEnleverRessourceSelectionnees);
-  profs_ = Bouton(boutons_, SupConstEnseignants1, EcrAffPlanningAjouterProfs);
-  classes_ = Bouton(boutons_, SupConstDiplomes2, EcrAffPlanningAjouterClasses);
-  salles_ = Bouton(boutons_, SupConstSalles1, EcrAffPlanningAjouterSalles);
+  profs_ = Bouton(boutons_, TextesPlannings_SupConstEnseignants1, EcrAffPlanningAjouterProfs);
+  classes_ = Bouton(boutons_, TextesPlannings_SupConstDiplomes2, EcrAffPlanningAjouterClasses);
+  salles_ = Bouton(boutons_, TextesPlannings_SupConstSalles1, EcrAffPlanningAjouterSalles);
   cours_ = Bouton(boutons_, EcrAffPlanningCaptionCours, EcrAffPlanningFiche);
   enlever_->setEnabled(false);
   hauteurBas_ = 26;

@@ -84,7 +84,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
     : QWidget(parent), creation_(genreListe == 7), genreListe_(genreListe) {
   instanceRecherche = this;
   groupeCours_ = new QGroupBox(creation_ ? Q(EcrLibreCoursACreer) : Q(EcrLibreCaracteristiqueCours), this);
-  labelDuree_ = new QLabel(Q(SupConstDuree2) + " : ", groupeCours_);
+  labelDuree_ = new QLabel(Q(TextesPlannings_SupConstDuree2) + " : ", groupeCours_);
   saisieDuree_ = new QComboBox(groupeCours_);
   for (uint32_t d = 1; d <= PlacesParJour(); ++d)
     saisieDuree_->addItem(QString::fromStdString(LibelleHeure(2 * d)));
@@ -95,7 +95,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   });
   domaineCours_ = new TQLSkinCustomDomaine(groupeCours_);
   ParametrerEditeurDomaine(*domaineCours_, 0x0090FB90, "");
-  domaineCours_->SetLibelle(SupConstPeriode2.Texte());
+  domaineCours_->SetLibelle(TextesPlannings_SupConstPeriode2.Texte());
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
@@ -155,7 +155,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   labelChoixSalles_ = new QLabel(" " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
   liste_ = new QTableWidget(this);
   liste_->setColumnCount(4);
-  liste_->setHorizontalHeaderLabels({QString(), Q(SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
+  liste_->setHorizontalHeaderLabels({QString(), Q(TextesPlannings_SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
   liste_->verticalHeader()->hide();
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -336,7 +336,7 @@ void TFicRechercheSallesLibres::Preparer() {
           },
           true);
     }
-    labelDuree_->setText(Q(SupConstDuree2) + " : " + QString::fromStdString(LibelleHeure(2 * duree_)));
+    labelDuree_->setText(Q(TextesPlannings_SupConstDuree2) + " : " + QString::fromStdString(LibelleHeure(2 * duree_)));
   } else {
     if (dureeCreation == 0) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);
     if (dureeCreation > w) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);
