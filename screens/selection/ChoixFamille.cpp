@@ -15,6 +15,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -23,8 +24,6 @@ namespace vt {
 VT_INSTANCE_STATIQUE(PortsChoixFamille, TPortsChoixFamille)
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 constexpr int32_t LargeurCoche = 20;
 constexpr int32_t LargeurNom = 220;

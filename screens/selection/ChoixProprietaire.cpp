@@ -13,6 +13,7 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -20,8 +21,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 bool ChangerParLesServices(uint8_t genre, const std::vector<uint32_t>& elements, const std::string& login) {
   const TCardinalDynArray numeros(elements.begin(), elements.end());

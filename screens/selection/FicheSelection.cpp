@@ -25,6 +25,7 @@
 #include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -33,8 +34,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 VT_INSTANCE_STATIQUE_VALEUR(InstanceCourante, TFicheSelection*, nullptr)
 

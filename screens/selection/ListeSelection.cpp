@@ -15,6 +15,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -22,9 +23,7 @@ namespace vt {
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-constexpr int32_t HauteurLigne = 19;
+constexpr int32_t HauteurLigneListe = 19;
 constexpr int32_t HauteurFiltre = 18;
 
 // The students of the current use, and what persists between uses.
@@ -93,7 +92,7 @@ TFicheListeSelection::TFicheListeSelection(QWidget* parent)
   filtres_->setFixedHeight(79);
   colonne->addWidget(filtres_);
   liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
-  liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
+  liste_->Liste()->SetDefaultRowHeight(HauteurLigneListe);
   liste_->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goFixedVertLine,
                                TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goThumbTracking});
   liste_->Liste()->installEventFilter(this);
@@ -150,7 +149,7 @@ void TFicheListeSelection::Dimensionner(QPoint position, const QString& commenta
   const bool avecFiltres = filtresGauche_ + filtresDroite_ > 0;
   filtres_->setVisible(avecFiltres);
   const TTailleListeSelection t =
-      TailleListeSelection(liste_->Liste()->FixedRows(), NombreLignes, HauteurLigne, colonnes, boutons_->height(),
+      TailleListeSelection(liste_->Liste()->FixedRows(), NombreLignes, HauteurLigneListe, colonnes, boutons_->height(),
                            hauteurCommentaire, avecFiltres ? filtres_->height() : 0);
   SetClientSize(t.Largeur, t.Hauteur);
   move(position);

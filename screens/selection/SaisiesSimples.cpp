@@ -14,6 +14,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -21,9 +22,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 // Annuler then Valider at the bottom right, 75 × 25.
 QHBoxLayout* Boutons(QWidget* parent, TQLbsSkinButton*& annuler, TQLbsSkinButton*& valider) {

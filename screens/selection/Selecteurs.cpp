@@ -10,6 +10,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -18,12 +19,10 @@ VT_INSTANCE_STATIQUE(PortsSelecteurs, TPortsSelecteurs)
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
 // The picker being shown: its cells are drawn from it.
 VT_INSTANCE_STATIQUE_VALEUR(SelecteurCourant, const TListeSelecteur*, nullptr)
 
-void DessinerCellule(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+void DessinerCelluleSelecteur(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   const TListeSelecteur* s = SelecteurCourant();
   QPainter* p = liste->Canvas();
   if (!s || !p || !s->Texte) return;
@@ -58,7 +57,7 @@ bool ChoisirDansListe(const TListeSelecteur& s, int32_t& ligne) {
   f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
   TQLSkinListe* l = f.ListeSelection();
   l->SupprimerColonnes();
-  l->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, DessinerCellule);
+  l->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, DessinerCelluleSelecteur);
   TListOptions options{TListOption::goFixedHorzLine, TListOption::goHorzLine};
   if (s.LignesVerticales) options.Inclure(TListOption::goFixedVertLine).Inclure(TListOption::goVertLine);
   l->Liste()->SetOptions(options);

@@ -10,6 +10,7 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -23,8 +24,6 @@ VT_TEXTE(SupConstCategorie, "Catégorie")
 namespace {
 
 using namespace ecrtypologies;
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 constexpr int32_t Marge = 8;
 

@@ -13,6 +13,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -21,15 +22,13 @@ namespace vt {
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-TFicheSelectionAvecCocheEtDeploie* FicheDe(const QObject* o) {
+TFicheSelectionAvecCocheEtDeploie* FicheAvecCocheDe(const QObject* o) {
   return FicheDeLaListe<TFicheSelectionAvecCocheEtDeploie>(o);
 }
 
-void DessinerCellule(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+void DessinerCelluleAvecCoche(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                      TListKvdDrawState) {
-  TFicheSelectionAvecCocheEtDeploie* f = FicheDe(liste);
+  TFicheSelectionAvecCocheEtDeploie* f = FicheAvecCocheDe(liste);
   QPainter* p = liste->Canvas();
   if (!f || !p) return;
   const auto& lignes = f->Affichees();
@@ -82,9 +81,9 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* pa
   TQLSkinListe* liste = ListeSelection();
   liste->setObjectName("ListePartieDiplome");
   liste->Liste()->SetFixedRows(1);
-  liste->AjouterColonne("1", 25, "", nullptr, DessinerCellule, nullptr, DessinerTitreCoche);
-  liste->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
-  liste->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCellule, nullptr, DessinerTitreLibelle);
+  liste->AjouterColonne("1", 25, "", nullptr, DessinerCelluleAvecCoche, nullptr, DessinerTitreCoche);
+  liste->AjouterColonne("2", 300, Q(SupConstClasse), nullptr, DessinerCelluleAvecCoche, nullptr, DessinerTitreLibelle);
+  liste->AjouterColonne("3", 50, Q(SupColonEffEleveCourt), nullptr, DessinerCelluleAvecCoche, nullptr, DessinerTitreLibelle);
   // White under the scroll bar's width, so the counts never sit beneath it.
   liste->AjouterColonne("4", std::max(1, QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 3), "",
                         nullptr, nullptr);

@@ -19,6 +19,7 @@
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -27,9 +28,7 @@ namespace vt {
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-constexpr int32_t HauteurLigne = 17;
+constexpr int32_t HauteurLigneCoches = 17;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(QWidget* parent)
   extrait_->OnClick = [this](QObject*) { Actualiser(); };
   colonne_->addWidget(entete_);
   liste_ = Nomme(new TQLSkinListe(Client()), "ListeSelection");
-  liste_->Liste()->SetDefaultRowHeight(HauteurLigne);
+  liste_->Liste()->SetDefaultRowHeight(HauteurLigneCoches);
   // The caller's columns have no titles.
   liste_->Liste()->SetFixedRows(0);
   liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
@@ -227,7 +226,7 @@ void TFicheSelectionMatieres::Dimensionner() {
   TMesuresSelectionMatieres m;
   m.PartieFixe = 2 * BorderWidth() + 28 + 21 + 32 + HauteurBandeau() + 8 + TQLSkinListe::HauteurBandeTris +
                  TQLSkinListe::HauteurAscenseur + 4 * TQLSkinListe::LargeurBordure;
-  m.HauteurLigne = HauteurLigne;
+  m.HauteurLigne = HauteurLigneCoches;
   m.NombreLignes = int32_t(lignes_.Affichees().size());
   m.HautFiche = y();
   const QRect principale = RectangleFenetrePrincipale();

@@ -5,16 +5,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
 using namespace ecrplacement;
-
-namespace {
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-}  // namespace
 
 TFichePlacement::TFichePlacement(bool peutChangerPlace, TNiveauxMobilite autorises, bool variable, uint8_t niveau,
                                  QWidget* parent)

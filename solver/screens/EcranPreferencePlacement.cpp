@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "solver/placement/ProprietesPlacement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -14,8 +16,6 @@ namespace vt {
 using namespace ecrpreference;
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 struct LigneCritere {
   const TChaineRessource* cle;
@@ -59,7 +59,7 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   auto* a = new QVBoxLayout(automatique_);
   feries_ = new QCheckBox(Q(AutoriserCalculateur), automatique_);
   arret_ = new QCheckBox(Q(EcrCalcuArret1Echec), automatique_);
-  fractionner_ = new QCheckBox(Q(EcrCalcuEcrSolutFractionnerCoursFixes), automatique_);
+  fractionner_ = new QCheckBox(Q(ecrcalcu::EcrCalcuEcrSolutFractionnerCoursFixes), automatique_);
   resoluteur_ = new QCheckBox(Q(EcrCalcuPlacementAutoAvecResoluteur), automatique_);
   for (QCheckBox* c : {feries_, arret_, fractionner_, resoluteur_}) a->addWidget(c);
   pile->addWidget(automatique_);

@@ -27,7 +27,6 @@ VT_TEXTE(EcrCriCaPlacementAutomatique, "Placement automatique")
 inline const TChaineRessource AutoriserCalculateur{"SupConstAutoriser_le_placement_des_cours_sur_les7",
                                                    "Autoriser le calculateur à placer des cours sur des jours fériés"};
 VT_TEXTE(EcrCalcuArret1Echec, "Arrêter le calcul au premier échec")
-VT_TEXTE(EcrCalcuEcrSolutFractionnerCoursFixes, "Ne traiter les cours fixes que sur le filtre de travail")
 VT_TEXTE(EcrCalcuPlacementAutoAvecResoluteur, "Résoudre les échecs (2 passes)")
 VT_TEXTE(ecrcalcuCriteresDeCalcul, "Critères de calcul")
 VT_TEXTE(SupConstValeurs_par_défaut4, "Valeurs par Défaut")

@@ -12,6 +12,7 @@
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/FichePatience.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
@@ -22,8 +23,6 @@ namespace vt {
 using namespace ecrcalcu;
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 TQLbsSkinButton* Bouton(const QString& texte, QWidget* parent) {
   auto* b = new TQLbsSkinButton(parent);

@@ -52,8 +52,6 @@ TypeEnsembleEtatCours EnsembleEtats(uint8_t octet) {
   return e;
 }
 
-TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
-
 // The courses of the action: the sheet's selection, or the extracted
 // courses the list shows.
 TypeIndices CoursConcernes(bool depuisFiche) {
@@ -68,6 +66,7 @@ TypeIndices CoursConcernes(bool depuisFiche) {
 
 int32_t DemanderActionCours(const std::string& question) { return Demander(question); }
 void InformerActionCours(const std::string& texte) { Informer(texte); }
+TypeDomaineHebdomadaire SemainesTraitementActions() { return ParametresTraitement().DomaineTraitement(false); }
 
 bool DroitCreerActionCours() {
   const auto& p = PortActionsCours().DroitCreer;
@@ -111,7 +110,7 @@ bool ExecuterActionEtat(TypeModificationEtatCours action, const TypeIndices& don
   if (!soumis.empty()) {
     TCardinalDynArray dest;
     switch (action) {
-      case MEC_Depositionner: faits = DepositionnerTableauParService(soumis, verrous, Traitement(), dest); break;
+      case MEC_Depositionner: faits = DepositionnerTableauParService(soumis, verrous, SemainesTraitementActions(), dest); break;
       case MEC_RendreNonPlacable: faits = RendreNonPlacableTableauParService(soumis, dest); break;
       case MEC_RendrePlacable: faits = RendrePlacableTableauParService(soumis, dest); break;
       case MEC_Verrouiller: VerrouillerTableauParService(soumis, faits); break;
@@ -212,7 +211,7 @@ bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, boo
   }
   TypeDomaineHebdomadaire semaines = DomainePlein;
   if (surPeriodeActive || seances) {
-    semaines = Traitement();
+    semaines = SemainesTraitementActions();
     if (semaines.EstVide()) semaines = ParametresUtilisateur().SemainesSelectionnees();
   }
   const bool fait = SupprimerCours(sansConfirmation, cours, semaines);

@@ -62,6 +62,8 @@ bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, boo
 int32_t DemanderActionCours(const std::string& question);
 void InformerActionCours(const std::string& texte);
 bool DroitCreerActionCours();
+// The processing weeks the actions on the courses work on.
+TypeDomaineHebdomadaire SemainesTraitementActions();
 
 // Fills what the actions ask of the screens around them.
 void InstallerActionsCours();

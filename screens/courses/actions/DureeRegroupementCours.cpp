@@ -23,8 +23,6 @@ namespace vt {
 
 namespace {
 
-TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
-
 // The change flags of the course list's two sort criteria: 2 for the first,
 // 4 for the second, when it is one of the columns changed.
 uint8_t CriteresTouches(std::initializer_list<uint8_t> colonnes) {
@@ -135,7 +133,7 @@ bool ChoisirDureeCours(const QWidget* ancre, bool sansConfirmation) {
   SelectionnerCoursFicheTableau(cours);
   RemplacerPeresParFils(cours, true);
   // Rows count from 0: row r is a length of r + 1 places.
-  const bool fait = ModifierDureeCours(false, cours, false, uint32_t(ligne) + 1, Traitement());
+  const bool fait = ModifierDureeCours(false, cours, false, uint32_t(ligne) + 1, SemainesTraitementActions());
   if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();
   return fait;
 }

@@ -15,12 +15,9 @@
 #include "screens/selection/ControleNomme.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
-
-namespace {
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-}  // namespace
 
 void AjouterValiderAnnuler(QDialog& dialogue, QBoxLayout& racine, const char* nomAnnuler, QPushButton*& valider,
                            QPushButton*& annuler) {

@@ -14,11 +14,11 @@
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/courses/actions/FicheEtatCours.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 constexpr int LongueurNom = 8;
 }  // namespace
 

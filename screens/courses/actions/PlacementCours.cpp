@@ -31,7 +31,7 @@ bool Choisir(bool modifiable, uint8_t offertes, bool& fractionnable, TypeMobilit
            : ChoisirProprietesPlacementDialogue(modifiable, offertes, fractionnable, mobilite);
 }
 
-void ApresAction() {
+void ApresActionPlacement() {
   if (PortActionsCours().ApresAction) PortActionsCours().ApresAction();
 }
 
@@ -81,7 +81,7 @@ bool ModifierProprietesPlacementFiche(bool sansConfirmation, bool fractionnable,
   SelectionnerCoursFicheTableau(cours);
   RemplacerPeresParFils(cours, false);
   const bool fait = ModifierProprietesPlacementCours(cours, fractionnable, mobilite);
-  if (!sansConfirmation) ApresAction();
+  if (!sansConfirmation) ApresActionPlacement();
   return fait;
 }
 
@@ -113,7 +113,7 @@ bool ChoisirProprietesPlacementCours(bool sansConfirmation) {
   if (!sansConfirmation && DemanderActionCours(SupAffCoursConfirmationChangerProprietesPlacement.Texte()) != 6)
     return false;
   const bool fait = ModifierProprietesPlacementCours(cours, fractionnable, mobilite);
-  if (!sansConfirmation) ApresAction();
+  if (!sansConfirmation) ApresActionPlacement();
   return fait;
 }
 

@@ -38,8 +38,6 @@ const TChaineRessource CleMemosDifferents{"SupAffCoursModificationMemoLabelAffic
 const TChaineRessource CleConfirmerMemo{"SupAffCoursConfirmationChangerMemo",
                                         "Voulez-vous changer le mémo des cours sélectionnés"};
 
-TypeDomaineHebdomadaire Traitement() { return ParametresTraitement().DomaineTraitement(false); }
-
 }  // namespace
 
 void RetrierSurColonnes(std::initializer_list<uint8_t> colonnes) {
@@ -57,7 +55,7 @@ uint8_t VerifierDuplicationCours(uint32_t cours, const TypeDomaineHebdomadaire& 
 }
 
 bool DupliquerCours(const TCardinalDynArray& cours) {
-  const TypeDomaineHebdomadaire traitement = Traitement();
+  const TypeDomaineHebdomadaire traitement = SemainesTraitementActions();
   const bool droit = DroitCreerActionCours();
   const bool possible = std::any_of(cours.begin(), cours.end(),
                                     [&](uint32_t c) { return VerifierDuplicationCours(c, traitement, droit) == 0; });
@@ -142,7 +140,7 @@ bool SaisirMemoCours(bool sansConfirmation) {
   }
   if (!SaisirMemo(CleAffecter.Texte(), libelle, 0, 0, 255, memo, true)) return false;
   if (!sansConfirmation && DemanderActionCours(CleConfirmerMemo.Texte() + " ?") != 6) return false;
-  const bool change = ModifierMemoCours(cours, memo, Traitement());
+  const bool change = ModifierMemoCours(cours, memo, SemainesTraitementActions());
   if (!sansConfirmation && PortActionsCours().ApresAction) PortActionsCours().ApresAction();
   return change;
 }

@@ -41,7 +41,7 @@ TypeIndices Ensemble(bool fiche, bool liste) {
   return cours;
 }
 
-void Informer(const std::string& texte) {
+void InformerTraitement(const std::string& texte) {
   if (PortActionsCours().Informer) PortActionsCours().Informer(texte);
   else if (PortAffichagesCours().Informer) PortAffichagesCours().Informer(texte, {});
 }
@@ -55,7 +55,7 @@ bool VerifierCoursNonProteges(bool coursDeLaFiche, bool coursDeLaListe) {
   for (uint32_t i = 1; i <= cours.Nombre; ++i)
     if (CoursFermeAUtilisateur(IndiceA(cours, i))) ++fermes;
   if (fermes < cours.Nombre) return false;
-  Informer((fermes == 1 ? SupTraiterCoursOperInterditeCoursProtege : SupTraiterCoursOpersInterditesCoursProtege)
+  InformerTraitement((fermes == 1 ? SupTraiterCoursOperInterditeCoursProtege : SupTraiterCoursOpersInterditesCoursProtege)
                .Texte());
   return true;
 }

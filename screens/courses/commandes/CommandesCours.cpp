@@ -34,13 +34,12 @@
 #include "screens/selection/Selecteurs.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
 const TChaineRessource CleNouvelEffectif{"EcrEffectifCoursNouvelEffectif", "Nouvel effectif :"};

@@ -12,7 +12,7 @@
 namespace vt {
 
 namespace {
-const TChaineRessource CleNonPlacesDe{"EcrCoursNonPlacesDe", "Cours non placés de"};
+const TChaineRessource CleNonPlacesALaPlace{"EcrCoursNonPlacesDe", "Cours non placés de"};
 }  // namespace
 
 std::vector<uint32_t> CoursNonPlacesPossiblesALaPlace(uint32_t ressource, uint32_t place) {
@@ -37,7 +37,7 @@ void ListerCoursNonPlacesALaPlace(uint32_t ressource, uint32_t place) {
     return;
   }
   const std::string libelle = p.LibelleRessource ? p.LibelleRessource(ressource) : std::string();
-  ListerCoursDansSelection(cours, CleNonPlacesDe.Texte() + " " + libelle);
+  ListerCoursDansSelection(cours, CleNonPlacesALaPlace.Texte() + " " + libelle);
 }
 
 void InstallerCoursNonPlacesDesGrilles() {

@@ -9,6 +9,7 @@
 #include "screens/selection/rules/GenresSelection.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -16,13 +17,11 @@ namespace vt {
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
 const TChaineRessource CleFermer{"SupConstFermer", "Fermer"};
 const TChaineRessource CleDuree{"SupConstDurée2", "Durée"};
 const TChaineRessource CleCouleur{"SupConstC.2", "C."};
 const TChaineRessource CleEnseignant{"SupConstEnseignant1", "Enseignant"};
-const TChaineRessource CleMatiere{"SupConstMatière2", "Matière"};
+const TChaineRessource CleMatiereDialogue{"SupConstMatière2", "Matière"};
 const TChaineRessource CleDiplome{"SupConstDiplome2", "Diplôme"};
 const TChaineRessource CleSalle{"SupConstSalle1", "Salle"};
 
@@ -75,7 +74,7 @@ std::optional<uint32_t> ChoisirCoursDansSelection(const std::vector<uint32_t>& c
   l->AjouterColonne("1", 42, Q(CleDuree), TFicheSelection::ModifierCellule, Dessiner<CC_Duree>);
   l->AjouterColonne("2", 18, Q(CleCouleur), TFicheSelection::ModifierCellule, Dessiner<CC_Couleur>);
   l->AjouterColonne("3", 92, Q(CleEnseignant), TFicheSelection::ModifierCellule, Dessiner<CC_Prof>);
-  l->AjouterColonne("4", 92, Q(CleMatiere), TFicheSelection::ModifierCellule, Dessiner<CC_Matiere>);
+  l->AjouterColonne("4", 92, Q(CleMatiereDialogue), TFicheSelection::ModifierCellule, Dessiner<CC_Matiere>);
   l->AjouterColonne("5", 92, Q(CleDiplome), TFicheSelection::ModifierCellule, Dessiner<CC_Classe>);
   l->AjouterColonne("6", 92, Q(CleSalle), TFicheSelection::ModifierCellule, Dessiner<CC_Salle>);
   l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goVertLine, TListOption::goHorzLine});

@@ -16,12 +16,11 @@
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 const TChaineRessource MDefinir{"EcrMenusDefinirExtractionCours", "&Définir l'extraction des cours..."};
 const TChaineRessource MToutExtraire{"EcrMenusToutExtraireCours", "&Extraire tous les cours"};

@@ -37,6 +37,7 @@
 #include "screens/selection/rules/RemplissageSelection.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -46,8 +47,6 @@ using namespace ecrcreat;
 using G = TypeGenreRessource;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The occurrence counts of the room rows while the list is open, by room.
 std::map<uint32_t, uint32_t>& Occurrences() {

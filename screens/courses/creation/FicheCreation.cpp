@@ -49,6 +49,7 @@
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -61,9 +62,6 @@ using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 VT_INSTANCE_STATIQUE_VALEUR(Ouverte, TFicheCreation*, nullptr)
 

@@ -24,7 +24,7 @@ using namespace ecrcreat;
 using G = TypeGenreRessource;
 
 namespace {
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
+constexpr uint32_t BoutonsOuiNonRessources = 1 | 2;
 }  // namespace
 
 TRemplacementRessources& RemplacementRessources() {
@@ -85,7 +85,7 @@ int32_t ConfirmerRessourcesCours(const TCardinalDynArray& choisis, const TCardin
     return 0;
   }
   if (cours.empty()) return 1;
-  if (AfficherBoiteDeDialogue(true, q.Question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) !=
+  if (AfficherBoiteDeDialogue(true, q.Question, "", false, 0, 0, 0, nullptr, BoutonsOuiNonRessources, GB_Confirmation) !=
       BD_ReponseOui)
     return 0;
   TCardinalDynArray dest;

@@ -8,14 +8,9 @@
 #include <QVBoxLayout>
 
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
-
-namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-}  // namespace
 
 TFicheChoixColonne::TFicheChoixColonne(const TColonnes& colonnes, bool deuxColonnes, QWidget* parent)
     : QDialog(parent), colonnes_(colonnes), deuxColonnes_(deuxColonnes) {
@@ -27,7 +22,7 @@ TFicheChoixColonne::TFicheChoixColonne(const TColonnes& colonnes, bool deuxColon
   passer_ = new QPushButton(">>", this);
   rendre_ = new QPushButton("<<", this);
   tous_ = new QPushButton(Q(SupConstTous1), this);
-  aucun_ = new QPushButton(Q(SupConstAucun1), this);
+  aucun_ = new QPushButton(Q(ChoixColonnesAucun), this);
   monter_ = new QPushButton("\u25B2", this);
   descendre_ = new QPushButton("\u25BC", this);
   largeurs_ = new QPushButton(Q(EcrColonneLargeursParDefaut), this);

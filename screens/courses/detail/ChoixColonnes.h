@@ -18,7 +18,9 @@ VT_TEXTE(EcrColonneDisponibles, "Colonnes disponibles")
 VT_TEXTE(EcrColonneAffichees, "Colonnes affichées")
 VT_TEXTE(EcrColonneLargeursParDefaut, "Largeurs par défaut")
 VT_TEXTE(SupConstTous1, "Tous >")
-VT_TEXTE(SupConstAucun1, "< Aucun")
+// The key SupConstAucun1 of data/typologies/SupTypologieCours.h, under a name of
+// this dialog, with the button's own default.
+inline const TChaineRessource ChoixColonnesAucun{"SupConstAucun1", "< Aucun"};
 
 class TFicheChoixColonne : public QDialog {
   Q_OBJECT

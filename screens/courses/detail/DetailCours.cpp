@@ -168,7 +168,7 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
       QString::fromStdString(SupConstMatière2.Texte()),
       QString::fromStdString(SupConstEnseignant1.Texte()),
       QString::fromStdString(SupConstDiplome2.Texte()),
-      QString::fromStdString(SupConstSalle1.Texte())};
+      QString::fromStdString(FenetreDetailPlaceCours_SupConstSalle1.Texte())};
   liste_->setColumnCount(Nombre);
   for (int k = 0; k < Nombre; ++k) liste_->setHorizontalHeaderItem(k, new QTableWidgetItem(titres[k]));
   liste_->horizontalHeaderItem(Duree)->setToolTip(

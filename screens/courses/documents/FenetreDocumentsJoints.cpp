@@ -20,13 +20,11 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 enum : int { ColonneCoche, ColonneNom, ColonneTaille, ColonneProfesseur };
 
@@ -143,7 +141,7 @@ TFicheSelectionDocumentJoint::TFicheSelectionDocumentJoint(uint32_t proprietaire
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setColumnCount(4);
   liste_->setHorizontalHeaderLabels(
-      {"\u2714", Q(EcrSelectionDocumentJointNom), Q(EcrRechercherBaseTaille), Q(SupConstProfesseur1)});
+      {"\u2714", Q(EcrSelectionDocumentJointNom), Q(EcrRechercherBaseTaille), Q(FenetreDocumentsJoints_SupConstProfesseur1)});
   const int largeurs[] = {25, 200, 110, 200};
   for (int c = 0; c < 4; ++c) liste_->setColumnWidth(c, largeurs[c]);
   maj_ = new QPushButton(Q(EcrSelectionDocumentJointMAJ), this);

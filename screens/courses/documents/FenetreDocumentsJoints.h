@@ -27,7 +27,7 @@ VT_TEXTE(EcrSelectionDocumentJointSuppressionMenus, "Supprimer")
 VT_TEXTE(SupConstFermer, "Fermer")
 VT_TEXTE(EcrSelectionDocumentJointNom, "Nom")
 VT_TEXTE(EcrRechercherBaseTaille, "Taille")
-VT_TEXTE(SupConstProfesseur1, "Professeur")
+inline const TChaineRessource FenetreDocumentsJoints_SupConstProfesseur1{"SupConstProfesseur1", "Professeur"};
 VT_TEXTE(EcrSelectionDocumentJointInfosTaille, "La taille d'un document ne peut dépasser %s Mo.")
 VT_TEXTE(EcrSelectionDocumentJointNExistePas, "Ce document n'existe plus.")
 VT_TEXTE(EcrSelectionDocumentJointDejaExistant, "Un document de ce nom existe déjà.")

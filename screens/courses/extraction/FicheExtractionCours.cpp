@@ -39,6 +39,7 @@
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -47,8 +48,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 const TChaineRessource Titre{"EcrExtCrExtractionDesCours", "Extraction des cours"};
 const TChaineRessource GTypologie{"SupConstTypologie1", "Type de cours"};

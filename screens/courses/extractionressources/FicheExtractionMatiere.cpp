@@ -21,6 +21,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -28,9 +29,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 constexpr int RoleCouleur = Qt::UserRole + 1;
 constexpr int RoleChoisie = Qt::UserRole + 2;

@@ -45,6 +45,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -57,8 +58,6 @@ constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
 constexpr int HauteurLigne = 15;
 
 VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCours*, nullptr)
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool PlusieursCours(const TypeFicheCours& f) { return f.Cours.Nombre > 1 || f.NombrePeres > 0; }
 
@@ -519,7 +518,7 @@ void TFicheCours::RetirerSelection(int kind, bool parGlisser, const QPoint& finG
     if (kind != CategorieSalle || (protege && !DroitGererSallesCoursProteges())) {
       if (PortAffichagesCours().Informer)
         PortAffichagesCours().Informer(
-            SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
+            FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
             (kind == CategorieSalle ? EcrFicheCoursModificationImposs : EcrFicheCoursModificationImpossible).Texte());
       return;
     }

@@ -42,8 +42,9 @@ inline const TChaineRessource* const NomsListesFiche[7] = {
     &FicheCours_SupConstSalles1};
 VT_TEXTE(EcrFicheCoursModificationImpossible, "Modification impossible")
 VT_TEXTE(EcrFicheCoursModificationImposs, "Modification impossible")
-VT_TEXTE(SupRessourceSuppressionImpossibleDroitUtilisateur,
-         "Vous n'avez pas le droit de retirer cette ressource du cours.")
+// The key of the grids' refusal (ui/grid/week/PlacementGrille.h), with the sheet's own default.
+inline const TChaineRessource FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur{
+    "SupRessourceSuppressionImpossibleDroitUtilisateur", "Vous n'avez pas le droit de retirer cette ressource du cours."};
 VT_TEXTE(EcrFicheCoursEnvoyerMessageAlerte, "Envoyer un message d'alerte")
 VT_TEXTE(SupConstEnvoyerUnSMS, "Envoyer un SMS")
 VT_TEXTE(EcrFicheCoursMemoPostit, "Mémo du cours")

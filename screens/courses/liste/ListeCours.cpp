@@ -37,6 +37,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinCtrls.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -56,9 +57,6 @@ TFicheListeCours2*& InstanceListe() {
   static TFicheListeCours2* instance = nullptr;
   return instance;
 }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 uint8_t ClasseLargeurListe() {
   const auto& p = PortsEditeurColonnes().ClasseLargeur;

@@ -38,13 +38,11 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // The text colour of a course by its state.
 QColor CouleurEtat(TypeEtatCours etat) {
@@ -169,7 +167,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   bas->addWidget(fermer_);
   principal->addLayout(bas);
   const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
-                                                    &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
+                                                    &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
                                                     &SupConstMemo1,   &SupConstContenu1};
   for (int c = 0; c < NombreColonnes; ++c)
     colonnes_.Ajouter(Identifiants[c], titres[c]->Texte(), "", uint32_t(c), true, uint32_t(LargeursParDefaut[c]));
@@ -222,7 +220,7 @@ void TFicheDetailPlaceCours::done(int resultat) {
 void TFicheDetailPlaceCours::Actualiser() {
   lignes_ = CalculerLignesDetail(entrees_, filtres_);
   const TChaineRessource* titres[NombreColonnes] = {&SupConstDate1,   &SupConstDuree,  &SupConstType1,
-                                                    &SupConstEnseignant1, &SupConstDiplome2, &SupConstSalle1,
+                                                    &SupConstEnseignant1, &SupConstDiplome2, &FenetreDetailPlaceCours_SupConstSalle1,
                                                     &SupConstMemo1,   &SupConstContenu1};
   liste_->clearContents();
   liste_->setColumnCount(NombreColonnes);

@@ -27,7 +27,7 @@ inline const TChaineRessource SupConstDuree{"SupConstDurée", "Durée"};
 VT_TEXTE(SupConstType1, "Type")
 VT_TEXTE(SupConstEnseignant1, "Enseignant")
 VT_TEXTE(SupConstDiplome2, "Diplôme")
-VT_TEXTE(SupConstSalle1, "Salle")
+inline const TChaineRessource FenetreDetailPlaceCours_SupConstSalle1{"SupConstSalle1", "Salle"};
 VT_TEXTE(SupConstMemo1, "Mémo")
 VT_TEXTE(SupConstContenu1, "Contenu")
 inline const TChaineRessource SupConstNon_placeE3{"SupConstNon_placé3", "Non placé"};

@@ -14,16 +14,13 @@
 #include "screens/selection/ControleNomme.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
-
 
 uint8_t EtatCase(const QCheckBox& c) {
   switch (c.checkState()) {

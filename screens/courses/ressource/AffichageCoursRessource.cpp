@@ -34,6 +34,7 @@
 #include "screens/courses/ressource/ParametresCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -76,8 +77,6 @@ bool EstColonneDeDuree(const std::string& c) {
 TFicheAffichageCoursDeRessource* instance = nullptr;
 // Set by the level buttons, kept until the program stops and stored for the user.
 int32_t niveauDeploiement = -1;
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // Each "%s" of the translated text takes the next value, in order.
 QString Formater(QString texte, const QStringList& valeurs) {

@@ -10,6 +10,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -25,10 +26,6 @@ VT_TEXTE(EcrParamCoursDeRessourceCursus, "Cursus")
 VT_TEXTE(SupConstComptabiliserCoursExtrait, "Comptabiliser uniquement les cours extraits")
 VT_TEXTE(EcrParamCoursDeRessourceRattacherTDOption, "Rattacher les TD et options à leur diplôme")
 VT_TEXTE(SupConstFermer, "Fermer")
-
-namespace {
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-}  // namespace
 
 TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWidget* parent)
     : QDialog(parent), genre_(genreListe) {

@@ -19,6 +19,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -26,9 +27,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 constexpr int RoleNumero = Qt::UserRole + 1;
 constexpr int RoleCouleur = Qt::UserRole + 2;

@@ -14,14 +14,11 @@
 #include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
-
-namespace {
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-}  // namespace
 
 void BrancherFermetureEtSuppression(TQLSkinFormArrondie& fiche, TQLbsSkinButton* fermer, QTableWidget* liste,
                                     bool consultation, std::function<void()> supprimer) {

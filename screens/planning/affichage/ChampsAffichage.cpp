@@ -8,14 +8,13 @@
 #include "foundation/text/Textes.h"
 #include "screens/planning/affichage/OrdreAffichage.h"
 #include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-const TChaineRessource TCouleur{"SupConstCouleur1", "Couleur"};
+const TChaineRessource TexteCouleurChamp{"SupConstCouleur1", "Couleur"};
 const TChaineRessource TCode{"SupConstCode", "Code"};
 const TChaineRessource TLibelle{"SupConstLibelle", "Libellé"};
 const TChaineRessource TLibelleLong{"SupConstLibellé_long3", "Libellé long"};
@@ -96,7 +95,7 @@ TFicheChoixChampsAffichage::TFicheChoixChampsAffichage(QWidget* parent, SorteCha
   };
   switch (sorte) {
     case SorteChampsAffichage::Matieres:
-      ajouter("cbChCouleur", TCouleur, B(PAI_Couleur), true);
+      ajouter("cbChCouleur", TexteCouleurChamp, B(PAI_Couleur), true);
       ajouter("cbChCode", TCode, B(PAI_Code), true);
       ajouter("cbChLibelle", TLibelle, B(PAI_Nom), true);
       ajouter("cbChLibelleLong", TLibelleLong, B(PAI_LibelleLong), true);

@@ -23,12 +23,11 @@
 #include "screens/selection/ControleNomme.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 const TChaineRessource Titre{"EcrChoixAffichagePlanningTitre", "Affichage des cours"};
 const TChaineRessource GCouleur{"EcrChoixAffichagePlanningLabelAfficherCouleur", "Couleur des cours"};

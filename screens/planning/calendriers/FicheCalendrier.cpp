@@ -17,6 +17,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -26,8 +27,6 @@ using namespace ecrcalen;
 namespace {
 
 VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCalendrier*, nullptr)
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Message(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, 0);

@@ -14,6 +14,7 @@
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -23,11 +24,7 @@ namespace vt {
 
 namespace {
 
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
-
 using D = TypeDomaineHebdomadaire;
-D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Semaines()); }
 
 }  // namespace
 
@@ -209,12 +206,12 @@ void TFicheSaisieDomaine::VerifierValidationPossible() {
   TypeParametresModificationDomaines p;
   const TypeCoursSaisie& c = saisie_.cours;
   if (mode == 2) {
-    p.ADPAAjouter = Moins(semaines, c.potentiel);
-    p.ADPAEnlever = Moins(c.potentiel, semaines);
+    p.ADPAAjouter = DomaineSauf(semaines, c.potentiel);
+    p.ADPAEnlever = DomaineSauf(c.potentiel, semaines);
     p.ANouvNbSeances = r->Valeur();
   } else {
-    p.ADCAAjouter = Moins(semaines, c.semainesCours);
-    p.ADCAEnlever = Moins(c.semainesCours, semaines);
+    p.ADCAAjouter = DomaineSauf(semaines, c.semainesCours);
+    p.ADCAEnlever = DomaineSauf(c.semainesCours, semaines);
   }
   p.APlaceFutur = 0;
   const auto& port = PortSaisieDomaines();

@@ -14,7 +14,6 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-D Moins(const D& a, const D& b) { return D::DepuisEntier64(a.Semaines() & ~b.Semaines()); }
 D Inter(const D& a, const D& b) { return IntersectionDomaines(a, b); }
 
 
@@ -109,22 +108,22 @@ void RemplirDemandeDepuisEditeur(TypeParametresModificationDomaines& p, int32_t 
     p.APeriodeAffichage = DomainePlein;
     return;
   }
-  const D ajoutees = Inter(e.editables, Moins(e.semaines, e.secondaires));
-  const D enlevees = Moins(e.editables, e.semaines);
+  const D ajoutees = Inter(e.editables, DomaineSauf(e.semaines, e.secondaires));
+  const D enlevees = DomaineSauf(e.editables, e.semaines);
   if (genre == GenreEditeurCours) {
     p.APeriodeAffichage = semainesTravail;
     if (e.viaPeriode) {
       // A period replaces the weeks outright: what it leaves out goes.
       p.ADCAAjouter = ajoutees;
-      p.ADCAEnlever = Moins(DomainePlein, ajoutees);
+      p.ADCAEnlever = DomaineSauf(DomainePlein, ajoutees);
       p.ADAffecteViaPeriode = true;
     } else {
-      p.ADCAAjouter = Moins(ajoutees, Moins(fiche.unionCours, fiche.differencesCours));
+      p.ADCAAjouter = DomaineSauf(ajoutees, DomaineSauf(fiche.unionCours, fiche.differencesCours));
       p.ADCAEnlever = Inter(enlevees, fiche.unionCours);
     }
   } else if (genre == GenreEditeurPotentiel) {
     p.APeriodeAffichage = DomainePlein;
-    p.ADPAAjouter = Moins(ajoutees, Moins(fiche.unionPotentiel, fiche.differencesPotentiel));
+    p.ADPAAjouter = DomaineSauf(ajoutees, DomaineSauf(fiche.unionPotentiel, fiche.differencesPotentiel));
     p.ADPAEnlever = Inter(enlevees, fiche.unionPotentiel);
   }
 }
@@ -133,11 +132,11 @@ void RemplirDemandeDepuisPeriode(TypeParametresModificationDomaines& p, int32_t 
                                  const D& w, const TypeCoursSaisie& cours) {
   p.ADPAAjouter = p.ADPAEnlever = p.ADCAAjouter = p.ADCAEnlever = DomaineVide;
   if (mode == 2) {
-    p.ADPAAjouter = Inter(editables, Moins(w, cours.potentiel));
-    p.ADPAEnlever = Inter(editables, Moins(cours.potentiel, w));
+    p.ADPAAjouter = Inter(editables, DomaineSauf(w, cours.potentiel));
+    p.ADPAEnlever = Inter(editables, DomaineSauf(cours.potentiel, w));
   } else {
-    p.ADCAAjouter = Inter(editables, Moins(w, cours.semainesCours));
-    p.ADCAEnlever = Inter(editables, Moins(cours.semainesCours, w));
+    p.ADCAAjouter = Inter(editables, DomaineSauf(w, cours.semainesCours));
+    p.ADCAEnlever = Inter(editables, DomaineSauf(cours.semainesCours, w));
     p.ANouvNbSeances = 0;
   }
 }
@@ -312,7 +311,7 @@ bool ModifierDomainesCoursSelectionnes(bool valeurEditee, int32_t genre, const T
   if (enlever) {
     // Emptied period: the course goes, over the weeks still open to change.
     const std::vector<uint32_t> un{problemes.front()};
-    AppelerPort(port.Supprimer, un, Moins(DomainePlein, SemainesVerrouillees()), EtatsVerrouilles(true));
+    AppelerPort(port.Supprimer, un, DomaineSauf(DomainePlein, SemainesVerrouillees()), EtatsVerrouilles(true));
     AppelerPort(port.ActualiserAffichagesCours, un);
     AppelerPort(port.SignalerModificationBase);
     return true;
@@ -347,9 +346,9 @@ bool ConfirmerModificationDomaineRessource(uint32_t ressource, TypeDemandeModifi
       refuses.push_back(cours);
     } else {
       const D lien = AppelerPort(port.SemainesRessourceDansCours, ressource, cours);
-      if (!lien.EstVide() && !Moins(a, lien).EstVide()) {
+      if (!lien.EstVide() && !DomaineSauf(a, lien).EstVide()) {
         const bool libre = port.RessourceLibre ? port.RessourceLibre(ressource, cours, d.aAjouter) : true;
-        if (!Moins(d.aAjouter, c.potentiel).EstVide() || !libre) indisponible = true;
+        if (!DomaineSauf(d.aAjouter, c.potentiel).EstVide() || !libre) indisponible = true;
       }
     }
   }
@@ -365,9 +364,9 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
   if (RefuserSansDroit()) return true;
   TypeRessourceFicheSaisie r;
   if (!port.RessourceSelectionnee || !port.RessourceSelectionnee(r)) return true;
-  const D communes = Moins(r.unionSemaines, r.differencesSemaines);
-  D aAjouter = Moins(Inter(e.editables, Moins(e.semaines, e.secondaires)), communes);
-  D aEnlever = Inter(Inter(e.editables, Moins(DomainePlein, e.semaines)), r.unionSemaines);
+  const D communes = DomaineSauf(r.unionSemaines, r.differencesSemaines);
+  D aAjouter = DomaineSauf(Inter(e.editables, DomaineSauf(e.semaines, e.secondaires)), communes);
+  D aEnlever = Inter(Inter(e.editables, DomaineSauf(DomainePlein, e.semaines)), r.unionSemaines);
   const std::vector<uint32_t> cours = AppelerPort(port.CoursFiche);
 
   if (e.semaines.EstVide()) {
@@ -398,8 +397,8 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
       MarquerFiche();
       return false;
     }
-    aAjouter = Moins(Inter(s.semaines, e.editables), communes);
-    aEnlever = Inter(Moins(e.editables, s.semaines), r.unionSemaines);
+    aAjouter = DomaineSauf(Inter(s.semaines, e.editables), communes);
+    aEnlever = Inter(DomaineSauf(e.editables, s.semaines), r.unionSemaines);
   }
   if (aAjouter.EstVide() && aEnlever.EstVide()) {
     MarquerFiche();
@@ -407,8 +406,8 @@ bool ModifierDomaineRessourceCoursSelectionnes(const TypeEtatEditeurDomaine& e) 
   }
   const D verrouillees = SemainesVerrouillees();
   auto demande = CreerDemandeModificationDomaineRessource();
-  demande->aAjouter = Moins(aAjouter, verrouillees);
-  demande->aEnlever = Moins(aEnlever, verrouillees);
+  demande->aAjouter = DomaineSauf(aAjouter, verrouillees);
+  demande->aEnlever = DomaineSauf(aEnlever, verrouillees);
   for (uint32_t c : cours) AjouterIndice(demande->acceptes, c);
   const uint32_t demandes = demande->acceptes.Nombre;
   if (!ConfirmerModificationDomaineRessource(r.ressource, *demande)) {
@@ -496,7 +495,7 @@ bool SaisirPeriodeCoursFiche() {
   TypeEtatEditeurDomaine source;
   source.semaines = semainesCours ? fiche.unionCours : fiche.unionPotentiel;
   source.secondaires = semainesCours ? fiche.differencesCours : fiche.differencesPotentiel;
-  source.editables = Moins(DomainePlein, SemainesVerrouillees());
+  source.editables = DomaineSauf(DomainePlein, SemainesVerrouillees());
   TypeSaisiePeriode s;
   s.mode = semainesCours ? 3 : 2;
   s.source = source;

@@ -25,6 +25,12 @@
 
 namespace vt {
 
+// The weeks of a that b does not hold (what the week editors add or take away).
+inline constexpr TypeDomaineHebdomadaire DomaineSauf(const TypeDomaineHebdomadaire& a,
+                                                     const TypeDomaineHebdomadaire& b) noexcept {
+  return TypeDomaineHebdomadaire::DepuisEntier64(a.Semaines() & ~b.Semaines());
+}
+
 VT_TEXTE(SupAffDomaineAucunCoursAModifier, "Aucun cours à modifier.")
 VT_TEXTE(SupAffDomaineAucunCoursSelectionnesNePeutEtreModifies,
          "Aucun des cours sélectionnés ne peut être modifié.")

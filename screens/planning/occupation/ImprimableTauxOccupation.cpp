@@ -16,15 +16,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/rules/Unites.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
-
-namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-}  // namespace
 
 std::string TitreImpressionOccupation(uint8_t genreListe) {
   const TChaineRessource& titre = genreListe == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTauxOccupationProf

@@ -31,6 +31,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
 
@@ -41,8 +42,6 @@ VT_INSTANCE_STATIQUE(PortAffichageOccupation, TypePortAffichageOccupation)
 VT_INSTANCE_STATIQUE(FabriquePortTauxOccupation, TFabriquePortTauxOccupation)
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 // How a cell is drawn, kept in the item under RoleCellule.
 constexpr int RoleCellule = Qt::UserRole + 1;

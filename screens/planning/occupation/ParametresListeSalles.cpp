@@ -15,13 +15,12 @@
 #include "screens/planning/affichage/ChampsAffichage.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 const TChaineRessource TitreChampsSalles{"EcrChoixAffichageCoursChampsAffichageTitreSalles", "Affichage des salles"};
 

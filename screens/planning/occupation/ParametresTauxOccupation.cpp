@@ -15,12 +15,11 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 constexpr int MargeGauche = 40;
 constexpr int MargeHaut = 18;

@@ -20,6 +20,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/TexteTourne.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -27,10 +28,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
-
 
 constexpr int32_t GenreGroupe = 1, GenreTD = 3, GenreOption = 4, GenreSalle = 5;
 
@@ -317,7 +314,7 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
 TypeCelluleDisponibilite TFicheAffichageDonneeGrilleKvd::Cellule(int32_t colonne, int32_t ligne) const {
   const auto& port = PortPanneauDisponibilites();
   const int32_t P = std::max(1, AppelerPort(port.PlacesParJour));
-  if (!planning_) return CelluleGrille(colonne, ligne, P);
+  if (!planning_) return CelluleGrilleDisponibilites(colonne, ligne, P);
   return CellulePlanning(colonne, ligne, AppelerPort(port.SemainesEnColonnes), joursConstruits_.premier, P);
 }
 

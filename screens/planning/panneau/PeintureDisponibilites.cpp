@@ -49,7 +49,7 @@ void PeindreRectangle(TypeCodesPeinture& codes, const TypeCodesPeinture& intacts
     }
 }
 
-TypeCelluleDisponibilite CelluleGrille(int32_t colonne, int32_t ligne, int32_t placesParJour) {
+TypeCelluleDisponibilite CelluleGrilleDisponibilites(int32_t colonne, int32_t ligne, int32_t placesParJour) {
   return {0, size_t(std::max(0, colonne * placesParJour + ligne))};
 }
 

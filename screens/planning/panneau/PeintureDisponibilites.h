@@ -82,7 +82,7 @@ void PeindreRectangle(TypeCodesPeinture& codes, const TypeCodesPeinture& intacts
 // The cell mapping of the two displays. Grid: the place is column × P + row,
 // table 0. Planning, with weeks as columns (rows the places of the shown
 // days) or as rows (columns the places).
-TypeCelluleDisponibilite CelluleGrille(int32_t colonne, int32_t ligne, int32_t placesParJour);
+TypeCelluleDisponibilite CelluleGrilleDisponibilites(int32_t colonne, int32_t ligne, int32_t placesParJour);
 TypeCelluleDisponibilite CellulePlanning(int32_t colonne, int32_t ligne, bool semainesEnColonnes,
                                          int32_t premierJourAffiche, int32_t placesParJour);
 

@@ -18,7 +18,12 @@ namespace vt {
 // The head of the class of a planning opened beside a list, after Q_OBJECT
 // (which moc must read as it stands): the constructor on the list genre
 // current at opening, the one open planning of the kind and the refresh.
+// The open planning is kept in the class, not in its unit, so that the
+// plannings' units can be compiled together.
 #define VT_PLANNING_DE_LISTE(Nom)           \
+ private:                                   \
+  static inline Nom* instance = nullptr;    \
+                                            \
  public:                                    \
   using TCadrePlanning::Disposer;           \
   Nom(QWidget* parent, int32_t genreListe); \
@@ -29,9 +34,6 @@ namespace vt {
 // Its unit's side: the one open planning, which the constructor records
 // (instance = this) and the destructor forgets.
 #define VT_INSTANCE_PLANNING(Nom)             \
-  namespace {                                 \
-  Nom* instance = nullptr;                    \
-  }                                           \
   Nom* Nom::Instance() { return instance; }   \
   Nom::~Nom() {                               \
     if (instance == this) instance = nullptr; \

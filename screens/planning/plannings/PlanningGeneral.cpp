@@ -17,7 +17,7 @@ namespace vt {
 
 namespace {
 
-TFicheAffichagePlanningGeneral* instance = nullptr;
+TFicheAffichagePlanningGeneral* instanceGeneral = nullptr;
 // The rows kept from one opening of the display to the next.
 std::vector<uint32_t>& LiensSauves() {
   static std::vector<uint32_t> liens;
@@ -64,27 +64,27 @@ std::function<bool(uint8_t, std::vector<uint32_t>&)>& TFicheAffichagePlanningGen
   return choisir;
 }
 
-TFicheAffichagePlanningGeneral* TFicheAffichagePlanningGeneral::Instance() { return instance; }
+TFicheAffichagePlanningGeneral* TFicheAffichagePlanningGeneral::Instance() { return instanceGeneral; }
 
 void TFicheAffichagePlanningGeneral::ViderRessources() {
   LiensSauves().clear();
-  if (instance) instance->lignes_.Vider();
+  if (instanceGeneral) instanceGeneral->lignes_.Vider();
 }
 
 TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
     : TCadrePlanning(parent, egPlanningGeneral) {
-  instance = this;
+  instanceGeneral = this;
   titre_->SetCaption(QString::fromStdString(EcrAffPlanningTitrePlanningGeneral.Texte()));
-  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
+  titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningGeneral);
   grille_->SetGrilleOption(go_RowSelection);
   boutons_ = new QWidget(this);
   vider_ = Bouton(boutons_, EcrAffPlanningCaptionVider, EcrAffPlanningViderPlannG);
   enlever_ = Bouton(boutons_, SupConstEnlever1, EcrAffPlanningEnleverRessourceSelectionnees);
-  profs_ = Bouton(boutons_, SupConstEnseignants1, EcrAffPlanningAjouterProfs);
-  classes_ = Bouton(boutons_, SupConstDiplomes2, EcrAffPlanningAjouterClasses);
-  salles_ = Bouton(boutons_, SupConstSalles1, EcrAffPlanningAjouterSalles);
+  profs_ = Bouton(boutons_, TextesPlannings_SupConstEnseignants1, EcrAffPlanningAjouterProfs);
+  classes_ = Bouton(boutons_, TextesPlannings_SupConstDiplomes2, EcrAffPlanningAjouterClasses);
+  salles_ = Bouton(boutons_, TextesPlannings_SupConstSalles1, EcrAffPlanningAjouterSalles);
   cours_ = Bouton(boutons_, EcrAffPlanningCaptionCours, EcrAffPlanningFiche);
   enlever_->setEnabled(false);
   hauteurBas_ = 26;
@@ -105,7 +105,7 @@ TFicheAffichagePlanningGeneral::TFicheAffichagePlanningGeneral(QWidget* parent)
 
 TFicheAffichagePlanningGeneral::~TFicheAffichagePlanningGeneral() {
   LiensSauves() = lignes_.Liens();
-  if (instance == this) instance = nullptr;
+  if (instanceGeneral == this) instanceGeneral = nullptr;
 }
 
 QSize TFicheAffichagePlanningGeneral::CalculerDimensions(TClasseTaille, const QRect&, bool& sansSeparateur) {

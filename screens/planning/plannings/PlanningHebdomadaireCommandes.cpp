@@ -25,16 +25,11 @@
 #include "ui/grid/week/BlocCours.h"
 #include "ui/grid/week/JourneeRessource.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 
 namespace vt {
-
-namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-}  // namespace
 
 std::function<void(uint32_t)>& TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() {
   static std::function<void(uint32_t)> routine;

@@ -34,7 +34,7 @@ QStringList TitresOngletsJours(uint64_t semaines) {
 TFicheAffichagePlanning::TFicheAffichagePlanning(QWidget* parent, int32_t genreListe)
     : TCadrePlanning(parent, egPlanningJour) {
   instance = this;
-  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
+  titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   grille_->SetGenreGrille(GG_PlanningJour);
   grille_->SetEpaisseurTitreLignes(45);

@@ -15,7 +15,7 @@ TFicheAffichagePlanningRessource::TFicheAffichagePlanningRessource(QWidget* pare
     : TCadrePlanning(parent, egPlanningRessource) {
   instance = this;
   titre_->SetCaption(QString::fromStdString(EcrAffPlanningRessourceTitre.Texte()));
-  titre_->SetHintIcone(QString::fromStdString(EcrAffPlanningConfigurer.Texte()));
+  titre_->SetHintIcone(QString::fromStdString(PlanningConfigurer.Texte()));
   titre_->SetIdentifiantAide("MFichePlanningParJour");
   MessageSelonListe(genreListe);
 }

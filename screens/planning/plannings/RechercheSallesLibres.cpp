@@ -38,6 +38,7 @@
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/PlacesPossibles.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -59,7 +60,7 @@ VT_TEXTE(SupConstTous1, "Tous")
 
 namespace {
 
-TFicRechercheSallesLibres* instance = nullptr;
+TFicRechercheSallesLibres* instanceRecherche = nullptr;
 // The rooms' week editors: a ticked room takes the colour of the weeks
 // covered by the ticked rooms; weeks not kept are silver.
 constexpr TCouleur CouleurSelectionCumul = 0x0085FAFC;
@@ -69,8 +70,6 @@ constexpr TCouleur clSilver = 0x00C0C0C0;
 uint8_t choixSalles = 0;
 uint32_t dureeCreation = 0;
 
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
 QColor Couleur(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 constexpr uint32_t NonPeint = 0xFFFFFFFFu;
@@ -79,13 +78,13 @@ constexpr uint32_t CouleurRouge = 0x000000FF, CouleurJaune = 0x0000FFFF, Couleur
 
 }  // namespace
 
-TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance() { return instance; }
+TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance() { return instanceRecherche; }
 
 TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t genreListe)
     : QWidget(parent), creation_(genreListe == 7), genreListe_(genreListe) {
-  instance = this;
+  instanceRecherche = this;
   groupeCours_ = new QGroupBox(creation_ ? Q(EcrLibreCoursACreer) : Q(EcrLibreCaracteristiqueCours), this);
-  labelDuree_ = new QLabel(Q(SupConstDuree2) + " : ", groupeCours_);
+  labelDuree_ = new QLabel(Q(TextesPlannings_SupConstDuree2) + " : ", groupeCours_);
   saisieDuree_ = new QComboBox(groupeCours_);
   for (uint32_t d = 1; d <= PlacesParJour(); ++d)
     saisieDuree_->addItem(QString::fromStdString(LibelleHeure(2 * d)));
@@ -96,7 +95,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   });
   domaineCours_ = new TQLSkinCustomDomaine(groupeCours_);
   ParametrerEditeurDomaine(*domaineCours_, 0x0090FB90, "");
-  domaineCours_->SetLibelle(SupConstPeriode2.Texte());
+  domaineCours_->SetLibelle(TextesPlannings_SupConstPeriode2.Texte());
   domaineCours_->SurPostModificationDomaine = [this](QObject*) {
     if (domaineCours_->Domaine().EstVide()) {
       AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte() + " ", {}, false, 0, 0, 0, nullptr, BD_OK, 0);
@@ -156,7 +155,7 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   labelChoixSalles_ = new QLabel(" " + (creation_ ? Q(EcrLibreChoixSalles) : Q(EcrLibreChoixSallesCours)), this);
   liste_ = new QTableWidget(this);
   liste_->setColumnCount(4);
-  liste_->setHorizontalHeaderLabels({QString(), Q(SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
+  liste_->setHorizontalHeaderLabels({QString(), Q(TextesPlannings_SupConstNom), Q(SupConstCap2), Q(EcrLibreDomaine)});
   liste_->verticalHeader()->hide();
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -200,7 +199,7 @@ void TFicRechercheSallesLibres::LibellesChoixSalles() {
 TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
   ParametresUtilisateur().DefinirOptionSallesLibres(
       static_cast<uint8_t>((ParametresUtilisateur().OptionSallesLibres() & ~1u) | (auMoinsUneSemaine_->Checked() ? 1u : 0u)));
-  if (instance == this) instance = nullptr;
+  if (instanceRecherche == this) instanceRecherche = nullptr;
 }
 
 QSize TFicRechercheSallesLibres::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
@@ -337,7 +336,7 @@ void TFicRechercheSallesLibres::Preparer() {
           },
           true);
     }
-    labelDuree_->setText(Q(SupConstDuree2) + " : " + QString::fromStdString(LibelleHeure(2 * duree_)));
+    labelDuree_->setText(Q(TextesPlannings_SupConstDuree2) + " : " + QString::fromStdString(LibelleHeure(2 * duree_)));
   } else {
     if (dureeCreation == 0) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);
     if (dureeCreation > w) dureeCreation = std::max<uint32_t>(PlacesParHeure(), 1);

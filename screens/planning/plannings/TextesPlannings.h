@@ -12,7 +12,8 @@ VT_TEXTE(EcrAffPlanningHebdomadaireConfigurer, "Configurer le planning")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionProf, "Sélectionnez un enseignant dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionClasse, "Sélectionnez un diplôme dans la liste")
 VT_TEXTE(EcrAffPlanningHebdomadaireAucuneSelectionSalle, "Sélectionnez une salle dans la liste")
-VT_TEXTE(EcrAffPlanningConfigurer, "Configurer...")
+// The zoom's key (zoom/AffichageGrilleZoom.h), under a name of the plannings.
+inline const TChaineRessource PlanningConfigurer{"EcrAffPlanningConfigurer", "Configurer..."};
 VT_TEXTE(EcrAffPlanningTitrePlanningGeneral, "Planning général")
 VT_TEXTE(EcrAffPlanningRessourceTitre, "Planning par ressource")
 VT_TEXTE(EcrAffPlanningPlannings, "Plannings")
@@ -20,11 +21,11 @@ VT_TEXTE(EcrAffPlanningCaptionVider, "Vider")
 VT_TEXTE(EcrAffPlanningViderPlannG, "Retirer toutes les ressources du planning")
 VT_TEXTE(SupConstEnlever1, "Enlever")
 VT_TEXTE(EcrAffPlanningEnleverRessourceSelectionnees, "Retirer la ressource sélectionnée du planning")
-VT_TEXTE(SupConstEnseignants1, "Enseignants")
+inline const TChaineRessource TextesPlannings_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 VT_TEXTE(EcrAffPlanningAjouterProfs, "Ajouter des enseignants au planning")
-VT_TEXTE(SupConstDiplomes2, "Diplômes")
+inline const TChaineRessource TextesPlannings_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
 VT_TEXTE(EcrAffPlanningAjouterClasses, "Ajouter des diplômes au planning")
-VT_TEXTE(SupConstSalles1, "Salles")
+inline const TChaineRessource TextesPlannings_SupConstSalles1{"SupConstSalles1", "Salles"};
 VT_TEXTE(EcrAffPlanningAjouterSalles, "Ajouter des salles au planning")
 VT_TEXTE(EcrAffPlanningCaptionCours, "Fiche cours")
 VT_TEXTE(EcrAffPlanningFiche, "Ajouter les ressources de la fiche cours au planning")
@@ -53,9 +54,9 @@ VT_TEXTE(EcrLibrePlacerLeCours, "Placer le cours")
 VT_TEXTE(EcrLibreDomaine, "Semaines libres")
 VT_TEXTE(SupConstRechercher1, "Rechercher")
 VT_TEXTE(SupConstCapacite2, "Capacité")
-VT_TEXTE(SupConstDuree2, "Durée")
-VT_TEXTE(SupConstPeriode2, "Période")
-VT_TEXTE(SupConstNom, "Nom")
+inline const TChaineRessource TextesPlannings_SupConstDuree2{"SupConstDuree2", "Durée"};
+inline const TChaineRessource TextesPlannings_SupConstPeriode2{"SupConstPeriode2", "Période"};
+inline const TChaineRessource TextesPlannings_SupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(SupConstCap2, "Cap.")
 VT_TEXTE(SupLibreAucunePlaceTrouvee, "Aucune place libre n'a été trouvée.")
 VT_TEXTE(SupConstRecherche_en_cours_7, "Recherche en cours...")

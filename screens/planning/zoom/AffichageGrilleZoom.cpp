@@ -28,6 +28,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -35,8 +36,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
 
 VT_INSTANCE_STATIQUE_VALEUR(InstanceOuverte, TFicheAffichageGrilleZoom*, nullptr)
 

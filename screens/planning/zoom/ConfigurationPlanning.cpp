@@ -13,12 +13,9 @@
 #include "foundation/object/InstanceStatique.h"
 #include "screens/selection/ControleNomme.h"
 #include "solver/screens/TextesCalcul.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
-
-namespace {
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-}  // namespace
 
 TBornesJours AccorderBornesJours(TBornesJours b, bool premierChange) {
   if (b.Dernier < b.Premier) {

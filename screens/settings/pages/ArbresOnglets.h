@@ -35,14 +35,14 @@ VT_TEXTE(EcrPreferencesGeneralesImpression, "Impression")
 VT_TEXTE(SupConstDonnees, "Données")
 VT_TEXTE(SupConstMatières2, "Matières")
 VT_TEXTE(SupConstModulesEtCursus, "Modules et cursus")
-VT_TEXTE(SupConstEnseignants1, "Enseignants")
-VT_TEXTE(SupConstDiplomes2, "Diplômes")
+inline const TChaineRessource ArbresOnglets_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource ArbresOnglets_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
 VT_TEXTE(SupConstMajEtudiants, "Étudiants")
 VT_TEXTE(SupConstRegroupements1, "Regroupements")
-VT_TEXTE(SupConstSalles1, "Salles")
+inline const TChaineRessource ArbresOnglets_SupConstSalles1{"SupConstSalles1", "Salles"};
 VT_TEXTE(SupConstCours1, "Cours")
 VT_TEXTE(SupConstPlannings1, "Plannings")
-VT_TEXTE(EcrConfigurationPlanning, "Disposition")
-VT_TEXTE(EcrConfigurationContenuCours, "Contenu des cours")
+inline const TChaineRessource ArbresOnglets_EcrConfigurationPlanning{"EcrConfigurationPlanning", "Disposition"};
+inline const TChaineRessource ArbresOnglets_EcrConfigurationContenuCours{"EcrConfigurationContenuCours", "Contenu des cours"};
 
 }  // namespace vt

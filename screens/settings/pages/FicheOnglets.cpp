@@ -185,14 +185,14 @@ TArbreOnglets& GroupesPreferences() {
     Construire(*a, "DON", SupConstDonnees,
                {{"DOMAT", &SupConstMatières2, true},
                 {"DOMOD", &SupConstModulesEtCursus, true},
-                {"DOENS", &SupConstEnseignants1, true},
-                {"DODIP", &SupConstDiplomes2, true},
+                {"DOENS", &ArbresOnglets_SupConstEnseignants1, true},
+                {"DODIP", &ArbresOnglets_SupConstDiplomes2, true},
                 {"DOETU", &SupConstMajEtudiants, true},
                 {"DOGRO", &SupConstRegroupements1, true},
-                {"DOSAL", &SupConstSalles1, true},
+                {"DOSAL", &ArbresOnglets_SupConstSalles1, true},
                 {"DOCOU", &SupConstCours1, true}});
     Construire(*a, "PLN", SupConstPlannings1,
-               {{"PLDIS", &EcrConfigurationPlanning, true}, {"PLCOC", &EcrConfigurationContenuCours, true}});
+               {{"PLDIS", &ArbresOnglets_EcrConfigurationPlanning, true}, {"PLCOC", &ArbresOnglets_EcrConfigurationContenuCours, true}});
     TOnglets& donnees = a->Groupe("DON")->Onglets();
     donnees.Rechercher("DOMOD")->SurActualiser = MontreSi([] { return Appeler(Contexte().ModulesEtCursus); });
     donnees.Rechercher("DOETU")->SurActualiser = MontreSi([] { return Appeler(Contexte().GestionParEleves); });

@@ -10,14 +10,12 @@
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 // The name and login of a user, or the name of a profile, cursors put back.
 struct TTextes {

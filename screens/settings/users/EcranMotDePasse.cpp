@@ -13,17 +13,12 @@
 #include "screens/settings/rules/ReglesConnexion.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
-
-namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-
-}  // namespace
 
 TEcranMotDePasse::TEcranMotDePasse(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrMotDePasseTitreFenetre), ServicesApplicationToolkit().GetSkinData(1)) {

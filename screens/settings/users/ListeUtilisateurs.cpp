@@ -16,15 +16,13 @@
 #include "screens/settings/users/CommunAdministration.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 constexpr int32_t LongueurCode = 2, LongueurNom = 32, LongueurMotDePasse = 12;
 // What the password column shows for a password that is set: its length is

@@ -19,14 +19,12 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
 namespace {
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-QString Q(const TChaineRessource& t) { return Q(t.Texte()); }
 
 constexpr uint8_t GenreAdministration = 0, GenreModification = 1, GenreConsultation = 3;
 constexpr int32_t LongueurNomProfil = 32;
@@ -95,7 +93,7 @@ const std::vector<TGroupeDecrit>& GroupesDecrits() {
         {17, &SupConstModifierDesEnseignants}}},
       {"GBAutorisationDiplomeModif",
        &SupConstAutorisationsDiplomeModif,
-       {{-1, &SupConstDiplomes2},
+       {{-1, &ArbresOnglets_SupConstDiplomes2},
         {10, &SupConstConsulterServicesDesDiplomes},
         {18, &SupConstCreerDesDiplomes},
         {19, &SupConstSupprimerDesDiplomes},
@@ -148,11 +146,11 @@ struct TCategorie {
 // The categories of a kind of profile, with the group each shows.
 const std::vector<TCategorie>& Categories(uint8_t genre) {
   static const std::vector<TCategorie> consultation = {{&SupConstGeneralites, 0}, {&SupConstMatières2, 1},
-                                                       {&SupConstEnseignants1, 2}, {&SupConstDiplomes2, 3},
-                                                       {&SupConstSalles1, 4},     {&SupConstCours1, 5}};
+                                                       {&ArbresOnglets_SupConstEnseignants1, 2}, {&ArbresOnglets_SupConstDiplomes2, 3},
+                                                       {&ArbresOnglets_SupConstSalles1, 4},     {&SupConstCours1, 5}};
   static const std::vector<TCategorie> modification = {
-      {&SupConstGeneralites, 0}, {&SupConstMatières2, 6},       {&SupConstEnseignants1, 7},
-      {&SupConstDiplomespartiesétudiants, 8}, {&SupConstSalles1, 9}, {&SupConstCours1, 10},
+      {&SupConstGeneralites, 0}, {&SupConstMatières2, 6},       {&ArbresOnglets_SupConstEnseignants1, 7},
+      {&SupConstDiplomespartiesétudiants, 8}, {&ArbresOnglets_SupConstSalles1, 9}, {&SupConstCours1, 10},
       {&SupConstCursusModules, 11}, {&SupConstCalendriers1, 12}};
   return genre == GenreConsultation ? consultation : modification;
 }
@@ -276,7 +274,7 @@ void TFicheProfilsUtilisateurs::DeclarerColonnes() {
   liste_->SupprimerColonnes();
   for (const char* id : {"00", "01"}) {
     const bool nom = id[1] == '0';
-    auto* c = NouvelleColonneAdministration(id, nom ? 150 : 60, Q(nom ? SupConstNom : SupConstType1));
+    auto* c = NouvelleColonneAdministration(id, nom ? 150 : 60, Q(nom ? TextesAdministration_SupConstNom : TextesAdministration_SupConstType1));
     c->SurDessinerCellule = [this, nom](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                         TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
@@ -380,7 +378,7 @@ void TFicheProfilsUtilisateurs::Actualiser() {
   }
   const uint8_t genre = uint8_t(g.Genre);
   titreDroits_->SetCaption(" " + Q(EcrProfilsUtilisateursAutorisationsDuProfil) + " \"" + Q(g.Nom.Texte()) +
-                           "\" - " + Q(SupConstType1) + " " + Q(TexteGenre(genre)));
+                           "\" - " + Q(TextesAdministration_SupConstType1) + " " + Q(TexteGenre(genre)));
   categories_->InitialiserNombreLignes(NombreCategories(genre), 0, 0);
   categories_->Liste()->viewport()->update();
   AfficherDroits();

@@ -50,8 +50,8 @@ VT_TEXTE(ListeUtilisateursConfirmez, "Confirmez-vous ?")
 VT_TEXTE(ListeUtilisateursFiltreFichiers, "Fichier utilisateurs (*.Prs *.Profils)")
 
 // ---- Profiles and rights ------------------------------------------------------------------
-VT_TEXTE(SupConstNom, "Nom")
-VT_TEXTE(SupConstType1, "Type")
+inline const TChaineRessource TextesAdministration_SupConstNom{"SupConstNom", "Nom"};
+inline const TChaineRessource TextesAdministration_SupConstType1{"SupConstType1", "Type"};
 VT_TEXTE(ListeProfilsUtilisateursAdmin, "Admin.")
 VT_TEXTE(ListeProfilsUtilisateursModif, "Modif.")
 VT_TEXTE(ListeProfilsUtilisateursCons, "Cons.")

@@ -17,7 +17,7 @@ using A = TKvdButtonAlign;
 
 // ---- Layout -------------------------------------------------------------------------
 
-TDisposition DisposerGlypheEtLegende(const TParametresDisposition& p) {
+TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p) {
   L disposition = p.disposition;
   if (p.droiteAGauche) {
     if (disposition == L::blGlyphLeft)
@@ -355,7 +355,7 @@ bool TKvdSpeedButton::Dedans(const QPoint& p) const {
   return p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() <= height();
 }
 
-TDisposition TKvdSpeedButton::Disposer(const QRect& r, int decalage) const {
+TDispositionBouton TKvdSpeedButton::Disposer(const QRect& r, int decalage) const {
   TParametresDisposition p;
   p.largeur = r.width();
   p.hauteur = r.height();
@@ -393,7 +393,7 @@ void TKvdSpeedButton::paintEvent(QPaintEvent*) {
   if (!transparent_) p.fillRect(r, couleurs_[etat_]);
   if (plat_) r.adjust(1, 1, -1, -1);
   const bool bas = etat_ == ebEnfonce || etat_ == ebExclusif;
-  const TDisposition d = Disposer(r, bas ? biseauInterieur_ + biseauExterieur_ : 0);
+  const TDispositionBouton d = Disposer(r, bas ? biseauInterieur_ + biseauExterieur_ : 0);
   const QPalette& pal = palette();
 
   int index = glyphe_.Taille().isEmpty() ? -1 : const_cast<TButtonGlyph&>(glyphe_).CreerImage(etat_, pal);

@@ -40,11 +40,11 @@ struct TParametresDisposition {
   bool droiteAGauche = false;
   QPoint origine;  // the rectangle's origin plus the press offset
 };
-struct TDisposition {
+struct TDispositionBouton {
   QPoint glyphe;
   QRect legende;
 };
-TDisposition DisposerGlypheEtLegende(const TParametresDisposition& p);
+TDispositionBouton DisposerGlypheEtLegende(const TParametresDisposition& p);
 
 // Masked images of one size, in slots that buttons take and give back.
 class TGlyphList {
@@ -167,7 +167,7 @@ class TKvdSpeedButton : public QWidget {
   void NotifierGroupe();
   void RecevoirGroupe(TKvdSpeedButton* emetteur);
   bool Dedans(const QPoint& p) const;
-  TDisposition Disposer(const QRect& r, int decalage) const;
+  TDispositionBouton Disposer(const QRect& r, int decalage) const;
 
   TButtonGlyph glyphe_;
   QString legende_;

@@ -26,7 +26,6 @@ namespace {
 
 QPointer<TQLSkinCustomDomaine> editeurFantome;
 
-QColor Q(TCouleur c) { return VersQColor(c); }
 
 // Parks a part that is not shown, or places it.
 void Placer(QWidget* w, const TPlace& p) {
@@ -459,11 +458,11 @@ void TQLSkinCustomDomaine::Disposer() {
 void TQLSkinCustomDomaine::PeindreLibelle(TGraphicPanel* panneau) {
   QPainter p(panneau);
   const TCouleur fondPanneau = CouleurRGB(couleur_);
-  p.fillRect(panneau->rect(), Q(fondPanneau));
+  p.fillRect(panneau->rect(), VersQColor(fondPanneau));
   const bool actif = isEnabled();
   const TCouleur encre = actif ? CouleurTexteContrastee(fondPanneau) : CouleurRGB(couleurNonSelection_);
   p.setFont(FontLibelle);
-  p.setPen(Q(encre));
+  p.setPen(VersQColor(encre));
   const QRect texte = panneau->rect().adjusted(20, 0, 0, 0);
   p.drawText(texte, int(alignement_ | Qt::AlignVCenter) | Qt::TextSingleLine,
              QString::fromStdString(libelle_));
@@ -471,13 +470,13 @@ void TQLSkinCustomDomaine::PeindreLibelle(TGraphicPanel* panneau) {
   const QRect boite(QPoint(1, marge), QPoint(16, panneau->height() - 1 - marge));
   const TCouleur couleurBoite = CouleurRGB(actif ? couleurSelection_ : couleurNonSelection_);
   // The current editor of a stack is told by a dark outline of its box.
-  p.setPen(QPen(courant_ ? Qt::black : Q(couleurBoite), 1));
+  p.setPen(QPen(courant_ ? Qt::black : VersQColor(couleurBoite), 1));
   const bool total = afficherTotal_ && editionDomaine_;
-  p.setBrush(total ? QBrush(Q(couleurBoite)) : QBrush(Qt::NoBrush));
+  p.setBrush(total ? QBrush(VersQColor(couleurBoite)) : QBrush(Qt::NoBrush));
   p.drawRect(boite);
   if (total && !domaine_.EstVide()) {
     p.setFont(rangee_->font());
-    p.setPen(Q(CouleurTexteContrastee(couleurBoite)));
+    p.setPen(VersQColor(CouleurTexteContrastee(couleurBoite)));
     p.drawText(boite, Qt::AlignCenter, QString::number(NombreSemainesDomaine(domaine_)));
   }
 }
@@ -487,7 +486,7 @@ void TQLSkinCustomDomaine::PeindreBouton(TGraphicPanel* panneau) {
   if (!isEnabled()) return;
   QPainter p(panneau);
   p.setFont(FontLibelle);
-  p.setPen(Q(CouleurTexteContrastee(CouleurRGB(couleur_))));
+  p.setPen(VersQColor(CouleurTexteContrastee(CouleurRGB(couleur_))));
   const QRect texte(bouton_->geometry().right() + 5, 0, panneau->width(), panneau->height());
   p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(TexteBouton()));
 }

@@ -24,7 +24,7 @@ const TChaineRessource ObjetSemaines_Calendrier{"vclobdomC", "Calendrier"};
 const TChaineRessource ObjetSemaines_Annuler{"vclobdomAn", "Annuler"};
 const TChaineRessource ObjetSemaines_Valider{"vclobdomVa", "Valider"};
 
-void Placer(QWidget* w, const TPlace& p) {
+void PlacerPartieObjet(QWidget* w, const TPlace& p) {
   if (!w) return;
   if (!p.visible) {
     w->setGeometry(p.x, p.y, std::max(p.largeur, 0), std::max(p.hauteur, 0));
@@ -674,10 +674,10 @@ void TQLSkinObjetDomaine::Disposer() {
   e.largeurBoutonInfo = boutonInfo_->width();
   e.hauteurBoutonInfo = boutonInfo_->height();
   const TDispositionObjet d = DisposerObjet(e);
-  Placer(conteneur_, d.conteneur);
-  Placer(panneauCalendrier_, d.calendrier);
-  Placer(panneauInfo_, d.info);
-  Placer(panneauBoutons_, d.boutons);
+  PlacerPartieObjet(conteneur_, d.conteneur);
+  PlacerPartieObjet(panneauCalendrier_, d.calendrier);
+  PlacerPartieObjet(panneauInfo_, d.info);
+  PlacerPartieObjet(panneauBoutons_, d.boutons);
   if (d.placerBoutonsInfo) {
     boutonInfo_->move(d.boutonInfo.x, d.boutonInfo.y);
     boutonCloturer_->move(d.boutonCloturer.x, d.boutonCloturer.y);

@@ -21,7 +21,6 @@ const TChaineRessource EditeurSemaines_S{"vcleddomS", "S"};
 constexpr TCouleur VertClair = 0xC9FFC9;  // (201, 255, 201)
 constexpr TCouleur Bleu = 0xFF0000;
 
-QColor Q(TCouleur c) { return VersQColor(c); }
 TCouleur Rgb(TCouleur c) { return CouleurRGB(c); }
 
 uint8_t Modificateurs(Qt::KeyboardModifiers m) {
@@ -154,19 +153,19 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       fond = ed.SurCouleurCelluleActive ? ed.SurCouleurCelluleActive(this, i) : ed.CouleurSelection();
     else
       fond = ed.SurCouleurCelluleInerte ? ed.SurCouleurCelluleInerte(this, i) : clair(ed.CouleurNonSelection());
-    p.setPen(Q(clair(clNoir)));
-    p.setBrush(Q(fond));
+    p.setPen(VersQColor(clair(clNoir)));
+    p.setBrush(VersQColor(fond));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (choisie && (ed.Options() & Ocd_Rect3d))
-      Cadre3d(p, r.adjusted(1, 1, -2, -2), Q(clair(0xFFFFFF)), Q(clair(clNoir)));
+      Cadre3d(p, r.adjusted(1, 1, -2, -2), VersQColor(clair(0xFFFFFF)), VersQColor(clair(clNoir)));
     if (ed.DomaineVerrouille().Contient(i) && ed.VerrousVisibles()) DessinerVerrou(p, r, Qt::white);
     p.restore();
     return;
   }
   if (!active) {
     fond = clair(ed.CouleurNonSelection());
-    p.setPen(Q(clair(clNoir)));
-    p.setBrush(Q(fond));
+    p.setPen(VersQColor(clair(clNoir)));
+    p.setBrush(VersQColor(fond));
     p.drawRect(r.adjusted(0, 0, -1, -1));
   } else {
     if (periodes)
@@ -175,20 +174,20 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       fond = Rgb(ed.CouleurSelection());
     else
       fond = ed.DomaineFond().Contient(i) ? clair(ed.CouleurFond()) : clair(ed.CouleurNonSelection());
-    const QColor bord = Q(clair(clNoir));
+    const QColor bord = VersQColor(clair(clNoir));
     p.setPen(bord);
-    p.setBrush(Q(fond));
+    p.setBrush(VersQColor(fond));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     if (ed.DomaineSecondaire().Contient(i)) Hachurer(p, r.adjusted(1, 1, -1, -1), 4, bord);
     if (ed.DomaineMarque().Contient(i) && !ed.Domaine().Contient(i)) {
-      p.setPen(Q(VertClair));
-      p.setBrush(Q(VertClair));
+      p.setPen(VersQColor(VertClair));
+      p.setBrush(VersQColor(VertClair));
       p.drawRect(r.adjusted(2, 2, -3, -3));
     }
     if (ed.DomaineActif().Contient(i) && mode != meMois && (ed.Options() & Ocd_Rect3d)) {
-      const QColor lumiere = Q(clair(0xFFFFFF)), ombre = Q(clair(0x808080));
+      const QColor lumiere = VersQColor(clair(0xFFFFFF)), ombre = VersQColor(clair(0x808080));
       if (leve)
-        Cadre3d(p, r.adjusted(1, 1, -2, -2), lumiere, Q(clair(clNoir)));
+        Cadre3d(p, r.adjusted(1, 1, -2, -2), lumiere, VersQColor(clair(clNoir)));
       else
         Cadre3d(p, r.adjusted(1, 1, -2, -2), ombre, lumiere);
     }
@@ -213,7 +212,7 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       if (ed.TraitementCouleurPoliceFerie() == Tc_Contrastee) c = CouleurContrastee(c, fond);
       if (ed.TraitementCouleurPoliceFerie() == Tc_Correspondante) c = CouleurTexteContrastee(fond);
       p.setFont(f);
-      p.setPen(Q(c));
+      p.setPen(VersQColor(c));
       p.drawText(cellule, ed.StylePoliceFerie() == 5 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop,
                  QStringLiteral("F"));
       break;
@@ -223,7 +222,7 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       f.setBold(true);
       f.setPointSize(police.pointSize() + 1);
       p.setFont(f);
-      p.setPen(Q(CouleurContrastee(clRouge, fond)));
+      p.setPen(VersQColor(CouleurContrastee(clRouge, fond)));
       p.drawText(texte, Qt::AlignCenter, QString::fromStdString(EditeurSemaines_S.Texte()));
       break;
     }
@@ -233,7 +232,7 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       QRect c = r;
       const int dx = grande ? r.width() / 3 : r.width() * 2 / 5, dy = grande ? r.height() / 3 : r.height() * 2 / 5;
       c.adjust(dx - 1, dy - 1, -dx, -dy);
-      p.setPen(QPen(Q(CouleurContrastee(grande ? clRouge : Bleu, fond)), 1));
+      p.setPen(QPen(VersQColor(CouleurContrastee(grande ? clRouge : Bleu, fond)), 1));
       for (int k = 0; k < 2; ++k) {
         p.drawLine(c.left(), c.top() + k, c.right(), c.bottom() + k);
         p.drawLine(c.left(), c.bottom() + k, c.right(), c.top() + k);
@@ -267,13 +266,13 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
           const bool large = QFontMetrics(police).horizontalAdvance(QString::fromStdString(t)) + 4 > texte.width();
           QRect bas = texte.adjusted(0, 0, 0, texte.height() <= 20 ? -1 : -2);
           p.setFont(police);
-          p.setPen(Q(encre));
+          p.setPen(VersQColor(encre));
           p.drawText(bas, Qt::AlignHCenter | Qt::AlignBottom,
                      QString::fromStdString(RaccourcirLibelle(t, ed.Sur1Chiffre(), large)));
         }
       } else if ((ed.Options() & Ocd_Textes) && i <= int32_t(ed.TexteDomaine().size())) {
         p.setFont(police);
-        p.setPen(Q(encre));
+        p.setPen(VersQColor(encre));
         p.drawText(texte, Qt::AlignCenter, QString(QChar(ed.TexteDomaine()[size_t(i - 1)])));
       }
       break;
@@ -398,7 +397,7 @@ void TQLSkinMoisDomaine::paintEvent(QPaintEvent* e) {
   p.setFont(ed.FontInfosMois());
   const bool active = isEnabled();
   const QRect zone = rect().adjusted(1, 1, -1, -1);
-  const QColor trait = Q(CouleurGrisee(!active, clNoir));
+  const QColor trait = VersQColor(CouleurGrisee(!active, clNoir));
   const int32_t troisQuarts = zone.height() * 3 / 4 + 1;
   const bool longs = g.largeur31 >= QFontMetrics(p.font()).horizontalAdvance(
                                         QString::fromStdString(TMethodesCalendrier::NomDuMois(9, true, true))) + 8;
@@ -412,10 +411,10 @@ void TQLSkinMoisDomaine::paintEvent(QPaintEvent* e) {
     TCouleur c = choisi ? ed.CouleurMoisSelection() : ed.CouleurFondMois();
     if (!active) c = CouleurGrisee(true, Rgb(ed.CouleurNonSelection()));
     if (ed.InfosMois()) {
-      p.fillRect(cellule, Q(c));
+      p.fillRect(cellule, VersQColor(c));
       int32_t a, m, j;
       DecoderDate(g.DebutMoisIndex(i), a, m, j);
-      p.setPen(Q(CouleurTexteContrastee(Rgb(c))));
+      p.setPen(VersQColor(CouleurTexteContrastee(Rgb(c))));
       p.drawText(cellule, Qt::AlignCenter, QString::fromStdString(TMethodesCalendrier::NomDuMois(m, longs, true)));
       p.setPen(trait);
       p.drawLine(droite, zone.top() + 1, droite, troisQuarts);
@@ -425,7 +424,7 @@ void TQLSkinMoisDomaine::paintEvent(QPaintEvent* e) {
     }
     if (moisMode && (ed.Options() & Ocd_Rect3d)) {
       const bool gris = ed.GriserSiInerte() && !active;
-      const QColor lumiere = Q(CouleurGrisee(gris, 0xFFFFFF)), ombre = Q(CouleurGrisee(gris, 0x808080));
+      const QColor lumiere = VersQColor(CouleurGrisee(gris, 0xFFFFFF)), ombre = VersQColor(CouleurGrisee(gris, 0x808080));
       if (choisi)
         Cadre3d(p, cellule, lumiere, ombre);
       else

@@ -22,7 +22,7 @@ namespace vt::essai {
 namespace {
 using namespace ecrcreat;
 using E = TypeEtatCours;
-constexpr uint8_t K_Classe = 3;
+constexpr uint8_t K_ClasseModification = 3;
 
 class ModificationFiche : public BaseCreation {
  public:
@@ -165,10 +165,10 @@ TEST_F(ModificationFiche, ExtractionCriteriaAgainstTheCreationSheet) {
     matiereChoisie = matieres[1];
     ModifierRubriqueFiche(CategorieMatiere, 0, {});
     reponses = {{c1, 1}};
-    ModifierRubriqueFiche(K_Classe, 0, {});
+    ModifierRubriqueFiche(K_ClasseModification, 0, {});
     const size_t matieresAttendues = mode == TypeModeFiche::Extraction ? 2 : 1;
     EXPECT_EQ(fiche.ListeRubriquesDeCategorie(CategorieMatiere).size(), matieresAttendues + 1) << nom;
-    EXPECT_EQ(fiche.ListeRubriquesDeCategorie(K_Classe).size(), 2u) << nom;
+    EXPECT_EQ(fiche.ListeRubriquesDeCategorie(K_ClasseModification).size(), 2u) << nom;
     RetirerRubriqueFiche(fiche.RubriqueDeCategorie(2, CategorieMatiere));
     EXPECT_EQ(fiche.ListeRubriquesDeCategorie(CategorieMatiere).size(), 2u) << nom;
   }

@@ -95,7 +95,7 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   const QPoint dehors = fiche->frameGeometry().bottomRight() + QPoint(50, 50);
   fiche->RetirerSelection(1, true, dehors);
   EXPECT_TRUE(retraits.empty());
-  EXPECT_EQ(messages, std::vector<std::string>{SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
+  EXPECT_EQ(messages, std::vector<std::string>{FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
   messages.clear();
   fiche->Liste(6)->clearSelection();
   fiche->Liste(6)->selectRow(1);

@@ -204,7 +204,7 @@ TEST_F(GlisserFicheEcran, ARowLetGoOverAZoomedGridIsShownThereNotRemoved) {
   Glisser(KindEnseignants, Centre(z.Grille(2)));
   EXPECT_NE(z.Grille(2)->Ressource(), prof);
   EXPECT_EQ(messages, std::vector<std::string>{EcrFicheCoursModificationImpossible.Texte() + ": " +
-                                               SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
+                                               FenetreFicheCours_SupRessourceSuppressionImpossibleDroitUtilisateur.Texte()});
 }
 
 TEST_F(GlisserFicheEcran, AConsultingUserShowsRowsButRemovesNone) {

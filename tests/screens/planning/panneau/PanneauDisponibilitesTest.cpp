@@ -67,7 +67,7 @@ TEST(PeintureDisponibilites, RoomGroupsKeepRoomsNoMoreAvailableThanTheirGroup) {
   intacts.tables = {{0, 0, 0}};
   TypeCodesPeinture groupe;
   groupe.tables = {{IndispoToutes, 0, IndispoToutes}};
-  const TypeCarteCellules carte = [](int32_t c, int32_t l) { return CelluleGrille(c, l, 3); };
+  const TypeCarteCellules carte = [](int32_t c, int32_t l) { return CelluleGrilleDisponibilites(c, l, 3); };
   TypeCodesPeinture codes;
   // Rooms of one group: unavailability added only where the group is.
   PeindreRectangle(codes, intacts, {0, 0, 0, 2}, carte, PinceauIndisponibilite, true,

@@ -18,7 +18,7 @@
 namespace vt {
 namespace {
 
-void Capturer(QWidget& w, const char* nom) {
+void CapturerSaisie(QWidget& w, const char* nom) {
   const char* dossier = std::getenv("VT_CAPTURES");
   w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
 }
@@ -89,7 +89,7 @@ TEST_F(SaisiesSimples, SaisieNumeriqueAuClavier) {
       QTest::keyClicks(f.PanelApport(), t);
       QTest::keyClick(f.PanelApport(), Qt::Key_Return);
     }
-    Capturer(f, "saisie-numerique.png");
+    CapturerSaisie(f, "saisie-numerique.png");
     f.BtnValider()->setFocus();
     f.BtnValider()->click();
   });
@@ -127,7 +127,7 @@ TEST_F(SaisiesSimples, MemoTexteMasqueEtLongueur) {
     QTest::keyClick(f.MemoTexte(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(f.MemoTexte(), Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(f.MemoTexte(), "et le mardi");
-    Capturer(f, "saisie-memo.png");
+    CapturerSaisie(f, "saisie-memo.png");
     QTest::keyClick(f.MemoTexte(), Qt::Key_Return);
   });
   EXPECT_TRUE(SaisirMemo("Mémo", "Mémo :", 0, 0, 100, memo, true));
@@ -156,7 +156,7 @@ TEST_F(SaisiesSimples, MemoTexteMasqueEtLongueur) {
   EXPECT_EQ(LongueurMotDePasseChoisie(f), 8);
   EXPECT_FALSE(f.RadioButtonLongueur(12)->Checked());
   f.show();
-  Capturer(f, "longueur-mot-de-passe.png");
+  CapturerSaisie(f, "longueur-mot-de-passe.png");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(BoutonRapide, DispositionGlypheADroiteEtLegendeCentree) {
   p.margeHGlyphe = 4;
   p.alignGlyphe = TKvdButtonAlign::baRight;
   p.alignLegende = TKvdButtonAlign::baCenter;
-  TDisposition d = DisposerGlypheEtLegende(p);
+  TDispositionBouton d = DisposerGlypheEtLegende(p);
   EXPECT_EQ(d.glyphe, QPoint(100 - 4 - 16, 3));
   // The caption's box spans what the glyph leaves, left of it.
   EXPECT_EQ(d.legende.left(), -1);
