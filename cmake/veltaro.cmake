@@ -234,8 +234,8 @@ endfunction()
 # checkout and ccache finds it under its CCACHE_BASEDIR. A file is rewritten
 # only when its list changes, so a configure rebuilds nothing else.
 option(VT_UNITE "Compile each target's units in groups (fewer, larger units)" OFF)
-set(VT_UNITE_TAILLE 5 CACHE STRING "Most sources of a library in one group")
-set(VT_UNITE_TAILLE_ESSAIS 6 CACHE STRING "Most sources of a test program in one group")
+set(VT_UNITE_TAILLE 10 CACHE STRING "Most sources of a library in one group")
+set(VT_UNITE_TAILLE_ESSAIS 16 CACHE STRING "Most sources of a test program in one group")
 function(vt_unite cible)
   if(VT_UNITE)
     # A deferred call reads its arguments when it runs: the name goes in now.
