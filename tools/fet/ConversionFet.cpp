@@ -13,7 +13,7 @@
 #include <numeric>
 #include <set>
 
-#include "app/Demarrage.h"
+#include "app/EnregistrementMoteur.h"
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
 #include "base/creation/ParametrageCreation.h"
@@ -382,7 +382,7 @@ void Verifier(const IPtr<IResultat>& r, const std::string& etape) {
 
 TConvertisseur::TConvertisseur() : etat_(new TEtat) {
   static const bool enregistre = [] {
-    EnregistrerUnites();
+    EnregistrerUnitesMoteur();
     return true;
   }();
   (void)enregistre;
