@@ -147,17 +147,37 @@ void TPlacementAuto::CompterPlacesPossiblesListe(const std::vector<uint32_t>& co
   }
 }
 
-std::vector<TypeCoursRecherche> TPlacementAuto::CoursDepuisAPoser(bool aPoserSeulement) {
-  std::vector<TypeCoursRecherche> t;
-  for (uint32_t n : monde_.TousLesCours()) {
-    TypeCoursRecherche c;
-    if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre) continue;
-    if (c.etat == TypeEtatCours::APoser ? c.EstPere() : (aPoserSeulement || c.etat < TypeEtatCours::APoser)) continue;
-    t.push_back(c);
+void TPlacementAuto::RelireRestant(uint32_t cours) {
+  auto i = clesRestants_.find(cours);
+  if (i != clesRestants_.end()) {
+    restants_.erase(i->second);
+    clesRestants_.erase(i);
   }
-  std::sort(t.begin(), t.end(), [](const TypeCoursRecherche& a, const TypeCoursRecherche& b) {
-    return std::tie(a.etat, a.parente, a.numero) < std::tie(b.etat, b.parente, b.numero);
-  });
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || !c.extrait || !c.filtre) return;
+  if (c.etat == TypeEtatCours::APoser ? c.EstPere() : c.etat < TypeEtatCours::APoser) return;
+  const TypeCleRestant cle{c.etat, c.parente, cours};
+  restants_.insert(cle);
+  clesRestants_.emplace(cours, cle);
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
+  // Asked after every batch of placements, which change few courses: the
+  // courses the world says changed are read again, the others kept.
+  std::vector<uint32_t> changes;
+  if (suiviRestants_ && monde_.CoursChanges(suiviRestants_, changes)) {
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    for (uint32_t n : changes) RelireRestant(n);
+  } else {
+    restants_.clear();
+    clesRestants_.clear();
+    suiviRestants_ = monde_.SuivreCours();
+    for (uint32_t n : monde_.TousLesCours()) RelireRestant(n);
+  }
+  std::vector<uint32_t> t;
+  t.reserve(restants_.size());
+  for (const TypeCleRestant& cle : restants_) t.push_back(std::get<2>(cle));
   return t;
 }
 
@@ -221,9 +241,9 @@ void TPlacementAuto::PayerCompte(uint32_t cours) {
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
-  for (const TypeCoursRecherche& c : CoursDepuisAPoser(false)) {
-    PayerCompte(c.numero);
-    auto i = comptes_.find(c.numero);
+  for (uint32_t n : CoursDepuisAPoser()) {
+    PayerCompte(n);
+    auto i = comptes_.find(n);
     if (i == comptes_.end() || i->second <= 0) ++nombre;
     if (nombre >= 100) break;
   }
