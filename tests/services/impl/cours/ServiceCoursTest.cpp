@@ -3,6 +3,8 @@
 // courses, and the rights at each entry point.
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/ressources/VisibiliteCours.h"
+#include "domain/cours/OperationUtilisateur.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
@@ -49,6 +51,21 @@ TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::NonFractionnable));
   ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, true, Dom(1, 1), Dom(1, 1), 1, false, true, m));
   EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::Superposable));
+}
+
+// A new course is stamped, and its visible mark worked out, once after all
+// its relations rather than after each: only the last one's would stay.
+TEST_F(ServiceCours, UnNouveauCoursEstMarqueUneFoisApresSesRelations) {
+  const uint64_t avant = ActualisationsVisibilite().Nombre;
+  uint32_t n = 0;
+  ASSERT_FALSE(CreerCours(n));
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 1u);
+  EXPECT_EQ(uint32_t(LireCours(n).derniereModif), uint32_t(OU_Creation));
+  // A relation added later stamps its course at once, as before.
+  uint32_t relation = 0;
+  ASSERT_FALSE(service->CreerRelationCours(n, Creer(G::Classe, "6A"), Dom(1, 10), false, relation));
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 2u);
+  EXPECT_EQ(uint32_t(LireCours(n).derniereModif), uint32_t(OU_ModificationPeriode));
 }
 
 TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
