@@ -218,10 +218,11 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   ActualiserMarqueDuCoursDeRelation(cours);
 }
 
-void TNetRelationCours::TerminerCoursDiffere() {
+bool TNetRelationCours::TerminerCoursDiffere() {
   const uint32_t cours = std::exchange(coursDiffere_, 0);
-  if (!std::exchange(differeDu_, false) || cours == 0) return;
+  if (!std::exchange(differeDu_, false) || cours == 0) return false;
   if (!EstampillerCours(cours)) ActualiserMarqueDuCoursDeRelation(cours);
+  return true;
 }
 
 bool TNetRelationCours::StructureSQL(TStructureTable& s) {

@@ -74,15 +74,16 @@ class TNetRelationCours : public TNetXiVT {
   // A new course whose relations are being created: each creation leaves
   // the course as it is (the resources' port is told all the same), and
   // TerminerCoursDiffere stamps it once, its mark worked out, when one was
-  // created. Every stamp rewrites the record and works its mark out again,
-  // and only the last one's stays. DiffererCours(0) stops deferring without
-  // stamping (the creation that failed is rolled back).
+  // created (answering whether it was). Every stamp rewrites the record and
+  // works its mark out again, and only the last one's stays.
+  // DiffererCours(0) stops deferring without stamping (the creation that
+  // failed is rolled back).
   void DiffererCours(uint32_t cours) noexcept {
     coursDiffere_ = cours;
     differeDu_ = false;
   }
   bool CoursDiffere(uint32_t cours) const noexcept { return cours != 0 && cours == coursDiffere_; }
-  void TerminerCoursDiffere();
+  bool TerminerCoursDiffere();
 
  protected:
   // The kind of the resource copied into the relation; the error when the

@@ -117,18 +117,21 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
   c.site = 0;
   c.proprietaire.AffecterNomProtege(LireLoginCourant());
   uint32_t numero = 0;
-  CreerArticle(table, &c, numero);
-  // The new course is stamped once, after all its relations.
+  // The new course is stamped, and its filter flag worked out, once after
+  // all its relations.
   auto* liens = dynamic_cast<TNetRelationCours*>(TableNommee("RELATIONCOURS"));
-  if (liens) liens->DiffererCours(numero);
+  if (liens) table->DiffererFiltreCreation();
   try {
+    CreerArticle(table, &c, numero);
+    if (liens) liens->DiffererCours(numero);
     for (size_t i = 0; i < AListeRessource.size(); ++i)
       CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true);
   } catch (...) {
+    table->TerminerFiltreDiffere(false);
     if (liens) liens->DiffererCours(0);
     throw;
   }
-  if (liens) liens->TerminerCoursDiffere();
+  table->TerminerFiltreDiffere(!(liens && liens->TerminerCoursDiffere()));
   if (Ports().VerifierCoursNumero && !Ports().VerifierCoursNumero(numero)) Refuser<TResultatBaseContexteIncorrect>();
   ANumeroCree = numero;
   return nullptr;
