@@ -161,7 +161,7 @@ void TPlacementAuto::RelireRestant(uint32_t cours) {
   clesRestants_.emplace(cours, cle);
 }
 
-std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
+void TPlacementAuto::RafraichirRestants() {
   // Asked after every batch of placements, which change few courses: the
   // courses the world says changed are read again, the others kept.
   std::vector<uint32_t> changes;
@@ -175,9 +175,23 @@ std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
     suiviRestants_ = monde_.SuivreCours();
     for (uint32_t n : monde_.TousLesCours()) RelireRestant(n);
   }
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
+  RafraichirRestants();
   std::vector<uint32_t> t;
   t.reserve(restants_.size());
   for (const TypeCleRestant& cle : restants_) t.push_back(std::get<2>(cle));
+  return t;
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {
+  RafraichirRestants();
+  std::vector<uint32_t> t;
+  const auto fin = restants_.lower_bound(TypeCleRestant{TypeEtatCours::NonPlacable, TypeParenteCours(0), 0});
+  for (auto i = restants_.lower_bound(TypeCleRestant{TypeEtatCours::APoser, TypeParenteCours(0), 0}); i != fin; ++i)
+    t.push_back(std::get<2>(*i));
+  std::sort(t.begin(), t.end());
   return t;
 }
 
@@ -197,11 +211,12 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   // the same state: by kind, then by number). Reading every course at every
   // choice cost as much as the counts on large tables: the order is built
   // once from the whole table, kept as the counts change, and a course that
-  // is no longer a candidate leaves it when it comes first.
+  // is no longer a candidate leaves it when it comes first. The candidates
+  // are among the courses to place that CoursDepuisAPoser keeps.
   if (!ordreAJour_) {
     ordre_.clear();
     ordreCles_.clear();
-    for (uint32_t n : monde_.TousLesCours()) {
+    for (uint32_t n : CoursAPoserParNumero()) {
       TypeCoursRecherche c;
       if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
       if (!comptes_.count(n)) {

@@ -78,6 +78,10 @@ class TPlacementAuto {
   // to place excepted, in the order of the course table's index by state and
   // kind (sons before simple courses, then by number).
   std::vector<uint32_t> CoursDepuisAPoser();
+  // Those of them to place, by number.
+  std::vector<uint32_t> CoursAPoserParNumero();
+  // Those courses brought up to date with the table.
+  void RafraichirRestants();
   // The course's entry among those, as its record reads now.
   void RelireRestant(uint32_t cours);
   bool AReservationSalle(uint32_t cours);
