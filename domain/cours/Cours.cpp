@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "data/commun/CopieChamps.h"
 #include "database/bases/NetBase.h"
@@ -222,6 +223,8 @@ void TNetCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurRespecterPausesCours>(Nouveau<TCoursAIgnorerCoursLocal>()));
   ponderationDefaut_ = typologieDefaut_ = -1;
   utilisateursLus_.clear();
+  filtreADifferer_ = false;
+  filtreDiffere_ = 0;
 }
 
 uint32_t TNetCours::NombrePlaces() const {
@@ -537,15 +540,31 @@ void TNetCours::AvantModification(uint8_t genre, uint32_t numero, const void* xi
 }
 
 void TNetCours::ApresModification(uint8_t genre, uint32_t numero) {
+  const bool differer = genre == MA_Creation && std::exchange(filtreADifferer_, false);
   // No after-change notification of its own: the screens follow the hooks.
   if (BaseOccupee(Base()) || !Xi()) return;
   XiEmpiler(Xi());
   const auto& crochets = CrochetsCours();
   if (genre == MA_Creation && crochets.RafraichirRessourcesDuCours) crochets.RafraichirRessourcesDuCours(*this, numero);
   if (genre != MA_Suppression && XiExiste(Xi(), numero)) {
-    if (crochets.ActualiserFiltre) crochets.ActualiserFiltre(*this, numero);
-    if (crochets.RafraichirGrilles) crochets.RafraichirGrilles();
+    if (differer) filtreDiffere_ = numero;
+    ActualiserFiltreEtGrilles(numero, !differer);
   }
+  XiDepiler(Xi());
+}
+
+void TNetCours::ActualiserFiltreEtGrilles(uint32_t numero, bool filtre) {
+  const auto& crochets = CrochetsCours();
+  if (filtre && crochets.ActualiserFiltre) crochets.ActualiserFiltre(*this, numero);
+  if (crochets.RafraichirGrilles) crochets.RafraichirGrilles();
+}
+
+void TNetCours::TerminerFiltreDiffere(bool faire) {
+  filtreADifferer_ = false;
+  const uint32_t numero = std::exchange(filtreDiffere_, 0);
+  if (!faire || numero == 0 || BaseOccupee(Base()) || !Xi()) return;
+  XiEmpiler(Xi());
+  if (XiExiste(Xi(), numero)) ActualiserFiltreEtGrilles(numero, true);
   XiDepiler(Xi());
 }
 

@@ -161,6 +161,16 @@ class TNetCours : public TNetXiVT {
   // The course rewritten unchanged so that what depends on it follows
   // (MarquerCoursModifie: only inside a user operation).
   void RafraichirCours(uint32_t numero);
+  // The filter flag of the next course created left to its creator, who
+  // makes its relations first: TerminerFiltreDiffere(faire) works it out
+  // when `faire` (no relation was created, whose stamp would have worked it
+  // out again) and stops deferring. Worked out at the creation, it would
+  // be worked out again at the first stamp, and only the last one's stays.
+  void DiffererFiltreCreation() noexcept {
+    filtreADifferer_ = true;
+    filtreDiffere_ = 0;
+  }
+  void TerminerFiltreDiffere(bool faire);
   void DebutEtatBase(uint8_t etat) override;
   void FinEtatBase(uint8_t etat) override;
 
@@ -212,6 +222,12 @@ class TNetCours : public TNetXiVT {
   std::unordered_map<uint32_t, TypePositionCoursConvertie> positions_;
   int64_t ponderationDefaut_ = -1, typologieDefaut_ = -1;
   std::unordered_map<std::string, uint32_t> utilisateursLus_;  // login in clear -> user number
+  // The next creation leaves its filter flag; the course created that left it.
+  bool filtreADifferer_ = false;
+  uint32_t filtreDiffere_ = 0;
+
+  // The course's filter flag worked out, then the grids refreshed.
+  void ActualiserFiltreEtGrilles(uint32_t numero, bool filtre);
 };
 
 VT_CLASSE_LECTEUR_ANCIEN(TNetCoursAvant4_0_99, TNetCours, sizeof(TypeCoursStockeAvant4_0_99))

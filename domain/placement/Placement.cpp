@@ -181,7 +181,10 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
       separees = De(W(semaines) | (a & ~d) | W(supplement));
       n = uint32_t(std::popcount(W(separees) & d));
     }
-    if (n > 0 && Port().Fractionner) {
+    // A course of one week has no part to split off whatever the weeks
+    // asked: the service would refuse, and the caller would go on with the
+    // whole course just the same. The placement asks it at every move.
+    if (n > 0 && x.nombreSemaines > 1 && Port().Fractionner) {
       auto [dedans, dehors] = Port().Fractionner(cours, separees, n);
       if (dedans) {
         fractionne = true;

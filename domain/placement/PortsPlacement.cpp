@@ -1,6 +1,7 @@
 #include "domain/placement/PortsPlacement.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 
 #include "base/temps/Grille.h"
@@ -13,6 +14,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
+#include "database/xi/XiObj.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
@@ -84,6 +86,19 @@ const std::vector<uint32_t>& RessourcesParcourues(uint32_t ressource) {
   return g.ressources;
 }
 
+// Whether the course's stored record says it is visible, extracted and not
+// a son: read in place, since the search below asks it of thousands of
+// courses, and a copy of the whole record cost more than the question.
+bool CoursVisibleExtraitNonFils(uint32_t cours) {
+  if (!XiCours || cours == 0) return false;
+  const TOldXi& store = ObjetXi(XiCours);
+  if (!store.Valide(cours)) return false;
+  const uint8_t* c = store.AdresseLecture(cours);
+  return c[offsetof(TypeCoursXi, periode)] && c[offsetof(TypeCoursXi, extraction)] &&
+         c[offsetof(TypeCoursXi, filtre)] &&
+         c[offsetof(TypeCoursXi, parente)] != uint8_t(TypeParenteCours::CoursFils);
+}
+
 // The visible, extracted courses that are not sons, of the resources of the
 // course whose relation meets the weeks and of their linked resources. It
 // runs at every trial placement: the course's relations lead to the same
@@ -116,10 +131,7 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
         if (ra.cours >= vuAuTour.size()) vuAuTour.resize(std::size_t(ra.cours) + 1 + ra.cours / 2, 0u);
         if (vuAuTour[ra.cours] == tour) continue;
         vuAuTour[ra.cours] = tour;
-        TypeCoursXi c;
-        if (TCours::Lire(ra.cours, c) && c.periode && c.extraction && c.filtre &&
-            Parente(c) != TypeParenteCours::CoursFils)
-          trouves.push_back(ra.cours);
+        if (CoursVisibleExtraitNonFils(ra.cours)) trouves.push_back(ra.cours);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
@@ -94,6 +95,7 @@ void TNetRelationCours::Vider() {
   AjouterVerification(Nouveau<TVerificateurRessourceDeRelationCours>(locales.get()));
   coursSupprime_ = 0;
   creeeMarquee_ = 0;
+  DiffererCours(0);
 }
 
 void TNetRelationCours::DeclarerIndex() {
@@ -176,17 +178,35 @@ void TNetRelationCours::AvantModification(uint8_t genre, uint32_t numero, const 
   TNetXiVT::AvantModification(genre, numero, xi);
 }
 
+namespace {
+// The course's visible mark follows its resources.
+void ActualiserMarqueDuCoursDeRelation(uint32_t cours) {
+  if (!XiCours) return;
+  TPositionXi position(XiCours);
+  if (Charger(XiCours, cours)) ActualiserVisibiliteCoursCourant();
+}
+}  // namespace
+
+bool TNetRelationCours::EstampillerCours(uint32_t cours) {
+  const uint64_t avant = ActualisationsVisibilite().Nombre;
+  MarquerCoursModifie(TableCours(Base()), cours);
+  return ActualisationsVisibilite().Nombre == avant + 1 && ActualisationsVisibilite().Cours == cours;
+}
+
 void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModification(genre, numero);
   TypeRelationCoursXi r;
   uint32_t cours = coursSupprime_;
   bool actualise = false;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
-    const uint64_t avant = ActualisationsVisibilite().Nombre;
-    MarquerCoursModifie(TableCours(Base()), r.cours);
+    if (genre == MA_Creation && cours == 0 && CoursDiffere(r.cours)) {
+      differeDu_ = true;
+      if (Port().RessourceModifiee) Port().RessourceModifiee(r.ressource);
+      return;
+    }
+    // The course's change works its mark out, and nothing after it.
+    actualise = EstampillerCours(r.cours);
     if (genre == MA_Creation) creeeMarquee_ = numero;
-    // The course's change has just worked its mark out, and nothing since.
-    actualise = ActualisationsVisibilite().Nombre == avant + 1 && ActualisationsVisibilite().Cours == r.cours;
     if (genre == MA_Creation && Port().RessourceModifiee) {
       Port().RessourceModifiee(r.ressource);
       actualise = false;
@@ -194,10 +214,15 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
     if (cours == 0) cours = r.cours;
   }
   coursSupprime_ = 0;
-  if (cours == 0 || !XiCours || (actualise && cours == r.cours)) return;
-  // The course's visible mark follows its resources.
-  TPositionXi position(XiCours);
-  if (Charger(XiCours, cours)) ActualiserVisibiliteCoursCourant();
+  if (cours == 0 || (actualise && cours == r.cours)) return;
+  ActualiserMarqueDuCoursDeRelation(cours);
+}
+
+bool TNetRelationCours::TerminerCoursDiffere() {
+  const uint32_t cours = std::exchange(coursDiffere_, 0);
+  if (!std::exchange(differeDu_, false) || cours == 0) return false;
+  if (!EstampillerCours(cours)) ActualiserMarqueDuCoursDeRelation(cours);
+  return true;
 }
 
 bool TNetRelationCours::StructureSQL(TStructureTable& s) {

@@ -117,9 +117,21 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
   c.site = 0;
   c.proprietaire.AffecterNomProtege(LireLoginCourant());
   uint32_t numero = 0;
-  CreerArticle(table, &c, numero);
-  for (size_t i = 0; i < AListeRessource.size(); ++i)
-    CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true);
+  // The new course is stamped, and its filter flag worked out, once after
+  // all its relations.
+  auto* liens = dynamic_cast<TNetRelationCours*>(TableNommee("RELATIONCOURS"));
+  if (liens) table->DiffererFiltreCreation();
+  try {
+    CreerArticle(table, &c, numero);
+    if (liens) liens->DiffererCours(numero);
+    for (size_t i = 0; i < AListeRessource.size(); ++i)
+      CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true);
+  } catch (...) {
+    table->TerminerFiltreDiffere(false);
+    if (liens) liens->DiffererCours(0);
+    throw;
+  }
+  table->TerminerFiltreDiffere(!(liens && liens->TerminerCoursDiffere()));
   if (Ports().VerifierCoursNumero && !Ports().VerifierCoursNumero(numero)) Refuser<TResultatBaseContexteIncorrect>();
   ANumeroCree = numero;
   return nullptr;
@@ -153,9 +165,11 @@ uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64
   uint32_t numero = 0;
   CreerArticle(relations, &r, numero);
   // The relation table stamps the course when it creates the relation (and
-  // works its mark out): a second stamp would rewrite the same record.
+  // works its mark out), or the course's creator stamps it after all its
+  // relations: a second stamp would rewrite the same record.
   const auto* table = dynamic_cast<const TNetRelationCours*>(relations);
-  if (!table || !table->CoursMarqueALaCreation(numero)) MarquerCoursModifie(Cours(), cours);
+  if (!table || !(table->CoursMarqueALaCreation(numero) || table->CoursDiffere(cours)))
+    MarquerCoursModifie(Cours(), cours);
   return numero;
 }
 

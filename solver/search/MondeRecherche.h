@@ -201,6 +201,20 @@ class IMondeRecherche {
   virtual void SignalerModification() {}
   // The father courses compacted after a run.
   virtual void CompacterPeres() {}
+
+  // The changes of the course table followed, so that what a caller keeps of
+  // it need not be read whole again. SuivreCours starts a following and
+  // answers its token, 0 when the world cannot tell its changes. CoursChanges
+  // adds to `changes` the numbers of the courses added, changed or removed
+  // since the following started or since its previous call; false when the
+  // following was lost (the table replaced or emptied, or another following
+  // started since): the caller reads the whole table again.
+  virtual uint64_t SuivreCours() { return 0; }
+  virtual bool CoursChanges(uint64_t suivi, std::vector<uint32_t>& changes) {
+    (void)suivi;
+    (void)changes;
+    return false;
+  }
 };
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/acces/CompactageCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/placement/EcouteStore.h"
 #include "domain/placement/Placement.h"
 #include "foundation/services/AvancerPatience.h"
 #include "solver/search/Semaines.h"
@@ -74,6 +75,70 @@ class TSansTransaction : public ITransactionRecherche {
  public:
   void Valider() override {}
   void Annuler() override {}
+};
+
+// The numbers of the course records changed since the following started, as
+// the course store tells its indexes (undoing included). One following at a
+// time: a new one, a store replaced or emptied, or more changes than are
+// worth keeping make the former following lost.
+class TSuiviChangementsCours final : public IGardienStore {
+ public:
+  // Never destroyed: a store that outlives it at the program's end still
+  // tells it that it goes.
+  static TSuiviChangementsCours& Instance() {
+    static TSuiviChangementsCours* instance = new TSuiviChangementsCours;
+    return *instance;
+  }
+
+  uint64_t Suivre() {
+    store_ = SuivreStore(XiCours, store_, *this);
+    changes_.clear();
+    perdu_ = false;
+    return store_ ? ++generation_ : 0;
+  }
+
+  bool Changes(uint64_t suivi, std::vector<uint32_t>& changes) {
+    if (suivi == 0 || suivi != generation_) return false;
+    store_ = SuivreStore(XiCours, store_, *this);
+    if (perdu_ || !store_) return false;
+    changes.insert(changes.end(), changes_.begin(), changes_.end());
+    changes_.clear();
+    return true;
+  }
+
+  void ArticleChange(uint32_t numero, const void*) noexcept override {
+    if (perdu_) return;
+    // A following read again from the table is cheaper than a list that
+    // names the whole table many times over.
+    if (changes_.size() >= ChangesGardes) {
+      Perdre();
+      return;
+    }
+    try {
+      changes_.push_back(numero);
+    } catch (...) {
+      Perdre();
+    }
+  }
+
+  void ToutOublier(const void* store) noexcept override {
+    if (store && store != store_) return;
+    Perdre();
+    if (store) store_ = nullptr;
+  }
+
+ private:
+  static constexpr std::size_t ChangesGardes = std::size_t(1) << 20;
+
+  void Perdre() noexcept {
+    perdu_ = true;
+    changes_.clear();
+  }
+
+  const void* store_ = nullptr;
+  uint64_t generation_ = 0;
+  bool perdu_ = true;
+  std::vector<uint32_t> changes_;
 };
 
 }  // namespace
@@ -329,5 +394,11 @@ std::vector<uint32_t> TMondeRechercheBase::CoursLies(uint32_t cours) {
 void TMondeRechercheBase::SignalerModification() { SignalerModificationBase(); }
 
 void TMondeRechercheBase::CompacterPeres() { CompacterCoursPeres(); }
+
+uint64_t TMondeRechercheBase::SuivreCours() { return TSuiviChangementsCours::Instance().Suivre(); }
+
+bool TMondeRechercheBase::CoursChanges(uint64_t suivi, std::vector<uint32_t>& changes) {
+  return TSuiviChangementsCours::Instance().Changes(suivi, changes);
+}
 
 }  // namespace vt

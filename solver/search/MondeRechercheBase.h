@@ -75,6 +75,8 @@ class TMondeRechercheBase : public IMondeRecherche {
   std::vector<uint32_t> CoursLies(uint32_t cours) override;
   void SignalerModification() override;
   void CompacterPeres() override;
+  uint64_t SuivreCours() override;
+  bool CoursChanges(uint64_t suivi, std::vector<uint32_t>& changes) override;
 
   // The user's option, set by the caller from the user's parameters.
   bool fractionnerFixes = false;

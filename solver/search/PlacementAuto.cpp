@@ -147,17 +147,51 @@ void TPlacementAuto::CompterPlacesPossiblesListe(const std::vector<uint32_t>& co
   }
 }
 
-std::vector<TypeCoursRecherche> TPlacementAuto::CoursDepuisAPoser(bool aPoserSeulement) {
-  std::vector<TypeCoursRecherche> t;
-  for (uint32_t n : monde_.TousLesCours()) {
-    TypeCoursRecherche c;
-    if (!monde_.LireCours(n, c) || !c.extrait || !c.filtre) continue;
-    if (c.etat == TypeEtatCours::APoser ? c.EstPere() : (aPoserSeulement || c.etat < TypeEtatCours::APoser)) continue;
-    t.push_back(c);
+void TPlacementAuto::RelireRestant(uint32_t cours) {
+  auto i = clesRestants_.find(cours);
+  if (i != clesRestants_.end()) {
+    restants_.erase(i->second);
+    clesRestants_.erase(i);
   }
-  std::sort(t.begin(), t.end(), [](const TypeCoursRecherche& a, const TypeCoursRecherche& b) {
-    return std::tie(a.etat, a.parente, a.numero) < std::tie(b.etat, b.parente, b.numero);
-  });
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || !c.extrait || !c.filtre) return;
+  if (c.etat == TypeEtatCours::APoser ? c.EstPere() : c.etat < TypeEtatCours::APoser) return;
+  const TypeCleRestant cle{c.etat, c.parente, cours};
+  restants_.insert(cle);
+  clesRestants_.emplace(cours, cle);
+}
+
+void TPlacementAuto::RafraichirRestants() {
+  // Asked after every batch of placements, which change few courses: the
+  // courses the world says changed are read again, the others kept.
+  std::vector<uint32_t> changes;
+  if (suiviRestants_ && monde_.CoursChanges(suiviRestants_, changes)) {
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    for (uint32_t n : changes) RelireRestant(n);
+  } else {
+    restants_.clear();
+    clesRestants_.clear();
+    suiviRestants_ = monde_.SuivreCours();
+    for (uint32_t n : monde_.TousLesCours()) RelireRestant(n);
+  }
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
+  RafraichirRestants();
+  std::vector<uint32_t> t;
+  t.reserve(restants_.size());
+  for (const TypeCleRestant& cle : restants_) t.push_back(std::get<2>(cle));
+  return t;
+}
+
+std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {
+  RafraichirRestants();
+  std::vector<uint32_t> t;
+  const auto fin = restants_.lower_bound(TypeCleRestant{TypeEtatCours::NonPlacable, TypeParenteCours(0), 0});
+  for (auto i = restants_.lower_bound(TypeCleRestant{TypeEtatCours::APoser, TypeParenteCours(0), 0}); i != fin; ++i)
+    t.push_back(std::get<2>(*i));
+  std::sort(t.begin(), t.end());
   return t;
 }
 
@@ -177,11 +211,12 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   // the same state: by kind, then by number). Reading every course at every
   // choice cost as much as the counts on large tables: the order is built
   // once from the whole table, kept as the counts change, and a course that
-  // is no longer a candidate leaves it when it comes first.
+  // is no longer a candidate leaves it when it comes first. The candidates
+  // are among the courses to place that CoursDepuisAPoser keeps.
   if (!ordreAJour_) {
     ordre_.clear();
     ordreCles_.clear();
-    for (uint32_t n : monde_.TousLesCours()) {
+    for (uint32_t n : CoursAPoserParNumero()) {
       TypeCoursRecherche c;
       if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
       if (!comptes_.count(n)) {
@@ -221,9 +256,9 @@ void TPlacementAuto::PayerCompte(uint32_t cours) {
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
-  for (const TypeCoursRecherche& c : CoursDepuisAPoser(false)) {
-    PayerCompte(c.numero);
-    auto i = comptes_.find(c.numero);
+  for (uint32_t n : CoursDepuisAPoser()) {
+    PayerCompte(n);
+    auto i = comptes_.find(n);
     if (i == comptes_.end() || i->second <= 0) ++nombre;
     if (nombre >= 100) break;
   }

@@ -74,10 +74,16 @@ class TPlacementAuto {
  private:
   // The weeks the course is placed on.
   TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
-  // The courses with the working flags that are not fathers, in the order of
-  // the course table's index by state and kind (sons before simple courses,
-  // then by number), from the first still to place.
-  std::vector<TypeCoursRecherche> CoursDepuisAPoser(bool aPoserSeulement);
+  // The courses with the working flags from the state to place on, fathers
+  // to place excepted, in the order of the course table's index by state and
+  // kind (sons before simple courses, then by number).
+  std::vector<uint32_t> CoursDepuisAPoser();
+  // Those of them to place, by number.
+  std::vector<uint32_t> CoursAPoserParNumero();
+  // Those courses brought up to date with the table.
+  void RafraichirRestants();
+  // The course's entry among those, as its record reads now.
+  void RelireRestant(uint32_t cours);
   bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
@@ -102,6 +108,12 @@ class TPlacementAuto {
   std::set<TypeCleOrdre> ordre_;
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;
+  // The courses of CoursDepuisAPoser by (state, kind, number), kept from one
+  // call to the next as the world's following of the course table tells.
+  using TypeCleRestant = std::tuple<TypeEtatCours, TypeParenteCours, uint32_t>;
+  std::set<TypeCleRestant> restants_;
+  std::map<uint32_t, TypeCleRestant> clesRestants_;
+  uint64_t suiviRestants_ = 0;
   std::set<uint32_t> touches_;
   // Touched while placed: their counts are made when read (PayerCompte).
   std::set<uint32_t> dus_;

@@ -198,5 +198,50 @@ TEST_F(RechercheSurBase, TheSearchRanksPlacesByTheUsersPlacementCriteria) {
   EXPECT_EQ(meilleure(), uint32_t(Places - 1));
 }
 
+// The courses without place are read whole once per run, then only those
+// the course store says changed: a change made outside the run, a course
+// added, a trial undone, each shows in the next count.
+TEST_F(RechercheSurBase, TheCoursesWithoutPlaceFollowEveryChangeOfTheTable) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t a = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::APoser);
+  const uint32_t b = CoursA(1, 0, 2, Sem(1, 4), {prof});
+  const auto aPoser = [&](uint32_t c) {
+    Modifier(c, [&](TypeCoursXi& x) {
+      x.etat = uint8_t(E::APoser);
+      x.place = uint32_t(Jours * Places);
+    });
+  };
+  aPoser(a);
+  TMondeRechercheBase monde;
+  TPlacementAuto suivi(monde, nullptr, false, DomaineVide, TypeDomaineHebdomadaire::Plage(1, 4), 0);
+  // Counted by nobody, each of them counts as without place.
+  const auto comparer = [&](int32_t attendu) { EXPECT_EQ(suivi.NombreCoursSansPlace(), attendu); };
+  comparer(1);
+  aPoser(b);
+  comparer(2);
+  const uint32_t c = CoursA(2, 0, 2, Sem(1, 4), {prof}, E::APoser);
+  aPoser(c);
+  comparer(3);
+  {
+    std::unique_ptr<ITransactionRecherche> essai = monde.DebuterTransaction();
+    Modifier(b, [](TypeCoursXi& x) { x.etat = uint8_t(E::Pose); });
+    Modifier(c, [](TypeCoursXi& x) { x.filtre = 0; });
+    comparer(1);
+    essai->Annuler();
+  }
+  comparer(3);
+
+  // Another following started meanwhile: the first one is read again whole.
+  const uint64_t premier = monde.SuivreCours();
+  ASSERT_NE(premier, 0u);
+  std::vector<uint32_t> changes;
+  Modifier(a, [](TypeCoursXi& x) { x.etat = uint8_t(E::EnEchec); });
+  EXPECT_TRUE(monde.CoursChanges(premier, changes));
+  EXPECT_NE(std::find(changes.begin(), changes.end(), a), changes.end());
+  EXPECT_NE(monde.SuivreCours(), premier);
+  EXPECT_FALSE(monde.CoursChanges(premier, changes));
+  comparer(2);
+}
+
 }  // namespace
 }  // namespace vt

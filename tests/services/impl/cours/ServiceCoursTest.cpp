@@ -3,6 +3,9 @@
 // courses, and the rights at each entry point.
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/ressources/VisibiliteCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/OperationUtilisateur.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
@@ -49,6 +52,50 @@ TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::NonFractionnable));
   ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(1, 1)}, true, Dom(1, 1), Dom(1, 1), 1, false, true, m));
   EXPECT_EQ(Valeur(LireCours(m).fractionnement), uint8_t(TypeFractionnement::Superposable));
+}
+
+// A new course is stamped, and its visible mark worked out, once after all
+// its relations rather than after each: only the last one's would stay.
+TEST_F(ServiceCours, UnNouveauCoursEstMarqueUneFoisApresSesRelations) {
+  const uint64_t avant = ActualisationsVisibilite().Nombre;
+  uint32_t n = 0;
+  ASSERT_FALSE(CreerCours(n));
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 1u);
+  EXPECT_EQ(uint32_t(LireCours(n).derniereModif), uint32_t(OU_Creation));
+  // A relation added later stamps its course at once, as before.
+  uint32_t relation = 0;
+  ASSERT_FALSE(service->CreerRelationCours(n, Creer(G::Classe, "6A"), Dom(1, 10), false, relation));
+  EXPECT_EQ(ActualisationsVisibilite().Nombre - avant, 2u);
+  EXPECT_EQ(uint32_t(LireCours(n).derniereModif), uint32_t(OU_ModificationPeriode));
+}
+
+// The filter flag of a new course is worked out once: by the stamp after
+// its relations, or after the creation when no relation was made.
+TEST_F(ServiceCours, LeFiltreDUnNouveauCoursEstCalculeUneFois) {
+  std::vector<uint32_t> calcules;
+  struct TRemettre {
+    std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
+    ~TRemettre() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
+  } remettre;
+  CrochetsCours().ActualiserFiltre = [&](TNetCours&, uint32_t n) { calcules.push_back(n); };
+  uint32_t n = 0;
+  ASSERT_FALSE(CreerCours(n));
+  EXPECT_EQ(calcules, std::vector<uint32_t>{n});
+  // Fixed on weeks 1-2, the teacher's weeks 5-6 make no relation.
+  calcules.clear();
+  uint32_t m = 0;
+  ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(5, 6)}, false, Dom(1, 2), Dom(1, 2), 2, false, false, m));
+  EXPECT_EQ(NombreRelations(), 2u);
+  EXPECT_EQ(calcules, std::vector<uint32_t>{m});
+  // A creation refused leaves the next one's flag worked out.
+  calcules.clear();
+  uint32_t refuse = 0;
+  EXPECT_THROW(service->Creer(matiere, 1, {prof, 999}, {Dom(1, 2), Dom(1, 2)}, false, Dom(1, 2), Dom(1, 2), 2, false,
+                              false, refuse),
+               EResultat);
+  calcules.clear();
+  ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(5, 6)}, false, Dom(1, 2), Dom(1, 2), 2, false, false, m));
+  EXPECT_EQ(calcules, std::vector<uint32_t>{m});
 }
 
 TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
