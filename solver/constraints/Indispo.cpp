@@ -27,10 +27,7 @@ int32_t LigneDuSymptome(TypeSymptome s) {
 bool TContrainteIndispo_::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
   zone_ = contexte.ZoneEvaluation();
-  if (parPlace_ && MemesDimensions(parPlace_->Zone(), zone_))
-    parPlace_->Vider();
-  else
-    parPlace_ = std::make_unique<TInfosParPlace>(zone_);
+  RenouvelerInfosParPlace(parPlace_, zone_);
   entrees_.clear();
   entrees_.reserve(100);
   CollecterIndisponibilites(contexte);

@@ -17,12 +17,7 @@ void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagn
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
-  // The same constraint may serve the next course of the same grid: its
-  // lists are emptied, not remade.
-  if (parPlace_ && MemesDimensions(parPlace_->Zone(), contexte.ZoneGrille()))
-    parPlace_->Vider();
-  else
-    parPlace_ = std::make_unique<TInfosParPlace>(contexte.ZoneGrille());
+  RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
   cousins_.clear();
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;

@@ -111,7 +111,7 @@ class TContrainteCousins : public TContrainteEval {
   TEnsembleCardinal ensemble_;
 
  private:
-  std::unique_ptr<TInfosParPlace> parPlace_;
+  PtrInfosParPlace parPlace_;
   std::vector<const TCousinageVT*> cousins_;
 };
 

@@ -150,6 +150,9 @@ struct TInfoParPlace {
   TypeDomaineHebdomadaire semaines;
 };
 
+class TInfosParPlace;
+struct TRendreInfosParPlace;
+
 class TInfosParPlace {
  public:
   explicit TInfosParPlace(const TypeZonePlaces& zone);
@@ -176,6 +179,9 @@ class TInfosParPlace {
   void Vider() noexcept;
 
  protected:
+  friend void RenouvelerInfosParPlace(std::unique_ptr<TInfosParPlace, TRendreInfosParPlace>& table,
+                                      const TypeZonePlaces& zone);
+  friend struct TRendreInfosParPlace;
   // Plain, so that a table's heads start as one cleared block: contexts
   // make tables by the ten thousand, and a head at a time cost more than
   // their whole filling.
@@ -208,6 +214,19 @@ class TInfosParPlace {
   std::size_t nombreTetes_;
   std::unique_ptr<Tete[]> tetes_;  // cleared: value-initialised
 };
+
+// The tables of the constraints that end wait per thread, emptied, for the
+// constraints of the next evaluation: every evaluation makes its constraints
+// anew, and each cousin kind's table of the grid's size cost more to make and
+// to free than to fill.
+struct TRendreInfosParPlace {
+  void operator()(TInfosParPlace* table) const noexcept;
+};
+using PtrInfosParPlace = std::unique_ptr<TInfosParPlace, TRendreInfosParPlace>;
+// The table emptied over the zone: itself when its sizes fit, else one kept
+// of those sizes, else a new one.
+void RenouvelerInfosParPlace(PtrInfosParPlace& table, const TypeZonePlaces& zone);
+std::size_t NombreInfosParPlaceEnReserve() noexcept;
 
 // Lists kept in ascending identifier order, one node per identifier.
 class TDomaineParIdParPlace : public TInfosParPlace {
