@@ -145,6 +145,25 @@ void TContexteEvalCours::DecouvrirCousins() {
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
         const TypeCoursXi& cq = *lu;
+        if (rq.cours != cours_) {
+          TypeDomaineHebdomadaire nonPlacees;
+          master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
+          // The occurrences that meet no start of the zone are left out here
+          // rather than each of their cousinages after it was made.
+          if (deLaZone) {
+            int32_t retenues = 0;
+            for (int32_t n = 0; n < placements_.nombre; ++n) {
+              const auto occ = placements_.elements[std::size_t(n)];
+              if (!EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), master_->PointDePlace(occ.numero),
+                                                     int32_t(cq.duree), Duree())))
+                placements_.elements[std::size_t(retenues++)] = occ;
+            }
+            placements_.nombre = retenues;
+          }
+          // A neighbour with no occurrence left (not placed yet, most of them
+          // early in a placement) makes no cousinage: nothing of it is copied.
+          if (placements_.nombre == 0) continue;
+        }
         TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
         cousin->cours = lu;
         const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
@@ -157,17 +176,15 @@ void TContexteEvalCours::DecouvrirCousins() {
         cousin->ressource = copieRessource;
         cousin->besoinTous = false;
         if (rq.cours != cours_) {
-          TypeDomaineHebdomadaire nonPlacees;
-          master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
           for (int32_t n = 0; n < placements_.nombre; ++n) {
             const auto& occ = placements_.elements[std::size_t(n)];
             const uint64_t v = Masque64(occ.domaine);
             if (m)
-              enregistrer(
+              cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(w & m & v)), 0);
             if (o)
-              enregistrer(
+              cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
           // The weeks this neighbour is not placed on make no cousinage: only
