@@ -115,6 +115,7 @@ void TContexteEvalCours::DecouvrirCousins() {
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   TCoursGardes& gardes = TCoursGardes::Instance();
   const bool deLaZone = master_->CousinsDeLaZoneSeulement();
+  const bool sansTemporaires = master_->PlacementsTemporaires() == nullptr;
   // Inline, as Enregistrer is: the discovery makes tens of millions of cousins.
   const auto enregistrer = [&](const TCousinageVT* c, int genre) __attribute__((always_inline)) {
     if (deLaZone && EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), c->point, c->duree, Duree()))) return;
@@ -146,8 +147,22 @@ void TContexteEvalCours::DecouvrirCousins() {
           continue;
         const TypeCoursXi& cq = *lu;
         if (rq.cours != cours_) {
-          TypeDomaineHebdomadaire nonPlacees;
-          master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
+          if (sansTemporaires) {
+            // The record's one occurrence, as Placements would list it,
+            // without the weeks it leaves unplaced, which nothing here reads.
+            placements_.nombre = 0;
+            if (const uint64_t reelles = TContexteMaster::SemainesDuRecord(cq, m | o, 0)) {
+              if (placements_.elements.empty()) {
+                placements_.Ajouter(cq.place, Domaine64(reelles), 0);
+              } else {
+                placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
+                placements_.nombre = 1;
+              }
+            }
+          } else {
+            TypeDomaineHebdomadaire nonPlacees;
+            master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
+          }
           // The occurrences that meet no start of the zone are left out here
           // rather than each of their cousinages after it was made.
           if (deLaZone) {
