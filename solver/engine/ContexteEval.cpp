@@ -1,5 +1,7 @@
 #include "solver/engine/ContexteEval.h"
 
+#include <algorithm>
+
 #include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
 #include "domain/placement/Semaines64.h"
@@ -27,6 +29,7 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       master_(std::move(master)),
       semaines_(master_->Semaines()),
       duree_(duree) {
+  parRessource_.reserve(64);
   TCours::Lire(cours, copieCours_);
   // Kept between evaluations, like the neighbours' relations.
   static thread_local TypeRelationsLues relations;
@@ -39,13 +42,15 @@ TContexteEvalCours::~TContexteEvalCours() { TCoursGardes::Instance().Relacher();
 
 const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   if (derniere_ && derniere_->numero == numero) return derniere_;
-  if (auto it = parRessource_.find(numero); it != parRessource_.end()) return derniere_ = it->second;
+  auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), numero,
+                             [](const auto& e, uint32_t n) { return e.first < n; });
+  if (it != parRessource_.end() && it->first == numero) return derniere_ = it->second;
   TypeRessourceXi r{};
   if (numero == 0 || !TRessource::Lire(numero, r)) return nullptr;
   TRessourceVT* v = ressources_.Allouer();
   v->numero = numero;
   v->ressource = r;
-  parRessource_.emplace(numero, v);
+  parRessource_.insert(it, {numero, v});
   if (r.genre == TypeGenreRessource::Salle) {
     if (r.salle.nombreSalles >= 2) {
       v->groupeSalles = v;
