@@ -191,6 +191,14 @@ static_assert(std::is_trivially_destructible_v<TCousinageVT>);
 class TGestionCousinages {
  public:
   using TypeListe = std::vector<const TCousinageVT*>;
+  TGestionCousinages() = default;
+  TGestionCousinages(const TGestionCousinages&) = delete;
+  TGestionCousinages& operator=(const TGestionCousinages&) = delete;
+  // The lengths reached are remembered for the thread's next managers.
+  ~TGestionCousinages();
+  // Emptied, each list given at once the room its kind took in the thread
+  // so far: every evaluation makes a manager anew, and its lists grew again
+  // step by step, copied at each step.
   void Vider() noexcept;
   // Inline, forced: called for every cousin of every evaluation, and the
   // call cost as much as the rest.
