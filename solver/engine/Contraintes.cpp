@@ -9,10 +9,6 @@ using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
-void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d) {
-  if (!d.Arreter()) c.Evaluer(p, d);
-}
-
 // ---- Cousin constraints -----------------------------------------------------------------------
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {

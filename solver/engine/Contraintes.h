@@ -71,9 +71,6 @@ class TContrainteEval {
   TContexteEvalCours* contexte_ = nullptr;
 };
 
-// Nothing once the diagnosis has no week left to examine.
-void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d);
-
 class TContrainteCousins : public TContrainteEval {
  public:
   bool Preparer(TContexteEvalCours& contexte) override;
