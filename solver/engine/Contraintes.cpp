@@ -41,13 +41,17 @@ D TContrainteCousins::SemainesOccupation(const TypePointPlace& p, const TCousina
 }
 
 D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c) {
-  const uint64_t m = Masque64(c.semaines) & ~(ecritOccupation_ ? 0 : Masque64(SemainesOccupation(p, c)));
+  uint64_t m = Masque64(c.semaines);
+  // The weeks already reported, as SemainesOccupation gives them.
+  if (!ecritOccupation_)
+    if (const TDomaineParIdParPlace* o = Contexte().Occupation()) m &= ~Masque64(o->Semaines(p, c.coursCousin));
   const D s = De(m);
-  if (m != 0 && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
-    // A cousin's places follow one another: they share its one entry.
-    if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
-    parPlace_->Ajouter(p, uint32_t(cousins_.size() - 1), s);
-  }
+  if (m != 0 && parPlace_)
+    if (const int32_t entree = IndiceStockage(parPlace_->Zone(), p); entree >= 0) {
+      // A cousin's places follow one another: they share its one entry.
+      if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
+      parPlace_->AjouterALEntree(entree, uint32_t(cousins_.size() - 1), s);
+    }
   return s;
 }
 

@@ -283,12 +283,6 @@ void TDomaineParIdParPlace::AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDo
   ++t.nombre;
 }
 
-TypeDomaineHebdomadaire TDomaineParIdParPlace::Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
-  for (const TInfoParPlace* n = Premier(p); n && n->ident <= ident; n = n->suivant)
-    if (n->ident == ident) return n->semaines;
-  return DomaineVide;
-}
-
 void TDomaineParIdParPlace::Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const {
   liste.Vider();
   for (const TInfoParPlace* n = Premier(p); n; n = n->suivant) liste.Ajouter(n->ident, n->semaines, 1);

@@ -169,6 +169,11 @@ class TInfosParPlace {
     });
     return n;
   }
+  // At the entry IndiceStockage(Zone(), p) gave, within the zone: inline, for
+  // the callers that have just found the entry themselves.
+  void AjouterALEntree(int32_t entree, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    Pousser(tetes_[std::size_t(entree)], ident, semaines);
+  }
   TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
   int32_t Nombre(const TypePointPlace& p) const noexcept;
   static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
@@ -235,7 +240,14 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   // The same at every place of z inside the zone.
   void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
-  TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept;
+  // Inline: the cousin kinds ask it at every place of every cousin.
+  TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
+    const int32_t i = IndiceStockage(zone_, p);
+    if (i < 0) return DomaineVide;
+    for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
+      if (n->ident == ident) return n->semaines;
+    return DomaineVide;
+  }
   void Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
   // Identifiers (ascending) whose weeks meet the set.
   void Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
