@@ -105,9 +105,18 @@ bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
 void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   TypeParcoursZone parcours;
   DebuterParcours(parcours, GeometrieCumul(c));
+  // What AjouterCumul finds at every place, found at the first place that
+  // takes the cousin (the relation's table made there, as it was).
+  TCumulParPlace* cumul = nullptr;
+  int32_t quantite = 0;
   while (PointSuivant(parcours)) {
     const D s = AjouterCousinALaPlace(parcours.point, c);
-    if (Masque64(s) != 0) AjouterCumul(parcours.point, s, c);
+    if (Masque64(s) == 0) continue;
+    if (!cumul) {
+      cumul = &cumuls_->Obtenir(c.relation);
+      quantite = Quantite(c);
+    }
+    cumul->AjouterContribution(parcours.point, &c, quantite, s, c.relationCousin);
   }
 }
 

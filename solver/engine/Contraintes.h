@@ -123,7 +123,7 @@ class TContrainteSeuilStd : public TContrainteCousins {
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
 
-  virtual void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
+  void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
   virtual TypeZonePlaces GeometrieCumul(const TCousinageVT& c) const;
   virtual int32_t Quantite(const TCousinageVT& c) const { return c.duree; }
   virtual int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) = 0;
