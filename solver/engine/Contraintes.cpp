@@ -13,6 +13,8 @@ D De(uint64_t v) { return Domaine64(v); }
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
+  // The kind's answer, asked once rather than for every cousin.
+  besoinTous_ = BesoinTous();
   RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
   cousins_.clear();
   ensemble_.Clear();
@@ -24,14 +26,14 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
     if (CousinConcerne(*c)) AjouterCousin(*c);
   for (const TCousinageVT* c : g.Liste(1, int(f)))
     if (CousinConcerne(*c)) AjouterCousinTemporaire(*c);
-  if (BesoinTous())
+  if (besoinTous_)
     for (const TCousinageVT* c : g.Liste(2, int(f)))
       if (CousinConcerne(*c)) AjouterCousin(*c);
   return Utile();
 }
 
 bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
-  if (BesoinTous()) return true;
+  if (besoinTous_) return true;
   return (Masque64(c.semaines) & Masque64(Contexte().Semaines())) != 0;
 }
 

@@ -105,6 +105,7 @@ class TContrainteCousins : public TContrainteEval {
 
   int famille_ = 0;  // 0 same resource, 1 room group
   bool ecritOccupation_ = false;
+  bool besoinTous_ = false;  // BesoinTous(), set at preparation
   TEnsembleCardinal ensemble_;
 
  private:
