@@ -27,10 +27,7 @@ int32_t LigneDuSymptome(TypeSymptome s) {
 bool TContrainteIndispo_::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
   zone_ = contexte.ZoneEvaluation();
-  if (parPlace_ && MemesDimensions(parPlace_->Zone(), zone_))
-    parPlace_->Vider();
-  else
-    parPlace_ = std::make_unique<TInfosParPlace>(zone_);
+  RenouvelerInfosParPlace(parPlace_, zone_);
   entrees_.clear();
   entrees_.reserve(100);
   CollecterIndisponibilites(contexte);
@@ -53,10 +50,8 @@ void TContrainteIndispo_::Enregistrer(const TEntreeIndispo& e) {
   for (int32_t j = premier.jour; j <= dernier.jour; ++j) {
     const int32_t debut = j == premier.jour ? premier.place : zone_.premierePlace;
     const int32_t fin = std::min(j == dernier.jour ? dernier.place : zone_.dernierePlace, zone_.dernierePlace);
-    for (int32_t s = debut; s <= fin; ++s) {
-      parPlace_->Ajouter(Point(j, s), indice, e.semaines);
-      ++visitees;
-    }
+    // The day's places at once; every one of them lies in the table's zone.
+    if (debut <= fin) visitees += parPlace_->AjouterSurZone(ZoneCoins(Point(j, debut), Point(j, fin)), indice, e.semaines);
   }
   if (visitees == 0) return;
   if (entrees_.size() == entrees_.capacity()) entrees_.reserve(entrees_.size() + 100);

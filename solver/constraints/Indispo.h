@@ -37,7 +37,7 @@ class TContrainteIndispo_ : public TContrainteEval {
 
  private:
   TypeZonePlaces zone_;
-  std::unique_ptr<TInfosParPlace> parPlace_;
+  PtrInfosParPlace parPlace_;
   std::vector<TEntreeIndispo> entrees_;
 };
 

@@ -6,6 +6,15 @@ namespace vt {
 
 using G = TypeGenreRessource;
 
+bool TContrainteMaxHoraireRessource::Concerne(TContexteEvalCours& contexte) {
+  // Every cousin is found through a relation of the course, whose resource's
+  // maximum CousinConcerne asks first: without one, the cousins are not
+  // walked for nothing.
+  for (const TRelationCoursVT* r : contexte.Relations())
+    if (r->ressource && Maximum(*r->ressource) != 0) return true;
+  return false;
+}
+
 void TContrainteMaxHoraireRessource::Initialiser() {
   TContrainteSeuilStd::Initialiser();
   maxima_.clear();

@@ -13,6 +13,8 @@ namespace vt {
 
 class TContrainteMaxHoraireRessource : public TContrainteSeuilStd {
  public:
+  // Only while a resource of the course has a maximum: else no cousin counts.
+  bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
   int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) override;

@@ -49,10 +49,7 @@ void AjouterComptesALaLigne(TValeurPlace& valeur, int32_t ligne, const TIntegerP
 }
 
 void TInscriptionsCousins::Vider(const TypeZonePlaces& zone) {
-  if (parPlace_ && MemesDimensions(parPlace_->Zone(), zone))
-    parPlace_->Vider();
-  else
-    parPlace_ = std::make_unique<TInfosParPlace>(zone);
+  RenouvelerInfosParPlace(parPlace_, zone);
   cousins_.clear();
 }
 

@@ -47,7 +47,7 @@ class TInscriptionsCousins {
   void Signaler(const TypePointPlace& p, TDiagnosticPlace& d, TypeSymptome symptome) const;
 
  private:
-  std::unique_ptr<TInfosParPlace> parPlace_;
+  PtrInfosParPlace parPlace_;
   std::vector<const TCousinageVT*> cousins_;
 };
 

@@ -1,5 +1,7 @@
 #include "solver/engine/ContexteEval.h"
 
+#include <algorithm>
+
 #include "solver/engine/CoursGardes.h"
 #include "domain/placement/RelationsParRessource.h"
 #include "domain/placement/Semaines64.h"
@@ -27,6 +29,7 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       master_(std::move(master)),
       semaines_(master_->Semaines()),
       duree_(duree) {
+  parRessource_.reserve(64);
   TCours::Lire(cours, copieCours_);
   // Kept between evaluations, like the neighbours' relations.
   static thread_local TypeRelationsLues relations;
@@ -39,13 +42,15 @@ TContexteEvalCours::~TContexteEvalCours() { TCoursGardes::Instance().Relacher();
 
 const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   if (derniere_ && derniere_->numero == numero) return derniere_;
-  if (auto it = parRessource_.find(numero); it != parRessource_.end()) return derniere_ = it->second;
+  auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), numero,
+                             [](const auto& e, uint32_t n) { return e.first < n; });
+  if (it != parRessource_.end() && it->first == numero) return derniere_ = it->second;
   TypeRessourceXi r{};
   if (numero == 0 || !TRessource::Lire(numero, r)) return nullptr;
   TRessourceVT* v = ressources_.Allouer();
   v->numero = numero;
   v->ressource = r;
-  parRessource_.emplace(numero, v);
+  parRessource_.insert(it, {numero, v});
   if (r.genre == TypeGenreRessource::Salle) {
     if (r.salle.nombreSalles >= 2) {
       v->groupeSalles = v;
@@ -115,6 +120,7 @@ void TContexteEvalCours::DecouvrirCousins() {
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   TCoursGardes& gardes = TCoursGardes::Instance();
   const bool deLaZone = master_->CousinsDeLaZoneSeulement();
+  const bool sansTemporaires = master_->PlacementsTemporaires() == nullptr;
   // Inline, as Enregistrer is: the discovery makes tens of millions of cousins.
   const auto enregistrer = [&](const TCousinageVT* c, int genre) __attribute__((always_inline)) {
     if (deLaZone && EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), c->point, c->duree, Duree()))) return;
@@ -145,6 +151,39 @@ void TContexteEvalCours::DecouvrirCousins() {
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
         const TypeCoursXi& cq = *lu;
+        if (rq.cours != cours_) {
+          if (sansTemporaires) {
+            // The record's one occurrence, as Placements would list it,
+            // without the weeks it leaves unplaced, which nothing here reads.
+            placements_.nombre = 0;
+            if (const uint64_t reelles = TContexteMaster::SemainesDuRecord(cq, m | o, 0)) {
+              if (placements_.elements.empty()) {
+                placements_.Ajouter(cq.place, Domaine64(reelles), 0);
+              } else {
+                placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
+                placements_.nombre = 1;
+              }
+            }
+          } else {
+            TypeDomaineHebdomadaire nonPlacees;
+            master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
+          }
+          // The occurrences that meet no start of the zone are left out here
+          // rather than each of their cousinages after it was made.
+          if (deLaZone) {
+            int32_t retenues = 0;
+            for (int32_t n = 0; n < placements_.nombre; ++n) {
+              const auto occ = placements_.elements[std::size_t(n)];
+              if (!EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), master_->PointDePlace(occ.numero),
+                                                     int32_t(cq.duree), Duree())))
+                placements_.elements[std::size_t(retenues++)] = occ;
+            }
+            placements_.nombre = retenues;
+          }
+          // A neighbour with no occurrence left (not placed yet, most of them
+          // early in a placement) makes no cousinage: nothing of it is copied.
+          if (placements_.nombre == 0) continue;
+        }
         TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
         cousin->cours = lu;
         const bool protege = cq.protection != 0 && (!PortProtege() || PortProtege()(rq.cours));
@@ -157,17 +196,15 @@ void TContexteEvalCours::DecouvrirCousins() {
         cousin->ressource = copieRessource;
         cousin->besoinTous = false;
         if (rq.cours != cours_) {
-          TypeDomaineHebdomadaire nonPlacees;
-          master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
           for (int32_t n = 0; n < placements_.nombre; ++n) {
             const auto& occ = placements_.elements[std::size_t(n)];
             const uint64_t v = Masque64(occ.domaine);
             if (m)
-              enregistrer(
+              cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(w & m & v)), 0);
             if (o)
-              enregistrer(
+              cousinages_.Enregistrer(
                   CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
           }
           // The weeks this neighbour is not placed on make no cousinage: only

@@ -6,7 +6,7 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/cours/EnregistrementCours.h"
@@ -86,7 +86,9 @@ class TContexteEvalCours {
   TAllocateurRawObjects<TRessourceVT> ressources_{50};
   TAllocateurRawObjects<TRelationCoursVT> copiesRelations_{50};
   TAllocateurRawObjects<TCousinageVT> copiesCousinages_{50};
-  std::unordered_map<uint32_t, const TRessourceVT*> parRessource_;
+  // By number, sorted: a few tens per context, found by halving; a map made
+  // and freed a node at a time per context cost more than the copies.
+  std::vector<std::pair<uint32_t, const TRessourceVT*>> parRessource_;
   const TRessourceVT* derniere_ = nullptr;
   TypeCoursXi copieCours_{};
   std::vector<TRelationCoursVT*> relations_;

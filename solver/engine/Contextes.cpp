@@ -1,5 +1,7 @@
 #include "solver/engine/Contextes.h"
 
+#include <algorithm>
+
 #include "domain/placement/Semaines64.h"
 
 #include "data/cours/EnregistrementCours.h"
@@ -89,10 +91,28 @@ void TContexteMaster::PlacementsAvecTemporaires(uint32_t cours, const TypeDomain
 
 // ---- Cousinages -------------------------------------------------------------------------------
 
+namespace {
+thread_local std::array<std::array<std::size_t, 2>, 3> longueursCousinages{};
+}  // namespace
+
+TGestionCousinages::~TGestionCousinages() {
+  for (std::size_t g = 0; g < listes_.size(); ++g)
+    for (std::size_t f = 0; f < listes_[g].size(); ++f)
+      longueursCousinages[g][f] = std::max(longueursCousinages[g][f], listes_[g][f].size());
+}
+
 void TGestionCousinages::Vider() noexcept {
   nombre_ = 0;
-  for (auto& g : listes_)
-    for (auto& l : g) l.clear();
+  for (std::size_t g = 0; g < listes_.size(); ++g)
+    for (std::size_t f = 0; f < listes_[g].size(); ++f) {
+      TypeListe& l = listes_[g][f];
+      l.clear();
+      try {
+        l.reserve(longueursCousinages[g][f]);
+      } catch (...) {
+        // Without the room the list grows as it goes.
+      }
+    }
 }
 
 int32_t SignalerCousinGenantSurSemaines(TDiagnosticPlace& d, TypeSymptome symptome, const TCousinageVT& c,

@@ -69,6 +69,18 @@ class TContexteMaster {
     return Point(int32_t(jour), int32_t(numero % s));
   }
   int32_t NumeroDePlace(const TypePointPlace& p) const noexcept;
+  // The weeks among w on which the course's record itself places it (none
+  // for a course waiting, failed or not placeable), less the temporaires.
+  static uint64_t SemainesDuRecord(const TypeCoursXi& c, uint64_t w, uint64_t temporaires) noexcept {
+    switch (Etat(c)) {
+      case TypeEtatCours::EnEchec:
+      case TypeEtatCours::APoser:
+      case TypeEtatCours::NonPlacable:
+        return 0;
+      default:
+        return Masque64(c.domaineCours.semaines) & ~temporaires & w;
+    }
+  }
   // The starting places of the evaluation zone at which a course of that
   // duration ends within the day.
   TypeZonePlaces ZoneDebuts(int32_t duree) const noexcept;
@@ -116,7 +128,7 @@ class TContexteMaster {
         break;
     }
     nonPlacees = Domaine64(w & retirees);
-    const uint64_t reelles = Masque64(c.domaineCours.semaines) & ~temporaires & w;
+    const uint64_t reelles = SemainesDuRecord(c, w, temporaires);
     if (!reelles) return;
     // Most calls add this one entry to a list that has room for it.
     if (std::size_t(liste.nombre) < liste.elements.size())
@@ -179,6 +191,14 @@ static_assert(std::is_trivially_destructible_v<TCousinageVT>);
 class TGestionCousinages {
  public:
   using TypeListe = std::vector<const TCousinageVT*>;
+  TGestionCousinages() = default;
+  TGestionCousinages(const TGestionCousinages&) = delete;
+  TGestionCousinages& operator=(const TGestionCousinages&) = delete;
+  // The lengths reached are remembered for the thread's next managers.
+  ~TGestionCousinages();
+  // Emptied, each list given at once the room its kind took in the thread
+  // so far: every evaluation makes a manager anew, and its lists grew again
+  // step by step, copied at each step.
   void Vider() noexcept;
   // Inline, forced: called for every cousin of every evaluation, and the
   // call cost as much as the rest.

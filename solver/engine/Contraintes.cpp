@@ -9,20 +9,13 @@ using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
-void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d) {
-  if (!d.Arreter()) c.Evaluer(p, d);
-}
-
 // ---- Cousin constraints -----------------------------------------------------------------------
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
-  // The same constraint may serve the next course of the same grid: its
-  // lists are emptied, not remade.
-  if (parPlace_ && MemesDimensions(parPlace_->Zone(), contexte.ZoneGrille()))
-    parPlace_->Vider();
-  else
-    parPlace_ = std::make_unique<TInfosParPlace>(contexte.ZoneGrille());
+  // The kind's answer, asked once rather than for every cousin.
+  besoinTous_ = BesoinTous();
+  RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
   cousins_.clear();
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;
@@ -33,14 +26,14 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
     if (CousinConcerne(*c)) AjouterCousin(*c);
   for (const TCousinageVT* c : g.Liste(1, int(f)))
     if (CousinConcerne(*c)) AjouterCousinTemporaire(*c);
-  if (BesoinTous())
+  if (besoinTous_)
     for (const TCousinageVT* c : g.Liste(2, int(f)))
       if (CousinConcerne(*c)) AjouterCousin(*c);
   return Utile();
 }
 
 bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
-  if (BesoinTous()) return true;
+  if (besoinTous_) return true;
   return (Masque64(c.semaines) & Masque64(Contexte().Semaines())) != 0;
 }
 
@@ -50,13 +43,17 @@ D TContrainteCousins::SemainesOccupation(const TypePointPlace& p, const TCousina
 }
 
 D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c) {
-  const uint64_t m = Masque64(c.semaines) & ~(ecritOccupation_ ? 0 : Masque64(SemainesOccupation(p, c)));
+  uint64_t m = Masque64(c.semaines);
+  // The weeks already reported, as SemainesOccupation gives them.
+  if (!ecritOccupation_)
+    if (const TDomaineParIdParPlace* o = Contexte().Occupation()) m &= ~Masque64(o->Semaines(p, c.coursCousin));
   const D s = De(m);
-  if (m != 0 && parPlace_ && IndiceStockage(parPlace_->Zone(), p) >= 0) {
-    // A cousin's places follow one another: they share its one entry.
-    if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
-    parPlace_->Ajouter(p, uint32_t(cousins_.size() - 1), s);
-  }
+  if (m != 0 && parPlace_)
+    if (const int32_t entree = IndiceStockage(parPlace_->Zone(), p); entree >= 0) {
+      // A cousin's places follow one another: they share its one entry.
+      if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
+      parPlace_->AjouterALEntree(entree, uint32_t(cousins_.size() - 1), s);
+    }
   return s;
 }
 
@@ -110,9 +107,18 @@ bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
 void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   TypeParcoursZone parcours;
   DebuterParcours(parcours, GeometrieCumul(c));
+  // What AjouterCumul finds at every place, found at the first place that
+  // takes the cousin (the relation's table made there, as it was).
+  TCumulParPlace* cumul = nullptr;
+  int32_t quantite = 0;
   while (PointSuivant(parcours)) {
     const D s = AjouterCousinALaPlace(parcours.point, c);
-    if (Masque64(s) != 0) AjouterCumul(parcours.point, s, c);
+    if (Masque64(s) == 0) continue;
+    if (!cumul) {
+      cumul = &cumuls_->Obtenir(c.relation);
+      quantite = Quantite(c);
+    }
+    cumul->AjouterContribution(parcours.point, &c, quantite, s, c.relationCousin);
   }
 }
 

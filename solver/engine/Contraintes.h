@@ -71,9 +71,6 @@ class TContrainteEval {
   TContexteEvalCours* contexte_ = nullptr;
 };
 
-// Nothing once the diagnosis has no week left to examine.
-void EvaluerPlaceAvecEnfants(TContrainteEval& c, const TypePointPlace& p, TDiagnosticPlace& d);
-
 class TContrainteCousins : public TContrainteEval {
  public:
   bool Preparer(TContexteEvalCours& contexte) override;
@@ -108,10 +105,11 @@ class TContrainteCousins : public TContrainteEval {
 
   int famille_ = 0;  // 0 same resource, 1 room group
   bool ecritOccupation_ = false;
+  bool besoinTous_ = false;  // BesoinTous(), set at preparation
   TEnsembleCardinal ensemble_;
 
  private:
-  std::unique_ptr<TInfosParPlace> parPlace_;
+  PtrInfosParPlace parPlace_;
   std::vector<const TCousinageVT*> cousins_;
 };
 
@@ -126,7 +124,7 @@ class TContrainteSeuilStd : public TContrainteCousins {
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
 
-  virtual void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
+  void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
   virtual TypeZonePlaces GeometrieCumul(const TCousinageVT& c) const;
   virtual int32_t Quantite(const TCousinageVT& c) const { return c.duree; }
   virtual int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) = 0;

@@ -58,7 +58,8 @@ void TDiagnosticPlace::AjouterGenant(int32_t indice, uint32_t cours, int32_t val
                                      const TypeDomaineHebdomadaire& semaines) {
   if (indice < 0 || indice >= nombre_ || !Genants()) return;
   TypeDiagnostic& d = liste_[std::size_t(indice)];
-  TInfoGenant* g = Genants()->Allouer();
+  // Every member is written below.
+  TInfoGenant* g = Genants()->AllouerSansInitialiser();
   g->semaines = semaines;
   g->cours = cours;
   g->valeur = valeur;

@@ -33,9 +33,10 @@ bool TEvaluation::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& d, boo
     return false;
   }
   for (const auto& c : contraintes_) {
-    // Once the diagnosis says stop, no later constraint is asked.
+    // Once the diagnosis says stop (no week left to examine), no later
+    // constraint is asked.
     if (d.Arreter()) break;
-    EvaluerPlaceAvecEnfants(*c, p, d);
+    c->Evaluer(p, d);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #include "solver/engine/ParPlace.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vt {
 
@@ -164,6 +165,89 @@ void TInfosParPlace::Vider() noexcept {
   infos_.Recycler();
 }
 
+namespace {
+// A table's heads serve any zone of its sizes once its corners are set.
+bool TaillesInfos(const TypeZonePlaces& a, const TypeZonePlaces& b) noexcept {
+  return a.nombreJours == b.nombreJours && a.nombrePlaces == b.nombrePlaces;
+}
+
+// Bounded by count: a kept table holds its heads only, its nodes' blocks go
+// to the allocators' own reserve.
+class TReserveInfosParPlace {
+ public:
+  static constexpr std::size_t Plafond = 128;
+
+  TReserveInfosParPlace() = default;
+  TReserveInfosParPlace(const TReserveInfosParPlace&) = delete;
+  TReserveInfosParPlace& operator=(const TReserveInfosParPlace&) = delete;
+  ~TReserveInfosParPlace();
+
+  // The last kept of the zone's sizes, nil when none.
+  TInfosParPlace* Prendre(const TypeZonePlaces& zone) noexcept {
+    for (std::size_t i = tables_.size(); i-- > 0;)
+      if (TaillesInfos(tables_[i]->Zone(), zone)) {
+        TInfosParPlace* t = tables_[i];
+        tables_.erase(tables_.begin() + std::ptrdiff_t(i));
+        return t;
+      }
+    return nullptr;
+  }
+  // False when the table is not kept: the caller frees it.
+  bool Garder(TInfosParPlace* table) noexcept {
+    if (tables_.size() >= Plafond) return false;
+    try {
+      tables_.push_back(table);
+    } catch (...) {
+      return false;
+    }
+    return true;
+  }
+  std::size_t Nombre() const noexcept { return tables_.size(); }
+
+ private:
+  std::vector<TInfosParPlace*> tables_;
+};
+
+// Set once the thread's reserve is gone: a table freed later (an object of
+// static duration) is destroyed at once.
+thread_local bool reserveInfosFermee = false;
+thread_local TReserveInfosParPlace reserveInfos;
+
+TReserveInfosParPlace::~TReserveInfosParPlace() {
+  reserveInfosFermee = true;
+  for (TInfosParPlace* t : tables_) delete t;
+}
+}  // namespace
+
+void TRendreInfosParPlace::operator()(TInfosParPlace* table) const noexcept {
+  if (!table) return;
+  if (!reserveInfosFermee) {
+    // Emptied now, so that the next user finds it as new.
+    static_assert(std::is_trivially_copyable_v<TInfosParPlace::Tete>);
+    std::memset(static_cast<void*>(table->tetes_.get()), 0, table->nombreTetes_ * sizeof(TInfosParPlace::Tete));
+    table->infos_.Reinitialiser();
+    if (reserveInfos.Garder(table)) return;
+  }
+  delete table;
+}
+
+void RenouvelerInfosParPlace(PtrInfosParPlace& table, const TypeZonePlaces& zone) {
+  if (table && TaillesInfos(table->Zone(), zone)) {
+    table->Vider();
+    table->zone_ = zone;
+    return;
+  }
+  table.reset();
+  TInfosParPlace* t = reserveInfosFermee ? nullptr : reserveInfos.Prendre(zone);
+  if (t)
+    t->zone_ = zone;
+  else
+    t = new TInfosParPlace(zone);
+  table.reset(t);
+}
+
+std::size_t NombreInfosParPlaceEnReserve() noexcept { return reserveInfosFermee ? 0 : reserveInfos.Nombre(); }
+
 void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t ident,
                                           const TypeDomaineHebdomadaire& semaines) {
   const int32_t i = IndiceStockage(zone_, p);
@@ -197,12 +281,6 @@ void TDomaineParIdParPlace::AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDo
   n->suivant = precedent->suivant;
   precedent->suivant = n;
   ++t.nombre;
-}
-
-TypeDomaineHebdomadaire TDomaineParIdParPlace::Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
-  for (const TInfoParPlace* n = Premier(p); n && n->ident <= ident; n = n->suivant)
-    if (n->ident == ident) return n->semaines;
-  return DomaineVide;
 }
 
 void TDomaineParIdParPlace::Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const {

@@ -150,6 +150,9 @@ struct TInfoParPlace {
   TypeDomaineHebdomadaire semaines;
 };
 
+class TInfosParPlace;
+struct TRendreInfosParPlace;
+
 class TInfosParPlace {
  public:
   explicit TInfosParPlace(const TypeZonePlaces& zone);
@@ -166,6 +169,11 @@ class TInfosParPlace {
     });
     return n;
   }
+  // At the entry IndiceStockage(Zone(), p) gave, within the zone: inline, for
+  // the callers that have just found the entry themselves.
+  void AjouterALEntree(int32_t entree, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    Pousser(tetes_[std::size_t(entree)], ident, semaines);
+  }
   TInfoParPlace* Premier(const TypePointPlace& p) const noexcept;
   int32_t Nombre(const TypePointPlace& p) const noexcept;
   static bool Rencontre(const TInfoParPlace* info, const TypeDomaineHebdomadaire& semaines) noexcept {
@@ -176,6 +184,9 @@ class TInfosParPlace {
   void Vider() noexcept;
 
  protected:
+  friend void RenouvelerInfosParPlace(std::unique_ptr<TInfosParPlace, TRendreInfosParPlace>& table,
+                                      const TypeZonePlaces& zone);
+  friend struct TRendreInfosParPlace;
   // Plain, so that a table's heads start as one cleared block: contexts
   // make tables by the ten thousand, and a head at a time cost more than
   // their whole filling.
@@ -209,6 +220,19 @@ class TInfosParPlace {
   std::unique_ptr<Tete[]> tetes_;  // cleared: value-initialised
 };
 
+// The tables of the constraints that end wait per thread, emptied, for the
+// constraints of the next evaluation: every evaluation makes its constraints
+// anew, and each cousin kind's table of the grid's size cost more to make and
+// to free than to fill.
+struct TRendreInfosParPlace {
+  void operator()(TInfosParPlace* table) const noexcept;
+};
+using PtrInfosParPlace = std::unique_ptr<TInfosParPlace, TRendreInfosParPlace>;
+// The table emptied over the zone: itself when its sizes fit, else one kept
+// of those sizes, else a new one.
+void RenouvelerInfosParPlace(PtrInfosParPlace& table, const TypeZonePlaces& zone);
+std::size_t NombreInfosParPlaceEnReserve() noexcept;
+
 // Lists kept in ascending identifier order, one node per identifier.
 class TDomaineParIdParPlace : public TInfosParPlace {
  public:
@@ -216,7 +240,14 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   // The same at every place of z inside the zone.
   void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
-  TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept;
+  // Inline: the cousin kinds ask it at every place of every cousin.
+  TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
+    const int32_t i = IndiceStockage(zone_, p);
+    if (i < 0) return DomaineVide;
+    for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
+      if (n->ident == ident) return n->semaines;
+    return DomaineVide;
+  }
   void Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
   // Identifiers (ascending) whose weeks meet the set.
   void Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,

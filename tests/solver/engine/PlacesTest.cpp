@@ -192,6 +192,45 @@ TEST(ParPlace, ContainersAnswerNothingOutsideTheirZone) {
   EXPECT_EQ(infos.Premier(Point(9, 9)), nullptr);
 }
 
+// The constraints' tables outlive them: one handed back is taken again by
+// the next constraint of the same sizes, and must read as new at that one's
+// zone, whose corners may differ.
+TEST(ParPlace, AKeptTableIsTakenAgainEmptyAtItsNewZone) {
+  const auto coins = [](const TypeZonePlaces& z) {
+    return std::vector<int32_t>{z.premierJour, z.premierePlace, z.dernierJour, z.dernierePlace};
+  };
+  const auto s1 = TypeDomaineHebdomadaire().Inclure(1);
+  const TypeZonePlaces avant = ZoneCoins(Point(1, 1), Point(2, 3)), apres = ZoneCoins(Point(3, 0), Point(4, 2));
+  PtrInfosParPlace a;
+  RenouvelerInfosParPlace(a, avant);
+  a->Ajouter(Point(1, 1), 4, s1);
+  a->Ajouter(Point(2, 3), 5, s1);
+  const TInfosParPlace* gardee = a.get();
+  a.reset();
+  PtrInfosParPlace b;
+  RenouvelerInfosParPlace(b, apres);
+  ASSERT_EQ(b.get(), gardee);
+  EXPECT_EQ(coins(b->Zone()), coins(apres));
+  TypeParcoursZone parcours;
+  DebuterParcours(parcours, apres);
+  while (PointSuivant(parcours)) {
+    EXPECT_EQ(b->Premier(parcours.point), nullptr);
+    EXPECT_EQ(b->Nombre(parcours.point), 0);
+  }
+  b->Ajouter(Point(4, 2), 7, s1);
+  ASSERT_NE(b->Premier(Point(4, 2)), nullptr);
+  EXPECT_EQ(b->Premier(Point(4, 2))->ident, 7u);
+  EXPECT_EQ(b->Premier(Point(1, 1)), nullptr);
+  // Renewed in place for another zone of its sizes, and made anew for others.
+  RenouvelerInfosParPlace(b, avant);
+  EXPECT_EQ(b.get(), gardee);
+  EXPECT_EQ(coins(b->Zone()), coins(avant));
+  EXPECT_EQ(b->Nombre(Point(2, 3)), 0);
+  RenouvelerInfosParPlace(b, ZoneGrillePleine(5, 8));
+  EXPECT_EQ(coins(b->Zone()), coins(ZoneGrillePleine(5, 8)));
+  EXPECT_EQ(b->Premier(Point(4, 7)), nullptr);
+}
+
 TEST(ParPlace, IdentifierListsStaySortedWithOneNodePerIdentifier) {
   TDomaineParIdParPlace d(ZoneGrillePleine(2, 2));
   const auto s1 = TypeDomaineHebdomadaire().Inclure(1), s2 = TypeDomaineHebdomadaire().Inclure(2);
