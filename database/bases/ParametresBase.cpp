@@ -183,6 +183,10 @@ std::string NomFichierParametres(TNetBase* base) {
 
 TNetParametresBase::TNetParametresBase(TNetBase* base)
     : TCustomNetDonnee(base, NomFichierParametres(base), NomDonneeParametresBase) {}
+TNetParametresBase::~TNetParametresBase() = default;
+
+TNetParametresBaseVT::TNetParametresBaseVT(TNetBase* base) : TNetParametresBase(base) { DefinirVersion(7, 0, 0, 0); }
+TNetParametresBaseVT::~TNetParametresBaseVT() = default;
 
 void TNetParametresBase::JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
                                                const TDictionnaireParametres& parametres) {

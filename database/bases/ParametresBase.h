@@ -167,6 +167,7 @@ class TNetParametresBase : public TCustomNetDonnee {
  public:
   // Stored in the file that keeps the parameters.
   explicit TNetParametresBase(TNetBase* base);
+  ~TNetParametresBase() override;
 
   // Journals the change while the base journals (or when forced).
   void JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
@@ -182,7 +183,8 @@ class TNetParametresBase : public TCustomNetDonnee {
 class TNetParametresBaseVT : public TNetParametresBase {
   VT_CLASSE(TNetParametresBaseVT, TNetParametresBase)
  public:
-  explicit TNetParametresBaseVT(TNetBase* base) : TNetParametresBase(base) { DefinirVersion(7, 0, 0, 0); }
+  explicit TNetParametresBaseVT(TNetBase* base);
+  ~TNetParametresBaseVT() override;
 };
 
 }  // namespace vt
