@@ -28,6 +28,10 @@ TParametresBase::TParametresBase(std::string nom, TNetBase* base)
   VerrouMetaInfo verrou;
   RecenserClassesParametres();
 }
+TParametresBase::~TParametresBase() = default;
+
+TParametresBaseVT::TParametresBaseVT(std::string nom, TNetBase* base) : TParametresBase(std::move(nom), base) {}
+TParametresBaseVT::~TParametresBaseVT() = default;
 
 void TParametresBase::RecenserClassesParametres() {
   CompleterMetaInfos<TParametreBooleen, TParametreInteger, TParametreCardinal, TParametreString,

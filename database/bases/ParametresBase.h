@@ -45,6 +45,7 @@ class TParametresBase : public TObjetInterfacable {
   VT_CLASSE(TParametresBase, TObjetInterfacable)
  public:
   TParametresBase(std::string nom, TNetBase* base);
+  ~TParametresBase() override;
 
   // Lets commands carry the typed parameters.
   static void RecenserClassesParametres();
@@ -96,7 +97,10 @@ class TParametresBaseVT : public TParametresBase, public IDescriptionSQL {
   VT_CLASSE(TParametresBaseVT, TParametresBase)
   VT_INTERFACES(IDescriptionSQL)
  public:
-  using TParametresBase::TParametresBase;
+  // Out of line: inline, every unit that declares a parameter set compiled
+  // them again, with the virtual table (its members are all written here).
+  TParametresBaseVT(std::string nom, TNetBase* base);
+  ~TParametresBaseVT() override;
   bool StructureSQL(TStructureTable&) override { return false; }
   void RemplirLigneSQL(TDictionnaireStructureChamp&, int32_t) override {}
   int32_t NombreLignesSQL() override { return 1; }
