@@ -76,6 +76,8 @@ TSupNetControleBase::TSupNetControleBase(TNetBase* base, const std::string&) : T
   DefinirModeClientServeur(false);
 }
 
+TSupNetControleBase::~TSupNetControleBase() = default;
+
 std::string TSupNetControleBase::NomFichierAncien() { return vt::NomFichierAncien(NomFichier()); }
 
 // ---- The parameter serialiser -------------------------------------------------------------
@@ -162,6 +164,10 @@ IPtr<IResultat> TSerialiseurParametresBase::LireParametres(TNetBase* base, IForm
 }
 
 // ---- TSupNetControleBaseAvecParametres ----------------------------------------------------
+
+TSupNetControleBaseAvecParametres::TSupNetControleBaseAvecParametres(TNetBase* base, const std::string& extension)
+    : TSupNetControleBase(base, extension) {}
+TSupNetControleBaseAvecParametres::~TSupNetControleBaseAvecParametres() = default;
 
 IPtr<IResultat> TSupNetControleBaseAvecParametres::LireParametres(IFormatter* formateur) {
   return SerialiseurParametresBase()->LireParametres(Base(), formateur);

@@ -53,6 +53,7 @@ class TSupNetControleBase : public TNetControleBase {
   // The extension is the product's whatever is given; the parameters are
   // saved in place and the base is not shared.
   TSupNetControleBase(TNetBase* base, const std::string& extension);
+  ~TSupNetControleBase() override;
   std::string NomFichierAncien() override;
 };
 
@@ -100,7 +101,9 @@ class TSerialiseurParametresBase : public TObjetInterfacable, public ISerialiseu
 class TSupNetControleBaseAvecParametres : public TSupNetControleBase {
   VT_CLASSE(TSupNetControleBaseAvecParametres, TSupNetControleBase)
  public:
-  using TSupNetControleBase::TSupNetControleBase;
+  // Out of line: inline, every unit that names the class compiled them again.
+  TSupNetControleBaseAvecParametres(TNetBase* base, const std::string& extension);
+  ~TSupNetControleBaseAvecParametres() override;
   IPtr<IResultat> LireParametres(IFormatter* formateur) override;
   IPtr<IResultat> EcrireParametres(IFormatter* formateur) override;
 };

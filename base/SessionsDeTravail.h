@@ -10,14 +10,18 @@ namespace vt {
 class TSupSessionDeTravail : public TNetSessionDeTravail {
   VT_CLASSE(TSupSessionDeTravail, TNetSessionDeTravail)
  public:
-  using TNetSessionDeTravail::TNetSessionDeTravail;
+  // Out of line: the destructor is the class's first virtual not written
+  // here, so its virtual table is compiled in its unit only.
+  explicit TSupSessionDeTravail(IInterface* controleur);
+  ~TSupSessionDeTravail() override;
   bool PeutEtreModifiee() override { return true; }
 };
 
 class TSupSessionDeTravailMonoposte : public TSupSessionDeTravail {
   VT_CLASSE(TSupSessionDeTravailMonoposte, TSupSessionDeTravail)
  public:
-  using TSupSessionDeTravail::TSupSessionDeTravail;
+  explicit TSupSessionDeTravailMonoposte(IInterface* controleur);
+  ~TSupSessionDeTravailMonoposte() override;
   bool PeutEtreModifiee() override;
 };
 

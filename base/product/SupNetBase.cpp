@@ -180,6 +180,7 @@ TSupNetBase::TSupNetBase(int32_t numeroBase, TClasseSession classeSession, const
   InstallerAccesArticlesProduit();
   CreerServices(ListeProxiesInterne(), false);
 }
+TSupNetBase::~TSupNetBase() = default;
 
 void TSupNetBase::CreerServices(TListeProxiesServicesInvocables* proxies, bool avecGestion) {
   if (avecGestion)
@@ -406,6 +407,11 @@ void TSupNetBase::AfficherCompteRendu(IResultat* resultat) {
 
 // ---- TSupNetBaseUtilisateur ---------------------------------------------------------------------
 
+TSupNetBaseUtilisateur::TSupNetBaseUtilisateur(int32_t numeroBase, TClasseSession classeSession,
+                                               const TClasseNetFichier* classeControle)
+    : TSupNetBase(numeroBase, classeSession, classeControle) {}
+TSupNetBaseUtilisateur::~TSupNetBaseUtilisateur() = default;
+
 std::string TSupNetBaseUtilisateur::NomFichierParametresUtilisateur() {
   const std::string login = LoginCourant();
   if (login.empty() || NomFichier().empty()) return {};
@@ -437,6 +443,7 @@ TSupNetBaseClientGraphique::TSupNetBaseClientGraphique(int32_t numeroBase, TClas
   RetirerOptions(OV_Globale, correction);
   RetirerOptions(OV_Partielle, correction);
 }
+TSupNetBaseClientGraphique::~TSupNetBaseClientGraphique() = default;
 
 IPtr<IResultat> TSupNetBaseClientGraphique::ApresLireFichiers() {
   IPtr<IResultat> reponse = TSupNetBaseUtilisateur::ApresLireFichiers();
@@ -472,6 +479,7 @@ TSupNetBaseMonoposte::TSupNetBaseMonoposte(int32_t numeroBase, TClasseSession cl
     : TSupNetBaseClientGraphique(numeroBase, classeSession, classeControle) {
   CreerServices(ListeProxiesUtilisateur(), false);
 }
+TSupNetBaseMonoposte::~TSupNetBaseMonoposte() = default;
 
 bool TSupNetBaseMonoposte::ApresInitialisation() {
   const bool reponse = TSupNetBaseClientGraphique::ApresInitialisation();

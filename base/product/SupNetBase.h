@@ -111,6 +111,7 @@ class TSupNetBase : public TNetBaseMonoFichier {
  public:
   // The services of internal processing are created on the base.
   TSupNetBase(int32_t numeroBase, TClasseSession classeSession, const TClasseNetFichier* classeControle);
+  ~TSupNetBase() override;
 
   // One service of each registered class on the list (the proxy management
   // first, when asked).
@@ -165,7 +166,8 @@ class TSupNetBase : public TNetBaseMonoFichier {
 class TSupNetBaseUtilisateur : public TSupNetBase {
   VT_CLASSE(TSupNetBaseUtilisateur, TSupNetBase)
  public:
-  using TSupNetBase::TSupNetBase;
+  TSupNetBaseUtilisateur(int32_t numeroBase, TClasseSession classeSession, const TClasseNetFichier* classeControle);
+  ~TSupNetBaseUtilisateur() override;
 
  protected:
   // The base file's name with the logged-in user's login as extension, in a
@@ -183,6 +185,7 @@ class TSupNetBaseClientGraphique : public TSupNetBaseUtilisateur {
   // Verifications of this base never correct by themselves.
   TSupNetBaseClientGraphique(int32_t numeroBase, TClasseSession classeSession,
                              const TClasseNetFichier* classeControle);
+  ~TSupNetBaseClientGraphique() override;
 
   void InitialiserDonnees() override;
   void Vider() override;
@@ -198,6 +201,7 @@ class TSupNetBaseMonoposte : public TSupNetBaseClientGraphique {
  public:
   // The user's services are created too: each list has its own.
   TSupNetBaseMonoposte(int32_t numeroBase, TClasseSession classeSession, const TClasseNetFichier* classeControle);
+  ~TSupNetBaseMonoposte() override;
 
   void Vider() override;
 

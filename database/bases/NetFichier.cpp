@@ -698,6 +698,14 @@ bool TNetFichier::AjouterAuZip(TCompresseurZip& archive) {
 
 // ---- TNetFichierParametres -------------------------------------------------------------
 
+TNetFichierParametres::TNetFichierParametres(TNetBase* base, const std::string& nomOuExtension)
+    : TNetFichier(base, nomOuExtension) {}
+TNetFichierParametres::~TNetFichierParametres() = default;
+
+TNetControleBase::TNetControleBase(TNetBase* base, const std::string& nomOuExtension)
+    : TNetFichierParametres(base, nomOuExtension) {}
+TNetControleBase::~TNetControleBase() = default;
+
 IPtr<IResultat> TNetFichierParametres::LireParametres(IFormatter* formateur) {
   if (Base() && Base()->DictionnaireParametres()) Base()->DictionnaireParametres()->LireParametres(formateur);
   return nullptr;

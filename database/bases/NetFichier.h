@@ -261,7 +261,9 @@ class TNetFichierParametres : public TNetFichier, public INetFichierParametres {
   VT_CLASSE(TNetFichierParametres, TNetFichier)
   VT_INTERFACES(INetFichierParametres)
  public:
-  using TNetFichier::TNetFichier;
+  // Out of line: inline, every unit that makes a file compiled them again.
+  TNetFichierParametres(TNetBase* base, const std::string& nomOuExtension);
+  ~TNetFichierParametres() override;
 
   void DefinirEcritureComplete(bool valeur) override { ecritureComplete_ = valeur; }
   bool EcritureComplete() override { return ecritureComplete_; }
@@ -286,7 +288,10 @@ class TNetControleBase : public TNetFichierParametres, public INetControleBase {
   VT_CLASSE(TNetControleBase, TNetFichierParametres)
   VT_INTERFACES(INetControleBase)
  public:
-  using TNetFichierParametres::TNetFichierParametres;
+  // The destructor, out of line, is the class's first virtual not written
+  // here: its virtual table and inline members are compiled in its unit only.
+  TNetControleBase(TNetBase* base, const std::string& nomOuExtension);
+  ~TNetControleBase() override;
 
   bool FichierOuvert() override { return EstOuvert(); }
   bool ControleActif() override { return controleActif_; }

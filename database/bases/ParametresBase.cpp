@@ -28,6 +28,10 @@ TParametresBase::TParametresBase(std::string nom, TNetBase* base)
   VerrouMetaInfo verrou;
   RecenserClassesParametres();
 }
+TParametresBase::~TParametresBase() = default;
+
+TParametresBaseVT::TParametresBaseVT(std::string nom, TNetBase* base) : TParametresBase(std::move(nom), base) {}
+TParametresBaseVT::~TParametresBaseVT() = default;
 
 void TParametresBase::RecenserClassesParametres() {
   CompleterMetaInfos<TParametreBooleen, TParametreInteger, TParametreCardinal, TParametreString,
@@ -183,6 +187,10 @@ std::string NomFichierParametres(TNetBase* base) {
 
 TNetParametresBase::TNetParametresBase(TNetBase* base)
     : TCustomNetDonnee(base, NomFichierParametres(base), NomDonneeParametresBase) {}
+TNetParametresBase::~TNetParametresBase() = default;
+
+TNetParametresBaseVT::TNetParametresBaseVT(TNetBase* base) : TNetParametresBase(base) { DefinirVersion(7, 0, 0, 0); }
+TNetParametresBaseVT::~TNetParametresBaseVT() = default;
 
 void TNetParametresBase::JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
                                                const TDictionnaireParametres& parametres) {

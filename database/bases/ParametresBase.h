@@ -45,6 +45,7 @@ class TParametresBase : public TObjetInterfacable {
   VT_CLASSE(TParametresBase, TObjetInterfacable)
  public:
   TParametresBase(std::string nom, TNetBase* base);
+  ~TParametresBase() override;
 
   // Lets commands carry the typed parameters.
   static void RecenserClassesParametres();
@@ -96,7 +97,10 @@ class TParametresBaseVT : public TParametresBase, public IDescriptionSQL {
   VT_CLASSE(TParametresBaseVT, TParametresBase)
   VT_INTERFACES(IDescriptionSQL)
  public:
-  using TParametresBase::TParametresBase;
+  // Out of line: inline, every unit that declares a parameter set compiled
+  // them again, with the virtual table (its members are all written here).
+  TParametresBaseVT(std::string nom, TNetBase* base);
+  ~TParametresBaseVT() override;
   bool StructureSQL(TStructureTable&) override { return false; }
   void RemplirLigneSQL(TDictionnaireStructureChamp&, int32_t) override {}
   int32_t NombreLignesSQL() override { return 1; }
@@ -167,6 +171,7 @@ class TNetParametresBase : public TCustomNetDonnee {
  public:
   // Stored in the file that keeps the parameters.
   explicit TNetParametresBase(TNetBase* base);
+  ~TNetParametresBase() override;
 
   // Journals the change while the base journals (or when forced).
   void JournaliserParametres(const std::string& nomParametres, int32_t code, bool force,
@@ -182,7 +187,8 @@ class TNetParametresBase : public TCustomNetDonnee {
 class TNetParametresBaseVT : public TNetParametresBase {
   VT_CLASSE(TNetParametresBaseVT, TNetParametresBase)
  public:
-  explicit TNetParametresBaseVT(TNetBase* base) : TNetParametresBase(base) { DefinirVersion(7, 0, 0, 0); }
+  explicit TNetParametresBaseVT(TNetBase* base);
+  ~TNetParametresBaseVT() override;
 };
 
 }  // namespace vt

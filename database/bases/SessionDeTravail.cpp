@@ -8,6 +8,9 @@ const TypeEventId evenementSession = NouvelEventId();
 
 TypeEventId EvenementSessionDeTravail() { return evenementSession; }
 
+TNetSessionDeTravail::TNetSessionDeTravail(IInterface* controleur) : TObjetInterfacable(controleur, false) {}
+TNetSessionDeTravail::~TNetSessionDeTravail() = default;
+
 TObjetAbonnant& TNetSessionDeTravail::Publieur() {
   if (!publieur_) publieur_.reset(Nouveau<TObjetAbonnant>(false, false, Identite()));
   return *publieur_;

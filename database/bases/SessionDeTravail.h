@@ -47,7 +47,9 @@ class TNetSessionDeTravail : public TObjetInterfacable, public ISessionDeTravail
     TNetSessionDeTravail* Creer(IInterface* controleur) const override { return Nouveau<T>(controleur); }
   };
 
-  explicit TNetSessionDeTravail(IInterface* controleur) : TObjetInterfacable(controleur, false) {}
+  // Out of line: inline, every unit that names a session class compiled them again.
+  explicit TNetSessionDeTravail(IInterface* controleur);
+  ~TNetSessionDeTravail() override;
 
   // Whether a change may mark the session modified: never here.
   virtual bool PeutEtreModifiee() { return false; }

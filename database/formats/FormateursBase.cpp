@@ -69,6 +69,10 @@ int64_t TFluxFenetre::Seek(int64_t decalage, TOrigineFlux origine) {
 
 // ---- TNetDatabaseFormatter -------------------------------------------------------
 
+TNetDatabaseFormatter::TNetDatabaseFormatter(TStream* flux, INetFichier* fichier) : TNetFormatter(flux, fichier) {}
+TNetDatabaseFormatter::TNetDatabaseFormatter(IFormatter* formateur) : TNetFormatter(formateur) {}
+TNetDatabaseFormatter::~TNetDatabaseFormatter() = default;
+
 std::string TNetDatabaseFormatter::NomFichier() { return NomFichierDe(Fichier()); }
 
 void TNetDatabaseFormatter::ErreurEntete() {

@@ -102,7 +102,10 @@ class TNetDatabaseFormatter : public TNetFormatter, public IFormatterEnteteTable
   VT_CLASSE(TNetDatabaseFormatter, TNetFormatter)
   VT_INTERFACES(IFormatterEnteteTable)
  public:
-  using TNetFormatter::TNetFormatter;
+  // Out of line: inline, every unit that names a format class compiled them again.
+  TNetDatabaseFormatter(TStream* flux, INetFichier* fichier);
+  explicit TNetDatabaseFormatter(IFormatter* formateur);
+  ~TNetDatabaseFormatter() override;
 
   // The class's own number.
   static bool PeutLire(const TClasseNetFormatter& classe, uint16_t numero, const std::string&, TStream*) {

@@ -8,6 +8,10 @@
 
 namespace vt {
 
+TNetXiVT::TNetXiVT(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+    : TNetXiMonoFichier(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+TNetXiVT::~TNetXiVT() = default;
+
 IPtr<IResultat> TNetXiVT::LireEntete(IFormatter* formateur) {
   if (Supports<IFormatterEnteteTable>(formateur)) return TNetXiMonoFichier::LireEntete(formateur);
   // A file of this table alone: skip the empty article; the rest are records.

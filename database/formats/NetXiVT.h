@@ -20,7 +20,10 @@ class TNetXiVT : public TNetXiMonoFichier, public IDescriptionSQL {
   VT_CLASSE(TNetXiVT, TNetXiMonoFichier)
   VT_INTERFACES(IDescriptionSQL)
  public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
+  // Out of line, as its parents': every entity table's constructor and
+  // destructor call them.
+  TNetXiVT(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi = nullptr);
+  ~TNetXiVT() override;
 
   IPtr<IResultat> LireEntete(IFormatter* formateur) override;
   IPtr<IResultat> EcrireEntete(IFormatter* formateur) override;

@@ -75,6 +75,31 @@ std::string TexteSQL(std::string_view texte, TypeFormatSpecifiqueSQL dialecte) {
   return r;
 }
 
+TStructureChamp::TStructureChamp(std::string nom) : Nom(std::move(nom)) {}
+TStructureChamp::~TStructureChamp() = default;
+TStructureChampChaine::TStructureChampChaine(std::string nom, int32_t longueur)
+    : TStructureChamp(std::move(nom)), Longueur(longueur) {}
+TStructureChampChaine::~TStructureChampChaine() = default;
+TStructureChampBoolean::TStructureChampBoolean(std::string nom)
+    : TStructureChampBoolean(std::move(nom), "oui", "non", 3) {}
+TStructureChampBoolean::TStructureChampBoolean(std::string nom, std::string texteVrai, std::string texteFaux,
+                                               int32_t longueur)
+    : TStructureChamp(std::move(nom)), TexteVrai(std::move(texteVrai)), TexteFaux(std::move(texteFaux)),
+      Longueur(longueur) {}
+TStructureChampBoolean::~TStructureChampBoolean() = default;
+// The columns made from their name alone.
+#define VT_COLONNE_PAR_NOM(Nom, Parent)                  \
+  Nom::Nom(std::string nom) : Parent(std::move(nom)) {} \
+  Nom::~Nom() = default;
+VT_COLONNE_PAR_NOM(TStructureChampCardinal, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampInteger, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampDouble, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampDate, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampDomaine, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampCouleur, TStructureChamp)
+VT_COLONNE_PAR_NOM(TStructureChampReference, TStructureChampCardinal)
+#undef VT_COLONNE_PAR_NOM
+
 std::string TStructureChamp::TypeSQL() const {
   std::string t = TypeDeBase();
   if (NonNul) t += " NOT NULL";

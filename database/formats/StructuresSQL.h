@@ -30,7 +30,10 @@ std::string TexteSQL(std::string_view texte, TypeFormatSpecifiqueSQL dialecte);
 class TStructureChamp : public TObject {
   VT_CLASSE(TStructureChamp, TObject)
  public:
-  explicit TStructureChamp(std::string nom) : Nom(std::move(nom)) {}
+  // Constructors and destructors of the columns are out of line: inline,
+  // every unit that declares a table's SQL columns compiled them again.
+  explicit TStructureChamp(std::string nom);
+  ~TStructureChamp() override;
 
   // The SQL type, followed by " NOT NULL" when the column is so declared.
   std::string TypeSQL() const;
@@ -60,7 +63,8 @@ class TStructureChamp : public TObject {
 class TStructureChampChaine : public TStructureChamp {
   VT_CLASSE(TStructureChampChaine, TStructureChamp)
  public:
-  TStructureChampChaine(std::string nom, int32_t longueur) : TStructureChamp(std::move(nom)), Longueur(longueur) {}
+  TStructureChampChaine(std::string nom, int32_t longueur);
+  ~TStructureChampChaine() override;
   std::string ValeurSQL() const override { return TexteSQL(Valeur, Dialecte); }
   void DefinirChaine(std::string_view texte) override { Valeur = texte; }
   std::string Valeur;
@@ -73,7 +77,8 @@ class TStructureChampChaine : public TStructureChamp {
 class TStructureChampCardinal : public TStructureChamp {
   VT_CLASSE(TStructureChampCardinal, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampCardinal(std::string nom);
+  ~TStructureChampCardinal() override;
   std::string ValeurSQL() const override { return std::to_string(Valeur); }
   void DefinirCardinal(uint32_t valeur) override { Valeur = valeur; }
   uint32_t Valeur = 0;
@@ -85,7 +90,8 @@ class TStructureChampCardinal : public TStructureChamp {
 class TStructureChampInteger : public TStructureChamp {
   VT_CLASSE(TStructureChampInteger, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampInteger(std::string nom);
+  ~TStructureChampInteger() override;
   std::string ValeurSQL() const override { return std::to_string(Valeur); }
   void DefinirEntier(int32_t valeur) override { Valeur = valeur; }
   int32_t Valeur = 0;
@@ -97,7 +103,8 @@ class TStructureChampInteger : public TStructureChamp {
 class TStructureChampDouble : public TStructureChamp {
   VT_CLASSE(TStructureChampDouble, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampDouble(std::string nom);
+  ~TStructureChampDouble() override;
   // 15 significant digits, "." as decimal separator; NULL for a value that is
   // not a finite number.
   std::string ValeurSQL() const override;
@@ -111,7 +118,8 @@ class TStructureChampDouble : public TStructureChamp {
 class TStructureChampDate : public TStructureChamp {
   VT_CLASSE(TStructureChampDate, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampDate(std::string nom);
+  ~TStructureChampDate() override;
   // 'yyyy-mm-dd hh:nn:ss', through To_Date for Oracle.
   std::string ValeurSQL() const override;
   void DefinirReel(double valeur) override { Valeur = valeur; }
@@ -125,13 +133,9 @@ class TStructureChampBoolean : public TStructureChamp {
   VT_CLASSE(TStructureChampBoolean, TStructureChamp)
  public:
   // 'oui' or 'non' in a VARCHAR (3).
-  explicit TStructureChampBoolean(std::string nom)
-      : TStructureChampBoolean(std::move(nom), "oui", "non", 3) {}
-  TStructureChampBoolean(std::string nom, std::string texteVrai, std::string texteFaux, int32_t longueur)
-      : TStructureChamp(std::move(nom)),
-        TexteVrai(std::move(texteVrai)),
-        TexteFaux(std::move(texteFaux)),
-        Longueur(longueur) {}
+  explicit TStructureChampBoolean(std::string nom);
+  TStructureChampBoolean(std::string nom, std::string texteVrai, std::string texteFaux, int32_t longueur);
+  ~TStructureChampBoolean() override;
   std::string ValeurSQL() const override { return TexteSQL(Valeur ? TexteVrai : TexteFaux, Dialecte); }
   void DefinirBooleen(bool valeur) override { Valeur = valeur; }
   bool Valeur = false;
@@ -145,7 +149,8 @@ class TStructureChampBoolean : public TStructureChamp {
 class TStructureChampDomaine : public TStructureChamp {
   VT_CLASSE(TStructureChampDomaine, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampDomaine(std::string nom);
+  ~TStructureChampDomaine() override;
   // The weeks 1 to 53 of the set, two digits each, joined by ",", quoted.
   std::string ValeurSQL() const override;
   void DefinirDomaine(uint64_t semaines) override { Valeur = semaines; }
@@ -158,7 +163,8 @@ class TStructureChampDomaine : public TStructureChamp {
 class TStructureChampCouleur : public TStructureChamp {
   VT_CLASSE(TStructureChampCouleur, TStructureChamp)
  public:
-  using TStructureChamp::TStructureChamp;
+  explicit TStructureChampCouleur(std::string nom);
+  ~TStructureChampCouleur() override;
   // The colour's RGB value, a system colour resolved to the default scheme's.
   std::string ValeurSQL() const override;
   void DefinirEntier(int32_t valeur) override { Valeur = valeur; }
@@ -172,7 +178,8 @@ class TStructureChampCouleur : public TStructureChamp {
 class TStructureChampReference : public TStructureChampCardinal {
   VT_CLASSE(TStructureChampReference, TStructureChampCardinal)
  public:
-  using TStructureChampCardinal::TStructureChampCardinal;
+  explicit TStructureChampReference(std::string nom);
+  ~TStructureChampReference() override;
   std::string ValeurSQL() const override { return Valeur == 0 ? "NULL" : std::to_string(Valeur); }
 };
 

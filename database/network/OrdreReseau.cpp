@@ -19,6 +19,8 @@ TOrdreReseau::TOrdreReseau(bool collecte, bool libererAZero, IInterface* control
     : TSerializable(collecte, libererAZero, controleur),
       interlocuteur_(TGestionnaireInterlocuteurs::InterlocuteurParDefaut()) {}
 
+TOrdreReseau::~TOrdreReseau() = default;
+
 bool TOrdreReseau::EstProprieteResultat(int32_t index) const {
   const auto& proprietes = ClassType().Proprietes();
   if (index < 0 || size_t(index) >= proprietes.size()) return false;

@@ -87,6 +87,8 @@ class TOrdreReseau : public TSerializable,
   explicit TOrdreReseau(TInterlocuteur* interlocuteur);
   // The virtual constructor of readers: the default interlocutor.
   TOrdreReseau(bool collecte, bool libererAZero, IInterface* controleur);
+  // Out of line: inline, every unit that names an order class compiled it again.
+  ~TOrdreReseau() override;
 
   // The work; its result, nil for a success.
   virtual IPtr<IResultat> Traiter() = 0;

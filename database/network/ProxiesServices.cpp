@@ -36,6 +36,14 @@ void TObjetReseau::LireContenuObjet(IFormatter* formateur, TClasseFormat format)
 
 // ---- TProxyServiceInvocable -----------------------------------------------------------
 
+TProxyServiceInvocable::TProxyServiceInvocable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TObjetSerialisable(collecte, libererAZero, controleur) {}
+TProxyServiceInvocable::~TProxyServiceInvocable() = default;
+
+TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TProxyServiceInvocable(collecte, libererAZero, controleur) {}
+TProxyAutoServiceInvocable::~TProxyAutoServiceInvocable() = default;
+
 void TProxyServiceInvocable::Ecrire(IFormatter* formateur, TClasseFormat format) {
   TObjetSerialisable::Ecrire(formateur, format);
   formateur->EcrireGuid(Service);

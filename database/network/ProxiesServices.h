@@ -69,8 +69,9 @@ class TProxyServiceInvocable : public TObjetSerialisable, public ISerialisationT
   VT_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
   VT_INTERFACES(ISerialisationTraceInfoInvocation)
  public:
-  explicit TProxyServiceInvocable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr)
-      : TObjetSerialisable(collecte, libererAZero, controleur) {}
+  // Out of line: inline, every unit that makes a proxy compiled them again.
+  explicit TProxyServiceInvocable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
+  ~TProxyServiceInvocable() override;
 
   TGUID Service{};
   // The local implementation (a strong reference); nil on a client proxy.
@@ -100,7 +101,11 @@ class TProxyServiceInvocable : public TObjetSerialisable, public ISerialisationT
 class TProxyAutoServiceInvocable : public TProxyServiceInvocable {
   VT_CLASSE(TProxyAutoServiceInvocable, TProxyServiceInvocable)
  public:
-  using TProxyServiceInvocable::TProxyServiceInvocable;
+  // The destructor, out of line, is the class's first virtual not written
+  // here: its virtual table is compiled in its unit only.
+  explicit TProxyAutoServiceInvocable(bool collecte = false, bool libererAZero = false,
+                                      IInterface* controleur = nullptr);
+  ~TProxyAutoServiceInvocable() override;
   // Nothing to run here: a local proxy is never called through a stream.
   void ExecuterLocalement(int32_t, IFormatter*, IFormatter*) override {}
 };

@@ -33,6 +33,9 @@ TCustomNetDonnee::TCustomNetDonnee(TNetBase* base, std::string nomFichier, std::
 
 TCustomNetDonnee::~TCustomNetDonnee() = default;
 
+TInfoCustomNetTable::TInfoCustomNetTable() = default;
+TInfoCustomNetTable::~TInfoCustomNetTable() = default;
+
 void TCustomNetDonnee::ApresConstruction() {
   TObjetEvent::ApresConstruction();
   Vider();

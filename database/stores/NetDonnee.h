@@ -140,6 +140,11 @@ class TCustomNetDonnee : public TObjetEvent, public IVerifiable, public ISelecti
 // A snapshot of a table's counters, kept across a rebuild of the tables.
 class TInfoCustomNetTable : public TObject {
   VT_CLASSE(TInfoCustomNetTable, TObject)
+ public:
+  // Out of line, as its kinds': the destructor is the class's one virtual not
+  // written here, so its virtual table is compiled in its unit only.
+  TInfoCustomNetTable();
+  ~TInfoCustomNetTable() override;
 };
 
 class TCustomNetTable;

@@ -552,6 +552,11 @@ void TNetXi::ChainerErreurConversion(IResultat* erreur) {
 
 // ---- Counters and copies of the store -------------------------------------------------
 
+TInfoNetXi::TInfoNetXi() = default;
+TInfoNetXi::~TInfoNetXi() = default;
+
+TInfoCustomNetTable* TNetXi::CreerInfos() { return Nouveau<TInfoNetXi>(); }
+
 void TNetXi::SauverInfos(TInfoCustomNetTable& infos) {
   if (auto* i = dynamic_cast<TInfoNetXi*>(&infos)) i->CompteurIdent = CompteurIdent;
 }

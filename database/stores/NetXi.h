@@ -72,6 +72,8 @@ class TClasseNetXi : public TClasseObjetSerialisable {
 class TInfoNetXi : public TInfoCustomNetTable {
   VT_CLASSE(TInfoNetXi, TInfoCustomNetTable)
  public:
+  TInfoNetXi();
+  ~TInfoNetXi() override;
   uint32_t CompteurIdent = 0;
 };
 
@@ -247,7 +249,9 @@ class TNetXi : public TCustomNetTable {
   // The counter into and out of a TInfoNetXi.
   void SauverInfos(TInfoCustomNetTable& infos) override;
   void RestaurerInfos(const TInfoCustomNetTable& infos) override;
-  TInfoCustomNetTable* CreerInfos() override { return Nouveau<TInfoNetXi>(); }
+  // Out of line: written here, every unit that derives a table made the
+  // snapshot's class, its class reference and its virtual table again.
+  TInfoCustomNetTable* CreerInfos() override;
 
   // A copy of the store; restoring destroys the store and puts the copy in
   // its place (a copy of it when the copy is kept).

@@ -292,6 +292,13 @@ void TNetBaseTrans::EnregistrerCommandes(TListeCommandes& commandes, bool reessa
 
 // ---- TNetBaseMonoFichier ----------------------------------------------------------------
 
+TNetBaseMonoFichier::TNetBaseMonoFichier(int32_t numeroBase, TClasseSession classeSession,
+                                         const TClasseNetFichier* classeControle)
+    : TNetBaseTrans(numeroBase, classeSession, classeControle) {
+  FichierJournal = Fichier();
+}
+TNetBaseMonoFichier::~TNetBaseMonoFichier() = default;
+
 void TNetBaseMonoFichier::DefinirFichierBase(TNetFichier* fichier) {
   DefinirFichier(fichier);
   FichierJournal = fichier;

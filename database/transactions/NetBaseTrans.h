@@ -142,10 +142,8 @@ class TNetBaseMonoFichier : public TNetBaseTrans {
  public:
   // The journal goes to the control file.
   explicit TNetBaseMonoFichier(int32_t numeroBase = 0, TClasseSession classeSession = nullptr,
-                               const TClasseNetFichier* classeControle = nullptr)
-      : TNetBaseTrans(numeroBase, classeSession, classeControle) {
-    FichierJournal = Fichier();
-  }
+                               const TClasseNetFichier* classeControle = nullptr);
+  ~TNetBaseMonoFichier() override;
   // The journal goes to the base's own file.
   void DefinirFichierBase(TNetFichier* fichier);
   using TNetBaseTrans::EnregistrerTable;

@@ -61,6 +61,10 @@ namespace {
 
 // ---- TNetXiTrans -------------------------------------------------------------------
 
+TNetXiTrans::TNetXiTrans(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+    : TNetXi(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+TNetXiTrans::~TNetXiTrans() = default;
+
 TNetBaseTrans* TNetXiTrans::BaseTrans() const { return BaseTransactionnelle(Base()); }
 
 void TNetXiTrans::JournaliserModification(uint8_t genre, uint32_t numero) {
@@ -119,6 +123,10 @@ struct TypeEnteteTable {
 #pragma pack(pop)
 static_assert(sizeof(TypeEnteteTable) == 8);
 }  // namespace
+
+TNetXiMonoFichier::TNetXiMonoFichier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi)
+    : TNetXiTrans(base, std::move(nomFichier), std::move(nom), adresseXi) {}
+TNetXiMonoFichier::~TNetXiMonoFichier() = default;
 
 IPtr<IResultat> TNetXiMonoFichier::LireEntete(IFormatter* formateur) {
   TypeEnteteTable entete{};

@@ -39,7 +39,10 @@ class TCommandeModificationArticle : public TCommandeModification {
 class TNetXiTrans : public TNetXi {
   VT_CLASSE(TNetXiTrans, TNetXi)
  public:
-  using TNetXi::TNetXi;
+  // Made and destroyed in the unit: inline, every unit that makes a table
+  // compiled them again.
+  TNetXiTrans(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi = nullptr);
+  ~TNetXiTrans() override;
 
   TNetBaseTrans* BaseTrans() const;
 
@@ -60,7 +63,8 @@ class TNetXiTrans : public TNetXi {
 class TNetXiMonoFichier : public TNetXiTrans {
   VT_CLASSE(TNetXiMonoFichier, TNetXiTrans)
  public:
-  using TNetXiTrans::TNetXiTrans;
+  TNetXiMonoFichier(TNetBase* base, std::string nomFichier, std::string nom, void** adresseXi = nullptr);
+  ~TNetXiMonoFichier() override;
   // The 8-byte header: identifier counter, article count (the store's at writing).
   IPtr<IResultat> LireEntete(IFormatter* formateur) override;
   IPtr<IResultat> EcrireEntete(IFormatter* formateur) override;

@@ -2,6 +2,16 @@
 
 namespace vt {
 
+TResultatBase::TResultatBase(bool collecte, bool libererAZero, IInterface* controleur)
+    : TResultat(collecte, libererAZero, controleur) {}
+TResultatBase::~TResultatBase() = default;
+
+TResultatBaseOperationTable::TResultatBaseOperationTable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TResultatBase(collecte, libererAZero, controleur) {}
+TResultatBaseOperationTable::TResultatBaseOperationTable(TNetXi* table)
+    : TResultatBase(true, false, nullptr), Table(table) {}
+TResultatBaseOperationTable::~TResultatBaseOperationTable() = default;
+
 void TResultatBaseInfosIndex::Ecrire(IFormatter* formateur, TClasseFormat format) {
   TResultatBaseOperationTable::Ecrire(formateur, format);
   formateur->EcrireInteger(NumeroIndex);

@@ -35,7 +35,10 @@ class TNetXi;
 class TResultatBase : public TResultat {
   VT_CLASSE(TResultatBase, TResultat)
  public:
-  using TResultat::TResultat;
+  // Out of line, as the table operation's below: inline, every unit that
+  // names a result of the base compiled them again.
+  explicit TResultatBase(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
+  ~TResultatBase() override;
   bool EstErreur() override { return true; }
 };
 
@@ -43,9 +46,11 @@ class TResultatBase : public TResultat {
 class TResultatBaseOperationTable : public TResultatBase {
   VT_CLASSE(TResultatBaseOperationTable, TResultatBase)
  public:
-  using TResultatBase::TResultatBase;
+  explicit TResultatBaseOperationTable(bool collecte = false, bool libererAZero = false,
+                                       IInterface* controleur = nullptr);
   // A new result: a temporary object, as every new result.
-  explicit TResultatBaseOperationTable(TNetXi* table) : TResultatBase(true, false, nullptr), Table(table) {}
+  explicit TResultatBaseOperationTable(TNetXi* table);
+  ~TResultatBaseOperationTable() override;
   TNetXi* Table = nullptr;
 };
 

@@ -21,6 +21,17 @@ TVerificationArticle::TVerificationArticle(IIgnorerVerificationArticle* ignorer)
   AjouterOptions(OV_Globale, {OV_AvecCorrection});
   AjouterOptions(OV_Partielle, {OV_AvecCorrection});
 }
+TVerificationArticle::~TVerificationArticle() = default;
+
+TVerificationArticleCorrectionSuppression::TVerificationArticleCorrectionSuppression(
+    IIgnorerVerificationArticle* ignorer)
+    : TVerificationArticle(ignorer) {}
+TVerificationArticleCorrectionSuppression::~TVerificationArticleCorrectionSuppression() = default;
+
+TVerificationArticleCorrectionModification::TVerificationArticleCorrectionModification(
+    IIgnorerVerificationArticle* ignorer)
+    : TVerificationArticle(ignorer) {}
+TVerificationArticleCorrectionModification::~TVerificationArticleCorrectionModification() = default;
 
 TNetBase* TVerificationArticle::Base() const { return Table ? Table->Base() : nullptr; }
 

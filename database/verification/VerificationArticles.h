@@ -47,6 +47,9 @@ class TVerificationArticle : public TCustomVerifiable {
   VT_CLASSE(TVerificationArticle, TCustomVerifiable)
  public:
   explicit TVerificationArticle(IIgnorerVerificationArticle* ignorer = nullptr);
+  // Out of line, as the kinds' below: inline, every unit that declares a
+  // verifier compiled them again.
+  ~TVerificationArticle() override;
 
   // Checks the table's current article; nil when its rule holds.
   virtual IPtr<IResultat> VerifierArticle(TOptionsVerificationArticle* options) { return nullptr; }
@@ -69,7 +72,8 @@ class TVerificationArticle : public TCustomVerifiable {
 class TVerificationArticleCorrectionSuppression : public TVerificationArticle {
   VT_CLASSE(TVerificationArticleCorrectionSuppression, TVerificationArticle)
  public:
-  using TVerificationArticle::TVerificationArticle;
+  explicit TVerificationArticleCorrectionSuppression(IIgnorerVerificationArticle* ignorer = nullptr);
+  ~TVerificationArticleCorrectionSuppression() override;
   // Deletes the article; its verification is over.
   IPtr<IResultat> Corriger(TOptionsVerificationArticle* options) override;
 };
@@ -77,7 +81,8 @@ class TVerificationArticleCorrectionSuppression : public TVerificationArticle {
 class TVerificationArticleCorrectionModification : public TVerificationArticle {
   VT_CLASSE(TVerificationArticleCorrectionModification, TVerificationArticle)
  public:
-  using TVerificationArticle::TVerificationArticle;
+  explicit TVerificationArticleCorrectionModification(IIgnorerVerificationArticle* ignorer = nullptr);
+  ~TVerificationArticleCorrectionModification() override;
   // Repairs a copy of the current record.
   virtual void CorrigerArticle(void* xi) = 0;
   // Rewrites the article with the repaired copy; its verification is over.

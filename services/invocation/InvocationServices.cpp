@@ -216,6 +216,10 @@ void TInfoMethode::TracerInfos(IFormatter* f) {
 
 // ---- TProxyAutoService ------------------------------------------------------------------------
 
+TProxyAutoService::TProxyAutoService(bool collecte, bool libererAZero, IInterface* controleur)
+    : TProxyAutoServiceInvocable(collecte, libererAZero, controleur) {}
+TProxyAutoService::~TProxyAutoService() = default;
+
 TInfoMethode* TProxyAutoService::ChercherMethode(const std::string& nom) const {
   for (const auto& m : Methodes)
     if (m->Nom == nom) return m.get();

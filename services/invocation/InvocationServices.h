@@ -328,7 +328,9 @@ using TExecuteurMethode = void (*)(TProxyAutoService& proxy, const TInfoMethode&
 class TProxyAutoService : public TProxyAutoServiceInvocable {
   VT_CLASSE(TProxyAutoService, TProxyAutoServiceInvocable)
  public:
-  using TProxyAutoServiceInvocable::TProxyAutoServiceInvocable;
+  // Out of line: inline, every unit that makes a contract's proxy compiled them again.
+  explicit TProxyAutoService(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
+  ~TProxyAutoService() override;
 
   // The proxy of contract I with its method table; its Service is I's GUID.
   template <class I>
