@@ -7,6 +7,8 @@
 # generated file holds no absolute path and ccache finds the same entries from
 # any checkout (with its pch_defines and time_macros sloppiness, set in
 # tools/common.sh; without them ccache only leaves these units uncached).
+# The test kinds also carry the project headers most test units include
+# (cmake/pch/Projet.h); the libraries' kinds carry system headers only.
 #
 # GCC takes a precompiled header only where the unit is compiled with the same
 # code-generation flags and defines every macro the header tests the same way,
