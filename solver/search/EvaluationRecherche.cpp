@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -33,6 +34,16 @@ std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePo
   std::unique_ptr<TValeurPlace> v = evaluation_->CreerValeurPlace();
   evaluation_->ValeurPlace(p, *v, true);
   return v;
+}
+
+void TEvaluationSyntheseCours::RemplirValeurPlace(const TypePointPlace& p, std::unique_ptr<TValeurPlace>& v) {
+  // The course evaluation makes course values. A kept one is reset, which
+  // leaves it as a new one: its constructor does nothing else.
+  if (v && typeid(*evaluation_) == typeid(TEvaluationCours) && CommeValeurCours(*v)) {
+    evaluation_->ValeurPlace(p, *v, false);
+    return;
+  }
+  v = ValeurPlace(p);
 }
 
 int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,

@@ -44,10 +44,12 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   if (!evaluation) return 0;
   TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
   if (!meilleure) return TSyntheseEvaluation().CompterPossibles(*evaluation, diagnostic, semaines);
-  TypeSyntheseEvaluation synthese;
-  // The best free place is the first of list 0: the places to free are not wanted.
+  // The best free place is the first of list 0: the places to free are not
+  // wanted. The lists are kept from one course to the next, so that their
+  // place values (2 KB each, one per free place) are filled again rather
+  // than made and freed at every choice.
+  thread_local TypeSyntheseEvaluation synthese;
   TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines, false);
-  LibererValeursSyntheses(synthese);
   int32_t nombre = 0;
   for (int32_t i = 0; i < synthese[0].nombre; ++i) {
     const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];

@@ -88,19 +88,21 @@ void TDiagnosticResoluteur::SemainesParNiveau(int semaine, std::array<bool, 3>& 
 
 // ---- Lists ---------------------------------------------------------------------------------
 
-TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
+namespace {
+
+// The next entry as an earlier synthesis left it, value included.
+TypeSynthesePlace& EntreeSyntheseSuivante(TypeListeSyntheses& liste) {
   if (std::size_t(liste.nombre) >= liste.entrees.size()) liste.entrees.resize(liste.entrees.size() + 250);
-  TypeSynthesePlace& e = liste.entrees[std::size_t(liste.nombre++)];
+  return liste.entrees[std::size_t(liste.nombre++)];
+}
+
+}  // namespace
+
+TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
+  TypeSynthesePlace& e = EntreeSyntheseSuivante(liste);
   e.valeur.reset();
   e.genants.Vider();
   return e;
-}
-
-void ViderSyntheses(TypeSyntheseEvaluation& synthese) {
-  for (TypeListeSyntheses& l : synthese) {
-    l.entrees.clear();
-    l.nombre = 0;
-  }
 }
 
 void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese) {
@@ -164,15 +166,30 @@ void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListe
     }
   };
   trier(trier, 0, n - 1);
-  TypeSynthesesPlaces triees(static_cast<std::size_t>(n));
-  for (int32_t k = 0; k < n; ++k) triees[std::size_t(k)] = std::move(liste.entrees[std::size_t(indices[std::size_t(k)])]);
-  liste.entrees = std::move(triees);
+  // Entry indices[k] goes to k. The entries move within the list, one cycle
+  // of the order at a time: no second list of entries is made, and the
+  // entries beyond the count keep their values for the next synthesis.
+  for (int32_t debut = 0; debut < n; ++debut) {
+    if (indices[std::size_t(debut)] == debut) continue;
+    TypeSynthesePlace gardee = std::move(liste.entrees[std::size_t(debut)]);
+    int32_t k = debut;
+    for (;;) {
+      const int32_t source = indices[std::size_t(k)];
+      indices[std::size_t(k)] = k;
+      if (source == debut) {
+        liste.entrees[std::size_t(k)] = std::move(gardee);
+        break;
+      }
+      liste.entrees[std::size_t(k)] = std::move(liste.entrees[std::size_t(source)]);
+      k = source;
+    }
+  }
 }
 
 void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                                       TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                                       bool aLiberer) const {
-  ViderSyntheses(synthese);
+  for (TypeListeSyntheses& l : synthese) l.nombre = 0;
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());
   TypeDomaineHebdomadaire choisies;
@@ -187,7 +204,8 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     else if (aLiberer && diagnostic.EstLiberable()) liste = &synthese[1];
     else continue;
     evaluation.ChoisirSemaines(p, semaines, choisies);
-    TypeSynthesePlace& e = AjouterSynthese(*liste);
+    // Every field is written: the entry may be one an earlier synthesis left.
+    TypeSynthesePlace& e = EntreeSyntheseSuivante(*liste);
     e.jour = p.jour;
     e.creneau = p.place;
     e.place = numero;
@@ -196,17 +214,17 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     if (liste == &synthese[0]) {
       e.semainesIrremediables = DomaineVide;
       e.semainesGenees = DomaineVide;
-      e.valeur = evaluation.ValeurPlace(p);
+      e.genants.Vider();
+      evaluation.RemplirValeurPlace(p, e.valeur);
     } else {
+      // The order compares the values of two entries that both have one.
+      e.valeur.reset();
       diagnostic.SemainesIrremediables(e.semainesIrremediables);
       diagnostic.SemainesGenees(e.semainesGenees);
       diagnostic.Genants(e.genants);
     }
   }
-  for (TypeListeSyntheses& l : synthese) {
-    l.entrees.resize(std::size_t(l.nombre));
-    Trier(evaluation, l, semaines);
-  }
+  for (TypeListeSyntheses& l : synthese) Trier(evaluation, l, semaines);
 }
 
 int32_t TSyntheseEvaluation::CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,

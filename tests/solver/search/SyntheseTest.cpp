@@ -57,6 +57,46 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   for (const auto& f : s.listes[0].entrees) EXPECT_EQ(f.genants.nombre, 0);
 }
 
+TEST(Synthese, ListsLeftByAnotherCourseGiveWhatFreshListsGive) {
+  // Course c as in the test above: three free places, three to free; course
+  // l free everywhere. Each is synthesised into the lists the other left.
+  TMondeMemoire m(1, 6);
+  const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t l = m.AjouterCours(1, S1a4Synthese, {2});
+  const uint32_t a = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t b = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t d1 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
+  const uint32_t d2 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(3, 4), {1});
+  m.Poser(a, 0);
+  m.Poser(b, 1);
+  m.Poser(d1, 2);
+  m.Poser(d2, 2);
+  m.valeurs = {{1, 2}, {3, 5}, {4, 7}, {5, 5}};
+  const auto synthetiser = [&](uint32_t cours, TypeSyntheseEvaluation& listes) {
+    auto evaluation = m.Evaluer(cours, S1a4Synthese, m.NombrePlaces(), false);
+    TDiagnosticResoluteur d(S1a4Synthese, false, {}, Occupation);
+    TSyntheseEvaluation().Synthetiser(*evaluation, d, listes, S1a4Synthese);
+  };
+  for (const auto& [avant, cours] : {std::pair{c, l}, std::pair{l, c}}) {
+    SCOPED_TRACE(cours);
+    Synthese fraiches, laissees;
+    synthetiser(cours, fraiches.listes);
+    synthetiser(avant, laissees.listes);
+    synthetiser(cours, laissees.listes);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(laissees.Places(i), fraiches.Places(i));
+      for (int32_t k = 0; k < laissees.listes[std::size_t(i)].nombre; ++k) {
+        const TypeSynthesePlace& e = laissees.listes[std::size_t(i)].entrees[std::size_t(k)];
+        const TypeSynthesePlace& f = fraiches.listes[std::size_t(i)].entrees[std::size_t(k)];
+        EXPECT_EQ(e.genants.nombre, f.genants.nombre);
+        EXPECT_EQ(e.semainesGenees, f.semainesGenees);
+        EXPECT_EQ(e.valeur != nullptr, i == 0);
+        if (i == 0) EXPECT_EQ(e.valeur->Comparer(*f.valeur), 0);
+      }
+    }
+  }
+}
+
 TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
   TMondeMemoire m(2, 3);
   const uint32_t libre = m.AjouterCours(1, S1a4Synthese, {1});
