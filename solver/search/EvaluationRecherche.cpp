@@ -53,6 +53,19 @@ int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const T
   return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
 }
 
+namespace {
+
+// An evaluator keeps nothing of one course for the next, only its kinds of
+// constraint, which are the process's: each is made once per thread rather
+// than at every evaluation.
+TEvaluateurCours& EvaluateurDeLaRecherche(bool occupationSeule) {
+  thread_local const std::unique_ptr<TEvaluateurCours> tous = TEvaluateurCours::CreerSansClasses({});
+  thread_local const std::unique_ptr<TEvaluateurCours> occupation = TEvaluateurCours::CreerOccupation();
+  return occupationSeule ? *occupation : *tous;
+}
+
+}  // namespace
+
 TypeParametresEvaluation CriteresPlacementUtilisateur() {
   const auto& poids = ParametresUtilisateur().PoidsPlacement();
   static_assert(std::tuple_size_v<std::decay_t<decltype(poids)>> == NombreParametresEvaluation);
@@ -73,9 +86,7 @@ void InstallerEvaluationCoursRecherche() {
     // at one place under the occupation kinds only asks whether it is free.
     master->FixerParametres(occupationSeule ? ParametresEvaluationParDefaut() : CriteresPlacementUtilisateur());
     if (restriction < nombrePlaces) master->RestreindreAPlace(int32_t(restriction));
-    const auto evaluateur =
-        occupationSeule ? TEvaluateurCours::CreerOccupation() : TEvaluateurCours::CreerSansClasses({});
-    std::unique_ptr<TEvaluation> e = evaluateur->Evaluer(cours, std::move(master), 0);
+    std::unique_ptr<TEvaluation> e = EvaluateurDeLaRecherche(occupationSeule).Evaluer(cours, std::move(master), 0);
     if (!e) return nullptr;
     return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
   });
