@@ -44,23 +44,23 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   if (!evaluation) return 0;
   TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
   if (!meilleure) return TSyntheseEvaluation().CompterPossibles(*evaluation, diagnostic, semaines);
-  // The best free place is the first of list 0: the places to free are not
-  // wanted. The lists are kept from one course to the next, so that their
-  // place values (2 KB each, one per free place) are filled again rather
-  // than made and freed at every choice.
+  // The best free place is the first of list 0 with some week: the places
+  // to free are not wanted, nor the order of the places after it. The lists
+  // are kept from one course to the next, so that their place values (2 KB
+  // each, one per free place) are filled again rather than made and freed
+  // at every choice.
   thread_local TypeSyntheseEvaluation synthese;
-  TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines, false);
-  int32_t nombre = 0;
-  for (int32_t i = 0; i < synthese[0].nombre; ++i) {
-    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
-    if (e.semaines.EstVide()) continue;
-    if (nombre++ == 0 && meilleure) {
-      meilleure->cours = cours;
-      meilleure->place = e.place;
-      meilleure->semaines = e.semaines;
-      meilleure->trouve = true;
-    }
+  const int32_t premiere = TSyntheseEvaluation().MeilleurePlaceLibre(*evaluation, diagnostic, synthese, semaines);
+  if (premiere >= 0) {
+    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(premiere)];
+    meilleure->cours = cours;
+    meilleure->place = e.place;
+    meilleure->semaines = e.semaines;
+    meilleure->trouve = true;
   }
+  int32_t nombre = 0;
+  for (int32_t i = 0; i < synthese[0].nombre; ++i)
+    if (!synthese[0].entrees[std::size_t(i)].semaines.EstVide()) ++nombre;
   return nombre;
 }
 

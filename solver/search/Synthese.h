@@ -140,9 +140,26 @@ class TSyntheseEvaluation {
   // without building them: no place value, no order, nothing of list 1.
   int32_t CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                            const TypeDomaineHebdomadaire& semaines) const;
+  // The entry that Synthetiser(..., false) would put first in list 0 among
+  // those with some week, without sorting the whole list: the sort stops
+  // once the entries up to it are where the whole sort puts them. Fills list
+  // 0 (left in no order) and list 1 not; answers the entry's index in list
+  // 0, or -1 when no entry has a week.
+  int32_t MeilleurePlaceLibre(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                              TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines) const;
   // Sorts the entries in use (not a stable sort).
   void Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
              const TypeDomaineHebdomadaire& semaines) const;
+
+ private:
+  void Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic, TypeSyntheseEvaluation& synthese,
+               const TypeDomaineHebdomadaire& semaines, bool aLiberer) const;
+  // The sorted order of the entries in use: entry indices[k] goes to k. With
+  // jusquAuPremierLibre, the sort stops once the first entry with some week
+  // has its place; *premier is then that place (-1: none).
+  std::vector<int32_t> Ordonner(const IEvaluationSynthese& evaluation, const TypeListeSyntheses& liste,
+                                const TypeDomaineHebdomadaire& semaines, bool jusquAuPremierLibre,
+                                int32_t* premier) const;
 };
 
 // Appends an entry, growing the list by 250 when it is full; answers it,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "solver/bench/MondeRechercheMemoire.h"
 #include "solver/search/Synthese.h"
 
@@ -94,6 +96,58 @@ TEST(Synthese, ListsLeftByAnotherCourseGiveWhatFreshListsGive) {
         if (i == 0) EXPECT_EQ(e.valeur->Comparer(*f.valeur), 0);
       }
     }
+  }
+}
+
+// Every place free; each has its value and its weeks from the tables (no
+// week: the course cannot go there on the weeks asked).
+class TEvaluationTables : public IEvaluationSynthese {
+ public:
+  TEvaluationTables(int32_t jours, int32_t parJour) : jours_(jours), parJour_(parJour) {}
+  std::vector<int64_t> valeurs;
+  std::vector<TypeDomaineHebdomadaire> semaines;
+  TypeZonePlaces Zone() const override { return ZoneCoins(Point(0, 0), Point(jours_ - 1, parJour_ - 1)); }
+  uint32_t NumeroPlace(const TypePointPlace& p) const override { return uint32_t(p.jour * parJour_ + p.place); }
+  void ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire&, TypeDomaineHebdomadaire& c) override {
+    c = semaines[NumeroPlace(p)];
+  }
+  bool EvaluerPlace(const TypePointPlace&, TDiagnosticPlace& d) override {
+    d.Reinitialiser();
+    return true;
+  }
+  std::unique_ptr<TValeurPlace> ValeurPlace(const TypePointPlace& p) override {
+    return std::make_unique<banc::TValeurMemoire>(valeurs[NumeroPlace(p)]);
+  }
+
+ private:
+  int32_t jours_, parJour_;
+};
+
+TEST(Synthese, TheBestFreePlaceIsTheFirstWithSomeWeekOfTheWholeSort) {
+  // Few values, so many ties (the sort is not stable), and places with no
+  // week before and among the best.
+  std::mt19937 alea(53);
+  for (int cas = 0; cas < 300; ++cas) {
+    const int32_t jours = 1 + int32_t(alea() % 5), parJour = 1 + int32_t(alea() % 8);
+    TEvaluationTables e(jours, parJour);
+    for (int32_t i = 0; i < jours * parJour; ++i) {
+      e.valeurs.push_back(int64_t(alea() % 3));
+      e.semaines.push_back(alea() % 3 == 0 ? DomaineVide : S1a4Synthese);
+    }
+    SCOPED_TRACE(cas);
+    TDiagnosticResoluteur d(S1a4Synthese, false, {}, Occupation);
+    TypeSyntheseEvaluation entiere, partielle;
+    TSyntheseEvaluation().Synthetiser(e, d, entiere, S1a4Synthese, false);
+    const int32_t k = TSyntheseEvaluation().MeilleurePlaceLibre(e, d, partielle, S1a4Synthese);
+    int32_t attendue = -1, avecSemaines = 0;
+    for (int32_t i = 0; i < entiere[0].nombre; ++i) {
+      if (entiere[0].entrees[std::size_t(i)].semaines.EstVide()) continue;
+      if (avecSemaines++ == 0) attendue = int32_t(entiere[0].entrees[std::size_t(i)].place);
+    }
+    ASSERT_EQ(k < 0, attendue < 0);
+    if (k >= 0) EXPECT_EQ(int32_t(partielle[0].entrees[std::size_t(k)].place), attendue);
+    EXPECT_EQ(partielle[0].nombre, entiere[0].nombre);
+    EXPECT_EQ(partielle[1].nombre, 0);
   }
 }
 
