@@ -278,7 +278,8 @@ void TPlacementAuto::RemettreAPoser(const std::vector<uint32_t>& cours) {
 }
 
 void TPlacementAuto::Toucher(uint32_t cours) {
-  for (uint32_t n : monde_.CoursLies(cours)) touches_.insert(n);
+  const std::vector<uint32_t> lies = monde_.CoursLies(cours);
+  touches_.insert(touches_.end(), lies.begin(), lies.end());
 }
 
 void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
@@ -303,7 +304,9 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (i < j) {
       ++i;
     } else {
-      CompterPlacesPossiblesListe(std::vector<uint32_t>(touches_.begin(), touches_.end()));
+      std::sort(touches_.begin(), touches_.end());
+      touches_.erase(std::unique(touches_.begin(), touches_.end()), touches_.end());
+      CompterPlacesPossiblesListe(touches_);
       touches_.clear();
       if (Interrompu()) break;
       j = NombreCoursSansPlace();
