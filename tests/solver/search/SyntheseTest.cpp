@@ -32,10 +32,10 @@ Synthese Synthetiser(TMondeMemoire& m, uint32_t cours, const TEnsembleCardinal& 
   return s;
 }
 
-TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) {
-  // One day of six places; teacher 1. Places 0 and 1 are held by one course
-  // each on all weeks; place 2 by two courses on weeks 1-2 and 3-4.
-  TMondeMemoire m(1, 6);
+// On a world of one day of six places, a course of teacher 1 to place.
+// Places 0 and 1 are held by one course of teacher 1 each on all weeks;
+// place 2 by two courses, on weeks 1-2 and 3-4.
+uint32_t CoursEtSesOccupants(TMondeMemoire& m) {
   const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1});
   const uint32_t a = m.AjouterCours(1, S1a4Synthese, {1});
   const uint32_t b = m.AjouterCours(1, S1a4Synthese, {1});
@@ -45,6 +45,12 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   m.Poser(b, 1);
   m.Poser(d1, 2);
   m.Poser(d2, 2);
+  return c;
+}
+
+TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) {
+  TMondeMemoire m(1, 6);
+  const uint32_t c = CoursEtSesOccupants(m);
   m.valeurs = {{3, 5}, {4, 7}, {5, 5}};
   const Synthese s = Synthetiser(m, c);
   // Value 7 first; the two places of value 5 by the earlier slot.
@@ -63,16 +69,8 @@ TEST(Synthese, ListsLeftByAnotherCourseGiveWhatFreshListsGive) {
   // Course c as in the test above: three free places, three to free; course
   // l free everywhere. Each is synthesised into the lists the other left.
   TMondeMemoire m(1, 6);
-  const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1});
+  const uint32_t c = CoursEtSesOccupants(m);
   const uint32_t l = m.AjouterCours(1, S1a4Synthese, {2});
-  const uint32_t a = m.AjouterCours(1, S1a4Synthese, {1});
-  const uint32_t b = m.AjouterCours(1, S1a4Synthese, {1});
-  const uint32_t d1 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
-  const uint32_t d2 = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(3, 4), {1});
-  m.Poser(a, 0);
-  m.Poser(b, 1);
-  m.Poser(d1, 2);
-  m.Poser(d2, 2);
   m.valeurs = {{1, 2}, {3, 5}, {4, 7}, {5, 5}};
   const auto synthetiser = [&](uint32_t cours, TypeSyntheseEvaluation& listes) {
     auto evaluation = m.Evaluer(cours, S1a4Synthese, m.NombrePlaces(), false);
@@ -93,7 +91,9 @@ TEST(Synthese, ListsLeftByAnotherCourseGiveWhatFreshListsGive) {
         EXPECT_EQ(e.genants.nombre, f.genants.nombre);
         EXPECT_EQ(e.semainesGenees, f.semainesGenees);
         EXPECT_EQ(e.valeur != nullptr, i == 0);
-        if (i == 0) EXPECT_EQ(e.valeur->Comparer(*f.valeur), 0);
+        if (i == 0) {
+          EXPECT_EQ(e.valeur->Comparer(*f.valeur), 0);
+        }
       }
     }
   }
@@ -145,7 +145,9 @@ TEST(Synthese, TheBestFreePlaceIsTheFirstWithSomeWeekOfTheWholeSort) {
       if (avecSemaines++ == 0) attendue = int32_t(entiere[0].entrees[std::size_t(i)].place);
     }
     ASSERT_EQ(k < 0, attendue < 0);
-    if (k >= 0) EXPECT_EQ(int32_t(partielle[0].entrees[std::size_t(k)].place), attendue);
+    if (k >= 0) {
+      EXPECT_EQ(int32_t(partielle[0].entrees[std::size_t(k)].place), attendue);
+    }
     EXPECT_EQ(partielle[0].nombre, entiere[0].nombre);
     EXPECT_EQ(partielle[1].nombre, 0);
   }
