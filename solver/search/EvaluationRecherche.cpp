@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -35,12 +36,35 @@ std::unique_ptr<TValeurPlace> TEvaluationSyntheseCours::ValeurPlace(const TypePo
   return v;
 }
 
+void TEvaluationSyntheseCours::RemplirValeurPlace(const TypePointPlace& p, std::unique_ptr<TValeurPlace>& v) {
+  // The course evaluation makes course values. A kept one is reset, which
+  // leaves it as a new one: its constructor does nothing else.
+  if (v && typeid(*evaluation_) == typeid(TEvaluationCours) && CommeValeurCours(*v)) {
+    evaluation_->ValeurPlace(p, *v, false);
+    return;
+  }
+  v = ValeurPlace(p);
+}
+
 int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
                                                   const TypeDomaineHebdomadaire& semaines) const {
   const auto* ca = CommeValeurCours(a);
   const auto* cb = CommeValeurCours(b);
   return ca && cb ? TValeurPlaceCours::Comparer(*ca, *cb, semaines) : a.Comparer(b);
 }
+
+namespace {
+
+// An evaluator keeps nothing of one course for the next, only its kinds of
+// constraint, which are the process's: each is made once per thread rather
+// than at every evaluation.
+TEvaluateurCours& EvaluateurDeLaRecherche(bool occupationSeule) {
+  thread_local const std::unique_ptr<TEvaluateurCours> tous = TEvaluateurCours::CreerSansClasses({});
+  thread_local const std::unique_ptr<TEvaluateurCours> occupation = TEvaluateurCours::CreerOccupation();
+  return occupationSeule ? *occupation : *tous;
+}
+
+}  // namespace
 
 TypeParametresEvaluation CriteresPlacementUtilisateur() {
   const auto& poids = ParametresUtilisateur().PoidsPlacement();
@@ -62,9 +86,7 @@ void InstallerEvaluationCoursRecherche() {
     // at one place under the occupation kinds only asks whether it is free.
     master->FixerParametres(occupationSeule ? ParametresEvaluationParDefaut() : CriteresPlacementUtilisateur());
     if (restriction < nombrePlaces) master->RestreindreAPlace(int32_t(restriction));
-    const auto evaluateur =
-        occupationSeule ? TEvaluateurCours::CreerOccupation() : TEvaluateurCours::CreerSansClasses({});
-    std::unique_ptr<TEvaluation> e = evaluateur->Evaluer(cours, std::move(master), 0);
+    std::unique_ptr<TEvaluation> e = EvaluateurDeLaRecherche(occupationSeule).Evaluer(cours, std::move(master), 0);
     if (!e) return nullptr;
     return std::make_unique<TEvaluationSyntheseCours>(std::move(e), parJour);
   });

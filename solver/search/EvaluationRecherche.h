@@ -22,6 +22,7 @@ class TEvaluationSyntheseCours : public IEvaluationSynthese {
                        TypeDomaineHebdomadaire& choisies) override;
   bool EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& diagnostic) override;
   std::unique_ptr<TValeurPlace> ValeurPlace(const TypePointPlace& p) override;
+  void RemplirValeurPlace(const TypePointPlace& p, std::unique_ptr<TValeurPlace>& v) override;
   // The course's place values compare over the weeks being placed.
   int64_t ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
                           const TypeDomaineHebdomadaire& semaines) const override;

@@ -44,21 +44,23 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   if (!evaluation) return 0;
   TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
   if (!meilleure) return TSyntheseEvaluation().CompterPossibles(*evaluation, diagnostic, semaines);
-  TypeSyntheseEvaluation synthese;
-  // The best free place is the first of list 0: the places to free are not wanted.
-  TSyntheseEvaluation().Synthetiser(*evaluation, diagnostic, synthese, semaines, false);
-  LibererValeursSyntheses(synthese);
-  int32_t nombre = 0;
-  for (int32_t i = 0; i < synthese[0].nombre; ++i) {
-    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
-    if (e.semaines.EstVide()) continue;
-    if (nombre++ == 0 && meilleure) {
-      meilleure->cours = cours;
-      meilleure->place = e.place;
-      meilleure->semaines = e.semaines;
-      meilleure->trouve = true;
-    }
+  // The best free place is the first of list 0 with some week: the places
+  // to free are not wanted, nor the order of the places after it. The lists
+  // are kept from one course to the next, so that their place values (2 KB
+  // each, one per free place) are filled again rather than made and freed
+  // at every choice.
+  thread_local TypeSyntheseEvaluation synthese;
+  const int32_t premiere = TSyntheseEvaluation().MeilleurePlaceLibre(*evaluation, diagnostic, synthese, semaines);
+  if (premiere >= 0) {
+    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(premiere)];
+    meilleure->cours = cours;
+    meilleure->place = e.place;
+    meilleure->semaines = e.semaines;
+    meilleure->trouve = true;
   }
+  int32_t nombre = 0;
+  for (int32_t i = 0; i < synthese[0].nombre; ++i)
+    if (!synthese[0].entrees[std::size_t(i)].semaines.EstVide()) ++nombre;
   return nombre;
 }
 
@@ -276,7 +278,8 @@ void TPlacementAuto::RemettreAPoser(const std::vector<uint32_t>& cours) {
 }
 
 void TPlacementAuto::Toucher(uint32_t cours) {
-  for (uint32_t n : monde_.CoursLies(cours)) touches_.insert(n);
+  const std::vector<uint32_t> lies = monde_.CoursLies(cours);
+  touches_.insert(touches_.end(), lies.begin(), lies.end());
 }
 
 void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
@@ -301,7 +304,9 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (i < j) {
       ++i;
     } else {
-      CompterPlacesPossiblesListe(std::vector<uint32_t>(touches_.begin(), touches_.end()));
+      std::sort(touches_.begin(), touches_.end());
+      touches_.erase(std::unique(touches_.begin(), touches_.end()), touches_.end());
+      CompterPlacesPossiblesListe(touches_);
       touches_.clear();
       if (Interrompu()) break;
       j = NombreCoursSansPlace();

@@ -114,7 +114,9 @@ class TPlacementAuto {
   std::set<TypeCleRestant> restants_;
   std::map<uint32_t, TypeCleRestant> clesRestants_;
   uint64_t suiviRestants_ = 0;
-  std::set<uint32_t> touches_;
+  // The courses linked to those placed since the last counts, each as often
+  // as it was met: sorted and made unique when counted.
+  std::vector<uint32_t> touches_;
   // Touched while placed: their counts are made when read (PayerCompte).
   std::set<uint32_t> dus_;
   std::map<uint32_t, bool> reservations_;

@@ -2,6 +2,7 @@
 
 #include "domain/placement/Semaines64.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "solver/search/Semaines.h"
@@ -88,19 +89,21 @@ void TDiagnosticResoluteur::SemainesParNiveau(int semaine, std::array<bool, 3>& 
 
 // ---- Lists ---------------------------------------------------------------------------------
 
-TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
+namespace {
+
+// The next entry as an earlier synthesis left it, value included.
+TypeSynthesePlace& EntreeSyntheseSuivante(TypeListeSyntheses& liste) {
   if (std::size_t(liste.nombre) >= liste.entrees.size()) liste.entrees.resize(liste.entrees.size() + 250);
-  TypeSynthesePlace& e = liste.entrees[std::size_t(liste.nombre++)];
+  return liste.entrees[std::size_t(liste.nombre++)];
+}
+
+}  // namespace
+
+TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
+  TypeSynthesePlace& e = EntreeSyntheseSuivante(liste);
   e.valeur.reset();
   e.genants.Vider();
   return e;
-}
-
-void ViderSyntheses(TypeSyntheseEvaluation& synthese) {
-  for (TypeListeSyntheses& l : synthese) {
-    l.entrees.clear();
-    l.nombre = 0;
-  }
 }
 
 void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese) {
@@ -135,18 +138,32 @@ int32_t TSyntheseEvaluation::Departager(const TypeSynthesePlace& a, const TypeSy
   return a.creneau < b.creneau ? -1 : (a.creneau > b.creneau ? 1 : 0);
 }
 
-void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
-                                const TypeDomaineHebdomadaire& semaines) const {
+std::vector<int32_t> TSyntheseEvaluation::Ordonner(const IEvaluationSynthese& evaluation,
+                                                   const TypeListeSyntheses& liste,
+                                                   const TypeDomaineHebdomadaire& semaines, bool jusquAuPremierLibre,
+                                                   int32_t* premier) const {
   const int32_t n = liste.nombre;
-  if (n <= 1) return;
   std::vector<int32_t> indices(static_cast<std::size_t>(n));
   std::iota(indices.begin(), indices.end(), 0);
+  const auto entree = [&](int32_t k) -> const TypeSynthesePlace& {
+    return liste.entrees[std::size_t(indices[std::size_t(k)])];
+  };
+  int32_t trouve = -1;
+  // The places before `fixees` are where the whole sort puts them: the sort
+  // never comes back to the left of the part it works on.
+  int32_t fixees = 0;
+  const auto fixer = [&](int32_t jusqua) {
+    if (!jusquAuPremierLibre) return false;
+    for (jusqua = std::min(jusqua, n); trouve < 0 && fixees < jusqua; ++fixees)
+      if (!entree(fixees).semaines.EstVide()) trouve = fixees;
+    return trouve >= 0;
+  };
   const auto comparer = [&](int32_t i, int32_t j) {
     return Comparer(evaluation, liste.entrees[std::size_t(i)], liste.entrees[std::size_t(j)], semaines);
   };
   // Quick sort, pivot in the middle; recursion on the left part, iteration
-  // on the right one.
-  const auto trier = [&](auto&& soi, int32_t bas, int32_t haut) -> void {
+  // on the right one. True: stopped.
+  const auto trier = [&](auto&& soi, int32_t bas, int32_t haut) -> bool {
     while (bas < haut) {
       int32_t i = bas, j = haut;
       const int32_t pivot = indices[std::size_t((bas + haut) / 2)];
@@ -159,20 +176,64 @@ void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListe
           --j;
         }
       } while (i <= j);
-      if (bas < j) soi(soi, bas, j);
+      if (bas < j && soi(soi, bas, j)) return true;
+      // The entries between j and i equal the pivot: they stay.
       bas = i;
+      if (fixer(bas)) return true;
     }
+    return fixer(haut + 1);
   };
-  trier(trier, 0, n - 1);
-  TypeSynthesesPlaces triees(static_cast<std::size_t>(n));
-  for (int32_t k = 0; k < n; ++k) triees[std::size_t(k)] = std::move(liste.entrees[std::size_t(indices[std::size_t(k)])]);
-  liste.entrees = std::move(triees);
+  if (n > 1) trier(trier, 0, n - 1);
+  fixer(n);
+  if (premier) *premier = trouve;
+  return indices;
+}
+
+void TSyntheseEvaluation::Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
+                                const TypeDomaineHebdomadaire& semaines) const {
+  const int32_t n = liste.nombre;
+  if (n <= 1) return;
+  std::vector<int32_t> indices = Ordonner(evaluation, liste, semaines, false, nullptr);
+  // Entry indices[k] goes to k. The entries move within the list, one cycle
+  // of the order at a time: no second list of entries is made, and the
+  // entries beyond the count keep their values for the next synthesis.
+  for (int32_t debut = 0; debut < n; ++debut) {
+    if (indices[std::size_t(debut)] == debut) continue;
+    TypeSynthesePlace gardee = std::move(liste.entrees[std::size_t(debut)]);
+    int32_t k = debut;
+    for (;;) {
+      const int32_t source = indices[std::size_t(k)];
+      indices[std::size_t(k)] = k;
+      if (source == debut) {
+        liste.entrees[std::size_t(k)] = std::move(gardee);
+        break;
+      }
+      liste.entrees[std::size_t(k)] = std::move(liste.entrees[std::size_t(source)]);
+      k = source;
+    }
+  }
 }
 
 void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                                       TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                                       bool aLiberer) const {
-  ViderSyntheses(synthese);
+  Remplir(evaluation, diagnostic, synthese, semaines, aLiberer);
+  for (TypeListeSyntheses& l : synthese) Trier(evaluation, l, semaines);
+}
+
+int32_t TSyntheseEvaluation::MeilleurePlaceLibre(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                                                 TypeSyntheseEvaluation& synthese,
+                                                 const TypeDomaineHebdomadaire& semaines) const {
+  Remplir(evaluation, diagnostic, synthese, semaines, false);
+  int32_t premier = -1;
+  const std::vector<int32_t> indices = Ordonner(evaluation, synthese[0], semaines, true, &premier);
+  return premier < 0 ? -1 : indices[std::size_t(premier)];
+}
+
+void TSyntheseEvaluation::Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                                  TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
+                                  bool aLiberer) const {
+  for (TypeListeSyntheses& l : synthese) l.nombre = 0;
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());
   TypeDomaineHebdomadaire choisies;
@@ -187,7 +248,8 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     else if (aLiberer && diagnostic.EstLiberable()) liste = &synthese[1];
     else continue;
     evaluation.ChoisirSemaines(p, semaines, choisies);
-    TypeSynthesePlace& e = AjouterSynthese(*liste);
+    // Every field is written: the entry may be one an earlier synthesis left.
+    TypeSynthesePlace& e = EntreeSyntheseSuivante(*liste);
     e.jour = p.jour;
     e.creneau = p.place;
     e.place = numero;
@@ -196,16 +258,15 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
     if (liste == &synthese[0]) {
       e.semainesIrremediables = DomaineVide;
       e.semainesGenees = DomaineVide;
-      e.valeur = evaluation.ValeurPlace(p);
+      e.genants.Vider();
+      evaluation.RemplirValeurPlace(p, e.valeur);
     } else {
+      // The order compares the values of two entries that both have one.
+      e.valeur.reset();
       diagnostic.SemainesIrremediables(e.semainesIrremediables);
       diagnostic.SemainesGenees(e.semainesGenees);
       diagnostic.Genants(e.genants);
     }
-  }
-  for (TypeListeSyntheses& l : synthese) {
-    l.entrees.resize(std::size_t(l.nombre));
-    Trier(evaluation, l, semaines);
   }
 }
 

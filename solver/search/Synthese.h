@@ -35,6 +35,10 @@ class IEvaluationSynthese {
   virtual bool EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& diagnostic) = 0;
   // A new value of the place, filled.
   virtual std::unique_ptr<TValeurPlace> ValeurPlace(const TypePointPlace& p) = 0;
+  // The value of the place into v. v may hold a value of an earlier
+  // synthesis: an evaluation that knows it for one of its own kind fills it
+  // again as a new one would be; any other is replaced by a new value.
+  virtual void RemplirValeurPlace(const TypePointPlace& p, std::unique_ptr<TValeurPlace>& v) { v = ValeurPlace(p); }
   // Negative puts a first: the higher weighted total over the weeks first.
   virtual int64_t ComparerValeurs(const TValeurPlace& a, const TValeurPlace& b,
                                   const TypeDomaineHebdomadaire& semaines) const {
@@ -58,6 +62,9 @@ using TypeSynthesesPlaces = std::vector<TypeSynthesePlace>;
 
 // Index 0: the free places; index 1: the places to free. Each list counts
 // the entries in use; the vector may hold more (its capacity grows by 250).
+// The entries beyond the count are left over from an earlier synthesis into
+// the same lists: a caller that synthesises again and again into the same
+// lists has their place values filled again instead of made anew.
 struct TypeListeSyntheses {
   TypeSynthesesPlaces entrees;
   int32_t nombre = 0;
@@ -124,7 +131,8 @@ class TSyntheseEvaluation {
   virtual int32_t Departager(const TypeSynthesePlace& a, const TypeSynthesePlace& b) const;
 
   // Fills and sorts both lists; without aLiberer list 1 stays empty (for a
-  // caller that only takes a free place).
+  // caller that only takes a free place). The entries of list 0 have their
+  // values; those of list 1 have none.
   void Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                    TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                    bool aLiberer = true) const;
@@ -132,14 +140,31 @@ class TSyntheseEvaluation {
   // without building them: no place value, no order, nothing of list 1.
   int32_t CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                            const TypeDomaineHebdomadaire& semaines) const;
+  // The entry that Synthetiser(..., false) would put first in list 0 among
+  // those with some week, without sorting the whole list: the sort stops
+  // once the entries up to it are where the whole sort puts them. Fills list
+  // 0 (left in no order) and list 1 not; answers the entry's index in list
+  // 0, or -1 when no entry has a week.
+  int32_t MeilleurePlaceLibre(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
+                              TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines) const;
   // Sorts the entries in use (not a stable sort).
   void Trier(const IEvaluationSynthese& evaluation, TypeListeSyntheses& liste,
              const TypeDomaineHebdomadaire& semaines) const;
+
+ private:
+  void Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic, TypeSyntheseEvaluation& synthese,
+               const TypeDomaineHebdomadaire& semaines, bool aLiberer) const;
+  // The sorted order of the entries in use: entry indices[k] goes to k. With
+  // jusquAuPremierLibre, the sort stops once the first entry with some week
+  // has its place; *premier is then that place (-1: none).
+  std::vector<int32_t> Ordonner(const IEvaluationSynthese& evaluation, const TypeListeSyntheses& liste,
+                                const TypeDomaineHebdomadaire& semaines, bool jusquAuPremierLibre,
+                                int32_t* premier) const;
 };
 
-// Appends an entry, growing the list by 250 when it is full; answers it.
+// Appends an entry, growing the list by 250 when it is full; answers it,
+// with no value and no obstructing course.
 TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste);
-void ViderSyntheses(TypeSyntheseEvaluation& synthese);
 void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese);
 // The weeks at which the course could go at the entry's place at once.
 TypeDomaineHebdomadaire SemainesLibres(const TypeSynthesePlace& entree);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "solver/bench/MondeRechercheMemoire.h"
 #include "solver/search/Synthese.h"
 
@@ -30,10 +32,10 @@ Synthese Synthetiser(TMondeMemoire& m, uint32_t cours, const TEnsembleCardinal& 
   return s;
 }
 
-TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) {
-  // One day of six places; teacher 1. Places 0 and 1 are held by one course
-  // each on all weeks; place 2 by two courses on weeks 1-2 and 3-4.
-  TMondeMemoire m(1, 6);
+// On a world of one day of six places, a course of teacher 1 to place.
+// Places 0 and 1 are held by one course of teacher 1 each on all weeks;
+// place 2 by two courses, on weeks 1-2 and 3-4.
+uint32_t CoursEtSesOccupants(TMondeMemoire& m) {
   const uint32_t c = m.AjouterCours(1, S1a4Synthese, {1});
   const uint32_t a = m.AjouterCours(1, S1a4Synthese, {1});
   const uint32_t b = m.AjouterCours(1, S1a4Synthese, {1});
@@ -43,6 +45,12 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   m.Poser(b, 1);
   m.Poser(d1, 2);
   m.Poser(d2, 2);
+  return c;
+}
+
+TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) {
+  TMondeMemoire m(1, 6);
+  const uint32_t c = CoursEtSesOccupants(m);
   m.valeurs = {{3, 5}, {4, 7}, {5, 5}};
   const Synthese s = Synthetiser(m, c);
   // Value 7 first; the two places of value 5 by the earlier slot.
@@ -55,6 +63,94 @@ TEST(Synthese, FreePlacesByValueThenEarlierSlotPlacesToFreeByCostThenLaterSlot) 
   EXPECT_EQ(e.semainesGenees, S1a4Synthese);
   EXPECT_EQ(SemainesLibres(e), DomaineVide);
   for (const auto& f : s.listes[0].entrees) EXPECT_EQ(f.genants.nombre, 0);
+}
+
+TEST(Synthese, ListsLeftByAnotherCourseGiveWhatFreshListsGive) {
+  // Course c as in the test above: three free places, three to free; course
+  // l free everywhere. Each is synthesised into the lists the other left.
+  TMondeMemoire m(1, 6);
+  const uint32_t c = CoursEtSesOccupants(m);
+  const uint32_t l = m.AjouterCours(1, S1a4Synthese, {2});
+  m.valeurs = {{1, 2}, {3, 5}, {4, 7}, {5, 5}};
+  const auto synthetiser = [&](uint32_t cours, TypeSyntheseEvaluation& listes) {
+    auto evaluation = m.Evaluer(cours, S1a4Synthese, m.NombrePlaces(), false);
+    TDiagnosticResoluteur d(S1a4Synthese, false, {}, Occupation);
+    TSyntheseEvaluation().Synthetiser(*evaluation, d, listes, S1a4Synthese);
+  };
+  for (const auto& [avant, cours] : {std::pair{c, l}, std::pair{l, c}}) {
+    SCOPED_TRACE(cours);
+    Synthese fraiches, laissees;
+    synthetiser(cours, fraiches.listes);
+    synthetiser(avant, laissees.listes);
+    synthetiser(cours, laissees.listes);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(laissees.Places(i), fraiches.Places(i));
+      for (int32_t k = 0; k < laissees.listes[std::size_t(i)].nombre; ++k) {
+        const TypeSynthesePlace& e = laissees.listes[std::size_t(i)].entrees[std::size_t(k)];
+        const TypeSynthesePlace& f = fraiches.listes[std::size_t(i)].entrees[std::size_t(k)];
+        EXPECT_EQ(e.genants.nombre, f.genants.nombre);
+        EXPECT_EQ(e.semainesGenees, f.semainesGenees);
+        EXPECT_EQ(e.valeur != nullptr, i == 0);
+        if (i == 0) {
+          EXPECT_EQ(e.valeur->Comparer(*f.valeur), 0);
+        }
+      }
+    }
+  }
+}
+
+// Every place free; each has its value and its weeks from the tables (no
+// week: the course cannot go there on the weeks asked).
+class TEvaluationTables : public IEvaluationSynthese {
+ public:
+  TEvaluationTables(int32_t jours, int32_t parJour) : jours_(jours), parJour_(parJour) {}
+  std::vector<int64_t> valeurs;
+  std::vector<TypeDomaineHebdomadaire> semaines;
+  TypeZonePlaces Zone() const override { return ZoneCoins(Point(0, 0), Point(jours_ - 1, parJour_ - 1)); }
+  uint32_t NumeroPlace(const TypePointPlace& p) const override { return uint32_t(p.jour * parJour_ + p.place); }
+  void ChoisirSemaines(const TypePointPlace& p, const TypeDomaineHebdomadaire&, TypeDomaineHebdomadaire& c) override {
+    c = semaines[NumeroPlace(p)];
+  }
+  bool EvaluerPlace(const TypePointPlace&, TDiagnosticPlace& d) override {
+    d.Reinitialiser();
+    return true;
+  }
+  std::unique_ptr<TValeurPlace> ValeurPlace(const TypePointPlace& p) override {
+    return std::make_unique<banc::TValeurMemoire>(valeurs[NumeroPlace(p)]);
+  }
+
+ private:
+  int32_t jours_, parJour_;
+};
+
+TEST(Synthese, TheBestFreePlaceIsTheFirstWithSomeWeekOfTheWholeSort) {
+  // Few values, so many ties (the sort is not stable), and places with no
+  // week before and among the best.
+  std::mt19937 alea(53);
+  for (int cas = 0; cas < 300; ++cas) {
+    const int32_t jours = 1 + int32_t(alea() % 5), parJour = 1 + int32_t(alea() % 8);
+    TEvaluationTables e(jours, parJour);
+    for (int32_t i = 0; i < jours * parJour; ++i) {
+      e.valeurs.push_back(int64_t(alea() % 3));
+      e.semaines.push_back(alea() % 3 == 0 ? DomaineVide : S1a4Synthese);
+    }
+    SCOPED_TRACE(cas);
+    TDiagnosticResoluteur d(S1a4Synthese, false, {}, Occupation);
+    TypeSyntheseEvaluation entiere, partielle;
+    TSyntheseEvaluation().Synthetiser(e, d, entiere, S1a4Synthese, false);
+    const int32_t k = TSyntheseEvaluation().MeilleurePlaceLibre(e, d, partielle, S1a4Synthese);
+    int32_t attendue = -1, avecSemaines = 0;
+    for (int32_t i = 0; i < entiere[0].nombre; ++i) {
+      if (entiere[0].entrees[std::size_t(i)].semaines.EstVide()) continue;
+      if (avecSemaines++ == 0) attendue = int32_t(entiere[0].entrees[std::size_t(i)].place);
+    }
+    ASSERT_EQ(k < 0, attendue < 0);
+    if (k >= 0) {
+      EXPECT_EQ(int32_t(partielle[0].entrees[std::size_t(k)].place), attendue);
+    }
+    EXPECT_EQ(partielle[0].nombre, entiere[0].nombre);
+    EXPECT_EQ(partielle[1].nombre, 0);
+  }
 }
 
 TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
