@@ -146,7 +146,14 @@ void TContexteEvalCours::DecouvrirCousins() {
         // The neighbour's record as kept between evaluations: the cousin
         // points at it, the record stays as it is while this context lives.
         const TypeCoursXi* lu = gardes.Lire(rq.cours);
-        if (!lu || Parente(*lu) == TypeParenteCours::CoursPere ||
+        if (!lu) continue;
+        // The weeks the record itself places the neighbour on, asked first: a
+        // neighbour placed on none of them (most of them early in a placement)
+        // is passed over before anything else is read of it.
+        uint64_t reelles = 0;
+        if (rq.cours != cours_ && sansTemporaires && !(reelles = TContexteMaster::SemainesDuRecord(*lu, m | o, 0)))
+          continue;
+        if (Parente(*lu) == TypeParenteCours::CoursPere ||
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
         const TypeCoursXi& cq = *lu;
@@ -154,14 +161,12 @@ void TContexteEvalCours::DecouvrirCousins() {
           if (sansTemporaires) {
             // The record's one occurrence, as Placements would list it,
             // without the weeks it leaves unplaced, which nothing here reads.
-            placements_.nombre = 0;
-            if (const uint64_t reelles = TContexteMaster::SemainesDuRecord(cq, m | o, 0)) {
-              if (placements_.elements.empty()) {
-                placements_.Ajouter(cq.place, Domaine64(reelles), 0);
-              } else {
-                placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
-                placements_.nombre = 1;
-              }
+            if (placements_.elements.empty()) {
+              placements_.nombre = 0;
+              placements_.Ajouter(cq.place, Domaine64(reelles), 0);
+            } else {
+              placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
+              placements_.nombre = 1;
             }
           } else {
             TypeDomaineHebdomadaire nonPlacees;
