@@ -17,10 +17,10 @@ TRelationsParRessource& TRelationsParRessource::Instance() {
 
 void TRelationsParRessource::Suivre() { store_ = SuivreStore(XiRelationCours, store_, *this); }
 
-void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations) {
-  relations.clear();
+const TypeRelationsLues& TRelationsParRessource::Liste(uint32_t ressource) {
+  static const TypeRelationsLues aucune;
   Suivre();
-  if (!store_) return;
+  if (!store_) return aucune;
   if (ressource >= parRessource_.size()) parRessource_.resize(std::size_t(ressource) + 1 + ressource / 2);
   TListe& liste = parRessource_[ressource];
   if (!liste.aJour) {
@@ -34,7 +34,12 @@ void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRel
     });
     liste.aJour = true;
   }
-  for (const auto& e : liste.relations)
+  return liste.relations;
+}
+
+void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations) {
+  relations.clear();
+  for (const auto& e : Liste(ressource))
     if (SemainesSeRencontrent(e.second.semaines, semaines)) relations.push_back(e);
 }
 

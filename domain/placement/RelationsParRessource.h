@@ -31,6 +31,12 @@ class TRelationsParRessource final : public IGardienStore {
   // records, in the index's order (the list emptied first).
   void Lire(uint32_t ressource, uint64_t semaines, TypeRelationsLues& relations);
 
+  // The resource's kept relations on every week, in the index's order, read
+  // in place rather than copied: the list Lire filters. It holds until the
+  // next Lire or Liste: another resource's list may move the kept ones, and
+  // a list read again from the store is emptied first.
+  const TypeRelationsLues& Liste(uint32_t ressource);
+
   // The course's relations with their records, in the order of the index by
   // course (the list emptied first). Kept like a resource's; the numbers of
   // temporary courses (from the top of the range down) are read each time.

@@ -84,10 +84,11 @@ void TContrainteIndispo_::ValeursSemaines(const TypePointPlace& p, TValeurPlace&
 
 void TContrainteIndispo::EnregistrerListe(TContexteEvalCours& contexte, const TCardinalDynArray& numeros, bool duCours,
                                           const TRelationCoursVT* relation) {
+  const uint64_t utiles = SemainesDeLaRelation(contexte, relation);
   for (uint32_t n : numeros) {
     TypeDisponibiliteXi r{};
     if (LireEnregistrement(duCours ? XiDisponibiliteCours : XiDisponibiliteRessource, n, &r, sizeof r))
-      EnregistrerDisponibilite(contexte, r, duCours, relation);
+      EnregistrerDisponibilite(contexte, r, duCours, relation, utiles);
   }
 }
 
@@ -95,12 +96,18 @@ void TContrainteIndispo::EnregistrerRessource(TContexteEvalCours& contexte, uint
                                               const TRelationCoursVT* relation) {
   // The records DisponibilitesDeLaRessourceSurDomaine would name, in its order.
   const uint64_t run = Masque64(contexte.Semaines());
+  const uint64_t utiles = SemainesDeLaRelation(contexte, relation);
   for (const auto& [n, r] : TDisponibilitesGardees::Instance().DeLaRessource(ressource))
-    if ((r.Domaine & run) != 0) EnregistrerDisponibilite(contexte, r, false, relation);
+    if ((r.Domaine & run) != 0) EnregistrerDisponibilite(contexte, r, false, relation, utiles);
+}
+
+uint64_t TContrainteIndispo::SemainesDeLaRelation(const TContexteEvalCours& contexte,
+                                                  const TRelationCoursVT* relation) {
+  return relation ? Masque64(contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines))) : ~uint64_t(0);
 }
 
 void TContrainteIndispo::EnregistrerDisponibilite(TContexteEvalCours& contexte, const TypeDisponibiliteXi& r,
-                                                  bool duCours, const TRelationCoursVT* relation) {
+                                                  bool duCours, const TRelationCoursVT* relation, uint64_t utiles) {
   const uint64_t run = Masque64(contexte.Semaines());
   const uint8_t genre = r.Genre;
   uint64_t semaines = r.Domaine & run;
@@ -111,7 +118,7 @@ void TContrainteIndispo::EnregistrerDisponibilite(TContexteEvalCours& contexte, 
     symptome = duCours ? DVoeuCours : DVoeuRessource;
   else
     return;
-  if (relation) semaines &= Masque64(contexte.SemainesUtiles(D::DepuisEntier64(relation->relation.semaines)));
+  semaines &= utiles;
   if (!(semaines & D::MasqueSemaines)) return;
   const uint32_t debut = r.PlaceDebut, fin = r.PlaceFin;
   Enregistrer({contexte.Master().PointDePlace(debut), contexte.Master().PointDePlace(fin),

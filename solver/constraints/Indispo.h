@@ -53,8 +53,11 @@ class TContrainteIndispo : public TContrainteIndispo_ {
   // A resource's records whose weeks meet the evaluation's, as kept between
   // evaluations (domain/placement/DisponibilitesGardees.h).
   void EnregistrerRessource(TContexteEvalCours& contexte, uint32_t ressource, const TRelationCoursVT* relation);
+  // utiles: the weeks of the relation the evaluation reads (every week for
+  // the course's own records), worked out once for all its records.
   void EnregistrerDisponibilite(TContexteEvalCours& contexte, const TypeDisponibiliteXi& r, bool duCours,
-                                const TRelationCoursVT* relation);
+                                const TRelationCoursVT* relation, uint64_t utiles);
+  static uint64_t SemainesDeLaRelation(const TContexteEvalCours& contexte, const TRelationCoursVT* relation);
 };
 
 }  // namespace vt

@@ -32,10 +32,13 @@ bool TContrainteSiteNbChangements::Limite(G g) const noexcept {
 }
 
 bool TContrainteSiteNbChangements::Concerne(TContexteEvalCours& contexte) {
+  // The maxima are read only where sites are managed: most evaluations stop
+  // at the first test, and a kind left out reads none of them.
+  if (!TContrainteSite::Concerne(contexte)) return false;
   places_ = contexte.ZoneGrille().nombrePlaces;
   maxProfesseurs_ = vt::Sites().MaxChangements(uint8_t(G::Professeur));
   maxEleves_ = vt::Sites().MaxChangements(uint8_t(G::Classe));
-  return TContrainteSite::Concerne(contexte) && (Limite(G::Professeur) || Limite(G::Classe));
+  return Limite(G::Professeur) || Limite(G::Classe);
 }
 
 void TContrainteSiteNbChangements::Initialiser() {

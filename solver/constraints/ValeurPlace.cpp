@@ -82,6 +82,7 @@ void TContrainteValeurPlace::RendreEvalRess() {
       rendus.push_back({places, coupures_, std::move(e)});
     }
   parRessource_.clear();
+  dernier_ = nullptr;
 }
 
 void TContrainteValeurPlace::Initialiser() { RendreEvalRess(); }
@@ -93,8 +94,10 @@ bool TContrainteValeurPlace::CousinConcerne(const TCousinageVT& c) {
 }
 
 TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
+  if (dernier_ && ressourceDerniere_ == ressource.numero) return *dernier_;
+  ressourceDerniere_ = ressource.numero;
   for (auto& [numero, e] : parRessource_)
-    if (numero == ressource.numero) return *e;
+    if (numero == ressource.numero) return *(dernier_ = e.get());
   const auto places = uint32_t(std::max<int64_t>(Contexte().Master().NombrePlacesGrille(), 0));
   std::unique_ptr<TEvalRess> e;
   std::vector<TJourRendu>& rendus = JoursRendus();
@@ -107,7 +110,7 @@ TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
   if (!e) e = std::make_unique<TEvalRess>(places, coupures_);
   e->Initialiser(ressource.ressource.genre);
   parRessource_.emplace_back(ressource.numero, std::move(e));
-  return *parRessource_.back().second;
+  return *(dernier_ = parRessource_.back().second.get());
 }
 
 void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {

@@ -38,6 +38,10 @@ class TContrainteValeurPlace : public TContrainteCousins {
   uint32_t pere_ = 0;
   bool cousinsPoses_ = false;
   std::vector<std::pair<uint32_t, std::unique_ptr<TEvalRess>>> parRessource_;
+  // The day found last, and its resource: cousins come relation by relation,
+  // so most ask for the resource the one before asked for.
+  TEvalRess* dernier_ = nullptr;
+  uint32_t ressourceDerniere_ = 0;
 };
 
 }  // namespace vt

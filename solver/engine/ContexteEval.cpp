@@ -114,9 +114,6 @@ void TContexteEvalCours::DecouvrirCousins() {
   const uint64_t w = Masque64(semaines_);
   const uint64_t e = w & ~Masque64(copieCours_.domainePotentiel.semaines);
   const bool evaluePere = Parente(copieCours_) == TypeParenteCours::CoursPere;
-  // Evaluations follow one another by the thousand: the two lists keep their
-  // room from one to the next instead of going back to the heap each time.
-  static thread_local TypeRelationsLues relationsRessource;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   TCoursGardes& gardes = TCoursGardes::Instance();
   const bool deLaZone = master_->CousinsDeLaZoneSeulement();
@@ -133,21 +130,30 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t k = i | e;
     const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     // Kept between evaluations; nothing in the loop asks for another
-    // resource's list, so the kept one is not moved under it.
+    // resource's list, so neither the kept associates nor the kept relations
+    // (read in place, their weeks filtered here rather than copied) are moved
+    // under it.
     for (uint32_t ressource : gardees.Associees(r->relation.ressource)) {
-      gardees.Lire(ressource, k | o, relationsRessource);
+      const uint64_t voulues = k | o;
       // Every relation of the list is on this resource: its copy is looked up
       // once, at the first neighbour kept.
       const TRessourceVT* copieRessource = nullptr;
       bool ressourceLue = false;
-      for (const auto& [q, rq] : relationsRessource) {
-        if (q == r->numero && !r->besoinTous) continue;
+      for (const auto& [q, rq] : gardees.Liste(ressource)) {
+        if (!SemainesSeRencontrent(rq.semaines, voulues) || (q == r->numero && !r->besoinTous)) continue;
         const uint64_t m = rq.semaines & k;
         if (!m && !o) continue;
         // The neighbour's record as kept between evaluations: the cousin
         // points at it, the record stays as it is while this context lives.
         const TypeCoursXi* lu = gardes.Lire(rq.cours);
-        if (!lu || Parente(*lu) == TypeParenteCours::CoursPere ||
+        if (!lu) continue;
+        // The weeks the record itself places the neighbour on, asked first: a
+        // neighbour placed on none of them (most of them early in a placement)
+        // is passed over before anything else is read of it.
+        uint64_t reelles = 0;
+        if (rq.cours != cours_ && sansTemporaires && !(reelles = TContexteMaster::SemainesDuRecord(*lu, m | o, 0)))
+          continue;
+        if (Parente(*lu) == TypeParenteCours::CoursPere ||
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
         const TypeCoursXi& cq = *lu;
@@ -155,14 +161,12 @@ void TContexteEvalCours::DecouvrirCousins() {
           if (sansTemporaires) {
             // The record's one occurrence, as Placements would list it,
             // without the weeks it leaves unplaced, which nothing here reads.
-            placements_.nombre = 0;
-            if (const uint64_t reelles = TContexteMaster::SemainesDuRecord(cq, m | o, 0)) {
-              if (placements_.elements.empty()) {
-                placements_.Ajouter(cq.place, Domaine64(reelles), 0);
-              } else {
-                placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
-                placements_.nombre = 1;
-              }
+            if (placements_.elements.empty()) {
+              placements_.nombre = 0;
+              placements_.Ajouter(cq.place, Domaine64(reelles), 0);
+            } else {
+              placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
+              placements_.nombre = 1;
             }
           } else {
             TypeDomaineHebdomadaire nonPlacees;

@@ -35,6 +35,13 @@ class RelationsParRessource : public essai::BaseEvaluation {
     }
     return t;
   }
+  // The kept list read in place, its weeks filtered by the reader.
+  static std::vector<uint32_t> EnPlace(uint32_t ressource, uint64_t semaines) {
+    std::vector<uint32_t> t;
+    for (const auto& [n, r] : TRelationsParRessource::Instance().Liste(ressource))
+      if (SemainesSeRencontrent(r.semaines, semaines)) t.push_back(n);
+    return t;
+  }
   static std::vector<uint32_t> Parcourues(uint32_t ressource, uint64_t semaines = TypeDomaineHebdomadaire::MasqueSemaines) {
     std::vector<uint32_t> t;
     TypeRelationCoursXi cle{};
@@ -79,6 +86,7 @@ TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingInclud
     for (uint32_t r : {p, q}) {
       EXPECT_EQ(Gardees(r), Parcourues(r)) << etape << ", resource " << r;
       EXPECT_EQ(Gardees(r, Sem(11, 12)), Parcourues(r, Sem(11, 12))) << etape << ", resource " << r;
+      EXPECT_EQ(EnPlace(r, Sem(11, 12)), Parcourues(r, Sem(11, 12))) << etape << ", resource " << r;
     }
     for (uint32_t c : cours) MemesDuCours(c, etape);
   };
@@ -132,6 +140,7 @@ TEST_F(RelationsParRessource, AKeptListFollowsEveryChangeOfTheStoreUndoingInclud
 TEST_F(RelationsParRessource, ANewBaseIsReadAfresh) {
   const uint32_t p = Prof();
   EXPECT_TRUE(Gardees(p).empty());
+  EXPECT_TRUE(TRelationsParRessource::Instance().Liste(p).empty());
   // The courses numbered as the test above numbered its own have none yet.
   for (uint32_t c : {1u, 2u, 3u}) MemesDuCours(c, "new base");
   CoursA(0, 0, 2, Sem(1, 4), {p});
