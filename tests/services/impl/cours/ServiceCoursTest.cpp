@@ -12,6 +12,17 @@
 namespace vt::essai {
 namespace {
 
+// The courses whose filter flag the course hook is asked to work out, in
+// order, while it lives; the hook put back after.
+struct TFiltresCalcules {
+  std::vector<uint32_t> cours;
+  std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
+  TFiltresCalcules() {
+    CrochetsCours().ActualiserFiltre = [this](TNetCours&, uint32_t n) { cours.push_back(n); };
+  }
+  ~TFiltresCalcules() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
+};
+
 TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   uint32_t n = 0;
   EXPECT_FALSE(CreerCours(n));
@@ -72,12 +83,8 @@ TEST_F(ServiceCours, UnNouveauCoursEstMarqueUneFoisApresSesRelations) {
 // The filter flag of a new course is worked out once: by the stamp after
 // its relations, or after the creation when no relation was made.
 TEST_F(ServiceCours, LeFiltreDUnNouveauCoursEstCalculeUneFois) {
-  std::vector<uint32_t> calcules;
-  struct TRemettre {
-    std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
-    ~TRemettre() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
-  } remettre;
-  CrochetsCours().ActualiserFiltre = [&](TNetCours&, uint32_t n) { calcules.push_back(n); };
+  TFiltresCalcules filtres;
+  std::vector<uint32_t>& calcules = filtres.cours;
   uint32_t n = 0;
   ASSERT_FALSE(CreerCours(n));
   EXPECT_EQ(calcules, std::vector<uint32_t>{n});
@@ -104,12 +111,8 @@ TEST_F(ServiceCours, LeFiltreDUnNouveauCoursEstCalculeUneFois) {
 TEST_F(ServiceCours, UneReecriturePlacementGardeLeFiltreDuCours) {
   uint32_t n = 0;
   ASSERT_FALSE(CreerCours(n));
-  std::vector<uint32_t> calcules;
-  struct TRemettre {
-    std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
-    ~TRemettre() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
-  } remettre;
-  CrochetsCours().ActualiserFiltre = [&](TNetCours&, uint32_t c) { calcules.push_back(c); };
+  TFiltresCalcules filtres;
+  std::vector<uint32_t>& calcules = filtres.cours;
   struct Cas {
     const char* quoi;
     void (*changer)(TypeCoursXi&);
