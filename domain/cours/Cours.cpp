@@ -532,6 +532,44 @@ IPtr<IResultat> TNetCours::ModifierArticle(uint32_t numero, const void* xi) {
   return TNetXiVT::ModifierArticle(numero, &copie);
 }
 
+namespace {
+// Whether two records of a course differ only in what a placement writes:
+// state, weeks, place, period flag, sort keys, work bytes, failure reasons
+// and stamp. The visible mark reads none of them: it follows the course's
+// kin, subject and own flag, its relations and the user's settings.
+bool DiffereParLaPlaceSeulement(const TypeCoursXi& avant, const TypeCoursXi& apres) {
+  TypeCoursXi c = apres;
+  c.etat = avant.etat;
+  c.domaineCours = avant.domaineCours;
+  c.periode = avant.periode;
+  c.place = avant.place;
+  c.secondePlace = avant.secondePlace;
+  std::memcpy(c.clesTri, avant.clesTri, sizeof c.clesTri);
+  std::memcpy(c.travail, avant.travail, sizeof c.travail);
+  c.drapeauxTravail = avant.drapeauxTravail;
+  std::memcpy(c.anomalies, avant.anomalies, sizeof c.anomalies);
+  c.modificateur = avant.modificateur;
+  c.dateModif = avant.dateModif;
+  c.derniereModif = avant.derniereModif;
+  return std::memcmp(&c, &avant, sizeof c) == 0;
+}
+}  // namespace
+
+IPtr<IResultat> TNetCours::ModifierPlacement(uint32_t numero, const TypeCoursXi& xi) {
+  TypeCoursXi avant;
+  if (numero == 0 || !Xi() || !XiLireDans(Xi(), numero, &avant) || !DiffereParLaPlaceSeulement(avant, xi))
+    return ModifierArticle(numero, &xi);
+  filtreGarde_ = numero;
+  try {
+    IPtr<IResultat> resultat = ModifierArticle(numero, &xi);
+    filtreGarde_ = 0;
+    return resultat;
+  } catch (...) {
+    filtreGarde_ = 0;
+    throw;
+  }
+}
+
 void TNetCours::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
   if (genre != MA_Creation && !BaseOccupee(Base())) {
     if (const auto& rafraichir = CrochetsCours().RafraichirRessourcesDuCours) rafraichir(*this, numero);
@@ -541,6 +579,9 @@ void TNetCours::AvantModification(uint8_t genre, uint32_t numero, const void* xi
 
 void TNetCours::ApresModification(uint8_t genre, uint32_t numero) {
   const bool differer = genre == MA_Creation && std::exchange(filtreADifferer_, false);
+  // Taken by the first change heard, whichever course it is: a change of
+  // another course in between makes the kept one worked out as before.
+  const bool garder = std::exchange(filtreGarde_, 0) == numero && genre == MA_Modification && numero != 0;
   // No after-change notification of its own: the screens follow the hooks.
   if (BaseOccupee(Base()) || !Xi()) return;
   XiEmpiler(Xi());
@@ -548,7 +589,7 @@ void TNetCours::ApresModification(uint8_t genre, uint32_t numero) {
   if (genre == MA_Creation && crochets.RafraichirRessourcesDuCours) crochets.RafraichirRessourcesDuCours(*this, numero);
   if (genre != MA_Suppression && XiExiste(Xi(), numero)) {
     if (differer) filtreDiffere_ = numero;
-    ActualiserFiltreEtGrilles(numero, !differer);
+    ActualiserFiltreEtGrilles(numero, !differer && !garder);
   }
   XiDepiler(Xi());
 }

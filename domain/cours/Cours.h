@@ -161,6 +161,11 @@ class TNetCours : public TNetXiVT {
   // The course rewritten unchanged so that what depends on it follows
   // (MarquerCoursModifie: only inside a user operation).
   void RafraichirCours(uint32_t numero);
+  // A course rewritten by a placement. When the stored record and `xi`
+  // differ only in what a placement changes, the filter flag, which is
+  // worked out from none of it, stays as it stands instead of being worked
+  // out again at every write of the course; the grids are refreshed still.
+  IPtr<IResultat> ModifierPlacement(uint32_t numero, const TypeCoursXi& xi);
   // The filter flag of the next course created left to its creator, who
   // makes its relations first: TerminerFiltreDiffere(faire) works it out
   // when `faire` (no relation was created, whose stamp would have worked it
@@ -225,6 +230,8 @@ class TNetCours : public TNetXiVT {
   // The next creation leaves its filter flag; the course created that left it.
   bool filtreADifferer_ = false;
   uint32_t filtreDiffere_ = 0;
+  // The course whose next change keeps its filter flag (ModifierPlacement).
+  uint32_t filtreGarde_ = 0;
 
   // The course's filter flag worked out, then the grids refreshed.
   void ActualiserFiltreEtGrilles(uint32_t numero, bool filtre);

@@ -51,8 +51,7 @@ std::vector<uint32_t> Fils(uint32_t pere) {
 void Ecrire(uint32_t cours, const TypeCoursXi& c) {
   TNetCours* table = TableCours(BaseCourante());
   if (!table) return;
-  TypeCoursXi copie = c;
-  if (IPtr<IResultat> e = table->ModifierArticle(cours, &copie); e && e->EstErreur())
+  if (IPtr<IResultat> e = table->ModifierPlacement(cours, c); e && e->EstErreur())
     if (auto* t = dynamic_cast<TResultat*>(e.get())) t->Lever();
 }
 

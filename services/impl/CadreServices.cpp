@@ -4,9 +4,11 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/text/Minuscules.h"
 #include "services/invocation/SerialisateursParametres.h"
 
 namespace vt {
@@ -17,12 +19,6 @@ bool EgalSansCasseAscii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-bool EstMotDePasse(std::string_view argument) {
-  std::string bas(argument);
-  for (char& c : bas) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return bas.find("motdepasse") != std::string::npos;
 }
 
 // The serialiser of an argument of that type naming the table; nil for a
@@ -47,9 +43,19 @@ TNetXi* TableService(const char* nom) {
 
 void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMethode> methodes,
                      std::initializer_list<std::span<const TypeTableArgument>> tables) {
+  // Each entry's argument lowered once: every parameter of every method is
+  // looked for among all the entries, at each making of a proxy.
+  struct TEntree {
+    std::string argument;
+    const TypeTableArgument* table;
+  };
+  std::vector<TEntree> entrees;
   std::vector<const TypeTableArgument*> inutilisees;
   for (const auto& liste : tables)
-    for (const TypeTableArgument& t : liste) inutilisees.push_back(&t);
+    for (const TypeTableArgument& t : liste) {
+      entrees.push_back({Minuscules(t.argument), &t});
+      inutilisees.push_back(&t);
+    }
   auto utiliser = [&](const TypeTableArgument* t) { std::erase(inutilisees, t); };
 
   for (size_t i = 0; i < methodes.size(); ++i) {
@@ -59,13 +65,14 @@ void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMetho
     TInfoMethode* methode = proxy.Methodes[numero].get();
     for (const TDescriptionParametre& p : d.Parametres) {
       // The entry of this method wins over one for every method.
+      const std::string bas = Minuscules(std::string(p.Nom));
       const TypeTableArgument* choisie = nullptr;
-      for (const auto& liste : tables)
-        for (const TypeTableArgument& t : liste) {
-          if (!EgalSansCasseAscii(t.argument, p.Nom)) continue;
-          if (t.methode && !EgalSansCasseAscii(t.methode, d.Nom)) continue;
-          if (!choisie || (t.methode && !choisie->methode)) choisie = &t;
-        }
+      for (const TEntree& e : entrees) {
+        if (e.argument != bas) continue;
+        const TypeTableArgument& t = *e.table;
+        if (t.methode && !EgalSansCasseAscii(t.methode, d.Nom)) continue;
+        if (!choisie || (t.methode && !choisie->methode)) choisie = &t;
+      }
       const std::string nom(p.Nom);
       if (choisie) {
         TSerialisateurParametre* s = SerialiseurDeTable(p.Type, choisie->table);
@@ -73,7 +80,7 @@ void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMetho
           throw std::logic_error("argument " + nom + " de " + std::string(d.Nom) + " : pas un numéro d'article");
         methode->RemplacerSerialiseur(nom, s);
         utiliser(choisie);
-      } else if (p.Type == "string" && EstMotDePasse(p.Nom)) {
+      } else if (p.Type == "string" && bas.find("motdepasse") != std::string::npos) {
         methode->RemplacerSerialiseur(nom, Nouveau<TSerialisateurParametreSecret>());
       }
     }

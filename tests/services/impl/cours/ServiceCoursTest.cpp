@@ -12,6 +12,17 @@
 namespace vt::essai {
 namespace {
 
+// The courses whose filter flag the course hook is asked to work out, in
+// order, while it lives; the hook put back after.
+struct TFiltresCalcules {
+  std::vector<uint32_t> cours;
+  std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
+  TFiltresCalcules() {
+    CrochetsCours().ActualiserFiltre = [this](TNetCours&, uint32_t n) { cours.push_back(n); };
+  }
+  ~TFiltresCalcules() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
+};
+
 TEST_F(ServiceCours, CreationEtEnregistrementInitial) {
   uint32_t n = 0;
   EXPECT_FALSE(CreerCours(n));
@@ -72,12 +83,8 @@ TEST_F(ServiceCours, UnNouveauCoursEstMarqueUneFoisApresSesRelations) {
 // The filter flag of a new course is worked out once: by the stamp after
 // its relations, or after the creation when no relation was made.
 TEST_F(ServiceCours, LeFiltreDUnNouveauCoursEstCalculeUneFois) {
-  std::vector<uint32_t> calcules;
-  struct TRemettre {
-    std::function<void(TNetCours&, uint32_t)> ancien = CrochetsCours().ActualiserFiltre;
-    ~TRemettre() { CrochetsCours().ActualiserFiltre = std::move(ancien); }
-  } remettre;
-  CrochetsCours().ActualiserFiltre = [&](TNetCours&, uint32_t n) { calcules.push_back(n); };
+  TFiltresCalcules filtres;
+  std::vector<uint32_t>& calcules = filtres.cours;
   uint32_t n = 0;
   ASSERT_FALSE(CreerCours(n));
   EXPECT_EQ(calcules, std::vector<uint32_t>{n});
@@ -96,6 +103,53 @@ TEST_F(ServiceCours, LeFiltreDUnNouveauCoursEstCalculeUneFois) {
   calcules.clear();
   ASSERT_FALSE(service->Creer(matiere, 1, {prof}, {Dom(5, 6)}, false, Dom(1, 2), Dom(1, 2), 2, false, false, m));
   EXPECT_EQ(calcules, std::vector<uint32_t>{m});
+}
+
+// A placement's rewrite of a course keeps its filter flag when it changes
+// only what a placement changes; any other change, the flag's own included,
+// has the flag worked out again, and the next write is not kept.
+TEST_F(ServiceCours, UneReecriturePlacementGardeLeFiltreDuCours) {
+  uint32_t n = 0;
+  ASSERT_FALSE(CreerCours(n));
+  TFiltresCalcules filtres;
+  std::vector<uint32_t>& calcules = filtres.cours;
+  struct Cas {
+    const char* quoi;
+    void (*changer)(TypeCoursXi&);
+    bool calcule;
+  };
+  const Cas cas[] = {
+      {"placed: state, weeks, place, period, work bytes", [](TypeCoursXi& c) {
+         c.etat = uint8_t(TypeEtatCours::Pose);
+         c.domaineCours.semaines = Dom(1, 2);
+         c.place = 3;
+         c.periode = 0;
+         c.travail[0] = 7;
+         c.drapeauxTravail = 1;
+       }, false},
+      {"rewritten unchanged", [](TypeCoursXi&) {}, false},
+      {"subject", [](TypeCoursXi& c) { c.matiere = 0; }, true},
+      {"kin", [](TypeCoursXi& c) { c.parente = uint8_t(TypeParenteCours::CoursPere); }, true},
+      {"its own flag", [](TypeCoursXi& c) { c.filtre = 0; }, true},
+      {"weighting", [](TypeCoursXi& c) { c.ponderation = 0; }, true},
+      {"potential weeks", [](TypeCoursXi& c) { c.domainePotentiel.semaines = Dom(1, 2); }, true},
+  };
+  for (const Cas& k : cas) {
+    const TypeCoursXi avant = LireCours(n);
+    TypeCoursXi c = avant;
+    k.changer(c);
+    calcules.clear();
+    ASSERT_FALSE(Cours()->ModifierPlacement(n, c)) << k.quoi;
+    EXPECT_EQ(calcules, k.calcule ? std::vector<uint32_t>{n} : std::vector<uint32_t>{}) << k.quoi;
+    EXPECT_EQ(Valeur(LireCours(n).place), Valeur(c.place)) << k.quoi;
+    ASSERT_FALSE(Cours()->ModifierPlacement(n, avant)) << k.quoi;
+  }
+  calcules.clear();
+  TypeCoursXi c = LireCours(n);
+  c.place = 5;
+  ASSERT_FALSE(Cours()->ModifierPlacement(n, c));
+  ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
+  EXPECT_EQ(calcules, std::vector<uint32_t>{n});
 }
 
 TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {

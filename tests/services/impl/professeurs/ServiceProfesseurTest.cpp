@@ -39,6 +39,7 @@ namespace vt {
 namespace {
 
 using essai::Refus;
+using essai::TableArgument;
 using essai::TableDe;
 using essai::VerifierTables;
 using G = TypeGenreRessource;
@@ -94,6 +95,21 @@ TEST_F(Professeurs, AMisspeltTableEntryIsRefusedAtRegistration) {
   EXPECT_THROW(Detruire(ProxyAvecTables<IServiceDocumentJoint>({{"ANumeroDocumentJoin", "DOJ"}})), std::logic_error);
   // A text argument is no article number.
   EXPECT_THROW(Detruire(ProxyAvecTables<IServiceDocumentJoint>({{"ANom", "DOJ"}})), std::logic_error);
+}
+
+// An entry names its argument whatever the case; an entry for one method
+// wins there over an entry for every method, in either order.
+TEST_F(Professeurs, AMethodsOwnTableEntryWinsOverTheEntryForEveryMethod) {
+  const TypeTableArgument generale{"anumerodocumentjoint", "DOJ"};
+  const TypeTableArgument propre{"ANUMERODOCUMENTJOINT", "CTN", "modifiernom"};
+  for (bool propreDabord : {false, true}) {
+    TProxyAutoService* proxy = propreDabord ? ProxyAvecTables<IServiceDocumentJoint>({propre, generale})
+                                            : ProxyAvecTables<IServiceDocumentJoint>({generale, propre});
+    EXPECT_EQ(TableArgument(proxy, "ModifierNom", "ANumeroDocumentJoint"), "CTN") << propreDabord;
+    EXPECT_EQ(TableArgument(proxy, "ModifierDocumentJoint", "ANumeroDocumentJoint"), "DOJ") << propreDabord;
+    EXPECT_EQ(TableArgument(proxy, "AjouterAuProgrammeContenu", "ANumeroDocumentJoint"), "DOJ") << propreDabord;
+    Detruire(proxy);
+  }
 }
 
 TEST_F(Professeurs, ASecondProxyUnderAKnownGuidKeepsTheFirst) {
