@@ -73,4 +73,7 @@ class TObjectList : public TObject {
   bool possede_;
 };
 
+// Generated once, in Classe.cpp.
+VT_CLASSE_EXTERNE(TObjectList)
+
 }  // namespace vt

@@ -17,6 +17,16 @@ IPtr<IMetaInfoClasse> TClasseObjetSerialisable::CompleterMetaInfo() const {
 
 // ---- TObjetSerialisable ---------------------------------------------------------------
 
+TObjetSerialisable::TObjetSerialisable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TObjetTemporaire(collecte, libererAZero, controleur) {}
+
+TObjetSerialisable::~TObjetSerialisable() = default;
+
+VT_INTERFACES_DEFINIES(TObjetSerialisable, IContenuSerialisable, ISerialisable)
+
+void TObjetSerialisable::EcrireContenu(IFormatter* formateur, TClasseFormat format) { Ecrire(formateur, format); }
+void TObjetSerialisable::LireContenu(IFormatter* formateur, TClasseFormat format) { Lire(formateur, format); }
+
 void TObjetSerialisable::Ecrire(IFormatter* formateur, TClasseFormat) { formateur->EcrireBoolean(Collecte()); }
 
 void TObjetSerialisable::Lire(IFormatter* formateur, TClasseFormat) {
@@ -80,4 +90,8 @@ namespace {
     (EExceptionSerialisable::ReferenceClasse().CompleterMetaInfo(), true);
 }  // namespace
 
+VT_CLASSE_INSTANCIEE(TObjetSerialisable)
+VT_CLASSE_INSTANCIEE(TInstanciateurObjetSerialisable)
+VT_CLASSE_INSTANCIEE(EExceptionSerialisable)
+VT_CLASSE_INSTANCIEE(TInstanciateurExceptionSerialisable)
 }  // namespace vt

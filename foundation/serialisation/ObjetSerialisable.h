@@ -47,7 +47,7 @@ struct ImplClasseSerialisable : Base {
 
 class TObjetSerialisable : public TObjetTemporaire, public IContenuSerialisable, public ISerialisable {
   VT_CLASSE(TObjetSerialisable, TObjetTemporaire)
-  VT_INTERFACES(IContenuSerialisable, ISerialisable)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using Metaclasse = TClasseObjetSerialisable;
   template <class T>
@@ -56,16 +56,16 @@ class TObjetSerialisable : public TObjetTemporaire, public IContenuSerialisable,
   };
 
   // Every serialisable class can be made with these three values.
-  explicit TObjetSerialisable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr)
-      : TObjetTemporaire(collecte, libererAZero, controleur) {}
+  explicit TObjetSerialisable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
+  ~TObjetSerialisable() override;
 
   // The collect flag; subclasses write their data after it.
   virtual void Ecrire(IFormatter* formateur, TClasseFormat format);
   // Reading the flag registers the object with its collector, or takes it back.
   virtual void Lire(IFormatter* formateur, TClasseFormat format);
 
-  void EcrireContenu(IFormatter* formateur, TClasseFormat format) override { Ecrire(formateur, format); }
-  void LireContenu(IFormatter* formateur, TClasseFormat format) override { Lire(formateur, format); }
+  void EcrireContenu(IFormatter* formateur, TClasseFormat format) override;
+  void LireContenu(IFormatter* formateur, TClasseFormat format) override;
   IPtr<IMetaInfo> MetaInfo() override;
 
   const TClasseObjetSerialisable& ClasseSerialisable() const noexcept {
@@ -143,5 +143,11 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
   TObject* CreerInstance() override;
   IPtr<IInterface> CreerInterface() override;
 };
+
+// Generated once, in ObjetSerialisable.cpp.
+VT_CLASSE_EXTERNE(TObjetSerialisable)
+VT_CLASSE_EXTERNE(TInstanciateurObjetSerialisable)
+VT_CLASSE_EXTERNE(EExceptionSerialisable)
+VT_CLASSE_EXTERNE(TInstanciateurExceptionSerialisable)
 
 }  // namespace vt

@@ -144,4 +144,5 @@ std::string TSerializable::TracerParametres(uint8_t detail, TCustomTraceur* trac
   return texte;
 }
 
+VT_CLASSE_INSTANCIEE(TSerializable)
 }  // namespace vt

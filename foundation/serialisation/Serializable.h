@@ -121,4 +121,7 @@ class TSerializable : public TObjetSerialisable, public ITracable {
   bool traceActive_ = true;
 };
 
+// Generated once, in Serializable.cpp.
+VT_CLASSE_EXTERNE(TSerializable)
+
 }  // namespace vt

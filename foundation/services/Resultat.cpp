@@ -133,4 +133,12 @@ void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& 
   parent->AjouterResultat(erreur);
 }
 
+VT_CLASSE_INSTANCIEE(TResultat)
+VT_CLASSE_INSTANCIEE(TErreur)
+VT_CLASSE_INSTANCIEE(TErreurAnnulation)
+VT_CLASSE_INSTANCIEE(TErreurStatut)
+VT_CLASSE_INSTANCIEE(TResultatBaseContexteIncorrect)
+VT_CLASSE_INSTANCIEE(EResultat)
+VT_CLASSE_INSTANCIEE(EResultatAnnulation)
+VT_CLASSE_INSTANCIEE(TInstanciateurEResultat)
 }  // namespace vt

@@ -192,4 +192,14 @@ IPtr<IResultat> ErreurDeException(const std::exception& exception);
 // nil; nothing for a nil error.
 void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& message);
 
+// Generated once, in Resultat.cpp.
+VT_CLASSE_EXTERNE(TResultat)
+VT_CLASSE_EXTERNE(TErreur)
+VT_CLASSE_EXTERNE(TErreurAnnulation)
+VT_CLASSE_EXTERNE(TErreurStatut)
+VT_CLASSE_EXTERNE(TResultatBaseContexteIncorrect)
+VT_CLASSE_EXTERNE(EResultat)
+VT_CLASSE_EXTERNE(EResultatAnnulation)
+VT_CLASSE_EXTERNE(TInstanciateurEResultat)
+
 }  // namespace vt
