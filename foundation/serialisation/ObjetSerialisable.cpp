@@ -4,6 +4,16 @@
 
 namespace vt {
 
+TClasseExceptionSerialisable::TClasseExceptionSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                                                           std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjet(nom, parent, fabrique, proprietesPropres) {}
+TClasseExceptionSerialisable::~TClasseExceptionSerialisable() = default;
+
+TClasseObjetSerialisable::TClasseObjetSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                                                   std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjet(nom, parent, fabrique, proprietesPropres) {}
+TClasseObjetSerialisable::~TClasseObjetSerialisable() = default;
+
 // ---- TClasseObjetSerialisable ------------------------------------------------------
 
 void TClasseObjetSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) const {

@@ -24,7 +24,10 @@ class TObjetSerialisable;
 // The class operations of serialisable classes.
 class TClasseObjetSerialisable : public TClasseObjet {
  public:
-  using TClasseObjet::TClasseObjet;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseObjetSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                           std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseObjetSerialisable() override;
   // The virtual constructor; nil for a class that cannot be made so.
   virtual TObjetSerialisable* Creer(bool collecte, bool libererAZero, IInterface* controleur) const = 0;
   // Attaches the class's factories to its meta-information.
@@ -94,7 +97,10 @@ class EExceptionSerialisable;
 
 class TClasseExceptionSerialisable : public TClasseObjet {
  public:
-  using TClasseObjet::TClasseObjet;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseExceptionSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                               std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseExceptionSerialisable() override;
   virtual EExceptionSerialisable* Creer(const std::string& message) const = 0;
   virtual void EnregistrerInstanciateurs(IMetaInfo* meta) const;
   virtual IPtr<IMetaInfoClasse> CompleterMetaInfo() const;
