@@ -65,6 +65,8 @@ VT_CLASSE_INSTANCIEE(EReadError)
 VT_CLASSE_INSTANCIEE(EWriteError)
 VT_CLASSE_INSTANCIEE(EFOpenError)
 VT_CLASSE_INSTANCIEE(EFCreateError)
+TObjectList::TObjectList(bool possedeObjets) : possede_(possedeObjets) {}
+TObjectList::~TObjectList() { Clear(); }
 VT_CLASSE_INSTANCIEE(TObjectList)
 
 }  // namespace vt

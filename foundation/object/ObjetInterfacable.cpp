@@ -184,4 +184,6 @@ VT_CLASSE_INSTANCIEE(TObjetInterfacableExtensible)
 VT_CLASSE_INSTANCIEE(TCustomInstanciateur)
 VT_CLASSE_INSTANCIEE(TClasseNonInstanciable)
 VT_CLASSE_INSTANCIEE(TClasseFinalisable)
+template class IPtr<IInterface>;
+
 }  // namespace vt

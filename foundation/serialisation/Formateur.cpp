@@ -144,4 +144,6 @@ IPtr<IInterface> TCustomFormatter::LireInterface(TClasseFormat format) {
 VT_INTERFACES_DEFINIES(TCustomFormatter, IFormatter)
 VT_CLASSE_INSTANCIEE(TCustomFormatter)
 
+template class IPtr<IFormatter>;
+
 }  // namespace vt

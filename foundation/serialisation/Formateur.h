@@ -189,4 +189,7 @@ int64_t OctetsRestants(IFormatter* formateur);
 // Generated once, in Formateur.cpp.
 VT_CLASSE_EXTERNE(TCustomFormatter)
 
+// Counted references generated once, in Formateur.cpp.
+extern template class IPtr<IFormatter>;
+
 }  // namespace vt

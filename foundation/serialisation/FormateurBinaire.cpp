@@ -245,4 +245,6 @@ int32_t TBinaryFormatterWithSize::LireFermetureBloc() {
   return 0;
 }
 
+template class IPtr<IFormatterBinaire>;
+
 }  // namespace vt

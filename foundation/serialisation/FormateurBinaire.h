@@ -126,4 +126,7 @@ long double DepuisExtended80(const uint8_t octets[10]);
 // Generated once, in FormateurBinaire.cpp.
 VT_CLASSE_EXTERNE(TBinaryFormatter)
 
+// Counted references generated once, in FormateurBinaire.cpp.
+extern template class IPtr<IFormatterBinaire>;
+
 }  // namespace vt

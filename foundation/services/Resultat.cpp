@@ -156,4 +156,7 @@ VT_CLASSE_INSTANCIEE(TResultatBaseContexteIncorrect)
 VT_CLASSE_INSTANCIEE(EResultat)
 VT_CLASSE_INSTANCIEE(EResultatAnnulation)
 VT_CLASSE_INSTANCIEE(TInstanciateurEResultat)
+
+template class IPtr<IResultat>;
+
 }  // namespace vt

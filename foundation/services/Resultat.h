@@ -207,4 +207,7 @@ VT_CLASSE_EXTERNE(EResultat)
 VT_CLASSE_EXTERNE(EResultatAnnulation)
 VT_CLASSE_EXTERNE(TInstanciateurEResultat)
 
+// Counted references generated once, in Resultat.cpp.
+extern template class IPtr<IResultat>;
+
 }  // namespace vt
