@@ -1,4 +1,6 @@
 #include "foundation/object/Classe.h"
+#include "foundation/object/ListeObjets.h"
+#include "foundation/object/Exceptions.h"
 
 namespace vt {
 
@@ -42,5 +44,29 @@ void Detruire(TObject* objet) noexcept {
   objet->AvantDestruction();
   delete objet;
 }
+
+Exception::Exception() = default;
+Exception::Exception(std::string message) : message_(std::move(message)) {}
+Exception::Exception(const Exception&) = default;
+Exception& Exception::operator=(const Exception&) = default;
+Exception::~Exception() = default;
+
+VT_CLASSE_INSTANCIEE(Exception)
+VT_CLASSE_INSTANCIEE(EAbort)
+VT_CLASSE_INSTANCIEE(EConvertError)
+VT_CLASSE_INSTANCIEE(EInvalidCast)
+VT_CLASSE_INSTANCIEE(EInvalidOperation)
+VT_CLASSE_INSTANCIEE(EInvalidPointer)
+VT_CLASSE_INSTANCIEE(EListError)
+VT_CLASSE_INSTANCIEE(ERangeError)
+VT_CLASSE_INSTANCIEE(EStreamError)
+VT_CLASSE_INSTANCIEE(EFilerError)
+VT_CLASSE_INSTANCIEE(EReadError)
+VT_CLASSE_INSTANCIEE(EWriteError)
+VT_CLASSE_INSTANCIEE(EFOpenError)
+VT_CLASSE_INSTANCIEE(EFCreateError)
+TObjectList::TObjectList(bool possedeObjets) : possede_(possedeObjets) {}
+TObjectList::~TObjectList() { Clear(); }
+VT_CLASSE_INSTANCIEE(TObjectList)
 
 }  // namespace vt

@@ -131,6 +131,22 @@ std::span<const TDeclarationPropriete> ProprietesPropresDe() {
   else
     return {};
 }
+
+// Makes the class reference of T, once, from T's ReferenceClasse. Kept out of
+// the class body so that a class can have it generated in one unit only
+// (VT_CLASSE_EXTERNE in its header, VT_CLASSE_INSTANCIEE in its source):
+// otherwise every unit that names the class builds its metaclass, its
+// factories and its constructors again.
+template <class T>
+struct FabriqueMetaclasse {
+  using Reference = typename T::template ImplMetaclasse<T>;
+  static const Reference* Creer(std::string_view nom);
+};
+
+template <class T>
+const typename FabriqueMetaclasse<T>::Reference* FabriqueMetaclasse<T>::Creer(std::string_view nom) {
+  return new Reference(nom, &T::Herite::ReferenceClasse(), FabriqueDe<T>(), ProprietesPropresDe<T>());
+}
 }  // namespace detail
 
 // Declares a class of the model inside its body, with its system class name.
@@ -140,9 +156,7 @@ std::span<const TDeclarationPropriete> ProprietesPropresDe() {
   using Herite = Parent;                                                                   \
   static const auto& ReferenceClasse() noexcept {                                          \
     /* never destroyed: class references serve until the very end */                     \
-    static const auto* c = new typename Soi::template ImplMetaclasse<Soi>(                 \
-        NomTexte, &Herite::ReferenceClasse(), ::vt::detail::FabriqueDe<Soi>(),             \
-        ::vt::detail::ProprietesPropresDe<Soi>());                                         \
+    static const auto* c = ::vt::detail::FabriqueMetaclasse<Soi>::Creer(NomTexte);         \
     return *c;                                                                             \
   }                                                                                        \
   const ::vt::TClasseObjet& ClassType() const noexcept override { return ReferenceClasse(); }      \
@@ -150,6 +164,12 @@ std::span<const TDeclarationPropriete> ProprietesPropresDe() {
  private:
 
 #define VT_CLASSE(Nom, Parent) VT_CLASSE_NOMMEE(Nom, Parent, #Nom)
+
+// After a class used by many units, in its header: its class reference (the
+// metaclass, the factories and the constructors they call) is generated only
+// where the class's source says VT_CLASSE_INSTANCIEE(Nom).
+#define VT_CLASSE_EXTERNE(...) extern template struct ::vt::detail::FabriqueMetaclasse<__VA_ARGS__>;
+#define VT_CLASSE_INSTANCIEE(...) template struct ::vt::detail::FabriqueMetaclasse<__VA_ARGS__>;
 
 // Declares the class's own published properties, in declaration order.
 #define VT_PROPRIETES(...)                                                                 \
@@ -167,10 +187,10 @@ class TObject {
  public:
   using Soi = TObject;
   using Metaclasse = TClasseObjet;
+  // A class that adds no class method has the plain class reference: no
+  // metaclass of its own to generate per class.
   template <class T>
-  struct ImplMetaclasse : TClasseObjet {
-    using TClasseObjet::TClasseObjet;
-  };
+  using ImplMetaclasse = TClasseObjet;
   using MarqueProprietes = TObject;
   static std::span<const TDeclarationPropriete> ProprietesPropres() noexcept { return {}; }
 

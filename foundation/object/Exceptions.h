@@ -12,8 +12,11 @@ namespace vt {
 class Exception : public TObject, public std::exception {
   VT_CLASSE(Exception, TObject)
  public:
-  Exception() = default;
-  explicit Exception(std::string message) : message_(std::move(message)) {}
+  Exception();
+  explicit Exception(std::string message);
+  Exception(const Exception&);
+  Exception& operator=(const Exception&);
+  ~Exception() override;
 
   const std::string& Message() const noexcept { return message_; }
   void DefinirMessage(std::string message) { message_ = std::move(message); }
@@ -44,5 +47,21 @@ VT_EXCEPTION(EReadError, EFilerError)
 VT_EXCEPTION(EWriteError, EFilerError)
 VT_EXCEPTION(EFOpenError, EStreamError)
 VT_EXCEPTION(EFCreateError, EStreamError)
+
+// Generated once, in Classe.cpp.
+VT_CLASSE_EXTERNE(Exception)
+VT_CLASSE_EXTERNE(EAbort)
+VT_CLASSE_EXTERNE(EConvertError)
+VT_CLASSE_EXTERNE(EInvalidCast)
+VT_CLASSE_EXTERNE(EInvalidOperation)
+VT_CLASSE_EXTERNE(EInvalidPointer)
+VT_CLASSE_EXTERNE(EListError)
+VT_CLASSE_EXTERNE(ERangeError)
+VT_CLASSE_EXTERNE(EStreamError)
+VT_CLASSE_EXTERNE(EFilerError)
+VT_CLASSE_EXTERNE(EReadError)
+VT_CLASSE_EXTERNE(EWriteError)
+VT_CLASSE_EXTERNE(EFOpenError)
+VT_CLASSE_EXTERNE(EFCreateError)
 
 }  // namespace vt

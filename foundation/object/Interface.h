@@ -148,4 +148,8 @@ bool ChercherParmi(Self* self, const TGUID& iid, void** obj) {
   return trouve;
 }
 
+// The counted reference to IInterface is generated once, in ObjetInterfacable.cpp:
+// nearly every unit holds one. Its members stay inline for the optimiser.
+extern template class IPtr<IInterface>;
+
 }  // namespace vt

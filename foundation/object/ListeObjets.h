@@ -12,10 +12,10 @@ namespace vt {
 class TObjectList : public TObject {
   VT_CLASSE(TObjectList, TObject)
  public:
-  explicit TObjectList(bool possedeObjets = true) : possede_(possedeObjets) {}
+  explicit TObjectList(bool possedeObjets = true);
   TObjectList(const TObjectList&) = delete;
   TObjectList& operator=(const TObjectList&) = delete;
-  ~TObjectList() override { Clear(); }
+  ~TObjectList() override;
 
   bool OwnsObjects() const noexcept { return possede_; }
   void DefinirOwnsObjects(bool v) noexcept { possede_ = v; }
@@ -72,5 +72,8 @@ class TObjectList : public TObject {
   std::vector<TObject*> items_;
   bool possede_;
 };
+
+// Generated once, in Classe.cpp.
+VT_CLASSE_EXTERNE(TObjectList)
 
 }  // namespace vt

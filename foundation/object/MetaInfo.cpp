@@ -94,4 +94,7 @@ void TSingletonMetaInfo::Finaliser() {
   Deverrouiller();
 }
 
+template class IPtr<IMetaInfo>;
+template class IPtr<IMetaInfoClasse>;
+
 }  // namespace vt

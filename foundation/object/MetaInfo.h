@@ -121,4 +121,8 @@ class VerrouMetaInfo {
 // ASCII upper case, the form in which names are keyed.
 std::string MajusculesAscii(std::string_view texte);
 
+// Counted references generated once, in MetaInfo.cpp.
+extern template class IPtr<IMetaInfo>;
+extern template class IPtr<IMetaInfoClasse>;
+
 }  // namespace vt

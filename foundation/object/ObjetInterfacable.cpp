@@ -11,6 +11,9 @@ TObjetInterfacable::~TObjetInterfacable() {
   controleur_ = nullptr;
 }
 
+TObjetInterfacable::TObjetInterfacable(IInterface* controleur, bool libererAZero) noexcept
+    : controleur_(controleur), libererAZero_(libererAZero) {}
+
 HRESULT TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
   if (controleur_) return controleur_->QueryInterface(iid, obj);
   return ChercherInterface(iid, obj) ? S_OK : E_NOINTERFACE;
@@ -170,5 +173,17 @@ void FinaliserClasses() {
   delete liste;
   liste = nullptr;
 }
+
+TCustomInstanciateur::TCustomInstanciateur(TClass classe) : TObjetInterfacable(nullptr, true), classe_(classe) {}
+
+VT_INTERFACES_DEFINIES(TCustomInstanciateur, IInstanciateur)
+
+VT_CLASSE_INSTANCIEE(TObjetInterfacable)
+VT_CLASSE_INSTANCIEE(TListeObjetsInterfacable)
+VT_CLASSE_INSTANCIEE(TObjetInterfacableExtensible)
+VT_CLASSE_INSTANCIEE(TCustomInstanciateur)
+VT_CLASSE_INSTANCIEE(TClasseNonInstanciable)
+VT_CLASSE_INSTANCIEE(TClasseFinalisable)
+template class IPtr<IInterface>;
 
 }  // namespace vt

@@ -45,6 +45,30 @@ struct IInstanciateur : IInterface {
                                                                                         \
  private:
 
+// The same, for a class many units use: the header says
+// VT_INTERFACES_HORS_LIGNE() after VT_CLASSE, and the class's source
+// VT_INTERFACES_DEFINIES(Nom, interfaces...), so that the lookup and the
+// counting forwards are generated there only.
+#define VT_INTERFACES_HORS_LIGNE()                                                      \
+ public:                                                                                \
+  bool ChercherInterface(const ::vt::TGUID& iid, void** obj) override;                  \
+  ::vt::HRESULT QueryInterface(const ::vt::TGUID& iid, void** obj) override;            \
+  int32_t _AddRef() override;                                                           \
+  int32_t _Release() override;                                                          \
+                                                                                        \
+ private:
+
+#define VT_INTERFACES_DEFINIES(Nom, ...)                                                \
+  bool Nom::ChercherInterface(const ::vt::TGUID& iid, void** obj) {                     \
+    if (::vt::ChercherParmi<Nom, __VA_ARGS__>(this, iid, obj)) return true;             \
+    return Herite::ChercherInterface(iid, obj);                                         \
+  }                                                                                     \
+  ::vt::HRESULT Nom::QueryInterface(const ::vt::TGUID& iid, void** obj) {               \
+    return Herite::QueryInterface(iid, obj);                                            \
+  }                                                                                     \
+  int32_t Nom::_AddRef() { return Herite::_AddRef(); }                                  \
+  int32_t Nom::_Release() { return Herite::_Release(); }
+
 // The counting methods of a class that adds interfaces are its parent's.
 #define VT_COMPTAGE_HERITE()                                                            \
   ::vt::HRESULT QueryInterface(const ::vt::TGUID& iid, void** obj) override {           \
@@ -56,8 +80,7 @@ struct IInstanciateur : IInterface {
 class TObjetInterfacable : public TObject, public IAvecConteneur {
   VT_CLASSE(TObjetInterfacable, TObject)
  public:
-  explicit TObjetInterfacable(IInterface* controleur = nullptr, bool libererAZero = false) noexcept
-      : controleur_(controleur), libererAZero_(libererAZero) {}
+  explicit TObjetInterfacable(IInterface* controleur = nullptr, bool libererAZero = false) noexcept;
   TObjetInterfacable(const TObjetInterfacable&) = delete;
   TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
   ~TObjetInterfacable() override;
@@ -136,9 +159,9 @@ class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfac
 // Base of every class factory; factories die with their last reference.
 class TCustomInstanciateur : public TObjetInterfacable, public IInstanciateur {
   VT_CLASSE(TCustomInstanciateur, TObjetInterfacable)
-  VT_INTERFACES(IInstanciateur)
+  VT_INTERFACES_HORS_LIGNE()
  public:
-  explicit TCustomInstanciateur(TClass classe) : TObjetInterfacable(nullptr, true), classe_(classe) {}
+  explicit TCustomInstanciateur(TClass classe);
   TClass Classe() const noexcept { return classe_; }
   // Default: an instance made by the class reference's factory.
   TObject* CreerInstance() override;
@@ -178,5 +201,13 @@ class TClasseFinalisable : public TClasseNonInstanciable {
 // at the end of main, before any static object is destroyed: a singleton may
 // be held by a static object, which must still be alive when it is freed.
 void FinaliserClasses();
+
+// Generated once, in ObjetInterfacable.cpp.
+VT_CLASSE_EXTERNE(TObjetInterfacable)
+VT_CLASSE_EXTERNE(TListeObjetsInterfacable)
+VT_CLASSE_EXTERNE(TObjetInterfacableExtensible)
+VT_CLASSE_EXTERNE(TCustomInstanciateur)
+VT_CLASSE_EXTERNE(TClasseNonInstanciable)
+VT_CLASSE_EXTERNE(TClasseFinalisable)
 
 }  // namespace vt

@@ -119,4 +119,7 @@ void TFileStream::SetSize(int64_t taille) {
   if (Position() > taille) Seek(0, TOrigineFlux::Fin);
 }
 
+VT_CLASSE_INSTANCIEE(TStream)
+VT_CLASSE_INSTANCIEE(TMemoryStream)
+VT_CLASSE_INSTANCIEE(TFileStream)
 }  // namespace vt

@@ -103,4 +103,9 @@ class TFileStream : public TStream {
   int fd_ = -1;
 };
 
+// Generated once, in Flux.cpp.
+VT_CLASSE_EXTERNE(TStream)
+VT_CLASSE_EXTERNE(TMemoryStream)
+VT_CLASSE_EXTERNE(TFileStream)
+
 }  // namespace vt

@@ -8,6 +8,11 @@
 
 namespace vt {
 
+TClasseFormatSerialisation::TClasseFormatSerialisation(std::string_view nom, TClass parent, Fabrique fabrique,
+                                                       std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjet(nom, parent, fabrique, proprietesPropres) {}
+TClasseFormatSerialisation::~TClasseFormatSerialisation() = default;
+
 IInterface* InterfaceObjet(TObject* objet) noexcept {
   if (!objet) return nullptr;
   if (auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet)) return interfacable->Identite();
@@ -135,5 +140,10 @@ TObject* TCustomFormatter::LireObjet(TClasseFormat format) {
 IPtr<IInterface> TCustomFormatter::LireInterface(TClasseFormat format) {
   return IPtr<IInterface>(InterfaceObjet(LireObjet(format)));
 }
+
+VT_INTERFACES_DEFINIES(TCustomFormatter, IFormatter)
+VT_CLASSE_INSTANCIEE(TCustomFormatter)
+
+template class IPtr<IFormatter>;
 
 }  // namespace vt

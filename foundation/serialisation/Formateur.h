@@ -112,7 +112,10 @@ VT_INTERFACE_CONTENU(ISerialisationDeclarationObjet, "{70BE343D-8445-4E96-8D70-F
 // instantiated; its operations are these virtual class methods.
 class TClasseFormatSerialisation : public TClasseObjet {
  public:
-  using TClasseObjet::TClasseObjet;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseFormatSerialisation(std::string_view nom, TClass parent, Fabrique fabrique,
+                             std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseFormatSerialisation() override;
   virtual void Ecrire(IInterface* objet, IFormatter* formateur) const = 0;
   virtual void Lire(IInterface* objet, IFormatter* formateur) const = 0;
   // Reads into the object the variable holds; may replace it.
@@ -130,7 +133,7 @@ TObject* ObjetInterface(IInterface* interface) noexcept;
 
 class TCustomFormatter : public TObjetInterfacable, public IFormatter {
   VT_CLASSE(TCustomFormatter, TObjetInterfacable)
-  VT_INTERFACES(IFormatter)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   // With no stream the formatter makes a memory stream and owns it. A
   // formatter is freed by whoever created it.
@@ -182,5 +185,11 @@ class TCustomFormatter : public TObjetInterfacable, public IFormatter {
 // The bytes left to read in the formatter's stream, to bound the counts read
 // from it; unbounded when it has no stream.
 int64_t OctetsRestants(IFormatter* formateur);
+
+// Generated once, in Formateur.cpp.
+VT_CLASSE_EXTERNE(TCustomFormatter)
+
+// Counted references generated once, in Formateur.cpp.
+extern template class IPtr<IFormatter>;
 
 }  // namespace vt

@@ -60,6 +60,13 @@ long double DepuisExtended80(const uint8_t octets[10]) {
 
 // ---- TBinaryFormatter ----------------------------------------------------------------
 
+TBinaryFormatter::TBinaryFormatter(TStream* flux, IInterface* controleur, bool possedeFlux)
+    : TCustomFormatter(flux, controleur, possedeFlux) {}
+TBinaryFormatter::~TBinaryFormatter() = default;
+
+VT_INTERFACES_DEFINIES(TBinaryFormatter, IFormatterBinaire)
+VT_CLASSE_INSTANCIEE(TBinaryFormatter)
+
 int32_t TBinaryFormatter::EcrireOctets(const void* tampon, int32_t nombre) {
   if (nombre < 0) return Echec(Flux_RS_ErreurEcriture);
   if (nombre > 0 && Flux()->Write(tampon, nombre) != nombre) return Echec(Flux_RS_ErreurEcriture);
@@ -237,5 +244,7 @@ int32_t TBinaryFormatterWithSize::LireFermetureBloc() {
   --profondeur_;
   return 0;
 }
+
+template class IPtr<IFormatterBinaire>;
 
 }  // namespace vt

@@ -37,9 +37,10 @@ struct IFormatterBinaire : IInterface {
 
 class TBinaryFormatter : public TCustomFormatter, public IFormatterBinaire {
   VT_CLASSE(TBinaryFormatter, TCustomFormatter)
-  VT_INTERFACES(IFormatterBinaire)
+  VT_INTERFACES_HORS_LIGNE()
  public:
-  using TCustomFormatter::TCustomFormatter;
+  explicit TBinaryFormatter(TStream* flux = nullptr, IInterface* controleur = nullptr, bool possedeFlux = false);
+  ~TBinaryFormatter() override;
 
   virtual int32_t EcrireOctets(const void* tampon, int32_t nombre);
   virtual int32_t LireOctets(void* tampon, int32_t nombre);
@@ -121,5 +122,11 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
 // double.
 void VersExtended80(long double valeur, uint8_t octets[10]);
 long double DepuisExtended80(const uint8_t octets[10]);
+
+// Generated once, in FormateurBinaire.cpp.
+VT_CLASSE_EXTERNE(TBinaryFormatter)
+
+// Counted references generated once, in FormateurBinaire.cpp.
+extern template class IPtr<IFormatterBinaire>;
 
 }  // namespace vt

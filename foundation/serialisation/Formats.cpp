@@ -103,4 +103,8 @@ void TFSContenuObjet::LireObjet(TObject*& objet, IFormatter* f, TClasseFormat so
 
 VT_FORMAT_OU_COMPLET(TFSDeclarationObjet, ISerialisationDeclarationObjet, EcrireDeclaration, LireDeclaration)
 
+VT_CLASSE_INSTANCIEE(TCustomFormatSerialisation)
+VT_CLASSE_INSTANCIEE(TFSComplet)
+VT_CLASSE_INSTANCIEE(TFSElements)
+
 }  // namespace vt

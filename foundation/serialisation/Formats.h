@@ -78,4 +78,9 @@ inline TClasseFormat ClasseFormat() noexcept {
   return &F::ReferenceClasse();
 }
 
+// Generated once, in Formats.cpp.
+VT_CLASSE_EXTERNE(TCustomFormatSerialisation)
+VT_CLASSE_EXTERNE(TFSComplet)
+VT_CLASSE_EXTERNE(TFSElements)
+
 }  // namespace vt

@@ -4,6 +4,16 @@
 
 namespace vt {
 
+TClasseExceptionSerialisable::TClasseExceptionSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                                                           std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjet(nom, parent, fabrique, proprietesPropres) {}
+TClasseExceptionSerialisable::~TClasseExceptionSerialisable() = default;
+
+TClasseObjetSerialisable::TClasseObjetSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                                                   std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjet(nom, parent, fabrique, proprietesPropres) {}
+TClasseObjetSerialisable::~TClasseObjetSerialisable() = default;
+
 // ---- TClasseObjetSerialisable ------------------------------------------------------
 
 void TClasseObjetSerialisable::EnregistrerInstanciateurs(IMetaInfo* meta) const {
@@ -16,6 +26,16 @@ IPtr<IMetaInfoClasse> TClasseObjetSerialisable::CompleterMetaInfo() const {
 }
 
 // ---- TObjetSerialisable ---------------------------------------------------------------
+
+TObjetSerialisable::TObjetSerialisable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TObjetTemporaire(collecte, libererAZero, controleur) {}
+
+TObjetSerialisable::~TObjetSerialisable() = default;
+
+VT_INTERFACES_DEFINIES(TObjetSerialisable, IContenuSerialisable, ISerialisable)
+
+void TObjetSerialisable::EcrireContenu(IFormatter* formateur, TClasseFormat format) { Ecrire(formateur, format); }
+void TObjetSerialisable::LireContenu(IFormatter* formateur, TClasseFormat format) { Lire(formateur, format); }
 
 void TObjetSerialisable::Ecrire(IFormatter* formateur, TClasseFormat) { formateur->EcrireBoolean(Collecte()); }
 
@@ -80,4 +100,8 @@ namespace {
     (EExceptionSerialisable::ReferenceClasse().CompleterMetaInfo(), true);
 }  // namespace
 
+VT_CLASSE_INSTANCIEE(TObjetSerialisable)
+VT_CLASSE_INSTANCIEE(TInstanciateurObjetSerialisable)
+VT_CLASSE_INSTANCIEE(EExceptionSerialisable)
+VT_CLASSE_INSTANCIEE(TInstanciateurExceptionSerialisable)
 }  // namespace vt

@@ -24,7 +24,10 @@ class TObjetSerialisable;
 // The class operations of serialisable classes.
 class TClasseObjetSerialisable : public TClasseObjet {
  public:
-  using TClasseObjet::TClasseObjet;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseObjetSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                           std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseObjetSerialisable() override;
   // The virtual constructor; nil for a class that cannot be made so.
   virtual TObjetSerialisable* Creer(bool collecte, bool libererAZero, IInterface* controleur) const = 0;
   // Attaches the class's factories to its meta-information.
@@ -47,7 +50,7 @@ struct ImplClasseSerialisable : Base {
 
 class TObjetSerialisable : public TObjetTemporaire, public IContenuSerialisable, public ISerialisable {
   VT_CLASSE(TObjetSerialisable, TObjetTemporaire)
-  VT_INTERFACES(IContenuSerialisable, ISerialisable)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using Metaclasse = TClasseObjetSerialisable;
   template <class T>
@@ -56,16 +59,16 @@ class TObjetSerialisable : public TObjetTemporaire, public IContenuSerialisable,
   };
 
   // Every serialisable class can be made with these three values.
-  explicit TObjetSerialisable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr)
-      : TObjetTemporaire(collecte, libererAZero, controleur) {}
+  explicit TObjetSerialisable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
+  ~TObjetSerialisable() override;
 
   // The collect flag; subclasses write their data after it.
   virtual void Ecrire(IFormatter* formateur, TClasseFormat format);
   // Reading the flag registers the object with its collector, or takes it back.
   virtual void Lire(IFormatter* formateur, TClasseFormat format);
 
-  void EcrireContenu(IFormatter* formateur, TClasseFormat format) override { Ecrire(formateur, format); }
-  void LireContenu(IFormatter* formateur, TClasseFormat format) override { Lire(formateur, format); }
+  void EcrireContenu(IFormatter* formateur, TClasseFormat format) override;
+  void LireContenu(IFormatter* formateur, TClasseFormat format) override;
   IPtr<IMetaInfo> MetaInfo() override;
 
   const TClasseObjetSerialisable& ClasseSerialisable() const noexcept {
@@ -94,7 +97,10 @@ class EExceptionSerialisable;
 
 class TClasseExceptionSerialisable : public TClasseObjet {
  public:
-  using TClasseObjet::TClasseObjet;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseExceptionSerialisable(std::string_view nom, TClass parent, Fabrique fabrique,
+                               std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseExceptionSerialisable() override;
   virtual EExceptionSerialisable* Creer(const std::string& message) const = 0;
   virtual void EnregistrerInstanciateurs(IMetaInfo* meta) const;
   virtual IPtr<IMetaInfoClasse> CompleterMetaInfo() const;
@@ -143,5 +149,11 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
   TObject* CreerInstance() override;
   IPtr<IInterface> CreerInterface() override;
 };
+
+// Generated once, in ObjetSerialisable.cpp.
+VT_CLASSE_EXTERNE(TObjetSerialisable)
+VT_CLASSE_EXTERNE(TInstanciateurObjetSerialisable)
+VT_CLASSE_EXTERNE(EExceptionSerialisable)
+VT_CLASSE_EXTERNE(TInstanciateurExceptionSerialisable)
 
 }  // namespace vt

@@ -10,6 +10,11 @@
 
 namespace vt {
 
+TClasseSerializable::TClasseSerializable(std::string_view nom, TClass parent, Fabrique fabrique,
+                                         std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseObjetSerialisable(nom, parent, fabrique, proprietesPropres) {}
+TClasseSerializable::~TClasseSerializable() = default;
+
 namespace {
 
 // The parameter factories of one class, by property, attached to its
@@ -144,4 +149,10 @@ std::string TSerializable::TracerParametres(uint8_t detail, TCustomTraceur* trac
   return texte;
 }
 
+TSerializable::TSerializable(bool collecte, bool libererAZero, IInterface* controleur)
+    : TObjetSerialisable(collecte, libererAZero, controleur) {}
+
+VT_INTERFACES_DEFINIES(TSerializable, ITracable)
+
+VT_CLASSE_INSTANCIEE(TSerializable)
 }  // namespace vt

@@ -38,7 +38,10 @@ struct IInstanciateurParametres : IInterface {
 
 class TClasseSerializable : public TClasseObjetSerialisable {
  public:
-  using TClasseObjetSerialisable::TClasseObjetSerialisable;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseSerializable(std::string_view nom, TClass parent, Fabrique fabrique,
+                      std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseSerializable() override;
   // Also attaches the parameter factories of the class's properties, once.
   // A property whose type has no parameter class raises Exception
   // (MetaInfo_RS_MetaInfoIncomplete_S) naming the type, at every attempt.
@@ -50,7 +53,7 @@ class TClasseSerializable : public TClasseObjetSerialisable {
 
 class TSerializable : public TObjetSerialisable, public ITracable {
   VT_CLASSE(TSerializable, TObjetSerialisable)
-  VT_INTERFACES(ITracable)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using Metaclasse = TClasseSerializable;
   template <class T>
@@ -58,7 +61,7 @@ class TSerializable : public TObjetSerialisable, public ITracable {
     using ImplClasseSerialisable<T, Metaclasse>::ImplClasseSerialisable;
   };
 
-  using TObjetSerialisable::TObjetSerialisable;
+  explicit TSerializable(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
   ~TSerializable() override;
   // The parameters of the final class, once the whole construction has run.
   void ApresConstruction() override;
@@ -120,5 +123,8 @@ class TSerializable : public TObjetSerialisable, public ITracable {
   TClass classeParametres_ = nullptr;
   bool traceActive_ = true;
 };
+
+// Generated once, in Serializable.cpp.
+VT_CLASSE_EXTERNE(TSerializable)
 
 }  // namespace vt

@@ -65,4 +65,11 @@ void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* parametre) {
   }
 }
 
+VT_INTERFACES_DEFINIES(TObjetAbonnant, IAbonnant)
+VT_INTERFACES_DEFINIES(TObjetAbonne, IAbonne)
+VT_INTERFACES_DEFINIES(TObjetEvent, IAbonne)
+
+VT_CLASSE_INSTANCIEE(TObjetAbonnant)
+VT_CLASSE_INSTANCIEE(TObjetAbonne)
+VT_CLASSE_INSTANCIEE(TObjetEvent)
 }  // namespace vt

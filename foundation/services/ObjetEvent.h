@@ -56,7 +56,7 @@ struct IAbonne : IInterface {
 
 class TObjetAbonnant : public TObjetSerialisable, public IAbonnant {
   VT_CLASSE(TObjetAbonnant, TObjetSerialisable)
-  VT_INTERFACES(IAbonnant)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using TObjetSerialisable::TObjetSerialisable;
 
@@ -92,7 +92,7 @@ struct AbonneDe : IAbonne {
 
 class TObjetAbonne : public TObjetInterfacable, public AbonneDe<TObjetAbonne> {
   VT_CLASSE(TObjetAbonne, TObjetInterfacable)
-  VT_INTERFACES(IAbonne)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using TObjetInterfacable::TObjetInterfacable;
   bool Recevoir(TObject* emetteur, TypeEventId evenement, TObject* parametre) override { return true; }
@@ -101,10 +101,15 @@ class TObjetAbonne : public TObjetInterfacable, public AbonneDe<TObjetAbonne> {
 // A relay: a publisher that is also a subscriber, to republish what it receives.
 class TObjetEvent : public TObjetAbonnant, public AbonneDe<TObjetEvent> {
   VT_CLASSE(TObjetEvent, TObjetAbonnant)
-  VT_INTERFACES(IAbonne)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   using TObjetAbonnant::TObjetAbonnant;
   bool Recevoir(TObject* emetteur, TypeEventId evenement, TObject* parametre) override { return true; }
 };
+
+// Generated once, in ObjetEvent.cpp.
+VT_CLASSE_EXTERNE(TObjetAbonnant)
+VT_CLASSE_EXTERNE(TObjetAbonne)
+VT_CLASSE_EXTERNE(TObjetEvent)
 
 }  // namespace vt

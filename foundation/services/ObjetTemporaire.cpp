@@ -14,6 +14,8 @@ TObjetTemporaire::~TObjetTemporaire() {
   if (collecte_) TSingletonRamasseMiettes::RetirerObjet(this);
 }
 
+VT_INTERFACES_DEFINIES(TObjetTemporaire, IMarquageCollecte, IObjetTemporaire)
+
 void TObjetTemporaire::SetCollecte(bool valeur) {
   if (valeur == collecte_) return;
   if (valeur)
@@ -27,4 +29,5 @@ void TObjetTemporaire::AvantDestruction() {
   TObjetInterfacable::AvantDestruction();
 }
 
+VT_CLASSE_INSTANCIEE(TObjetTemporaire)
 }  // namespace vt

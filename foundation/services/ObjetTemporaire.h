@@ -25,7 +25,7 @@ struct IMarquageCollecte : IInterface {
 
 class TObjetTemporaire : public TObjetInterfacable, public IMarquageCollecte, public IObjetTemporaire {
   VT_CLASSE(TObjetTemporaire, TObjetInterfacable)
-  VT_INTERFACES(IMarquageCollecte, IObjetTemporaire)
+  VT_INTERFACES_HORS_LIGNE()
  public:
   // Registered with the collector when collecte is set.
   explicit TObjetTemporaire(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
@@ -44,5 +44,8 @@ class TObjetTemporaire : public TObjetInterfacable, public IMarquageCollecte, pu
  private:
   bool collecte_ = false;
 };
+
+// Generated once, in ObjetTemporaire.cpp.
+VT_CLASSE_EXTERNE(TObjetTemporaire)
 
 }  // namespace vt

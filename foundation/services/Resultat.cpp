@@ -2,6 +2,11 @@
 
 namespace vt {
 
+TClasseEResultat::TClasseEResultat(std::string_view nom, TClass parent, Fabrique fabrique,
+                                   std::span<const TDeclarationPropriete> proprietesPropres)
+    : TClasseExceptionSerialisable(nom, parent, fabrique, proprietesPropres) {}
+TClasseEResultat::~TClasseEResultat() = default;
+
 // ---- TResultat -------------------------------------------------------------------
 
 TResultat::~TResultat() = default;
@@ -132,5 +137,26 @@ void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& 
   if (!parent) parent = NouvelleErreur(message);
   parent->AjouterResultat(erreur);
 }
+
+TResultat::TResultat(bool collecte, bool libererAZero, IInterface* controleur)
+    : TSerializable(collecte, libererAZero, controleur) {}
+
+VT_INTERFACES_DEFINIES(TResultat, ILiberable, IResultat)
+
+EResultat::EResultat(std::string message) : EExceptionSerialisable(std::move(message)) {}
+EResultat::EResultat(const EResultat&) = default;
+EResultat& EResultat::operator=(const EResultat&) = default;
+EResultat::~EResultat() = default;
+
+VT_CLASSE_INSTANCIEE(TResultat)
+VT_CLASSE_INSTANCIEE(TErreur)
+VT_CLASSE_INSTANCIEE(TErreurAnnulation)
+VT_CLASSE_INSTANCIEE(TErreurStatut)
+VT_CLASSE_INSTANCIEE(TResultatBaseContexteIncorrect)
+VT_CLASSE_INSTANCIEE(EResultat)
+VT_CLASSE_INSTANCIEE(EResultatAnnulation)
+VT_CLASSE_INSTANCIEE(TInstanciateurEResultat)
+
+template class IPtr<IResultat>;
 
 }  // namespace vt

@@ -46,10 +46,9 @@ struct ILiberable : IInterface {
 
 class TResultat : public TSerializable, public ILiberable, public IResultat {
   VT_CLASSE(TResultat, TSerializable)
-  VT_INTERFACES(ILiberable, IResultat)
+  VT_INTERFACES_HORS_LIGNE()
  public:
-  explicit TResultat(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr)
-      : TSerializable(collecte, libererAZero, controleur) {}
+  explicit TResultat(bool collecte = false, bool libererAZero = false, IInterface* controleur = nullptr);
   ~TResultat() override;
 
   std::string Message() override { return {}; }
@@ -127,7 +126,10 @@ class EResultat;
 
 class TClasseEResultat : public TClasseExceptionSerialisable {
  public:
-  using TClasseExceptionSerialisable::TClasseExceptionSerialisable;
+  // Out of line: each family's metaclasses inherit them.
+  TClasseEResultat(std::string_view nom, TClass parent, Fabrique fabrique,
+                   std::span<const TDeclarationPropriete> proprietesPropres);
+  ~TClasseEResultat() override;
   virtual EResultat* CreerAvecResultat(IResultat* resultat) const = 0;
   // A factory that makes the exception with no result, so that streams can
   // name it.
@@ -146,9 +148,12 @@ class EResultat : public EExceptionSerialisable, public IExceptionResultat {
   };
 
   // A plain exception with that message and no result.
-  explicit EResultat(std::string message) : EExceptionSerialisable(std::move(message)) {}
+  explicit EResultat(std::string message);
   // Carries the result, whose message becomes the exception's.
   explicit EResultat(IPtr<IResultat> resultat);
+  EResultat(const EResultat&);
+  EResultat& operator=(const EResultat&);
+  ~EResultat() override;
 
   HRESULT QueryInterface(const TGUID& iid, void** obj) override;
   int32_t _AddRef() override { return 1; }
@@ -191,5 +196,18 @@ IPtr<IResultat> ErreurDeException(const std::exception& exception);
 // The error under a parent made with the message when the parent is still
 // nil; nothing for a nil error.
 void ChainerSous(IResultat* erreur, IPtr<IResultat>& parent, const std::string& message);
+
+// Generated once, in Resultat.cpp.
+VT_CLASSE_EXTERNE(TResultat)
+VT_CLASSE_EXTERNE(TErreur)
+VT_CLASSE_EXTERNE(TErreurAnnulation)
+VT_CLASSE_EXTERNE(TErreurStatut)
+VT_CLASSE_EXTERNE(TResultatBaseContexteIncorrect)
+VT_CLASSE_EXTERNE(EResultat)
+VT_CLASSE_EXTERNE(EResultatAnnulation)
+VT_CLASSE_EXTERNE(TInstanciateurEResultat)
+
+// Counted references generated once, in Resultat.cpp.
+extern template class IPtr<IResultat>;
 
 }  // namespace vt

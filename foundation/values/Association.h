@@ -400,6 +400,35 @@ using _AssocCardinalDomaine = _TEMPLATE_ASSOC<uint32_t, TypeDomaineHebdomadaire>
 using _AssocCardinalObjet = _TEMPLATE_ASSOC<uint32_t, TObject*>;
 using _AssocClasseObjet = _TEMPLATE_ASSOC<TClass, TObject*>;
 
+// The instances are generated once, in Association.cpp: every unit that holds
+// an association would otherwise generate the whole container again.
+extern template class _TEMPLATE_ASSOC<TGUID, IPtr<IInterface>>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TGUID, IPtr<IInterface>>)
+extern template class _TEMPLATE_ASSOC<std::string, IPtr<IInterface>>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<std::string, IPtr<IInterface>>)
+extern template class _TEMPLATE_ASSOC<uint32_t, std::string>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<uint32_t, std::string>)
+extern template class _TEMPLATE_ASSOC<std::string, uint32_t>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<std::string, uint32_t>)
+extern template class _TEMPLATE_ASSOC<std::string, TObject*>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<std::string, TObject*>)
+extern template class _TEMPLATE_ASSOC<TGUID, uint32_t>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TGUID, uint32_t>)
+extern template class _TEMPLATE_ASSOC<TGUID, TObject*>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TGUID, TObject*>)
+extern template class _TEMPLATE_ASSOC<uint32_t, uint32_t>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<uint32_t, uint32_t>)
+extern template class _TEMPLATE_ASSOC<TClass, TClass>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TClass, TClass>)
+extern template class _TEMPLATE_ASSOC<TObject*, TClass>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TObject*, TClass>)
+extern template class _TEMPLATE_ASSOC<uint32_t, TypeDomaineHebdomadaire>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<uint32_t, TypeDomaineHebdomadaire>)
+extern template class _TEMPLATE_ASSOC<uint32_t, TObject*>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<uint32_t, TObject*>)
+extern template class _TEMPLATE_ASSOC<TClass, TObject*>;
+VT_CLASSE_EXTERNE(_TEMPLATE_ASSOC<TClass, TObject*>)
+
 // Unique keys, not owning; the default value and the value index are given.
 #define VT_ASSOCIATION_SIMPLE(Nom, Base, Uniques)                                        \
   VT_ASSOCIATION(Nom, Base)                                                              \

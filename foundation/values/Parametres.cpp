@@ -34,4 +34,12 @@ TCustomParametre* TInstanciateurParametre::Creer(const std::string& nom, bool co
   return classe ? classe->CreateNomme(nom, collecte) : nullptr;
 }
 
+#define VT_PARAMETRE_INSTANCIE(X)                             \
+  template class _PARAM_Classe<TMethodes##X, "TParametre" #X>; \
+  VT_CLASSE_INSTANCIEE(_PARAM_Classe<TMethodes##X, "TParametre" #X>)
+VT_PARAMETRE_INSTANCIE(Object) VT_PARAMETRE_INSTANCIE(Booleen) VT_PARAMETRE_INSTANCIE(Cardinal) VT_PARAMETRE_INSTANCIE(Int64)
+VT_PARAMETRE_INSTANCIE(Integer) VT_PARAMETRE_INSTANCIE(Real) VT_PARAMETRE_INSTANCIE(Single) VT_PARAMETRE_INSTANCIE(String)
+VT_PARAMETRE_INSTANCIE(DateTime) VT_PARAMETRE_INSTANCIE(WideString) VT_PARAMETRE_INSTANCIE(Interface) VT_PARAMETRE_INSTANCIE(Class)
+#undef VT_PARAMETRE_INSTANCIE
+
 }  // namespace vt

@@ -158,6 +158,17 @@ VT_PARAMETRE_SIMPLE(Integer) VT_PARAMETRE_SIMPLE(Real) VT_PARAMETRE_SIMPLE(Singl
 VT_PARAMETRE_SIMPLE(DateTime) VT_PARAMETRE_SIMPLE(WideString) VT_PARAMETRE_SIMPLE(Interface) VT_PARAMETRE_SIMPLE(Class)
 #undef VT_PARAMETRE_SIMPLE
 
+// Generated once, in Parametres.cpp: every unit that reads or writes a
+// parameter would otherwise generate its class, its metaclass and its table
+// of virtual methods again.
+#define VT_PARAMETRE_EXTERNE(X)                                      \
+  extern template class _PARAM_Classe<TMethodes##X, "TParametre" #X>; \
+  VT_CLASSE_EXTERNE(_PARAM_Classe<TMethodes##X, "TParametre" #X>)
+VT_PARAMETRE_EXTERNE(Object) VT_PARAMETRE_EXTERNE(Booleen) VT_PARAMETRE_EXTERNE(Cardinal) VT_PARAMETRE_EXTERNE(Int64)
+VT_PARAMETRE_EXTERNE(Integer) VT_PARAMETRE_EXTERNE(Real) VT_PARAMETRE_EXTERNE(Single) VT_PARAMETRE_EXTERNE(String)
+VT_PARAMETRE_EXTERNE(DateTime) VT_PARAMETRE_EXTERNE(WideString) VT_PARAMETRE_EXTERNE(Interface) VT_PARAMETRE_EXTERNE(Class)
+#undef VT_PARAMETRE_EXTERNE
+
 class TInstanciateurParametre : public TCustomInstanciateur, public IInstanciateurParametre {
   VT_CLASSE(TInstanciateurParametre, TCustomInstanciateur)
   VT_INTERFACES(IInstanciateurParametre)

@@ -12,4 +12,10 @@ namespace vt {
 using TParametreDomaine = _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
 using TArrayOfDomaine = _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
 
+// Generated once, in Tableaux.cpp.
+extern template class _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
+VT_CLASSE_EXTERNE(_PARAM_Classe<TMethodesDomaine, "TParametreDomaine">)
+extern template class _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
+VT_CLASSE_EXTERNE(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
+
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "foundation/values/Tableaux.h"
 
 #include "foundation/serialisation/CompletionMetaInfo.h"
+#include "foundation/values/TableauDomaines.h"
 
 namespace vt {
 
@@ -236,5 +237,17 @@ TArrayOfNumero* TArrayOfNumero::Create(bool doublonsAutorises, bool toujoursTrie
   tableau->SetToujoursTrie(toujoursTrie);
   return tableau;
 }
+
+#define VT_TABLEAU_INSTANCIE(X)                                                 \
+  template class _ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>; \
+  VT_CLASSE_INSTANCIEE(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>)
+VT_TABLEAU_INSTANCIE(Object) VT_TABLEAU_INSTANCIE(Interface) VT_TABLEAU_INSTANCIE(String) VT_TABLEAU_INSTANCIE(Class)
+VT_TABLEAU_INSTANCIE(Integer) VT_TABLEAU_INSTANCIE(DateTime) VT_TABLEAU_INSTANCIE(Cardinal)
+#undef VT_TABLEAU_INSTANCIE
+VT_CLASSE_INSTANCIEE(TArrayOfNumero)
+template class _PARAM_Classe<TMethodesDomaine, "TParametreDomaine">;
+VT_CLASSE_INSTANCIEE(_PARAM_Classe<TMethodesDomaine, "TParametreDomaine">)
+template class _ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">;
+VT_CLASSE_INSTANCIEE(_ARRAY_Classe<TMethodesDomaine, TParametreDomaine, "TArrayOfDomaine">)
 
 }  // namespace vt

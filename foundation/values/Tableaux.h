@@ -548,6 +548,14 @@ using TArrayOfInteger = _ARRAY_Classe<TMethodesInteger, TParametreInteger, "TArr
 using TArrayOfDateTime = _ARRAY_Classe<TMethodesDateTime, TParametreDateTime, "TArrayOfDateTime">;
 using TArrayOfCardinal = _ARRAY_Classe<TMethodesCardinal, TParametreCardinal, "TArrayOfCardinal">;
 
+// Generated once, in Tableaux.cpp.
+#define VT_TABLEAU_EXTERNE(X)                                                                \
+  extern template class _ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>; \
+  VT_CLASSE_EXTERNE(_ARRAY_Classe<TMethodes##X, TParametre##X, "TArrayOf" #X>)
+VT_TABLEAU_EXTERNE(Object) VT_TABLEAU_EXTERNE(Interface) VT_TABLEAU_EXTERNE(String) VT_TABLEAU_EXTERNE(Class)
+VT_TABLEAU_EXTERNE(Integer) VT_TABLEAU_EXTERNE(DateTime) VT_TABLEAU_EXTERNE(Cardinal)
+#undef VT_TABLEAU_EXTERNE
+
 // Arrays of article numbers, the common currency of the service contracts.
 class TArrayOfNumero : public TArrayOfCardinal {
   VT_CLASSE(TArrayOfNumero, TArrayOfCardinal)
@@ -556,5 +564,7 @@ class TArrayOfNumero : public TArrayOfCardinal {
   // An empty array (capacity 0, step 100) with these two settings, in this order.
   static TArrayOfNumero* Create(bool doublonsAutorises, bool toujoursTrie);
 };
+
+VT_CLASSE_EXTERNE(TArrayOfNumero)
 
 }  // namespace vt
