@@ -123,23 +123,38 @@ function(vt_library name)
   endif()
 endfunction()
 
-# vt_tests(LIBRARY [EXCLUDE sub-folder...]): every sub-folder of the current
-# tests folder that holds .cpp files becomes one GoogleTest program,
-# test_<library>_<subfolder>; the sub-folders under EXCLUDE test a library of
-# their own and have their own CMakeLists.txt.
+# vt_tests(LIBRARY [UN_PROGRAMME] [A_PART sub-folder...] [EXCLUDE
+# sub-folder...]): every sub-folder of the current tests folder that holds
+# .cpp files becomes one GoogleTest program, test_<library>_<subfolder>; the
+# sub-folders under EXCLUDE test a library of their own and have their own
+# CMakeLists.txt. With UN_PROGRAMME the whole folder is one program,
+# test_<library>, but for the sub-folders under A_PART, which keep a program
+# of their own: a test unit's fixed cost (the precompiled header, the inline
+# code of the standard library, GoogleTest and the bases it instantiates
+# again) was most of a small program's, and grouped (VT_UNITE) the sources of
+# one program share it.
 function(vt_tests library)
-  cmake_parse_arguments(ARG "QT" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UN_PROGRAMME" "" "EXCLUDE;A_PART" ${ARGN})
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   set(groups "")
+  set(joints "")
   foreach(child ${children})
     if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND NOT child IN_LIST ARG_EXCLUDE)
-      list(APPEND groups ${child})
+      if(ARG_UN_PROGRAMME AND NOT child IN_LIST ARG_A_PART)
+        list(APPEND joints ${child})
+      else()
+        list(APPEND groups ${child})
+      endif()
     endif()
   endforeach()
   list(APPEND groups ".")
   foreach(group ${groups})
     if(group STREQUAL ".")
       file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+      foreach(joint ${joints})
+        file(GLOB_RECURSE sources_jointes CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${joint}/*.cpp")
+        list(APPEND sources ${sources_jointes})
+      endforeach()
       set(exe "test_${library}")
     else()
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${group}/*.cpp")
@@ -191,13 +206,13 @@ function(vt_socle_essai name)
   endif()
 endfunction()
 
-# vt_tests_qt(LIBRARY): vt_tests for a library of widgets. Each test program
+# vt_tests_qt(LIBRARY [options of vt_tests]): vt_tests for a library of widgets. Each test program
 # starts its own QApplication on the offscreen platform (tests/ui/MainQt.cpp)
 # and drives the widgets with QTest.
 function(vt_tests_qt library)
   # Qt's imported targets are seen only where Qt is looked for.
   find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-  vt_tests(${library} QT)
+  vt_tests(${library} QT ${ARGN})
   get_property(cibles DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
   foreach(cible ${cibles})
     if(cible MATCHES "^test_${library}")
