@@ -10,6 +10,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "services/impl/ServiceCours.h"
+#include "tests/domain/relations/BaseRelations.h"
 #include "tests/services/impl/eleves/BaseServicesEleves.h"
 
 namespace vt::essai {
@@ -17,7 +18,6 @@ namespace {
 
 using TD = TypeDomaineHebdomadaire;
 
-uint64_t Sem(int premiere, int derniere) { return TD::Plage(premiere, derniere).Semaines(); }
 TD DomDeSemaines(uint64_t semaines) { return TD::DepuisEntier64(semaines); }
 
 class GroupesDansLesCours : public BaseServicesEleves {
