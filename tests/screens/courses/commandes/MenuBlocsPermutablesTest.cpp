@@ -25,7 +25,7 @@
 namespace vt::essai {
 namespace {
 
-const QString Entree = QString::fromUtf8("Cours permutables...");
+const QString EntreeCoursPermutables = QString::fromUtf8("Cours permutables...");
 
 class MenuBlocsPermutables : public BaseGrille {
  protected:
@@ -89,7 +89,7 @@ class MenuBlocsPermutables : public BaseGrille {
     QApplication::sendEvent(s, &e);
     if (!blocs_.isVisible()) return nullptr;
     for (QAction* x : blocs_.actions())
-      if (x->text() == Entree) return x;
+      if (x->text() == EntreeCoursPermutables) return x;
     return nullptr;
   }
 

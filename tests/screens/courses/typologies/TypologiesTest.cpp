@@ -36,7 +36,7 @@ TEST(Typologies, DurationIsWrittenAsHoursNeverAsPlaces) {
   EXPECT_NE(TexteDureeTypologie(2), TexteDureeTypologie(3));
 }
 
-struct Scene {
+struct SceneTypologies {
   std::map<uint32_t, uint8_t> raisons;  // absent: deletable
   std::map<uint32_t, bool> modulesOuCursus;
   bool reponse = true;
@@ -73,7 +73,7 @@ class TypologiesPort : public ::testing::Test {
     PortTypologies() = {};
     InstallerBoiteDeDialogue({});
   }
-  Scene scene;
+  SceneTypologies scene;
 };
 
 TEST_F(TypologiesPort, DeletingUsedAndFreeTypologies) {
@@ -96,7 +96,7 @@ TEST_F(TypologiesPort, DeletingUsedAndFreeTypologies) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    scene = Scene{};
+    scene = SceneTypologies{};
     scene.raisons = c.raisons;
     scene.reponse = c.reponse;
     scene.Installer();
@@ -108,7 +108,7 @@ TEST_F(TypologiesPort, DeletingUsedAndFreeTypologies) {
     }
   }
   // The question over a mix says how many of the selection are used.
-  scene = Scene{};
+  scene = SceneTypologies{};
   scene.raisons = {{2, 2}};
   scene.Installer();
   SupprimerTypologies({1, 2, 3});

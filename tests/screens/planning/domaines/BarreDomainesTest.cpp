@@ -10,6 +10,7 @@
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "tests/screens/planning/DomaineEssai.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -18,14 +19,8 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-D S(std::initializer_list<int> s) {
-  D d;
-  for (int n : s) d.Inclure(n);
-  return d;
-}
-
 struct SceneBarre {
-  D travail = S({1, 2, 3, 4, 5, 6});
+  D travail = DomaineSemaines({1, 2, 3, 4, 5, 6});
   TypeSemainesFicheSaisie fiche;
   std::vector<uint32_t> cours;
   TypeRessourceFicheSaisie ressource;
@@ -90,23 +85,23 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
   }
   scene.cours = {7, 8};
   scene.fiche.nombreCours = 2;
-  scene.fiche.unionCours = S({2, 3, 4});
-  scene.fiche.differencesCours = S({4});
-  scene.fiche.unionPotentiel = S({1, 2, 3, 4, 5});
+  scene.fiche.unionCours = DomaineSemaines({2, 3, 4});
+  scene.fiche.differencesCours = DomaineSemaines({4});
+  scene.fiche.unionPotentiel = DomaineSemaines({1, 2, 3, 4, 5});
   scene.ressource.ressource = 12;
   scene.ressource.libelle = "DUPONT";
-  scene.ressource.unionSemaines = S({2, 3});
+  scene.ressource.unionSemaines = DomaineSemaines({2, 3});
   // The resource's row edits the weeks the sheet allows it.
   const D autorisees = FicheCours().Synthese.SemainesAutorisees;
   FicheCours().Synthese.SemainesAutorisees = D::Plage(1, 20);
   TBarreDomaines barre(nullptr, true);
   FicheCours().Synthese.SemainesAutorisees = autorisees;
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->Domaine(), S({2, 3, 4}));
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->DomaineSecondaire(), S({4}));
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurPotentiel)->Domaine(), S({1, 2, 3, 4, 5}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->Domaine(), DomaineSemaines({2, 3, 4}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->DomaineSecondaire(), DomaineSemaines({4}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurPotentiel)->Domaine(), DomaineSemaines({1, 2, 3, 4, 5}));
   // Two courses: no number of sessions beside the potential weeks.
   EXPECT_FALSE(barre.EditeurDuGenre(GenreEditeurPotentiel)->EditionValeur());
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurRessource)->Domaine(), S({2, 3}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurRessource)->Domaine(), DomaineSemaines({2, 3}));
   EXPECT_EQ(barre.Objet()->LibelleDomaines()[3], "DUPONT");
   barre.resize(900, barre.height());
   barre.show();
@@ -123,7 +118,7 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
 TEST_F(BarreDomainesEcran, AClickInAnEditorChangesTheWeeksOfItsKind) {
   scene.cours = {7};
   scene.fiche.nombreCours = 1;
-  scene.fiche.unionCours = S({2, 3});
+  scene.fiche.unionCours = DomaineSemaines({2, 3});
   scene.Installer();
   TBarreDomaines barre(nullptr, true);
   barre.resize(900, barre.height());

@@ -5,7 +5,7 @@
 namespace vt {
 namespace {
 
-TEST(ListeSelection, TailleSelonLignesColonnesCommentaireEtFiltres) {
+TEST(ReglesListeSelection, TailleSelonLignesColonnesCommentaireEtFiltres) {
   struct Cas {
     const char* nom;
     int32_t lignes, colonnes, commentaire, filtres;
@@ -25,7 +25,7 @@ TEST(ListeSelection, TailleSelonLignesColonnesCommentaireEtFiltres) {
     EXPECT_EQ(TailleListeSelection(1, c.lignes, 30, c.colonnes, 31, c.commentaire, c.filtres), c.attendu) << c.nom;
 }
 
-TEST(ListeSelection, ElevesListesEtTries) {
+TEST(ReglesListeSelection, ElevesListesEtTries) {
   std::vector<TEleveCandidat> candidats(6);
   candidats[0] = {1, "Martin", "Zoe", "BTS 1", true, false, true, false, true};
   candidats[1] = {2, "martin", "Anne", "BTS 2", true, false, true, false, true};
@@ -46,7 +46,7 @@ TEST(ListeSelection, ElevesListesEtTries) {
             (std::vector<uint32_t>{3, 1, 2}));
 }
 
-TEST(ListeSelection, FlechesHautEtBas) {
+TEST(ReglesListeSelection, FlechesHautEtBas) {
   struct Cas {
     bool haut;
     int32_t ligne, n, attendu;
