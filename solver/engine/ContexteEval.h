@@ -92,6 +92,11 @@ class TContexteEvalCours {
   const TRessourceVT* derniere_ = nullptr;
   TypeCoursXi copieCours_{};
   std::vector<TRelationCoursVT*> relations_;
+  // A cousinage's members but its place and weeks, and a copy of it with them.
+  TCousinageVT ModeleCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
+                               TypeEtatCours etat) const;
+  const TCousinageVT* CopierCousinage(const TCousinageVT& modele, const TypePointPlace& point,
+                                      const TypeDomaineHebdomadaire& semaines);
   // Scratch of the discovery, kept between runs.
   TypeNumerosEtDomaines placements_;
 };
