@@ -81,6 +81,8 @@ class TContexteEvalCours {
   std::unique_ptr<TContexteMaster> master_;
   TypeDomaineHebdomadaire semaines_;
   int32_t duree_;
+  // Unique in the thread: marks the occupations this context entered.
+  uint64_t identite_;
   TGestionCousinages cousinages_;
   std::unique_ptr<TDomaineParIdParPlace> occupation_;
   TAllocateurRawObjects<TRessourceVT> ressources_{50};
