@@ -19,17 +19,8 @@ TypePortCoursProtege& PortProtege() {
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 
-// The last occupation each course made in the thread's contexts, stamped
-// with the context that made it: the same occupant comes again through each
-// relation it shares with the evaluated course, mostly on a zone and weeks
-// the occupation already holds.
-struct TOccupationFaiteEval {
-  uint64_t contexte = 0;
-  TypeZonePlaces zone;
-  uint64_t semaines = 0;
-};
-std::vector<TOccupationFaiteEval>& OccupationsFaitesEval() {
-  static thread_local std::vector<TOccupationFaiteEval> faites;
+std::vector<TContexteEvalCours::TOccupationFaite>& OccupationsFaitesEval() {
+  static thread_local std::vector<TContexteEvalCours::TOccupationFaite> faites;
   return faites;
 }
 uint64_t NouveauContexteEval() noexcept {
@@ -47,7 +38,8 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       master_(std::move(master)),
       semaines_(master_->Semaines()),
       duree_(duree),
-      identite_(NouveauContexteEval()) {
+      identite_(NouveauContexteEval()),
+      occupationsFaites_(&OccupationsFaitesEval()) {
   parRessource_.reserve(64);
   TCours::Lire(cours, copieCours_);
   // Kept between evaluations, like the neighbours' relations.
@@ -132,26 +124,16 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
                          EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille(), semaines);
 }
 
-void TContexteEvalCours::EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours,
-                                               const TypeDomaineHebdomadaire& semaines) {
-  // The occupation only grows: a course already entered by this context at
-  // every place of z on all of these weeks leaves it as it is. The numbers
-  // of temporary courses (from the top of the range down) are entered each
-  // time, and so are numbers beyond a million, so that the table stays small.
-  auto& faites = OccupationsFaitesEval();
-  const uint64_t s = Masque64(semaines);
-  TOccupationFaiteEval* faite = nullptr;
-  if (cours < (1u << 20)) {
-    if (cours >= faites.size()) faites.resize(std::size_t(cours) + 1 + cours / 2);
-    faite = &faites[cours];
-    if (faite->contexte == identite_ && faite->zone.premierJour <= z.premierJour &&
-        z.dernierJour <= faite->zone.dernierJour && faite->zone.premierePlace <= z.premierePlace &&
-        z.dernierePlace <= faite->zone.dernierePlace && (s & ~faite->semaines) == 0)
-      return;
-  }
+void TContexteEvalCours::EntrerOccupation(const TypeZonePlaces& z, uint32_t cours,
+                                          const TypeDomaineHebdomadaire& semaines) {
   if (!occupation_) occupation_ = std::make_unique<TDomaineParIdParPlace>(zone_);
   occupation_->AjouterOuUnirSurZone(z, cours, semaines);
-  if (faite) *faite = {identite_, z, s};
+  // Temporary courses (numbered from the top of the range down) and numbers
+  // beyond a million are entered each time, so that the table stays small.
+  if (cours >= (1u << 20)) return;
+  auto& faites = *occupationsFaites_;
+  if (cours >= faites.size()) faites.resize(std::size_t(cours) + 1 + cours / 2);
+  faites[cours] = {identite_, z, Masque64(semaines)};
 }
 
 TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {
