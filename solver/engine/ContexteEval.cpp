@@ -56,12 +56,18 @@ const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), numero,
                              [](const auto& e, uint32_t n) { return e.first < n; });
   if (it != parRessource_.end() && it->first == numero) return derniere_ = it->second;
-  TypeRessourceXi r{};
-  if (numero == 0 || !TRessource::Lire(numero, r)) return nullptr;
+  if (numero == 0) return nullptr;
+  // Read in place into its copy, zeroed as it is made: the record is large,
+  // and a read into a zeroed record of its own, copied after, cost as much
+  // again.
   TRessourceVT* v = ressources_.Allouer();
+  if (!TRessource::Lire(numero, v->ressource)) {
+    ressources_.Liberer(v);
+    return nullptr;
+  }
   v->numero = numero;
-  v->ressource = r;
   parRessource_.insert(it, {numero, v});
+  const TypeRessourceXi& r = v->ressource;
   if (r.genre == TypeGenreRessource::Salle) {
     if (r.salle.nombreSalles >= 2) {
       v->groupeSalles = v;
