@@ -112,7 +112,7 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   // Placements follow one another by the thousand: the lists keep their room,
   // and a course is marked seen with the number of this call, so that no set
   // is built and emptied at each one (a node on the heap per course).
-  static thread_local TypeRelationsLues relations, relationsRessource;
+  static thread_local TypeRelationsLues relations;
   static thread_local std::vector<uint32_t> vuAuTour;
   static thread_local uint32_t tour = 0;
   if (++tour == 0) {
@@ -125,8 +125,10 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
     for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
       if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) continue;
       ressourcesVues.push_back(ressource);
-      gardees.Lire(ressource, w, relationsRessource);
-      for (const auto& [numero, ra] : relationsRessource) {
+      // The kept list read in place, its weeks filtered here rather than
+      // copied: nothing in the loop asks for another resource's list.
+      for (const auto& [numero, ra] : gardees.Liste(ressource)) {
+        if (!SemainesSeRencontrent(ra.semaines, w)) continue;
         if (ra.cours >= vuAuTour.size()) vuAuTour.resize(std::size_t(ra.cours) + 1 + ra.cours / 2, 0u);
         if (vuAuTour[ra.cours] == tour) continue;
         vuAuTour[ra.cours] = tour;

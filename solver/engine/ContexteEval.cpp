@@ -19,6 +19,15 @@ TypePortCoursProtege& PortProtege() {
 }
 bool EstPlaceEtat(TypeEtatCours e) { return e == TypeEtatCours::Impose || e == TypeEtatCours::Pose; }
 
+std::vector<TContexteEvalCours::TOccupationFaite>& OccupationsFaitesEval() {
+  static thread_local std::vector<TContexteEvalCours::TOccupationFaite> faites;
+  return faites;
+}
+uint64_t NouveauContexteEval() noexcept {
+  static thread_local uint64_t dernier = 0;
+  return ++dernier;
+}
+
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
@@ -28,7 +37,9 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       zone_(master->ZoneDebuts(duree)),
       master_(std::move(master)),
       semaines_(master_->Semaines()),
-      duree_(duree) {
+      duree_(duree),
+      identite_(NouveauContexteEval()),
+      occupationsFaites_(&OccupationsFaitesEval()) {
   parRessource_.reserve(64);
   TCours::Lire(cours, copieCours_);
   // Kept between evaluations, like the neighbours' relations.
@@ -45,12 +56,18 @@ const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   auto it = std::lower_bound(parRessource_.begin(), parRessource_.end(), numero,
                              [](const auto& e, uint32_t n) { return e.first < n; });
   if (it != parRessource_.end() && it->first == numero) return derniere_ = it->second;
-  TypeRessourceXi r{};
-  if (numero == 0 || !TRessource::Lire(numero, r)) return nullptr;
+  if (numero == 0) return nullptr;
+  // Read in place into its copy, zeroed as it is made: the record is large,
+  // and a read into a zeroed record of its own, copied after, cost as much
+  // again.
   TRessourceVT* v = ressources_.Allouer();
+  if (!TRessource::Lire(numero, v->ressource)) {
+    ressources_.Liberer(v);
+    return nullptr;
+  }
   v->numero = numero;
-  v->ressource = r;
   parRessource_.insert(it, {numero, v});
+  const TypeRessourceXi& r = v->ressource;
   if (r.genre == TypeGenreRessource::Salle) {
     if (r.salle.nombreSalles >= 2) {
       v->groupeSalles = v;
@@ -73,36 +90,56 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
 
 // Inline in the discovery, its only caller: it runs for every occurrence of
 // every neighbour, and the call cost a fifth of it.
-[[gnu::always_inline]] inline const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
-                                                       bool protege, TypeEtatCours etat, int32_t place,
-                                                       const TypeDomaineHebdomadaire& semaines) {
-  // Every member is written below.
-  TCousinageVT* c = copiesCousinages_.AllouerSansInitialiser();
-  c->relation = evaluee.numero;
-  c->relationCousin = cousin.numero;
-  c->coursCousin = cousin.relation.cours;
-  c->semaines = semaines;
-  c->duree = int32_t(cousin.cours->duree);
-  c->point = EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille();
-  c->relationEvaluee = &evaluee;
-  c->relationDuCousin = &cousin;
-  c->etat = etat;
-  c->protege = protege;
+[[gnu::always_inline]] inline TCousinageVT TContexteEvalCours::ModeleCousinage(const TRelationCoursVT& evaluee,
+                                                                            const TRelationCoursVT& cousin,
+                                                                            bool protege, TypeEtatCours etat) const {
+  TCousinageVT c;
+  c.relation = evaluee.numero;
+  c.relationCousin = cousin.numero;
+  c.coursCousin = cousin.relation.cours;
+  c.duree = int32_t(cousin.cours->duree);
+  c.relationEvaluee = &evaluee;
+  c.relationDuCousin = &cousin;
+  c.etat = etat;
+  c.protege = protege;
   const TRessourceVT* g = evaluee.ressource ? evaluee.ressource->groupeSalles : nullptr;
   if (g && cousin.ressource && g == cousin.ressource->groupeSalles) {
-    c->groupeSalles = g;
-    c->memeRessource = evaluee.relation.ressource == cousin.relation.ressource && evaluee.relation.ressource != g->numero;
+    c.groupeSalles = g;
+    c.memeRessource = evaluee.relation.ressource == cousin.relation.ressource && evaluee.relation.ressource != g->numero;
   } else {
-    c->groupeSalles = nullptr;
-    c->memeRessource = true;
+    c.groupeSalles = nullptr;
+    c.memeRessource = true;
   }
   return c;
 }
 
-void TContexteEvalCours::EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours,
-                                               const TypeDomaineHebdomadaire& semaines) {
+[[gnu::always_inline]] inline const TCousinageVT* TContexteEvalCours::CopierCousinage(
+    const TCousinageVT& modele, const TypePointPlace& point, const TypeDomaineHebdomadaire& semaines) {
+  // Every member is written below.
+  TCousinageVT* c = copiesCousinages_.AllouerSansInitialiser();
+  *c = modele;
+  c->point = point;
+  c->semaines = semaines;
+  return c;
+}
+
+[[gnu::always_inline]] inline const TCousinageVT* TContexteEvalCours::CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin,
+                                                       bool protege, TypeEtatCours etat, int32_t place,
+                                                       const TypeDomaineHebdomadaire& semaines) {
+  return CopierCousinage(ModeleCousinage(evaluee, cousin, protege, etat),
+                         EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille(), semaines);
+}
+
+void TContexteEvalCours::EntrerOccupation(const TypeZonePlaces& z, uint32_t cours,
+                                          const TypeDomaineHebdomadaire& semaines) {
   if (!occupation_) occupation_ = std::make_unique<TDomaineParIdParPlace>(zone_);
   occupation_->AjouterOuUnirSurZone(z, cours, semaines);
+  // Temporary courses (numbered from the top of the range down) and numbers
+  // beyond a million are entered each time, so that the table stays small.
+  if (cours >= (1u << 20)) return;
+  auto& faites = *occupationsFaites_;
+  if (cours >= faites.size()) faites.resize(std::size_t(cours) + 1 + cours / 2);
+  faites[cours] = {identite_, z, Masque64(semaines)};
 }
 
 TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {
@@ -157,36 +194,41 @@ void TContexteEvalCours::DecouvrirCousins() {
             (evaluePere && rq.cours != cours_ && TCours::NumeroPere(rq.cours) == cours_))
           continue;
         const TypeCoursXi& cq = *lu;
+        // The neighbour's occurrences. Nothing placed for the time of the run
+        // (the common case): the record's one, its weeks those worked out
+        // above, read without a list; otherwise the listed ones.
+        const TypeNumeroEtDomaine* occurrences = nullptr;
+        int32_t nombreOccurrences = 0;
         if (rq.cours != cours_) {
           if (sansTemporaires) {
-            // The record's one occurrence, as Placements would list it,
-            // without the weeks it leaves unplaced, which nothing here reads.
-            if (placements_.elements.empty()) {
-              placements_.nombre = 0;
-              placements_.Ajouter(cq.place, Domaine64(reelles), 0);
-            } else {
-              placements_.elements[0] = {cq.place, Domaine64(reelles), 0};
-              placements_.nombre = 1;
-            }
+            // An occupant that meets no start of the zone is left out before
+            // anything of it is copied.
+            if (deLaZone && EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(),
+                                                              master_->PointDePlace(uint32_t(cq.place)),
+                                                              int32_t(cq.duree), Duree())))
+              continue;
           } else {
             TypeDomaineHebdomadaire nonPlacees;
             master_->Placements(rq.cours, Domaine64(m | o), placements_, nonPlacees, &cq);
-          }
-          // The occurrences that meet no start of the zone are left out here
-          // rather than each of their cousinages after it was made.
-          if (deLaZone) {
-            int32_t retenues = 0;
-            for (int32_t n = 0; n < placements_.nombre; ++n) {
-              const auto occ = placements_.elements[std::size_t(n)];
-              if (!EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), master_->PointDePlace(occ.numero),
-                                                     int32_t(cq.duree), Duree())))
-                placements_.elements[std::size_t(retenues++)] = occ;
+            // The occurrences that meet no start of the zone are left out here
+            // rather than each of their cousinages after it was made.
+            if (deLaZone) {
+              int32_t retenues = 0;
+              for (int32_t n = 0; n < placements_.nombre; ++n) {
+                const auto occ = placements_.elements[std::size_t(n)];
+                if (!EstZoneVide(ZoneDebutsRencontrant(master_->ZoneEvaluation(), master_->PointDePlace(occ.numero),
+                                                       int32_t(cq.duree), Duree())))
+                  placements_.elements[std::size_t(retenues++)] = occ;
+              }
+              placements_.nombre = retenues;
             }
-            placements_.nombre = retenues;
+            // A neighbour with no occurrence left (not placed yet, most of
+            // them early in a placement) makes no cousinage: nothing of it is
+            // copied.
+            if (placements_.nombre == 0) continue;
+            occurrences = placements_.elements.data();
+            nombreOccurrences = placements_.nombre;
           }
-          // A neighbour with no occurrence left (not placed yet, most of them
-          // early in a placement) makes no cousinage: nothing of it is copied.
-          if (placements_.nombre == 0) continue;
         }
         TRelationCoursVT* cousin = copiesRelations_.AllouerSansInitialiser();
         cousin->cours = lu;
@@ -200,16 +242,21 @@ void TContexteEvalCours::DecouvrirCousins() {
         cousin->ressource = copieRessource;
         cousin->besoinTous = false;
         if (rq.cours != cours_) {
+          // Every cousinage of this neighbour on this relation shares all but
+          // its place and weeks: worked out once, copied for each.
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
-          for (int32_t n = 0; n < placements_.nombre; ++n) {
-            const auto& occ = placements_.elements[std::size_t(n)];
-            const uint64_t v = Masque64(occ.domaine);
-            if (m)
-              cousinages_.Enregistrer(
-                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(w & m & v)), 0);
-            if (o)
-              cousinages_.Enregistrer(
-                  CreerCousinage(*r, *cousin, protege, etat, int32_t(occ.numero), Domaine64(rq.semaines & o & v)), 2);
+          const TCousinageVT modele = ModeleCousinage(*r, *cousin, protege, etat);
+          const auto occurrence = [&](uint32_t numero, uint64_t v) __attribute__((always_inline)) {
+            // A neighbour's cousinage is always in a placed state.
+            const TypePointPlace point = master_->PointDePlace(int32_t(numero));
+            if (m) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(w & m & v)), 0);
+            if (o) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2);
+          };
+          if (!occurrences) {
+            occurrence(uint32_t(cq.place), reelles);
+          } else {
+            for (int32_t n = 0; n < nombreOccurrences; ++n)
+              occurrence(occurrences[n].numero, Masque64(occurrences[n].domaine));
           }
           // The weeks this neighbour is not placed on make no cousinage: only
           // the evaluated course's own relations are kept unplaced.

@@ -44,6 +44,14 @@ void InstallerPortCoursProtege(TypePortCoursProtege port);
 
 class TContexteEvalCours {
  public:
+  // The last occupation a course was entered with in the thread's contexts,
+  // and the context that entered it.
+  struct TOccupationFaite {
+    uint64_t contexte = 0;
+    TypeZonePlaces zone;
+    uint64_t semaines = 0;
+  };
+
   // Owns the master. The evaluation zone: the master's starting places for
   // the course's duration.
   TContexteEvalCours(std::unique_ptr<TContexteMaster> master, int32_t duree, uint32_t cours);
@@ -66,7 +74,20 @@ class TContexteEvalCours {
   const TCousinageVT* CreerCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
                                      TypeEtatCours etat, int32_t place, const TypeDomaineHebdomadaire& semaines);
   // The course is in the way at every place of z (within the evaluation zone).
-  void EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // Inline: the occupation only grows, and a course already entered by this
+  // context at every place of z on all of these weeks (the same occupant met
+  // again through another relation it shares with the course, most calls)
+  // leaves it as it is.
+  void EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    if (cours < occupationsFaites_->size()) {
+      const TOccupationFaite& f = (*occupationsFaites_)[cours];
+      if (f.contexte == identite_ && f.zone.premierJour <= z.premierJour && z.dernierJour <= f.zone.dernierJour &&
+          f.zone.premierePlace <= z.premierePlace && z.dernierePlace <= f.zone.dernierePlace &&
+          (Masque64(semaines) & ~f.semaines) == 0)
+        return;
+    }
+    EntrerOccupation(z, cours, semaines);
+  }
   const TDomaineParIdParPlace* Occupation() const noexcept { return occupation_.get(); }
   // Weeks of the run outside the course's potential weeks or in X.
   TypeDomaineHebdomadaire SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept;
@@ -81,6 +102,10 @@ class TContexteEvalCours {
   std::unique_ptr<TContexteMaster> master_;
   TypeDomaineHebdomadaire semaines_;
   int32_t duree_;
+  // Unique in the thread: marks the occupations this context entered.
+  uint64_t identite_;
+  std::vector<TOccupationFaite>* occupationsFaites_;
+  void EntrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
   TGestionCousinages cousinages_;
   std::unique_ptr<TDomaineParIdParPlace> occupation_;
   TAllocateurRawObjects<TRessourceVT> ressources_{50};
@@ -92,6 +117,11 @@ class TContexteEvalCours {
   const TRessourceVT* derniere_ = nullptr;
   TypeCoursXi copieCours_{};
   std::vector<TRelationCoursVT*> relations_;
+  // A cousinage's members but its place and weeks, and a copy of it with them.
+  TCousinageVT ModeleCousinage(const TRelationCoursVT& evaluee, const TRelationCoursVT& cousin, bool protege,
+                               TypeEtatCours etat) const;
+  const TCousinageVT* CopierCousinage(const TCousinageVT& modele, const TypePointPlace& point,
+                                      const TypeDomaineHebdomadaire& semaines);
   // Scratch of the discovery, kept between runs.
   TypeNumerosEtDomaines placements_;
 };

@@ -207,5 +207,46 @@ TEST_F(ContexteCours, UsefulWeeksAndTheOccupationRecord) {
   EXPECT_EQ(l.nombre, 2);
 }
 
+// The same occupant comes again through each relation it shares with the
+// evaluated course: what the occupation already holds is not entered again,
+// and whatever it lacks (a place, a week, another context's) still is.
+TEST_F(ContexteCours, AnOccupantEnteredAgainAddsWhatTheOccupationLacks) {
+  const uint32_t evalue = Cours(Sem(1, 10), Sem(1, 10));
+  const auto maitre = [] { return std::make_unique<TContexteMasterVT>(6, TypeDomaineHebdomadaire::Plage(1, 10), 12); };
+  const auto zone = [](int jour, int de, int a) { return ZoneCoins(Point(jour, de), Point(jour, a)); };
+  const auto semaines = [](const TContexteEvalCours& ctx, int jour, int place) {
+    return ctx.Occupation()->Semaines(Point(jour, place), 5).Semaines();
+  };
+  TContexteEvalCours ctx(maitre(), 1, evalue);
+  ctx.EnregistrerOccupation(zone(1, 3, 5), 5, TypeDomaineHebdomadaire::Plage(1, 4));
+  struct Cas {
+    TypeZonePlaces z;
+    int premiere, derniere;
+    int jour, place;
+    uint64_t attendues;
+  };
+  const Cas cas[] = {
+      {zone(1, 4, 4), 2, 3, 1, 4, Sem(1, 4)},  // within: as it was
+      {zone(1, 2, 4), 1, 1, 1, 2, Sem(1, 1)},  // a place before the first zone
+      {zone(1, 4, 6), 1, 2, 1, 6, Sem(1, 2)},  // a place beyond the last zone
+      {zone(1, 5, 5), 5, 5, 1, 5, Sem(1, 5)},  // within the last zone, a week more
+      {zone(1, 5, 5), 5, 5, 1, 5, Sem(1, 5)},  // the same again
+      {zone(2, 3, 3), 1, 1, 2, 3, Sem(1, 1)},  // another day
+  };
+  for (const Cas& c : cas) {
+    ctx.EnregistrerOccupation(c.z, 5, TypeDomaineHebdomadaire::Plage(c.premiere, c.derniere));
+    EXPECT_EQ(semaines(ctx, c.jour, c.place), c.attendues) << c.jour << "/" << c.place;
+  }
+  EXPECT_EQ(semaines(ctx, 1, 3), Sem(1, 4));
+  EXPECT_EQ(semaines(ctx, 1, 4), Sem(1, 4));
+
+  // A later context of the thread enters the same occupant anew, on what the
+  // former one entered last.
+  TContexteEvalCours suivant(maitre(), 1, evalue);
+  suivant.EnregistrerOccupation(zone(2, 3, 3), 5, TypeDomaineHebdomadaire::Plage(1, 1));
+  ASSERT_NE(suivant.Occupation(), nullptr);
+  EXPECT_EQ(semaines(suivant, 2, 3), Sem(1, 1));
+}
+
 }  // namespace
 }  // namespace vt
