@@ -9,7 +9,7 @@ namespace {
 
 using namespace essai;
 
-uint64_t Semaines(std::initializer_list<int> s) {
+uint64_t BitsSemaines(std::initializer_list<int> s) {
   TypeDomaineHebdomadaire d;
   for (int w : s) d.Inclure(w);
   return d.Semaines();
@@ -61,19 +61,19 @@ class Disponibilites : public BaseTables {
 };
 
 TEST_F(Disponibilites, ParcoursParGenreEtSemaines) {
-  const uint32_t v1 = Creer(r1, GRVoeu, 0, 1, Semaines({1}));
-  const uint32_t d1 = Creer(r1, GRDisponibilite, 2, 4, Semaines({1, 2}));
-  const uint32_t d2 = Creer(r1, GRDisponibilite, 8, 9, Semaines({30}));
-  Creer(r2, GRDisponibilite, 2, 4, Semaines({1}));
-  EXPECT_EQ(Parcourus(GRDisponibilite, false, Semaines({2})), (std::vector<uint32_t>{d1}));
+  const uint32_t v1 = Creer(r1, GRVoeu, 0, 1, BitsSemaines({1}));
+  const uint32_t d1 = Creer(r1, GRDisponibilite, 2, 4, BitsSemaines({1, 2}));
+  const uint32_t d2 = Creer(r1, GRDisponibilite, 8, 9, BitsSemaines({30}));
+  Creer(r2, GRDisponibilite, 2, 4, BitsSemaines({1}));
+  EXPECT_EQ(Parcourus(GRDisponibilite, false, BitsSemaines({2})), (std::vector<uint32_t>{d1}));
   EXPECT_EQ(Parcourus(GRDisponibilite, true, 0), (std::vector<uint32_t>{d1, d2}));
   EXPECT_EQ(Parcourus(GRVoeu, false, TypeDomaineHebdomadaire::MasqueSemaines), (std::vector<uint32_t>{v1}));
-  EXPECT_EQ(DisponibilitesDeLaRessourceSurDomaine(r1, Semaines({1})), (TCardinalDynArray{v1, d1}));
+  EXPECT_EQ(DisponibilitesDeLaRessourceSurDomaine(r1, BitsSemaines({1})), (TCardinalDynArray{v1, d1}));
   EXPECT_EQ(XiArticleCourant(Table("RESSOURCE")->Xi()), r1) << "the resource read back after the walk";
 
   XiLire(Table("RESSOURCE")->Xi(), r1);
   CalculerDisponibiliteALaPlace(4);
-  EXPECT_EQ(DomaineDisponibiliteALaPlace, Semaines({1, 2})) << "both ends belong to the range";
+  EXPECT_EQ(DomaineDisponibiliteALaPlace, BitsSemaines({1, 2})) << "both ends belong to the range";
   CalculerDisponibiliteALaPlace(0);
   EXPECT_EQ(DomaineDisponibiliteALaPlace, 0u) << "a wish is no availability";
   EXPECT_EQ(PlaceDisponibiliteALaPlace, 0u);
@@ -81,19 +81,19 @@ TEST_F(Disponibilites, ParcoursParGenreEtSemaines) {
 
 TEST_F(Disponibilites, EnregistrementsStockesEtModifications) {
   aMettreAJour.clear();
-  const uint32_t n = Creer(r2, GRVoeu, 3, 7, Semaines({5, 52}));
+  const uint32_t n = Creer(r2, GRVoeu, 3, 7, BitsSemaines({5, 52}));
   EXPECT_EQ(aMettreAJour, (std::vector<std::pair<uint32_t, uint32_t>>{{r2, 1}}));
   TNetXi* table = Table("DISPONIBILITERESSOURCE");
   TypeDisponibiliteXi lu{};
   XiLireDans(table->Xi(), n, &lu);
   const std::string attendu = Octets({OctetsDe(lu.Ident), OctetsDe(Table("RESSOURCE")->IdentDeNumero(r2)), Octet(0),
-                                      OctetsDe(uint32_t(3)), OctetsDe(uint32_t(7)), Mot64(Semaines({5, 52}))});
+                                      OctetsDe(uint32_t(3)), OctetsDe(uint32_t(7)), Mot64(BitsSemaines({5, 52}))});
   EXPECT_EQ(Stocke(table, n), attendu);
   std::vector<uint8_t> xi = Converti(table, attendu);
   TypeDisponibiliteXi relu;
   std::memcpy(&relu, xi.data(), sizeof relu);
   EXPECT_EQ(relu.Article, r2);
-  EXPECT_EQ(relu.Domaine, Semaines({5, 52}));
+  EXPECT_EQ(relu.Domaine, BitsSemaines({5, 52}));
 
   IPtr<IResultat> erreur;
   std::string inconnu = attendu;

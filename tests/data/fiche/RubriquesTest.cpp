@@ -5,7 +5,7 @@
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesRubriques(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -59,37 +59,37 @@ TEST(Rubriques, LabelOrder) {
 
 TEST(Rubriques, MergingSameElement) {
   TListeRubriques liste;
-  liste.Ajouter(Rubrique(5, 1, "Martin", 10, Semaines({1, 2})), Semaines({1, 2, 3}), false);
-  liste.Ajouter(Rubrique(5, 1, "Martin", 11, Semaines({4})), Semaines({1, 2, 3, 4, 5}), false);
-  liste.Ajouter(Rubrique(3, 1, "Aubert", 12, Semaines({9})), Semaines({9}), false);
+  liste.Ajouter(Rubrique(5, 1, "Martin", 10, SemainesRubriques({1, 2})), SemainesRubriques({1, 2, 3}), false);
+  liste.Ajouter(Rubrique(5, 1, "Martin", 11, SemainesRubriques({4})), SemainesRubriques({1, 2, 3, 4, 5}), false);
+  liste.Ajouter(Rubrique(3, 1, "Aubert", 12, SemainesRubriques({9})), SemainesRubriques({9}), false);
   ASSERT_EQ(liste.Nombre(1), 2u);
   TRubrique* martin = liste.RubriqueDeLElement(1, 5);
   ASSERT_NE(martin, nullptr);
   EXPECT_EQ(liste.RangDeLElement(1, 5), 2u);
   EXPECT_EQ(martin->Nombre, 2u);
   EXPECT_EQ(martin->Relation, 0u);
-  EXPECT_EQ(martin->SemainesRelation, Semaines({1, 2, 4}));
-  EXPECT_EQ(martin->SemainesPotentielles, Semaines({1, 2, 4}));
+  EXPECT_EQ(martin->SemainesRelation, SemainesRubriques({1, 2, 4}));
+  EXPECT_EQ(martin->SemainesPotentielles, SemainesRubriques({1, 2, 4}));
   // The weeks of the merge less the merged rubric's own relation weeks.
-  EXPECT_EQ(martin->SemainesComplementaires, Semaines({1, 2, 3, 5}));
+  EXPECT_EQ(martin->SemainesComplementaires, SemainesRubriques({1, 2, 3, 5}));
 
   TListeRubriques sans;
   sans.SansRegroupement = true;
-  sans.Ajouter(Rubrique(5, 1, "Martin", 10, Semaines({1})), DomaineVide, false);
-  sans.Ajouter(Rubrique(5, 1, "Martin", 10, Semaines({1})), DomaineVide, false);
+  sans.Ajouter(Rubrique(5, 1, "Martin", 10, SemainesRubriques({1})), DomaineVide, false);
+  sans.Ajouter(Rubrique(5, 1, "Martin", 10, SemainesRubriques({1})), DomaineVide, false);
   EXPECT_EQ(sans.Nombre(1), 2u);
 }
 
 TEST(Rubriques, RoomsOfDifferentRelations) {
   TListeRubriques liste;
-  liste.Ajouter(Rubrique(7, CategorieSalle, "S101", 21, Semaines({1})), DomaineVide, false);
-  liste.Ajouter(Rubrique(7, CategorieSalle, "S101", 20, Semaines({2})), DomaineVide, false);
+  liste.Ajouter(Rubrique(7, CategorieSalle, "S101", 21, SemainesRubriques({1})), DomaineVide, false);
+  liste.Ajouter(Rubrique(7, CategorieSalle, "S101", 20, SemainesRubriques({2})), DomaineVide, false);
   ASSERT_EQ(liste.Nombre(CategorieSalle), 2u);
   EXPECT_EQ(liste.RubriqueDeCategorie(1, CategorieSalle)->Relation, 20u);
   TRubrique* r = nullptr;
   EXPECT_EQ(liste.ChercherElement(CategorieSalle, 7, 21, false, r), 1u);
   EXPECT_EQ(r->Relation, 21u);
-  liste.RegrouperSalles(Semaines({3}));
+  liste.RegrouperSalles(SemainesRubriques({3}));
   ASSERT_EQ(liste.Nombre(CategorieSalle), 1u);
   EXPECT_EQ(liste.RubriqueDeCategorie(1, CategorieSalle)->Relation, 0u);
   EXPECT_EQ(liste.RubriqueDeCategorie(1, CategorieSalle)->Nombre, 2u);

@@ -17,6 +17,9 @@ TEST(DemandesReservation, AdaptationALaGrilleDUneConversion) {
   TJoursOuvres ouvres(LundiAVendredi);
   TTempsVT::InstallerContexte(&ouvres, 0, 0, 0);
   DefinirGrille(20, 10);                           // 2 places an hour
+  // The old grid is the process's: given back at the end for the tests after this one.
+  const uint32_t placesAnciennes = PlacesParJourAncienneGrille(), parHeureAnciennes = PlacesParHeureAncienneGrille();
+  const TypeEnsembleJours joursAnciens = JoursOuvresAncienneGrille().Jours();
   DefinirAncienneGrille(40, 4, JoursLundiASamedi);  // from 4 places an hour, Monday to Saturday
   struct Cas {
     uint32_t duree, place, dureeAttendue, placeAttendue;
@@ -39,6 +42,7 @@ TEST(DemandesReservation, AdaptationALaGrilleDUneConversion) {
   }
   TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   InitialiserGrille();
+  DefinirAncienneGrille(placesAnciennes, parHeureAnciennes, joursAnciens);
 }
 
 class Demandes : public BaseTables {

@@ -13,8 +13,8 @@ namespace {
 using namespace essai;
 
 // Every table of categories starts with "Aucune".
-class TCategorie : public TArticle {
-  VT_CLASSE(TCategorie, TArticle)
+class TCategorieEssai : public TArticle {
+  VT_CLASSE(TCategorieEssai, TArticle)
   VT_PROPRIETES(prop::String("Libelle", 0))
  public:
   using TArticle::TArticle;
@@ -30,7 +30,7 @@ struct Bases : ::testing::Test {
   void SetUp() override {
     base = TBase::Create("Ecole", false);
     personnes = base->CreerTable(&TPersonne::ReferenceClasse());
-    categories = base->CreerTable(&TCategorie::ReferenceClasse());
+    categories = base->CreerTable(&TCategorieEssai::ReferenceClasse());
   }
   void TearDown() override {
     Detruire(base);
@@ -59,11 +59,11 @@ TEST_F(Bases, DefaultArticlesAndCopies) {
   EXPECT_EQ(personnes->NombreArticles(), 0);
 
   TBase* autre = TBase::Create("Lycée", true);
-  TTable* garde = autre->CreerTable(&TCategorie::ReferenceClasse());
+  TTable* garde = autre->CreerTable(&TCategorieEssai::ReferenceClasse());
   autre->Assign(base, true);
   EXPECT_EQ(autre->Nom(), "Ecole");
   EXPECT_FALSE(autre->ReferencementInterne());
-  EXPECT_EQ(autre->TablesDeClasse(&TCategorie::ReferenceClasse()), (std::vector<TCustomTable*>{garde}));
+  EXPECT_EQ(autre->TablesDeClasse(&TCategorieEssai::ReferenceClasse()), (std::vector<TCustomTable*>{garde}));
   autre->Assign(base, false);
   EXPECT_TRUE(autre->TablesDeClasse(&TArticle::ReferenceClasse()).empty());
   Detruire(autre);
@@ -76,7 +76,7 @@ TEST_F(Bases, XmlOfTheSchemaAndTheData) {
   EXPECT_STREQ(xmlBase.name(), "base");
   EXPECT_STREQ(xmlBase.attribute("classe").value(), "TBase");
   pugi::xml_node xmlPersonnes = xmlBase.find_child_by_attribute("table", "classe", "TPersonne");
-  pugi::xml_node xmlCategories = xmlBase.find_child_by_attribute("table", "classe", "TCategorie");
+  pugi::xml_node xmlCategories = xmlBase.find_child_by_attribute("table", "classe", "TCategorieEssai");
   ASSERT_FALSE(xmlPersonnes.empty());
   ASSERT_FALSE(xmlCategories.empty());
   EXPECT_TRUE(xmlCategories.first_child().empty());

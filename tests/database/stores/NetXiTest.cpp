@@ -90,15 +90,15 @@ class TNetTest : public TNetXi {
   bool Controle = false;
 };
 
-std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
-std::string Stocke(uint32_t ident, uint32_t code, const char* nom = "") {
+std::string MotNetXi(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string StockeNetXi(uint32_t ident, uint32_t code, const char* nom = "") {
   TypeStocke s{ident, code, {}};
   std::memcpy(s.nom, nom, std::min(std::strlen(nom), sizeof s.nom));  // a fixed field, not a C string
   return std::string(reinterpret_cast<const char*>(&s), sizeof s);
 }
 
-struct TableEssai {
-  TableEssai(TNetBase* base = nullptr) : table(Nouveau<TNetTest>(base)) { table->CreerStockage(); }
+struct TableNetXi {
+  TableNetXi(TNetBase* base = nullptr) : table(Nouveau<TNetTest>(base)) { table->CreerStockage(); }
   TPossede<TNetTest> table;
 
   // The table written whole; the error of the write, nil when none.
@@ -132,16 +132,16 @@ std::vector<std::string> Messages(IResultat* r) {
 }
 
 TEST(NetXi, EcritSesArticlesDansLOrdreDesIdentsEtLesRelit) {
-  TableEssai e;
+  TableNetXi e;
   e.table->CompteurIdent = 4;
   e.table->Creer(50, "cinq");                                        // IDENT 5
-  std::string ajout = Stocke(2, 20, "deux");
+  std::string ajout = StockeNetXi(2, 20, "deux");
   EXPECT_FALSE(e.table->AppliquerCommande(ajout.data(), MA_Creation, 2));  // made after 5
   std::string octets;
   EXPECT_FALSE(e.Ecrire(octets));
-  EXPECT_EQ(octets, Mot(5) + Mot(2) + Stocke(2, 20, "deux") + Stocke(5, 50, "cinq"));
+  EXPECT_EQ(octets, MotNetXi(5) + MotNetXi(2) + StockeNetXi(2, 20, "deux") + StockeNetXi(5, 50, "cinq"));
 
-  TableEssai lue;
+  TableNetXi lue;
   EXPECT_FALSE(lue.Lire(octets));
   EXPECT_EQ(lue.table->CompteurIdent, 5u);
   EXPECT_EQ(lue.table->NombreArticles(), 2u);
@@ -151,7 +151,7 @@ TEST(NetXi, EcritSesArticlesDansLOrdreDesIdentsEtLesRelit) {
 }
 
 TEST(NetXi, UnArticleInconvertibleEstEcritEn0xFFEtSauteALaLecture) {
-  TableEssai e;
+  TableNetXi e;
   e.table->Creer(10);
   e.table->Creer(666);
   e.table->Creer(30);
@@ -161,10 +161,10 @@ TEST(NetXi, UnArticleInconvertibleEstEcritEn0xFFEtSauteALaLecture) {
   EXPECT_EQ(Messages(erreur.get()), (std::vector<std::string>{"Erreur de sérialisation NetDonnee ESSAI",
                                                                 "Erreur écriture données de la table ESSAI",
                                                                 "article local"}));
-  EXPECT_EQ(octets, Mot(3) + Mot(3) + Stocke(1, 10) + std::string(16, '\xFF') + Stocke(3, 30));
+  EXPECT_EQ(octets, MotNetXi(3) + MotNetXi(3) + StockeNetXi(1, 10) + std::string(16, '\xFF') + StockeNetXi(3, 30));
 
   // The rest of the table stays readable; the lost article counts as read.
-  TableEssai lue;
+  TableNetXi lue;
   EXPECT_FALSE(lue.Lire(octets));
   EXPECT_EQ(lue.table->NombreArticles(), 2u);
   EXPECT_EQ(lue.table->NumeroDIdent(2), 0u);
@@ -174,9 +174,9 @@ TEST(NetXi, UnArticleInconvertibleEstEcritEn0xFFEtSauteALaLecture) {
 TEST(NetXi, ChaqueArticleFautifEstSignaleSansArreterLaLecture) {
   // Counter 2, five records: lost, IDENT 0, IDENT 5 (above the counter),
   // IDENT 5 again, IDENT 1.
-  const std::string octets = Mot(2) + Mot(5) + std::string(16, '\xFF') + Stocke(0, 1) + Stocke(5, 2) +
-                             Stocke(5, 3) + Stocke(1, 4);
-  TableEssai e;
+  const std::string octets = MotNetXi(2) + MotNetXi(5) + std::string(16, '\xFF') + StockeNetXi(0, 1) + StockeNetXi(5, 2) +
+                             StockeNetXi(5, 3) + StockeNetXi(1, 4);
+  TableNetXi e;
   e.table->Controle = true;
   IPtr<IResultat> erreur = e.Lire(octets);
   ASSERT_TRUE(erreur);
@@ -192,14 +192,14 @@ TEST(NetXi, ChaqueArticleFautifEstSignaleSansArreterLaLecture) {
   EXPECT_EQ(e.table->Charges, 2);
 
   // Without the counter check the raise of the counter is silent.
-  TableEssai sansControle;
-  IPtr<IResultat> sansAvertissement = sansControle.Lire(Mot(2) + Mot(1) + Stocke(5, 2));
+  TableNetXi sansControle;
+  IPtr<IResultat> sansAvertissement = sansControle.Lire(MotNetXi(2) + MotNetXi(1) + StockeNetXi(5, 2));
   EXPECT_FALSE(sansAvertissement);
   EXPECT_EQ(sansControle.table->CompteurIdent, 5u);
 }
 
 TEST(NetXi, UnNombreDArticlesDifferentDeLEnteteEmpecheLEcriture) {
-  TableEssai e;
+  TableNetXi e;
   e.table->Creer(10);
   e.table->Creer(20);
   e.table->NombreArticlesEnregistres = 3;
@@ -212,16 +212,16 @@ TEST(NetXi, UnNombreDArticlesDifferentDeLEnteteEmpecheLEcriture) {
   e.table->Selection()->Ajouter(2);
   TPossede<TBinaryFormatter> choisis(Nouveau<TBinaryFormatter>());
   EXPECT_FALSE(e.table->EcrireDonnees(choisis.get()));
-  EXPECT_EQ(static_cast<TMemoryStream*>(choisis->Flux())->Octets(), Stocke(2, 20));
+  EXPECT_EQ(static_cast<TMemoryStream*>(choisis->Flux())->Octets(), StockeNetXi(2, 20));
   e.table->SetSelection(false);
   EXPECT_EQ(e.table->Selection(), nullptr);
 }
 
 TEST(NetXi, RejoueLesChangementsJournalises) {
-  TableEssai e;
+  TableNetXi e;
   e.table->Creer(10, "un");
-  const std::string modifie = Stocke(1, 11, "un bis");
-  const std::string absent = Stocke(7, 70);
+  const std::string modifie = StockeNetXi(1, 11, "un bis");
+  const std::string absent = StockeNetXi(7, 70);
 
   // A modification or deletion of an IDENT the table does not hold does nothing.
   EXPECT_FALSE(e.table->AppliquerCommande(absent.data(), MA_Modification, 7));
@@ -231,13 +231,13 @@ TEST(NetXi, RejoueLesChangementsJournalises) {
 
   EXPECT_FALSE(e.table->AppliquerCommande(modifie.data(), MA_Modification, 1));
   EXPECT_STREQ(e.table->Article(1).s.nom, "un bis");
-  const std::string cree = Stocke(9, 90);
+  const std::string cree = StockeNetXi(9, 90);
   EXPECT_FALSE(e.table->AppliquerCommande(cree.data(), MA_Creation, 9));
   EXPECT_EQ(e.table->CompteurIdent, 9u);
   EXPECT_EQ(e.table->Article(e.table->NumeroDIdent(9)).position, 0u);
 
   // A creation whose key exists already is refused with the store's code.
-  const std::string doublon = Stocke(10, 90);
+  const std::string doublon = StockeNetXi(10, 90);
   IPtr<IResultat> refus = e.table->AppliquerCommande(doublon.data(), MA_Creation, 10);
   ASSERT_TRUE(refus);
   EXPECT_EQ(refus->Message(), "Impossible de créer un article (ESSAI) - Erreur = 2");
@@ -250,9 +250,9 @@ TEST(NetXi, RejoueLesChangementsJournalises) {
 
 TEST(NetXi, PendantLaLectureDeLaBaseUnChangementRejoueEstChargeSansRienDire) {
   TPossede<TNetBase> base(Nouveau<TNetBase>());
-  TableEssai e(base.get());
+  TableNetXi e(base.get());
   base->AjouterEtat(EB_LectureFichiers);
-  const std::string cree = Stocke(3, 30);
+  const std::string cree = StockeNetXi(3, 30);
   EXPECT_FALSE(e.table->AppliquerCommande(cree.data(), MA_Creation, 3));
   EXPECT_EQ(e.table->Charges, 1);
   EXPECT_EQ(e.table->Avant + e.table->Apres, 0);
@@ -260,7 +260,7 @@ TEST(NetXi, PendantLaLectureDeLaBaseUnChangementRejoueEstChargeSansRienDire) {
 }
 
 TEST(NetXi, LesRefusLaissentTableCompteurEtJournal) {
-  TableEssai e;
+  TableNetXi e;
   const uint32_t un = e.table->Creer(10);
   e.table->Creer(20);
   e.table->Journal.clear();
@@ -289,7 +289,7 @@ TEST(NetXi, LesRefusLaissentTableCompteurEtJournal) {
 }
 
 TEST(NetXi, ConversionsDeReferencesEtArticlesVerifies) {
-  TableEssai e;
+  TableNetXi e;
   const uint32_t un = e.table->Creer(10);
   IPtr<IResultat> erreur;
   EXPECT_EQ(e.table->ConvertirIdentEnNumero(0, false, 0, false, erreur, nullptr), 0u);
@@ -321,7 +321,7 @@ TEST(NetXi, ConversionsDeReferencesEtArticlesVerifies) {
 }
 
 TEST(NetXi, LaCopieDuStockageLeRestaure) {
-  TableEssai e;
+  TableNetXi e;
   e.table->Creer(10);
   e.table->SauvegarderStockage();
   e.table->Creer(20);

@@ -9,7 +9,7 @@
 namespace vt {
 namespace {
 
-using S = TSectionCritiqueGlobale;
+using SectionGlobale = TSectionCritiqueGlobale;
 
 TEST(SectionCritiqueGlobale, ThreadsEnteringAFreshLockCreateItOnceAndExcludeEachOther) {
   static TSectionCritiqueGlobale section;  // all zero
@@ -31,11 +31,11 @@ TEST(SectionCritiqueGlobale, ThreadsEnteringAFreshLockCreateItOnceAndExcludeEach
   for (auto& f : fils) f.join();
   EXPECT_FALSE(chevauchement);
   EXPECT_EQ(compteur, 16000);
-  EXPECT_EQ(section.Etat(), S::Cree);
+  EXPECT_EQ(section.Etat(), SectionGlobale::Cree);
   FinaliserSectionCritiqueGlobale(section);
   EntrerSectionCritiqueGlobale(section);
   SortirSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee);
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee);
 }
 
 TEST(SectionCritiqueGlobale, DeletionIsRequestedOnceAndTheLockStaysUsable) {
@@ -44,16 +44,16 @@ TEST(SectionCritiqueGlobale, DeletionIsRequestedOnceAndTheLockStaysUsable) {
   EntrerSectionCritiqueGlobale(section);  // re-entered by the same thread
   FinaliserSectionCritiqueGlobale(section);
   FinaliserSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee | S::Cree | 2u);
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee | SectionGlobale::Cree | 2u);
   SortirSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee | S::Cree | 1u);  // still created until the outer leave
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee | SectionGlobale::Cree | 1u);  // still created until the outer leave
   SortirSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee);
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee);
   // Entered again after its deletion: created again, deleted again at the last leave.
   EntrerSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee | S::Cree | 1u);
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee | SectionGlobale::Cree | 1u);
   SortirSectionCritiqueGlobale(section);
-  EXPECT_EQ(section.Etat(), S::SuppressionDemandee);
+  EXPECT_EQ(section.Etat(), SectionGlobale::SuppressionDemandee);
 }
 
 }  // namespace

@@ -171,9 +171,9 @@ TEST(Resultat, DisplayThroughTheMessageBox) {
   CollecterResultats();
 }
 
-struct Binaire {
+struct BinaireResultat {
   TBinaryFormatter* f = Nouveau<TBinaryFormatter>();
-  ~Binaire() { Detruire(f); }
+  ~BinaireResultat() { Detruire(f); }
   IFormatter& Relire() {
     f->Flux()->SetPosition(0);
     return *f;
@@ -181,7 +181,7 @@ struct Binaire {
 };
 
 TEST(Resultat, ReadBackKeepsClassMessageAndTree) {
-  Binaire b;
+  BinaireResultat b;
   TErreur* p = Arbre();
   b.f->EcrireObjet(static_cast<IResultat*>(p), ClasseFormat<TFSComplet>());
   IPtr<IResultat> lu = b.Relire().LireInterface(ClasseFormat<TFSComplet>()).Query<IResultat>();
@@ -194,7 +194,7 @@ TEST(Resultat, ReadBackKeepsClassMessageAndTree) {
 
   // An exception carries its result across (both used before the next pass).
   {
-    Binaire e;
+    BinaireResultat e;
     EResultat leve(IPtr<IResultat>(Nouveau<TErreur>("refus")));
     e.f->EcrireObjet(leve.Identite(), ClasseFormat<TFSComplet>());
     TObject* relue = e.Relire().LireObjet(ClasseFormat<TFSComplet>());
@@ -209,7 +209,7 @@ TEST(Resultat, ReadBackKeepsClassMessageAndTree) {
 }
 
 TEST(Resultat, ADamagedCountIsRefused) {
-  Binaire b;
+  BinaireResultat b;
   auto* p = Nouveau<TErreur>("P");
   b.f->EcrireObjet(static_cast<IResultat*>(p), ClasseFormat<TFSComplet>());
   // The count of sub-results is the stream's last four bytes: make it huge.

@@ -19,7 +19,7 @@ class TTemoin : public TObject {
   int* detruits_;
 };
 
-TObjectList* Liste(TStockageDonnees& s) { return static_cast<TObjectList*>(s.Donnees()); }
+TObjectList* ListeStockage(TStockageDonnees& s) { return static_cast<TObjectList*>(s.Donnees()); }
 
 TEST(StockageParThread, OneDataObjectPerThread) {
   auto* stockage = Nouveau<TStockageObjetsParThread>(true);
@@ -41,18 +41,18 @@ TEST(StockageParThread, ObjectsOfAFinishedThreadMoveToTheThreadThatPurges) {
   int detruits = 0;
   auto* stockage = Nouveau<TStockageObjetsParThread>(true);
   auto* deja = Nouveau<TTemoin>(&detruits);
-  Liste(*stockage)->Add(deja);
+  ListeStockage(*stockage)->Add(deja);
   std::thread([&] {
-    Liste(*stockage)->Add(Nouveau<TTemoin>(&detruits));
-    Liste(*stockage)->Add(Nouveau<TTemoin>(&detruits));
-    Liste(*stockage)->Add(deja);  // held by both: moved once
+    ListeStockage(*stockage)->Add(Nouveau<TTemoin>(&detruits));
+    ListeStockage(*stockage)->Add(Nouveau<TTemoin>(&detruits));
+    ListeStockage(*stockage)->Add(deja);  // held by both: moved once
   }).join();
   EXPECT_EQ(stockage->NombreThreads(), 2);
 
   stockage->Nettoyer();
   EXPECT_EQ(stockage->NombreThreads(), 1);
   EXPECT_EQ(detruits, 0);  // the finished list went without its objects
-  EXPECT_EQ(Liste(*stockage)->Count(), 3);
+  EXPECT_EQ(ListeStockage(*stockage)->Count(), 3);
   Detruire(stockage);  // the caller's list owns them now
   EXPECT_EQ(detruits, 3);
 }
@@ -61,7 +61,7 @@ TEST(StockageParThread, NonOwningStoreFreesFinishedListsOnly) {
   int detruits = 0;
   TTemoin temoin(&detruits);
   auto* stockage = Nouveau<TStockageObjetsParThread>(false);
-  std::thread([&] { Liste(*stockage)->Add(&temoin); }).join();
+  std::thread([&] { ListeStockage(*stockage)->Add(&temoin); }).join();
   stockage->Nettoyer();
   EXPECT_EQ(stockage->NombreThreads(), 0);
   EXPECT_EQ(detruits, 0);
@@ -72,12 +72,12 @@ TEST(StockageParThread, NonOwningStoreFreesFinishedListsOnly) {
 TEST(StockageParThread, DestructionLeavesTheObjectsOfALiveThreadAlone) {
   int detruits = 0;
   auto* stockage = Nouveau<TStockageObjetsParThread>(true);
-  Liste(*stockage)->Add(Nouveau<TTemoin>(&detruits));
+  ListeStockage(*stockage)->Add(Nouveau<TTemoin>(&detruits));
   TTemoin* sien = nullptr;
   std::promise<void> pret, fin;
   std::thread vivant([&] {
     sien = Nouveau<TTemoin>(&detruits);
-    Liste(*stockage)->Add(sien);
+    ListeStockage(*stockage)->Add(sien);
     pret.set_value();
     fin.get_future().wait();
   });

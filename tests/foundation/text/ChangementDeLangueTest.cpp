@@ -46,11 +46,11 @@ TEST(ChangementDeLangue, SettingsAreNeverReadFromTheFirstLine) {
   EXPECT_TRUE(TImplChangementDeLangue::MenuVisible("a=b\r\nMenuChangementDeLangue=Visible\r\n"));
 }
 
-class TEcouteur : public TObjetInterfacable, public INotifiableChangementDeLangue {
-  VT_CLASSE(TEcouteur, TObjetInterfacable)
+class TEcouteurLangue : public TObjetInterfacable, public INotifiableChangementDeLangue {
+  VT_CLASSE(TEcouteurLangue, TObjetInterfacable)
   VT_INTERFACES(INotifiableChangementDeLangue)
  public:
-  explicit TEcouteur(bool accepte) : accepte_(accepte) {}
+  explicit TEcouteurLangue(bool accepte) : accepte_(accepte) {}
   bool AvantChangementDeLangue(TypeHandleModule) override {
     ++avant;
     return accepte_;
@@ -76,7 +76,7 @@ std::string Lire(const std::string& chemin) {
 }
 
 TEST(ChangementDeLangue, ARefusalChangesNothing) {
-  TEcouteur premier(true), second(false);
+  TEcouteurLangue premier(true), second(false);
   TChangementDeLangue::AjouterNotifiable(&premier);
   TChangementDeLangue::AjouterNotifiable(&second);
   TypeHandleModule avant = ModuleRessources(ModuleProgramme());

@@ -10,9 +10,9 @@
 namespace vt {
 namespace {
 
-using M = TMethodesMathematique;
-constexpr int32_t Plus = M::PlusInfini;
-constexpr int32_t Moins = M::MoinsInfini;
+using Maths = TMethodesMathematique;
+constexpr int32_t Plus = Maths::PlusInfini;
+constexpr int32_t Moins = Maths::MoinsInfini;
 
 TEST(MethodesMathematique, AjouterSatureKeepsToTheMarkers) {
   struct Cas {
@@ -31,19 +31,19 @@ TEST(MethodesMathematique, AjouterSatureKeepsToTheMarkers) {
   };
   for (const auto& c : cas) {
     int32_t total = c.total;
-    EXPECT_EQ(M::AjouterSature(total, c.valeur), c.reponse) << c.total << " + " << c.valeur;
+    EXPECT_EQ(Maths::AjouterSature(total, c.valeur), c.reponse) << c.total << " + " << c.valeur;
     EXPECT_EQ(total, c.attendu) << c.total << " + " << c.valeur;
   }
 }
 
 TEST(MethodesMathematique, MultiplierSature) {
-  EXPECT_EQ(M::MultiplierSature(65536, 65536), Plus);
-  EXPECT_EQ(M::MultiplierSature(-65536, 65536), Moins);
-  EXPECT_EQ(M::MultiplierSature(-65536, -65536), Plus);
-  EXPECT_EQ(M::MultiplierSature(-300, 7), -2100);
-  EXPECT_EQ(M::MultiplierSature(0, Plus), 0);
-  EXPECT_EQ(M::MultiplierSature(INT32_MIN, 0), 0);
-  EXPECT_EQ(M::MultiplierSature(INT32_MIN, 1), Moins);
+  EXPECT_EQ(Maths::MultiplierSature(65536, 65536), Plus);
+  EXPECT_EQ(Maths::MultiplierSature(-65536, 65536), Moins);
+  EXPECT_EQ(Maths::MultiplierSature(-65536, -65536), Plus);
+  EXPECT_EQ(Maths::MultiplierSature(-300, 7), -2100);
+  EXPECT_EQ(Maths::MultiplierSature(0, Plus), 0);
+  EXPECT_EQ(Maths::MultiplierSature(INT32_MIN, 0), 0);
+  EXPECT_EQ(Maths::MultiplierSature(INT32_MIN, 1), Moins);
 }
 
 TEST(MethodesMathematique, RoundingModesAndTolerance) {
@@ -56,51 +56,51 @@ TEST(MethodesMathematique, RoundingModesAndTolerance) {
       {0, 2.9999999999999996, 3}, {0, 2.99999, 2}, {2, 3.0000000000000004, 3},
       {0, 1e12, Plus}, {0, -1e12, Moins}, {2, 1e12, Plus}, {3, -1e12, Moins},
   };
-  for (const auto& c : cas) EXPECT_EQ(M::Arrondir(c.mode, c.x), c.attendu) << c.mode << " " << c.x;
-  EXPECT_EQ(M::ArrondirProduit(0.25, 10), 3);
-  EXPECT_THROW(M::PlancherTolerant(NAN), EInvalidOperation);
+  for (const auto& c : cas) EXPECT_EQ(Maths::Arrondir(c.mode, c.x), c.attendu) << c.mode << " " << c.x;
+  EXPECT_EQ(Maths::ArrondirProduit(0.25, 10), 3);
+  EXPECT_THROW(Maths::PlancherTolerant(NAN), EInvalidOperation);
 }
 
 TEST(MethodesMathematique, RoundingLeavesTheControlWordAsFound) {
-  uint16_t avant = M::LireMotDeControle();
-  M::EcrireMotDeControle(uint16_t((avant & ~0x0C00) | (1 << 10)));  // round down
+  uint16_t avant = Maths::LireMotDeControle();
+  Maths::EcrireMotDeControle(uint16_t((avant & ~0x0C00) | (1 << 10)));  // round down
   EXPECT_EQ(std::fegetround(), FE_DOWNWARD);
-  EXPECT_EQ((M::LireMotDeControle() >> 10) & 3, 1);
-  EXPECT_EQ(M::Arrondir(3, 2.5), 2);  // nearest whatever the current mode
+  EXPECT_EQ((Maths::LireMotDeControle() >> 10) & 3, 1);
+  EXPECT_EQ(Maths::Arrondir(3, 2.5), 2);  // nearest whatever the current mode
   EXPECT_EQ(std::fegetround(), FE_DOWNWARD);
-  M::EcrireMotDeControle(avant);
+  Maths::EcrireMotDeControle(avant);
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
 TEST(MethodesMathematique, ComparerReelsTolerance) {
-  EXPECT_EQ(M::ComparerReels(1.0, 1.0 + 1e-13), 0);
-  EXPECT_EQ(M::ComparerReels(1.0, 1.0 + 1e-11), -1);
-  EXPECT_EQ(M::ComparerReels(1e6, 1e6 + 1e-7), 0);  // relative above 1
-  EXPECT_EQ(M::ComparerReels(1e6, 1e6 - 1e-5), 1);
-  EXPECT_TRUE(M::ReelSuperieur(2, 1));
-  EXPECT_TRUE(M::ReelsDifferents(0, 1e-11));
-  TypeDureeStockee d = M::DureeDeValeur(0.5);
-  EXPECT_EQ(M::ValeurDuree(d), 0.5);
+  EXPECT_EQ(Maths::ComparerReels(1.0, 1.0 + 1e-13), 0);
+  EXPECT_EQ(Maths::ComparerReels(1.0, 1.0 + 1e-11), -1);
+  EXPECT_EQ(Maths::ComparerReels(1e6, 1e6 + 1e-7), 0);  // relative above 1
+  EXPECT_EQ(Maths::ComparerReels(1e6, 1e6 - 1e-5), 1);
+  EXPECT_TRUE(Maths::ReelSuperieur(2, 1));
+  EXPECT_TRUE(Maths::ReelsDifferents(0, 1e-11));
+  TypeDureeStockee d = Maths::DureeDeValeur(0.5);
+  EXPECT_EQ(Maths::ValeurDuree(d), 0.5);
   EXPECT_FALSE(d.interface);
-  EXPECT_EQ(M::ComparerAvecDuree(0.5 + 1e-14, d), 0);
-  EXPECT_EQ(TypeDureeStockee::Comparer(d, M::DureeDeValeur(0.25)), 1);
+  EXPECT_EQ(Maths::ComparerAvecDuree(0.5 + 1e-14, d), 0);
+  EXPECT_EQ(TypeDureeStockee::Comparer(d, Maths::DureeDeValeur(0.25)), 1);
 }
 
 TEST(MethodesMathematique, ChecksumsAgainstKnownValues) {
-  EXPECT_EQ(M::Crc16("abc", 3), 0x9738);
-  EXPECT_EQ(M::Crc16("123456789", 9), 0xBB3D);
-  EXPECT_EQ(M::Crc32("", 0), 0u);
+  EXPECT_EQ(Maths::Crc16("abc", 3), 0x9738);
+  EXPECT_EQ(Maths::Crc16("123456789", 9), 0xBB3D);
+  EXPECT_EQ(Maths::Crc32("", 0), 0u);
   // Initial value 0 and no final inversion: differs from the usual CBF43926.
-  EXPECT_EQ(M::Crc32("123456789", 9), 0x2DFD2D88u);
-  EXPECT_EQ(M::Crc32Texte("Abc"), 0x1BFBDE25u);
-  EXPECT_EQ(M::Crc32Texte("é€"), 0x92ABDD9Fu);  // two bytes per character, not UTF-8
+  EXPECT_EQ(Maths::Crc32("123456789", 9), 0x2DFD2D88u);
+  EXPECT_EQ(Maths::Crc32Texte("Abc"), 0x1BFBDE25u);
+  EXPECT_EQ(Maths::Crc32Texte("é€"), 0x92ABDD9Fu);  // two bytes per character, not UTF-8
 }
 
 TEST(MethodesMathematique, BitCounts) {
-  EXPECT_EQ(M::NombreBits(0), 0);
-  EXPECT_EQ(M::NombreBits(0xB5), 5);
+  EXPECT_EQ(Maths::NombreBits(0), 0);
+  EXPECT_EQ(Maths::NombreBits(0xB5), 5);
   const uint8_t tampon[] = {0xFF, 0x01, 0x80, 0xFF};
-  EXPECT_EQ(M::NombreBitsTampon(tampon, 3), 10u);
+  EXPECT_EQ(Maths::NombreBitsTampon(tampon, 3), 10u);
 }
 
 TEST(RandomMot, AlphabetAndRepeats) {

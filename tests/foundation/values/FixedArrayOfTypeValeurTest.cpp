@@ -6,7 +6,7 @@
 namespace vt {
 namespace {
 
-constexpr int32_t Plus = 2147483647, Moins = -2147483647;
+constexpr int32_t PlusInfiniTableau = 2147483647, MoinsInfiniTableau = -2147483647;
 
 TEST(FixedArrayOfTypeValeur, ExtremumOverADomain) {
   TFixedArrayOfTypeValeur t;
@@ -20,8 +20,8 @@ TEST(FixedArrayOfTypeValeur, ExtremumOverADomain) {
   EXPECT_EQ(t.Extremum(semaines123, 1), 9);
   EXPECT_EQ(t.Extremum(semaine2, 0), 9);
   EXPECT_EQ(t.Extremum(semaine2, 1), 9);
-  EXPECT_EQ(t.Extremum(DomaineVide, 0), Plus);
-  EXPECT_EQ(t.Extremum(DomaineVide, 1), Moins);
+  EXPECT_EQ(t.Extremum(DomaineVide, 0), PlusInfiniTableau);
+  EXPECT_EQ(t.Extremum(DomaineVide, 1), MoinsInfiniTableau);
   EXPECT_EQ(t.Extremum(semaines123, 2), 0);
 }
 
@@ -32,12 +32,12 @@ TEST(FixedArrayOfTypeValeur, AdditionsOverDomainsSaturate) {
   t.AjouterDomaine(5, semaines34);
   for (int s = 0; s <= 52; ++s) EXPECT_EQ(t.Lire(s), s == 3 || s == 4 ? 10 : 0) << s;
 
-  t.Ecrire(7, Plus);
+  t.Ecrire(7, PlusInfiniTableau);
   EXPECT_FALSE(t.AjouterSemaine(1, 7));
-  EXPECT_EQ(t.Lire(7), Plus);
+  EXPECT_EQ(t.Lire(7), PlusInfiniTableau);
   t.Ecrire(8, -10);
-  EXPECT_TRUE(t.AjouterSemaine(Moins + 5, 8));
-  EXPECT_EQ(t.Lire(8), Moins + 1);
+  EXPECT_TRUE(t.AjouterSemaine(MoinsInfiniTableau + 5, 8));
+  EXPECT_EQ(t.Lire(8), MoinsInfiniTableau + 1);
 
   // Stray bits above week 52 have no entry and are ignored.
   TypeDomaineHebdomadaire parasite = TypeDomaineHebdomadaire::DepuisEntier64(0xFFull << 48);

@@ -11,14 +11,14 @@
 namespace vt {
 namespace {
 
-TypeDureeStockee D(double v) { return TMethodesMathematique::DureeDeValeur(v); }
+TypeDureeStockee DureeDe(double v) { return TMethodesMathematique::DureeDeValeur(v); }
 
 TEST(MethodesDuree, AscendingWhateverTheModeWithinTolerance) {
-  EXPECT_EQ(TMethodesDuree::Comparer(D(1), D(2)), -1);
-  EXPECT_EQ(TMethodesDuree::Comparer(D(1), D(2), 1), -1);  // never reversed
-  EXPECT_EQ(TMethodesDuree::Comparer(D(1), D(1 + 1e-13)), 0);
-  EXPECT_TRUE(TMethodesDuree::EstVide(D(std::nan(""))));
-  EXPECT_FALSE(TMethodesDuree::EstVide(D(0)));
+  EXPECT_EQ(TMethodesDuree::Comparer(DureeDe(1), DureeDe(2)), -1);
+  EXPECT_EQ(TMethodesDuree::Comparer(DureeDe(1), DureeDe(2), 1), -1);  // never reversed
+  EXPECT_EQ(TMethodesDuree::Comparer(DureeDe(1), DureeDe(1 + 1e-13)), 0);
+  EXPECT_TRUE(TMethodesDuree::EstVide(DureeDe(std::nan(""))));
+  EXPECT_FALSE(TMethodesDuree::EstVide(DureeDe(0)));
   EXPECT_EQ(TSingletonMetaInfo::MetaInfoParNom("typedureestockee"), TMethodesDuree::MetaInfo());
 }
 
@@ -33,7 +33,7 @@ TEST(MethodesDuree, ADurationPropertyTravelsAsItsValue) {
   auto* objet = Nouveau<TAvecDuree>(false, false, nullptr);
   auto* parametre = dynamic_cast<TParametreDuree*>(objet->Parametres()[0]);
   ASSERT_NE(parametre, nullptr);
-  parametre->SetValeur(D(0.25));
+  parametre->SetValeur(DureeDe(0.25));
   auto* f = Nouveau<TBinaryFormatter>();
   f->EcrireObjet(objet->Identite(), ClasseFormat<TFSComplet>());
   Detruire(objet);

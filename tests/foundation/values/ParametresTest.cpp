@@ -8,30 +8,30 @@
 namespace vt {
 namespace {
 
-int detruits = 0;
+int detruitsParametres = 0;
 class TSentinelle : public TObject {
   VT_CLASSE(TSentinelle, TObject)
  public:
-  ~TSentinelle() override { ++detruits; }
+  ~TSentinelle() override { ++detruitsParametres; }
 };
 
 TEST(Parametres, OwnershipOfObjectValues) {
-  detruits = 0;
+  detruitsParametres = 0;
   auto* p = TParametreObject::CreateNomme("P", false);
   auto* a = Nouveau<TSentinelle>();
   auto* b = Nouveau<TSentinelle>();
   p->SetValeur(a);
   p->SetValeur(b);  // not owned: a survives
-  EXPECT_EQ(detruits, 0);
+  EXPECT_EQ(detruitsParametres, 0);
   p->LibererValeur = true;
   p->SetValeur(a);  // owned: b goes first
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(detruitsParametres, 1);
   Detruire(p);  // and the current one with the parameter
-  EXPECT_EQ(detruits, 2);
+  EXPECT_EQ(detruitsParametres, 2);
 }
 
 TEST(Parametres, AssignSharesObjectsWithoutASecondOwner) {
-  detruits = 0;
+  detruitsParametres = 0;
   auto* source = TParametreObject::CreateNomme("S", false);
   source->LibererValeur = true;
   source->SetValeur(Nouveau<TSentinelle>());
@@ -44,7 +44,7 @@ TEST(Parametres, AssignSharesObjectsWithoutASecondOwner) {
   EXPECT_FALSE(copie->LibererValeur);
   Detruire(copie);
   Detruire(source);
-  EXPECT_EQ(detruits, 1);
+  EXPECT_EQ(detruitsParametres, 1);
 
   auto* entier = TParametreInteger::CreateNomme("I", false);
   auto* texte = TParametreString::CreateNomme("T", false);

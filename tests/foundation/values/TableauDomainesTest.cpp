@@ -7,7 +7,7 @@
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
+TypeDomaineHebdomadaire SemainesTableau(std::initializer_list<int> semaines) {
   TypeDomaineHebdomadaire d;
   for (int s : semaines) d.Inclure(s);
   return d;
@@ -23,7 +23,7 @@ TEST(TableauDomaines, RunsOfWeeks) {
   TArrayOfDomaine* a = TArrayOfDomaine::CreateAvecTaille(0, 10);
   a->AjouterPlages(DomaineVide);
   EXPECT_EQ(a->GetNombreElements(), 0);
-  a->AjouterPlages(Semaines({1, 2, 3, 7, 8, 20, 52}));
+  a->AjouterPlages(SemainesTableau({1, 2, 3, 7, 8, 20, 52}));
   EXPECT_EQ(Textes(*a), (std::vector<std::string>{"[1..3]", "[7..8]", "[20]", "[52]"}));
   Detruire(a);
 
@@ -39,7 +39,7 @@ TEST(TableauDomaines, RunsOfWeeks) {
 
 TEST(TableauDomaines, DomainsTravelAndTheParameterHoldsOne) {
   TArrayOfDomaine* a = TArrayOfDomaine::CreateAvecTaille(0, 10);
-  a->AjouterPlages(Semaines({4, 5, 30}));
+  a->AjouterPlages(SemainesTableau({4, 5, 30}));
   auto* f = Nouveau<TBinaryFormatter>();
   f->EcrireObjet(a->Identite(), nullptr);
   f->Flux()->SetPosition(0);
@@ -48,7 +48,7 @@ TEST(TableauDomaines, DomainsTravelAndTheParameterHoldsOne) {
   EXPECT_EQ(Textes(*relu), Textes(*a));
   auto* p = TParametreDomaine::CreateNomme("D", false);
   relu->ElementVersParametre(1, p);
-  EXPECT_EQ(p->GetValeur(), Semaines({30}));
+  EXPECT_EQ(p->GetValeur(), SemainesTableau({30}));
   Detruire(p);
   Detruire(relu);
   Detruire(f);

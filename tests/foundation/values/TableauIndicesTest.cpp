@@ -10,10 +10,10 @@
 namespace vt {
 namespace {
 
-struct Detruit {
+struct DetruitTableau {
   void operator()(TObject* o) const { Detruire(o); }
 };
-using Tableau = std::unique_ptr<TTableauIndices, Detruit>;
+using Tableau = std::unique_ptr<TTableauIndices, DetruitTableau>;
 
 Tableau De(std::initializer_list<uint32_t> valeurs, int32_t pas = 16) {
   Tableau t(Nouveau<TTableauIndices>(pas));
