@@ -245,7 +245,11 @@ endfunction()
 # SKIP_UNITY_BUILD_INCLUSION (set_source_files_properties in the folder that
 # makes the target), when it has options or definitions of its own, or when it
 # is generated; a target whose VT_UNITE_TAILLE property is 1 is not grouped
-# (a smaller size for one target is set the same way). Each group file includes its sources by their path from the
+# (a smaller size for one target is set the same way). A library whose
+# VT_UNITE_ENSEMBLE property is on is one set whatever its folders, as a
+# program is: a group then mixes its sub-folders' sources, and a unit's fixed
+# cost (the project headers parsed again, the inline code generated again) is
+# paid once per group rather than once per sub-folder. Each group file includes its sources by their path from the
 # top of the tree (found through -I on the top folder, which every target
 # has), never by an absolute path: the file is then the same from any
 # checkout and ccache finds it under its CCACHE_BASEDIR. A file is rewritten
@@ -279,6 +283,7 @@ function(vt_unite_grouper cible)
   endif()
   get_target_property(sources ${cible} SOURCES)
   get_target_property(dossier_cible ${cible} SOURCE_DIR)
+  get_target_property(un_ensemble ${cible} VT_UNITE_ENSEMBLE)
   # The sources to group, by set: a program's sources are one set (its
   # folder and the shared main), a library's are one set per folder.
   set(ensembles "")
@@ -315,7 +320,7 @@ function(vt_unite_grouper cible)
       continue()
     endif()
     cmake_path(RELATIVE_PATH chemin BASE_DIRECTORY "${PROJECT_SOURCE_DIR}" OUTPUT_VARIABLE relatif)
-    if(genre STREQUAL "EXECUTABLE")
+    if(genre STREQUAL "EXECUTABLE" OR un_ensemble)
       set(ensemble "${cible}")
     else()
       cmake_path(GET relatif PARENT_PATH ensemble)
