@@ -13,7 +13,7 @@ namespace {
 
 using essai::BaseParametres;
 
-std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+using essai::Mot;
 
 TEST(InfosVerification, BlocEntreDeuxCanaris) {
   BaseParametres t;

@@ -16,12 +16,12 @@ constexpr TypeEnsembleJours Ensemble(std::initializer_list<int> jours) {
 }
 
 // Installs working days and a grid for one test, and puts the defaults back.
-struct Contexte {
-  Contexte(TypeEnsembleJours jours, uint32_t places = 20, uint32_t heures = 10) : ouvres(jours) {
+struct ContexteJours {
+  ContexteJours(TypeEnsembleJours jours, uint32_t places = 20, uint32_t heures = 10) : ouvres(jours) {
     TTempsVT::InstallerContexte(&ouvres, 0, 0, 0);
     DefinirGrille(places, heures);
   }
-  ~Contexte() {
+  ~ContexteJours() {
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
     InitialiserGrille();
   }
@@ -75,7 +75,7 @@ TEST(Jours, ArithmetiqueDesJoursOuvresEtDesPlaces) {
       {0, 0, 1, 1, 0b1111111, 1, 1, 1, 0, 1, 1, 1, 0},
   };
   for (const Cas& c : cas) {
-    Contexte ctx(c.jours);
+    ContexteJours ctx(c.jours);
     const TJoursOuvres& o = ctx.ouvres;
     SCOPED_TRACE(int(c.jours));
     EXPECT_EQ(o.Nombre(), c.nombre);
@@ -96,7 +96,7 @@ TEST(Jours, ArithmetiqueDesJoursOuvresEtDesPlaces) {
 }
 
 TEST(Jours, GrilleQuiCommenceUnMercredi) {
-  Contexte ctx(JoursLundiASamedi);
+  ContexteJours ctx(JoursLundiASamedi);
   EXPECT_EQ(ctx.ouvres.JourDeLaPlaceDepuis(0, 3), 3);
   EXPECT_EQ(ctx.ouvres.JourDeLaPlaceDepuis(20, 3), 4);
 }
@@ -195,7 +195,7 @@ TEST(Grille, ConversionDePlagesStockees) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.s << ".." << c.f);
-    Contexte ctx(c.courants, c.pj, c.hj);
+    ContexteJours ctx(c.courants, c.pj, c.hj);
     DefinirAncienneGrille(c.pf, c.hf, c.anciens);
     uint32_t s = c.s, f = c.f;
     EXPECT_EQ(ConvertirPlacesAncienneGrille(s, f), c.resultat);

@@ -14,7 +14,7 @@ namespace {
 
 const TDateTime Lundi = EncoderDate(2024, 9, 2);
 
-std::string Mot(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+using essai::Mot;
 // A sized block of n bytes of that value.
 std::string Bloc(size_t n, char valeur = 0) { return Mot(uint32_t(n)) + std::string(n, valeur); }
 std::string Entete(uint32_t a, uint32_t b, uint32_t c, std::initializer_list<std::pair<int, uint32_t>> mots = {}) {

@@ -69,20 +69,20 @@ struct BaseCours {
 };
 
 // Little-endian fields written at literal offsets of a stored record.
-struct Octets {
-  explicit Octets(size_t taille) : v(taille, 0) {}
-  Octets& U8(size_t decalage, uint8_t valeur) {
+struct OctetsEnregistrement {
+  explicit OctetsEnregistrement(size_t taille) : v(taille, 0) {}
+  OctetsEnregistrement& U8(size_t decalage, uint8_t valeur) {
     v.at(decalage) = valeur;
     return *this;
   }
-  Octets& U16(size_t decalage, uint16_t valeur) { return Brut(decalage, &valeur, 2); }
-  Octets& U32(size_t decalage, uint32_t valeur) { return Brut(decalage, &valeur, 4); }
-  Octets& F64(size_t decalage, double valeur) { return Brut(decalage, &valeur, 8); }
-  Octets& Texte(size_t decalage, const std::string& texte) {
+  OctetsEnregistrement& U16(size_t decalage, uint16_t valeur) { return Brut(decalage, &valeur, 2); }
+  OctetsEnregistrement& U32(size_t decalage, uint32_t valeur) { return Brut(decalage, &valeur, 4); }
+  OctetsEnregistrement& F64(size_t decalage, double valeur) { return Brut(decalage, &valeur, 8); }
+  OctetsEnregistrement& Texte(size_t decalage, const std::string& texte) {
     U8(decalage, uint8_t(texte.size()));
     return Brut(decalage + 1, texte.data(), texte.size());
   }
-  Octets& Brut(size_t decalage, const void* octets, size_t n) {
+  OctetsEnregistrement& Brut(size_t decalage, const void* octets, size_t n) {
     if (decalage + n > v.size()) throw std::out_of_range("décalage");
     std::memcpy(v.data() + decalage, octets, n);
     return *this;

@@ -7,18 +7,14 @@
 #include "domain/cours/OperationUtilisateur.h"
 #include "foundation/services/ExceptionsNet.h"
 #include "tests/domain/cours/BaseCours.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
 using essai::BaseCours;
-using essai::Octets;
-
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (int s : semaines) d.Inclure(s);
-  return d;
-}
+using essai::OctetsEnregistrement;
+using essai::Semaines;
 
 std::string Login(const std::string& texte) {
   TypeLoginCrypte l = LoginCrypteDeChaine(texte);
@@ -30,7 +26,7 @@ std::string Login(const std::string& texte) {
 struct LigneLecture {
   const char* nom;
   TypeVersion version;
-  Octets octets;
+  OctetsEnregistrement octets;
   // Expected.
   uint32_t ident;
   uint8_t etat;
@@ -45,27 +41,27 @@ std::vector<LigneLecture> LignesLecture() {
   const TypeDomaineHebdomadaire semaines = Semaines({1, 2, 52});
   std::vector<LigneLecture> lignes;
 
-  Octets courant(166);
+  OctetsEnregistrement courant(166);
   courant.U32(0, 42).U8(4, 2).U8(5, 2).Brut(6, &semaines, 7).Brut(14, &semaines, 7).U8(22, 0).U8(23, 5).U8(24, 1);
   courant.U32(25, 3).U32(29, 2).U32(33, 3).U8(61, 7).U32(62, 0x123456).U8(67, 1);
   courant.Brut(68, Login("ABC").data(), 36).U32(108, 25).Brut(112, Login("XYZ").data(), 36).F64(148, 45000.5);
   courant.U32(156, 14).U8(164, 2).U8(165, 1);
   lignes.push_back({"7.0.0", TypeVersion::De("", 7, 0, 0, 0), courant, 42, 2, 3, 2, 3, 25, 14, 0x123456, 1, "ABC", false});
 
-  Octets v6(102);
+  OctetsEnregistrement v6(102);
   v6.U8(0, 2).U8(1, 5).Brut(2, &semaines, 7).Brut(9, &semaines, 7).U8(18, 1);
   v6.U16(19, 7).U16(21, 4).U16(23, 3).U32(64, 0x00FF00).U8(69, 1).Texte(70, "AB").U32(78, 12);
   v6.Texte(82, "CD").F64(86, 40000.0).U32(94, 0x80190213);
   lignes.push_back({"6.0.0", TypeVersion::De("", 6, 0, 0, 0), v6, 1, 2, 7, 4, 3, 12, 14, 0x00FF00, 1, "AB", false});
 
-  Octets v4(103);
+  OctetsEnregistrement v4(103);
   v4.U8(0, 2).U8(1, 3).Brut(2, &semaines, 7).Brut(9, &semaines, 7).U8(19, 0);
   v4.U16(20, 100).U16(22, 2).U16(24, 3).U32(69, 0x0000FF).U8(74, 0).Texte(75, "EF").U32(83, 30);
   v4.Texte(87, "GH").F64(91, 35000.0).U32(99, 0x801C0201);
   lignes.push_back({"4.0.3", TypeVersion::De("", 4, 0, 3, 0), v4, 1, 3, 100, 2, 3, 30, 35, 0x0000FF, 0, "EF", false});
 
   // An empty owner is refused and replaced by the supervisor.
-  Octets sansProprietaire = v4;
+  OctetsEnregistrement sansProprietaire = v4;
   sansProprietaire.Texte(75, "");
   lignes.push_back({"4.0.3 sans propriétaire", TypeVersion::De("", 4, 0, 3, 0), sansProprietaire, 1, 3, 100, 2, 3,
                     30, 35, 0x0000FF, 0, "SPR", true});
@@ -107,7 +103,7 @@ TEST(LectureCours, ChaqueFormatAuxDecalagesDuFichier) {
 
 TEST(LectureCours, LesAnciensFormatsDonnentDesIdentsDansLOrdreDeLecture) {
   BaseCours b(TypeVersion::De("", 5, 0, 0, 0));
-  Octets v6(102);
+  OctetsEnregistrement v6(102);
   v6.U8(1, 3).U16(19, 100).U16(21, 2).Texte(70, "AB");
   TypeCoursXi c1{}, c2{};
   b.table->EnregistrementVersXi(v6.v.data(), &c1, 0);
@@ -120,7 +116,7 @@ TEST(LectureCours, UnePlaceHorsDeLaSemaineEstBorneeEtSignalee) {
   BaseCours b;
   // The default grid: 5 days of 20 places, 100 places.
   for (auto [place, duree, attendue] : {std::tuple{150u, 2u, 100u}, {99u, 4u, 100u}, {98u, 2u, 98u}}) {
-    Octets o(166);
+    OctetsEnregistrement o(166);
     o.U32(0, 7).U8(4, 2).U8(5, uint8_t(TypeEtatCours::Pose)).U32(25, place).U32(29, duree).Brut(68, Login("A").data(), 36);
     TypeCoursXi c{};
     IPtr<IResultat> erreur = b.table->EnregistrementVersXi(o.v.data(), &c, 0);
@@ -146,7 +142,7 @@ TEST(EcritureCours, LEnregistrementStockeAuxDecalagesDuFichier) {
     c.domaineCours.semaines = Semaines({5});
   });
   ASSERT_NE(numero, 0u);
-  Octets s(166);
+  OctetsEnregistrement s(166);
   uint32_t ident = 0;
   EXPECT_FALSE(b.table->EnregistrementDepuisNumero(numero, ident, s.v.data()));
   EXPECT_EQ(s.LireU32(0), ident);
@@ -178,12 +174,12 @@ TEST(EcritureCours, LesReferencesDesTablesAbsentesSontGardees) {
   // IDENTs go back to the file as they were read.
   BaseCours b;
   b.ponderations->Creer(1, "un");
-  Octets o(166);
+  OctetsEnregistrement o(166);
   o.U32(0, 3).U8(4, 2).U8(5, 3).U32(25, 100).U32(29, 1).Brut(68, Login("A").data(), 36);
   o.U32(37, 21).U32(57, 44).U32(104, 55).U32(160, 33);
   TypeCoursXi c{};
   EXPECT_FALSE(b.table->EnregistrementVersXi(o.v.data(), &c, 0));
-  Octets s(166);
+  OctetsEnregistrement s(166);
   EXPECT_FALSE(b.table->XiVersEnregistrement(&c, s.v.data(), 1, true));
   for (size_t decalage : {37u, 57u, 104u, 160u}) EXPECT_EQ(s.LireU32(decalage), o.LireU32(decalage)) << decalage;
 }
@@ -196,7 +192,7 @@ TEST(EcritureCours, UnCoursLocalNEstJamaisEcrit) {
   local.ident = 99;
   local.coursLocal = 1;
   const uint32_t numero = XiAjouterDepuis(b.table->Xi(), &local);
-  Octets s(166);
+  OctetsEnregistrement s(166);
   uint32_t ident = 0;
   EXPECT_THROW(b.table->EnregistrementDepuisNumero(numero, ident, s.v.data()), EExceptionSerialisationArticle);
 }
@@ -293,7 +289,7 @@ TEST(ConversionGrille, LaLectureGardeLesPlacesDansLaTableDesPositions) {
   CrochetsCours().GrilleCourante = [](TNetBase*) { return TypeGrilleCours{20, 2, {0, 1, 2, 3}}; };
   b.table->DebutEtatBase(5);
   b.table->DefinirConversionGrille(TypeGrilleCours{20, 2, {0, 1, 2, 3, 4}});
-  Octets o(166);
+  OctetsEnregistrement o(166);
   o.U32(0, 9).U8(4, 2).U8(5, uint8_t(TypeEtatCours::Pose)).U32(25, 24).U32(29, 2).Brut(68, Login("A").data(), 36);
   TypeCoursXi c{};
   b.table->EnregistrementVersXi(o.v.data(), &c, 0);

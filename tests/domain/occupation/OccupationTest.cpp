@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "base/temps/Grille.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> s) {
-  TypeDomaineHebdomadaire d;
-  for (int w : s) d.Inclure(w);
-  return d;
-}
+using essai::Semaines;
 
 // Five working days of 20 places for one test, and the defaults put back.
 struct GrilleEssai {

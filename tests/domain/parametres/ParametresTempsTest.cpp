@@ -14,7 +14,7 @@ namespace vt {
 namespace {
 
 template <class T>
-std::string Octets(T v) {
+std::string OctetsDeValeur(T v) {
   return std::string(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
@@ -41,8 +41,9 @@ TEST(ParametresTemps, FluxStocke) {
   t.temps->ModifierDateMajSMS(lundi + 0.5);
   TBinaryFormatter f;
   t.temps->EcrireNom(&f);
-  const std::string attendu = essai::Chaine("TPS") + Octets(lundi) + Octets(uint64_t(0x001000000000000Eull)) +
-                              std::string(1, '\x01') + Octets(uint32_t(126)) + Octets(lundi + 0.5);
+  const std::string attendu = essai::Chaine("TPS") + OctetsDeValeur(lundi) +
+                              OctetsDeValeur(uint64_t(0x001000000000000Eull)) + std::string(1, '\x01') +
+                              OctetsDeValeur(uint32_t(126)) + OctetsDeValeur(lundi + 0.5);
   EXPECT_EQ(static_cast<TMemoryStream*>(f.Flux())->Octets(), attendu);
 
   // Stored working days read from their low byte only: 0x17C is Tuesday to Saturday.

@@ -5,15 +5,12 @@
 #include "domain/placement/EvalRess.h"
 #include "foundation/text/MethodesMathematique.h"
 #include "foundation/serialisation/Flux.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (int s : semaines) d.Inclure(s);
-  return d;
-}
+using essai::Semaines;
 
 constexpr uint32_t Bit(int symptome) { return 1u << symptome; }
 

@@ -9,15 +9,12 @@
 
 #include "domain/placement/MeilleurePlace.h"
 #include "domain/placement/Placement.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
-  TypeDomaineHebdomadaire d;
-  for (int s : semaines) d.Inclure(s);
-  return d;
-}
+using essai::Semaines;
 using Plage = TypeDomaineHebdomadaire;
 
 TypeCoursXi Cours(TypeParenteCours parente, bool mobile, TypeFractionnement f, TypeEtatCours etat, uint32_t n,
@@ -42,7 +39,7 @@ TypeCoursPourSynthese Mobile(TypeEtatCours etat = TypeEtatCours::Pose) {
   return c;
 }
 
-TypeCoursPourSynthese NonPlace() {
+TypeCoursPourSynthese CoursNonPlace() {
   TypeCoursPourSynthese c = Mobile(TypeEtatCours::APoser);
   c.cours.domaineCours.semaines = c.pere.domaineCours.semaines = DomaineVide;
   return c;
@@ -105,11 +102,11 @@ TEST(ModificationDomaines, AnswersOfTheCheck) {
       // A mobile course may have as many weeks as its potential weeks.
       {"jusqu'au maximum", Mobile(), false, m([](auto& p) { p.ADCAAjouter = Plage::Plage(5, 10); }),
        ModificationValide},
-      {"tout le potentiel retire", NonPlace(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(1, 10); }),
+      {"tout le potentiel retire", CoursNonPlace(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(1, 10); }),
        ModificationIncoherente},
       {"potentiel juste assez", Mobile(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(5, 10); }),
        ModificationValide},
-      {"potentiel trop court", NonPlace(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(4, 10); }),
+      {"potentiel trop court", CoursNonPlace(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(4, 10); }),
        ModificationIncoherente},
       // Weeks 1 to 4 hold the course: they are not free.
       {"potentiel sous le cours", Mobile(), false, m([](auto& p) { p.ADPAEnlever = Plage::Plage(3, 10); }),

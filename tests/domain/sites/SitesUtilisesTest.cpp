@@ -4,16 +4,13 @@
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "domain/sites/SingletonSites.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<int> s) {
-  TypeDomaineHebdomadaire d;
-  for (int w : s) d.Inclure(w);
-  return d;
-}
-TypeDomaineHebdomadaire Plage(int a, int b) { return TypeDomaineHebdomadaire::Plage(a, b); }
+using essai::Semaines;
+TypeDomaineHebdomadaire PlageSemaines(int a, int b) { return TypeDomaineHebdomadaire::Plage(a, b); }
 
 // ---- Encoding of stored travel delays ---------------------------------------------------------
 
@@ -108,7 +105,7 @@ TEST(SitesUtilises, UnUsageDuMarqueurCompteCommeLeSiteParDefaut) {
   ASSERT_NE(u.UsedSite(7), nullptr);
   EXPECT_NE(u.EstUtilise(0), nullptr);
   // Weeks outside those studied are not recorded.
-  TUsedSites v(7, true, 0, Plage(1, 10));
+  TUsedSites v(7, true, 0, PlageSemaines(1, 10));
   v.Ajouter(2, Semaines({20}));
   EXPECT_EQ(v.NombreSites(), 0u);
 }
@@ -173,10 +170,10 @@ TEST(SitesUtilises, ConflitsChevauchementsEtPremierSite) {
 }
 
 TEST(SitesUtilises, FusionEtCompletion) {
-  TUsedSitesAvecUtilisateurs a(99, true, 0, Plage(1, 10));
+  TUsedSitesAvecUtilisateurs a(99, true, 0, PlageSemaines(1, 10));
   a.Ajouter(1, Semaines({1, 2}), 11, 101);
   a.Ajouter(1, Semaines({3}), 12, 102);
-  TUsedSitesAvecUtilisateurs b(99, true, 0, Plage(20, 30));
+  TUsedSitesAvecUtilisateurs b(99, true, 0, PlageSemaines(20, 30));
   b.Ajouter(2, Semaines({20}), 13, 103);
   std::unique_ptr<TUsedSites> copie = a.FusionnerCopie(&b);
   ASSERT_NE(dynamic_cast<TUsedSitesAvecUtilisateurs*>(copie.get()), nullptr);
@@ -244,7 +241,7 @@ TEST(TrajetsUtilises, HorizonsDesInterdictionsEtExtensionDesSemaines) {
   EXPECT_EQ(semaines, 2u);
   EXPECT_EQ(t.TrajetUtilise(1, 0, 1, 2), nullptr);
 
-  EXPECT_EQ(t.EtendreSemaines(Plage(10, 12)), Plage(9, 14));
+  EXPECT_EQ(t.EtendreSemaines(PlageSemaines(10, 12)), PlageSemaines(9, 14));
   EXPECT_EQ(t.EtendreSemaines(Semaines({1, 30, 52})), Semaines({1, 2, 3, 29, 30, 31, 32, 51, 52}));
   EXPECT_EQ(t.EtendreSemaines(DomainePlein), DomainePlein);
   EXPECT_EQ(t.EtendreSemaines(DomaineVide), DomaineVide);

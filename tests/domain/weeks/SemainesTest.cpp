@@ -8,17 +8,14 @@
 #include "domain/weeks/RaccourcisSemaines.h"
 #include "domain/weeks/SelectionSemaines.h"
 #include "foundation/calendar/Domaine.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt {
 namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-D Semaines(std::initializer_list<int> s) {
-  D d;
-  for (int x : s) d.Inclure(x);
-  return d;
-}
+using essai::Semaines;
 
 // One gesture: a mouse down on `de` with keys, dragged to `a`, released there.
 struct Geste {

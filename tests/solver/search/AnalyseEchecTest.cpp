@@ -17,7 +17,7 @@ using G = TypeGenreRessource;
 using R = TypeRaisonEchec;
 
 const TypeDomaineHebdomadaire S1a4 = TypeDomaineHebdomadaire::Plage(1, 4);
-constexpr uint32_t P = 1, K = 2, G1 = 3, G2 = 4, H1 = 5, Grp = 6, M = 10;
+constexpr uint32_t P = 1, Cl = 2, G1 = 3, G2 = 4, H1 = 5, Grp = 6, M = 10;
 
 // A course of the subject on the resources, placed at the place on weeks 1-4.
 uint32_t Place(TMondeMemoire& m, uint32_t place, std::vector<uint32_t> ressources, uint32_t matiere = 0,
@@ -84,43 +84,43 @@ TEST(AnalyserEchec, EachReasonOfAResource) {
        R::DebordementMHJ, P},
       {"the subject's weekly maximum for the class", 2, 4,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          m.limitesMatieres[M] = {0, 2};
-         Place(m, 0, {K}, M);
-         Place(m, 4, {K}, M);
-         Place(m, 1, {K}, M + 1);
-         return echec(m, {P, K}, M);
+         Place(m, 0, {Cl}, M);
+         Place(m, 4, {Cl}, M);
+         Place(m, 1, {Cl}, M + 1);
+         return echec(m, {P, Cl}, M);
        },
-       R::DebordementMMH, K},
+       R::DebordementMMH, Cl},
       {"the subject's daily maximum for the class", 2, 4,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          m.limitesMatieres[M] = {1, 0};
-         Place(m, 0, {K}, M);
-         Place(m, 4, {K}, M);
-         return echec(m, {K}, M);
+         Place(m, 0, {Cl}, M);
+         Place(m, 4, {Cl}, M);
+         return echec(m, {Cl}, M);
        },
-       R::DebordementMMJ, K},
+       R::DebordementMMJ, Cl},
       {"no day left for the subject in the class", 2, 4,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          m.incompatibles.insert({M, M + 1});
-         Place(m, 0, {K}, M + 1);
-         Place(m, 4, {K}, M + 1);
-         return echec(m, {K}, M);
+         Place(m, 0, {Cl}, M + 1);
+         Place(m, 4, {Cl}, M + 1);
+         return echec(m, {Cl}, M);
        },
-       R::TropDeCoursMemeMatiere, K},
+       R::TropDeCoursMemeMatiere, Cl},
       {"no day left: one taken by a subject, one cut too short", 2, 3,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          m.incompatibles.insert({M, M});
-         Place(m, 0, {K}, M);
-         m.Indisponible(K, 4, S1a4);
-         const uint32_t c = echec(m, {K}, M);
+         Place(m, 0, {Cl}, M);
+         m.Indisponible(Cl, 4, S1a4);
+         const uint32_t c = echec(m, {Cl}, M);
          m.Cours(c).c.duree = 2;
          return c;
        },
-       R::TropDeCoursMemeMatiere, K},
+       R::TropDeCoursMemeMatiere, Cl},
       {"the mobile courses still to place take what the week spares", 1, 4,
        [&](TMondeMemoire& m) {
          m.Ressource(P, G::Professeur).maxHeuresSemaine = 3;
@@ -143,29 +143,29 @@ TEST(AnalyserEchec, EachReasonOfAResource) {
        R::PasAssezPlacesDisponibles, P},
       {"the class's courses fill its TD group's week", 1, 2,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          m.Ressource(G1, G::TD);
-         m.Lier(K, G1);
-         Place(m, 0, {K});
+         m.Lier(Cl, G1);
+         Place(m, 0, {Cl});
          Place(m, 1, {G1});
          return echec(m, {G1});
        },
        R::PasAssezPlacesDisponibles, G1},
       {"linked TD groups of two partitions add up", 1, 3,
        [&](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          for (uint32_t g : {G1, G2, H1}) {
            m.Ressource(g, G::TD);
-           m.Lier(K, g);
+           m.Lier(Cl, g);
          }
          m.Lier(G1, H1);
          m.Lier(G2, H1);
-         Place(m, 0, {K});
+         Place(m, 0, {Cl});
          Place(m, 1, {G1});
          Place(m, 2, {H1});
-         return echec(m, {K});
+         return echec(m, {Cl});
        },
-       R::PasAssezPlacesDisponibles, K},
+       R::PasAssezPlacesDisponibles, Cl},
   };
   for (const Cas& k : cas) {
     TMondeMemoire m(k.jours, k.placesParJour);
@@ -185,15 +185,15 @@ TEST(AnalyserEchec, NoReasonWhereTheResourcesLeaveRoom) {
   const Cas cas[] = {
       {"TD groups of one partition run in parallel", 1, 3,
        [](TMondeMemoire& m) {
-         m.Ressource(K, G::Classe);
+         m.Ressource(Cl, G::Classe);
          for (uint32_t g : {G1, G2}) {
            m.Ressource(g, G::TD);
-           m.Lier(K, g);
+           m.Lier(Cl, g);
          }
-         Place(m, 0, {K});
+         Place(m, 0, {Cl});
          Place(m, 1, {G1});
          Place(m, 1, {G2});
-         return m.AjouterCours(1, S1a4, {K});
+         return m.AjouterCours(1, S1a4, {Cl});
        }},
       {"a splittable course with one full week", 1, 2,
        [](TMondeMemoire& m) {
