@@ -15,7 +15,7 @@
 namespace vt {
 namespace {
 
-QRect G(const QWidget* w) { return w->geometry(); }
+QRect GeometrieSkinnee(const QWidget* w) { return w->geometry(); }
 
 // A screen's table behind a skinned list: rows of texts walked by a cursor.
 struct Ecran {
@@ -73,13 +73,13 @@ TEST(ListeSkinnee, DispositionSelonLesOptions) {
     ASSERT_EQ(l.size(), QSize(320, 120));
     c.reglage(l);
     l.show();
-    EXPECT_EQ(G(l.Liste()), c.liste);
+    EXPECT_EQ(GeometrieSkinnee(l.Liste()), c.liste);
     EXPECT_EQ(!l.AscenseurV()->isHidden(), c.avecV);
     EXPECT_EQ(!l.AscenseurH()->isHidden(), c.avecH);
     EXPECT_EQ(!l.BandeTris()->isHidden(), c.avecBande);
-    if (c.avecV) { EXPECT_EQ(G(l.AscenseurV()), c.ascV); }
-    if (c.avecH) { EXPECT_EQ(G(l.AscenseurH()), c.ascH); }
-    if (c.avecBande) { EXPECT_EQ(G(l.BandeTris()), c.bande); }
+    if (c.avecV) { EXPECT_EQ(GeometrieSkinnee(l.AscenseurV()), c.ascV); }
+    if (c.avecH) { EXPECT_EQ(GeometrieSkinnee(l.AscenseurH()), c.ascH); }
+    if (c.avecBande) { EXPECT_EQ(GeometrieSkinnee(l.BandeTris()), c.bande); }
     // The bottom-right corner is round only when both panels show.
     EXPECT_EQ(l.Arrondi().CoinsArrondis(), c.avecV && c.avecH ? akBasDroit : 0);
   }
@@ -89,11 +89,11 @@ TEST(ListeSkinnee, LibellesBoutonsEtBarresDesPanneaux) {
   TQLSkinListe l;
   l.show();
   TQLAscenseurHListe* h = l.AscenseurH();
-  EXPECT_EQ(G(h->Libelle2()), QRect(1, 1, 20, 15));   // the selection count
-  EXPECT_EQ(G(h->Libelle1()), QRect(22, 1, 50, 15));  // the extraction count
-  EXPECT_EQ(G(h->Barre()), QRect(72, 0, 303 - 73, 16));
+  EXPECT_EQ(GeometrieSkinnee(h->Libelle2()), QRect(1, 1, 20, 15));   // the selection count
+  EXPECT_EQ(GeometrieSkinnee(h->Libelle1()), QRect(22, 1, 50, 15));  // the extraction count
+  EXPECT_EQ(GeometrieSkinnee(h->Barre()), QRect(72, 0, 303 - 73, 16));
   TQLFlatBoutonImage* ajoute = l.AjouterBoutonAscenseur(false, -1);
-  EXPECT_EQ(G(ajoute), QRect(73, 1, 15, 15));
+  EXPECT_EQ(GeometrieSkinnee(ajoute), QRect(73, 1, 15, 15));
   EXPECT_EQ(h->Barre()->x(), 88);
   l.RetirerBoutonAscenseur(false, ajoute);
   EXPECT_EQ(h->Barre()->x(), 72);
@@ -101,12 +101,12 @@ TEST(ListeSkinnee, LibellesBoutonsEtBarresDesPanneaux) {
   l.SetAvecBouton(TBoutonListe::Cle, true);
   l.SetAvecBouton(TBoutonListe::Crayon, true);
   TQLAscenseurVListe* v = l.AscenseurV();
-  EXPECT_EQ(G(v->Bouton(TBoutonListe::Cle)), QRect(1, 1, 15, 15));
-  EXPECT_EQ(G(v->Bouton(TBoutonListe::Crayon)), QRect(1, 20, 15, 15));
+  EXPECT_EQ(GeometrieSkinnee(v->Bouton(TBoutonListe::Cle)), QRect(1, 1, 15, 15));
+  EXPECT_EQ(GeometrieSkinnee(v->Bouton(TBoutonListe::Crayon)), QRect(1, 20, 15, 15));
   EXPECT_EQ(v->Barre()->y(), 38);
   l.SetAvecBouton(TBoutonListe::Cle, false);
   EXPECT_EQ(v->Bouton(TBoutonListe::Cle), nullptr);
-  EXPECT_EQ(G(v->Bouton(TBoutonListe::Crayon)), QRect(1, 1, 15, 15));
+  EXPECT_EQ(GeometrieSkinnee(v->Bouton(TBoutonListe::Crayon)), QRect(1, 1, 15, 15));
 
   int clics = 0;
   l.OnBoutonCrayonClick = [&](TQLSkinListe* s) { clics += s == &l; };

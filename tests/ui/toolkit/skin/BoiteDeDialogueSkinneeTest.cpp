@@ -12,7 +12,7 @@
 namespace vt {
 namespace {
 
-void Touche(QWidget* fenetre, int touche) {
+void ToucheBoiteSkinnee(QWidget* fenetre, int touche) {
   QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
   QApplication::sendEvent(fenetre, &appui);
 }
@@ -71,11 +71,11 @@ TEST_F(BoitesSkinnees, ReponsesFileEtDelai) {
       [&](QWidget* w) {
         vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
         imbrique = AfficherBoiteDeDialogue(true, "imbrique", "", true, 0, 0, 0, nullptr, 20, 0);
-        Touche(w, Qt::Key_Escape);  // Cancel
+        ToucheBoiteSkinnee(w, Qt::Key_Escape);  // Cancel
       },
       [&](QWidget* w) {
         vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
-        Touche(w, Qt::Key_Return);  // Retry, the first button
+        ToucheBoiteSkinnee(w, Qt::Key_Return);  // Retry, the first button
       },
   });
   int32_t r = AfficherBoiteDeDialogue(true, "Enregistrer ?", "Base", true, 0, 0, 0, nullptr, 7, 1);

@@ -12,7 +12,7 @@ namespace vt {
 namespace {
 
 // A strip whose five slices are each one plain colour.
-TBitmap Bande(int largeur, int hauteur) {
+TBitmap BandeBoutonSkinne(int largeur, int hauteur) {
   TBitmap bande;
   bande.Dimensionner(largeur, hauteur, clBlanc);
   QPainter p(&bande.Image());
@@ -28,7 +28,7 @@ TEST(FlatBoutonImage, LaBandeDecoupeeEnEtats) {
   };
   for (Taille t : {Taille{100, 20}, Taille{99, 19}, Taille{90, 18}}) {
     TQLFlatBoutonImage bouton;
-    const TBitmap bande = Bande(t.bande, 20);
+    const TBitmap bande = BandeBoutonSkinne(t.bande, 20);
     bouton.SetImage(&bande);
     EXPECT_EQ(bouton.width(), t.bouton) << t.bande;
     EXPECT_EQ(bouton.height(), 20);
@@ -46,7 +46,7 @@ TEST(FlatBoutonImage, LaBandeDecoupeeEnEtats) {
 
   // The picture shown is the state's slice.
   TQLFlatBoutonImage bouton;
-  const TBitmap bande = Bande(100, 20);
+  const TBitmap bande = BandeBoutonSkinne(100, 20);
   bouton.SetImage(&bande);
   EXPECT_EQ(bouton.ImageEtat().Image().pixel(5, 5), qRgb(255, 0, 0));
   bouton.SetSurvole(true);
@@ -61,7 +61,7 @@ TEST(FlatBoutonImage, LaBandeDecoupeeEnEtats) {
 TEST(FlatBoutonImage, SourisEtClic) {
   QWidget parent;
   auto* bouton = new TQLFlatBoutonImage(&parent);
-  const TBitmap bande = Bande(100, 20);
+  const TBitmap bande = BandeBoutonSkinne(100, 20);
   bouton->SetImage(&bande);
   int clics = 0;
   bouton->OnClick = [&] { ++clics; };

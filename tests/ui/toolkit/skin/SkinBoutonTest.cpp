@@ -17,7 +17,7 @@ void Souris(QWidget* w, QEvent::Type type, QPoint point) {
   QApplication::sendEvent(w, &e);
 }
 
-void Clic(QWidget* w, QPoint relache = {5, 5}) {
+void ClicSkinBouton(QWidget* w, QPoint relache = {5, 5}) {
   Souris(w, QEvent::MouseButtonPress, {5, 5});
   Souris(w, QEvent::MouseButtonRelease, relache);
 }
@@ -85,18 +85,18 @@ TEST(SkinButton, BoutonsGroupes) {
   EXPECT_FALSE(a->CanFocused());  // a toggle of a group takes no focus
   int clics = 0;
   b->OnClick = [&clics](QObject*) { ++clics; };
-  Clic(a);
+  ClicSkinBouton(a);
   EXPECT_TRUE(a->Down());
-  Clic(b);
+  ClicSkinBouton(b);
   EXPECT_TRUE(b->Down());
   EXPECT_FALSE(a->Down());
   EXPECT_EQ(clics, 1);
   // Clicking a down button again does not release it...
-  Clic(b);
+  ClicSkinBouton(b);
   EXPECT_TRUE(b->Down());
   // ...unless all may be up.
   b->SetAllowAllUp(true);
-  Clic(b);
+  ClicSkinBouton(b);
   EXPECT_FALSE(b->Down());
   EXPECT_EQ(clics, 2);
 }
@@ -110,15 +110,15 @@ TEST(SkinButton, ClicsEtActions) {
   int parAction = 0, parClic = 0;
   QObject::connect(&action, &QAction::triggered, [&parAction] { ++parAction; });
   bouton->SetAction(&action);
-  Clic(bouton);
+  ClicSkinBouton(bouton);
   EXPECT_EQ(parAction, 1);
   // With its own handler the button runs only that.
   bouton->OnClick = [&parClic](QObject*) { ++parClic; };
-  Clic(bouton);
+  ClicSkinBouton(bouton);
   EXPECT_EQ(parAction, 1);
   EXPECT_EQ(parClic, 1);
   // Released outside: no click, and the button is up again.
-  Clic(bouton, {200, 200});
+  ClicSkinBouton(bouton, {200, 200});
   EXPECT_EQ(parClic, 1);
   EXPECT_FALSE(bouton->Down());
 }
