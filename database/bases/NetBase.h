@@ -441,6 +441,13 @@ class TNetBase : public TObjetEvent,
   std::string nomFichier_;
   std::vector<EntreeDonnee> donnees_;
   std::vector<TNetXi*> tables_;
+  // The same tables by name, for TableParNom, which the services and the
+  // stores' hooks ask at every call: open addressing on a few characters of
+  // the name, at most half full; the first table registered under a name
+  // wins, as in tables_. A table's name never changes.
+  std::vector<TNetXi*> tablesParNom_;
+  void IndexerTables();
+  void IndexerTable(TNetXi* table);
   TPossede<TCustomVerifiable> verification_;
   TAssociationStringObject compteursSauvegarde_{true};
   bool sauvegardeFaite_ = false;
