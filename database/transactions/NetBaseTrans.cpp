@@ -161,9 +161,15 @@ void TNetTransaction::InscrireTable(TNetXi* table) {
     }
   }
   const auto index = uint32_t(table->IndexTable);
-  if (compteursSauves_.Contient(index)) return;
+  if (CompteurSauve(index)) return;
   for (TNetTransaction* t = this; t; t = t->englobante_)
-    if (!t->compteursSauves_.Contient(index)) t->compteursSauves_.Definir(index, table->CompteurIdent);
+    if (!t->CompteurSauve(index)) t->compteursSauves_.emplace_back(index, table->CompteurIdent);
+}
+
+bool TNetTransaction::CompteurSauve(uint32_t table) const noexcept {
+  for (const auto& [index, compteur] : compteursSauves_)
+    if (index == table) return true;
+  return false;
 }
 
 void TNetTransaction::AjouterCommande(TCommandeModification* commande) { commandes_.emplace_back(commande); }
@@ -199,8 +205,8 @@ void TNetTransaction::Annuler() {
 
 void TNetTransaction::Restaurer() noexcept {
   terminee_ = true;
-  for (auto i = compteursSauves_.IterateurCles(); i.MoveNext();)
-    if (i.Clef() < uint32_t(base_->NombreTables())) base_->Table(int32_t(i.Clef()))->CompteurIdent = i.Valeur();
+  for (const auto& [index, compteur] : compteursSauves_)
+    if (index < uint32_t(base_->NombreTables())) base_->Table(int32_t(index))->CompteurIdent = compteur;
   for (TypeTransactionXi& t : transactionsXi_) XiAnnulerTransaction(t);
   for (const auto& infos : infos_) {
     try {
