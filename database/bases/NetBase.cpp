@@ -74,6 +74,7 @@ bool TNetBase::ChercherInterface(const TGUID& iid, void** obj) {
 void TNetBase::LibererDonnees() noexcept {
   tables_.clear();
   tablesParNom_.clear();
+  ++generationTables_;
   for (auto& f : fichiers_)
     while (f->NombreDonnees() > 0) f->RetirerDonnee(f->Donnee(0));
   // Last registered first: later objects may lean on earlier ones.
@@ -89,6 +90,7 @@ void TNetBase::Inscrire(TCustomNetDonnee* donnee) {
   if (auto* table = dynamic_cast<TNetXi*>(donnee)) {
     table->IndexTable = int32_t(tables_.size());
     tables_.push_back(table);
+    ++generationTables_;
     IndexerTable(table);
   }
 }
@@ -255,6 +257,7 @@ void TNetBase::ReconstruireDonnees(bool vider) {
   std::vector<EntreeDonnee> restants;
   tables_.clear();
   tablesParNom_.clear();
+  ++generationTables_;
   for (EntreeDonnee& d : donnees_) {
     if (!d.parCreation) {
       restants.push_back(std::move(d));
