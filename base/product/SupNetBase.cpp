@@ -467,7 +467,10 @@ TNetTransaction* TSupNetBaseClientGraphique::DebuterTransaction(bool sansJournal
   if (transaction) {
     const std::array<void*, 2> magasins =
         Fournisseurs().MagasinsTriListes ? Fournisseurs().MagasinsTriListes() : std::array<void*, 2>{};
-    transaction->AjouterInfos(Nouveau<TSupInfosTransactionSupplementaireClient>(magasins));
+    // Without the lists' stores (a program without lists) the infos would
+    // end nothing: none is made for every transaction.
+    if (magasins[0] || magasins[1])
+      transaction->AjouterInfos(Nouveau<TSupInfosTransactionSupplementaireClient>(magasins));
   }
   return transaction;
 }

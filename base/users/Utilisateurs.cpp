@@ -730,8 +730,18 @@ bool ChercherGroupeUtilisateursParNumero(uint32_t numero) {
 
 bool ChercherGroupeUtilisateursParNom(std::string_view nom) {
   E();
-  TypeGroupeUtilisateurs cle{};
-  cle.Nom.Definir(nom);
+  // The supervisor's rights look for the administration group at every
+  // right checked: the last name's key is kept, for its conversion costs
+  // more than the search.
+  thread_local std::string dernierNom;
+  thread_local TypeGroupeUtilisateurs cle{};
+  thread_local bool cleFaite = false;
+  if (!cleFaite || nom != dernierNom) {
+    cle = {};
+    cle.Nom.Definir(nom);
+    dernierNom.assign(nom);
+    cleFaite = true;
+  }
   return ChercherArticle(XiGroupesUtilisateurs, XiTrouverEgal(XiGroupesUtilisateurs, IndexGroupeNom, &cle));
 }
 

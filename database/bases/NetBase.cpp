@@ -1,6 +1,8 @@
 #include "database/bases/NetBase.h"
 
+#include <cstdint>
 #include <map>
+#include <string_view>
 
 #include "database/bases/CheminsBase.h"
 #include "database/bases/NetFichier.h"
@@ -71,6 +73,8 @@ bool TNetBase::ChercherInterface(const TGUID& iid, void** obj) {
 
 void TNetBase::LibererDonnees() noexcept {
   tables_.clear();
+  tablesParNom_.clear();
+  ++generationTables_;
   for (auto& f : fichiers_)
     while (f->NombreDonnees() > 0) f->RetirerDonnee(f->Donnee(0));
   // Last registered first: later objects may lean on earlier ones.
@@ -86,6 +90,8 @@ void TNetBase::Inscrire(TCustomNetDonnee* donnee) {
   if (auto* table = dynamic_cast<TNetXi*>(donnee)) {
     table->IndexTable = int32_t(tables_.size());
     tables_.push_back(table);
+    ++generationTables_;
+    IndexerTable(table);
   }
 }
 
@@ -124,10 +130,45 @@ TCustomNetDonnee* TNetBase::DonneeParNom(const std::string& nom) const {
   return nullptr;
 }
 
+namespace {
+// Where a table's name starts its search among the names.
+size_t EmpreinteNomTable(std::string_view nom) noexcept {
+  const size_t n = nom.size();
+  if (n == 0) return 0;
+  return n * 131 + size_t(uint8_t(nom[0])) * 31 + size_t(uint8_t(nom[n / 2])) * 7 + size_t(uint8_t(nom[n - 1]));
+}
+}  // namespace
+
+void TNetBase::IndexerTables() {
+  size_t taille = 16;
+  while (taille < 2 * tables_.size()) taille *= 2;
+  tablesParNom_.assign(taille, nullptr);
+  for (TNetXi* table : tables_) IndexerTable(table);
+}
+
+void TNetBase::IndexerTable(TNetXi* table) {
+  if (2 * tables_.size() > tablesParNom_.size()) {
+    IndexerTables();
+    return;
+  }
+  const size_t masque = tablesParNom_.size() - 1;
+  for (size_t i = EmpreinteNomTable(table->Nom()) & masque;; i = (i + 1) & masque) {
+    TNetXi*& place = tablesParNom_[i];
+    if (!place) {
+      place = table;
+      return;
+    }
+    if (place->Nom() == table->Nom()) return;
+  }
+}
+
 TNetXi* TNetBase::TableParNom(const std::string& nom) const {
-  for (TNetXi* table : tables_)
-    if (table->Nom() == nom) return table;
-  return nullptr;
+  if (tablesParNom_.empty()) return nullptr;
+  const size_t masque = tablesParNom_.size() - 1;
+  for (size_t i = EmpreinteNomTable(nom) & masque;; i = (i + 1) & masque) {
+    TNetXi* table = tablesParNom_[i];
+    if (!table || table->Nom() == nom) return table;
+  }
 }
 
 TNetFichier* TNetBase::ObtenirFichier(const std::string& extension, const TClasseNetFichier* classe,
@@ -215,6 +256,8 @@ void TNetBase::ReconstruireDonnees(bool vider) {
   } restes{stockages};
   std::vector<EntreeDonnee> restants;
   tables_.clear();
+  tablesParNom_.clear();
+  ++generationTables_;
   for (EntreeDonnee& d : donnees_) {
     if (!d.parCreation) {
       restants.push_back(std::move(d));

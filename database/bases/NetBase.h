@@ -178,6 +178,9 @@ class TNetBase : public TObjetEvent,
   TCustomNetDonnee* DonneeParNom(const std::string& nom) const;
   int32_t NombreTables() const noexcept { return int32_t(tables_.size()); }
   TNetXi* Table(int32_t index) const { return tables_.at(size_t(index)); }
+  // Changes whenever the list of tables does: what is kept of the tables by
+  // index holds while it stays the same.
+  uint64_t GenerationTables() const noexcept { return generationTables_; }
   TNetXi* TableParNom(const std::string& nom) const;
 
   // The file of that extension (case-insensitive), else a new one of the
@@ -441,6 +444,14 @@ class TNetBase : public TObjetEvent,
   std::string nomFichier_;
   std::vector<EntreeDonnee> donnees_;
   std::vector<TNetXi*> tables_;
+  // The same tables by name, for TableParNom, which the services and the
+  // stores' hooks ask at every call: open addressing on a few characters of
+  // the name, at most half full; the first table registered under a name
+  // wins, as in tables_. A table's name never changes.
+  std::vector<TNetXi*> tablesParNom_;
+  uint64_t generationTables_ = 0;
+  void IndexerTables();
+  void IndexerTable(TNetXi* table);
   TPossede<TCustomVerifiable> verification_;
   TAssociationStringObject compteursSauvegarde_{true};
   bool sauvegardeFaite_ = false;

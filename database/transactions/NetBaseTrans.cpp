@@ -33,6 +33,10 @@ class TIndexAdhesion;
 struct TLiensBase {
   TNetBaseTrans* base;                     // nil once the base is gone
   std::vector<TIndexAdhesion*> parTable;  // by table index: the tie in its store, or nil
+  // Where each table keeps its store, read again when the base's list of
+  // tables changes (its generation).
+  std::vector<void**> adresses{};
+  uint64_t generation = UINT64_MAX;
 };
 
 std::mutex verrouLiens;
@@ -95,14 +99,19 @@ void LierStockages(TNetBaseTrans* base) {
     if (!l) l = std::make_shared<TLiensBase>(TLiensBase{base, {}});
     liens = l;
   }
-  const int32_t nombre = base->NombreTables();
-  if (liens->parTable.size() < size_t(nombre)) liens->parTable.resize(size_t(nombre), nullptr);
-  for (int32_t i = 0; i < nombre; ++i) {
-    void* xi = base->Table(i)->Xi();
-    TIndexAdhesion*& lien = liens->parTable[size_t(i)];
+  const auto nombre = size_t(base->NombreTables());
+  if (liens->generation != base->GenerationTables() || liens->adresses.size() != nombre) {
+    liens->adresses.resize(nombre);
+    for (size_t i = 0; i < nombre; ++i) liens->adresses[i] = base->Table(int32_t(i))->AdresseXi();
+    liens->generation = base->GenerationTables();
+  }
+  if (liens->parTable.size() < nombre) liens->parTable.resize(nombre, nullptr);
+  for (size_t i = 0; i < nombre; ++i) {
+    void* xi = *liens->adresses[i];
+    TIndexAdhesion*& lien = liens->parTable[i];
     if (!xi || (lien && lien->Poignee() == xi)) continue;
     TOldXi& o = ObjetXi(xi);
-    lien = Nouveau<TIndexAdhesion>(&o, xi, liens, i);
+    lien = Nouveau<TIndexAdhesion>(&o, xi, liens, int32_t(i));
     o.AjouterIndex(lien);
   }
 }
@@ -161,9 +170,15 @@ void TNetTransaction::InscrireTable(TNetXi* table) {
     }
   }
   const auto index = uint32_t(table->IndexTable);
-  if (compteursSauves_.Contient(index)) return;
+  if (CompteurSauve(index)) return;
   for (TNetTransaction* t = this; t; t = t->englobante_)
-    if (!t->compteursSauves_.Contient(index)) t->compteursSauves_.Definir(index, table->CompteurIdent);
+    if (!t->CompteurSauve(index)) t->compteursSauves_.emplace_back(index, table->CompteurIdent);
+}
+
+bool TNetTransaction::CompteurSauve(uint32_t table) const noexcept {
+  for (const auto& [index, compteur] : compteursSauves_)
+    if (index == table) return true;
+  return false;
 }
 
 void TNetTransaction::AjouterCommande(TCommandeModification* commande) { commandes_.emplace_back(commande); }
@@ -199,8 +214,8 @@ void TNetTransaction::Annuler() {
 
 void TNetTransaction::Restaurer() noexcept {
   terminee_ = true;
-  for (auto i = compteursSauves_.IterateurCles(); i.MoveNext();)
-    if (i.Clef() < uint32_t(base_->NombreTables())) base_->Table(int32_t(i.Clef()))->CompteurIdent = i.Valeur();
+  for (const auto& [index, compteur] : compteursSauves_)
+    if (index < uint32_t(base_->NombreTables())) base_->Table(int32_t(index))->CompteurIdent = compteur;
   for (TypeTransactionXi& t : transactionsXi_) XiAnnulerTransaction(t);
   for (const auto& infos : infos_) {
     try {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/bases/NetBase.h"
@@ -79,7 +80,10 @@ class TNetTransaction : public TObject {
 
   TNetBaseTrans* base_;
   TNetTransaction* englobante_;
-  TMappingCardinalCardinal compteursSauves_;  // table index -> counter before its first change
+  // Table index -> counter before its first change, in the order the tables
+  // joined; a transaction changes few tables.
+  std::vector<std::pair<uint32_t, uint32_t>> compteursSauves_;
+  bool CompteurSauve(uint32_t table) const noexcept;
   std::vector<TypeTransactionXi> transactionsXi_;
   TListeCommandes commandes_;
   std::vector<TPossede<TInfosTransactionSupplementaire>> infos_;

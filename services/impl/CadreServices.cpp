@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -87,6 +88,37 @@ void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMetho
   }
   if (!inutilisees.empty())
     throw std::logic_error(std::string("argument sans méthode : ") + inutilisees.front()->argument);
+}
+
+TProxyAutoService* ProxyPartage(const TGUID& contrat, TProxyAutoService* (*faire)(),
+                                std::span<const TDescriptionMethode> methodes,
+                                std::initializer_list<std::span<const TypeTableArgument>> tables) {
+  // The entries as written: a list may be made anew at each call, so it is
+  // its content that names the proxy, not where it lies.
+  std::vector<std::string> cle;
+  for (const auto& liste : tables)
+    for (const TypeTableArgument& t : liste) {
+      cle.emplace_back(t.argument);
+      cle.emplace_back(t.table);
+      cle.emplace_back(t.methode ? t.methode : "\n");
+    }
+  struct TModele {
+    TGUID contrat;
+    std::vector<std::string> cle;
+    TProxyAutoService::TGabarit gabarit;
+  };
+  static std::mutex garde;
+  static std::vector<TModele> modeles;
+  const std::lock_guard<std::mutex> verrou(garde);
+  auto modele = std::find_if(modeles.begin(), modeles.end(),
+                             [&](const TModele& m) { return m.contrat == contrat && m.cle == cle; });
+  if (modele != modeles.end())
+    if (TProxyAutoService* jumeau = TProxyAutoService::DepuisGabarit(modele->gabarit)) return jumeau;
+  TPossede<TProxyAutoService> proxy(faire());
+  AttribuerTables(*proxy, methodes, tables);
+  if (modele != modeles.end()) modele->gabarit = proxy->Gabarit();
+  else modeles.push_back({contrat, std::move(cle), proxy->Gabarit()});
+  return proxy.release();
 }
 
 }  // namespace vt

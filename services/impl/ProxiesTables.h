@@ -50,13 +50,21 @@ struct TypeTableArgument {
 void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMethode> methodes,
                      std::initializer_list<std::span<const TypeTableArgument>> tables);
 
+// The automatic proxy of a contract with its article-number tables: made by
+// `faire` and given its tables, or, while a proxy made so for the same
+// contract and entries is alive, sharing its method descriptions (a base
+// makes each of its services once for each of its proxy lists). What is
+// changed on a proxy after this is changed for every proxy sharing it: only
+// the change its every making does may follow.
+TProxyAutoService* ProxyPartage(const TGUID& contrat, TProxyAutoService* (*faire)(),
+                                std::span<const TDescriptionMethode> methodes,
+                                std::initializer_list<std::span<const TypeTableArgument>> tables);
+
 // The automatic proxy of contract I with its article-number tables.
 template <class I>
 TProxyAutoService* ProxyAvecTables(std::span<const TypeTableArgument> tables,
                                    std::span<const TypeTableArgument> suite = {}) {
-  TPossede<TProxyAutoService> proxy(TProxyAutoService::Pour<I>());
-  AttribuerTables(*proxy, contrat::TableMethodes<I>, {tables, suite});
-  return proxy.release();
+  return ProxyPartage(I::IID, &TProxyAutoService::Pour<I>, contrat::TableMethodes<I>, {tables, suite});
 }
 template <class I>
 TProxyAutoService* ProxyAvecTables(std::initializer_list<TypeTableArgument> tables) {

@@ -1,5 +1,7 @@
 #include "services/invocation/InvocationServices.h"
 
+#include <stdexcept>
+
 #include "database/model/MetaInfoAuDemarrage.h"
 #include "database/transactions/Publisher.h"
 #include "foundation/serialisation/Formats.h"
@@ -229,20 +231,49 @@ TInfoMethode* TProxyAutoService::ChercherMethode(const std::string& nom) const {
 TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
   auto* m = Nouveau<TInfoMethode>();
   m->Nom = std::string(nom);
-  Methodes.emplace_back(m);
+  Methodes.AAjouter().emplace_back(m);
   return m;
+}
+
+TProxyAutoService* TProxyAutoService::DepuisGabarit(const TGabarit& gabarit) {
+  std::shared_ptr<TMethodesProxy::Liste> methodes = gabarit.Methodes.lock();
+  if (!methodes) return nullptr;
+  auto* proxy = Nouveau<TProxyAutoService>();
+  proxy->Service = gabarit.Service;
+  proxy->NomService = gabarit.NomService;
+  proxy->Methodes.Partager(std::move(methodes));
+  proxy->executeurs_ = gabarit.Executeurs;
+  return proxy;
+}
+
+// ---- TMethodesProxy -----------------------------------------------------------------------------
+
+const TMethodesProxy::Liste& TMethodesProxy::Lue() const {
+  static const Liste vide;
+  return liste_ ? *liste_ : vide;
+}
+
+TMethodesProxy::Liste& TMethodesProxy::ALire() {
+  if (!liste_ || liste_.use_count() > 1) liste_ = std::make_shared<Liste>();
+  return *liste_;
+}
+
+TMethodesProxy::Liste& TMethodesProxy::AAjouter() {
+  if (liste_ && liste_.use_count() > 1) throw std::logic_error("liste de méthodes partagée");
+  if (!liste_) liste_ = std::make_shared<Liste>();
+  return *liste_;
 }
 
 void TProxyAutoService::Ecrire(IFormatter* f, TClasseFormat format) {
   TProxyAutoServiceInvocable::Ecrire(f, format);
   f->EcrireString(NomService);
-  EcrireObjets(f, Methodes);
+  EcrireObjets(f, Methodes.Lue());
 }
 
 void TProxyAutoService::Lire(IFormatter* f, TClasseFormat format) {
   TProxyAutoServiceInvocable::Lire(f, format);
   if (f->LireString(NomService) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  LireObjets(f, Methodes, [this] { executeurs_.clear(); });
+  LireObjets(f, Methodes.ALire(), [this] { executeurs_.clear(); });
 }
 
 void TProxyAutoService::TracerInfos(IFormatter* f) {

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -324,6 +325,33 @@ class TProxyAutoService;
 using TExecuteurMethode = void (*)(TProxyAutoService& proxy, const TInfoMethode& methode, IFormatter* requete,
                                    IFormatter* reponse);
 
+// A proxy's method descriptions, read as a vector. Proxies of one contract
+// made with the same argument tables share one list (see Partager): a base
+// makes each service once per proxy list, and the descriptions are by far
+// the largest part of a proxy, in making and in freeing.
+class TMethodesProxy {
+ public:
+  using Liste = std::vector<TPossede<TInfoMethode>>;
+
+  size_t size() const { return liste_ ? liste_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const TPossede<TInfoMethode>& operator[](size_t i) const { return (*liste_)[i]; }
+  Liste::const_iterator begin() const { return Lue().begin(); }
+  Liste::const_iterator end() const { return Lue().end(); }
+  const Liste& Lue() const;
+
+  // The list read back in whole: a proxy that shares one starts a list of
+  // its own, empty, for a shared list is never changed.
+  Liste& ALire();
+  // The list to add to; a shared list raises (std::logic_error).
+  Liste& AAjouter();
+  std::weak_ptr<Liste> Faible() const { return liste_; }
+  void Partager(std::shared_ptr<Liste> liste) { liste_ = std::move(liste); }
+
+ private:
+  std::shared_ptr<Liste> liste_;
+};
+
 // The automatic proxy of one contract.
 class TProxyAutoService : public TProxyAutoServiceInvocable {
   VT_CLASSE(TProxyAutoService, TProxyAutoServiceInvocable)
@@ -337,7 +365,20 @@ class TProxyAutoService : public TProxyAutoServiceInvocable {
   static TProxyAutoService* Pour();
 
   std::string NomService;
-  std::vector<TPossede<TInfoMethode>> Methodes;
+  TMethodesProxy Methodes;
+
+  // What makes another proxy of the same contract, sharing this one's method
+  // descriptions while a proxy still holds them.
+  struct TGabarit {
+    TGUID Service{};
+    std::string NomService;
+    std::weak_ptr<TMethodesProxy::Liste> Methodes;
+    std::vector<TExecuteurMethode> Executeurs;
+  };
+  TGabarit Gabarit() const { return {Service, NomService, Methodes.Faible(), executeurs_}; }
+  // A new proxy from the template, serving no service until registered; nil
+  // when no proxy holds its descriptions any more.
+  static TProxyAutoService* DepuisGabarit(const TGabarit& gabarit);
 
   TInfoMethode* ChercherMethode(const std::string& nom) const;
   TInfoMethode* AjouterMethode(std::string_view nom);

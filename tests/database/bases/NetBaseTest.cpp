@@ -75,5 +75,21 @@ TEST(NetBase, LEtatDeSelectionBasculeLesFichiersUneFois) {
   EXPECT_FALSE(b.tables[0]->GetSelection());
 }
 
+// Tables are found by name among many (names alike in length and letters),
+// the first registered under a name wins, and an unknown name finds none.
+TEST(NetBase, UneTableSeTrouveParSonNom) {
+  BaseEssai b;
+  std::vector<TNetEssai*> tables;
+  for (int i = 0; i < 70; ++i) {
+    tables.push_back(Nouveau<TNetEssai>(b.base, "T" + std::to_string(i % 10) + "X" + std::to_string(i / 10)));
+    b.base->EnregistrerTable(tables.back(), "");
+  }
+  auto* doublon = Nouveau<TNetEssai>(b.base, "T3X2");
+  b.base->EnregistrerTable(doublon, "");
+  for (TNetEssai* t : tables) EXPECT_EQ(b.base->TableParNom(t->Nom()), t) << t->Nom();
+  EXPECT_EQ(b.base->TableParNom("T3X2"), tables[23]);
+  for (const char* absent : {"", "T3X7", "t3x2", "T3X22"}) EXPECT_FALSE(b.base->TableParNom(absent)) << absent;
+}
+
 }  // namespace
 }  // namespace vt

@@ -374,6 +374,29 @@ TEST(Transactions, LeCourantDUneTableChangeeEstReluApresAnnulation) {
   EXPECT_EQ(XiNombre(autre->Xi()), 2u);
 }
 
+// The ties follow the tables: a table's store made again, and a table
+// registered after a transaction, join the next one even by direct writes.
+TEST(Transactions, UnStockageRefaitOuUneTableAjouteeRejoignentLaTransaction) {
+  BaseAPlusieursTables b(1);
+  essai::TNetEssai* autre = b.autres[0];
+  b.base->DebuterTransaction()->Valider();
+  autre->DetruireStockage();
+  autre->CreerStockage();
+  auto* ajoutee = Nouveau<essai::TNetEssai>(b.base, "AJOUTEE");
+  b.base->EnregistrerTable(ajoutee, "");
+  ajoutee->CreerStockage();
+  TNetTransaction* t = b.base->DebuterTransaction();
+  TypeEssaiXi xi{};
+  xi.s.ident = 5;
+  xi.s.code = 5;
+  for (essai::TNetEssai* table : {autre, ajoutee}) {
+    ASSERT_NE(XiAjouterDepuis(table->Xi(), &xi), 0u) << table->Nom();
+    EXPECT_EQ(Niveaux(table), 1u) << table->Nom();
+  }
+  t->Annuler();
+  for (essai::TNetEssai* table : {autre, ajoutee}) EXPECT_EQ(XiNombre(table->Xi()), 0u) << table->Nom();
+}
+
 TEST(Transactions, SeulesLesTablesChangeesEntrentDansLaTransaction) {
   BaseAPlusieursTables b(40);
   essai::TNetEssai* touchee = b.autres[17];

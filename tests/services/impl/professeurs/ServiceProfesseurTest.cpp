@@ -112,6 +112,33 @@ TEST_F(Professeurs, AMethodsOwnTableEntryWinsOverTheEntryForEveryMethod) {
   }
 }
 
+// A base makes each service once for each of its proxy lists: proxies of one
+// contract with the same entries share their method descriptions, which
+// outlive the first proxy freed; other entries make descriptions of their own.
+TEST_F(Professeurs, ProxiesWithTheSameTablesShareTheirDescriptions) {
+  const TypeTableArgument generale{"ANumeroDocumentJoint", "DOJ"};
+  const TypeTableArgument propre{"ANumeroDocumentJoint", "CTN", "ModifierNom"};
+  TProxyAutoService* premier = ProxyAvecTables<IServiceDocumentJoint>({generale});
+  TProxyAutoService* second = ProxyAvecTables<IServiceDocumentJoint>({generale});
+  TProxyAutoService* autre = ProxyAvecTables<IServiceDocumentJoint>({generale, propre});
+  ASSERT_EQ(second->Methodes.size(), premier->Methodes.size());
+  EXPECT_EQ(second->Methodes[3].get(), premier->Methodes[3].get());
+  EXPECT_NE(autre->Methodes[3].get(), premier->Methodes[3].get());
+  EXPECT_EQ(second->Service, IServiceDocumentJoint::IID);
+  EXPECT_EQ(second->NomService, premier->NomService);
+  Detruire(premier);
+  EXPECT_EQ(TableArgument(second, "ModifierNom", "ANumeroDocumentJoint"), "DOJ");
+  EXPECT_EQ(TableArgument(autre, "ModifierNom", "ANumeroDocumentJoint"), "CTN");
+  // Once no proxy holds them, the same entries make them again.
+  Detruire(second);
+  TProxyAutoService* refait = ProxyAvecTables<IServiceDocumentJoint>({generale});
+  EXPECT_EQ(TableArgument(refait, "ModifierDocumentJoint", "ANumeroDocumentJoint"), "DOJ");
+  // A shared list is never added to.
+  TProxyAutoService* jumeau = ProxyAvecTables<IServiceDocumentJoint>({generale});
+  EXPECT_THROW(jumeau->AjouterMethode("Autre"), std::logic_error);
+  for (TProxyAutoService* p : {refait, jumeau, autre}) Detruire(p);
+}
+
 TEST_F(Professeurs, ASecondProxyUnderAKnownGuidKeepsTheFirst) {
   TProxyAutoService* premier = ProxyDe(IServiceProfesseur::IID);
   auto* second = Nouveau<TServiceProfesseur>(base_->ListeProxiesServices(), base_.get());
