@@ -23,6 +23,7 @@ void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace
     if (TInfosParPlace::Rencontre(i, restantes)) {
       const TCousinageVT& c = Cousin(i);
       SignalerCousinGenantSurSemaines(d, Symptome(c), c, i->semaines);
+      if (d.Regle()) return;
     }
 }
 
