@@ -255,32 +255,15 @@ void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t iden
 }
 
 namespace {
-// Set once the thread's spare room is gone: a table freed later frees its own.
-thread_local bool reservePlagesFermee = false;
+struct EtiquettePlages;
+struct EtiquetteCases;
 }  // namespace
 
-struct TDomaineParIdParPlace::Reserve {
-  std::vector<Plage> plages;
-  std::vector<uint32_t> cases;  // cleared
-  Reserve() = default;
-  Reserve(const Reserve&) = delete;
-  Reserve& operator=(const Reserve&) = delete;
-  ~Reserve() { reservePlagesFermee = true; }
-};
-
-TDomaineParIdParPlace::Reserve* TDomaineParIdParPlace::LaReserve() noexcept {
-  if (reservePlagesFermee) return nullptr;
-  thread_local Reserve reserve;
-  return &reserve;
-}
-
 TDomaineParIdParPlace::~TDomaineParIdParPlace() {
-  Reserve* r = plages_.capacity() ? LaReserve() : nullptr;
-  if (!r || r->plages.capacity() >= plages_.capacity()) return;
   plages_.clear();
   std::fill(cases_.begin(), cases_.end(), 0u);
-  r->plages.swap(plages_);
-  r->cases.swap(cases_);
+  TReserveFil<Plage, EtiquettePlages>::Rendre(plages_);
+  TReserveFil<uint32_t, EtiquetteCases>::Rendre(cases_);
 }
 
 void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident,
@@ -292,11 +275,10 @@ void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32
   const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
   if (j0 > j1 || s0 > s1) return;
   const uint64_t m = Masque64(semaines);
-  if (plages_.capacity() == 0)
-    if (Reserve* r = LaReserve()) {
-      plages_.swap(r->plages);
-      cases_.swap(r->cases);
-    }
+  if (plages_.capacity() == 0) {
+    TReserveFil<Plage, EtiquettePlages>::Prendre(plages_);
+    TReserveFil<uint32_t, EtiquetteCases>::Prendre(cases_);
+  }
   if (2 * (plages_.size() + 1) > cases_.size()) AgrandirCases();
   uint32_t& c = Case(ident);
   if (c != 0) {

@@ -50,6 +50,40 @@ class TReserveProcessus {
   static inline constinit bool finie_ = false;
 };
 
+// The room of a vector that every evaluation makes anew, kept per thread for
+// the next one: an owner takes the thread's room at its first use and gives
+// its own back, emptied as the next owner must find it, when it ends. One
+// room per Etiquette. Once the thread's room is gone (its end), an owner
+// keeps and frees its own.
+template <class T, class Etiquette>
+class TReserveFil {
+ public:
+  // v's room becomes the thread's when v has none.
+  static void Prendre(std::vector<T>& v) noexcept {
+    if (v.capacity() == 0 && !fermee_) v.swap(Gardee().v);
+  }
+  // v (emptied by the caller) becomes the thread's room when it is the larger.
+  static void Rendre(std::vector<T>& v) noexcept {
+    if (fermee_ || v.capacity() == 0) return;
+    Garde& g = Gardee();
+    if (v.capacity() > g.v.capacity()) v.swap(g.v);
+  }
+
+ private:
+  struct Garde {
+    std::vector<T> v;
+    Garde() = default;
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+    ~Garde() { fermee_ = true; }
+  };
+  static Garde& Gardee() noexcept {
+    thread_local Garde g;
+    return g;
+  }
+  static inline thread_local bool fermee_ = false;
+};
+
 // ---- Object tables ----------------------------------------------------------------------------
 
 class TObjetParPlace {
@@ -283,8 +317,6 @@ class TDomaineParIdParPlace : public TInfosParPlace {
     uint32_t ident;
     uint32_t precedente;
   };
-  struct Reserve;
-  static Reserve* LaReserve() noexcept;
   void AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   uint64_t SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept;
   // The slot of the identifier in the table by identifier: its newest span
