@@ -23,7 +23,7 @@ void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace
   PourChaqueCousin(p, [&](const TCousinageVT& c, uint64_t semaines) {
     if ((semaines & restantes) == 0) return true;
     SignalerCousinGenantSurSemaines(d, Symptome(c), c, Domaine64(semaines));
-    return !d.Regle();
+    return Masque64(d.SemainesRestantes()) != 0;
   });
 }
 

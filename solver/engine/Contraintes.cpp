@@ -184,7 +184,7 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
       if (Masque64(detail->semaines) & Masque64(x))
         d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
                         detail->semaines);
-    if (d.Regle()) return;
+    if (Masque64(d.SemainesRestantes()) == 0) return;
   }
 }
 

@@ -51,7 +51,6 @@ void TDiagnosticPlace::Creer(const TypeDomaineHebdomadaire& semainesInitiales) {
 void TDiagnosticPlace::Reinitialiser() {
   TDiagnosticPlaceBasic::Reinitialiser();
   symptomes_ = 0;
-  regle_ = false;
   semainesRestantes_ = semainesInitiales_;
 }
 

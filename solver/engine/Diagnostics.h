@@ -83,12 +83,8 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
 
   void Reinitialiser() override;
   int32_t AjouterDiagnostic(uint32_t relation, TypeSymptome symptome, const TypeDomaineHebdomadaire& semaines) override;
-  // Asked before each constraint: nothing left to evaluate on this place,
-  // or nothing more of it read.
-  virtual bool Arreter() const { return Masque64(semainesRestantes_) == 0 || regle_; }
-  // Set by a diagnosis whose caller will read nothing more of this place:
-  // the constraints that record an entry per cousin at a place stop on it.
-  bool Regle() const noexcept { return regle_; }
+  // Asked before each constraint: nothing left to evaluate on this place.
+  virtual bool Arreter() const { return Masque64(semainesRestantes_) == 0; }
   virtual bool EstPossible() const { return SymptomesUtilisables(symptomes_); }
   virtual bool Accepter() const { return true; }
   virtual void AjouterGenant(int32_t indice, uint32_t cours, int32_t valeur, const TypeDomaineHebdomadaire& semaines);
@@ -109,7 +105,6 @@ class TDiagnosticPlace : public TDiagnosticPlaceBasic {
   TypeSymptomes symptomes_ = 0;
   TypeDomaineHebdomadaire semainesInitiales_;
   TypeDomaineHebdomadaire semainesRestantes_;
-  bool regle_ = false;
 };
 
 // Inline, so that the diagnoses that add to them (the resolver's adds

@@ -46,8 +46,12 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
     }
   }
   // The place is not possible from here on. Once it cannot be freed either
-  // (both fields below only shrink or grow), nothing more of it is read.
-  if (!lireLiberation_ || (fractionnable_ ? semainesPossibles_ == 0 : semainesIrremediables_ != 0)) regle_ = true;
+  // (both fields below only shrink or grow), nothing more of it is read: no
+  // week is left to evaluate. (Weeks left empty by the irremediable records
+  // alone come to the same: a splittable course then has no week possible,
+  // another an irremediable week.)
+  if (!lireLiberation_ || (fractionnable_ ? semainesPossibles_ == 0 : semainesIrremediables_ != 0))
+    semainesRestantes_ = DomaineVide;
   return i;
 }
 

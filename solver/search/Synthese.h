@@ -103,8 +103,10 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
   TypeSymptomes Remediables() const noexcept { return remediables_; }
   // What the caller reads of a place that is not possible. With false,
   // nothing: it takes the possible places only, and a place's evaluation
-  // stops at its first unusable record. With true (the default), whether
-  // and how it can be freed: the evaluation stops once it cannot be.
+  // stops (Arreter) at its first unusable record. With true (the default),
+  // whether and how it can be freed: the evaluation stops once it cannot be.
+  // Stopping leaves no week remaining: the kinds that record an entry per
+  // cousin at a place stop on that too.
   void LireLiberation(bool lire) noexcept { lireLiberation_ = lire; }
 
  private:

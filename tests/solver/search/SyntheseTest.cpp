@@ -234,10 +234,9 @@ TEST_F(Diagnostic, WhoIsAPlaceToFreeAndWhenThePlaceIsSettled) {
       d.LireLiberation(lue);
       d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
       EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
-      EXPECT_EQ(d.Regle(), lue ? k.regle : !d.EstPossible()) << k.nom << (lue ? "" : ", freeing not read");
-      EXPECT_EQ(d.Arreter(), d.Regle()) << k.nom;
+      EXPECT_EQ(d.Arreter(), lue ? k.regle : !d.EstPossible()) << k.nom << (lue ? "" : ", freeing not read");
       d.Reinitialiser();
-      EXPECT_FALSE(d.Regle()) << k.nom;
+      EXPECT_FALSE(d.Arreter()) << k.nom;
     }
   // An irremediable record empties the remaining weeks: the evaluation stops.
   TDiagnosticResoluteur d(S1a4Synthese, true, exclus, Occupation);
