@@ -33,8 +33,10 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
     TReserveFil<int32_t, EtiquetteDernieresPlages>::Prendre(dernieres_);
     plages_.clear();
     dernieres_.assign(std::size_t(std::max(zonePlages_.nombreJours, 0)), -1);
-  } else {
+  } else if (LitSesCousinsParPlace()) {
     RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
+  } else {
+    parPlace_.reset();
   }
   cousins_.clear();
   ensemble_.Clear();
