@@ -18,8 +18,6 @@ class TContrainteMaxPresenceAnnuelle : public TContrainteCousins {
   // cousins of every week.
   static bool EnregistrerBesoins(TContexteEvalCours* contexte);
   bool BesoinTous() const override { return true; }
-  // Its days per resource are what it reads.
-  bool LitSesCousinsParPlace() const override { return false; }
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;

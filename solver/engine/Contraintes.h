@@ -85,10 +85,10 @@ class TContrainteCousins : public TContrainteEval {
   // Whether the kind sees every cousin, on every week (the class answer of
   // the kind, asked without context during preparation).
   virtual bool BesoinTous() const { return false; }
-  // Whether the kind reads its cousins by place (PourChaqueCousin): the
-  // kinds that keep their own tables answer no, and their cousins are not
-  // written into lists nobody reads.
-  virtual bool LitSesCousinsParPlace() const { return true; }
+  // Whether the kind reads its cousins by place (PourChaqueCousin). The
+  // others keep tables of their own: their cousins are not written into
+  // lists nobody reads.
+  virtual bool LitSesCousinsParPlace() const { return false; }
 
   // f(cousinage, weeks as a mask) for every cousin registered at the place,
   // the last registered first, until f answers false.
@@ -154,8 +154,6 @@ class TContrainteSeuilStd : public TContrainteCousins {
   void AjouterCousin(const TCousinageVT& c) override;
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
-  // Its cumuls are what it reads.
-  bool LitSesCousinsParPlace() const override { return false; }
 
   void AjouterCumul(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines, const TCousinageVT& c);
   virtual TypeZonePlaces GeometrieCumul(const TCousinageVT& c) const;
