@@ -274,6 +274,7 @@ void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32
   const int32_t s0 = std::max(z.premierePlace, zone_.premierePlace);
   const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
   if (j0 > j1 || s0 > s1) return;
+  caseLue_ = -2;
   const uint64_t m = Masque64(semaines);
   if (plages_.capacity() == 0) {
     TReserveFil<Plage, EtiquettePlages>::Prendre(plages_);
@@ -294,9 +295,13 @@ void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32
 }
 
 uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept {
-  const uint32_t* c = CaseLue(ident);
+  if (caseLue_ == -2 || identLu_ != ident) {
+    const uint32_t* c = CaseLue(ident);
+    caseLue_ = c ? int32_t(c - cases_.data()) : -1;
+    identLu_ = ident;
+  }
   uint64_t m = 0;
-  for (uint32_t k = c ? *c : 0; k != 0;) {
+  for (uint32_t k = caseLue_ < 0 ? 0 : cases_[std::size_t(caseLue_)]; k != 0;) {
     const Plage& g = plages_[k - 1];
     if (p.jour >= g.j0 && p.jour <= g.j1 && p.place >= g.s0 && p.place <= g.s1) m |= g.semaines;
     k = g.precedente;
@@ -334,6 +339,7 @@ void TDomaineParIdParPlace::AgrandirCases() {
 }
 
 void TDomaineParIdParPlace::Fondre() {
+  caseLue_ = -2;
   std::fill(cases_.begin(), cases_.end(), 0u);
   for (const Plage& g : plages_)
     for (int32_t j = g.j0; j <= g.j1; ++j) {
@@ -357,6 +363,7 @@ int32_t TDomaineParIdParPlace::Nombre(const TypePointPlace& p) const {
 
 void TDomaineParIdParPlace::Vider() noexcept {
   TInfosParPlace::Vider();
+  caseLue_ = -2;
   plages_.clear();
   std::fill(cases_.begin(), cases_.end(), 0u);
 }

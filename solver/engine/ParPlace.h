@@ -328,6 +328,11 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   void Fondre();
   std::vector<Plage> plages_;
   std::vector<uint32_t> cases_;  // a power of two, at most half full
+  // The slot last found for an identifier (-1: absent, -2: none kept): the
+  // threshold kinds ask one course at every place of its day. Any span
+  // added forgets it.
+  mutable uint32_t identLu_ = 0;
+  mutable int32_t caseLue_ = -2;
 };
 
 }  // namespace vt

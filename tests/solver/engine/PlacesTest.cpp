@@ -284,6 +284,8 @@ TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
     }
     EXPECT_EQ(parSpan.AjouterSurZone(z, 3, s1), attendus);
     unionSpan.AjouterOuUnirSurZone(z, 6, s1);
+    // Asked before its spans come: what was found then is not kept.
+    EXPECT_TRUE(unionSpan.Semaines(Point(2, 3), 2).EstVide());
     unionSpan.AjouterOuUnirSurZone(z, 2, s1);
     const TypeZonePlaces autre = ZoneCoins(Point(1, 2), Point(3, 3));
     unionSpan.AjouterOuUnirSurZone(autre, 2, s4);
