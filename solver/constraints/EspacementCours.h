@@ -16,6 +16,8 @@ class TContrainteEspacementCours : public TContrainteCousins {
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
   void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
+  // Its cousins are reported place by place.
+  bool LitSesCousinsParPlace() const override { return true; }
 
  private:
   int32_t Espacement(const TCousinageVT& c) const noexcept;

@@ -25,11 +25,12 @@ TypeDomaineHebdomadaire SemainesDeRelation(const TContexteEvalCours& contexte, c
 
 void SignalerCousinsInscrits(const TContrainteCousins& contrainte, const TypePointPlace& p, TDiagnosticPlace& d,
                              TypeSymptome symptome) {
-  const TypeDomaineHebdomadaire restantes = d.SemainesRestantes();
-  if (restantes.EstVide()) return;
-  for (const TInfoParPlace* i = contrainte.PremierCousin(p); i; i = i->suivant)
-    if (TInfosParPlace::Rencontre(i, restantes))
-      SignalerCousinGenantSurSemaines(d, symptome, contrainte.Cousin(i), i->semaines);
+  const uint64_t restantes = Masque64(d.SemainesRestantes());
+  if (restantes == 0) return;
+  contrainte.PourChaqueCousin(p, [&](const TCousinageVT& c, uint64_t semaines) {
+    if (semaines & restantes) SignalerCousinGenantSurSemaines(d, symptome, c, Domaine64(semaines));
+    return true;
+  });
 }
 
 void RenouvelerComptes(std::unique_ptr<TIntegerParSemaineParPlace>& comptes, const TypeZonePlaces& zone) {

@@ -4,6 +4,7 @@ namespace vt {
 
 bool TContrainteSuperposition::Preparer(TContexteEvalCours& contexte) {
   ecritOccupation_ = true;
+  parPlages_ = true;
   return TContrainteCousins::Preparer(contexte);
 }
 
@@ -17,13 +18,13 @@ void TContrainteSuperposition::AjouterCousin(const TCousinageVT& c) {
 
 void TContrainteSuperposition::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   if (!Contexte().Occupation()) return;
-  const TypeDomaineHebdomadaire restantes = d.SemainesRestantes();
-  if (Masque64(restantes) == 0) return;
-  for (const TInfoParPlace* i = PremierCousin(p); i; i = i->suivant)
-    if (TInfosParPlace::Rencontre(i, restantes)) {
-      const TCousinageVT& c = Cousin(i);
-      SignalerCousinGenantSurSemaines(d, Symptome(c), c, i->semaines);
-    }
+  const uint64_t restantes = Masque64(d.SemainesRestantes());
+  if (restantes == 0) return;
+  PourChaqueCousin(p, [&](const TCousinageVT& c, uint64_t semaines) {
+    if ((semaines & restantes) == 0) return true;
+    SignalerCousinGenantSurSemaines(d, Symptome(c), c, Domaine64(semaines));
+    return Masque64(d.SemainesRestantes()) != 0;
+  });
 }
 
 TypeSymptome TContrainteSuperpositionCours::Symptome(const TCousinageVT& c) const {

@@ -11,11 +11,33 @@ D De(uint64_t v) { return Domaine64(v); }
 
 // ---- Cousin constraints -----------------------------------------------------------------------
 
+namespace {
+struct EtiquettePlagesCousins;
+struct EtiquetteDernieresPlages;
+}  // namespace
+
+TContrainteCousins::~TContrainteCousins() {
+  plages_.clear();
+  dernieres_.clear();
+  TReserveFil<PlageCousin, EtiquettePlagesCousins>::Rendre(plages_);
+  TReserveFil<int32_t, EtiquetteDernieresPlages>::Rendre(dernieres_);
+}
+
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
   // The kind's answer, asked once rather than for every cousin.
   besoinTous_ = BesoinTous();
-  RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
+  if (parPlages_) {
+    zonePlages_ = contexte.ZoneGrille();
+    TReserveFil<PlageCousin, EtiquettePlagesCousins>::Prendre(plages_);
+    TReserveFil<int32_t, EtiquetteDernieresPlages>::Prendre(dernieres_);
+    plages_.clear();
+    dernieres_.assign(std::size_t(std::max(zonePlages_.nombreJours, 0)), -1);
+  } else if (LitSesCousinsParPlace()) {
+    RenouvelerInfosParPlace(parPlace_, contexte.ZoneGrille());
+  } else {
+    parPlace_.reset();
+  }
   cousins_.clear();
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;
@@ -66,6 +88,23 @@ void TContrainteCousins::AjouterCousinSurZone(const TypeZonePlaces& z, const TCo
     return;
   }
   const uint64_t m = Masque64(c.semaines);
+  if (parPlages_) {
+    // Clipped to the grid as the lists by place are.
+    const TypeZonePlaces& g = zonePlages_;
+    const int32_t j0 = std::max(z.premierJour, g.premierJour);
+    const int32_t j1 = std::min(z.dernierJour, g.premierJour + g.nombreJours - 1);
+    const int32_t s0 = std::max(z.premierePlace, g.premierePlace);
+    const int32_t s1 = std::min(z.dernierePlace, g.premierePlace + g.nombrePlaces - 1);
+    if (m == 0 || j0 > j1 || s0 > s1) return;
+    if (cousins_.empty() || cousins_.back() != &c) cousins_.push_back(&c);
+    const auto indice = uint32_t(cousins_.size() - 1);
+    for (int32_t j = j0; j <= j1; ++j) {
+      int32_t& derniere = dernieres_[std::size_t(j - g.premierJour)];
+      plages_.push_back({s0, s1, m, indice, derniere});
+      derniere = int32_t(plages_.size() - 1);
+    }
+    return;
+  }
   if (m == 0 || !parPlace_) return;
   const bool nouveau = cousins_.empty() || cousins_.back() != &c;
   const auto indice = uint32_t(nouveau ? cousins_.size() : cousins_.size() - 1);
@@ -147,6 +186,7 @@ void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) 
       if (Masque64(detail->semaines) & Masque64(x))
         d.AjouterGenant(indice, detail->cousinage ? detail->cousinage->coursCousin : 0, detail->montant,
                         detail->semaines);
+    if (Masque64(d.SemainesRestantes()) == 0) return;
   }
 }
 

@@ -73,6 +73,7 @@ class TContrainteEval {
 
 class TContrainteCousins : public TContrainteEval {
  public:
+  ~TContrainteCousins() override;
   bool Preparer(TContexteEvalCours& contexte) override;
 
   virtual void Initialiser() {}
@@ -84,12 +85,29 @@ class TContrainteCousins : public TContrainteEval {
   // Whether the kind sees every cousin, on every week (the class answer of
   // the kind, asked without context during preparation).
   virtual bool BesoinTous() const { return false; }
+  // Whether the kind reads its cousins by place (PourChaqueCousin). The
+  // others keep tables of their own: their cousins are not written into
+  // lists nobody reads.
+  virtual bool LitSesCousinsParPlace() const { return false; }
 
-  // The cousins registered at a place: index of the cousinage, its weeks.
-  const TInfoParPlace* PremierCousin(const TypePointPlace& p) const noexcept {
-    return parPlace_ ? parPlace_->Premier(p) : nullptr;
+  // f(cousinage, weeks as a mask) for every cousin registered at the place,
+  // the last registered first, until f answers false.
+  template <class F>
+  void PourChaqueCousin(const TypePointPlace& p, F f) const {
+    if (parPlages_) {
+      const int32_t j = p.jour - zonePlages_.premierJour;
+      if (j < 0 || j >= int32_t(dernieres_.size())) return;
+      for (int32_t k = dernieres_[std::size_t(j)]; k >= 0;) {
+        const PlageCousin& g = plages_[std::size_t(k)];
+        if (p.place >= g.s0 && p.place <= g.s1 && !f(*cousins_[g.cousin], g.semaines)) return;
+        k = g.precedente;
+      }
+      return;
+    }
+    if (!parPlace_) return;
+    for (const TInfoParPlace* i = parPlace_->Premier(p); i; i = i->suivant)
+      if (!f(*cousins_[i->ident], Masque64(i->semaines))) return;
   }
-  const TCousinageVT& Cousin(const TInfoParPlace* i) const { return *cousins_[i->ident]; }
 
  protected:
   // The weeks that the superposition already reported for the cousin's
@@ -105,12 +123,25 @@ class TContrainteCousins : public TContrainteEval {
 
   int famille_ = 0;  // 0 same resource, 1 room group
   bool ecritOccupation_ = false;
+  // The kind registers its cousins over their spans of starts, by day,
+  // rather than at every place: it reads few of the places it registers.
+  bool parPlages_ = false;
   bool besoinTous_ = false;  // BesoinTous(), set at preparation
   TEnsembleCardinal ensemble_;
 
  private:
+  // A cousin's span of starts on one day, clipped to the grid.
+  struct PlageCousin {
+    int32_t s0, s1;
+    uint64_t semaines;
+    uint32_t cousin;       // index in cousins_
+    int32_t precedente;  // the day's previous span, -1 for none
+  };
   PtrInfosParPlace parPlace_;
   std::vector<const TCousinageVT*> cousins_;
+  TypeZonePlaces zonePlages_;
+  std::vector<PlageCousin> plages_;
+  std::vector<int32_t> dernieres_;  // per day of the grid: its last span, -1 for none
 };
 
 // Sums what the cousins bring at every place of their day, per relation of

@@ -11,7 +11,7 @@ using D = TypeDomaineHebdomadaire;
 D DomaineCumul(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
-void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
+void AjouterAuCumulSature(int32_t& cellule, int64_t valeur) noexcept {
   TMethodesMathematique::AjouterSature(cellule, int32_t(std::clamp<int64_t>(valeur, INT32_MIN + 1, INT32_MAX)));
 }
 

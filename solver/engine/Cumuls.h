@@ -35,7 +35,16 @@ constexpr int32_t LimiteDuMaximum(int64_t maximum, int64_t duree) noexcept {
 constexpr bool DepasseLimite(int64_t cumul, int64_t limite) noexcept { return cumul > limite; }
 
 // A 32-bit cell grows by a value, keeping to the infinity markers.
-void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept;
+void AjouterAuCumulSature(int32_t& cellule, int64_t valeur) noexcept;
+// The same, inline: a cell and a value far from the markers add plainly, as
+// the saturating sum would, and the cumuls add at every week of every place.
+inline void AjouterAuCumul(int32_t& cellule, int64_t valeur) noexcept {
+  constexpr int64_t Loin = int64_t(1) << 30;
+  if (valeur > -Loin && valeur < Loin && cellule > -Loin && cellule < Loin)
+    cellule += int32_t(valeur);
+  else
+    AjouterAuCumulSature(cellule, valeur);
+}
 
 // ---- Cumul per place with its details ---------------------------------------------------------
 

@@ -254,9 +254,118 @@ void TDomaineParIdParPlace::AjouterOuUnir(const TypePointPlace& p, uint32_t iden
   if (i >= 0) AjouterOuUnirA(tetes_[std::size_t(i)], ident, semaines);
 }
 
+namespace {
+struct EtiquettePlages;
+struct EtiquetteCases;
+}  // namespace
+
+TDomaineParIdParPlace::~TDomaineParIdParPlace() {
+  plages_.clear();
+  std::fill(cases_.begin(), cases_.end(), 0u);
+  TReserveFil<Plage, EtiquettePlages>::Rendre(plages_);
+  TReserveFil<uint32_t, EtiquetteCases>::Rendre(cases_);
+}
+
 void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident,
                                                  const TypeDomaineHebdomadaire& semaines) {
-  PourChaqueEntree(z, [&](Tete& t) { AjouterOuUnirA(t, ident, semaines); });
+  // Clipped as PourChaqueEntree clips.
+  const int32_t j0 = std::max(z.premierJour, zone_.premierJour);
+  const int32_t j1 = std::min(z.dernierJour, zone_.premierJour + zone_.nombreJours - 1);
+  const int32_t s0 = std::max(z.premierePlace, zone_.premierePlace);
+  const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
+  if (j0 > j1 || s0 > s1) return;
+  caseLue_ = -2;
+  const uint64_t m = Masque64(semaines);
+  if (plages_.capacity() == 0) {
+    TReserveFil<Plage, EtiquettePlages>::Prendre(plages_);
+    TReserveFil<uint32_t, EtiquetteCases>::Prendre(cases_);
+  }
+  if (2 * (plages_.size() + 1) > cases_.size()) AgrandirCases();
+  uint32_t& c = Case(ident);
+  if (c != 0) {
+    // The identifier's same span again (its several relations): one entry.
+    Plage& derniere = plages_[c - 1];
+    if (derniere.j0 == j0 && derniere.j1 == j1 && derniere.s0 == s0 && derniere.s1 == s1) {
+      derniere.semaines |= m;
+      return;
+    }
+  }
+  plages_.push_back({j0, j1, s0, s1, m, ident, c});
+  c = uint32_t(plages_.size());
+}
+
+uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept {
+  if (caseLue_ == -2 || identLu_ != ident) {
+    const uint32_t* c = CaseLue(ident);
+    caseLue_ = c ? int32_t(c - cases_.data()) : -1;
+    identLu_ = ident;
+  }
+  uint64_t m = 0;
+  for (uint32_t k = caseLue_ < 0 ? 0 : cases_[std::size_t(caseLue_)]; k != 0;) {
+    const Plage& g = plages_[k - 1];
+    if (p.jour >= g.j0 && p.jour <= g.j1 && p.place >= g.s0 && p.place <= g.s1) m |= g.semaines;
+    k = g.precedente;
+  }
+  return m;
+}
+
+namespace {
+uint32_t HacherIdent(uint32_t ident, std::size_t taille) noexcept {
+  return uint32_t((ident * 2654435769u) & (taille - 1));
+}
+}  // namespace
+
+uint32_t& TDomaineParIdParPlace::Case(uint32_t ident) noexcept {
+  for (uint32_t h = HacherIdent(ident, cases_.size());; h = uint32_t((h + 1) & (cases_.size() - 1))) {
+    uint32_t& c = cases_[h];
+    if (c == 0 || plages_[c - 1].ident == ident) return c;
+  }
+}
+
+const uint32_t* TDomaineParIdParPlace::CaseLue(uint32_t ident) const noexcept {
+  if (cases_.empty()) return nullptr;
+  for (uint32_t h = HacherIdent(ident, cases_.size());; h = uint32_t((h + 1) & (cases_.size() - 1))) {
+    const uint32_t c = cases_[h];
+    if (c == 0) return nullptr;
+    if (plages_[c - 1].ident == ident) return &cases_[h];
+  }
+}
+
+void TDomaineParIdParPlace::AgrandirCases() {
+  std::vector<uint32_t> anciennes(std::max<std::size_t>(64, cases_.size() * 2), 0);
+  anciennes.swap(cases_);
+  for (uint32_t c : anciennes)
+    if (c != 0) Case(plages_[c - 1].ident) = c;
+}
+
+void TDomaineParIdParPlace::Fondre() {
+  caseLue_ = -2;
+  std::fill(cases_.begin(), cases_.end(), 0u);
+  for (const Plage& g : plages_)
+    for (int32_t j = g.j0; j <= g.j1; ++j) {
+      Tete* t = tetes_.get() + std::size_t((j - zone_.premierJour) * zone_.nombrePlaces + g.s0 - zone_.premierePlace);
+      for (int32_t s = g.s0; s <= g.s1; ++s, ++t) AjouterOuUnirA(*t, g.ident, Domaine64(g.semaines));
+    }
+  plages_.clear();
+}
+
+TInfoParPlace* TDomaineParIdParPlace::Premier(const TypePointPlace& p) const {
+  // The spans are kept apart for the evaluation's own questions only; a
+  // list read whole gets them, as if they had been written at once.
+  if (!plages_.empty()) const_cast<TDomaineParIdParPlace*>(this)->Fondre();
+  return TInfosParPlace::Premier(p);
+}
+
+int32_t TDomaineParIdParPlace::Nombre(const TypePointPlace& p) const {
+  if (!plages_.empty()) const_cast<TDomaineParIdParPlace*>(this)->Fondre();
+  return TInfosParPlace::Nombre(p);
+}
+
+void TDomaineParIdParPlace::Vider() noexcept {
+  TInfosParPlace::Vider();
+  caseLue_ = -2;
+  plages_.clear();
+  std::fill(cases_.begin(), cases_.end(), 0u);
 }
 
 void TDomaineParIdParPlace::AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {

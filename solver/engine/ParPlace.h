@@ -50,6 +50,40 @@ class TReserveProcessus {
   static inline constinit bool finie_ = false;
 };
 
+// The room of a vector that every evaluation makes anew, kept per thread for
+// the next one: an owner takes the thread's room at its first use and gives
+// its own back, emptied as the next owner must find it, when it ends. One
+// room per Etiquette. Once the thread's room is gone (its end), an owner
+// keeps and frees its own.
+template <class T, class Etiquette>
+class TReserveFil {
+ public:
+  // v's room becomes the thread's when v has none.
+  static void Prendre(std::vector<T>& v) noexcept {
+    if (v.capacity() == 0 && !fermee_) v.swap(Gardee().v);
+  }
+  // v (emptied by the caller) becomes the thread's room when it is the larger.
+  static void Rendre(std::vector<T>& v) noexcept {
+    if (fermee_ || v.capacity() == 0) return;
+    Garde& g = Gardee();
+    if (v.capacity() > g.v.capacity()) v.swap(g.v);
+  }
+
+ private:
+  struct Garde {
+    std::vector<T> v;
+    Garde() = default;
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+    ~Garde() { fermee_ = true; }
+  };
+  static Garde& Gardee() noexcept {
+    thread_local Garde g;
+    return g;
+  }
+  static inline thread_local bool fermee_ = false;
+};
+
 // ---- Object tables ----------------------------------------------------------------------------
 
 class TObjetParPlace {
@@ -234,9 +268,21 @@ void RenouvelerInfosParPlace(PtrInfosParPlace& table, const TypeZonePlaces& zone
 std::size_t NombreInfosParPlaceEnReserve() noexcept;
 
 // Lists kept in ascending identifier order, one node per identifier.
+//
+// What is given over a span (AjouterOuUnirSurZone: every occupation of an
+// evaluation) is kept apart, one entry per span, and found by identifier: a
+// sorted insertion at every place of every span cost more than the whole
+// rest of a cousin's registration, and the evaluation only asks the weeks of
+// one identifier at one place. The spans go into the lists, in the order
+// they came, when a list itself is read.
 class TDomaineParIdParPlace : public TInfosParPlace {
  public:
   using TInfosParPlace::TInfosParPlace;
+  // Its spans' room goes to the thread's next table: every evaluation makes
+  // its occupation table anew.
+  ~TDomaineParIdParPlace();
+  TDomaineParIdParPlace(const TDomaineParIdParPlace&) = delete;
+  TDomaineParIdParPlace& operator=(const TDomaineParIdParPlace&) = delete;
   void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   // The same at every place of z inside the zone.
   void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
@@ -244,17 +290,49 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
     const int32_t i = IndiceStockage(zone_, p);
     if (i < 0) return DomaineVide;
+    uint64_t m = 0;
     for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
-      if (n->ident == ident) return n->semaines;
-    return DomaineVide;
+      if (n->ident == ident) {
+        m = Masque64(n->semaines);
+        break;
+      }
+    if (!plages_.empty()) m |= SemainesDesPlages(p, ident);
+    return Domaine64(m);
   }
+  // The lists, spans included.
+  TInfoParPlace* Premier(const TypePointPlace& p) const;
+  int32_t Nombre(const TypePointPlace& p) const;
   void Liste(const TypePointPlace& p, TypeNumerosEtDomaines& liste) const;
   // Identifiers (ascending) whose weeks meet the set.
   void Identifiants(const TypePointPlace& p, const TypeDomaineHebdomadaire& semaines,
                     std::vector<uint32_t>& idents) const;
+  void Vider() noexcept;
 
  private:
+  // A span clipped to the zone; `precedente` is the identifier's previous
+  // span (its index + 1), 0 for none.
+  struct Plage {
+    int32_t j0, j1, s0, s1;
+    uint64_t semaines;
+    uint32_t ident;
+    uint32_t precedente;
+  };
   void AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  uint64_t SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept;
+  // The slot of the identifier in the table by identifier: its newest span
+  // (index + 1), or the empty slot where it goes.
+  uint32_t& Case(uint32_t ident) noexcept;
+  const uint32_t* CaseLue(uint32_t ident) const noexcept;
+  void AgrandirCases();
+  // The spans written into the lists, in the order they came.
+  void Fondre();
+  std::vector<Plage> plages_;
+  std::vector<uint32_t> cases_;  // a power of two, at most half full
+  // The slot last found for an identifier (-1: absent, -2: none kept): the
+  // threshold kinds ask one course at every place of its day. Any span
+  // added forgets it.
+  mutable uint32_t identLu_ = 0;
+  mutable int32_t caseLue_ = -2;
 };
 
 }  // namespace vt

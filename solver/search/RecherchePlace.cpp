@@ -321,6 +321,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
     bool possible = false;
     if (std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, v, e.place, restreint)) {
       TDiagnosticResoluteur diagnostic(v, cours.Fractionnable(), exclus, remediables);
+      diagnostic.LireLiberation(false);
       possible = evaluation->EvaluerPlace(Point(e.jour, e.creneau), diagnostic) && diagnostic.EstPossible();
     }
     if (!possible) {

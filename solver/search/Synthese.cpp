@@ -34,16 +34,24 @@ int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome
   const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
   if (SymptomesUtilisables(Symptome(symptome))) return i;
   const uint64_t w = Masque64(semaines) & Masque64(semainesInitiales_);
-  if (w == 0) return i;
-  if (ContientSymptome(remediables_, symptome)) {
-    semainesGenees_ |= w;
-    enAttente_.push_back(i);
-  } else {
-    semainesIrremediables_ |= w;
-    semainesPossibles_ &= ~w;
-    // So that the evaluation of the place stops once no week is left.
-    semainesRestantes_ = Domaine64(Masque64(semainesRestantes_) & ~w);
+  if (w != 0) {
+    if (ContientSymptome(remediables_, symptome)) {
+      semainesGenees_ |= w;
+      enAttente_.push_back(i);
+    } else {
+      semainesIrremediables_ |= w;
+      semainesPossibles_ &= ~w;
+      // So that the evaluation of the place stops once no week is left.
+      semainesRestantes_ = Domaine64(Masque64(semainesRestantes_) & ~w);
+    }
   }
+  // The place is not possible from here on. Once it cannot be freed either
+  // (both fields below only shrink or grow), nothing more of it is read: no
+  // week is left to evaluate. (Weeks left empty by the irremediable records
+  // alone come to the same: a splittable course then has no week possible,
+  // another an irremediable week.)
+  if (!lireLiberation_ || (fractionnable_ ? semainesPossibles_ == 0 : semainesIrremediables_ != 0))
+    semainesRestantes_ = DomaineVide;
   return i;
 }
 
@@ -233,6 +241,7 @@ int32_t TSyntheseEvaluation::MeilleurePlaceLibre(IEvaluationSynthese& evaluation
 void TSyntheseEvaluation::Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                                   TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                                   bool aLiberer) const {
+  diagnostic.LireLiberation(aLiberer);
   for (TypeListeSyntheses& l : synthese) l.nombre = 0;
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());
@@ -272,6 +281,7 @@ void TSyntheseEvaluation::Remplir(IEvaluationSynthese& evaluation, TDiagnosticRe
 
 int32_t TSyntheseEvaluation::CompterPossibles(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                                               const TypeDomaineHebdomadaire& semaines) const {
+  diagnostic.LireLiberation(false);
   int32_t nombre = 0;
   TypeParcoursZone parcours;
   DebuterParcours(parcours, evaluation.Zone());

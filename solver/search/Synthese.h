@@ -101,6 +101,13 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
   void Genants(TypeNumerosEtDomaines& genants) override;
 
   TypeSymptomes Remediables() const noexcept { return remediables_; }
+  // What the caller reads of a place that is not possible. With false,
+  // nothing: it takes the possible places only, and a place's evaluation
+  // stops (Arreter) at its first unusable record. With true (the default),
+  // whether and how it can be freed: the evaluation stops once it cannot be.
+  // Stopping leaves no week remaining: the kinds that record an entry per
+  // cousin at a place stop on that too.
+  void LireLiberation(bool lire) noexcept { lireLiberation_ = lire; }
 
  private:
   // Merges the obstructing courses of the pending records; a record none of
@@ -117,6 +124,7 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
   TypeSymptomes remediables_;
   TypeNumerosEtDomaines genants_;
   bool fractionnable_;
+  bool lireLiberation_ = true;
 };
 
 // The order of the entries. A subclass may change it; the sort calls these

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text/MethodesMathematique.h"
 #include "tests/solver/engine/BaseEvaluation.h"
 
 namespace vt {
@@ -57,6 +58,29 @@ TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
   const TCumulParPlace& t = parId.Obtenir(5);
   EXPECT_EQ(parId.Nombre(), 1);
   EXPECT_EQ(t.Cumul(Point(0, 1)), nullptr) << "the previous course's amounts";
+}
+
+// The plain sum taken near the cells' bounds answers what the saturating one
+// does: on both sides of where it hands over, at the infinity markers, and
+// for values beyond 32 bits.
+TEST(Cumuls, ACellAddsAsTheSaturatingSumDoes) {
+  constexpr int64_t Loin = int64_t(1) << 30;
+  constexpr int32_t Plus = TMethodesMathematique::PlusInfini, Moins = TMethodesMathematique::MoinsInfini;
+  const int64_t cellules[] = {0, 5, -5, Loin - 1, Loin, -Loin + 1, -Loin, Plus - 1, Plus, Moins, Moins + 1};
+  const int64_t valeurs[] = {0, 1, -1, Loin - 1, Loin, -Loin + 1, -Loin, Plus, Moins, INT64_MAX, INT64_MIN};
+  for (const int64_t c : cellules)
+    for (const int64_t v : valeurs) {
+      int32_t rapide = int32_t(c), sature = int32_t(c);
+      AjouterAuCumul(rapide, v);
+      AjouterAuCumulSature(sature, v);
+      EXPECT_EQ(rapide, sature) << c << " + " << v;
+    }
+  int32_t total = int32_t(Loin - 2);
+  AjouterAuCumul(total, 3);
+  EXPECT_EQ(total, Loin + 1);
+  total = Moins + 2;
+  AjouterAuCumul(total, -5);
+  EXPECT_EQ(total, Moins + 1);  // one short of minus infinity
 }
 
 TEST(Cumuls, LimitsOfMaximaAreStrictAndZeroMeansNone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/temps/Jours.h"
@@ -147,6 +148,40 @@ TEST_F(Occupation, OverlapRangeOfAThreePlaceCourseAroundATwoPlaceCousin) {
   EXPECT_EQ(l.nombre, 1);
   ev->OccupationsALaPlace(Point(2, 12), l);
   EXPECT_EQ(l.nombre, 0);
+}
+
+// Several occupants on two days, one at the end of the day: each place names
+// exactly the occupants whose places meet the course's, each once, and any
+// two occupants come in the same order wherever both are named.
+TEST_F(Occupation, EachPlaceNamesItsOccupantsOnceInOneOrder) {
+  const uint32_t p = Prof();
+  const uint32_t e = Evalue({p});
+  struct Occupant {
+    int32_t jour, place, duree;
+    uint32_t cours = 0;
+  };
+  std::vector<Occupant> occupants = {{2, 3, 2}, {2, 5, 1}, {2, 4, 4}, {2, Places - 2, 2}, {3, 5, 1}};
+  for (Occupant& o : occupants) o.cours = CoursA(o.jour, o.place, o.duree, Sem(1, 10), {p});
+  std::vector<std::vector<uint32_t>> ordres;
+  for (int32_t jour = 1; jour <= 3; ++jour)
+    for (int32_t s = 0; s + 3 <= Places; ++s) {
+      const auto d = Diagnostics(e, Point(jour, s));
+      std::vector<uint32_t> attendus, nommes(genants_.begin(), genants_.end());
+      for (const Occupant& o : occupants)
+        if (o.jour == jour && s <= o.place + o.duree - 1 && s + 2 >= o.place) attendus.push_back(o.cours);
+      std::vector<uint32_t> tries = nommes;
+      std::sort(tries.begin(), tries.end());
+      std::sort(attendus.begin(), attendus.end());
+      EXPECT_EQ(tries, attendus) << jour << "," << s;
+      ordres.push_back(nommes);
+    }
+  for (const auto& a : ordres)
+    for (const auto& b : ordres)
+      for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = i + 1; j < a.size(); ++j) {
+          const auto bi = std::find(b.begin(), b.end(), a[i]), bj = std::find(b.begin(), b.end(), a[j]);
+          if (bi != b.end() && bj != b.end()) EXPECT_LT(bi, bj) << a[i] << " before " << a[j];
+        }
 }
 
 TEST_F(Occupation, RoomGroupOfThreeSaturatesAtTheThirdRoom) {

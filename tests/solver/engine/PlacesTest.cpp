@@ -255,7 +255,9 @@ TEST(ParPlace, IdentifierListsStaySortedWithOneNodePerIdentifier) {
 }
 
 // A span given at once writes what the same places given one by one write,
-// and nothing beyond the table's zone on either side.
+// and nothing beyond the table's zone on either side: in the weeks asked of
+// an identifier at a place, and in the lists read whole afterwards (the same
+// span again, and another span of the same identifier, included).
 TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
   const TypeZonePlaces table = ZoneCoins(Point(1, 2), Point(3, 5));
   const auto s1 = TypeDomaineHebdomadaire().Inclure(1), s4 = TypeDomaineHebdomadaire().Inclure(4);
@@ -282,7 +284,21 @@ TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
     }
     EXPECT_EQ(parSpan.AjouterSurZone(z, 3, s1), attendus);
     unionSpan.AjouterOuUnirSurZone(z, 6, s1);
+    // Asked before its spans come: what was found then is not kept.
+    EXPECT_TRUE(unionSpan.Semaines(Point(2, 3), 2).EstVide());
     unionSpan.AjouterOuUnirSurZone(z, 2, s1);
+    const TypeZonePlaces autre = ZoneCoins(Point(1, 2), Point(3, 3));
+    unionSpan.AjouterOuUnirSurZone(autre, 2, s4);
+    unionSpan.AjouterOuUnirSurZone(z, 2, s4);
+    DebuterParcours(parcours, autre);
+    while (PointSuivant(parcours)) unionPlace.AjouterOuUnir(parcours.point, 2, s4);
+    DebuterParcours(parcours, z);
+    while (PointSuivant(parcours)) unionPlace.AjouterOuUnir(parcours.point, 2, s4);
+    for (int32_t j = 0; j <= 5; ++j)
+      for (int32_t p = 0; p <= 9; ++p)
+        for (const uint32_t ident : {2u, 3u, 6u})
+          EXPECT_EQ(unionSpan.Semaines(Point(j, p), ident), unionPlace.Semaines(Point(j, p), ident))
+              << j << "," << p << " #" << ident;
     for (int32_t j = 0; j <= 5; ++j)
       for (int32_t p = 0; p <= 9; ++p) {
         const TypePointPlace pt = Point(j, p);

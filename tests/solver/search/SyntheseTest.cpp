@@ -205,27 +205,39 @@ TEST_F(Diagnostic, ARecordWithOneExcludedCourseListsTheOtherAndKeepsItsWeeks) {
   EXPECT_TRUE(irremediables.EstVide());
 }
 
-TEST_F(Diagnostic, WhoIsAPlaceToFree) {
+// Who is a place to free, and when nothing more of a place is read: a place
+// that may still be freed is never settled while its freeing is read; a
+// caller that takes possible places only reads nothing once one is not.
+TEST_F(Diagnostic, WhoIsAPlaceToFreeAndWhenThePlaceIsSettled) {
   struct Cas {
     const char* nom;
     bool fractionnable;
     TypeSymptome symptome;
     TypeDomaineHebdomadaire semaines;
     bool liberable;
+    bool regle;  // settled although its freeing is read
   };
   const Cas cas[] = {
-      {"non-splittable, occupied on some weeks only", false, DOccupe, TypeDomaineHebdomadaire::Plage(1, 2), false},
-      {"non-splittable, occupied on every week", false, DOccupe, S1a4Synthese, true},
-      {"non-splittable, unavailable on one week", false, DIndispoRessource, TypeDomaineHebdomadaire::Plage(2, 2), false},
-      {"splittable, unavailable on some weeks", true, DIndispoRessource, TypeDomaineHebdomadaire::Plage(1, 3), true},
-      {"splittable, unavailable on every week", true, DIndispoRessource, S1a4Synthese, false},
-      {"a wish blocks nothing", false, DVoeuCours, S1a4Synthese, false},
+      {"non-splittable, occupied on some weeks only", false, DOccupe, TypeDomaineHebdomadaire::Plage(1, 2), false,
+       false},
+      {"non-splittable, occupied on every week", false, DOccupe, S1a4Synthese, true, false},
+      {"non-splittable, unavailable on one week", false, DIndispoRessource, TypeDomaineHebdomadaire::Plage(2, 2), false,
+       true},
+      {"splittable, unavailable on some weeks", true, DIndispoRessource, TypeDomaineHebdomadaire::Plage(1, 3), true,
+       false},
+      {"splittable, unavailable on every week", true, DIndispoRessource, S1a4Synthese, false, true},
+      {"a wish blocks nothing", false, DVoeuCours, S1a4Synthese, false, false},
   };
-  for (const Cas& k : cas) {
-    TDiagnosticResoluteur d(S1a4Synthese, k.fractionnable, exclus, Occupation);
-    d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
-    EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
-  }
+  for (const Cas& k : cas)
+    for (const bool lue : {true, false}) {
+      TDiagnosticResoluteur d(S1a4Synthese, k.fractionnable, exclus, Occupation);
+      d.LireLiberation(lue);
+      d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
+      EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
+      EXPECT_EQ(d.Arreter(), lue ? k.regle : !d.EstPossible()) << k.nom << (lue ? "" : ", freeing not read");
+      d.Reinitialiser();
+      EXPECT_FALSE(d.Arreter()) << k.nom;
+    }
   // An irremediable record empties the remaining weeks: the evaluation stops.
   TDiagnosticResoluteur d(S1a4Synthese, true, exclus, Occupation);
   d.AjouterDiagnostic(0, DIndispoCours, S1a4Synthese);
