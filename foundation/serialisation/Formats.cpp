@@ -107,4 +107,6 @@ VT_CLASSE_INSTANCIEE(TCustomFormatSerialisation)
 VT_CLASSE_INSTANCIEE(TFSComplet)
 VT_CLASSE_INSTANCIEE(TFSElements)
 
+#undef VT_FORMAT_OU_COMPLET
+
 }  // namespace vt

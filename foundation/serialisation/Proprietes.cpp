@@ -26,20 +26,20 @@ void VerifierGenre(const TypeValeurProp& v, TypeGenreValeurProp attendu) {
     throw EExceptionProprieteTypeMismatch(Format(Proprietes_RS_TypeMismatch_DD.Texte(), {int(attendu), int(v.genre)}));
 }
 
-std::string_view Rogner(std::string_view t) {
+std::string_view RognerValeurTexte(std::string_view t) {
   while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
   while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
   return t;
 }
 
 int32_t LireEntier32(std::string_view texte) {
-  int64_t v = LireEntier(texte);
+  int64_t v = vt::LireEntier(texte);  // qualified: a grouped unit may see another file-local LireEntier
   if (v < INT32_MIN || v > INT32_MAX) throw EConvertError(Format(Proprietes_RS_EntierInvalide_S.Texte(), {texte}));
   return int32_t(v);
 }
 
 bool LireBooleen(std::string_view texte) {
-  std::string_view t = Rogner(texte);
+  std::string_view t = RognerValeurTexte(texte);
   if (TextesEgauxSansCasse(t, "True")) return true;
   if (TextesEgauxSansCasse(t, "False")) return false;
   try {
@@ -51,7 +51,7 @@ bool LireBooleen(std::string_view texte) {
 
 // Decodes pairs of hexadecimal digits into at most `max` bytes, stopping at
 // the first pair that is not one; answers the bytes decoded.
-size_t DepuisHexa(std::string_view texte, uint8_t* octets, size_t max) {
+size_t OctetsDepuisHexa(std::string_view texte, uint8_t* octets, size_t max) {
   auto chiffre = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -193,7 +193,7 @@ std::string TexteReelGeneral(long double v) {
 }
 
 int64_t LireEntier(std::string_view texte) {
-  std::string_view t = Rogner(texte);
+  std::string_view t = RognerValeurTexte(texte);
   bool negatif = !t.empty() && t.front() == '-';
   if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
   int base = 10;
@@ -213,7 +213,7 @@ int64_t LireEntier(std::string_view texte) {
 }
 
 long double LireReel(std::string_view texte) {
-  std::string_view t = Rogner(texte);
+  std::string_view t = RognerValeurTexte(texte);
   long double v = 0;
   auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (t.empty() || erreur != std::errc() || fin != t.data() + t.size())
@@ -521,12 +521,12 @@ void TSauvegardeurXML::Charger(TProprietes& arbre, pugi::xml_node noeud) {
       }
       case tvSet:
         v = ValeurPropDepuisEnsemble(nullptr, 0);
-        DepuisHexa(texte, v.ensemble.Octets(), 32);
+        OctetsDepuisHexa(texte, v.ensemble.Octets(), 32);
         break;
       case tvBlob: {
         v = ValeurPropDepuisBlob(nullptr, 0);
         v.blob.resize(texte.size() / 2);
-        DepuisHexa(texte, reinterpret_cast<uint8_t*>(v.blob.data()), v.blob.size());
+        OctetsDepuisHexa(texte, reinterpret_cast<uint8_t*>(v.blob.data()), v.blob.size());
         break;
       }
       case tvDateTime: v = ValeurPropDepuisDateTime(double(LireReel(val))); break;

@@ -23,7 +23,7 @@ void RemplacerTout(std::string& texte, std::string_view ancien, std::string_view
   texte = std::move(r);
 }
 
-std::string_view Rogner(std::string_view t) {
+std::string_view RognerTexteEnsemble(std::string_view t) {
   size_t d = t.find_first_not_of(" \t\r\n");
   if (d == std::string_view::npos) return {};
   return t.substr(d, t.find_last_not_of(" \t\r\n") - d + 1);
@@ -37,7 +37,7 @@ std::vector<std::string_view> Decouper(std::string_view texte, std::string_view 
   std::string_view reste = texte;
   for (size_t p; (p = reste.find(separateur)) != std::string_view::npos;) {
     parties.push_back(reste.substr(0, p));
-    reste = Rogner(reste.substr(p + separateur.size()));
+    reste = RognerTexteEnsemble(reste.substr(p + separateur.size()));
   }
   parties.push_back(reste);
   return parties;
@@ -172,10 +172,10 @@ std::string TEncodageSetOf::EnTexte(const TypeEnsembleOctets& ensemble) {
 
 bool TEncodageSetOf::DepuisTexte(std::string_view texte, TypeEnsembleOctets& ensemble) {
   ensemble = TypeEnsembleOctets();
-  std::string_view t = Rogner(texte);
+  std::string_view t = RognerTexteEnsemble(texte);
   if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
   std::string_view dedans = t.substr(1, t.size() - 2);
-  if (Rogner(dedans).empty()) return true;
+  if (RognerTexteEnsemble(dedans).empty()) return true;
   for (std::string_view element : Decouper(dedans, ",")) {
     std::vector<std::string_view> bornes = Decouper(element, "..");
     int a, b;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,16 +170,23 @@ class TSingletonB : public TClasseFinalisable {
   static void Finaliser() { finalisees.push_back("B"); }
 };
 
-TEST(FinaliserClasses, RunsInRegistrationOrderOnce) {
+// Finalising ends the classes of the whole process, the dictionary's among
+// them: it runs in a child process, so that the tests after it keep theirs.
+[[noreturn]] void FinaliserDeuxFois() {
   FinaliserClasses();
   finalisees.clear();
   TClasseNonInstanciable::EnregistrerFinalisation(TSingletonB::ReferenceClasse());
   TClasseNonInstanciable::EnregistrerFinalisation(TSingletonA::ReferenceClasse());
   TClasseNonInstanciable::EnregistrerFinalisation(TSingletonB::ReferenceClasse());
   FinaliserClasses();
-  EXPECT_EQ(finalisees, (std::vector<std::string>{"B", "A"}));
+  if (finalisees != std::vector<std::string>{"B", "A"}) std::exit(2);
   FinaliserClasses();
-  EXPECT_EQ(finalisees.size(), 2u);
+  std::exit(finalisees.size() == 2u ? 0 : 3);
+}
+
+TEST(FinaliserClasses, RunsInRegistrationOrderOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(FinaliserDeuxFois(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Instanciateur, CreatesThroughTheClassReference) {
