@@ -89,7 +89,8 @@ void ConvertirApportsAvant501() {
     if (ListerRelationsDuModule(a.Element, liens) == 0) continue;
     TypeRelationCursusModuleXi lien;
     XiLireDans(XiRelationCursusModule, liens.front(), &lien);
-    const std::optional<uint32_t> trouve = PortInstalleMiseAJourApports().TypologieDesCoursDuCursus(a.Matiere, lien.Cursus);
+    const std::optional<uint32_t> trouve =
+        PortInstalleMiseAJourApports().TypologieDesCoursDuCursus(a.Matiere, lien.Cursus);
     if (!trouve) continue;
     uint32_t type = *trouve ? *trouve : NumeroTypologieAucun();
     if (type != 0 && EstTypologieAucun(type) && StructureDeTypologie(type) == TypeStructureTypologie::ST_Aucune)

@@ -177,8 +177,9 @@ IPtr<IResultat> SupprimerApportVerifie(const TVerificationArticle& v, TOptionsVe
 
 IPtr<IResultat> TVerificateurMatiereApportMatiere::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t matiere = ApportVerifie(*this).Matiere;
-  return ReferenceApportExiste(*this, "MATIERE", matiere) ? nullptr
-                                           : CreerErreur(SupApportMatiere_RS_Matiere.Texte() + std::to_string(matiere));
+  return ReferenceApportExiste(*this, "MATIERE", matiere)
+             ? nullptr
+             : CreerErreur(SupApportMatiere_RS_Matiere.Texte() + std::to_string(matiere));
 }
 IPtr<IResultat> TVerificateurMatiereApportMatiere::Corriger(TOptionsVerificationArticle* o) {
   return SupprimerApportVerifie(*this, o);
@@ -186,7 +187,8 @@ IPtr<IResultat> TVerificateurMatiereApportMatiere::Corriger(TOptionsVerification
 
 IPtr<IResultat> TVerificateurTypeApportMatiere::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t type = ApportVerifie(*this).Type;
-  if (!ReferenceApportExiste(*this, "TYPOLOGIECOURS", type)) return CreerErreur(SupApportMatiere_RS_Type.Texte() + std::to_string(type));
+  if (!ReferenceApportExiste(*this, "TYPOLOGIECOURS", type))
+    return CreerErreur(SupApportMatiere_RS_Type.Texte() + std::to_string(type));
   if (StructureDeTypologie(type) == TypeStructureTypologie::ST_Aucune)
     return CreerErreur(SupApportMatiere_RS_StructureType.Texte());
   return nullptr;

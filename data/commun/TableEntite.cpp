@@ -207,7 +207,8 @@ void EnregistrerReferencant(const std::string& referencant, TTestReferencant tes
 const TypePortsTables& PortsTables() { return PortsInstallesTables(); }
 
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {
-  return PortsInstallesTables().ArticleReference && PortsInstallesTables().ArticleReference(reference, numero, referencant);
+  return PortsInstallesTables().ArticleReference &&
+         PortsInstallesTables().ArticleReference(reference, numero, referencant);
 }
 
 }  // namespace vt

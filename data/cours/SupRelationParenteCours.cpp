@@ -307,9 +307,7 @@ TypeDomaineHebdomadaire DomaineCoursFreresPlaces() { return Union(FreresDe(Cours
 
 TypeDomaineHebdomadaire DomaineCoursFreresPlacesDuCours(uint32_t cours) { return Union(FreresDe(cours), &Place); }
 
-TypeDomaineHebdomadaire DomaineCoursFreresNonPlaces() {
-  return Union(FreresDe(CoursCourantParente()), &NonPlaceFixe);
-}
+TypeDomaineHebdomadaire DomaineCoursFreresNonPlaces() { return Union(FreresDe(CoursCourantParente()), &NonPlaceFixe); }
 
 TypeDomaineHebdomadaire DomaineOccupeParLesFreres() {
   uint32_t cours = CoursCourantParente();

@@ -147,12 +147,14 @@ std::string TexteAffichageCursus(uint32_t cursus, int32_t variante) {
 
 bool RessourceAUnCursus(uint32_t ressource) {
   uint32_t cursus = 0;
-  return ressource != 0 && PortsInstallesCursus().CursusDeRessource && PortsInstallesCursus().CursusDeRessource(ressource, cursus) && cursus != 0;
+  return ressource != 0 && PortsInstallesCursus().CursusDeRessource &&
+         PortsInstallesCursus().CursusDeRessource(ressource, cursus) && cursus != 0;
 }
 
 bool RessourceCouranteDuCursus(uint32_t cursus) {
   uint32_t courant = 0;
-  return PortsInstallesCursus().CursusDeRessource && PortsInstallesCursus().CursusDeRessource(0, courant) && courant == cursus;
+  return PortsInstallesCursus().CursusDeRessource && PortsInstallesCursus().CursusDeRessource(0, courant) &&
+         courant == cursus;
 }
 
 const TypePortsCursus& PortsCursus() { return PortsInstallesCursus(); }

@@ -228,8 +228,11 @@ bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_
                                     uint64_t domaine) {
   return ParcourirDuCourant(
       "COURS", XiDisponibiliteCours,
-      [](uint32_t cours) { return PortInstalleDisponibilites().NumeroCoursPere ? PortInstalleDisponibilites().NumeroCoursPere(cours) : cours; }, routine, genre,
-      toutesSemaines, domaine);
+      [](uint32_t cours) {
+        return PortInstalleDisponibilites().NumeroCoursPere ? PortInstalleDisponibilites().NumeroCoursPere(cours)
+                                                            : cours;
+      },
+      routine, genre, toutesSemaines, domaine);
 }
 
 TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {

@@ -21,7 +21,10 @@ uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 // of wrapping to huge numbers of weeks.
 uint32_t Positif(int64_t v) { return uint32_t(std::clamp<int64_t>(v, 0, UINT32_MAX)); }
 
-D Verrouillees() { return PortInstalleSyntheseSemaines().SemainesVerrouillees ? PortInstalleSyntheseSemaines().SemainesVerrouillees() : DomaineVide; }
+D Verrouillees() {
+  return PortInstalleSyntheseSemaines().SemainesVerrouillees ? PortInstalleSyntheseSemaines().SemainesVerrouillees()
+                                                             : DomaineVide;
+}
 
 }  // namespace
 

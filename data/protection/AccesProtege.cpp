@@ -8,12 +8,14 @@ namespace vt {
 VT_PORT_INSTALLE(TypePortAccesProtege, PortInstalleAccesProtege, InstallerPortAccesProtege)
 
 bool LoginAdministrateurProfil(const TypeLoginCrypte& login) {
-  if (PortInstalleAccesProtege().LoginEstAdministrateur) return PortInstalleAccesProtege().LoginEstAdministrateur(login);
+  if (PortInstalleAccesProtege().LoginEstAdministrateur)
+    return PortInstalleAccesProtege().LoginEstAdministrateur(login);
   return LoginEstAdministrateur(login);
 }
 
 std::string GroupeDeLUtilisateur(TypeReferenceUtilisateur utilisateur) {
-  if (PortInstalleAccesProtege().GroupeDeLUtilisateur) return PortInstalleAccesProtege().GroupeDeLUtilisateur(utilisateur);
+  if (PortInstalleAccesProtege().GroupeDeLUtilisateur)
+    return PortInstalleAccesProtege().GroupeDeLUtilisateur(utilisateur);
   const uint32_t numero = utilisateur.Numero();
   if (numero == 0 || !XiGroupesUtilisateurs) return {};
   // The users' and groups' cursors are put back whatever is found.

@@ -113,10 +113,13 @@ void CreerCumulsFamille() {
   DetruireCumulsFamille();
   XiCreer(XiCumulFamille, 0, sizeof(TypeCumulFamille), 2);
   DeclarerIndexChamps(XiCumulFamille, 1, true,
-                      {{&CumulCourant().Genre, 1, ComparerOctets}, TypeChampIndex{&CumulCourant().Ressource, 4, ComparerCardinal},
-                       TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal}, TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
+                      {{&CumulCourant().Genre, 1, ComparerOctets},
+                       TypeChampIndex{&CumulCourant().Ressource, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
   DeclarerIndexChamps(XiCumulFamille, 2, false,
-                      {TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal}, TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
+                      {TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
   Familles().clear();
 }
 
@@ -205,7 +208,8 @@ void AjouterCumulPondere(uint8_t genre, uint32_t ressource, uint32_t famille, co
 
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines1CumulFamille(uint8_t genre, const TypeDomaineHebdomadaire& domaine,
                                                                        const std::string& famille) {
-  return SemainesCumul(domaine, [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Semaines1 : nullptr; });
+  return SemainesCumul(domaine,
+                       [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Semaines1 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulFamille(uint8_t genre, uint16_t mois, const std::string& famille) {
   return Mois(mois, [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Mois1 : nullptr; });
@@ -213,14 +217,14 @@ std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulFamille(uint8_t genre, u
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines1CumulSousFamille(const TypeDomaineHebdomadaire& domaine,
                                                                            const std::string& famille,
                                                                            const std::string& sousFamille) {
-  return SemainesCumul(domaine,
-                  [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines1 : nullptr; });
+  return SemainesCumul(
+      domaine, [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines1 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines2CumulSousFamille(const TypeDomaineHebdomadaire& domaine,
                                                                            const std::string& famille,
                                                                            const std::string& sousFamille) {
-  return SemainesCumul(domaine,
-                  [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines2 : nullptr; });
+  return SemainesCumul(
+      domaine, [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines2 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulSousFamille(uint16_t mois, const std::string& famille,
                                                                     const std::string& sousFamille) {

@@ -444,7 +444,9 @@ bool ParcourirOptionsDeLaClasse(uint32_t classe, const TAppelParcours& a) {
 bool ParcourirTDDeLaClasse(uint32_t classe, const TAppelParcours& a) {
   return ParcourirPartiesDeLaClasse(G::TD, classe, a);
 }
-bool ParcourirTDDeLaRessourceCourante(const TAppelParcours& a) { return ParcourirTDDeLaClasse(RessourceCouranteAcces(), a); }
+bool ParcourirTDDeLaRessourceCourante(const TAppelParcours& a) {
+  return ParcourirTDDeLaClasse(RessourceCouranteAcces(), a);
+}
 
 bool ParcourirProfesseursDeLaCivilite(uint32_t civilite, const TAppelParcours& a) {
   return ParcourirGenreFiltre(G::Professeur, [&](const TypeRessourceXi& r) { return r.prof.civilite == civilite; }, a);
@@ -556,7 +558,9 @@ bool EstTDOuOptionCourant() { return XiRessource && (XiRessource->genre == G::TD
 bool EstSalleSimpleCourante() {
   return XiRessource && XiRessource->genre == G::Salle && XiRessource->salle.nombreSalles == 1;
 }
-bool EstSalleDUnGroupeCourante() { return EstSalleSimpleCourante() && TSalle::GroupeDeLaSalle(RessourceCouranteAcces()) != 0; }
+bool EstSalleDUnGroupeCourante() {
+  return EstSalleSimpleCourante() && TSalle::GroupeDeLaSalle(RessourceCouranteAcces()) != 0;
+}
 bool EstSalleDUnGroupe(uint32_t n) {
   if (!TRessource::Existe(n)) return false;
   TPositionSauvee position(XiRessource);
@@ -668,21 +672,28 @@ TAppelParcours AjouterATableauIndices(TCardinalDynArray& tableau) {
   return PuisContinuer([&tableau] { tableau.push_back(RessourceCouranteAcces()); });
 }
 TAppelParcours AjouterRangCourant(TypeIndices& indices) {
-  return PuisContinuer(
-      [&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode)); });
+  return PuisContinuer([&indices] {
+    AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode));
+  });
 }
 TAppelParcours EnleverRangCourant(TypeIndices& indices) {
-  return PuisContinuer(
-      [&indices] { SupprimerIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode)); });
+  return PuisContinuer([&indices] {
+    SupprimerIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode));
+  });
 }
 TAppelParcours AjouterRangNomCourant(TypeIndices& indices) {
-  return PuisContinuer([&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_Nom)); });
+  return PuisContinuer(
+      [&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_Nom)); });
 }
 TAppelParcours AjouterSiClasse(TypeIndices& indices) {
-  return PuisContinuer([&indices] { if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, RessourceCouranteAcces()); });
+  return PuisContinuer([&indices] {
+    if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, RessourceCouranteAcces());
+  });
 }
 TAppelParcours AjouterSiGroupe(TypeIndices& indices) {
-  return PuisContinuer([&indices] { if (XiRessource->genre == G::Groupe) AjouterIndice(indices, RessourceCouranteAcces()); });
+  return PuisContinuer([&indices] {
+    if (XiRessource->genre == G::Groupe) AjouterIndice(indices, RessourceCouranteAcces());
+  });
 }
 
 // ---- Further routines ---------------------------------------------------------------------------------
@@ -809,7 +820,8 @@ TypePresenceParJour PresenceParJourCourante() {
   PortAcces().CoursPlacesDeLaRessource(RessourceCouranteAcces(), semaines, ajouter);
   if (EstTDOuOptionCourant()) {
     TPositionSauvee position(XiRessource);
-    if (AllerALaRessourcePrincipale()) PortAcces().CoursPlacesDeLaRessource(RessourceCouranteAcces(), semaines, ajouter);
+    if (AllerALaRessourcePrincipale())
+      PortAcces().CoursPlacesDeLaRessource(RessourceCouranteAcces(), semaines, ajouter);
   }
   return jours;
 }

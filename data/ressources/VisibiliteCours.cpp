@@ -44,7 +44,8 @@ void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const
       if (g != G::Salle) AjouterGenre(indices_, G::Salle, domaine);
       break;
     case DC_Sites:
-      if (PortInstalleCoursVisibilite().AjouterSitesDuCours) PortInstalleCoursVisibilite().AjouterSitesDuCours(g == G::Salle, domaine, indices_);
+      if (PortInstalleCoursVisibilite().AjouterSitesDuCours)
+        PortInstalleCoursVisibilite().AjouterSitesDuCours(g == G::Salle, domaine, indices_);
       break;
     case DC_Public:
       switch (g) {
@@ -96,7 +97,8 @@ void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const
 void TPrecisionsDuCours::CalculerPourCours(int32_t genre, uint32_t cours, const TypeDomaineHebdomadaire& domaine,
                                            uint32_t ressource) {
   if (PortInstalleCoursVisibilite().EmpilerCours) PortInstalleCoursVisibilite().EmpilerCours();
-  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours)) Calculer(genre, ressource, domaine, false);
+  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours))
+    Calculer(genre, ressource, domaine, false);
   else Vider();
   if (PortInstalleCoursVisibilite().DepilerCours) PortInstalleCoursVisibilite().DepilerCours();
 }
@@ -104,7 +106,8 @@ void TPrecisionsDuCours::CalculerPourCours(int32_t genre, uint32_t cours, const 
 void TPrecisionsDuCours::CalculerPourCoursToutPublic(int32_t genre, bool toutPublic,
                                                      const TypeDomaineHebdomadaire& domaine, uint32_t cours) {
   if (PortInstalleCoursVisibilite().EmpilerCours) PortInstalleCoursVisibilite().EmpilerCours();
-  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours)) Calculer(genre, 0, domaine, toutPublic);
+  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours))
+    Calculer(genre, 0, domaine, toutPublic);
   else Vider();
   if (PortInstalleCoursVisibilite().DepilerCours) PortInstalleCoursVisibilite().DepilerCours();
 }
@@ -127,12 +130,17 @@ void LibelleDetailCours(G genre, int32_t colonne, std::string& texte) {
 }
 
 bool CoursCourantVisible() {
-  if (PortInstalleCoursVisibilite().MatiereCouranteVisible && PortInstalleCoursVisibilite().MatiereCouranteVisible()) return true;
-  if (!PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours || !PortInstalleCoursVisibilite().RessourceCouranteVisible) return false;
-  const TypeDomaineHebdomadaire semaines =
-      PortInstalleCoursVisibilite().DomaineTraitement ? PortInstalleCoursVisibilite().DomaineTraitement() : TypeDomaineHebdomadaire::Plage(1, 52);
+  if (PortInstalleCoursVisibilite().MatiereCouranteVisible && PortInstalleCoursVisibilite().MatiereCouranteVisible())
+    return true;
+  if (!PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours ||
+      !PortInstalleCoursVisibilite().RessourceCouranteVisible)
+    return false;
+  const TypeDomaineHebdomadaire semaines = PortInstalleCoursVisibilite().DomaineTraitement
+                                               ? PortInstalleCoursVisibilite().DomaineTraitement()
+                                               : TypeDomaineHebdomadaire::Plage(1, 52);
   for (uint8_t g = 0; g <= uint8_t(G::Salle); ++g)
-    if (PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours(G(g), semaines, [] { return PortCoursVisibilite().RessourceCouranteVisible(); }))
+    if (PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours(
+            G(g), semaines, [] { return PortCoursVisibilite().RessourceCouranteVisible(); }))
       return true;
   return false;
 }
@@ -140,7 +148,8 @@ bool CoursCourantVisible() {
 namespace {
 void DefinirMarque(uint8_t marque) {
   // Written only when it changes: the store is not touched for nothing.
-  if (PortInstalleCoursVisibilite().MarqueVisibleCourante && PortInstalleCoursVisibilite().EcrireMarqueVisible && PortInstalleCoursVisibilite().MarqueVisibleCourante() != marque)
+  if (PortInstalleCoursVisibilite().MarqueVisibleCourante && PortInstalleCoursVisibilite().EcrireMarqueVisible &&
+      PortInstalleCoursVisibilite().MarqueVisibleCourante() != marque)
     PortInstalleCoursVisibilite().EcrireMarqueVisible(marque);
 }
 }  // namespace
@@ -174,12 +183,17 @@ void ActualiserVisibiliteCoursCourant() {
   if (p.DepilerCours) p.DepilerCours();
 }
 
-bool LireMatiereDuCoursCourant() { return PortInstalleCoursVisibilite().LireMatiereDuCoursCourant && PortInstalleCoursVisibilite().LireMatiereDuCoursCourant(); }
+bool LireMatiereDuCoursCourant() {
+  return PortInstalleCoursVisibilite().LireMatiereDuCoursCourant &&
+         PortInstalleCoursVisibilite().LireMatiereDuCoursCourant();
+}
 bool LirePonderationDuCoursCourant() {
-  return PortInstalleCoursVisibilite().LirePonderationDuCoursCourant && PortInstalleCoursVisibilite().LirePonderationDuCoursCourant();
+  return PortInstalleCoursVisibilite().LirePonderationDuCoursCourant &&
+         PortInstalleCoursVisibilite().LirePonderationDuCoursCourant();
 }
 bool RessourceDansCours(uint32_t ressource, uint32_t cours) {
-  return PortInstalleCoursVisibilite().RessourceDansCours && PortInstalleCoursVisibilite().RessourceDansCours(ressource, cours);
+  return PortInstalleCoursVisibilite().RessourceDansCours &&
+         PortInstalleCoursVisibilite().RessourceDansCours(ressource, cours);
 }
 
 }  // namespace vt

@@ -71,7 +71,8 @@ IPtr<IResultat> TNetQuotitesProfesseur::XiVersEnregistrement(const void* xi, voi
   s.Ident = q.Ident;
   TNetXi* ressources = TableRessources();
   s.IdentProfesseur = ReferenceVersIdent(ressources, q.Professeur, erreur, this);
-  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine) s.Quotites[semaine - 1] = q.Quotites.Lire(int32_t(semaine));
+  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine)
+    s.Quotites[semaine - 1] = q.Quotites.Lire(int32_t(semaine));
   return erreur;
 }
 

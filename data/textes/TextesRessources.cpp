@@ -34,7 +34,9 @@ using G = TypeGenreRessource;
 bool EstGroupe(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 
 // The current resource, or nil.
-const TypeRessourceXi* RessourceCouranteTextes() { return XiRessource && XiArticleCourant(XiRessource) ? XiRessource : nullptr; }
+const TypeRessourceXi* RessourceCouranteTextes() {
+  return XiRessource && XiArticleCourant(XiRessource) ? XiRessource : nullptr;
+}
 
 // Resource n made current for the call, the cursor restored after; empty when n does not exist.
 std::string Sur(uint32_t n, const std::function<std::string()>& texte) {
@@ -429,19 +431,27 @@ std::string TexteEffectifRessourceCourante() {
   return e ? Decimal(e) : std::string();
 }
 std::string TexteEffectifRessource(uint32_t n) { return Sur(n, [] { return TexteEffectifRessourceCourante(); }); }
-std::string TexteEffectifCourant() { return RessourceCouranteTextes() ? Decimal(EffectifRessourceCourante()) : std::string(); }
-std::string TexteEffectifSaisiCourant() { return RessourceCouranteTextes() ? Decimal(XiRessource->effectifSaisi) : std::string(); }
+std::string TexteEffectifCourant() {
+  return RessourceCouranteTextes() ? Decimal(EffectifRessourceCourante()) : std::string();
+}
+std::string TexteEffectifSaisiCourant() {
+  return RessourceCouranteTextes() ? Decimal(XiRessource->effectifSaisi) : std::string();
+}
 std::string TexteEffectifCalculeCourant() {
   return RessourceCouranteTextes() ? Decimal(XiRessource->effectifCalcule) : std::string();
 }
-std::string TexteNombreSallesCourant() { return RessourceCouranteTextes() ? Decimal(XiRessource->salle.nombreSalles) : std::string(); }
+std::string TexteNombreSallesCourant() {
+  return RessourceCouranteTextes() ? Decimal(XiRessource->salle.nombreSalles) : std::string();
+}
 std::string TexteNombreSallesGroupe(uint32_t n) {
   TypeRessourceXi r;
   if (!TRessource::Lire(n, r)) return {};
   const uint32_t nombre = r.salle.nombreSalles;
   return nombre > 1 ? Decimal(nombre) : std::string();
 }
-std::string TexteNombreJoursDePresence() { return RessourceCouranteTextes() ? Decimal(NombreJoursDePresenceCourant()) : std::string(); }
+std::string TexteNombreJoursDePresence() {
+  return RessourceCouranteTextes() ? Decimal(NombreJoursDePresenceCourant()) : std::string();
+}
 
 std::string SecondesVersTexte(int64_t secondes, bool decimal, const std::string& separateur) {
   const bool negatif = secondes < 0;
@@ -473,8 +483,9 @@ bool EstProfesseurCourant() { return RessourceCouranteTextes() && XiRessource->g
 }  // namespace
 
 std::string TexteMaxHeuresJourCourant(bool decimal, const std::string& separateur) {
-  return RessourceCouranteTextes() ? SecondesVersTexte(SecondesDePlaces(XiRessource->maxHeuresJour), decimal, SeparateurHeures(separateur))
-                    : std::string();
+  return RessourceCouranteTextes()
+             ? SecondesVersTexte(SecondesDePlaces(XiRessource->maxHeuresJour), decimal, SeparateurHeures(separateur))
+             : std::string();
 }
 std::string TexteMaxHeuresHebdoCourant(bool decimal, const std::string& separateur) {
   return RessourceCouranteTextes()

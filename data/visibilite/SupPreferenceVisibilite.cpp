@@ -15,7 +15,9 @@ void* XiPreferenceVisibilite = nullptr;
 
 namespace {
 
-TypePreferenceVisibilite& PreferenceCourante() { return *static_cast<TypePreferenceVisibilite*>(XiPreferenceVisibilite); }
+TypePreferenceVisibilite& PreferenceCourante() {
+  return *static_cast<TypePreferenceVisibilite*>(XiPreferenceVisibilite);
+}
 
 std::function<bool()>& BaseChargee() {
   static std::function<bool()> chargee;
@@ -50,7 +52,8 @@ uint32_t NumeroSousLeCurseur(uint8_t genre) {
 
 VT_DEFINIR_STOCK_VISIBILITE(XiPreferenceVisibilite, TypePreferenceVisibilite, CreerPreferencesVisibilite,
                             DetruirePreferencesVisibilite, Preference, EcrirePreferencesVisibilite,
-                            {&PreferenceCourante().Genre, 1, ComparerOctets}, ChampCardinal(PreferenceCourante().Numero))
+                            {&PreferenceCourante().Genre, 1, ComparerOctets},
+                            ChampCardinal(PreferenceCourante().Numero))
 
 bool LirePreferencesVisibilite(TStream& flux) {
   if (!XiPreferenceVisibilite) CreerPreferencesVisibilite();

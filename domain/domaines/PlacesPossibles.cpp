@@ -71,9 +71,10 @@ int32_t DifficultePlacementCours(uint32_t cours, const TypeDomaineHebdomadaire& 
   if (PortInstalleEvaluationPlaces().Evaluer && parJour) {
     TDiagnosticPlacePossibles diagnostic;
     diagnostic.Initialiser(w, requises, SymptomesToleresDifficulte(joursFeriesToleres));
-    PortInstalleEvaluationPlaces().Evaluer(cours, duree, NombrePlaces() / parJour, parJour, w, diagnostic, [&](uint32_t, bool complete) {
-      if (complete && diagnostic.EstPossible()) ++possibles;
-    });
+    PortInstalleEvaluationPlaces().Evaluer(cours, duree, NombrePlaces() / parJour, parJour, w, diagnostic,
+                                           [&](uint32_t, bool complete) {
+                                             if (complete && diagnostic.EstPossible()) ++possibles;
+                                           });
   }
   int64_t reponse = int64_t(poids) * (-10 * (31 * int64_t(duree) + relations));
   reponse = Saturer(reponse) + 10 * possibles * possibles;

@@ -272,9 +272,7 @@ void CalculerSallesSaturees(TypeOccupationHebdomadaire& t, uint32_t nombreSalles
   }
 }
 
-bool GroupeDeSallesCourant() {
-  return GenreCourant() == GenreSalle && NombreSallesCourant() > 1;
-}
+bool GroupeDeSallesCourant() { return GenreCourant() == GenreSalle && NombreSallesCourant() > 1; }
 }  // namespace
 
 // ---- Computations ----------------------------------------------------------------------------

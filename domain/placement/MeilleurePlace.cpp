@@ -86,7 +86,8 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
       if (LireCoursPlace(f, x)) fils.push_back(x);
     }
     for (const TypeCoursXi& x : fils) {
-      const bool fixe = NonEvaluablePlacement(x) || (Etat(x) == TypeEtatCours::Impose && (imposeVerrouille || !semainesImposees));
+      const bool fixe =
+          NonEvaluablePlacement(x) || (Etat(x) == TypeEtatCours::Impose && (imposeVerrouille || !semainesImposees));
       if (fixe) {
         requises -= x.nombreSemaines;
         if (TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable)
@@ -130,7 +131,8 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
       valeurs->DefinirPlace(p, int(requises), q.impossibles[p], q.possibles[p]);
   }
   r.toutesSemainesTrouvees = r.trouve && Nombre(BitsSemaines(r.semaines)) == uint32_t(requises);
-  r.meilleureQueMaintenant = !NonEvaluablePlacement(c) && !(r.place == c.place && r.semaines == c.domaineCours.semaines);
+  r.meilleureQueMaintenant =
+      !NonEvaluablePlacement(c) && !(r.place == c.place && r.semaines == c.domaineCours.semaines);
 }
 
 void MeilleurePlaceCours(uint32_t cours, const D& semaines, TValPlaces* valeurs, TypeMeilleurePlace& resultat,

@@ -29,7 +29,9 @@ uint32_t Compacter(uint32_t n) {
   uint32_t r = PortInstallePlacement().Compacter ? PortInstallePlacement().Compacter(n) : n;
   return r ? r : n;
 }
-std::vector<uint32_t> FilsDe(uint32_t n) { return PortInstallePlacement().Fils ? PortInstallePlacement().Fils(n) : std::vector<uint32_t>{}; }
+std::vector<uint32_t> FilsDe(uint32_t n) {
+  return PortInstallePlacement().Fils ? PortInstallePlacement().Fils(n) : std::vector<uint32_t>{};
+}
 
 int Rang(TypeEtatCours e) {
   switch (e) {
@@ -56,8 +58,10 @@ void ActualiserVisibiliteFamille(uint32_t cours, TypeCoursXi& x) {
   }
   if (!LireCoursPlacement(cours, x)) return;
   x.periode = visible(x) ? 1 : 0;
-  if (PortInstallePlacement().EcrireDirect) PortInstallePlacement().EcrireDirect(cours, x);
-  else if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(cours, x);
+  if (PortInstallePlacement().EcrireDirect)
+    PortInstallePlacement().EcrireDirect(cours, x);
+  else if (PortInstallePlacement().Ecrire)
+    PortInstallePlacement().Ecrire(cours, x);
 }
 
 // Bit 5 of the mark byte says whether the course moved from the place noted
@@ -148,7 +152,8 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   TypeCoursXi x;
   if (!LireCoursPlacement(cours, x)) return;
   resultat.coursReference = cours;
-  const D verrouillees = PortInstallePlacement().SemainesVerrouillees ? PortInstallePlacement().SemainesVerrouillees() : DomaineVide;
+  const D verrouillees =
+      PortInstallePlacement().SemainesVerrouillees ? PortInstallePlacement().SemainesVerrouillees() : DomaineVide;
   const bool versPlace = EstEtatPlace(etat);
   const int k = (versPlace ? 1 : 0) + (EstEtatPlace(Etat(x)) ? 2 : 0);
   if (versPlace && Nombre(semaines) > x.nombreSemaines) semaines = PremieresSemaines(semaines, x.nombreSemaines);
@@ -206,11 +211,13 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(cours, x);
   ActualiserVisibiliteFamille(cours, x);
   if (PortInstallePlacement().CalculerClesTri) PortInstallePlacement().CalculerClesTri(cours);
-  if ((rafraichir & 1) && !x.extraction && PortInstallePlacement().MarquerFamilleExtraite) PortInstallePlacement().MarquerFamilleExtraite(cours);
+  if ((rafraichir & 1) && !x.extraction && PortInstallePlacement().MarquerFamilleExtraite)
+    PortInstallePlacement().MarquerFamilleExtraite(cours);
   if (k != 3 && Parente(x) == TypeParenteCours::CoursFils) MettreAJourEtatPere(cours);
   MarquerDeplacement(cours, anciennes);
   if (k != 0 && Parente(x) == TypeParenteCours::CoursFils && x.coursMobile &&
-      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable && PortInstallePlacement().AjusterFamilleMobile)
+      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable &&
+      PortInstallePlacement().AjusterFamilleMobile)
     PortInstallePlacement().AjusterFamilleMobile(cours);
   if (k != 0 && !ModeServicePlacement && PortInstallePlacement().CoursDesRessources)
     for (uint32_t autre : PortInstallePlacement().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);

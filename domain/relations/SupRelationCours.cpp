@@ -171,7 +171,8 @@ void TNetRelationCours::AvantModification(uint8_t genre, uint32_t numero, const 
   TypeRelationCoursXi r;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
     MarquerCoursModifie(TableCours(Base()), r.cours);
-    if (genre != MA_Creation && PortInstalleRelationsCours().RessourceModifiee) PortInstalleRelationsCours().RessourceModifiee(r.ressource);
+    if (genre != MA_Creation && PortInstalleRelationsCours().RessourceModifiee)
+      PortInstalleRelationsCours().RessourceModifiee(r.ressource);
     coursSupprime_ = genre == MA_Suppression ? r.cours : 0;
   } else {
     coursSupprime_ = 0;

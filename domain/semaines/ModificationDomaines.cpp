@@ -88,7 +88,8 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
     m.ADCAAjouter = De(W(m.ADCAAjouter) & ~W(semainesCours()));
     if (W(m.ADCAAjouter) & ~W(s.SemainesAutorisees)) return ModificationRefusee;
     semainesCours() = De(W(semainesCours()) | W(m.ADCAAjouter));
-    if (x.coursMobile && NombreSemainesMasque(W(semainesCours())) > int64_t(s.NombreSemainesMax)) return ModificationIncoherente;
+    if (x.coursMobile && NombreSemainesMasque(W(semainesCours())) > int64_t(s.NombreSemainesMax))
+      return ModificationIncoherente;
     if (semainesCours().EstVide()) return ModificationRefusee;
     if (!m.ADCAAjouter.EstVide()) r = ModificationValide;
   }
@@ -119,7 +120,9 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
 
 }  // namespace
 
-void InstallerPortModificationDomaines(TypePortModificationDomaines port) { PortInstalleModificationDomaines() = std::move(port); }
+void InstallerPortModificationDomaines(TypePortModificationDomaines port) {
+  PortInstalleModificationDomaines() = std::move(port);
+}
 
 uint8_t VerifierModificationDomainesCours(const TypeCoursPourSynthese& cours, bool protege, const D& verrouillees,
                                           TypeParametresModificationDomaines& modification, bool garder) {

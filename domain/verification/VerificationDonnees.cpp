@@ -150,12 +150,15 @@ class TVerificateurCours {
     }
   }
   void CorrigerCours(int32_t genre, uint32_t numero, TypeCoursXi& c, uint64_t s) {
-    if ((Cours64(c) & MasqueVerification) == (s & MasqueVerification) && (Cours64(c) & ~MasqueVerification) == 0) return;
+    if ((Cours64(c) & MasqueVerification) == (s & MasqueVerification) && (Cours64(c) & ~MasqueVerification) == 0)
+      return;
     Signaler(genre, numero, c);
     DefinirCours(c, s & MasqueVerification);
   }
   void CorrigerPotentiel(int32_t genre, uint32_t numero, TypeCoursXi& c, uint64_t s) {
-    if ((Potentiel64(c) & MasqueVerification) == (s & MasqueVerification) && (Potentiel64(c) & ~MasqueVerification) == 0) return;
+    if ((Potentiel64(c) & MasqueVerification) == (s & MasqueVerification) &&
+        (Potentiel64(c) & ~MasqueVerification) == 0)
+      return;
     Signaler(genre, numero, c);
     DefinirPotentiel(c, s & MasqueVerification);
   }
@@ -439,7 +442,8 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
   uint64_t reference = Potentiel64(c) & MasqueVerification;
   if (fils) {
     TypeCoursXi pere;
-    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile) reference = Potentiel64(pere) & MasqueVerification;
+    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile)
+      reference = Potentiel64(pere) & MasqueVerification;
   }
   // Of two relations to one resource, the one that disagrees with what it
   // names (the resource's kind, weeks beyond the year's or the course's) is
