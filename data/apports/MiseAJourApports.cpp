@@ -13,7 +13,7 @@
 
 namespace vt {
 
-VT_PORT_INSTALLE(TypePortMiseAJourApports, Port, InstallerPortMiseAJourApports)
+VT_PORT_INSTALLE(TypePortMiseAJourApports, PortInstalleMiseAJourApports, InstallerPortMiseAJourApports)
 
 namespace {
 
@@ -70,8 +70,8 @@ void ConvertirApportsDuGenre(TypeGenreApport genre) {
     const uint32_t cursus = CursusDeLibelle(nom);
     if (cursus == 0) continue;
     AjouterModuleAuCursus(cursus, module);
-    if (genre == GA_ApportClasse && cursusDeLaClasse == 0 && Port().ModifierCursusRessource)
-      Port().ModifierCursusRessource(a.Element, cursus);
+    if (genre == GA_ApportClasse && cursusDeLaClasse == 0 && PortInstalleMiseAJourApports().ModifierCursusRessource)
+      PortInstalleMiseAJourApports().ModifierCursusRessource(a.Element, cursus);
   }
 }
 }  // namespace
@@ -80,7 +80,7 @@ void ConvertirApportsAvant501() {
   if (!XiApportMatiere) return;
   ConvertirApportsDuGenre(GA_ApportClasse);
   ConvertirApportsDuGenre(GA_ApportCursus);
-  if (!Port().TypologieDesCoursDuCursus) return;
+  if (!PortInstalleMiseAJourApports().TypologieDesCoursDuCursus) return;
   const uint32_t nombre = XiNombre(XiApportMatiere);
   for (uint32_t n = 1; n <= nombre; ++n) {
     TypeApportMatiereXi a;
@@ -89,7 +89,8 @@ void ConvertirApportsAvant501() {
     if (ListerRelationsDuModule(a.Element, liens) == 0) continue;
     TypeRelationCursusModuleXi lien;
     XiLireDans(XiRelationCursusModule, liens.front(), &lien);
-    const std::optional<uint32_t> trouve = Port().TypologieDesCoursDuCursus(a.Matiere, lien.Cursus);
+    const std::optional<uint32_t> trouve =
+        PortInstalleMiseAJourApports().TypologieDesCoursDuCursus(a.Matiere, lien.Cursus);
     if (!trouve) continue;
     uint32_t type = *trouve ? *trouve : NumeroTypologieAucun();
     if (type != 0 && EstTypologieAucun(type) && StructureDeTypologie(type) == TypeStructureTypologie::ST_Aucune)
@@ -109,6 +110,6 @@ void MettreAJourApportsApresLecture(TNetBase* base, const TypeVersion& version) 
   if (Anterieure(version, 5, 0, 6)) ActiverModulesEtCursusAvant506(base);
 }
 
-const TypePortMiseAJourApports& PortMiseAJourApports() { return Port(); }
+const TypePortMiseAJourApports& PortMiseAJourApports() { return PortInstalleMiseAJourApports(); }
 
 }  // namespace vt

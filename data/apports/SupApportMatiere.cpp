@@ -163,7 +163,7 @@ namespace {
 const TypeApportMatiereXi& ApportVerifie(const TVerificationArticle& v) {
   return *static_cast<const TypeApportMatiereXi*>(v.Table->Xi());
 }
-bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
+bool ReferenceApportExiste(const TVerificationArticle& v, const char* table, uint32_t numero) {
   TNetXi* t = TableDeBase(v.Base(), table);
   return t && numero != 0 && t->ArticleExiste(numero);
 }
@@ -177,8 +177,9 @@ IPtr<IResultat> SupprimerApportVerifie(const TVerificationArticle& v, TOptionsVe
 
 IPtr<IResultat> TVerificateurMatiereApportMatiere::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t matiere = ApportVerifie(*this).Matiere;
-  return Existe(*this, "MATIERE", matiere) ? nullptr
-                                           : CreerErreur(SupApportMatiere_RS_Matiere.Texte() + std::to_string(matiere));
+  return ReferenceApportExiste(*this, "MATIERE", matiere)
+             ? nullptr
+             : CreerErreur(SupApportMatiere_RS_Matiere.Texte() + std::to_string(matiere));
 }
 IPtr<IResultat> TVerificateurMatiereApportMatiere::Corriger(TOptionsVerificationArticle* o) {
   return SupprimerApportVerifie(*this, o);
@@ -186,7 +187,8 @@ IPtr<IResultat> TVerificateurMatiereApportMatiere::Corriger(TOptionsVerification
 
 IPtr<IResultat> TVerificateurTypeApportMatiere::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t type = ApportVerifie(*this).Type;
-  if (!Existe(*this, "TYPOLOGIECOURS", type)) return CreerErreur(SupApportMatiere_RS_Type.Texte() + std::to_string(type));
+  if (!ReferenceApportExiste(*this, "TYPOLOGIECOURS", type))
+    return CreerErreur(SupApportMatiere_RS_Type.Texte() + std::to_string(type));
   if (StructureDeTypologie(type) == TypeStructureTypologie::ST_Aucune)
     return CreerErreur(SupApportMatiere_RS_StructureType.Texte());
   return nullptr;
@@ -206,9 +208,9 @@ IPtr<IResultat> TVerificateurGenreApportMatiere::Corriger(TOptionsVerificationAr
 
 IPtr<IResultat> TVerificateurNumeroElementApportMatiere::VerifierArticle(TOptionsVerificationArticle*) {
   const TypeApportMatiereXi& a = ApportVerifie(*this);
-  if (a.GenreApport == GA_ApportCursus && !Existe(*this, "CURSUS", a.Element))
+  if (a.GenreApport == GA_ApportCursus && !ReferenceApportExiste(*this, "CURSUS", a.Element))
     return CreerErreur(SupApportMatiere_RS_Cursus.Texte() + std::to_string(a.Element));
-  if (a.GenreApport == GA_ApportModule && !Existe(*this, "MODULE", a.Element))
+  if (a.GenreApport == GA_ApportModule && !ReferenceApportExiste(*this, "MODULE", a.Element))
     return CreerErreur(SupApportMatiere_RS_Module.Texte() + std::to_string(a.Element));
   return nullptr;
 }

@@ -17,7 +17,7 @@ namespace {
 TNetXi* TableCivilites() { return TableDeBase(BaseCourante(), "CIVILITE"); }
 // The names of the default civilities as stored: empty, then the three
 // translated titles cut to five characters.
-std::vector<TypeChaineCourte5> NomsParDefaut() {
+std::vector<TypeChaineCourte5> NomsCivilitesParDefaut() {
   std::vector<TypeChaineCourte5> noms(1);
   for (const TChaineRessource* cle : {&SupCiviliteDefautM, &SupCiviliteDefautMlle, &SupCiviliteDefautMme})
     noms.push_back(TypeChaineCourte5::De(cle->Texte()));
@@ -36,7 +36,7 @@ void TNetCivilite::ApresLecture() { CreerCivilitesParDefaut(); }
 
 bool TNetCivilite::EstArticleParDefaut(const void* xi) {
   const TypeChaineCourte5& nom = static_cast<const TypeCiviliteXi*>(xi)->Nom;
-  for (const TypeChaineCourte5& defaut : NomsParDefaut())
+  for (const TypeChaineCourte5& defaut : NomsCivilitesParDefaut())
     if (Egal(nom, defaut)) return true;
   return false;
 }
@@ -83,7 +83,7 @@ void NomCivilite(uint32_t numero, std::string& texte) {
 
 void CreerCivilitesParDefaut() {
   if (!XiCivilite) return;
-  for (const TypeChaineCourte5& nom : NomsParDefaut()) {
+  for (const TypeChaineCourte5& nom : NomsCivilitesParDefaut()) {
     if (CiviliteExiste(nom.Texte())) continue;
     // The record the civility service writes: the name cut to five.
     TypeCiviliteXi c;

@@ -194,20 +194,21 @@ void ValeurTexte(TDictionnaireStructureChamp& ligne, const std::string& nom, con
 
 // ---- Ports ------------------------------------------------------------------------
 
-VT_PORT_INSTALLE(TypePortsTables, Ports, InstallerPortsTables)
+VT_PORT_INSTALLE(TypePortsTables, PortsInstallesTables, InstallerPortsTables)
 
 void EnregistrerReferencant(const std::string& referencant, TTestReferencant test) {
   static std::map<std::string, TTestReferencant, std::less<>> tests;
   tests[referencant] = std::move(test);
-  Ports().ArticleReference = [](std::string_view reference, uint32_t numero, std::string_view qui) {
+  PortsInstallesTables().ArticleReference = [](std::string_view reference, uint32_t numero, std::string_view qui) {
     const auto t = tests.find(qui);
     return t != tests.end() && t->second && t->second(reference, numero);
   };
 }
-const TypePortsTables& PortsTables() { return Ports(); }
+const TypePortsTables& PortsTables() { return PortsInstallesTables(); }
 
 bool ArticleReferenceAilleurs(std::string_view reference, uint32_t numero, std::string_view referencant) {
-  return Ports().ArticleReference && Ports().ArticleReference(reference, numero, referencant);
+  return PortsInstallesTables().ArticleReference &&
+         PortsInstallesTables().ArticleReference(reference, numero, referencant);
 }
 
 }  // namespace vt

@@ -123,7 +123,7 @@ TNetRelationParenteCours* DeclarerTableRelationParenteCours(TNetBase* base, cons
 
 namespace {
 
-uint32_t CoursCourantNumero() { return XiCours ? XiArticleCourant(XiCours) : 0; }
+uint32_t CoursCourantParente() { return XiCours ? XiArticleCourant(XiCours) : 0; }
 
 bool LireCours(uint32_t numero, TypeCoursXi& cours) { return XiCours && numero && XiLireDans(XiCours, numero, &cours); }
 
@@ -201,11 +201,11 @@ auto DuPere(F&& champ, decltype(champ(std::declval<TypeCoursXi&>())) defaut) {
 VT_DEFINIR_ROUTINES_POSITION(RelationParenteCours, XiRelationParenteCours)
 
 bool AllerAuCoursPere() {
-  if (!XiCours || !CoursCourantNumero()) return false;
+  if (!XiCours || !CoursCourantParente()) return false;
   switch (TypeParenteCours(CoursCourant().parente)) {
     case TypeParenteCours::CoursPere: return true;
     case TypeParenteCours::CoursFils: {
-      const uint32_t lien = LienDuFils(CoursCourantNumero());
+      const uint32_t lien = LienDuFils(CoursCourantParente());
       if (lien == 0 || !XiLire(XiRelationParenteCours, lien)) return false;
       return XiLire(XiCours, static_cast<TypeRelationParenteCoursXi*>(XiRelationParenteCours)->coursPere);
     }
@@ -214,18 +214,18 @@ bool AllerAuCoursPere() {
 }
 
 uint32_t NumeroCoursPere() {
-  const uint32_t cours = CoursCourantNumero();
+  const uint32_t cours = CoursCourantParente();
   if (!cours || CoursCourant().parente != uint8_t(TypeParenteCours::CoursFils)) return cours;
   return PereDuFils(cours);
 }
 
 bool AllerAuPremierCoursFils() {
-  const std::vector<uint32_t> fils = FilsDuPere(CoursCourantNumero());
+  const std::vector<uint32_t> fils = FilsDuPere(CoursCourantParente());
   return !fils.empty() && XiLire(XiCours, fils.front());
 }
 
 bool ParcourirCoursFils(const TypeRoutineCours& routine, void* donnees, bool avecLeCours) {
-  const uint32_t pere = CoursCourantNumero();
+  const uint32_t pere = CoursCourantParente();
   if (avecLeCours && routine(donnees)) return true;
   if (!pere) return false;
   EmpilerPositionRelationParenteCours();
@@ -248,7 +248,7 @@ bool ParcourirCoursFils(const TypeRoutineCours& routine, void* donnees, bool ave
 }
 
 bool ParcourirCoursFreres(const TypeRoutineCours& routine, void* donnees, bool avecLeCours) {
-  const uint32_t cours = CoursCourantNumero();
+  const uint32_t cours = CoursCourantParente();
   if (!cours || CoursCourant().parente != uint8_t(TypeParenteCours::CoursFils)) return false;
   const uint32_t pere = PereDuFils(cours);
   EmpilerPositionRelationParenteCours();
@@ -266,7 +266,7 @@ bool ParcourirCoursFreres(const TypeRoutineCours& routine, void* donnees, bool a
 }
 
 bool ParcourirRelationsParenteDuCours(const TypeRoutineCours& routine, void* donnees) {
-  const uint32_t cours = CoursCourantNumero();
+  const uint32_t cours = CoursCourantParente();
   if (!cours || !XiRelationParenteCours) return false;
   std::vector<uint32_t> liens = LiensDuPere(cours);
   if (uint32_t lien = LienDuFils(cours)) liens.push_back(lien);
@@ -281,38 +281,36 @@ bool ParcourirRelationsParenteDuCours(const TypeRoutineCours& routine, void* don
 uint32_t NombreCoursFils() {
   uint32_t n = 0;
   TypeCoursXi c;
-  for (uint32_t f : FilsDuPere(CoursCourantNumero())) n += LireCours(f, c) ? 1 : 0;
+  for (uint32_t f : FilsDuPere(CoursCourantParente())) n += LireCours(f, c) ? 1 : 0;
   return n;
 }
 
 uint32_t NombreCoursFilsPlaces() {
   uint32_t n = 0;
   TypeCoursXi c;
-  for (uint32_t f : FilsDuPere(CoursCourantNumero())) n += LireCours(f, c) && EstPlace(c.etat) ? 1 : 0;
+  for (uint32_t f : FilsDuPere(CoursCourantParente())) n += LireCours(f, c) && EstPlace(c.etat) ? 1 : 0;
   return n;
 }
 
 uint32_t NombreCoursFilsNonPlaces() {
   uint32_t n = 0;
   TypeCoursXi c;
-  for (uint32_t f : FilsDuPere(CoursCourantNumero())) n += LireCours(f, c) && EstNonPlace(c.etat) ? 1 : 0;
+  for (uint32_t f : FilsDuPere(CoursCourantParente())) n += LireCours(f, c) && EstNonPlace(c.etat) ? 1 : 0;
   return n;
 }
 
-TypeDomaineHebdomadaire DomaineCoursFilsPlaces() { return Union(FilsDuPere(CoursCourantNumero()), &Place); }
+TypeDomaineHebdomadaire DomaineCoursFilsPlaces() { return Union(FilsDuPere(CoursCourantParente()), &Place); }
 
 TypeDomaineHebdomadaire DomaineCoursFilsPlacesDuCours(uint32_t cours) { return Union(FilsDuPere(cours), &Place); }
 
-TypeDomaineHebdomadaire DomaineCoursFreresPlaces() { return Union(FreresDe(CoursCourantNumero()), &Place); }
+TypeDomaineHebdomadaire DomaineCoursFreresPlaces() { return Union(FreresDe(CoursCourantParente()), &Place); }
 
 TypeDomaineHebdomadaire DomaineCoursFreresPlacesDuCours(uint32_t cours) { return Union(FreresDe(cours), &Place); }
 
-TypeDomaineHebdomadaire DomaineCoursFreresNonPlaces() {
-  return Union(FreresDe(CoursCourantNumero()), &NonPlaceFixe);
-}
+TypeDomaineHebdomadaire DomaineCoursFreresNonPlaces() { return Union(FreresDe(CoursCourantParente()), &NonPlaceFixe); }
 
 TypeDomaineHebdomadaire DomaineOccupeParLesFreres() {
-  uint32_t cours = CoursCourantNumero();
+  uint32_t cours = CoursCourantParente();
   TypeCoursXi c;
   if (!LireCours(cours, c)) return {};
   // A local copy stands for the course it was made from.
@@ -349,7 +347,7 @@ uint32_t NombreSemainesCoursPere() {
 uint32_t NombreSemainesCoursFreres() {
   uint32_t n = 0;
   TypeCoursXi c;
-  for (uint32_t f : FreresDe(CoursCourantNumero())) n += LireCours(f, c) ? c.nombreSemaines : 0;
+  for (uint32_t f : FreresDe(CoursCourantParente())) n += LireCours(f, c) ? c.nombreSemaines : 0;
   return n;
 }
 

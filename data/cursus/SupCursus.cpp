@@ -16,7 +16,7 @@ namespace vt {
 
 void* XiCursus = nullptr;
 
-VT_PORT_INSTALLE(TypePortsCursus, Ports, InstallerPortsCursus)
+VT_PORT_INSTALLE(TypePortsCursus, PortsInstallesCursus, InstallerPortsCursus)
 
 VT_DEFINIR_TABLE_LECTEURS(TNetCursus, {{4, 0, 99}, ClasseLecteur<TNetCursusAvant4_0_99>},
                                       {{6, 0, 99}, ClasseLecteur<TNetCursusAvant7_0_0>})
@@ -117,7 +117,7 @@ bool ChercherCursusDeLibelleEtCode(const TypeChaineCourte20& code, const TypeCha
 
 uint32_t CursusDuModule(uint32_t module, std::vector<uint32_t>& cursus) {
   cursus.clear();
-  if (Ports().CursusDuModule) Ports().CursusDuModule(module, cursus);
+  if (PortsInstallesCursus().CursusDuModule) PortsInstallesCursus().CursusDuModule(module, cursus);
   return uint32_t(cursus.size());
 }
 
@@ -126,8 +126,8 @@ bool ParcourirCursus(const std::function<bool(void*)>& routine, void* donnees) {
 }
 
 int64_t TotalApportsDuCursusCourant() {
-  if (!XiCursus || !Ports().TotalApports) return 0;
-  return Ports().TotalApports(XiArticleCourant(XiCursus));
+  if (!XiCursus || !PortsInstallesCursus().TotalApports) return 0;
+  return PortsInstallesCursus().TotalApports(XiArticleCourant(XiCursus));
 }
 
 std::string LibelleCursus(uint32_t cursus) {
@@ -141,20 +141,22 @@ std::string CodeCursus(uint32_t cursus) {
 }
 
 std::string TexteAffichageCursus(uint32_t cursus, int32_t variante) {
-  if (Ports().TexteAffichage) return Ports().TexteAffichage(cursus, variante);
+  if (PortsInstallesCursus().TexteAffichage) return PortsInstallesCursus().TexteAffichage(cursus, variante);
   return LibelleCursus(cursus);
 }
 
 bool RessourceAUnCursus(uint32_t ressource) {
   uint32_t cursus = 0;
-  return ressource != 0 && Ports().CursusDeRessource && Ports().CursusDeRessource(ressource, cursus) && cursus != 0;
+  return ressource != 0 && PortsInstallesCursus().CursusDeRessource &&
+         PortsInstallesCursus().CursusDeRessource(ressource, cursus) && cursus != 0;
 }
 
 bool RessourceCouranteDuCursus(uint32_t cursus) {
   uint32_t courant = 0;
-  return Ports().CursusDeRessource && Ports().CursusDeRessource(0, courant) && courant == cursus;
+  return PortsInstallesCursus().CursusDeRessource && PortsInstallesCursus().CursusDeRessource(0, courant) &&
+         courant == cursus;
 }
 
-const TypePortsCursus& PortsCursus() { return Ports(); }
+const TypePortsCursus& PortsCursus() { return PortsInstallesCursus(); }
 
 }  // namespace vt

@@ -20,10 +20,10 @@ namespace vt {
 void* XiDisponibiliteRessource = nullptr;
 void* XiDisponibiliteCours = nullptr;
 
-VT_PORT_INSTALLE(TypePortDisponibilites, Port, InstallerPortDisponibilites)
+VT_PORT_INSTALLE(TypePortDisponibilites, PortInstalleDisponibilites, InstallerPortDisponibilites)
 
 namespace {
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueDisponibilites = TypeDomaineHebdomadaire::MasqueSemaines;
 }  // namespace
 
 // ---- Table -------------------------------------------------------------------------------------
@@ -45,7 +45,7 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, Genre, PlaceDebut, PlaceFin, Domaine)
+VT_CHAMPS_COMMUNS(CopierChampsDisponibilite, Genre, PlaceDebut, PlaceFin, Domaine)
 
 }  // namespace
 
@@ -58,7 +58,7 @@ IPtr<IResultat> TNetDisponibilite::EnregistrementVersXi(const void* stocke, void
   TNetXi* proprietaire = TableProprietaire();
   d.Article = ReferenceVersNumero(proprietaire, s.IdentArticle, erreur, this);
   if (erreur) return erreur;
-  CopierChampsCommuns(s, d);
+  CopierChampsDisponibilite(s, d);
   ConvertirGrille(d);
   return nullptr;
 }
@@ -86,7 +86,7 @@ IPtr<IResultat> TNetDisponibilite::XiVersEnregistrement(const void* xi, void* st
   s.Ident = d.Ident;
   TNetXi* proprietaire = TableProprietaire();
   s.IdentArticle = ReferenceVersIdent(proprietaire, d.Article, erreur, this);
-  CopierChampsCommuns(d, s);
+  CopierChampsDisponibilite(d, s);
   std::memcpy(stocke, &s, sizeof s);
   return erreur;
 }
@@ -115,18 +115,18 @@ VT_LIGNE_SQL(TNetDisponibilite, TypeDisponibiliteStocke, s) {
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteRessource, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteRessourceAvant7_0_0>})
 
 void TNetDisponibiliteRessource::AvantModification(uint8_t genre, uint32_t numero, const void* xi) {
-  if (genre == MA_Suppression && Port().AjouterRessourceAMettreAJour) {
+  if (genre == MA_Suppression && PortInstalleDisponibilites().AjouterRessourceAMettreAJour) {
     TypeDisponibiliteXi d;
-    if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
+    if (XiLireDans(Xi(), numero, &d)) PortInstalleDisponibilites().AjouterRessourceAMettreAJour(d.Article);
   }
   TNetDisponibilite::AvantModification(genre, numero, xi);
 }
 
 void TNetDisponibiliteRessource::ApresModification(uint8_t genre, uint32_t numero) {
   TNetDisponibilite::ApresModification(genre, numero);
-  if (genre == MA_Suppression || !Port().AjouterRessourceAMettreAJour) return;
+  if (genre == MA_Suppression || !PortInstalleDisponibilites().AjouterRessourceAMettreAJour) return;
   TypeDisponibiliteXi d;
-  if (XiLireDans(Xi(), numero, &d)) Port().AjouterRessourceAMettreAJour(d.Article);
+  if (XiLireDans(Xi(), numero, &d)) PortInstalleDisponibilites().AjouterRessourceAMettreAJour(d.Article);
 }
 
 VT_DEFINIR_TABLE_LECTEURS(TNetDisponibiliteCours, {{6, 0, 99}, &ClasseLecteur<TNetDisponibiliteCoursAvant7_0_0>})
@@ -135,9 +135,9 @@ VT_VIDER_AVEC_VERIFICATEURS(TNetDisponibiliteCours, TNetDisponibilite, TVerifica
 
 void TNetDisponibiliteCours::ApresModification(uint8_t genre, uint32_t numero) {
   TNetDisponibilite::ApresModification(genre, numero);
-  if (genre == MA_Suppression || !Port().RafraichirCours) return;
+  if (genre == MA_Suppression || !PortInstalleDisponibilites().RafraichirCours) return;
   TypeDisponibiliteXi d;
-  if (XiLireDans(Xi(), numero, &d)) Port().RafraichirCours(d.Article);
+  if (XiLireDans(Xi(), numero, &d)) PortInstalleDisponibilites().RafraichirCours(d.Article);
 }
 
 IPtr<IResultat> TVerificateurCoursDeDisponibiliteCours::VerifierArticle(TOptionsVerificationArticle*) {
@@ -181,7 +181,7 @@ bool ParcourirDisponibilites(void* xi, uint32_t proprietaire, uint8_t genre, boo
   TypeDisponibiliteXi d;
   while (XiCurseurSuivantLire(curseur, &d)) {
     if (d.Article != proprietaire || d.Genre != genre) break;
-    if (toutesSemaines || (d.Domaine & domaine & Masque) != 0) numeros.push_back(curseur.article);
+    if (toutesSemaines || (d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(curseur.article);
   }
   bool reponse = false;
   for (uint32_t n : numeros) {
@@ -228,8 +228,11 @@ bool ParcourirDisponibilitesDuCours(const TRoutineDisponibilite& routine, uint8_
                                     uint64_t domaine) {
   return ParcourirDuCourant(
       "COURS", XiDisponibiliteCours,
-      [](uint32_t cours) { return Port().NumeroCoursPere ? Port().NumeroCoursPere(cours) : cours; }, routine, genre,
-      toutesSemaines, domaine);
+      [](uint32_t cours) {
+        return PortInstalleDisponibilites().NumeroCoursPere ? PortInstalleDisponibilites().NumeroCoursPere(cours)
+                                                            : cours;
+      },
+      routine, genre, toutesSemaines, domaine);
 }
 
 TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint64_t domaine) {
@@ -242,7 +245,7 @@ TCardinalDynArray DisponibilitesSurDomaine(void* xi, uint32_t proprietaire, uint
   XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
   TypeDisponibiliteXi d;
   while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire)
-    if ((d.Domaine & domaine & Masque) != 0) numeros.push_back(curseur.article);
+    if ((d.Domaine & domaine & MasqueDisponibilites) != 0) numeros.push_back(curseur.article);
   return numeros;
 }
 
@@ -266,7 +269,7 @@ void CalculerDisponibiliteALaPlace(uint32_t place) {
         DomaineDisponibiliteALaPlace = d.Domaine;
         return true;
       },
-      GRDisponibilite, false, Masque);
+      GRDisponibilite, false, MasqueDisponibilites);
   PlaceDisponibiliteALaPlace = place;
 }
 
@@ -280,6 +283,6 @@ void EnregistrerTablesDisponibilites() {
   EnregistrerClasseTable("DISPONIBILITECOURS", TNetDisponibiliteCours::ReferenceClasse(), &XiDisponibiliteCours);
 }
 
-const TypePortDisponibilites& PortDisponibilites() { return Port(); }
+const TypePortDisponibilites& PortDisponibilites() { return PortInstalleDisponibilites(); }
 
 }  // namespace vt

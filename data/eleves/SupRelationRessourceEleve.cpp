@@ -43,7 +43,7 @@ TypeAppartenance Lue(uint32_t n) {
   return a;
 }
 
-bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
+bool EstClasseTDOuOptionEleve(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 
 uint32_t IdentEleve(uint32_t eleve) {
   TNetXi* eleves = TableDeBase(BaseCourante(), "ELEVE");
@@ -260,7 +260,7 @@ uint32_t PremiereRessourceDeLEleve(uint32_t eleve) {
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
   TCardinalDynArray eleves;
   const G genre = TRessource::Genre(ressource);
-  if (!EstClasseTDOuOption(genre)) return eleves;
+  if (!EstClasseTDOuOptionEleve(genre)) return eleves;
   TCardinalDynArray appartenances;
   AppartenancesDeLaRessource(ressource, appartenances);
   for (uint32_t n : appartenances) eleves.push_back(uint32_t{Lue(n).Eleve});
@@ -268,7 +268,7 @@ TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
 }
 
 bool ParcourirElevesDuGenre(G genre, uint32_t ressource, const std::function<bool()>& routine) {
-  if (!XiEleve || !EstClasseTDOuOption(genre)) return false;
+  if (!XiEleve || !EstClasseTDOuOptionEleve(genre)) return false;
   TPositionXi position(XiEleve);
   TypeAppartenance cle{};
   cle.Genre = genre;

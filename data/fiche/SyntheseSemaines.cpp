@@ -7,7 +7,7 @@
 
 namespace vt {
 
-VT_PORT_INSTALLE(TypePortSyntheseSemaines, Port, InstallerPortSyntheseSemaines)
+VT_PORT_INSTALLE(TypePortSyntheseSemaines, PortInstalleSyntheseSemaines, InstallerPortSyntheseSemaines)
 
 namespace {
 
@@ -21,11 +21,14 @@ uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 // of wrapping to huge numbers of weeks.
 uint32_t Positif(int64_t v) { return uint32_t(std::clamp<int64_t>(v, 0, UINT32_MAX)); }
 
-D Verrouillees() { return Port().SemainesVerrouillees ? Port().SemainesVerrouillees() : DomaineVide; }
+D Verrouillees() {
+  return PortInstalleSyntheseSemaines().SemainesVerrouillees ? PortInstalleSyntheseSemaines().SemainesVerrouillees()
+                                                             : DomaineVide;
+}
 
 }  // namespace
 
-const TypePortSyntheseSemaines& PortSyntheseSemaines() { return Port(); }
+const TypePortSyntheseSemaines& PortSyntheseSemaines() { return PortInstalleSyntheseSemaines(); }
 
 void InitialiserSyntheseSemainesCours(TypeSyntheseSemainesCours& s) { s = TypeSyntheseSemainesCours{}; }
 
@@ -149,14 +152,14 @@ bool SynthesesSemainesCoursDifferentes(const TypeSyntheseSemainesCours& a, const
 bool CalculerSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s) {
   TypeCoursPourSynthese c;
   InitialiserSyntheseSemainesCours(s);
-  if (!Port().CoursCourant || !Port().CoursCourant(c)) return false;
+  if (!PortInstalleSyntheseSemaines().CoursCourant || !PortInstalleSyntheseSemaines().CoursCourant(c)) return false;
   s = SyntheseSemainesCours(c, Verrouillees());
   return true;
 }
 
 bool AjouterSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s, bool premier) {
   TypeCoursPourSynthese c;
-  if (!Port().CoursCourant || !Port().CoursCourant(c)) return false;
+  if (!PortInstalleSyntheseSemaines().CoursCourant || !PortInstalleSyntheseSemaines().CoursCourant(c)) return false;
   TypeSyntheseSemainesCours t = SyntheseSemainesCours(c, Verrouillees());
   if (premier) s = t;
   else FusionnerSyntheseSemainesCours(s, t, Parente(c.cours) == TypeParenteCours::CoursPere);
@@ -165,7 +168,7 @@ bool AjouterSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s, bool prem
 
 bool AjouterSyntheseSemainesCours(TypeSyntheseSemainesCours& s, uint32_t cours, bool premier) {
   TypeCoursPourSynthese c;
-  if (!Port().Cours || !Port().Cours(cours, c)) return false;
+  if (!PortInstalleSyntheseSemaines().Cours || !PortInstalleSyntheseSemaines().Cours(cours, c)) return false;
   TypeSyntheseSemainesCours t = SyntheseSemainesCours(c, Verrouillees());
   if (premier) s = t;
   else FusionnerSyntheseSemainesCours(s, t, Parente(c.cours) == TypeParenteCours::CoursPere);
@@ -174,7 +177,7 @@ bool AjouterSyntheseSemainesCours(TypeSyntheseSemainesCours& s, uint32_t cours, 
 
 bool RetirerSyntheseSemainesCoursCourant(TypeSyntheseSemainesCours& s) {
   TypeCoursPourSynthese c;
-  if (!Port().CoursCourant || !Port().CoursCourant(c)) return false;
+  if (!PortInstalleSyntheseSemaines().CoursCourant || !PortInstalleSyntheseSemaines().CoursCourant(c)) return false;
   RetirerSyntheseSemainesCours(s, SyntheseSemainesCours(c, Verrouillees()));
   return true;
 }

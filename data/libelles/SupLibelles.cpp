@@ -112,10 +112,10 @@ uint32_t NumeroLibelle(void* xi, uint32_t ressource) {
   return n != 0 && l.Ressource == ressource ? n : 0;
 }
 
-uint32_t RessourceCourante() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+uint32_t RessourceCouranteLibelles() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 
 bool AllerAuLibelle(void* xi) {
-  const uint32_t n = NumeroLibelle(xi, RessourceCourante());
+  const uint32_t n = NumeroLibelle(xi, RessourceCouranteLibelles());
   return n != 0 && XiLire(xi, n);
 }
 
@@ -146,13 +146,13 @@ bool AllerAuLibelleDeClasseCourante() { return AllerAuLibelle(XiLibelleClasse); 
 bool AllerAuLibelleDeSalleCourante() { return AllerAuLibelle(XiLibelleSalle); }
 uint32_t NumeroLibelleDeClasse(uint32_t ressource) { return NumeroLibelle(XiLibelleClasse, ressource); }
 uint32_t NumeroLibelleDeSalle(uint32_t ressource) { return NumeroLibelle(XiLibelleSalle, ressource); }
-std::string NomCompletClasseCourante() { return NomComplet(XiLibelleClasse, RessourceCourante()); }
-std::string NomCompletSalleCourante() { return NomComplet(XiLibelleSalle, RessourceCourante()); }
+std::string NomCompletClasseCourante() { return NomComplet(XiLibelleClasse, RessourceCouranteLibelles()); }
+std::string NomCompletSalleCourante() { return NomComplet(XiLibelleSalle, RessourceCouranteLibelles()); }
 std::string NomCompletClasseDeRessource(uint32_t r) { return NomCompletDeRessource(XiLibelleClasse, r); }
 std::string NomCompletSalleDeRessource(uint32_t r) { return NomCompletDeRessource(XiLibelleSalle, r); }
 
 uint32_t CreerLibelleClasseSiAbsent() {
-  const uint32_t r = RessourceCourante();
+  const uint32_t r = RessourceCouranteLibelles();
   if (r == 0) return 0;
   const TypeGenreRessource g = XiRessource->genre;
   if (g != TypeGenreRessource::Classe && g != TypeGenreRessource::TD && g != TypeGenreRessource::Option) return 0;

@@ -76,7 +76,7 @@ namespace {
 
 // The fields the stored and the in-memory subject share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Code, Identifiant, Libelle, NomComplet, Coefficient, MaxHeuresJour,
+VT_CHAMPS_COMMUNS(CopierChampsMatiere, Ident, Code, Identifiant, Libelle, NomComplet, Coefficient, MaxHeuresJour,
                   MaxHeuresHebdo, Couleur, EstPublie, NonImprimable)
 
 }  // namespace
@@ -84,7 +84,7 @@ VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Code, Identifiant, Libelle, NomCom
 IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, uint8_t genre) {
   const auto& s = *static_cast<const TypeMatiereStocke*>(stocke);
   auto& m = *static_cast<TypeMatiereXi*>(xi);
-  CopierChampsCommuns(s, m);
+  CopierChampsMatiere(s, m);
   m.Proprietaire.AffecterNomProtege(s.Proprietaire);
   CompleterConversion(m, genre);
   return nullptr;
@@ -93,7 +93,7 @@ IPtr<IResultat> TNetMatiere::EnregistrementVersXi(const void* stocke, void* xi, 
 IPtr<IResultat> TNetMatiere::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& m = *static_cast<const TypeMatiereXi*>(xi);
   auto& s = *static_cast<TypeMatiereStocke*>(stocke);
-  CopierChampsCommuns(m, s);
+  CopierChampsMatiere(m, s);
   s.Proprietaire = m.Proprietaire.NomProtege();
   return nullptr;
 }

@@ -217,7 +217,7 @@ const TypeRelationCursusModuleXi& LienVerifie(const TVerificationArticle& v) {
 const TypeRelationApportPeriodeXi& PersonnalisationVerifiee(const TVerificationArticle& v) {
   return *static_cast<const TypeRelationApportPeriodeXi*>(v.Table->Xi());
 }
-bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
+bool ReferenceModuleExiste(const TVerificationArticle& v, const char* table, uint32_t numero) {
   TNetXi* t = TableDeBase(v.Base(), table);
   return t && t->ArticleExiste(numero);
 }
@@ -225,7 +225,7 @@ bool Existe(const TVerificationArticle& v, const char* table, uint32_t numero) {
 // error: the text, then the number.
 IPtr<IResultat> ReferenceVerifiee(const TVerificationArticle& v, const char* table, uint32_t numero,
                                   const TChaineRessource& texte) {
-  if (Existe(v, table, numero)) return nullptr;
+  if (ReferenceModuleExiste(v, table, numero)) return nullptr;
   return v.CreerErreur(texte.Texte() + std::to_string(numero));
 }
 // The correction is the service's: the verification of the article ends.
@@ -251,7 +251,7 @@ IPtr<IResultat> TVerificateurModuleRelationCursusModule::VerifierArticle(TOption
 IPtr<IResultat> TVerificateurRessourceRelationApportPeriode::VerifierArticle(TOptionsVerificationArticle*) {
   const uint32_t ressource = PersonnalisationVerifiee(*this).Ressource;
   IPtr<IResultat> erreur;
-  const bool existe = Existe(*this, "RESSOURCE", ressource);
+  const bool existe = ReferenceModuleExiste(*this, "RESSOURCE", ressource);
   if (!existe)
     ChainerSous(NouvelleErreur(SupRelationApportPeriode_RS_Ressource.Texte() + std::to_string(ressource)).get(), erreur,
                 ClassName());

@@ -31,7 +31,7 @@ TCardinalDynArray Plage(int32_t k, const TypeLien& cle, F&& garder) {
   return PlageDeCle(XiRelationRessourceMatiere, k, cle, std::forward<F>(garder));
 }
 
-bool EstClasseTDOuOption(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
+bool EstClasseTDOuOptionPerso(G genre) { return genre == G::Classe || genre == G::TD || genre == G::Option; }
 }  // namespace
 
 VT_DEFINIR_TABLE_LECTEURS(TNetRelationRessourceMatiere, {{6, 0, 99}, &ClasseLecteur<TNetRelationRessourceMatiereAvant7_0_0>})
@@ -111,13 +111,13 @@ uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, 
   TypeCoursPourMatierePerso c;
   if (!LecteurCours() || !LecteurCours()(cours, c)) return 0;
   const uint32_t s = c.matiere;
-  if (!pourEleve) return EstClasseTDOuOption(TRessource::Genre(qui)) ? MatierePerso(qui, s, true) : s;
+  if (!pourEleve) return EstClasseTDOuOptionPerso(TRessource::Genre(qui)) ? MatierePerso(qui, s, true) : s;
   bool trouve = false;
   uint32_t reponse = 0;
   for (const auto& [ressource, semaines] : c.ressources) {
     if (SemainesVides(semaines & domaine) || !TRessource::Existe(ressource)) continue;
     const G genre = TRessource::Genre(ressource);
-    if (!EstClasseTDOuOption(genre)) continue;
+    if (!EstClasseTDOuOptionPerso(genre)) continue;
     const bool membre = (genre == G::Classe && EleveDansLaClasse(qui, ressource)) || EleveDansLaPartie(qui, ressource);
     if (!membre) continue;
     const uint32_t p = MatierePerso(ressource, s, true);

@@ -66,7 +66,7 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, Nom, Description, NbSeance, NoOrdre)
+VT_CHAMPS_COMMUNS(CopierChampsContenu, Nom, Description, NbSeance, NoOrdre)
 
 }  // namespace
 
@@ -77,7 +77,7 @@ IPtr<IResultat> TNetProgrammeContenu::EnregistrementVersXi(const void* stocke, v
   TNetXi* programmes = TableProgrammes(this);
   c.Ident = s.Ident;
   c.Programme = programmes ? programmes->ConvertirIdentEnNumero(s.IdentProgramme, true, 0, false, erreur, this) : 0;
-  CopierChampsCommuns(s, c);
+  CopierChampsContenu(s, c);
   return erreur;
 }
 
@@ -88,7 +88,7 @@ IPtr<IResultat> TNetProgrammeContenu::XiVersEnregistrement(const void* xi, void*
   TNetXi* programmes = TableProgrammes(this);
   s.Ident = c.Ident;
   s.IdentProgramme = ReferenceVersIdent(programmes, c.Programme, erreur, this);
-  CopierChampsCommuns(c, s);
+  CopierChampsContenu(c, s);
   return erreur;
 }
 

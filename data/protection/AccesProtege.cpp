@@ -5,15 +5,17 @@
 
 namespace vt {
 
-VT_PORT_INSTALLE(TypePortAccesProtege, Port, InstallerPortAccesProtege)
+VT_PORT_INSTALLE(TypePortAccesProtege, PortInstalleAccesProtege, InstallerPortAccesProtege)
 
 bool LoginAdministrateurProfil(const TypeLoginCrypte& login) {
-  if (Port().LoginEstAdministrateur) return Port().LoginEstAdministrateur(login);
+  if (PortInstalleAccesProtege().LoginEstAdministrateur)
+    return PortInstalleAccesProtege().LoginEstAdministrateur(login);
   return LoginEstAdministrateur(login);
 }
 
 std::string GroupeDeLUtilisateur(TypeReferenceUtilisateur utilisateur) {
-  if (Port().GroupeDeLUtilisateur) return Port().GroupeDeLUtilisateur(utilisateur);
+  if (PortInstalleAccesProtege().GroupeDeLUtilisateur)
+    return PortInstalleAccesProtege().GroupeDeLUtilisateur(utilisateur);
   const uint32_t numero = utilisateur.Numero();
   if (numero == 0 || !XiGroupesUtilisateurs) return {};
   // The users' and groups' cursors are put back whatever is found.
@@ -50,7 +52,7 @@ bool DeciderAcces(bool libre, const TypeAdministre& item, const TypeReferenceUti
   return !groupe.empty() && accordExiste(AdministreGroupe(groupe));
 }
 
-const TypePortAccesProtege& PortAccesProtege() { return Port(); }
+const TypePortAccesProtege& PortAccesProtege() { return PortInstalleAccesProtege(); }
 
 IPtr<IResultat> AdministreAncien(const void* stocke, size_t decalageNom, uint8_t genre, TypeAdministre& administre) {
   TypeChaineCourte<34> nom;

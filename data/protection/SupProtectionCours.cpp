@@ -97,7 +97,7 @@ TCardinalDynArray ProtectionsDuCours(uint32_t cours) {
 }
 
 namespace {
-uint32_t CoursCourantNumero() { return XiCours ? XiArticleCourant(XiCours) : 0; }
+uint32_t NumeroCoursDesAccords() { return XiCours ? XiArticleCourant(XiCours) : 0; }
 
 bool AccordExiste(uint32_t cours, const TypeAdministre& item) {
   if (!XiProtectionCours || cours == 0) return false;
@@ -113,14 +113,14 @@ bool ChercherProtectionCoursCourant(const TypeAdministre& item) {
   if (!XiProtectionCours) return false;
   TypeProtectionCoursXi cle;
   InitialiserProtectionCours(cle);
-  cle.Cours = CoursCourantNumero();
+  cle.Cours = NumeroCoursDesAccords();
   cle.Administre = item;
   const uint32_t n = XiTrouverEgal(XiProtectionCours, 3, &cle);
   return n != 0 && XiLire(XiProtectionCours, n);
 }
 
 bool AccesAutorise(const TypeAdministre& item) {
-  if (!XiCours || CoursCourantNumero() == 0) return true;
+  if (!XiCours || NumeroCoursDesAccords() == 0) return true;
   const TypeCoursXi& c = CoursCourant();
   const bool libre = c.protection == uint8_t(TypeProtectionAcces::AccesLibre);
   // A son is judged by its family's father, which holds the grants.
@@ -139,7 +139,7 @@ bool CoursProtegePour(uint32_t cours, const TypeReferenceUtilisateur& utilisateu
 }
 
 bool CoursCourantProtege() {
-  if (!XiCours || CoursCourantNumero() == 0) return false;
+  if (!XiCours || NumeroCoursDesAccords() == 0) return false;
   if (CoursCourant().protection == uint8_t(TypeProtectionAcces::AccesLibre)) return false;
   TypeReferenceUtilisateur moi;
   moi.AffecterNumero(NumeroUtilisateurCourant());

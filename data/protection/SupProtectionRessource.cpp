@@ -75,7 +75,7 @@ VT_DEFINIR_ROUTINES_POSITION(ProtectionRessource, XiProtectionRessource)
 namespace {
 constexpr uint8_t GenreSalle = 5;
 
-uint8_t GenreRessource(uint32_t ressource) {
+uint8_t GenreRessourceProtegee(uint32_t ressource) {
   TypeRessourceXi r{};
   return XiRessource && XiLireDans(XiRessource, ressource, &r) ? uint8_t(r.genre) : 0xFF;
 }
@@ -96,7 +96,7 @@ std::vector<std::string> ListerNomsAutorises(uint32_t ressource, TypeGenreAdmini
   if (!XiProtectionRessource) return noms;
   TypeProtectionRessourceXi cle;
   InitialiserProtectionRessource(cle);
-  cle.Genre = GenreRessource(ressource);
+  cle.Genre = GenreRessourceProtegee(ressource);
   cle.Ressource = ressource;
   TypeCurseurXi curseur;
   XiCurseurChercher(curseur, XiProtectionRessource, 3, &cle);
@@ -112,7 +112,7 @@ uint32_t NumeroProtectionRessource(uint32_t ressource, const TypeAdministre& ite
   if (!XiProtectionRessource) return 0;
   TypeProtectionRessourceXi cle;
   InitialiserProtectionRessource(cle);
-  cle.Genre = GenreRessource(ressource);
+  cle.Genre = GenreRessourceProtegee(ressource);
   cle.Ressource = ressource;
   cle.Administre = item;
   TypeProtectionRessourceXi p;

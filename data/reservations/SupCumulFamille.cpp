@@ -28,9 +28,9 @@ std::set<uint32_t>& Familles() {
   return familles;
 }
 
-TypeCumulFamille& Courant() { return *static_cast<TypeCumulFamille*>(XiCumulFamille); }
+TypeCumulFamille& CumulCourant() { return *static_cast<TypeCumulFamille*>(XiCumulFamille); }
 
-uint32_t RessourceCourante() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+uint32_t RessourceCouranteCumul() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 
 uint32_t Chercher(uint8_t genre, uint32_t ressource, uint32_t famille, uint32_t sousFamille) {
   if (!XiCumulFamille) return 0;
@@ -84,16 +84,16 @@ bool CumulSousFamille(const std::string& famille, const std::string& sousFamille
   const uint32_t f = NumeroFamille(famille);
   if (f == 0) return false;
   const uint32_t s = NumeroSousFamilleDeNom(TypeChaineCourte30::De(sousFamille), f);
-  return s != 0 && LireCumul(GenreCumulCours, RessourceCourante(), f, s, c);
+  return s != 0 && LireCumul(GenreCumulCours, RessourceCouranteCumul(), f, s, c);
 }
 
 bool CumulFamille(uint8_t genre, const std::string& famille, TypeCumulFamille& c) {
   const uint32_t f = NumeroFamille(famille);
-  return f != 0 && LireCumul(genre, genre != 0 ? RessourceCourante() : 0, f, 0, c);
+  return f != 0 && LireCumul(genre, genre != 0 ? RessourceCouranteCumul() : 0, f, 0, c);
 }
 
 template <class F>
-std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines(const TypeDomaineHebdomadaire& domaine, F&& lire) {
+std::unique_ptr<TFixedArrayOfValeurHebdomadaire> SemainesCumul(const TypeDomaineHebdomadaire& domaine, F&& lire) {
   auto resultat = std::make_unique<TFixedArrayOfValeurHebdomadaire>();
   auto c = std::make_unique<TypeCumulFamille>();
   if (const TFixedArrayOfValeurHebdomadaire* t = lire(*c)) resultat->AjouterTableauDomaine(*t, domaine);
@@ -113,10 +113,13 @@ void CreerCumulsFamille() {
   DetruireCumulsFamille();
   XiCreer(XiCumulFamille, 0, sizeof(TypeCumulFamille), 2);
   DeclarerIndexChamps(XiCumulFamille, 1, true,
-                      {{&Courant().Genre, 1, ComparerOctets}, TypeChampIndex{&Courant().Ressource, 4, ComparerCardinal},
-                       TypeChampIndex{&Courant().Famille, 4, ComparerCardinal}, TypeChampIndex{&Courant().SousFamille, 4, ComparerCardinal}});
+                      {{&CumulCourant().Genre, 1, ComparerOctets},
+                       TypeChampIndex{&CumulCourant().Ressource, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
   DeclarerIndexChamps(XiCumulFamille, 2, false,
-                      {TypeChampIndex{&Courant().Famille, 4, ComparerCardinal}, TypeChampIndex{&Courant().SousFamille, 4, ComparerCardinal}});
+                      {TypeChampIndex{&CumulCourant().Famille, 4, ComparerCardinal},
+                       TypeChampIndex{&CumulCourant().SousFamille, 4, ComparerCardinal}});
   Familles().clear();
 }
 
@@ -136,7 +139,7 @@ const std::set<uint32_t>& FamillesCumulees() { return Familles(); }
 
 void RemettreAZeroCumulsRessourceCourante() {
   if (!XiCumulFamille) return;
-  const uint32_t ressource = RessourceCourante();
+  const uint32_t ressource = RessourceCouranteCumul();
   auto c = std::make_unique<TypeCumulFamille>();
   for (uint32_t rang = 1; rang <= XiNombre(XiCumulFamille); ++rang) {
     const uint32_t n = XiLireRang(XiCumulFamille, 1, rang, c.get());
@@ -154,7 +157,7 @@ void AjouterCumulsCoursRessourceCourante(uint32_t matiere, const TFixedArrayOfVa
                                          const TFixedArrayOfValeurMensuelle& m1,
                                          const TFixedArrayOfValeurMensuelle& m2, int32_t, int32_t, int32_t,
                                          int32_t) {
-  const uint32_t ressource = RessourceCourante();
+  const uint32_t ressource = RessourceCouranteCumul();
   TNetXi* tableFamilles = TableDeBase(BaseCourante(), "FAMILLE");
   for (uint32_t f : Familles()) {
     TypeFamilleXi famille;
@@ -205,7 +208,8 @@ void AjouterCumulPondere(uint8_t genre, uint32_t ressource, uint32_t famille, co
 
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines1CumulFamille(uint8_t genre, const TypeDomaineHebdomadaire& domaine,
                                                                        const std::string& famille) {
-  return Semaines(domaine, [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Semaines1 : nullptr; });
+  return SemainesCumul(domaine,
+                       [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Semaines1 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulFamille(uint8_t genre, uint16_t mois, const std::string& famille) {
   return Mois(mois, [&](TypeCumulFamille& c) { return CumulFamille(genre, famille, c) ? &c.Mois1 : nullptr; });
@@ -213,14 +217,14 @@ std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulFamille(uint8_t genre, u
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines1CumulSousFamille(const TypeDomaineHebdomadaire& domaine,
                                                                            const std::string& famille,
                                                                            const std::string& sousFamille) {
-  return Semaines(domaine,
-                  [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines1 : nullptr; });
+  return SemainesCumul(
+      domaine, [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines1 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Semaines2CumulSousFamille(const TypeDomaineHebdomadaire& domaine,
                                                                            const std::string& famille,
                                                                            const std::string& sousFamille) {
-  return Semaines(domaine,
-                  [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines2 : nullptr; });
+  return SemainesCumul(
+      domaine, [&](TypeCumulFamille& c) { return CumulSousFamille(famille, sousFamille, c) ? &c.Semaines2 : nullptr; });
 }
 std::unique_ptr<TFixedArrayOfValeurMensuelle> Mois1CumulSousFamille(uint16_t mois, const std::string& famille,
                                                                     const std::string& sousFamille) {

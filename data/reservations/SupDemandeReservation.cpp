@@ -24,7 +24,7 @@ void* XiDemandeReservation = nullptr;
 void* XiDemandeReservationDestinataire = nullptr;
 
 namespace {
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueDemandes = TypeDomaineHebdomadaire::MasqueSemaines;
 bool DansEnsemble(TypeEnsembleEtats etats, uint8_t valeur) { return valeur < 8 && ((etats >> valeur) & 1u); }
 
 // A reference through a table that may be absent: 0 stays 0.
@@ -62,7 +62,7 @@ namespace {
 
 // The fields the stored and the in-memory records share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, DureeDemande, DomaineDemande, Effectif, Place, EtatLorsDemande, DateDemande,
+VT_CHAMPS_COMMUNS(CopierChampsDemande, DureeDemande, DomaineDemande, Effectif, Place, EtatLorsDemande, DateDemande,
                   EtatDemande, DateReponse, UtilisateurReponse)
 
 }  // namespace
@@ -80,7 +80,7 @@ IPtr<IResultat> TNetDemandeReservation::EnregistrementVersXi(const void* stocke,
   if (!erreur) d.Site = VersNumero(TableDe("SITE"), s.IdentSite, false, erreur, this);
   if (!erreur) d.Cours = VersNumero(TableDe("COURS"), s.IdentCours, false, erreur, this);
   if (erreur) return erreur;
-  CopierChampsCommuns(s, d);
+  CopierChampsDemande(s, d);
   // Every request read belongs to the extraction shown.
   if (genre == 0) d.Extrait = 1;
   if (Base() && Base()->EstDansEtat(EB_ConstructionNouvelle)) AdapterDemandeALaGrille(d);
@@ -97,7 +97,7 @@ IPtr<IResultat> TNetDemandeReservation::XiVersEnregistrement(const void* xi, voi
         if (!erreur) s.IdentMatiere = VersIdent(TableDe("MATIERE"), d.Matiere, false, erreur, this);
         if (!erreur) s.IdentSite = VersIdent(TableDe("SITE"), d.Site, false, erreur, this);
         if (!erreur) s.IdentCours = VersIdent(TableDe("COURS"), d.Cours, false, erreur, this);
-        CopierChampsCommuns(d, s);
+        CopierChampsDemande(d, s);
       });
 }
 
@@ -255,7 +255,7 @@ void ParcourirDemandes(F&& f) {
   TypeDemandeReservationXi d;
   while (XiCurseurSuivantLire(curseur, &d)) f(curseur.article, d);
 }
-bool Rencontre(uint64_t a, uint64_t b) { return (a & b & Masque) != 0; }
+bool Rencontre(uint64_t a, uint64_t b) { return (a & b & MasqueDemandes) != 0; }
 }  // namespace
 
 std::vector<uint32_t> ListerDemandesSelonExtraction(uint8_t extrait, TypeEnsembleEtats etats, uint64_t semaines) {
@@ -369,7 +369,7 @@ uint32_t DemandeDuCours(uint32_t cours) {
 
 int32_t PremiereSemaineDemande(uint32_t demande) {
   TypeDemandeReservationXi d;
-  if (!LireDemandeReservation(demande, d) || (d.DomaineDemande & Masque) == 0) return 0;
+  if (!LireDemandeReservation(demande, d) || (d.DomaineDemande & MasqueDemandes) == 0) return 0;
   return PremiereSemaineDomaine(TypeDomaineHebdomadaire::DepuisEntier64(d.DomaineDemande));
 }
 

@@ -23,7 +23,7 @@ using G = TypeGenreRessource;
 bool EstGroupeOuPartie(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 using genres_ressources::EstClasseOuPartie;
 
-uint32_t Courant() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+uint32_t RessourceCouranteAcces() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 
 // Reloads the record that was current before a failed search (or clears the
 // buffer when there was none).
@@ -35,7 +35,7 @@ void Recharger(uint32_t ancien) {
 // Searches the key held in the buffer exactly on an index.
 bool ChercherCle(const TypeRessourceXi& cle, int32_t index) {
   if (!XiRessource) return false;
-  const uint32_t ancien = Courant();
+  const uint32_t ancien = RessourceCouranteAcces();
   *XiRessource = cle;
   XiChercher(XiRessource, index);
   if (XiStatut == 1) return true;
@@ -333,7 +333,7 @@ G GenreRessource(uint32_t n) { return TRessource::Genre(n); }
 uint32_t SiteDeLaSalleCourante() {
   if (!XiRessource || XiRessource->genre != G::Salle) return 0;
   if (TSalle::EnregistrementEstGroupeDeSalles(*XiRessource)) return XiRessource->salle.site;
-  const uint32_t groupe = TSalle::GroupeDeLaSalle(Courant());
+  const uint32_t groupe = TSalle::GroupeDeLaSalle(RessourceCouranteAcces());
   if (groupe != 0) {
     TypeRessourceXi g{};
     TRessource::Lire(groupe, g);
@@ -430,7 +430,7 @@ bool ParcourirPartiesDeLaClasse(G genre, uint32_t classe, const TAppelParcours& 
     TPositionSauvee position(XiRessource);
     XiLire(XiRessource, classe);
     ParcourirComposantesDeLaRessource(false, [&composantes] {
-      composantes.push_back(Courant());
+      composantes.push_back(RessourceCouranteAcces());
       return false;
     });
   }
@@ -444,7 +444,9 @@ bool ParcourirOptionsDeLaClasse(uint32_t classe, const TAppelParcours& a) {
 bool ParcourirTDDeLaClasse(uint32_t classe, const TAppelParcours& a) {
   return ParcourirPartiesDeLaClasse(G::TD, classe, a);
 }
-bool ParcourirTDDeLaRessourceCourante(const TAppelParcours& a) { return ParcourirTDDeLaClasse(Courant(), a); }
+bool ParcourirTDDeLaRessourceCourante(const TAppelParcours& a) {
+  return ParcourirTDDeLaClasse(RessourceCouranteAcces(), a);
+}
 
 bool ParcourirProfesseursDeLaCivilite(uint32_t civilite, const TAppelParcours& a) {
   return ParcourirGenreFiltre(G::Professeur, [&](const TypeRessourceXi& r) { return r.prof.civilite == civilite; }, a);
@@ -556,7 +558,9 @@ bool EstTDOuOptionCourant() { return XiRessource && (XiRessource->genre == G::TD
 bool EstSalleSimpleCourante() {
   return XiRessource && XiRessource->genre == G::Salle && XiRessource->salle.nombreSalles == 1;
 }
-bool EstSalleDUnGroupeCourante() { return EstSalleSimpleCourante() && TSalle::GroupeDeLaSalle(Courant()) != 0; }
+bool EstSalleDUnGroupeCourante() {
+  return EstSalleSimpleCourante() && TSalle::GroupeDeLaSalle(RessourceCouranteAcces()) != 0;
+}
 bool EstSalleDUnGroupe(uint32_t n) {
   if (!TRessource::Existe(n)) return false;
   TPositionSauvee position(XiRessource);
@@ -566,7 +570,7 @@ bool EstSalleDUnGroupe(uint32_t n) {
 
 namespace {
 bool UtiliseeSeule() {
-  const uint32_t n = Courant();
+  const uint32_t n = RessourceCouranteAcces();
   if (TableRessources() ? TableRessources()->EstArticleParDefaut(XiRessource)
                         : TRessource::EstRessourceParDefaut(*XiRessource))
     return true;
@@ -576,7 +580,7 @@ bool UtiliseeSeule() {
 }  // namespace
 
 bool RessourceCouranteUtilisee() {
-  if (!XiRessource || Courant() == 0) return false;
+  if (!XiRessource || RessourceCouranteAcces() == 0) return false;
   if (XiRessource->genre != G::Classe) return UtiliseeSeule();
   if (UtiliseeSeule()) return true;
   return ParcourirComposantesDeLaRessource(false, [] { return UtiliseeSeule(); });
@@ -599,7 +603,7 @@ bool RessourceAvecLienObligatoire(uint32_t n) {
   return false;
 }
 
-bool RessourceCouranteAvecLienObligatoire() { return RessourceAvecLienObligatoire(Courant()); }
+bool RessourceCouranteAvecLienObligatoire() { return RessourceAvecLienObligatoire(RessourceCouranteAcces()); }
 
 double RatioStatutProfesseurCourant() {
   if (!XiRessource) return 0;
@@ -609,7 +613,7 @@ double RatioStatutProfesseurCourant() {
 
 uint32_t RangDansLaPartitionCourant() {
   if (!XiRessource || (XiRessource->genre != G::TD && XiRessource->genre != G::Option)) return 0;
-  const uint32_t moi = Courant();
+  const uint32_t moi = RessourceCouranteAcces();
   TCardinalDynArray membres;
   RessourcesDeLaPartition(XiRessource->identPartition, membres);
   std::vector<std::pair<uint32_t, uint32_t>> rangs;
@@ -656,33 +660,40 @@ TAppelParcours PuisContinuer(A action) {
 }  // namespace
 
 TAppelParcours AjouterNumeroCourant(TypeIndices& indices) {
-  return PuisContinuer([&indices] { AjouterIndice(indices, Courant()); });
+  return PuisContinuer([&indices] { AjouterIndice(indices, RessourceCouranteAcces()); });
 }
 TAppelParcours ChercherNumeroCourant(const TypeIndices& indices) {
-  return [&indices] { return ContientIndice(indices, Courant()); };
+  return [&indices] { return ContientIndice(indices, RessourceCouranteAcces()); };
 }
 TAppelParcours AjouterAEnsemble(TEnsembleCardinal& ensemble) {
-  return PuisContinuer([&ensemble] { ensemble.Add(Courant()); });
+  return PuisContinuer([&ensemble] { ensemble.Add(RessourceCouranteAcces()); });
 }
 TAppelParcours AjouterATableauIndices(TCardinalDynArray& tableau) {
-  return PuisContinuer([&tableau] { tableau.push_back(Courant()); });
+  return PuisContinuer([&tableau] { tableau.push_back(RessourceCouranteAcces()); });
 }
 TAppelParcours AjouterRangCourant(TypeIndices& indices) {
-  return PuisContinuer(
-      [&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode)); });
+  return PuisContinuer([&indices] {
+    AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode));
+  });
 }
 TAppelParcours EnleverRangCourant(TypeIndices& indices) {
-  return PuisContinuer(
-      [&indices] { SupprimerIndice(indices, XiRangArticle(XiRessource, Courant(), IR_GenrePartitionNomPrenomCode)); });
+  return PuisContinuer([&indices] {
+    SupprimerIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_GenrePartitionNomPrenomCode));
+  });
 }
 TAppelParcours AjouterRangNomCourant(TypeIndices& indices) {
-  return PuisContinuer([&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, Courant(), IR_Nom)); });
+  return PuisContinuer(
+      [&indices] { AjouterIndice(indices, XiRangArticle(XiRessource, RessourceCouranteAcces(), IR_Nom)); });
 }
 TAppelParcours AjouterSiClasse(TypeIndices& indices) {
-  return PuisContinuer([&indices] { if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, Courant()); });
+  return PuisContinuer([&indices] {
+    if (EstClasseOuPartie(XiRessource->genre)) AjouterIndice(indices, RessourceCouranteAcces());
+  });
 }
 TAppelParcours AjouterSiGroupe(TypeIndices& indices) {
-  return PuisContinuer([&indices] { if (XiRessource->genre == G::Groupe) AjouterIndice(indices, Courant()); });
+  return PuisContinuer([&indices] {
+    if (XiRessource->genre == G::Groupe) AjouterIndice(indices, RessourceCouranteAcces());
+  });
 }
 
 // ---- Further routines ---------------------------------------------------------------------------------
@@ -806,10 +817,11 @@ TypePresenceParJour PresenceParJourCourante() {
     jours[jour] = TypeDomaineHebdomadaire::DepuisEntier64(
         (jours[jour].Semaines() | (d.Semaines() & semaines.Semaines())) & TypeDomaineHebdomadaire::MasqueSemaines);
   };
-  PortAcces().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
+  PortAcces().CoursPlacesDeLaRessource(RessourceCouranteAcces(), semaines, ajouter);
   if (EstTDOuOptionCourant()) {
     TPositionSauvee position(XiRessource);
-    if (AllerALaRessourcePrincipale()) PortAcces().CoursPlacesDeLaRessource(Courant(), semaines, ajouter);
+    if (AllerALaRessourcePrincipale())
+      PortAcces().CoursPlacesDeLaRessource(RessourceCouranteAcces(), semaines, ajouter);
   }
   return jours;
 }

@@ -231,8 +231,8 @@ namespace {
 // The fields the stored and the in-memory resource share, copied either way:
 // one list each, so a field added to both records is carried both ways. A
 // teacher's quotas sit apart in memory and flat in the stored record.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, ident, identifiant, nom, code, effectifSaisi, effectifCalcule, genre, estPublie,
-                  maxHeuresJour, maxHeuresHebdo, identPartition)
+VT_CHAMPS_COMMUNS(CopierChampsRessource, ident, identifiant, nom, code, effectifSaisi, effectifCalcule, genre,
+                  estPublie, maxHeuresJour, maxHeuresHebdo, identPartition)
 
 VT_CHAMPS_COMMUNS(CopierQuotites, quotiteService, quotiteT1, quotiteT1MaxHebdo, quotiteT1MaxCycle, quotiteT2, quotiteT3,
                   nombreMoisDeTravail, quotiteMensuelle, modeCalculHS)
@@ -247,7 +247,7 @@ IPtr<IResultat> TNetRessource::EnregistrementVersXi(const void* stocke, void* xi
   const auto& s = *static_cast<const TypeRessourceStockee*>(stocke);
   auto& r = *static_cast<TypeRessourceXi*>(xi);
   IPtr<IResultat> erreur;
-  CopierChampsCommuns(s, r);
+  CopierChampsRessource(s, r);
   std::memcpy(r.domaineModifie, s.domaineModifie, 8);
   r.horsEnseignement = s.genre == TypeGenreRessource::TD ? s.horsEnseignement : 0;
   r.proprietaire.AffecterNomProtege(s.proprietaire);
@@ -280,7 +280,7 @@ IPtr<IResultat> TNetRessource::XiVersEnregistrement(const void* xi, void* stocke
   const auto& r = *static_cast<const TypeRessourceXi*>(xi);
   auto& s = *static_cast<TypeRessourceStockee*>(stocke);
   IPtr<IResultat> erreur;
-  CopierChampsCommuns(r, s);
+  CopierChampsRessource(r, s);
   s.horsEnseignement = r.horsEnseignement;
   std::memcpy(s.domaineModifie, r.domaineModifie, 8);
   s.protection = TypeProtectionAcces::AccesLibre;
@@ -558,30 +558,30 @@ IPtr<IResultat> TNetRessourceAncienne::EnregistrementVersXi(const void* stocke, 
 
 namespace {
 
-using D = TNetRessourceAncienne::TypeDisposition;
+using DispositionAncienne = TNetRessourceAncienne::TypeDisposition;
 // taille, ident, identifiant, nom, code, partition, saisi, saisi (par élèves), calculé, publié, hors
 // enseignement, max jour, max hebdo, domaine, propriétaire, genre, mots 1-3, T1 max cycle, mode HS,
 // civilité, statut, mot de passe, prénom, e-mail, nom JF, adresse 1, adresse 2, code postal, lieu, fixe,
 // portable, naissance, calendrier, cursus, liens, nb salles, protection, site, e-mail responsable,
 // jours an, jours semaine, demi-jours, domaine 7 octets, références en IDENT.
-constexpr D L1{268, 96, -1, 0, 31, 48, 56, 60, 64, -1, 72, 76, 80, 84, 91, 100, 104, 108, 112, 116, 136, 140, 144,
-               152, 183, 214, -1, -1, -1, -1, -1, -1, -1, -1, 104, 108, 112, 104, 108, -1, -1, -1, -1, -1,
-               true, false};
-constexpr D L2{480, 92, -1, 0, 31, 48, 56, -1, 60, -1, 68, 72, 76, 80, 87, 96, 100, 104, 108, 112, 132, 136, 140,
-               148, 179, 210, 261, 292, 353, 414, 420, 424, 445, 472, 100, 104, 108, 100, 104, -1, -1, -1, -1, -1,
-               true, false};
-constexpr D L3{560, 176, 0, 81, 112, 132, 140, -1, 144, -1, 152, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
-               220, 224, 232, 263, 294, 345, 376, 437, 498, 504, 508, 529, 552, 184, 188, 192, 184, 188, -1, -1, -1,
-               -1, -1, true, false};
-constexpr D L4{560, 176, 0, 81, 112, 132, 140, -1, 144, -1, 152, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
-               220, 224, 228, 259, 290, 341, 372, 433, 494, 500, 504, 525, 552, 184, 188, 192, 184, 188, 192, -1, -1,
-               -1, -1, true, false};
-constexpr D L4b{560, 176, 0, 81, 112, 132, 140, -1, 144, 152, 153, 156, 160, 164, 171, 180, 184, 188, 192, 196, 216,
-                220, 224, 228, 259, 290, 341, 372, 433, 494, 500, 504, 525, 552, 184, 188, 192, 184, 188, 192, -1, -1,
-                -1, -1, true, false};
-constexpr D L5{656, 0, 4, 85, 116, 133, 141, -1, 145, 153, 154, 155, 159, 163, 171, 207, 208, 212, 216, 220, 240,
-               241, 245, 249, 280, 311, 362, 393, 454, 515, 521, 525, 546, 567, 575, 579, 583, 584, 588, 589, 593,
-               644, 648, 652, false, true};
+constexpr DispositionAncienne L1{268, 96,  -1,  0,   31,  48,  56,  60,  64,  -1,  72, 76, 80,   84,   91, 100,
+                                 104, 108, 112, 116, 136, 140, 144, 152, 183, 214, -1, -1, -1,   -1,   -1, -1,
+                                 -1,  -1,  104, 108, 112, 104, 108, -1,  -1,  -1,  -1, -1, true, false};
+constexpr DispositionAncienne L2{480, 92,  -1,  0,   31,  48,  56,  -1,  60,  -1,  68,  72,  76,   80,   87,  96,
+                                 100, 104, 108, 112, 132, 136, 140, 148, 179, 210, 261, 292, 353,  414,  420, 424,
+                                 445, 472, 100, 104, 108, 100, 104, -1,  -1,  -1,  -1,  -1,  true, false};
+constexpr DispositionAncienne L3{560, 176, 0,   81,  112, 132, 140, -1,  144, -1,  152, 156, 160,  164,  171, 180,
+                                 184, 188, 192, 196, 216, 220, 224, 232, 263, 294, 345, 376, 437,  498,  504, 508,
+                                 529, 552, 184, 188, 192, 184, 188, -1,  -1,  -1,  -1,  -1,  true, false};
+constexpr DispositionAncienne L4{560, 176, 0,   81,  112, 132, 140, -1,  144, -1,  152, 156, 160,  164,  171, 180,
+                                 184, 188, 192, 196, 216, 220, 224, 228, 259, 290, 341, 372, 433,  494,  500, 504,
+                                 525, 552, 184, 188, 192, 184, 188, 192, -1,  -1,  -1,  -1,  true, false};
+constexpr DispositionAncienne L4b{560, 176, 0,   81,  112, 132, 140, -1,  144, 152, 153, 156, 160,  164,  171, 180,
+                                  184, 188, 192, 196, 216, 220, 224, 228, 259, 290, 341, 372, 433,  494,  500, 504,
+                                  525, 552, 184, 188, 192, 184, 188, 192, -1,  -1,  -1,  -1,  true, false};
+constexpr DispositionAncienne L5{656, 0,   4,   85,  116, 133, 141, -1,  145, 153, 154, 155, 159,   163, 171, 207,
+                                 208, 212, 216, 220, 240, 241, 245, 249, 280, 311, 362, 393, 454,   515, 521, 525,
+                                 546, 567, 575, 579, 583, 584, 588, 589, 593, 644, 648, 652, false, true};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace vt {
 
-VT_PORT_INSTALLE(TypePortCoursVisibilite, Port, InstallerPortCoursVisibilite)
+VT_PORT_INSTALLE(TypePortCoursVisibilite, PortInstalleCoursVisibilite, InstallerPortCoursVisibilite)
 
 namespace {
 
@@ -18,8 +18,8 @@ uint32_t RangCourant() { return XiRangArticle(XiRessource, XiArticleCourant(XiRe
 // keeps some of them only.
 void AjouterGenre(TypeIndices& indices, G genre, const TypeDomaineHebdomadaire& domaine,
                   const std::function<bool()>& filtre = nullptr) {
-  if (!Port().ParcourirRessourcesDuGenreDuCours) return;
-  Port().ParcourirRessourcesDuGenreDuCours(genre, domaine, [&] {
+  if (!PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours) return;
+  PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours(genre, domaine, [&] {
     if (!filtre || filtre()) AjouterIndice(indices, RangCourant());
     return false;
   });
@@ -27,7 +27,7 @@ void AjouterGenre(TypeIndices& indices, G genre, const TypeDomaineHebdomadaire& 
 
 }  // namespace
 
-const TypePortCoursVisibilite& PortCoursVisibilite() { return Port(); }
+const TypePortCoursVisibilite& PortCoursVisibilite() { return PortInstalleCoursVisibilite(); }
 
 void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const TypeDomaineHebdomadaire& domaine,
                                   bool toutPublic) {
@@ -44,7 +44,8 @@ void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const
       if (g != G::Salle) AjouterGenre(indices_, G::Salle, domaine);
       break;
     case DC_Sites:
-      if (Port().AjouterSitesDuCours) Port().AjouterSitesDuCours(g == G::Salle, domaine, indices_);
+      if (PortInstalleCoursVisibilite().AjouterSitesDuCours)
+        PortInstalleCoursVisibilite().AjouterSitesDuCours(g == G::Salle, domaine, indices_);
       break;
     case DC_Public:
       switch (g) {
@@ -95,18 +96,20 @@ void TPrecisionsDuCours::Calculer(int32_t genreDetail, uint32_t ressource, const
 
 void TPrecisionsDuCours::CalculerPourCours(int32_t genre, uint32_t cours, const TypeDomaineHebdomadaire& domaine,
                                            uint32_t ressource) {
-  if (Port().EmpilerCours) Port().EmpilerCours();
-  if (Port().LireCours && Port().LireCours(cours)) Calculer(genre, ressource, domaine, false);
+  if (PortInstalleCoursVisibilite().EmpilerCours) PortInstalleCoursVisibilite().EmpilerCours();
+  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours))
+    Calculer(genre, ressource, domaine, false);
   else Vider();
-  if (Port().DepilerCours) Port().DepilerCours();
+  if (PortInstalleCoursVisibilite().DepilerCours) PortInstalleCoursVisibilite().DepilerCours();
 }
 
 void TPrecisionsDuCours::CalculerPourCoursToutPublic(int32_t genre, bool toutPublic,
                                                      const TypeDomaineHebdomadaire& domaine, uint32_t cours) {
-  if (Port().EmpilerCours) Port().EmpilerCours();
-  if (Port().LireCours && Port().LireCours(cours)) Calculer(genre, 0, domaine, toutPublic);
+  if (PortInstalleCoursVisibilite().EmpilerCours) PortInstalleCoursVisibilite().EmpilerCours();
+  if (PortInstalleCoursVisibilite().LireCours && PortInstalleCoursVisibilite().LireCours(cours))
+    Calculer(genre, 0, domaine, toutPublic);
   else Vider();
-  if (Port().DepilerCours) Port().DepilerCours();
+  if (PortInstalleCoursVisibilite().DepilerCours) PortInstalleCoursVisibilite().DepilerCours();
 }
 
 void LibelleDetailCours(G genre, int32_t colonne, std::string& texte) {
@@ -127,12 +130,17 @@ void LibelleDetailCours(G genre, int32_t colonne, std::string& texte) {
 }
 
 bool CoursCourantVisible() {
-  if (Port().MatiereCouranteVisible && Port().MatiereCouranteVisible()) return true;
-  if (!Port().ParcourirRessourcesDuGenreDuCours || !Port().RessourceCouranteVisible) return false;
-  const TypeDomaineHebdomadaire semaines =
-      Port().DomaineTraitement ? Port().DomaineTraitement() : TypeDomaineHebdomadaire::Plage(1, 52);
+  if (PortInstalleCoursVisibilite().MatiereCouranteVisible && PortInstalleCoursVisibilite().MatiereCouranteVisible())
+    return true;
+  if (!PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours ||
+      !PortInstalleCoursVisibilite().RessourceCouranteVisible)
+    return false;
+  const TypeDomaineHebdomadaire semaines = PortInstalleCoursVisibilite().DomaineTraitement
+                                               ? PortInstalleCoursVisibilite().DomaineTraitement()
+                                               : TypeDomaineHebdomadaire::Plage(1, 52);
   for (uint8_t g = 0; g <= uint8_t(G::Salle); ++g)
-    if (Port().ParcourirRessourcesDuGenreDuCours(G(g), semaines, [] { return PortCoursVisibilite().RessourceCouranteVisible(); }))
+    if (PortInstalleCoursVisibilite().ParcourirRessourcesDuGenreDuCours(
+            G(g), semaines, [] { return PortCoursVisibilite().RessourceCouranteVisible(); }))
       return true;
   return false;
 }
@@ -140,8 +148,9 @@ bool CoursCourantVisible() {
 namespace {
 void DefinirMarque(uint8_t marque) {
   // Written only when it changes: the store is not touched for nothing.
-  if (Port().MarqueVisibleCourante && Port().EcrireMarqueVisible && Port().MarqueVisibleCourante() != marque)
-    Port().EcrireMarqueVisible(marque);
+  if (PortInstalleCoursVisibilite().MarqueVisibleCourante && PortInstalleCoursVisibilite().EcrireMarqueVisible &&
+      PortInstalleCoursVisibilite().MarqueVisibleCourante() != marque)
+    PortInstalleCoursVisibilite().EcrireMarqueVisible(marque);
 }
 }  // namespace
 
@@ -153,7 +162,7 @@ TypeActualisationsVisibilite& ActualisationsVisibilite() {
 void ActualiserVisibiliteCoursCourant() {
   ++ActualisationsVisibilite().Nombre;
   ActualisationsVisibilite().Cours = 0;
-  const auto& p = Port();
+  const auto& p = PortInstalleCoursVisibilite();
   if (!p.ParenteCoursCourant) return;
   const TypeParenteCours parente = p.ParenteCoursCourant();
   if (parente == TypeParenteCours::CoursSimple) {
@@ -174,12 +183,17 @@ void ActualiserVisibiliteCoursCourant() {
   if (p.DepilerCours) p.DepilerCours();
 }
 
-bool LireMatiereDuCoursCourant() { return Port().LireMatiereDuCoursCourant && Port().LireMatiereDuCoursCourant(); }
+bool LireMatiereDuCoursCourant() {
+  return PortInstalleCoursVisibilite().LireMatiereDuCoursCourant &&
+         PortInstalleCoursVisibilite().LireMatiereDuCoursCourant();
+}
 bool LirePonderationDuCoursCourant() {
-  return Port().LirePonderationDuCoursCourant && Port().LirePonderationDuCoursCourant();
+  return PortInstalleCoursVisibilite().LirePonderationDuCoursCourant &&
+         PortInstalleCoursVisibilite().LirePonderationDuCoursCourant();
 }
 bool RessourceDansCours(uint32_t ressource, uint32_t cours) {
-  return Port().RessourceDansCours && Port().RessourceDansCours(ressource, cours);
+  return PortInstalleCoursVisibilite().RessourceDansCours &&
+         PortInstalleCoursVisibilite().RessourceDansCours(ressource, cours);
 }
 
 }  // namespace vt

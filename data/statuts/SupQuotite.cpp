@@ -19,7 +19,7 @@ namespace vt {
 void* XiQuotitesProfesseur = nullptr;
 
 namespace {
-constexpr uint32_t Semaines = TFixedArrayOfValeurHebdomadaire::NombreSemaines;
+constexpr uint32_t NombreSemainesQuotite = TFixedArrayOfValeurHebdomadaire::NombreSemaines;
 
 std::string ColonneSemaine(uint32_t semaine) { return "QUOTITES" + std::to_string(semaine); }
 
@@ -42,7 +42,7 @@ void TNetQuotitesProfesseur::DeclarerIndex() {
 
 void TNetQuotitesProfesseur::LireSemaines(const void* stocke, uint32_t decalage,
                                           TFixedArrayOfValeurHebdomadaire& quotites) {
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine)
     quotites.Ecrire(int32_t(semaine), int32_t(MotDepuisOctets(stocke, decalage + 4 * (semaine - 1))));
 }
 
@@ -71,14 +71,15 @@ IPtr<IResultat> TNetQuotitesProfesseur::XiVersEnregistrement(const void* xi, voi
   s.Ident = q.Ident;
   TNetXi* ressources = TableRessources();
   s.IdentProfesseur = ReferenceVersIdent(ressources, q.Professeur, erreur, this);
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine) s.Quotites[semaine - 1] = q.Quotites.Lire(int32_t(semaine));
+  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine)
+    s.Quotites[semaine - 1] = q.Quotites.Lire(int32_t(semaine));
   return erreur;
 }
 
 bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
   OuvrirTableSQL(s, "VLT_QUOTITESPROFESSEUR");
   auto* professeur = AjouterColonne<TStructureChampReference>(s, true, "IDENTPROFESSEUR");
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine)
     AjouterColonne<TStructureChampInteger>(s, false, ColonneSemaine(semaine));
   AjouterCleEtrangere(s, "FK_QUOTITESPROFESSEURRESS", professeur, "RESSOURCE");
   return FermerTableSQL(s, "IX_VLT_QUOTITESPROFESSEUR", {professeur});
@@ -86,7 +87,7 @@ bool TNetQuotitesProfesseur::StructureSQL(TStructureTable& s) {
 
 VT_LIGNE_SQL(TNetQuotitesProfesseur, TypeQuotitesProfesseurStocke, q) {
   ValeurCardinal(ligne, "IDENTPROFESSEUR", q.IdentProfesseur);
-  for (uint32_t semaine = 1; semaine <= Semaines; ++semaine)
+  for (uint32_t semaine = 1; semaine <= NombreSemainesQuotite; ++semaine)
     ValeurEntier(ligne, ColonneSemaine(semaine), q.Quotites[semaine - 1]);
 }
 
@@ -144,7 +145,7 @@ void InitialiserQuotitesProfesseur(TypeQuotitesProfesseurXi& q, uint32_t profess
     return;
   }
   int32_t valeur = avecProfesseur ? apportProfesseur : (ports.ApportParDefaut ? ports.ApportParDefaut() : 0);
-  if (annuel) valeur /= int32_t(Semaines);
+  if (annuel) valeur /= int32_t(NombreSemainesQuotite);
   q.Quotites.AffecterDomaine(valeur, TypeDomaineHebdomadaire::Plage(1, 52));
 }
 

@@ -57,7 +57,7 @@ namespace {
 
 // The fields the stored and the in-memory status share, copied either way:
 // one list, so a field added to both records is carried in both directions.
-VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Nom, Quotite, T1, T2Forfait, T3, Defaut, QuotiteHebdomadaire,
+VT_CHAMPS_COMMUNS(CopierChampsStatut, Ident, Nom, Quotite, T1, T2Forfait, T3, Defaut, QuotiteHebdomadaire,
                   MaxT1ParSemaine, MaxT1ParCycle)
 
 }  // namespace
@@ -65,7 +65,7 @@ VT_CHAMPS_COMMUNS(CopierChampsCommuns, Ident, Nom, Quotite, T1, T2Forfait, T3, D
 IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, void* xi, uint8_t) {
   const auto& s = *static_cast<const TypeStatutProfesseurStocke*>(stocke);
   auto& x = *static_cast<TypeStatutProfesseurXi*>(xi);
-  CopierChampsCommuns(s, x);
+  CopierChampsStatut(s, x);
   x.DomaineApplication = DomaineLu(s.DomaineApplication);
   return nullptr;
 }
@@ -73,7 +73,7 @@ IPtr<IResultat> TNetStatutProfesseur::EnregistrementVersXi(const void* stocke, v
 IPtr<IResultat> TNetStatutProfesseur::XiVersEnregistrement(const void* xi, void* stocke, uint32_t, bool) {
   const auto& x = *static_cast<const TypeStatutProfesseurXi*>(xi);
   auto& s = *static_cast<TypeStatutProfesseurStocke*>(stocke);
-  CopierChampsCommuns(x, s);
+  CopierChampsStatut(x, s);
   s.DomaineApplication = x.DomaineApplication;
   return nullptr;
 }

@@ -34,7 +34,9 @@ using G = TypeGenreRessource;
 bool EstGroupe(G g) { return g == G::Groupe || g == G::Classe || g == G::TD || g == G::Option; }
 
 // The current resource, or nil.
-const TypeRessourceXi* Courante() { return XiRessource && XiArticleCourant(XiRessource) ? XiRessource : nullptr; }
+const TypeRessourceXi* RessourceCouranteTextes() {
+  return XiRessource && XiArticleCourant(XiRessource) ? XiRessource : nullptr;
+}
 
 // Resource n made current for the call, the cursor restored after; empty when n does not exist.
 std::string Sur(uint32_t n, const std::function<std::string()>& texte) {
@@ -46,7 +48,7 @@ std::string Sur(uint32_t n, const std::function<std::string()>& texte) {
 
 template <unsigned N>
 std::string Champ(TypeChaineCourte<N> TypeRessourceXi::*champ) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   return r ? (r->*champ).Texte() : std::string();
 }
 
@@ -83,7 +85,7 @@ std::string IdentifiantRessourceCourante() {
 std::string NomJFRessourceCourante() { return Champ(&TypeRessourceXi::nomJF); }
 
 std::string DateNaissanceRessourceCourante() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r) return {};
   const double date = r->infoNaissanceDate;
   if (!(date > 0)) return {};
@@ -98,12 +100,12 @@ std::string EmailRessourceCourante() { return Champ(&TypeRessourceXi::email); }
 std::string EmailRessource(uint32_t n) { return Sur(n, [] { return EmailRessourceCourante(); }); }
 std::string EmailMasqueRessourceCourante(bool masquer) { return TexteMasqueSelon(EmailRessourceCourante(), masquer); }
 std::string MotDePasseRessourceCourante(bool masquer) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Professeur) return {};
   return TexteMasqueSelon(r->motDePasse.Texte(), masquer);
 }
 std::string EmailResponsableCourant(bool masquer) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   return r ? TexteMasqueSelon(r->salle.EmailResponsable().Texte(), masquer) : std::string();
 }
 std::string EmailResponsable(uint32_t n, bool masquer) {
@@ -117,7 +119,7 @@ std::string CodePostalRessourceCourante() { return Champ(&TypeRessourceXi::codeP
 std::string CodePostalRessource(uint32_t n) { return Sur(n, [] { return CodePostalRessourceCourante(); }); }
 
 std::string VilleRessourceCourante() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r) return {};
   const uint32_t lieu = r->lieu;
   if (!lieu || !XiLieu || !XiExiste(XiLieu, lieu)) return {};
@@ -137,7 +139,7 @@ std::string IndicatifPortableRessource(uint32_t n) {
 }
 
 std::string CiviliteRessourceCourante() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Professeur) return {};
   std::string texte;
   NomCivilite(r->prof.civilite, texte);
@@ -146,14 +148,14 @@ std::string CiviliteRessourceCourante() {
 std::string CiviliteRessource(uint32_t n) { return Sur(n, [] { return CiviliteRessourceCourante(); }); }
 
 std::string TexteStatutProfesseurCourant() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Professeur) return {};
   TypeStatutProfesseurXi s;
   return LireEnregistrement(XiStatutProfesseur, r->prof.statut, &s, sizeof s) ? s.Nom.Texte() : std::string();
 }
 
 std::string NomCalendrierCourant() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || !EstGroupe(r->genre)) return {};
   TypeCalendrierXi c;
   const std::string nom =
@@ -162,18 +164,18 @@ std::string NomCalendrierCourant() {
 }
 
 std::string CodeGroupeCourant() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   return r && EstGroupe(r->genre) ? r->code.Texte() : std::string();
 }
 
 std::string NomPartitionRessourceCourante() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || (r->genre != G::TD && r->genre != G::Option)) return {};
   return NomPartitionParIdent(r->identPartition);
 }
 
 std::string NomRessourcePrincipaleCourante() {
-  if (!Courante()) return {};
+  if (!RessourceCouranteTextes()) return {};
   const uint32_t n = XiArticleCourant(XiRessource);
   const uint32_t principale = RessourcePrincipale(n);
   // A resource that is its own reference has none other to name.
@@ -184,7 +186,7 @@ std::string NomRessourcePrincipaleCourante() {
 std::string NomRessourcePrincipale(uint32_t n) { return Sur(n, [] { return NomRessourcePrincipaleCourante(); }); }
 
 std::string NomClasseDeReferenceCourante() {
-  if (!Courante()) return {};
+  if (!RessourceCouranteTextes()) return {};
   const uint32_t n = XiArticleCourant(XiRessource);
   const uint32_t principale = RessourcePrincipale(n);
   if (!principale || principale == n) return {};
@@ -194,7 +196,7 @@ std::string NomClasseDeReferenceCourante() {
 // ---- Composed names ---------------------------------------------------------------------------
 
 std::string TelephonePortableCompletCourant(bool avecIndicatif, bool avecMentionSMS) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r) return {};
   std::string texte = Rogner(r->telephonePortableNumero.Texte());
   const std::string indicatif = r->telephonePortableIndicatif.Texte();
@@ -207,7 +209,7 @@ std::string TelephonePortableCompletCourant(bool avecIndicatif, bool avecMention
 }
 
 std::string NomCompletProfesseurCourant(bool avecCivilite, bool avecPrenom) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Professeur) return {};
   std::string texte = r->nom.Texte();
   if (avecPrenom) {
@@ -226,7 +228,7 @@ std::string NomCompletProfesseur(uint32_t n, bool avecCivilite, bool avecPrenom)
 }
 
 std::string NomGroupeCourant(bool avecCode, bool avecPartition, bool avecClasse) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || !EstGroupe(r->genre) || r->nom.longueur == 0) return {};
   const G genre = r->genre;
   std::string texte = r->nom.Texte();
@@ -240,7 +242,7 @@ std::string NomGroupeCourant(bool avecCode, bool avecPartition, bool avecClasse)
 }
 
 std::string NomSalleCourante(bool avecGroupe) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Salle || r->nom.longueur == 0) return {};
   std::string texte = r->nom.Texte();
   if (avecGroupe) {
@@ -266,7 +268,7 @@ std::string Composer(const std::string& code, const std::string& nom, const std:
 
 std::string LibelleProfesseurCourant(bool avecCode, bool forcerNom, const std::string& separateur,
                                      bool avecCivilite, bool avecPrenom) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Professeur) return {};
   const std::string code = avecCode ? Rogner(r->code.Texte()) : std::string();
   std::string nom;
@@ -281,7 +283,7 @@ std::string LibelleProfesseur(uint32_t n, bool avecCode, bool forcerNom, const s
 
 std::string LibelleGroupeCourant(bool avecCode, bool forcerNom, bool avecLibelle, const std::string& separateur,
                                  bool avecPartition, bool avecClasse) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || !EstGroupe(r->genre)) return {};
   const std::string code = avecCode ? Rogner(r->code.Texte()) : std::string();
   const std::string libre = avecLibelle ? NomCompletClasseDeRessource(XiArticleCourant(XiRessource)) : std::string();
@@ -300,7 +302,7 @@ std::string LibelleGroupe(uint32_t n, bool avecCode, bool forcerNom, bool avecLi
 
 std::string LibelleSalleCourante(bool avecCode, bool forcerNom, bool avecLibelle, const std::string& separateur,
                                  bool avecGroupe) {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Salle) return {};
   const std::string code = avecCode ? Rogner(r->code.Texte()) : std::string();
   const std::string libre =
@@ -316,7 +318,7 @@ std::string LibelleSalle(uint32_t n, bool avecCode, bool forcerNom, bool avecLib
 
 namespace {
 std::string Affichage(int32_t genre, const std::function<std::string()>& parDefaut) {
-  if (!Courante()) return {};
+  if (!RessourceCouranteTextes()) return {};
   return Construction() ? Construction()(genre) : parDefaut();
 }
 }  // namespace
@@ -325,7 +327,7 @@ std::string LibelleAffichageProfesseur() {
   return Affichage(1, [] { return LibelleProfesseurCourant(true, true, "-", false, true); });
 }
 std::string LibelleAffichageGroupeCourant() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   const int32_t genre = r && r->genre == G::Groupe ? 4 : 2;
   return Affichage(genre, [] { return LibelleGroupeCourant(true, true, false, "-", true, true); });
 }
@@ -339,7 +341,7 @@ std::string LibelleAffichageSalle() {
 TypeIndices RangsMatieresRessourceCourante() {
   TypeIndices rangs;
   InitialiserIndices(rangs);
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || !XiMatiere) return rangs;
   ParcourirMatieresDeLaRessource(r->genre, XiArticleCourant(XiRessource), [&] {
     AjouterIndice(rangs, XiRangArticle(XiMatiere, XiArticleCourant(XiMatiere), IndexMatiereLibelleCode));
@@ -387,12 +389,12 @@ void AjouterEleves(uint32_t ressource, std::string& texte) {
 
 std::string ElevesRessourceCourante() {
   std::string texte;
-  if (Courante()) AjouterEleves(XiArticleCourant(XiRessource), texte);
+  if (RessourceCouranteTextes()) AjouterEleves(XiArticleCourant(XiRessource), texte);
   return texte;
 }
 
 std::string ElevesComposantesGroupeCourant() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || r->genre != G::Groupe) return {};
   TCardinalDynArray composantes;
   TGroupe::ComposantesDuGroupe(XiArticleCourant(XiRessource), composantes);
@@ -416,7 +418,7 @@ std::string LibellesDiplomesProfesseur(uint32_t n) {
 }
 
 std::string LibelleSousFamillesRessourceCourante() {
-  const TypeRessourceXi* r = Courante();
+  const TypeRessourceXi* r = RessourceCouranteTextes();
   if (!r || !PortTextes().LibelleSousFamilles) return {};
   const int32_t item = r->genre == G::Professeur ? 1 : (r->genre == G::Salle ? 4 : 2);
   return PortTextes().LibelleSousFamilles(item);
@@ -425,23 +427,31 @@ std::string LibelleSousFamillesRessourceCourante() {
 // ---- Figures ----------------------------------------------------------------------------------
 
 std::string TexteEffectifRessourceCourante() {
-  const uint32_t e = Courante() ? EffectifRessourceCourante() : 0;
+  const uint32_t e = RessourceCouranteTextes() ? EffectifRessourceCourante() : 0;
   return e ? Decimal(e) : std::string();
 }
 std::string TexteEffectifRessource(uint32_t n) { return Sur(n, [] { return TexteEffectifRessourceCourante(); }); }
-std::string TexteEffectifCourant() { return Courante() ? Decimal(EffectifRessourceCourante()) : std::string(); }
-std::string TexteEffectifSaisiCourant() { return Courante() ? Decimal(XiRessource->effectifSaisi) : std::string(); }
-std::string TexteEffectifCalculeCourant() {
-  return Courante() ? Decimal(XiRessource->effectifCalcule) : std::string();
+std::string TexteEffectifCourant() {
+  return RessourceCouranteTextes() ? Decimal(EffectifRessourceCourante()) : std::string();
 }
-std::string TexteNombreSallesCourant() { return Courante() ? Decimal(XiRessource->salle.nombreSalles) : std::string(); }
+std::string TexteEffectifSaisiCourant() {
+  return RessourceCouranteTextes() ? Decimal(XiRessource->effectifSaisi) : std::string();
+}
+std::string TexteEffectifCalculeCourant() {
+  return RessourceCouranteTextes() ? Decimal(XiRessource->effectifCalcule) : std::string();
+}
+std::string TexteNombreSallesCourant() {
+  return RessourceCouranteTextes() ? Decimal(XiRessource->salle.nombreSalles) : std::string();
+}
 std::string TexteNombreSallesGroupe(uint32_t n) {
   TypeRessourceXi r;
   if (!TRessource::Lire(n, r)) return {};
   const uint32_t nombre = r.salle.nombreSalles;
   return nombre > 1 ? Decimal(nombre) : std::string();
 }
-std::string TexteNombreJoursDePresence() { return Courante() ? Decimal(NombreJoursDePresenceCourant()) : std::string(); }
+std::string TexteNombreJoursDePresence() {
+  return RessourceCouranteTextes() ? Decimal(NombreJoursDePresenceCourant()) : std::string();
+}
 
 std::string SecondesVersTexte(int64_t secondes, bool decimal, const std::string& separateur) {
   const bool negatif = secondes < 0;
@@ -469,15 +479,16 @@ int64_t SecondesDePlaces(int64_t places) {
 }
 std::string SeparateurHeures(const std::string& s) { return s.empty() ? LibelleHeure_RS_Separateur.Texte() : s; }
 std::string SeparateurTemps(const std::string& s) { return s.empty() ? std::string(":") : s; }
-bool EstProfesseurCourant() { return Courante() && XiRessource->genre == G::Professeur; }
+bool EstProfesseurCourant() { return RessourceCouranteTextes() && XiRessource->genre == G::Professeur; }
 }  // namespace
 
 std::string TexteMaxHeuresJourCourant(bool decimal, const std::string& separateur) {
-  return Courante() ? SecondesVersTexte(SecondesDePlaces(XiRessource->maxHeuresJour), decimal, SeparateurHeures(separateur))
-                    : std::string();
+  return RessourceCouranteTextes()
+             ? SecondesVersTexte(SecondesDePlaces(XiRessource->maxHeuresJour), decimal, SeparateurHeures(separateur))
+             : std::string();
 }
 std::string TexteMaxHeuresHebdoCourant(bool decimal, const std::string& separateur) {
-  return Courante()
+  return RessourceCouranteTextes()
              ? SecondesVersTexte(SecondesDePlaces(XiRessource->maxHeuresHebdo), decimal, SeparateurHeures(separateur))
              : std::string();
 }

@@ -15,7 +15,7 @@ namespace vt {
 void* XiTypologieCours = nullptr;
 
 namespace {
-const char* const NomsParDefaut[] = {"Aucun", "Cours", "TD", "TP", "Option"};
+const char* const NomsTypologiesParDefaut[] = {"Aucun", "Cours", "TD", "TP", "Option"};
 const TypeStructureTypologie StructuresParDefaut[] = {TypeStructureTypologie::ST_Aucune, TypeStructureTypologie::ST_Classe,
                                                       TypeStructureTypologie::ST_Td, TypeStructureTypologie::ST_Td,
                                                       TypeStructureTypologie::ST_Option};
@@ -42,7 +42,7 @@ void TNetTypologieCours::ApresLecture() { CreerTypologiesParDefautSiAbsentes(); 
 
 bool TNetTypologieCours::EstArticleParDefaut(const void* xi) {
   const std::string_view nom = static_cast<const TypeTypologieCoursXi*>(xi)->Nom.Octets();
-  for (const char* defaut : NomsParDefaut)
+  for (const char* defaut : NomsTypologiesParDefaut)
     if (nom == defaut) return true;
   return false;
 }
@@ -186,12 +186,12 @@ bool StructureTypologieRefusee(uint32_t numero, TypeStructureTypologie structure
 
 void CreerTypologiesParDefautSiAbsentes() {
   if (!XiTypologieCours) return;
-  for (size_t i = 0; i < std::size(NomsParDefaut); ++i) {
-    if (NumeroTypologieCoursParNom(NomsParDefaut[i]) != 0) continue;
+  for (size_t i = 0; i < std::size(NomsTypologiesParDefaut); ++i) {
+    if (NumeroTypologieCoursParNom(NomsTypologiesParDefaut[i]) != 0) continue;
     // The record the typology service writes for a default name.
     TypeTypologieCoursXi t;
     InitialiserTypologieCours(t);
-    t.Nom.Definir(NomsParDefaut[i]);
+    t.Nom.Definir(NomsTypologiesParDefaut[i]);
     t.Structure = StructuresParDefaut[i];
     CreerArticleInterne(TableTypologies(), &t);
   }

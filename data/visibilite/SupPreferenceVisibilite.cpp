@@ -15,7 +15,9 @@ void* XiPreferenceVisibilite = nullptr;
 
 namespace {
 
-TypePreferenceVisibilite& Courante() { return *static_cast<TypePreferenceVisibilite*>(XiPreferenceVisibilite); }
+TypePreferenceVisibilite& PreferenceCourante() {
+  return *static_cast<TypePreferenceVisibilite*>(XiPreferenceVisibilite);
+}
 
 std::function<bool()>& BaseChargee() {
   static std::function<bool()> chargee;
@@ -50,7 +52,8 @@ uint32_t NumeroSousLeCurseur(uint8_t genre) {
 
 VT_DEFINIR_STOCK_VISIBILITE(XiPreferenceVisibilite, TypePreferenceVisibilite, CreerPreferencesVisibilite,
                             DetruirePreferencesVisibilite, Preference, EcrirePreferencesVisibilite,
-                            {&Courante().Genre, 1, ComparerOctets}, ChampCardinal(Courante().Numero))
+                            {&PreferenceCourante().Genre, 1, ComparerOctets},
+                            ChampCardinal(PreferenceCourante().Numero))
 
 bool LirePreferencesVisibilite(TStream& flux) {
   if (!XiPreferenceVisibilite) CreerPreferencesVisibilite();
@@ -84,14 +87,14 @@ bool AjouterPreference(uint8_t genre, uint32_t article, bool affiche) {
 
 bool ChercherPreferenceCourante(uint8_t genre) {
   return ChercherParCle(XiPreferenceVisibilite, 1, [&] {
-    Courante().Genre = genre;
-    Courante().Numero = NumeroSousLeCurseur(genre);
+    PreferenceCourante().Genre = genre;
+    PreferenceCourante().Numero = NumeroSousLeCurseur(genre);
   });
 }
 
 bool ModifierPreferenceCourante(bool affiche) {
   if (!XiPreferenceVisibilite || XiArticleCourant(XiPreferenceVisibilite) == 0) return false;
-  Courante().Affiche = affiche ? 1 : 0;
+  PreferenceCourante().Affiche = affiche ? 1 : 0;
   return XiModifier(XiPreferenceVisibilite);
 }
 

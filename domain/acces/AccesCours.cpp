@@ -26,7 +26,7 @@ namespace {
 using G = TypeGenreRessource;
 using E = TypeEtatCours;
 
-VT_INSTANCE_STATIQUE(Port, TypePortAccesCours)
+VT_INSTANCE_STATIQUE(PortInstalleAccesCours, TypePortAccesCours)
 
 // The father of the current course's family (the current course itself when
 // it is the father); none without a current course or for a simple course.
@@ -60,7 +60,7 @@ class TCoursCourant {
 };
 
 bool Protege(uint32_t cours) {
-  const auto& protege = Port().CoursCourantProtege;
+  const auto& protege = PortInstalleAccesCours().CoursCourantProtege;
   if (!protege) return false;
   TCoursCourant courant(cours);
   return courant.Charge() && protege();
@@ -103,8 +103,8 @@ void RessourcesDesGenres(uint32_t cours, uint64_t semaines, std::initializer_lis
 
 }  // namespace
 
-void InstallerPortAccesCours(TypePortAccesCours port) { Port() = std::move(port); }
-const TypePortAccesCours& PortAccesCours() { return Port(); }
+void InstallerPortAccesCours(TypePortAccesCours port) { PortInstalleAccesCours() = std::move(port); }
+const TypePortAccesCours& PortAccesCours() { return PortInstalleAccesCours(); }
 
 void EntrerCalcul() { ++calculs; }
 void SortirCalcul() {
@@ -268,7 +268,7 @@ uint8_t TCours::VerifierModificationDuree(uint32_t cours, uint32_t duree, bool v
   if (duree == 0 || duree > PlacesParJour()) return COC_DureeIncorrecte;
   if (Protege(cours)) return COC_Protege;
   uint32_t extension = PlacesParJour();
-  if (const auto& possible = Port().ExtensionPossible) {
+  if (const auto& possible = PortInstalleAccesCours().ExtensionPossible) {
     TCoursCourant courant(cours);
     extension = possible(versLeHaut, valeursPlaces, semaines);
   }
@@ -428,7 +428,7 @@ TypeEtatCours EtatPrioritaire(TypeEtatCours a, TypeEtatCours b) {
 
 TCardinalDynArray ModifierNombreSemainesAffiche(const TCardinalDynArray& cours, int32_t nombreSemaines) {
   TCardinalDynArray modifies;
-  const auto& modifier = Port().ModifierNombreSemainesAffiche;
+  const auto& modifier = PortInstalleAccesCours().ModifierNombreSemainesAffiche;
   if (!modifier) return modifies;
   auto traiter = [&] {
     for (uint32_t n : cours) {
@@ -757,9 +757,9 @@ namespace vt {
 
 namespace {
 void Marquer(uint32_t ressource, uint64_t semaines) {
-  const auto& marquer = Port().MarquerSemainesModifiees;
+  const auto& marquer = PortInstalleAccesCours().MarquerSemainesModifiees;
   if (!marquer || SemainesVidesRelation(semaines)) return;
-  const auto& liees = Port().RessourcesLiees;
+  const auto& liees = PortInstalleAccesCours().RessourcesLiees;
   const TCardinalDynArray ressources = liees ? liees(ressource) : TCardinalDynArray{ressource};
   for (uint32_t r : ressources) marquer(r, semaines & MasqueSemainesRelation);
 }
@@ -866,7 +866,7 @@ std::string Court(std::string texte) {
 bool LireMemo(uint32_t cours, std::string& texte) {
   texte.clear();
   TypeCoursXi c;
-  const auto& lire = Port().TexteDuMemo;
+  const auto& lire = PortInstalleAccesCours().TexteDuMemo;
   return TCours::Lire(cours, c) && c.memo != 0 && lire && lire(c.memo, texte);
 }
 }  // namespace
@@ -895,7 +895,7 @@ uint32_t NombreLignesMemoCours(uint32_t cours) {
 bool FamilleMemoIdentique() {
   return FamilleIdentique(NonCompactable, [](const TypeCoursXi& c) {
     std::string texte;
-    const auto& lire = Port().TexteDuMemo;
+    const auto& lire = PortInstalleAccesCours().TexteDuMemo;
     if (c.memo != 0 && lire) lire(c.memo, texte);
     return Court(texte);
   });
@@ -923,7 +923,7 @@ namespace vt {
 uint32_t TCours::SiteCourant() { return XiCours && XiArticleCourant(XiCours) != 0 ? CoursCourant().site : 0; }
 
 uint32_t TCours::DemandeReservation(uint32_t cours) {
-  const auto& demande = Port().DemandeReservation;
+  const auto& demande = PortInstalleAccesCours().DemandeReservation;
   return demande && Existe(cours) ? demande(cours) : 0;
 }
 
@@ -936,7 +936,7 @@ void FiltrerCoursVisibles(TCardinalDynArray& cours) {
   }
   TPositionXi position(XiCours);
   const auto& visible = CrochetsCours().CoursVisibleSurDomaine;
-  const auto& cles = Port().CalculerClesTriCoursCourant;
+  const auto& cles = PortInstalleAccesCours().CalculerClesTriCoursCourant;
   std::erase_if(cours, [&](uint32_t n) {
     if (!TCours::Existe(n) || !XiLire(XiCours, n)) return true;
     // The flags live in memory only: written in the store, not journalled.
@@ -985,7 +985,7 @@ bool FamilleSiteIdentique(uint64_t semaines) {
   const uint32_t pere = *famille;
   TypeCoursXi p;
   if (!TCours::Lire(pere, p)) return true;
-  const auto& enUsage = Port().SitesEnUsage;
+  const auto& enUsage = PortInstalleAccesCours().SitesEnUsage;
   auto sites = [&](uint32_t n, const TypeCoursXi& x) {
     return x.site != 0 || !enUsage ? std::set<uint32_t>{x.site} : enUsage(n, semaines);
   };

@@ -9,6 +9,7 @@
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "domain/OutilsDomaine.h"
 #include "services/contrats/ServiceVT_Cours.h"
 
 namespace vt {
@@ -48,7 +49,7 @@ class TTransactionCreation {
   TNetTransaction* transaction_ = nullptr;
 };
 
-uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
+using outils_domaine::Courant;
 
 bool OccupationVide(const TypeOccupation& occupation) {
   for (uint32_t mot : occupation)

@@ -13,7 +13,7 @@
 namespace vt {
 
 namespace {
-VT_INSTANCE_STATIQUE(Port, TypePortEvaluationPlaces)
+VT_INSTANCE_STATIQUE(PortInstalleEvaluationPlaces, TypePortEvaluationPlaces)
 
 // Saturated 32-bit arithmetic: the sums of long courses on many places stay ordered.
 int32_t Saturer(int64_t v) {
@@ -21,7 +21,7 @@ int32_t Saturer(int64_t v) {
 }
 }  // namespace
 
-void InstallerPortEvaluationPlaces(TypePortEvaluationPlaces port) { Port() = std::move(port); }
+void InstallerPortEvaluationPlaces(TypePortEvaluationPlaces port) { PortInstalleEvaluationPlaces() = std::move(port); }
 
 void TDiagnosticPlacePossibles::Initialiser(const TypeDomaineHebdomadaire& semaines, uint32_t semainesRequises,
                                             TypeEnsembleSymptomes toleres) {
@@ -68,12 +68,13 @@ int32_t DifficultePlacementCours(uint32_t cours, const TypeDomaineHebdomadaire& 
 
   int64_t possibles = 0;
   const uint32_t parJour = PlacesParJour();
-  if (Port().Evaluer && parJour) {
+  if (PortInstalleEvaluationPlaces().Evaluer && parJour) {
     TDiagnosticPlacePossibles diagnostic;
     diagnostic.Initialiser(w, requises, SymptomesToleresDifficulte(joursFeriesToleres));
-    Port().Evaluer(cours, duree, NombrePlaces() / parJour, parJour, w, diagnostic, [&](uint32_t, bool complete) {
-      if (complete && diagnostic.EstPossible()) ++possibles;
-    });
+    PortInstalleEvaluationPlaces().Evaluer(cours, duree, NombrePlaces() / parJour, parJour, w, diagnostic,
+                                           [&](uint32_t, bool complete) {
+                                             if (complete && diagnostic.EstPossible()) ++possibles;
+                                           });
   }
   int64_t reponse = int64_t(poids) * (-10 * (31 * int64_t(duree) + relations));
   reponse = Saturer(reponse) + 10 * possibles * possibles;
@@ -111,6 +112,6 @@ void CousinsDuCours(uint32_t cours, const TypeDomaineHebdomadaire& semaines, Typ
   }
 }
 
-const TypePortEvaluationPlaces& PortEvaluationPlaces() { return Port(); }
+const TypePortEvaluationPlaces& PortEvaluationPlaces() { return PortInstalleEvaluationPlaces(); }
 
 }  // namespace vt

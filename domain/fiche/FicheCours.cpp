@@ -40,11 +40,11 @@ uint32_t Baisse(uint32_t v, uint32_t n) { return v > n ? v - n : 0; }
 constexpr uint8_t CompactabiliteNonIdentique = 1u << uint8_t(TypeCompactabilite::NonIdentique);
 constexpr uint8_t CompactabiliteNonEvaluable = 1u << uint8_t(TypeCompactabilite::NonEvaluable);
 
-bool NonEvaluable(const TypeCoursXi& c) { return (c.compactabilite & CompactabiliteNonEvaluable) != 0; }
+bool NonEvaluableFiche(const TypeCoursXi& c) { return (c.compactabilite & CompactabiliteNonEvaluable) != 0; }
 using outils_domaine::EstPere;
 bool EstFils(const TypeCoursXi& c) { return Parente(c) == TypeParenteCours::CoursFils; }
 
-TCardinalDynArray Fils(uint32_t pere) {
+TCardinalDynArray FilsFiche(uint32_t pere) {
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   return fils;
@@ -62,7 +62,7 @@ auto SurCours(uint32_t cours, F&& f) {
   return f();
 }
 
-bool CoursProtege(uint32_t cours) {
+bool CoursProtegeFiche(uint32_t cours) {
   const auto& protege = PortAccesCours().CoursCourantProtege;
   return protege && SurCours(cours, [&] { return protege(); });
 }
@@ -233,10 +233,10 @@ void TypeFicheCours::AjouterCours(uint32_t cours, bool calculerDomaines, bool re
   if (EstFils(c)) {
     pere = TCours::NumeroPere(cours);
     // A son whose father is shown is shown through it.
-    if (pere && TCours::Lire(pere, p) && !NonEvaluable(p) && ContientIndice(Cours, pere)) return;
+    if (pere && TCours::Lire(pere, p) && !NonEvaluableFiche(p) && ContientIndice(Cours, pere)) return;
   }
-  const TCardinalDynArray fils = EstPere(c) ? Fils(cours) : TCardinalDynArray{};
-  if (EstPere(c) && !NonEvaluable(c))
+  const TCardinalDynArray fils = EstPere(c) ? FilsFiche(cours) : TCardinalDynArray{};
+  if (EstPere(c) && !NonEvaluableFiche(c))
     for (uint32_t f : fils) RetirerCours(f, false, DomainePlein, false);
   if (reinitialiserPermutation && Ecrans().ReinitialiserPermutation) Ecrans().ReinitialiserPermutation();
 
@@ -252,7 +252,7 @@ void TypeFicheCours::AjouterCours(uint32_t cours, bool calculerDomaines, bool re
   }
 
   const uint32_t avant = Cours.Nombre;
-  const bool pereSeul = EstPere(c) && NonEvaluable(c);
+  const bool pereSeul = EstPere(c) && NonEvaluableFiche(c);
   if (!pereSeul) {
     if (avant > 0) {
       Duree += c.duree;
@@ -283,7 +283,7 @@ void TypeFicheCours::AjouterCours(uint32_t cours, bool calculerDomaines, bool re
     }
     if (protegee) ++NombreRessourcesProtegees;
   }
-  if (CoursProtege(cours)) ++NombreProteges;
+  if (CoursProtegeFiche(cours)) ++NombreProteges;
   if (!EstFils(c) && TypeFractionnement(c.fractionnement) == TypeFractionnement::Superposable) ++NombreSuperposables;
   if (!EstFils(c) || !ContientIndice(Cours, pere)) AjouterSyntheseSemainesCours(Synthese, cours, Cours.Nombre == 1);
   if (calculerDomaines) CalculerDomaines();
@@ -314,7 +314,7 @@ void TypeFicheCours::RetirerCours(uint32_t cours, bool calculerDomaines, const D
     const uint32_t pere = EstFils(c) ? TCours::NumeroPere(cours) : 0;
     if (!pere || !ContientIndice(Cours, pere)) return;
     RetirerCours(pere, false, DomainePlein, false);
-    for (uint32_t f : Fils(pere))
+    for (uint32_t f : FilsFiche(pere))
       if (f != cours) AjouterCours(f, false, false, DomainePlein, false);
     if (calculerDomaines) CalculerDomaines();
     if (calculerOccupations) CalculerOccupations();
@@ -325,7 +325,7 @@ void TypeFicheCours::RetirerCours(uint32_t cours, bool calculerDomaines, const D
     traitement.SemainesTraitement = De(W(traitement.SemainesTraitement) & ~W(semaines));
     if (!traitement.SemainesTraitement.EstVide()) return;
   }
-  const bool pereSeul = EstPere(c) && NonEvaluable(c);
+  const bool pereSeul = EstPere(c) && NonEvaluableFiche(c);
   auto decompter = [&](uint32_t n, const TypeCoursXi& x) {
     DecrementerRubrique(x.matiere, 1, CategorieMatiere);
     ParcourirRelations(n, [&](uint32_t, const TypeRelationCoursXi& r) {
@@ -334,7 +334,7 @@ void TypeFicheCours::RetirerCours(uint32_t cours, bool calculerDomaines, const D
     });
   };
   if (EstPere(c)) {
-    for (uint32_t f : Fils(cours)) {
+    for (uint32_t f : FilsFiche(cours)) {
       TypeCoursXi x;
       if (!TCours::Lire(f, x)) continue;
       Compter(Etat(x), -1);
@@ -346,7 +346,7 @@ void TypeFicheCours::RetirerCours(uint32_t cours, bool calculerDomaines, const D
     if (EstFils(c)) NombreFils = Baisse(NombreFils, 1);
     decompter(cours, c);
   }
-  if (CoursProtege(cours)) NombreProteges = Baisse(NombreProteges, 1);
+  if (CoursProtegeFiche(cours)) NombreProteges = Baisse(NombreProteges, 1);
   if (!EstFils(c) && TypeFractionnement(c.fractionnement) == TypeFractionnement::Superposable)
     NombreSuperposables = Baisse(NombreSuperposables, 1);
   SurCours(cours, [&] { return RetirerSyntheseSemainesCoursCourant(Synthese); });
@@ -459,8 +459,8 @@ void TypeFicheCours::CalculerDomaines() {
     for (uint32_t n : numeros) {
       TypeCoursXi c;
       if (!TCours::Lire(n, c)) continue;
-      if (EstPere(c) && (!NonEvaluable(c) || (c.compactabilite & CompactabiliteNonIdentique))) {
-        for (uint32_t f : Fils(n)) {
+      if (EstPere(c) && (!NonEvaluableFiche(c) || (c.compactabilite & CompactabiliteNonIdentique))) {
+        for (uint32_t f : FilsFiche(n)) {
           TypeCoursXi x;
           if (TCours::Lire(f, x)) prendre(f, x, c.domainePotentiel.semaines);
         }
@@ -600,7 +600,7 @@ void TypeFicheCours::CalculerOccupationRubrique(TRubrique& r, uint32_t seul, uin
           const uint64_t fin = uint64_t(c.place) + c.duree - 1;
           MarquerPlaces(r.Occupations[2], c.place, fin);
           if (Etat(c) == TypeEtatCours::Impose) MarquerPlaces(r.Occupations[3], c.place, fin);
-          if (CoursProtege(d.cours)) MarquerPlaces(r.Occupations[5], c.place, fin);
+          if (CoursProtegeFiche(d.cours)) MarquerPlaces(r.Occupations[5], c.place, fin);
         });
         return false;
       },

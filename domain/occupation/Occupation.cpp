@@ -7,6 +7,7 @@
 #include "base/temps/Grille.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/occupation/CoursDeRessource.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
@@ -18,12 +19,12 @@ namespace {
   throw ERangeError(Format("%s : indice %d hors de 0..%d", {std::string(quoi), int64_t(indice), int64_t(nombre) - 1}));
 }
 
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines(); }
+using outils_domaine::W;
 
 // The last place of a stored range, kept within the grid of n places.
 uint32_t Borner(uint64_t place, uint32_t n) { return n == 0 ? 0 : uint32_t(std::min<uint64_t>(place, n - 1)); }
 
-constexpr uint8_t Salle = 5, Professeur = 0, Classe = 2, TD = 3, Option = 4;
+constexpr uint8_t GenreSalle = 5, GenreProfesseur = 0, GenreClasse = 2, GenreTD = 3, GenreOption = 4;
 }  // namespace
 
 uint32_t CoderOccupation(bool indisponible, bool indispoToutesSemaines, bool voeu, bool voeuToutesSemaines,
@@ -271,9 +272,7 @@ void CalculerSallesSaturees(TypeOccupationHebdomadaire& t, uint32_t nombreSalles
   }
 }
 
-bool GroupeDeSallesCourant() {
-  return GenreCourant() == Salle && NombreSallesCourant() > 1;
-}
+bool GroupeDeSallesCourant() { return GenreCourant() == GenreSalle && NombreSallesCourant() > 1; }
 }  // namespace
 
 // ---- Computations ----------------------------------------------------------------------------
@@ -294,8 +293,8 @@ void CalculerOccupationHebdomadaire(bool avecDisponibilites, const TypeDomaineHe
       bool vu = false;
       ParcourirDisponibilites(genre, semaines, [&](const TypeDisponibiliteLue& d) {
         vu = true;
-        const uint64_t e = S(d.semaines) & S(t->semaines);
-        const bool toutesSemaines = e == S(t->semaines);
+        const uint64_t e = W(d.semaines) & W(t->semaines);
+        const bool toutesSemaines = e == W(t->semaines);
         for (uint32_t s = 1; s <= 52; ++s) {
           if (!(e >> s & 1u)) continue;
           PourChaquePlace(d.debut, d.fin, n, [&](uint32_t p) {
@@ -333,7 +332,7 @@ void CalculerOccupationHebdomadaire(bool avecDisponibilites, const TypeDomaineHe
 void AjouterCoursOccupationHebdomadaire(const TypeCoursDeRessource& c, bool groupeDeSalles) {
   POccupationHebdomadaire& t = OccupationHebdomadaireCourante();
   if (!t || c.pere || !c.place || c.duree == 0 || c.local) return;
-  const uint64_t e = S(t->semaines) & S(c.semainesRelation) & S(c.domaineCours);
+  const uint64_t e = W(t->semaines) & W(c.semainesRelation) & W(c.domaineCours);
   if (!e) return;
   const uint32_t n = t->tableaux[1].Nombre();
   for (uint32_t s = 1; s <= 52; ++s) {
@@ -351,17 +350,17 @@ void CalculerOccupationRessourceCourante(bool avecRessourcesLiees, const TypeDom
                                          TTableauParPlace& tableau) {
   PositionRessource position;
   const uint8_t genre0 = GenreCourant();
-  if ((genre0 == TD || genre0 == Option) && PortOccupation().AllerALaRessourcePrincipale)
+  if ((genre0 == GenreTD || genre0 == GenreOption) && PortOccupation().AllerALaRessourcePrincipale)
     PortOccupation().AllerALaRessourcePrincipale();
   const uint8_t genre = GenreCourant();
   if (PortOccupation().CalculerOccupationRessource)
-    PortOccupation().CalculerOccupationRessource(semaines, tableau, genre != Classe);
-  if (!avecRessourcesLiees || genre == Professeur || genre == Salle) return;
+    PortOccupation().CalculerOccupationRessource(semaines, tableau, genre != GenreClasse);
+  if (!avecRessourcesLiees || genre == GenreProfesseur || genre == GenreSalle) return;
   EffacerValeursOccupation(tableau);
   auto marquer = [&] {
     if (!PortOccupation().CoursDeLaRessourceCourante) return;
     PortOccupation().CoursDeLaRessourceCourante(semaines, false, [&](const TypeCoursDeRessource& c) {
-      if (!c.place || !(S(c.semainesRelation) & S(c.domaineCours) & S(semaines)) || c.duree == 0) return;
+      if (!c.place || !(W(c.semainesRelation) & W(c.domaineCours) & W(semaines)) || c.duree == 0) return;
       PourChaquePlace(c.placeCours, uint64_t(c.placeCours) + c.duree - 1, tableau.Nombre(), [&](uint32_t p) {
         const uint32_t v = tableau[p] & MasqueValeurOccupation;
         const uint32_t numero = c.cours & MasqueValeurOccupation;
@@ -377,13 +376,13 @@ void CalculerOccupationRessourceCourante(bool avecRessourcesLiees, const TypeDom
 void CalculerDisponibilitesRessourceCourante(TTableauParPlace& tableau, const TypeDomaineHebdomadaire& semaines) {
   PositionRessource position;
   const uint8_t genre = GenreCourant();
-  if ((genre == TD || genre == Option) && PortOccupation().AllerALaRessourcePrincipale)
+  if ((genre == GenreTD || genre == GenreOption) && PortOccupation().AllerALaRessourcePrincipale)
     PortOccupation().AllerALaRessourcePrincipale();
   for (TypeGenreDisponibilite g : {TypeGenreDisponibilite::GRDisponibilite, TypeGenreDisponibilite::GRVoeu}) {
     const uint32_t bit = g == TypeGenreDisponibilite::GRVoeu ? BitVoeu : BitIndispo;
     const uint32_t toutes = g == TypeGenreDisponibilite::GRVoeu ? BitVoeuToutesSemaines : BitIndispoToutesSemaines;
     ParcourirDisponibilites(g, semaines, [&](const TypeDisponibiliteLue& d) {
-      const bool toutesSemaines = (S(semaines) & ~S(d.semaines)) == 0;
+      const bool toutesSemaines = (W(semaines) & ~W(d.semaines)) == 0;
       PourChaquePlace(d.debut, d.fin, tableau.Nombre(), [&](uint32_t p) {
         tableau[p] = (tableau[p] | bit) & ~toutes;
         if (toutesSemaines) tableau[p] |= toutes;

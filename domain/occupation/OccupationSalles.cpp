@@ -10,15 +10,15 @@
 namespace vt {
 
 namespace {
-VT_INSTANCE_STATIQUE(Port, TypePortRelationsSalles)
+VT_INSTANCE_STATIQUE(PortInstalleRelationsSalles, TypePortRelationsSalles)
 
 uint32_t RessourceCourante() {
-  if (Port().RessourceCourante) return Port().RessourceCourante();
+  if (PortInstalleRelationsSalles().RessourceCourante) return PortInstalleRelationsSalles().RessourceCourante();
   return XiRessource ? XiArticleCourant(XiRessource) : 0;
 }
 
 void SallesDuCours(const std::function<void(uint32_t, const TypeDomaineHebdomadaire&)>& f) {
-  if (Port().SallesDuCoursCourant) Port().SallesDuCoursCourant(f);
+  if (PortInstalleRelationsSalles().SallesDuCoursCourant) PortInstalleRelationsSalles().SallesDuCoursCourant(f);
 }
 
 bool DansGroupe(uint32_t groupe, uint32_t salle) {
@@ -29,7 +29,7 @@ bool DansGroupe(uint32_t groupe, uint32_t salle) {
 }
 }  // namespace
 
-void InstallerPortRelationsSalles(TypePortRelationsSalles port) { Port() = std::move(port); }
+void InstallerPortRelationsSalles(TypePortRelationsSalles port) { PortInstalleRelationsSalles() = std::move(port); }
 
 uint32_t NombreMaxRelationsRessourceDuCours(const TypeDomaineHebdomadaire& domaine) {
   const uint32_t ressource = RessourceCourante();
@@ -89,7 +89,7 @@ uint32_t OccupationMaxRessource(const TypeDomaineHebdomadaire& domaine) {
 uint32_t UtilisationMaxGroupeDeSallesCourant() {
   const uint32_t groupe = RessourceCourante();
   uint32_t maximum = NombreSallesDuGroupe(groupe);
-  if (PortOccupation().CoursDeLaRessourceCourante && Port().SallesDuCoursCourant) {
+  if (PortOccupation().CoursDeLaRessourceCourante && PortInstalleRelationsSalles().SallesDuCoursCourant) {
     // The course's rooms are read for each course the walk makes current.
     PortOccupation().CoursDeLaRessourceCourante(DomainePlein, false, [&](const TypeCoursDeRessource&) {
       maximum = std::max(maximum, NombreSallesDuCoursDansGroupe(groupe));
@@ -98,6 +98,6 @@ uint32_t UtilisationMaxGroupeDeSallesCourant() {
   return std::max(maximum, OccupationMaxRessource(DomainePlein));
 }
 
-const TypePortRelationsSalles& PortRelationsSalles() { return Port(); }
+const TypePortRelationsSalles& PortRelationsSalles() { return PortInstalleRelationsSalles(); }
 
 }  // namespace vt

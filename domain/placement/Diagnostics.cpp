@@ -419,7 +419,7 @@ TypeEtatClasses& EtatClasses() {
   return etat;
 }
 
-int32_t Classe(int32_t mesure, std::initializer_list<int32_t> paliers) {
+int32_t ClasseDeMesure(int32_t mesure, std::initializer_list<int32_t> paliers) {
   int32_t n = 0;
   for (int32_t p : paliers)
     if (p <= mesure) ++n;
@@ -438,7 +438,7 @@ bool AjusterClassesTaille(const TypeMesuresAffichage& m, bool force) {
   bool change = false;
   if (m.largeurClient != e.largeurMesuree) {
     e.largeurMesuree = m.largeurClient;
-    e.classes.largeur = Classe(m.largeurClient, {1, 640, 800, 1024, 1152, 1280, 1600});
+    e.classes.largeur = ClasseDeMesure(m.largeurClient, {1, 640, 800, 1024, 1152, 1280, 1600});
     change = true;
   }
   const int64_t disponible =
@@ -447,7 +447,7 @@ bool AjusterClassesTaille(const TypeMesuresAffichage& m, bool force) {
   if (hauteur != e.hauteurMesuree) {
     e.hauteurMesuree = hauteur;
     e.hauteurMesureeMoinsDix = hauteur - 10;
-    e.classes.hauteur = Classe(hauteur, {1, 480, 600, 768, 964, 1024, 1200});
+    e.classes.hauteur = ClasseDeMesure(hauteur, {1, 480, 600, 768, 964, 1024, 1200});
     change = true;
   }
   if (!(change || force)) return false;

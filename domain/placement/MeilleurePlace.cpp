@@ -27,7 +27,7 @@ uint32_t NombrePlacesDuPort() { return PortPlacement().NombrePlaces ? PortPlacem
 std::vector<uint32_t> FilsDuCours(uint32_t n) {
   return PortPlacement().Fils ? PortPlacement().Fils(n) : std::vector<uint32_t>{};
 }
-bool NonEvaluable(const TypeCoursXi& x) {
+bool NonEvaluablePlacement(const TypeCoursXi& x) {
   return TypeCompactabilite(x.compactabilite) == TypeCompactabilite::NonEvaluable;
 }
 
@@ -86,7 +86,8 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
       if (LireCoursPlace(f, x)) fils.push_back(x);
     }
     for (const TypeCoursXi& x : fils) {
-      const bool fixe = NonEvaluable(x) || (Etat(x) == TypeEtatCours::Impose && (imposeVerrouille || !semainesImposees));
+      const bool fixe =
+          NonEvaluablePlacement(x) || (Etat(x) == TypeEtatCours::Impose && (imposeVerrouille || !semainesImposees));
       if (fixe) {
         requises -= x.nombreSemaines;
         if (TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable)
@@ -130,7 +131,8 @@ void MeilleurePlace(uint32_t cours, const D& semaines, TValPlaces* valeurs, Type
       valeurs->DefinirPlace(p, int(requises), q.impossibles[p], q.possibles[p]);
   }
   r.toutesSemainesTrouvees = r.trouve && Nombre(BitsSemaines(r.semaines)) == uint32_t(requises);
-  r.meilleureQueMaintenant = !NonEvaluable(c) && !(r.place == c.place && r.semaines == c.domaineCours.semaines);
+  r.meilleureQueMaintenant =
+      !NonEvaluablePlacement(c) && !(r.place == c.place && r.semaines == c.domaineCours.semaines);
 }
 
 void MeilleurePlaceCours(uint32_t cours, const D& semaines, TValPlaces* valeurs, TypeMeilleurePlace& resultat,

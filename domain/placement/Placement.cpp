@@ -2,32 +2,36 @@
 
 #include <bit>
 
+#include "domain/OutilsDomaine.h"
+
 namespace vt {
 
 namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-uint64_t W(const D& d) { return d.Semaines(); }
-D De(uint64_t v) { return D::DepuisEntier64(v & D::MasqueSemaines); }
+using outils_domaine::De;
+using outils_domaine::W;
 uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 
-TypePortPlacement& Port() {
+TypePortPlacement& PortInstallePlacement() {
   static TypePortPlacement port;
   return port;
 }
 
-bool Lire(uint32_t n, TypeCoursXi& x) {
+bool LireCoursPlacement(uint32_t n, TypeCoursXi& x) {
   x = TypeCoursXi{};
-  return n != 0 && Port().Lire && Port().Lire(n, x);
+  return n != 0 && PortInstallePlacement().Lire && PortInstallePlacement().Lire(n, x);
 }
-uint32_t PereDe(uint32_t n) { return Port().Pere ? Port().Pere(n) : 0; }
-uint32_t PlaceNonPlace() { return Port().NombrePlaces ? Port().NombrePlaces() : 0; }
+uint32_t PereDe(uint32_t n) { return PortInstallePlacement().Pere ? PortInstallePlacement().Pere(n) : 0; }
+uint32_t PlaceNonPlace() { return PortInstallePlacement().NombrePlaces ? PortInstallePlacement().NombrePlaces() : 0; }
 uint32_t Compacter(uint32_t n) {
-  uint32_t r = Port().Compacter ? Port().Compacter(n) : n;
+  uint32_t r = PortInstallePlacement().Compacter ? PortInstallePlacement().Compacter(n) : n;
   return r ? r : n;
 }
-std::vector<uint32_t> FilsDe(uint32_t n) { return Port().Fils ? Port().Fils(n) : std::vector<uint32_t>{}; }
+std::vector<uint32_t> FilsDe(uint32_t n) {
+  return PortInstallePlacement().Fils ? PortInstallePlacement().Fils(n) : std::vector<uint32_t>{};
+}
 
 int Rang(TypeEtatCours e) {
   switch (e) {
@@ -43,32 +47,34 @@ int Rang(TypeEtatCours e) {
 // when it is not a son) recomputed and written, then the course's own record
 // put back straight into the store with its flag.
 void ActualiserVisibiliteFamille(uint32_t cours, TypeCoursXi& x) {
-  const auto& visible = Port().VisibleSurPeriode;
+  const auto& visible = PortInstallePlacement().VisibleSurPeriode;
   if (!visible) return;
   const uint32_t pere = Parente(x) == TypeParenteCours::CoursFils ? PereDe(cours) : cours;
   for (uint32_t fils : FilsDe(pere)) {
     TypeCoursXi f;
-    if (fils == cours || !Lire(fils, f)) continue;
+    if (fils == cours || !LireCoursPlacement(fils, f)) continue;
     f.periode = visible(f) ? 1 : 0;
-    if (Port().Ecrire) Port().Ecrire(fils, f);
+    if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(fils, f);
   }
-  if (!Lire(cours, x)) return;
+  if (!LireCoursPlacement(cours, x)) return;
   x.periode = visible(x) ? 1 : 0;
-  if (Port().EcrireDirect) Port().EcrireDirect(cours, x);
-  else if (Port().Ecrire) Port().Ecrire(cours, x);
+  if (PortInstallePlacement().EcrireDirect)
+    PortInstallePlacement().EcrireDirect(cours, x);
+  else if (PortInstallePlacement().Ecrire)
+    PortInstallePlacement().Ecrire(cours, x);
 }
 
 // Bit 5 of the mark byte says whether the course moved from the place noted
 // at the last reset, or, placed, changed weeks.
 void MarquerDeplacement(uint32_t cours, const D& anciennes) {
   TypeCoursXi x;
-  if (!Lire(cours, x)) return;
+  if (!LireCoursPlacement(cours, x)) return;
   const bool deplace = x.secondePlace != x.place || (EstPlace(x.etat) && x.domaineCours.semaines != anciennes);
   const uint8_t marque = uint8_t(deplace ? x.drapeauxTravail | (1u << BitCoursDeplace)
                                          : x.drapeauxTravail & ~(1u << BitCoursDeplace));
   if (marque == x.drapeauxTravail) return;
   x.drapeauxTravail = marque;
-  if (Port().Ecrire) Port().Ecrire(cours, x);
+  if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(cours, x);
 }
 
 }  // namespace
@@ -78,13 +84,13 @@ bool ReinitialiserFamilleCoursDeplaces = false;
 
 void ReinitialiserMarqueCours(uint8_t bit) {
   if (!ReinitialiserFamilleCoursDeplaces) return;
-  if (Port().TousLesCours && Port().EcrireDirect) {
-    for (uint32_t n : Port().TousLesCours()) {
+  if (PortInstallePlacement().TousLesCours && PortInstallePlacement().EcrireDirect) {
+    for (uint32_t n : PortInstallePlacement().TousLesCours()) {
       TypeCoursXi x;
-      if (!Lire(n, x)) continue;
+      if (!LireCoursPlacement(n, x)) continue;
       x.drapeauxTravail = uint8_t(x.drapeauxTravail & ~(1u << (bit & 7)));
       x.secondePlace = x.place;
-      Port().EcrireDirect(n, x);
+      PortInstallePlacement().EcrireDirect(n, x);
     }
   }
   ReinitialiserFamilleCoursDeplaces = false;
@@ -96,8 +102,8 @@ std::set<uint32_t>& CoursAReexaminer() {
 }
 void ViderCoursAReexaminer() { CoursAReexaminer().clear(); }
 
-void InstallerPortPlacement(TypePortPlacement port) { Port() = std::move(port); }
-const TypePortPlacement& PortPlacement() { return Port(); }
+void InstallerPortPlacement(TypePortPlacement port) { PortInstallePlacement() = std::move(port); }
+const TypePortPlacement& PortPlacement() { return PortInstallePlacement(); }
 
 TypeEtatCours EtatDominant(const std::vector<TypeEtatCours>& etats) noexcept {
   TypeEtatCours dominant = TypeEtatCours::NonPlacable;
@@ -144,9 +150,10 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   resultat = {};
   ReinitialiserMarqueCours(BitCoursDeplace);
   TypeCoursXi x;
-  if (!Lire(cours, x)) return;
+  if (!LireCoursPlacement(cours, x)) return;
   resultat.coursReference = cours;
-  const D verrouillees = Port().SemainesVerrouillees ? Port().SemainesVerrouillees() : DomaineVide;
+  const D verrouillees =
+      PortInstallePlacement().SemainesVerrouillees ? PortInstallePlacement().SemainesVerrouillees() : DomaineVide;
   const bool versPlace = EstEtatPlace(etat);
   const int k = (versPlace ? 1 : 0) + (EstEtatPlace(Etat(x)) ? 2 : 0);
   if (versPlace && Nombre(semaines) > x.nombreSemaines) semaines = PremieresSemaines(semaines, x.nombreSemaines);
@@ -162,13 +169,13 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
       resultat.coursResultat = cours;
       return;
     }
-    if (versPlace && Port().CoursGenants) {
-      TypeCoursGenants genants = Port().CoursGenants(cours, place, semaines);
+    if (versPlace && PortInstallePlacement().CoursGenants) {
+      TypeCoursGenants genants = PortInstallePlacement().CoursGenants(cours, place, semaines);
       if (!genants.empty() && !(deposerGenants && DeposerCoursGenants(cours, genants))) {
         resultat.coursResultat = cours;
         return;
       }
-      Lire(cours, x);
+      LireCoursPlacement(cours, x);
     }
     D separees = semaines;
     uint32_t n = Nombre(semaines);
@@ -184,15 +191,15 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
     // A course of one week has no part to split off whatever the weeks
     // asked: the service would refuse, and the caller would go on with the
     // whole course just the same. The placement asks it at every move.
-    if (n > 0 && x.nombreSemaines > 1 && Port().Fractionner) {
-      auto [dedans, dehors] = Port().Fractionner(cours, separees, n);
+    if (n > 0 && x.nombreSemaines > 1 && PortInstallePlacement().Fractionner) {
+      auto [dedans, dehors] = PortInstallePlacement().Fractionner(cours, separees, n);
       if (dedans) {
         fractionne = true;
         cours = dedans;
         resultat.coursDansFractionnement = dedans;
         resultat.coursHorsFractionnement = dehors;
         resultat.coursReference = PereDe(dedans);
-        Lire(cours, x);
+        LireCoursPlacement(cours, x);
       }
     }
   }
@@ -201,17 +208,19 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   x.etat = uint8_t(etat);
   x.place = place;
   EffacerRaisonEchecCours(x);
-  if (Port().Ecrire) Port().Ecrire(cours, x);
+  if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(cours, x);
   ActualiserVisibiliteFamille(cours, x);
-  if (Port().CalculerClesTri) Port().CalculerClesTri(cours);
-  if ((rafraichir & 1) && !x.extraction && Port().MarquerFamilleExtraite) Port().MarquerFamilleExtraite(cours);
+  if (PortInstallePlacement().CalculerClesTri) PortInstallePlacement().CalculerClesTri(cours);
+  if ((rafraichir & 1) && !x.extraction && PortInstallePlacement().MarquerFamilleExtraite)
+    PortInstallePlacement().MarquerFamilleExtraite(cours);
   if (k != 3 && Parente(x) == TypeParenteCours::CoursFils) MettreAJourEtatPere(cours);
   MarquerDeplacement(cours, anciennes);
   if (k != 0 && Parente(x) == TypeParenteCours::CoursFils && x.coursMobile &&
-      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable && Port().AjusterFamilleMobile)
-    Port().AjusterFamilleMobile(cours);
-  if (k != 0 && !ModeServicePlacement && Port().CoursDesRessources)
-    for (uint32_t autre : Port().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);
+      TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable &&
+      PortInstallePlacement().AjusterFamilleMobile)
+    PortInstallePlacement().AjusterFamilleMobile(cours);
+  if (k != 0 && !ModeServicePlacement && PortInstallePlacement().CoursDesRessources)
+    for (uint32_t autre : PortInstallePlacement().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);
   const uint32_t final = Compacter(cours);
   if (!fractionne) resultat.coursReference = final;
   resultat.coursResultat = final;
@@ -221,11 +230,11 @@ bool TPlacementCours::DeposerCoursGenants(uint32_t cours, const TypeCoursGenants
   for (const auto& [q, semaines] : genants) {
     if (q == cours) return false;
     TypeCoursXi x;
-    if (!deplacerImposes_ && Lire(q, x) && Etat(x) == TypeEtatCours::Impose) return false;
+    if (!deplacerImposes_ && LireCoursPlacement(q, x) && Etat(x) == TypeEtatCours::Impose) return false;
   }
   for (const auto& [q, semaines] : genants) {
     TypeCoursXi x;
-    if (!Lire(q, x)) continue;
+    if (!LireCoursPlacement(q, x)) continue;
     uint32_t pere = PereDe(q);
     peres_.insert(pere ? pere : q);
     TypeResultatPlacement r;
@@ -236,7 +245,7 @@ bool TPlacementCours::DeposerCoursGenants(uint32_t cours, const TypeCoursGenants
 
 void TPlacementCours::DeposerFils(uint32_t fils, const D& semaines) {
   TypeCoursXi x;
-  if (!Lire(fils, x)) return;
+  if (!LireCoursPlacement(fils, x)) return;
   const bool deplacable =
       Etat(x) == TypeEtatCours::Pose || (Etat(x) == TypeEtatCours::Impose && deplacerImposes_);
   if (!deplacable || (W(x.domaineCours.semaines) & W(semaines)) == 0) return;
@@ -248,13 +257,13 @@ void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultat
                                  bool deposerGenants, const D& semaines, uint32_t place, uint8_t rafraichir) {
   resultat = {};
   TypeCoursXi f;
-  if (!Lire(pere, f) || Parente(f) != TypeParenteCours::CoursPere) return;
+  if (!LireCoursPlacement(pere, f) || Parente(f) != TypeParenteCours::CoursPere) return;
   for (uint32_t fils : FilsDe(pere)) DeposerFils(fils, De(W(semainesAutorisees_) & W(f.domainePotentiel.semaines)));
   bool un = false;
   uint64_t restantes = W(semaines);
   for (uint32_t fils : FilsDe(pere)) {
     TypeCoursXi x;
-    if (!Lire(fils, x)) continue;
+    if (!LireCoursPlacement(fils, x)) continue;
     const TypeEtatCours e = Etat(x);
     if (EstEtatPlace(e) || (W(x.domainePotentiel.semaines) & W(semaines)) == 0) continue;
     un = true;
@@ -274,17 +283,17 @@ void TPlacementCours::PlacerPere(uint32_t pere, TypeEtatCours etat, TypeResultat
 void MettreAJourEtatPere(uint32_t fils) {
   uint32_t pere = PereDe(fils);
   TypeCoursXi p;
-  if (!pere || !Lire(pere, p)) return;
+  if (!pere || !LireCoursPlacement(pere, p)) return;
   std::vector<TypeEtatCours> etats;
   for (uint32_t f : FilsDe(pere)) {
     TypeCoursXi x;
-    if (Lire(f, x)) etats.push_back(Etat(x));
+    if (LireCoursPlacement(f, x)) etats.push_back(Etat(x));
   }
   TypeEtatCours e = EtatDominant(etats);
   if (e == Etat(p)) return;
   p.etat = uint8_t(e);
-  if (Port().Ecrire) Port().Ecrire(pere, p);
-  if (Port().CalculerClesTri) Port().CalculerClesTri(pere);
+  if (PortInstallePlacement().Ecrire) PortInstallePlacement().Ecrire(pere, p);
+  if (PortInstallePlacement().CalculerClesTri) PortInstallePlacement().CalculerClesTri(pere);
 }
 
 TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_t place, const D& semaines,
@@ -295,7 +304,7 @@ TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_
     const bool imposeVerrouille = (etatsVerrouilles >> uint8_t(TypeEtatCours::Impose)) & 1;
     TPlacementCours placement(ModeServicePlacement && !imposeVerrouille, semainesAutorisees);
     TypeCoursXi x;
-    if (Lire(cours, x) && Parente(x) == TypeParenteCours::CoursPere) {
+    if (LireCoursPlacement(cours, x) && Parente(x) == TypeParenteCours::CoursPere) {
       placement.PlacerPere(cours, etat, r, deposerGenants, semaines, place, rafraichir);
       r.coursResultat = cours;
     } else {
@@ -309,7 +318,7 @@ TypeResultatPlacement PlacerEtEcrire(uint32_t cours, TypeEtatCours etat, uint32_
 D DeposerCours(uint32_t cours, const D& semaines, TypeResultatPlacement& resultat) {
   resultat = {};
   TypeCoursXi x;
-  if (!Lire(cours, x) || Parente(x) == TypeParenteCours::CoursPere) return DomaineVide;
+  if (!LireCoursPlacement(cours, x) || Parente(x) == TypeParenteCours::CoursPere) return DomaineVide;
   const D utilisees = TypeFractionnement(x.fractionnement) != TypeFractionnement::NonFractionnable
                           ? semaines
                           : x.domaineCours.semaines;

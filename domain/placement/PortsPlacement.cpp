@@ -40,7 +40,7 @@ D SemainesVerrouillees() {
   return temps ? temps->DomaineVerrouillage() : DomaineVide;
 }
 
-std::vector<uint32_t> Fils(uint32_t pere) {
+std::vector<uint32_t> FilsPlacement(uint32_t pere) {
   TCardinalDynArray fils;
   TCours::ListeFils(pere, fils);
   return {fils.begin(), fils.end()};
@@ -241,14 +241,14 @@ bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
         s.pere = s.cours;
         break;
       }
-      for (uint32_t f : Fils(pere)) {
+      for (uint32_t f : FilsPlacement(pere)) {
         TypeCoursXi x;
         if (f != n && TCours::Lire(f, x)) s.semainesAutresFils += x.nombreSemaines;
       }
       break;
     }
     case TypeParenteCours::CoursPere:
-      for (uint32_t f : Fils(n)) {
+      for (uint32_t f : FilsPlacement(n)) {
         TypeCoursXi x;
         if (!TCours::Lire(f, x)) continue;
         ++s.nombreFils;
@@ -269,7 +269,7 @@ void InstallerPortsPlacement() {
   TypePortPlacement placement;
   placement.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
   placement.Ecrire = Ecrire;
-  placement.Fils = Fils;
+  placement.Fils = FilsPlacement;
   placement.Pere = [](uint32_t n) { return TCours::NumeroPere(n); };
   placement.Fractionner = [](uint32_t n, const D& semaines, uint32_t nombre) -> std::pair<uint32_t, uint32_t> {
     uint32_t dedans = 0, dehors = 0;

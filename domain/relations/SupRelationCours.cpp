@@ -14,6 +14,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "data/ressources/VisibiliteCours.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/services/TraitementsCours.h"
@@ -26,12 +27,12 @@ namespace {
 
 using G = TypeGenreRessource;
 
-TypePortRelationsCours& Port() {
+TypePortRelationsCours& PortInstalleRelationsCours() {
   static TypePortRelationsCours port;
   return port;
 }
 
-bool Charger(void* xi, uint32_t n) { return xi && n != 0 && XiExiste(xi, n) && XiLire(xi, n); }
+using outils_domaine::Charger;
 
 // The not-placed value of the course table: the places of its grid.
 uint32_t NombrePlacesCours() {
@@ -78,8 +79,8 @@ void ComposantesOuContenants(uint32_t ressource, TCardinalDynArray& liees) {
 
 }  // namespace
 
-void InstallerPortRelationsCours(TypePortRelationsCours port) { Port() = std::move(port); }
-const TypePortRelationsCours& PortRelationsCours() { return Port(); }
+void InstallerPortRelationsCours(TypePortRelationsCours port) { PortInstalleRelationsCours() = std::move(port); }
+const TypePortRelationsCours& PortRelationsCours() { return PortInstalleRelationsCours(); }
 
 // ---- The table ------------------------------------------------------------------------
 
@@ -170,7 +171,8 @@ void TNetRelationCours::AvantModification(uint8_t genre, uint32_t numero, const 
   TypeRelationCoursXi r;
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
     MarquerCoursModifie(TableCours(Base()), r.cours);
-    if (genre != MA_Creation && Port().RessourceModifiee) Port().RessourceModifiee(r.ressource);
+    if (genre != MA_Creation && PortInstalleRelationsCours().RessourceModifiee)
+      PortInstalleRelationsCours().RessourceModifiee(r.ressource);
     coursSupprime_ = genre == MA_Suppression ? r.cours : 0;
   } else {
     coursSupprime_ = 0;
@@ -201,14 +203,14 @@ void TNetRelationCours::ApresModification(uint8_t genre, uint32_t numero) {
   if (numero != 0 && TRelationCours::Lire(numero, r)) {
     if (genre == MA_Creation && cours == 0 && CoursDiffere(r.cours)) {
       differeDu_ = true;
-      if (Port().RessourceModifiee) Port().RessourceModifiee(r.ressource);
+      if (PortInstalleRelationsCours().RessourceModifiee) PortInstalleRelationsCours().RessourceModifiee(r.ressource);
       return;
     }
     // The course's change works its mark out, and nothing after it.
     actualise = EstampillerCours(r.cours);
     if (genre == MA_Creation) creeeMarquee_ = numero;
-    if (genre == MA_Creation && Port().RessourceModifiee) {
-      Port().RessourceModifiee(r.ressource);
+    if (genre == MA_Creation && PortInstalleRelationsCours().RessourceModifiee) {
+      PortInstalleRelationsCours().RessourceModifiee(r.ressource);
       actualise = false;
     }
     if (cours == 0) cours = r.cours;
@@ -485,7 +487,7 @@ bool RessourceConcerneeParCours(bool avecRessourcesLiees, bool avecComposantes, 
                                 uint64_t semaines, uint32_t cours) {
   auto test = [&](uint32_t r) { return RessourceDansCoursSurDomaine(r, cours, semaines, true); };
   if (avecRessourcesLiees) {
-    const auto& liees = Port().AppliquerAuxRessourcesLiees;
+    const auto& liees = PortInstalleRelationsCours().AppliquerAuxRessourcesLiees;
     return liees ? liees(ressource, test) : test(ressource);
   }
   if (test(ressource)) return true;
@@ -555,7 +557,7 @@ bool SansConflitSurCoursDe(uint32_t a, uint32_t b) {
     const uint64_t enJeu = r.semaines & SemainesCours(c) & MasqueSemainesRelation;
     if (enJeu == 0) return true;
     if (c.place < nombrePlaces) {
-      const auto& occupee = Port().RessourceOccupee;
+      const auto& occupee = PortInstalleRelationsCours().RessourceOccupee;
       return !(occupee && c.duree > 0 && occupee(b, enJeu, c.place, c.place + c.duree - 1));
     }
     return !RessourceDansCoursSurDomaine(b, r.cours, enJeu, true);
@@ -573,7 +575,7 @@ bool RessourcesSansConflit(uint32_t a, uint32_t b, bool avecPrincipales) {
 
 bool RessourceDisponiblePourCoursDe(uint32_t b, uint32_t a) {
   if (!TRessource::Existe(a)) return false;
-  const auto& indisponibilites = Port().IndisponibilitesDeLaRessource;
+  const auto& indisponibilites = PortInstalleRelationsCours().IndisponibilitesDeLaRessource;
   if (!indisponibilites) return true;
   const G genre = TRessource::Genre(b);
   const uint32_t source = genre == G::TD || genre == G::Option ? RessourcePrincipale(b) : b;
@@ -652,7 +654,7 @@ void SallesParSemaineCoursCourant(uint32_t salleOuGroupe, std::array<uint32_t, 5
 }
 
 void CoursProtegesRessourceCourante(TypeIndices& cours) {
-  const auto& protege = Port().CoursCourantProtege;
+  const auto& protege = PortInstalleRelationsCours().CoursCourantProtege;
   if (!protege) return;
   ParcourirCoursDeLaRessource(
       [&] {

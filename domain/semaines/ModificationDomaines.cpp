@@ -18,9 +18,9 @@ using D = TypeDomaineHebdomadaire;
 
 using outils_domaine::De;
 using outils_domaine::W;
-int64_t Nombre(uint64_t v) { return std::popcount(v & D::MasqueSemaines); }
+int64_t NombreSemainesMasque(uint64_t v) { return std::popcount(v & D::MasqueSemaines); }
 
-VT_INSTANCE_STATIQUE(Port, TypePortModificationDomaines)
+VT_INSTANCE_STATIQUE(PortInstalleModificationDomaines, TypePortModificationDomaines)
 
 // Puts the change back as it came unless the caller keeps it trimmed, on
 // every way out of the checks.
@@ -79,7 +79,7 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
     if (W(m.ADCAEnlever) & ~W(s.SemainesAutorisees)) return ModificationRefusee;
     if (m.ADCAEnlever == semainesCours() && m.ADCAAjouter.EstVide()) return ModificationIncoherente;
     semainesCours() = De(W(semainesCours()) & ~W(m.ADCAEnlever));
-    x.nombreSemaines = uint32_t(Nombre(W(semainesCours())));
+    x.nombreSemaines = uint32_t(NombreSemainesMasque(W(semainesCours())));
     if (!m.ADCAEnlever.EstVide()) r = ModificationValide;
   }
   if (!m.ADCAAjouter.EstVide()) {
@@ -88,7 +88,8 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
     m.ADCAAjouter = De(W(m.ADCAAjouter) & ~W(semainesCours()));
     if (W(m.ADCAAjouter) & ~W(s.SemainesAutorisees)) return ModificationRefusee;
     semainesCours() = De(W(semainesCours()) | W(m.ADCAAjouter));
-    if (x.coursMobile && Nombre(W(semainesCours())) > int64_t(s.NombreSemainesMax)) return ModificationIncoherente;
+    if (x.coursMobile && NombreSemainesMasque(W(semainesCours())) > int64_t(s.NombreSemainesMax))
+      return ModificationIncoherente;
     if (semainesCours().EstVide()) return ModificationRefusee;
     if (!m.ADCAAjouter.EstVide()) r = ModificationValide;
   }
@@ -97,7 +98,7 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
     const int64_t n = m.ANouvNbSeances;
     if (superposable) {
       if (n < int64_t(s.NombreSemainesMin) || n > int64_t(s.NombreSemainesMax)) return ModificationRefusee;
-    } else if (n < int64_t(s.NombreSemainesMin) || Nombre(famille | W(potentiel())) < marge + n) {
+    } else if (n < int64_t(s.NombreSemainesMin) || NombreSemainesMasque(famille | W(potentiel())) < marge + n) {
       return ModificationIncoherente;
     }
     x.nombreSemaines = uint32_t(n);
@@ -113,13 +114,15 @@ uint8_t Verifier(TypeCoursPourSynthese c, bool protege, const D& verrouillees, T
   if (!m.ADPAEnlever.EstVide()) r = ModificationValide;
   if (superposable) return r;
   const int64_t n = m.ANouvNbSeances != 0 ? m.ANouvNbSeances : int64_t(x.nombreSemaines);
-  if (Nombre(famille | W(potentiel())) < marge + n) return ModificationIncoherente;
+  if (NombreSemainesMasque(famille | W(potentiel())) < marge + n) return ModificationIncoherente;
   return r;
 }
 
 }  // namespace
 
-void InstallerPortModificationDomaines(TypePortModificationDomaines port) { Port() = std::move(port); }
+void InstallerPortModificationDomaines(TypePortModificationDomaines port) {
+  PortInstalleModificationDomaines() = std::move(port);
+}
 
 uint8_t VerifierModificationDomainesCours(const TypeCoursPourSynthese& cours, bool protege, const D& verrouillees,
                                           TypeParametresModificationDomaines& modification, bool garder) {
@@ -128,7 +131,7 @@ uint8_t VerifierModificationDomainesCours(const TypeCoursPourSynthese& cours, bo
 }
 
 uint8_t VerifierModificationDomaines(TypeParametresModificationDomaines& modification, bool garder) {
-  const auto& port = Port();
+  const auto& port = PortInstalleModificationDomaines();
   TypeCoursPourSynthese cours;
   if (!port.CoursCourant || !port.CoursCourant(cours)) return ModificationRefusee;
   const bool protege = port.CoursCourantProtege && port.CoursCourantProtege();
@@ -155,7 +158,7 @@ uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificat
   const uint64_t enjeu = m.ADAffecteViaPeriode ? (d | W(m.ADCAAjouter)) & ~W(m.ADCAEnlever)
                                                : W(m.ADCAAjouter) & ~(d & ~W(m.ADCAEnlever));
   const D a = De(enjeu);
-  if (!pose) return Nombre(enjeu) == 1 ? ImpactUneSeanceNonPlacee : ImpactSeancesNonPlacees;
+  if (!pose) return NombreSemainesMasque(enjeu) == 1 ? ImpactUneSeanceNonPlacee : ImpactSeancesNonPlacees;
 
   // The grid's shared diagnostics receive the values of this evaluation.
   if (!DiagnosticsCourants()) RemplacerDiagnosticsCourants(nombrePlaces);
@@ -168,9 +171,9 @@ uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificat
   uint64_t occupees = diagnostics ? W(diagnostics->SemainesOccupees(place, 0)) & enjeu : 0;
   const uint64_t feriees = port.JoursFeries ? W(port.JoursFeries(place, a)) & enjeu : 0;
   if (!m.APlacementSurJourFerie) occupees |= feriees;
-  const int64_t nonPlacees = Nombre(occupees & enjeu);
-  const int64_t surFerie = Nombre(feriees & enjeu & ~occupees);
-  const int64_t placees = Nombre(enjeu) - nonPlacees;
+  const int64_t nonPlacees = NombreSemainesMasque(occupees & enjeu);
+  const int64_t surFerie = NombreSemainesMasque(feriees & enjeu & ~occupees);
+  const int64_t placees = NombreSemainesMasque(enjeu) - nonPlacees;
   int64_t secondaires = 0;
   if (placees != 0 && port.Simuler) {
     port.Simuler(cours, m, [&](uint32_t modifie) {
@@ -182,8 +185,8 @@ uint8_t ImpactModificationDomaines(uint32_t cours, const TypeParametresModificat
       TValPlaces valeurs(nombrePlaces);
       MeilleurePlace(reference, cp.domainePotentiel.semaines, &valeurs, meilleure, options,
                      m.AEtatsOuLeVerrouillageEstActifEnMono, m.APlacementSurJourFerie, false, true, diagnostics);
-      secondaires = diagnostics ? Nombre(W(diagnostics->SemainesContraintes(place, 0)) & enjeu) : 0;
-      const int64_t possibles = Nombre(W(valeurs.SemainesPossibles(place)));
+      secondaires = diagnostics ? NombreSemainesMasque(W(diagnostics->SemainesContraintes(place, 0)) & enjeu) : 0;
+      const int64_t possibles = NombreSemainesMasque(W(valeurs.SemainesPossibles(place)));
       if (secondaires == 0 && possibles != int64_t(cp.nombreSemaines)) secondaires = int64_t(cp.nombreSemaines) - possibles;
     });
   }
@@ -287,7 +290,7 @@ bool CumulerRelationHomologue(void* cumul) {
   return fin;
 }
 
-const TypePortModificationDomaines& PortModificationDomaines() { return Port(); }
+const TypePortModificationDomaines& PortModificationDomaines() { return PortInstalleModificationDomaines(); }
 
 const TypePortRelationsIncoherentes& PortRelationsCoursIncoherentes() { return PortIncoherentes(); }
 

@@ -8,6 +8,7 @@
 #include "database/network/ProxiesServices.h"
 #include "database/xi/Xi.h"
 #include "database/services/ServicesBaseTransactionnel.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/object/InstanceStatique.h"
 
@@ -116,7 +117,7 @@ bool TableauCompte(const TC& cours, uint32_t& nombre, const A&... valeurs) {
   });
 }
 
-bool Charger(void* xi, uint32_t n) { return xi && n != 0 && XiExiste(xi, n) && XiLire(xi, n); }
+using outils_domaine::Charger;
 
 // The map's resources and their weeks side by side, in the map's order.
 void Deplier(TAssociationCardinalDomaine& carte, TC& ressources, TDomaineDynArray& semaines) {

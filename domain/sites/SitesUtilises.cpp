@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "data/ressources/AccesRessources.h"
+#include "domain/OutilsDomaine.h"
 #include "foundation/object/InstanceStatique.h"
 
 namespace vt {
 
 namespace {
-uint64_t S(const TypeDomaineHebdomadaire& d) { return d.Semaines(); }
-TypeDomaineHebdomadaire D(uint64_t v) { return TypeDomaineHebdomadaire::DepuisEntier64(v & TypeDomaineHebdomadaire::MasqueSemaines); }
+using outils_domaine::De;
+using outils_domaine::W;
 
 VT_INSTANCE_STATIQUE(PortSiteDeRessource, TUsedSites::TSiteDeRessource)
 }  // namespace
@@ -21,7 +22,7 @@ void ConserverDelaiLePlusFort(TypeDelaiTrajetPlaces& delai, const TypeDelaiTraje
 // ---- TUsedSite -------------------------------------------------------------------------------
 
 void TUsedSite::Ajouter(const TypeDomaineHebdomadaire& semaines, uint32_t, uint32_t) {
-  semaines_ = D(S(semaines_) | S(semaines));
+  semaines_ = De(W(semaines_) | W(semaines));
 }
 
 bool TUsedSite::UtilisateurSuivant(int32_t& index, const TUsedSite*& utilisateur) const {
@@ -90,7 +91,7 @@ TUsedSite* TUsedSites::NouveauSite(uint32_t site, const TypeDomaineHebdomadaire&
 
 void TUsedSites::Ajouter(uint32_t site, const TypeDomaineHebdomadaire& semaines, uint32_t relation,
                          uint32_t ressource) {
-  const TypeDomaineHebdomadaire w = D(S(semaines) & S(semaines_));
+  const TypeDomaineHebdomadaire w = De(W(semaines) & W(semaines_));
   if (w.EstVide()) return;
   const uint32_t reel = SiteReel(site);
   auto it = sites_.find(reel);
@@ -162,24 +163,24 @@ bool TUsedSites::MemesSites(const TUsedSites& autre) const {
 
 TypeDomaineHebdomadaire TUsedSites::SemainesUtilisees() const {
   uint64_t u = 0;
-  for (auto& [site, entree] : sites_) u |= S(entree->Semaines());
-  return D(u);
+  for (auto& [site, entree] : sites_) u |= W(entree->Semaines());
+  return De(u);
 }
 
 TypeDomaineHebdomadaire TUsedSites::Restreindre(const TypeDomaineHebdomadaire& semaines) {
   uint64_t u = 0;
   for (auto it = sites_.begin(); it != sites_.end();) {
-    const uint64_t reste = S(it->second->Semaines()) & S(semaines);
+    const uint64_t reste = W(it->second->Semaines()) & W(semaines);
     if (reste == 0) {
       if (proprietaire_) delete it->second;
       it = sites_.erase(it);
     } else {
-      it->second->DefinirSemaines(D(reste));
+      it->second->DefinirSemaines(De(reste));
       u |= reste;
       ++it;
     }
   }
-  semaines_ = D(u);
+  semaines_ = De(u);
   return semaines_;
 }
 
@@ -196,12 +197,12 @@ bool TUsedSites::DeduireSite(uint32_t& site, TypeDomaineHebdomadaire& semaines, 
   std::vector<const TUsedSite*> v;
   for (auto& [n, entree] : sites_) v.push_back(entree);
   for (size_t i = 0; i + 1 < v.size(); ++i) {
-    if (S(v[i]->Semaines()) & S(v[i + 1]->Semaines())) coherent = false;
+    if (W(v[i]->Semaines()) & W(v[i + 1]->Semaines())) coherent = false;
     for (size_t j = i + 2; j < v.size(); ++j) {
-      const uint64_t communes = S(v[i]->Semaines()) & S(v[j]->Semaines());
+      const uint64_t communes = W(v[i]->Semaines()) & W(v[j]->Semaines());
       if (communes) {
         coherent = false;
-        semaines = D(communes);
+        semaines = De(communes);
       }
     }
   }
@@ -211,7 +212,7 @@ bool TUsedSites::DeduireSite(uint32_t& site, TypeDomaineHebdomadaire& semaines, 
 bool TUsedSites::ChevaucheAutreSite(uint32_t site, const TypeDomaineHebdomadaire& semaines) const {
   if (semaines.EstVide()) return false;
   for (auto& [n, entree] : sites_)
-    if (n != site && (S(entree->Semaines()) & S(semaines))) return true;
+    if (n != site && (W(entree->Semaines()) & W(semaines))) return true;
   return false;
 }
 
@@ -223,17 +224,17 @@ bool TUsedSites::SitesEnConflit(const TypeDomaineHebdomadaire& semaines, std::un
   conflits = NouveauMemeGenre(false);
   uint64_t semainesConflits = 0;
   for (auto& [i, ei] : sites_) {
-    const uint64_t w = S(ei->Semaines()) & S(semaines);
+    const uint64_t w = W(ei->Semaines()) & W(semaines);
     if (!w) continue;
     for (auto& [j, ej] : sites_) {
       if (j == i) continue;
-      const uint64_t communes = S(ej->Semaines()) & w;
+      const uint64_t communes = W(ej->Semaines()) & w;
       if (!communes) continue;
       if (!conflits->UsedSite(j)) conflits->AjouterEntreeNonPossedee(ej);
       semainesConflits |= communes;
     }
   }
-  conflits->semaines_ = D(semainesConflits);
+  conflits->semaines_ = De(semainesConflits);
   return conflits->NombreSites() != 0;
 }
 
@@ -255,7 +256,7 @@ bool TUsedSites::PremierSite(uint32_t& site) const {
 
 TUsedSites& TUsedSites::Fusionner(const TUsedSites* autre) {
   if (autre && autre->NombreSites() != 0) {
-    semaines_ = D(S(semaines_) | S(autre->semaines_));
+    semaines_ = De(W(semaines_) | W(autre->semaines_));
     for (auto& [n, entree] : autre->sites_) AjouterDepuis(*entree);
   }
   return *this;
@@ -271,12 +272,12 @@ std::unique_ptr<TUsedSites> TUsedSites::FusionnerCopie(const TUsedSites* autre) 
 std::unique_ptr<TUsedSites> TUsedSites::Completer(const TUsedSites* autre) const {
   std::unique_ptr<TUsedSites> resultat = NouveauMemeGenre(true);
   if (!autre || autre->NombreSites() == 0) return resultat;
-  const uint64_t u = S(autre->SemainesUtilisees());
-  resultat->semaines_ = D(S(resultat->semaines_) | u);
+  const uint64_t u = W(autre->SemainesUtilisees());
+  resultat->semaines_ = De(W(resultat->semaines_) | u);
   resultat->Fusionner(autre);
   for (auto& [n, entree] : sites_) {
-    const uint64_t hors = S(entree->Semaines()) & ~u;
-    if (hors) resultat->Ajouter(n, D(hors));
+    const uint64_t hors = W(entree->Semaines()) & ~u;
+    if (hors) resultat->Ajouter(n, De(hors));
   }
   return resultat;
 }

@@ -35,10 +35,10 @@ namespace vt {
 namespace {
 
 using G = TypeGenreRessource;
-constexpr uint64_t Masque = TypeDomaineHebdomadaire::MasqueSemaines;
+constexpr uint64_t MasqueVerification = TypeDomaineHebdomadaire::MasqueSemaines;
 constexpr uint32_t MaxSemaines = 999;
 
-uint32_t Compter(uint64_t semaines) { return uint32_t(std::popcount(semaines & Masque)); }
+uint32_t Compter(uint64_t semaines) { return uint32_t(std::popcount(semaines & MasqueVerification)); }
 
 TNetBase* Base() { return NetBaseApplication(0); }
 TNetXi* Table(const char* nom) { return TableDeLaBase(Base(), nom); }
@@ -150,14 +150,17 @@ class TVerificateurCours {
     }
   }
   void CorrigerCours(int32_t genre, uint32_t numero, TypeCoursXi& c, uint64_t s) {
-    if ((Cours64(c) & Masque) == (s & Masque) && (Cours64(c) & ~Masque) == 0) return;
+    if ((Cours64(c) & MasqueVerification) == (s & MasqueVerification) && (Cours64(c) & ~MasqueVerification) == 0)
+      return;
     Signaler(genre, numero, c);
-    DefinirCours(c, s & Masque);
+    DefinirCours(c, s & MasqueVerification);
   }
   void CorrigerPotentiel(int32_t genre, uint32_t numero, TypeCoursXi& c, uint64_t s) {
-    if ((Potentiel64(c) & Masque) == (s & Masque) && (Potentiel64(c) & ~Masque) == 0) return;
+    if ((Potentiel64(c) & MasqueVerification) == (s & MasqueVerification) &&
+        (Potentiel64(c) & ~MasqueVerification) == 0)
+      return;
     Signaler(genre, numero, c);
-    DefinirPotentiel(c, s & Masque);
+    DefinirPotentiel(c, s & MasqueVerification);
   }
 
   bool VerifierParente(uint32_t numero, TypeCoursXi& c);
@@ -290,10 +293,10 @@ void TVerificateurCours::PlaceEtEtat(uint32_t numero, TypeCoursXi& c) {
 }
 
 void TVerificateurCours::SemainesSimple(uint32_t numero, TypeCoursXi& c) {
-  CorrigerCours(9, numero, c, Cours64(c) & Masque);
-  uint64_t dc = Cours64(c) & Masque;
-  CorrigerPotentiel(10, numero, c, (Potentiel64(c) | dc) & Masque);
-  const uint64_t dp = Potentiel64(c) & Masque;
+  CorrigerCours(9, numero, c, Cours64(c) & MasqueVerification);
+  uint64_t dc = Cours64(c) & MasqueVerification;
+  CorrigerPotentiel(10, numero, c, (Potentiel64(c) | dc) & MasqueVerification);
+  const uint64_t dp = Potentiel64(c) & MasqueVerification;
   const uint8_t superposable = uint8_t(TypeFractionnement::Superposable);
   if (c.fractionnement != superposable) {
     if (c.nombreSemaines > Compter(dp)) Corriger(13, numero, c, Mot::NombreSemaines, Compter(dp));
@@ -335,9 +338,9 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
   for (uint32_t f : liste) {
     TypeCoursXi s;
     if (!TCours::Lire(f, s)) continue;
-    const uint64_t dc = Cours64(s) & Masque;
+    const uint64_t dc = Cours64(s) & MasqueVerification;
     if (cours & dc) chevauchement = true;
-    potentiels |= Potentiel64(s) & Masque;
+    potentiels |= Potentiel64(s) & MasqueVerification;
     cours |= dc;
     if (EstPlace(s.etat)) {
       places |= dc;
@@ -368,7 +371,7 @@ void TVerificateurCours::SemainesPere(uint32_t numero, TypeCoursXi& c) {
   for (auto& [f, s] : fils) {
     Corriger(12, f, s, &TypeCoursXi::fractionnement, fractionnement);
     Corriger(11, f, s, &TypeCoursXi::coursMobile, uint8_t(mobile));
-    const uint64_t propres = Cours64(s) & Masque;
+    const uint64_t propres = Cours64(s) & MasqueVerification;
     uint64_t potentiel = propres;
     if (mobile && fractionnement == superposable) potentiel = potentiels;
     else if (mobile) potentiel = (potentiels & ~cours) | (EstPlace(s.etat) ? propres : 0);
@@ -405,13 +408,13 @@ void TVerificateurCours::RelationsDuPere(uint32_t numero, const TypeCoursXi& c) 
       TypeRelationCoursXi r;
       if (!TRelationCours::Lire(n, r)) continue;
       const uint32_t ressource = r.ressource;
-      unions[ressource] |= r.semaines & Masque;
+      unions[ressource] |= r.semaines & MasqueVerification;
     }
   }
   for (const auto& [ressource, semaines] : unions) {
     TypeRelationCoursXi r;
     const uint32_t n = PremiereRelationRessourceCours(ressource, numero);
-    if (n && TRelationCours::Lire(n, r) && (r.semaines & Masque) == semaines) continue;
+    if (n && TRelationCours::Lire(n, r) && (r.semaines & MasqueVerification) == semaines) continue;
     Signaler(28, numero, c);
     if (!Etat().Reparation()) continue;
     if (n) {
@@ -436,17 +439,18 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
   if (relations.empty()) return;
   const bool fils = Parente(c) == TypeParenteCours::CoursFils;
   const bool reparation = Etat().Reparation();
-  uint64_t reference = Potentiel64(c) & Masque;
+  uint64_t reference = Potentiel64(c) & MasqueVerification;
   if (fils) {
     TypeCoursXi pere;
-    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile) reference = Potentiel64(pere) & Masque;
+    if (TCours::Lire(TCours::NumeroPere(numero), pere) && pere.coursMobile)
+      reference = Potentiel64(pere) & MasqueVerification;
   }
   // Of two relations to one resource, the one that disagrees with what it
   // names (the resource's kind, weeks beyond the year's or the course's) is
   // the damaged one: it goes, and the sound one is kept whatever their order.
   auto abimee = [&](const TypeRelationCoursXi& r) {
     const uint64_t s = r.semaines;
-    return r.genre != TRessource::Genre(r.ressource) || (s & ~Masque) != 0 || (s & ~reference) != 0;
+    return r.genre != TRessource::Genre(r.ressource) || (s & ~MasqueVerification) != 0 || (s & ~reference) != 0;
   };
   std::map<uint32_t, uint32_t> premieres;  // resource -> the relation kept
   std::map<uint32_t, uint64_t> semaines;   // relation -> its weeks after merging
@@ -475,13 +479,13 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
     semaines[n] = s;
     gardees.push_back(n);
   }
-  const uint64_t dc = Cours64(c) & Masque;
+  const uint64_t dc = Cours64(c) & MasqueVerification;
   for (uint32_t n : gardees) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
     const uint64_t avant = r.semaines, fusion = semaines[n];
     const uint64_t reduites = fusion & reference;
-    if (reduites != (fusion & Masque)) Signaler(fils ? 20 : 19, numero, c);
+    if (reduites != (fusion & MasqueVerification)) Signaler(fils ? 20 : 19, numero, c);
     if (!reparation) continue;
     if (SemainesVidesRelation(reduites) || (!c.coursMobile && !SemainesSeRencontrent(reduites, dc))) {
       Supprimer(table, n, fils ? 20 : 19);
@@ -580,7 +584,7 @@ bool TVerificateurCours::Superpositions(uint32_t numero) {
   TypeCoursXi c;
   if (!TCours::Lire(numero, c) || c.coursLocal || Parente(c) == TypeParenteCours::CoursPere || !EstPlace(c.etat))
     return false;
-  const uint64_t dc = Cours64(c) & Masque;
+  const uint64_t dc = Cours64(c) & MasqueVerification;
   TNetXi* table = Table("RELATIONCOURS");
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(numero, relations);
@@ -668,8 +672,8 @@ void RamenerDisponibilitesAuxSemaines() {
       TypeDisponibiliteXi d{};
       if (!XiLireDans(table->Xi(), n, &d)) continue;
       const uint64_t semaines = d.Domaine;
-      if ((semaines & ~Masque) == 0 || !Etat().Reparation()) continue;
-      d.Domaine = semaines & Masque;
+      if ((semaines & ~MasqueVerification) == 0 || !Etat().Reparation()) continue;
+      d.Domaine = semaines & MasqueVerification;
       ModifierArticleInterne(table, n, &d);
     }
   }
@@ -751,7 +755,7 @@ void SupprimerRessource(uint32_t n, int32_t genre) {
   TRelationCours::RelationsDeLaRessource(n, liste);
   for (uint32_t r : liste) Supprimer(Table("RELATIONCOURS"), r, genre);
   if (TNetXi* d = Table("DISPONIBILITERESSOURCE"); d && d->Xi())
-    for (uint32_t k : DisponibilitesDeLaRessourceSurDomaine(n, Masque)) Supprimer(d, k, genre);
+    for (uint32_t k : DisponibilitesDeLaRessourceSurDomaine(n, MasqueVerification)) Supprimer(d, k, genre);
   Supprimer(Table("RESSOURCE"), n, genre);
 }
 
