@@ -54,7 +54,7 @@ bool Demander(const std::string& texte, const std::string& titre) {
          BD_ReponseOui;
 }
 
-void Informer(const std::string& texte, const std::string& titre) {
+void InformerAssociation(const std::string& texte, const std::string& titre) {
   if (const auto& p = PortAssociationProgramme().Informer) return p(texte, titre);
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
 }
@@ -88,7 +88,7 @@ void SignalerAssociationProgramme(bool succes, uint32_t matiere, uint32_t progra
                                   const TCardinalDynArray& publics) {
   const std::string sujet = TexteMatiere(matiere), nom = NomProgramme(programme);
   if (!succes) {
-    Informer(Format(SupAffCoursAssociationImpossibleLeProgrammeEstDejaAssocie_SSSS.Texte(),
+    InformerAssociation(Format(SupAffCoursAssociationImpossibleLeProgrammeEstDejaAssocie_SSSS.Texte(),
                     {TexteRessource(RessourceDuProgramme(programme)), sujet, nom, TextePublicProgramme(programme)}),
              EcranSelectionAffectationImpossible.Texte());
     return;
@@ -96,12 +96,12 @@ void SignalerAssociationProgramme(bool succes, uint32_t matiere, uint32_t progra
   const int32_t a = NombreSeancesDuService(matiere, RessourceDuProgramme(programme), publics);
   const int32_t c = NombreSeancesDuProgramme(programme);
   if (a == c)
-    Informer(Format(SupAffCoursAssociationTotale_SSS.Texte(), {sujet, nom}), SupAffCoursAffectationReussie.Texte());
+    InformerAssociation(Format(SupAffCoursAssociationTotale_SSS.Texte(), {sujet, nom}), SupAffCoursAffectationReussie.Texte());
   else if (c < a)
-    Informer(Format(SupAffCoursAssociationTotalePlus_SSS.Texte(), {sujet, nom}),
+    InformerAssociation(Format(SupAffCoursAssociationTotalePlus_SSS.Texte(), {sujet, nom}),
              SupAffCoursAffectationReussie.Texte());
   else
-    Informer(Format(SupAffCoursAssociationPartielle_DDSSS.Texte(), {c - a, c, sujet, nom}),
+    InformerAssociation(Format(SupAffCoursAssociationPartielle_DDSSS.Texte(), {c - a, c, sujet, nom}),
              FicheSelectionAvecCocheEtDeploieAffectationPartielle.Texte());
 }
 
@@ -111,7 +111,7 @@ bool OterApresQuestion(const std::string& constat, const TChaineRessource& quest
                        const std::string& impossible) {
   if (!Demander(constat + "\r\n" + question.Texte(), EcranSelectionAffectationImpossible.Texte())) return false;
   if (Enlever(programme) == TIssue::Succes) return true;
-  Informer(impossible, SupEditeModificationImpossible.Texte());
+  InformerAssociation(impossible, SupEditeModificationImpossible.Texte());
   return false;
 }
 
@@ -151,7 +151,7 @@ bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publi
   const uint32_t proprietaire = RessourceDuProgramme(programme);
   for (;;) {
     if (publics.empty()) {
-      Informer(SupAffCoursPublicVide.Texte(), SupEditeModificationImpossible.Texte());
+      InformerAssociation(SupAffCoursPublicVide.Texte(), SupEditeModificationImpossible.Texte());
       return false;
     }
     if (const uint32_t present = ProgrammeDuServicePourLaRessource(proprietaire, professeurs, matiere, publics)) {
@@ -161,7 +161,7 @@ bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publi
           Format(SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
                  {TexteRessource(RessourceDuProgramme(present)), sujet, nom, publicPresent});
       if (enleves.count(present)) {
-        Informer(impossible, SupEditeModificationImpossible.Texte());
+        InformerAssociation(impossible, SupEditeModificationImpossible.Texte());
         return false;
       }
       enleves.insert(present);

@@ -5,17 +5,17 @@
 namespace vt {
 
 namespace {
-uint8_t Bit(TypeModificationEtatCours a) { return uint8_t(1u << a); }
+uint8_t BitModificationEtat(TypeModificationEtatCours a) { return uint8_t(1u << a); }
 }  // namespace
 
 uint8_t ActionsAutoriseesEtatCours(TypeEtatCours etat, uint8_t optionUnSeul) {
   switch (etat) {
-    case TypeEtatCours::EnEchec: return Bit(MEC_Depositionner);
+    case TypeEtatCours::EnEchec: return BitModificationEtat(MEC_Depositionner);
     case TypeEtatCours::Impose:
-      return uint8_t(Bit(MEC_Deverrouiller) | ((optionUnSeul & 2) ? 0 : Bit(MEC_Depositionner)));
-    case TypeEtatCours::Pose: return uint8_t(Bit(MEC_Depositionner) | Bit(MEC_Verrouiller));
-    case TypeEtatCours::APoser: return Bit(MEC_RendreNonPlacable);
-    case TypeEtatCours::NonPlacable: return Bit(MEC_RendrePlacable);
+      return uint8_t(BitModificationEtat(MEC_Deverrouiller) | ((optionUnSeul & 2) ? 0 : BitModificationEtat(MEC_Depositionner)));
+    case TypeEtatCours::Pose: return uint8_t(BitModificationEtat(MEC_Depositionner) | BitModificationEtat(MEC_Verrouiller));
+    case TypeEtatCours::APoser: return BitModificationEtat(MEC_RendreNonPlacable);
+    case TypeEtatCours::NonPlacable: return BitModificationEtat(MEC_RendrePlacable);
   }
   return 0;
 }

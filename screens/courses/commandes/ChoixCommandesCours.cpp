@@ -17,7 +17,7 @@ namespace vt {
 
 namespace {
 
-const TChaineRessource CleMatiere{"SupConstMatière2", "Matière"};
+const TChaineRessource CleChoixMatiere{"SupConstMatière2", "Matière"};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesMatieres() {
 
 void InstallerChoixCommandesCours() {
   TPortsCommandesCours& p = PortsCommandesCours();
-  p.ChoisirMatiere = [](uint32_t& matiere) { return ChoisirParmiLignes(CleMatiere.Texte(), LignesMatieres(), matiere); };
+  p.ChoisirMatiere = [](uint32_t& matiere) { return ChoisirParmiLignes(CleChoixMatiere.Texte(), LignesMatieres(), matiere); };
   p.CoursDeLaRessource = [](uint32_t ressource) {
     TCardinalDynArray cours;
     CoursDeLaRessource(ressource, false, false, false, ParametresTraitement().DomaineTraitement(false).Semaines(), false,

@@ -41,7 +41,7 @@ namespace vt {
 
 namespace {
 
-const TChaineRessource CleAffecter{"SupConstAffecter", "Affecter"};
+const TChaineRessource CleTitreAffectation{"SupConstAffecter", "Affecter"};
 const TChaineRessource CleNouvelEffectif{"EcrEffectifCoursNouvelEffectif", "Nouvel effectif :"};
 const TChaineRessource CleAnnuler{"SupConstAnnuler1", "Annuler"};
 const TChaineRessource CleValider{"SupConstValider1", "Valider"};
@@ -58,7 +58,7 @@ const TChaineRessource ClePermutables{"EcrListeCoursPermutables", "Cours permuta
 const TChaineRessource CleAucunCoursPlace{"EcrListeCoursAucunCoursPourCetteplace",
                                           "Aucun cours ne peut être échangé avec ce cours à cette place."};
 
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
+constexpr uint32_t BoutonsOuiNonCommandes = 1 | 2;
 
 TypeDomaineHebdomadaire SemainesTraitement() { return ParametresTraitement().DomaineTraitement(false); }
 
@@ -71,7 +71,7 @@ std::function<uint32_t(const TCardinalDynArray&, uint32_t)> SurSemainesTraitemen
   };
 }
 
-bool Demander(const std::string& question) {
+bool DemanderConfirmationCommande(const std::string& question) {
   const auto& p = PortsCommandesCours();
   return !p.Confirmer || p.Confirmer(question);
 }
@@ -97,7 +97,7 @@ bool ChangerPropriete(Choix&& choisir, const std::string& question, const TypeCh
   if (!service || !choisir(valeur)) return false;
   const TCardinalDynArray cours = CoursFicheSansPeres();
   if (cours.empty()) return false;
-  if (!question.empty() && !Demander(question)) return false;
+  if (!question.empty() && !DemanderConfirmationCommande(question)) return false;
   return ModifierProprieteCours(cours, changement, [&](const TCardinalDynArray& soumis) { return service(soumis, valeur); });
 }
 
@@ -123,7 +123,7 @@ void InstallerCommandesCours() {
     return ChoisirParmiLignes(CleTypologie.Texte(), liste ? liste() : TPortsDialogueExtraction::TLignes{}, typologie);
   };
   p.Confirmer = [](const std::string& question) {
-    return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+    return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNonCommandes, GB_Confirmation) ==
            BD_ReponseOui;
   };
   p.Informer = [](const std::string& texte) {
@@ -366,7 +366,7 @@ bool SaisirEffectifDansListe(QWidget* liste, const QRect& cellule, uint32_t& eff
 }
 
 TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(QWidget* parent)
-    : TQLSkinFormArrondie(parent, Q(CleAffecter), ServicesApplicationToolkit().GetSkinData(1)) {
+    : TQLSkinFormArrondie(parent, Q(CleTitreAffectation), ServicesApplicationToolkit().GetSkinData(1)) {
   PreparerFicheDialogue(*this, "FicheSaisieEffectifCours");
   auto* colonne = new QVBoxLayout(Client());
   auto* ligne = new QHBoxLayout;

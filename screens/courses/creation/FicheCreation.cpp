@@ -78,7 +78,7 @@ const TChaineRessource* const TitresListes[TFicheCreation::NombreListes] = {
     &FicheCours_SupConstDiplomes2, &FicheCours_SupConstTd2,          &FicheCours_SupConstOptions1,
     &FicheCours_SupConstSalles1};
 
-constexpr int HauteurLigne = 17;
+constexpr int HauteurLigneCreation = 17;
 
 uint32_t Courant(void* xi) { return xi ? XiArticleCourant(xi) : 0; }
 
@@ -87,7 +87,7 @@ int NombreJours() {
   return std::clamp(jours, 1, 7);
 }
 
-void Informer(const std::string& texte, const std::string& titre) {
+void InformerCreation(const std::string& texte, const std::string& titre) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, 0);
 }
 
@@ -224,7 +224,7 @@ void TFicheCreation::Construire() {
     l->setObjectName(QString("Liste%1").arg(k));
     l->horizontalHeader()->hide();
     l->verticalHeader()->hide();
-    l->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    l->verticalHeader()->setDefaultSectionSize(HauteurLigneCreation);
     l->setShowGrid(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -233,7 +233,7 @@ void TFicheCreation::Construire() {
     l->setColumnWidth(0, 190);
     l->setColumnWidth(1, 14);
     l->setFixedWidth(190 + 14 + 4 + 14);
-    l->setFixedHeight(HauteurLigne * (k == 0 ? 2 : 4) + 4);
+    l->setFixedHeight(HauteurLigneCreation * (k == 0 ? 2 : 4) + 4);
     l->installEventFilter(this);
     l->viewport()->installEventFilter(this);
     connect(l, &QTableWidget::cellDoubleClicked, this, [this, k](int row, int) { ModifierRubrique(k, row); });
@@ -645,7 +645,7 @@ void TFicheCreation::ControlerCreation() {
   const TypeControleCreation c = vt::ControlerCreation(FicheCreation(), proprietes_);
   creer_->setEnabled(c.Creer);
   Editeur(1)->SetColor(c.Alerte ? 0xFF0000 : 0x000000);
-  if (c.Alerte) Informer(EcrCreatAlerte1.Texte() + "\r\n" + EcrCreatAlerte2.Texte(), EcrCreatAlerteTitre.Texte());
+  if (c.Alerte) InformerCreation(EcrCreatAlerte1.Texte() + "\r\n" + EcrCreatAlerte2.Texte(), EcrCreatAlerteTitre.Texte());
 }
 
 void TFicheCreation::EditeurModifie(int i) {
@@ -668,7 +668,7 @@ void TFicheCreation::EditeurModifie(int i) {
   // The rows show the sheet again, the others' offers back with them.
   auto refuser = [&](const TChaineRessource& message) {
     DisposerEditeurs();
-    Informer(message.Texte(), "");
+    InformerCreation(message.Texte(), "");
   };
   if (i == 0 && mobile) {
     if (!(apres & D::MasqueSemaines)) return refuser(EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours);
@@ -776,7 +776,7 @@ bool TFicheCreation::GlisserLigne(int k, QEvent* e) {
       if (!glisse_) {
         if ((souris->pos() - debutGlisser_).manhattanLength() < QApplication::startDragDistance()) return false;
         glisse_ = true;
-        TFantome* f = CreerFantomeGlissement(l->font(), QSize(120, HauteurLigne + 2), true, false);
+        TFantome* f = CreerFantomeGlissement(l->font(), QSize(120, HauteurLigneCreation + 2), true, false);
         f->SetTexte(Q(Creation_Selection));
         f->show();
       }

@@ -27,7 +27,7 @@ TFicheChoixColonne::TFicheChoixColonne(const TColonnes& colonnes, bool deuxColon
   descendre_ = new QPushButton("\u25BC", this);
   largeurs_ = new QPushButton(Q(EcrColonneLargeursParDefaut), this);
   valider_ = new QPushButton(Q(SupConstValider), this);
-  annuler_ = new QPushButton(Q(SupConstAnnuler), this);
+  annuler_ = new QPushButton(Q(::vt::SupConstAnnuler), this);
 
   auto* grille = new QGridLayout;
   grille->addWidget(new QLabel(Q(EcrColonneDisponibles), this), 0, 0);

@@ -37,7 +37,7 @@ VT_TEXTE(EcrDetailCoursHintMoyenne, "Durée moyenne par semaine des cours mobile
 VT_TEXTE(SupConstPond_2, "Pond.")
 VT_TEXTE(EcrAffCoursDeRessourceEt, "Ét.")
 VT_TEXTE(SupConstMatière2, "Matière")
-VT_TEXTE(SupConstPeriode2, "Période")
+inline const TChaineRessource DetailCours_SupConstPeriode2{"SupConstPeriode2", "Période"};
 
 namespace {
 
@@ -74,7 +74,7 @@ int64_t MinutesSurSemaines(const TypeCoursXi& c, uint64_t semaines, bool compter
   return minutes;
 }
 
-std::string NomRessource(uint32_t n) {
+std::string NomRessourceDetail(uint32_t n) {
   TypeRessourceXi r;
   if (!TRessource::Lire(n, r)) return {};
   const std::string nom = EnChaine(r.nom);
@@ -146,7 +146,7 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
   titre += "'";
   if (enseignant)
     titre += " " + QString::fromStdString(EcrDetailCoursTitreFenetrePourLeProf.Texte()) +
-             QString::fromStdString(NomRessource(enseignant)) + "'";
+             QString::fromStdString(NomRessourceDetail(enseignant)) + "'";
   setWindowTitle(titre);
   lignes_ = CalculerCoursDetail(sousFamille, periode, enseignant, ParametresUtilisateur().OccupationCoursNonPlaces());
 
@@ -161,7 +161,7 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
       QString::fromStdString(SupConstDuree.Texte()),
       QString::fromStdString(suivi_ ? EcrDetailCoursTitreDureeNonPlaceeCours.Texte() : EcrDetailCoursTitreCumulDureeCours.Texte()),
       QString::fromStdString(SupConstPond_2.Texte()),
-      QString::fromStdString(SupConstPeriode2.Texte()),
+      QString::fromStdString(DetailCours_SupConstPeriode2.Texte()),
       QString::fromStdString(SupConstDate1.Texte()),
       QString::fromStdString(SupConstType1.Texte()),
       QString::fromStdString(EcrAffCoursDeRessourceEt.Texte()),
@@ -191,7 +191,7 @@ TFicheDetailCours::TFicheDetailCours(uint32_t sousFamille, const TypeDomaineHebd
       std::string& texte = TRessource::Genre(r) == TypeGenreRessource::Professeur ? enseignants
                            : TRessource::Genre(r) == TypeGenreRessource::Salle  ? salles
                                                                                 : diplomes;
-      texte += (texte.empty() ? "" : ", ") + NomRessource(r);
+      texte += (texte.empty() ? "" : ", ") + NomRessourceDetail(r);
     }
     if (c.typologie) NomTypologieCours(c.typologie, typologie);
     const bool mobileNonPlace = c.coursMobile != 0 && !EstPlace(c.etat);

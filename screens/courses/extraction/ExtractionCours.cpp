@@ -365,7 +365,7 @@ const TChaineRessource QEnleverBlocs{"SupExtraConfirmEnleverCours",
 const TChaineRessource AttenteExtraction{"SupConstExtraction_en_cours_7", "Extraction en cours..."};
 const TChaineRessource AttenteEnlever{"SupExtraEnCours", "Extraction en cours..."};
 
-bool Demander(const TChaineRessource& question) {
+bool DemanderExtraction(const TChaineRessource& question) {
   const auto& demander = PortsExtractionCours().Demander;
   return !demander || demander(question.Texte());
 }
@@ -392,13 +392,13 @@ std::set<uint32_t> CoursDesBlocsSelectionnes() {
 }
 
 bool ExtraireCoursCorrespondants() {
-  if (!Demander(QExtraireBlocs)) return false;
+  if (!DemanderExtraction(QExtraireBlocs)) return false;
   ExtraireDesBlocs(AttenteExtraction, ME_Remplacer);
   return true;
 }
 
 bool EnleverCoursCorrespondants() {
-  if (!Demander(QEnleverBlocs)) return false;
+  if (!DemanderExtraction(QEnleverBlocs)) return false;
   ExtraireDesBlocs(AttenteEnlever, ME_Enlever);
   return true;
 }

@@ -30,7 +30,7 @@ namespace vt {
 
 namespace {
 
-constexpr int RoleCouleur = Qt::UserRole + 1;
+constexpr int RoleCouleurMatiere = Qt::UserRole + 1;
 constexpr int RoleChoisie = Qt::UserRole + 2;
 
 // The check mark of a chosen colour, and its swatch inset in the cell.
@@ -45,7 +45,7 @@ class TDelegueCouleurs : public QStyledItemDelegate {
       p->drawImage(option.rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
       return;
     }
-    p->fillRect(option.rect.adjusted(5, 2, -5, -2), VersQColor(index.data(RoleCouleur).toUInt()));
+    p->fillRect(option.rect.adjusted(5, 2, -5, -2), VersQColor(index.data(RoleCouleurMatiere).toUInt()));
   }
 };
 
@@ -167,7 +167,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
     coche->setData(RoleChoisie, false);
     couleurs_->setItem(int(i), 0, coche);
     auto* couleur = new QTableWidgetItem;
-    couleur->setData(RoleCouleur, tableCouleurs_[i].first);
+    couleur->setData(RoleCouleurMatiere, tableCouleurs_[i].first);
     couleur->setToolTip(QString::number(tableCouleurs_[i].second));
     couleurs_->setItem(int(i), 1, couleur);
   }

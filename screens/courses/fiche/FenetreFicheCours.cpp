@@ -55,7 +55,7 @@ namespace {
 
 // Column 0 the rubric text, 1 its markers, 2 its week editor (extended view).
 constexpr int ColonneTexte = 0, ColonneMarques = 1, ColonneSemaines = 2;
-constexpr int HauteurLigne = 15;
+constexpr int HauteurLigneFiche = 15;
 
 VT_INSTANCE_STATIQUE_VALEUR(Unique, TFicheCours*, nullptr)
 
@@ -157,8 +157,8 @@ TFicheCours::TFicheCours(QWidget* parent)
     auto* l = new QTableWidget(0, 3, this);
     l->horizontalHeader()->hide();
     l->verticalHeader()->hide();
-    l->verticalHeader()->setMinimumSectionSize(HauteurLigne);
-    l->verticalHeader()->setDefaultSectionSize(HauteurLigne + 2);
+    l->verticalHeader()->setMinimumSectionSize(HauteurLigneFiche);
+    l->verticalHeader()->setDefaultSectionSize(HauteurLigneFiche + 2);
     l->setShowGrid(false);
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -592,7 +592,7 @@ void TFicheCours::CommencerGlisser(int kind, const QPoint& ecran) {
   glisse_ = true;
   QString texte = Q(TexteRubrique(r, true, 0));
   if (!texte.isEmpty()) texte[0] = texte[0].toUpper();
-  TFantome* f = CreerFantomeGlissement(font(), QSize(150, HauteurLigne + 2), true, false);
+  TFantome* f = CreerFantomeGlissement(font(), QSize(150, HauteurLigneFiche + 2), true, false);
   f->SetTexte(texte);
   SuivreGlisser(ecran);
   f->show();

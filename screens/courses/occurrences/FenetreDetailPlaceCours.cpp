@@ -56,7 +56,7 @@ QColor CouleurEtat(TypeEtatCours etat) {
 
 constexpr int ColonneContenu = 7;
 constexpr int RoleDocuments = Qt::UserRole + 1;
-constexpr int HauteurLigne = 19;
+constexpr int HauteurLigneOccurrence = 19;
 
 // The content cut at its spaces into the lines of a width, as the cell draws them.
 QStringList LignesDuContenu(const QFont& police, const QString& texte, int largeur) {
@@ -90,7 +90,7 @@ class TDelegueContenu : public QStyledItemDelegate {
     p->save();
     if (documents) {
       const QImage trombone = ImageColonne("Trombone");
-      p->drawImage(QPoint(gauche, option.rect.top() + (HauteurLigne - trombone.height()) / 2), trombone);
+      p->drawImage(QPoint(gauche, option.rect.top() + (HauteurLigneOccurrence - trombone.height()) / 2), trombone);
       gauche += trombone.width() + 2;
     }
     p->setFont(o.font);
@@ -98,7 +98,7 @@ class TDelegueContenu : public QStyledItemDelegate {
                                                : index.data(Qt::ForegroundRole).value<QBrush>().color());
     const QStringList lignes = LignesDuContenu(o.font, texte, LargeurTexteContenu(option.rect.width(), documents));
     for (int i = 0; i < lignes.size(); ++i)
-      p->drawText(QRect(gauche, option.rect.top() + i * HauteurLigne, option.rect.right() - gauche, HauteurLigne),
+      p->drawText(QRect(gauche, option.rect.top() + i * HauteurLigneOccurrence, option.rect.right() - gauche, HauteurLigneOccurrence),
                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lignes[i]);
     p->restore();
   }
@@ -123,7 +123,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(std::vector<TypeEntreeDetailPlace
   liste_ = new QTableWidget(this);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+  liste_->verticalHeader()->setDefaultSectionSize(HauteurLigneOccurrence);
   liste_->setItemDelegateForColumn(ColonneContenu, new TDelegueContenu(liste_));
   // Over a content that opens its documents, the double-click cursor.
   liste_->setMouseTracking(true);
@@ -277,7 +277,7 @@ void TFicheDetailPlaceCours::AjusterHauteursLignes(int largeur) {
   for (int i = 0; i < int(lignes_.size()); ++i) {
     const TypeAffichageDetailPlaceCours& l = lignes_[size_t(i)];
     const int n = int(LignesDuContenu(liste_->font(), Q(l.contenu), LargeurTexteContenu(largeur, l.avecDocuments)).size());
-    const int hauteur = HauteurLigne * std::max(1, n);
+    const int hauteur = HauteurLigneOccurrence * std::max(1, n);
     if (liste_->rowHeight(i) < hauteur) liste_->setRowHeight(i, hauteur);
   }
 }

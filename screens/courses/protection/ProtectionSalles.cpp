@@ -14,7 +14,7 @@ namespace vt {
 
 namespace {
 
-constexpr int32_t GenreListeSalles = 7;
+constexpr int32_t GenreListeSallesProtegees = 7;
 
 bool LireRessourceSalle(uint32_t numero, TypeRessourceXi& r) {
   return XiRessource && XiLireDans(XiRessource, numero, &r) && r.genre == TypeGenreRessource::Salle;
@@ -25,7 +25,7 @@ bool LireRessourceSalle(uint32_t numero, TypeRessourceXi& r) {
 std::vector<uint32_t> SallesSelectionnees() {
   std::vector<uint32_t> salles;
   const IAffichageListe* liste = AffichageListeCourant();
-  if (!liste || liste->GenreListe() != GenreListeSalles) return salles;
+  if (!liste || liste->GenreListe() != GenreListeSallesProtegees) return salles;
   TypeRessourceXi r;
   for (uint32_t n : liste->LireSelection())
     if (LireRessourceSalle(n, r)) salles.push_back(n);
@@ -67,7 +67,7 @@ bool ModifierAccesSalles(const std::vector<uint32_t>& salles, const std::vector<
 }
 
 void ActualiserListeSalles() {
-  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == GenreListeSalles)
+  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == GenreListeSallesProtegees)
     liste->Actualiser(true);
 }
 

@@ -41,16 +41,16 @@ namespace vt {
 
 VT_TEXTE(SupConstDu, "du")
 VT_TEXTE(SupConstAu, "au")
-VT_TEXTE(SupConstEnseignant1, "Enseignant")
-VT_TEXTE(SupConstDiplome2, "Diplôme")
-VT_TEXTE(SupConstMatière2, "Matière")
+inline const TChaineRessource AffichageCoursRessource_SupConstEnseignant1{"SupConstEnseignant1", "Enseignant"};
+inline const TChaineRessource AffichageCoursRessource_SupConstDiplome2{"SupConstDiplome2", "Diplôme"};
+inline const TChaineRessource AffichageCoursRessource_SupConstMatière2{"SupConstMatière2", "Matière"};
 VT_TEXTE(SupConstSalle1, "Salle")
 VT_TEXTE(SupConstTotal1, "Total")
-VT_TEXTE(SupConstType1, "Type")
+inline const TChaineRessource AffichageCoursRessource_SupConstType1{"SupConstType1", "Type"};
 VT_TEXTE(SupConstPlace1, "Place")
 VT_TEXTE(SupConstDurée, "Durée")
-VT_TEXTE(SupConstPond_2, "Pond.")
-VT_TEXTE(EcrAffCoursDeRessourceEt, "Ét.")
+inline const TChaineRessource AffichageCoursRessource_SupConstPond_2{"SupConstPond_2", "Pond."};
+inline const TChaineRessource AffichageCoursRessource_EcrAffCoursDeRessourceEt{"EcrAffCoursDeRessourceEt", "Ét."};
 VT_TEXTE(SupColonHSCourt, "HS")
 VT_TEXTE(EcrAffRessourceTitreEtudiants, "Étudiants")
 VT_TEXTE(SupConstServices, "Services")
@@ -161,7 +161,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   boutonInverser_->setText(QStringLiteral("⇄"));
   boutonInverser_->setFixedSize(21, 21);
   boutonInverser_->setToolTip(Formater(Q(EcrAffCoursDeRessourceInverserLesColonnes),
-                                       {Q(SupConstMatière2), genre_ == 3 ? Q(SupConstDiplome2) : Q(SupConstEnseignant1)}));
+                                       {Q(AffichageCoursRessource_SupConstMatière2), genre_ == 3 ? Q(AffichageCoursRessource_SupConstDiplome2) : Q(AffichageCoursRessource_SupConstEnseignant1)}));
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
   parametres_ = new QToolButton(this);
   parametres_->setText(QStringLiteral("..."));
@@ -356,16 +356,16 @@ QString TFicheAffichageCoursDeRessource::NomPrincipal(uint32_t n) const {
 }
 
 QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) const {
-  if (c == "RessourcePrincipale") return genre_ == 3 ? Q(SupConstEnseignant1) : Q(SupConstDiplome2);
+  if (c == "RessourcePrincipale") return genre_ == 3 ? Q(AffichageCoursRessource_SupConstEnseignant1) : Q(AffichageCoursRessource_SupConstDiplome2);
   if (c == "RessourcePrincipaleEleve") return Q(EcrAffRessourceTitreEtudiants);
-  if (c == "DeploiementNiveau2") return Q(SupConstType1);
-  if (c == "Matiere") return Q(SupConstMatière2);
-  if (c == "RessourceSecondaire") return genre_ == 3 ? Q(SupConstDiplome2) : Q(SupConstEnseignant1);
+  if (c == "DeploiementNiveau2") return Q(AffichageCoursRessource_SupConstType1);
+  if (c == "Matiere") return Q(AffichageCoursRessource_SupConstMatière2);
+  if (c == "RessourceSecondaire") return genre_ == 3 ? Q(AffichageCoursRessource_SupConstDiplome2) : Q(AffichageCoursRessource_SupConstEnseignant1);
   if (c == "Salle") return Q(SupConstSalle1);
-  if (c == "Etat") return Q(EcrAffCoursDeRessourceEt);
+  if (c == "Etat") return Q(AffichageCoursRessource_EcrAffCoursDeRessourceEt);
   if (c == "Place") return Q(SupConstPlace1);
   if (c == "Duree") return Q(SupConstDurée);
-  if (c == "DureePonderee") return Q(SupConstPond_2);
+  if (c == "DureePonderee") return Q(AffichageCoursRessource_SupConstPond_2);
   if (c == "DureeTotale") return Q(SupConstTotal1);
   if (c == "ApportDuree" || c == "CursusDuree") return Q(SupConstDurée);
   if (c == "ApportEcart") return Q(CoursRessource_SupConstEcart1) + "\n" + Q(SupConstApport1);

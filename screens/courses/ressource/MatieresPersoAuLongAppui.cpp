@@ -18,12 +18,12 @@ VT_TEXTE(EcrDetailCoursMatierePersoTitre, "Matières personnalisées du cours")
 
 namespace {
 
-constexpr int32_t GenreListeDiplomes = 4;
+constexpr int32_t GenreListeDiplomesMatieresPerso = 4;
 
 }  // namespace
 
 bool TFicheAffichageCoursDeRessource::LigneAvecMatieresPerso(int32_t ligneAffichee) const {
-  if (genre_ == GenreListeDiplomes || ligneAffichee < 0 || size_t(ligneAffichee) >= affichees_.size()) return false;
+  if (genre_ == GenreListeDiplomesMatieresPerso || ligneAffichee < 0 || size_t(ligneAffichee) >= affichees_.size()) return false;
   const TLigneCoursRessource& l = lignes_[affichees_[size_t(ligneAffichee)]];
   if (l.niveau != 4 || l.cours == 0) return false;
   uint64_t ouvrees = 0;

@@ -25,7 +25,7 @@ VT_TEXTE(EcrParamCoursDeRessourceTotal, "Total")
 VT_TEXTE(EcrParamCoursDeRessourceCursus, "Cursus")
 VT_TEXTE(SupConstComptabiliserCoursExtrait, "Comptabiliser uniquement les cours extraits")
 VT_TEXTE(EcrParamCoursDeRessourceRattacherTDOption, "Rattacher les TD et options à leur diplôme")
-VT_TEXTE(SupConstFermer, "Fermer")
+inline const TChaineRessource ParametresCoursRessource_SupConstFermer{"SupConstFermer", "Fermer"};
 
 TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWidget* parent)
     : QDialog(parent), genre_(genreListe) {
@@ -77,7 +77,7 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(int32_t genreListe, QWi
   rattacher_->setVisible(genre_ == 3);
   for (QCheckBox* b : {feries_, nonPlaces_, extraits_, rattacher_}) c->addWidget(b);
 
-  auto* fermer = new QPushButton(Q(SupConstFermer), this);
+  auto* fermer = new QPushButton(Q(ParametresCoursRessource_SupConstFermer), this);
   connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(affichage);

@@ -4,7 +4,7 @@ namespace vt {
 
 namespace {
 
-constexpr TypeEnsembleSymptomes Bit(TypeSymptome s) { return TypeEnsembleSymptomes(1) << s; }
+constexpr TypeEnsembleSymptomes BitSymptome(TypeSymptome s) { return TypeEnsembleSymptomes(1) << s; }
 
 struct TypeRegleRessource {
   TypeEnsembleSymptomes masque;
@@ -15,32 +15,32 @@ struct TypeRegleRessource {
 
 // In display order; the wish rule stands only when no unavailability did.
 const TypeRegleRessource ReglesRessource[] = {
-    {Bit(DIndispoRessource), "DiagFicheCoursIndispo", &EcrFicheCoursHintIndispoRessource,
+    {BitSymptome(DIndispoRessource), "DiagFicheCoursIndispo", &EcrFicheCoursHintIndispoRessource,
      &EcrFicheCoursHintIndispoRessourceDiplomeTDOpt},
-    {Bit(DVoeuRessource), "DiagFicheCoursVoeu", &EcrFicheCoursHintVoeuRessource,
+    {BitSymptome(DVoeuRessource), "DiagFicheCoursVoeu", &EcrFicheCoursHintVoeuRessource,
      &EcrFicheCoursHintVoeuRessourceDiplomeTDOpt},
-    {Bit(DOccupeVerrouille), "VerrouRougePetit", &EcrFicheCoursHintRessourceVerrouilleeRougeInfo,
+    {BitSymptome(DOccupeVerrouille), "VerrouRougePetit", &EcrFicheCoursHintRessourceVerrouilleeRougeInfo,
      &EcrFicheCoursHintRessourceVerrouilleeRougeInfoDiplomeTDOpt},
-    {Bit(DOccupeProtege), "PointRougeEnRelief", &EcrFicheCoursHintRessourceProtegeeRougeInfo,
+    {BitSymptome(DOccupeProtege), "PointRougeEnRelief", &EcrFicheCoursHintRessourceProtegeeRougeInfo,
      &EcrFicheCoursHintRessourceProtegeeRougeInfoDiplomeTDOpt},
     {0xF80000, "IncompatibiliteSite", &EcrFicheCoursHintIncompatibiliteSite,
      &EcrFicheCoursHintIncompatibiliteSiteDiplomeTDOpt},
-    {Bit(DEspacementCours), "Intercours", &EcrFicheCoursHintIntercours, &EcrFicheCoursHintIntercoursDiplomeTDOpt},
-    {Bit(DDemiPension), "PauseDejeuner", &EcrFicheCoursHintPauseDejeuner,
+    {BitSymptome(DEspacementCours), "Intercours", &EcrFicheCoursHintIntercours, &EcrFicheCoursHintIntercoursDiplomeTDOpt},
+    {BitSymptome(DDemiPension), "PauseDejeuner", &EcrFicheCoursHintPauseDejeuner,
      &EcrFicheCoursHintPauseDejeunerDiplomeTDOpt},
-    {Bit(DMaxHeureJourRessource), "MaximumHoraireRessourceJour", &EcrFicheCoursHintMHRessourceJour,
+    {BitSymptome(DMaxHeureJourRessource), "MaximumHoraireRessourceJour", &EcrFicheCoursHintMHRessourceJour,
      &EcrFicheCoursHintMHRessourceJourDiplomeTDOpt},
-    {Bit(DMaxJoursTravailles), "MaximumJoursParSemaine", &EcrListeProfesseurJoursParSemaineMaximum, nullptr},
-    {Bit(DMaxDemiJoursTravailles), "MaximumDemiJourParSemaine", &EcrListeProfesseurDemiJoursParSemaineMaximum,
+    {BitSymptome(DMaxJoursTravailles), "MaximumJoursParSemaine", &EcrListeProfesseurJoursParSemaineMaximum, nullptr},
+    {BitSymptome(DMaxDemiJoursTravailles), "MaximumDemiJourParSemaine", &EcrListeProfesseurDemiJoursParSemaineMaximum,
      nullptr},
-    {Bit(DMaxJoursAnnuelsRessource), "MaximumJoursParAn", &EcrListeProfesseurJoursParAnMaximum, nullptr},
-    {Bit(DMaxHeureHebdoRessource), "MaximumHoraireRessourceHebdo", &EcrFicheCoursHintMHRessourceSemaine,
+    {BitSymptome(DMaxJoursAnnuelsRessource), "MaximumJoursParAn", &EcrListeProfesseurJoursParAnMaximum, nullptr},
+    {BitSymptome(DMaxHeureHebdoRessource), "MaximumHoraireRessourceHebdo", &EcrFicheCoursHintMHRessourceSemaine,
      &EcrFicheCoursHintMHRessourceSemaineDiplomeTDOpt},
-    {Bit(DMatieresIncompatibles), "IncompatibiliteMatiere", &EcrFicheCoursHintIncompatibiliteMatiere,
+    {BitSymptome(DMatieresIncompatibles), "IncompatibiliteMatiere", &EcrFicheCoursHintIncompatibiliteMatiere,
      &EcrFicheCoursHintIncompatibiliteMatiereDiplomeTDOpt},
-    {Bit(DMaxHeureJourMatiere), "MaximumHoraireMatiereJour", &EcrFicheCoursHintMHMatiereJour,
+    {BitSymptome(DMaxHeureJourMatiere), "MaximumHoraireMatiereJour", &EcrFicheCoursHintMHMatiereJour,
      &EcrFicheCoursHintMHMatiereJourDiplomeTDOpt},
-    {Bit(DMaxHeureHebdoMatiere), "MaximumHoraireMatiereHebdo", &EcrFicheCoursHintMHMatiereSemaine,
+    {BitSymptome(DMaxHeureHebdoMatiere), "MaximumHoraireMatiereHebdo", &EcrFicheCoursHintMHMatiereSemaine,
      &EcrFicheCoursHintMHMatiereSemaineDiplomeTDOpt},
 };
 
@@ -149,13 +149,13 @@ std::vector<TypeMarqueFiche> MarquesRubrique(const TRubrique& rubrique, bool plu
     auto present = [&](TypeEnsembleSymptomes s) {
       return d.SymptomesCours && Rencontre(d.SymptomesCours(s, semaines), d.semainesBloc);
     };
-    if (present(Bit(DIndispoCours)))
+    if (present(BitSymptome(DIndispoCours)))
       marques.push_back(Image("DiagFicheCoursIndispo", EcrFicheCoursHintIndispoCours.Texte()));
-    else if (present(Bit(DVoeuCours)))
+    else if (present(BitSymptome(DVoeuCours)))
       marques.push_back(Image("DiagFicheCoursVoeu", EcrFicheCoursHintVoeuCours.Texte()));
     if (d.SemainesFeriees && Rencontre(d.SemainesFeriees(), d.semainesBloc))
       marques.push_back(Image("JoursFeries", EcrFicheCoursHintJoursFeries.Texte()));
-    if (present(Bit(DPauses))) marques.push_back(Image("Pauses", SupConstPauses.Texte()));
+    if (present(BitSymptome(DPauses))) marques.push_back(Image("Pauses", SupConstPauses.Texte()));
     return marques;
   }
   if (!rubrique.Element || !d.SymptomesRessource) return marques;
@@ -163,10 +163,10 @@ std::vector<TypeMarqueFiche> MarquesRubrique(const TRubrique& rubrique, bool plu
   const bool variante = DiplomeTDOuOption(rubrique.Categorie);
   bool indisponible = false;
   for (const TypeRegleRessource& r : ReglesRessource) {
-    if (r.masque == Bit(DVoeuRessource) && indisponible) continue;
+    if (r.masque == BitSymptome(DVoeuRessource) && indisponible) continue;
     if (!Rencontre(d.SymptomesRessource(rubrique.Element, rubrique.Relation, r.masque, semaines), d.semainesBloc))
       continue;
-    if (r.masque == Bit(DIndispoRessource)) indisponible = true;
+    if (r.masque == BitSymptome(DIndispoRessource)) indisponible = true;
     marques.push_back(Image(r.image, FormaterHintRessource(variante && r.variante ? *r.variante : *r.cle, libelle)));
   }
   return marques;
@@ -191,11 +191,11 @@ std::string HintLibelleRubrique(const TRubrique& rubrique, const std::string& li
                      d.semainesBloc);
   };
   std::string hint;
-  if (present(Bit(DOccupe)))
+  if (present(BitSymptome(DOccupe)))
     hint = FormaterHintRessource(
         variante ? EcrFicheCoursHintOccupationRessourceDiplomeTDOption : EcrFicheCoursHintOccupationRessource, libelle);
-  const bool verrouille = present(Bit(DOccupeVerrouille) | Bit(DOccupeVerrouilleSouple));
-  const bool protege = present(Bit(DOccupeProtege));
+  const bool verrouille = present(BitSymptome(DOccupeVerrouille) | BitSymptome(DOccupeVerrouilleSouple));
+  const bool protege = present(BitSymptome(DOccupeProtege));
   if (verrouille && protege)
     hint = FormaterHintRessource(variante ? EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfoDiplomeTDOption
                                           : EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo,

@@ -29,7 +29,7 @@ namespace vt {
 namespace {
 
 constexpr int RoleNumero = Qt::UserRole + 1;
-constexpr int RoleCouleur = Qt::UserRole + 2;
+constexpr int RoleCouleurTypologie = Qt::UserRole + 2;
 
 // The name cell with its colour marker, the colour cell filled with the
 // typology's colour; a predefined typology's name keeps the list's
@@ -38,7 +38,7 @@ class TDelegueTypologies : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QVariant couleur = index.data(RoleCouleur);
+    const QVariant couleur = index.data(RoleCouleurTypologie);
     if (!couleur.isValid()) {
       QStyledItemDelegate::paint(p, option, index);
       return;
@@ -138,10 +138,10 @@ void TFicheEdition::Remplir() {
     const TypeTypologieListee& t = typologies_[i];
     const int ligne = int(i) + premiere;
     auto* couleur = new QTableWidgetItem;
-    couleur->setData(RoleCouleur, t.couleur);
+    couleur->setData(RoleCouleurTypologie, t.couleur);
     liste_->setItem(ligne, ColonneCouleur, couleur);
     auto* nom = new QTableWidgetItem(Q(LibelleTypologieNom(t.nom, t.predefinie, false)));
-    nom->setData(RoleCouleur, t.couleur);
+    nom->setData(RoleCouleurTypologie, t.couleur);
     nom->setData(RoleNumero, t.numero);
     liste_->setItem(ligne, ColonneNom, nom);
     liste_->setItem(ligne, ColonneDuree, new QTableWidgetItem(Q(TexteDureeTypologie(t.duree))));

@@ -28,7 +28,7 @@ std::string Couper(const std::string& t, size_t caracteres) {
   return t;
 }
 
-void Informer(const std::string& texte, const std::string& titre) {
+void InformerListeParametres(const std::string& texte, const std::string& titre) {
   AppelerPort(PortTypologies().Informer, texte, titre);
 }
 
@@ -68,10 +68,10 @@ bool SaisirNomParametre(uint8_t mode, const TypeParametreListe* ligne, const std
     return true;
   }
   if (mode == ModeGenresEtablissement && ligne && ligne->predefini)
-    Informer(parametres::EcrEdition_RS_GenreEtablissementParDefaut.Texte(),
+    InformerListeParametres(parametres::EcrEdition_RS_GenreEtablissementParDefaut.Texte(),
              parametres::SupEditeModificationImpossible.Texte());
   else
-    Informer(Typologies_NomDejaDansLaListe.Texte(), std::string());
+    InformerListeParametres(Typologies_NomDejaDansLaListe.Texte(), std::string());
   return false;
 }
 
@@ -82,7 +82,7 @@ bool SupprimerParametres(uint8_t mode, const std::vector<TypeParametreListe>& se
   if (mode == ModeGenresEtablissement) {
     const TypeParametreListe& genre = selection.front();
     if (genre.predefini || AppelerPort(port.Utilise, genre.numero)) {
-      Informer(parametres::EcrEdition_RS_SuppressionGenreEtabImpossible.Texte(),
+      InformerListeParametres(parametres::EcrEdition_RS_SuppressionGenreEtabImpossible.Texte(),
                SupEditeSuppressionImpossible.Texte());
       return false;
     }

@@ -24,7 +24,7 @@ namespace {
 
 const TChaineRessource TitreChampsSalles{"EcrChoixAffichageCoursChampsAffichageTitreSalles", "Affichage des salles"};
 
-TQLSkinPanelTitre* Titre(const TChaineRessource& texte, QWidget* parent) {
+TQLSkinPanelTitre* TitreParametresSalles(const TChaineRessource& texte, QWidget* parent) {
   auto* titre = new TQLSkinPanelTitre(parent);
   titre->setFixedHeight(24);
   titre->SetCaption(Q(texte));
@@ -36,7 +36,7 @@ TQLSkinPanelTitre* Titre(const TChaineRessource& texte, QWidget* parent) {
 TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWidget* parent) : QWidget(parent) {
   Recalculer = [] { CalculerTauxOccupationRessources(); };
   TParametresUtilisateur& p = ParametresUtilisateur();
-  titre_ = Titre(EcrParametresListesPreferencesOccupation, this);
+  titre_ = TitreParametresSalles(EcrParametresListesPreferencesOccupation, this);
   titre_->SetBoutonAide(true);
   titre_->SetIdentifiantAide(AideOccupationRessources);
 
@@ -92,7 +92,7 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWid
   principal->addWidget(defauts);
   for (QWidget* w : std::initializer_list<QWidget*>{totale_, partielle_, joursFeries_, coursNonPlaces_})
     principal->addWidget(w);
-  principal->addWidget(Titre(EcrParametresListesPreferencesSpecifiquesSalles, this));
+  principal->addWidget(TitreParametresSalles(EcrParametresListesPreferencesSpecifiquesSalles, this));
   principal->addWidget(choix);
   principal->addStretch();
 }

@@ -16,7 +16,7 @@ namespace {
 
 VT_INSTANCE_STATIQUE(MatieresCursus, std::vector<uint32_t>)
 
-VT_INSTANCE_STATIQUE(Typologies, std::vector<uint32_t>)
+VT_INSTANCE_STATIQUE(TypologiesDeLaFiche, std::vector<uint32_t>)
 
 template <class R>
 R Demander(const std::function<R()>& f, R defaut) {
@@ -32,7 +32,7 @@ bool CapaciteSuffisante(int64_t effectifSalle, int64_t placesDemandees) {
 }
 
 const std::vector<uint32_t>& MatieresRetenuesParLeCursus() { return MatieresCursus(); }
-const std::vector<uint32_t>& TypologiesRetenues() { return Typologies(); }
+const std::vector<uint32_t>& TypologiesRetenues() { return TypologiesDeLaFiche(); }
 
 void PreparerOptionsDeLaFiche(uint8_t genre, TypeSelectionDuGenre& o, bool filtresDeFiche) {
   const auto& p = PortsFicheSelection();
@@ -40,7 +40,7 @@ void PreparerOptionsDeLaFiche(uint8_t genre, TypeSelectionDuGenre& o, bool filtr
   const uint32_t groupes = avecFiche ? Demander(p.NombreGroupes, 0u) : 0;
   const uint32_t matieres = avecFiche ? Demander(p.NombreMatieres, 0u) : 0;
   MatieresCursus().clear();
-  Typologies().clear();
+  TypologiesDeLaFiche().clear();
   o.AvecCursus = 0;
   if (genre == GS_Matieres && filtresDeFiche && groupes == 1 && Demander(p.CursusActif, false) && p.MatieresDuCursus) {
     MatieresCursus() = p.MatieresDuCursus();
@@ -55,11 +55,11 @@ void PreparerOptionsDeLaFiche(uint8_t genre, TypeSelectionDuGenre& o, bool filtr
   o.AvecProfDeLaMatiere = genre == GS_Professeurs && filtresDeFiche && matieres == 1 ? 1 : 0;
   o.AvecTypeAdequat = 0;
   if (genre == GS_Typologies && groupes == 1 && matieres == 1 && p.TypologiesAdequates) {
-    Typologies() = p.TypologiesAdequates();
-    o.AvecTypeAdequat = Typologies().empty() ? 0 : 1;
+    TypologiesDeLaFiche() = p.TypologiesAdequates();
+    o.AvecTypeAdequat = TypologiesDeLaFiche().empty() ? 0 : 1;
   }
   // The compatible-typology list holds only while its filter is ticked.
-  if (!(o.AvecTypeAdequat && o.TypeAdequat)) Typologies().clear();
+  if (!(o.AvecTypeAdequat && o.TypeAdequat)) TypologiesDeLaFiche().clear();
   if (!(o.AvecCursus && o.Cursus)) MatieresCursus().clear();
 }
 

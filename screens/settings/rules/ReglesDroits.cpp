@@ -4,9 +4,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreAdministration = 0;
-constexpr uint8_t GenreConsultation = 3;
-
 // Rights only consultation profiles carry, and rights they never carry.
 constexpr bool SeulementConsultation(int32_t d) { return (d >= 5 && d <= 7) || d == 36; }
 constexpr bool JamaisEnConsultation(int32_t d) {

@@ -12,6 +12,7 @@ namespace vt {
 
 // Kinds as the groups table stores them: 0 administration, 1 modification,
 // 3 consultation.
+inline constexpr uint8_t GenreAdministration = 0, GenreModification = 1, GenreConsultation = 3;
 bool DroitPermisParGenre(uint8_t genre, int32_t droit);
 // The rights the kind allows, the others cleared; the mark of the current
 // form (49) always kept.

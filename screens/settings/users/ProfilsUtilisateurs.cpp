@@ -26,7 +26,6 @@ namespace vt {
 
 namespace {
 
-constexpr uint8_t GenreAdministration = 0, GenreModification = 1, GenreConsultation = 3;
 constexpr int32_t LongueurNomProfil = 32;
 
 
