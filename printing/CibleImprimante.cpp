@@ -8,12 +8,12 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "printing/UtilitairesImpression.h"
 
 namespace vt {
 
 namespace {
 constexpr int16_t kPapierA4 = 9;
-constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 constexpr int32_t kReponseOui = 6;
 
 }  // namespace

@@ -1,17 +1,22 @@
 #pragma once
 // What the print dialogs use to set their controls from stored values
 // without running the handlers meant for the user's clicks, a font saver and
-// the frames drawn on pages while the layout is being checked.
+// the frames drawn on pages while the layout is being checked, and the
+// buttons of the questions a run asks.
 
 #include <QCheckBox>
 #include <QPainter>
 #include <QStringList>
+#include <cstdint>
 
 #include "printing/rules/Blocs.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/SkinMemo.h"
 
 namespace vt {
+
+// The buttons Yes and No of a question asked during a run.
+inline constexpr uint32_t kBoutonsOuiNon = 1 | 2;
 
 void ModifierCaseSansEvenement(QCheckBox& caseACocher, bool coche);
 void CocherSansEvenement(TQLCustomCBRB& controle, bool coche);

@@ -11,13 +11,6 @@
 
 namespace vt {
 
-namespace {
-
-// The buttons Yes and No of a question.
-constexpr uint32_t kBoutonsOuiNon = 1 | 2;
-
-}  // namespace
-
 TImprimableGrille::TImprimableGrille(TRapport& rapport, std::unique_ptr<TSourcesGrilles> sources,
                                      std::unique_ptr<TOptionsImprimableGrille> options)
     : TImprimable(rapport), sources_(std::move(sources)), mesure_(std::make_unique<TTexteBlocQt>()) {

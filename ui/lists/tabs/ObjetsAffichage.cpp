@@ -5,13 +5,11 @@
 #include <cctype>
 
 #include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/SkinPack.h"
 
 namespace vt {
 
 namespace {
-
-constexpr TCouleur clHighlight = 0xFF00000D;
-
 
 std::string Majuscules(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
