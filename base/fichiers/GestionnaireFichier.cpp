@@ -28,7 +28,7 @@ VT_INSTANCE_STATIQUE(PortsGestionFichiers, TPortsGestionnaireFichier)
 
 VT_INSTANCE_STATIQUE(Suppression, TSuppressionFichiersAnciennesVersions)
 
-void Message(const std::string& texte, const std::string& titre = {}) {
+void MessageFichier(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 bool QuestionOuiNon(const std::string& texte) {
@@ -141,7 +141,7 @@ void TGestionnaireFichier::LireEnteteFichier() {
     base_->LireEntete(nomFichier_, version_);
     enteteIllisible_ = false;
   } catch (Exception& e) {
-    Message(e.Message());
+    MessageFichier(e.Message());
   }
 }
 
@@ -219,7 +219,7 @@ bool TGestionnaireFichier::AvantEnregistrer() {
     r = NouvelleErreur(e.Message());
   }
   if (r && r->EstErreur()) {
-    Message(Format(GestionnaireFichier_SauvegardeImpossible_S.Texte(), {sauvegarde}) + "\n" + r->Message());
+    MessageFichier(Format(GestionnaireFichier_SauvegardeImpossible_S.Texte(), {sauvegarde}) + "\n" + r->Message());
     return false;
   }
   return true;
@@ -250,7 +250,7 @@ bool TGestionnaireFichier::Ouvrir() {
     return true;
   } catch (EExceptionAbandonLecture&) {
   } catch (Exception& e) {
-    Message(e.Message(), GestionnaireFichier_LectureImpossible.Texte());
+    MessageFichier(e.Message(), GestionnaireFichier_LectureImpossible.Texte());
   }
   // A failed open leaves no half-read base.
   base_->Vider();
@@ -270,10 +270,10 @@ bool TGestionnaireFichier::Enregistrer() {
     return true;
   } catch (EExceptionEcritureFichier&) {
     // A write error falls back to saving under a new name.
-    Message(GestionnaireFichier_EcritureEnErreur.Texte());
+    MessageFichier(GestionnaireFichier_EcritureEnErreur.Texte());
     EnregistrerSous(std::string());
   } catch (Exception& e) {
-    Message(e.Message());
+    MessageFichier(e.Message());
   }
   return false;
 }
@@ -287,7 +287,7 @@ bool TGestionnaireFichier::EnregistrerSous(const std::string& dossier) {
     MettreAJourFichierPrincipal();
     return true;
   } catch (EExceptionEcritureFichier&) {
-    Message(GestionnaireFichier_EcritureEnErreur.Texte());
+    MessageFichier(GestionnaireFichier_EcritureEnErreur.Texte());
   } catch (Exception&) {
     // A cancelled dialog (or any other failure of the dialog) says nothing.
   }
@@ -310,7 +310,7 @@ bool TGestionnaireFichier::Copier(const std::string& cible, bool confirmer, cons
     else Patienter(texte, copier);
     return true;
   } catch (Exception&) {
-    Message(GestionnaireFichier_CopieImpossible.Texte());
+    MessageFichier(GestionnaireFichier_CopieImpossible.Texte());
   }
   return false;
 }
@@ -329,7 +329,7 @@ bool TGestionnaireFichier::Fermer(bool avecAttente) {
       if (avecAttente) Patienter(GestionnaireFichier_SupFichiFermetureEnCours.Texte(), fermer);
       else fermer();
     } catch (Exception& e) {
-      Message(e.Message());
+      MessageFichier(e.Message());
     }
   }
   if (PortsGestionFichiers().LibererBaseApplication) PortsGestionFichiers().LibererBaseApplication();
@@ -421,14 +421,14 @@ bool TGestionnaireFichier::CreerCopieBase() {
   const fs::path chemin(choisi);
   // A copy over the base's own backup would be overwritten by the next save.
   if ((chemin.parent_path() / (chemin.stem().string() + "_ancien.vlt")).string() == ouverte) {
-    Message(GestionnaireFichier_SupFichiImpossibleDeCopier.Texte() + chemin.filename().string() + ")! \n" +
+    MessageFichier(GestionnaireFichier_SupFichiImpossibleDeCopier.Texte() + chemin.filename().string() + ")! \n" +
             GestionnaireFichier_SupFichiChoisirAutreNomOuEnregistrerSous.Texte());
     return false;
   }
   const std::string cible = (chemin.parent_path() / (chemin.stem().string() + ".vlt")).string();
   const std::string ouverteVlt = (cheminOuvert.parent_path() / (cheminOuvert.stem().string() + ".vlt")).string();
   if (Minuscules(cible) == Minuscules(ouverteVlt)) {
-    Message(GestionnaireFichier_SupFichiCopieImpossible.Texte());
+    MessageFichier(GestionnaireFichier_SupFichiCopieImpossible.Texte());
     return false;
   }
   TGestionnaireFichierMonoposte gestionnaire(std::string(), base);
@@ -447,7 +447,7 @@ bool TGestionnaireFichier::Creer(const std::string& nom, TSupParametrageCreation
     MettreAJourFichierPrincipal();
     return true;
   } catch (Exception& e) {
-    Message(e.Message(), GestionnaireFichier_CreationImpossible.Texte());
+    MessageFichier(e.Message(), GestionnaireFichier_CreationImpossible.Texte());
   }
   return false;
 }

@@ -42,7 +42,7 @@ VT_INSTANCE_STATIQUE(Fournisseurs, TypeFournisseursBase)
 
 constexpr int32_t ReponseOui = 6;
 
-bool Question(const std::string& texte, const std::string& titre) {
+bool QuestionSupNet(const std::string& texte, const std::string& titre) {
   return AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) ==
          ReponseOui;
 }
@@ -87,7 +87,7 @@ bool EnLectureSeule(const std::string& nom) {
   return ::stat(nom.c_str(), &etat) == 0 && (etat.st_mode & 0222) == 0;
 }
 
-std::string Dossier(const std::string& nom) {
+std::string DossierSupNet(const std::string& nom) {
   const size_t fin = nom.find_last_of('/');
   return fin == std::string::npos ? std::string() : nom.substr(0, fin);
 }
@@ -298,7 +298,7 @@ void TSupNetBase::SignalerFichiersManquants(const std::vector<TNetFichier*>& man
   if (manquants.empty()) return;
   const std::string texte = Format(SupPreferenceFichiersmanquants.Texte(), {std::to_string(manquants.size())});
   // Going on without them is the user's choice; stopping says nothing more.
-  if (!Question(texte, SupPreferenceBaseVTIncomplete.Texte())) throw EExceptionAbandonLecture(nullptr, 6);
+  if (!QuestionSupNet(texte, SupPreferenceBaseVTIncomplete.Texte())) throw EExceptionAbandonLecture(nullptr, 6);
 }
 
 bool TSupNetBase::DemanderNomFichier(const std::string& dossier, std::string& nom, bool& ecraser) {
@@ -312,13 +312,13 @@ bool TSupNetBase::DemanderNomFichier(const std::string& dossier, std::string& no
       nomApplication.empty() ? std::string() : ChangerExtension(std::filesystem::path(nomApplication).filename().string(),
                                                                 ExtensionBase);
   std::string dossierChoisi, nomChoisi;
-  if (!dialogue(SupFichiEnregistrerSous.Texte(), propose, dossier.empty() ? Dossier(nomApplication) : dossier,
+  if (!dialogue(SupFichiEnregistrerSous.Texte(), propose, dossier.empty() ? DossierSupNet(nomApplication) : dossier,
                 dossierChoisi, nomChoisi))
     return false;
   nom = TPath::Combiner(dossierChoisi, nomChoisi);
   if (ExtensionNom(nom).empty()) nom += ExtensionBase;
   if (!TFile::Existe(nom)) return true;
-  if (!Question(SupFichiFichierExisteDeja.Texte(), SupFichiEnregistrerSous.Texte())) return false;
+  if (!QuestionSupNet(SupFichiFichierExisteDeja.Texte(), SupFichiEnregistrerSous.Texte())) return false;
   ecraser = true;
   return true;
 }
@@ -352,7 +352,7 @@ void TSupNetBase::ProposerExtractionCoursRepares(const std::vector<uint32_t>& co
     return;
   }
   const std::string texte = SupFichiReparationBaseNecessaire.Texte() + "\n" + EcrMenusExtraireCoursRepares.Texte();
-  if (Question(texte, std::string()) && Fournisseurs().ExtraireCoursRepares)
+  if (QuestionSupNet(texte, std::string()) && Fournisseurs().ExtraireCoursRepares)
     Fournisseurs().ExtraireCoursRepares(*this, cours);
 }
 

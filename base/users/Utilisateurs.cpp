@@ -1083,7 +1083,7 @@ C Lire(const uint8_t* source, size_t decalage) {
 
 // A short string of a record whose capacity may differ from the field's.
 template <unsigned N>
-TypeChaineCourte<N> ChaineCourte(const uint8_t* source, size_t decalage, size_t capacite) {
+TypeChaineCourte<N> ChaineCourteStockee(const uint8_t* source, size_t decalage, size_t capacite) {
   const size_t longueur = std::min<size_t>(source[decalage], capacite);
   return TypeChaineCourte<N>::De(Cp1252VersUtf8({reinterpret_cast<const char*>(source) + decalage + 1, longueur}));
 }
@@ -1117,11 +1117,11 @@ size_t DecoderUtilisateur(uint32_t version, const uint8_t* o, TypeUtilisateur* u
   if (!o) return d->taille;
   *u = {};
   u->Numero = Lire<uint32_t>(o, 0);
-  u->Nom = ChaineCourte<32>(o, 4, 32);
+  u->Nom = ChaineCourteStockee<32>(o, 4, 32);
   if (version >= 9) {
     u->Login = Lire<TypeLoginCrypte>(o, 37);
   } else {
-    u->Login = LoginCrypteDeChaine(ChaineCourte<255>(o, 37, d->capaciteLogin).Texte());
+    u->Login = LoginCrypteDeChaine(ChaineCourteStockee<255>(o, 37, d->capaciteLogin).Texte());
   }
   if (version == 10) {
     u->MotDePasse = Lire<TypeMotDePasseCrypte>(o, 73);
@@ -1172,7 +1172,7 @@ class TChargement {
 };
 
 template <class R>
-void EcrireSection(std::string& octets, const R* xi, uint32_t version, uint32_t dernier, size_t taille, uint32_t fin) {
+void EcrireSectionUtilisateurs(std::string& octets, const R* xi, uint32_t version, uint32_t dernier, size_t taille, uint32_t fin) {
   auto entier = [&](uint32_t v) { octets.append(reinterpret_cast<const char*>(&v), 4); };
   const uint32_t nombre = XiNombre(xi);
   entier(version);
@@ -1355,12 +1355,12 @@ void LireBaseUtilisateurs(std::string_view octets, TypeMiseAJourDroits miseAJour
 std::string EcrireBaseUtilisateurs() {
   TEtatUtilisateurs& e = E();
   std::string octets;
-  EcrireSection(octets, XiProfilsServeurs, VersionProfils, e.dernierProfil, sizeof(TypeProfilServeur), FinProfils);
-  EcrireSection(octets, XiUtilisateurs, VersionUtilisateurs, e.dernierUtilisateur, TailleUtilisateurStocke,
+  EcrireSectionUtilisateurs(octets, XiProfilsServeurs, VersionProfils, e.dernierProfil, sizeof(TypeProfilServeur), FinProfils);
+  EcrireSectionUtilisateurs(octets, XiUtilisateurs, VersionUtilisateurs, e.dernierUtilisateur, TailleUtilisateurStocke,
                 FinUtilisateurs);
-  EcrireSection(octets, XiGroupesUtilisateurs, VersionGroupes, e.dernierGroupe, sizeof(TypeGroupeUtilisateurs),
+  EcrireSectionUtilisateurs(octets, XiGroupesUtilisateurs, VersionGroupes, e.dernierGroupe, sizeof(TypeGroupeUtilisateurs),
                 FinGroupes);
-  EcrireSection(octets, XiAffectations, VersionAffectations, e.derniereAffectation,
+  EcrireSectionUtilisateurs(octets, XiAffectations, VersionAffectations, e.derniereAffectation,
                 sizeof(TypeAffectationUtilisateur), FinAffectations);
   return octets;
 }

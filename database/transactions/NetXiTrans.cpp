@@ -53,7 +53,7 @@ void TCommandeModificationArticle::LireRequete(IFormatter* formateur, TClasseFor
 
 namespace {
 // Commands may be read before any was made here.
-[[maybe_unused]] const bool classeEnregistree = [] {
+[[maybe_unused]] const bool classeCommandeEnregistree = [] {
   TCommandeModificationArticle::ReferenceClasse().CompleterMetaInfo();
   return true;
 }();

@@ -72,16 +72,16 @@ void PileCopier(const TypePile& source, TypePile& destination) {
 namespace {
 
 // The buffer block: the cursor object's address, then the record.
-constexpr size_t EnTete = sizeof(TOldXi*);
+constexpr size_t EnTeteTampon = sizeof(TOldXi*);
 
 uint8_t* AllouerTampon(TOldXi* objet) {
-  auto* bloc = static_cast<uint8_t*>(std::calloc(1, EnTete + size_t(objet->TailleTampon())));
+  auto* bloc = static_cast<uint8_t*>(std::calloc(1, EnTeteTampon + size_t(objet->TailleTampon())));
   if (bloc == nullptr) throw std::bad_alloc();
   std::memcpy(bloc, &objet, sizeof objet);
-  return bloc + EnTete;
+  return bloc + EnTeteTampon;
 }
 
-void LibererTampon(uint8_t* tampon) noexcept { std::free(tampon - EnTete); }
+void LibererTampon(uint8_t* tampon) noexcept { std::free(tampon - EnTeteTampon); }
 
 // Loads record n into the buffer and sets the status word.
 bool Charger(TOldXi& o, uint32_t numero) {
@@ -130,7 +130,7 @@ TXi* TOldXi::CreerVide() const {
 
 TOldXi& ObjetXi(const void* xi) noexcept {
   TOldXi* objet;
-  std::memcpy(&objet, static_cast<const uint8_t*>(xi) - EnTete, sizeof objet);
+  std::memcpy(&objet, static_cast<const uint8_t*>(xi) - EnTeteTampon, sizeof objet);
   return *objet;
 }
 

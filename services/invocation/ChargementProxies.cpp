@@ -153,4 +153,6 @@ void EnregistrerChargementProxies() {
   CompleterMetaInfos<TOrdreCreerBaseVide, TOrdreGetStreamBase>();
 }
 
+#undef VT_REQUETE_NUMERO_BASE
+
 }  // namespace vt

@@ -418,4 +418,6 @@ void EnregistrerSerialisateursParametres() {
                      TSerialisateurTableauNumerosArticles>();
 }
 
+#undef VT_DESCRIPTION_PUIS_TABLE
+
 }  // namespace vt
