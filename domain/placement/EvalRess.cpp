@@ -1,6 +1,7 @@
 #include "domain/placement/EvalRess.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
@@ -97,7 +98,25 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
   fin = std::min(fin, nombrePlaces_ - 1);
   derniere_.valide = false;
   PreparerJours(debut, fin);
-  const bool cours = genre == 1;
+  // Most records are of one week: its own form walks no mask of weeks.
+  if (std::has_single_bit(semaines))
+    EcrireJour<true>(genre == 1, debut, fin, semaines);
+  else
+    EcrireJour<false>(genre == 1, debut, fin, semaines);
+}
+
+template <bool UneSemaine>
+void TEvalRess::EcrireJour(bool cours, uint32_t debut, uint32_t fin, uint64_t semaines) {
+  // Each week's records are written alone: with one week, a mask of weeks
+  // is that week or none.
+  const int seule = std::countr_zero(semaines);
+  const auto chaque = [seule](uint64_t masque, auto&& f) {
+    if constexpr (UneSemaine) {
+      if (masque) f(seule);
+    } else {
+      PourChaqueSemaine(masque, f);
+    }
+  };
   auto octet = [](int64_t v) { return uint8_t(std::clamp<int64_t>(v, 0, 255)); };
 
   const uint32_t debutJour = DebutJour(debut);
@@ -111,12 +130,12 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
     uint64_t plage = semaines, distance = semaines, apres = cours ? semaines : 0;
     for (int64_t x = int64_t(debut) - 1; x >= int64_t(debutJour) && (plage | distance | apres); --x) {
       auto& r = places_[size_t(x)];
-      PourChaqueSemaine(plage, [&](int s) {
+      chaque(plage, [&](int s) {
         if (r.plageApres[s - 1] == 0) plage &= ~Bit(s);
         else r.plageApres[s - 1] = octet(int64_t(debut) - x - 1);
       });
       distance &= ~r.coursAvant;
-      PourChaqueSemaine(distance, [&](int s) {
+      chaque(distance, [&](int s) {
         r.distance[s - 1] = cours ? octet(int64_t(debut) - x - 1) : octet(r.distance[s - 1] - longueurArriere);
       });
       if (cours) {
@@ -128,7 +147,7 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
   }
   for (uint32_t x = debut; x <= fin; ++x) {
     auto& r = places_[x];
-    PourChaqueSemaine(semaines, [&](int s) {
+    chaque(semaines, [&](int s) {
       r.plageAvant[s - 1] = 0;
       r.plageApres[s - 1] = 0;
     });
@@ -143,12 +162,12 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
     uint64_t plage = semaines, distance = semaines, avant = cours ? semaines : 0;
     for (uint32_t x = fin + 1; x <= finJour && (plage | distance | avant); ++x) {
       auto& r = places_[x];
-      PourChaqueSemaine(plage, [&](int s) {
+      chaque(plage, [&](int s) {
         if (r.plageAvant[s - 1] == 0) plage &= ~Bit(s);
         else r.plageAvant[s - 1] = octet(int64_t(x) - fin - 1);
       });
       distance &= ~r.coursApres;
-      PourChaqueSemaine(distance, [&](int s) {
+      chaque(distance, [&](int s) {
         r.distance[s - 1] = cours ? octet(int64_t(x) - fin - 1) : octet(r.distance[s - 1] - longueurAvant);
       });
       if (cours) {

@@ -84,6 +84,9 @@ class TEvalRess {
   };
 
   void MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t semaines);
+  // MettreAJour's writing, once the days are the resource's own.
+  template <bool UneSemaine>
+  void EcrireJour(bool cours, uint32_t debut, uint32_t fin, uint64_t semaines);
   uint32_t DebutJour(uint32_t place) const noexcept { return place - place % placesParJour_; }
   // A day no record was written into since Initialiser reads as the model
   // day: an evaluation writes the courses of a few days of each resource but

@@ -183,5 +183,28 @@ TEST(EvalRess, AResourceTakenAgainReadsAsANewOne) {
     EXPECT_EQ(servi.ValeurPlace(p, 2, poids, 2), neuf.ValeurPlace(p, 2, poids, 2)) << p;
 }
 
+TEST(EvalRess, RecordsOfSeveralWeeksWriteWhatEachWeekWrites) {
+  // Each record over weeks 1, 2 and 52 at once on one side, week by week on
+  // the other: courses side by side, over a half-day, past a day's end, an
+  // unavailability between two courses.
+  TypeDomaineHebdomadaire semaines = Semaine(1);
+  semaines.Inclure(2);
+  semaines.Inclure(52);
+  TEvalRess ensemble = Eval(), parSemaine = Eval();
+  const auto ajouter = [&](const TypeDomaineHebdomadaire& w) {
+    TEvalRess& e = w == semaines ? ensemble : parSemaine;
+    e.AjouterOccupation(4, 2, false, w);
+    e.AjouterOccupation(6, 1, true, w);
+    e.AjouterOccupation(9, 3, false, w);
+    e.AjouterOccupation(38, 4, false, w);
+    e.AjouterOccupation(50, 1, false, w);
+    e.AjouterIndisponibilite(53, 56, w);
+    e.AjouterOccupation(58, 2, false, w);
+  };
+  ajouter(semaines);
+  for (int s : {1, 2, 52}) ajouter(Semaine(s));
+  ExpectMemesEnregistrements(ensemble, parSemaine);
+}
+
 }  // namespace
 }  // namespace vt
