@@ -7,12 +7,12 @@ namespace {
 
 TypeDomaineHebdomadaire Semaine(int s) { return TypeDomaineHebdomadaire{}.Inclure(s); }
 
-// Five days of 20 places, half-day at 10, no lunch break.
-TEvalRess Eval(TypeGenreRessource genre = TypeGenreRessource::Professeur) {
+// Days of 20 places (five by default), half-day at 10, no lunch break.
+TEvalRess Eval(TypeGenreRessource genre = TypeGenreRessource::Professeur, uint32_t places = 100) {
   TypeCoupuresJour c;
   c.placesParJour = 20;
   c.placeDemiJournee = 10;
-  TEvalRess e(100, c);
+  TEvalRess e(places, c);
   e.Initialiser(genre);
   return e;
 }
@@ -149,12 +149,8 @@ void ExpectMemesEnregistrements(const TEvalRess& a, const TEvalRess& b) {
 }
 
 TEST(EvalRess, AResourceTakenAgainReadsAsANewOne) {
-  // Two days and a half of 20 places: the last day is cut short.
-  TypeCoupuresJour c;
-  c.placesParJour = 20;
-  c.placeDemiJournee = 10;
-  TEvalRess servi(50, c);
-  servi.Initialiser(TypeGenreRessource::Professeur);
+  // Two days and a half: the last day is cut short.
+  TEvalRess servi = Eval(TypeGenreRessource::Professeur, 50);
   // A course over the end of day 1, one on the short day, an unavailability.
   servi.AjouterOccupation(18, 4, false, Semaine(1));
   servi.AjouterOccupation(44, 2, true, Semaine(2));
@@ -166,8 +162,7 @@ TEST(EvalRess, AResourceTakenAgainReadsAsANewOne) {
   EXPECT_EQ(servi.PlageApres(40, 2), 3);
 
   servi.Initialiser(TypeGenreRessource::Classe);
-  TEvalRess neuf(50, c);
-  neuf.Initialiser(TypeGenreRessource::Classe);
+  TEvalRess neuf = Eval(TypeGenreRessource::Classe, 50);
   ExpectMemesEnregistrements(servi, neuf);
   EXPECT_TRUE(servi.SemainesAutres().EstVide());
   EXPECT_TRUE(servi.SemainesFamille().EstVide());
