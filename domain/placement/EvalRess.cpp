@@ -1,6 +1,7 @@
 #include "domain/placement/EvalRess.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
@@ -48,6 +49,18 @@ TEvalRess::TEvalRess(uint32_t nombrePlaces, const TypeCoupuresJour& coupures)
   }
   bornes_[n++] = int32_t(placesParJour_);
   bornes_[n] = 0;
+  // The free runs of each period, from the place to either end of it.
+  modele_.resize(placesParJour_);
+  uint32_t debut = 0;
+  for (size_t i = 1; i < bornes_.size() && bornes_[i - 1] < int32_t(placesParJour_); ++i) {
+    const uint32_t fin = uint32_t(bornes_[i]);
+    for (uint32_t p = debut; p < fin && p < placesParJour_; ++p) {
+      std::fill_n(modele_[p].plageAvant, 52, uint8_t(std::min<uint32_t>(255, p - debut)));
+      std::fill_n(modele_[p].plageApres, 52, uint8_t(std::min<uint32_t>(255, fin - p - 1)));
+    }
+    debut = fin;
+  }
+  jourEcrit_.assign((nombrePlaces_ + placesParJour_ - 1) / placesParJour_, 0);
 }
 
 void TEvalRess::Initialiser(TypeGenreRessource genre) {
@@ -55,18 +68,16 @@ void TEvalRess::Initialiser(TypeGenreRessource genre) {
   semainesFamille_ = DomaineVide;
   semainesAutres_ = DomaineVide;
   derniere_ = {};
-  std::fill(places_.begin(), places_.end(), TypeEnregistrementPlace{});
-  uint32_t jour = std::min(placesParJour_, nombrePlaces_);
-  uint32_t debut = 0;
-  for (size_t i = 1; i < bornes_.size() && bornes_[i - 1] < int32_t(placesParJour_); ++i) {
-    uint32_t fin = uint32_t(bornes_[i]);
-    for (uint32_t p = debut; p < fin && p < jour; ++p) {
-      std::fill_n(places_[p].plageAvant, 52, uint8_t(std::min<uint32_t>(255, p - debut)));
-      std::fill_n(places_[p].plageApres, 52, uint8_t(std::min<uint32_t>(255, fin - p - 1)));
-    }
-    debut = fin;
+  std::fill(jourEcrit_.begin(), jourEcrit_.end(), uint8_t(0));
+}
+
+void TEvalRess::PreparerJours(uint32_t debut, uint32_t fin) {
+  for (uint32_t j = debut / placesParJour_; j <= fin / placesParJour_; ++j) {
+    if (jourEcrit_[j]) continue;
+    jourEcrit_[j] = 1;
+    const uint32_t premier = j * placesParJour_;
+    std::copy_n(modele_.begin(), std::min(placesParJour_, nombrePlaces_ - premier), places_.begin() + premier);
   }
-  for (uint32_t p = jour; p < nombrePlaces_; ++p) places_[p] = places_[p % placesParJour_];
 }
 
 void TEvalRess::AjouterIndisponibilite(uint32_t debut, uint32_t fin, const TypeDomaineHebdomadaire& semaines) {
@@ -86,7 +97,26 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
   if (debut >= nombrePlaces_ || fin < debut || !semaines) return;
   fin = std::min(fin, nombrePlaces_ - 1);
   derniere_.valide = false;
-  const bool cours = genre == 1;
+  PreparerJours(debut, fin);
+  // Most records are of one week: its own form walks no mask of weeks.
+  if (std::has_single_bit(semaines))
+    EcrireJour<true>(genre == 1, debut, fin, semaines);
+  else
+    EcrireJour<false>(genre == 1, debut, fin, semaines);
+}
+
+template <bool UneSemaine>
+void TEvalRess::EcrireJour(bool cours, uint32_t debut, uint32_t fin, uint64_t semaines) {
+  // Each week's records are written alone: with one week, a mask of weeks
+  // is that week or none.
+  const int seule = std::countr_zero(semaines);
+  const auto chaque = [seule](uint64_t masque, auto&& f) {
+    if constexpr (UneSemaine) {
+      if (masque) f(seule);
+    } else {
+      PourChaqueSemaine(masque, f);
+    }
+  };
   auto octet = [](int64_t v) { return uint8_t(std::clamp<int64_t>(v, 0, 255)); };
 
   const uint32_t debutJour = DebutJour(debut);
@@ -100,12 +130,12 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
     uint64_t plage = semaines, distance = semaines, apres = cours ? semaines : 0;
     for (int64_t x = int64_t(debut) - 1; x >= int64_t(debutJour) && (plage | distance | apres); --x) {
       auto& r = places_[size_t(x)];
-      PourChaqueSemaine(plage, [&](int s) {
+      chaque(plage, [&](int s) {
         if (r.plageApres[s - 1] == 0) plage &= ~Bit(s);
         else r.plageApres[s - 1] = octet(int64_t(debut) - x - 1);
       });
       distance &= ~r.coursAvant;
-      PourChaqueSemaine(distance, [&](int s) {
+      chaque(distance, [&](int s) {
         r.distance[s - 1] = cours ? octet(int64_t(debut) - x - 1) : octet(r.distance[s - 1] - longueurArriere);
       });
       if (cours) {
@@ -117,7 +147,7 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
   }
   for (uint32_t x = debut; x <= fin; ++x) {
     auto& r = places_[x];
-    PourChaqueSemaine(semaines, [&](int s) {
+    chaque(semaines, [&](int s) {
       r.plageAvant[s - 1] = 0;
       r.plageApres[s - 1] = 0;
     });
@@ -132,12 +162,12 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
     uint64_t plage = semaines, distance = semaines, avant = cours ? semaines : 0;
     for (uint32_t x = fin + 1; x <= finJour && (plage | distance | avant); ++x) {
       auto& r = places_[x];
-      PourChaqueSemaine(plage, [&](int s) {
+      chaque(plage, [&](int s) {
         if (r.plageAvant[s - 1] == 0) plage &= ~Bit(s);
         else r.plageAvant[s - 1] = octet(int64_t(x) - fin - 1);
       });
       distance &= ~r.coursApres;
-      PourChaqueSemaine(distance, [&](int s) {
+      chaque(distance, [&](int s) {
         r.distance[s - 1] = cours ? octet(int64_t(x) - fin - 1) : octet(r.distance[s - 1] - longueurAvant);
       });
       if (cours) {
@@ -151,7 +181,7 @@ void TEvalRess::MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t se
 
 int32_t TEvalRess::ValeurPlace(uint32_t place, int semaine, const TypePoidsValeurPlace& poids, uint32_t duree) {
   if (place >= nombrePlaces_ || semaine < 1 || semaine > 52) return 0;
-  const auto& r = places_[place];
+  const auto& r = Lire(place);
   const int i = semaine - 1;
   const bool a = r.coursAvant & Bit(semaine), b = r.coursApres & Bit(semaine);
   const uint8_t d = r.distance[i], y = r.plageAvant[i], z = r.plageApres[i];
@@ -169,7 +199,7 @@ int32_t TEvalRess::ValeurPlace(uint32_t place, int semaine, const TypePoidsValeu
     if (int64_t(z) - c < -1) {
       uint64_t fin = uint64_t(place) + duree - 1;
       if (duree > 0 && fin < nombrePlaces_) {
-        const auto& rf = places_[size_t(fin)];
+        const auto& rf = Lire(uint32_t(fin));
         o = rf.plageApres[i];
         t = int64_t(rf.plageAvant[i]) + rf.plageApres[i] + 1;
       }
@@ -192,19 +222,19 @@ int32_t TEvalRess::ValeurPlace(uint32_t place, int semaine, const TypePoidsValeu
 }
 
 bool TEvalRess::CoursAvant(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && (places_[place].coursAvant & MasqueEvalRess & Bit(semaine & 63));
+  return place < nombrePlaces_ && (Lire(place).coursAvant & MasqueEvalRess & Bit(semaine & 63));
 }
 bool TEvalRess::CoursApres(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && (places_[place].coursApres & MasqueEvalRess & Bit(semaine & 63));
+  return place < nombrePlaces_ && (Lire(place).coursApres & MasqueEvalRess & Bit(semaine & 63));
 }
 uint8_t TEvalRess::Distance(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].distance[semaine - 1] : 0;
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? Lire(place).distance[semaine - 1] : 0;
 }
 uint8_t TEvalRess::PlageAvant(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].plageAvant[semaine - 1] : 0;
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? Lire(place).plageAvant[semaine - 1] : 0;
 }
 uint8_t TEvalRess::PlageApres(uint32_t place, int semaine) const {
-  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? places_[place].plageApres[semaine - 1] : 0;
+  return place < nombrePlaces_ && semaine >= 1 && semaine <= 52 ? Lire(place).plageApres[semaine - 1] : 0;
 }
 
 }  // namespace vt

@@ -84,13 +84,28 @@ class TEvalRess {
   };
 
   void MettreAJour(int genre, uint32_t debut, uint32_t fin, uint64_t semaines);
+  // MettreAJour's writing, once the days are the resource's own.
+  template <bool UneSemaine>
+  void EcrireJour(bool cours, uint32_t debut, uint32_t fin, uint64_t semaines);
   uint32_t DebutJour(uint32_t place) const noexcept { return place - place % placesParJour_; }
+  // A day no record was written into since Initialiser reads as the model
+  // day: an evaluation writes the courses of a few days of each resource but
+  // the records of every day were made anew for each one.
+  const TypeEnregistrementPlace& Lire(uint32_t place) const noexcept {
+    return jourEcrit_[place / placesParJour_] ? places_[place] : modele_[place % placesParJour_];
+  }
+  // Makes the days of places debut to fin their own records.
+  void PreparerJours(uint32_t debut, uint32_t fin);
 
   uint32_t nombrePlaces_;
   uint32_t placesParJour_;
   uint32_t plusLonguePeriode_ = 0;
   std::array<int32_t, NombrePeriodesMax> bornes_{};
   std::vector<TypeEnregistrementPlace> places_;
+  // The records of a day as Initialiser leaves them.
+  std::vector<TypeEnregistrementPlace> modele_;
+  // Per day: whether its records are in places_.
+  std::vector<uint8_t> jourEcrit_;
   TypeGenreRessource genre_ = TypeGenreRessource::Professeur;
   TypeDerniereEvaluation derniere_;
   TypeDomaineHebdomadaire semainesFamille_;

@@ -119,6 +119,11 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
     std::fill(vuAuTour.begin(), vuAuTour.end(), 0u);
     tour = 1;
   }
+  // Read through locals in the loops: about a thousand relations go by per
+  // call, and the thread's own lists would be found again at each one.
+  const uint32_t ceTour = tour;
+  uint32_t* vus = vuAuTour.data();
+  std::size_t nombreVus = vuAuTour.size();
   gardees.LireDuCours(cours, relations);
   for (const auto& [n, r] : relations) {
     if (!(r.semaines & w)) continue;
@@ -129,10 +134,15 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
       // copied: nothing in the loop asks for another resource's list.
       for (const auto& [numero, ra] : gardees.Liste(ressource)) {
         if (!SemainesSeRencontrent(ra.semaines, w)) continue;
-        if (ra.cours >= vuAuTour.size()) vuAuTour.resize(std::size_t(ra.cours) + 1 + ra.cours / 2, 0u);
-        if (vuAuTour[ra.cours] == tour) continue;
-        vuAuTour[ra.cours] = tour;
-        if (CoursVisibleExtraitNonFils(ra.cours)) trouves.push_back(ra.cours);
+        const uint32_t c = ra.cours;
+        if (c >= nombreVus) {
+          vuAuTour.resize(std::size_t(c) + 1 + c / 2, 0u);
+          vus = vuAuTour.data();
+          nombreVus = vuAuTour.size();
+        }
+        if (vus[c] == ceTour) continue;
+        vus[c] = ceTour;
+        if (CoursVisibleExtraitNonFils(c)) trouves.push_back(c);
       }
     }
   }

@@ -7,12 +7,12 @@ namespace {
 
 TypeDomaineHebdomadaire Semaine(int s) { return TypeDomaineHebdomadaire{}.Inclure(s); }
 
-// Five days of 20 places, half-day at 10, no lunch break.
-TEvalRess Eval(TypeGenreRessource genre = TypeGenreRessource::Professeur) {
+// Days of 20 places (five by default), half-day at 10, no lunch break.
+TEvalRess Eval(TypeGenreRessource genre = TypeGenreRessource::Professeur, uint32_t places = 100) {
   TypeCoupuresJour c;
   c.placesParJour = 20;
   c.placeDemiJournee = 10;
-  TEvalRess e(100, c);
+  TEvalRess e(places, c);
   e.Initialiser(genre);
   return e;
 }
@@ -132,6 +132,73 @@ TEST(EvalRess, LastAnswerFollowsTheRecords) {
   e.AjouterOccupation(6, 1, false, Semaine(1));
   EXPECT_EQ(e.ValeurPlace(4, 1, p, 1), -7);
   EXPECT_EQ(e.ValeurPlace(4, 2, p, 1), libre);
+}
+
+// Every record of a and b, read place by place for a few weeks.
+void ExpectMemesEnregistrements(const TEvalRess& a, const TEvalRess& b) {
+  ASSERT_EQ(a.NombrePlaces(), b.NombrePlaces());
+  for (uint32_t p = 0; p < a.NombrePlaces(); ++p)
+    for (int s : {1, 2, 52}) {
+      SCOPED_TRACE(testing::Message() << "place " << p << " week " << s);
+      EXPECT_EQ(a.CoursAvant(p, s), b.CoursAvant(p, s));
+      EXPECT_EQ(a.CoursApres(p, s), b.CoursApres(p, s));
+      EXPECT_EQ(a.Distance(p, s), b.Distance(p, s));
+      EXPECT_EQ(a.PlageAvant(p, s), b.PlageAvant(p, s));
+      EXPECT_EQ(a.PlageApres(p, s), b.PlageApres(p, s));
+    }
+}
+
+TEST(EvalRess, AResourceTakenAgainReadsAsANewOne) {
+  // Two days and a half: the last day is cut short.
+  TEvalRess servi = Eval(TypeGenreRessource::Professeur, 50);
+  // A course over the end of day 1, one on the short day, an unavailability.
+  servi.AjouterOccupation(18, 4, false, Semaine(1));
+  servi.AjouterOccupation(44, 2, true, Semaine(2));
+  servi.AjouterIndisponibilite(25, 27, Semaine(52));
+  EXPECT_EQ(servi.PlageAvant(22, 1), 0);
+  EXPECT_TRUE(servi.CoursAvant(23, 1));
+  EXPECT_TRUE(servi.CoursApres(17, 1));
+  EXPECT_EQ(servi.PlageAvant(46, 2), 0);
+  EXPECT_EQ(servi.PlageApres(40, 2), 3);
+
+  servi.Initialiser(TypeGenreRessource::Classe);
+  TEvalRess neuf = Eval(TypeGenreRessource::Classe, 50);
+  ExpectMemesEnregistrements(servi, neuf);
+  EXPECT_TRUE(servi.SemainesAutres().EstVide());
+  EXPECT_TRUE(servi.SemainesFamille().EstVide());
+
+  // Written again on other places of the same days, each as the new one.
+  for (TEvalRess* e : {&servi, &neuf}) {
+    e->AjouterOccupation(2, 1, false, Semaine(1));
+    e->AjouterOccupation(30, 2, false, Semaine(2));
+  }
+  ExpectMemesEnregistrements(servi, neuf);
+  const TypePoidsValeurPlace poids = Poids(100, 7, 3, 5);
+  for (uint32_t p : {0u, 5u, 19u, 28u, 41u, 48u})
+    EXPECT_EQ(servi.ValeurPlace(p, 2, poids, 2), neuf.ValeurPlace(p, 2, poids, 2)) << p;
+}
+
+TEST(EvalRess, RecordsOfSeveralWeeksWriteWhatEachWeekWrites) {
+  // Each record over weeks 1, 2 and 52 at once on one side, week by week on
+  // the other: courses side by side, over a half-day, past a day's end, an
+  // unavailability between two courses.
+  TypeDomaineHebdomadaire semaines = Semaine(1);
+  semaines.Inclure(2);
+  semaines.Inclure(52);
+  TEvalRess ensemble = Eval(), parSemaine = Eval();
+  const auto ajouter = [&](const TypeDomaineHebdomadaire& w) {
+    TEvalRess& e = w == semaines ? ensemble : parSemaine;
+    e.AjouterOccupation(4, 2, false, w);
+    e.AjouterOccupation(6, 1, true, w);
+    e.AjouterOccupation(9, 3, false, w);
+    e.AjouterOccupation(38, 4, false, w);
+    e.AjouterOccupation(50, 1, false, w);
+    e.AjouterIndisponibilite(53, 56, w);
+    e.AjouterOccupation(58, 2, false, w);
+  };
+  ajouter(semaines);
+  for (int s : {1, 2, 52}) ajouter(Semaine(s));
+  ExpectMemesEnregistrements(ensemble, parSemaine);
 }
 
 }  // namespace
