@@ -246,11 +246,19 @@ void TContexteEvalCours::DecouvrirCousins() {
           // its place and weeks: worked out once, copied for each.
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
           const TCousinageVT modele = ModeleCousinage(*r, *cousin, protege, etat);
+          // A neighbour's cousinage is always in a placed state: its families
+          // are the model's. One on no evaluated week would be dropped as it
+          // is registered: it is not made.
+          const uint32_t familles = modele.Familles();
           const auto occurrence = [&](uint32_t numero, uint64_t v) __attribute__((always_inline)) {
-            // A neighbour's cousinage is always in a placed state.
+            const TypeDomaineHebdomadaire evaluees = Domaine64(w & m & v);
+            const bool surEvaluees = m && Masque64(evaluees) != 0;
+            if (!surEvaluees && !o) return;
             const TypePointPlace point = master_->PointDePlace(int32_t(numero));
-            if (m) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(w & m & v)), 0);
-            if (o) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2);
+            if (surEvaluees) cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, evaluees), 0, familles);
+            if (o)
+              cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2,
+                                              familles);
           };
           if (!occurrences) {
             occurrence(uint32_t(cq.place), reelles);
