@@ -309,6 +309,34 @@ uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint3
   return m;
 }
 
+void TDomaineParIdParPlace::SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident,
+                                           uint64_t* semaines) const noexcept {
+  for (int32_t s = s0; s <= s1; ++s) {
+    uint64_t m = 0;
+    if (const int32_t i = IndiceStockage(zone_, Point(jour, s)); i >= 0)
+      for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
+        if (n->ident == ident) {
+          m = Masque64(n->semaines);
+          break;
+        }
+    semaines[s - s0] = m;
+  }
+  if (plages_.empty()) return;
+  if (caseLue_ == -2 || identLu_ != ident) {
+    const uint32_t* c = CaseLue(ident);
+    caseLue_ = c ? int32_t(c - cases_.data()) : -1;
+    identLu_ = ident;
+  }
+  // The spans are clipped to the zone: they reach no place that Semaines
+  // would leave empty for being outside it.
+  for (uint32_t k = caseLue_ < 0 ? 0 : cases_[std::size_t(caseLue_)]; k != 0;) {
+    const Plage& g = plages_[k - 1];
+    k = g.precedente;
+    if (jour < g.j0 || jour > g.j1) continue;
+    for (int32_t s = std::max(s0, g.s0), fin = std::min(s1, g.s1); s <= fin; ++s) semaines[s - s0] |= g.semaines;
+  }
+}
+
 namespace {
 uint32_t HacherIdent(uint32_t ident, std::size_t taille) noexcept {
   return uint32_t((ident * 2654435769u) & (taille - 1));

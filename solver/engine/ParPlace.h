@@ -299,6 +299,10 @@ class TDomaineParIdParPlace : public TInfosParPlace {
     if (!plages_.empty()) m |= SemainesDesPlages(p, ident);
     return Domaine64(m);
   }
+  // What Semaines gives at the places s0 to s1 of one day, into
+  // semaines[s - s0]: the identifier's spans looked up once for the day, as
+  // the threshold kinds ask one course at every place of its day.
+  void SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident, uint64_t* semaines) const noexcept;
   // The lists, spans included.
   TInfoParPlace* Premier(const TypePointPlace& p) const;
   int32_t Nombre(const TypePointPlace& p) const;
