@@ -165,7 +165,7 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t i = r->relation.semaines & w;
     if (!i && !r->besoinTous) continue;
     const uint64_t k = i | e;
-    const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
+    const uint64_t o = r->besoinTous && autresSemainesLues_ ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     // Kept between evaluations; nothing in the loop asks for another
     // resource's list, so neither the kept associates nor the kept relations
     // (read in place, their weeks filtered here rather than copied) are moved
@@ -270,7 +270,7 @@ void TContexteEvalCours::DecouvrirCousins() {
           // the evaluated course's own relations are kept unplaced.
         } else if (m) {
           if (q == r->numero) {
-            if (EstPlaceEtat(Etat(copieCours_)))
+            if (autresSemainesLues_ && EstPlaceEtat(Etat(copieCours_)))
               enregistrer(
                   CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place),
                                  Domaine64(o & Masque64(copieCours_.domaineCours.semaines))),
