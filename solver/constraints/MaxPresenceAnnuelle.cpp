@@ -27,10 +27,12 @@ int64_t Compter(const uint32_t* masques) noexcept {
 }  // namespace
 
 bool TContrainteMaxPresenceAnnuelle::EnregistrerBesoins(TContexteEvalCours* contexte) {
+  // Such a relation is what makes the kind apply (Concerne).
+  bool lues = false;
   if (contexte)
     for (TRelationCoursVT* r : contexte->Relations())
-      if (MaximumAnnuel(*r) > 0) r->besoinTous = true;
-  return true;
+      if (MaximumAnnuel(*r) > 0) r->besoinTous = lues = true;
+  return lues;
 }
 
 bool TContrainteMaxPresenceAnnuelle::Concerne(TContexteEvalCours& contexte) {

@@ -21,7 +21,9 @@ bool TContrainteSiteTrajetLong::EnregistrerBesoins(TContexteEvalCours* contexte)
       const G g = r->relation.genre;
       if (g == G::Professeur || EstGenreEleves(g)) r->besoinTous = true;
     }
-  return true;
+  // Without forbidden journeys the kind does not apply (Concerne) and reads
+  // nothing outside the evaluated weeks.
+  return Sites().AvecInterdictions();
 }
 
 bool TContrainteSiteTrajetLong::Concerne(TContexteEvalCours& contexte) {

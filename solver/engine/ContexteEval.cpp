@@ -165,7 +165,7 @@ void TContexteEvalCours::DecouvrirCousins() {
     const uint64_t i = r->relation.semaines & w;
     if (!i && !r->besoinTous) continue;
     const uint64_t k = i | e;
-    const uint64_t o = r->besoinTous ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
+    const uint64_t o = r->besoinTous && autresSemainesLues_ ? TypeDomaineHebdomadaire::MasqueSemaines & ~i : 0;
     // Kept between evaluations; nothing in the loop asks for another
     // resource's list, so neither the kept associates nor the kept relations
     // (read in place, their weeks filtered here rather than copied) are moved
@@ -246,11 +246,19 @@ void TContexteEvalCours::DecouvrirCousins() {
           // its place and weeks: worked out once, copied for each.
           const TypeEtatCours etat = EstPlaceEtat(Etat(cq)) ? Etat(cq) : TypeEtatCours::Pose;
           const TCousinageVT modele = ModeleCousinage(*r, *cousin, protege, etat);
+          // A neighbour's cousinage is always in a placed state: its families
+          // are the model's. One on no evaluated week would be dropped as it
+          // is registered: it is not made.
+          const uint32_t familles = modele.Familles();
           const auto occurrence = [&](uint32_t numero, uint64_t v) __attribute__((always_inline)) {
-            // A neighbour's cousinage is always in a placed state.
+            const TypeDomaineHebdomadaire evaluees = Domaine64(w & m & v);
+            const bool surEvaluees = m && Masque64(evaluees) != 0;
+            if (!surEvaluees && !o) return;
             const TypePointPlace point = master_->PointDePlace(int32_t(numero));
-            if (m) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(w & m & v)), 0);
-            if (o) cousinages_.Enregistrer(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2);
+            if (surEvaluees) cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, evaluees), 0, familles);
+            if (o)
+              cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2,
+                                              familles);
           };
           if (!occurrences) {
             occurrence(uint32_t(cq.place), reelles);
@@ -262,7 +270,7 @@ void TContexteEvalCours::DecouvrirCousins() {
           // the evaluated course's own relations are kept unplaced.
         } else if (m) {
           if (q == r->numero) {
-            if (EstPlaceEtat(Etat(copieCours_)))
+            if (autresSemainesLues_ && EstPlaceEtat(Etat(copieCours_)))
               enregistrer(
                   CreerCousinage(*r, *cousin, protege, Etat(copieCours_), int32_t(copieCours_.place),
                                  Domaine64(o & Masque64(copieCours_.domaineCours.semaines))),

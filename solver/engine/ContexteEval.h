@@ -95,9 +95,16 @@ class TContexteEvalCours {
   // Fills the manager from the relations of the course (the manager emptied
   // first); run after the constraints marked the relations they need whole.
   void DecouvrirCousins();
+  // Whether a constraint will read the cousins outside the evaluated weeks
+  // (group 2), as the kinds answered when they registered their needs: a
+  // relation marked whole by a kind that turns out not to apply made, on
+  // every neighbour, a cousinage nobody read. Still found whole, the marked
+  // relations' other groups stay as they are.
+  void LireAutresSemaines(bool lues) noexcept { autresSemainesLues_ = lues; }
 
  private:
   uint32_t cours_;
+  bool autresSemainesLues_ = true;
   TypeZonePlaces zone_;
   std::unique_ptr<TContexteMaster> master_;
   TypeDomaineHebdomadaire semaines_;

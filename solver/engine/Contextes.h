@@ -212,6 +212,14 @@ class TGestionCousinages {
     if (f & 1) listes_[std::size_t(groupe)][0].push_back(c);
     if (f & 2) listes_[std::size_t(groupe)][1].push_back(c);
   }
+  // A neighbour's cousinage, kept as Enregistrer keeps it: its families are
+  // those of its neighbour's model, worked out once for all its occurrences
+  // (never "not placed"), and the caller has left out an empty group 0.
+  [[gnu::always_inline]] void EnregistrerDuModele(const TCousinageVT* c, int groupe, uint32_t familles) {
+    ++nombre_;
+    if (familles & 1) listes_[std::size_t(groupe)][0].push_back(c);
+    if (familles & 2) listes_[std::size_t(groupe)][1].push_back(c);
+  }
   int32_t Nombre() const noexcept { return nombre_; }
   const TypeListe& Liste(int groupe, int famille) const { return listes_[std::size_t(groupe)][std::size_t(famille)]; }
 

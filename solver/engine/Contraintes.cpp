@@ -69,6 +69,10 @@ D TContrainteCousins::AjouterCousinALaPlace(const TypePointPlace& p, const TCous
   // The weeks already reported, as SemainesOccupation gives them.
   if (!ecritOccupation_)
     if (const TDomaineParIdParPlace* o = Contexte().Occupation()) m &= ~Masque64(o->Semaines(p, c.coursCousin));
+  return AjouterCousinALaPlaceSurSemaines(p, c, m);
+}
+
+D TContrainteCousins::AjouterCousinALaPlaceSurSemaines(const TypePointPlace& p, const TCousinageVT& c, uint64_t m) {
   const D s = De(m);
   if (m != 0 && parPlace_)
     if (const int32_t entree = IndiceStockage(parPlace_->Zone(), p); entree >= 0) {
@@ -144,20 +148,30 @@ bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
 }
 
 void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
-  TypeParcoursZone parcours;
-  DebuterParcours(parcours, GeometrieCumul(c));
+  const TypeZonePlaces z = GeometrieCumul(c);
+  if (EstZoneVide(z)) return;
+  // The weeks already reported (AjouterCousinALaPlace's), read a day at a
+  // time: the cousin's course is asked at every place of its day.
+  const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
+  occupeesDuJour_.assign(std::size_t(z.dernierePlace - z.premierePlace + 1), 0);
+  const uint64_t semainesCousin = Masque64(c.semaines);
   // What AjouterCumul finds at every place, found at the first place that
   // takes the cousin (the relation's table made there, as it was).
   TCumulParPlace* cumul = nullptr;
   int32_t quantite = 0;
-  while (PointSuivant(parcours)) {
-    const D s = AjouterCousinALaPlace(parcours.point, c);
-    if (Masque64(s) == 0) continue;
-    if (!cumul) {
-      cumul = &cumuls_->Obtenir(c.relation);
-      quantite = Quantite(c);
+  for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
+    if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupeesDuJour_.data());
+    for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place) {
+      const TypePointPlace p = Point(j, place);
+      const D s = AjouterCousinALaPlaceSurSemaines(
+          p, c, semainesCousin & ~occupeesDuJour_[std::size_t(place - z.premierePlace)]);
+      if (Masque64(s) == 0) continue;
+      if (!cumul) {
+        cumul = &cumuls_->Obtenir(c.relation);
+        quantite = Quantite(c);
+      }
+      cumul->AjouterContribution(p, &c, quantite, s, c.relationCousin);
     }
-    cumul->AjouterContribution(parcours.point, &c, quantite, s, c.relationCousin);
   }
 }
 

@@ -114,6 +114,8 @@ class TContrainteCousins : public TContrainteEval {
   // course at the point; empty for the kinds that write that record.
   TypeDomaineHebdomadaire SemainesOccupation(const TypePointPlace& p, const TCousinageVT& c) const;
   TypeDomaineHebdomadaire AjouterCousinALaPlace(const TypePointPlace& p, const TCousinageVT& c);
+  // The same, the weeks already reported taken off by the caller.
+  TypeDomaineHebdomadaire AjouterCousinALaPlaceSurSemaines(const TypePointPlace& p, const TCousinageVT& c, uint64_t m);
   // The same at every place of z.
   void AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c);
   bool JourEvalue(const TCousinageVT& c) const noexcept;
@@ -165,6 +167,7 @@ class TContrainteSeuilStd : public TContrainteCousins {
 
  private:
   std::unique_ptr<TCumulParPlaceParId> cumuls_;
+  std::vector<uint64_t> occupeesDuJour_;  // the occupation's weeks at each place of a cousin's day
 };
 
 }  // namespace vt

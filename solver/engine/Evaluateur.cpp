@@ -52,8 +52,10 @@ std::unique_ptr<TEvaluation> TEvaluateur::Evaluer(uint32_t cours, std::unique_pt
 void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
   TContexteEvalCours& contexte = evaluation.Contexte();
   contexte.Cousinages().Vider();
+  bool autresSemaines = false;
   for (const TypeClasseContrainte* c : classes_)
-    if (c->cousins && c->enregistrerBesoins) c->enregistrerBesoins(&contexte);
+    if (c->cousins && c->enregistrerBesoins) autresSemaines |= c->enregistrerBesoins(&contexte);
+  contexte.LireAutresSemaines(autresSemaines);
   PreparerCours(contexte);
   for (const TypeClasseContrainte* c : classes_) {
     if (!c->creer) continue;

@@ -55,7 +55,9 @@ struct TypeClasseContrainte {
   // Nil while the kind is not built: the evaluator then passes over it.
   std::unique_ptr<TContrainteEval> (*creer)();
   // Asked with the course's context before its cousins are found: marks the
-  // relations whose cousins the kind needs on every week. Nil answers false.
+  // relations whose cousins the kind needs on every week, and answers whether
+  // the kind will read the cousins outside the evaluated weeks (when no kind
+  // does, none is made). Nil answers false.
   bool (*enregistrerBesoins)(TContexteEvalCours* contexte);
   // Whether the kind reads the cousins (only those are asked the above).
   bool cousins;

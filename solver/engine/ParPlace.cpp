@@ -294,19 +294,40 @@ void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32
   c = uint32_t(plages_.size());
 }
 
-uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept {
+uint32_t TDomaineParIdParPlace::DernierePlage(uint32_t ident) const noexcept {
   if (caseLue_ == -2 || identLu_ != ident) {
     const uint32_t* c = CaseLue(ident);
     caseLue_ = c ? int32_t(c - cases_.data()) : -1;
     identLu_ = ident;
   }
+  return caseLue_ < 0 ? 0 : cases_[std::size_t(caseLue_)];
+}
+
+uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept {
   uint64_t m = 0;
-  for (uint32_t k = caseLue_ < 0 ? 0 : cases_[std::size_t(caseLue_)]; k != 0;) {
+  for (uint32_t k = DernierePlage(ident); k != 0;) {
     const Plage& g = plages_[k - 1];
     if (p.jour >= g.j0 && p.jour <= g.j1 && p.place >= g.s0 && p.place <= g.s1) m |= g.semaines;
     k = g.precedente;
   }
   return m;
+}
+
+void TDomaineParIdParPlace::SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident,
+                                           uint64_t* semaines) const noexcept {
+  for (int32_t s = s0; s <= s1; ++s) {
+    const int32_t i = IndiceStockage(zone_, Point(jour, s));
+    semaines[s - s0] = i < 0 ? 0 : SemainesDeLaListe(i, ident);
+  }
+  if (plages_.empty()) return;
+  // The spans are clipped to the zone: they reach no place that Semaines
+  // would leave empty for being outside it.
+  for (uint32_t k = DernierePlage(ident); k != 0;) {
+    const Plage& g = plages_[k - 1];
+    k = g.precedente;
+    if (jour < g.j0 || jour > g.j1) continue;
+    for (int32_t s = std::max(s0, g.s0), fin = std::min(s1, g.s1); s <= fin; ++s) semaines[s - s0] |= g.semaines;
+  }
 }
 
 namespace {

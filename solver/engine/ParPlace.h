@@ -290,15 +290,14 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
     const int32_t i = IndiceStockage(zone_, p);
     if (i < 0) return DomaineVide;
-    uint64_t m = 0;
-    for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
-      if (n->ident == ident) {
-        m = Masque64(n->semaines);
-        break;
-      }
+    uint64_t m = SemainesDeLaListe(i, ident);
     if (!plages_.empty()) m |= SemainesDesPlages(p, ident);
     return Domaine64(m);
   }
+  // What Semaines gives at the places s0 to s1 of one day, into
+  // semaines[s - s0]: the identifier's spans looked up once for the day, as
+  // the threshold kinds ask one course at every place of its day.
+  void SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident, uint64_t* semaines) const noexcept;
   // The lists, spans included.
   TInfoParPlace* Premier(const TypePointPlace& p) const;
   int32_t Nombre(const TypePointPlace& p) const;
@@ -318,6 +317,14 @@ class TDomaineParIdParPlace : public TInfosParPlace {
     uint32_t precedente;
   };
   void AjouterOuUnirA(Tete& t, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  // The identifier's weeks in the list of entry i (a place inside the zone).
+  uint64_t SemainesDeLaListe(int32_t i, uint32_t ident) const noexcept {
+    for (const TInfoParPlace* n = tetes_[std::size_t(i)].premier; n && n->ident <= ident; n = n->suivant)
+      if (n->ident == ident) return Masque64(n->semaines);
+    return 0;
+  }
+  // The identifier's newest span (index + 1), 0 for none; its slot kept.
+  uint32_t DernierePlage(uint32_t ident) const noexcept;
   uint64_t SemainesDesPlages(const TypePointPlace& p, uint32_t ident) const noexcept;
   // The slot of the identifier in the table by identifier: its newest span
   // (index + 1), or the empty slot where it goes.

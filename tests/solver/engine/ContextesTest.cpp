@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "foundation/services/Resultat.h"
 #include "solver/engine/ContexteEval.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -184,6 +187,23 @@ TEST_F(ContexteCours, CousinsOfAPlacedCoursePartlyRemovedAndOfARoomGroup) {
   EXPECT_TRUE(tous[0]->semaines.EstVide());
   EXPECT_EQ(tous[1]->coursCousin, loin);
   EXPECT_EQ(tous[1]->semaines.Semaines(), Sem(20, 21));
+
+  // When no constraint reads them, the other weeks make no cousinage; the
+  // evaluated weeks' cousins stay as the relation marked whole finds them.
+  const auto resume = [&](int groupe, int famille) {
+    std::vector<std::tuple<uint32_t, uint32_t, uint64_t>> r;
+    for (const TCousinageVT* c : ctx.Cousinages().Liste(groupe, famille))
+      r.emplace_back(c->coursCousin, c->relation, c->semaines.Semaines());
+    return r;
+  };
+  const auto memesTous = resume(0, 0), groupeTous = resume(0, 1), propresTous = resume(1, 0);
+  ctx.LireAutresSemaines(false);
+  ctx.DecouvrirCousins();
+  EXPECT_TRUE(ctx.Cousinages().Liste(2, 0).empty());
+  EXPECT_TRUE(ctx.Cousinages().Liste(2, 1).empty());
+  EXPECT_EQ(resume(0, 0), memesTous);
+  EXPECT_EQ(resume(0, 1), groupeTous);
+  EXPECT_EQ(resume(1, 0), propresTous);
 }
 
 TEST_F(ContexteCours, UsefulWeeksAndTheOccupationRecord) {

@@ -299,6 +299,19 @@ TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
         for (const uint32_t ident : {2u, 3u, 6u})
           EXPECT_EQ(unionSpan.Semaines(Point(j, p), ident), unionPlace.Semaines(Point(j, p), ident))
               << j << "," << p << " #" << ident;
+    // A day read at once gives each place's weeks, spans kept apart or
+    // written into the lists (the first Liste below writes them).
+    const auto jourEgalAuxPlaces = [&](const char* quand) {
+      for (int32_t j = 0; j <= 5; ++j)
+        for (const uint32_t ident : {2u, 3u, 6u, 7u}) {
+          uint64_t jour[8];
+          unionSpan.SemainesDuJour(j, 1, 8, ident, jour);
+          for (int32_t p = 1; p <= 8; ++p)
+            EXPECT_EQ(jour[p - 1], unionSpan.Semaines(Point(j, p), ident).Semaines())
+                << quand << " " << j << "," << p << " #" << ident;
+        }
+    };
+    jourEgalAuxPlaces("spans apart");
     for (int32_t j = 0; j <= 5; ++j)
       for (int32_t p = 0; p <= 9; ++p) {
         const TypePointPlace pt = Point(j, p);
@@ -312,6 +325,7 @@ TEST(ParPlace, ASpanWritesWhatItsPlacesOneByOneWrite) {
           EXPECT_EQ(a.elements[k].domaine, b.elements[k].domaine);
         }
       }
+    jourEgalAuxPlaces("spans in the lists");
   }
 }
 
