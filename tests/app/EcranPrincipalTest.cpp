@@ -11,6 +11,7 @@
 #include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
+#include "tests/app/ApplicationEssai.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -20,14 +21,7 @@
 namespace vt {
 namespace {
 
-// The program's application object on the offscreen platform.
-struct Programme {
-  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");  // before the application
-  int argc = 1;
-  char nom[8] = "veltaro";
-  char* argv[2] = {nom, nullptr};
-  TApplicationVT application{argc, argv};
-};
+using essai::Programme;
 
 // The program's start on the offscreen platform: the main window opens with
 // a folded tab area and draws something at its own size; the start installs

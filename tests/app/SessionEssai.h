@@ -21,17 +21,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/settings/users/DialogueConnexion.h"
+#include "tests/app/ApplicationEssai.h"
 #include "tests/data/tables/BaseTables.h"
 
 namespace vt::essai {
-
-struct Programme {
-  bool horsEcran = qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char nom[8] = "veltaro";
-  char* argv[2] = {nom, nullptr};
-  TApplicationVT application{argc, argv};
-};
 
 class SessionSurDisque : public BaseSurDisque {
  protected:
