@@ -1,6 +1,6 @@
 #pragma once
-// A week domain by the numbers of its weeks, as the domain's tests write
-// their week sets.
+// A week domain by the numbers of its weeks, as the domain's and the planning
+// screens' tests write their week sets.
 
 #include <initializer_list>
 

@@ -10,7 +10,7 @@
 
 #include "domain/fiche/FicheCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
-#include "tests/screens/planning/DomaineEssai.h"
+#include "tests/domain/SemainesEssai.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -20,7 +20,7 @@ namespace {
 using D = TypeDomaineHebdomadaire;
 
 struct SceneBarre {
-  D travail = DomaineSemaines({1, 2, 3, 4, 5, 6});
+  D travail = essai::Semaines({1, 2, 3, 4, 5, 6});
   TypeSemainesFicheSaisie fiche;
   std::vector<uint32_t> cours;
   TypeRessourceFicheSaisie ressource;
@@ -85,23 +85,23 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
   }
   scene.cours = {7, 8};
   scene.fiche.nombreCours = 2;
-  scene.fiche.unionCours = DomaineSemaines({2, 3, 4});
-  scene.fiche.differencesCours = DomaineSemaines({4});
-  scene.fiche.unionPotentiel = DomaineSemaines({1, 2, 3, 4, 5});
+  scene.fiche.unionCours = essai::Semaines({2, 3, 4});
+  scene.fiche.differencesCours = essai::Semaines({4});
+  scene.fiche.unionPotentiel = essai::Semaines({1, 2, 3, 4, 5});
   scene.ressource.ressource = 12;
   scene.ressource.libelle = "DUPONT";
-  scene.ressource.unionSemaines = DomaineSemaines({2, 3});
+  scene.ressource.unionSemaines = essai::Semaines({2, 3});
   // The resource's row edits the weeks the sheet allows it.
   const D autorisees = FicheCours().Synthese.SemainesAutorisees;
   FicheCours().Synthese.SemainesAutorisees = D::Plage(1, 20);
   TBarreDomaines barre(nullptr, true);
   FicheCours().Synthese.SemainesAutorisees = autorisees;
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->Domaine(), DomaineSemaines({2, 3, 4}));
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->DomaineSecondaire(), DomaineSemaines({4}));
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurPotentiel)->Domaine(), DomaineSemaines({1, 2, 3, 4, 5}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->Domaine(), essai::Semaines({2, 3, 4}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurCours)->DomaineSecondaire(), essai::Semaines({4}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurPotentiel)->Domaine(), essai::Semaines({1, 2, 3, 4, 5}));
   // Two courses: no number of sessions beside the potential weeks.
   EXPECT_FALSE(barre.EditeurDuGenre(GenreEditeurPotentiel)->EditionValeur());
-  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurRessource)->Domaine(), DomaineSemaines({2, 3}));
+  EXPECT_EQ(barre.EditeurDuGenre(GenreEditeurRessource)->Domaine(), essai::Semaines({2, 3}));
   EXPECT_EQ(barre.Objet()->LibelleDomaines()[3], "DUPONT");
   barre.resize(900, barre.height());
   barre.show();
@@ -118,7 +118,7 @@ TEST_F(BarreDomainesEcran, EditorsShowTheWorkingWeeksTheSheetAndItsResource) {
 TEST_F(BarreDomainesEcran, AClickInAnEditorChangesTheWeeksOfItsKind) {
   scene.cours = {7};
   scene.fiche.nombreCours = 1;
-  scene.fiche.unionCours = DomaineSemaines({2, 3});
+  scene.fiche.unionCours = essai::Semaines({2, 3});
   scene.Installer();
   TBarreDomaines barre(nullptr, true);
   barre.resize(900, barre.height());

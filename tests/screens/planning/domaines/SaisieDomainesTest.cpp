@@ -14,7 +14,7 @@
 #include "screens/planning/domaines/PlaceFuture.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
-#include "tests/screens/planning/DomaineEssai.h"
+#include "tests/domain/SemainesEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -69,7 +69,7 @@ struct Scene {
     };
     p.Consequences = [this](uint32_t, const TypeParametresModificationDomaines&) { return consequences; };
     p.EtatsVerrouilles = [this](bool) { return etatsVerrouilles; };
-    p.SemainesTravail = [] { return DomaineSemaines({1, 2, 3, 4}); };
+    p.SemainesTravail = [] { return essai::Semaines({1, 2, 3, 4}); };
     p.SemainesVerrouillees = [this] { return verrouillees; };
     p.NombrePlaces = [] { return 100u; };
     p.RessourceSelectionnee = [this](TypeRessourceFicheSaisie& r) {
@@ -180,11 +180,11 @@ TEST_F(SaisieDomaines, ModesAndCourseStatesDecideWhatReachesTheService) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     scene = Scene{};
-    scene.Cours(7, c.etat, DomaineSemaines({1, 2}), DomaineSemaines({1, 2, 3, 4}));
+    scene.Cours(7, c.etat, essai::Semaines({1, 2}), essai::Semaines({1, 2, 3, 4}));
     scene.cours[7].protege = c.protege;
     scene.etatsVerrouilles = c.verrouilles;
     scene.Installer();
-    TypeEtatEditeurDomaine e = Editeur(DomaineSemaines({1, 2, 3}));
+    TypeEtatEditeurDomaine e = Editeur(essai::Semaines({1, 2, 3}));
     e.editionValeur = c.valeur;
     e.valeur = c.nouvelleValeur;
     int32_t genre = c.genre;
@@ -203,27 +203,27 @@ TEST_F(SaisieDomaines, ModesAndCourseStatesDecideWhatReachesTheService) {
 
 TEST_F(SaisieDomaines, WeeksToAddLeaveOutCommonWeeksAndAPeriodReplacesAll) {
   TypeSemainesFicheSaisie fiche;
-  fiche.unionCours = DomaineSemaines({1, 2, 3, 4});
-  fiche.differencesCours = DomaineSemaines({3, 4});  // weeks 1 and 2 are in every course
+  fiche.unionCours = essai::Semaines({1, 2, 3, 4});
+  fiche.differencesCours = essai::Semaines({3, 4});  // weeks 1 and 2 are in every course
   TypeParametresModificationDomaines p;
-  TypeEtatEditeurDomaine e = Editeur(DomaineSemaines({1, 2, 3, 5}), DomaineSemaines({1, 2, 3, 4, 5, 6}));
-  e.secondaires = DomaineSemaines({3});
-  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, DomaineSemaines({9}));
-  EXPECT_EQ(p.ADCAAjouter, DomaineSemaines({5}));  // 3 is secondary, 1 and 2 already everywhere
-  EXPECT_EQ(p.ADCAEnlever, DomaineSemaines({4}));  // 6 belongs to no course
-  EXPECT_EQ(p.APeriodeAffichage, DomaineSemaines({9}));
+  TypeEtatEditeurDomaine e = Editeur(essai::Semaines({1, 2, 3, 5}), essai::Semaines({1, 2, 3, 4, 5, 6}));
+  e.secondaires = essai::Semaines({3});
+  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, essai::Semaines({9}));
+  EXPECT_EQ(p.ADCAAjouter, essai::Semaines({5}));  // 3 is secondary, 1 and 2 already everywhere
+  EXPECT_EQ(p.ADCAEnlever, essai::Semaines({4}));  // 6 belongs to no course
+  EXPECT_EQ(p.APeriodeAffichage, essai::Semaines({9}));
   EXPECT_FALSE(p.ADAffecteViaPeriode);
 
   e.viaPeriode = true;
-  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, DomaineSemaines({9}));
-  EXPECT_EQ(p.ADCAAjouter, DomaineSemaines({1, 2, 5}));
-  EXPECT_EQ(p.ADCAEnlever.Semaines(), DomainePlein.Semaines() & ~DomaineSemaines({1, 2, 5}).Semaines());
+  RemplirDemandeDepuisEditeur(p, GenreEditeurCours, false, e, fiche, essai::Semaines({9}));
+  EXPECT_EQ(p.ADCAAjouter, essai::Semaines({1, 2, 5}));
+  EXPECT_EQ(p.ADCAEnlever.Semaines(), DomainePlein.Semaines() & ~essai::Semaines({1, 2, 5}).Semaines());
   EXPECT_TRUE(p.ADAffecteViaPeriode);
 
-  fiche.unionPotentiel = DomaineSemaines({1, 7});
-  RemplirDemandeDepuisEditeur(p, GenreEditeurPotentiel, false, Editeur(DomaineSemaines({2}), DomaineSemaines({1, 2})), fiche, DomaineSemaines({9}));
-  EXPECT_EQ(p.ADPAAjouter, DomaineSemaines({2}));
-  EXPECT_EQ(p.ADPAEnlever, DomaineSemaines({1}));  // 7 is not editable
+  fiche.unionPotentiel = essai::Semaines({1, 7});
+  RemplirDemandeDepuisEditeur(p, GenreEditeurPotentiel, false, Editeur(essai::Semaines({2}), essai::Semaines({1, 2})), fiche, essai::Semaines({9}));
+  EXPECT_EQ(p.ADPAAjouter, essai::Semaines({2}));
+  EXPECT_EQ(p.ADPAEnlever, essai::Semaines({1}));  // 7 is not editable
   EXPECT_EQ(p.APeriodeAffichage, DomainePlein);
   EXPECT_TRUE(p.ADCAAjouter.EstVide());
 }
@@ -254,36 +254,36 @@ TEST_F(SaisieDomaines, ConfirmationTextFollowsTheConsequenceFlags) {
 }
 
 TEST_F(SaisieDomaines, WithoutTheRightNothingIsSent) {
-  scene.Cours(7, EtatAPoser, DomaineSemaines({1}), DomaineSemaines({1, 2}));
+  scene.Cours(7, EtatAPoser, essai::Semaines({1}), essai::Semaines({1, 2}));
   scene.droit = false;
   scene.Installer();
   int32_t genre = GenreEditeurCours;
-  EXPECT_TRUE(AppliquerModificationDomaine(false, genre, Editeur(DomaineSemaines({1, 2})), false, Editeur(DomaineSemaines({1, 2}))));
+  EXPECT_TRUE(AppliquerModificationDomaine(false, genre, Editeur(essai::Semaines({1, 2})), false, Editeur(essai::Semaines({1, 2}))));
   ASSERT_EQ(scene.informations.size(), 1u);
   EXPECT_EQ(scene.informations[0].rfind("Modification impossible|", 0), 0u);
   EXPECT_TRUE(scene.envoyes.empty());
 }
 
 TEST_F(SaisieDomaines, OneProblemCourseOpensThePeriodDialogAndItsAnswerRebuildsTheRequest) {
-  scene.Cours(7, EtatPose, DomaineSemaines({1, 2}), DomaineSemaines({1, 2, 3}));
+  scene.Cours(7, EtatPose, essai::Semaines({1, 2}), essai::Semaines({1, 2, 3}));
   scene.evaluation[7] = ModificationIncoherente;
   scene.Installer();
   PortSaisieDomaines().Diagnostic = [](uint32_t) {
     TypeDiagnosticPeriode d;
-    d.occupees = DomaineSemaines({3});
+    d.occupees = essai::Semaines({3});
     return d;
   };
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = DomaineSemaines({2, 3}); };
-  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, DomaineSemaines({1, 2, 3, 4}));
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = essai::Semaines({2, 3}); };
+  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, essai::Semaines({1, 2, 3, 4}));
   int32_t genre = GenreEditeurCours;
   EXPECT_TRUE(AppliquerModificationDomaine(false, genre, e, false, e));
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 3);
   EXPECT_TRUE(scene.dialogues[0].diagnostic);
-  EXPECT_EQ(scene.dialogues[0].croix, DomaineSemaines({3}));
+  EXPECT_EQ(scene.dialogues[0].croix, essai::Semaines({3}));
   ASSERT_EQ(scene.demandes.size(), 1u);
-  EXPECT_EQ(scene.demandes[0].ADCAAjouter, DomaineSemaines({3}));
-  EXPECT_EQ(scene.demandes[0].ADCAEnlever, DomaineSemaines({1}));
+  EXPECT_EQ(scene.demandes[0].ADCAAjouter, essai::Semaines({3}));
+  EXPECT_EQ(scene.demandes[0].ADCAEnlever, essai::Semaines({1}));
   EXPECT_EQ(scene.demandes[0].ANouvNbSeances, 0);
 }
 
@@ -295,15 +295,15 @@ TEST_F(SaisieDomaines, DialogEndingsCancelRemoveOrLeaveEverything) {
     size_t envoyes, supprimes, cumulables;
   };
   const Cas cas[] = {
-      {"cancelled", false, false, false, DomaineSemaines({2}), 0, 0, 0},
-      {"same weeks, nothing ticked", true, false, false, DomaineSemaines({1, 2}), 0, 0, 0},
-      {"same weeks made cumulable", true, false, true, DomaineSemaines({1, 2}), 1, 0, 1},
+      {"cancelled", false, false, false, essai::Semaines({2}), 0, 0, 0},
+      {"same weeks, nothing ticked", true, false, false, essai::Semaines({1, 2}), 0, 0, 0},
+      {"same weeks made cumulable", true, false, true, essai::Semaines({1, 2}), 1, 0, 1},
       {"emptied and removed", true, true, false, DomaineVide, 0, 1, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     scene = Scene{};
-    scene.Cours(7, EtatAPoser, DomaineSemaines({1, 2}), DomaineSemaines({1, 2, 3}));
+    scene.Cours(7, EtatAPoser, essai::Semaines({1, 2}), essai::Semaines({1, 2, 3}));
     scene.evaluation[7] = ModificationIncoherente;
     scene.reponseDialogue = c.ok;
     scene.dialogue = [&c](TypeSaisiePeriode& s) {
@@ -327,8 +327,8 @@ TEST_F(SaisieDomaines, DialogEndingsCancelRemoveOrLeaveEverything) {
 TEST_F(SaisieDomaines, ProblemsAmongSeveralCoursesChangeNothingAndMayBeExtracted) {
   for (bool coche : {false, true}) {
     scene = Scene{};
-    scene.Cours(7, EtatAPoser, DomaineSemaines({1}), DomaineSemaines({1}));
-    scene.Cours(8, EtatAPoser, DomaineSemaines({1}), DomaineSemaines({1}));
+    scene.Cours(7, EtatAPoser, essai::Semaines({1}), essai::Semaines({1}));
+    scene.Cours(8, EtatAPoser, essai::Semaines({1}), essai::Semaines({1}));
     scene.evaluation[8] = ModificationIncoherente;
     scene.coche = coche;
     scene.Installer();
@@ -343,40 +343,40 @@ TEST_F(SaisieDomaines, ProblemsAmongSeveralCoursesChangeNothingAndMayBeExtracted
 }
 
 TEST_F(SaisieDomaines, OneResourcesWeeksSkipLockedWeeksAndProtectedCourses) {
-  scene.Cours(7, EtatAPoser, DomaineSemaines({1, 2, 3, 4}), DomaineSemaines({1, 2, 3, 4}));
-  scene.Cours(8, EtatAPoser, DomaineSemaines({1, 2, 3, 4}), DomaineSemaines({1, 2, 3, 4}));
+  scene.Cours(7, EtatAPoser, essai::Semaines({1, 2, 3, 4}), essai::Semaines({1, 2, 3, 4}));
+  scene.Cours(8, EtatAPoser, essai::Semaines({1, 2, 3, 4}), essai::Semaines({1, 2, 3, 4}));
   scene.cours[8].protege = true;
   scene.ressource.ressource = 30;
-  scene.ressource.unionSemaines = DomaineSemaines({1, 2, 3});
-  scene.ressource.differencesSemaines = DomaineSemaines({3});
-  scene.verrouillees = DomaineSemaines({4});
+  scene.ressource.unionSemaines = essai::Semaines({1, 2, 3});
+  scene.ressource.differencesSemaines = essai::Semaines({3});
+  scene.verrouillees = essai::Semaines({4});
   scene.Installer();
   int32_t genre = GenreEditeurRessource;
-  const TypeEtatEditeurDomaine e = Editeur(DomaineSemaines({1, 4}), DomaineSemaines({1, 2, 3, 4}));
+  const TypeEtatEditeurDomaine e = Editeur(essai::Semaines({1, 4}), essai::Semaines({1, 2, 3, 4}));
   EXPECT_TRUE(AppliquerModificationDomaine(false, genre, e, true, e));
   ASSERT_EQ(scene.demandesRessource.size(), 1u);
   EXPECT_TRUE(scene.demandesRessource[0].aAjouter.EstVide());      // 4 is locked, 1 everywhere already
-  EXPECT_EQ(scene.demandesRessource[0].aEnlever, DomaineSemaines({2, 3}));
+  EXPECT_EQ(scene.demandesRessource[0].aEnlever, essai::Semaines({2, 3}));
   EXPECT_EQ(scene.envoyes[0], std::vector<uint32_t>{7});
 }
 
 TEST_F(SaisieDomaines, EmptyResourceWeeksOnOneCourseAskThePeriodInModeFour) {
-  scene.Cours(7, EtatPose, DomaineSemaines({1, 2}), DomaineSemaines({1, 2}));
+  scene.Cours(7, EtatPose, essai::Semaines({1, 2}), essai::Semaines({1, 2}));
   scene.ressource.ressource = 30;
   scene.ressource.libelle = "Salle 12";
-  scene.ressource.unionSemaines = DomaineSemaines({1, 2});
+  scene.ressource.unionSemaines = essai::Semaines({1, 2});
   scene.ressource.retirable = false;
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = DomaineSemaines({2}); };
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = essai::Semaines({2}); };
   scene.Installer();
   int32_t genre = GenreEditeurRessource;
-  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, DomaineSemaines({1, 2}));
+  const TypeEtatEditeurDomaine e = Editeur(DomaineVide, essai::Semaines({1, 2}));
   AppliquerModificationDomaine(false, genre, e, true, e);
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 4);
   EXPECT_TRUE(scene.dialogues[0].masquerEnlever);
   EXPECT_FALSE(scene.dialogues[0].stockerNombre);
   ASSERT_EQ(scene.demandesRessource.size(), 1u);
-  EXPECT_EQ(scene.demandesRessource[0].aEnlever, DomaineSemaines({1}));
+  EXPECT_EQ(scene.demandesRessource[0].aEnlever, essai::Semaines({1}));
 }
 
 TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
@@ -386,18 +386,18 @@ TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
   scene.Installer();
   EtatBarreDomaines().numeros = NumeroterEditeursDomaine(true);
   // Working weeks unchanged: forgotten.
-  DebutModificationDomaine(1, Editeur(DomaineSemaines({1, 2})), true);
+  DebutModificationDomaine(1, Editeur(essai::Semaines({1, 2})), true);
   EXPECT_EQ(EtatBarreDomaines().genre, GenreEditeurTravail);
-  FinModificationDomaine(Editeur(DomaineSemaines({1, 2})), true, {});
+  FinModificationDomaine(Editeur(essai::Semaines({1, 2})), true, {});
   EXPECT_TRUE(scene.semainesTravail.empty());
   EXPECT_EQ(EtatBarreDomaines().genre, 0);
   // Changed: applied.
-  DebutModificationDomaine(1, Editeur(DomaineSemaines({1, 2})), true);
-  FinModificationDomaine(Editeur(DomaineSemaines({3})), true, {});
+  DebutModificationDomaine(1, Editeur(essai::Semaines({1, 2})), true);
+  FinModificationDomaine(Editeur(essai::Semaines({3})), true, {});
   ASSERT_EQ(scene.semainesTravail.size(), 1u);
-  EXPECT_EQ(scene.semainesTravail[0], DomaineSemaines({3}));
+  EXPECT_EQ(scene.semainesTravail[0], essai::Semaines({3}));
   // A value typed out of bounds: the post-modification does nothing.
-  TypeEtatEditeurDomaine v = Editeur(DomaineSemaines({1}));
+  TypeEtatEditeurDomaine v = Editeur(essai::Semaines({1}));
   v.editionValeur = true;
   v.valeur = 3;
   DebutModificationDomaine(2, v, false);
@@ -410,17 +410,17 @@ TEST_F(SaisieDomaines, DomainBarNumbersItsEditorsAndAppliesOnlyRealChanges) {
 }
 
 TEST_F(SaisieDomaines, TheMenuAsksThePeriodOfTheSheetsCourses) {
-  scene.Cours(7, EtatAPoser, DomaineSemaines({1, 2}), DomaineSemaines({1, 2, 3}));
-  scene.semainesFiche.unionCours = DomaineSemaines({1, 2});
-  scene.verrouillees = DomaineSemaines({9});
-  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = DomaineSemaines({1, 2, 3}); };
+  scene.Cours(7, EtatAPoser, essai::Semaines({1, 2}), essai::Semaines({1, 2, 3}));
+  scene.semainesFiche.unionCours = essai::Semaines({1, 2});
+  scene.verrouillees = essai::Semaines({9});
+  scene.dialogue = [](TypeSaisiePeriode& s) { s.semaines = essai::Semaines({1, 2, 3}); };
   scene.Installer();
   EXPECT_TRUE(SaisirPeriodeCoursFiche());
   ASSERT_EQ(scene.dialogues.size(), 1u);
   EXPECT_EQ(scene.dialogues[0].mode, 3);
   EXPECT_FALSE(scene.dialogues[0].source.editables.Contient(9));
   ASSERT_EQ(scene.demandes.size(), 1u);
-  EXPECT_EQ(scene.demandes[0].ADCAAjouter, DomaineSemaines({3}));
+  EXPECT_EQ(scene.demandes[0].ADCAAjouter, essai::Semaines({3}));
   EXPECT_TRUE(scene.demandes[0].ADCAEnlever.EstVide());
 
   scene = Scene{};
@@ -445,18 +445,18 @@ TEST_F(SaisieDomaines, DialogByModeAndWhatItsButtonsAllow) {
   TypeSaisiePeriode s;
   s.mode = 3;
   s.cours.numero = 7;
-  s.cours.semainesCours = DomaineSemaines({1, 2});
-  s.semaines = DomaineSemaines({1, 2, 5});
-  s.source = Editeur(DomaineSemaines({1, 2}));
+  s.cours.semainesCours = essai::Semaines({1, 2});
+  s.semaines = essai::Semaines({1, 2, 5});
+  s.source = Editeur(essai::Semaines({1, 2}));
   s.diagnostic = true;
-  s.croix = DomaineSemaines({5});
-  s.croixSouples = DomaineSemaines({2});
+  s.croix = essai::Semaines({5});
+  s.croixSouples = essai::Semaines({2});
   TFicheSaisieDomaine fiche;
   fiche.InitialiserSaisieDomaine(s);
   fiche.VerifierValidationPossible();
   EXPECT_EQ(fiche.DomaineEnSaisie()->NombreDomaines(), 2);
   EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(1)->Valeur(), 3);
-  EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(2)->DomaineCroix(), DomaineSemaines({5}));
+  EXPECT_EQ(fiche.DomaineEnSaisie()->Domaine(2)->DomaineCroix(), essai::Semaines({5}));
   EXPECT_TRUE(fiche.BoutonValider()->isEnabled());
   EXPECT_FALSE(fiche.BtnEnlever()->isEnabled());
   EXPECT_NE(fiche.LabelMessage()->text().toStdString().find(EcrSaisieDomaineInfo34.Texte()), std::string::npos);
@@ -485,8 +485,8 @@ TEST_F(SaisieDomaines, DialogByModeAndWhatItsButtonsAllow) {
   r.mode = 4;
   r.libelleRessource = "Salle 12";
   r.masquerEnlever = true;
-  r.semaines = DomaineSemaines({3});
-  r.source = Editeur(DomaineSemaines({3}));
+  r.semaines = essai::Semaines({3});
+  r.source = Editeur(essai::Semaines({3}));
   TFicheSaisieDomaine ressource;
   ressource.InitialiserSaisieDomaine(r);
   ressource.VerifierValidationPossible();
@@ -511,8 +511,8 @@ TEST_F(SaisieDomaines, PlacedCourseSessionBoundsInModeTwo) {
     s.cours.place = true;
     s.cours.nombreSeances = 4;
     s.nombreSeances = c.donne;
-    s.semaines = DomaineSemaines({1, 2, 3, 4});
-    s.source = Editeur(DomaineSemaines({1, 2, 3, 4}));
+    s.semaines = essai::Semaines({1, 2, 3, 4});
+    s.source = Editeur(essai::Semaines({1, 2, 3, 4}));
     s.source.minimum = 1;
     s.source.maximum = 9;
     TFicheSaisieDomaine fiche;

@@ -16,7 +16,7 @@
 #include "domain/occupation/Occupation.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/zoom/ConfigurationPlanning.h"
-#include "tests/screens/planning/DomaineEssai.h"
+#include "tests/domain/SemainesEssai.h"
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -79,17 +79,17 @@ TEST(PeintureDisponibilites, ARectangleAcrossThreeDaysOfThePlanningSendsThreeCal
   // Four places a day, working weeks 3, 5, 6; week 5 locked.
   const std::vector<int32_t> travail{3, 5, 6};
   const TypeRectangleCellules r{0, 2, 2, 9};  // weeks as columns: rows are places of the days
-  const auto appels = AppelsPlanning(r, true, travail, DomaineSemaines({5}), 0, 4);
+  const auto appels = AppelsPlanning(r, true, travail, essai::Semaines({5}), 0, 4);
   ASSERT_EQ(appels.size(), 3u);
   const std::vector<TypeAppelDisponibilite> attendus{
-      {DomaineSemaines({3, 6}), 0, 0, 2, 3}, {DomaineSemaines({3, 6}), 1, 1, 0, 3}, {DomaineSemaines({3, 6}), 2, 2, 0, 1}};
+      {essai::Semaines({3, 6}), 0, 0, 2, 3}, {essai::Semaines({3, 6}), 1, 1, 0, 3}, {essai::Semaines({3, 6}), 2, 2, 0, 1}};
   EXPECT_EQ(appels, attendus);
   // Weeks as rows: the same rectangle transposed, from the second shown day.
   const auto transposes = AppelsPlanning({2, 0, 5, 0}, false, travail, {}, 1, 4);
-  const std::vector<TypeAppelDisponibilite> transposesAttendus{{DomaineSemaines({3}), 1, 1, 2, 3}, {DomaineSemaines({3}), 2, 2, 0, 1}};
+  const std::vector<TypeAppelDisponibilite> transposesAttendus{{essai::Semaines({3}), 1, 1, 2, 3}, {essai::Semaines({3}), 2, 2, 0, 1}};
   EXPECT_EQ(transposes, transposesAttendus);
   // The grid: one call over the weeks to process.
-  EXPECT_EQ(AppelsGrille({2, 3, 1, 0}, DomaineSemaines({1, 2}), 0)[0], (TypeAppelDisponibilite{DomaineSemaines({1, 2}), 1, 2, 0, 3}));
+  EXPECT_EQ(AppelsGrille({2, 3, 1, 0}, essai::Semaines({1, 2}), 0)[0], (TypeAppelDisponibilite{essai::Semaines({1, 2}), 1, 2, 0, 3}));
 }
 
 TEST(PeintureDisponibilites, ReportAfterAStroke) {
@@ -159,7 +159,7 @@ struct SceneDisponibilites {
       return c;
     };
     p.Droit = [](int32_t) { return true; };
-    p.SemainesATraiter = [] { return DomaineSemaines({1, 2, 3}); };
+    p.SemainesATraiter = [] { return essai::Semaines({1, 2, 3}); };
     p.SemainesTravail = [] { return std::vector<int32_t>{1, 2, 3}; };
     p.PlacesParJour = [] { return 4; };
     p.TitresJours = [] { return QStringList{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}; };
@@ -221,7 +221,7 @@ TEST_F(Panneau, DraggingARectangleOnTheGridPaintsAndSendsOneCall) {
   panneau.grab().save("/tmp/panneau_disponibilites_grille.png");
   QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(g, 2, 3));
   ASSERT_EQ(scene.appels.size(), 1u);
-  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{DomaineSemaines({1, 2, 3}), 1, 2, 1, 3}));
+  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{essai::Semaines({1, 2, 3}), 1, 2, 1, 3}));
   EXPECT_TRUE(scene.ajouts[0]);
   EXPECT_TRUE(scene.messages.empty());
 
@@ -276,8 +276,8 @@ TEST_F(Panneau, DraggingOnThePlanningSendsOneCallPerDay) {
   panneau.grab().save("/tmp/panneau_disponibilites_planning.png");
   QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, Centre(g, 1, 9));
   ASSERT_EQ(scene.appels.size(), 3u);
-  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{DomaineSemaines({1, 2}), 0, 0, 2, 3}));
-  EXPECT_EQ(scene.appels[2], (TypeAppelDisponibilite{DomaineSemaines({1, 2}), 2, 2, 0, 1}));
+  EXPECT_EQ(scene.appels[0], (TypeAppelDisponibilite{essai::Semaines({1, 2}), 0, 0, 2, 3}));
+  EXPECT_EQ(scene.appels[2], (TypeAppelDisponibilite{essai::Semaines({1, 2}), 2, 2, 0, 1}));
 }
 
 TEST_F(Panneau, NoSelectionShowsTheMessageInsteadOfTheGrid) {
@@ -461,7 +461,7 @@ TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
   p.SemainesDisponibiliteALaPlace = [&](uint32_t ressource, uint32_t place) {
     EXPECT_EQ(ressource, 11u);
     placesLues.push_back(place);
-    return DomaineSemaines({int(place)});
+    return essai::Semaines({int(place)});
   };
   p.SurlignerSemaines = [&](const D& d) { surlignees.push_back(d); };
   p.MarquerFicheARecalculer = [&] { ++marquees; };
@@ -475,7 +475,7 @@ TEST_F(Panneau, EnteringAPlaceHighlightsTheWeeksOfItsAvailability) {
     QTest::mouseMove(cellules, Centre(g, 1, 2));
     QTest::mouseMove(cellules, Centre(g, 1, 2) + QPoint(1, 1));  // the same place
     ASSERT_EQ(surlignees.size(), 1u);
-    EXPECT_EQ(surlignees[0], DomaineSemaines({6}));  // Tuesday's third place
+    EXPECT_EQ(surlignees[0], essai::Semaines({6}));  // Tuesday's third place
     EXPECT_EQ(marquees, 2);
     // During a stroke the places entered are painted, not looked up.
     QTest::mousePress(cellules, Qt::LeftButton, {}, Centre(g, 0, 0));

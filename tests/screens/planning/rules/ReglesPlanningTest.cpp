@@ -14,7 +14,7 @@
 #include "screens/planning/rules/TextesSemainesJours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "tests/domain/relations/BaseRelations.h"
-#include "tests/screens/planning/DomaineEssai.h"
+#include "tests/domain/SemainesEssai.h"
 
 namespace vt::essai {
 namespace {
@@ -35,10 +35,10 @@ TEST(TextesSemaines, WeekdaysBecomeOffsetsAndEmptySetsReadQuestionMark) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {"single date, Tuesday of week 2", 0, DomaineSemaines({2, 3}), 2, 2, "dd mmm yyyy", "10 nov. 2026"},
-      {"one week, same weekdays: 'le'", 1, DomaineSemaines({1}), 3, 3, "duau dd mmm", "le 04 nov."},
-      {"range Monday to Friday", 1, DomaineSemaines({1, 2}), 1, 5, "duau dd mmm", "du 02 au 13 nov."},
-      {"two runs joined", 2, DomaineSemaines({1, 2, 3, 6, 7, 8}), 1, 5, "tiret dd mmm", "02 nov. - 20 nov. - 07 déc. - 25 déc."},
+      {"single date, Tuesday of week 2", 0, essai::Semaines({2, 3}), 2, 2, "dd mmm yyyy", "10 nov. 2026"},
+      {"one week, same weekdays: 'le'", 1, essai::Semaines({1}), 3, 3, "duau dd mmm", "le 04 nov."},
+      {"range Monday to Friday", 1, essai::Semaines({1, 2}), 1, 5, "duau dd mmm", "du 02 au 13 nov."},
+      {"two runs joined", 2, essai::Semaines({1, 2, 3, 6, 7, 8}), 1, 5, "tiret dd mmm", "02 nov. - 20 nov. - 07 déc. - 25 déc."},
       {"empty single date", 0, D{}, 1, 1, "le dd mm", "?"},
       {"empty range", 1, D{}, 1, 5, "duau dd mm", "?"},
       {"empty runs", 2, D{}, 1, 5, "tiret dd mm", "?"},
@@ -159,13 +159,13 @@ TEST_F(ReglesPlanning, HolidayWeeksAndMasksStartInsideThePeriod) {
   D feriees;
   TypeMasquesJoursFeries masques;
   DomaineJoursFeriesAvecMasques(NombreJoursOuvres(), D::Plage(1, 52), &masques, feriees);
-  EXPECT_EQ(feriees.Semaines(), DomaineSemaines({2, 4}).Semaines());
+  EXPECT_EQ(feriees.Semaines(), essai::Semaines({2, 4}).Semaines());
   EXPECT_EQ(masques[0], 0) << "an interval begun before the period is not found";
   EXPECT_EQ(masques[1], 1u << 2);
   EXPECT_EQ(masques[3], 0x3);
   DomaineJoursFeriesAvecMasques(1, D::Plage(1, 52), nullptr, feriees);
-  EXPECT_EQ(feriees.Semaines(), DomaineSemaines({4}).Semaines()) << "only the weeks whose Tuesday is a holiday";
-  DomaineJoursFeriesAvecMasques(NombreJoursOuvres(), DomaineSemaines({3, 5}), &masques, feriees);
+  EXPECT_EQ(feriees.Semaines(), essai::Semaines({4}).Semaines()) << "only the weeks whose Tuesday is a holiday";
+  DomaineJoursFeriesAvecMasques(NombreJoursOuvres(), essai::Semaines({3, 5}), &masques, feriees);
   EXPECT_TRUE(feriees.EstVide()) << "week 4 is not asked";
   DomaineJoursFeriesAvecMasques(NombreJoursOuvres(), D{}, &masques, feriees);
   EXPECT_TRUE(feriees.EstVide());
