@@ -229,10 +229,13 @@ TInfoMethode* TProxyAutoService::ChercherMethode(const std::string& nom) const {
 }
 
 TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
-  auto* m = Nouveau<TInfoMethode>();
+  // The list first: a shared list refuses, and the description made before
+  // the refusal would have been lost.
+  TMethodesProxy::Liste& liste = Methodes.AAjouter();
+  TPossede<TInfoMethode> m(Nouveau<TInfoMethode>());
   m->Nom = std::string(nom);
-  Methodes.AAjouter().emplace_back(m);
-  return m;
+  liste.push_back(std::move(m));
+  return liste.back().get();
 }
 
 TProxyAutoService* TProxyAutoService::DepuisGabarit(const TGabarit& gabarit) {
