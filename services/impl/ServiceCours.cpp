@@ -124,8 +124,11 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
   try {
     CreerArticle(table, &c, numero);
     if (liens) liens->DiffererCours(numero);
+    std::vector<uint32_t> liees;
+    liees.reserve(AListeRessource.size());
     for (size_t i = 0; i < AListeRessource.size(); ++i)
-      CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true);
+      if (CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true, &liees))
+        liees.push_back(AListeRessource[i]);
   } catch (...) {
     table->TerminerFiltreDiffere(false);
     if (liens) liens->DiffererCours(0);
@@ -140,7 +143,8 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
 
 // ---- Relations --------------------------------------------------------------------------
 
-uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection) {
+uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
+                                      const std::vector<uint32_t>* liees) {
   if (testerProtection && Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines))
     Refuser<TResultatBaseDroitsInsuffisants>();
   TypeCoursXi c;
@@ -149,8 +153,12 @@ uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64
   TypeRessourceXi x;
   LireArticleVerifie(TableNommee("RESSOURCE"), ressource, OptionRefuserParDefaut, &x);
   // Only a room group takes part more than once in a course.
-  if (!TSalle::EstGroupeDeSalles(ressource) && PremiereRelationRessourceCours(ressource, cours) != 0)
+  if (liees) {
+    if (std::find(liees->begin(), liees->end(), ressource) != liees->end() && !TSalle::EstGroupeDeSalles(ressource))
+      Refuser<TResultatBaseContexteIncorrect>();
+  } else if (!TSalle::EstGroupeDeSalles(ressource) && PremiereRelationRessourceCours(ressource, cours) != 0) {
     Refuser<TResultatBaseContexteIncorrect>();
+  }
   uint64_t e = semaines;
   if (!c.coursMobile) e &= Cours64(c);
   else if (Parente(c) == TypeParenteCours::CoursFils) e &= TCours::DomainePotentielNumero(TCours::NumeroPere(cours));

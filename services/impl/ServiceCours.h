@@ -22,6 +22,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "database/network/ProxiesServices.h"
 #include "services/contrats/ServiceVT_Cours.h"
@@ -197,7 +198,11 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // The course read with its checks; a missing one raises.
   void LireCours(uint32_t numero, void* cours) const;
   // The unchecked inner forms, for the service's own calls.
-  uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
+  // With `liees`, the resources the course is known to be linked to, which
+  // spares looking its links up (a course being created holds only those
+  // its creation made).
+  uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
+                         const std::vector<uint32_t>* liees = nullptr);
   // The relation's weeks (a fixed course's course weeks only; none left
   // deletes it), the father of a son brought up to date.
   void ModifierRelation(uint32_t relation, uint64_t semaines);

@@ -32,6 +32,22 @@ std::vector<uint32_t> Enregistrements(void* xi, uint32_t proprietaire, uint8_t g
   return v;
 }
 
+// The wishes of an owner and its records of a later genre, read in one pass:
+// the index orders an owner's records by genre, wishes first.
+void VoeuxEtEnregistrements(void* xi, uint32_t proprietaire, uint8_t genre, std::vector<uint32_t>& voeux,
+                            std::vector<uint32_t>& duGenre) {
+  TypeDisponibiliteXi cle{};
+  cle.Article = proprietaire;
+  cle.Genre = GRVoeu;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, xi, IndexDisponibiliteProprietaire, &cle);
+  TypeDisponibiliteXi d;
+  while (XiCurseurSuivantLire(curseur, &d) && d.Article == proprietaire && d.Genre <= genre) {
+    if (d.Genre == GRVoeu) voeux.push_back(curseur.article);
+    else if (d.Genre == genre) duGenre.push_back(curseur.article);
+  }
+}
+
 TypeDisponibiliteXi Lire(void* xi, uint32_t numero) {
   TypeDisponibiliteXi d{};
   XiLireDans(xi, numero, &d);
@@ -79,6 +95,12 @@ void TServiceDonnee::AjouterDisponibiliteInterne(uint32_t proprietaire, uint8_t 
                                                  uint32_t fin, uint32_t debut) {
   resultat = nullptr;
   TTransactionService transaction(this);
+  AjouterDisponibiliteDansTransaction(proprietaire, genreProprietaire, genre, semaines, fin, debut);
+}
+
+void TServiceDonnee::AjouterDisponibiliteDansTransaction(uint32_t proprietaire, uint8_t genreProprietaire,
+                                                         uint8_t genre, uint64_t semaines, uint32_t fin,
+                                                         uint32_t debut) {
   if (genreProprietaire != GenreProprietaireRessource) {
     bool fils = false;
     if (Port().CoursEstFils) {
@@ -100,46 +122,75 @@ void TServiceDonnee::AjouterDisponibiliteInterne(uint32_t proprietaire, uint8_t 
 }
 
 void TServiceDonnee::Ajouter(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
-  TNetXi* table = Table(k);
+  AjouterDans(Table(k), n, g, d, s, c, nullptr);
+}
+
+void TServiceDonnee::AjouterDans(TNetXi* table, uint32_t n, uint8_t g, uint64_t d, uint32_t s, uint32_t c,
+                                 const TEnregistrementsLus* lus) {
   if (!table || !table->Xi() || d == 0 || s > c) return;
   void* xi = table->Xi();
-  if (g == GRDisponibilite) Enlever(n, k, GRVoeu, d, s, c);
+  TEnregistrementsLus lusIci;
+  if (g == GRDisponibilite) {
+    if (!lus) {
+      VoeuxEtEnregistrements(xi, n, g, lusIci.voeux, lusIci.duGenre);
+      lus = &lusIci;
+    }
+    // Taking wishes away leaves the availabilities as they were read.
+    if (!lus->voeux.empty()) EnleverDans(table, n, GRVoeu, d, s, c, &lus->voeux);
+  }
   if (g == GRVoeu) {
     // A wish never covers what an availability of the owner covers.
     for (uint32_t numero : Enregistrements(xi, n, GRDisponibilite)) {
       const TypeDisponibiliteXi e = Lire(xi, numero);
       if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin) || !(e.Domaine & d & MasqueDonnee)) continue;
-      if (s < e.PlaceDebut) Ajouter(n, k, g, d, s, e.PlaceDebut - 1);
-      if (e.PlaceFin < c) Ajouter(n, k, g, d, e.PlaceFin + 1, c);
+      if (s < e.PlaceDebut) AjouterDans(table, n, g, d, s, e.PlaceDebut - 1, nullptr);
+      if (e.PlaceFin < c) AjouterDans(table, n, g, d, e.PlaceFin + 1, c, nullptr);
       const uint64_t reste = d & ~e.Domaine & MasqueDonnee;
-      if (reste) Ajouter(n, k, g, reste, s, c);
+      if (reste) AjouterDans(table, n, g, reste, s, c, nullptr);
       return;
     }
   }
-  for (uint32_t numero : Enregistrements(xi, n, g)) {
+  const std::vector<uint32_t> lusDuGenre = lus ? std::vector<uint32_t>{} : Enregistrements(xi, n, g);
+  const std::vector<uint32_t>& memes = lus ? lus->duGenre : lusDuGenre;
+  // The range joined with a record just removed is added again. When the
+  // owner had no wish, nothing has changed since the reading but that
+  // removal: what was read, less that record, is what a new reading gives.
+  auto etendre = [&](uint32_t numero, uint32_t u1, uint32_t u2) {
+    table->SupprimerArticle(numero);
+    if (!lus || !lus->voeux.empty()) {
+      AjouterDans(table, n, g, d, u1, u2, nullptr);
+      return;
+    }
+    TEnregistrementsLus reste;
+    reste.duGenre.reserve(memes.size() - 1);
+    for (uint32_t m : memes)
+      if (m != numero) reste.duGenre.push_back(m);
+    AjouterDans(table, n, g, d, u1, u2, &reste);
+  };
+  for (uint32_t numero : memes) {
     const TypeDisponibiliteXi e = Lire(xi, numero);
     const bool memesSemaines = (e.Domaine & MasqueDonnee) == d;
     if (Chevauchent(s, c, e.PlaceDebut, e.PlaceFin)) {
       if (memesSemaines) {
         const uint32_t u1 = std::min(s, e.PlaceDebut), u2 = std::max(c, e.PlaceFin);
         if (u1 == e.PlaceDebut && u2 == e.PlaceFin) return;
-        table->SupprimerArticle(numero);
-        Ajouter(n, k, g, d, u1, u2);
+        etendre(numero, u1, u2);
         return;
       }
       TypePlage gauche, commune, droite;
       bool gaucheDeA = false, droiteDeA = false;
       DecouperPlages(s, c, e.PlaceDebut, e.PlaceFin, gauche, commune, droite, gaucheDeA, droiteDeA);
       table->SupprimerArticle(numero);
-      Ajouter(n, k, g, (d | e.Domaine) & MasqueDonnee, commune.debut, commune.fin);
-      if (!gauche.Absente()) Ajouter(n, k, g, gaucheDeA ? d : e.Domaine & MasqueDonnee, gauche.debut, gauche.fin);
-      if (!droite.Absente()) Ajouter(n, k, g, droiteDeA ? d : e.Domaine & MasqueDonnee, droite.debut, droite.fin);
+      AjouterDans(table, n, g, (d | e.Domaine) & MasqueDonnee, commune.debut, commune.fin, nullptr);
+      if (!gauche.Absente())
+        AjouterDans(table, n, g, gaucheDeA ? d : e.Domaine & MasqueDonnee, gauche.debut, gauche.fin, nullptr);
+      if (!droite.Absente())
+        AjouterDans(table, n, g, droiteDeA ? d : e.Domaine & MasqueDonnee, droite.debut, droite.fin, nullptr);
       return;
     }
     const bool adjacent = (c != Absente && e.PlaceDebut == c + 1) || (e.PlaceFin != Absente && s == e.PlaceFin + 1);
     if (adjacent && memesSemaines) {
-      table->SupprimerArticle(numero);
-      Ajouter(n, k, g, d, std::min(s, e.PlaceDebut), std::max(c, e.PlaceFin));
+      etendre(numero, std::min(s, e.PlaceDebut), std::max(c, e.PlaceFin));
       return;
     }
   }
@@ -163,10 +214,15 @@ void TServiceDonnee::EnleverDisponibiliteInterne(uint32_t proprietaire, uint8_t 
 }
 
 void TServiceDonnee::Enlever(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint32_t s, uint32_t c) {
-  TNetXi* table = Table(k);
+  EnleverDans(Table(k), n, g, d, s, c, nullptr);
+}
+
+void TServiceDonnee::EnleverDans(TNetXi* table, uint32_t n, uint8_t g, uint64_t d, uint32_t s, uint32_t c,
+                                 const std::vector<uint32_t>* lus) {
   if (!table || !table->Xi() || d == 0 || s > c) return;
   void* xi = table->Xi();
-  for (uint32_t numero : Enregistrements(xi, n, g)) {
+  const std::vector<uint32_t> luesIci = lus ? std::vector<uint32_t>{} : Enregistrements(xi, n, g);
+  for (uint32_t numero : lus ? *lus : luesIci) {
     const TypeDisponibiliteXi e = Lire(xi, numero);
     if (!Chevauchent(s, c, e.PlaceDebut, e.PlaceFin)) continue;
     TypePlage gauche, commune, droite;
@@ -185,7 +241,7 @@ void TServiceDonnee::Enlever(uint32_t n, uint8_t k, uint8_t g, uint64_t d, uint3
     auto morceau = [&](const TypePlage& p, bool deA) {
       if (p.Absente()) return;
       if (deA) {
-        Enlever(n, k, g, d, p.debut, p.fin);
+        EnleverDans(table, n, g, d, p.debut, p.fin, nullptr);
         return;
       }
       TypeDisponibiliteXi r = e;

@@ -67,6 +67,9 @@ class TServiceDonnee : public TServicesVT {
   // In a transaction of its own; a son course raises TResultatBaseContexteIncorrect.
   void AjouterDisponibiliteInterne(uint32_t proprietaire, uint8_t genreProprietaire, IPtr<IResultat>& resultat,
                                    uint8_t genre, uint64_t semaines, uint32_t fin, uint32_t debut);
+  // The same inside the caller's transaction, which a refusal rolls back whole.
+  void AjouterDisponibiliteDansTransaction(uint32_t proprietaire, uint8_t genreProprietaire, uint8_t genre,
+                                           uint64_t semaines, uint32_t fin, uint32_t debut);
   void EnleverDisponibiliteInterne(uint32_t proprietaire, uint8_t genreProprietaire, IPtr<IResultat>& resultat,
                                    uint8_t genre, uint64_t semaines, uint32_t fin, uint32_t debut);
   void CopierDisponibilites(uint8_t genreProprietaire, uint32_t source, IPtr<IResultat>& resultat, uint32_t cible);
@@ -76,10 +79,21 @@ class TServiceDonnee : public TServicesVT {
   void RecalculerCompactabiliteFamille(uint32_t cours);
 
  private:
+  // What an addition has read of its owner's records: the wishes, and the
+  // records of the genre added, both in index order.
+  struct TEnregistrementsLus {
+    std::vector<uint32_t> voeux, duGenre;
+  };
   void Ajouter(uint32_t proprietaire, uint8_t genreProprietaire, uint8_t genre, uint64_t semaines, uint32_t debut,
                uint32_t fin);
   void Enlever(uint32_t proprietaire, uint8_t genreProprietaire, uint8_t genre, uint64_t semaines, uint32_t debut,
                uint32_t fin);
+  // Ajouter and Enlever on the owner kind's table; with what was read of the
+  // owner's records when it still holds, else read again.
+  void AjouterDans(TNetXi* table, uint32_t proprietaire, uint8_t genre, uint64_t semaines, uint32_t debut,
+                   uint32_t fin, const TEnregistrementsLus* lus);
+  void EnleverDans(TNetXi* table, uint32_t proprietaire, uint8_t genre, uint64_t semaines, uint32_t debut,
+                   uint32_t fin, const std::vector<uint32_t>* lus);
   bool ProprietaireExiste(uint32_t proprietaire, uint8_t genreProprietaire) const;
   TNetXi* Table(uint8_t genreProprietaire) const;
 };

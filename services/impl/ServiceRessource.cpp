@@ -1434,9 +1434,9 @@ IPtr<IResultat> TServiceRessource::AjouterDisponibilite(const uint32_t& ANumeroR
   TTransactionService transaction(this);
   VerifierAccesDisponibilites(LireRessource(ANumeroRessource, true), ANumeroRessource);
   if (ADebut > AFin) RefuserService<TResultatBaseContexteIncorrect>();
-  IPtr<IResultat> ignore;
-  AjouterDisponibiliteInterne(ANumeroRessource, GenreProprietaireRessource, ignore, uint8_t(AGenre),
-                              ADomaine.Semaines() & MasqueRessource, AFin, ADebut);
+  // This call's transaction holds the addition: a level of its own would roll back no less.
+  AjouterDisponibiliteDansTransaction(ANumeroRessource, GenreProprietaireRessource, uint8_t(AGenre),
+                                      ADomaine.Semaines() & MasqueRessource, AFin, ADebut);
   return nullptr;
 }
 

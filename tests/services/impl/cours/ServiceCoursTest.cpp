@@ -168,6 +168,8 @@ TEST_F(ServiceCours, CreationRefuseeNeLaisseRien) {
       {"unknown second resource: the course and first relation rolled back", 1, {1, 999}, {Dom(1, 2), Dom(1, 2)},
        false},
       {"the new course fails its check", 1, {1, 2}, {Dom(1, 2), Dom(1, 2)}, true},
+      {"a teacher given twice: the course and first relation rolled back", 1, {1, 2, 1},
+       {Dom(1, 2), Dom(1, 2), Dom(1, 2)}, false},
   };
   for (const Cas& k : cas) {
     TPortsServiceCours ports;
