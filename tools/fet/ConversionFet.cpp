@@ -620,11 +620,13 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
       if (genre == "ConstraintTeacherNotAvailableTimes") {
         indisponible(profs[Texte(c, "Teacher")], Creneaux(i, c, "Not_Available_Time"));
       } else if (genre == "ConstraintStudentsSetNotAvailableTimes") {
-        for (const std::string& cl : i.atomiques.at(Texte(c, "Students")))
-          indisponible(cls[cl], Creneaux(i, c, "Not_Available_Time"));
+        const auto creneaux = Creneaux(i, c, "Not_Available_Time");
+        for (const std::string& cl : i.atomiques.at(Texte(c, "Students"))) indisponible(cls[cl], creneaux);
       } else if (genre == "ConstraintBreakTimes") {
-        for (auto& [nom, n] : profs) indisponible(n, Creneaux(i, c, "Break_Time"));
-        for (auto& [nom, n] : cls) indisponible(n, Creneaux(i, c, "Break_Time"));
+        // The same hours for every teacher and class: read once.
+        const auto creneaux = Creneaux(i, c, "Break_Time");
+        for (auto& [nom, n] : profs) indisponible(n, creneaux);
+        for (auto& [nom, n] : cls) indisponible(n, creneaux);
       } else if (genre == "ConstraintActivityPreferredStartingTime" && i.Jour(Texte(c, "Preferred_Day")) >= 0 &&
                  i.Heure(Texte(c, "Preferred_Hour")) >= 0) {
         const int32_t id = int32_t(std::atol(Texte(c, "Activity_Id").c_str()));
