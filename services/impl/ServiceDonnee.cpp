@@ -1,6 +1,7 @@
 #include "services/impl/ServiceDonnee.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/cours/EnregistrementCours.h"
 #include "data/disponibilites/SupDisponibilite.h"
@@ -73,8 +74,9 @@ void TServiceDonnee::DecouperPlages(uint32_t a1, uint32_t a2, uint32_t b1, uint3
 TNetXi* TServiceDonnee::Table(uint8_t genreProprietaire) const {
   TNetBase* base = BaseServices();
   if (!base) return nullptr;
-  return base->TableParNom(genreProprietaire == GenreProprietaireRessource ? "DISPONIBILITERESSOURCE"
-                                                                           : "DISPONIBILITECOURS");
+  // Names kept made: too long for a string's own room, each lookup would allocate one.
+  static const std::string ressource = "DISPONIBILITERESSOURCE", cours = "DISPONIBILITECOURS";
+  return base->TableParNom(genreProprietaire == GenreProprietaireRessource ? ressource : cours);
 }
 
 void TServiceDonnee::TableDisponibilites(uint8_t genreProprietaire, void*& xi, int32_t& index) const {
