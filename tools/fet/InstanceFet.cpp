@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "foundation/text/Fichiers.h"
 
 namespace vt::fet {
 
 namespace {
-std::string Nettoye(std::string s) {
+// Trimmed in place, so that the one string made is the result.
+std::string Nettoye(std::string_view s) {
   const auto debut = s.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
+  if (debut == std::string_view::npos) return {};
   const auto fin = s.find_last_not_of(" \t\r\n");
-  return s.substr(debut, fin - debut + 1);
+  return std::string(s.substr(debut, fin - debut + 1));
 }
 
 void AjouterSiAbsent(std::vector<std::string>& v, const std::string& s) {
