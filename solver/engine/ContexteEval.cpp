@@ -86,6 +86,9 @@ class TRessourcesGardees {
   std::vector<std::unique_ptr<TypeCopies>> anciennes_;
 };
 
+struct EtiquetteParRessource;
+struct EtiquetteRelations;
+
 TRessourcesGardees& RessourcesGardees() {
   static thread_local TRessourcesGardees gardees;
   return gardees;
@@ -103,6 +106,8 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       duree_(duree),
       identite_(NouveauContexteEval()),
       occupationsFaites_(&OccupationsFaitesEval()) {
+  TReserveFil<std::pair<uint32_t, const TRessourceVT*>, EtiquetteParRessource>::Prendre(parRessource_);
+  TReserveFil<TRelationCoursVT*, EtiquetteRelations>::Prendre(relations_);
   parRessource_.reserve(64);
   RessourcesGardees().Retenir();
   TCours::Lire(cours, copieCours_);
@@ -116,6 +121,11 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
 TContexteEvalCours::~TContexteEvalCours() {
   TCoursGardes::Instance().Relacher();
   RessourcesGardees().Relacher();
+  // Their room goes to the thread's next context.
+  parRessource_.clear();
+  relations_.clear();
+  TReserveFil<std::pair<uint32_t, const TRessourceVT*>, EtiquetteParRessource>::Rendre(parRessource_);
+  TReserveFil<TRelationCoursVT*, EtiquetteRelations>::Rendre(relations_);
 }
 
 const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
