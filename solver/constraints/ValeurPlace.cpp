@@ -72,20 +72,38 @@ bool MemesCoupures(const TypeCoupuresJour& a, const TypeCoupuresJour& b) {
 
 }  // namespace
 
-TContrainteValeurPlace::~TContrainteValeurPlace() { RendreEvalRess(); }
+namespace {
+struct EtiquetteAttendues;
+struct EtiquetteJoursAttendus;
+}  // namespace
+
+TContrainteValeurPlace::~TContrainteValeurPlace() {
+  RendreEvalRess();
+  TReserveFil<TOccupationAttendue, EtiquetteAttendues>::Rendre(attendues_);
+  TReserveFil<TJourAttendu, EtiquetteJoursAttendus>::Rendre(jours_);
+}
 
 void TContrainteValeurPlace::RendreEvalRess() {
   std::vector<TJourRendu>& rendus = JoursRendus();
-  for (auto& [numero, e] : parRessource_)
-    if (e && rendus.size() < JoursGardesMax) {
-      const uint32_t places = e->NombrePlaces();
-      rendus.push_back({places, coupures_, std::move(e)});
+  for (TJoursRessource& r : parRessource_)
+    if (r.jours && rendus.size() < JoursGardesMax) {
+      const uint32_t places = r.jours->NombrePlaces();
+      rendus.push_back({places, coupures_, std::move(r.jours)});
     }
   parRessource_.clear();
   dernier_ = nullptr;
+  attendues_.clear();
+  jours_.clear();
+  tousLesJours_ = false;
 }
 
-void TContrainteValeurPlace::Initialiser() { RendreEvalRess(); }
+void TContrainteValeurPlace::Initialiser() {
+  RendreEvalRess();
+  // Every evaluation makes this constraint anew: the lists take the room
+  // the thread's last ones grew to rather than growing again.
+  TReserveFil<TOccupationAttendue, EtiquetteAttendues>::Prendre(attendues_);
+  TReserveFil<TJourAttendu, EtiquetteJoursAttendus>::Prendre(jours_);
+}
 
 bool TContrainteValeurPlace::CousinConcerne(const TCousinageVT& c) {
   const G g = GenreDuCousin(c);
@@ -93,11 +111,11 @@ bool TContrainteValeurPlace::CousinConcerne(const TCousinageVT& c) {
          (g == G::Professeur || g == G::Classe || g == G::TD);
 }
 
-TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
+TContrainteValeurPlace::TJoursRessource& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
   if (dernier_ && ressourceDerniere_ == ressource.numero) return *dernier_;
   ressourceDerniere_ = ressource.numero;
-  for (auto& [numero, e] : parRessource_)
-    if (numero == ressource.numero) return *(dernier_ = e.get());
+  for (TJoursRessource& r : parRessource_)
+    if (r.numero == ressource.numero) return *(dernier_ = &r);
   const auto places = uint32_t(std::max<int64_t>(Contexte().Master().NombrePlacesGrille(), 0));
   std::unique_ptr<TEvalRess> e;
   std::vector<TJourRendu>& rendus = JoursRendus();
@@ -109,17 +127,47 @@ TEvalRess& TContrainteValeurPlace::EvalRess(const TRessourceVT& ressource) {
     }
   if (!e) e = std::make_unique<TEvalRess>(places, coupures_);
   e->Initialiser(ressource.ressource.genre);
-  parRessource_.emplace_back(ressource.numero, std::move(e));
-  return *(dernier_ = parRessource_.back().second.get());
+  parRessource_.push_back({ressource.numero, std::move(e)});
+  return *(dernier_ = &parRessource_.back());
 }
 
 void TContrainteValeurPlace::AjouterCousin(const TCousinageVT& c) {
-  TEvalRess& e = EvalRess(*c.relationEvaluee->ressource);
+  TJoursRessource& r = EvalRess(*c.relationEvaluee->ressource);
   const int32_t n = Contexte().Master().NumeroDePlace(c.point);
-  if (n < 0 || uint32_t(n) >= e.NombrePlaces() || c.duree <= 0) return;
+  if (n < 0 || uint32_t(n) >= r.jours->NombrePlaces() || c.duree <= 0) return;
   const bool freres = pere_ != 0 && c.relationDuCousin && EstFils(*c.relationDuCousin->cours) &&
                       TCours::NumeroPere(c.coursCousin) == pere_;
-  e.AjouterOccupation(uint32_t(n), uint32_t(c.duree), freres, c.semaines);
+  // The weeks count on every day, whichever days are written.
+  (freres ? r.semainesFamille : r.semainesAutres) |= Masque64(c.semaines);
+  const auto debut = uint32_t(n), duree = uint32_t(c.duree);
+  const uint32_t parJour = coupures_.placesParJour;
+  const uint32_t jour = debut / parJour;
+  if (jour != (uint64_t(debut) + duree - 1) / parJour) tousLesJours_ = true;
+  attendues_.push_back({uint32_t(&r - parRessource_.data()), debut, duree, freres, Masque64(c.semaines), 0});
+  if (jour >= jours_.size()) jours_.resize(std::size_t(jour) + 1);
+  TJourAttendu& j = jours_[jour];
+  const auto indice = uint32_t(attendues_.size());
+  if (j.derniere) attendues_[j.derniere - 1].suivante = indice;
+  else j.premiere = indice;
+  j.derniere = indice;
+}
+
+void TContrainteValeurPlace::PoserJours(uint32_t debut, uint32_t fin) {
+  const uint32_t parJour = coupures_.placesParJour;
+  const auto ecrire = [this](const TOccupationAttendue& a) {
+    parRessource_[a.ressource].jours->AjouterOccupation(a.debut, a.duree, a.famille, Domaine64(a.semaines));
+  };
+  if (tousLesJours_) {
+    for (const TOccupationAttendue& a : attendues_) ecrire(a);
+    attendues_.clear();
+    return;
+  }
+  for (uint32_t jour = debut / parJour; jour <= fin / parJour && jour < jours_.size(); ++jour) {
+    TJourAttendu& j = jours_[jour];
+    if (j.pose) continue;
+    j.pose = true;
+    for (uint32_t k = j.premiere; k != 0; k = attendues_[k - 1].suivante) ecrire(attendues_[k - 1]);
+  }
 }
 
 void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) {
@@ -128,15 +176,24 @@ void TContrainteValeurPlace::ValeursSemaines(const TypePointPlace& p, TValeurPla
   if (!v || n < 0) return;
   PoserCousins();
   const D& semaines = Contexte().Semaines();
-  for (auto& [numero, e] : parRessource_) {
+  const auto duree = uint32_t(Contexte().Duree());
+  bool posees = false;
+  for (TJoursRessource& r : parRessource_) {
+    TEvalRess* e = r.jours.get();
     if (uint32_t(n) >= e->NombrePlaces()) continue;
+    // Every resource has as many places: the place and the end of the course
+    // read the same days in each.
+    if (!posees) {
+      posees = true;
+      PoserJours(uint32_t(n), std::min(uint32_t(n) + (duree > 0 ? duree - 1 : 0), e->NombrePlaces() - 1));
+    }
     TypeValeursSemaines montants{};
     for (uint64_t m = Masque64(semaines); m; m &= m - 1) {
       const int w = std::countr_zero(m);
-      montants[std::size_t(w - 1)] = e->ValeurPlace(uint32_t(n), w, poids_, uint32_t(Contexte().Duree()));
+      montants[std::size_t(w - 1)] = e->ValeurPlace(uint32_t(n), w, poids_, duree);
     }
     v->AjouterParSemaine(LVValeurPlace, montants, semaines);
-    v->CompterSemaines(e->SemainesFamille(), e->SemainesAutres());
+    v->CompterSemaines(Domaine64(r.semainesFamille), Domaine64(r.semainesAutres));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "domain/placement/Semaines64.h"
 
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/SignalRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 
@@ -28,6 +29,71 @@ uint64_t NouveauContexteEval() noexcept {
   return ++dernier;
 }
 
+// The resources' copies, kept between contexts while the resource tables and
+// their links stay as they are: the evaluations that follow one another read
+// the same resources again, each a large record, and a room its group's too.
+// A change of the tables starts new copies; the former ones stay until the
+// last context that may point at them ends.
+class TRessourcesGardees {
+ public:
+  // Numbers below this are found by number; a context copies the others
+  // itself (a room's group beyond it is copied with each room kept).
+  static constexpr uint32_t NumeroMax = 1u << 20;
+
+  void Retenir() noexcept { ++vivants_; }
+  void Relacher() noexcept {
+    if (vivants_ > 0 && --vivants_ == 0) anciennes_.clear();
+  }
+  // Nil when the resource cannot be read (read again when asked again).
+  const TRessourceVT* Lire(uint32_t numero) {
+    const uint64_t generation = GenerationRessources();
+    if (generation != generation_ || !copies_) Renouveler(generation);
+    if (numero < parNumero_.size() && parNumero_[numero]) return parNumero_[numero];
+    TRessourceVT* v = copies_->Allouer();
+    if (!TRessource::Lire(numero, v->ressource)) {
+      copies_->Liberer(v);
+      return nullptr;
+    }
+    v->numero = numero;
+    if (numero < NumeroMax) {
+      if (numero >= parNumero_.size()) parNumero_.resize(std::size_t(numero) + 1 + numero / 2, nullptr);
+      parNumero_[numero] = v;
+    }
+    const TypeRessourceXi& r = v->ressource;
+    if (r.genre == TypeGenreRessource::Salle) {
+      if (r.salle.nombreSalles >= 2) {
+        v->groupeSalles = v;
+      } else if (const uint32_t g = TSalle::GroupeDeLaSalle(numero); g && g != numero) {
+        v->groupeSalles = Lire(g);
+      }
+    }
+    return v;
+  }
+
+ private:
+  using TypeCopies = TAllocateurRawObjects<TRessourceVT>;
+  void Renouveler(uint64_t generation) {
+    if (copies_ && vivants_ > 0) anciennes_.push_back(std::move(copies_));
+    if (!copies_) copies_ = std::make_unique<TypeCopies>(50);
+    copies_->Reinitialiser();
+    std::fill(parNumero_.begin(), parNumero_.end(), nullptr);
+    generation_ = generation;
+  }
+  uint64_t generation_ = 0;
+  uint32_t vivants_ = 0;
+  std::vector<const TRessourceVT*> parNumero_;
+  std::unique_ptr<TypeCopies> copies_;
+  std::vector<std::unique_ptr<TypeCopies>> anciennes_;
+};
+
+struct EtiquetteParRessource;
+struct EtiquetteRelations;
+
+TRessourcesGardees& RessourcesGardees() {
+  static thread_local TRessourcesGardees gardees;
+  return gardees;
+}
+
 }  // namespace
 
 void InstallerPortCoursProtege(TypePortCoursProtege port) { PortProtege() = std::move(port); }
@@ -40,7 +106,10 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
       duree_(duree),
       identite_(NouveauContexteEval()),
       occupationsFaites_(&OccupationsFaitesEval()) {
+  TReserveFil<std::pair<uint32_t, const TRessourceVT*>, EtiquetteParRessource>::Prendre(parRessource_);
+  TReserveFil<TRelationCoursVT*, EtiquetteRelations>::Prendre(relations_);
   parRessource_.reserve(64);
+  RessourcesGardees().Retenir();
   TCours::Lire(cours, copieCours_);
   // Kept between evaluations, like the neighbours' relations.
   static thread_local TypeRelationsLues relations;
@@ -49,7 +118,15 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
   TCoursGardes::Instance().Retenir();
 }
 
-TContexteEvalCours::~TContexteEvalCours() { TCoursGardes::Instance().Relacher(); }
+TContexteEvalCours::~TContexteEvalCours() {
+  TCoursGardes::Instance().Relacher();
+  RessourcesGardees().Relacher();
+  // Their room goes to the thread's next context.
+  parRessource_.clear();
+  relations_.clear();
+  TReserveFil<std::pair<uint32_t, const TRessourceVT*>, EtiquetteParRessource>::Rendre(parRessource_);
+  TReserveFil<TRelationCoursVT*, EtiquetteRelations>::Rendre(relations_);
+}
 
 const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   if (derniere_ && derniere_->numero == numero) return derniere_;
@@ -57,6 +134,12 @@ const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
                              [](const auto& e, uint32_t n) { return e.first < n; });
   if (it != parRessource_.end() && it->first == numero) return derniere_ = it->second;
   if (numero == 0) return nullptr;
+  if (numero < TRessourcesGardees::NumeroMax) {
+    const TRessourceVT* gardee = RessourcesGardees().Lire(numero);
+    if (!gardee) return nullptr;
+    parRessource_.insert(it, {numero, gardee});
+    return derniere_ = gardee;
+  }
   // Read in place into its copy, zeroed as it is made: the record is large,
   // and a read into a zeroed record of its own, copied after, cost as much
   // again.

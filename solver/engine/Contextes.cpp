@@ -93,12 +93,34 @@ void TContexteMaster::PlacementsAvecTemporaires(uint32_t cours, const TypeDomain
 
 namespace {
 thread_local std::array<std::array<std::size_t, 2>, 3> longueursCousinages{};
+
+// The lists of the thread's last manager, emptied, for the next one: every
+// evaluation makes its manager anew, and each list was a heap block taken
+// and given back each time.
+struct TListesGardees {
+  std::array<std::array<TGestionCousinages::TypeListe, 2>, 3> listes;
+  TListesGardees() = default;
+  TListesGardees(const TListesGardees&) = delete;
+  TListesGardees& operator=(const TListesGardees&) = delete;
+  ~TListesGardees();
+};
+thread_local bool listesGardeesFermees = false;
+thread_local TListesGardees listesGardees;
+TListesGardees::~TListesGardees() { listesGardeesFermees = true; }
 }  // namespace
 
 TGestionCousinages::~TGestionCousinages() {
   for (std::size_t g = 0; g < listes_.size(); ++g)
-    for (std::size_t f = 0; f < listes_[g].size(); ++f)
-      longueursCousinages[g][f] = std::max(longueursCousinages[g][f], listes_[g][f].size());
+    for (std::size_t f = 0; f < listes_[g].size(); ++f) {
+      TypeListe& l = listes_[g][f];
+      longueursCousinages[g][f] = std::max(longueursCousinages[g][f], l.size());
+      if (listesGardeesFermees || l.capacity() == 0) continue;
+      TypeListe& gardee = listesGardees.listes[g][f];
+      if (l.capacity() > gardee.capacity()) {
+        l.clear();
+        l.swap(gardee);
+      }
+    }
 }
 
 void TGestionCousinages::Vider() noexcept {
@@ -107,6 +129,7 @@ void TGestionCousinages::Vider() noexcept {
     for (std::size_t f = 0; f < listes_[g].size(); ++f) {
       TypeListe& l = listes_[g][f];
       l.clear();
+      if (l.capacity() == 0 && !listesGardeesFermees) l.swap(listesGardees.listes[g][f]);
       try {
         l.reserve(longueursCousinages[g][f]);
       } catch (...) {

@@ -62,7 +62,6 @@ void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
     std::unique_ptr<TContrainteEval> contrainte = c->creer();
     if (contrainte->Preparer(contexte)) evaluation.AjouterContrainte(std::move(contrainte));
   }
-  evaluation.TerminerPreparation();
 }
 
 TEvaluateurCours::TEvaluateurCours() : TEvaluateur(Toutes({})) {}
@@ -118,10 +117,12 @@ TypeAcceptationSemaine TEvaluateurDomaineMobile::AccepterSemaine(int, bool, cons
 }
 
 void TEvaluationCours::ValeursParSemaine(const TypePointPlace& place, const D& semaines, TypeValeursSemaines& v) {
-  ValeurPlace(place, valeur_, false);
-  v = valeur_.Totaux();
-  const auto& premieres = valeur_.Ligne(LVPremieresSemaines);
-  const auto& secondes = valeur_.Ligne(LVSecondesSemaines);
+  if (!valeur_) valeur_ = std::make_unique<TValeurPlaceCours>();
+  TValeurPlaceCours& valeur = *valeur_;
+  ValeurPlace(place, valeur, false);
+  v = valeur.Totaux();
+  const auto& premieres = valeur.Ligne(LVPremieresSemaines);
+  const auto& secondes = valeur.Ligne(LVSecondesSemaines);
   for (uint64_t m = semaines.Semaines(); m; m &= m - 1) {
     const auto i = std::size_t(std::countr_zero(m) - 1);
     AjouterAuCumul(v[i], 1000 * (int64_t(secondes[i]) - premieres[i]));

@@ -135,7 +135,10 @@ class TEvaluationCours : public TEvaluation {
 
  private:
   uint32_t nombreVoulu_ = 0;
-  TValeurPlaceCours valeur_;
+  // Made when first asked: only the mobile courses' choices of weeks and the
+  // best-place ties read it, and a value's rows weigh more than the rest of
+  // an evaluation, which is made for every course at every step.
+  std::unique_ptr<TValeurPlaceCours> valeur_;
 };
 
 // A mobile course takes at most its number of weeks, its former weeks first.

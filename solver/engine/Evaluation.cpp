@@ -22,8 +22,6 @@ void TEvaluation::AjouterContrainte(std::unique_ptr<TContrainteEval> contrainte)
   if (contrainte) contraintes_.push_back(std::move(contrainte));
 }
 
-void TEvaluation::TerminerPreparation() { contraintes_.shrink_to_fit(); }
-
 bool TEvaluation::EvaluerPlace(const TypePointPlace& p, TDiagnosticPlace& d, bool garder) {
   if (!garder) d.Reinitialiser();
   const bool dans = ZoneContientPoint(contexte_->ZoneEvaluation(), p);

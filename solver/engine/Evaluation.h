@@ -23,7 +23,6 @@ class TEvaluation {
 
   TContexteEvalCours& Contexte() const noexcept { return *contexte_; }
   void AjouterContrainte(std::unique_ptr<TContrainteEval> contrainte);
-  void TerminerPreparation();
   int32_t NombreContraintes() const noexcept { return int32_t(contraintes_.size()); }
   TContrainteEval& Contrainte(int32_t i) const { return *contraintes_[std::size_t(i)]; }
 

@@ -315,9 +315,16 @@ uint64_t TDomaineParIdParPlace::SemainesDesPlages(const TypePointPlace& p, uint3
 
 void TDomaineParIdParPlace::SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident,
                                            uint64_t* semaines) const noexcept {
-  for (int32_t s = s0; s <= s1; ++s) {
-    const int32_t i = IndiceStockage(zone_, Point(jour, s));
-    semaines[s - s0] = i < 0 ? 0 : SemainesDeLaListe(i, ident);
+  // No node taken, every list is empty: an evaluation's occupation is all
+  // spans, and walking the places of the day for their empty lists cost as
+  // much as the spans.
+  if (infos_.Blocs().NombreAlloues() == 0) {
+    if (s1 >= s0) std::fill_n(semaines, std::size_t(s1 - s0 + 1), uint64_t(0));
+  } else {
+    for (int32_t s = s0; s <= s1; ++s) {
+      const int32_t i = IndiceStockage(zone_, Point(jour, s));
+      semaines[s - s0] = i < 0 ? 0 : SemainesDeLaListe(i, ident);
+    }
   }
   if (plages_.empty()) return;
   // The spans are clipped to the zone: they reach no place that Semaines

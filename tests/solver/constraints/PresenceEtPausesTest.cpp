@@ -133,6 +133,60 @@ TEST_F(PresenceEtPauses, PresenceDaysLimitTheWeeksChosen) {
   }
 }
 
+// A resource's day is laid out for its values when one of its places is first
+// asked; a course across two days lays every day out at once, in the cousins'
+// order. Either way, and in whatever order the places are asked, a place is
+// worth what the whole layout makes of it.
+TEST_F(PresenceEtPauses, PlaceValuesDoNotDependOnWhichDaysWereAskedFirst) {
+  const uint32_t prof = Prof(), classe = Ressource(G::Classe);
+  const uint32_t e = Evalue(2, {prof, classe});
+  Place(0, 3, 2, Sem(1, 4), {prof});
+  Place(0, 9, 1, Sem(2, 6), {prof, classe});
+  Place(1, 6, 3, Sem(1, 10), {classe});
+  Place(2, 0, 2, Sem(5, 8), {prof});
+  Place(2, 14, 2, Sem(1, 2), {prof});
+  Place(3, 11, 1, Sem(3, 3), {classe});
+  const TypeClassesContraintes valeur = Genres({K::ValeurPlace});
+  // Free runs, holes of teachers and of others, misalignment all weighed.
+  const auto evaluer = [&] {
+    auto master = std::make_unique<TContexteMasterVT>(Jours, DomainePlein, Places);
+    master->FixerParametres({0, 100, 7, 3, 0, 2, 0, 0, 0});
+    auto ev = TEvaluateurCours(valeur).Evaluer(e, std::move(master), 0);
+    return std::unique_ptr<TEvaluationCours>(static_cast<TEvaluationCours*>(ev.release()));
+  };
+  // The place's values and its weeks of other courses of the resources.
+  using Lignes = std::array<TypeValeursSemaines, 2>;
+  const auto lignes = [](const TValeurPlaceCours& v) { return Lignes{v.Ligne(LVValeurPlace), v.Ligne(LVSecondesSemaines)}; };
+  const auto valeurs = [&](TEvaluationCours& ev, bool arriere) {
+    std::vector<Lignes> parPlace(std::size_t(Jours * Places));
+    for (int32_t k = 0; k < Jours * Places; ++k) {
+      const int32_t n = arriere ? Jours * Places - 1 - k : k;
+      TValeurPlaceCours v;
+      if (ev.ValeurPlace(Point(n / Places, n % Places), v)) parPlace[std::size_t(n)] = lignes(v);
+    }
+    return parPlace;
+  };
+  const auto avant = valeurs(*evaluer(), false);
+  EXPECT_EQ(valeurs(*evaluer(), true), avant);
+  // One place asked first, its day alone laid out.
+  for (const int32_t n : {0 * Places + 8, 2 * Places + 12, 5 * Places + 4}) {
+    SCOPED_TRACE(n);
+    auto seule = evaluer();
+    TValeurPlaceCours v;
+    ASSERT_TRUE(seule->ValeurPlace(Point(n / Places, n % Places), v));
+    EXPECT_EQ(lignes(v), avant[std::size_t(n)]);
+  }
+  // The days' courses do make the values differ.
+  EXPECT_NE(avant[std::size_t(0 * Places + 6)][0], avant[std::size_t(4 * Places + 6)][0]);
+
+  // The teacher's course across days 4 and 5 changes no value of days 0 to 3,
+  // and the values of both its days whichever is asked first.
+  Place(4, Places - 1, 2, Sem(7, 10), {prof});
+  const auto toutes = valeurs(*evaluer(), true);
+  EXPECT_EQ(valeurs(*evaluer(), false), toutes);
+  for (int32_t n = 0; n < 4 * Places; ++n) EXPECT_EQ(toutes[std::size_t(n)][0], avant[std::size_t(n)][0]) << n;
+}
+
 TEST_F(PresenceEtPauses, PlaceValueKindsNeedTheRunsWeights) {
   const uint32_t classe = Ressource(G::Classe);
   const uint32_t partition = Partition(classe, "P");

@@ -206,6 +206,40 @@ TEST_F(ContexteCours, CousinsOfAPlacedCoursePartlyRemovedAndOfARoomGroup) {
   EXPECT_EQ(resume(1, 0), propresTous);
 }
 
+TEST_F(ContexteCours, ResourcesReadAsTheTablesAreAndHeldWholeThroughAChange) {
+  const uint32_t gs = Salle("GS", 2), s1 = Salle("S1");
+  Lier(gs, gs);
+  const uint32_t evalue = Cours(Sem(1, 10), Sem(1, 52));
+  Relation(evalue, s1, Sem(1, 10));
+  const auto contexte = [&] {
+    return std::make_unique<TContexteEvalCours>(
+        std::make_unique<TContexteMasterVT>(6, TypeDomaineHebdomadaire::Plage(1, 10), 12), 2, evalue);
+  };
+  auto avant = contexte();
+  const TRessourceVT* seule = avant->Ressource(s1);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(seule->groupeSalles, nullptr);
+
+  // The room joins the group while the first context still lives: a context
+  // made after sees the link, the first one's copy stays as it was read.
+  ASSERT_NE(Lier(gs, s1), 0u);
+  auto apres = contexte();
+  EXPECT_EQ(apres->Ressource(s1)->groupeSalles, apres->Ressource(gs));
+  EXPECT_EQ(seule->numero, s1);
+  EXPECT_EQ(seule->groupeSalles, nullptr);
+  EXPECT_EQ(avant->Ressource(s1), seule);
+
+  // Once every context is gone, a change of the record is read again.
+  avant.reset();
+  apres.reset();
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(gs, r));
+  r.salle.nombreSalles = 3;
+  EXPECT_FALSE(Ressources()->ModifierArticle(gs, &r));
+  EXPECT_EQ(contexte()->Ressource(gs)->ressource.salle.nombreSalles, 3u);
+  EXPECT_EQ(contexte()->Ressource(0), nullptr);
+}
+
 TEST_F(ContexteCours, UsefulWeeksAndTheOccupationRecord) {
   const uint32_t evalue = Cours(Sem(1, 10), Sem(3, 6));
   TContexteEvalCours ctx(std::make_unique<TContexteMasterVT>(6, TypeDomaineHebdomadaire::Plage(1, 10), 12), 2, evalue);
