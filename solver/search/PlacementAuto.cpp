@@ -171,11 +171,16 @@ void TPlacementAuto::RafraichirRestants() {
     std::sort(changes.begin(), changes.end());
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
     for (uint32_t n : changes) RelireRestant(n);
+    // The kept order is brought up to date with the same changes when it is
+    // next reviewed.
+    if (ordreAJour_) changesOrdre_.insert(changesOrdre_.end(), changes.begin(), changes.end());
   } else {
     restants_.clear();
     clesRestants_.clear();
     suiviRestants_ = monde_.SuivreCours();
     for (uint32_t n : monde_.TousLesCours()) RelireRestant(n);
+    // What changed since the order was built is no longer known.
+    OublierOrdre();
   }
 }
 
@@ -215,9 +220,11 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   // once from the whole table, kept as the counts change, and a course that
   // is no longer a candidate leaves it when it comes first. The candidates
   // are among the courses to place that CoursDepuisAPoser keeps.
+  if (ordreAJour_ && ordreARevoir_) RevoirOrdreChanges();
   if (!ordreAJour_) {
     ordre_.clear();
     ordreCles_.clear();
+    ordreARevoir_ = false;
     for (uint32_t n : CoursAPoserParNumero()) {
       TypeCoursRecherche c;
       if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
@@ -232,6 +239,7 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
       ordre_.insert(cle);
     }
     ordreAJour_ = true;
+    changesOrdre_.clear();
   }
   while (!ordre_.empty()) {
     const TypeCleOrdre cle = *ordre_.begin();
@@ -248,6 +256,39 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
     ordreCles_.erase(n);
   }
   return 0;
+}
+
+void TPlacementAuto::RevoirOrdreChanges() {
+  // The courses that changed since the order was built or last reviewed are
+  // read again, and each that is a candidate now is counted when it has no
+  // count or owes one, and ranked again: every other candidate kept its
+  // record, so its entry is as a new build of the order would make it. A
+  // course that is no longer a candidate leaves the order when it comes
+  // first, as it does between two reviews.
+  RafraichirRestants();
+  ordreARevoir_ = false;
+  if (!ordreAJour_) return;
+  std::vector<uint32_t> changes;
+  changes.swap(changesOrdre_);
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  for (uint32_t n : changes) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
+    if (!comptes_.count(n)) {
+      std::set<uint32_t> comptes;
+      CompterPlacesPossibles(n, comptes);
+    } else {
+      PayerCompte(n);
+    }
+    const TypeCleOrdre cle{comptes_[n], c.parente, n};
+    auto [i, nouveau] = ordreCles_.try_emplace(n, cle);
+    if (!nouveau) {
+      ordre_.erase(i->second);
+      i->second = cle;
+    }
+    ordre_.insert(cle);
+  }
 }
 
 void TPlacementAuto::PayerCompte(uint32_t cours) {
@@ -334,7 +375,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
       // A course split by the placement leaves a part the kept order has
       // never seen, whichever of the two keeps the course's number.
       TypeCoursRecherche pose;
-      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) OublierOrdre();
+      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) RevoirOrdre();
     } else {
       notes.emplace_back(cours, DomaineVide, w);
       // A course that stays to place would be chosen again for ever.
@@ -345,7 +386,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
         echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
         progression_->Phase(PPA_Solveur, false);
         // The resolution moves, puts back and splits courses of its own.
-        OublierOrdre();
+        RevoirOrdre();
         if (!echec) Toucher(cours);
       }
       if (echec) {

@@ -55,10 +55,18 @@ class TPlacementAuto {
   // The candidate to place with the fewest possible places, the first met in
   // the table's order of courses to place; 0 when none. The order is kept
   // from one call to the next: between two calls the courses may change only
-  // through this placement's own steps, or OublierOrdre must be called.
+  // through this placement's own steps, or RevoirOrdre or OublierOrdre must
+  // be called.
   uint32_t CoursLePlusContraint();
   // The kept order is rebuilt from the whole course table at the next choice.
-  void OublierOrdre() noexcept { ordreAJour_ = false; }
+  void OublierOrdre() noexcept {
+    ordreAJour_ = false;
+    changesOrdre_.clear();
+  }
+  // The courses changed outside this placement's steps (the world's
+  // following of the course table tells which) are ranked again at the next
+  // choice; the order is rebuilt whole if the following was lost.
+  void RevoirOrdre() noexcept { ordreARevoir_ = true; }
   int32_t NombreCoursSansPlace();
   void RemettreAPoser(const std::vector<uint32_t>& cours);
   void Placer(const std::vector<uint32_t>& candidats);
@@ -89,6 +97,7 @@ class TPlacementAuto {
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
   // The course's count made now when it is owed.
   void PayerCompte(uint32_t cours);
+  void RevoirOrdreChanges();
   bool EstCandidatAPoser(const TypeCoursRecherche& c);
   void AmeliorerPlacement();
   void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
@@ -108,6 +117,10 @@ class TPlacementAuto {
   std::set<TypeCleOrdre> ordre_;
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;
+  bool ordreARevoir_ = false;
+  // The courses changed since the order was built or last reviewed, as the
+  // following of the course table gave them.
+  std::vector<uint32_t> changesOrdre_;
   // The courses of CoursDepuisAPoser by (state, kind, number), kept from one
   // call to the next as the world's following of the course table tells.
   using TypeCleRestant = std::tuple<TypeEtatCours, TypeParenteCours, uint32_t>;
