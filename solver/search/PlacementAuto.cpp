@@ -113,10 +113,11 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
     // resolution of failures) before it is counted anew: it is owed until
     // then, and made when read.
     if (f.etat == TypeEtatCours::Pose || f.etat == TypeEtatCours::Impose) {
-      dus_.insert(n);
+      if (n >= dus_.size()) dus_.resize(std::size_t(n) + 1 + n / 2, false);
+      dus_[n] = true;
       continue;
     }
-    dus_.erase(n);
+    if (n < dus_.size()) dus_[n] = false;
     NoterCompte(n, PlacesPossibles(monde_, n, SemainesAPlacer(f)), f.parente);
   }
 }
@@ -184,14 +185,6 @@ void TPlacementAuto::RafraichirRestants() {
   }
 }
 
-std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
-  RafraichirRestants();
-  std::vector<uint32_t> t;
-  t.reserve(restants_.size());
-  for (const TypeCleRestant& cle : restants_) t.push_back(std::get<2>(cle));
-  return t;
-}
-
 std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {
   RafraichirRestants();
   std::vector<uint32_t> t;
@@ -219,7 +212,7 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   // choice cost as much as the counts on large tables: the order is built
   // once from the whole table, kept as the counts change, and a course that
   // is no longer a candidate leaves it when it comes first. The candidates
-  // are among the courses to place that CoursDepuisAPoser keeps.
+  // are among the courses to place that restants_ keeps.
   if (ordreAJour_ && ordreARevoir_) RevoirOrdreChanges();
   if (!ordreAJour_) {
     ordre_.clear();
@@ -292,14 +285,17 @@ void TPlacementAuto::RevoirOrdreChanges() {
 }
 
 void TPlacementAuto::PayerCompte(uint32_t cours) {
-  if (!dus_.count(cours)) return;
+  if (cours >= dus_.size() || !dus_[cours]) return;
   std::set<uint32_t> comptes;
   CompterPlacesPossibles(cours, comptes);
 }
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
-  for (uint32_t n : CoursDepuisAPoser()) {
+  // Read in place: a count made here changes none of them.
+  RafraichirRestants();
+  for (const TypeCleRestant& cle : restants_) {
+    const uint32_t n = std::get<2>(cle);
     PayerCompte(n);
     auto i = comptes_.find(n);
     if (i == comptes_.end() || i->second <= 0) ++nombre;

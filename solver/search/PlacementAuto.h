@@ -82,13 +82,9 @@ class TPlacementAuto {
  private:
   // The weeks the course is placed on.
   TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
-  // The courses with the working flags from the state to place on, fathers
-  // to place excepted, in the order of the course table's index by state and
-  // kind (sons before simple courses, then by number).
-  std::vector<uint32_t> CoursDepuisAPoser();
-  // Those of them to place, by number.
+  // The courses of restants_ to place, by number.
   std::vector<uint32_t> CoursAPoserParNumero();
-  // Those courses brought up to date with the table.
+  // restants_ brought up to date with the table.
   void RafraichirRestants();
   // The course's entry among those, as its record reads now.
   void RelireRestant(uint32_t cours);
@@ -121,8 +117,11 @@ class TPlacementAuto {
   // The courses changed since the order was built or last reviewed, as the
   // following of the course table gave them.
   std::vector<uint32_t> changesOrdre_;
-  // The courses of CoursDepuisAPoser by (state, kind, number), kept from one
-  // call to the next as the world's following of the course table tells.
+  // The courses with the working flags from the state to place on, fathers
+  // to place excepted, by (state, kind, number): the order of the course
+  // table's index by state and kind (sons before simple courses, then by
+  // number). Kept from one call to the next as the world's following of the
+  // course table tells.
   using TypeCleRestant = std::tuple<TypeEtatCours, TypeParenteCours, uint32_t>;
   std::set<TypeCleRestant> restants_;
   std::map<uint32_t, TypeCleRestant> clesRestants_;
@@ -131,7 +130,8 @@ class TPlacementAuto {
   // as it was met: sorted and made unique when counted.
   std::vector<uint32_t> touches_;
   // Touched while placed: their counts are made when read (PayerCompte).
-  std::set<uint32_t> dus_;
+  // By course number: asked for every course to place at every batch.
+  std::vector<bool> dus_;
   std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
   uint32_t arret_ = 0;
