@@ -167,7 +167,8 @@ void TPlacementAuto::RelireRestant(uint32_t cours) {
 void TPlacementAuto::RafraichirRestants() {
   // Asked after every batch of placements, which change few courses: the
   // courses the world says changed are read again, the others kept.
-  std::vector<uint32_t> changes;
+  std::vector<uint32_t>& changes = changesLus_;
+  changes.clear();
   if (suiviRestants_ && monde_.CoursChanges(suiviRestants_, changes)) {
     std::sort(changes.begin(), changes.end());
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
@@ -261,7 +262,9 @@ void TPlacementAuto::RevoirOrdreChanges() {
   RafraichirRestants();
   ordreARevoir_ = false;
   if (!ordreAJour_) return;
-  std::vector<uint32_t> changes;
+  // Each buffer keeps its room from one review to the next.
+  std::vector<uint32_t>& changes = changesATraiter_;
+  changes.clear();
   changes.swap(changesOrdre_);
   std::sort(changes.begin(), changes.end());
   changes.erase(std::unique(changes.begin(), changes.end()), changes.end());

@@ -117,6 +117,9 @@ class TPlacementAuto {
   // The courses changed since the order was built or last reviewed, as the
   // following of the course table gave them.
   std::vector<uint32_t> changesOrdre_;
+  // The buffers of the changes read and reviewed, kept for their room.
+  std::vector<uint32_t> changesLus_;
+  std::vector<uint32_t> changesATraiter_;
   // The courses with the working flags from the state to place on, fathers
   // to place excepted, by (state, kind, number): the order of the course
   // table's index by state and kind (sons before simple courses, then by
