@@ -175,7 +175,15 @@ void TPlacementAuto::RafraichirRestants() {
     for (uint32_t n : changes) RelireRestant(n);
     // The kept order is brought up to date with the same changes when it is
     // next reviewed.
-    if (ordreAJour_) changesOrdre_.insert(changesOrdre_.end(), changes.begin(), changes.end());
+    if (ordreAJour_) {
+      changesOrdre_.insert(changesOrdre_.end(), changes.begin(), changes.end());
+      // A run without review gathers a number per placement: kept to the
+      // courses named, each once.
+      if (changesOrdre_.size() > (std::size_t(1) << 16)) {
+        std::sort(changesOrdre_.begin(), changesOrdre_.end());
+        changesOrdre_.erase(std::unique(changesOrdre_.begin(), changesOrdre_.end()), changesOrdre_.end());
+      }
+    }
   } else {
     restants_.clear();
     clesRestants_.clear();
