@@ -113,10 +113,11 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
     // resolution of failures) before it is counted anew: it is owed until
     // then, and made when read.
     if (f.etat == TypeEtatCours::Pose || f.etat == TypeEtatCours::Impose) {
-      dus_.insert(n);
+      if (n >= dus_.size()) dus_.resize(std::size_t(n) + 1 + n / 2, false);
+      dus_[n] = true;
       continue;
     }
-    dus_.erase(n);
+    if (n < dus_.size()) dus_[n] = false;
     NoterCompte(n, PlacesPossibles(monde_, n, SemainesAPlacer(f)), f.parente);
   }
 }
@@ -166,25 +167,31 @@ void TPlacementAuto::RelireRestant(uint32_t cours) {
 void TPlacementAuto::RafraichirRestants() {
   // Asked after every batch of placements, which change few courses: the
   // courses the world says changed are read again, the others kept.
-  std::vector<uint32_t> changes;
+  std::vector<uint32_t>& changes = changesLus_;
+  changes.clear();
   if (suiviRestants_ && monde_.CoursChanges(suiviRestants_, changes)) {
     std::sort(changes.begin(), changes.end());
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
     for (uint32_t n : changes) RelireRestant(n);
+    // The kept order is brought up to date with the same changes when it is
+    // next reviewed.
+    if (ordreAJour_) {
+      changesOrdre_.insert(changesOrdre_.end(), changes.begin(), changes.end());
+      // A run without review gathers a number per placement: kept to the
+      // courses named, each once.
+      if (changesOrdre_.size() > (std::size_t(1) << 16)) {
+        std::sort(changesOrdre_.begin(), changesOrdre_.end());
+        changesOrdre_.erase(std::unique(changesOrdre_.begin(), changesOrdre_.end()), changesOrdre_.end());
+      }
+    }
   } else {
     restants_.clear();
     clesRestants_.clear();
     suiviRestants_ = monde_.SuivreCours();
     for (uint32_t n : monde_.TousLesCours()) RelireRestant(n);
+    // What changed since the order was built is no longer known.
+    OublierOrdre();
   }
-}
-
-std::vector<uint32_t> TPlacementAuto::CoursDepuisAPoser() {
-  RafraichirRestants();
-  std::vector<uint32_t> t;
-  t.reserve(restants_.size());
-  for (const TypeCleRestant& cle : restants_) t.push_back(std::get<2>(cle));
-  return t;
 }
 
 std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {
@@ -214,10 +221,12 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   // choice cost as much as the counts on large tables: the order is built
   // once from the whole table, kept as the counts change, and a course that
   // is no longer a candidate leaves it when it comes first. The candidates
-  // are among the courses to place that CoursDepuisAPoser keeps.
+  // are among the courses to place that restants_ keeps.
+  if (ordreAJour_ && ordreARevoir_) RevoirOrdreChanges();
   if (!ordreAJour_) {
     ordre_.clear();
     ordreCles_.clear();
+    ordreARevoir_ = false;
     for (uint32_t n : CoursAPoserParNumero()) {
       TypeCoursRecherche c;
       if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
@@ -232,6 +241,7 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
       ordre_.insert(cle);
     }
     ordreAJour_ = true;
+    changesOrdre_.clear();
   }
   while (!ordre_.empty()) {
     const TypeCleOrdre cle = *ordre_.begin();
@@ -250,15 +260,53 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   return 0;
 }
 
+void TPlacementAuto::RevoirOrdreChanges() {
+  // The courses that changed since the order was built or last reviewed are
+  // read again, and each that is a candidate now is counted when it has no
+  // count or owes one, and ranked again: every other candidate kept its
+  // record, so its entry is as a new build of the order would make it. A
+  // course that is no longer a candidate leaves the order when it comes
+  // first, as it does between two reviews.
+  RafraichirRestants();
+  ordreARevoir_ = false;
+  if (!ordreAJour_) return;
+  // Each buffer keeps its room from one review to the next.
+  std::vector<uint32_t>& changes = changesATraiter_;
+  changes.clear();
+  changes.swap(changesOrdre_);
+  std::sort(changes.begin(), changes.end());
+  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  for (uint32_t n : changes) {
+    TypeCoursRecherche c;
+    if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
+    if (!comptes_.count(n)) {
+      std::set<uint32_t> comptes;
+      CompterPlacesPossibles(n, comptes);
+    } else {
+      PayerCompte(n);
+    }
+    const TypeCleOrdre cle{comptes_[n], c.parente, n};
+    auto [i, nouveau] = ordreCles_.try_emplace(n, cle);
+    if (!nouveau) {
+      ordre_.erase(i->second);
+      i->second = cle;
+    }
+    ordre_.insert(cle);
+  }
+}
+
 void TPlacementAuto::PayerCompte(uint32_t cours) {
-  if (!dus_.count(cours)) return;
+  if (cours >= dus_.size() || !dus_[cours]) return;
   std::set<uint32_t> comptes;
   CompterPlacesPossibles(cours, comptes);
 }
 
 int32_t TPlacementAuto::NombreCoursSansPlace() {
   int32_t nombre = 0;
-  for (uint32_t n : CoursDepuisAPoser()) {
+  // Read in place: a count made here changes none of them.
+  RafraichirRestants();
+  for (const TypeCleRestant& cle : restants_) {
+    const uint32_t n = std::get<2>(cle);
     PayerCompte(n);
     auto i = comptes_.find(n);
     if (i == comptes_.end() || i->second <= 0) ++nombre;
@@ -334,7 +382,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
       // A course split by the placement leaves a part the kept order has
       // never seen, whichever of the two keeps the course's number.
       TypeCoursRecherche pose;
-      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) OublierOrdre();
+      if (place != cours || !monde_.LireCours(place, pose) || !(pose.domaineCours == c.domaineCours)) RevoirOrdre();
     } else {
       notes.emplace_back(cours, DomaineVide, w);
       // A course that stays to place would be chosen again for ever.
@@ -345,7 +393,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
         echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
         progression_->Phase(PPA_Solveur, false);
         // The resolution moves, puts back and splits courses of its own.
-        OublierOrdre();
+        RevoirOrdre();
         if (!echec) Toucher(cours);
       }
       if (echec) {

@@ -55,10 +55,18 @@ class TPlacementAuto {
   // The candidate to place with the fewest possible places, the first met in
   // the table's order of courses to place; 0 when none. The order is kept
   // from one call to the next: between two calls the courses may change only
-  // through this placement's own steps, or OublierOrdre must be called.
+  // through this placement's own steps, or RevoirOrdre or OublierOrdre must
+  // be called.
   uint32_t CoursLePlusContraint();
   // The kept order is rebuilt from the whole course table at the next choice.
-  void OublierOrdre() noexcept { ordreAJour_ = false; }
+  void OublierOrdre() noexcept {
+    ordreAJour_ = false;
+    changesOrdre_.clear();
+  }
+  // The courses changed outside this placement's steps (the world's
+  // following of the course table tells which) are ranked again at the next
+  // choice; the order is rebuilt whole if the following was lost.
+  void RevoirOrdre() noexcept { ordreARevoir_ = true; }
   int32_t NombreCoursSansPlace();
   void RemettreAPoser(const std::vector<uint32_t>& cours);
   void Placer(const std::vector<uint32_t>& candidats);
@@ -74,13 +82,9 @@ class TPlacementAuto {
  private:
   // The weeks the course is placed on.
   TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
-  // The courses with the working flags from the state to place on, fathers
-  // to place excepted, in the order of the course table's index by state and
-  // kind (sons before simple courses, then by number).
-  std::vector<uint32_t> CoursDepuisAPoser();
-  // Those of them to place, by number.
+  // The courses of restants_ to place, by number.
   std::vector<uint32_t> CoursAPoserParNumero();
-  // Those courses brought up to date with the table.
+  // restants_ brought up to date with the table.
   void RafraichirRestants();
   // The course's entry among those, as its record reads now.
   void RelireRestant(uint32_t cours);
@@ -89,6 +93,7 @@ class TPlacementAuto {
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
   // The course's count made now when it is owed.
   void PayerCompte(uint32_t cours);
+  void RevoirOrdreChanges();
   bool EstCandidatAPoser(const TypeCoursRecherche& c);
   void AmeliorerPlacement();
   void DeplacerVersMeilleurePlace(uint32_t cours, std::set<uint32_t>& revoir, bool& change);
@@ -108,8 +113,18 @@ class TPlacementAuto {
   std::set<TypeCleOrdre> ordre_;
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;
-  // The courses of CoursDepuisAPoser by (state, kind, number), kept from one
-  // call to the next as the world's following of the course table tells.
+  bool ordreARevoir_ = false;
+  // The courses changed since the order was built or last reviewed, as the
+  // following of the course table gave them.
+  std::vector<uint32_t> changesOrdre_;
+  // The buffers of the changes read and reviewed, kept for their room.
+  std::vector<uint32_t> changesLus_;
+  std::vector<uint32_t> changesATraiter_;
+  // The courses with the working flags from the state to place on, fathers
+  // to place excepted, by (state, kind, number): the order of the course
+  // table's index by state and kind (sons before simple courses, then by
+  // number). Kept from one call to the next as the world's following of the
+  // course table tells.
   using TypeCleRestant = std::tuple<TypeEtatCours, TypeParenteCours, uint32_t>;
   std::set<TypeCleRestant> restants_;
   std::map<uint32_t, TypeCleRestant> clesRestants_;
@@ -118,7 +133,8 @@ class TPlacementAuto {
   // as it was met: sorted and made unique when counted.
   std::vector<uint32_t> touches_;
   // Touched while placed: their counts are made when read (PayerCompte).
-  std::set<uint32_t> dus_;
+  // By course number: asked for every course to place at every batch.
+  std::vector<bool> dus_;
   std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
   uint32_t arret_ = 0;

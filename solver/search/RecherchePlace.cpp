@@ -135,6 +135,8 @@ TRecherchePlace::TRecherchePlace(IMondeRecherche& monde, TypeModeRecherche mode,
       semainesCalcul_(semainesCalcul),
       mode_(mode) {}
 
+bool TRecherchePlace::TraceActive() noexcept { return OptionsLibrairies.TraceActif; }
+
 void TRecherchePlace::Tracer(int32_t niveau, std::string_view motif, std::initializer_list<TArgFormat> args) {
   if (!OptionsLibrairies.TraceActif) return;
   std::string indentation;
@@ -187,7 +189,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   const uint32_t c = entreeC.cours;
   const bool dernier = niveau >= niveauMaximum_;
   if (dernier) dernierNiveau_ = true;
-  {
+  if (TraceActive()) {
     TypeListeCoursATraiter tous = liste;
     tous.push_back(entreeC);
     Tracer(niveau, "recherche pour cours %u sur {%s} %s",
@@ -202,7 +204,16 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
 
   const uint32_t nombrePlaces = monde_.NombrePlaces();
   const bool restreint = restriction < nombrePlaces;
-  TypeSyntheseEvaluation synthese;
+  // The lists of this level of the recursion, kept from one search to the
+  // next: their entries and the free places' values (2 KB each) are filled
+  // again rather than made and freed at every course tried.
+  if (std::size_t(profondeur_) >= syntheses_.size()) syntheses_.push_back(std::make_unique<TypeSyntheseEvaluation>());
+  TypeSyntheseEvaluation& synthese = *syntheses_[std::size_t(profondeur_)];
+  ++profondeur_;
+  struct TRendre {
+    int32_t& profondeur;
+    ~TRendre() { --profondeur; }
+  } rendre{profondeur_};
   const TypeSymptomes remediables = TLimitesRecherche::SymptomesRemediables(niveau, niveauMaximum_);
   const TEnsembleCardinal exclus = EnsembleCoursATraiter(resultats);
   {
@@ -211,8 +222,6 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
     TDiagnosticResoluteur diagnostic(w, cours.Fractionnable(), exclus, remediables);
     ordre_.Synthetiser(*evaluation, diagnostic, synthese, w);
   }
-  // The values served the sort only.
-  LibererValeursSyntheses(synthese);
 
   TEssai essai(monde_);
   const auto reussir = [&] {
@@ -223,20 +232,20 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   // Free places.
   for (int32_t i = 0; i < synthese[0].nombre; ++i) {
     const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
-    Tracer(niveau, "pose %u place libre %u sur %s", {c, e.place, Texte(e.semaines)});
+    if (TraceActive()) Tracer(niveau, "pose %u place libre %u sur %s", {c, e.place, Texte(e.semaines)});
     const uint32_t p = monde_.PlacerCours(c, e.place, e.semaines);
     if (p != 0) {
       NoterPlace(p);
-      Tracer(niveau, "on passe aux frères {%s}", {TexteCoursATraiter(freres)});
+      if (TraceActive()) Tracer(niveau, "on passe aux frères {%s}", {TexteCoursATraiter(freres)});
       TypeListeCoursATraiter resultatsFreres;
       if (Rechercher(niveau, freres, false, fractionnerFixes, restriction, resultatsFreres)) {
         resultats.push_back({0, p, false});
         AjouterListeCoursATraiter(resultats, resultatsFreres);
-        Tracer(niveau, "SUCCES pour %u place %u sur %s, car frères replacés", {c, e.place, Texte(e.semaines)});
+        if (TraceActive()) Tracer(niveau, "SUCCES pour %u place %u sur %s, car frères replacés", {c, e.place, Texte(e.semaines)});
         return reussir();
       }
     }
-    Tracer(niveau, "ECHEC pour %u place %u sur %s car frères non replacés", {c, e.place, Texte(e.semaines)});
+    if (TraceActive()) Tracer(niveau, "ECHEC pour %u place %u sur %s car frères non replacés", {c, e.place, Texte(e.semaines)});
     essai.AnnulerEtReprendre();
     if (Interrompu()) return false;
   }
@@ -260,7 +269,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
     const TypeDomaineHebdomadaire libres = SemainesLibres(e);
     if (TLimitesRecherche::FractionnementPermis(mode_, niveau) && cours.Fractionnable() && !libres.EstVide()) {
       ++essaisParJour[e.jour];
-      Tracer(niveau, "pose %u place %u sur %s (fractionnement)", {c, e.place, Texte(libres)});
+      if (TraceActive()) Tracer(niveau, "pose %u place %u sur %s (fractionnement)", {c, e.place, Texte(libres)});
       bool reussi = false;
       const uint32_t p = monde_.PlacerCours(c, e.place, libres);
       if (p != 0) {
@@ -277,7 +286,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
         bool suite = entreeC.differe ||
                      Rechercher(niveau, reliquat, true, fractionnerFixes, nombrePlaces, resultatsReliquat);
         if (suite) {
-          Tracer(niveau, "après reliquat on passe aux frères {%s}", {TexteCoursATraiter(freres)});
+          if (TraceActive()) Tracer(niveau, "après reliquat on passe aux frères {%s}", {TexteCoursATraiter(freres)});
           TypeListeCoursATraiter resultatsFreres;
           if (Rechercher(niveau, freres, false, fractionnerFixes, nombrePlaces, resultatsFreres)) {
             resultats.push_back({0, pereP != 0 ? pereP : p, false});
@@ -310,11 +319,13 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
       TypeDomaineHebdomadaire deposees;
       const uint32_t d =
           monde_.DeposerCours(g.numero, aDeposer, false, deposees);
-      if (!(deposees == aDeposer))
+      if (!TraceActive()) {
+      } else if (!(deposees == aDeposer)) {
         Tracer(niveau, "dépose gênant %u demandé sur %s effectué sur %s (cours fixe)",
                {g.numero, Texte(aDeposer), Texte(deposees)});
-      else
+      } else {
         Tracer(niveau, "dépose gênant %u sur %s", {g.numero, Texte(deposees)});
+      }
       if (d != 0) AjouterCoursATraiter(monde_, deposes, d, false);
     }
 
@@ -329,7 +340,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
       essai.AnnulerEtReprendre();
       continue;
     }
-    Tracer(niveau, "Place %u libérée, pose %u sur %s", {e.place, c, Texte(v)});
+    if (TraceActive()) Tracer(niveau, "Place %u libérée, pose %u sur %s", {e.place, c, Texte(v)});
     bool reussi = false;
     if (const uint32_t p = monde_.PlacerCours(c, e.place, v); p != 0) {
       NoterPlace(p);
@@ -342,13 +353,13 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
           resultats.push_back({0, p, false});
           AjouterListeCoursATraiter(resultats, resultatsDeposes);
           AjouterListeCoursATraiter(resultats, resultatsFreres);
-          Tracer(niveau, "SUCCES pour %u en %u sur %s, car fils et frères replacé", {c, e.place, Texte(v)});
+          if (TraceActive()) Tracer(niveau, "SUCCES pour %u en %u sur %s, car fils et frères replacé", {c, e.place, Texte(v)});
           reussi = true;
         }
       }
     }
     if (reussi) return reussir();
-    Tracer(niveau, "ECHEC pour %u en %u sur %s, car fils ou frères non replacés", {c, e.place, Texte(v)});
+    if (TraceActive()) Tracer(niveau, "ECHEC pour %u en %u sur %s, car fils ou frères non replacés", {c, e.place, Texte(v)});
     essai.AnnulerEtReprendre();
   }
 

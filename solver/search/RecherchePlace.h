@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ class TRecherchePlace {
 
   // One trace line, under the libraries' trace option only.
   static void Tracer(int32_t niveau, std::string_view motif, std::initializer_list<TArgFormat> args);
+  // Whether the trace is written: the texts of its arguments are made only then.
+  static bool TraceActive() noexcept;
 
  private:
   void NoterPlace(uint32_t cours);
@@ -87,6 +90,9 @@ class TRecherchePlace {
   int32_t niveauMaximum_ = 0;
   bool dernierNiveau_ = false;
   TSyntheseEvaluation ordre_;
+  // The syntheses of the levels of the recursion under way, by depth.
+  std::vector<std::unique_ptr<TypeSyntheseEvaluation>> syntheses_;
+  int32_t profondeur_ = 0;
 };
 
 // The text of the courses of a list ("1, 2, 3"), as the traces write them.

@@ -31,13 +31,18 @@ void TDiagnosticResoluteur::Reinitialiser() {
 
 int32_t TDiagnosticResoluteur::AjouterDiagnostic(uint32_t relation, TypeSymptome symptome,
                                                  const TypeDomaineHebdomadaire& semaines) {
-  const int32_t i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
+  // Without the freeing to read, the records and their obstructing courses
+  // are never read: the symptom and the weeks are all that is kept (-1 makes
+  // the constraints' AjouterGenant a no-op).
+  int32_t i = -1;
+  if (lireLiberation_) i = TDiagnosticPlace::AjouterDiagnostic(relation, symptome, semaines);
+  else if (symptome < 32) symptomes_ |= TypeSymptomes(1) << symptome;
   if (SymptomesUtilisables(Symptome(symptome))) return i;
   const uint64_t w = Masque64(semaines) & Masque64(semainesInitiales_);
   if (w != 0) {
     if (ContientSymptome(remediables_, symptome)) {
       semainesGenees_ |= w;
-      enAttente_.push_back(i);
+      if (i >= 0) enAttente_.push_back(i);
     } else {
       semainesIrremediables_ |= w;
       semainesPossibles_ &= ~w;

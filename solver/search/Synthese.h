@@ -102,8 +102,9 @@ class TDiagnosticResoluteur : public TDiagnosticPlaceResoluteur {
 
   TypeSymptomes Remediables() const noexcept { return remediables_; }
   // What the caller reads of a place that is not possible. With false,
-  // nothing: it takes the possible places only, and a place's evaluation
-  // stops (Arreter) at its first unusable record. With true (the default),
+  // nothing: it takes the possible places only, a place's evaluation stops
+  // (Arreter) at its first unusable record, and no record is kept (Nombre()
+  // stays 0: only the symptoms and the weeks are). With true (the default),
   // whether and how it can be freed: the evaluation stops once it cannot be.
   // Stopping leaves no week remaining: the kinds that record an entry per
   // cousin at a place stop on that too.

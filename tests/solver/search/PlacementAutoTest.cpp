@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "domain/acces/AccesCours.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -117,6 +118,101 @@ TEST(PlacementAuto, APlacedCourseIsCountedWhenItIsToPlaceAgain) {
   m.Indisponible(1, 0, S1a4PlacementAuto);
   EXPECT_EQ(p.NombreCoursSansPlace(), 1);
   EXPECT_EQ(p.Comptes().at(a), 0);
+}
+
+// A world that follows the changes of its courses, as the base does: each
+// call tells the courses that differ from what the previous one saw.
+class TMondeSuivi : public TMondePlacement {
+ public:
+  using TMondePlacement::TMondePlacement;
+  int32_t lectures = 0;
+  bool LireCours(uint32_t n, TypeCoursRecherche& c) override {
+    ++lectures;
+    return TMondePlacement::LireCours(n, c);
+  }
+  uint64_t SuivreCours() override {
+    vus_ = Tous();
+    return 1;
+  }
+  bool CoursChanges(uint64_t, std::vector<uint32_t>& changes) override {
+    const auto pareils = [](const TypeCoursRecherche& a, const TypeCoursRecherche& b) {
+      return a.etat == b.etat && a.place == b.place && a.parente == b.parente && a.pere == b.pere &&
+             a.domaineCours == b.domaineCours && a.domainePotentiel == b.domainePotentiel && a.extrait == b.extrait;
+    };
+    for (auto& [n, m] : Tous()) {
+      auto i = vus_.find(n);
+      if (i == vus_.end() || !pareils(i->second.c, m.c)) changes.push_back(n);
+    }
+    for (auto& [n, m] : vus_)
+      if (!Tous().count(n)) changes.push_back(n);
+    vus_ = Tous();
+    return true;
+  }
+
+ private:
+  std::map<uint32_t, banc::TCoursMemoire> vus_;
+};
+
+// After steps of its own kind (a resolution of failures that places, deposes
+// and splits courses), the kept order ranks again only the courses the world
+// says changed; the choices that follow are those of an order built anew.
+TEST(PlacementAuto, TheOrderReviewedFromTheChangesChoosesAsTheOrderBuiltAnew) {
+  const auto choix = [](bool revoir, int32_t& lecturesApres) {
+    // One day of five places; courses on resource 1, two of them also on 2,
+    // unavailable at places 3 and 4.
+    TMondeSuivi m(1, 5);
+    std::vector<uint32_t> cours;
+    for (int32_t i = 0; i < 5; ++i)
+      cours.push_back(m.AjouterCours(1, S1a4PlacementAuto, i < 2 ? std::vector<uint32_t>{1, 2} : std::vector<uint32_t>{1},
+                                     i == 4 ? TypeFractionnement::SansSuperposition
+                                            : TypeFractionnement::NonFractionnable));
+    // Courses of their own, which nothing below changes.
+    for (uint32_t r = 100; r < 120; ++r) cours.push_back(m.AjouterCours(1, S1a4PlacementAuto, {r}));
+    m.Indisponible(2, 3, S1a4PlacementAuto);
+    m.Indisponible(2, 4, S1a4PlacementAuto);
+    for (uint32_t n : cours) m.EcrireEtat(n, E::APoser);
+    TPlacementAuto p(m, nullptr, false, DomaineVide, S1a4PlacementAuto, 0);
+    p.CompterPlacesPossiblesListe(cours);
+    std::vector<std::pair<uint32_t, int32_t>> suite;
+    const uint32_t premier = p.CoursLePlusContraint();
+    suite.emplace_back(premier, p.Comptes().at(premier));
+    // The first placed at place 0; a placed course touched, so owed a count.
+    m.PlacerCours(premier, 0, S1a4PlacementAuto);
+    std::set<uint32_t> comptes;
+    p.CompterPlacesPossibles(premier, comptes);
+    // What a resolution of failures leaves: courses placed, one deposed
+    // (whose count is owed), a course split in two, another no longer
+    // extracted.
+    m.PlacerCours(cours[2], 1, S1a4PlacementAuto);
+    m.PlacerCours(cours[3], 4, S1a4PlacementAuto);
+    m.PlacerCours(cours[4], 2, TypeDomaineHebdomadaire::Plage(1, 2));
+    TypeDomaineHebdomadaire deposees;
+    p.NombreCoursSansPlace();
+    m.DeposerCours(premier, S1a4PlacementAuto, false, deposees);
+    m.Cours(cours[1]).c.extrait = false;
+    if (revoir) p.RevoirOrdre();
+    else p.OublierOrdre();
+    const int32_t lecturesAvant = m.lectures;
+    bool premiereLecture = true;
+    for (uint32_t n; (n = p.CoursLePlusContraint()) != 0;) {
+      if (std::exchange(premiereLecture, false)) lecturesApres = m.lectures - lecturesAvant;
+      suite.emplace_back(n, p.Comptes().at(n));
+      TypeCoursRecherche c;
+      m.LireCours(n, c);
+      TypeMeilleurePlace meilleure;
+      PlacesPossibles(m, n, c.domaineCours, &meilleure);
+      if (!meilleure.trouve || m.PlacerCours(n, meilleure.place, meilleure.semaines) == 0) m.EcrireEtat(n, E::EnEchec);
+      if (suite.size() > 40) break;
+    }
+    return suite;
+  };
+  int32_t lecturesRevue = 0, lecturesNeuve = 0;
+  const auto revue = choix(true, lecturesRevue);
+  EXPECT_EQ(revue, choix(false, lecturesNeuve));
+  EXPECT_GE(revue.size(), 20u);
+  // The review read the courses changed and those it found first; the order
+  // built anew read every course to place, the twenty unchanged included.
+  EXPECT_LE(lecturesRevue + 15, lecturesNeuve);
 }
 
 TEST(PlacementAuto, CandidatesLeaveOutWhatTheSolverMustNotTouch) {

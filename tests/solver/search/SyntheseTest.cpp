@@ -234,6 +234,8 @@ TEST_F(Diagnostic, WhoIsAPlaceToFreeAndWhenThePlaceIsSettled) {
       d.LireLiberation(lue);
       d.AjouterGenant(d.AjouterDiagnostic(0, k.symptome, k.semaines), 5, 1, k.semaines);
       EXPECT_EQ(d.EstLiberable(), k.liberable) << k.nom;
+      // The symptom counts whether or not its record is kept.
+      EXPECT_EQ(d.EstPossible(), k.symptome == DVoeuCours) << k.nom;
       EXPECT_EQ(d.Arreter(), lue ? k.regle : !d.EstPossible()) << k.nom << (lue ? "" : ", freeing not read");
       d.Reinitialiser();
       EXPECT_FALSE(d.Arreter()) << k.nom;
