@@ -5,6 +5,7 @@
 #include "app/EnregistrementMoteur.h"
 #include "foundation/object/MetaInfo.h"
 #include "foundation/services/JournalEvenements.h"
+#include "foundation/telechargement/TelechargementHttp.h"
 #include "data/ressources/RelationRessources.h"
 #include "app/InstallationCoquille.h"
 #include "ui/lists/labels/FormatsAffichage.h"
@@ -22,6 +23,9 @@ namespace vt {
 
 void EnregistrerUnites() {
   VerrouMetaInfo verrou;
+  // First: the language module is refreshed when the dictionary is first
+  // built, which may be while a later layer registers.
+  InstallerTelechargementHttp();
   // The layers below the toolkit: tables, services, ports, the per-user
   // parameters stream and the visibility stores.
   EnregistrerMoteurTablesEtServices();

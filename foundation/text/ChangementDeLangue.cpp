@@ -1,12 +1,10 @@
 #include "foundation/text/ChangementDeLangue.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "foundation/text/Dictionnaire.h"
@@ -16,9 +14,12 @@ namespace vt {
 
 namespace {
 
-constexpr const char* AgentTelechargement = "Module de traduction Quarlo";
-// A language module is a text; a larger answer is not one.
-constexpr size_t TailleMaximaleTelechargement = 64u << 20;
+std::mutex verrouCrochets;
+
+TCrochetsChangementDeLangue& Crochets() {
+  static TCrochetsChangementDeLangue installes;
+  return installes;
+}
 
 std::vector<IPtr<INotifiableChangementDeLangue>>& Notifiables() {
   // Never destroyed: a listener may unregister itself at the very end.
@@ -48,14 +49,6 @@ bool CheminSur(std::string_view valeur) {
   for (const auto& partie : p)
     if (partie == "..") return false;
   return true;
-}
-
-size_t Recevoir(char* donnees, size_t taille, size_t nombre, void* destination) {
-  auto* recu = static_cast<std::string*>(destination);
-  size_t n = taille * nombre;
-  if (recu->size() + n > TailleMaximaleTelechargement) return 0;  // stops the transfer
-  recu->append(donnees, n);
-  return n;
 }
 
 }  // namespace
@@ -185,36 +178,26 @@ bool TImplChangementDeLangue::RemplacerModule(const std::string& chemin, std::st
 }
 
 bool TImplChangementDeLangue::TelechargerModule(const std::string& chemin, const std::string& miseAJour) {
-  static std::once_flag initialisation;
-  std::call_once(initialisation, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return false;
-  std::string url = miseAJour + std::filesystem::path(chemin).filename().string();
+  std::function<bool(const std::string&, std::string&)> telecharger;
+  {
+    std::lock_guard garde(verrouCrochets);
+    telecharger = Crochets().Telecharger;
+  }
+  if (!telecharger) return false;
   std::string recu;
-  curl_slist* entetes = curl_slist_append(nullptr, "Cache-Control: no-cache");
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> gardeEntetes(entetes, curl_slist_free_all);
-  CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_USERAGENT, AgentTelechargement);
-  curl_easy_setopt(c, CURLOPT_PROXY, "");  // direct access
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Recevoir);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &recu);
-  if (curl_easy_perform(c) != CURLE_OK) return false;
-  long statut = 0;
-  curl_off_t longueur = -1;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
-  curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &longueur);
-  // Only a whole answer of announced length replaces the module.
-  if (statut != 200 || longueur < 0 || size_t(longueur) != recu.size()) return false;
+  if (!telecharger(miseAJour + std::filesystem::path(chemin).filename().string(), recu)) return false;
   return RemplacerModule(chemin, recu);
+}
+
+TCrochetsChangementDeLangue InstallerCrochetsChangementDeLangue(TCrochetsChangementDeLangue crochets) {
+  std::lock_guard garde(verrouCrochets);
+  std::swap(Crochets(), crochets);
+  return crochets;
+}
+
+TCrochetsChangementDeLangue CrochetsChangementDeLangue() {
+  std::lock_guard garde(verrouCrochets);
+  return Crochets();
 }
 
 }  // namespace vt

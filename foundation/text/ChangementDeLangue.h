@@ -14,6 +14,7 @@
 // resource module; a refusal leaves everything as it was.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,20 @@ struct TLocale {
   static TLocale Utilisateur();
 };
 
+// The transfer of a module from its update location. The network library it
+// takes is loaded only by the program, which fills it at start
+// (InstallerTelechargementHttp, foundation/telechargement); a tool that never
+// refreshes a module leaves it empty and loads none of it.
+struct TCrochetsChangementDeLangue {
+  // True with the body of a whole answer (status 200, as long as announced);
+  // false when the transfer failed or was cut short.
+  std::function<bool(const std::string& url, std::string& octets)> Telecharger;
+};
+
+// Installs the transfer; answers the one installed before.
+TCrochetsChangementDeLangue InstallerCrochetsChangementDeLangue(TCrochetsChangementDeLangue crochets);
+TCrochetsChangementDeLangue CrochetsChangementDeLangue();
+
 class TChangementDeLangue : public TClasseNonInstanciable {
   VT_CLASSE(TChangementDeLangue, TClasseNonInstanciable)
  public:
@@ -91,7 +106,8 @@ class TImplChangementDeLangue : public TClasseNonInstanciable {
 
   // Downloads the module named like the file from the update location and
   // puts it in place of the file only when it is complete and well-formed.
-  // The file must lie inside the program's folder.
+  // The file must lie inside the program's folder. False when no transfer is
+  // installed.
   static bool TelechargerModule(const std::string& chemin, const std::string& miseAJour);
   // Replaces the module file by the bytes when they hold a language module
   // (never an HTML page): written beside, flushed, then renamed.

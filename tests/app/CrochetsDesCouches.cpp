@@ -40,6 +40,7 @@
 #include "domain/textes/TextesCours.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/Patience.h"
+#include "foundation/text/ChangementDeLangue.h"
 #include "services/impl/ImplServiceVT_Eleve.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/impl/ImplServiceVT_ProgrammeContenu.h"
@@ -56,6 +57,7 @@ void LireCrochetsDesCouches(TCrochetsLus& crochets) {
   auto lister = [&](const char* nom, const auto& table) { ListerCrochets(crochets, nom, table); };
 #define VT_TABLE(Type, acces) lister(#Type, static_cast<const Type&>(acces))
   VT_TABLE(TCrochetsPatience, CrochetsPatience());
+  VT_TABLE(TCrochetsChangementDeLangue, CrochetsChangementDeLangue());
   VT_TABLE(TPortsVerification, PortsVerification());
   VT_TABLE(TPortFicheVerification, PortFicheVerification());
   VT_TABLE(TPortsGestionnaireFichier, PortsGestionnaireFichier());

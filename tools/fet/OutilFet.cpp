@@ -33,6 +33,33 @@ int Usage() {
 // conversion to its placements.
 std::string FichierUtilisateurs(const std::string& allegee) { return allegee + ".utilisateurs"; }
 
+// Leak-checking builds free everything at the end as before, so that their
+// check still sees every object the run left behind.
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_FIN_EN_LIBERANT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VT_FIN_EN_LIBERANT 1
+#endif
+#endif
+
+// The end of a placement once every file is written, flushed and renamed
+// and the figures printed: the process ends there, and the system takes back
+// its memory at once instead of the base, its tables and the instance being
+// freed object by object, and the program's statics after them (about 1.5 %
+// of Ancona's whole run). Nothing is written at that point: the base and the
+// settings file were saved and renamed, the session's users file was written
+// when it was made.
+int Terminer(int code) {
+#ifndef VT_FIN_EN_LIBERANT
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
+  return code;
+}
+
 bool Lire(const std::string& chemin, TInstance& i) {
   std::string erreur;
   if (i.Lire(chemin, erreur)) return true;
@@ -116,7 +143,7 @@ int Placer(int argc, char** argv) {
     std::printf("all placed %.3f s\n", progression.complet_ ? progression.finPremierePasse_ : duree);
   else
     std::printf("all placed never\n");
-  return 0;
+  return Terminer(0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "foundation/telechargement/TelechargementHttp.h"
 #include "foundation/text/ChangementDeLangue.h"
 
 namespace vt {
@@ -147,7 +148,21 @@ std::string Reponse(const std::string& corps, size_t longueurAnnoncee) {
          "\r\nConnection: close\r\n\r\n" + corps;
 }
 
-TEST(ChangementDeLangue, DownloadReplacesOnlyAWholeModule) {
+// The program's transfer installed for the time of a test, as its
+// registration installs it; the one before put back after.
+class TelechargementDuProgramme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    avant_ = CrochetsChangementDeLangue();
+    InstallerTelechargementHttp();
+  }
+  void TearDown() override { InstallerCrochetsChangementDeLangue(avant_); }
+
+ private:
+  TCrochetsChangementDeLangue avant_;
+};
+
+TEST_F(TelechargementDuProgramme, DownloadReplacesOnlyAWholeModule) {
   const std::string ancien = "<chaine cle=\"A\">ancien</chaine>";
   const std::string nouveau = "<chaine cle=\"A\">nouveau</chaine>";
   std::string chemin = Fichier("maj.lng", ancien);
@@ -179,6 +194,19 @@ TEST(ChangementDeLangue, DownloadReplacesOnlyAWholeModule) {
   TServeurUnique s(Reponse("<!DOCTYPE html>", 15));
   EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(chemin, s.Url()));
   EXPECT_EQ(Lire(chemin), ancien);
+}
+
+// A tool that installs no transfer (veltaro-fet) asks nothing of the update
+// location and loads the module as it stands.
+TEST(ChangementDeLangue, WithoutATransferTheModuleIsLoadedAsItStands) {
+  const TCrochetsChangementDeLangue avant = InstallerCrochetsChangementDeLangue({});
+  const std::string ancien = "<chaine cle=\"A\">ancien</chaine>";
+  const std::string chemin = Fichier("sans.lng", ancien);
+  TServeurUnique s(Reponse("<chaine cle=\"A\">nouveau</chaine>", 32));
+  EXPECT_FALSE(TImplChangementDeLangue::TelechargerModule(chemin, s.Url()));
+  EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(chemin, s.Url()));
+  EXPECT_EQ(Lire(chemin), ancien);
+  InstallerCrochetsChangementDeLangue(avant);
 }
 
 TEST(ChangementDeLangue, Locales) {
