@@ -326,7 +326,7 @@ uint32_t TIndexComparaison::ArticleDeRang(uint32_t rang) {
 
 uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
   if (!xi_->Valide(numero)) return 0;
-  Fusionner();
+  if (AFusionner()) Fusionner();
   if (rangCache_ >= 1 && rangCache_ <= liste_.Nombre() && liste_[rangCache_ - 1] == numero) return rangCache_;
   uint32_t rang = Localiser(Article(numero), numero);
   if (rang != 0) rangCache_ = rang;
@@ -334,7 +334,8 @@ uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
 }
 
 uint32_t TIndexComparaison::RangCle(const void* article, uint32_t numero) {
-  Fusionner();
+  // Most searches find nothing waiting: no call for it.
+  if (AFusionner()) Fusionner();
   return BorneInferieure(article, numero);
 }
 
