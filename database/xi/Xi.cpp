@@ -22,8 +22,8 @@ thread_local constinit int32_t XiStatut = 0;
 
 namespace {
 
-// Keys are a few bytes: copied and compared in words here rather than through
-// a library call each.
+// Keys are a few bytes: copied in words here rather than through a library
+// call each.
 void CopierCourt(uint8_t* d, const uint8_t* s, uint32_t n) noexcept {
   for (; n >= 8; n -= 8, d += 8, s += 8) std::memcpy(d, s, 8);
   if (n >= 4) {
@@ -31,25 +31,6 @@ void CopierCourt(uint8_t* d, const uint8_t* s, uint32_t n) noexcept {
     n -= 4, d += 4, s += 4;
   }
   for (; n != 0; --n) *d++ = *s++;
-}
-
-bool EgauxCourts(const uint8_t* a, const uint8_t* b, uint32_t n) noexcept {
-  for (; n >= 8; n -= 8, a += 8, b += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    if (x != y) return false;
-  }
-  if (n >= 4) {
-    uint32_t x, y;
-    std::memcpy(&x, a, 4);
-    std::memcpy(&y, b, 4);
-    if (x != y) return false;
-    n -= 4, a += 4, b += 4;
-  }
-  for (; n != 0; --n)
-    if (*a++ != *b++) return false;
-  return true;
 }
 
 }  // namespace
@@ -81,7 +62,6 @@ TIndexComparaisonChamps::TypeForme TIndexComparaisonChamps::FormeDuChamp(TFoncti
 
 void TIndexComparaisonChamps::DecrireCle() {
   champsCle_.clear();
-  plages_.clear();
   largeurCle_ = 0;
   bool octets = true;
   for (const TypeChamp& champ : champs_) {
@@ -90,15 +70,10 @@ void TIndexComparaisonChamps::DecrireCle() {
     octets = octets && forme != TypeForme::Aucune;
     champsCle_.push_back({champ.comparer, champ.decalage, largeurCle_, champ.longueur, forme});
     largeurCle_ += champ.longueur;
-    if (!plages_.empty() && plages_.back().decalage + plages_.back().longueur == champ.decalage)
-      plages_.back().longueur += champ.longueur;
-    else
-      plages_.push_back({champ.decalage, champ.longueur});
   }
   // A key without fields compares equal to any other, as Comparer does.
   clesOctets_ = octets && largeurCle_ != 0;
   if (clesOctets_) largeurCle_ = (largeurCle_ + 7) / 8 * 8;
-  else plages_.clear();
 }
 
 void TIndexComparaisonChamps::ExtraireCle(const void* article, uint8_t* cle) const {
@@ -145,21 +120,10 @@ void TIndexComparaisonChamps::ExtraireCle(const void* article, uint8_t* cle) con
   }
 }
 
-bool TIndexComparaisonChamps::MemeCle(const void* a, const void* b) const {
-  // Every byte-ordered comparison answers 0 exactly for equal bytes.
-  if (!clesOctets_) return TIndexComparaisonChamps::Comparer(a, b) == 0;
-  const auto* pa = static_cast<const uint8_t*>(a);
-  const auto* pb = static_cast<const uint8_t*>(b);
-  for (const TypePlage& plage : plages_)
-    if (!EgauxCourts(pa + plage.decalage, pb + plage.decalage, plage.longueur)) return false;
-  return true;
-}
-
 TIndexXi* TIndexComparaisonChamps::Cloner(TXi* xi) const {
   auto* copie = Nouveau<TIndexComparaisonChamps>(xi, numero_, NombreChamps(), unique_);
   copie->champs_ = champs_;
   copie->champsCle_ = champsCle_;
-  copie->plages_ = plages_;
   copie->largeurCle_ = largeurCle_;
   CopierDans(*copie);
   return copie;

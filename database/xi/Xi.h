@@ -75,7 +75,6 @@ class TIndexComparaisonChamps : public TIndexComparaison {
       if (int32_t c = champ.comparer(a + champ.position, b + champ.position, champ.longueur); c != 0) return c;
     return 0;
   }
-  bool MemeCle(const void* a, const void* b) const override;
   TIndexXi* Cloner(TXi* xi) const override;
 
  private:
@@ -88,20 +87,12 @@ class TIndexComparaisonChamps : public TIndexComparaison {
     uint32_t longueur;
     TypeForme forme;
   };
-  // A run of the record's bytes that the key reads, fields side by side
-  // merged.
-  struct TypePlage {
-    uint32_t decalage, longueur;
-  };
   static TypeForme FormeDuChamp(TFonctionComparaisonCle comparer, uint32_t longueur) noexcept;
   void DecrireCle();
 
   int32_t numero_;
   std::vector<TypeChamp> champs_;
   std::vector<TypeChampCle> champsCle_;  // the fields that compare, in order
-  // With keys compared as bytes: the record's bytes the key reads, for an
-  // equality test without comparisons.
-  std::vector<TypePlage> plages_;
   uint32_t largeurCle_ = 0;
 };
 

@@ -231,8 +231,7 @@ void TIndexComparaison::ApresAjout(uint32_t numero) {
 }
 
 bool TIndexComparaison::PeutModifier(uint32_t numero, const void* ancien, const void* nouveau) {
-  // Most changes leave most keys as they were: no search for those.
-  if (MemeCle(ancien, nouveau)) {
+  if (Comparer(ancien, nouveau) == 0) {
     nouveauRang_ = 0;
     return true;
   }

@@ -130,8 +130,6 @@ class TIndexComparaison : public TIndexXi {
   virtual uint32_t LargeurCle() const noexcept { return 0; }
   virtual void ExtraireCle(const void* article, uint8_t* cle) const {}
   virtual int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const { return 0; }
-  // Whether two records have equal keys: Comparer answers 0.
-  virtual bool MemeCle(const void* a, const void* b) const { return Comparer(a, b) == 0; }
   // Whether extracted keys compare as their bytes, unsigned, in 8-byte words
   // (ComparerMotsCles), the width a multiple of 8.
   bool ClesOctets() const noexcept { return clesOctets_; }
