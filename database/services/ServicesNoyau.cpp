@@ -62,10 +62,17 @@ void InitialiserTrisArchives(TypeTriArchive (&tris)[4]) {
 
 double MaintenantLocal() {
   const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  // Every change of a course is stamped, thousands in a second while the
+  // solver places: the local time is worked out once per second.
+  static thread_local std::time_t derniereSeconde = -1;
+  static thread_local double derniereDate = 0;
+  if (t == derniereSeconde) return derniereDate;
   std::tm local{};
   localtime_r(&t, &local);
-  return EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-         (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+  derniereDate = EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                 (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+  derniereSeconde = t;
+  return derniereDate;
 }
 
 void InitialiserPeriodesArchives(TypePeriodeArchive (&periodes)[4]) {

@@ -33,6 +33,9 @@ class TIndexAdhesion;
 struct TLiensBase {
   TNetBaseTrans* base;                     // nil once the base is gone
   std::vector<TIndexAdhesion*> parTable;  // by table index: the tie in its store, or nil
+  // By table index: the handle of the store its tie is in, or nil; what each
+  // transaction's start compares, side by side, with the table's store.
+  std::vector<void*> poignees{};
   // Where each table keeps its store, read again when the base's list of
   // tables changes (its generation).
   std::vector<void**> adresses{};
@@ -49,8 +52,10 @@ class TIndexAdhesion final : public TIndexXi {
       : TIndexXi(xi), poignee_(poignee), liens_(std::move(liens)), table_(table) {}
   void* Poignee() const noexcept { return poignee_; }
   ~TIndexAdhesion() override {
-    if (liens_ && size_t(table_) < liens_->parTable.size() && liens_->parTable[size_t(table_)] == this)
+    if (liens_ && size_t(table_) < liens_->parTable.size() && liens_->parTable[size_t(table_)] == this) {
       liens_->parTable[size_t(table_)] = nullptr;
+      liens_->poignees[size_t(table_)] = nullptr;
+    }
   }
 
   bool PeutAjouter(uint32_t, const void*) override { return Rejoindre(); }
@@ -105,14 +110,20 @@ void LierStockages(TNetBaseTrans* base) {
     for (size_t i = 0; i < nombre; ++i) liens->adresses[i] = base->Table(int32_t(i))->AdresseXi();
     liens->generation = base->GenerationTables();
   }
-  if (liens->parTable.size() < nombre) liens->parTable.resize(nombre, nullptr);
+  if (liens->parTable.size() < nombre) {
+    liens->parTable.resize(nombre, nullptr);
+    liens->poignees.resize(nombre, nullptr);
+  }
+  void** const* adresses = liens->adresses.data();
+  void* const* poignees = liens->poignees.data();
   for (size_t i = 0; i < nombre; ++i) {
-    void* xi = *liens->adresses[i];
-    TIndexAdhesion*& lien = liens->parTable[i];
-    if (!xi || (lien && lien->Poignee() == xi)) continue;
+    void* xi = *adresses[i];
+    if (xi == poignees[i] || !xi) continue;
     TOldXi& o = ObjetXi(xi);
-    lien = Nouveau<TIndexAdhesion>(&o, xi, liens, int32_t(i));
+    TIndexAdhesion* lien = Nouveau<TIndexAdhesion>(&o, xi, liens, int32_t(i));
     o.AjouterIndex(lien);
+    liens->parTable[i] = lien;
+    liens->poignees[i] = xi;
   }
 }
 

@@ -20,6 +20,21 @@ thread_local constinit int32_t XiStatut = 0;
 // ---------------------------------------------------------------------------
 // Field index
 
+namespace {
+
+// Keys are a few bytes: copied in words here rather than through a library
+// call each.
+void CopierCourt(uint8_t* d, const uint8_t* s, uint32_t n) noexcept {
+  for (; n >= 8; n -= 8, d += 8, s += 8) std::memcpy(d, s, 8);
+  if (n >= 4) {
+    std::memcpy(d, s, 4);
+    n -= 4, d += 4, s += 4;
+  }
+  for (; n != 0; --n) *d++ = *s++;
+}
+
+}  // namespace
+
 void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionComparaisonCle comparer,
                                            uint32_t decalage, uint32_t longueur) {
   TypeChamp& champ = champs_.at(numeroChamp - 1);
@@ -30,13 +45,78 @@ void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionCompar
   DecrireCle();
 }
 
+TIndexComparaisonChamps::TypeForme TIndexComparaisonChamps::FormeDuChamp(TFonctionComparaisonCle comparer,
+                                                                         uint32_t longueur) noexcept {
+  // Only the comparisons that read exactly the declared width: a number's
+  // comparison reads its own size whatever the width says.
+  if (comparer == &ComparerOctets) return TypeForme::Octets;
+  if (comparer == &ComparerOctetsDecroissant) return TypeForme::OctetsInverses;
+  if (comparer == &ComparerByte && longueur == 1) return TypeForme::Octets;
+  if (comparer == &ComparerByteDecroissant && longueur == 1) return TypeForme::OctetsInverses;
+  if (comparer == &ComparerCardinal && longueur == 4) return TypeForme::Cardinal;
+  if (comparer == &ComparerCardinalDecroissant && longueur == 4) return TypeForme::CardinalInverse;
+  if (comparer == &ComparerInteger && longueur == 4) return TypeForme::Integer;
+  if (comparer == &ComparerTableauxCardinal && longueur % 4 == 0) return TypeForme::Cardinaux;
+  return TypeForme::Aucune;
+}
+
 void TIndexComparaisonChamps::DecrireCle() {
   champsCle_.clear();
   largeurCle_ = 0;
+  bool octets = true;
   for (const TypeChamp& champ : champs_) {
     if (champ.comparer == nullptr) continue;
-    champsCle_.push_back({champ.comparer, champ.decalage, largeurCle_, champ.longueur});
+    const TypeForme forme = FormeDuChamp(champ.comparer, champ.longueur);
+    octets = octets && forme != TypeForme::Aucune;
+    champsCle_.push_back({champ.comparer, champ.decalage, largeurCle_, champ.longueur, forme});
     largeurCle_ += champ.longueur;
+  }
+  // A key without fields compares equal to any other, as Comparer does.
+  clesOctets_ = octets && largeurCle_ != 0;
+  if (clesOctets_) largeurCle_ = (largeurCle_ + 7) / 8 * 8;
+}
+
+void TIndexComparaisonChamps::ExtraireCle(const void* article, uint8_t* cle) const {
+  const auto* p = static_cast<const uint8_t*>(article);
+  if (!clesOctets_) {
+    for (const TypeChampCle& champ : champsCle_) CopierCourt(cle + champ.position, p + champ.decalage, champ.longueur);
+    return;
+  }
+  // Each field as bytes that read in its comparison's order: numbers big
+  // end first, signed ones with the sign bit turned over, decreasing ones
+  // complemented.
+  for (uint32_t i = 0; i < largeurCle_; i += 8) std::memset(cle + i, 0, 8);
+  for (const TypeChampCle& champ : champsCle_) {
+    const uint8_t* source = p + champ.decalage;
+    uint8_t* destination = cle + champ.position;
+    auto nombre = [](const uint8_t* s, uint8_t* d, uint32_t masque) {
+      uint32_t v;
+      std::memcpy(&v, s, 4);
+      v = __builtin_bswap32(v ^ masque);
+      std::memcpy(d, &v, 4);
+    };
+    switch (champ.forme) {
+      case TypeForme::Octets:
+        CopierCourt(destination, source, champ.longueur);
+        break;
+      case TypeForme::OctetsInverses:
+        for (uint32_t i = 0; i < champ.longueur; ++i) destination[i] = uint8_t(~source[i]);
+        break;
+      case TypeForme::Cardinal:
+        nombre(source, destination, 0);
+        break;
+      case TypeForme::CardinalInverse:
+        nombre(source, destination, 0xFFFFFFFFu);
+        break;
+      case TypeForme::Integer:
+        nombre(source, destination, 0x80000000u);
+        break;
+      case TypeForme::Cardinaux:
+        for (uint32_t i = 0; i < champ.longueur; i += 4) nombre(source + i, destination + i, 0);
+        break;
+      case TypeForme::Aucune:
+        break;
+    }
   }
 }
 

@@ -62,13 +62,15 @@ class TIndexComparaisonChamps : public TIndexComparaison {
     }
     return 0;
   }
-  // The key is the compared fields' bytes, one after the other.
+  // The key is the compared fields' bytes, one after the other. When every
+  // field's comparison is an order of fixed bytes (numbers, raw bytes, either
+  // way), each field is written so that the key's bytes read in that order
+  // directly, padded with zeros to whole 8-byte words: a search then compares
+  // words, with no call per field.
   uint32_t LargeurCle() const noexcept override { return largeurCle_; }
-  void ExtraireCle(const void* article, uint8_t* cle) const override {
-    const auto* p = static_cast<const uint8_t*>(article);
-    for (const TypeChampCle& champ : champsCle_) std::memcpy(cle + champ.position, p + champ.decalage, champ.longueur);
-  }
+  void ExtraireCle(const void* article, uint8_t* cle) const override;
   int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const override {
+    if (clesOctets_) return ComparerMotsCles(a, b, largeurCle_);
     for (const TypeChampCle& champ : champsCle_)
       if (int32_t c = champ.comparer(a + champ.position, b + champ.position, champ.longueur); c != 0) return c;
     return 0;
@@ -76,12 +78,16 @@ class TIndexComparaisonChamps : public TIndexComparaison {
   TIndexXi* Cloner(TXi* xi) const override;
 
  private:
+  // How a field's bytes are written into a key that compares as bytes.
+  enum class TypeForme : uint8_t { Aucune, Octets, OctetsInverses, Cardinal, CardinalInverse, Integer, Cardinaux };
   struct TypeChampCle {
     TFonctionComparaisonCle comparer;
     uint32_t decalage;  // in the record
     uint32_t position;  // in the extracted key
     uint32_t longueur;
+    TypeForme forme;
   };
+  static TypeForme FormeDuChamp(TFonctionComparaisonCle comparer, uint32_t longueur) noexcept;
   void DecrireCle();
 
   int32_t numero_;

@@ -82,9 +82,12 @@ uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
     return 1;
   }
   uint8_t octets[LargeurMaxCle];
-  const bool enLigne = liste_.LargeurCle() != 0;
+  const uint32_t largeur = liste_.LargeurCle();
+  const bool enLigne = largeur != 0;
   if (enLigne) ExtraireCle(cle, octets);
-  auto comparer = [&](uint32_t p, const uint8_t* k) { return enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle); };
+  auto comparer = [&](uint32_t p, const uint8_t* k) {
+    return enLigne ? ComparerClesListe(k, octets, largeur) : Comparer(Article(p), cle);
+  };
   // Records often come in key order (a base being read): a key above the last
   // one goes at the end without a search.
   if (comparer(liste_.Dernier(), liste_.CleDerniere()) < 0) {
@@ -107,10 +110,11 @@ uint32_t TIndexComparaison::BorneInferieure(const void* cle, uint32_t numero) {
 
 uint32_t TIndexComparaison::Place(const void* cle, uint32_t numero) const {
   uint8_t octets[LargeurMaxCle];
-  const bool enLigne = liste_.LargeurCle() != 0;
+  const uint32_t largeur = liste_.LargeurCle();
+  const bool enLigne = largeur != 0;
   if (enLigne) ExtraireCle(cle, octets);
   return liste_.Partition([&](uint32_t p, const uint8_t* k) {
-    int32_t c = enLigne ? ComparerCles(k, octets) : Comparer(Article(p), cle);
+    int32_t c = enLigne ? ComparerClesListe(k, octets, largeur) : Comparer(Article(p), cle);
     return c < 0 || (c == 0 && p < numero);
   });
 }
@@ -147,7 +151,7 @@ void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
   for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
   // Equal keys keep number order: the numbers were sorted first.
   std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) {
-    return ComparerCles(cles.data() + size_t(a) * largeur, cles.data() + size_t(b) * largeur) < 0;
+    return ComparerClesListe(cles.data() + size_t(a) * largeur, cles.data() + size_t(b) * largeur, largeur) < 0;
   });
   std::vector<uint32_t> tries(numeros.size());
   for (size_t i = 0; i < ordre.size(); ++i) tries[i] = numeros[ordre[i]];
@@ -291,6 +295,7 @@ void TIndexComparaison::CopierDans(TIndexComparaison& copie) const {
   copie.rangCache_ = rangCache_;
   copie.cleExacte_ = cleExacte_;
   copie.unique_ = unique_;
+  copie.clesOctets_ = clesOctets_;
   copie.listePerimee_ = listePerimee_;
   copie.ancienRang_ = ancienRang_;
   copie.nouveauRang_ = nouveauRang_;
@@ -320,7 +325,7 @@ uint32_t TIndexComparaison::ArticleDeRang(uint32_t rang) {
 
 uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
   if (!xi_->Valide(numero)) return 0;
-  Fusionner();
+  if (AFusionner()) Fusionner();
   if (rangCache_ >= 1 && rangCache_ <= liste_.Nombre() && liste_[rangCache_ - 1] == numero) return rangCache_;
   uint32_t rang = Localiser(Article(numero), numero);
   if (rang != 0) rangCache_ = rang;
@@ -328,7 +333,8 @@ uint32_t TIndexComparaison::RangArticle(uint32_t numero) {
 }
 
 uint32_t TIndexComparaison::RangCle(const void* article, uint32_t numero) {
-  Fusionner();
+  // Most searches find nothing waiting: no call for it.
+  if (AFusionner()) Fusionner();
   return BorneInferieure(article, numero);
 }
 

@@ -17,6 +17,7 @@
 // clear routine at creation, and must keep those values where a byte move
 // does not break them (handles, not self-referencing objects).
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -38,6 +39,19 @@ inline constexpr int32_t CodeXiModificationInvalide = -4;  // modifying a number
 inline constexpr int32_t CodeXiModificationRefusee = -5;  // an index refused the modification
 
 class TXi;
+
+// Two keys of the given width (a multiple of 8) as unsigned bytes in order,
+// one 8-byte word at a time.
+inline int32_t ComparerMotsCles(const uint8_t* a, const uint8_t* b, uint32_t largeur) noexcept {
+  static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+  for (uint32_t i = 0; i < largeur; i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+  }
+  return 0;
+}
 
 // The abstract index of a store. Positions are 1-based; 0 means none.
 class TIndexXi : public TObject {
@@ -116,6 +130,9 @@ class TIndexComparaison : public TIndexXi {
   virtual uint32_t LargeurCle() const noexcept { return 0; }
   virtual void ExtraireCle(const void* article, uint8_t* cle) const {}
   virtual int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const { return 0; }
+  // Whether extracted keys compare as their bytes, unsigned, in 8-byte words
+  // (ComparerMotsCles), the width a multiple of 8.
+  bool ClesOctets() const noexcept { return clesOctets_; }
 
   // Lower-bound position of (article, numero); numero 0 lands on the first
   // record of an equal key.
@@ -161,6 +178,11 @@ class TIndexComparaison : public TIndexXi {
   const uint8_t* Article(uint32_t numero) const;
   uint8_t Attente(uint32_t numero) const noexcept { return numero < attente_.size() ? attente_[numero] : 0; }
   void MettreEnAttente(uint32_t numero, uint8_t etat);
+  // Two extracted keys of the list, compared without a call when they
+  // compare as bytes.
+  int32_t ComparerClesListe(const uint8_t* a, const uint8_t* b, uint32_t largeur) const {
+    return clesOctets_ ? ComparerMotsCles(a, b, largeur) : ComparerCles(a, b);
+  }
 
   // Kept aside: not in the list; or with its old entry still in the list.
   static constexpr uint8_t AttenteHorsListe = 1;
@@ -168,6 +190,8 @@ class TIndexComparaison : public TIndexXi {
 
   bool cleExacte_ = false;
   bool unique_;
+  // Set by the concrete index: see ClesOctets.
+  bool clesOctets_ = false;
   // The list holds entries of re-keyed records (AttentePerimee): it must not
   // be searched before the next placement.
   bool listePerimee_ = false;

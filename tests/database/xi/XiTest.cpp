@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -355,6 +360,139 @@ TEST_F(Curseur, StatusWordBelongsToItsThread) {
   }).join();
   EXPECT_EQ(vuAilleurs, 0);
   EXPECT_EQ(XiStatut, 1);
+}
+
+// Field indexes of every kind of key, searched by its bytes or through its
+// comparisons, against the comparisons themselves: walk order, lower bounds
+// of searches, refusals of a unique index, and rollback, through insertions,
+// deletions and changes inside and outside the key.
+#pragma pack(push, 1)
+struct TypeArticleCles {
+  int32_t entier;
+  uint32_t cardinal;
+  uint8_t octet;
+  uint8_t octets[3];
+  uint32_t tableau[2];
+  TypeChaineCourte<7> nom;
+  uint32_t hors;  // in no key
+};
+#pragma pack(pop)
+
+TEST(IndexChamps, EveryKindOfKeyKeepsTheOrderOfItsComparisons) {
+  struct Champ {
+    size_t decalage;
+    uint32_t longueur;
+    TFonctionComparaisonCle comparer;
+  };
+  const Champ entier{offsetof(TypeArticleCles, entier), 4, ComparerInteger};
+  const Champ cardinal{offsetof(TypeArticleCles, cardinal), 4, ComparerCardinal};
+  const Champ cardinalInverse{offsetof(TypeArticleCles, cardinal), 4, ComparerCardinalDecroissant};
+  const Champ octet{offsetof(TypeArticleCles, octet), 1, ComparerByte};
+  const Champ octetInverse{offsetof(TypeArticleCles, octet), 1, ComparerByteDecroissant};
+  const Champ octets{offsetof(TypeArticleCles, octets), 3, ComparerOctets};
+  const Champ octetsInverses{offsetof(TypeArticleCles, octets), 3, ComparerOctetsDecroissant};
+  const Champ tableau{offsetof(TypeArticleCles, tableau), 8, ComparerTableauxCardinal};
+  const Champ nom{offsetof(TypeArticleCles, nom), sizeof(TypeChaineCourte<7>), ComparerChainesCourtesSansCasse};
+  const std::vector<std::vector<Champ>> cas = {
+      {entier}, {cardinal}, {cardinalInverse}, {octet}, {octetInverse}, {octets}, {octetsInverses}, {tableau},
+      {octetInverse, entier, cardinal},  // fields out of record order
+      {entier, octet, octets},           // fields side by side
+      {cardinal, nom},                   // a key that is not all bytes
+  };
+  const char* noms[] = {"a", "B", "b", "c", "Ab"};
+  for (size_t k = 0; k < cas.size(); ++k)
+    for (bool unique : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "cas " << k << (unique ? " unique" : ""));
+      TypeArticleCles* t = nullptr;
+      XiCreer(t, 0, sizeof(TypeArticleCles), 1);
+      XiDeclarerIndex(t, 1, uint32_t(cas[k].size()), unique);
+      for (size_t c = 0; c < cas[k].size(); ++c)
+        XiDeclarerChampIndex(t, 1, uint32_t(c + 1), reinterpret_cast<uint8_t*>(t) + cas[k][c].decalage,
+                             cas[k][c].longueur, cas[k][c].comparer);
+      auto comparer = [&](const TypeArticleCles& a, const TypeArticleCles& b) {
+        for (const Champ& c : cas[k])
+          if (int32_t r = c.comparer(reinterpret_cast<const uint8_t*>(&a) + c.decalage,
+                                     reinterpret_cast<const uint8_t*>(&b) + c.decalage, c.longueur))
+            return r;
+        return 0;
+      };
+      std::mt19937 alea(uint32_t(k * 2 + unique));
+      // Few values, so that keys are often equal; numbers across their signs and bytes.
+      auto au = [&](uint32_t n) { return uint32_t(alea() % n); };
+      auto tirer = [&] {
+        TypeArticleCles a{};
+        const uint32_t grands[] = {0, 1, 255, 256, 65536, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+        a.entier = int32_t(grands[au(8)]);
+        a.cardinal = grands[au(8)];
+        a.octet = uint8_t(grands[au(4)]);
+        for (auto& o : a.octets) o = uint8_t(au(3) * 127);
+        a.tableau[0] = grands[au(3)];
+        a.tableau[1] = grands[au(8)];
+        a.nom.Definir(noms[au(5)]);
+        a.hors = alea();
+        return a;
+      };
+      std::map<uint32_t, TypeArticleCles> modele;
+      auto verifier = [&] {
+        std::vector<uint32_t> attendus;
+        for (const auto& [n, a] : modele) attendus.push_back(n);
+        std::stable_sort(attendus.begin(), attendus.end(),
+                         [&](uint32_t a, uint32_t b) { return comparer(modele[a], modele[b]) < 0; });
+        std::vector<uint32_t> vus;
+        TypeArticleCles lu{};
+        for (uint32_t rang = 1; XiLireRang(t, 1, rang, &lu) != 0; ++rang) vus.push_back(XiArticleDeRang(t, rang, 1));
+        ASSERT_EQ(vus, attendus);
+        for (int essai = 0; essai < 8; ++essai) {
+          const TypeArticleCles cle = tirer();
+          uint32_t avant = 0;
+          for (const auto& [n, a] : modele) avant += comparer(a, cle) < 0;
+          std::memcpy(t, &cle, sizeof cle);
+          ASSERT_EQ(XiChercher(t, 1), avant + 1);
+        }
+      };
+      auto doublon = [&](const TypeArticleCles& a, uint32_t sauf) {
+        for (const auto& [n, b] : modele)
+          if (n != sauf && comparer(a, b) == 0) return true;
+        return false;
+      };
+      std::map<uint32_t, TypeArticleCles> sauve;
+      TypeTransactionXi transaction = nullptr;
+      for (int pas = 0; pas < 600; ++pas) {
+        const uint32_t choix = au(20);
+        if (choix < 9) {
+          const TypeArticleCles a = tirer();
+          const uint32_t n = XiAjouterDepuis(t, &a);
+          ASSERT_EQ(n == 0, unique && doublon(a, 0));
+          if (n != 0) modele[n] = a;
+        } else if (choix < 15 && !modele.empty()) {
+          auto i = modele.begin();
+          std::advance(i, au(uint32_t(modele.size())));
+          TypeArticleCles a = i->second;
+          // A change outside the key, or of the whole record.
+          if (au(2) == 0) a.hors = alea();
+          else a = tirer();
+          const bool fait = XiModifierArticle(t, i->first, &a);
+          ASSERT_EQ(fait, !(unique && doublon(a, i->first)));
+          if (fait) i->second = a;
+        } else if (choix < 18 && !modele.empty()) {
+          auto i = modele.begin();
+          std::advance(i, au(uint32_t(modele.size())));
+          ASSERT_TRUE(XiSupprimerArticle(t, i->first));
+          modele.erase(i);
+        } else if (transaction == nullptr) {
+          transaction = XiDebutTransaction(t);
+          sauve = modele;
+        } else {
+          XiAnnulerTransaction(transaction);
+          modele = sauve;
+        }
+        // Not read before many records wait: their first placing is one sort.
+        if (pas >= 200 && pas % 50 == 49) verifier();
+      }
+      verifier();
+      if (transaction != nullptr) XiValiderTransaction(transaction);
+      XiDetruire(t);
+    }
 }
 
 }  // namespace
