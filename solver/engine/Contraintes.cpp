@@ -150,29 +150,35 @@ bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
 void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   const TypeZonePlaces z = GeometrieCumul(c);
   if (EstZoneVide(z)) return;
+  const uint64_t semainesCousin = Masque64(De(Masque64(c.semaines)));
+  if (semainesCousin == 0) return;
   // The weeks already reported (AjouterCousinALaPlace's), read a day at a
   // time: the cousin's course is asked at every place of its day.
   const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
-  occupeesDuJour_.assign(std::size_t(z.dernierePlace - z.premierePlace + 1), 0);
-  const uint64_t semainesCousin = Masque64(c.semaines);
-  // What AjouterCumul finds at every place, found at the first place that
-  // takes the cousin (the relation's table made there, as it was).
-  TCumulParPlace* cumul = nullptr;
-  int32_t quantite = 0;
-  for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
-    if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupeesDuJour_.data());
-    for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place) {
-      const TypePointPlace p = Point(j, place);
-      const D s = AjouterCousinALaPlaceSurSemaines(
-          p, c, semainesCousin & ~occupeesDuJour_[std::size_t(place - z.premierePlace)]);
-      if (Masque64(s) == 0) continue;
-      if (!cumul) {
-        cumul = &cumuls_->Obtenir(c.relation);
-        quantite = Quantite(c);
+  const int32_t largeur = z.dernierePlace - z.premierePlace + 1;
+  const std::size_t n = std::size_t(largeur) * std::size_t(z.dernierJour - z.premierJour + 1);
+  occupees_.assign(n, 0);
+  if (o)
+    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j)
+      o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin,
+                        occupees_.data() + std::size_t(j - z.premierJour) * std::size_t(largeur));
+  if (ListeLesCousins()) {
+    // The cousin goes into the lists by place too.
+    for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j)
+      for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place, ++k) {
+        const TypePointPlace p = Point(j, place);
+        const D s = AjouterCousinALaPlaceSurSemaines(p, c, semainesCousin & ~occupees_[std::size_t(k)]);
+        if (Masque64(s) != 0) cumuls_->Obtenir(c.relation).AjouterContribution(p, &c, Quantite(c), s, c.relationCousin);
       }
-      cumul->AjouterContribution(p, &c, quantite, s, c.relationCousin);
-    }
+    return;
   }
+  // The relation's table is made when a place takes the cousin, as it was
+  // when the places were taken one by one.
+  bool pris = false;
+  for (std::size_t k = 0; k < n && !pris; ++k) pris = (semainesCousin & ~occupees_[k]) != 0;
+  if (!pris) return;
+  cumuls_->Obtenir(c.relation)
+      .AjouterContributionSurZone(z, &c, Quantite(c), semainesCousin, c.relationCousin, o ? occupees_.data() : nullptr);
 }
 
 void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaines, const TCousinageVT& c) {

@@ -23,11 +23,14 @@ TCumulParPlace::TCumulParPlace(uint32_t ident, const TypeZonePlaces& zone, bool 
       detaille_(detaille),
       cumuls_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
       details_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
-      parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr) {}
+      parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr),
+      partageDe_(parPlace_.size(), 0) {}
 
 void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
   ident_ = ident;
   std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
+  if (!partages_.empty()) std::fill(partageDe_.begin(), partageDe_.end(), 0);
+  partages_.clear();
   cumuls_.Recycler();
   details_.Recycler();
 }
@@ -40,8 +43,18 @@ const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) const noexcept {
 TCumul* TCumulParPlace::CumulCree(const TypePointPlace& p) {
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return nullptr;
+  if (partageDe_[std::size_t(i)] != 0) return Propre(i);
   TCumul*& c = parPlace_[std::size_t(i)];
   if (!c) c = cumuls_.Allouer();
+  return c;
+}
+
+TCumul* TCumulParPlace::Propre(int32_t entree) {
+  TCumul* c = cumuls_.AllouerSansInitialiser();
+  // The details are never changed once made: the copy shares the list.
+  *c = *parPlace_[std::size_t(entree)];
+  parPlace_[std::size_t(entree)] = c;
+  partageDe_[std::size_t(entree)] = 0;
   return c;
 }
 
@@ -57,18 +70,91 @@ void TCumulParPlace::AjouterContribution(const TypePointPlace& p, const TCousina
                                          const D& semaines, int64_t contributeur) {
   TCumul* c = CumulCree(p);
   if (!c) return;
-  Detailler(*c, cousinage, contributeur, semaines, montant);
-  if (c->nombre == 0)
-    c->contributeurUnique = contributeur;
-  else if (c->contributeurUnique != contributeur)
-    c->contributeurUnique = -1;
-  c->semaines = DomaineCumul(Masque64(c->semaines) | Masque64(semaines));
-  PourChaqueSemaine(Masque64(semaines), [&](int w) {
-    int32_t& v = c->valeurs[std::size_t(w - 1)];
+  Contribuer(*c, cousinage, montant, Masque64(semaines), contributeur);
+}
+
+void TCumulParPlace::Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines,
+                                int64_t contributeur) {
+  Detailler(c, cousinage, contributeur, DomaineCumul(semaines), montant);
+  if (c.nombre == 0)
+    c.contributeurUnique = contributeur;
+  else if (c.contributeurUnique != contributeur)
+    c.contributeurUnique = -1;
+  c.semaines = DomaineCumul(Masque64(c.semaines) | semaines);
+  PourChaqueSemaine(semaines, [&](int w) {
+    int32_t& v = c.valeurs[std::size_t(w - 1)];
     AjouterAuCumul(v, montant);
-    c->maximum = std::max(c->maximum, v);
+    c.maximum = std::max(c.maximum, v);
   });
-  ++c->nombre;
+  ++c.nombre;
+}
+
+void TCumulParPlace::AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* cousinage,
+                                                int32_t montant, uint64_t semaines, int64_t contributeur,
+                                                const uint64_t* retires) {
+  semaines = Masque64(DomaineCumul(semaines));
+  if (semaines == 0 || EstZoneVide(z)) return;
+  const int32_t largeur = z.dernierePlace - z.premierePlace + 1;
+  const bool dedans = z.premierJour >= zone_.premierJour && z.premierePlace >= zone_.premierePlace &&
+                      z.dernierJour < zone_.premierJour + zone_.nombreJours &&
+                      z.dernierePlace < zone_.premierePlace + zone_.nombrePlaces;
+  if (!dedans) {
+    // Place by place, as the places outside the zone take nothing.
+    for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j)
+      for (int32_t s = z.premierePlace; s <= z.dernierePlace; ++s, ++k) {
+        const uint64_t m = semaines & ~(retires ? retires[k] : 0);
+        if (m != 0) AjouterContribution(Point(j, s), cousinage, montant, DomaineCumul(m), contributeur);
+      }
+    return;
+  }
+  uint32_t g = 0;
+  for (std::size_t i = partages_.size(); i-- > 0;)
+    if (MemesDimensions(partages_[i].zone, z) && partages_[i].zone.premierJour == z.premierJour &&
+        partages_[i].zone.premierePlace == z.premierePlace) {
+      g = uint32_t(i + 1);
+      break;
+    }
+  if (g == 0) {
+    partages_.push_back({z, nullptr});
+    g = uint32_t(partages_.size());
+  }
+  // Places still empty join a shared cumul only while it is empty too.
+  const bool neuf = partages_[g - 1].cumul == nullptr;
+  bool suivi = false;
+  for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j) {
+    const int32_t debut = IndiceStockage(zone_, Point(j, z.premierePlace));
+    for (int32_t e = debut; e < debut + largeur; ++e, ++k) {
+      const uint64_t m = semaines & ~(retires ? retires[k] : 0);
+      uint32_t& partage = partageDe_[std::size_t(e)];
+      if (partage == g && m == semaines) {
+        suivi = true;
+        continue;
+      }
+      if (partage == 0 && m == semaines && neuf && !parPlace_[std::size_t(e)]) {
+        partage = g;
+        suivi = true;
+        continue;
+      }
+      // A place of this zone's shared cumul that takes less leaves it, even
+      // when it takes nothing; one of another zone's leaves it to take some.
+      if (m == 0 && partage != g) continue;
+      TCumul* c = partage != 0 ? Propre(e) : parPlace_[std::size_t(e)];
+      if (m == 0) continue;
+      if (!c) c = parPlace_[std::size_t(e)] = cumuls_.Allouer();
+      Contribuer(*c, cousinage, montant, m, contributeur);
+    }
+  }
+  if (!suivi) return;
+  TCumul*& commun = partages_[g - 1].cumul;
+  if (neuf) {
+    commun = cumuls_.Allouer();
+    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
+      const int32_t debut = IndiceStockage(zone_, Point(j, z.premierePlace));
+      for (int32_t e = debut; e < debut + largeur; ++e)
+        if (partageDe_[std::size_t(e)] == g) parPlace_[std::size_t(e)] = commun;
+    }
+  }
+  Contribuer(*commun, cousinage, montant, semaines, contributeur);
 }
 
 void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,

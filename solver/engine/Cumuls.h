@@ -81,6 +81,15 @@ class TCumulParPlace {
   TCumul* CumulCree(const TypePointPlace& p);
   void AjouterContribution(const TypePointPlace& p, const TCousinageVT* c, int32_t montant,
                            const TypeDomaineHebdomadaire& semaines, int64_t contributeur);
+  // The same contribution at every place of z (inside the zone), less at
+  // each place the weeks that retires gives (retires[k] for the k-th place
+  // of z, day by day; nil for none). Each place ends as AjouterContribution
+  // place by place would leave it, but the places that got only whole
+  // contributions of z since their first share one cumul, added once: a
+  // cousin brings its amount to every place of its day, and the places it
+  // brings less to are few.
+  void AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* c, int32_t montant, uint64_t semaines,
+                                  int64_t contributeur, const uint64_t* retires);
   void Forcer(const TypePointPlace& p, const TCousinageVT* c, int32_t montant, const TypeDomaineHebdomadaire& semaines);
   // The weeks of both sets whose value exceeds the limit.
   static TypeDomaineHebdomadaire SemainesAuDela(const TCumul& c, int32_t limite, const TypeDomaineHebdomadaire& semaines);
@@ -88,12 +97,24 @@ class TCumulParPlace {
  private:
   void Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const TypeDomaineHebdomadaire& s,
                  int32_t montant);
+  void Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines, int64_t contributeur);
+  // The entry's cumul of its own, copied from the shared one it read so far.
+  TCumul* Propre(int32_t entree);
+  // A cumul shared by the places of a zone that got the same contributions.
+  struct Partage {
+    TypeZonePlaces zone;
+    TCumul* cumul;
+  };
   uint32_t ident_;
   TypeZonePlaces zone_;
   bool detaille_;
   TAllocateurRawObjects<TCumul> cumuls_;
   TAllocateurRawObjects<TDetailCumul> details_;
   std::vector<TCumul*> parPlace_;
+  // Per entry: the shared cumul it reads (index + 1 in partages_), 0 when it
+  // has its own or none.
+  std::vector<uint32_t> partageDe_;
+  std::vector<Partage> partages_;
 };
 
 class TCumulParPlaceParId {
