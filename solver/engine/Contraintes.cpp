@@ -188,7 +188,7 @@ void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaine
 void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   if (!cumuls_) return;
   for (int32_t i = 0; i < cumuls_->Nombre(); ++i) {
-    const TCumulParPlace& t = cumuls_->Element(i);
+    TCumulParPlace& t = cumuls_->Element(i);
     const TCumul* c = t.Cumul(p);
     if (!c) continue;
     const uint64_t m = Masque64(d.SemainesRestantes()) & Masque64(c->semaines);

@@ -24,38 +24,54 @@ TCumulParPlace::TCumulParPlace(uint32_t ident, const TypeZonePlaces& zone, bool 
       cumuls_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
       details_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
       parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr),
-      partageDe_(parPlace_.size(), 0) {}
+      appliquees_(parPlace_.size(), 0) {}
 
 void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
   ident_ = ident;
   std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
-  if (!partages_.empty()) std::fill(partageDe_.begin(), partageDe_.end(), 0);
-  partages_.clear();
+  if (!differees_.empty()) std::fill(appliquees_.begin(), appliquees_.end(), 0);
+  differees_.clear();
+  retenues_.clear();
   cumuls_.Recycler();
   details_.Recycler();
 }
 
-const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) const noexcept {
+const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) {
   const int32_t i = IndiceStockage(zone_, p);
-  return i < 0 ? nullptr : parPlace_[std::size_t(i)];
+  if (i < 0) return nullptr;
+  Appliquer(i);
+  return parPlace_[std::size_t(i)];
 }
 
 TCumul* TCumulParPlace::CumulCree(const TypePointPlace& p) {
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return nullptr;
-  if (partageDe_[std::size_t(i)] != 0) return Propre(i);
+  Appliquer(i);
   TCumul*& c = parPlace_[std::size_t(i)];
   if (!c) c = cumuls_.Allouer();
   return c;
 }
 
-TCumul* TCumulParPlace::Propre(int32_t entree) {
-  TCumul* c = cumuls_.AllouerSansInitialiser();
-  // The details are never changed once made: the copy shares the list.
-  *c = *parPlace_[std::size_t(entree)];
-  parPlace_[std::size_t(entree)] = c;
-  partageDe_[std::size_t(entree)] = 0;
-  return c;
+void TCumulParPlace::Appliquer(int32_t entree) {
+  uint32_t& faites = appliquees_[std::size_t(entree)];
+  const auto n = uint32_t(differees_.size());
+  if (faites == n) return;
+  const TypePointPlace p = Point(zone_.premierJour + entree / zone_.nombrePlaces,
+                                 zone_.premierePlace + entree % zone_.nombrePlaces);
+  for (; faites < n; ++faites) {
+    const Differee& d = differees_[faites];
+    if (!ZoneContientPoint(d.zone, p)) continue;
+    uint64_t m = d.semaines;
+    for (uint32_t r = d.premiereRetenue, fin = r + d.nombreRetenues; r < fin; ++r)
+      if (retenues_[r].entree == entree) {
+        m &= ~retenues_[r].semaines;
+        break;
+      }
+    if (m == 0) continue;
+    TCumul*& c = parPlace_[std::size_t(entree)];
+    if (!c) c = cumuls_.Allouer();
+    Contribuer(*c, d.cousinage, d.montant, m, d.contributeur);
+  }
 }
 
 void TCumulParPlace::Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const D& s,
@@ -94,67 +110,14 @@ void TCumulParPlace::AjouterContributionSurZone(const TypeZonePlaces& z, const T
                                                 const uint64_t* retires) {
   semaines = Masque64(DomaineCumul(semaines));
   if (semaines == 0 || EstZoneVide(z)) return;
-  const int32_t largeur = z.dernierePlace - z.premierePlace + 1;
-  const bool dedans = z.premierJour >= zone_.premierJour && z.premierePlace >= zone_.premierePlace &&
-                      z.dernierJour < zone_.premierJour + zone_.nombreJours &&
-                      z.dernierePlace < zone_.premierePlace + zone_.nombrePlaces;
-  if (!dedans) {
-    // Place by place, as the places outside the zone take nothing.
+  const auto premiere = uint32_t(retenues_.size());
+  if (retires)
     for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j)
-      for (int32_t s = z.premierePlace; s <= z.dernierePlace; ++s, ++k) {
-        const uint64_t m = semaines & ~(retires ? retires[k] : 0);
-        if (m != 0) AjouterContribution(Point(j, s), cousinage, montant, DomaineCumul(m), contributeur);
-      }
-    return;
-  }
-  uint32_t g = 0;
-  for (std::size_t i = partages_.size(); i-- > 0;)
-    if (MemesDimensions(partages_[i].zone, z) && partages_[i].zone.premierJour == z.premierJour &&
-        partages_[i].zone.premierePlace == z.premierePlace) {
-      g = uint32_t(i + 1);
-      break;
-    }
-  if (g == 0) {
-    partages_.push_back({z, nullptr});
-    g = uint32_t(partages_.size());
-  }
-  // Places still empty join a shared cumul only while it is empty too.
-  const bool neuf = partages_[g - 1].cumul == nullptr;
-  bool suivi = false;
-  for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j) {
-    const int32_t debut = IndiceStockage(zone_, Point(j, z.premierePlace));
-    for (int32_t e = debut; e < debut + largeur; ++e, ++k) {
-      const uint64_t m = semaines & ~(retires ? retires[k] : 0);
-      uint32_t& partage = partageDe_[std::size_t(e)];
-      if (partage == g && m == semaines) {
-        suivi = true;
-        continue;
-      }
-      if (partage == 0 && m == semaines && neuf && !parPlace_[std::size_t(e)]) {
-        partage = g;
-        suivi = true;
-        continue;
-      }
-      // A place of this zone's shared cumul that takes less leaves it, even
-      // when it takes nothing; one of another zone's leaves it to take some.
-      if (m == 0 && partage != g) continue;
-      TCumul* c = partage != 0 ? Propre(e) : parPlace_[std::size_t(e)];
-      if (m == 0) continue;
-      if (!c) c = parPlace_[std::size_t(e)] = cumuls_.Allouer();
-      Contribuer(*c, cousinage, montant, m, contributeur);
-    }
-  }
-  if (!suivi) return;
-  TCumul*& commun = partages_[g - 1].cumul;
-  if (neuf) {
-    commun = cumuls_.Allouer();
-    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
-      const int32_t debut = IndiceStockage(zone_, Point(j, z.premierePlace));
-      for (int32_t e = debut; e < debut + largeur; ++e)
-        if (partageDe_[std::size_t(e)] == g) parPlace_[std::size_t(e)] = commun;
-    }
-  }
-  Contribuer(*commun, cousinage, montant, semaines, contributeur);
+      for (int32_t s = z.premierePlace; s <= z.dernierePlace; ++s, ++k)
+        if (const uint64_t r = retires[k] & semaines; r != 0)
+          if (const int32_t e = IndiceStockage(zone_, Point(j, s)); e >= 0) retenues_.push_back({e, r});
+  differees_.push_back(
+      {z, cousinage, contributeur, semaines, montant, premiere, uint32_t(retenues_.size()) - premiere});
 }
 
 void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,

@@ -77,17 +77,16 @@ class TCumulParPlace {
   uint32_t Ident() const noexcept { return ident_; }
   const TypeZonePlaces& Zone() const noexcept { return zone_; }
   // Nil outside the zone or before a contribution.
-  const TCumul* Cumul(const TypePointPlace& p) const noexcept;
+  const TCumul* Cumul(const TypePointPlace& p);
   TCumul* CumulCree(const TypePointPlace& p);
   void AjouterContribution(const TypePointPlace& p, const TCousinageVT* c, int32_t montant,
                            const TypeDomaineHebdomadaire& semaines, int64_t contributeur);
-  // The same contribution at every place of z (inside the zone), less at
-  // each place the weeks that retires gives (retires[k] for the k-th place
-  // of z, day by day; nil for none). Each place ends as AjouterContribution
-  // place by place would leave it, but the places that got only whole
-  // contributions of z since their first share one cumul, added once: a
-  // cousin brings its amount to every place of its day, and the places it
-  // brings less to are few.
+  // The same contribution at every place of z, less at each place the weeks
+  // that retires gives (retires[k] for the k-th place of z, day by day; nil
+  // for none). It is kept aside and brought to a place only when its cumul
+  // is read or takes a contribution of its own, in the order they came: a
+  // cousin brings its amount to every place of its day, and few of those
+  // places are ever read.
   void AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* c, int32_t montant, uint64_t semaines,
                                   int64_t contributeur, const uint64_t* retires);
   void Forcer(const TypePointPlace& p, const TCousinageVT* c, int32_t montant, const TypeDomaineHebdomadaire& semaines);
@@ -98,12 +97,20 @@ class TCumulParPlace {
   void Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const TypeDomaineHebdomadaire& s,
                  int32_t montant);
   void Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines, int64_t contributeur);
-  // The entry's cumul of its own, copied from the shared one it read so far.
-  TCumul* Propre(int32_t entree);
-  // A cumul shared by the places of a zone that got the same contributions.
-  struct Partage {
+  // The contributions kept aside, brought to the entry.
+  void Appliquer(int32_t entree);
+  // A contribution kept aside, with its places that take fewer weeks.
+  struct Differee {
     TypeZonePlaces zone;
-    TCumul* cumul;
+    const TCousinageVT* cousinage;
+    int64_t contributeur;
+    uint64_t semaines;
+    int32_t montant;
+    uint32_t premiereRetenue, nombreRetenues;  // in retenues_
+  };
+  struct Retenue {
+    int32_t entree;
+    uint64_t semaines;  // the weeks the entry does not take
   };
   uint32_t ident_;
   TypeZonePlaces zone_;
@@ -111,10 +118,10 @@ class TCumulParPlace {
   TAllocateurRawObjects<TCumul> cumuls_;
   TAllocateurRawObjects<TDetailCumul> details_;
   std::vector<TCumul*> parPlace_;
-  // Per entry: the shared cumul it reads (index + 1 in partages_), 0 when it
-  // has its own or none.
-  std::vector<uint32_t> partageDe_;
-  std::vector<Partage> partages_;
+  std::vector<Differee> differees_;
+  std::vector<Retenue> retenues_;
+  // Per entry: how many of differees_ it has taken.
+  std::vector<uint32_t> appliquees_;
 };
 
 class TCumulParPlaceParId {

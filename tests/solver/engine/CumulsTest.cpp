@@ -55,7 +55,7 @@ TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
   parId.Obtenir(5);
   parId.Reinitialiser();
   EXPECT_EQ(parId.Trouver(5), nullptr);
-  const TCumulParPlace& t = parId.Obtenir(5);
+  TCumulParPlace& t = parId.Obtenir(5);
   EXPECT_EQ(parId.Nombre(), 1);
   EXPECT_EQ(t.Cumul(Point(0, 1)), nullptr) << "the previous course's amounts";
 }
