@@ -152,33 +152,31 @@ void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   if (EstZoneVide(z)) return;
   const uint64_t semainesCousin = Masque64(De(Masque64(c.semaines)));
   if (semainesCousin == 0) return;
-  // The weeks already reported (AjouterCousinALaPlace's), read a day at a
-  // time: the cousin's course is asked at every place of its day.
+  // The weeks already reported (AjouterCousinALaPlace's) are not counted.
   const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
-  const int32_t largeur = z.dernierePlace - z.premierePlace + 1;
-  const std::size_t n = std::size_t(largeur) * std::size_t(z.dernierJour - z.premierJour + 1);
-  occupees_.assign(n, 0);
-  if (o)
-    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j)
-      o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin,
-                        occupees_.data() + std::size_t(j - z.premierJour) * std::size_t(largeur));
   if (ListeLesCousins()) {
-    // The cousin goes into the lists by place too.
-    for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j)
-      for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place, ++k) {
+    // The cousin goes into the lists by place too, place by place.
+    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j)
+      for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place) {
         const TypePointPlace p = Point(j, place);
-        const D s = AjouterCousinALaPlaceSurSemaines(p, c, semainesCousin & ~occupees_[std::size_t(k)]);
+        const D s = AjouterCousinALaPlace(p, c);
         if (Masque64(s) != 0) cumuls_->Obtenir(c.relation).AjouterContribution(p, &c, Quantite(c), s, c.relationCousin);
       }
     return;
   }
   // The relation's table is made when a place takes the cousin, as it was
-  // when the places were taken one by one.
-  bool pris = false;
-  for (std::size_t k = 0; k < n && !pris; ++k) pris = (semainesCousin & ~occupees_[k]) != 0;
+  // when the places were taken one by one: the occupation is asked until a
+  // place takes some week, most often the first.
+  bool pris = o == nullptr;
+  for (int32_t j = z.premierJour; j <= z.dernierJour && !pris; ++j)
+    for (int32_t place = z.premierePlace; place <= z.dernierePlace && !pris; ++place)
+      pris = (semainesCousin & ~Masque64(o->Semaines(Point(j, place), c.coursCousin))) != 0;
   if (!pris) return;
+  // The superposition, prepared before every threshold kind, has entered
+  // every occupant: the occupation read when a place is read is the one
+  // this preparation sees.
   cumuls_->Obtenir(c.relation)
-      .AjouterContributionSurZone(z, &c, Quantite(c), semainesCousin, c.relationCousin, o ? occupees_.data() : nullptr);
+      .AjouterContributionSurZone(z, &c, Quantite(c), semainesCousin, c.relationCousin, o, c.coursCousin);
 }
 
 void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaines, const TCousinageVT& c) {

@@ -169,8 +169,6 @@ class TContrainteSeuilStd : public TContrainteCousins {
 
  private:
   std::unique_ptr<TCumulParPlaceParId> cumuls_;
-  // The occupation's weeks at each place of a cousin's zone, day by day.
-  std::vector<uint64_t> occupees_;
 };
 
 }  // namespace vt

@@ -31,7 +31,6 @@ void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
   std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
   if (!differees_.empty()) std::fill(appliquees_.begin(), appliquees_.end(), 0);
   differees_.clear();
-  retenues_.clear();
   cumuls_.Recycler();
   details_.Recycler();
 }
@@ -62,11 +61,7 @@ void TCumulParPlace::Appliquer(int32_t entree) {
     const Differee& d = differees_[faites];
     if (!ZoneContientPoint(d.zone, p)) continue;
     uint64_t m = d.semaines;
-    for (uint32_t r = d.premiereRetenue, fin = r + d.nombreRetenues; r < fin; ++r)
-      if (retenues_[r].entree == entree) {
-        m &= ~retenues_[r].semaines;
-        break;
-      }
+    if (d.occupation) m &= ~Masque64(d.occupation->Semaines(p, d.occupant));
     if (m == 0) continue;
     TCumul*& c = parPlace_[std::size_t(entree)];
     if (!c) c = cumuls_.Allouer();
@@ -107,17 +102,10 @@ void TCumulParPlace::Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_
 
 void TCumulParPlace::AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* cousinage,
                                                 int32_t montant, uint64_t semaines, int64_t contributeur,
-                                                const uint64_t* retires) {
+                                                const TDomaineParIdParPlace* occupation, uint32_t occupant) {
   semaines = Masque64(DomaineCumul(semaines));
   if (semaines == 0 || EstZoneVide(z)) return;
-  const auto premiere = uint32_t(retenues_.size());
-  if (retires)
-    for (int32_t j = z.premierJour, k = 0; j <= z.dernierJour; ++j)
-      for (int32_t s = z.premierePlace; s <= z.dernierePlace; ++s, ++k)
-        if (const uint64_t r = retires[k] & semaines; r != 0)
-          if (const int32_t e = IndiceStockage(zone_, Point(j, s)); e >= 0) retenues_.push_back({e, r});
-  differees_.push_back(
-      {z, cousinage, contributeur, semaines, montant, premiere, uint32_t(retenues_.size()) - premiere});
+  differees_.push_back({z, cousinage, contributeur, semaines, occupation, occupant, montant});
 }
 
 void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,

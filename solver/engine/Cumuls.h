@@ -82,13 +82,13 @@ class TCumulParPlace {
   void AjouterContribution(const TypePointPlace& p, const TCousinageVT* c, int32_t montant,
                            const TypeDomaineHebdomadaire& semaines, int64_t contributeur);
   // The same contribution at every place of z, less at each place the weeks
-  // that retires gives (retires[k] for the k-th place of z, day by day; nil
-  // for none). It is kept aside and brought to a place only when its cumul
-  // is read or takes a contribution of its own, in the order they came: a
-  // cousin brings its amount to every place of its day, and few of those
-  // places are ever read.
+  // that the occupation gives for the occupant there (nil for none). It is
+  // kept aside and brought to a place only when its cumul is read or takes
+  // a contribution of its own, in the order they came: a cousin brings its
+  // amount to every place of its day, and few of those places are ever
+  // read. The occupation must not change meanwhile.
   void AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* c, int32_t montant, uint64_t semaines,
-                                  int64_t contributeur, const uint64_t* retires);
+                                  int64_t contributeur, const TDomaineParIdParPlace* occupation, uint32_t occupant);
   void Forcer(const TypePointPlace& p, const TCousinageVT* c, int32_t montant, const TypeDomaineHebdomadaire& semaines);
   // The weeks of both sets whose value exceeds the limit.
   static TypeDomaineHebdomadaire SemainesAuDela(const TCumul& c, int32_t limite, const TypeDomaineHebdomadaire& semaines);
@@ -99,18 +99,15 @@ class TCumulParPlace {
   void Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines, int64_t contributeur);
   // The contributions kept aside, brought to the entry.
   void Appliquer(int32_t entree);
-  // A contribution kept aside, with its places that take fewer weeks.
+  // A contribution kept aside.
   struct Differee {
     TypeZonePlaces zone;
     const TCousinageVT* cousinage;
     int64_t contributeur;
     uint64_t semaines;
+    const TDomaineParIdParPlace* occupation;
+    uint32_t occupant;
     int32_t montant;
-    uint32_t premiereRetenue, nombreRetenues;  // in retenues_
-  };
-  struct Retenue {
-    int32_t entree;
-    uint64_t semaines;  // the weeks the entry does not take
   };
   uint32_t ident_;
   TypeZonePlaces zone_;
@@ -119,7 +116,6 @@ class TCumulParPlace {
   TAllocateurRawObjects<TDetailCumul> details_;
   std::vector<TCumul*> parPlace_;
   std::vector<Differee> differees_;
-  std::vector<Retenue> retenues_;
   // Per entry: how many of differees_ it has taken.
   std::vector<uint32_t> appliquees_;
 };
