@@ -29,11 +29,13 @@ bool TContrainteMaxHoraireRessource::CousinConcerne(const TCousinageVT& c) {
   if (!TContrainteSeuilStd::CousinConcerne(c)) return false;
   const G cousin = GenreDuCousin(c);
   if (cousin != G::Professeur && !EstGenreEleves(cousin)) return false;
+  // A relation is entered once: the search stops at it.
   bool connue = false;
   for (auto& m : maxima_)
     if (m.first == c.relation) {
       m.second = maximum;
       connue = true;
+      break;
     }
   if (!connue) maxima_.emplace_back(c.relation, maximum);
   const G evalue = GenreEvalue(c);

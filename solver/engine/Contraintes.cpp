@@ -129,12 +129,51 @@ int32_t TContrainteCousins::DernierDebut(const TCousinageVT& c) const noexcept {
 
 // ---- Threshold constraints --------------------------------------------------------------------
 
+namespace {
+// Every evaluation makes its threshold kinds anew: their tables, with the
+// blocks of their records, wait here for the next ones of the thread.
+struct ReserveCumulsSeuil {
+  static constexpr std::size_t Garder = 32;
+  std::vector<std::unique_ptr<TCumulParPlaceParId>> tables;
+  ReserveCumulsSeuil() = default;
+  ReserveCumulsSeuil(const ReserveCumulsSeuil&) = delete;
+  ReserveCumulsSeuil& operator=(const ReserveCumulsSeuil&) = delete;
+  ~ReserveCumulsSeuil() { fermee = true; }
+  static inline thread_local bool fermee = false;
+};
+ReserveCumulsSeuil* ReserveSeuil() noexcept {
+  if (ReserveCumulsSeuil::fermee) return nullptr;
+  thread_local ReserveCumulsSeuil r;
+  return &r;
+}
+}  // namespace
+
+TContrainteSeuilStd::~TContrainteSeuilStd() {
+  ReserveCumulsSeuil* r = cumuls_ ? ReserveSeuil() : nullptr;
+  if (!r || r->tables.size() >= ReserveCumulsSeuil::Garder) return;
+  cumuls_->Reinitialiser();
+  try {
+    r->tables.push_back(std::move(cumuls_));
+  } catch (...) {
+    // A table that cannot be kept is freed instead.
+  }
+}
+
 void TContrainteSeuilStd::Initialiser() {
   const TypeZonePlaces& z = Contexte().ZoneEvaluation();
-  if (cumuls_ && MemesDimensions(cumuls_->Zone(), z))
+  if (cumuls_ && MemesDimensions(cumuls_->Zone(), z)) {
     cumuls_->Reinitialiser();
-  else
-    cumuls_ = std::make_unique<TCumulParPlaceParId>(z, true);
+    return;
+  }
+  if (ReserveCumulsSeuil* r = ReserveSeuil())
+    for (std::size_t i = r->tables.size(); i-- > 0;)
+      if (MemesDimensions(r->tables[i]->Zone(), z)) {
+        // Emptied when given back.
+        cumuls_ = std::move(r->tables[i]);
+        r->tables.erase(r->tables.begin() + std::ptrdiff_t(i));
+        return;
+      }
+  cumuls_ = std::make_unique<TCumulParPlaceParId>(z, true);
 }
 
 TypeZonePlaces TContrainteSeuilStd::GeometrieCumul(const TCousinageVT& c) const {

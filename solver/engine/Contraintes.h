@@ -152,6 +152,7 @@ class TContrainteCousins : public TContrainteEval {
 // the evaluated course, and reports the weeks above the limit.
 class TContrainteSeuilStd : public TContrainteCousins {
  public:
+  ~TContrainteSeuilStd() override;
   void Initialiser() override;
   bool Utile() override { return cumuls_ && cumuls_->Nombre() > 0; }
   bool CousinConcerne(const TCousinageVT& c) override;
