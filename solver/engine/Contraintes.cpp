@@ -203,19 +203,20 @@ void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
       }
     return;
   }
-  // The relation's table is made when a place takes the cousin, as it was
-  // when the places were taken one by one: the occupation is asked until a
-  // place takes some week, most often the first.
-  bool pris = o == nullptr;
-  for (int32_t j = z.premierJour; j <= z.dernierJour && !pris; ++j)
-    for (int32_t place = z.premierePlace; place <= z.dernierePlace && !pris; ++place)
-      pris = (semainesCousin & ~Masque64(o->Semaines(Point(j, place), c.coursCousin))) != 0;
-  if (!pris) return;
   // The superposition, prepared before every threshold kind, has entered
   // every occupant: the occupation read when a place is read is the one
-  // this preparation sees.
+  // this preparation sees. Whether some place takes the cousin is asked at
+  // the end (Utile), once per relation rather than once per cousin.
   cumuls_->Obtenir(c.relation)
       .AjouterContributionSurZone(z, &c, Quantite(c), semainesCousin, c.relationCousin, o, c.coursCousin);
+}
+
+bool TContrainteSeuilStd::Utile() {
+  if (!cumuls_) return false;
+  // A relation's table stands as if made when a place first took one of its
+  // cousins: those of no place go.
+  cumuls_->GarderLesPrises();
+  return cumuls_->Nombre() > 0;
 }
 
 void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaines, const TCousinageVT& c) {

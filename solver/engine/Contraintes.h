@@ -154,7 +154,7 @@ class TContrainteSeuilStd : public TContrainteCousins {
  public:
   ~TContrainteSeuilStd() override;
   void Initialiser() override;
-  bool Utile() override { return cumuls_ && cumuls_->Nombre() > 0; }
+  bool Utile() override;
   bool CousinConcerne(const TCousinageVT& c) override;
   void AjouterCousin(const TCousinageVT& c) override;
   void AjouterCousinTemporaire(const TCousinageVT&) override {}

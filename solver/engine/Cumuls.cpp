@@ -31,6 +31,7 @@ void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
   std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
   if (!differees_.empty()) std::fill(appliquees_.begin(), appliquees_.end(), 0);
   differees_.clear();
+  premiereDirecte_ = UINT32_MAX;
   cumuls_.Recycler();
   details_.Recycler();
 }
@@ -43,6 +44,7 @@ const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) {
 }
 
 TCumul* TCumulParPlace::CumulCree(const TypePointPlace& p) {
+  premiereDirecte_ = std::min(premiereDirecte_, demande_);
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return nullptr;
   Appliquer(i);
@@ -105,7 +107,22 @@ void TCumulParPlace::AjouterContributionSurZone(const TypeZonePlaces& z, const T
                                                 const TDomaineParIdParPlace* occupation, uint32_t occupant) {
   semaines = Masque64(DomaineCumul(semaines));
   if (semaines == 0 || EstZoneVide(z)) return;
-  differees_.push_back({z, cousinage, contributeur, semaines, occupation, occupant, montant});
+  differees_.push_back({z, cousinage, contributeur, semaines, occupation, occupant, montant, demande_});
+}
+
+uint32_t TCumulParPlace::PremierePrise() const {
+  uint32_t r = premiereDirecte_;
+  // The occupation is asked until a place takes some week, most often at the
+  // first place of the first contribution.
+  for (const Differee& d : differees_) {
+    if (d.demande >= r) break;
+    bool prise = d.occupation == nullptr;
+    for (int32_t j = d.zone.premierJour; j <= d.zone.dernierJour && !prise; ++j)
+      for (int32_t s = d.zone.premierePlace; s <= d.zone.dernierePlace && !prise; ++s)
+        prise = (d.semaines & ~Masque64(d.occupation->Semaines(Point(j, s), d.occupant))) != 0;
+    if (prise) return d.demande;
+  }
+  return r;
 }
 
 void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,
@@ -129,12 +146,17 @@ D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semai
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
+  const uint32_t demande = demandes_++;
   // A cousin brings its amount to every place of its day under one relation:
   // the calls come in runs of the same identifier.
-  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) return *liste_[std::size_t(dernier_)];
+  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) {
+    liste_[std::size_t(dernier_)]->demande_ = demande;
+    return *liste_[std::size_t(dernier_)];
+  }
   for (int32_t i = 0; i < nombre_; ++i)
     if (liste_[std::size_t(i)]->Ident() == ident) {
       dernier_ = i;
+      liste_[std::size_t(i)]->demande_ = demande;
       return *liste_[std::size_t(i)];
     }
   if (std::size_t(nombre_) < liste_.size()) {
@@ -143,7 +165,31 @@ TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
     liste_.push_back(std::make_unique<TCumulParPlace>(ident, zone_, detaille_));
   }
   dernier_ = nombre_;
+  liste_[std::size_t(nombre_)]->demande_ = demande;
   return *liste_[std::size_t(nombre_++)];
+}
+
+void TCumulParPlaceParId::GarderLesPrises() {
+  ordre_.clear();
+  bool range = true;
+  for (int32_t i = 0; i < nombre_; ++i) {
+    const uint32_t r = liste_[std::size_t(i)]->PremierePrise();
+    if (r == UINT32_MAX) continue;
+    if (!ordre_.empty() && ordre_.back().first > r) range = false;
+    ordre_.push_back({r, i});
+  }
+  if (range && int32_t(ordre_.size()) == nombre_) return;
+  // Ranks are unique: the sort is the order wanted.
+  std::sort(ordre_.begin(), ordre_.end());
+  std::vector<std::unique_ptr<TCumulParPlace>> gardees;
+  gardees.reserve(liste_.size());
+  for (const auto& [r, i] : ordre_) gardees.push_back(std::move(liste_[std::size_t(i)]));
+  // The others wait for the next identifiers.
+  for (auto& t : liste_)
+    if (t) gardees.push_back(std::move(t));
+  liste_.swap(gardees);
+  nombre_ = int32_t(ordre_.size());
+  dernier_ = 0;
 }
 
 TCumulParPlace* TCumulParPlaceParId::Trouver(uint32_t ident) const noexcept {

@@ -90,6 +90,9 @@ class TCumulParPlace {
   void AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* c, int32_t montant, uint64_t semaines,
                                   int64_t contributeur, const TDomaineParIdParPlace* occupation, uint32_t occupant);
   void Forcer(const TypePointPlace& p, const TCousinageVT* c, int32_t montant, const TypeDomaineHebdomadaire& semaines);
+  // The rank of the first request (TCumulParPlaceParId::Obtenir's) whose
+  // contribution some place takes; UINT32_MAX for none.
+  uint32_t PremierePrise() const;
   // The weeks of both sets whose value exceeds the limit.
   static TypeDomaineHebdomadaire SemainesAuDela(const TCumul& c, int32_t limite, const TypeDomaineHebdomadaire& semaines);
 
@@ -108,7 +111,9 @@ class TCumulParPlace {
     const TDomaineParIdParPlace* occupation;
     uint32_t occupant;
     int32_t montant;
+    uint32_t demande;  // the request's rank
   };
+  friend class TCumulParPlaceParId;
   uint32_t ident_;
   TypeZonePlaces zone_;
   bool detaille_;
@@ -116,6 +121,8 @@ class TCumulParPlace {
   TAllocateurRawObjects<TDetailCumul> details_;
   std::vector<TCumul*> parPlace_;
   std::vector<Differee> differees_;
+  uint32_t demande_ = 0;                   // the rank of the request being served
+  uint32_t premiereDirecte_ = UINT32_MAX;  // the first request that added at a place directly
   // Per entry: how many of differees_ it has taken.
   std::vector<uint32_t> appliquees_;
 };
@@ -124,10 +131,17 @@ class TCumulParPlaceParId {
  public:
   TCumulParPlaceParId(const TypeZonePlaces& zone, bool detaille) : zone_(zone), detaille_(detaille) {}
   // Every identifier dropped; their tables wait for the next ones.
-  void Reinitialiser() noexcept { nombre_ = 0; }
+  void Reinitialiser() noexcept {
+    nombre_ = 0;
+    demandes_ = 0;
+  }
   const TypeZonePlaces& Zone() const noexcept { return zone_; }
   TCumulParPlace& Obtenir(uint32_t ident);
   TCumulParPlace* Trouver(uint32_t ident) const noexcept;
+  // The tables that no place took a contribution of dropped, the others
+  // put in the order of the first request that a place took: the order
+  // they would have had had each been made only then.
+  void GarderLesPrises();
   // In creation order.
   int32_t Nombre() const noexcept { return nombre_; }
   TCumulParPlace& Element(int32_t i) const { return *liste_[std::size_t(i)]; }
@@ -140,6 +154,8 @@ class TCumulParPlaceParId {
   std::vector<std::unique_ptr<TCumulParPlace>> liste_;
   int32_t nombre_ = 0;
   int32_t dernier_ = 0;  // the table Obtenir gave last, when below nombre_
+  uint32_t demandes_ = 0;  // requests to Obtenir since the reset
+  std::vector<std::pair<uint32_t, int32_t>> ordre_;  // GarderLesPrises's (rank, table)
 };
 
 // ---- Keyed tables of week values --------------------------------------------------------------
