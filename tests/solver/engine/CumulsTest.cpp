@@ -91,6 +91,35 @@ TEST(Cumuls, ContributionsKeptAsideEndAsThoseGivenPlaceByPlace) {
   EXPECT_EQ(differe.Cumul(Point(1, 0)), nullptr);
 }
 
+// After the preparation the tables stand as if each were made at the first
+// request some place took: a relation whose first cousin was occupied
+// everywhere comes after one taken meanwhile, one never taken goes, and a
+// contribution given place by place counts from its request.
+TEST(Cumuls, TablesKeptAreThoseTakenInTheOrderFirstTaken) {
+  const TypeZonePlaces zone = ZoneGrillePleine(1, 2);
+  const TypeZonePlaces jour = ZoneCoins(Point(0, 0), Point(0, 1));
+  TDomaineParIdParPlace occupation(zone);
+  occupation.AjouterOuUnir(Point(0, 0), 9, D::Plage(5, 6));
+  occupation.AjouterOuUnir(Point(0, 1), 9, D::Plage(5, 6));
+  TCumulParPlaceParId parId(zone, true);
+  TCousinageVT a{};
+  parId.Obtenir(3).AjouterContributionSurZone(jour, &a, 1, Sem(5, 6), 11, &occupation, 9);
+  parId.Obtenir(4).AjouterContributionSurZone(jour, &a, 1, Sem(5, 6), 11, &occupation, 8);
+  parId.Obtenir(5).AjouterContributionSurZone(jour, &a, 1, Sem(5, 5), 11, &occupation, 9);
+  parId.Obtenir(3).AjouterContributionSurZone(jour, &a, 1, Sem(5, 7), 11, &occupation, 9);
+  parId.Obtenir(6).AjouterContribution(Point(0, 1), &a, 1, D::Plage(1, 1), 11);
+  parId.GarderLesPrises();
+  ASSERT_EQ(parId.Nombre(), 3);
+  EXPECT_EQ(parId.Element(0).Ident(), 4u);
+  EXPECT_EQ(parId.Element(1).Ident(), 3u);
+  EXPECT_EQ(parId.Element(2).Ident(), 6u);
+  EXPECT_EQ(parId.Trouver(5), nullptr);
+  EXPECT_EQ(parId.Element(1).Cumul(Point(0, 0))->semaines.Semaines(), Sem(7, 7));
+  // The table dropped serves the next identifier, empty.
+  EXPECT_EQ(parId.Obtenir(7).Cumul(Point(0, 0)), nullptr);
+  EXPECT_EQ(parId.Nombre(), 4);
+}
+
 // The identifier given last is kept for the runs of one cousin; a reset
 // forgets it, so that the next course starts from empty tables.
 TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
