@@ -14,6 +14,8 @@ bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
   incompatibles_.clear();
   MatieresIncompatiblesAvec(matiere, incompatibles_);
   for (uint32_t m : incompatibles_) ensemble_.Add(m);
+  uneSeule_ = ensemble_.Count() == 1;
+  if (uneSeule_) matiereSeule_ = incompatibles_.front();
   return ensemble_.Count() > 0;
 }
 

@@ -10,6 +10,8 @@ using G = TypeGenreRessource;
 bool TContrainteMatiere::Concerne(TContexteEvalCours& contexte) {
   const uint32_t matiere = contexte.CopieCours().matiere;
   ensemble_.Add(matiere);
+  uneSeule_ = ensemble_.Count() == 1;
+  matiereSeule_ = matiere;
   TypeMatiereXi m{};
   const bool lue = matiere != 0 && TMatiere::Lire(matiere, m);
   maxJour_ = lue ? uint32_t{m.MaxHeuresJour} : 0;
@@ -22,7 +24,7 @@ bool TContrainteMatiere::CousinConcerne(const TCousinageVT& c) {
   // other tests only read.
   if (!c.relationDuCousin) return false;
   const uint32_t matiere = c.relationDuCousin->cours->matiere;
-  if (!ensemble_.Contains(matiere)) return false;
+  if (uneSeule_ ? matiere != matiereSeule_ : !ensemble_.Contains(matiere)) return false;
   return TContrainteSeuilStd::CousinConcerne(c) && EstGenreEleves(GenreDuCousin(c));
 }
 

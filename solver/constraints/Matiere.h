@@ -19,6 +19,10 @@ class TContrainteMatiere : public TContrainteSeuilStd {
   static bool CompteParRelation(const TCousinageVT& c) noexcept;
   // The maxima of the course's subject (0: none).
   uint32_t maxJour_ = 0, maxHebdo_ = 0;
+  // The only subject of ensemble_, when it holds one: every neighbour's
+  // subject is asked, and one comparison answers what the search would.
+  bool uneSeule_ = false;
+  uint32_t matiereSeule_ = 0;
 };
 
 }  // namespace vt

@@ -18,6 +18,7 @@ bool TContrainteMaxHoraireRessource::Concerne(TContexteEvalCours& contexte) {
 void TContrainteMaxHoraireRessource::Initialiser() {
   TContrainteSeuilStd::Initialiser();
   maxima_.clear();
+  dernier_ = 0;
 }
 
 bool TContrainteMaxHoraireRessource::CousinConcerne(const TCousinageVT& c) {
@@ -29,13 +30,14 @@ bool TContrainteMaxHoraireRessource::CousinConcerne(const TCousinageVT& c) {
   if (!TContrainteSeuilStd::CousinConcerne(c)) return false;
   const G cousin = GenreDuCousin(c);
   if (cousin != G::Professeur && !EstGenreEleves(cousin)) return false;
-  bool connue = false;
-  for (auto& m : maxima_)
-    if (m.first == c.relation) {
-      m.second = maximum;
-      connue = true;
-    }
-  if (!connue) maxima_.emplace_back(c.relation, maximum);
+  // A relation is entered once, and the cousins come in runs of one
+  // relation: the one found last is asked first.
+  if (dernier_ >= maxima_.size() || maxima_[dernier_].first != c.relation) {
+    dernier_ = 0;
+    while (dernier_ < maxima_.size() && maxima_[dernier_].first != c.relation) ++dernier_;
+    if (dernier_ == maxima_.size()) maxima_.emplace_back(c.relation, maximum);
+  }
+  maxima_[dernier_].second = maximum;
   const G evalue = GenreEvalue(c);
   return evalue == G::Professeur || evalue == G::TD || evalue == G::Option || cousin == G::Classe;
 }

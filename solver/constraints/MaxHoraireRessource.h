@@ -27,6 +27,7 @@ class TContrainteMaxHoraireRessource : public TContrainteSeuilStd {
  private:
   // Relation of the course, maximum of its resource.
   std::vector<std::pair<uint32_t, uint32_t>> maxima_;
+  std::size_t dernier_ = 0;  // the entry CousinConcerne found last
 };
 
 }  // namespace vt

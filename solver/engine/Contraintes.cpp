@@ -129,12 +129,51 @@ int32_t TContrainteCousins::DernierDebut(const TCousinageVT& c) const noexcept {
 
 // ---- Threshold constraints --------------------------------------------------------------------
 
+namespace {
+// Every evaluation makes its threshold kinds anew: their tables, with the
+// blocks of their records, wait here for the next ones of the thread.
+struct ReserveCumulsSeuil {
+  static constexpr std::size_t Garder = 32;
+  std::vector<std::unique_ptr<TCumulParPlaceParId>> tables;
+  ReserveCumulsSeuil() = default;
+  ReserveCumulsSeuil(const ReserveCumulsSeuil&) = delete;
+  ReserveCumulsSeuil& operator=(const ReserveCumulsSeuil&) = delete;
+  ~ReserveCumulsSeuil() { fermee = true; }
+  static inline thread_local bool fermee = false;
+};
+ReserveCumulsSeuil* ReserveSeuil() noexcept {
+  if (ReserveCumulsSeuil::fermee) return nullptr;
+  thread_local ReserveCumulsSeuil r;
+  return &r;
+}
+}  // namespace
+
+TContrainteSeuilStd::~TContrainteSeuilStd() {
+  ReserveCumulsSeuil* r = cumuls_ ? ReserveSeuil() : nullptr;
+  if (!r || r->tables.size() >= ReserveCumulsSeuil::Garder) return;
+  cumuls_->Reinitialiser();
+  try {
+    r->tables.push_back(std::move(cumuls_));
+  } catch (...) {
+    // A table that cannot be kept is freed instead.
+  }
+}
+
 void TContrainteSeuilStd::Initialiser() {
   const TypeZonePlaces& z = Contexte().ZoneEvaluation();
-  if (cumuls_ && MemesDimensions(cumuls_->Zone(), z))
+  if (cumuls_ && MemesDimensions(cumuls_->Zone(), z)) {
     cumuls_->Reinitialiser();
-  else
-    cumuls_ = std::make_unique<TCumulParPlaceParId>(z, true);
+    return;
+  }
+  if (ReserveCumulsSeuil* r = ReserveSeuil())
+    for (std::size_t i = r->tables.size(); i-- > 0;)
+      if (MemesDimensions(r->tables[i]->Zone(), z)) {
+        // Emptied when given back.
+        cumuls_ = std::move(r->tables[i]);
+        r->tables.erase(r->tables.begin() + std::ptrdiff_t(i));
+        return;
+      }
+  cumuls_ = std::make_unique<TCumulParPlaceParId>(z, true);
 }
 
 TypeZonePlaces TContrainteSeuilStd::GeometrieCumul(const TCousinageVT& c) const {
@@ -150,29 +189,34 @@ bool TContrainteSeuilStd::CousinConcerne(const TCousinageVT& c) {
 void TContrainteSeuilStd::AjouterCousin(const TCousinageVT& c) {
   const TypeZonePlaces z = GeometrieCumul(c);
   if (EstZoneVide(z)) return;
-  // The weeks already reported (AjouterCousinALaPlace's), read a day at a
-  // time: the cousin's course is asked at every place of its day.
+  const uint64_t semainesCousin = Masque64(De(Masque64(c.semaines)));
+  if (semainesCousin == 0) return;
+  // The weeks already reported (AjouterCousinALaPlace's) are not counted.
   const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
-  occupeesDuJour_.assign(std::size_t(z.dernierePlace - z.premierePlace + 1), 0);
-  const uint64_t semainesCousin = Masque64(c.semaines);
-  // What AjouterCumul finds at every place, found at the first place that
-  // takes the cousin (the relation's table made there, as it was).
-  TCumulParPlace* cumul = nullptr;
-  int32_t quantite = 0;
-  for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
-    if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupeesDuJour_.data());
-    for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place) {
-      const TypePointPlace p = Point(j, place);
-      const D s = AjouterCousinALaPlaceSurSemaines(
-          p, c, semainesCousin & ~occupeesDuJour_[std::size_t(place - z.premierePlace)]);
-      if (Masque64(s) == 0) continue;
-      if (!cumul) {
-        cumul = &cumuls_->Obtenir(c.relation);
-        quantite = Quantite(c);
+  if (ListeLesCousins()) {
+    // The cousin goes into the lists by place too, place by place.
+    for (int32_t j = z.premierJour; j <= z.dernierJour; ++j)
+      for (int32_t place = z.premierePlace; place <= z.dernierePlace; ++place) {
+        const TypePointPlace p = Point(j, place);
+        const D s = AjouterCousinALaPlace(p, c);
+        if (Masque64(s) != 0) cumuls_->Obtenir(c.relation).AjouterContribution(p, &c, Quantite(c), s, c.relationCousin);
       }
-      cumul->AjouterContribution(p, &c, quantite, s, c.relationCousin);
-    }
+    return;
   }
+  // The superposition, prepared before every threshold kind, has entered
+  // every occupant: the occupation read when a place is read is the one
+  // this preparation sees. Whether some place takes the cousin is asked at
+  // the end (Utile), once per relation rather than once per cousin.
+  cumuls_->Obtenir(c.relation)
+      .AjouterContributionSurZone(z, &c, Quantite(c), semainesCousin, c.relationCousin, o, c.coursCousin);
+}
+
+bool TContrainteSeuilStd::Utile() {
+  if (!cumuls_) return false;
+  // A relation's table stands as if made when a place first took one of its
+  // cousins: those of no place go.
+  cumuls_->GarderLesPrises();
+  return cumuls_->Nombre() > 0;
 }
 
 void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaines, const TCousinageVT& c) {
@@ -182,7 +226,7 @@ void TContrainteSeuilStd::AjouterCumul(const TypePointPlace& p, const D& semaine
 void TContrainteSeuilStd::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   if (!cumuls_) return;
   for (int32_t i = 0; i < cumuls_->Nombre(); ++i) {
-    const TCumulParPlace& t = cumuls_->Element(i);
+    TCumulParPlace& t = cumuls_->Element(i);
     const TCumul* c = t.Cumul(p);
     if (!c) continue;
     const uint64_t m = Masque64(d.SemainesRestantes()) & Masque64(c->semaines);

@@ -119,6 +119,8 @@ class TContrainteCousins : public TContrainteEval {
   // The same at every place of z.
   void AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c);
   bool JourEvalue(const TCousinageVT& c) const noexcept;
+  // Whether AjouterCousinALaPlace writes the cousin into lists by place.
+  bool ListeLesCousins() const noexcept { return parPlace_ != nullptr; }
   // The starting slots of the course that overlap the cousin.
   int32_t PremierDebut(const TCousinageVT& c) const noexcept;
   int32_t DernierDebut(const TCousinageVT& c) const noexcept;
@@ -150,8 +152,9 @@ class TContrainteCousins : public TContrainteEval {
 // the evaluated course, and reports the weeks above the limit.
 class TContrainteSeuilStd : public TContrainteCousins {
  public:
+  ~TContrainteSeuilStd() override;
   void Initialiser() override;
-  bool Utile() override { return cumuls_ && cumuls_->Nombre() > 0; }
+  bool Utile() override;
   bool CousinConcerne(const TCousinageVT& c) override;
   void AjouterCousin(const TCousinageVT& c) override;
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
@@ -167,7 +170,6 @@ class TContrainteSeuilStd : public TContrainteCousins {
 
  private:
   std::unique_ptr<TCumulParPlaceParId> cumuls_;
-  std::vector<uint64_t> occupeesDuJour_;  // the occupation's weeks at each place of a cousin's day
 };
 
 }  // namespace vt

@@ -23,26 +23,52 @@ TCumulParPlace::TCumulParPlace(uint32_t ident, const TypeZonePlaces& zone, bool 
       detaille_(detaille),
       cumuls_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
       details_(uint32_t(std::max(NombreEntreesZone(zone), 1))),
-      parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr) {}
+      parPlace_(std::size_t(NombreEntreesZone(zone)), nullptr),
+      appliquees_(parPlace_.size(), 0) {}
 
 void TCumulParPlace::Reinitialiser(uint32_t ident) noexcept {
   ident_ = ident;
   std::fill(parPlace_.begin(), parPlace_.end(), nullptr);
+  if (!differees_.empty()) std::fill(appliquees_.begin(), appliquees_.end(), 0);
+  differees_.clear();
+  premiereDirecte_ = UINT32_MAX;
   cumuls_.Recycler();
   details_.Recycler();
 }
 
-const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) const noexcept {
+const TCumul* TCumulParPlace::Cumul(const TypePointPlace& p) {
   const int32_t i = IndiceStockage(zone_, p);
-  return i < 0 ? nullptr : parPlace_[std::size_t(i)];
+  if (i < 0) return nullptr;
+  Appliquer(i);
+  return parPlace_[std::size_t(i)];
 }
 
 TCumul* TCumulParPlace::CumulCree(const TypePointPlace& p) {
+  premiereDirecte_ = std::min(premiereDirecte_, demande_);
   const int32_t i = IndiceStockage(zone_, p);
   if (i < 0) return nullptr;
+  Appliquer(i);
   TCumul*& c = parPlace_[std::size_t(i)];
   if (!c) c = cumuls_.Allouer();
   return c;
+}
+
+void TCumulParPlace::Appliquer(int32_t entree) {
+  uint32_t& faites = appliquees_[std::size_t(entree)];
+  const auto n = uint32_t(differees_.size());
+  if (faites == n) return;
+  const TypePointPlace p = Point(zone_.premierJour + entree / zone_.nombrePlaces,
+                                 zone_.premierePlace + entree % zone_.nombrePlaces);
+  for (; faites < n; ++faites) {
+    const Differee& d = differees_[faites];
+    if (!ZoneContientPoint(d.zone, p)) continue;
+    uint64_t m = d.semaines;
+    if (d.occupation) m &= ~Masque64(d.occupation->Semaines(p, d.occupant));
+    if (m == 0) continue;
+    TCumul*& c = parPlace_[std::size_t(entree)];
+    if (!c) c = cumuls_.Allouer();
+    Contribuer(*c, d.cousinage, d.montant, m, d.contributeur);
+  }
 }
 
 void TCumulParPlace::Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const D& s,
@@ -57,18 +83,46 @@ void TCumulParPlace::AjouterContribution(const TypePointPlace& p, const TCousina
                                          const D& semaines, int64_t contributeur) {
   TCumul* c = CumulCree(p);
   if (!c) return;
-  Detailler(*c, cousinage, contributeur, semaines, montant);
-  if (c->nombre == 0)
-    c->contributeurUnique = contributeur;
-  else if (c->contributeurUnique != contributeur)
-    c->contributeurUnique = -1;
-  c->semaines = DomaineCumul(Masque64(c->semaines) | Masque64(semaines));
-  PourChaqueSemaine(Masque64(semaines), [&](int w) {
-    int32_t& v = c->valeurs[std::size_t(w - 1)];
+  Contribuer(*c, cousinage, montant, Masque64(semaines), contributeur);
+}
+
+void TCumulParPlace::Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines,
+                                int64_t contributeur) {
+  Detailler(c, cousinage, contributeur, DomaineCumul(semaines), montant);
+  if (c.nombre == 0)
+    c.contributeurUnique = contributeur;
+  else if (c.contributeurUnique != contributeur)
+    c.contributeurUnique = -1;
+  c.semaines = DomaineCumul(Masque64(c.semaines) | semaines);
+  PourChaqueSemaine(semaines, [&](int w) {
+    int32_t& v = c.valeurs[std::size_t(w - 1)];
     AjouterAuCumul(v, montant);
-    c->maximum = std::max(c->maximum, v);
+    c.maximum = std::max(c.maximum, v);
   });
-  ++c->nombre;
+  ++c.nombre;
+}
+
+void TCumulParPlace::AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* cousinage,
+                                                int32_t montant, uint64_t semaines, int64_t contributeur,
+                                                const TDomaineParIdParPlace* occupation, uint32_t occupant) {
+  semaines = Masque64(DomaineCumul(semaines));
+  if (semaines == 0 || EstZoneVide(z)) return;
+  differees_.push_back({z, cousinage, contributeur, semaines, occupation, occupant, montant, demande_});
+}
+
+uint32_t TCumulParPlace::PremierePrise() const {
+  uint32_t r = premiereDirecte_;
+  // The occupation is asked until a place takes some week, most often at the
+  // first place of the first contribution.
+  for (const Differee& d : differees_) {
+    if (d.demande >= r) break;
+    bool prise = d.occupation == nullptr;
+    for (int32_t j = d.zone.premierJour; j <= d.zone.dernierJour && !prise; ++j)
+      for (int32_t s = d.zone.premierePlace; s <= d.zone.dernierePlace && !prise; ++s)
+        prise = (d.semaines & ~Masque64(d.occupation->Semaines(Point(j, s), d.occupant))) != 0;
+    if (prise) return d.demande;
+  }
+  return r;
 }
 
 void TCumulParPlace::Forcer(const TypePointPlace& p, const TCousinageVT* cousinage, int32_t montant,
@@ -92,12 +146,17 @@ D TCumulParPlace::SemainesAuDela(const TCumul& c, int32_t limite, const D& semai
 }
 
 TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
+  const uint32_t demande = demandes_++;
   // A cousin brings its amount to every place of its day under one relation:
   // the calls come in runs of the same identifier.
-  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) return *liste_[std::size_t(dernier_)];
+  if (dernier_ < nombre_ && liste_[std::size_t(dernier_)]->Ident() == ident) {
+    liste_[std::size_t(dernier_)]->demande_ = demande;
+    return *liste_[std::size_t(dernier_)];
+  }
   for (int32_t i = 0; i < nombre_; ++i)
     if (liste_[std::size_t(i)]->Ident() == ident) {
       dernier_ = i;
+      liste_[std::size_t(i)]->demande_ = demande;
       return *liste_[std::size_t(i)];
     }
   if (std::size_t(nombre_) < liste_.size()) {
@@ -106,7 +165,31 @@ TCumulParPlace& TCumulParPlaceParId::Obtenir(uint32_t ident) {
     liste_.push_back(std::make_unique<TCumulParPlace>(ident, zone_, detaille_));
   }
   dernier_ = nombre_;
+  liste_[std::size_t(nombre_)]->demande_ = demande;
   return *liste_[std::size_t(nombre_++)];
+}
+
+void TCumulParPlaceParId::GarderLesPrises() {
+  ordre_.clear();
+  bool range = true;
+  for (int32_t i = 0; i < nombre_; ++i) {
+    const uint32_t r = liste_[std::size_t(i)]->PremierePrise();
+    if (r == UINT32_MAX) continue;
+    if (!ordre_.empty() && ordre_.back().first > r) range = false;
+    ordre_.push_back({r, i});
+  }
+  if (range && int32_t(ordre_.size()) == nombre_) return;
+  // Ranks are unique: the sort is the order wanted.
+  std::sort(ordre_.begin(), ordre_.end());
+  std::vector<std::unique_ptr<TCumulParPlace>> gardees;
+  gardees.reserve(liste_.size());
+  for (const auto& [r, i] : ordre_) gardees.push_back(std::move(liste_[std::size_t(i)]));
+  // The others wait for the next identifiers.
+  for (auto& t : liste_)
+    if (t) gardees.push_back(std::move(t));
+  liste_.swap(gardees);
+  nombre_ = int32_t(ordre_.size());
+  dernier_ = 0;
 }
 
 TCumulParPlace* TCumulParPlaceParId::Trouver(uint32_t ident) const noexcept {

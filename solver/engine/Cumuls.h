@@ -77,33 +77,71 @@ class TCumulParPlace {
   uint32_t Ident() const noexcept { return ident_; }
   const TypeZonePlaces& Zone() const noexcept { return zone_; }
   // Nil outside the zone or before a contribution.
-  const TCumul* Cumul(const TypePointPlace& p) const noexcept;
+  const TCumul* Cumul(const TypePointPlace& p);
   TCumul* CumulCree(const TypePointPlace& p);
   void AjouterContribution(const TypePointPlace& p, const TCousinageVT* c, int32_t montant,
                            const TypeDomaineHebdomadaire& semaines, int64_t contributeur);
+  // The same contribution at every place of z, less at each place the weeks
+  // that the occupation gives for the occupant there (nil for none). It is
+  // kept aside and brought to a place only when its cumul is read or takes
+  // a contribution of its own, in the order they came: a cousin brings its
+  // amount to every place of its day, and few of those places are ever
+  // read. The occupation must not change meanwhile.
+  void AjouterContributionSurZone(const TypeZonePlaces& z, const TCousinageVT* c, int32_t montant, uint64_t semaines,
+                                  int64_t contributeur, const TDomaineParIdParPlace* occupation, uint32_t occupant);
   void Forcer(const TypePointPlace& p, const TCousinageVT* c, int32_t montant, const TypeDomaineHebdomadaire& semaines);
+  // The rank of the first request (TCumulParPlaceParId::Obtenir's) whose
+  // contribution some place takes; UINT32_MAX for none.
+  uint32_t PremierePrise() const;
   // The weeks of both sets whose value exceeds the limit.
   static TypeDomaineHebdomadaire SemainesAuDela(const TCumul& c, int32_t limite, const TypeDomaineHebdomadaire& semaines);
 
  private:
   void Detailler(TCumul& c, const TCousinageVT* cousinage, int64_t contributeur, const TypeDomaineHebdomadaire& s,
                  int32_t montant);
+  void Contribuer(TCumul& c, const TCousinageVT* cousinage, int32_t montant, uint64_t semaines, int64_t contributeur);
+  // The contributions kept aside, brought to the entry.
+  void Appliquer(int32_t entree);
+  // A contribution kept aside.
+  struct Differee {
+    TypeZonePlaces zone;
+    const TCousinageVT* cousinage;
+    int64_t contributeur;
+    uint64_t semaines;
+    const TDomaineParIdParPlace* occupation;
+    uint32_t occupant;
+    int32_t montant;
+    uint32_t demande;  // the request's rank
+  };
+  friend class TCumulParPlaceParId;
   uint32_t ident_;
   TypeZonePlaces zone_;
   bool detaille_;
   TAllocateurRawObjects<TCumul> cumuls_;
   TAllocateurRawObjects<TDetailCumul> details_;
   std::vector<TCumul*> parPlace_;
+  std::vector<Differee> differees_;
+  uint32_t demande_ = 0;                   // the rank of the request being served
+  uint32_t premiereDirecte_ = UINT32_MAX;  // the first request that added at a place directly
+  // Per entry: how many of differees_ it has taken.
+  std::vector<uint32_t> appliquees_;
 };
 
 class TCumulParPlaceParId {
  public:
   TCumulParPlaceParId(const TypeZonePlaces& zone, bool detaille) : zone_(zone), detaille_(detaille) {}
   // Every identifier dropped; their tables wait for the next ones.
-  void Reinitialiser() noexcept { nombre_ = 0; }
+  void Reinitialiser() noexcept {
+    nombre_ = 0;
+    demandes_ = 0;
+  }
   const TypeZonePlaces& Zone() const noexcept { return zone_; }
   TCumulParPlace& Obtenir(uint32_t ident);
   TCumulParPlace* Trouver(uint32_t ident) const noexcept;
+  // The tables that no place took a contribution of dropped, the others
+  // put in the order of the first request that a place took: the order
+  // they would have had had each been made only then.
+  void GarderLesPrises();
   // In creation order.
   int32_t Nombre() const noexcept { return nombre_; }
   TCumulParPlace& Element(int32_t i) const { return *liste_[std::size_t(i)]; }
@@ -116,6 +154,8 @@ class TCumulParPlaceParId {
   std::vector<std::unique_ptr<TCumulParPlace>> liste_;
   int32_t nombre_ = 0;
   int32_t dernier_ = 0;  // the table Obtenir gave last, when below nombre_
+  uint32_t demandes_ = 0;  // requests to Obtenir since the reset
+  std::vector<std::pair<uint32_t, int32_t>> ordre_;  // GarderLesPrises's (rank, table)
 };
 
 // ---- Keyed tables of week values --------------------------------------------------------------

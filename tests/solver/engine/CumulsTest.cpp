@@ -43,6 +43,83 @@ TEST(Cumuls, ContributionsByWeekWithTheirContributors) {
   EXPECT_EQ(t.Ident(), 8u);
 }
 
+// Contributions kept aside for a zone reach each place as if given place by
+// place, in the order they came with the place's own contributions: less the
+// occupant's weeks where it occupies the place, nothing where it occupies all.
+TEST(Cumuls, ContributionsKeptAsideEndAsThoseGivenPlaceByPlace) {
+  const TypeZonePlaces zone = ZoneGrillePleine(2, 4);
+  TDomaineParIdParPlace occupation(zone);
+  occupation.AjouterOuUnir(Point(1, 2), 9, D::Plage(5, 5));
+  occupation.AjouterOuUnir(Point(1, 3), 9, D::Plage(5, 6));
+  const TypeZonePlaces jour1 = ZoneCoins(Point(1, 0), Point(1, 3));
+  TCousinageVT a{}, b{}, c{};
+  TCumulParPlace differe(7, zone, true), direct(7, zone, true);
+  differe.AjouterContributionSurZone(jour1, &a, 2, Sem(5, 6), 11, &occupation, 9);
+  differe.AjouterContribution(Point(1, 1), &b, 1, D::Plage(6, 6), 12);
+  differe.AjouterContributionSurZone(zone, &c, 3, Sem(5, 5), 12, nullptr, 0);
+  for (int32_t s = 0; s < 4; ++s) {
+    const uint64_t m = Sem(5, 6) & ~occupation.Semaines(Point(1, s), 9).Semaines();
+    if (m != 0) direct.AjouterContribution(Point(1, s), &a, 2, D::DepuisEntier64(m), 11);
+  }
+  direct.AjouterContribution(Point(1, 1), &b, 1, D::Plage(6, 6), 12);
+  for (int32_t j = 0; j < 2; ++j)
+    for (int32_t s = 0; s < 4; ++s) direct.AjouterContribution(Point(j, s), &c, 3, D::Plage(5, 5), 12);
+  for (int32_t j = 0; j < 2; ++j)
+    for (int32_t s = 0; s < 4; ++s) {
+      SCOPED_TRACE(testing::Message() << j << "," << s);
+      const TCumul* x = differe.Cumul(Point(j, s));
+      const TCumul* y = direct.Cumul(Point(j, s));
+      ASSERT_EQ(x == nullptr, y == nullptr);
+      if (!x) continue;
+      EXPECT_EQ(x->valeurs, y->valeurs);
+      EXPECT_EQ(x->semaines.Semaines(), y->semaines.Semaines());
+      EXPECT_EQ(x->maximum, y->maximum);
+      EXPECT_EQ(x->nombre, y->nombre);
+      EXPECT_EQ(x->contributeurUnique, y->contributeurUnique);
+      const TDetailCumul *dx = x->details, *dy = y->details;
+      for (; dx && dy; dx = dx->suivant, dy = dy->suivant) {
+        EXPECT_EQ(dx->cousinage, dy->cousinage);
+        EXPECT_EQ(dx->montant, dy->montant);
+        EXPECT_EQ(dx->semaines.Semaines(), dy->semaines.Semaines());
+      }
+      EXPECT_EQ(dx, dy) << "as many details";
+    }
+  EXPECT_EQ(differe.Cumul(Point(1, 3))->nombre, 1) << "all its weeks occupied: only the zone-wide one";
+  EXPECT_EQ(differe.Cumul(Point(1, 2))->valeurs[5], 2) << "week 6 alone left";
+  // A reset drops what was kept aside.
+  differe.Reinitialiser(8);
+  EXPECT_EQ(differe.Cumul(Point(1, 0)), nullptr);
+}
+
+// After the preparation the tables stand as if each were made at the first
+// request some place took: a relation whose first cousin was occupied
+// everywhere comes after one taken meanwhile, one never taken goes, and a
+// contribution given place by place counts from its request.
+TEST(Cumuls, TablesKeptAreThoseTakenInTheOrderFirstTaken) {
+  const TypeZonePlaces zone = ZoneGrillePleine(1, 2);
+  const TypeZonePlaces jour = ZoneCoins(Point(0, 0), Point(0, 1));
+  TDomaineParIdParPlace occupation(zone);
+  occupation.AjouterOuUnir(Point(0, 0), 9, D::Plage(5, 6));
+  occupation.AjouterOuUnir(Point(0, 1), 9, D::Plage(5, 6));
+  TCumulParPlaceParId parId(zone, true);
+  TCousinageVT a{};
+  parId.Obtenir(3).AjouterContributionSurZone(jour, &a, 1, Sem(5, 6), 11, &occupation, 9);
+  parId.Obtenir(4).AjouterContributionSurZone(jour, &a, 1, Sem(5, 6), 11, &occupation, 8);
+  parId.Obtenir(5).AjouterContributionSurZone(jour, &a, 1, Sem(5, 5), 11, &occupation, 9);
+  parId.Obtenir(3).AjouterContributionSurZone(jour, &a, 1, Sem(5, 7), 11, &occupation, 9);
+  parId.Obtenir(6).AjouterContribution(Point(0, 1), &a, 1, D::Plage(1, 1), 11);
+  parId.GarderLesPrises();
+  ASSERT_EQ(parId.Nombre(), 3);
+  EXPECT_EQ(parId.Element(0).Ident(), 4u);
+  EXPECT_EQ(parId.Element(1).Ident(), 3u);
+  EXPECT_EQ(parId.Element(2).Ident(), 6u);
+  EXPECT_EQ(parId.Trouver(5), nullptr);
+  EXPECT_EQ(parId.Element(1).Cumul(Point(0, 0))->semaines.Semaines(), Sem(7, 7));
+  // The table dropped serves the next identifier, empty.
+  EXPECT_EQ(parId.Obtenir(7).Cumul(Point(0, 0)), nullptr);
+  EXPECT_EQ(parId.Nombre(), 4);
+}
+
 // The identifier given last is kept for the runs of one cousin; a reset
 // forgets it, so that the next course starts from empty tables.
 TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
@@ -55,7 +132,7 @@ TEST(Cumuls, TablesByIdentifierAreEmptyForTheNextCourse) {
   parId.Obtenir(5);
   parId.Reinitialiser();
   EXPECT_EQ(parId.Trouver(5), nullptr);
-  const TCumulParPlace& t = parId.Obtenir(5);
+  TCumulParPlace& t = parId.Obtenir(5);
   EXPECT_EQ(parId.Nombre(), 1);
   EXPECT_EQ(t.Cumul(Point(0, 1)), nullptr) << "the previous course's amounts";
 }
