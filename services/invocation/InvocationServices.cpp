@@ -149,7 +149,7 @@ bool invocation::ParReferenceSiConstant(const TSerialisateurParametre& s) { retu
 TInfoParametre* TInfoMethode::AjouterParametre(std::string_view nom, uint8_t mode,
                                                TSerialisateurParametre* serialiseur, bool enRegistre) {
   auto* p = Nouveau<TInfoParametre>();
-  p->Nom = std::string(nom);
+  p->Nom.assign(nom);
   p->Mode = mode;
   p->Serialisateur.reset(serialiseur);
   if (enRegistre) {
@@ -236,6 +236,11 @@ TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
   m->Nom = std::string(nom);
   liste.push_back(std::move(m));
   return liste.back().get();
+}
+
+void TProxyAutoService::Reserver(size_t nombre) {
+  Methodes.AAjouter().reserve(nombre);
+  executeurs_.reserve(nombre);
 }
 
 TProxyAutoService* TProxyAutoService::DepuisGabarit(const TGabarit& gabarit) {

@@ -424,6 +424,9 @@ class TProxyAutoService : public TProxyAutoServiceInvocable {
   static void Executer(TProxyAutoService& proxy, const TInfoMethode& methode, IFormatter* requete,
                        IFormatter* reponse);
 
+  // Room for `nombre` method descriptions and executors.
+  void Reserver(size_t nombre);
+
   std::vector<TExecuteurMethode> executeurs_;
 };
 
@@ -497,6 +500,8 @@ TProxyAutoService* TProxyAutoService::Pour() {
   auto* proxy = Nouveau<TProxyAutoService>();
   proxy->Service = I::IID;
   proxy->NomService = std::string(I::NomContrat);
+  // The count is known here: the lists are not grown method by method.
+  proxy->Reserver(size_t(PremierNumeroMethodeContrat) + contrat::NombreMethodesContrat<I>);
   for (auto [nom, taille] : {std::pair{"QueryInterface", 12}, {"_AddRef", 4}, {"_Release", 4}}) {
     proxy->AjouterMethode(nom)->TailleParametres = uint16_t(taille);
     proxy->executeurs_.push_back(nullptr);
@@ -517,6 +522,7 @@ template <class I, class M>
 void TProxyAutoService::DecrireMethode(TProxyAutoService& proxy) {
   using S = typename M::S;
   TInfoMethode* m = proxy.AjouterMethode(M::Description.Nom);
+  m->Parametres.reserve(size_t(!std::is_void_v<typename S::Resultat>) + S::Arite);
   // An interface result comes back through a reference, never in a register.
   if constexpr (!std::is_void_v<typename S::Resultat>)
     m->AjouterParametre("Result", ModeRetourne | ModeParReference,
