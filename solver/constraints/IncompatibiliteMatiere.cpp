@@ -5,7 +5,8 @@
 namespace vt {
 
 bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
-  TContrainteMatiere::Concerne(contexte);
+  // The subject's own maxima, which the common preparation reads from the
+  // subject's record, play no part here: the set is made anew below.
   ensemble_.Clear();
   const uint32_t matiere = contexte.CopieCours().matiere;
   if (matiere == 0) return false;

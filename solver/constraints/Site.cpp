@@ -68,12 +68,16 @@ TypeDelaiTrajetPlaces TContrainteSite::Trajet(uint32_t a, uint32_t b) {
 
 bool TContrainteSite::Concerne(TContexteEvalCours& contexte) {
   trajets_.clear();
+  // The course's sites are asked first: they come from the context, while
+  // the base's site settings are looked up by name, and a course without a
+  // site (every course of a base that has none) needs no more.
+  const uint32_t numero = contexte.Cours();
+  if (!SitesDuCours(contexte, contexte.CopieCours(), numero, contexte.Semaines().Semaines(), true, sitesCours_,
+                    travail_))
+    return false;
   // Travel minutes become places through the places per hour: a grid
   // without them cannot be judged, and the kinds keep out.
-  if (!Sites().GestionSitesActive() || PlacesParHeure() == 0) return false;
-  const uint32_t numero = contexte.Cours();
-  return SitesDuCours(contexte, contexte.CopieCours(), numero, contexte.Semaines().Semaines(), true, sitesCours_,
-                      travail_);
+  return Sites().GestionSitesActive() && PlacesParHeure() != 0;
 }
 
 bool TContrainteSite::CousinConcerne(const TCousinageVT& c) {
