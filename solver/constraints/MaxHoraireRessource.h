@@ -17,6 +17,10 @@ class TContrainteMaxHoraireRessource : public TContrainteSeuilStd {
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
+  // Only through a resource with a maximum.
+  bool RelationConcernee(const TRelationCoursVT* evaluee) override {
+    return evaluee && evaluee->ressource && Maximum(*evaluee->ressource) != 0;
+  }
   int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) override;
   void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
 

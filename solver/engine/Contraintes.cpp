@@ -44,13 +44,24 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   Initialiser();
   const TGestionCousinages& g = contexte.Cousinages();
   const auto f = std::size_t(famille_);
+  // The answer for the relation of the cousin seen last.
+  const TRelationCoursVT* relation = nullptr;
+  bool relationVue = false, relationConcernee = true;
+  const auto concerne = [&](const TCousinageVT& c) {
+    if (!relationVue || c.relationEvaluee != relation) {
+      relation = c.relationEvaluee;
+      relationVue = true;
+      relationConcernee = RelationConcernee(relation);
+    }
+    return relationConcernee && CousinConcerne(c);
+  };
   for (const TCousinageVT* c : g.Liste(0, int(f)))
-    if (CousinConcerne(*c)) AjouterCousin(*c);
+    if (concerne(*c)) AjouterCousin(*c);
   for (const TCousinageVT* c : g.Liste(1, int(f)))
-    if (CousinConcerne(*c)) AjouterCousinTemporaire(*c);
+    if (concerne(*c)) AjouterCousinTemporaire(*c);
   if (besoinTous_)
     for (const TCousinageVT* c : g.Liste(2, int(f)))
-      if (CousinConcerne(*c)) AjouterCousin(*c);
+      if (concerne(*c)) AjouterCousin(*c);
   return Utile();
 }
 
@@ -113,10 +124,6 @@ void TContrainteCousins::AjouterCousinSurZone(const TypeZonePlaces& z, const TCo
   const bool nouveau = cousins_.empty() || cousins_.back() != &c;
   const auto indice = uint32_t(nouveau ? cousins_.size() : cousins_.size() - 1);
   if (parPlace_->AjouterSurZone(z, indice, De(m)) > 0 && nouveau) cousins_.push_back(&c);
-}
-
-bool TContrainteCousins::JourEvalue(const TCousinageVT& c) const noexcept {
-  return ZoneContientJour(Contexte().ZoneEvaluation(), c.point.jour);
 }
 
 int32_t TContrainteCousins::PremierDebut(const TCousinageVT& c) const noexcept {

@@ -79,6 +79,11 @@ class TContrainteCousins : public TContrainteEval {
   virtual void Initialiser() {}
   virtual bool Concerne(TContexteEvalCours& /*contexte*/) { return true; }
   virtual bool CousinConcerne(const TCousinageVT& c);
+  // False only when CousinConcerne answers false for every cousin found
+  // through that relation of the course: the preparation then passes over
+  // them without asking. Cousins come in runs of one relation, so this is
+  // asked about once per run.
+  virtual bool RelationConcernee(const TRelationCoursVT* /*evaluee*/) { return true; }
   virtual void AjouterCousin(const TCousinageVT& c) = 0;
   virtual void AjouterCousinTemporaire(const TCousinageVT& c) = 0;
   virtual bool Utile() { return true; }
@@ -118,7 +123,9 @@ class TContrainteCousins : public TContrainteEval {
   TypeDomaineHebdomadaire AjouterCousinALaPlaceSurSemaines(const TypePointPlace& p, const TCousinageVT& c, uint64_t m);
   // The same at every place of z.
   void AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c);
-  bool JourEvalue(const TCousinageVT& c) const noexcept;
+  bool JourEvalue(const TCousinageVT& c) const noexcept {
+    return ZoneContientJour(Contexte().ZoneEvaluation(), c.point.jour);
+  }
   // Whether AjouterCousinALaPlace writes the cousin into lists by place.
   bool ListeLesCousins() const noexcept { return parPlace_ != nullptr; }
   // The starting slots of the course that overlap the cousin.
