@@ -80,10 +80,10 @@ void TContrainteDJT::AjouterCousin(const TCousinageVT& c) {
   const auto largeur = std::size_t(z.dernierePlace - z.premierePlace + 1);
   occupation_.assign(largeur, 0);
   const uint64_t cousin = c.semaines.Semaines();
+  // The relation's places follow one another in the table, day after day.
+  uint32_t* codes = Codes(rang, Point(z.premierJour, z.premierePlace));
   for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
     if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupation_.data());
-    // A day's places follow one another in the table.
-    uint32_t* codes = Codes(rang, Point(j, z.premierePlace));
     for (std::size_t s = 0; s < largeur; ++s, codes += Semaines)
       for (uint64_t m = cousin & ~occupation_[s] & D::MasqueSemaines; m; m &= m - 1)
         codes[std::countr_zero(m) - 1] |= code;

@@ -21,7 +21,9 @@ bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
 }
 
 bool TContrainteIncompatibiliteMatiere::CousinConcerne(const TCousinageVT& c) {
-  return TContrainteMatiere::CousinConcerne(c) && JourEvalue(c);
+  // The subject is asked here, where it is inline: the common test comes
+  // only for the few neighbours that teach one of the set.
+  return MatiereConcernee(c) && TContrainteMatiere::CousinConcerne(c) && JourEvalue(c);
 }
 
 }  // namespace vt
