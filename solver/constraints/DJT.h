@@ -13,6 +13,7 @@ namespace vt {
 
 class TContrainteDJT : public TContrainteCousins {
  public:
+  TContrainteDJT() { filtreParRelation_ = true; }
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;

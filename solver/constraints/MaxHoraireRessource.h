@@ -13,6 +13,7 @@ namespace vt {
 
 class TContrainteMaxHoraireRessource : public TContrainteSeuilStd {
  public:
+  TContrainteMaxHoraireRessource() { filtreParRelation_ = true; }
   // Only while a resource of the course has a maximum: else no cousin counts.
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;

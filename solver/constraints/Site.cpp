@@ -68,16 +68,20 @@ TypeDelaiTrajetPlaces TContrainteSite::Trajet(uint32_t a, uint32_t b) {
 
 bool TContrainteSite::Concerne(TContexteEvalCours& contexte) {
   trajets_.clear();
-  // The course's sites are asked first: they come from the context, while
-  // the base's site settings are looked up by name, and a course without a
-  // site (every course of a base that has none) needs no more.
-  const uint32_t numero = contexte.Cours();
-  if (!SitesDuCours(contexte, contexte.CopieCours(), numero, contexte.Semaines().Semaines(), true, sitesCours_,
-                    travail_))
-    return false;
+  // A course with no site of its own nor on its rooms has none on any week
+  // (SitesDuCours would find none): it needs neither the base's site
+  // settings, looked up by name, nor the weeks of its sites. Every course of
+  // a base without sites stops here.
+  bool site = contexte.CopieCours().site != 0;
+  for (const TRelationCoursVT* r : contexte.Relations())
+    site = site || (r->relation.genre == G::Salle && r->ressource && r->ressource->ressource.salle.site != 0);
+  if (!site) return false;
   // Travel minutes become places through the places per hour: a grid
   // without them cannot be judged, and the kinds keep out.
-  return Sites().GestionSitesActive() && PlacesParHeure() != 0;
+  if (!Sites().GestionSitesActive() || PlacesParHeure() == 0) return false;
+  const uint32_t numero = contexte.Cours();
+  return SitesDuCours(contexte, contexte.CopieCours(), numero, contexte.Semaines().Semaines(), true, sitesCours_,
+                      travail_);
 }
 
 bool TContrainteSite::CousinConcerne(const TCousinageVT& c) {

@@ -42,18 +42,29 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;
   Initialiser();
-  const TGestionCousinages& g = contexte.Cousinages();
+  if (filtreParRelation_)
+    AjouterLesCousins<true>(contexte.Cousinages());
+  else
+    AjouterLesCousins<false>(contexte.Cousinages());
+  return Utile();
+}
+
+template <bool ParRelation>
+void TContrainteCousins::AjouterLesCousins(const TGestionCousinages& g) {
   const auto f = std::size_t(famille_);
   // The answer for the relation of the cousin seen last.
   const TRelationCoursVT* relation = nullptr;
   bool relationVue = false, relationConcernee = true;
   const auto concerne = [&](const TCousinageVT& c) {
-    if (!relationVue || c.relationEvaluee != relation) {
-      relation = c.relationEvaluee;
-      relationVue = true;
-      relationConcernee = RelationConcernee(relation);
+    if constexpr (ParRelation) {
+      if (!relationVue || c.relationEvaluee != relation) {
+        relation = c.relationEvaluee;
+        relationVue = true;
+        relationConcernee = RelationConcernee(relation);
+      }
+      if (!relationConcernee) return false;
     }
-    return relationConcernee && CousinConcerne(c);
+    return CousinConcerne(c);
   };
   for (const TCousinageVT* c : g.Liste(0, int(f)))
     if (concerne(*c)) AjouterCousin(*c);
@@ -62,7 +73,6 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   if (besoinTous_)
     for (const TCousinageVT* c : g.Liste(2, int(f)))
       if (concerne(*c)) AjouterCousin(*c);
-  return Utile();
 }
 
 bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
