@@ -72,13 +72,21 @@ bool TContrainteDJT::CousinConcerne(const TCousinageVT& c) {
 void TContrainteDJT::AjouterCousin(const TCousinageVT& c) {
   const int32_t rang = Rang(c.relation);
   const uint32_t code = Code(c.point.jour, c.point.place, c.duree, finMatin_, debutApresMidi_);
-  if (rang < 0 || !code) return;
-  TypeParcoursZone parcours;
-  DebuterParcours(parcours, Contexte().ZoneEvaluation());
-  while (PointSuivant(parcours)) {
-    uint32_t* codes = Codes(rang, parcours.point);
-    const uint64_t semaines = c.semaines.Semaines() & ~SemainesOccupation(parcours.point, c).Semaines();
-    for (uint64_t m = semaines & D::MasqueSemaines; m; m &= m - 1) codes[std::countr_zero(m) - 1] |= code;
+  const TypeZonePlaces& z = Contexte().ZoneEvaluation();
+  if (rang < 0 || !code || EstZoneVide(z)) return;
+  // Every place of the zone, a day at a time: the weeks already reported
+  // (SemainesOccupation's) are looked up once for the day's places.
+  const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
+  const auto largeur = std::size_t(z.dernierePlace - z.premierePlace + 1);
+  occupation_.assign(largeur, 0);
+  const uint64_t cousin = c.semaines.Semaines();
+  // The relation's places follow one another in the table, day after day.
+  uint32_t* codes = Codes(rang, Point(z.premierJour, z.premierePlace));
+  for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
+    if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupation_.data());
+    for (std::size_t s = 0; s < largeur; ++s, codes += Semaines)
+      for (uint64_t m = cousin & ~occupation_[s] & D::MasqueSemaines; m; m &= m - 1)
+        codes[std::countr_zero(m) - 1] |= code;
   }
 }
 

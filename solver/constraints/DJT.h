@@ -13,9 +13,12 @@ namespace vt {
 
 class TContrainteDJT : public TContrainteCousins {
  public:
+  TContrainteDJT() { filtreParRelation_ = true; }
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
+  // Only through a relation whose resource has a maximum.
+  bool RelationConcernee(const TRelationCoursVT* evaluee) override { return !evaluee || Rang(evaluee->numero) >= 0; }
   void AjouterCousin(const TCousinageVT& c) override;
   void AjouterCousinTemporaire(const TCousinageVT&) override {}
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
@@ -37,6 +40,9 @@ class TContrainteDJT : public TContrainteCousins {
   std::vector<Maxima> maxima_;
   // Per relation, starting place and week: the presence code of the others.
   std::vector<uint32_t> codes_;
+  // The weeks the superposition reported for a cousin's course, per place
+  // of one day.
+  std::vector<uint64_t> occupation_;
 };
 
 }  // namespace vt

@@ -5,7 +5,8 @@
 namespace vt {
 
 bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
-  TContrainteMatiere::Concerne(contexte);
+  // The subject's own maxima, which the common preparation reads from the
+  // subject's record, play no part here: the set is made anew below.
   ensemble_.Clear();
   const uint32_t matiere = contexte.CopieCours().matiere;
   if (matiere == 0) return false;
@@ -20,7 +21,9 @@ bool TContrainteIncompatibiliteMatiere::Concerne(TContexteEvalCours& contexte) {
 }
 
 bool TContrainteIncompatibiliteMatiere::CousinConcerne(const TCousinageVT& c) {
-  return TContrainteMatiere::CousinConcerne(c) && JourEvalue(c);
+  // The subject is asked here, where it is inline: the common test comes
+  // only for the few neighbours that teach one of the set.
+  return MatiereConcernee(c) && TContrainteMatiere::CousinConcerne(c) && JourEvalue(c);
 }
 
 }  // namespace vt

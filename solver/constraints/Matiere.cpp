@@ -20,12 +20,8 @@ bool TContrainteMatiere::Concerne(TContexteEvalCours& contexte) {
 }
 
 bool TContrainteMatiere::CousinConcerne(const TCousinageVT& c) {
-  // The subject is asked first: most neighbours teach another one, and the
-  // other tests only read.
-  if (!c.relationDuCousin) return false;
-  const uint32_t matiere = c.relationDuCousin->cours->matiere;
-  if (uneSeule_ ? matiere != matiereSeule_ : !ensemble_.Contains(matiere)) return false;
-  return TContrainteSeuilStd::CousinConcerne(c) && EstGenreEleves(GenreDuCousin(c));
+  // The other tests only read: the subject goes first.
+  return MatiereConcernee(c) && TContrainteSeuilStd::CousinConcerne(c) && EstGenreEleves(GenreDuCousin(c));
 }
 
 bool TContrainteMatiere::CompteParRelation(const TCousinageVT& c) noexcept {

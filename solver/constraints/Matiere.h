@@ -15,6 +15,13 @@ class TContrainteMatiere : public TContrainteSeuilStd {
   void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
 
  protected:
+  // Whether the cousin teaches a subject of the set: asked first, most
+  // neighbours teach another one.
+  bool MatiereConcernee(const TCousinageVT& c) const noexcept {
+    if (!c.relationDuCousin) return false;
+    const uint32_t matiere = c.relationDuCousin->cours->matiere;
+    return uneSeule_ ? matiere == matiereSeule_ : ensemble_.Contains(matiere);
+  }
   // The cousin is counted for a class only when found through the class.
   static bool CompteParRelation(const TCousinageVT& c) noexcept;
   // The maxima of the course's subject (0: none).

@@ -13,10 +13,15 @@ namespace vt {
 
 class TContrainteMaxHoraireRessource : public TContrainteSeuilStd {
  public:
+  TContrainteMaxHoraireRessource() { filtreParRelation_ = true; }
   // Only while a resource of the course has a maximum: else no cousin counts.
   bool Concerne(TContexteEvalCours& contexte) override;
   void Initialiser() override;
   bool CousinConcerne(const TCousinageVT& c) override;
+  // Only through a resource with a maximum.
+  bool RelationConcernee(const TRelationCoursVT* evaluee) override {
+    return evaluee && evaluee->ressource && Maximum(*evaluee->ressource) != 0;
+  }
   int32_t Seuil(uint32_t ident, TContexteEvalCours& contexte) override;
   void ValeursSemaines(const TypePointPlace&, TValeurPlace&) override {}
 

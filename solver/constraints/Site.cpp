@@ -68,6 +68,14 @@ TypeDelaiTrajetPlaces TContrainteSite::Trajet(uint32_t a, uint32_t b) {
 
 bool TContrainteSite::Concerne(TContexteEvalCours& contexte) {
   trajets_.clear();
+  // A course with no site of its own nor on its rooms has none on any week
+  // (SitesDuCours would find none): it needs neither the base's site
+  // settings, looked up by name, nor the weeks of its sites. Every course of
+  // a base without sites stops here.
+  bool site = contexte.CopieCours().site != 0;
+  for (const TRelationCoursVT* r : contexte.Relations())
+    site = site || (r->relation.genre == G::Salle && r->ressource && r->ressource->ressource.salle.site != 0);
+  if (!site) return false;
   // Travel minutes become places through the places per hour: a grid
   // without them cannot be judged, and the kinds keep out.
   if (!Sites().GestionSitesActive() || PlacesParHeure() == 0) return false;

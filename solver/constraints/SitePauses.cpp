@@ -20,7 +20,8 @@ void Renouveler(PtrParPlace<TCumulsParPlace>& t, const TypeZonePlaces& zone) {
 }  // namespace
 
 bool TContrainteSitePauses::Concerne(TContexteEvalCours& contexte) {
-  return Sites().GestionSurPauses() && TContrainteSite::Concerne(contexte);
+  // The common answer first: it stops at once for a course without a site.
+  return TContrainteSite::Concerne(contexte) && Sites().GestionSurPauses();
 }
 
 void TContrainteSitePauses::Initialiser() {

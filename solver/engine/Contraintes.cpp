@@ -42,16 +42,37 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;
   Initialiser();
-  const TGestionCousinages& g = contexte.Cousinages();
+  if (filtreParRelation_)
+    AjouterLesCousins<true>(contexte.Cousinages());
+  else
+    AjouterLesCousins<false>(contexte.Cousinages());
+  return Utile();
+}
+
+template <bool ParRelation>
+void TContrainteCousins::AjouterLesCousins(const TGestionCousinages& g) {
   const auto f = std::size_t(famille_);
+  // The answer for the relation of the cousin seen last.
+  const TRelationCoursVT* relation = nullptr;
+  bool relationVue = false, relationConcernee = true;
+  const auto concerne = [&](const TCousinageVT& c) {
+    if constexpr (ParRelation) {
+      if (!relationVue || c.relationEvaluee != relation) {
+        relation = c.relationEvaluee;
+        relationVue = true;
+        relationConcernee = RelationConcernee(relation);
+      }
+      if (!relationConcernee) return false;
+    }
+    return CousinConcerne(c);
+  };
   for (const TCousinageVT* c : g.Liste(0, int(f)))
-    if (CousinConcerne(*c)) AjouterCousin(*c);
+    if (concerne(*c)) AjouterCousin(*c);
   for (const TCousinageVT* c : g.Liste(1, int(f)))
-    if (CousinConcerne(*c)) AjouterCousinTemporaire(*c);
+    if (concerne(*c)) AjouterCousinTemporaire(*c);
   if (besoinTous_)
     for (const TCousinageVT* c : g.Liste(2, int(f)))
-      if (CousinConcerne(*c)) AjouterCousin(*c);
-  return Utile();
+      if (concerne(*c)) AjouterCousin(*c);
 }
 
 bool TContrainteCousins::CousinConcerne(const TCousinageVT& c) {
@@ -113,10 +134,6 @@ void TContrainteCousins::AjouterCousinSurZone(const TypeZonePlaces& z, const TCo
   const bool nouveau = cousins_.empty() || cousins_.back() != &c;
   const auto indice = uint32_t(nouveau ? cousins_.size() : cousins_.size() - 1);
   if (parPlace_->AjouterSurZone(z, indice, De(m)) > 0 && nouveau) cousins_.push_back(&c);
-}
-
-bool TContrainteCousins::JourEvalue(const TCousinageVT& c) const noexcept {
-  return ZoneContientJour(Contexte().ZoneEvaluation(), c.point.jour);
 }
 
 int32_t TContrainteCousins::PremierDebut(const TCousinageVT& c) const noexcept {

@@ -79,6 +79,12 @@ class TContrainteCousins : public TContrainteEval {
   virtual void Initialiser() {}
   virtual bool Concerne(TContexteEvalCours& /*contexte*/) { return true; }
   virtual bool CousinConcerne(const TCousinageVT& c);
+  // False only when CousinConcerne answers false for every cousin found
+  // through that relation of the course: the preparation then passes over
+  // them without asking. Cousins come in runs of one relation, so this is
+  // asked about once per run; only for the kinds that set
+  // filtreParRelation_, as the others would pay the test on every cousin.
+  virtual bool RelationConcernee(const TRelationCoursVT* /*evaluee*/) { return true; }
   virtual void AjouterCousin(const TCousinageVT& c) = 0;
   virtual void AjouterCousinTemporaire(const TCousinageVT& c) = 0;
   virtual bool Utile() { return true; }
@@ -118,7 +124,9 @@ class TContrainteCousins : public TContrainteEval {
   TypeDomaineHebdomadaire AjouterCousinALaPlaceSurSemaines(const TypePointPlace& p, const TCousinageVT& c, uint64_t m);
   // The same at every place of z.
   void AjouterCousinSurZone(const TypeZonePlaces& z, const TCousinageVT& c);
-  bool JourEvalue(const TCousinageVT& c) const noexcept;
+  bool JourEvalue(const TCousinageVT& c) const noexcept {
+    return ZoneContientJour(Contexte().ZoneEvaluation(), c.point.jour);
+  }
   // Whether AjouterCousinALaPlace writes the cousin into lists by place.
   bool ListeLesCousins() const noexcept { return parPlace_ != nullptr; }
   // The starting slots of the course that overlap the cousin.
@@ -131,6 +139,7 @@ class TContrainteCousins : public TContrainteEval {
   // rather than at every place: it reads few of the places it registers.
   bool parPlages_ = false;
   bool besoinTous_ = false;  // BesoinTous(), set at preparation
+  bool filtreParRelation_ = false;  // RelationConcernee is asked
   TEnsembleCardinal ensemble_;
 
  private:
@@ -146,6 +155,8 @@ class TContrainteCousins : public TContrainteEval {
   TypeZonePlaces zonePlages_;
   std::vector<PlageCousin> plages_;
   std::vector<int32_t> dernieres_;  // per day of the grid: its last span, -1 for none
+  template <bool ParRelation>
+  void AjouterLesCousins(const TGestionCousinages& g);
 };
 
 // Sums what the cousins bring at every place of their day, per relation of
