@@ -45,7 +45,10 @@ TNetXi* TableService(const char* nom) {
 void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMethode> methodes,
                      std::initializer_list<std::span<const TypeTableArgument>> tables) {
   // Each entry's argument lowered once: every parameter of every method is
-  // looked for among all the entries, at each making of a proxy.
+  // looked for among all the entries, at each making of a proxy. A parameter
+  // is matched without lowering a copy of its name: most entries differ from
+  // it in length, and the others are compared letter by letter, the
+  // parameter's letters lowered as Minuscules would.
   struct TEntree {
     std::string argument;
     const TypeTableArgument* table;
@@ -58,6 +61,15 @@ void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMetho
       inutilisees.push_back(&t);
     }
   auto utiliser = [&](const TypeTableArgument* t) { std::erase(inutilisees, t); };
+  // A letter equal to the lowered one is lowered already: only the others
+  // (capitals, or the letter where the names part) are lowered to compare.
+  // From the end: many arguments begin alike ("numero...") and differ in
+  // what they number.
+  auto nomme = [](const std::string& bas, std::string_view nom) {
+    return bas.size() == nom.size() && std::equal(bas.rbegin(), bas.rend(), nom.rbegin(), [](char b, char c) {
+             return b == c || b == char(std::tolower(static_cast<unsigned char>(c)));
+           });
+  };
 
   for (size_t i = 0; i < methodes.size(); ++i) {
     const TDescriptionMethode& d = methodes[i];
@@ -66,23 +78,22 @@ void AttribuerTables(TProxyAutoService& proxy, std::span<const TDescriptionMetho
     TInfoMethode* methode = proxy.Methodes[numero].get();
     for (const TDescriptionParametre& p : d.Parametres) {
       // The entry of this method wins over one for every method.
-      const std::string bas = Minuscules(std::string(p.Nom));
       const TypeTableArgument* choisie = nullptr;
       for (const TEntree& e : entrees) {
-        if (e.argument != bas) continue;
+        if (!nomme(e.argument, p.Nom)) continue;
         const TypeTableArgument& t = *e.table;
         if (t.methode && !EgalSansCasseAscii(t.methode, d.Nom)) continue;
         if (!choisie || (t.methode && !choisie->methode)) choisie = &t;
       }
-      const std::string nom(p.Nom);
       if (choisie) {
+        const std::string nom(p.Nom);
         TSerialisateurParametre* s = SerialiseurDeTable(p.Type, choisie->table);
         if (!s)
           throw std::logic_error("argument " + nom + " de " + std::string(d.Nom) + " : pas un numéro d'article");
         methode->RemplacerSerialiseur(nom, s);
         utiliser(choisie);
-      } else if (p.Type == "string" && bas.find("motdepasse") != std::string::npos) {
-        methode->RemplacerSerialiseur(nom, Nouveau<TSerialisateurParametreSecret>());
+      } else if (p.Type == "string" && Minuscules(std::string(p.Nom)).find("motdepasse") != std::string::npos) {
+        methode->RemplacerSerialiseur(std::string(p.Nom), Nouveau<TSerialisateurParametreSecret>());
       }
     }
   }
