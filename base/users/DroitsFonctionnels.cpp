@@ -150,7 +150,8 @@ struct TDroitsConnus {
 };
 
 TDroitsConnus& DroitsConnus() {
-  static TDroitsConnus connus;
+  // One per thread: a thread never reads what another is writing.
+  thread_local TDroitsConnus connus;
   return connus;
 }
 

@@ -138,7 +138,7 @@ namespace {
 // users module's generation stays the same; the reference found depends on
 // nothing else.
 const TypeReferenceUtilisateur& UtilisateurCourantProtections() {
-  static struct {
+  thread_local struct {
     uint64_t generation = 0;
     bool valide = false;
     TypeReferenceUtilisateur moi;
