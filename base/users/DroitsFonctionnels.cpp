@@ -133,24 +133,88 @@ TypeAutorisations AutorisationsGroupeUtilisateurCourant() {
   return Booleens(UtilisateurExiste(utilisateur) ? DroitsModification : MasqueDroitsConsultation);
 }
 
+namespace {
+
+// What the logged-in user's rights come to, kept while the users module's
+// generation stays the same: every service call tests a right, and finding
+// the user and his group each time cost more than the call's own work. Only
+// whether internal processing runs is read again at each test, for it
+// follows the current base and its transaction, not the users tables.
+struct TDroitsConnus {
+  uint64_t generation = 0;
+  bool valides = false;
+  // The user's group was found: internal processing then grants everything.
+  bool parGroupe = false;
+  TypeAutorisations autorisations{};
+  uint8_t genre = 0;
+};
+
+TDroitsConnus& DroitsConnus() {
+  // One per thread: a thread never reads what another is writing.
+  thread_local TDroitsConnus connus;
+  return connus;
+}
+
+const TypeAutorisations& AutorisationsTraitementInterne() {
+  static const TypeAutorisations tous = Booleens(DroitsTous);
+  return tous;
+}
+
+// The rights and the group's kind of a user who is logged in, found in the
+// tables as they are now.
+void TrouverDroits(uint32_t utilisateur, TDroitsConnus& connus) {
+  connus.parGroupe = false;
+  if (!ChercherUtilisateur(utilisateur)) {
+    connus.autorisations = Booleens(MasqueDroitsConsultation);
+    connus.genre = 1;
+    return;
+  }
+  const bool superviseur = EstSuperviseur();
+  // The supervisor's rights are those of the group named as the
+  // administration group, but his kind is always 0.
+  const bool trouve = superviseur ? ChercherGroupeUtilisateursParNom(NomGroupeAdministration())
+                                  : ChercherGroupeUtilisateur(utilisateur, NumeroProfilCourant());
+  if (trouve) {
+    connus.parGroupe = true;
+    connus.autorisations = Booleens(DroitsDuGroupe(XiGroupesUtilisateurs->Droits, XiGroupesUtilisateurs->Genre));
+    connus.genre = superviseur ? 0 : uint8_t(XiGroupesUtilisateurs->Genre);
+  } else {
+    connus.autorisations = Booleens(DroitsModification);
+    connus.genre = superviseur ? 0 : 1;
+  }
+}
+
+// Those of the current generation. The cursors of the users and groups
+// tables are saved and put back whether the tables are searched or not, so
+// that a test leaves them, their buffers and the status of the last read
+// exactly as a search would.
+const TDroitsConnus& DroitsUtilisateurConnecte(uint32_t utilisateur) {
+  TDroitsConnus& connus = DroitsConnus();
+  const uint64_t generation = GenerationUtilisateurs();
+  TCurseursSauves curseurs;
+  if (!connus.valides || connus.generation != generation) {
+    connus.valides = false;
+    TrouverDroits(utilisateur, connus);
+    connus.generation = generation;
+    connus.valides = true;
+  }
+  return connus;
+}
+
+}  // namespace
+
 TypeAutorisations AutorisationsUtilisateurCourant() {
   const uint32_t utilisateur = NumeroUtilisateurCourant();
   if (utilisateur == 0) return AutorisationsSansUtilisateur();
-  TCurseursSauves curseurs;
-  if (!ChercherUtilisateur(utilisateur)) return Booleens(MasqueDroitsConsultation);
-  const bool trouve = EstSuperviseur() ? ChercherGroupeUtilisateursParNom(NomGroupeAdministration())
-                                       : ChercherGroupeUtilisateur(utilisateur, NumeroProfilCourant());
-  return trouve ? AutorisationsGroupeCourant() : Booleens(DroitsModification);
+  const TDroitsConnus& connus = DroitsUtilisateurConnecte(utilisateur);
+  if (connus.parGroupe && TraitementInterneEnCours()) return AutorisationsTraitementInterne();
+  return connus.autorisations;
 }
 
 uint8_t GenreGroupeUtilisateurCourant() {
   const uint32_t utilisateur = NumeroUtilisateurCourant();
   if (utilisateur == 0) return uint8_t(TypeGenreGroupeUtilisateurs::GG_Consultation);
-  TCurseursSauves curseurs;
-  if (!ChercherUtilisateur(utilisateur)) return 1;
-  if (EstSuperviseur()) return 0;
-  if (!ChercherGroupeUtilisateur(utilisateur, NumeroProfilCourant())) return 1;
-  return uint8_t(XiGroupesUtilisateurs->Genre);
+  return DroitsUtilisateurConnecte(utilisateur).genre;
 }
 
 bool DroitAccorde(int32_t droit) {

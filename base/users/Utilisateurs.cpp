@@ -21,6 +21,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/Fichiers.h"
@@ -38,6 +39,12 @@ static_assert(offsetof(TypeUtilisateur, Login) == 37 && offsetof(TypeUtilisateur
 static_assert(offsetof(TypeGroupeUtilisateurs, Droits) == 38 && offsetof(TypeGroupeUtilisateurs, DelaiDeconnexion) == 71);
 
 namespace {
+
+// Counts the changes of what the rights are derived from; it never goes back,
+// not even when the module starts afresh, so that no number seen before a
+// restart can be seen again after it.
+constinit uint64_t generation = 0;
+void Changement() noexcept { ++generation; }
 
 // The stored record of a user: the memory one without its kind.
 constexpr size_t TailleUtilisateurStocke = offsetof(TypeUtilisateur, Genre);
@@ -81,8 +88,11 @@ struct TEtatUtilisateurs {
   // The last login found in the table, as given and as its record held it,
   // with that record: every stamp of a course asks for the current user's
   // number, and finding a login unscrambles every login the search meets.
+  // Each scrambling of a login gives other bytes, so the clear text of the
+  // record's login is kept too: a login scrambled anew is known by it.
   struct {
     TypeLoginCrypte demande{}, stocke{};
+    std::string clair;
     uint32_t article = 0;
   } dernierLogin;
 };
@@ -92,6 +102,7 @@ void DetruireTables() {
   XiDetruire(XiGroupesUtilisateurs);
   XiDetruire(XiProfilsServeurs);
   XiDetruire(XiAffectations);
+  Changement();
 }
 
 TEtatUtilisateurs& EtatUtilisateurs() {
@@ -213,7 +224,9 @@ std::string ClairDe(const TypeLoginCrypte& login) { return LoginCrypteVersChaine
 // The record added from the buffer, or false with the buffer cleared.
 template <class R>
 bool Inserer(R* xi) {
-  if (XiAjouter(xi)) return true;
+  const bool ajoute = XiAjouter(xi);
+  Changement();
+  if (ajoute) return true;
   std::memset(static_cast<void*>(xi), 0, sizeof(R));
   return false;
 }
@@ -223,7 +236,9 @@ bool Inserer(R* xi) {
 // the file saved.
 template <class R, class F>
 bool GarderModification(R* xi, const TAbonnes<F>& abonnes, uint32_t numero, bool refus = false) {
-  if (refus || !XiModifier(xi)) {
+  const bool modifie = !refus && XiModifier(xi);
+  Changement();
+  if (!modifie) {
     XiRelire(xi);
     return false;
   }
@@ -242,7 +257,9 @@ bool SupprimerArticleCourant(R* xi, int32_t indexNumero, const TAbonnes<F>& abon
   if (numeroCourant == 0 || !ChercherArticle(xi, ArticleParNumero(xi, indexNumero, numeroCourant))) return false;
   if (XiArticleCourant(xi) == 0) return false;
   const uint32_t numero = xi->Numero;
-  if (!XiSupprimer(xi)) return false;
+  const bool supprime = XiSupprimer(xi);
+  Changement();
+  if (!supprime) return false;
   Notifier(abonnes, TypeGenreModif::GM_Suppression, numero, static_cast<const R*>(nullptr));
   apres(numero);
   Enregistrer(enregistrer);
@@ -252,6 +269,7 @@ bool SupprimerArticleCourant(R* xi, int32_t indexNumero, const TAbonnes<F>& abon
 void Creer(TypeUtilisateur*& xi) {
   XiDetruire(xi);
   XiCreer(xi, 0, sizeof(TypeUtilisateur), 3);
+  Changement();
   XiDeclarerIndex(xi, IndexUtilisateurNumero, 1, true);
   XiDeclarerChampIndex(xi, IndexUtilisateurNumero, 1, &xi->Numero, 4, ComparerCardinal);
   XiDeclarerIndex(xi, IndexUtilisateurLogin, 1, true);
@@ -263,6 +281,7 @@ void Creer(TypeUtilisateur*& xi) {
 void Creer(TypeGroupeUtilisateurs*& xi) {
   XiDetruire(xi);
   XiCreer(xi, 0, sizeof(TypeGroupeUtilisateurs), 3);
+  Changement();
   XiDeclarerIndex(xi, IndexGroupeNumero, 1, true);
   XiDeclarerChampIndex(xi, IndexGroupeNumero, 1, &xi->Numero, 4, ComparerCardinal);
   XiDeclarerIndex(xi, IndexGroupeNom, 1, true);
@@ -274,6 +293,7 @@ void Creer(TypeGroupeUtilisateurs*& xi) {
 void Creer(TypeProfilServeur*& xi) {
   XiDetruire(xi);
   XiCreer(xi, 0, sizeof(TypeProfilServeur), 3);
+  Changement();
   XiDeclarerIndex(xi, IndexProfilNom, 1, true);
   XiDeclarerChampIndex(xi, IndexProfilNom, 1, &xi->Nom, sizeof xi->Nom, ComparerChainesCourtesSansCasse);
   XiDeclarerIndex(xi, IndexProfilNumero, 1, true);
@@ -285,6 +305,7 @@ void Creer(TypeProfilServeur*& xi) {
 void Creer(TypeAffectationUtilisateur*& xi) {
   XiDetruire(xi);
   XiCreer(xi, 0, sizeof(TypeAffectationUtilisateur), 4);
+  Changement();
   XiDeclarerIndex(xi, IndexAffectationNumero, 1, true);
   XiDeclarerChampIndex(xi, IndexAffectationNumero, 1, &xi->Numero, 4, ComparerCardinal);
   XiDeclarerIndex(xi, IndexAffectationProfilUtilisateur, 2, true);
@@ -345,15 +366,22 @@ uint32_t NumeroDeLogin(const TypeLoginCrypte& login) {
   // it held then: the same login, and the login index admits one record per
   // login. A user renamed, removed or read again from the file has other
   // bytes or no record there, and the table is searched.
-  if (dernier.article != 0 && MemesOctets(login, dernier.demande) &&
-      LireArticle(XiUtilisateurs, dernier.article, u) && MemesOctets(u.Login, dernier.stocke))
-    return u.Numero;
+  if (dernier.article != 0 && LireArticle(XiUtilisateurs, dernier.article, u) &&
+      MemesOctets(u.Login, dernier.stocke)) {
+    if (MemesOctets(login, dernier.demande)) return u.Numero;
+    // Other bytes: the login index holds this record for every login whose
+    // clear text equals its own without case, and for no other record.
+    // A new owner's login is scrambled anew for every resource made.
+    const std::string clair = LoginCrypteVersChaine(login);
+    if (!clair.empty() && ComparerTexteSansCasse(clair, dernier.clair) == 0) return u.Numero;
+  }
   dernier.article = 0;
   if (LoginCrypteEstVide(login)) return 0;
   const uint32_t article = ArticleDuLogin(login);
   if (!LireArticle(XiUtilisateurs, article, u)) return 0;
   dernier.demande = login;
   dernier.stocke = u.Login;
+  dernier.clair = LoginCrypteVersChaine(u.Login);
   dernier.article = article;
   return u.Numero;
 }
@@ -386,6 +414,7 @@ void DemarrerUtilisateurs() {
   e.nomAdministration = GroupeUtilisateursAdministration.Texte();
   e.nomModification = GroupeUtilisateursModification.Texte();
   e.nomConsultation = GroupeUtilisateursConsultation.Texte();
+  Changement();
   Creer(XiUtilisateurs);
   Creer(XiGroupesUtilisateurs);
   Creer(XiProfilsServeurs);
@@ -402,6 +431,7 @@ void TerminerUtilisateurs() {
   EtatUtilisateurs() = TEtatUtilisateurs{};
   EtatUtilisateurs().motDePasseSuperviseur = std::move(motDePasseSuperviseur);
   EtatUtilisateurs().motDePasseInvite = std::move(motDePasseInvite);
+  Changement();
 }
 
 uint32_t AbonnerUtilisateurs(TypeNotifierChangementUtilisateurs notifier) {
@@ -602,6 +632,7 @@ void DefinirUtilisateurCourant(const TypeLoginCrypte& login) {
   TEtatUtilisateurs& e = E();
   e.loginCourant = login;
   e.numeroCourant = XiNombre(XiUtilisateurs) > 0 ? NumeroUtilisateurDeLogin(login) : 0;
+  Changement();
 }
 
 void DefinirLoginCourant(std::string_view login) { DefinirUtilisateurCourant(LoginCrypteDeChaine(login)); }
@@ -610,11 +641,13 @@ void EffacerUtilisateurCourant() {
   TEtatUtilisateurs& e = E();
   e.loginCourant = LoginCrypteDeChaine("");
   e.numeroCourant = 0;
+  Changement();
 }
 
 TypeLoginCrypte LireLoginCourant() { return E().loginCourant; }
 std::string LoginCourant() { return ClairDe(E().loginCourant); }
 uint32_t NumeroUtilisateurCourant() { return E().numeroCourant; }
+uint64_t GenerationUtilisateurs() { return generation; }
 
 bool UtilisateurCourantEstSuperviseur() {
   TypeUtilisateur u;
@@ -640,7 +673,10 @@ bool PeutModifierDansProfilCourant() {
 }
 
 uint32_t NumeroProfilCourant() { return E().profilCourant; }
-void DefinirNumeroProfilCourant(uint32_t numero) { E().profilCourant = numero; }
+void DefinirNumeroProfilCourant(uint32_t numero) {
+  E().profilCourant = numero;
+  Changement();
+}
 std::string LoginPropose() { return E().loginPropose; }
 void DefinirLoginPropose(std::string login) { E().loginPropose = std::move(login); }
 bool MotDePasseModifiableCourant() { return E().motDePasseModifiable; }
@@ -782,7 +818,9 @@ void SupprimerTousLesProfilsServeurs() {
   for (uint32_t article : Articles(XiProfilsServeurs, 0)) {
     if (!XiLire(XiProfilsServeurs, article)) continue;
     const uint32_t numero = XiProfilsServeurs->Numero;
-    if (XiSupprimer(XiProfilsServeurs))
+    const bool supprime = XiSupprimer(XiProfilsServeurs);
+    Changement();
+    if (supprime)
       Notifier<TypeNotifierChangementProfilsServeurs, TypeProfilServeur>(
           e.abonnesProfils, TypeGenreModif::GM_Suppression, numero, nullptr);
   }

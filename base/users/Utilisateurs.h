@@ -214,6 +214,12 @@ void EffacerUtilisateurCourant();
 TypeLoginCrypte LireLoginCourant();
 std::string LoginCourant();
 uint32_t NumeroUtilisateurCourant();
+// A number that changes at every change of what the rights of the logged-in
+// user are derived from: a record of the four tables written, added or
+// deleted, a table made or freed, the current user or server profile set,
+// the module started or ended. Equal numbers mean none of these happened in
+// between; the tables are written here only, so nothing escapes it.
+uint64_t GenerationUtilisateurs();
 bool UtilisateurCourantEstSuperviseur();
 bool UtilisateurCourantEstAdministrateur();
 bool LoginEstAdministrateur(const TypeLoginCrypte& login);

@@ -131,11 +131,35 @@ bool AccesAutoriseRessourceCourante(const TypeAdministre& item) {
                       [&](const TypeAdministre& a) { return AccordExiste(GenreSalle, ressource, a); });
 }
 
+namespace {
+// The logged-in user as protections name him: his number and his record's
+// login, else the login he gave. Found in the users table, which costs more
+// than the whole check of a free resource, so it is kept for as long as the
+// users module's generation stays the same; the reference found depends on
+// nothing else.
+const TypeReferenceUtilisateur& UtilisateurCourantProtections() {
+  thread_local struct {
+    uint64_t generation = 0;
+    bool valide = false;
+    TypeReferenceUtilisateur moi;
+  } connu;
+  const uint32_t numero = NumeroUtilisateurCourant();
+  const uint64_t generation = GenerationUtilisateurs();
+  if (!connu.valide || connu.generation != generation) {
+    connu.valide = false;
+    TypeReferenceUtilisateur moi;
+    moi.AffecterNumero(numero);
+    if (moi.Numero() == 0) moi.AffecterNomProtege(LireLoginCourant());
+    connu.moi = moi;
+    connu.generation = generation;
+    connu.valide = true;
+  }
+  return connu.moi;
+}
+}  // namespace
+
 bool RessourceCouranteProtegee() {
-  TypeReferenceUtilisateur moi;
-  moi.AffecterNumero(NumeroUtilisateurCourant());
-  if (moi.Numero() == 0) moi.AffecterNomProtege(LireLoginCourant());
-  return !AccesAutoriseRessourceCourante(AdministreUtilisateur(moi));
+  return !AccesAutoriseRessourceCourante(AdministreUtilisateur(UtilisateurCourantProtections()));
 }
 
 bool RessourceProtegee(uint32_t ressource) {

@@ -166,6 +166,85 @@ TEST_F(Droits, TestsPutTheCursorsBack) {
   EXPECT_EQ(XiGroupesUtilisateurs->Nom.Texte(), "Consultation");
 }
 
+// Every right test after a change answers from the tables as they now are,
+// never from what an earlier test found.
+TEST_F(Droits, EveryChangeIsSeenByTheVeryNextTest) {
+  ConnecterDansGroupe(TypeGenreGroupeUtilisateurs::GG_Modification, DroitsModification);
+  const uint32_t essai = NumeroUtilisateurCourant();
+  const uint32_t groupeEssai = NumeroGroupe("Essai");
+  auto droitsDuGroupe = [](std::string_view nom, auto changer) {
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(nom));
+    TypeGroupeUtilisateurs g = *XiGroupesUtilisateurs;
+    changer(g);
+    ASSERT_TRUE(ModifierGroupeUtilisateurs(g));
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+    bool creerCours;
+    uint8_t genre;
+  } const cas[] = {
+      {"droit retiré au groupe",
+       [&] { droitsDuGroupe("Essai", [](TypeGroupeUtilisateurs& g) { g.Droits.Exclure(24); }); }, false, 1},
+      {"droit rendu au groupe",
+       [&] { droitsDuGroupe("Essai", [](TypeGroupeUtilisateurs& g) { g.Droits.Inclure(24); }); }, true, 1},
+      {"genre du groupe changé",
+       [&] {
+         droitsDuGroupe("Essai", [](TypeGroupeUtilisateurs& g) { g.Genre = TypeGenreGroupeUtilisateurs::GG_Consultation; });
+       },
+       false, 3},
+      {"mis dans un autre groupe",
+       [&] { ASSERT_TRUE(AffecterUtilisateur(essai, NumeroGroupe("Modification"), profil)); }, true, 1},
+      {"droits du profil de ses autres sessions",
+       [&] { droitsDuGroupe("Modification", [](TypeGroupeUtilisateurs& g) { g.Droits.Exclure(24); }); }, false, 1},
+      {"autre profil serveur", [&] { DefinirNumeroProfilCourant(profil + 1); }, true, 1},
+      {"profil serveur rendu", [&] { DefinirNumeroProfilCourant(profil); }, false, 1},
+      {"groupe supprimé",
+       [&] {
+         ASSERT_TRUE(ChercherGroupeUtilisateursParNom("Modification"));
+         ASSERT_TRUE(SupprimerGroupeUtilisateursCourant(false));
+       },
+       true, 1},
+      {"remis dans son groupe", [&] { ASSERT_TRUE(AffecterUtilisateur(essai, groupeEssai, profil)); }, false, 3},
+      {"autre utilisateur connecté", [] { DefinirLoginCourant("SPR"); }, true, 0},
+      {"nom d'administration retiré",
+       [&] { droitsDuGroupe("Administration", [](TypeGroupeUtilisateurs& g) { g.Droits.Exclure(24); }); }, false, 0},
+      {"reconnecté", [] { DefinirLoginCourant("essai"); }, false, 3},
+      {"utilisateur supprimé",
+       [] {
+         ASSERT_TRUE(ChercherUtilisateurParLogin(LoginCrypteDeChaine("essai")));
+         ASSERT_TRUE(SupprimerUtilisateurCourant(false));
+       },
+       false, 1},
+      {"déconnecté", [] { EffacerUtilisateurCourant(); }, false, 3},
+      {"module redémarré",
+       [] {
+         DemarrerUtilisateurs();
+         ChargerDefauts();
+         DefinirLoginCourant("INV");
+       },
+       true, 1},
+  };
+  for (const Cas& c : cas) {
+    c.changer();
+    EXPECT_EQ(DroitCreerCours(), c.creerCours) << c.quoi;
+    EXPECT_EQ(GenreGroupeUtilisateurCourant(), c.genre) << c.quoi;
+    EXPECT_EQ(DroitCreerCours(), c.creerCours) << c.quoi << " (une seconde fois)";
+  }
+}
+
+// Internal processing is read at each test: it follows the base, not the
+// users tables.
+TEST_F(Droits, InternalProcessingIsReadAtEachTest) {
+  ConnecterDansGroupe(TypeGenreGroupeUtilisateurs::GG_Consultation, DroitsConsultation);
+  EXPECT_FALSE(DroitModifierSalles());
+  auto interne = NouveauPossede<TNetBase>(1);
+  InstallerBaseCourante([&] { return interne.get(); });
+  EXPECT_TRUE(DroitModifierSalles());
+  InstallerBaseCourante({});
+  EXPECT_FALSE(DroitModifierSalles());
+}
+
 TEST(DroitsFonctionnels, OlderFormWidensOnReading) {
   EXPECT_EQ(Vrais(AutorisationsDepuisDroits(Flags({50}))),
             (std::vector<int>{8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 36, 38, 39,

@@ -197,6 +197,11 @@ TEST_F(Utilisateurs, TheNumberOfALoginAskedAgainFollowsTheTable) {
   ASSERT_TRUE(ModifierUtilisateur(u));
   EXPECT_EQ(NumeroUtilisateurDeLogin(moi), 0u);
   EXPECT_EQ(NumeroDe("martin"), dupont);
+  // Scrambled anew: known by its clear text, whatever its bytes.
+  EXPECT_EQ(NumeroDe(" Martin"), dupont);
+  EXPECT_EQ(NumeroDe("dupont"), 0u);
+  EXPECT_EQ(NumeroDe("martin"), dupont);
+  EXPECT_EQ(NumeroDe(""), 0u);
   u.Login = LoginCrypteDeChaine("dupont");
   ASSERT_TRUE(ModifierUtilisateur(u));
   EXPECT_EQ(NumeroUtilisateurDeLogin(moi), dupont);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "base/temps/Grille.h"
+#include "base/users/Utilisateurs.h"
+#include "data/protection/SupProtectionRessource.h"
 
 #include "tests/data/ressources/BaseRessources.h"
 
@@ -339,6 +342,47 @@ TEST_F(TableRessources, DescriptionEtLigneSQL) {
   EXPECT_EQ(ligne.ChampParNom("NOMBRESALLES")->ValeurSQL(), "3");
   EXPECT_EQ(TexteGenreRessource(6), "");
   EXPECT_EQ(TexteModeCalculHS(1), "CalculReel");
+}
+
+// A protected room is closed to whoever is logged in now, never to whom the
+// last check found: the logged-in user is looked up again after every
+// change of the users tables or of the login.
+TEST_F(TableRessources, SalleProtegeeSelonLUtilisateurConnecte) {
+  DemarrerUtilisateurs();
+  LireBaseUtilisateurs("", MettreAJourDroitsGroupe);
+  ASSERT_TRUE(AjouterUtilisateur("alice"));
+  const uint32_t alice = XiUtilisateurs->Numero;
+  ASSERT_TRUE(AjouterUtilisateur("bob"));
+  const uint32_t salle = Salle("S1");
+  {
+    TypeRessourceXi r{};
+    TRessource::Lire(salle, r);
+    r.salle.protection = uint32_t(TypeProtectionAcces::AccesProtege);
+    r.proprietaire.AffecterNumero(alice);
+    ASSERT_FALSE(Ressources()->ModifierArticle(salle, &r));
+  }
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+    bool protegee;
+  } const cas[] = {
+      {"la propriétaire", [] { DefinirLoginCourant("alice"); }, false},
+      {"un autre", [] { DefinirLoginCourant("bob"); }, true},
+      {"la propriétaire de nouveau", [] { DefinirLoginCourant("alice"); }, false},
+      // Still logged in, but no longer a user: she is known by her login only.
+      {"la propriétaire supprimée",
+       [&] {
+         ASSERT_TRUE(ChercherUtilisateur(alice));
+         ASSERT_TRUE(SupprimerUtilisateurCourant(false));
+       },
+       true},
+  };
+  for (const Cas& c : cas) {
+    c.changer();
+    EXPECT_EQ(RessourceProtegee(salle), c.protegee) << c.quoi;
+    EXPECT_EQ(RessourceProtegee(salle), c.protegee) << c.quoi << " (une seconde fois)";
+  }
+  TerminerUtilisateurs();
 }
 
 }  // namespace
