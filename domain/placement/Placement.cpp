@@ -1,6 +1,7 @@
 #include "domain/placement/Placement.h"
 
 #include <bit>
+#include <iterator>
 
 #include "domain/OutilsDomaine.h"
 
@@ -219,8 +220,14 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
       TypeFractionnement(x.fractionnement) != TypeFractionnement::Superposable &&
       PortInstallePlacement().AjusterFamilleMobile)
     PortInstallePlacement().AjusterFamilleMobile(cours);
-  if (k != 0 && !ModeServicePlacement && PortInstallePlacement().CoursDesRessources)
-    for (uint32_t autre : PortInstallePlacement().CoursDesRessources(cours, semaines)) CoursAReexaminer().insert(autre);
+  if (k != 0 && !ModeServicePlacement && PortInstallePlacement().CoursDesRessources) {
+    // The courses come sorted: each is put in after the one before it,
+    // where the set looks first, instead of searched from the root.
+    std::set<uint32_t>& aReexaminer = CoursAReexaminer();
+    auto apres = aReexaminer.begin();
+    for (uint32_t autre : PortInstallePlacement().CoursDesRessources(cours, semaines))
+      apres = std::next(aReexaminer.insert(apres, autre));
+  }
   const uint32_t final = Compacter(cours);
   if (!fractionne) resultat.coursReference = final;
   resultat.coursResultat = final;

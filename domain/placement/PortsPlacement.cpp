@@ -107,13 +107,18 @@ bool CoursVisibleExtraitNonFils(uint32_t cours) {
 // evaluations keep, read from the store again only after they changed.
 std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   const uint64_t w = Masque64(semaines);
-  std::vector<uint32_t> trouves, ressourcesVues;
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   // Placements follow one another by the thousand: the lists keep their room,
   // and a course is marked seen with the number of this call, so that no set
-  // is built and emptied at each one (a node on the heap per course).
+  // is built and emptied at each one (a node on the heap per course). The
+  // courses found and the resources walked grow there too: grown afresh at
+  // each call they went through a dozen allocations; only the answer is
+  // allocated, once, at its size.
   static thread_local TypeRelationsLues relations;
   static thread_local std::vector<uint32_t> vuAuTour;
+  static thread_local std::vector<uint32_t> trouves, ressourcesVues;
+  trouves.clear();
+  ressourcesVues.clear();
   static thread_local uint32_t tour = 0;
   if (++tour == 0) {
     std::fill(vuAuTour.begin(), vuAuTour.end(), 0u);
@@ -147,7 +152,7 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
     }
   }
   std::sort(trouves.begin(), trouves.end());
-  return trouves;
+  return std::vector<uint32_t>(trouves.begin(), trouves.end());
 }
 
 // A course placed from outside the extraction joins it with its whole

@@ -118,7 +118,9 @@ uint32_t TSites::SiteIndefiniGlobal() { return SiteIndefiniProgramme; }
 TParametresSite* TSites::Parametres() const {
   if (parametres_) return parametres_;
   TNetBase* base = BaseCourante();
-  return base && base->DictionnaireParametres() ? dynamic_cast<TParametresSite*>(base->DictionnaireParametres()->Parametres("SIT")) : nullptr;
+  // Asked at every diagnostic of a placement search: the key is made once.
+  static const std::string cle = "SIT";
+  return base && base->DictionnaireParametres() ? dynamic_cast<TParametresSite*>(base->DictionnaireParametres()->Parametres(cle)) : nullptr;
 }
 
 void TSites::InitialiserParametres() {

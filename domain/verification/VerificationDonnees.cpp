@@ -452,15 +452,29 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
     const uint64_t s = r.semaines;
     return r.genre != TRessource::Genre(r.ressource) || (s & ~MasqueVerification) != 0 || (s & ~reference) != 0;
   };
-  std::map<uint32_t, uint32_t> premieres;  // resource -> the relation kept
-  std::map<uint32_t, uint64_t> semaines;   // relation -> its weeks after merging
+  // A course has a handful of relations, and every new course is checked:
+  // short lists searched in place cost less than maps built node by node.
+  // Only lookups are made, never walks in key order.
+  std::vector<std::pair<uint32_t, uint32_t>> premieres;  // resource -> the relation kept
+  std::vector<std::pair<uint32_t, uint64_t>> semaines;   // relation -> its weeks after merging
+  premieres.reserve(relations.size());
+  semaines.reserve(relations.size());
+  auto semainesDe = [&](uint32_t relation) -> uint64_t& {
+    for (auto& e : semaines)
+      if (e.first == relation) return e.second;
+    return semaines.emplace_back(relation, 0).second;
+  };
   std::vector<uint32_t> gardees;
+  gardees.reserve(relations.size());
   for (uint32_t n : relations) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
     const uint32_t ressource = r.ressource;
     const uint64_t s = r.semaines;
-    auto [premiere, nouvelle] = premieres.emplace(ressource, n);
+    auto premiere = std::find_if(premieres.begin(), premieres.end(),
+                                 [&](const auto& e) { return e.first == ressource; });
+    const bool nouvelle = premiere == premieres.end();
+    if (nouvelle) premieres.emplace_back(ressource, n);
     if (!nouvelle && r.genre != G::Salle) {
       Signaler(24, numero, c);
       uint32_t gardee = premiere->second, otee = n;
@@ -468,22 +482,23 @@ void TVerificateurCours::Relations(uint32_t numero, const TypeCoursXi& c) {
       if (TRelationCours::Lire(gardee, g) && abimee(g) && !abimee(r)) {
         std::swap(gardee, otee);
         premiere->second = gardee;
-        semaines[gardee] = semaines[otee];
-        semaines.erase(otee);
+        // The weeks merged so far pass to the relation now kept.
+        for (auto& e : semaines)
+          if (e.first == otee) e.first = gardee;
         std::replace(gardees.begin(), gardees.end(), otee, gardee);
       }
-      semaines[gardee] |= s;
+      semainesDe(gardee) |= s;
       if (reparation) Supprimer(table, otee, 24);
       continue;
     }
-    semaines[n] = s;
+    semainesDe(n) = s;
     gardees.push_back(n);
   }
   const uint64_t dc = Cours64(c) & MasqueVerification;
   for (uint32_t n : gardees) {
     TypeRelationCoursXi r;
     if (!TRelationCours::Lire(n, r)) continue;
-    const uint64_t avant = r.semaines, fusion = semaines[n];
+    const uint64_t avant = r.semaines, fusion = semainesDe(n);
     const uint64_t reduites = fusion & reference;
     if (reduites != (fusion & MasqueVerification)) Signaler(fils ? 20 : 19, numero, c);
     if (!reparation) continue;
