@@ -216,11 +216,18 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   } rendre{profondeur_};
   const TypeSymptomes remediables = TLimitesRecherche::SymptomesRemediables(niveau, niveauMaximum_);
   const TEnsembleCardinal exclus = EnsembleCoursATraiter(resultats);
+  // At the last level a place to free is only tried by splitting the
+  // course; with no split allowed and no progress to show per place, the
+  // places to free are never read: the diagnosis then stops at the first
+  // place's blocking record instead of gathering what would free it. The
+  // free places are the same either way.
+  const bool fractionner = TLimitesRecherche::FractionnementPermis(mode_, niveau) && cours.Fractionnable();
+  const bool aLiberer = !dernier || fractionner || (progression_ && niveau == 2 && haut);
   {
     std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces, restreint);
     if (!evaluation) return false;
     TDiagnosticResoluteur diagnostic(w, cours.Fractionnable(), exclus, remediables);
-    ordre_.Synthetiser(*evaluation, diagnostic, synthese, w);
+    ordre_.Synthetiser(*evaluation, diagnostic, synthese, w, aLiberer);
   }
 
   TEssai essai(monde_);

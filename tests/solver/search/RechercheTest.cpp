@@ -174,6 +174,31 @@ TEST(RecherchePlace, ObstructorsThatMayNotBeDeposedLeaveThePlaceUntried) {
   }
 }
 
+TEST(RecherchePlace, AtTheLastLevelAPlaceToFreeIsStillTriedBySplitting) {
+  // One place, held by G on weeks 1-2. At the only level, which is the last,
+  // a splittable C goes there on weeks 3-4 (its remainder waits); one that
+  // cannot be split finds nothing, and the base is as it was.
+  for (const TypeFractionnement f : {TypeFractionnement::SansSuperposition, TypeFractionnement::NonFractionnable}) {
+    TMondeMemoire m(1, 1);
+    const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1}, f);
+    const uint32_t g = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
+    m.Poser(g, 0);
+    const auto avant = Etat(m);
+    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
+    TypeListeCoursATraiter liste;
+    AjouterCoursATraiter(m, liste, c, true);
+    const bool fractionnable = f != TypeFractionnement::NonFractionnable;
+    ASSERT_EQ(r.Lancer(1, liste, false, m.NombrePlaces()), fractionnable);
+    if (fractionnable) {
+      EXPECT_EQ(m.Cours(c).c.place, 0u);
+      EXPECT_EQ(m.Cours(c).c.domaineCours, TypeDomaineHebdomadaire::Plage(3, 4));
+      EXPECT_EQ(m.Cours(g).c.place, 0u);
+    } else {
+      EXPECT_EQ(Etat(m), avant);
+    }
+  }
+}
+
 TEST(RecherchePlace, EmptyListSucceedsAndWeeksOutsideTheCalculationFailWithoutTransaction) {
   TMondeMemoire m(1, 2);
   const uint32_t c = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});
