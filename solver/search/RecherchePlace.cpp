@@ -19,24 +19,28 @@ namespace {
 std::string Texte(const TypeDomaineHebdomadaire& d) { return DomaineEnTexte(d); }
 
 // The transaction of one trial: rolled back on every way out unless the
-// trial succeeded.
+// trial succeeded. It is opened at the trial's first change of the base, so
+// that a trial that changes nothing (the last one of a failed search, or a
+// search with nothing to try) neither opens nor rolls back an empty one.
 class TEssai {
  public:
-  explicit TEssai(IMondeRecherche& monde) : monde_(monde), transaction_(monde.DebuterTransaction()) {}
+  explicit TEssai(IMondeRecherche& monde) : monde_(monde) {}
   ~TEssai() {
     if (transaction_) transaction_->Annuler();
   }
   TEssai(const TEssai&) = delete;
   TEssai& operator=(const TEssai&) = delete;
-  void Valider() {
-    auto t = std::move(transaction_);
-    t->Valider();
+  // Before each change: every change of a trial, nested searches included,
+  // falls within its transaction.
+  void Ouvrir() {
+    if (!transaction_) transaction_ = monde_.DebuterTransaction();
   }
-  // Rolls back what was tried and opens a new transaction for the next trial.
+  void Valider() {
+    if (auto t = std::move(transaction_)) t->Valider();
+  }
+  // Rolls back what was tried; the next trial opens its own transaction.
   void AnnulerEtReprendre() {
-    auto t = std::move(transaction_);
-    t->Annuler();
-    transaction_ = monde_.DebuterTransaction();
+    if (auto t = std::move(transaction_)) t->Annuler();
   }
 
  private:
@@ -216,11 +220,18 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   } rendre{profondeur_};
   const TypeSymptomes remediables = TLimitesRecherche::SymptomesRemediables(niveau, niveauMaximum_);
   const TEnsembleCardinal exclus = EnsembleCoursATraiter(resultats);
+  // At the last level a place to free is only tried by splitting the
+  // course; with no split allowed and no progress to show per place, the
+  // places to free are never read: the diagnosis then stops at the first
+  // place's blocking record instead of gathering what would free it. The
+  // free places are the same either way.
+  const bool fractionner = TLimitesRecherche::FractionnementPermis(mode_, niveau) && cours.Fractionnable();
+  const bool aLiberer = !dernier || fractionner || (progression_ && niveau == 2 && haut);
   {
     std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces, restreint);
     if (!evaluation) return false;
     TDiagnosticResoluteur diagnostic(w, cours.Fractionnable(), exclus, remediables);
-    ordre_.Synthetiser(*evaluation, diagnostic, synthese, w);
+    ordre_.Synthetiser(*evaluation, diagnostic, synthese, w, aLiberer);
   }
 
   TEssai essai(monde_);
@@ -233,6 +244,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   for (int32_t i = 0; i < synthese[0].nombre; ++i) {
     const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(i)];
     if (TraceActive()) Tracer(niveau, "pose %u place libre %u sur %s", {c, e.place, Texte(e.semaines)});
+    essai.Ouvrir();
     const uint32_t p = monde_.PlacerCours(c, e.place, e.semaines);
     if (p != 0) {
       NoterPlace(p);
@@ -271,6 +283,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
       ++essaisParJour[e.jour];
       if (TraceActive()) Tracer(niveau, "pose %u place %u sur %s (fractionnement)", {c, e.place, Texte(libres)});
       bool reussi = false;
+      essai.Ouvrir();
       const uint32_t p = monde_.PlacerCours(c, e.place, libres);
       if (p != 0) {
         NoterPlace(p);
@@ -311,6 +324,7 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
     ++essaisParJour[e.jour];
     const TypeDomaineHebdomadaire v = Inter(w, e.semaines);
     TypeListeCoursATraiter deposes;
+    essai.Ouvrir();
     for (int32_t k = 0; k < e.genants.nombre; ++k) {
       const TypeNumeroEtDomaine& g = e.genants.elements[std::size_t(k)];
       TypeCoursRecherche genant;

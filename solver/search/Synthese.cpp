@@ -231,6 +231,8 @@ void TSyntheseEvaluation::Synthetiser(IEvaluationSynthese& evaluation, TDiagnost
                                       TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                                       bool aLiberer) const {
   Remplir(evaluation, diagnostic, synthese, semaines, aLiberer);
+  // A lone free place is never compared: its value would not be read.
+  if (synthese[0].nombre >= 2) RemplirValeurs(evaluation, synthese[0]);
   for (TypeListeSyntheses& l : synthese) Trier(evaluation, l, semaines);
 }
 
@@ -238,9 +240,28 @@ int32_t TSyntheseEvaluation::MeilleurePlaceLibre(IEvaluationSynthese& evaluation
                                                  TypeSyntheseEvaluation& synthese,
                                                  const TypeDomaineHebdomadaire& semaines) const {
   Remplir(evaluation, diagnostic, synthese, semaines, false);
+  // The answer is the first entry with some week in the sorted order: with
+  // one such entry or none, it is known without values nor sort. A course
+  // that finds no place, or only one, asks no value of its places.
+  const TypeListeSyntheses& libres = synthese[0];
+  int32_t seule = -1, avecSemaines = 0;
+  for (int32_t i = 0; i < libres.nombre && avecSemaines < 2; ++i)
+    if (!libres.entrees[std::size_t(i)].semaines.EstVide()) {
+      seule = i;
+      ++avecSemaines;
+    }
+  if (avecSemaines < 2) return seule;
+  RemplirValeurs(evaluation, synthese[0]);
   int32_t premier = -1;
   const std::vector<int32_t> indices = Ordonner(evaluation, synthese[0], semaines, true, &premier);
   return premier < 0 ? -1 : indices[std::size_t(premier)];
+}
+
+void TSyntheseEvaluation::RemplirValeurs(IEvaluationSynthese& evaluation, TypeListeSyntheses& liste) const {
+  for (int32_t i = 0; i < liste.nombre; ++i) {
+    TypeSynthesePlace& e = liste.entrees[std::size_t(i)];
+    evaluation.RemplirValeurPlace(Point(e.jour, e.creneau), e.valeur);
+  }
 }
 
 void TSyntheseEvaluation::Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
@@ -273,7 +294,9 @@ void TSyntheseEvaluation::Remplir(IEvaluationSynthese& evaluation, TDiagnosticRe
       e.semainesIrremediables = DomaineVide;
       e.semainesGenees = DomaineVide;
       e.genants.Vider();
-      evaluation.RemplirValeurPlace(p, e.valeur);
+      // The value is filled once the list is known to need it
+      // (RemplirValeurs); a value reads only the prepared evaluation, not
+      // the diagnosis of its place.
     } else {
       // The order compares the values of two entries that both have one.
       e.valeur.reset();

@@ -141,7 +141,9 @@ class TSyntheseEvaluation {
 
   // Fills and sorts both lists; without aLiberer list 1 stays empty (for a
   // caller that only takes a free place). The entries of list 0 have their
-  // values; those of list 1 have none.
+  // values when it holds two or more; a lone entry is never compared, and
+  // its value is neither made nor filled (it may hold one an earlier
+  // synthesis left). Those of list 1 have none.
   void Synthetiser(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                    TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines,
                    bool aLiberer = true) const;
@@ -153,7 +155,8 @@ class TSyntheseEvaluation {
   // those with some week, without sorting the whole list: the sort stops
   // once the entries up to it are where the whole sort puts them. Fills list
   // 0 (left in no order) and list 1 not; answers the entry's index in list
-  // 0, or -1 when no entry has a week.
+  // 0, or -1 when no entry has a week. The values are filled only when two
+  // entries or more have some week: the sort needs none otherwise.
   int32_t MeilleurePlaceLibre(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic,
                               TypeSyntheseEvaluation& synthese, const TypeDomaineHebdomadaire& semaines) const;
   // Sorts the entries in use (not a stable sort).
@@ -161,8 +164,11 @@ class TSyntheseEvaluation {
              const TypeDomaineHebdomadaire& semaines) const;
 
  private:
+  // Fills the entries of both lists but the values of list 0.
   void Remplir(IEvaluationSynthese& evaluation, TDiagnosticResoluteur& diagnostic, TypeSyntheseEvaluation& synthese,
                const TypeDomaineHebdomadaire& semaines, bool aLiberer) const;
+  // The values of the entries in use, in their order.
+  void RemplirValeurs(IEvaluationSynthese& evaluation, TypeListeSyntheses& liste) const;
   // The sorted order of the entries in use: entry indices[k] goes to k. With
   // jusquAuPremierLibre, the sort stops once the first entry with some week
   // has its place; *premier is then that place (-1: none).

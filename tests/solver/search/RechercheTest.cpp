@@ -174,6 +174,57 @@ TEST(RecherchePlace, ObstructorsThatMayNotBeDeposedLeaveThePlaceUntried) {
   }
 }
 
+TEST(RecherchePlace, AtTheLastLevelAPlaceToFreeIsStillTriedBySplitting) {
+  // One place, held by G on weeks 1-2. At the only level, which is the last,
+  // a splittable C goes there on weeks 3-4 (its remainder waits); one that
+  // cannot be split finds nothing, and the base is as it was.
+  for (const TypeFractionnement f : {TypeFractionnement::SansSuperposition, TypeFractionnement::NonFractionnable}) {
+    TMondeMemoire m(1, 1);
+    const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1}, f);
+    const uint32_t g = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(1, 2), {1});
+    m.Poser(g, 0);
+    const auto avant = Etat(m);
+    TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
+    TypeListeCoursATraiter liste;
+    AjouterCoursATraiter(m, liste, c, true);
+    const bool fractionnable = f != TypeFractionnement::NonFractionnable;
+    ASSERT_EQ(r.Lancer(1, liste, false, m.NombrePlaces()), fractionnable);
+    if (fractionnable) {
+      EXPECT_EQ(m.Cours(c).c.place, 0u);
+      EXPECT_EQ(m.Cours(c).c.domaineCours, TypeDomaineHebdomadaire::Plage(3, 4));
+      EXPECT_EQ(m.Cours(g).c.place, 0u);
+    } else {
+      EXPECT_EQ(Etat(m), avant);
+    }
+  }
+}
+
+TEST(RecherchePlace, OnlyATrialThatChangesTheBaseOpensATransactionAndAFailedOneIsRolledBack) {
+  // C fits only at place 0, held by G; G fits nowhere else. C's trial
+  // deposes G and takes its place, then G's search finds nothing to try.
+  struct Compteur : TMondeMemoire {
+    using TMondeMemoire::TMondeMemoire;
+    int debuts = 0;
+    std::unique_ptr<ITransactionRecherche> DebuterTransaction() override {
+      ++debuts;
+      return TMondeMemoire::DebuterTransaction();
+    }
+  } m(1, 2);
+  const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1, 3});
+  const uint32_t g = m.AjouterCours(1, S1a4Recherche, {1, 2});
+  m.Poser(g, 0);
+  m.Indisponible(3, 1, S1a4Recherche);
+  m.Indisponible(2, 1, S1a4Recherche);
+  const auto avant = Etat(m);
+  TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
+  TypeListeCoursATraiter liste;
+  AjouterCoursATraiter(m, liste, c, false);
+  EXPECT_FALSE(r.Lancer(2, liste, false, m.NombrePlaces()));
+  EXPECT_EQ(Etat(m), avant);
+  EXPECT_EQ(m.transactionsOuvertes, 0);
+  EXPECT_EQ(m.debuts, 1);
+}
+
 TEST(RecherchePlace, EmptyListSucceedsAndWeeksOutsideTheCalculationFailWithoutTransaction) {
   TMondeMemoire m(1, 2);
   const uint32_t c = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});

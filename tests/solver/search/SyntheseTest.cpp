@@ -116,8 +116,10 @@ class TEvaluationTables : public IEvaluationSynthese {
     return true;
   }
   std::unique_ptr<TValeurPlace> ValeurPlace(const TypePointPlace& p) override {
+    ++valeursDemandees;
     return std::make_unique<banc::TValeurMemoire>(valeurs[NumeroPlace(p)]);
   }
+  int32_t valeursDemandees = 0;
 
  private:
   int32_t jours_, parJour_;
@@ -151,6 +153,48 @@ TEST(Synthese, TheBestFreePlaceIsTheFirstWithSomeWeekOfTheWholeSort) {
     EXPECT_EQ(partielle[0].nombre, entiere[0].nombre);
     EXPECT_EQ(partielle[1].nombre, 0);
   }
+}
+
+TEST(Synthese, PlaceValuesAreAskedOnlyWhenTheOrderComparesThem) {
+  // One day of four places, the best value at place 2. Weeks per place:
+  // E empty, S some.
+  const TypeDomaineHebdomadaire E = DomaineVide, S = S1a4Synthese;
+  struct Cas {
+    std::vector<TypeDomaineHebdomadaire> semaines;
+    int32_t meilleure;  // place of MeilleurePlaceLibre, -1 none
+    bool valeursMeilleure, valeursSynthese;
+  };
+  const Cas cas[] = {
+      {{E, E, E, E}, -1, false, true},
+      {{E, S, E, E}, 1, false, true},
+      {{S, E, S, E}, 2, true, true},
+      {{S, S, S, S}, 2, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.meilleure);
+    TEvaluationTables e(1, 4);
+    e.valeurs = {1, 0, 5, 2};
+    e.semaines = c.semaines;
+    TDiagnosticResoluteur d(S, false, {}, Occupation);
+    TypeSyntheseEvaluation listes;
+    const int32_t k = TSyntheseEvaluation().MeilleurePlaceLibre(e, d, listes, S);
+    EXPECT_EQ(k < 0 ? -1 : int32_t(listes[0].entrees[std::size_t(k)].place), c.meilleure);
+    EXPECT_EQ(e.valeursDemandees > 0, c.valeursMeilleure);
+    // The whole order compares all four free places, weeks or not.
+    e.valeursDemandees = 0;
+    TSyntheseEvaluation().Synthetiser(e, d, listes, S, false);
+    EXPECT_EQ(e.valeursDemandees, c.valeursSynthese ? 4 : 0);
+    EXPECT_EQ(listes[0].entrees[0].place, 2u);
+  }
+  // A lone free place is never compared.
+  TEvaluationTables seule(1, 1);
+  seule.valeurs = {3};
+  seule.semaines = {S};
+  TDiagnosticResoluteur d(S, false, {}, Occupation);
+  TypeSyntheseEvaluation listes;
+  TSyntheseEvaluation().Synthetiser(seule, d, listes, S, false);
+  EXPECT_EQ(listes[0].nombre, 1);
+  EXPECT_EQ(seule.valeursDemandees, 0);
 }
 
 TEST(Synthese, EveryPlaceFreeOrNonePossibleLeavesTheOtherListEmpty) {
