@@ -389,7 +389,7 @@ IPtr<IResultat> TNetFichier::LireDonnees(TNetFormatter* formateur, std::vector<s
       TCustomNetDonnee* donnee = nullptr;
       IPtr<IResultat> erreur = formateur->LireDonnee(donnee);
       if (donnee && nomsLus) nomsLus->push_back(donnee->Nom());
-      ChainerSous(erreur.get(), erreurs, NetFichier_RS_ErreurLectureDonnees.Texte());
+      if (erreur) ChainerSous(erreur.get(), erreurs, erreurs ? std::string() : NetFichier_RS_ErreurLectureDonnees.Texte());
       if (progression) progression->Avancer(1);
     }
   } catch (const std::exception& e) {
@@ -539,10 +539,11 @@ IPtr<IResultat> TNetFichier::LireCommandes(TNetFormatter* formateur) {
 void TNetFichier::EcrireEntete(TNetFormatter* formateur) { formateur->EcrireEntete(); }
 
 IPtr<IResultat> TNetFichier::EcrireDonnees(TNetFormatter* formateur, IProgression* progression) {
-  const std::string message = Format(NetFichier_RS_ErreurEcriture_S.Texte(), {nom_});
   IPtr<IResultat> erreurs;
   for (TCustomNetDonnee* donnee : donnees_) {
-    ChainerSous(formateur->EcrireDonnee(donnee).get(), erreurs, message);
+    // The parent's message is formatted with the first error only.
+    if (IPtr<IResultat> erreur = formateur->EcrireDonnee(donnee))
+      ChainerSous(erreur.get(), erreurs, erreurs ? std::string() : Format(NetFichier_RS_ErreurEcriture_S.Texte(), {nom_}));
     if (progression) progression->Avancer(1);
   }
   return erreurs;

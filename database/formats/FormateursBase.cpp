@@ -127,8 +127,9 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   TFluxFenetre bloc;
   const bool lu = LireString(nomLu_) >= 0 && LireString(classeLue_) >= 0 && LireTaille(taille) && LireBloc(taille, bloc);
   ++nombreLu_;
-  const std::string difference = Format(FormateursBase_RS_DifferenceTaille_S.Texte(), {nomLu_});
-  if (!lu) LeverErreurNet<EExceptionLectureStream>(difference);
+  // Every table of every read comes here: the message is formatted only for a failure.
+  auto difference = [&] { return Format(FormateursBase_RS_DifferenceTaille_S.Texte(), {nomLu_}); };
+  if (!lu) LeverErreurNet<EExceptionLectureStream>(difference());
   TNetBase* base = BaseDe(Fichier());
   donnee = base ? base->DonneeParNom(nomLu_) : nullptr;
   if (!donnee) {
@@ -143,7 +144,7 @@ IPtr<IResultat> TNetDatabaseFormatter::LireDonnee(TCustomNetDonnee*& donnee) {
   } catch (const EExceptionDeserializationNetDonnee& e) {
     erreur = ErreurDeException(e);
   }
-  if (!bloc.Fermer(*Flux())) LeverErreurNet<EExceptionLectureStream>(difference);
+  if (!bloc.Fermer(*Flux())) LeverErreurNet<EExceptionLectureStream>(difference());
   return erreur;
 }
 
@@ -207,9 +208,9 @@ void TNetDatabaseFormatter::EcrireEntete() {
 }
 
 IPtr<IResultat> TNetDatabaseFormatter::EcrireDonnee(TCustomNetDonnee* donnee) {
-  const std::string echec = Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()});
+  // Every table of every save comes here: the message is formatted only for a failure.
   if (EcrireString(MarqueDonnee) < 0 || EcrireString(donnee->Nom()) < 0 || EcrireString(donnee->ClassName()) < 0)
-    LeverErreurNet<EExceptionEcritureFichier>(echec);
+    LeverErreurNet<EExceptionEcritureFichier>(Format(FormateursBase_RS_ErreurEcritureEntete_S.Texte(), {NomFichier()}));
   int64_t position = ReserverTaille();
   IPtr<IResultat> erreur;
   try {

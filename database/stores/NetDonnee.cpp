@@ -63,9 +63,10 @@ IPtr<IResultat> TCustomNetDonnee::FinEcriture() { return AnnoncerPhase(*this, Ev
 namespace {
 
 // Runs every step, whatever the others do, and gathers their errors under
-// one parent, raised at the end.
-template <class E, class... Etapes>
-void Executer(const std::string& message, Etapes&&... etapes) {
+// one parent, raised at the end. The parent's message is made with the first
+// error: every table of every save and read passes here, nearly always cleanly.
+template <class E, class Message, class... Etapes>
+void Executer(const Message& message, Etapes&&... etapes) {
   IPtr<IResultat> parent;
   auto executer = [&](auto& etape) {
     IPtr<IResultat> erreur;
@@ -74,7 +75,7 @@ void Executer(const std::string& message, Etapes&&... etapes) {
     } catch (const std::exception& e) {
       erreur = ErreurDeException(e);
     }
-    ChainerSous(erreur.get(), parent, message);
+    if (erreur) ChainerSous(erreur.get(), parent, parent ? std::string() : message());
   };
   (executer(etapes), ...);
   if (parent) throw E(parent);
@@ -84,14 +85,14 @@ void Executer(const std::string& message, Etapes&&... etapes) {
 
 void TCustomNetDonnee::Ecrire(IFormatter* formateur, TClasseFormat) {
   Executer<EExceptionSerializationNetDonnee>(
-      Format(NetDonnee_RS_ErreurSerialisation_S.Texte(), {nom_}), [&] { return DebutEcriture(); },
+      [&] { return Format(NetDonnee_RS_ErreurSerialisation_S.Texte(), {nom_}); }, [&] { return DebutEcriture(); },
       [&] { return EcrireEntete(formateur); }, [&] { return EcrireDonnees(formateur); },
       [&] { return FinEcriture(); });
 }
 
 void TCustomNetDonnee::Lire(IFormatter* formateur, TClasseFormat) {
   Executer<EExceptionDeserializationNetDonnee>(
-      Format(NetDonnee_RS_ErreurDeserialisation_S.Texte(), {nom_}), [&] { return DebutLecture(); },
+      [&] { return Format(NetDonnee_RS_ErreurDeserialisation_S.Texte(), {nom_}); }, [&] { return DebutLecture(); },
       [&] { return LireEntete(formateur); }, [&] { return LireDonnees(formateur); }, [&] { return FinLecture(); });
 }
 

@@ -126,13 +126,15 @@ void TNetXi::Ecrire(IFormatter* formateur, TClasseFormat format) {
 IPtr<IResultat> TNetXi::LireDonnees(IFormatter* formateur) {
   if (!formateur) return nullptr;
   IPtr<IResultat> erreurs;
-  const std::string message = Format(NetXi_RS_ErreurChargement_S.Texte(), {Nom()});
   const uint32_t taille = TailleEnregistrement();
   for (uint32_t i = 0; i < NombreArticlesEnregistres; ++i) {
     // A count beyond what the stream holds stops with the stream: the
     // remaining reads could only fail.
     if (taille == 0 || formateur->Flux()->Restant() < int64_t(taille)) break;
-    ChainerSous(LireArticle(formateur).get(), erreurs, message);
+    // The parent's message is formatted with the first error only.
+    if (IPtr<IResultat> erreur = LireArticle(formateur))
+      ChainerSous(erreur.get(), erreurs,
+                  erreurs ? std::string() : Format(NetXi_RS_ErreurChargement_S.Texte(), {Nom()}));
   }
   return erreurs;
 }
@@ -183,11 +185,19 @@ IPtr<IResultat> TNetXi::LireArticle(IFormatter* formateur) {
 IPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* formateur) {
   if (!formateur || !Xi()) return nullptr;
   IPtr<IResultat> erreurs;
-  const std::string message = Format(NetXi_RS_ErreurEcritureDonnees_S.Texte(), {Nom()});
   TPositionGardee position(Xi());
+  // One record buffer and one binary writer serve every article of the table;
+  // the parent's message is formatted with the first error only.
+  std::vector<uint8_t> xi(TailleXi());
+  IPtr<IFormatterBinaire> binaire = IPtr<IFormatter>(formateur).Query<IFormatterBinaire>();
+  auto ecrire = [&](uint32_t numero) {
+    if (IPtr<IResultat> erreur = EcrireArticle(binaire.get(), numero, xi))
+      ChainerSous(erreur.get(), erreurs,
+                  erreurs ? std::string() : Format(NetXi_RS_ErreurEcritureDonnees_S.Texte(), {Nom()}));
+  };
   if (selection_) {
     for (uint32_t ident : *selection_)
-      if (uint32_t numero = NumeroDIdent(ident)) ChainerSous(EcrireArticle(formateur, numero).get(), erreurs, message);
+      if (uint32_t numero = NumeroDIdent(ident)) ecrire(numero);
     return erreurs;
   }
   TypeCurseurXi curseur;
@@ -195,7 +205,7 @@ IPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* formateur) {
   uint32_t nombre = 0;
   while (XiCurseurSuivant(curseur)) {
     ++nombre;
-    ChainerSous(EcrireArticle(formateur, curseur.article).get(), erreurs, message);
+    ecrire(curseur.article);
   }
   if (nombre != NombreArticlesEnregistres)
     LeverErreurNet<EExceptionEcritureFichier>(
@@ -203,11 +213,12 @@ IPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* formateur) {
   return erreurs;
 }
 
-IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {
+IPtr<IResultat> TNetXi::EcrireArticle(IFormatterBinaire* binaire, uint32_t numero, std::vector<uint8_t>& xi) {
   const uint32_t taille = TailleEnregistrement();
   uint8_t* stocke = TamponEnregistrement();
   std::memset(stocke, 0, taille);
-  std::vector<uint8_t> xi(TailleXi());
+  // Each article starts from a blank buffer, as if it were the first.
+  std::fill(xi.begin(), xi.end(), uint8_t(0));
   if (!XiLireDans(Xi(), numero, xi.data())) return NouvelleErreur(NetXi_RS_EcritureArticleInexistant.Texte());
   IPtr<IResultat> erreur;
   try {
@@ -220,7 +231,6 @@ IPtr<IResultat> TNetXi::EcrireArticle(IFormatter* formateur, uint32_t numero) {
     std::memset(stocke, 0xFF, taille);
     erreur = NouvelleErreur(NetXi_RS_Exception.Texte() + e.what());
   }
-  auto binaire = IPtr<IFormatter>(formateur).Query<IFormatterBinaire>();
   if (!binaire || binaire->EcrireDonnee(stocke, int32_t(taille)) < 0)
     LeverErreurNet<EExceptionEcritureFichier>(Format(NetXi_RS_ErreurEcritureDonnees_S.Texte(), {Nom()}));
   return erreur;

@@ -49,6 +49,7 @@ VT_TEXTE(NetXi_RS_EcritureArticleInexistant, "Demande écriture article inexista
 VT_TEXTE(NetXi_RS_Exception, "Exception = ")
 VT_TEXTE(NetXi_RS_NombreArticlesEcrits_SDD, "Table %s : %d articles écrits au lieu de %d")
 
+struct IFormatterBinaire;
 class TNetXi;
 class TVerificationArticle;
 
@@ -154,9 +155,10 @@ class TNetXi : public TCustomNetTable {
   IPtr<IResultat> EcrireDonnees(IFormatter* formateur) override;
   // One article read (or skipped) at the formatter's position.
   IPtr<IResultat> LireArticle(IFormatter* formateur);
-  // One article written; a record that cannot be converted is written as
-  // 0xFF bytes and its error answered.
-  IPtr<IResultat> EcrireArticle(IFormatter* formateur, uint32_t numero);
+  // One article written through the table's binary writer, xi being a buffer
+  // of TailleXi() bytes the caller lends for every article; a record that
+  // cannot be converted is written as 0xFF bytes and its error answered.
+  IPtr<IResultat> EcrireArticle(IFormatterBinaire* binaire, uint32_t numero, std::vector<uint8_t>& xi);
   // The index whose order the articles are written in: the IDENT.
   virtual int32_t IndexEcriture() { return 1; }
   // True when every byte is 0xFF: an article lost when written.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BaseEssai.h"
 #include "database/network/NetNotifiantReseau.h"
 #include "foundation/serialisation/FormateurBinaire.h"
@@ -54,6 +58,45 @@ TEST(NetFichier, UneEcritureEchoueeEstRepriseUneFois) {
   // Without the retry, the failure reaches the caller.
   flux->Echecs = 1;
   EXPECT_THROW(fichier->Ecrire(nullptr, nullptr, false), EExceptionEcritureFichierPhysique);
+}
+
+// A table whose data cannot be written: its error names it.
+class TNetEssaiIllisible : public essai::TNetEssai {
+  VT_CLASSE(TNetEssaiIllisible, essai::TNetEssai)
+ public:
+  using essai::TNetEssai::TNetEssai;
+  IPtr<IResultat> EcrireDonnees(IFormatter*) override { return NouvelleErreur("table " + Nom()); }
+};
+
+// Messages of a result and of its descendants, depth first.
+std::vector<std::string> MessagesFichier(IResultat* r) {
+  std::vector<std::string> m{r->Message()};
+  for (const IPtr<IResultat>& s : r->TousLesResultats()) m.push_back(s->Message());
+  return m;
+}
+
+// The tables that fail in one write come back together, each under its own
+// message, under one message of the file; the tables around them are written.
+TEST(NetFichier, LesTablesEnEchecReviennentSousUnSeulMessageDuFichier) {
+  BaseEssai b;
+  b.table->Creer(1, "a");
+  for (const char* nom : {"UNE", "DEUX"}) {
+    auto* table = Nouveau<TNetEssaiIllisible>(b.base, nom);
+    b.base->EnregistrerTable(table, "");
+    table->CreerStockage();
+  }
+  IPtr<IResultat> erreur = b.fichier->Ecrire(nullptr, nullptr, false);
+  ASSERT_TRUE(erreur);
+  const std::vector<std::string> messages = MessagesFichier(erreur.get());
+  auto compte = [&](const std::string& texte) { return std::count(messages.begin(), messages.end(), texte); };
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& m) { return m.ends_with(" : Erreur d'écriture"); }),
+            1);
+  EXPECT_EQ(compte("Erreur de sérialisation NetDonnee UNE"), 1);
+  EXPECT_EQ(compte("Erreur de sérialisation NetDonnee DEUX"), 1);
+  EXPECT_EQ(compte("table UNE"), 1);
+  EXPECT_EQ(compte("table DEUX"), 1);
+  EXPECT_NE(b.Octets().find(essai::Stocke(1, 1, "a")), std::string::npos);
 }
 
 TEST(NetFichier, NomsEtExtensions) {
