@@ -51,7 +51,8 @@ std::unique_ptr<TEvaluation> TEvaluateur::Evaluer(uint32_t cours, std::unique_pt
 
 void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
   TContexteEvalCours& contexte = evaluation.Contexte();
-  contexte.Cousinages().Vider();
+  // The cousins are emptied by the discovery (PreparerCours), the first to
+  // write them: the kinds' needs below only mark relations.
   bool autresSemaines = false;
   for (const TypeClasseContrainte* c : classes_)
     if (c->cousins && c->enregistrerBesoins) autresSemaines |= c->enregistrerBesoins(&contexte);
