@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
@@ -79,7 +80,10 @@ std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreerOccupation() {
 std::unique_ptr<TContexteEvalCours> TEvaluateurCours::CreerContexte(uint32_t cours,
                                                                     std::unique_ptr<TContexteMaster> master,
                                                                     int32_t duree) {
-  if (!dynamic_cast<TContexteMasterVT*>(master.get()))
+  // The run's master is nearly always of the class itself: its type is
+  // compared before the search through the hierarchy, once per evaluation.
+  const TContexteMaster* m = master.get();
+  if (!m || (typeid(*m) != typeid(TContexteMasterVT) && !dynamic_cast<const TContexteMasterVT*>(m)))
     Nouveau<TResultatBaseContexteIncorrect>(true, false, nullptr)->Lever();
   return std::make_unique<TContexteEvalCours>(std::move(master), duree, cours);
 }
