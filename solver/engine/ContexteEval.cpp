@@ -213,8 +213,7 @@ TRelationCoursVT* TContexteEvalCours::CreerRelation(uint32_t numero, const TypeR
                          EstPlaceEtat(etat) ? master_->PointDePlace(place) : PointHorsGrille(), semaines);
 }
 
-void TContexteEvalCours::EntrerOccupation(const TypeZonePlaces& z, uint32_t cours,
-                                          const TypeDomaineHebdomadaire& semaines) {
+void TContexteEvalCours::EntrerOccupation(const TypeZonePlaces& z, uint32_t cours, uint64_t semaines) {
   if (!occupation_) occupation_ = std::make_unique<TDomaineParIdParPlace>(zone_);
   occupation_->AjouterOuUnirSurZone(z, cours, semaines);
   // Temporary courses (numbered from the top of the range down) and numbers
@@ -222,7 +221,7 @@ void TContexteEvalCours::EntrerOccupation(const TypeZonePlaces& z, uint32_t cour
   if (cours >= (1u << 20)) return;
   auto& faites = *occupationsFaites_;
   if (cours >= faites.size()) faites.resize(std::size_t(cours) + 1 + cours / 2);
-  faites[cours] = {identite_, z, Masque64(semaines)};
+  faites[cours] = {identite_, z, semaines};
 }
 
 TypeDomaineHebdomadaire TContexteEvalCours::SemainesUtiles(const TypeDomaineHebdomadaire& x) const noexcept {
@@ -334,11 +333,14 @@ void TContexteEvalCours::DecouvrirCousins() {
           // is registered: it is not made.
           const uint32_t familles = modele.Familles();
           const auto occurrence = [&](uint32_t numero, uint64_t v) __attribute__((always_inline)) {
-            const TypeDomaineHebdomadaire evaluees = Domaine64(w & m & v);
-            const bool surEvaluees = m && Masque64(evaluees) != 0;
+            // As a mask until it is stored: the check needs no round trip
+            // through the stored form.
+            const uint64_t evaluees = w & m & v & TypeDomaineHebdomadaire::MasqueSemaines;
+            const bool surEvaluees = m && evaluees != 0;
             if (!surEvaluees && !o) return;
             const TypePointPlace point = master_->PointDePlace(int32_t(numero));
-            if (surEvaluees) cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, evaluees), 0, familles);
+            if (surEvaluees)
+              cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, Domaine64(evaluees)), 0, familles);
             if (o)
               cousinages_.EnregistrerDuModele(CopierCousinage(modele, point, Domaine64(rq.semaines & o & v)), 2,
                                               familles);

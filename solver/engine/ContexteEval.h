@@ -79,14 +79,16 @@ class TContexteEvalCours {
   // again through another relation it shares with the course, most calls)
   // leaves it as it is.
   void EnregistrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+    // The weeks made a mask once, for the check and the table alike.
+    const uint64_t m = Masque64(semaines);
     if (cours < occupationsFaites_->size()) {
       const TOccupationFaite& f = (*occupationsFaites_)[cours];
       if (f.contexte == identite_ && f.zone.premierJour <= z.premierJour && z.dernierJour <= f.zone.dernierJour &&
           f.zone.premierePlace <= z.premierePlace && z.dernierePlace <= f.zone.dernierePlace &&
-          (Masque64(semaines) & ~f.semaines) == 0)
+          (m & ~f.semaines) == 0)
         return;
     }
-    EntrerOccupation(z, cours, semaines);
+    EntrerOccupation(z, cours, m);
   }
   const TDomaineParIdParPlace* Occupation() const noexcept { return occupation_.get(); }
   // Weeks of the run outside the course's potential weeks or in X.
@@ -112,7 +114,8 @@ class TContexteEvalCours {
   // Unique in the thread: marks the occupations this context entered.
   uint64_t identite_;
   std::vector<TOccupationFaite>* occupationsFaites_;
-  void EntrerOccupation(const TypeZonePlaces& z, uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+  // The weeks as a mask.
+  void EntrerOccupation(const TypeZonePlaces& z, uint32_t cours, uint64_t semaines);
   TGestionCousinages cousinages_;
   std::unique_ptr<TDomaineParIdParPlace> occupation_;
   TAllocateurRawObjects<TRessourceVT> ressources_{50};

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
@@ -51,7 +52,8 @@ std::unique_ptr<TEvaluation> TEvaluateur::Evaluer(uint32_t cours, std::unique_pt
 
 void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
   TContexteEvalCours& contexte = evaluation.Contexte();
-  contexte.Cousinages().Vider();
+  // The cousins are emptied by the discovery (PreparerCours), the first to
+  // write them: the kinds' needs below only mark relations.
   bool autresSemaines = false;
   for (const TypeClasseContrainte* c : classes_)
     if (c->cousins && c->enregistrerBesoins) autresSemaines |= c->enregistrerBesoins(&contexte);
@@ -78,7 +80,10 @@ std::unique_ptr<TEvaluateurCours> TEvaluateurCours::CreerOccupation() {
 std::unique_ptr<TContexteEvalCours> TEvaluateurCours::CreerContexte(uint32_t cours,
                                                                     std::unique_ptr<TContexteMaster> master,
                                                                     int32_t duree) {
-  if (!dynamic_cast<TContexteMasterVT*>(master.get()))
+  // The run's master is nearly always of the class itself: its type is
+  // compared before the search through the hierarchy, once per evaluation.
+  const TContexteMaster* m = master.get();
+  if (!m || (typeid(*m) != typeid(TContexteMasterVT) && !dynamic_cast<const TContexteMasterVT*>(m)))
     Nouveau<TResultatBaseContexteIncorrect>(true, false, nullptr)->Lever();
   return std::make_unique<TContexteEvalCours>(std::move(master), duree, cours);
 }

@@ -7,15 +7,21 @@ namespace vt {
 namespace {
 using D = TypeDomaineHebdomadaire;
 D DomaineEvaluation(uint64_t v) { return Domaine64(v); }
+struct EtiquetteContraintes;
+using TypeReserveContraintes = TReserveFil<std::unique_ptr<TContrainteEval>, EtiquetteContraintes>;
 }  // namespace
 
+// The constraint list takes the room the thread's last evaluation left: one
+// evaluation follows another, each made anew.
 TEvaluation::TEvaluation(std::unique_ptr<TContexteEvalCours> contexte) : contexte_(std::move(contexte)) {
+  TypeReserveContraintes::Prendre(contraintes_);
   contraintes_.reserve(20);
 }
 
 TEvaluation::~TEvaluation() {
   contraintes_.clear();
   evaluateurs_.clear();
+  TypeReserveContraintes::Rendre(contraintes_);
 }
 
 void TEvaluation::AjouterContrainte(std::unique_ptr<TContrainteEval> contrainte) {

@@ -266,8 +266,7 @@ TDomaineParIdParPlace::~TDomaineParIdParPlace() {
   TReserveFil<uint32_t, EtiquetteCases>::Rendre(cases_);
 }
 
-void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident,
-                                                 const TypeDomaineHebdomadaire& semaines) {
+void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, uint64_t semaines) {
   // Clipped as PourChaqueEntree clips.
   const int32_t j0 = std::max(z.premierJour, zone_.premierJour);
   const int32_t j1 = std::min(z.dernierJour, zone_.premierJour + zone_.nombreJours - 1);
@@ -275,7 +274,7 @@ void TDomaineParIdParPlace::AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32
   const int32_t s1 = std::min(z.dernierePlace, zone_.premierePlace + zone_.nombrePlaces - 1);
   if (j0 > j1 || s0 > s1) return;
   caseLue_ = -2;
-  const uint64_t m = Masque64(semaines);
+  const uint64_t m = semaines;
   if (plages_.capacity() == 0) {
     TReserveFil<Plage, EtiquettePlages>::Prendre(plages_);
     TReserveFil<uint32_t, EtiquetteCases>::Prendre(cases_);

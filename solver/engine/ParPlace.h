@@ -285,7 +285,12 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   TDomaineParIdParPlace& operator=(const TDomaineParIdParPlace&) = delete;
   void AjouterOuUnir(const TypePointPlace& p, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
   // The same at every place of z inside the zone.
-  void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines);
+  void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, const TypeDomaineHebdomadaire& semaines) {
+    AjouterOuUnirSurZone(z, ident, Masque64(semaines));
+  }
+  // The weeks as a mask (bits outside the year's weeks clear), as the
+  // evaluation context has them already.
+  void AjouterOuUnirSurZone(const TypeZonePlaces& z, uint32_t ident, uint64_t semaines);
   // Inline: the cousin kinds ask it at every place of every cousin.
   TypeDomaineHebdomadaire Semaines(const TypePointPlace& p, uint32_t ident) const noexcept {
     const int32_t i = IndiceStockage(zone_, p);
