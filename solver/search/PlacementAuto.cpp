@@ -230,13 +230,7 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
     for (uint32_t n : CoursAPoserParNumero()) {
       TypeCoursRecherche c;
       if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
-      if (!comptes_.count(n)) {
-        std::set<uint32_t> comptes;
-        CompterPlacesPossibles(n, comptes);
-      } else {
-        PayerCompte(n);
-      }
-      const TypeCleOrdre cle{comptes_[n], c.parente, n};
+      const TypeCleOrdre cle = CleOrdre(n, c);
       ordreCles_[n] = cle;
       ordre_.insert(cle);
     }
@@ -260,6 +254,18 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
   return 0;
 }
 
+// A candidate's key in the order: its count of possible places, made when it
+// has none or owes one, then its kind and number (the tie-break).
+TPlacementAuto::TypeCleOrdre TPlacementAuto::CleOrdre(uint32_t n, const TypeCoursRecherche& c) {
+  if (!comptes_.count(n)) {
+    std::set<uint32_t> comptes;
+    CompterPlacesPossibles(n, comptes);
+  } else {
+    PayerCompte(n);
+  }
+  return TypeCleOrdre{comptes_[n], c.parente, n};
+}
+
 void TPlacementAuto::RevoirOrdreChanges() {
   // The courses that changed since the order was built or last reviewed are
   // read again, and each that is a candidate now is counted when it has no
@@ -279,13 +285,7 @@ void TPlacementAuto::RevoirOrdreChanges() {
   for (uint32_t n : changes) {
     TypeCoursRecherche c;
     if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
-    if (!comptes_.count(n)) {
-      std::set<uint32_t> comptes;
-      CompterPlacesPossibles(n, comptes);
-    } else {
-      PayerCompte(n);
-    }
-    const TypeCleOrdre cle{comptes_[n], c.parente, n};
+    const TypeCleOrdre cle = CleOrdre(n, c);
     auto [i, nouveau] = ordreCles_.try_emplace(n, cle);
     if (!nouveau) {
       ordre_.erase(i->second);

@@ -110,6 +110,7 @@ class TPlacementAuto {
   // with courses that stopped being candidates left until they come first;
   // ordreCles_ holds each course's entry.
   using TypeCleOrdre = std::tuple<int32_t, TypeParenteCours, uint32_t>;
+  TypeCleOrdre CleOrdre(uint32_t n, const TypeCoursRecherche& c);
   std::set<TypeCleOrdre> ordre_;
   std::map<uint32_t, TypeCleOrdre> ordreCles_;
   bool ordreAJour_ = false;

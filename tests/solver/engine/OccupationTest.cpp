@@ -180,7 +180,9 @@ TEST_F(Occupation, EachPlaceNamesItsOccupantsOnceInOneOrder) {
       for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t j = i + 1; j < a.size(); ++j) {
           const auto bi = std::find(b.begin(), b.end(), a[i]), bj = std::find(b.begin(), b.end(), a[j]);
-          if (bi != b.end() && bj != b.end()) EXPECT_LT(bi, bj) << a[i] << " before " << a[j];
+          if (bi != b.end() && bj != b.end()) {
+            EXPECT_LT(bi, bj) << a[i] << " before " << a[j];
+          }
         }
 }
 
