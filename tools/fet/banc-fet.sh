@@ -92,12 +92,14 @@ chrono() {
   { time "$@" > "$sortie" 2>&1 || true; } 2>&1 | tail -1
 }
 
-# Median and range of whole numbers or decimals, one a line: "MEDIAN MIN MAX".
+# Median and range of whole numbers or decimals, one a line: "MEDIAN MIN MAX",
+# to the millisecond that `time` gives: the ratio is made on this median, and a
+# median rounded to hundredths would move the ratio of a 40 ms run by up to 12%.
 statistiques() {
   sort -g | awk '{ v[NR] = $1 } END {
     if (NR == 0) { print "- - -"; exit }
     m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    printf "%.2f %.2f %.2f\n", m, v[1], v[NR] }'
+    printf "%.3f %.3f %.3f\n", m, v[1], v[NR] }'
 }
 
 # The checker's count of violations of a placement, "-" without one.
@@ -175,13 +177,13 @@ for k in "${!instances[@]}"; do
   fi
   leurs_places=$(awk -v m="$pl_m" -v a="$pl_min" -v b="$pl_max" -v t="$total" \
     'BEGIN { if (a == b) printf "%d/%d", a, t; else printf "%g/%d [%d-%d]", m, t, a, b }')
-  lignes+=("$(printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s/%s" "$nom" "$gardees/$abandonnees" \
+  lignes+=("$(printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-24s %-24s %-7s %s/%s" "$nom" "$gardees/$abandonnees" \
     "$nos_places" "$leurs_places" \
     "$nos_mur" "$nos_cpu" "$mur_m [$mur_min-$mur_max]" "$cpu_m [$cpu_min-$cpu_max]" "$rapport" "$nos_verif" \
     "$(IFS=,; echo "${verifs[*]}")")")
 done
 
 echo
-printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-20s %-20s %-7s %s\n" instance "hard k/d" "ours" "FET" "wall" "cpu" \
+printf "%-${largeur}s %-11s %-10s %-21s %6s %6s  %-24s %-24s %-7s %s\n" instance "hard k/d" "ours" "FET" "wall" "cpu" \
   "FET wall" "FET cpu" "cpu/FET" "violations ours/FET"
 printf '%s\n' "${lignes[@]}"
