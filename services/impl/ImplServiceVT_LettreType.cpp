@@ -47,8 +47,11 @@ std::string& TServiceLettreType::DossierModeles() {
 }
 
 void ModeDocumentsRendus(TProxyAutoService& proxy) {
-  for (const char* methode : {"RecupererStreamFichier", "RecupererFichiersObsoletesDuGenre"})
-    proxy.ChercherMethode(methode)->Options = ModeInvocationDocumentsRendus;
+  // With the descriptions, which may not be made yet.
+  proxy.Methodes.Appliquer([](TProxyAutoService& p) {
+    for (const char* methode : {"RecupererStreamFichier", "RecupererFichiersObsoletesDuGenre"})
+      p.ChercherMethode(methode)->Options = ModeInvocationDocumentsRendus;
+  });
 }
 
 void TServiceLettreType::RecenserServices() {

@@ -167,13 +167,13 @@ void TInfoMethode::ReserverSelf() {
   TailleParametres = uint16_t(TailleParametres + 4);
 }
 
-TInfoParametre* TInfoMethode::ChercherParametre(const std::string& nom) const {
+TInfoParametre* TInfoMethode::ChercherParametre(std::string_view nom) const {
   for (const auto& p : Parametres)
     if (p->Nom == nom) return p.get();
   return nullptr;
 }
 
-bool TInfoMethode::RemplacerSerialiseur(const std::string& nomParametre, TSerialisateurParametre* serialiseur) {
+bool TInfoMethode::RemplacerSerialiseur(std::string_view nomParametre, TSerialisateurParametre* serialiseur) {
   TPossede<TSerialisateurParametre> garde(serialiseur);
   TInfoParametre* p = ChercherParametre(nomParametre);
   if (!p) return false;
@@ -222,7 +222,7 @@ TProxyAutoService::TProxyAutoService(bool collecte, bool libererAZero, IInterfac
     : TProxyAutoServiceInvocable(collecte, libererAZero, controleur) {}
 TProxyAutoService::~TProxyAutoService() = default;
 
-TInfoMethode* TProxyAutoService::ChercherMethode(const std::string& nom) const {
+TInfoMethode* TProxyAutoService::ChercherMethode(std::string_view nom) const {
   for (const auto& m : Methodes)
     if (m->Nom == nom) return m.get();
   return nullptr;
@@ -238,38 +238,83 @@ TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
   return liste.back().get();
 }
 
+TInfoMethode* TProxyAutoService::NouvelleMethode(std::string_view nom) {
+  TMethodesProxy::Liste& liste = Methodes.etat_->liste;
+  TPossede<TInfoMethode> m(Nouveau<TInfoMethode>());
+  m->Nom = std::string(nom);
+  liste.push_back(std::move(m));
+  return liste.back().get();
+}
+
 void TProxyAutoService::Reserver(size_t nombre) {
-  Methodes.AAjouter().reserve(nombre);
-  executeurs_.reserve(nombre);
+  Methodes.etat_->liste.reserve(nombre);
+  Methodes.etat_->executeurs.reserve(nombre);
 }
 
 TProxyAutoService* TProxyAutoService::DepuisGabarit(const TGabarit& gabarit) {
-  std::shared_ptr<TMethodesProxy::Liste> methodes = gabarit.Methodes.lock();
+  std::shared_ptr<TMethodesProxy::TEtat> methodes = gabarit.Methodes.lock();
   if (!methodes) return nullptr;
   auto* proxy = Nouveau<TProxyAutoService>();
   proxy->Service = gabarit.Service;
   proxy->NomService = gabarit.NomService;
   proxy->Methodes.Partager(std::move(methodes));
-  proxy->executeurs_ = gabarit.Executeurs;
   return proxy;
 }
 
 // ---- TMethodesProxy -----------------------------------------------------------------------------
 
-const TMethodesProxy::Liste& TMethodesProxy::Lue() const {
-  static const Liste vide;
-  return liste_ ? *liste_ : vide;
+const std::vector<TExecuteurMethode>& TMethodesProxy::Executeurs() const {
+  static const std::vector<TExecuteurMethode> aucun;
+  if (!etat_) return aucun;
+  Completer();
+  return etat_->executeurs;
 }
 
 TMethodesProxy::Liste& TMethodesProxy::ALire() {
-  if (!liste_ || liste_.use_count() > 1) liste_ = std::make_shared<Liste>();
-  return *liste_;
+  // Made first: a read that fails before its first method leaves the list as it was.
+  Completer();
+  if (!etat_ || etat_.use_count() > 1) etat_ = std::make_shared<TEtat>();
+  return etat_->liste;
 }
 
 TMethodesProxy::Liste& TMethodesProxy::AAjouter() {
-  if (liste_ && liste_.use_count() > 1) throw std::logic_error("liste de méthodes partagée");
-  if (!liste_) liste_ = std::make_shared<Liste>();
-  return *liste_;
+  Completer();
+  if (etat_ && etat_.use_count() > 1) throw std::logic_error("liste de méthodes partagée");
+  if (!etat_) etat_ = std::make_shared<TEtat>();
+  return etat_->liste;
+}
+
+void TMethodesProxy::Differer(Constructeur constructeur) {
+  etat_ = std::make_shared<TEtat>();
+  etat_->constructeur = constructeur;
+  etat_->enAttente.store(true, std::memory_order_release);
+}
+
+void TMethodesProxy::Appliquer(Etape etape) {
+  if (etat_) {
+    const std::lock_guard<std::recursive_mutex> verrou(etat_->garde);
+    if (etat_->enAttente.load(std::memory_order_relaxed)) {
+      etat_->etapes.push_back(std::move(etape));
+      return;
+    }
+  }
+  etape(*proxy_);
+}
+
+void TMethodesProxy::Construire() const {
+  // The state is held for the making: a step may leave the proxy that makes it.
+  const std::shared_ptr<TEtat> etat = etat_;
+  // Recursive: the steps read the list through the proxy, and so come back here.
+  const std::lock_guard<std::recursive_mutex> verrou(etat->garde);
+  if (!etat->constructeur) return;
+  std::exchange(etat->constructeur, nullptr)(*proxy_);
+  // In the order given; one queued by a step runs after the others.
+  while (!etat->etapes.empty()) {
+    std::vector<Etape> etapes = std::move(etat->etapes);
+    etat->etapes.clear();
+    for (Etape& etape : etapes) etape(*proxy_);
+  }
+  etat->enAttente.store(false, std::memory_order_release);
 }
 
 void TProxyAutoService::Ecrire(IFormatter* f, TClasseFormat format) {
@@ -281,7 +326,7 @@ void TProxyAutoService::Ecrire(IFormatter* f, TClasseFormat format) {
 void TProxyAutoService::Lire(IFormatter* f, TClasseFormat format) {
   TProxyAutoServiceInvocable::Lire(f, format);
   if (f->LireString(NomService) < 0) throw EReadError(Flux_RS_ErreurLecture.Texte());
-  LireObjets(f, Methodes.ALire(), [this] { executeurs_.clear(); });
+  LireObjets(f, Methodes.ALire(), [this] { Methodes.etat_->executeurs.clear(); });
 }
 
 void TProxyAutoService::TracerInfos(IFormatter* f) {
@@ -297,9 +342,10 @@ void TProxyAutoService::TracerInfos(IFormatter* f) {
 }
 
 void TProxyAutoService::ExecuterLocalement(int32_t methode, IFormatter* requete, IFormatter* reponse) {
-  if (methode < PremierNumeroMethodeContrat || size_t(methode) >= executeurs_.size() || !executeurs_[size_t(methode)])
+  const std::vector<TExecuteurMethode>& executeurs = Methodes.Executeurs();
+  if (methode < PremierNumeroMethodeContrat || size_t(methode) >= executeurs.size() || !executeurs[size_t(methode)])
     throw Exception(Format(InvocationServices_RS_IndiceMethodeInvalide_D.Texte(), {methode}));
-  executeurs_[size_t(methode)](*this, *Methodes[size_t(methode)], requete, reponse);
+  executeurs[size_t(methode)](*this, *Methodes[size_t(methode)], requete, reponse);
 }
 
 void TProxyAutoService::TraiterAppel(int32_t methode, std::vector<TValeurArgument>& valeurs) {

@@ -29,11 +29,14 @@
 // (32-bit count, bytes). Answer: ResultatTraiter as a parameter object, then
 // the out-arguments (the IResultat result first) as a sized block.
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -97,9 +100,9 @@ class TInfoMethode : public TObjetSerialisable, public ISerialisationTraceInfoIn
   TInfoParametre* AjouterParametre(std::string_view nom, uint8_t mode, TSerialisateurParametre* serialiseur,
                                    bool enRegistre = false);
   void ReserverSelf();
-  TInfoParametre* ChercherParametre(const std::string& nom) const;
+  TInfoParametre* ChercherParametre(std::string_view nom) const;
   // Gives the argument another serialiser (taken); false when there is no such argument.
-  bool RemplacerSerialiseur(const std::string& nomParametre, TSerialisateurParametre* serialiseur);
+  bool RemplacerSerialiseur(std::string_view nomParametre, TSerialisateurParametre* serialiseur);
 
   // The serialisable part, Nom, TailleParametres, ResultatEnRegistre,
   // Options, then the arguments (count, each as an object).
@@ -329,27 +332,72 @@ using TExecuteurMethode = void (*)(TProxyAutoService& proxy, const TInfoMethode&
 // made with the same argument tables share one list (see Partager): a base
 // makes each service once per proxy list, and the descriptions are by far
 // the largest part of a proxy, in making and in freeing.
+//
+// The list is made when it is first read, not with the proxy: a process
+// registers every service of its base and may never call one (a placement
+// run calls none), and making the descriptions of every contract was a
+// noticeable part of opening a base. What follows the making (the argument
+// tables, the modes of some methods) waits with it as steps, run in the
+// order given, once the list is made. Proxies sharing a list share what
+// waits for it as well: the first of them to read it makes it for all.
 class TMethodesProxy {
  public:
   using Liste = std::vector<TPossede<TInfoMethode>>;
+  // Makes the list and executors of the proxy it is given (its contract's methods).
+  using Constructeur = void (*)(TProxyAutoService& proxy);
+  using Etape = std::function<void(TProxyAutoService& proxy)>;
 
-  size_t size() const { return liste_ ? liste_->size() : 0; }
+  // The list, the executors and what still waits for them.
+  struct TEtat {
+    Liste liste;
+    std::vector<TExecuteurMethode> executeurs;
+    std::atomic<bool> enAttente{false};
+    std::recursive_mutex garde;
+    Constructeur constructeur = nullptr;
+    std::vector<Etape> etapes;
+  };
+
+  explicit TMethodesProxy(TProxyAutoService& proxy) : proxy_(&proxy) {}
+  TMethodesProxy(const TMethodesProxy&) = delete;
+  TMethodesProxy& operator=(const TMethodesProxy&) = delete;
+
+  size_t size() const { return Lue().size(); }
   bool empty() const { return size() == 0; }
-  const TPossede<TInfoMethode>& operator[](size_t i) const { return (*liste_)[i]; }
+  const TPossede<TInfoMethode>& operator[](size_t i) const { return Lue()[i]; }
   Liste::const_iterator begin() const { return Lue().begin(); }
   Liste::const_iterator end() const { return Lue().end(); }
-  const Liste& Lue() const;
+  const Liste& Lue() const {
+    static const Liste vide;
+    if (!etat_) return vide;
+    Completer();
+    return etat_->liste;
+  }
+  const std::vector<TExecuteurMethode>& Executeurs() const;
 
   // The list read back in whole: a proxy that shares one starts a list of
   // its own, empty, for a shared list is never changed.
   Liste& ALire();
   // The list to add to; a shared list raises (std::logic_error).
   Liste& AAjouter();
-  std::weak_ptr<Liste> Faible() const { return liste_; }
-  void Partager(std::shared_ptr<Liste> liste) { liste_ = std::move(liste); }
+  std::weak_ptr<TEtat> Faible() const { return etat_; }
+  void Partager(std::shared_ptr<TEtat> etat) { etat_ = std::move(etat); }
+
+  // The list to be made by `constructeur` when first read, in place of this one.
+  void Differer(Constructeur constructeur);
+  // Runs `etape` on the proxy now, or once the list is made while it waits.
+  void Appliquer(Etape etape);
+  // Whether the list still waits to be made.
+  bool EnAttente() const { return etat_ && etat_->enAttente.load(std::memory_order_acquire); }
 
  private:
-  std::shared_ptr<Liste> liste_;
+  friend class TProxyAutoService;
+  void Completer() const {
+    if (EnAttente()) Construire();
+  }
+  void Construire() const;
+
+  TProxyAutoService* proxy_;
+  std::shared_ptr<TEtat> etat_;
 };
 
 // The automatic proxy of one contract.
@@ -365,22 +413,21 @@ class TProxyAutoService : public TProxyAutoServiceInvocable {
   static TProxyAutoService* Pour();
 
   std::string NomService;
-  TMethodesProxy Methodes;
+  TMethodesProxy Methodes{*this};
 
   // What makes another proxy of the same contract, sharing this one's method
   // descriptions while a proxy still holds them.
   struct TGabarit {
     TGUID Service{};
     std::string NomService;
-    std::weak_ptr<TMethodesProxy::Liste> Methodes;
-    std::vector<TExecuteurMethode> Executeurs;
+    std::weak_ptr<TMethodesProxy::TEtat> Methodes;
   };
-  TGabarit Gabarit() const { return {Service, NomService, Methodes.Faible(), executeurs_}; }
+  TGabarit Gabarit() const { return {Service, NomService, Methodes.Faible()}; }
   // A new proxy from the template, serving no service until registered; nil
   // when no proxy holds its descriptions any more.
   static TProxyAutoService* DepuisGabarit(const TGabarit& gabarit);
 
-  TInfoMethode* ChercherMethode(const std::string& nom) const;
+  TInfoMethode* ChercherMethode(std::string_view nom) const;
   TInfoMethode* AjouterMethode(std::string_view nom);
 
   // The part of TProxyServiceInvocable, NomService, then the methods.
@@ -406,6 +453,9 @@ class TProxyAutoService : public TProxyAutoServiceInvocable {
   auto Appeler(A&&... arguments);
 
  private:
+  // The list of contract I, made when first read (see TMethodesProxy).
+  template <class I>
+  static void Construire(TProxyAutoService& proxy);
   template <class I>
   static void AjouterMethodes(TProxyAutoService& proxy);
   template <class I, class M>
@@ -426,8 +476,9 @@ class TProxyAutoService : public TProxyAutoServiceInvocable {
 
   // Room for `nombre` method descriptions and executors.
   void Reserver(size_t nombre);
-
-  std::vector<TExecuteurMethode> executeurs_;
+  // Each made while the list is made, straight into it: it may be shared already.
+  TInfoMethode* NouvelleMethode(std::string_view nom);
+  void AjouterExecuteur(TExecuteurMethode executeur) { Methodes.etat_->executeurs.push_back(executeur); }
 };
 
 // ---- Orders ---------------------------------------------------------------------------------
@@ -500,14 +551,19 @@ TProxyAutoService* TProxyAutoService::Pour() {
   auto* proxy = Nouveau<TProxyAutoService>();
   proxy->Service = I::IID;
   proxy->NomService = std::string(I::NomContrat);
-  // The count is known here: the lists are not grown method by method.
-  proxy->Reserver(size_t(PremierNumeroMethodeContrat) + contrat::NombreMethodesContrat<I>);
-  for (auto [nom, taille] : {std::pair{"QueryInterface", 12}, {"_AddRef", 4}, {"_Release", 4}}) {
-    proxy->AjouterMethode(nom)->TailleParametres = uint16_t(taille);
-    proxy->executeurs_.push_back(nullptr);
-  }
-  AjouterMethodes<I>(*proxy);
+  proxy->Methodes.Differer(&TProxyAutoService::Construire<I>);
   return proxy;
+}
+
+template <class I>
+void TProxyAutoService::Construire(TProxyAutoService& proxy) {
+  // The count is known here: the lists are not grown method by method.
+  proxy.Reserver(size_t(PremierNumeroMethodeContrat) + contrat::NombreMethodesContrat<I>);
+  for (auto [nom, taille] : {std::pair{"QueryInterface", 12}, {"_AddRef", 4}, {"_Release", 4}}) {
+    proxy.NouvelleMethode(nom)->TailleParametres = uint16_t(taille);
+    proxy.AjouterExecuteur(nullptr);
+  }
+  AjouterMethodes<I>(proxy);
 }
 
 template <class I>
@@ -521,7 +577,7 @@ void TProxyAutoService::AjouterMethodes(TProxyAutoService& proxy) {
 template <class I, class M>
 void TProxyAutoService::DecrireMethode(TProxyAutoService& proxy) {
   using S = typename M::S;
-  TInfoMethode* m = proxy.AjouterMethode(M::Description.Nom);
+  TInfoMethode* m = proxy.NouvelleMethode(M::Description.Nom);
   m->Parametres.reserve(size_t(!std::is_void_v<typename S::Resultat>) + S::Arite);
   // An interface result comes back through a reference, never in a register.
   if constexpr (!std::is_void_v<typename S::Resultat>)
@@ -529,7 +585,7 @@ void TProxyAutoService::DecrireMethode(TProxyAutoService& proxy) {
                         invocation::Argument<typename S::Resultat>::Serialiseur());
   m->ReserverSelf();
   DecrireArguments<M>(*m, std::make_index_sequence<S::Arite>());
-  proxy.executeurs_.push_back(&TProxyAutoService::Executer<M>);
+  proxy.AjouterExecuteur(&TProxyAutoService::Executer<M>);
 }
 
 template <class M>
