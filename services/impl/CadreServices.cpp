@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -88,15 +89,30 @@ TAttributions Decider(std::span<const TDescriptionMethode> methodes,
   };
   TAttributions a;
   std::vector<TEntree> entrees;
-  std::vector<const TypeTableArgument*> inutilisees;
+  size_t nombreEntrees = 0;
+  for (const auto& liste : tables) nombreEntrees += liste.size();
+  entrees.reserve(nombreEntrees);
+  a.tables.reserve(nombreEntrees);
   for (const auto& liste : tables)
     for (const TypeTableArgument& t : liste) {
       entrees.push_back({Minuscules(t.argument), &t, uint32_t(a.tables.size())});
       // Copied: the entries may be gone by the time the descriptions are made.
       a.tables.emplace_back(t.table);
-      inutilisees.push_back(&t);
     }
-  auto utiliser = [&](const TypeTableArgument* t) { std::erase(inutilisees, t); };
+  std::vector<bool> utilisees(entrees.size());
+  // The entries by the length of their argument, each length's in the
+  // order written (which decides between two that match): a parameter is
+  // compared only with the entries of its own length, mostly none.
+  size_t longueurMax = 0;
+  for (const TEntree& e : entrees) longueurMax = std::max(longueurMax, e.argument.size());
+  std::vector<uint32_t> debut(longueurMax + 2, 0);
+  for (const TEntree& e : entrees) ++debut[e.argument.size() + 1];
+  for (size_t l = 1; l < debut.size(); ++l) debut[l] += debut[l - 1];
+  std::vector<uint32_t> parLongueur(entrees.size());
+  {
+    std::vector<uint32_t> suivant(debut.begin(), debut.end() - 1);
+    for (uint32_t k = 0; k < entrees.size(); ++k) parLongueur[suivant[entrees[k].argument.size()]++] = k;
+  }
   // A letter equal to the lowered one is lowered already: only the others
   // (capitals, or the letter where the names part) are lowered to compare.
   // From the end: many arguments begin alike ("numero...") and differ in
@@ -114,7 +130,10 @@ TAttributions Decider(std::span<const TDescriptionMethode> methodes,
     for (const TDescriptionParametre& p : d.Parametres) {
       // The entry of this method wins over one for every method.
       const TEntree* choisie = nullptr;
-      for (const TEntree& e : entrees) {
+      const size_t longueur = p.Nom.size();
+      const uint32_t* const fin = longueur <= longueurMax ? parLongueur.data() + debut[longueur + 1] : nullptr;
+      for (const uint32_t* k = longueur <= longueurMax ? parLongueur.data() + debut[longueur] : nullptr; k != fin; ++k) {
+        const TEntree& e = entrees[*k];
         if (!nomme(e.argument, p.Nom)) continue;
         const TypeTableArgument& t = *e.table;
         if (t.methode && !EgalSansCasseAscii(t.methode, d.Nom)) continue;
@@ -126,14 +145,20 @@ TAttributions Decider(std::span<const TDescriptionMethode> methodes,
           throw std::logic_error("argument " + std::string(p.Nom) + " de " + std::string(d.Nom) +
                                  " : pas un numéro d'article");
         a.liste.push_back({numero, d.Nom, p.Nom, *genre, choisie->indice});
-        utiliser(choisie->table);
+        utilisees[size_t(choisie - entrees.data())] = true;
       } else if (p.Type == "string" && EstMotDePasse(p.Nom)) {
         a.liste.push_back({numero, d.Nom, p.Nom, TAttribution::Genre::Secret, 0});
       }
     }
   }
-  if (!inutilisees.empty())
-    throw std::logic_error(std::string("argument sans méthode : ") + inutilisees.front()->argument);
+  // The first unused entry in the order written; an entry given twice (the
+  // same object in both lists) is used once either is.
+  for (size_t k = 0; k < entrees.size(); ++k) {
+    if (utilisees[k]) continue;
+    bool ailleurs = false;
+    for (size_t j = 0; j < entrees.size() && !ailleurs; ++j) ailleurs = utilisees[j] && entrees[j].table == entrees[k].table;
+    if (!ailleurs) throw std::logic_error(std::string("argument sans méthode : ") + entrees[k].table->argument);
+  }
   return a;
 }
 
@@ -168,16 +193,20 @@ TProxyAutoService* ProxyPartage(const TGUID& contrat, TProxyAutoService* (*faire
                                 std::initializer_list<std::span<const TypeTableArgument>> tables) {
   // The entries as written: a list may be made anew at each call, so it is
   // its content that names the proxy, not where it lies.
-  std::vector<std::string> cle;
+  // Each name ends with a nul, which no name holds: one string tells the
+  // entries apart as a list of their names would.
+  std::string cle;
+  size_t longueurCle = 0;
   for (const auto& liste : tables)
-    for (const TypeTableArgument& t : liste) {
-      cle.emplace_back(t.argument);
-      cle.emplace_back(t.table);
-      cle.emplace_back(t.methode ? t.methode : "\n");
-    }
+    for (const TypeTableArgument& t : liste)
+      longueurCle += std::strlen(t.argument) + std::strlen(t.table) + (t.methode ? std::strlen(t.methode) : 1) + 3;
+  cle.reserve(longueurCle);
+  for (const auto& liste : tables)
+    for (const TypeTableArgument& t : liste)
+      for (const char* nom : {t.argument, t.table, t.methode ? t.methode : "\n"}) cle.append(nom).push_back('\0');
   struct TModele {
     TGUID contrat;
-    std::vector<std::string> cle;
+    std::string cle;
     TProxyAutoService::TGabarit gabarit;
   };
   static std::mutex garde;
