@@ -42,8 +42,7 @@ namespace {
 struct TAttribution {
   enum class Genre : uint8_t { Numero, DynArrayNumeros, TableauNumeros, Secret };
   size_t numero;
-  // The names are the contract's description, which lives as long as the program.
-  std::string_view methode;
+  // The name is the contract's description, which lives as long as the program.
   std::string_view parametre;
   Genre genre;
   uint32_t table;
@@ -144,10 +143,10 @@ TAttributions Decider(std::span<const TDescriptionMethode> methodes,
         if (!genre)
           throw std::logic_error("argument " + std::string(p.Nom) + " de " + std::string(d.Nom) +
                                  " : pas un numéro d'article");
-        a.liste.push_back({numero, d.Nom, p.Nom, *genre, choisie->indice});
+        a.liste.push_back({numero, p.Nom, *genre, choisie->indice});
         utilisees[size_t(choisie - entrees.data())] = true;
       } else if (p.Type == "string" && EstMotDePasse(p.Nom)) {
-        a.liste.push_back({numero, d.Nom, p.Nom, TAttribution::Genre::Secret, 0});
+        a.liste.push_back({numero, p.Nom, TAttribution::Genre::Secret, 0});
       }
     }
   }
