@@ -11,11 +11,20 @@ namespace vt::fet {
 
 namespace {
 // Trimmed in place, so that the one string made is the result.
-std::string Nettoye(std::string_view s) {
+std::string_view VueNettoyee(std::string_view s) {
   const auto debut = s.find_first_not_of(" \t\r\n");
   if (debut == std::string_view::npos) return {};
   const auto fin = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(debut, fin - debut + 1));
+  return s.substr(debut, fin - debut + 1);
+}
+std::string Nettoye(std::string_view s) { return std::string(VueNettoyee(s)); }
+
+// The rank of the trimmed text of a child among the names, -1 when absent:
+// read in place, since the slots of a constraint are counted by the hundred.
+int32_t Rang(const std::vector<std::string>& noms, const pugi::xml_node& n, const char* enfant) {
+  const std::string_view nom = VueNettoyee(n.child(enfant).text().as_string());
+  auto it = std::find(noms.begin(), noms.end(), nom);
+  return it == noms.end() ? -1 : int32_t(it - noms.begin());
 }
 
 void AjouterSiAbsent(std::vector<std::string>& v, const std::string& s) {
@@ -30,16 +39,17 @@ double Poids(const pugi::xml_node& c) {
   return t.empty() ? 100.0 : std::strtod(t.c_str(), nullptr);
 }
 
-bool EstActive(const pugi::xml_node& c) {
-  const std::string t = Texte(c, "Active");
-  return t.empty() || t == "true" || t == "1";
-}
+namespace {
+bool TexteActif(const std::string& t) { return t.empty() || t == "true" || t == "1"; }
+}  // namespace
+
+bool EstActive(const pugi::xml_node& c) { return TexteActif(Texte(c, "Active")); }
 
 std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi::xml_node& c, const char* element,
                                                    const char* jour, const char* heure) {
   std::vector<std::pair<int32_t, int32_t>> r;
   for (pugi::xml_node e : c.children(element)) {
-    const int32_t j = i.Jour(Texte(e, jour)), h = i.Heure(Texte(e, heure));
+    const int32_t j = Rang(i.jours, e, jour), h = Rang(i.heures, e, heure);
     if (j >= 0 && h >= 0) r.emplace_back(j, h);
   }
   return r;
@@ -69,6 +79,13 @@ std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node&
 bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::set<int32_t>>& departs) {
   const std::string genre = c.name();
   const int32_t H = int32_t(i.heures.size()), D = int32_t(i.jours.size());
+  // The kinds first: the activities are not looked for when the kind is another.
+  const bool unDepart = genre == "ConstraintActivityPreferredStartingTime",
+             desDeparts = genre == "ConstraintActivityPreferredStartingTimes" ||
+                          genre == "ConstraintActivitiesPreferredStartingTimes",
+             desCreneaux = genre == "ConstraintActivityPreferredTimeSlots" ||
+                           genre == "ConstraintActivitiesPreferredTimeSlots";
+  if (!unDepart && !desDeparts && !desCreneaux) return false;
   const bool uneActivite = genre.rfind("ConstraintActivity", 0) == 0;
   std::vector<int32_t> ids;
   if (uneActivite) {
@@ -79,19 +96,17 @@ bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t
   }
   std::set<int32_t> permis;  // starts, or hours covered for the time slots
   bool creneaux = false;
-  if (genre == "ConstraintActivityPreferredStartingTime") {
+  if (unDepart) {
     const int32_t j = i.Jour(Texte(c, "Preferred_Day")), h = i.Heure(Texte(c, "Preferred_Hour"));
     for (int32_t x = 0; x < D; ++x)
       for (int32_t y = 0; y < H; ++y)
         if ((j < 0 || x == j) && (h < 0 || y == h)) permis.insert(x * H + y);
-  } else if (genre == "ConstraintActivityPreferredStartingTimes" || genre == "ConstraintActivitiesPreferredStartingTimes") {
+  } else if (desDeparts) {
     for (auto [j, h] : Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day", "Preferred_Starting_Hour"))
       permis.insert(j * H + h);
-  } else if (genre == "ConstraintActivityPreferredTimeSlots" || genre == "ConstraintActivitiesPreferredTimeSlots") {
+  } else {
     for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour")) permis.insert(j * H + h);
     creneaux = true;
-  } else {
-    return false;
   }
   departs.clear();
   for (int32_t id : ids) {
@@ -240,15 +255,36 @@ bool TInstance::Analyser(std::string& erreur) {
 
   for (pugi::xml_node a : racine.child("Activities_List").children("Activity")) {
     TActivite x;
-    x.id = int32_t(std::atol(Texte(a, "Id").c_str()));
-    for (pugi::xml_node t : a.children("Teacher")) x.professeurs.push_back(Nettoye(t.text().as_string()));
-    for (pugi::xml_node s : a.children("Students")) x.eleves.push_back(Nettoye(s.text().as_string()));
-    for (pugi::xml_node e : a.children("Activity_Tag")) x.etiquettes.push_back(Nettoye(e.text().as_string()));
-    x.matiere = Texte(a, "Subject");
-    x.duree = std::max(1, int32_t(std::atol(Texte(a, "Duration").c_str())));
-    x.active = EstActive(a);
-    if (a.child("Number_Of_Students"))
-      x.effectif = int32_t(std::atol(Texte(a, "Number_Of_Students").c_str()));
+    // The activity's fields in one pass over its children, rather than one
+    // search by name for each: the lists in their order, the single fields
+    // from their first element, as a search by name finds them.
+    pugi::xml_node id, matiere, duree, active, effectif;
+    for (pugi::xml_node e = a.first_child(); e; e = e.next_sibling()) {
+      const std::string_view nom = e.name();
+      if (nom == "Teacher")
+        x.professeurs.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Students")
+        x.eleves.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Activity_Tag")
+        x.etiquettes.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Id" && !id)
+        id = e;
+      else if (nom == "Subject" && !matiere)
+        matiere = e;
+      else if (nom == "Duration" && !duree)
+        duree = e;
+      else if (nom == "Active" && !active)
+        active = e;
+      else if (nom == "Number_Of_Students" && !effectif)
+        effectif = e;
+    }
+    auto texte = [](const pugi::xml_node& e) { return Nettoye(e.text().as_string()); };
+    x.id = int32_t(std::atol(texte(id).c_str()));
+    x.matiere = texte(matiere);
+    x.duree = std::max(1, int32_t(std::atol(texte(duree).c_str())));
+    x.active = TexteActif(texte(active));
+    if (effectif)
+      x.effectif = int32_t(std::atol(texte(effectif).c_str()));
     else
       for (const std::string& e : x.eleves) x.effectif += effectifs.count(e) ? effectifs[e] : 0;
     if (!x.active) continue;
