@@ -70,6 +70,37 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
   EXPECT_EQ(a.activites.size(), i.activites.size());
 }
 
+// An activity's fields, whatever their order: its lists in order, trimmed;
+// its students given, else summed over its students sets; an inactive one
+// left out.
+TEST_F(OutilsFet, AnActivityIsReadWhateverTheOrderOfItsFields) {
+  TInstance i;
+  std::string erreur;
+  ASSERT_TRUE(i.LireTexte(
+      "<fet><Days_List><Day><Name>L</Name></Day></Days_List><Hours_List><Hour><Name>8</Name></Hour></Hours_List>"
+      "<Students_List><Year><Name>A</Name><Number_of_Students>20</Number_of_Students></Year>"
+      "<Year><Name>B</Name><Number_of_Students>12</Number_of_Students></Year></Students_List><Activities_List>"
+      "<Activity><Students>A</Students><Duration> 2 </Duration><Teacher> T2 </Teacher><Id>5</Id>"
+      "<Subject>Maths</Subject><Students>B</Students><Teacher>T1</Teacher><Activity_Tag>x</Activity_Tag></Activity>"
+      "<Activity><Number_Of_Students>7</Number_Of_Students><Id>6</Id><Students>A</Students>"
+      "<Active>true</Active></Activity>"
+      "<Activity><Id>7</Id><Active>false</Active><Students>A</Students></Activity>"
+      "</Activities_List></fet>",
+      erreur))
+      << erreur;
+  ASSERT_EQ(i.activites.size(), 2u);
+  const TActivite& a = *i.Activite(5);
+  EXPECT_EQ(a.professeurs, (std::vector<std::string>{"T2", "T1"}));
+  EXPECT_EQ(a.eleves, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(a.etiquettes, std::vector<std::string>{"x"});
+  EXPECT_EQ(a.matiere, "Maths");
+  EXPECT_EQ(a.duree, 2);
+  EXPECT_EQ(a.effectif, 32);
+  EXPECT_EQ(i.Activite(6)->effectif, 7);
+  EXPECT_EQ(i.Activite(6)->duree, 1);
+  EXPECT_EQ(i.Activite(7), nullptr);
+}
+
 TEST_F(OutilsFet, AGridOfMoreDaysThanOursIsRefused) {
   TInstance i;
   std::string erreur;
