@@ -71,16 +71,20 @@ struct TUnion {
 // barring an allowed one too.
 bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::set<int32_t>& permis,
                    std::set<int32_t>& heures) {
+  // The allowed starts by day * H + hour, looked up once for each start of each day.
+  std::vector<char> depart(size_t(std::max(0, jours * H)), 0);
+  for (int32_t p : permis)
+    if (p >= 0 && p < jours * H) depart[size_t(p)] = 1;
   for (int32_t j = 0; j < jours; ++j) {
     std::vector<bool> barre(size_t(H), false), couvert(size_t(H), false);
-    for (int32_t s = 0; s + duree <= H; ++s) barre[size_t(s)] = !permis.count(j * H + s);
+    for (int32_t s = 0; s + duree <= H; ++s) barre[size_t(s)] = !depart[size_t(j * H + s)];
     for (int32_t x = 0; x < H; ++x) {
       const int32_t premier = std::max(0, x - duree + 1), dernier = std::min(x, H - duree);
       if (premier > dernier) continue;
       bool tous = true;
       for (int32_t s = premier; s <= dernier && tous; ++s) tous = barre[size_t(s)];
       if (!tous) continue;
-      heures.insert(j * H + x);
+      heures.insert(heures.end(), j * H + x);  // in increasing order
       for (int32_t s = premier; s <= dernier; ++s) couvert[size_t(s)] = true;
     }
     for (int32_t s = 0; s < H; ++s)

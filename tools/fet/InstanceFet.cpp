@@ -94,29 +94,33 @@ bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t
   } else {
     ids = ActivitesFiltrees(i, c);
   }
-  std::set<int32_t> permis;  // starts, or hours covered for the time slots
+  // Starts, or hours covered for the time slots, by day * hours + hour:
+  // looked up for every start of every activity taken.
+  std::vector<char> permis(size_t(D) * size_t(H), 0);
   bool creneaux = false;
   if (unDepart) {
     const int32_t j = i.Jour(Texte(c, "Preferred_Day")), h = i.Heure(Texte(c, "Preferred_Hour"));
     for (int32_t x = 0; x < D; ++x)
       for (int32_t y = 0; y < H; ++y)
-        if ((j < 0 || x == j) && (h < 0 || y == h)) permis.insert(x * H + y);
+        if ((j < 0 || x == j) && (h < 0 || y == h)) permis[size_t(x * H + y)] = 1;
   } else if (desDeparts) {
     for (auto [j, h] : Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day", "Preferred_Starting_Hour"))
-      permis.insert(j * H + h);
+      permis[size_t(j * H + h)] = 1;
   } else {
-    for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour")) permis.insert(j * H + h);
+    for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour"))
+      permis[size_t(j * H + h)] = 1;
     creneaux = true;
   }
   departs.clear();
   for (int32_t id : ids) {
     const int32_t d = i.Activite(id)->duree;
     std::set<int32_t>& s = departs[id];
+    // The starts come in increasing order: each goes in at the end.
     for (int32_t j = 0; j < D; ++j)
       for (int32_t h = 0; h + d <= H; ++h) {
         bool libre = true;
-        for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis.count(j * H + h + k) > 0;
-        if (libre) s.insert(j * H + h);
+        for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis[size_t(j * H + h + k)] != 0;
+        if (libre) s.insert(s.end(), j * H + h);
       }
   }
   return true;
