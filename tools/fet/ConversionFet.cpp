@@ -10,6 +10,7 @@
 #include <ostream>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <numeric>
 #include <set>
 
@@ -69,8 +70,8 @@ struct TUnion {
 // allowed: an unavailable hour bars every start of a course of that
 // duration that would cover it. False when a start cannot be barred without
 // barring an allowed one too.
-bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::set<int32_t>& permis,
-                   std::set<int32_t>& heures) {
+bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::vector<int32_t>& permis,
+                   std::vector<int32_t>& heures) {
   // The allowed starts by day * H + hour, looked up once for each start of each day.
   std::vector<char> depart(size_t(std::max(0, jours * H)), 0);
   for (int32_t p : permis)
@@ -84,7 +85,7 @@ bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::set<int32
       bool tous = true;
       for (int32_t s = premier; s <= dernier && tous; ++s) tous = barre[size_t(s)];
       if (!tous) continue;
-      heures.insert(heures.end(), j * H + x);  // in increasing order
+      heures.push_back(j * H + x);  // in increasing order
       for (int32_t s = premier; s <= dernier; ++s) couvert[size_t(s)] = true;
     }
     for (int32_t s = 0; s < H; ++s)
@@ -169,22 +170,39 @@ TTri Trier(const TInstance& i) {
         t.gardees[k] = true;
       else
         abandon(k, "unknown or inactive activity");
-    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+    } else if (std::map<int32_t, std::vector<int32_t>> departs; DepartsPermis(i, c, departs)) {
       if (departs.empty() && genre.rfind("ConstraintActivity", 0) == 0) {
         abandon(k, "unknown or inactive activity");
         continue;
       }
-      std::map<int32_t, std::set<int32_t>> heures;
+      // The hours to bar follow from the duration and the allowed starts
+      // alone: worked out once for each such pair, a constraint taking
+      // hundreds of activities of a few durations.
+      struct TBarrees {
+        const std::vector<int32_t>* permis;
+        bool exprimable;
+        std::vector<int32_t> heures;
+      };
+      std::list<TBarrees> barrees;  // kept in place: the activities point to theirs
+      std::map<int32_t, TBarrees*> parDuree;
+      std::vector<std::pair<int32_t, const std::vector<int32_t>*>> heures;
       bool exprimable = true;
-      for (const auto& [id, permis] : departs)
-        exprimable = exprimable && HeuresABarrer(int32_t(i.jours.size()), int32_t(i.heures.size()),
-                                                 i.Activite(id)->duree, permis, heures[id]);
+      for (const auto& [id, permis] : departs) {
+        const int32_t duree = i.Activite(id)->duree;
+        TBarrees*& b = parDuree[duree];
+        if (!b || *b->permis != permis) {
+          b = &barrees.emplace_back(TBarrees{&permis, false, {}});
+          b->exprimable = HeuresABarrer(int32_t(i.jours.size()), int32_t(i.heures.size()), duree, permis, b->heures);
+        }
+        if (!(exprimable = b->exprimable)) break;
+        heures.emplace_back(id, &b->heures);
+      }
       if (!exprimable) {
         abandon(k, "starting times of a longer activity that unavailable hours cannot bar alone");
         continue;
       }
       t.gardees[k] = true;
-      for (auto& [id, h] : heures) t.heuresInterdites[id].insert(h.begin(), h.end());
+      for (auto& [id, h] : heures) t.heuresInterdites[id].insert(h->begin(), h->end());
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const std::vector<int32_t> ids = IdsActivites(c);
       if (!activitesConnues(ids)) {

@@ -76,7 +76,7 @@ std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node&
   return ids;
 }
 
-bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::set<int32_t>>& departs) {
+bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::vector<int32_t>>& departs) {
   const std::string genre = c.name();
   const int32_t H = int32_t(i.heures.size()), D = int32_t(i.jours.size());
   // The kinds first: the activities are not looked for when the kind is another.
@@ -112,16 +112,20 @@ bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t
     creneaux = true;
   }
   departs.clear();
+  // An activity's starts depend on its duration alone: worked out once for
+  // each duration, the filters taking hundreds of activities at a time.
+  std::map<int32_t, std::vector<int32_t>> parDuree;
   for (int32_t id : ids) {
     const int32_t d = i.Activite(id)->duree;
-    std::set<int32_t>& s = departs[id];
-    // The starts come in increasing order: each goes in at the end.
-    for (int32_t j = 0; j < D; ++j)
-      for (int32_t h = 0; h + d <= H; ++h) {
-        bool libre = true;
-        for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis[size_t(j * H + h + k)] != 0;
-        if (libre) s.insert(s.end(), j * H + h);
-      }
+    auto [it, nouvelle] = parDuree.try_emplace(d);
+    if (nouvelle)
+      for (int32_t j = 0; j < D; ++j)
+        for (int32_t h = 0; h + d <= H; ++h) {
+          bool libre = true;
+          for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis[size_t(j * H + h + k)] != 0;
+          if (libre) it->second.push_back(j * H + h);
+        }
+    departs[id] = it->second;
   }
   return true;
 }

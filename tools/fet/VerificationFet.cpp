@@ -163,9 +163,10 @@ struct TVerificateur {
       const TPosition* x = Position(id);
       if (x && ((j >= 0 && x->jour != j) || (h >= 0 && x->heure != h)))
         r.violations.push_back("activity " + std::to_string(id) + " is not at its imposed time");
-    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+    } else if (std::map<int32_t, std::vector<int32_t>> departs; DepartsPermis(i, c, departs)) {
       for (const auto& [id, permis] : departs)
-        if (const TPosition* x = Position(id); x && !permis.count(x->jour * H + x->heure))
+        if (const TPosition* x = Position(id);
+            x && !std::binary_search(permis.begin(), permis.end(), x->jour * H + x->heure))
           r.violations.push_back("activity " + std::to_string(id) + " is outside its preferred times");
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const TPosition* premiere = nullptr;

@@ -245,6 +245,21 @@ TEST_F(GenresFet, AYearsDailyMaximumCountsEachSubgroupApart) {
   EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
 }
 
+// Activities of several durations under one set of allowed starts: each is
+// barred the hours that leave it exactly those starts for its own duration.
+TEST_F(GenresFet, AllowedStartsBarEachDurationItsOwnHours) {
+  // T2 teaches 3 (two hours) and 4 (one hour); both may start Monday at 8h or 9h.
+  const TInstance i = Lire(Instance(
+      C("ConstraintActivitiesPreferredStartingTimes", Filtres("T2", "", "") + Departs({{"Lun", "8h"}, {"Lun", "9h"}})),
+      ""));
+  const TTri t = Trier(i);
+  ASSERT_TRUE(t.gardees[1]);
+  // Two hours from 10h would end at noon: only 11h on Monday need be barred.
+  EXPECT_EQ(t.heuresInterdites.at(3), (std::set<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(t.heuresInterdites.at(4), (std::set<int32_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(t.heuresInterdites.count(1), 0u);
+}
+
 TEST_F(GenresFet, AKindWithoutCounterpartIsDroppedWithWhy) {
   struct Cas {
     std::string temps, espace;
