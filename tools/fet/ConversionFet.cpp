@@ -202,7 +202,17 @@ TTri Trier(const TInstance& i) {
         continue;
       }
       t.gardees[k] = true;
-      for (auto& [id, h] : heures) t.heuresInterdites[id].insert(h->begin(), h->end());
+      for (auto& [id, h] : heures) {
+        std::vector<int32_t>& v = t.heuresInterdites[id];
+        if (v.empty()) {
+          v = *h;
+        } else {
+          std::vector<int32_t> u;
+          u.reserve(v.size() + h->size());
+          std::set_union(v.begin(), v.end(), h->begin(), h->end(), std::back_inserter(u));
+          v = std::move(u);
+        }
+      }
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const std::vector<int32_t> ids = IdsActivites(c);
       if (!activitesConnues(ids)) {
