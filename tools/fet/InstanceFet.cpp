@@ -69,9 +69,12 @@ std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node&
     return s.empty() || std::find(v.begin(), v.end(), s) != v.end();
   };
   std::vector<int32_t> ids;
+  // The single values first: a filter often names a subject with a
+  // students set or a teacher, and most activities fail on the subject
+  // without their lists being searched.
   for (const TActivite& a : i.activites)
-    if (contient(a.professeurs, prof) && contient(a.eleves, eleves) && (matiere.empty() || a.matiere == matiere) &&
-        contient(a.etiquettes, etiquette) && (duree <= 0 || a.duree == duree))
+    if ((duree <= 0 || a.duree == duree) && (matiere.empty() || a.matiere == matiere) &&
+        contient(a.professeurs, prof) && contient(a.eleves, eleves) && contient(a.etiquettes, etiquette))
       ids.push_back(a.id);
   return ids;
 }
