@@ -99,7 +99,8 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
     Refuser<TResultatBaseContexteIncorrect>();
   TTransactionService transaction(this);
   VerifierDroit(DroitCreerCours());
-  TNetCours* table = Cours();
+  const TTablesRelation tables = TablesRelation();
+  TNetCours* table = tables.cours;
   VerifierArticle(TableNommee(NomTableMatieres), ANumeroMatiere, 0);
   TypeCoursXi c;
   InitialiserCours(*table, c);
@@ -119,7 +120,7 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
   uint32_t numero = 0;
   // The new course is stamped, and its filter flag worked out, once after
   // all its relations.
-  auto* liens = dynamic_cast<TNetRelationCours*>(TableNommee("RELATIONCOURS"));
+  auto* liens = dynamic_cast<TNetRelationCours*>(tables.relations);
   if (liens) table->DiffererFiltreCreation();
   try {
     CreerArticle(table, &c, numero);
@@ -127,7 +128,7 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
     std::vector<uint32_t> liees;
     liees.reserve(AListeRessource.size());
     for (size_t i = 0; i < AListeRessource.size(); ++i)
-      if (CreerRelation(numero, AListeRessource[i], AListeDomaine[i].Semaines(), true, &liees))
+      if (CreerRelation(tables, numero, AListeRessource[i], AListeDomaine[i].Semaines(), true, &liees))
         liees.push_back(AListeRessource[i]);
   } catch (...) {
     table->TerminerFiltreDiffere(false);
@@ -143,15 +144,28 @@ IPtr<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
 
 // ---- Relations --------------------------------------------------------------------------
 
+TServiceCours::TTablesRelation TServiceCours::TablesRelation() const {
+  TTablesRelation t;
+  t.cours = Cours();
+  t.relations = TableNommee("RELATIONCOURS");
+  t.ressources = TableNommee("RESSOURCE");
+  return t;
+}
+
 uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
                                       const std::vector<uint32_t>* liees) {
+  return CreerRelation(TablesRelation(), cours, ressource, semaines, testerProtection, liees);
+}
+
+uint32_t TServiceCours::CreerRelation(const TTablesRelation& tables, uint32_t cours, uint32_t ressource,
+                                      uint64_t semaines, bool testerProtection, const std::vector<uint32_t>* liees) {
   if (testerProtection && Ports().RessourceProtegee && Ports().RessourceProtegee(ressource, semaines))
     Refuser<TResultatBaseDroitsInsuffisants>();
   TypeCoursXi c;
-  LireCours(cours, &c);
-  TNetXi* relations = TableNommee("RELATIONCOURS");
+  LireArticleVerifie(tables.cours, cours, 0, &c);
+  TNetXi* relations = tables.relations;
   TypeRessourceXi x;
-  LireArticleVerifie(TableNommee("RESSOURCE"), ressource, OptionRefuserParDefaut, &x);
+  LireArticleVerifie(tables.ressources, ressource, OptionRefuserParDefaut, &x);
   // Only a room group takes part more than once in a course.
   if (liees) {
     if (std::find(liees->begin(), liees->end(), ressource) != liees->end() && !TSalle::EstGroupeDeSalles(ressource))
@@ -168,7 +182,9 @@ uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64
   TypeRelationCoursXi r{};
   r.cours = cours;
   r.ressource = ressource;
-  r.genre = TRessource::Genre(ressource);
+  // The genre is the one of the record just read, when the resources read
+  // are those of the current base, where the genre is otherwise read again.
+  r.genre = tables.ressources->Xi() == static_cast<const void*>(XiRessource) ? x.genre : TRessource::Genre(ressource);
   r.semaines = e;
   uint32_t numero = 0;
   CreerArticle(relations, &r, numero);
@@ -177,7 +193,7 @@ uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64
   // relations: a second stamp would rewrite the same record.
   const auto* table = dynamic_cast<const TNetRelationCours*>(relations);
   if (!table || !(table->CoursMarqueALaCreation(numero) || table->CoursDiffere(cours)))
-    MarquerCoursModifie(Cours(), cours);
+    MarquerCoursModifie(tables.cours, cours);
   return numero;
 }
 

@@ -203,6 +203,16 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // its creation made).
   uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
                          const std::vector<uint32_t>* liees = nullptr);
+  // The tables a relation is made with, looked up once for all the
+  // relations of a course being created rather than by name for each.
+  struct TTablesRelation {
+    TNetCours* cours = nullptr;
+    TNetXi* relations = nullptr;
+    TNetXi* ressources = nullptr;
+  };
+  TTablesRelation TablesRelation() const;
+  uint32_t CreerRelation(const TTablesRelation& tables, uint32_t cours, uint32_t ressource, uint64_t semaines,
+                         bool testerProtection, const std::vector<uint32_t>* liees);
   // The relation's weeks (a fixed course's course weeks only; none left
   // deletes it), the father of a son brought up to date.
   void ModifierRelation(uint32_t relation, uint64_t semaines);

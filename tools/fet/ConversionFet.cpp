@@ -10,6 +10,7 @@
 #include <ostream>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <numeric>
 #include <set>
 
@@ -69,18 +70,22 @@ struct TUnion {
 // allowed: an unavailable hour bars every start of a course of that
 // duration that would cover it. False when a start cannot be barred without
 // barring an allowed one too.
-bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::set<int32_t>& permis,
-                   std::set<int32_t>& heures) {
+bool HeuresABarrer(int32_t jours, int32_t H, int32_t duree, const std::vector<int32_t>& permis,
+                   std::vector<int32_t>& heures) {
+  // The allowed starts by day * H + hour, looked up once for each start of each day.
+  std::vector<char> depart(size_t(std::max(0, jours * H)), 0);
+  for (int32_t p : permis)
+    if (p >= 0 && p < jours * H) depart[size_t(p)] = 1;
   for (int32_t j = 0; j < jours; ++j) {
     std::vector<bool> barre(size_t(H), false), couvert(size_t(H), false);
-    for (int32_t s = 0; s + duree <= H; ++s) barre[size_t(s)] = !permis.count(j * H + s);
+    for (int32_t s = 0; s + duree <= H; ++s) barre[size_t(s)] = !depart[size_t(j * H + s)];
     for (int32_t x = 0; x < H; ++x) {
       const int32_t premier = std::max(0, x - duree + 1), dernier = std::min(x, H - duree);
       if (premier > dernier) continue;
       bool tous = true;
       for (int32_t s = premier; s <= dernier && tous; ++s) tous = barre[size_t(s)];
       if (!tous) continue;
-      heures.insert(j * H + x);
+      heures.push_back(j * H + x);  // in increasing order
       for (int32_t s = premier; s <= dernier; ++s) couvert[size_t(s)] = true;
     }
     for (int32_t s = 0; s < H; ++s)
@@ -165,22 +170,49 @@ TTri Trier(const TInstance& i) {
         t.gardees[k] = true;
       else
         abandon(k, "unknown or inactive activity");
-    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+    } else if (std::map<int32_t, std::vector<int32_t>> departs; DepartsPermis(i, c, departs)) {
       if (departs.empty() && genre.rfind("ConstraintActivity", 0) == 0) {
         abandon(k, "unknown or inactive activity");
         continue;
       }
-      std::map<int32_t, std::set<int32_t>> heures;
+      // The hours to bar follow from the duration and the allowed starts
+      // alone: worked out once for each such pair, a constraint taking
+      // hundreds of activities of a few durations.
+      struct TBarrees {
+        const std::vector<int32_t>* permis;
+        bool exprimable;
+        std::vector<int32_t> heures;
+      };
+      std::list<TBarrees> barrees;  // kept in place: the activities point to theirs
+      std::map<int32_t, TBarrees*> parDuree;
+      std::vector<std::pair<int32_t, const std::vector<int32_t>*>> heures;
       bool exprimable = true;
-      for (const auto& [id, permis] : departs)
-        exprimable = exprimable && HeuresABarrer(int32_t(i.jours.size()), int32_t(i.heures.size()),
-                                                 i.Activite(id)->duree, permis, heures[id]);
+      for (const auto& [id, permis] : departs) {
+        const int32_t duree = i.Activite(id)->duree;
+        TBarrees*& b = parDuree[duree];
+        if (!b || *b->permis != permis) {
+          b = &barrees.emplace_back(TBarrees{&permis, false, {}});
+          b->exprimable = HeuresABarrer(int32_t(i.jours.size()), int32_t(i.heures.size()), duree, permis, b->heures);
+        }
+        if (!(exprimable = b->exprimable)) break;
+        heures.emplace_back(id, &b->heures);
+      }
       if (!exprimable) {
         abandon(k, "starting times of a longer activity that unavailable hours cannot bar alone");
         continue;
       }
       t.gardees[k] = true;
-      for (auto& [id, h] : heures) t.heuresInterdites[id].insert(h.begin(), h.end());
+      for (auto& [id, h] : heures) {
+        std::vector<int32_t>& v = t.heuresInterdites[id];
+        if (v.empty()) {
+          v = *h;
+        } else {
+          std::vector<int32_t> u;
+          u.reserve(v.size() + h->size());
+          std::set_union(v.begin(), v.end(), h->begin(), h->end(), std::back_inserter(u));
+          v = std::move(u);
+        }
+      }
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const std::vector<int32_t> ids = IdsActivites(c);
       if (!activitesConnues(ids)) {
@@ -575,8 +607,12 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
         if (tri.salles.count(id)) rs.push_back(salles.at(tri.salles.at(id)));
         const TActivite& a = *i.Activite(id);
         for (const std::string& p : a.professeurs)
-          if (profs.count(p)) rs.push_back(profs[p]);
-        for (const std::string& c : i.ClassesDe(a)) rs.push_back(cls[c]);
+          if (auto it = profs.find(p); it != profs.end()) rs.push_back(it->second);
+        // The classes of its students sets as they come: a class met twice
+        // is made one below with the rest, without a list of names made first.
+        for (const std::string& e : a.eleves)
+          if (auto it = i.atomiques.find(e); it != i.atomiques.end())
+            for (const std::string& c : it->second) rs.push_back(cls[c]);
       }
       std::sort(rs.begin(), rs.end());
       rs.erase(std::unique(rs.begin(), rs.end()), rs.end());

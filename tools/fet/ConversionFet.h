@@ -31,8 +31,9 @@ struct TTri {
   // The same, counted by kind and why.
   std::map<std::pair<std::string, std::string>, int32_t> motifs;
   // Per activity, the hours (day * hours + hour) its course may not cover,
-  // so that it starts only where its preferred times allow.
-  std::map<int32_t, std::set<int32_t>> heuresInterdites;
+  // so that it starts only where its preferred times allow; in increasing
+  // order, each once.
+  std::map<int32_t, std::vector<int32_t>> heuresInterdites;
   // Groups of activities merged into one course (same starting time, equal
   // durations), each activity in at most one; the others stand alone.
   std::vector<std::vector<int32_t>> fusions;

@@ -11,11 +11,20 @@ namespace vt::fet {
 
 namespace {
 // Trimmed in place, so that the one string made is the result.
-std::string Nettoye(std::string_view s) {
+std::string_view VueNettoyee(std::string_view s) {
   const auto debut = s.find_first_not_of(" \t\r\n");
   if (debut == std::string_view::npos) return {};
   const auto fin = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(debut, fin - debut + 1));
+  return s.substr(debut, fin - debut + 1);
+}
+std::string Nettoye(std::string_view s) { return std::string(VueNettoyee(s)); }
+
+// The rank of the trimmed text of a child among the names, -1 when absent:
+// read in place, since the slots of a constraint are counted by the hundred.
+int32_t Rang(const std::vector<std::string>& noms, const pugi::xml_node& n, const char* enfant) {
+  const std::string_view nom = VueNettoyee(n.child(enfant).text().as_string());
+  auto it = std::find(noms.begin(), noms.end(), nom);
+  return it == noms.end() ? -1 : int32_t(it - noms.begin());
 }
 
 void AjouterSiAbsent(std::vector<std::string>& v, const std::string& s) {
@@ -30,16 +39,17 @@ double Poids(const pugi::xml_node& c) {
   return t.empty() ? 100.0 : std::strtod(t.c_str(), nullptr);
 }
 
-bool EstActive(const pugi::xml_node& c) {
-  const std::string t = Texte(c, "Active");
-  return t.empty() || t == "true" || t == "1";
-}
+namespace {
+bool TexteActif(const std::string& t) { return t.empty() || t == "true" || t == "1"; }
+}  // namespace
+
+bool EstActive(const pugi::xml_node& c) { return TexteActif(Texte(c, "Active")); }
 
 std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi::xml_node& c, const char* element,
                                                    const char* jour, const char* heure) {
   std::vector<std::pair<int32_t, int32_t>> r;
   for (pugi::xml_node e : c.children(element)) {
-    const int32_t j = i.Jour(Texte(e, jour)), h = i.Heure(Texte(e, heure));
+    const int32_t j = Rang(i.jours, e, jour), h = Rang(i.heures, e, heure);
     if (j >= 0 && h >= 0) r.emplace_back(j, h);
   }
   return r;
@@ -59,16 +69,26 @@ std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node&
     return s.empty() || std::find(v.begin(), v.end(), s) != v.end();
   };
   std::vector<int32_t> ids;
+  // The single values first: a filter often names a subject with a
+  // students set or a teacher, and most activities fail on the subject
+  // without their lists being searched.
   for (const TActivite& a : i.activites)
-    if (contient(a.professeurs, prof) && contient(a.eleves, eleves) && (matiere.empty() || a.matiere == matiere) &&
-        contient(a.etiquettes, etiquette) && (duree <= 0 || a.duree == duree))
+    if ((duree <= 0 || a.duree == duree) && (matiere.empty() || a.matiere == matiere) &&
+        contient(a.professeurs, prof) && contient(a.eleves, eleves) && contient(a.etiquettes, etiquette))
       ids.push_back(a.id);
   return ids;
 }
 
-bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::set<int32_t>>& departs) {
+bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t, std::vector<int32_t>>& departs) {
   const std::string genre = c.name();
   const int32_t H = int32_t(i.heures.size()), D = int32_t(i.jours.size());
+  // The kinds first: the activities are not looked for when the kind is another.
+  const bool unDepart = genre == "ConstraintActivityPreferredStartingTime",
+             desDeparts = genre == "ConstraintActivityPreferredStartingTimes" ||
+                          genre == "ConstraintActivitiesPreferredStartingTimes",
+             desCreneaux = genre == "ConstraintActivityPreferredTimeSlots" ||
+                           genre == "ConstraintActivitiesPreferredTimeSlots";
+  if (!unDepart && !desDeparts && !desCreneaux) return false;
   const bool uneActivite = genre.rfind("ConstraintActivity", 0) == 0;
   std::vector<int32_t> ids;
   if (uneActivite) {
@@ -77,32 +97,38 @@ bool DepartsPermis(const TInstance& i, const pugi::xml_node& c, std::map<int32_t
   } else {
     ids = ActivitesFiltrees(i, c);
   }
-  std::set<int32_t> permis;  // starts, or hours covered for the time slots
+  // Starts, or hours covered for the time slots, by day * hours + hour:
+  // looked up for every start of every activity taken.
+  std::vector<char> permis(size_t(D) * size_t(H), 0);
   bool creneaux = false;
-  if (genre == "ConstraintActivityPreferredStartingTime") {
+  if (unDepart) {
     const int32_t j = i.Jour(Texte(c, "Preferred_Day")), h = i.Heure(Texte(c, "Preferred_Hour"));
     for (int32_t x = 0; x < D; ++x)
       for (int32_t y = 0; y < H; ++y)
-        if ((j < 0 || x == j) && (h < 0 || y == h)) permis.insert(x * H + y);
-  } else if (genre == "ConstraintActivityPreferredStartingTimes" || genre == "ConstraintActivitiesPreferredStartingTimes") {
+        if ((j < 0 || x == j) && (h < 0 || y == h)) permis[size_t(x * H + y)] = 1;
+  } else if (desDeparts) {
     for (auto [j, h] : Creneaux(i, c, "Preferred_Starting_Time", "Preferred_Starting_Day", "Preferred_Starting_Hour"))
-      permis.insert(j * H + h);
-  } else if (genre == "ConstraintActivityPreferredTimeSlots" || genre == "ConstraintActivitiesPreferredTimeSlots") {
-    for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour")) permis.insert(j * H + h);
-    creneaux = true;
+      permis[size_t(j * H + h)] = 1;
   } else {
-    return false;
+    for (auto [j, h] : Creneaux(i, c, "Preferred_Time_Slot", "Preferred_Day", "Preferred_Hour"))
+      permis[size_t(j * H + h)] = 1;
+    creneaux = true;
   }
   departs.clear();
+  // An activity's starts depend on its duration alone: worked out once for
+  // each duration, the filters taking hundreds of activities at a time.
+  std::map<int32_t, std::vector<int32_t>> parDuree;
   for (int32_t id : ids) {
     const int32_t d = i.Activite(id)->duree;
-    std::set<int32_t>& s = departs[id];
-    for (int32_t j = 0; j < D; ++j)
-      for (int32_t h = 0; h + d <= H; ++h) {
-        bool libre = true;
-        for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis.count(j * H + h + k) > 0;
-        if (libre) s.insert(j * H + h);
-      }
+    auto [it, nouvelle] = parDuree.try_emplace(d);
+    if (nouvelle)
+      for (int32_t j = 0; j < D; ++j)
+        for (int32_t h = 0; h + d <= H; ++h) {
+          bool libre = true;
+          for (int32_t k = 0; k < (creneaux ? d : 1) && libre; ++k) libre = permis[size_t(j * H + h + k)] != 0;
+          if (libre) it->second.push_back(j * H + h);
+        }
+    departs[id] = it->second;
   }
   return true;
 }
@@ -240,15 +266,36 @@ bool TInstance::Analyser(std::string& erreur) {
 
   for (pugi::xml_node a : racine.child("Activities_List").children("Activity")) {
     TActivite x;
-    x.id = int32_t(std::atol(Texte(a, "Id").c_str()));
-    for (pugi::xml_node t : a.children("Teacher")) x.professeurs.push_back(Nettoye(t.text().as_string()));
-    for (pugi::xml_node s : a.children("Students")) x.eleves.push_back(Nettoye(s.text().as_string()));
-    for (pugi::xml_node e : a.children("Activity_Tag")) x.etiquettes.push_back(Nettoye(e.text().as_string()));
-    x.matiere = Texte(a, "Subject");
-    x.duree = std::max(1, int32_t(std::atol(Texte(a, "Duration").c_str())));
-    x.active = EstActive(a);
-    if (a.child("Number_Of_Students"))
-      x.effectif = int32_t(std::atol(Texte(a, "Number_Of_Students").c_str()));
+    // The activity's fields in one pass over its children, rather than one
+    // search by name for each: the lists in their order, the single fields
+    // from their first element, as a search by name finds them.
+    pugi::xml_node id, matiere, duree, active, effectif;
+    for (pugi::xml_node e = a.first_child(); e; e = e.next_sibling()) {
+      const std::string_view nom = e.name();
+      if (nom == "Teacher")
+        x.professeurs.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Students")
+        x.eleves.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Activity_Tag")
+        x.etiquettes.push_back(Nettoye(e.text().as_string()));
+      else if (nom == "Id" && !id)
+        id = e;
+      else if (nom == "Subject" && !matiere)
+        matiere = e;
+      else if (nom == "Duration" && !duree)
+        duree = e;
+      else if (nom == "Active" && !active)
+        active = e;
+      else if (nom == "Number_Of_Students" && !effectif)
+        effectif = e;
+    }
+    auto texte = [](const pugi::xml_node& e) { return Nettoye(e.text().as_string()); };
+    x.id = int32_t(std::atol(texte(id).c_str()));
+    x.matiere = texte(matiere);
+    x.duree = std::max(1, int32_t(std::atol(texte(duree).c_str())));
+    x.active = TexteActif(texte(active));
+    if (effectif)
+      x.effectif = int32_t(std::atol(texte(effectif).c_str()));
     else
       for (const std::string& e : x.eleves) x.effectif += effectifs.count(e) ? effectifs[e] : 0;
     if (!x.active) continue;

@@ -84,10 +84,11 @@ std::vector<int32_t> ActivitesFiltrees(const TInstance& i, const pugi::xml_node&
 // activities leaves each activity it names: one preferred starting time
 // (a day or an hour alone allows the whole day or that hour every day),
 // preferred starting times, preferred time slots (every hour the activity
-// covers must be one), for one activity or for those its filters take.
-// False when the constraint is of another kind.
+// covers must be one), for one activity or for those its filters take;
+// each activity's in increasing order. False when the constraint is of
+// another kind.
 bool DepartsPermis(const TInstance& i, const pugi::xml_node& contrainte,
-                   std::map<int32_t, std::set<int32_t>>& departs);
+                   std::map<int32_t, std::vector<int32_t>>& departs);
 
 // The room a hard constraint of preferred room requires of each activity it
 // takes (one room for one activity, an activity tag, a subject, or both);

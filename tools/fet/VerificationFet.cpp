@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "foundation/text/Fichiers.h"
+
 namespace vt::fet {
 
 namespace {
@@ -161,9 +163,10 @@ struct TVerificateur {
       const TPosition* x = Position(id);
       if (x && ((j >= 0 && x->jour != j) || (h >= 0 && x->heure != h)))
         r.violations.push_back("activity " + std::to_string(id) + " is not at its imposed time");
-    } else if (std::map<int32_t, std::set<int32_t>> departs; DepartsPermis(i, c, departs)) {
+    } else if (std::map<int32_t, std::vector<int32_t>> departs; DepartsPermis(i, c, departs)) {
       for (const auto& [id, permis] : departs)
-        if (const TPosition* x = Position(id); x && !permis.count(x->jour * H + x->heure))
+        if (const TPosition* x = Position(id);
+            x && !std::binary_search(permis.begin(), permis.end(), x->jour * H + x->heure))
           r.violations.push_back("activity " + std::to_string(id) + " is outside its preferred times");
     } else if (genre == "ConstraintActivitiesSameStartingTime") {
       const TPosition* premiere = nullptr;
@@ -249,8 +252,49 @@ bool LirePlacement(const std::string& chemin, const TInstance& instance, TPlacem
   return true;
 }
 
+namespace {
+// Whether the XML writer would put the name as it is between its tags: no
+// character it writes as a reference.
+bool EcritTelQuel(const std::string& nom) {
+  return std::none_of(nom.begin(), nom.end(), [](char c) {
+    return c == '&' || c == '<' || c == '>' || static_cast<unsigned char>(c) < 32;
+  });
+}
+}  // namespace
+
 bool EcrirePlacement(const std::string& chemin, const TInstance& instance, const TPlacement& placement,
                      std::string& erreur) {
+  // The text the XML writer makes of the document below (tab indents, an
+  // empty element closed in its tag), written straight out: building the
+  // document node by node cost more than the whole file. Names it would
+  // write otherwise go through it.
+  if (std::all_of(instance.jours.begin(), instance.jours.end(), EcritTelQuel) &&
+      std::all_of(instance.heures.begin(), instance.heures.end(), EcritTelQuel)) {
+    std::string texte = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    if (instance.activites.empty()) {
+      texte += "<Activities_Timetable />\n";
+    } else {
+      texte.reserve(texte.size() + instance.activites.size() * 96);
+      texte += "<Activities_Timetable>\n";
+      for (const TActivite& a : instance.activites) {
+        auto it = placement.find(a.id);
+        const bool place = it != placement.end() && it->second.jour >= 0 &&
+                           it->second.jour < int32_t(instance.jours.size()) && it->second.heure >= 0 &&
+                           it->second.heure < int32_t(instance.heures.size());
+        texte += "\t<Activity>\n\t\t<Id>";
+        texte += std::to_string(a.id);
+        texte += "</Id>\n\t\t<Day>";
+        if (place) texte += instance.jours[size_t(it->second.jour)];
+        texte += "</Day>\n\t\t<Hour>";
+        if (place) texte += instance.heures[size_t(it->second.heure)];
+        texte += "</Hour>\n\t\t<Room />\n\t</Activity>\n";
+      }
+      texte += "</Activities_Timetable>\n";
+    }
+    if (vt::TFile::EcrireEnRemplacant(chemin, texte)) return true;
+    erreur = "cannot write " + chemin;
+    return false;
+  }
   pugi::xml_document d;
   pugi::xml_node decl = d.append_child(pugi::node_declaration);
   decl.append_attribute("version") = "1.0";

@@ -245,6 +245,26 @@ TEST_F(GenresFet, AYearsDailyMaximumCountsEachSubgroupApart) {
   EXPECT_TRUE(r.Valide()) << ::testing::PrintToString(r.violations);
 }
 
+// Activities of several durations under one set of allowed starts: each is
+// barred the hours that leave it exactly those starts for its own duration;
+// an activity under two such constraints is barred the hours of both.
+TEST_F(GenresFet, AllowedStartsBarEachDurationItsOwnHours) {
+  // T2 teaches 3 (two hours) and 4 (one hour); both may start Monday at 8h
+  // or 9h, and 4 also only Monday at 9h or Tuesday at 8h.
+  const TInstance i = Lire(Instance(
+      C("ConstraintActivitiesPreferredStartingTimes", Filtres("T2", "", "") + Departs({{"Lun", "8h"}, {"Lun", "9h"}})) +
+          C("ConstraintActivityPreferredStartingTimes",
+            "<Activity_Id>4</Activity_Id>" + Departs({{"Lun", "9h"}, {"Mar", "8h"}})),
+      ""));
+  const TTri t = Trier(i);
+  ASSERT_TRUE(t.gardees[1]);
+  ASSERT_TRUE(t.gardees[2]);
+  // Two hours from 10h would end at noon: only 11h on Monday need be barred.
+  EXPECT_EQ(t.heuresInterdites.at(3), (std::vector<int32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(t.heuresInterdites.at(4), (std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(t.heuresInterdites.count(1), 0u);
+}
+
 TEST_F(GenresFet, AKindWithoutCounterpartIsDroppedWithWhy) {
   struct Cas {
     std::string temps, espace;

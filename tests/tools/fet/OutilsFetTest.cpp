@@ -70,6 +70,37 @@ TEST_F(OutilsFet, TheSortKeepsWhatHasACounterpartAndListsTheRest) {
   EXPECT_EQ(a.activites.size(), i.activites.size());
 }
 
+// An activity's fields, whatever their order: its lists in order, trimmed;
+// its students given, else summed over its students sets; an inactive one
+// left out.
+TEST_F(OutilsFet, AnActivityIsReadWhateverTheOrderOfItsFields) {
+  TInstance i;
+  std::string erreur;
+  ASSERT_TRUE(i.LireTexte(
+      "<fet><Days_List><Day><Name>L</Name></Day></Days_List><Hours_List><Hour><Name>8</Name></Hour></Hours_List>"
+      "<Students_List><Year><Name>A</Name><Number_of_Students>20</Number_of_Students></Year>"
+      "<Year><Name>B</Name><Number_of_Students>12</Number_of_Students></Year></Students_List><Activities_List>"
+      "<Activity><Students>A</Students><Duration> 2 </Duration><Teacher> T2 </Teacher><Id>5</Id>"
+      "<Subject>Maths</Subject><Students>B</Students><Teacher>T1</Teacher><Activity_Tag>x</Activity_Tag></Activity>"
+      "<Activity><Number_Of_Students>7</Number_Of_Students><Id>6</Id><Students>A</Students>"
+      "<Active>true</Active></Activity>"
+      "<Activity><Id>7</Id><Active>false</Active><Students>A</Students></Activity>"
+      "</Activities_List></fet>",
+      erreur))
+      << erreur;
+  ASSERT_EQ(i.activites.size(), 2u);
+  const TActivite& a = *i.Activite(5);
+  EXPECT_EQ(a.professeurs, (std::vector<std::string>{"T2", "T1"}));
+  EXPECT_EQ(a.eleves, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(a.etiquettes, std::vector<std::string>{"x"});
+  EXPECT_EQ(a.matiere, "Maths");
+  EXPECT_EQ(a.duree, 2);
+  EXPECT_EQ(a.effectif, 32);
+  EXPECT_EQ(i.Activite(6)->effectif, 7);
+  EXPECT_EQ(i.Activite(6)->duree, 1);
+  EXPECT_EQ(i.Activite(7), nullptr);
+}
+
 TEST_F(OutilsFet, AGridOfMoreDaysThanOursIsRefused) {
   TInstance i;
   std::string erreur;
@@ -155,6 +186,51 @@ TEST_F(OutilsFet, TheBaseHoldsTheMappingAndOurPlacementPassesTheChecker) {
   EXPECT_EQ(relu.size(), p.size());
   conversion.Enregistrer();
   EXPECT_TRUE(std::filesystem::exists(Chemin("base.vlt")));
+}
+
+// The placement file is the text the XML writer makes of its document, byte
+// for byte, whether or not a day's or an hour's name holds characters the
+// writer turns into references, and with no activity at all.
+TEST_F(OutilsFet, ThePlacementFileIsWhatTheXmlWriterMakes) {
+  auto instance = [](const std::string& jour, const std::string& heure, bool activites) {
+    return "<fet><Days_List><Day><Name>" + jour + "</Name></Day><Day><Name>Mardi</Name></Day></Days_List>"
+           "<Hours_List><Hour><Name>" + heure + "</Name></Hour><Hour><Name>9h</Name></Hour></Hours_List>"
+           "<Students_List><Year><Name>A</Name></Year></Students_List><Activities_List>" +
+           (activites ? "<Activity><Id>3</Id><Students>A</Students></Activity>"
+                        "<Activity><Id>-7</Id><Students>A</Students></Activity>"
+                        "<Activity><Id>12</Id><Students>A</Students></Activity>"
+                      : "") +
+           "</Activities_List></fet>";
+  };
+  const struct {
+    std::string jour, heure;
+    bool activites;
+  } cas[] = {{"Lundi", "8h", true}, {"L&amp;M", "8 &lt;h&gt;", true}, {"Lundi", "8h", false}};
+  for (const auto& c : cas) {
+    TInstance i;
+    std::string erreur;
+    ASSERT_TRUE(i.LireTexte(instance(c.jour, c.heure, c.activites), erreur)) << erreur;
+    // Placed, off the grid, and not placed.
+    const TPlacement p = {{3, {1, 0}}, {-7, {0, 5}}};
+    pugi::xml_document d;
+    pugi::xml_node decl = d.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node racine = d.append_child("Activities_Timetable");
+    for (const TActivite& a : i.activites) {
+      pugi::xml_node n = racine.append_child("Activity");
+      n.append_child("Id").text().set(a.id);
+      const bool place = a.id == 3;
+      n.append_child("Day").text().set(place ? i.jours[1].c_str() : "");
+      n.append_child("Hour").text().set(place ? i.heures[0].c_str() : "");
+      n.append_child("Room");
+    }
+    std::ostringstream attendu;
+    d.save(attendu, "\t");
+    ASSERT_TRUE(EcrirePlacement(Chemin("p.xml"), i, p, erreur)) << erreur;
+    std::ifstream f(Chemin("p.xml"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), attendu.str()) << c.jour;
+  }
 }
 
 // The base converted once from Petit.fet and kept beside this file: the
