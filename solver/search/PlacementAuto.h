@@ -9,6 +9,7 @@
 // placed course touched is counted only if its count is read.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -84,12 +85,16 @@ class TPlacementAuto {
   TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
   // The courses of restants_ to place, by number.
   std::vector<uint32_t> CoursAPoserParNumero();
+  // Sorted, each number once.
+  void RendreUniques(std::vector<uint32_t>& cours);
   // restants_ brought up to date with the table.
   void RafraichirRestants();
   // The course's entry among those, as its record reads now.
   void RelireRestant(uint32_t cours);
   bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
+  // The course's count over the weeks; c is its record as read now.
+  int32_t Compter(uint32_t cours, const TypeCoursRecherche& c, const TypeDomaineHebdomadaire& semaines);
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
   // The course's count made now when it is owed.
   void PayerCompte(uint32_t cours);
@@ -106,6 +111,13 @@ class TPlacementAuto {
   bool fractionnerFixes_;
   uint32_t drapeaux_;
   std::map<uint32_t, int32_t> comptes_;
+  // comptes_ by course number, read at every choice and every batch;
+  // SansCompte for a course never counted.
+  static constexpr int32_t SansCompte = std::numeric_limits<int32_t>::min();
+  std::vector<int32_t> compteParNumero_;
+  int32_t Compte(uint32_t cours) const noexcept {
+    return cours < compteParNumero_.size() ? compteParNumero_[cours] : SansCompte;
+  }
   // Every candidate by (possible places, kind, number), the choice's order,
   // with courses that stopped being candidates left until they come first;
   // ordreCles_ holds each course's entry.
@@ -121,6 +133,8 @@ class TPlacementAuto {
   // The buffers of the changes read and reviewed, kept for their room.
   std::vector<uint32_t> changesLus_;
   std::vector<uint32_t> changesATraiter_;
+  // By course number, all false between two calls of RendreUniques.
+  std::vector<bool> vus_;
   // The courses with the working flags from the state to place on, fathers
   // to place excepted, by (state, kind, number): the order of the course
   // table's index by state and kind (sons before simple courses, then by
