@@ -81,6 +81,17 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   return MeilleureSurEvaluation(*evaluation, cours, c, semaines, *meilleure);
 }
 
+void TPlacementAuto::MeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                    TypeMeilleurePlace& meilleure, TEvaluationDonnee* sansPlace) {
+  meilleure = {};
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || c.duree == 0 || semaines.EstVide()) return;
+  std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(cours, semaines, monde_.NombrePlaces(), false);
+  if (!evaluation) return;
+  MeilleureSurEvaluation(*evaluation, cours, c, semaines, meilleure);
+  if (!meilleure.trouve && sansPlace) *sansPlace = {cours, semaines, std::move(evaluation)};
+}
+
 TPlacementAuto::TPlacementAuto(IMondeRecherche& monde, IProgressionCalculCours* progression, bool fractionnerFixes,
                                const TypeDomaineHebdomadaire& verrouillees, const TypeDomaineHebdomadaire& semaines,
                                uint32_t drapeaux)
@@ -414,7 +425,11 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (!monde_.LireCours(cours, c)) break;
     const TypeDomaineHebdomadaire w = SemainesAPlacer(c);
     TypeMeilleurePlace meilleure;
-    PlacesPossibles(monde_, cours, w, &meilleure);
+    // A course without place goes to the resolution of failures, whose first
+    // search evaluates it again with nothing changed but its state: it is
+    // given this evaluation instead.
+    TEvaluationDonnee sansPlace;
+    MeilleurePlace(cours, w, meilleure, (drapeaux_ & PA_ResoudreEchecs) ? &sansPlace : nullptr);
     const uint32_t place = meilleure.trouve ? monde_.PlacerCours(cours, meilleure.place, meilleure.semaines) : 0;
     if (place != 0) {
       notes.emplace_back(cours, meilleure.semaines, w);
@@ -430,7 +445,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
       bool echec = true;
       if (drapeaux_ & PA_ResoudreEchecs) {
         progression_->Phase(PPA_Solveur, true);
-        echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
+        echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2, std::move(sansPlace));
         progression_->Phase(PPA_Solveur, false);
         // The resolution moves, puts back and splits courses of its own.
         RevoirOrdre();

@@ -20,6 +20,7 @@
 #include "foundation/values/Liste.h"
 #include "solver/search/InterfacesCalculateur.h"
 #include "solver/search/MondeRecherche.h"
+#include "solver/search/RecherchePlace.h"
 
 namespace vt {
 
@@ -96,6 +97,10 @@ class TPlacementAuto {
   // The course's count over the weeks; c is its record as read now.
   int32_t Compter(uint32_t cours, const TypeCoursRecherche& c, const TypeDomaineHebdomadaire& semaines);
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
+  // The course's best place over the weeks, as PlacesPossibles gives it;
+  // when it has none, its evaluation goes to sansPlace if given.
+  void MeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeMeilleurePlace& meilleure,
+                      TEvaluationDonnee* sansPlace);
   // The course's count made now when it is owed.
   void PayerCompte(uint32_t cours);
   void RevoirOrdreChanges();
