@@ -162,8 +162,10 @@ int32_t TPlacementAuto::Compter(uint32_t cours, const TypeCoursRecherche& c, con
 
 void TPlacementAuto::NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente) {
   comptes_[cours] = nombre;
-  if (cours >= compteParNumero_.size()) compteParNumero_.resize(std::size_t(cours) + 1 + cours / 2, SansCompte);
-  compteParNumero_[cours] = nombre;
+  if (cours < NumeroMarque) {
+    if (cours >= compteParNumero_.size()) compteParNumero_.resize(std::size_t(cours) + 1 + cours / 2, SansCompte);
+    compteParNumero_[cours] = nombre;
+  }
   if (!ordreAJour_) return;
   const TypeCleOrdre cle{nombre, parente, cours};
   auto [i, nouveau] = ordreCles_.try_emplace(cours, cle);
@@ -236,16 +238,25 @@ void TPlacementAuto::RendreUniques(std::vector<uint32_t>& cours) {
   // The following names a course at every change of its record, the
   // resolution's trials and their undoing included: many times over for
   // few courses. Each is kept once, at its first mention, before the sort.
+  // Numbers beyond the marks' range, never met in practice, are kept each
+  // time and made unique after the sort.
   std::size_t k = 0;
+  bool horsMarques = false;
   for (uint32_t n : cours) {
-    if (n >= vus_.size()) vus_.resize(std::size_t(n) + 1 + n / 2, false);
-    if (vus_[n]) continue;
-    vus_[n] = true;
+    if (n >= NumeroMarque) {
+      horsMarques = true;
+    } else {
+      if (n >= vus_.size()) vus_.resize(std::size_t(n) + 1 + n / 2, false);
+      if (vus_[n]) continue;
+      vus_[n] = true;
+    }
     cours[k++] = n;
   }
   cours.resize(k);
-  for (uint32_t n : cours) vus_[n] = false;
+  for (uint32_t n : cours)
+    if (n < NumeroMarque) vus_[n] = false;
   std::sort(cours.begin(), cours.end());
+  if (horsMarques) cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
 }
 
 std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {

@@ -116,11 +116,16 @@ class TPlacementAuto {
   bool fractionnerFixes_;
   uint32_t drapeaux_;
   std::map<uint32_t, int32_t> comptes_;
-  // comptes_ by course number, read at every choice and every batch;
-  // SansCompte for a course never counted.
+  // comptes_ by course number (below NumeroMarque), read at every choice
+  // and every batch; SansCompte for a course never counted.
   static constexpr int32_t SansCompte = std::numeric_limits<int32_t>::min();
+  static constexpr uint32_t NumeroMarque = 1u << 24;
   std::vector<int32_t> compteParNumero_;
-  int32_t Compte(uint32_t cours) const noexcept {
+  int32_t Compte(uint32_t cours) const {
+    if (cours >= NumeroMarque) {
+      auto i = comptes_.find(cours);
+      return i == comptes_.end() ? SansCompte : i->second;
+    }
     return cours < compteParNumero_.size() ? compteParNumero_[cours] : SansCompte;
   }
   // Every candidate by (possible places, kind, number), the choice's order,
