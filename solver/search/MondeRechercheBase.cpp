@@ -92,7 +92,7 @@ class TSuiviChangementsCours final : public IGardienStore {
 
   uint64_t Suivre() {
     store_ = SuivreStore(XiCours, store_, *this);
-    changes_.clear();
+    Vider();
     perdu_ = false;
     return store_ ? ++generation_ : 0;
   }
@@ -102,12 +102,15 @@ class TSuiviChangementsCours final : public IGardienStore {
     store_ = SuivreStore(XiCours, store_, *this);
     if (perdu_ || !store_) return false;
     changes.insert(changes.end(), changes_.begin(), changes_.end());
-    changes_.clear();
+    Vider();
     return true;
   }
 
   void ArticleChange(uint32_t numero, const void*) noexcept override {
     if (perdu_) return;
+    // A course changes many times between two reads (the resolution's
+    // trials and their undoing): it is named once.
+    if (numero < nommes_.size() && nommes_[numero]) return;
     // A following read again from the table is cheaper than a list that
     // names the whole table many times over.
     if (changes_.size() >= ChangesGardes) {
@@ -115,6 +118,10 @@ class TSuiviChangementsCours final : public IGardienStore {
       return;
     }
     try {
+      if (numero < NumeroMarque) {
+        if (numero >= nommes_.size()) nommes_.resize(std::size_t(numero) + 1 + numero / 2, false);
+        nommes_[numero] = true;
+      }
       changes_.push_back(numero);
     } catch (...) {
       Perdre();
@@ -129,16 +136,25 @@ class TSuiviChangementsCours final : public IGardienStore {
 
  private:
   static constexpr std::size_t ChangesGardes = std::size_t(1) << 20;
+  // Numbers below this are marked once named; others are named each time.
+  static constexpr uint32_t NumeroMarque = 1u << 24;
 
+  void Vider() noexcept {
+    for (uint32_t n : changes_)
+      if (n < nommes_.size()) nommes_[n] = false;
+    changes_.clear();
+  }
   void Perdre() noexcept {
     perdu_ = true;
-    changes_.clear();
+    Vider();
   }
 
   const void* store_ = nullptr;
   uint64_t generation_ = 0;
   bool perdu_ = true;
   std::vector<uint32_t> changes_;
+  // By number: named in changes_.
+  std::vector<bool> nommes_;
 };
 
 }  // namespace

@@ -188,14 +188,15 @@ bool RechercherSolutionCours(IMondeRecherche& monde, IProgressionOptimiseur* pro
 // ---- Resolution of failures ------------------------------------------------------------
 
 bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progression,
-                    const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses) {
+                    const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses,
+                    TEvaluationDonnee donnee) {
   if (!ConsentementApplication()) return false;
   TEnsembleCardinal deplaces;
   bool resultat;
   {
     TGardeCalcul calcul;
     ViderSelectionListeCours();
-    resultat = PlacerCoursParPasses(monde, progression, semaines, cours, deplaces, maximumPasses);
+    resultat = PlacerCoursParPasses(monde, progression, semaines, cours, deplaces, maximumPasses, std::move(donnee));
   }
   monde.ActualiserCours(VersTableau(deplaces));
   return resultat;
@@ -203,10 +204,13 @@ bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progressio
 
 bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* progression,
                           const TypeDomaineHebdomadaire& semaines, uint32_t cours, TEnsembleCardinal& deplaces,
-                          uint32_t maximumPasses) {
+                          uint32_t maximumPasses, TEvaluationDonnee donnee) {
   TOperationPilote operation(monde, OU_ResolutionEchecs);
   const bool fractionnerFixes = monde.FractionnerFixes();
   TRecherchePlace recherche(monde, TypeModeRecherche::ResolutionEchecs, nullptr, progression, semaines);
+  // Until the first search, only the failure reasons change (below): the
+  // given evaluation is still the base's.
+  recherche.Donner(std::move(donnee));
   // The courses placed are handed back on every way out.
   struct Fin {
     TRecherchePlace& r;

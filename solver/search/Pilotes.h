@@ -13,6 +13,7 @@
 #include "solver/search/AnalyseEchec.h"
 #include "solver/search/InterfacesCalculateur.h"
 #include "solver/search/MondeRecherche.h"
+#include "solver/search/RecherchePlace.h"
 
 namespace vt {
 
@@ -40,13 +41,15 @@ bool RechercherSolutionCours(IMondeRecherche& monde, IProgressionOptimiseur* pro
 
 // The resolution of failures, with the application's consent; 0 for every
 // failed course, 0 passes for no limit. The course list's selection is
-// emptied once the calculation bracket is open.
+// emptied once the calculation bracket is open. A caller that has just
+// evaluated the failed course gives its evaluation for the first search.
 bool ResoudreEchecs(IMondeRecherche& monde, IProgressionSolutionneur* progression,
-                    const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses);
+                    const TypeDomaineHebdomadaire& semaines, uint32_t cours, uint32_t maximumPasses,
+                    TEvaluationDonnee donnee = {});
 // True when no volume remains to be placed and none was found without solution.
 bool PlacerCoursParPasses(IMondeRecherche& monde, IProgressionSolutionneur* progression,
                           const TypeDomaineHebdomadaire& semaines, uint32_t cours, TEnsembleCardinal& deplaces,
-                          uint32_t maximumPasses);
+                          uint32_t maximumPasses, TEvaluationDonnee donnee = {});
 
 // Failed courses that are not fathers, extracted and kept by the working
 // filter, whose potential weeks meet the weeks, by course number.

@@ -35,6 +35,41 @@ class TOperationPlacement {
 
 }  // namespace
 
+namespace {
+
+// The count and the best place of a course on its prepared evaluation; the
+// course record is the one the evaluation was made from.
+int32_t CompterSurEvaluation(IEvaluationSynthese& evaluation, const TypeCoursRecherche& c,
+                             const TypeDomaineHebdomadaire& semaines) {
+  TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
+  return TSyntheseEvaluation().CompterPossibles(evaluation, diagnostic, semaines);
+}
+
+int32_t MeilleureSurEvaluation(IEvaluationSynthese& evaluation, uint32_t cours, const TypeCoursRecherche& c,
+                               const TypeDomaineHebdomadaire& semaines, TypeMeilleurePlace& meilleure) {
+  TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
+  // The best free place is the first of list 0 with some week: the places
+  // to free are not wanted, nor the order of the places after it. The lists
+  // are kept from one course to the next, so that their place values (2 KB
+  // each, one per free place) are filled again rather than made and freed
+  // at every choice.
+  thread_local TypeSyntheseEvaluation synthese;
+  const int32_t premiere = TSyntheseEvaluation().MeilleurePlaceLibre(evaluation, diagnostic, synthese, semaines);
+  if (premiere >= 0) {
+    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(premiere)];
+    meilleure.cours = cours;
+    meilleure.place = e.place;
+    meilleure.semaines = e.semaines;
+    meilleure.trouve = true;
+  }
+  int32_t nombre = 0;
+  for (int32_t i = 0; i < synthese[0].nombre; ++i)
+    if (!synthese[0].entrees[std::size_t(i)].semaines.EstVide()) ++nombre;
+  return nombre;
+}
+
+}  // namespace
+
 int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                         TypeMeilleurePlace* meilleure) {
   if (meilleure) *meilleure = {};
@@ -42,26 +77,19 @@ int32_t PlacesPossibles(IMondeRecherche& monde, uint32_t cours, const TypeDomain
   if (!monde.LireCours(cours, c) || c.duree == 0 || semaines.EstVide()) return 0;
   std::unique_ptr<IEvaluationSynthese> evaluation = monde.Evaluer(cours, semaines, monde.NombrePlaces(), false);
   if (!evaluation) return 0;
-  TDiagnosticResoluteur diagnostic(semaines, c.Fractionnable(), TEnsembleCardinal(), 0);
-  if (!meilleure) return TSyntheseEvaluation().CompterPossibles(*evaluation, diagnostic, semaines);
-  // The best free place is the first of list 0 with some week: the places
-  // to free are not wanted, nor the order of the places after it. The lists
-  // are kept from one course to the next, so that their place values (2 KB
-  // each, one per free place) are filled again rather than made and freed
-  // at every choice.
-  thread_local TypeSyntheseEvaluation synthese;
-  const int32_t premiere = TSyntheseEvaluation().MeilleurePlaceLibre(*evaluation, diagnostic, synthese, semaines);
-  if (premiere >= 0) {
-    const TypeSynthesePlace& e = synthese[0].entrees[std::size_t(premiere)];
-    meilleure->cours = cours;
-    meilleure->place = e.place;
-    meilleure->semaines = e.semaines;
-    meilleure->trouve = true;
-  }
-  int32_t nombre = 0;
-  for (int32_t i = 0; i < synthese[0].nombre; ++i)
-    if (!synthese[0].entrees[std::size_t(i)].semaines.EstVide()) ++nombre;
-  return nombre;
+  if (!meilleure) return CompterSurEvaluation(*evaluation, c, semaines);
+  return MeilleureSurEvaluation(*evaluation, cours, c, semaines, *meilleure);
+}
+
+void TPlacementAuto::MeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                    TypeMeilleurePlace& meilleure, TEvaluationDonnee* sansPlace) {
+  meilleure = {};
+  TypeCoursRecherche c;
+  if (!monde_.LireCours(cours, c) || c.duree == 0 || semaines.EstVide()) return;
+  std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(cours, semaines, monde_.NombrePlaces(), false);
+  if (!evaluation) return;
+  MeilleureSurEvaluation(*evaluation, cours, c, semaines, meilleure);
+  if (!meilleure.trouve && sansPlace) *sansPlace = {cours, semaines, std::move(evaluation)};
 }
 
 TPlacementAuto::TPlacementAuto(IMondeRecherche& monde, IProgressionCalculCours* progression, bool fractionnerFixes,
@@ -103,11 +131,14 @@ TypeDomaineHebdomadaire TPlacementAuto::SemainesAPlacer(const TypeCoursRecherche
 void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& comptes) {
   TypeCoursRecherche c;
   if (!monde_.LireCours(cours, c) || c.duree == 0) return;
-  const std::vector<uint32_t> aCompter = c.EstPere() ? monde_.FilsFiltres(cours, {}) : std::vector<uint32_t>{cours};
-  for (uint32_t n : aCompter) {
+  // A course is its own only son: read once, counted without a list made.
+  const std::vector<uint32_t> fils = c.EstPere() ? monde_.FilsFiltres(cours, {}) : std::vector<uint32_t>();
+  const std::size_t nombre = c.EstPere() ? fils.size() : 1;
+  for (std::size_t k = 0; k < nombre; ++k) {
+    const uint32_t n = c.EstPere() ? fils[k] : cours;
     if (!comptes.insert(n).second) continue;
-    TypeCoursRecherche f;
-    if (!monde_.LireCours(n, f)) continue;
+    TypeCoursRecherche f = c;
+    if (c.EstPere() && !monde_.LireCours(n, f)) continue;
     // Most of the courses a placement touches are placed, and a placed
     // course's count is read only if it is to place again (deposed by the
     // resolution of failures) before it is counted anew: it is owed until
@@ -118,12 +149,23 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
       continue;
     }
     if (n < dus_.size()) dus_[n] = false;
-    NoterCompte(n, PlacesPossibles(monde_, n, SemainesAPlacer(f)), f.parente);
+    NoterCompte(n, Compter(n, f, SemainesAPlacer(f)), f.parente);
   }
+}
+
+int32_t TPlacementAuto::Compter(uint32_t cours, const TypeCoursRecherche& c, const TypeDomaineHebdomadaire& semaines) {
+  if (c.duree == 0 || semaines.EstVide()) return 0;
+  std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(cours, semaines, monde_.NombrePlaces(), false);
+  if (!evaluation) return 0;
+  return CompterSurEvaluation(*evaluation, c, semaines);
 }
 
 void TPlacementAuto::NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente) {
   comptes_[cours] = nombre;
+  if (cours < NumeroMarque) {
+    if (cours >= compteParNumero_.size()) compteParNumero_.resize(std::size_t(cours) + 1 + cours / 2, SansCompte);
+    compteParNumero_[cours] = nombre;
+  }
   if (!ordreAJour_) return;
   const TypeCleOrdre cle{nombre, parente, cours};
   auto [i, nouveau] = ordreCles_.try_emplace(cours, cle);
@@ -170,8 +212,7 @@ void TPlacementAuto::RafraichirRestants() {
   std::vector<uint32_t>& changes = changesLus_;
   changes.clear();
   if (suiviRestants_ && monde_.CoursChanges(suiviRestants_, changes)) {
-    std::sort(changes.begin(), changes.end());
-    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    RendreUniques(changes);
     for (uint32_t n : changes) RelireRestant(n);
     // The kept order is brought up to date with the same changes when it is
     // next reviewed.
@@ -180,8 +221,7 @@ void TPlacementAuto::RafraichirRestants() {
       // A run without review gathers a number per placement: kept to the
       // courses named, each once.
       if (changesOrdre_.size() > (std::size_t(1) << 16)) {
-        std::sort(changesOrdre_.begin(), changesOrdre_.end());
-        changesOrdre_.erase(std::unique(changesOrdre_.begin(), changesOrdre_.end()), changesOrdre_.end());
+        RendreUniques(changesOrdre_);
       }
     }
   } else {
@@ -192,6 +232,31 @@ void TPlacementAuto::RafraichirRestants() {
     // What changed since the order was built is no longer known.
     OublierOrdre();
   }
+}
+
+void TPlacementAuto::RendreUniques(std::vector<uint32_t>& cours) {
+  // The following names a course at every change of its record, the
+  // resolution's trials and their undoing included: many times over for
+  // few courses. Each is kept once, at its first mention, before the sort.
+  // Numbers beyond the marks' range, never met in practice, are kept each
+  // time and made unique after the sort.
+  std::size_t k = 0;
+  bool horsMarques = false;
+  for (uint32_t n : cours) {
+    if (n >= NumeroMarque) {
+      horsMarques = true;
+    } else {
+      if (n >= vus_.size()) vus_.resize(std::size_t(n) + 1 + n / 2, false);
+      if (vus_[n]) continue;
+      vus_[n] = true;
+    }
+    cours[k++] = n;
+  }
+  cours.resize(k);
+  for (uint32_t n : cours)
+    if (n < NumeroMarque) vus_[n] = false;
+  std::sort(cours.begin(), cours.end());
+  if (horsMarques) cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
 }
 
 std::vector<uint32_t> TPlacementAuto::CoursAPoserParNumero() {
@@ -257,13 +322,13 @@ uint32_t TPlacementAuto::CoursLePlusContraint() {
 // A candidate's key in the order: its count of possible places, made when it
 // has none or owes one, then its kind and number (the tie-break).
 TPlacementAuto::TypeCleOrdre TPlacementAuto::CleOrdre(uint32_t n, const TypeCoursRecherche& c) {
-  if (!comptes_.count(n)) {
+  if (Compte(n) == SansCompte) {
     std::set<uint32_t> comptes;
     CompterPlacesPossibles(n, comptes);
   } else {
     PayerCompte(n);
   }
-  return TypeCleOrdre{comptes_[n], c.parente, n};
+  return TypeCleOrdre{Compte(n), c.parente, n};
 }
 
 void TPlacementAuto::RevoirOrdreChanges() {
@@ -280,8 +345,7 @@ void TPlacementAuto::RevoirOrdreChanges() {
   std::vector<uint32_t>& changes = changesATraiter_;
   changes.clear();
   changes.swap(changesOrdre_);
-  std::sort(changes.begin(), changes.end());
-  changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+  RendreUniques(changes);
   for (uint32_t n : changes) {
     TypeCoursRecherche c;
     if (!monde_.LireCours(n, c) || !EstCandidatAPoser(c)) continue;
@@ -308,8 +372,7 @@ int32_t TPlacementAuto::NombreCoursSansPlace() {
   for (const TypeCleRestant& cle : restants_) {
     const uint32_t n = std::get<2>(cle);
     PayerCompte(n);
-    auto i = comptes_.find(n);
-    if (i == comptes_.end() || i->second <= 0) ++nombre;
+    if (Compte(n) <= 0) ++nombre;
     if (nombre >= 100) break;
   }
   return nombre == 0 ? 100 : nombre;
@@ -352,8 +415,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (i < j) {
       ++i;
     } else {
-      std::sort(touches_.begin(), touches_.end());
-      touches_.erase(std::unique(touches_.begin(), touches_.end()), touches_.end());
+      RendreUniques(touches_);
       CompterPlacesPossiblesListe(touches_);
       touches_.clear();
       if (Interrompu()) break;
@@ -374,7 +436,11 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
     if (!monde_.LireCours(cours, c)) break;
     const TypeDomaineHebdomadaire w = SemainesAPlacer(c);
     TypeMeilleurePlace meilleure;
-    PlacesPossibles(monde_, cours, w, &meilleure);
+    // A course without place goes to the resolution of failures, whose first
+    // search evaluates it again with nothing changed but its state: it is
+    // given this evaluation instead.
+    TEvaluationDonnee sansPlace;
+    MeilleurePlace(cours, w, meilleure, (drapeaux_ & PA_ResoudreEchecs) ? &sansPlace : nullptr);
     const uint32_t place = meilleure.trouve ? monde_.PlacerCours(cours, meilleure.place, meilleure.semaines) : 0;
     if (place != 0) {
       notes.emplace_back(cours, meilleure.semaines, w);
@@ -390,7 +456,7 @@ void TPlacementAuto::Placer(const std::vector<uint32_t>& candidats) {
       bool echec = true;
       if (drapeaux_ & PA_ResoudreEchecs) {
         progression_->Phase(PPA_Solveur, true);
-        echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2);
+        echec = !ResoudreEchecs(monde_, progression_, semaines_, cours, 2, std::move(sansPlace));
         progression_->Phase(PPA_Solveur, false);
         // The resolution moves, puts back and splits courses of its own.
         RevoirOrdre();

@@ -9,6 +9,7 @@
 // placed course touched is counted only if its count is read.
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "foundation/values/Liste.h"
 #include "solver/search/InterfacesCalculateur.h"
 #include "solver/search/MondeRecherche.h"
+#include "solver/search/RecherchePlace.h"
 
 namespace vt {
 
@@ -84,13 +86,21 @@ class TPlacementAuto {
   TypeDomaineHebdomadaire SemainesAPlacer(const TypeCoursRecherche& c) const;
   // The courses of restants_ to place, by number.
   std::vector<uint32_t> CoursAPoserParNumero();
+  // Sorted, each number once.
+  void RendreUniques(std::vector<uint32_t>& cours);
   // restants_ brought up to date with the table.
   void RafraichirRestants();
   // The course's entry among those, as its record reads now.
   void RelireRestant(uint32_t cours);
   bool AReservationSalle(uint32_t cours);
   void Toucher(uint32_t cours);
+  // The course's count over the weeks; c is its record as read now.
+  int32_t Compter(uint32_t cours, const TypeCoursRecherche& c, const TypeDomaineHebdomadaire& semaines);
   void NoterCompte(uint32_t cours, int32_t nombre, TypeParenteCours parente);
+  // The course's best place over the weeks, as PlacesPossibles gives it;
+  // when it has none, its evaluation goes to sansPlace if given.
+  void MeilleurePlace(uint32_t cours, const TypeDomaineHebdomadaire& semaines, TypeMeilleurePlace& meilleure,
+                      TEvaluationDonnee* sansPlace);
   // The course's count made now when it is owed.
   void PayerCompte(uint32_t cours);
   void RevoirOrdreChanges();
@@ -106,6 +116,18 @@ class TPlacementAuto {
   bool fractionnerFixes_;
   uint32_t drapeaux_;
   std::map<uint32_t, int32_t> comptes_;
+  // comptes_ by course number (below NumeroMarque), read at every choice
+  // and every batch; SansCompte for a course never counted.
+  static constexpr int32_t SansCompte = std::numeric_limits<int32_t>::min();
+  static constexpr uint32_t NumeroMarque = 1u << 24;
+  std::vector<int32_t> compteParNumero_;
+  int32_t Compte(uint32_t cours) const {
+    if (cours >= NumeroMarque) {
+      auto i = comptes_.find(cours);
+      return i == comptes_.end() ? SansCompte : i->second;
+    }
+    return cours < compteParNumero_.size() ? compteParNumero_[cours] : SansCompte;
+  }
   // Every candidate by (possible places, kind, number), the choice's order,
   // with courses that stopped being candidates left until they come first;
   // ordreCles_ holds each course's entry.
@@ -121,6 +143,8 @@ class TPlacementAuto {
   // The buffers of the changes read and reviewed, kept for their room.
   std::vector<uint32_t> changesLus_;
   std::vector<uint32_t> changesATraiter_;
+  // By course number, all false between two calls of RendreUniques.
+  std::vector<bool> vus_;
   // The courses with the working flags from the state to place on, fathers
   // to place excepted, by (state, kind, number): the order of the course
   // table's index by state and kind (sons before simple courses, then by

@@ -178,7 +178,10 @@ bool TRecherchePlace::Lancer(int32_t niveauMaximum, const TypeListeCoursATraiter
   dernierNiveau_ = false;
   niveauMaximum_ = niveauMaximum;
   TypeListeCoursATraiter resultats;
-  return Rechercher(1, liste, true, fractionnerFixes, restriction, resultats);
+  const bool reussi = Rechercher(1, liste, true, fractionnerFixes, restriction, resultats);
+  // A given evaluation not taken is of a base that may have changed since.
+  donnee_ = {};
+  return reussi;
 }
 
 bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, bool haut, bool fractionnerFixes,
@@ -228,7 +231,13 @@ bool TRecherchePlace::Rechercher(int32_t niveau, TypeListeCoursATraiter liste, b
   const bool fractionner = TLimitesRecherche::FractionnementPermis(mode_, niveau) && cours.Fractionnable();
   const bool aLiberer = !dernier || fractionner || (progression_ && niveau == 2 && haut);
   {
-    std::unique_ptr<IEvaluationSynthese> evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces, restreint);
+    // Only the first evaluation of a search may be the given one: the
+    // trials change the base.
+    std::unique_ptr<IEvaluationSynthese> evaluation;
+    if (TEvaluationDonnee donnee = std::move(donnee_); donnee.evaluation && !restreint && donnee.cours == c &&
+                                                        donnee.semaines == w)
+      evaluation = std::move(donnee.evaluation);
+    if (!evaluation) evaluation = monde_.Evaluer(c, w, restreint ? restriction : nombrePlaces, restreint);
     if (!evaluation) return false;
     TDiagnosticResoluteur diagnostic(w, cours.Fractionnable(), exclus, remediables);
     ordre_.Synthetiser(*evaluation, diagnostic, synthese, w, aLiberer);

@@ -37,6 +37,16 @@ TEnsembleCardinal EnsembleCoursATraiter(const TypeListeCoursATraiter& liste);
 
 enum class TypeModeRecherche : uint8_t { ResolutionEchecs = 1, PlacerEtAmenager = 2 };
 
+// An evaluation of a course over the weeks, at every place under every kind,
+// that its maker hands to the search: nothing may have changed since it was
+// made but the course's own state among those to place (waiting or failed)
+// and its failure reason, which no evaluation reads.
+struct TEvaluationDonnee {
+  uint32_t cours = 0;
+  TypeDomaineHebdomadaire semaines;
+  std::unique_ptr<IEvaluationSynthese> evaluation;
+};
+
 // The limits of a level L under the maximum level M.
 struct TLimitesRecherche {
   // The most obstructing courses a place may have to be tried with deposing.
@@ -56,6 +66,9 @@ class TRecherchePlace {
   // Searches the last course of the list and its brothers, down to the
   // maximum level. `restriction` is a place number, or NombrePlaces() for none.
   bool Lancer(int32_t niveauMaximum, const TypeListeCoursATraiter& liste, bool fractionnerFixes, uint32_t restriction);
+  // The next search's first evaluation is this one when it is of that course
+  // on those weeks at every place; let go once that search ends either way.
+  void Donner(TEvaluationDonnee donnee) noexcept { donnee_ = std::move(donnee); }
   bool Rechercher(int32_t niveau, TypeListeCoursATraiter liste, bool haut, bool fractionnerFixes,
                   uint32_t restriction, TypeListeCoursATraiter& resultats);
 
@@ -93,6 +106,7 @@ class TRecherchePlace {
   // The syntheses of the levels of the recursion under way, by depth.
   std::vector<std::unique_ptr<TypeSyntheseEvaluation>> syntheses_;
   int32_t profondeur_ = 0;
+  TEvaluationDonnee donnee_;
 };
 
 // The text of the courses of a list ("1, 2, 3"), as the traces write them.

@@ -251,7 +251,39 @@ int32_t TSyntheseEvaluation::MeilleurePlaceLibre(IEvaluationSynthese& evaluation
       ++avecSemaines;
     }
   if (avecSemaines < 2) return seule;
-  RemplirValeurs(evaluation, synthese[0]);
+  // The order is a strict weak one (usable symptoms, then the value's total
+  // over the weeks, then the slot), so an entry with weeks that comes
+  // strictly before every other entry with weeks is first among them in any
+  // sorted order, and the sort needs no running: one pass finds it, and
+  // only the entries with weeks need their values. Only a tie for first
+  // place is left to the sort, whose way with equal entries then decides.
+  TypeListeSyntheses& liste = synthese[0];
+  for (int32_t i = 0; i < liste.nombre; ++i) {
+    TypeSynthesePlace& e = liste.entrees[std::size_t(i)];
+    if (!e.semaines.EstVide()) evaluation.RemplirValeurPlace(Point(e.jour, e.creneau), e.valeur);
+  }
+  int32_t meilleure = -1;
+  bool egalite = false;
+  for (int32_t i = 0; i < liste.nombre; ++i) {
+    const TypeSynthesePlace& e = liste.entrees[std::size_t(i)];
+    if (e.semaines.EstVide()) continue;
+    if (meilleure < 0) {
+      meilleure = i;
+      continue;
+    }
+    const int64_t c = Comparer(evaluation, e, liste.entrees[std::size_t(meilleure)], semaines);
+    if (c < 0) {
+      meilleure = i;
+      egalite = false;
+    } else if (c == 0) {
+      egalite = true;
+    }
+  }
+  if (!egalite) return meilleure;
+  for (int32_t i = 0; i < liste.nombre; ++i) {
+    TypeSynthesePlace& e = liste.entrees[std::size_t(i)];
+    if (e.semaines.EstVide()) evaluation.RemplirValeurPlace(Point(e.jour, e.creneau), e.valeur);
+  }
   int32_t premier = -1;
   const std::vector<int32_t> indices = Ordonner(evaluation, synthese[0], semaines, true, &premier);
   return premier < 0 ? -1 : indices[std::size_t(premier)];

@@ -235,9 +235,15 @@ TEST_F(RechercheSurBase, TheCoursesWithoutPlaceFollowEveryChangeOfTheTable) {
   const uint64_t premier = monde.SuivreCours();
   ASSERT_NE(premier, 0u);
   std::vector<uint32_t> changes;
-  Modifier(a, [](TypeCoursXi& x) { x.etat = uint8_t(E::EnEchec); });
-  EXPECT_TRUE(monde.CoursChanges(premier, changes));
-  EXPECT_NE(std::find(changes.begin(), changes.end(), a), changes.end());
+  // Changed twice between two reads, a course is named once; read, it is
+  // named again at its next change.
+  for (int lecture = 0; lecture < 2; ++lecture) {
+    changes.clear();
+    aPoser(a);
+    Modifier(a, [](TypeCoursXi& x) { x.etat = uint8_t(E::EnEchec); });
+    EXPECT_TRUE(monde.CoursChanges(premier, changes));
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), a), 1) << lecture;
+  }
   EXPECT_NE(monde.SuivreCours(), premier);
   EXPECT_FALSE(monde.CoursChanges(premier, changes));
   comparer(2);

@@ -118,6 +118,58 @@ TEST(PlacerCoursParPasses, OnePassThatReachesItsLevelMarksNoCourse) {
   EXPECT_EQ(m.Cours(c).c.etat, TypeEtatCours::EnEchec);
 }
 
+// A world that counts the evaluations asked of it.
+class TMondeEvaluationsComptees : public TMondeMemoire {
+ public:
+  using TMondeMemoire::TMondeMemoire;
+  std::unique_ptr<IEvaluationSynthese> Evaluer(uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                               uint32_t restriction, bool occupationSeule) override {
+    ++evaluations;
+    return TMondeMemoire::Evaluer(cours, semaines, restriction, occupationSeule);
+  }
+  int32_t evaluations = 0;
+};
+
+TEST(PlacerCoursParPasses, AGivenEvaluationOfTheFailedCourseServesItsFirstSearchOnly) {
+  // C fits only where G stands, and G can move: the first search of C
+  // succeeds by deposing G. The evaluation of C made before it failed (as
+  // the automatic placement makes it) replaces that search's first
+  // evaluation; one of another course or other weeks is not taken.
+  struct Cas {
+    const char* nom;
+    bool autreCours;
+    TypeDomaineHebdomadaire semaines;
+    int32_t evaluationsEpargnees;
+  };
+  const Cas cas[] = {
+      {"none given", false, DomaineVide, 0},
+      {"the failed course on its weeks", false, S1a4Passes, 1},
+      {"the failed course on other weeks", false, TypeDomaineHebdomadaire::Plage(1, 3), 0},
+      {"another course", true, S1a4Passes, 0},
+  };
+  int32_t sansDonnee = -1;
+  for (const Cas& k : cas) {
+    TMondeEvaluationsComptees m(1, 2);
+    const uint32_t c = m.AjouterCours(1, S1a4Passes, {1, 3});
+    const uint32_t g = m.AjouterCours(1, S1a4Passes, {1, 2});
+    m.Poser(g, 0);
+    m.Indisponible(3, 1, S1a4Passes);
+    TEvaluationDonnee donnee;
+    if (!k.semaines.EstVide()) {
+      const uint32_t evalue = k.autreCours ? g : c;
+      donnee = {evalue, k.semaines, m.Evaluer(evalue, k.semaines, m.NombrePlaces(), false)};
+    }
+    m.Cours(c).c.etat = TypeEtatCours::EnEchec;
+    m.evaluations = 0;
+    TEnsembleCardinal deplaces;
+    EXPECT_TRUE(PlacerCoursParPasses(m, nullptr, S1a4Passes, c, deplaces, 2, std::move(donnee))) << k.nom;
+    EXPECT_EQ(m.Cours(c).c.place, 0u) << k.nom;
+    EXPECT_EQ(m.Cours(g).c.place, 1u) << k.nom;
+    if (sansDonnee < 0) sansDonnee = m.evaluations;
+    EXPECT_EQ(m.evaluations, sansDonnee - k.evaluationsEpargnees) << k.nom;
+  }
+}
+
 TEST(ResoudreEchecs, AsksTheApplicationsConsent) {
   TMondeMemoire m(1, 2);
   const uint32_t c = m.AjouterCours(1, S1a4Passes, {1});

@@ -162,13 +162,16 @@ TEST(Synthese, PlaceValuesAreAskedOnlyWhenTheOrderComparesThem) {
   struct Cas {
     std::vector<TypeDomaineHebdomadaire> semaines;
     int32_t meilleure;  // place of MeilleurePlaceLibre, -1 none
-    bool valeursMeilleure, valeursSynthese;
+    // Values asked by MeilleurePlaceLibre: those of the places with weeks
+    // when two or more have some, as the best of them is alone at the top.
+    int32_t valeursMeilleure;
+    bool valeursSynthese;
   };
   const Cas cas[] = {
-      {{E, E, E, E}, -1, false, true},
-      {{E, S, E, E}, 1, false, true},
-      {{S, E, S, E}, 2, true, true},
-      {{S, S, S, S}, 2, true, true},
+      {{E, E, E, E}, -1, 0, true},
+      {{E, S, E, E}, 1, 0, true},
+      {{S, E, S, E}, 2, 2, true},
+      {{S, S, S, S}, 2, 4, true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.meilleure);
@@ -179,12 +182,26 @@ TEST(Synthese, PlaceValuesAreAskedOnlyWhenTheOrderComparesThem) {
     TypeSyntheseEvaluation listes;
     const int32_t k = TSyntheseEvaluation().MeilleurePlaceLibre(e, d, listes, S);
     EXPECT_EQ(k < 0 ? -1 : int32_t(listes[0].entrees[std::size_t(k)].place), c.meilleure);
-    EXPECT_EQ(e.valeursDemandees > 0, c.valeursMeilleure);
+    EXPECT_EQ(e.valeursDemandees, c.valeursMeilleure);
     // The whole order compares all four free places, weeks or not.
     e.valeursDemandees = 0;
     TSyntheseEvaluation().Synthetiser(e, d, listes, S, false);
     EXPECT_EQ(e.valeursDemandees, c.valeursSynthese ? 4 : 0);
     EXPECT_EQ(listes[0].entrees[0].place, 2u);
+  }
+  // Two places with weeks tie for the top (same value, same slot, two
+  // days): the sort's way with equal entries decides, over every value.
+  {
+    TEvaluationTables e(2, 2);
+    e.valeurs = {5, 1, 5, 0};
+    e.semaines = {S, E, S, E};
+    TDiagnosticResoluteur d(S, false, {}, Occupation);
+    TypeSyntheseEvaluation listes, entiere;
+    const int32_t k = TSyntheseEvaluation().MeilleurePlaceLibre(e, d, listes, S);
+    EXPECT_EQ(e.valeursDemandees, 4);
+    TSyntheseEvaluation().Synthetiser(e, d, entiere, S, false);
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(listes[0].entrees[std::size_t(k)].place, entiere[0].entrees[0].place);
   }
   // A lone free place is never compared.
   TEvaluationTables seule(1, 1);
