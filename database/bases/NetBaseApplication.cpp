@@ -23,30 +23,39 @@ struct Registre {
 
 VT_INSTANCE_STATIQUE(LeRegistre, Registre)
 
+// The application's base (index 0), as the registry holds it: the services
+// and the solver ask for it thousands of times a second. Null while the
+// registry has none.
+TNetBase* baseZero = nullptr;
+
+void Retenir(Registre& r, int32_t index, TNetBase* base) {
+  if (base) r.bases[index] = base;
+  else r.bases.erase(index);
+  if (index == 0) baseZero = base;
+}
+
 }  // namespace
 
 TNetBase* NetBaseApplication(int32_t index) {
+  if (index == 0 && baseZero) return baseZero;
   Registre& r = LeRegistre();
   if (auto i = r.bases.find(index); i != r.bases.end()) return i->second;
   if (!r.fabrique) return nullptr;
   TNetBase* base = r.fabrique(index);
   if (!base) return nullptr;
   r.fabriquees[index].reset(base);
-  r.bases[index] = base;
+  Retenir(r, index, base);
   return base;
 }
 
-void DefinirNetBaseApplication(int32_t index, TNetBase* base) {
-  Registre& r = LeRegistre();
-  if (base) r.bases[index] = base;
-  else r.bases.erase(index);
-}
+void DefinirNetBaseApplication(int32_t index, TNetBase* base) { Retenir(LeRegistre(), index, base); }
 
 void InstallerFabriqueNetBase(TFabriqueNetBase fabrique) { LeRegistre().fabrique = std::move(fabrique); }
 
 void LibererNetBasesApplication() {
   Registre& r = LeRegistre();
   r.bases.clear();
+  baseZero = nullptr;
   auto fabriquees = std::move(r.fabriquees);
   r.fabriquees.clear();
 }
