@@ -27,6 +27,9 @@ VT_INSTANCE_STATIQUE(LeRegistre, Registre)
 // and the solver ask for it thousands of times a second. Null while the
 // registry has none.
 TNetBase* baseZero = nullptr;
+// Whether a provider of the current base is installed; without one the
+// current base is the application's.
+bool avecFournisseur = false;
 
 void Retenir(Registre& r, int32_t index, TNetBase* base) {
   if (base) r.bases[index] = base;
@@ -61,11 +64,15 @@ void LibererNetBasesApplication() {
 }
 
 TNetBase* BaseCourante() {
+  if (!avecFournisseur && baseZero) return baseZero;
   Registre& r = LeRegistre();
   return r.baseCourante ? r.baseCourante() : NetBaseApplication(0);
 }
 
-void InstallerBaseCourante(TFournisseurBase fournisseur) { LeRegistre().baseCourante = std::move(fournisseur); }
+void InstallerBaseCourante(TFournisseurBase fournisseur) {
+  avecFournisseur = bool(fournisseur);
+  LeRegistre().baseCourante = std::move(fournisseur);
+}
 
 bool ApplicationRefuseJournal() {
   Registre& r = LeRegistre();
