@@ -152,6 +152,26 @@ TEST(NetBase, LaBaseDeLApplicationEstCelleDuRegistre) {
   LibererNetBasesApplication();
   EXPECT_FALSE(NetBaseApplication(0));
   EXPECT_FALSE(NetBaseApplication(1));
+  // A base that only another index holds is not the application's.
+  DefinirNetBaseApplication(2, a.base);
+  EXPECT_FALSE(NetBaseApplication(0));
+  EXPECT_EQ(NetBaseApplication(2), a.base);
+  DefinirNetBaseApplication(2, nullptr);
+  // A factory makes the base asked for, once.
+  int fabriquees = 0;
+  InstallerFabriqueNetBase([&](int32_t index) -> TNetBase* {
+    ++fabriquees;
+    return index == 0 ? Nouveau<TNetBaseMonoFichier>(0, nullptr, nullptr) : nullptr;
+  });
+  TNetBase* faite = NetBaseApplication(0);
+  ASSERT_TRUE(faite);
+  EXPECT_EQ(NetBaseApplication(0), faite);
+  EXPECT_EQ(BaseCourante(), faite);
+  EXPECT_FALSE(NetBaseApplication(3));
+  EXPECT_EQ(fabriquees, 2);
+  InstallerFabriqueNetBase({});
+  LibererNetBasesApplication();
+  EXPECT_FALSE(NetBaseApplication(0));
 }
 
 }  // namespace
