@@ -28,10 +28,14 @@ TParametresBase* TDictionnaireParametresBase::Parametres(const std::string& nom)
   // Keys are unique: the pair holding this very key is the one a search finds.
   if (place < uint32_t(Vivants()) && EntreeCle(int32_t(place)).cle == nom)
     return static_cast<TParametresBase*>(EntreeCle(int32_t(place)).valeur);
-  int32_t position;
-  if (!ChercherCle(nom, position)) return nullptr;
-  place = uint32_t(position);
-  return static_cast<TParametresBase*>(EntreeCle(position).valeur);
+  // The search apart, so that the frequent answer above stays short.
+  auto chercher = [this, &nom, &place]() __attribute__((noinline)) -> TParametresBase* {
+    int32_t position;
+    if (!ChercherCle(nom, position)) return nullptr;
+    place = uint32_t(position);
+    return static_cast<TParametresBase*>(EntreeCle(position).valeur);
+  };
+  return chercher();
 }
 
 void TDictionnaireParametresBase::EcrireParametres(IFormatter* formateur) const {

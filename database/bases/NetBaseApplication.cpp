@@ -41,10 +41,9 @@ void Retenir(Registre& r, int32_t index, TNetBase* base) {
   registreOccupe = !r.bases.empty() || bool(r.fabrique);
 }
 
-}  // namespace
-
-TNetBase* NetBaseApplication(int32_t index) {
-  if (index == 0 && baseZero) return baseZero;
+// The registry's answer, apart so that the frequent answer of
+// NetBaseApplication stays a few instructions.
+[[gnu::noinline]] TNetBase* ChercherNetBaseApplication(int32_t index) {
   if (!registreOccupe) return nullptr;
   Registre& r = LeRegistre();
   if (auto i = r.bases.find(index); i != r.bases.end()) return i->second;
@@ -54,6 +53,13 @@ TNetBase* NetBaseApplication(int32_t index) {
   r.fabriquees[index].reset(base);
   Retenir(r, index, base);
   return base;
+}
+
+}  // namespace
+
+TNetBase* NetBaseApplication(int32_t index) {
+  if (index == 0 && baseZero) return baseZero;
+  return ChercherNetBaseApplication(index);
 }
 
 void DefinirNetBaseApplication(int32_t index, TNetBase* base) { Retenir(LeRegistre(), index, base); }
