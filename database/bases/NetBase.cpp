@@ -24,7 +24,8 @@ const TypeEventId evenementRenommage = NouvelEventId();
 void TDictionnaireParametresBase::Ajouter(TParametresBase* parametres) { Definir(parametres->Nom, parametres); }
 
 TParametresBase* TDictionnaireParametresBase::Parametres(const std::string& nom) const {
-  uint32_t& place = places_[(nom.size() + (nom.empty() ? 0u : uint8_t(nom[0]))) & (places_.size() - 1)];
+  const size_t empreinte = nom.empty() ? 0u : uint8_t(nom.front()) + 2u * uint8_t(nom.back());
+  uint32_t& place = places_[empreinte & (places_.size() - 1)];
   // Keys are unique: the pair holding this very key is the one a search finds.
   if (place < uint32_t(Vivants()) && EntreeCle(int32_t(place)).cle == nom)
     return static_cast<TParametresBase*>(EntreeCle(int32_t(place)).valeur);

@@ -117,8 +117,8 @@ class TDictionnaireParametresBase : public _AssocStringObject {
   // Where a name was last found, by a few bits of the name: the evaluations
   // ask for the same few sets thousands of times. Only a hint, checked
   // against the key at that place, so that no change of the dictionary has
-  // to reach it.
-  mutable std::array<uint32_t, 8> places_{};
+  // to reach it. The product's set names each have a slot of their own.
+  mutable std::array<uint32_t, 16> places_{};
 };
 
 // States of a base, each a bit of a 16-bit set.

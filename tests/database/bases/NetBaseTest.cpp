@@ -112,7 +112,7 @@ TEST(NetBase, UnJeuDeParametresSeTrouveParSonNomQuoiQueDevienneLeDictionnaire) {
     for (const char* absent : {"", "dp", "DPX", "Z"}) EXPECT_FALSE(d.Parametres(absent)) << absent;
   };
   jeux["ESSAI"] = b.parametres;
-  // "DP", "LP" and "TP" share the hint of their length and first letter's low bits.
+  // "DP" and "TP" share a hint; "SIT" has one of its own.
   for (const char* nom : {"TP", "DP", "SIT", "ETAB"}) ajouter(nom);
   verifier();
   for (const char* nom : {"A", "B", "C", "LP", "AAAA"}) ajouter(nom);  // before most of them
