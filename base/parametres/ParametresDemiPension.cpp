@@ -230,7 +230,13 @@ void TParametresDemiPension::RemplirLigneSQL(TDictionnaireStructureChamp& ligne,
 
 TParametresDemiPension* ParametresDemiPensionDe(TNetBase* base) {
   if (!base || !base->DictionnaireParametres()) return nullptr;
-  return dynamic_cast<TParametresDemiPension*>(base->DictionnaireParametres()->Parametres(NomParametresDemiPension));
+  // Asked at every evaluation: the name is made once, and the set's class
+  // is checked by its own chain rather than by a cast through the type
+  // information.
+  static const std::string nom = NomParametresDemiPension;
+  TParametresBase* parametres = base->DictionnaireParametres()->Parametres(nom);
+  return parametres && parametres->Est<TParametresDemiPension>() ? static_cast<TParametresDemiPension*>(parametres)
+                                                                 : nullptr;
 }
 
 }  // namespace vt

@@ -24,15 +24,27 @@ const TypeEventId evenementRenommage = NouvelEventId();
 void TDictionnaireParametresBase::Ajouter(TParametresBase* parametres) { Definir(parametres->Nom, parametres); }
 
 TParametresBase* TDictionnaireParametresBase::Parametres(const std::string& nom) const {
-  return static_cast<TParametresBase*>(Valeur(nom));
+  const size_t empreinte = nom.empty() ? 0u : uint8_t(nom.front()) + 2u * uint8_t(nom.back());
+  uint32_t& place = places_[empreinte & (places_.size() - 1)];
+  // Keys are unique: the pair holding this very key is the one a search finds.
+  if (place < uint32_t(Vivants()) && EntreeCle(int32_t(place)).cle == nom)
+    return static_cast<TParametresBase*>(EntreeCle(int32_t(place)).valeur);
+  // The search apart, so that the frequent answer above stays short.
+  auto chercher = [this, &nom, &place]() __attribute__((noinline)) -> TParametresBase* {
+    int32_t position;
+    if (!ChercherCle(nom, position)) return nullptr;
+    place = uint32_t(position);
+    return static_cast<TParametresBase*>(EntreeCle(position).valeur);
+  };
+  return chercher();
 }
 
 void TDictionnaireParametresBase::EcrireParametres(IFormatter* formateur) const {
-  for (int32_t i = 0; i < NombreElements(); ++i) Parametres(CleA(i))->EcrireNom(formateur);
+  for (int32_t i = 0; i < NombreElements(); ++i) static_cast<TParametresBase*>(EntreeCle(i).valeur)->EcrireNom(formateur);
 }
 
 void TDictionnaireParametresBase::LireParametres(IFormatter* formateur) const {
-  for (int32_t i = 0; i < NombreElements(); ++i) Parametres(CleA(i))->LireNom(formateur);
+  for (int32_t i = 0; i < NombreElements(); ++i) static_cast<TParametresBase*>(EntreeCle(i).valeur)->LireNom(formateur);
 }
 
 // ---- Construction ------------------------------------------------------------------------

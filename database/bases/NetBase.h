@@ -19,6 +19,7 @@
 // Questions to the user go through IInteractionBase and progress through
 // IProgression, both implemented by the screens.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,6 +112,13 @@ class TDictionnaireParametresBase : public _AssocStringObject {
   // Every set in the dictionary's order, each writing or reading itself.
   void EcrireParametres(IFormatter* formateur) const;
   void LireParametres(IFormatter* formateur) const;
+
+ private:
+  // Where a name was last found, by a few bits of the name: the evaluations
+  // ask for the same few sets thousands of times. Only a hint, checked
+  // against the key at that place, so that no change of the dictionary has
+  // to reach it. The product's set names each have a slot of their own.
+  mutable std::array<uint32_t, 16> places_{};
 };
 
 // States of a base, each a bit of a 16-bit set.

@@ -23,40 +23,72 @@ struct Registre {
 
 VT_INSTANCE_STATIQUE(LeRegistre, Registre)
 
-}  // namespace
+// The application's base (index 0), as the registry holds it: the services
+// and the solver ask for it thousands of times a second. Null while the
+// registry has none.
+TNetBase* baseZero = nullptr;
+// Whether the registry holds a base or a factory: without either, no index
+// has a base (the tools that make their base themselves ask all the same).
+bool registreOccupe = false;
+// Whether a provider of the current base is installed; without one the
+// current base is the application's.
+bool avecFournisseur = false;
 
-TNetBase* NetBaseApplication(int32_t index) {
+void Retenir(Registre& r, int32_t index, TNetBase* base) {
+  if (base) r.bases[index] = base;
+  else r.bases.erase(index);
+  if (index == 0) baseZero = base;
+  registreOccupe = !r.bases.empty() || bool(r.fabrique);
+}
+
+// The registry's answer, apart so that the frequent answer of
+// NetBaseApplication stays a few instructions.
+[[gnu::noinline]] TNetBase* ChercherNetBaseApplication(int32_t index) {
+  if (!registreOccupe) return nullptr;
   Registre& r = LeRegistre();
   if (auto i = r.bases.find(index); i != r.bases.end()) return i->second;
   if (!r.fabrique) return nullptr;
   TNetBase* base = r.fabrique(index);
   if (!base) return nullptr;
   r.fabriquees[index].reset(base);
-  r.bases[index] = base;
+  Retenir(r, index, base);
   return base;
 }
 
-void DefinirNetBaseApplication(int32_t index, TNetBase* base) {
-  Registre& r = LeRegistre();
-  if (base) r.bases[index] = base;
-  else r.bases.erase(index);
+}  // namespace
+
+TNetBase* NetBaseApplication(int32_t index) {
+  if (index == 0 && baseZero) return baseZero;
+  return ChercherNetBaseApplication(index);
 }
 
-void InstallerFabriqueNetBase(TFabriqueNetBase fabrique) { LeRegistre().fabrique = std::move(fabrique); }
+void DefinirNetBaseApplication(int32_t index, TNetBase* base) { Retenir(LeRegistre(), index, base); }
+
+void InstallerFabriqueNetBase(TFabriqueNetBase fabrique) {
+  Registre& r = LeRegistre();
+  r.fabrique = std::move(fabrique);
+  registreOccupe = !r.bases.empty() || bool(r.fabrique);
+}
 
 void LibererNetBasesApplication() {
   Registre& r = LeRegistre();
   r.bases.clear();
+  baseZero = nullptr;
+  registreOccupe = bool(r.fabrique);
   auto fabriquees = std::move(r.fabriquees);
   r.fabriquees.clear();
 }
 
 TNetBase* BaseCourante() {
+  if (!avecFournisseur) return NetBaseApplication(0);
   Registre& r = LeRegistre();
   return r.baseCourante ? r.baseCourante() : NetBaseApplication(0);
 }
 
-void InstallerBaseCourante(TFournisseurBase fournisseur) { LeRegistre().baseCourante = std::move(fournisseur); }
+void InstallerBaseCourante(TFournisseurBase fournisseur) {
+  avecFournisseur = bool(fournisseur);
+  LeRegistre().baseCourante = std::move(fournisseur);
+}
 
 bool ApplicationRefuseJournal() {
   Registre& r = LeRegistre();

@@ -1,5 +1,6 @@
 #include "database/bases/NetFichier.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <cstring>
+#include <string_view>
 
 #include "database/bases/CheminsBase.h"
 #include "database/bases/CompresseurZip.h"
@@ -66,7 +69,7 @@ bool GarderSauvegarde(const std::string& nom, const std::string& sauvegarde) {
 
 // A name made of a GUID with its braces, then the extension: the temporary
 // files of whole writes (TFichierReseau).
-bool EstNomTemporaire(const std::string& nom, const std::string& extension) {
+bool EstNomTemporaire(std::string_view nom, std::string_view extension) {
   if (nom.size() != 38 + extension.size() || nom.compare(38, std::string::npos, extension) != 0) return false;
   if (nom[0] != '{' || nom[37] != '}') return false;
   for (size_t i = 1; i < 37; ++i) {
@@ -92,21 +95,21 @@ bool EstNomDeTravail(std::string_view nom) {
 // "<name>.tmp<pid>", optionally followed by libzip's ".XXXXXX": the
 // temporary file of a copy, a save, an archive or a restore made by the
 // process pid; left over when that process is gone.
-bool EstCopieAbandonnee(const std::string& nom) {
+bool EstCopieAbandonnee(std::string_view nom) {
   const size_t tmp = nom.rfind(".tmp");
-  if (tmp == std::string::npos || tmp == 0 || !EstNomDeTravail(std::string_view(nom).substr(0, tmp))) return false;
-  std::string texte = nom.substr(tmp + 4);
+  if (tmp == std::string::npos || tmp == 0 || !EstNomDeTravail(nom.substr(0, tmp))) return false;
+  std::string_view texte = nom.substr(tmp + 4);
   const size_t point = texte.find('.');
   if (point != std::string::npos) {
-    const std::string suite = texte.substr(point + 1);
+    const std::string_view suite = texte.substr(point + 1);
     if (suite.size() != 6 || !std::all_of(suite.begin(), suite.end(), [](char c) {
           return std::isalnum(static_cast<unsigned char>(c)) != 0;
         }))
       return false;
-    texte.resize(point);
+    texte = texte.substr(0, point);
   }
   if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
-  const pid_t pid = pid_t(std::stol(texte));
+  const pid_t pid = pid_t(std::stol(std::string(texte)));
   return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
@@ -118,29 +121,34 @@ bool EstCopieAbandonnee(const std::string& nom) {
 // may be as large as a base; nothing else removes them.
 void SupprimerRestesDuDossier(const std::string& dossier, const std::string& extension) {
   namespace fs = std::filesystem;
-  std::error_code ec;
+  const fs::path racine = dossier.empty() ? fs::path(".") : fs::path(dossier);
+  // The folder is read name by name: the folder of a base may hold many
+  // other files, and only the names that can be leftovers are worth a path
+  // and a question to the disk.
+  const std::unique_ptr<DIR, int (*)(DIR*)> liste(::opendir(racine.c_str()), &::closedir);
+  if (!liste) return;
   const auto maintenant = fs::file_time_type::clock::now();
-  for (fs::directory_iterator it(dossier.empty() ? fs::path(".") : fs::path(dossier), ec), fin; !ec && it != fin;
-       it.increment(ec)) {
+  while (const dirent* e = ::readdir(liste.get())) {
+    const std::string_view entree = e->d_name;
     std::error_code ecFichier;
-    const std::string entree = it->path().filename().string();
     if (EstCopieAbandonnee(entree)) {
       // A restore stages its items in a folder of that name.
-      fs::remove_all(it->path(), ecFichier);
+      fs::remove_all(racine / entree, ecFichier);
       continue;
     }
-    if (!it->is_regular_file(ecFichier)) continue;
     if (extension.empty() || !EstNomTemporaire(entree, extension)) continue;
+    const fs::path chemin = racine / entree;
+    if (!fs::is_regular_file(chemin, ecFichier)) continue;
     // One being written now is held open by its program, and was made just now.
-    const auto date = fs::last_write_time(it->path(), ecFichier);
+    const auto date = fs::last_write_time(chemin, ecFichier);
     if (ecFichier || maintenant - date < std::chrono::seconds(5)) continue;
     try {
       TPossede<TFluxFichierPartage> libre(
-          Nouveau<TFluxFichierPartage>(it->path().string(), uint16_t(fmOpenReadWrite | fmShareExclusive)));
+          Nouveau<TFluxFichierPartage>(chemin.string(), uint16_t(fmOpenReadWrite | fmShareExclusive)));
     } catch (const std::exception&) {
       continue;
     }
-    fs::remove(it->path(), ecFichier);
+    fs::remove(chemin, ecFichier);
   }
 }
 

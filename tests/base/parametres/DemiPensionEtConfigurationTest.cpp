@@ -24,6 +24,17 @@ TEST(DemiPension, DefautsSelonLaGrille) {
   }
 }
 
+// The base's half-board set is the set of that name when it is of that
+// class; none without a base or under another class.
+TEST(DemiPension, LeJeuDeLaBaseSelonSonNomEtSaClasse) {
+  BaseParametres t;
+  EXPECT_EQ(ParametresDemiPensionDe(t.b.base), t.demiPension);
+  EXPECT_EQ(ParametresDemiPensionDe(t.b.base), t.demiPension);
+  EXPECT_FALSE(ParametresDemiPensionDe(nullptr));
+  t.b.base->DictionnaireParametres()->Ajouter(Nouveau<essai::TParametresEssai>(t.b.base, NomParametresDemiPension));
+  EXPECT_FALSE(ParametresDemiPensionDe(t.b.base));
+}
+
 TEST(DemiPension, MidiEtLigneSQL) {
   BaseParametres t;
   t.libelles->Initialiser();

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "BaseEssai.h"
+#include "database/bases/NetBaseApplication.h"
 
 namespace vt {
 namespace {
 
 using essai::BaseEssai;
 using essai::TNetEssai;
+using essai::TParametresEssai;
 
 // A table whose check fails when asked, and that counts its calls.
 class TNetEssaiVerifiee : public TNetEssai {
@@ -89,6 +94,84 @@ TEST(NetBase, UneTableSeTrouveParSonNom) {
   for (TNetEssai* t : tables) EXPECT_EQ(b.base->TableParNom(t->Nom()), t) << t->Nom();
   EXPECT_EQ(b.base->TableParNom("T3X2"), tables[23]);
   for (const char* absent : {"", "T3X7", "t3x2", "T3X22"}) EXPECT_FALSE(b.base->TableParNom(absent)) << absent;
+}
+
+// A set is found by its name however the dictionary changed since the
+// last time that name or another was asked for: sets added before it (its
+// place moves), names that share a hint, a set removed and one put back.
+TEST(NetBase, UnJeuDeParametresSeTrouveParSonNomQuoiQueDevienneLeDictionnaire) {
+  BaseEssai b;
+  TDictionnaireParametresBase& d = *b.base->DictionnaireParametres();
+  std::map<std::string, TParametresBase*> jeux;
+  auto ajouter = [&](const std::string& nom) {
+    jeux[nom] = Nouveau<TParametresEssai>(b.base, nom);
+    d.Ajouter(jeux[nom]);
+  };
+  auto verifier = [&] {
+    for (const auto& [nom, jeu] : jeux) EXPECT_EQ(d.Parametres(nom), jeu) << nom;
+    for (const char* absent : {"", "dp", "DPX", "Z"}) EXPECT_FALSE(d.Parametres(absent)) << absent;
+  };
+  jeux["ESSAI"] = b.parametres;
+  // "DP" and "TP" share a hint; "SIT" has one of its own.
+  for (const char* nom : {"TP", "DP", "SIT", "ETAB"}) ajouter(nom);
+  verifier();
+  for (const char* nom : {"A", "B", "C", "LP", "AAAA"}) ajouter(nom);  // before most of them
+  verifier();
+  d.SupprimerCle("B");
+  jeux.erase("B");
+  d.SupprimerCle("DP");
+  jeux.erase("DP");
+  verifier();
+  ajouter("DP");
+  verifier();
+}
+
+// The application's base is the last one the registry was given for index
+// 0, and the current base is it unless a provider says otherwise.
+TEST(NetBase, LaBaseDeLApplicationEstCelleDuRegistre) {
+  BaseEssai a;
+  EXPECT_EQ(NetBaseApplication(0), a.base);
+  EXPECT_EQ(BaseCourante(), a.base);
+  {
+    BaseEssai b;
+    EXPECT_EQ(NetBaseApplication(0), b.base);
+    EXPECT_EQ(BaseCourante(), b.base);
+    InstallerBaseCourante([&] { return a.base; });
+    EXPECT_EQ(BaseCourante(), a.base);
+    InstallerBaseCourante({});
+    EXPECT_EQ(BaseCourante(), b.base);
+    DefinirNetBaseApplication(1, a.base);
+    EXPECT_EQ(NetBaseApplication(1), a.base);
+    EXPECT_EQ(NetBaseApplication(0), b.base);
+    DefinirNetBaseApplication(1, nullptr);
+  }
+  EXPECT_FALSE(NetBaseApplication(0));
+  EXPECT_FALSE(BaseCourante());
+  DefinirNetBaseApplication(0, a.base);
+  EXPECT_EQ(NetBaseApplication(0), a.base);
+  LibererNetBasesApplication();
+  EXPECT_FALSE(NetBaseApplication(0));
+  EXPECT_FALSE(NetBaseApplication(1));
+  // A base that only another index holds is not the application's.
+  DefinirNetBaseApplication(2, a.base);
+  EXPECT_FALSE(NetBaseApplication(0));
+  EXPECT_EQ(NetBaseApplication(2), a.base);
+  DefinirNetBaseApplication(2, nullptr);
+  // A factory makes the base asked for, once.
+  int fabriquees = 0;
+  InstallerFabriqueNetBase([&](int32_t index) -> TNetBase* {
+    ++fabriquees;
+    return index == 0 ? Nouveau<TNetBaseMonoFichier>(0, nullptr, nullptr) : nullptr;
+  });
+  TNetBase* faite = NetBaseApplication(0);
+  ASSERT_TRUE(faite);
+  EXPECT_EQ(NetBaseApplication(0), faite);
+  EXPECT_EQ(BaseCourante(), faite);
+  EXPECT_FALSE(NetBaseApplication(3));
+  EXPECT_EQ(fabriquees, 2);
+  InstallerFabriqueNetBase({});
+  LibererNetBasesApplication();
+  EXPECT_FALSE(NetBaseApplication(0));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "database/bases/NetFichier.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,50 @@ TEST(NetFichier, LesTablesEnEchecReviennentSousUnSeulMessageDuFichier) {
   EXPECT_EQ(compte("table UNE"), 1);
   EXPECT_EQ(compte("table DEUX"), 1);
   EXPECT_NE(b.Octets().find(essai::Stocke(1, 1, "a")), std::string::npos);
+}
+
+// Among many files of other kinds, the sweep removes only the leftovers:
+// a temporary of a whole write of the extension swept, old and held by no
+// one, and a copy whose process is gone (a file or a restore's folder).
+// A folder with a temporary's name, another extension, one just made and the
+// name of a running process stay, and so does the rest of the folder.
+TEST(NetFichier, LeBalayageDesRestesNeTouchePasAuxAutresFichiers) {
+  namespace fs = std::filesystem;
+  std::string modele = (fs::temp_directory_path() / "vt-balayage-XXXXXX").string();
+  const fs::path dossier = ::mkdtemp(modele.data());
+  const auto ancien = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto fichier = [&](const std::string& nom, bool vieux) {
+    std::ofstream(dossier / nom) << "reste";
+    if (vieux) fs::last_write_time(dossier / nom, ancien);
+    return nom;
+  };
+  const std::string guid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", mort = ".tmp999999999";
+  const std::vector<std::string> restes = {fichier(guid + ".vlt", true), fichier("Cours.vlt" + mort, false),
+                                           fichier("Cours.zip" + mort + ".aB3dE9", false)};
+  fs::create_directories(dossier / (".Cours.vlt" + mort) / "DocumentsJoints");
+  std::vector<std::string> gardes = {fichier("{1A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt", false),
+                                     fichier("{2A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.txt", true),
+                                     fichier("{3A1B2C3D-4E5F-6071-8293-A4B5C6D7E8G9}.vlt", true),
+                                     fichier("Cours.vlt.tmp" + std::to_string(::getpid()), false),
+                                     fichier("notes.txt" + mort, false), fichier(guid + ".vlt.txt", true)};
+  fs::create_directory(dossier / "{4A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  fs::last_write_time(dossier / "{4A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt", ancien);
+  gardes.push_back("{4A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt");
+  for (int i = 0; i < 200; ++i) gardes.push_back(fichier("Base" + std::to_string(i) + ".vlt", true));
+
+  SupprimerRestesDuDossier(dossier.string(), ".vlt");
+  for (const std::string& f : restes) EXPECT_FALSE(fs::exists(dossier / f)) << f;
+  EXPECT_FALSE(fs::exists(dossier / (".Cours.vlt" + mort)));
+  for (const std::string& f : gardes) EXPECT_TRUE(fs::exists(dossier / f)) << f;
+  EXPECT_EQ(size_t(std::distance(fs::directory_iterator(dossier), fs::directory_iterator())), gardes.size());
+
+  // Without an extension only the copies are looked for.
+  const std::string autre = fichier("{5A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}.vlt", true);
+  fichier("Autre.smp" + mort, false);
+  SupprimerRestesDuDossier(dossier.string(), "");
+  EXPECT_TRUE(fs::exists(dossier / autre));
+  EXPECT_FALSE(fs::exists(dossier / ("Autre.smp" + mort)));
+  fs::remove_all(dossier);
 }
 
 TEST(NetFichier, NomsEtExtensions) {
