@@ -1,5 +1,6 @@
 #include "database/bases/NetBase.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -25,15 +26,18 @@ void TDictionnaireParametresBase::Ajouter(TParametresBase* parametres) { Definir
 
 TParametresBase* TDictionnaireParametresBase::Parametres(const std::string& nom) const {
   const size_t empreinte = nom.empty() ? 0u : uint8_t(nom.front()) + 2u * uint8_t(nom.back());
-  uint32_t& place = places_[empreinte & (places_.size() - 1)];
+  // A lookup is a read of the dictionary, which more than one thread may
+  // make at once: the hint is read and written as one atomic word.
+  std::atomic_ref<uint32_t> place(places_[empreinte & (places_.size() - 1)]);
+  const uint32_t indice = place.load(std::memory_order_relaxed);
   // Keys are unique: the pair holding this very key is the one a search finds.
-  if (place < uint32_t(Vivants()) && EntreeCle(int32_t(place)).cle == nom)
-    return static_cast<TParametresBase*>(EntreeCle(int32_t(place)).valeur);
+  if (indice < uint32_t(Vivants()) && EntreeCle(int32_t(indice)).cle == nom)
+    return static_cast<TParametresBase*>(EntreeCle(int32_t(indice)).valeur);
   // The search apart, so that the frequent answer above stays short.
   auto chercher = [this, &nom, &place]() __attribute__((noinline)) -> TParametresBase* {
     int32_t position;
     if (!ChercherCle(nom, position)) return nullptr;
-    place = uint32_t(position);
+    place.store(uint32_t(position), std::memory_order_relaxed);
     return static_cast<TParametresBase*>(EntreeCle(position).valeur);
   };
   return chercher();
