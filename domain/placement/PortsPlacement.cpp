@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <set>
 
 #include "base/temps/Grille.h"
@@ -171,6 +172,25 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   return std::vector<uint32_t>(trouves.begin(), trouves.end());
 }
 
+// Whether the store holds the record already, byte for byte, and so does
+// the buffer when it is the current record: a placement puts its course's
+// period flag back straight into the store after every move, and the flag is
+// nearly always the one stored. Writing the same bytes again would leave the
+// store as it is and only go round its indexes, its listeners and its
+// rollback entries for nothing (the listeners keep what they read, which has
+// not changed); what the write leaves besides, no index kept for the next
+// read and the status word of a success, is left the same way.
+bool DejaEnPlace(uint32_t n, const TypeCoursXi& c) {
+  TOldXi& store = ObjetXi(XiCours);
+  if (store.TailleArticle() != sizeof c || !store.Valide(n) ||
+      std::memcmp(store.AdresseLecture(n), &c, sizeof c) != 0)
+    return false;
+  if (n == store.ArticleCourant && std::memcmp(store.Tampon, &c, sizeof c) != 0) return false;
+  store.IndexCache = -1;
+  XiStatut = CodeXiReussi;
+  return true;
+}
+
 // A course placed from outside the extraction joins it with its whole
 // family, so that the lists showing the extraction show what moved. The
 // mark lives in memory only: straight into the store, no journal.
@@ -312,8 +332,10 @@ void InstallerPortsPlacement() {
   placement.NombrePlaces = [] { return NombrePlaces(); };
   placement.CoursDesRessources = CoursDesRessources;
   placement.EcrireDirect = [](uint32_t n, const TypeCoursXi& c) {
+    if (!XiCours) return;
+    if (DejaEnPlace(n, c)) return;
     TypeCoursXi copie = c;
-    if (XiCours) XiModifierArticle(XiCours, n, &copie);
+    XiModifierArticle(XiCours, n, &copie);
   };
   placement.TousLesCours = [] {
     std::vector<uint32_t> tous;
