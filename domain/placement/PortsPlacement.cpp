@@ -131,7 +131,6 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   // course). The courses found grow there too: grown afresh at each call they
   // went through a dozen allocations; only the answer is allocated, once, at
   // its size.
-  static thread_local TypeRelationsLues relations;
   static thread_local std::vector<uint32_t> vuAuTour;
   static thread_local TVusAuTour ressourcesVues;
   static thread_local std::vector<uint32_t> trouves;
@@ -147,8 +146,9 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   const uint32_t ceTour = tour;
   uint32_t* vus = vuAuTour.data();
   std::size_t nombreVus = vuAuTour.size();
-  gardees.LireDuCours(cours, relations);
-  for (const auto& [n, r] : relations) {
+  // The course's kept list read in place: the resources' lists below are
+  // kept apart from it.
+  for (const auto& [n, r] : gardees.DuCours(cours)) {
     if (!(r.semaines & w)) continue;
     for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
       if (ressourcesVues.DejaVu(ressource, ceTour)) continue;
