@@ -172,6 +172,27 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   return std::vector<uint32_t>(trouves.begin(), trouves.end());
 }
 
+// TCours::Lire, read straight from the store when its records are courses
+// moved as bytes: a placement reads its course and its family a dozen times
+// per move, and the general read zeroes the record, then asks the store twice
+// whether it holds it, before copying it.
+bool LireCoursDuStore(uint32_t n, TypeCoursXi& c) {
+  if (XiCours && n != 0) {
+    const TOldXi& store = ObjetXi(XiCours);
+    if (store.TailleArticle() == sizeof c && store.RoutineCopie() == nullptr) {
+      // Asked of the store's own entry rather than inline: the walk of the
+      // resources' courses, by the hundred thousand, keeps the inline check.
+      if (!XiExiste(XiCours, n)) {
+        c = TypeCoursXi{};
+        return false;
+      }
+      std::memcpy(&c, store.AdresseLecture(n), sizeof c);
+      return true;
+    }
+  }
+  return TCours::Lire(n, c);
+}
+
 // Whether the store holds the record already, byte for byte, and so does
 // the buffer when it is the current record: a placement puts its course's
 // period flag back straight into the store after every move, and the flag is
@@ -318,7 +339,7 @@ bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
 
 void InstallerPortsPlacement() {
   TypePortPlacement placement;
-  placement.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
+  placement.Lire = LireCoursDuStore;
   placement.Ecrire = Ecrire;
   placement.Fils = FilsPlacement;
   placement.Pere = [](uint32_t n) { return TCours::NumeroPere(n); };
