@@ -15,6 +15,11 @@ namespace {
 uint64_t generation = 1;
 // The tables heard, in the order of Tables(); null when none is heard.
 std::array<const void*, 4> ecoutees{};
+// The handles through which those tables were last found heard. A handle is
+// its table's for the table's whole life (freed with it, after its indexes),
+// so while the current handles are these, there is nothing to look at: the
+// number is asked at every trial placement, by the thousand.
+std::array<const void*, 4> poignees{};
 
 std::array<const void*, 4> Tables() noexcept {
   return {XiRessource, XiRelationRessources, XiPartition, XiLiensPartie};
@@ -31,6 +36,7 @@ class TIndexEcouteRessources : public TIndexXi {
     if (!actif_) return;
     ++generation;
     ecoutees[rang_] = nullptr;
+    poignees[rang_] = nullptr;
   }
 
   bool PeutAjouter(uint32_t, const void*) override { return Noter(); }
@@ -62,12 +68,15 @@ class TIndexEcouteRessources : public TIndexXi {
 
 uint64_t GenerationRessources() noexcept {
   const std::array<const void*, 4> tables = Tables();
+  if (tables == poignees) return generation;
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const void* table = tables[i] ? &ObjetXi(tables[i]) : nullptr;
-    if (table == ecoutees[i]) continue;
-    ++generation;
-    ecoutees[i] = table;
-    if (table) ObjetXi(tables[i]).AjouterIndex(Nouveau<TIndexEcouteRessources>(&ObjetXi(tables[i]), i, true));
+    if (table != ecoutees[i]) {
+      ++generation;
+      ecoutees[i] = table;
+      if (table) ObjetXi(tables[i]).AjouterIndex(Nouveau<TIndexEcouteRessources>(&ObjetXi(tables[i]), i, true));
+    }
+    poignees[i] = tables[i];
   }
   return generation;
 }

@@ -15,10 +15,11 @@ using outils_domaine::De;
 using outils_domaine::W;
 uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 
-TypePortPlacement& PortInstallePlacement() {
-  static TypePortPlacement port;
-  return port;
-}
+// At namespace scope rather than in the function: it is asked a hundred
+// times per placement, and a static of a function is a guarded call each
+// time. Nothing installs it before main.
+TypePortPlacement portInstalle;
+TypePortPlacement& PortInstallePlacement() { return portInstalle; }
 
 bool LireCoursPlacement(uint32_t n, TypeCoursXi& x) {
   x = TypeCoursXi{};
@@ -153,8 +154,6 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
   TypeCoursXi x;
   if (!LireCoursPlacement(cours, x)) return;
   resultat.coursReference = cours;
-  const D verrouillees =
-      PortInstallePlacement().SemainesVerrouillees ? PortInstallePlacement().SemainesVerrouillees() : DomaineVide;
   const bool versPlace = EstEtatPlace(etat);
   const int k = (versPlace ? 1 : 0) + (EstEtatPlace(Etat(x)) ? 2 : 0);
   if (versPlace && Nombre(semaines) > x.nombreSemaines) semaines = PremieresSemaines(semaines, x.nombreSemaines);
@@ -182,8 +181,13 @@ void TPlacementCours::Placer(uint32_t cours, TypeEtatCours etat, uint32_t place,
     uint32_t n = Nombre(semaines);
     const uint64_t d = W(x.domaineCours.semaines);
     if (versPlace && x.coursMobile && EstEtatPlace(Etat(x))) {
+      // The locked weeks are a setting no placement changes: asked here, for
+      // the one move that reads them, not at every move.
+      const auto& port = PortInstallePlacement();
       const uint64_t a = ModeServicePlacement ? W(semainesAutorisees_) & W(x.domainePotentiel.semaines)
-                                              : W(x.domainePotentiel.semaines) & ~W(verrouillees);
+                         : port.SemainesVerrouillees
+                             ? W(x.domainePotentiel.semaines) & ~W(port.SemainesVerrouillees())
+                             : W(x.domainePotentiel.semaines);
       const uint32_t manque = Nombre(semaines) - uint32_t(std::popcount(d & W(semaines)));
       const D supplement = PremieresSemaines(De(d & ~W(semaines) & a), manque);
       separees = De(W(semaines) | (a & ~d) | W(supplement));

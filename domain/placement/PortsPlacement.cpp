@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <set>
 
 #include "base/temps/Grille.h"
@@ -87,16 +88,30 @@ const std::vector<uint32_t>& RessourcesParcourues(uint32_t ressource) {
 
 // Whether the course's stored record says it is visible, extracted and not
 // a son: read in place, since the search below asks it of thousands of
-// courses, and a copy of the whole record cost more than the question.
-bool CoursVisibleExtraitNonFils(uint32_t cours) {
-  if (!XiCours || cours == 0) return false;
-  const TOldXi& store = ObjetXi(XiCours);
-  if (!store.Valide(cours)) return false;
+// courses, and a copy of the whole record cost more than the question. The
+// store is found once by the caller, not once per course.
+bool CoursVisibleExtraitNonFils(const TOldXi& store, uint32_t cours) {
+  if (cours == 0 || !store.Valide(cours)) return false;
   const uint8_t* c = store.AdresseLecture(cours);
   return c[offsetof(TypeCoursXi, periode)] && c[offsetof(TypeCoursXi, extraction)] &&
          c[offsetof(TypeCoursXi, filtre)] &&
          c[offsetof(TypeCoursXi, parente)] != uint8_t(TypeParenteCours::CoursFils);
 }
+
+// Marks "seen at this call" by number: a slot holds the number of the call
+// that last saw it, so nothing is emptied between calls.
+struct TVusAuTour {
+  std::vector<uint32_t> tours;
+  // Whether n was seen already at this call; marked seen if not.
+  bool DejaVu(uint32_t n, uint32_t tour) {
+    if (n >= tours.size()) tours.resize(std::size_t(n) + 1 + n / 2, 0u);
+    uint32_t& t = tours[n];
+    if (t == tour) return true;
+    t = tour;
+    return false;
+  }
+  void Oublier() { std::fill(tours.begin(), tours.end(), 0u); }
+};
 
 // The visible, extracted courses that are not sons, of the resources of the
 // course whose relation meets the weeks and of their linked resources. It
@@ -106,22 +121,24 @@ bool CoursVisibleExtraitNonFils(uint32_t cours) {
 // depends on neither), and each resource's relations come from the lists the
 // evaluations keep, read from the store again only after they changed.
 std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
+  if (!XiCours) return {};
+  const TOldXi& store = ObjetXi(XiCours);
   const uint64_t w = Masque64(semaines);
   TRelationsParRessource& gardees = TRelationsParRessource::Instance();
   // Placements follow one another by the thousand: the lists keep their room,
-  // and a course is marked seen with the number of this call, so that no set
-  // is built and emptied at each one (a node on the heap per course). The
-  // courses found and the resources walked grow there too: grown afresh at
-  // each call they went through a dozen allocations; only the answer is
-  // allocated, once, at its size.
-  static thread_local TypeRelationsLues relations;
+  // and a course or a resource is marked seen with the number of this call,
+  // so that no set is built and emptied at each one (a node on the heap per
+  // course). The courses found grow there too: grown afresh at each call they
+  // went through a dozen allocations; only the answer is allocated, once, at
+  // its size.
   static thread_local std::vector<uint32_t> vuAuTour;
-  static thread_local std::vector<uint32_t> trouves, ressourcesVues;
+  static thread_local TVusAuTour ressourcesVues;
+  static thread_local std::vector<uint32_t> trouves;
   trouves.clear();
-  ressourcesVues.clear();
   static thread_local uint32_t tour = 0;
   if (++tour == 0) {
     std::fill(vuAuTour.begin(), vuAuTour.end(), 0u);
+    ressourcesVues.Oublier();
     tour = 1;
   }
   // Read through locals in the loops: about a thousand relations go by per
@@ -129,12 +146,12 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
   const uint32_t ceTour = tour;
   uint32_t* vus = vuAuTour.data();
   std::size_t nombreVus = vuAuTour.size();
-  gardees.LireDuCours(cours, relations);
-  for (const auto& [n, r] : relations) {
+  // The course's kept list read in place: the resources' lists below are
+  // kept apart from it.
+  for (const auto& [n, r] : gardees.DuCours(cours)) {
     if (!(r.semaines & w)) continue;
     for (uint32_t ressource : RessourcesParcourues(r.ressource)) {
-      if (std::find(ressourcesVues.begin(), ressourcesVues.end(), ressource) != ressourcesVues.end()) continue;
-      ressourcesVues.push_back(ressource);
+      if (ressourcesVues.DejaVu(ressource, ceTour)) continue;
       // The kept list read in place, its weeks filtered here rather than
       // copied: nothing in the loop asks for another resource's list.
       for (const auto& [numero, ra] : gardees.Liste(ressource)) {
@@ -147,12 +164,52 @@ std::vector<uint32_t> CoursDesRessources(uint32_t cours, const D& semaines) {
         }
         if (vus[c] == ceTour) continue;
         vus[c] = ceTour;
-        if (CoursVisibleExtraitNonFils(c)) trouves.push_back(c);
+        if (CoursVisibleExtraitNonFils(store, c)) trouves.push_back(c);
       }
     }
   }
   std::sort(trouves.begin(), trouves.end());
   return std::vector<uint32_t>(trouves.begin(), trouves.end());
+}
+
+// TCours::Lire, read straight from the store when its records are courses
+// moved as bytes: a placement reads its course and its family a dozen times
+// per move, and the general read zeroes the record, then asks the store twice
+// whether it holds it, before copying it.
+bool LireCoursDuStore(uint32_t n, TypeCoursXi& c) {
+  if (XiCours && n != 0) {
+    const TOldXi& store = ObjetXi(XiCours);
+    if (store.TailleArticle() == sizeof c && store.RoutineCopie() == nullptr) {
+      // Asked of the store's own entry rather than inline: the walk of the
+      // resources' courses, by the hundred thousand, keeps the inline check.
+      if (!XiExiste(XiCours, n)) {
+        c = TypeCoursXi{};
+        return false;
+      }
+      std::memcpy(&c, store.AdresseLecture(n), sizeof c);
+      return true;
+    }
+  }
+  return TCours::Lire(n, c);
+}
+
+// Whether the store holds the record already, byte for byte, and so does
+// the buffer when it is the current record: a placement puts its course's
+// period flag back straight into the store after every move, and the flag is
+// nearly always the one stored. Writing the same bytes again would leave the
+// store as it is and only go round its indexes, its listeners and its
+// rollback entries for nothing (the listeners keep what they read, which has
+// not changed); what the write leaves besides, no index kept for the next
+// read and the status word of a success, is left the same way.
+bool DejaEnPlace(uint32_t n, const TypeCoursXi& c) {
+  TOldXi& store = ObjetXi(XiCours);
+  if (store.TailleArticle() != sizeof c || !store.Valide(n) ||
+      std::memcmp(store.AdresseLecture(n), &c, sizeof c) != 0)
+    return false;
+  if (n == store.ArticleCourant && std::memcmp(store.Tampon, &c, sizeof c) != 0) return false;
+  store.IndexCache = -1;
+  XiStatut = CodeXiReussi;
+  return true;
 }
 
 // A course placed from outside the extraction joins it with its whole
@@ -282,7 +339,7 @@ bool CoursPourSyntheseCourant(TypeCoursPourSynthese& s) {
 
 void InstallerPortsPlacement() {
   TypePortPlacement placement;
-  placement.Lire = [](uint32_t n, TypeCoursXi& c) { return TCours::Lire(n, c); };
+  placement.Lire = LireCoursDuStore;
   placement.Ecrire = Ecrire;
   placement.Fils = FilsPlacement;
   placement.Pere = [](uint32_t n) { return TCours::NumeroPere(n); };
@@ -296,8 +353,10 @@ void InstallerPortsPlacement() {
   placement.NombrePlaces = [] { return NombrePlaces(); };
   placement.CoursDesRessources = CoursDesRessources;
   placement.EcrireDirect = [](uint32_t n, const TypeCoursXi& c) {
+    if (!XiCours) return;
+    if (DejaEnPlace(n, c)) return;
     TypeCoursXi copie = c;
-    if (XiCours) XiModifierArticle(XiCours, n, &copie);
+    XiModifierArticle(XiCours, n, &copie);
   };
   placement.TousLesCours = [] {
     std::vector<uint32_t> tous;

@@ -43,31 +43,49 @@ void TRelationsParRessource::Lire(uint32_t ressource, uint64_t semaines, TypeRel
     if (SemainesSeRencontrent(e.second.semaines, semaines)) relations.push_back(e);
 }
 
+namespace {
+// The course's relations with their records, in the order of the index by
+// course, appended.
+void LireRelationsDuCours(uint32_t cours, TypeRelationsLues& liste) {
+  TCardinalDynArray numeros;
+  TRelationCours::RelationsDuCours(cours, numeros);
+  for (uint32_t n : numeros) {
+    TypeRelationCoursXi r{};
+    if (TRelationCours::Lire(n, r)) liste.emplace_back(n, r);
+  }
+}
+// Real courses are numbered from 1 up, temporary ones from the top down.
+bool CoursTemporaire(uint32_t cours) noexcept { return cours >= 0x80000000u; }
+}  // namespace
+
 void TRelationsParRessource::LireDuCours(uint32_t cours, TypeRelationsLues& relations) {
   relations.clear();
   Suivre();
   if (!store_) return;
-  const auto lire = [cours](TypeRelationsLues& liste) {
-    TCardinalDynArray numeros;
-    TRelationCours::RelationsDuCours(cours, numeros);
-    for (uint32_t n : numeros) {
-      TypeRelationCoursXi r{};
-      if (TRelationCours::Lire(n, r)) liste.emplace_back(n, r);
-    }
-  };
-  // Real courses are numbered from 1 up, temporary ones from the top down.
-  if (cours >= 0x80000000u) {
-    lire(relations);
+  if (CoursTemporaire(cours)) {
+    LireRelationsDuCours(cours, relations);
     return;
+  }
+  relations = DuCours(cours);
+}
+
+const TypeRelationsLues& TRelationsParRessource::DuCours(uint32_t cours) {
+  static const TypeRelationsLues aucune;
+  Suivre();
+  if (!store_) return aucune;
+  if (CoursTemporaire(cours)) {
+    temporaires_.clear();
+    LireRelationsDuCours(cours, temporaires_);
+    return temporaires_;
   }
   if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1 + cours / 2);
   TListe& liste = parCours_[cours];
   if (!liste.aJour) {
     liste.relations.clear();
-    lire(liste.relations);
+    LireRelationsDuCours(cours, liste.relations);
     liste.aJour = true;
   }
-  relations = liste.relations;
+  return liste.relations;
 }
 
 const TCardinalDynArray& TRelationsParRessource::Associees(uint32_t ressource) {

@@ -41,6 +41,9 @@ class TRelationsParRessource final : public IGardienStore {
   // course (the list emptied first). Kept like a resource's; the numbers of
   // temporary courses (from the top of the range down) are read each time.
   void LireDuCours(uint32_t cours, TypeRelationsLues& relations);
+  // The same list read in place rather than copied. It holds until the next
+  // DuCours or LireDuCours, and while no relation changes: Liste leaves it be.
+  const TypeRelationsLues& DuCours(uint32_t cours);
 
   // The resources a course on this one also occupies (linked resources, parts
   // of classes and room groups), as RessourcesAssociees gives them, kept
@@ -70,6 +73,7 @@ class TRelationsParRessource final : public IGardienStore {
   std::vector<TListe> parRessource_;
   std::vector<TListe> parCours_;
   std::vector<TAssociees> associees_;
+  TypeRelationsLues temporaires_;  // DuCours of a temporary course
   const void* store_ = nullptr;
 };
 

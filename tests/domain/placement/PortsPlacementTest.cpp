@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/domain/placement/ViderPorts.h"
 #include "tests/domain/relations/BaseRelations.h"
 
@@ -62,6 +64,32 @@ TEST_F(PortsTables, IncoherentRelationsFromTheTables) {
   Relation(juste, prof, Sem(1, 10));
   Relation(court, prof, Sem(1, 8));
   EXPECT_EQ(CoursRelationsIncoherentes(false), std::set<uint32_t>{court});
+}
+
+// The record put straight into the store: a record the store holds already
+// leaves it as it is, but the buffer of the current course still ends up
+// holding the record, as after a write; a changed record is written. The read
+// answers the stored bytes, and zeros for a course that is not there.
+TEST_F(PortsTables, DirectWriteAndReadOfTheStore) {
+  const uint32_t c = Cours(Sem(1, 4), Sem(1, 4));
+  TypeCoursXi lu, attendu;
+  ASSERT_TRUE(PortPlacement().Lire(c, lu));
+  ASSERT_TRUE(TCours::Lire(c, attendu));
+  EXPECT_EQ(std::memcmp(&lu, &attendu, sizeof lu), 0);
+  TypeCoursXi absent;
+  absent.place = 9;
+  EXPECT_FALSE(PortPlacement().Lire(c + 100, absent));
+  EXPECT_EQ(absent.place, 0u);
+
+  XiLire(XiCours, c);
+  CoursCourant().memo = 7;  // the buffer changed, not written
+  PortPlacement().EcrireDirect(c, lu);
+  EXPECT_EQ(CoursCourant().memo, 0u) << "the buffer holds the record again";
+  lu.periode = uint8_t(!lu.periode);
+  PortPlacement().EcrireDirect(c, lu);
+  ASSERT_TRUE(TCours::Lire(c, attendu));
+  EXPECT_EQ(attendu.periode, lu.periode);
+  EXPECT_EQ(CoursCourant().periode, lu.periode);
 }
 
 TEST_F(PortsTables, PlacementWrittenIntoTheTable) {
