@@ -13,6 +13,15 @@
 
 namespace vt {
 
+// The objects made and ended at every evaluation (its constraints, the
+// evaluation, its context and master, its diagnoses and week evaluators): a
+// placement makes tens of thousands of evaluations of some twenty-five such
+// objects each, always of the same few sizes. Their memory is kept per thread
+// by size once an object ends and handed to the next of that size, instead of
+// going back to the heap. Large objects go to the heap as usual.
+void* PrendreObjetEvaluation(std::size_t taille);
+void RendreObjetEvaluation(void* objet, std::size_t taille) noexcept;
+
 class TAllocateurParBloc {
  public:
   TAllocateurParBloc(std::size_t tailleArticle, uint32_t premierBloc) noexcept;

@@ -32,6 +32,9 @@ enum TypeAcceptationSemaine : int32_t { SemaineAcceptee = 0, SemaineRefusee = 1,
 
 class TEvaluateurDomaine {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   virtual ~TEvaluateurDomaine() = default;
   virtual int32_t Poids() const = 0;
   virtual void Preparer(const TypePointPlace& /*place*/, const TypeDomaineHebdomadaire& /*semaines*/) {}
@@ -49,6 +52,9 @@ class TEvaluateurDomaine {
 
 class TContrainteEval {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TContrainteEval() = default;
   virtual ~TContrainteEval() = default;
   TContrainteEval(const TContrainteEval&) = delete;
