@@ -14,6 +14,7 @@ D De(uint64_t v) { return Domaine64(v); }
 namespace {
 struct EtiquettePlagesCousins;
 struct EtiquetteDernieresPlages;
+struct EtiquetteCousins;
 }  // namespace
 
 TContrainteCousins::~TContrainteCousins() {
@@ -21,6 +22,8 @@ TContrainteCousins::~TContrainteCousins() {
   dernieres_.clear();
   TReserveFil<PlageCousin, EtiquettePlagesCousins>::Rendre(plages_);
   TReserveFil<int32_t, EtiquetteDernieresPlages>::Rendre(dernieres_);
+  cousins_.clear();
+  TReserveFil<const TCousinageVT*, EtiquetteCousins>::Rendre(cousins_);
 }
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
@@ -38,6 +41,7 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   } else {
     parPlace_.reset();
   }
+  TReserveFil<const TCousinageVT*, EtiquetteCousins>::Prendre(cousins_);
   cousins_.clear();
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;

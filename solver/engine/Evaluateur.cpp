@@ -248,7 +248,9 @@ void OccupantsDeLaPlace(uint32_t cours, int32_t place, int32_t nombrePlaces, int
   master->RestreindreAPlace(place);
   master->LimiterCousinsALaZone();
   const TypePointPlace p = master->PointDePlace(place);
-  auto evaluation = TEvaluateurCours::CreerOccupation()->Evaluer(cours, std::move(master), 0);
+  // The evaluator holds nothing but its kinds: one per thread serves every call.
+  thread_local const std::unique_ptr<TEvaluateurCours> occupation = TEvaluateurCours::CreerOccupation();
+  auto evaluation = occupation->Evaluer(cours, std::move(master), 0);
   evaluation->OccupationsALaPlace(p, liste);
 }
 

@@ -51,27 +51,40 @@ class TReserveProcessus {
 };
 
 // The room of a vector that every evaluation makes anew, kept per thread for
-// the next one: an owner takes the thread's room at its first use and gives
-// its own back, emptied as the next owner must find it, when it ends. One
-// room per Etiquette. Once the thread's room is gone (its end), an owner
-// keeps and frees its own.
+// the next one: an owner takes one of the thread's rooms at its first use and
+// gives its own back, emptied as the next owner must find it, when it ends.
+// A few rooms per Etiquette, since evaluations nest and one evaluation has
+// several owners of a kind (its constraints). Once the thread's rooms are
+// gone (its end), an owner keeps and frees its own.
 template <class T, class Etiquette>
 class TReserveFil {
  public:
-  // v's room becomes the thread's when v has none.
+  static constexpr std::size_t Pieces = 8;
+  // The last room given back becomes v's when v has none.
   static void Prendre(std::vector<T>& v) noexcept {
-    if (v.capacity() == 0 && !fermee_) v.swap(Gardee().v);
+    if (v.capacity() != 0 || fermee_) return;
+    Garde& g = Gardee();
+    if (g.nombre > 0) v.swap(g.v[--g.nombre]);
   }
-  // v (emptied by the caller) becomes the thread's room when it is the larger.
+  // v (emptied by the caller) is kept, or takes the place of the smallest
+  // room kept when all are taken and it is the larger.
   static void Rendre(std::vector<T>& v) noexcept {
     if (fermee_ || v.capacity() == 0) return;
     Garde& g = Gardee();
-    if (v.capacity() > g.v.capacity()) v.swap(g.v);
+    if (g.nombre < Pieces) {
+      v.swap(g.v[g.nombre++]);
+      return;
+    }
+    std::size_t petite = 0;
+    for (std::size_t i = 1; i < Pieces; ++i)
+      if (g.v[i].capacity() < g.v[petite].capacity()) petite = i;
+    if (v.capacity() > g.v[petite].capacity()) v.swap(g.v[petite]);
   }
 
  private:
   struct Garde {
-    std::vector<T> v;
+    std::array<std::vector<T>, Pieces> v;
+    std::size_t nombre = 0;
     Garde() = default;
     Garde(const Garde&) = delete;
     Garde& operator=(const Garde&) = delete;
