@@ -60,11 +60,18 @@ template <class T, class Etiquette>
 class TReserveFil {
  public:
   static constexpr std::size_t Pieces = 8;
-  // The last room given back becomes v's when v has none.
+  // The largest room kept becomes v's when v has none: handed out as they
+  // came back, the small rooms of short evaluations would go round and the
+  // long ones grow theirs again.
   static void Prendre(std::vector<T>& v) noexcept {
     if (v.capacity() != 0 || fermee_) return;
     Garde& g = Gardee();
-    if (g.nombre > 0) v.swap(g.v[--g.nombre]);
+    if (g.nombre == 0) return;
+    std::size_t grande = g.nombre - 1;
+    for (std::size_t i = 0; i + 1 < g.nombre; ++i)
+      if (g.v[i].capacity() > g.v[grande].capacity()) grande = i;
+    v.swap(g.v[grande]);
+    if (grande != --g.nombre) g.v[grande].swap(g.v[g.nombre]);
   }
   // v (emptied by the caller) is kept, or takes the place of the smallest
   // room kept when all are taken and it is the larger.
