@@ -9,6 +9,21 @@ using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
+// ---- Preparations -----------------------------------------------------------------------------
+
+namespace {
+thread_local uint64_t preparationEnCours = 0;
+thread_local uint64_t dernierePreparation = 0;
+}  // namespace
+
+uint64_t PreparationEnCours() noexcept { return preparationEnCours; }
+
+TGardePreparation::TGardePreparation() noexcept : precedente_(preparationEnCours) {
+  preparationEnCours = ++dernierePreparation;
+}
+
+TGardePreparation::~TGardePreparation() { preparationEnCours = precedente_; }
+
 // ---- Cousin constraints -----------------------------------------------------------------------
 
 namespace {

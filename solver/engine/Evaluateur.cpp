@@ -51,6 +51,7 @@ std::unique_ptr<TEvaluation> TEvaluateur::Evaluer(uint32_t cours, std::unique_pt
 }
 
 void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
+  const TGardePreparation preparation;
   TContexteEvalCours& contexte = evaluation.Contexte();
   // The cousins are emptied by the discovery (PreparerCours), the first to
   // write them: the kinds' needs below only mark relations.
