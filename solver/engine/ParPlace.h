@@ -323,6 +323,10 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   // semaines[s - s0]: the identifier's spans looked up once for the day, as
   // the threshold kinds ask one course at every place of its day.
   void SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident, uint64_t* semaines) const noexcept;
+  // The days outside j0 to j1 give the identifier no week at any place
+  // (j0 > j1: none anywhere), as its spans tell when the lists are empty;
+  // else every day of the zone.
+  void JoursDe(uint32_t ident, int32_t& j0, int32_t& j1) const noexcept;
   // The lists, spans included.
   TInfoParPlace* Premier(const TypePointPlace& p) const;
   int32_t Nombre(const TypePointPlace& p) const;
