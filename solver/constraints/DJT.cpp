@@ -1,5 +1,7 @@
 #include "solver/constraints/DJT.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 
 #include "solver/constraints/OutilsContraintes.h"
@@ -49,7 +51,12 @@ void TContrainteDJT::Initialiser() {
   } else {
     finMatin_ = debutApresMidi_ = p ? int32_t(std::min<uint32_t>(p->PlaceDemiJournee, 100000)) : 0;
   }
-  codes_.assign(maxima_.size() * std::size_t(NombreEntreesZone(Contexte().ZoneEvaluation())) * Semaines, 0);
+  entrees_ = std::max(NombreEntreesZone(Contexte().ZoneEvaluation()), 0);
+  lignes_.assign(maxima_.size() * Semaines, 0);
+  propres_.assign(maxima_.size() * std::size_t(entrees_), -1);
+  exceptions_.resize(maxima_.size());
+  for (auto& e : exceptions_) e.clear();
+  vues_.clear();
 }
 
 int32_t TContrainteDJT::Rang(uint32_t relation) const noexcept {
@@ -58,11 +65,11 @@ int32_t TContrainteDJT::Rang(uint32_t relation) const noexcept {
   return -1;
 }
 
-uint32_t* TContrainteDJT::Codes(int32_t rang, const TypePointPlace& p) noexcept {
+const uint32_t* TContrainteDJT::Codes(int32_t rang, const TypePointPlace& p) const noexcept {
   const int32_t i = IndiceStockage(Contexte().ZoneEvaluation(), p);
-  if (rang < 0 || i < 0) return nullptr;
-  const auto n = std::size_t(NombreEntreesZone(Contexte().ZoneEvaluation()));
-  return &codes_[(std::size_t(rang) * n + std::size_t(i)) * Semaines];
+  if (rang < 0 || i < 0 || i >= entrees_) return nullptr;
+  const int32_t propre = propres_[std::size_t(rang) * std::size_t(entrees_) + std::size_t(i)];
+  return Ligne(propre >= 0 ? propre : rang);
 }
 
 bool TContrainteDJT::CousinConcerne(const TCousinageVT& c) {
@@ -74,25 +81,62 @@ void TContrainteDJT::AjouterCousin(const TCousinageVT& c) {
   const uint32_t code = Code(c.point.jour, c.point.place, c.duree, finMatin_, debutApresMidi_);
   const TypeZonePlaces& z = Contexte().ZoneEvaluation();
   if (rang < 0 || !code || EstZoneVide(z)) return;
-  // Every place of the zone, a day at a time: the weeks already reported
-  // (SemainesOccupation's) are looked up once for the day's places.
+  const uint64_t cousin = c.semaines.Semaines() & D::MasqueSemaines;
+  const auto ajouter = [&](uint32_t* codes, uint64_t semaines) {
+    for (uint64_t m = semaines; m; m &= m - 1) codes[std::countr_zero(m) - 1] |= code;
+  };
+  int32_t* propres = &propres_[std::size_t(rang) * std::size_t(entrees_)];
+  std::vector<int32_t>& exceptions = exceptions_[std::size_t(rang)];
   const TDomaineParIdParPlace* o = ecritOccupation_ ? nullptr : Contexte().Occupation();
+  if (!o) {
+    // Nothing reported: the whole of its weeks everywhere.
+    for (const int32_t i : exceptions) ajouter(Ligne(propres[i]), cousin);
+    ajouter(Ligne(rang), cousin);
+    return;
+  }
+  // The weeks reported for the cousin's course, a day at a time. A place
+  // where they meet the cousin's gets a row of its own, as the relation's
+  // stood before this cousin, and the cousin less those weeks. The places
+  // with a row of their own already and nothing reported then take its whole
+  // weeks, as the relation's row does.
+  ++serie_;
+  const std::size_t anciennes = exceptions.size();
   const auto largeur = std::size_t(z.dernierePlace - z.premierePlace + 1);
   occupation_.assign(largeur, 0);
-  const uint64_t cousin = c.semaines.Semaines();
-  // The relation's places follow one another in the table, day after day.
-  uint32_t* codes = Codes(rang, Point(z.premierJour, z.premierePlace));
-  for (int32_t j = z.premierJour; j <= z.dernierJour; ++j) {
-    if (o) o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupation_.data());
-    for (std::size_t s = 0; s < largeur; ++s, codes += Semaines)
-      for (uint64_t m = cousin & ~occupation_[s] & D::MasqueSemaines; m; m &= m - 1)
-        codes[std::countr_zero(m) - 1] |= code;
+  // Only the days the course was reported on can leave it out.
+  int32_t premier = 0, dernier = 0;
+  o->JoursDe(c.coursCousin, premier, dernier);
+  premier = std::max(premier, z.premierJour);
+  dernier = std::min(dernier, z.dernierJour);
+  for (int32_t j = premier; j <= dernier; ++j) {
+    o->SemainesDuJour(j, z.premierePlace, z.dernierePlace, c.coursCousin, occupation_.data());
+    const int32_t debut = (j - z.premierJour) * z.nombrePlaces;
+    for (std::size_t s = 0; s < largeur; ++s) {
+      if ((cousin & occupation_[s]) == 0) continue;
+      const int32_t i = debut + int32_t(s);
+      if (propres[i] < 0) {
+        // Copied out first: the rows may move as one is added.
+        std::array<uint32_t, Semaines> ligne;
+        std::copy(Ligne(rang), Ligne(rang) + Semaines, ligne.begin());
+        propres[i] = int32_t(lignes_.size() / Semaines);
+        lignes_.insert(lignes_.end(), ligne.begin(), ligne.end());
+        exceptions.push_back(i);
+        vues_.push_back(serie_);
+      }
+      vues_[std::size_t(propres[i]) - maxima_.size()] = serie_;
+      ajouter(Ligne(propres[i]), cousin & ~occupation_[s]);
+    }
   }
+  for (std::size_t k = 0; k < anciennes; ++k) {
+    const int32_t ligne = propres[exceptions[k]];
+    if (vues_[std::size_t(ligne) - maxima_.size()] != serie_) ajouter(Ligne(ligne), cousin);
+  }
+  ajouter(Ligne(rang), cousin);
 }
 
 void TContrainteDJT::Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) {
   const uint64_t restantes = d.SemainesRestantes().Semaines() & D::MasqueSemaines;
-  if (!restantes || codes_.empty()) return;
+  if (!restantes || maxima_.empty() || entrees_ == 0) return;
   const uint32_t m = Code(p.jour, p.place, Contexte().Duree(), finMatin_, debutApresMidi_);
   for (int32_t rang = 0; rang < int32_t(maxima_.size()); ++rang) {
     const uint32_t* codes = Codes(rang, p);

@@ -35,11 +35,28 @@ class TContrainteDJT : public TContrainteCousins {
     int32_t jours, demiJours;
   };
   int32_t Rang(uint32_t relation) const noexcept;
-  uint32_t* Codes(int32_t rang, const TypePointPlace& p) noexcept;
+  // The presence codes of the others at the starting place, per week; nil
+  // outside the zone.
+  const uint32_t* Codes(int32_t rang, const TypePointPlace& p) const noexcept;
+  uint32_t* Ligne(int32_t ligne) noexcept { return &lignes_[std::size_t(ligne) * 52]; }
+  const uint32_t* Ligne(int32_t ligne) const noexcept { return &lignes_[std::size_t(ligne) * 52]; }
   int32_t finMatin_ = 0, debutApresMidi_ = 0;
+  int32_t entrees_ = 0;  // places of the evaluation zone
   std::vector<Maxima> maxima_;
-  // Per relation, starting place and week: the presence code of the others.
-  std::vector<uint32_t> codes_;
+  // A cousin counts at every starting place of the zone but those where the
+  // superposition reported its course, on those weeks: a few places around
+  // its own. So a relation's codes are kept once for the whole zone (row
+  // rang, per week), and a place gets a row of its own only once some cousin
+  // is left out there; its row starts as the relation's then was.
+  std::vector<uint32_t> lignes_;
+  // Per relation and starting place: its own row, or -1 for the relation's.
+  std::vector<int32_t> propres_;
+  // The places of the zone that have a row of their own, per relation.
+  std::vector<std::vector<int32_t>> exceptions_;
+  // Per row of a place, the last cousin that was left out there on some
+  // week: the others of its relation's places take it whole.
+  std::vector<uint32_t> vues_;
+  uint32_t serie_ = 0;
   // The weeks the superposition reported for a cousin's course, per place
   // of one day.
   std::vector<uint64_t> occupation_;

@@ -24,10 +24,20 @@ int32_t LigneDuSymptome(TypeSymptome s) {
 }
 }  // namespace
 
+namespace {
+struct EtiquetteEntrees;
+}  // namespace
+
+TContrainteIndispo_::~TContrainteIndispo_() {
+  entrees_.clear();
+  TReserveFil<TEntreeIndispo, EtiquetteEntrees>::Rendre(entrees_);
+}
+
 bool TContrainteIndispo_::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
   zone_ = contexte.ZoneEvaluation();
   RenouvelerInfosParPlace(parPlace_, zone_);
+  TReserveFil<TEntreeIndispo, EtiquetteEntrees>::Prendre(entrees_);
   entrees_.clear();
   entrees_.reserve(100);
   CollecterIndisponibilites(contexte);

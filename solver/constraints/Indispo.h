@@ -23,6 +23,7 @@ struct TEntreeIndispo {
 
 class TContrainteIndispo_ : public TContrainteEval {
  public:
+  ~TContrainteIndispo_() override;
   bool Preparer(TContexteEvalCours& contexte) override;
   void Evaluer(const TypePointPlace& p, TDiagnosticPlace& d) override;
   void ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) override;

@@ -12,10 +12,21 @@ bool TContrainteMatiere::Concerne(TContexteEvalCours& contexte) {
   ensemble_.Add(matiere);
   uneSeule_ = ensemble_.Count() == 1;
   matiereSeule_ = matiere;
-  TypeMatiereXi m{};
-  const bool lue = matiere != 0 && TMatiere::Lire(matiere, m);
-  maxJour_ = lue ? uint32_t{m.MaxHeuresJour} : 0;
-  maxHebdo_ = lue ? uint32_t{m.MaxHeuresHebdo} : 0;
+  // The subject's weekly and daily kinds both read its record: within one
+  // preparation the second takes the first's maxima.
+  struct Lue {
+    uint64_t preparation = 0;
+    uint32_t matiere = 0, maxJour = 0, maxHebdo = 0;
+  };
+  thread_local Lue derniere;
+  const uint64_t n = PreparationEnCours();
+  if (n == 0 || n != derniere.preparation || matiere != derniere.matiere) {
+    TypeMatiereXi m{};
+    const bool lue = matiere != 0 && TMatiere::Lire(matiere, m);
+    derniere = {n, matiere, lue ? uint32_t{m.MaxHeuresJour} : 0, lue ? uint32_t{m.MaxHeuresHebdo} : 0};
+  }
+  maxJour_ = derniere.maxJour;
+  maxHebdo_ = derniere.maxHebdo;
   return true;
 }
 

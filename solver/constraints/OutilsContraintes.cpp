@@ -5,7 +5,17 @@
 
 namespace vt {
 
-const TParametresDemiPension* ParametresDemiPensionCourants() { return ParametresDemiPensionDe(NetBaseApplication(0)); }
+const TParametresDemiPension* ParametresDemiPensionCourants() {
+  // Five kinds ask at each preparation, and each lookup goes by name through
+  // the base's settings: within one preparation the first answer stands.
+  thread_local uint64_t preparation = 0;
+  thread_local const TParametresDemiPension* parametres = nullptr;
+  const uint64_t n = PreparationEnCours();
+  if (n != 0 && n == preparation) return parametres;
+  parametres = ParametresDemiPensionDe(NetBaseApplication(0));
+  preparation = n;
+  return parametres;
+}
 
 TypeGenreRessource GenreDuCousin(const TCousinageVT& c) noexcept {
   return c.relationDuCousin ? TypeGenreRessource(c.relationDuCousin->relation.genre) : TypeGenreRessource::Salle;

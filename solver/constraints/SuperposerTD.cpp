@@ -12,11 +12,26 @@ using D = TypeDomaineHebdomadaire;
 using G = TypeGenreRessource;
 }  // namespace
 
+namespace {
+struct EtiquetteRessources;
+struct EtiquetteRelations;
+}  // namespace
+
+TContrainteSuperposerTD::~TContrainteSuperposerTD() {
+  ressources_.clear();
+  relations_.clear();
+  TReserveFil<uint32_t, EtiquetteRessources>::Rendre(ressources_);
+  TReserveFil<uint32_t, EtiquetteRelations>::Rendre(relations_);
+}
+
 bool TContrainteSuperposerTD::Preparer(TContexteEvalCours& contexte) {
   TContrainteEval::Preparer(contexte);
+  TReserveFil<uint32_t, EtiquetteRessources>::Prendre(ressources_);
+  TReserveFil<uint32_t, EtiquetteRelations>::Prendre(relations_);
   const auto* m = dynamic_cast<const TContexteMasterVT*>(&contexte.Master());
   if (!m || !m->AvecParametres()) return false;
-  RenouvelerComptes(comptes_, contexte.ZoneEvaluation());
+  // The counts are laid out at the first other group found: a course with
+  // none keeps no constraint, and nothing reads them.
   bool trouve = false;
   for (const TRelationCoursVT* r : contexte.Relations()) {
     if (r->relation.genre != G::TD || !r->ressource) continue;
@@ -28,6 +43,7 @@ bool TContrainteSuperposerTD::Preparer(TContexteEvalCours& contexte) {
       TRelationCours::RelationsDeLaRessourceSurDomaine(td, contexte.Semaines().Semaines(), relations_);
       for (uint32_t n : relations_)
         if (n != r->numero) {
+          if (!trouve) RenouvelerComptes(comptes_, contexte.ZoneEvaluation());
           trouve = true;
           Compter(*r, n);
         }

@@ -13,6 +13,7 @@ namespace vt {
 
 class TContrainteSuperposerTD : public TContrainteEval {
  public:
+  ~TContrainteSuperposerTD() override;
   bool Preparer(TContexteEvalCours& contexte) override;
   void Evaluer(const TypePointPlace&, TDiagnosticPlace&) override {}
   void ValeursSemaines(const TypePointPlace& p, TValeurPlace& valeur) override;

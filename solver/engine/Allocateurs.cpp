@@ -76,6 +76,69 @@ TAllocateurParBloc::TAllocateurParBloc(std::size_t tailleArticle, uint32_t premi
       tailleBlocSuivant_(premierBloc ? premierBloc : 1),
       premierBloc_(tailleBlocSuivant_) {}
 
+// Sizes rounded up to a step, a free list per rounded size: an object takes
+// the memory another object of the same class (or of a class of about the
+// same size) left. What is kept is never more than the most objects of a size
+// alive at once in the thread. Plain values, so that they need no guard at
+// each access.
+thread_local constinit detail::TListesObjets detail::listesObjets{};
+
+namespace {
+thread_local bool objetsFermes = false;
+
+struct TGardienObjets {
+  ~TGardienObjets() {
+    objetsFermes = true;
+    detail::listesObjets.pretes = false;
+    for (void*& tete : detail::listesObjets.libres)
+      while (tete) {
+        void* suivant = *static_cast<void**>(tete);
+        ::operator delete(tete);
+        tete = suivant;
+      }
+  }
+};
+
+// The lists are emptied when the thread ends; an object ended after that (one
+// of static duration) goes straight back to the heap.
+void ArmerObjets() {
+  if (objetsFermes || detail::listesObjets.pretes) return;
+  static thread_local TGardienObjets gardien;
+  detail::listesObjets.pretes = true;
+}
+
+constexpr std::size_t ClasseObjet(std::size_t taille) noexcept {
+  return (taille + detail::PasObjets - 1) / detail::PasObjets;
+}
+}  // namespace
+
+// The list of the size is empty: a new block of the rounded size, so that it
+// serves any object of the step once it ends.
+void* detail::PrendreObjetDuTas(std::size_t taille) {
+  const std::size_t c = ClasseObjet(taille);
+  if (c >= ClassesObjets || objetsFermes) return ::operator new(taille);
+  ArmerObjets();
+  return ::operator new((c ? c : 1) * PasObjets);
+}
+
+void detail::RendreObjetAuTas(void* objet, std::size_t taille) noexcept {
+  if (!objet) return;
+  const std::size_t c = ClasseObjet(taille);
+  // An object made by another thread may end in one that never made any.
+  if (c < ClassesObjets && !objetsFermes) {
+    try {
+      ArmerObjets();
+    } catch (...) {
+    }
+    if (listesObjets.pretes) {
+      *static_cast<void**>(objet) = listesObjets.libres[c];
+      listesObjets.libres[c] = objet;
+      return;
+    }
+  }
+  ::operator delete(objet);
+}
+
 // The current block is used up: a recycled one first, else a new one.
 void* TAllocateurParBloc::AllouerDansNouveauBloc() {
   if (reserve_) {

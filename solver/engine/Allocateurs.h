@@ -13,6 +13,53 @@
 
 namespace vt {
 
+// The objects made and ended at every evaluation (its constraints, the
+// evaluation, its context and master, its diagnoses and week evaluators): a
+// placement makes tens of thousands of evaluations of some twenty-five such
+// objects each, always of the same few sizes. Their memory is kept per thread
+// by size once an object ends and handed to the next of that size, instead of
+// going back to the heap. Large objects go to the heap as usual.
+// Inline: every object of every evaluation passes here twice.
+namespace detail {
+inline constexpr std::size_t PasObjets = 16;
+inline constexpr std::size_t ClassesObjets = 256;
+struct TListesObjets {
+  void* libres[ClassesObjets];
+  // Set once the thread's lists will be emptied at its end, cleared then.
+  bool pretes;
+};
+extern thread_local constinit TListesObjets listesObjets;
+void* PrendreObjetDuTas(std::size_t taille);
+void RendreObjetAuTas(void* objet, std::size_t taille) noexcept;
+}  // namespace detail
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer sees each object's own heap block, and its use after the end.
+inline void* PrendreObjetEvaluation(std::size_t taille) { return ::operator new(taille); }
+inline void RendreObjetEvaluation(void* objet, std::size_t) noexcept { ::operator delete(objet); }
+#else
+inline void* PrendreObjetEvaluation(std::size_t taille) {
+  const std::size_t c = (taille + detail::PasObjets - 1) / detail::PasObjets;
+  detail::TListesObjets& l = detail::listesObjets;
+  if (c < detail::ClassesObjets)
+    if (void* p = l.libres[c]) {
+      l.libres[c] = *static_cast<void**>(p);
+      return p;
+    }
+  return detail::PrendreObjetDuTas(taille);
+}
+inline void RendreObjetEvaluation(void* objet, std::size_t taille) noexcept {
+  const std::size_t c = (taille + detail::PasObjets - 1) / detail::PasObjets;
+  detail::TListesObjets& l = detail::listesObjets;
+  if (objet && c < detail::ClassesObjets && l.pretes) {
+    *static_cast<void**>(objet) = l.libres[c];
+    l.libres[c] = objet;
+    return;
+  }
+  detail::RendreObjetAuTas(objet, taille);
+}
+#endif
+
 class TAllocateurParBloc {
  public:
   TAllocateurParBloc(std::size_t tailleArticle, uint32_t premierBloc) noexcept;

@@ -44,6 +44,9 @@ void InstallerPortCoursProtege(TypePortCoursProtege port);
 
 class TContexteEvalCours {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   // The last occupation a course was entered with in the thread's contexts,
   // and the context that entered it.
   struct TOccupationFaite {

@@ -9,11 +9,27 @@ using D = TypeDomaineHebdomadaire;
 D De(uint64_t v) { return Domaine64(v); }
 }  // namespace
 
+// ---- Preparations -----------------------------------------------------------------------------
+
+namespace {
+thread_local uint64_t preparationEnCours = 0;
+thread_local uint64_t dernierePreparation = 0;
+}  // namespace
+
+uint64_t PreparationEnCours() noexcept { return preparationEnCours; }
+
+TGardePreparation::TGardePreparation() noexcept : precedente_(preparationEnCours) {
+  preparationEnCours = ++dernierePreparation;
+}
+
+TGardePreparation::~TGardePreparation() { preparationEnCours = precedente_; }
+
 // ---- Cousin constraints -----------------------------------------------------------------------
 
 namespace {
 struct EtiquettePlagesCousins;
 struct EtiquetteDernieresPlages;
+struct EtiquetteCousins;
 }  // namespace
 
 TContrainteCousins::~TContrainteCousins() {
@@ -21,6 +37,8 @@ TContrainteCousins::~TContrainteCousins() {
   dernieres_.clear();
   TReserveFil<PlageCousin, EtiquettePlagesCousins>::Rendre(plages_);
   TReserveFil<int32_t, EtiquetteDernieresPlages>::Rendre(dernieres_);
+  cousins_.clear();
+  TReserveFil<const TCousinageVT*, EtiquetteCousins>::Rendre(cousins_);
 }
 
 bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
@@ -38,6 +56,7 @@ bool TContrainteCousins::Preparer(TContexteEvalCours& contexte) {
   } else {
     parPlace_.reset();
   }
+  TReserveFil<const TCousinageVT*, EtiquetteCousins>::Prendre(cousins_);
   cousins_.clear();
   ensemble_.Clear();
   if (!Concerne(contexte)) return false;

@@ -32,6 +32,9 @@ enum TypeAcceptationSemaine : int32_t { SemaineAcceptee = 0, SemaineRefusee = 1,
 
 class TEvaluateurDomaine {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   virtual ~TEvaluateurDomaine() = default;
   virtual int32_t Poids() const = 0;
   virtual void Preparer(const TypePointPlace& /*place*/, const TypeDomaineHebdomadaire& /*semaines*/) {}
@@ -47,8 +50,28 @@ class TEvaluateurDomaine {
 
 // ---- Constraints ------------------------------------------------------------------------------
 
+// The number of the evaluation's preparation under way in the thread, 0
+// outside one. Nothing of the base changes while the kinds of one evaluation
+// are prepared, and several kinds look up the same settings and records: a
+// kind may keep what it looked up under this number for the others.
+uint64_t PreparationEnCours() noexcept;
+// Opened by the evaluator around the preparation of the kinds.
+class TGardePreparation {
+ public:
+  TGardePreparation() noexcept;
+  ~TGardePreparation();
+  TGardePreparation(const TGardePreparation&) = delete;
+  TGardePreparation& operator=(const TGardePreparation&) = delete;
+
+ private:
+  uint64_t precedente_;
+};
+
 class TContrainteEval {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TContrainteEval() = default;
   virtual ~TContrainteEval() = default;
   TContrainteEval(const TContrainteEval&) = delete;

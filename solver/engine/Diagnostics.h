@@ -37,6 +37,9 @@ using TypeListeDiagnostics = std::vector<TypeDiagnostic>;
 
 class TDiagnosticPlaceBasic {
  public:
+  // Memory kept by size between evaluations (Allocateurs.h).
+  static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+  static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   TDiagnosticPlaceBasic() = default;
   virtual ~TDiagnosticPlaceBasic() = default;
   TDiagnosticPlaceBasic(const TDiagnosticPlaceBasic&) = delete;
@@ -69,6 +72,9 @@ class TDiagnosticPlaceBasic {
  private:
   struct AllocateurGenants : TAllocateurRawObjects<TInfoGenant> {
     AllocateurGenants() : TAllocateurRawObjects<TInfoGenant>(10) {}
+    // Made with each diagnosis: its memory is kept as the diagnosis's is.
+    static void* operator new(std::size_t taille) { return PrendreObjetEvaluation(taille); }
+    static void operator delete(void* objet, std::size_t taille) noexcept { RendreObjetEvaluation(objet, taille); }
   };
   std::unique_ptr<AllocateurGenants> genants_;
   // The list's room, grown by ten records.

@@ -51,6 +51,7 @@ std::unique_ptr<TEvaluation> TEvaluateur::Evaluer(uint32_t cours, std::unique_pt
 }
 
 void TEvaluateur::PreparerEvaluation(TEvaluation& evaluation) {
+  const TGardePreparation preparation;
   TContexteEvalCours& contexte = evaluation.Contexte();
   // The cousins are emptied by the discovery (PreparerCours), the first to
   // write them: the kinds' needs below only mark relations.
@@ -248,7 +249,9 @@ void OccupantsDeLaPlace(uint32_t cours, int32_t place, int32_t nombrePlaces, int
   master->RestreindreAPlace(place);
   master->LimiterCousinsALaZone();
   const TypePointPlace p = master->PointDePlace(place);
-  auto evaluation = TEvaluateurCours::CreerOccupation()->Evaluer(cours, std::move(master), 0);
+  // The evaluator holds nothing but its kinds: one per thread serves every call.
+  thread_local const std::unique_ptr<TEvaluateurCours> occupation = TEvaluateurCours::CreerOccupation();
+  auto evaluation = occupation->Evaluer(cours, std::move(master), 0);
   evaluation->OccupationsALaPlace(p, liste);
 }
 

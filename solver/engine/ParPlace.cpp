@@ -336,6 +336,28 @@ void TDomaineParIdParPlace::SemainesDuJour(int32_t jour, int32_t s0, int32_t s1,
   }
 }
 
+void TDomaineParIdParPlace::JoursDe(uint32_t ident, int32_t& j0, int32_t& j1) const noexcept {
+  if (infos_.Blocs().NombreAlloues() != 0) {
+    j0 = zone_.premierJour;
+    j1 = zone_.premierJour + zone_.nombreJours - 1;
+    return;
+  }
+  j0 = 1;
+  j1 = 0;
+  if (plages_.empty()) return;
+  for (uint32_t k = DernierePlage(ident); k != 0;) {
+    const Plage& g = plages_[k - 1];
+    k = g.precedente;
+    if (j0 > j1) {
+      j0 = g.j0;
+      j1 = g.j1;
+    } else {
+      j0 = std::min(j0, g.j0);
+      j1 = std::max(j1, g.j1);
+    }
+  }
+}
+
 namespace {
 uint32_t HacherIdent(uint32_t ident, std::size_t taille) noexcept {
   return uint32_t((ident * 2654435769u) & (taille - 1));

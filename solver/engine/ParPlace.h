@@ -51,27 +51,47 @@ class TReserveProcessus {
 };
 
 // The room of a vector that every evaluation makes anew, kept per thread for
-// the next one: an owner takes the thread's room at its first use and gives
-// its own back, emptied as the next owner must find it, when it ends. One
-// room per Etiquette. Once the thread's room is gone (its end), an owner
-// keeps and frees its own.
+// the next one: an owner takes one of the thread's rooms at its first use and
+// gives its own back, emptied as the next owner must find it, when it ends.
+// A few rooms per Etiquette, since evaluations nest and one evaluation has
+// several owners of a kind (its constraints). Once the thread's rooms are
+// gone (its end), an owner keeps and frees its own.
 template <class T, class Etiquette>
 class TReserveFil {
  public:
-  // v's room becomes the thread's when v has none.
+  static constexpr std::size_t Pieces = 8;
+  // The largest room kept becomes v's when v has none: handed out as they
+  // came back, the small rooms of short evaluations would go round and the
+  // long ones grow theirs again.
   static void Prendre(std::vector<T>& v) noexcept {
-    if (v.capacity() == 0 && !fermee_) v.swap(Gardee().v);
+    if (v.capacity() != 0 || fermee_) return;
+    Garde& g = Gardee();
+    if (g.nombre == 0) return;
+    std::size_t grande = g.nombre - 1;
+    for (std::size_t i = 0; i + 1 < g.nombre; ++i)
+      if (g.v[i].capacity() > g.v[grande].capacity()) grande = i;
+    v.swap(g.v[grande]);
+    if (grande != --g.nombre) g.v[grande].swap(g.v[g.nombre]);
   }
-  // v (emptied by the caller) becomes the thread's room when it is the larger.
+  // v (emptied by the caller) is kept, or takes the place of the smallest
+  // room kept when all are taken and it is the larger.
   static void Rendre(std::vector<T>& v) noexcept {
     if (fermee_ || v.capacity() == 0) return;
     Garde& g = Gardee();
-    if (v.capacity() > g.v.capacity()) v.swap(g.v);
+    if (g.nombre < Pieces) {
+      v.swap(g.v[g.nombre++]);
+      return;
+    }
+    std::size_t petite = 0;
+    for (std::size_t i = 1; i < Pieces; ++i)
+      if (g.v[i].capacity() < g.v[petite].capacity()) petite = i;
+    if (v.capacity() > g.v[petite].capacity()) v.swap(g.v[petite]);
   }
 
  private:
   struct Garde {
-    std::vector<T> v;
+    std::array<std::vector<T>, Pieces> v;
+    std::size_t nombre = 0;
     Garde() = default;
     Garde(const Garde&) = delete;
     Garde& operator=(const Garde&) = delete;
@@ -303,6 +323,10 @@ class TDomaineParIdParPlace : public TInfosParPlace {
   // semaines[s - s0]: the identifier's spans looked up once for the day, as
   // the threshold kinds ask one course at every place of its day.
   void SemainesDuJour(int32_t jour, int32_t s0, int32_t s1, uint32_t ident, uint64_t* semaines) const noexcept;
+  // The days outside j0 to j1 give the identifier no week at any place
+  // (j0 > j1: none anywhere), as its spans tell when the lists are empty;
+  // else every day of the zone.
+  void JoursDe(uint32_t ident, int32_t& j0, int32_t& j1) const noexcept;
   // The lists, spans included.
   TInfoParPlace* Premier(const TypePointPlace& p) const;
   int32_t Nombre(const TypePointPlace& p) const;

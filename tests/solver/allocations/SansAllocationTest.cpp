@@ -74,6 +74,30 @@ TEST(SansAllocation, TheBlocksOfAnAllocatorThatEndsGoToTheNextOfTheSameSizes) {
   EXPECT_EQ(CompterAllocations() - avant, 1);
 }
 
+// An evaluation's objects (constraints, contexts, diagnoses) end and are made
+// again at every evaluation: the memory one leaves is taken by the next of
+// about its size without a heap call, while a large one goes to the heap.
+TEST(SansAllocation, TheMemoryOfAnEvaluationObjectThatEndsGoesToTheNextOfItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under the sanitizer every object has its own heap block";
+#endif
+  void* a = PrendreObjetEvaluation(72);
+  RendreObjetEvaluation(a, 72);
+  long avant = CompterAllocations();
+  void* b = PrendreObjetEvaluation(80);
+  EXPECT_EQ(b, a) << "72 and 80 bytes are of one step";
+  void* c = PrendreObjetEvaluation(88);
+  EXPECT_NE(c, a);
+  EXPECT_EQ(CompterAllocations() - avant, 1) << "88 bytes ask the heap once";
+  RendreObjetEvaluation(b, 80);
+  RendreObjetEvaluation(c, 88);
+  const std::size_t grand = std::size_t(1) << 16;
+  RendreObjetEvaluation(PrendreObjetEvaluation(grand), grand);
+  avant = CompterAllocations();
+  RendreObjetEvaluation(PrendreObjetEvaluation(grand), grand);
+  EXPECT_EQ(CompterAllocations() - avant, 1);
+}
+
 TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
   const TypeZonePlaces grille = ZoneGrillePleine(6, 12);
   TCousinagesParJour parJour(grille);

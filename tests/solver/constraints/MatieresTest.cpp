@@ -70,6 +70,30 @@ TEST_F(MatieresEtRessources, SubjectMaximaOfZeroAndCoursesOfATutorialGroup) {
   EXPECT_EQ(r[0].symptome, DMaxHeureJourMatiere);
 }
 
+// The weekly and daily kinds of one preparation share the subject's record;
+// the next preparation reads it again, the same subject changed in between.
+TEST_F(MatieresEtRessources, ASubjectsMaximaChangedBetweenTwoEvaluationsAreReadByTheSecond) {
+  const uint32_t m = Matiere(3, 3);
+  const uint32_t classe = Ressource(G::Classe);
+  const uint32_t e = Evalue(2, {classe}, nullptr, m);
+  Place(2, 6, 2, Sem(3, 4), {classe}, m);
+  const auto rapports = [&] {
+    std::vector<TypeSymptome> s;
+    for (const auto& r : Rapports(e, Point(2, 0), {K::MaxHoraireSemaineMatiere, K::MaxHoraireJourMatiere}))
+      s.push_back(r.symptome);
+    return s;
+  };
+  EXPECT_EQ(rapports(), (std::vector<TypeSymptome>{DMaxHeureHebdoMatiere, DMaxHeureJourMatiere}));
+  TypeMatiereXi x{};
+  ASSERT_TRUE(TMatiere::Lire(m, x));
+  x.MaxHeuresJour = 8;
+  EXPECT_FALSE(base_->TableParNom("MATIERE")->ModifierArticle(m, &x));
+  EXPECT_EQ(rapports(), std::vector<TypeSymptome>{DMaxHeureHebdoMatiere});
+  x.MaxHeuresHebdo = 8;
+  EXPECT_FALSE(base_->TableParNom("MATIERE")->ModifierArticle(m, &x));
+  EXPECT_TRUE(rapports().empty());
+}
+
 TEST_F(MatieresEtRessources, ASubjectIncompatibleWithItselfIsLimitedByItsDailyMaximumWhenItHasOne) {
   for (uint32_t maxJour : {0u, 4u}) {
     SCOPED_TRACE(maxJour);
