@@ -1,8 +1,9 @@
 #include "foundation/text/Textes.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <mutex>
+#include <utility>
 
 #include "foundation/text/ChaineUnicode.h"
 #include "foundation/text/Dictionnaire.h"
@@ -10,10 +11,27 @@
 namespace vt {
 
 namespace {
+// The declared keys with their defaults. A declaration, made by the static
+// initialisation of every unit, only appends; the list is sorted by key (as
+// std::string compares) and rid of repeated keys, the first declaration
+// kept, when first read after a declaration. Keys and defaults are literals
+// that live for the whole run.
 struct RegistreTextes {
   std::mutex verrou;
-  std::map<std::string, const char*, std::less<>> defauts;
+  std::vector<std::pair<std::string_view, const char*>> defauts;
+  size_t tries = 0;  // the sorted start of defauts
   TRechercheTraduction recherche;
+
+  void Trier() {
+    if (tries == defauts.size()) return;
+    // Stable: of equal keys, the one declared first comes first and stays.
+    std::stable_sort(defauts.begin(), defauts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    defauts.erase(std::unique(defauts.begin(), defauts.end(),
+                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  defauts.end());
+    tries = defauts.size();
+  }
 };
 RegistreTextes& LeRegistre() {
   static RegistreTextes* r = new RegistreTextes();  // lives to the very end: texts are looked up at exit too
@@ -29,7 +47,9 @@ std::string EnPageDeCode(std::string utf8, int32_t pageDeCode) {
 TChaineRessource::TChaineRessource(const char* cle, const char* defaut) : cle_(cle), defaut_(defaut) {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
-  r.defauts.emplace(cle, defaut);
+  r.defauts.emplace_back(cle, defaut);
+  // Keys declared while the program runs are rid of repeats now and then.
+  if (r.defauts.size() > 2 * r.tries + 4096) r.Trier();
 }
 
 std::string TChaineRessource::Texte() const {
@@ -55,21 +75,26 @@ std::string TraduireCle(std::string_view cle, int32_t pageDeCode) {
 const char* TexteParDefaut(std::string_view cle) {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
-  auto it = r.defauts.find(cle);
-  return it == r.defauts.end() ? nullptr : it->second;
+  r.Trier();
+  auto it = std::lower_bound(r.defauts.begin(), r.defauts.end(), cle,
+                             [](const auto& a, std::string_view c) { return a.first < c; });
+  return it == r.defauts.end() || it->first != cle ? nullptr : it->second;
 }
 
 std::vector<std::string> ClesDeclarees() {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
+  r.Trier();
   std::vector<std::string> cles;
-  for (const auto& [cle, texte] : r.defauts) cles.push_back(cle);
+  cles.reserve(r.defauts.size());
+  for (const auto& [cle, texte] : r.defauts) cles.emplace_back(cle);
   return cles;
 }
 
 std::string TexteDRCProgramme() {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
+  r.Trier();
   std::string defines = "/* Chaines de ressources du programme */\r\n";
   std::string table = "STRINGTABLE\r\nBEGIN\r\n";
   uint32_t numero = 65535;
@@ -77,8 +102,8 @@ std::string TexteDRCProgramme() {
     if (numero == 0) break;
     char chiffres[16];
     std::snprintf(chiffres, sizeof chiffres, "%05u", unsigned(numero--));
-    defines += "#define " + cle + " " + chiffres + "\r\n";
-    table += "\t" + cle + ",\t\"";
+    defines.append("#define ").append(cle).append(" ").append(chiffres).append("\r\n");
+    table.append("\t").append(cle).append(",\t\"");
     for (const char* c = defaut; *c; ++c) {
       switch (*c) {
         case '\\': table += "\\\\"; break;
@@ -96,10 +121,8 @@ std::string TexteDRCProgramme() {
 std::vector<std::pair<std::string_view, const char*>> TextesDeclares() {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
-  std::vector<std::pair<std::string_view, const char*>> textes;
-  textes.reserve(r.defauts.size());
-  for (const auto& [cle, defaut] : r.defauts) textes.emplace_back(cle, defaut);
-  return textes;
+  r.Trier();
+  return r.defauts;
 }
 
 void InstallerRechercheTraduction(TRechercheTraduction recherche) {
