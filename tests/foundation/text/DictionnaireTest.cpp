@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -211,6 +212,22 @@ TEST(Dictionnaire, ResourceStringLists) {
   EXPECT_EQ(t.ChercherRessource(65534, 7), nullptr);
   EXPECT_EQ(t.ChercherRessource(65534, 9)->cle, "Unite_RS_Propre");
   EXPECT_THROW(TDictionnaire::ChargerDRC(t, "#define X 12\r\n", 9), EConvertError);
+}
+
+// Texts declared while the program runs join the list: sorted by key,
+// each key once, the first declaration's default kept.
+TEST(Dictionnaire, DeclaredTextsSortedOnceEachFirstDefaultKept) {
+  const TChaineRessource premiere("DictionnaireTest_RS_Tardive", "premier");
+  const TChaineRessource seconde("DictionnaireTest_RS_Tardive", "second");
+  const TChaineRessource avant("DictionnaireTest_RS_Avant", "avant");
+  EXPECT_STREQ(TexteParDefaut("DictionnaireTest_RS_Tardive"), "premier");
+  EXPECT_STREQ(TexteParDefaut("DictionnaireTest_RS_Avant"), "avant");
+  EXPECT_EQ(TexteParDefaut("DictionnaireTest_RS_Tardiv"), nullptr);
+  const auto cles = ClesDeclarees();
+  EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
+  EXPECT_EQ(std::adjacent_find(cles.begin(), cles.end()), cles.end());
+  EXPECT_EQ(std::count(cles.begin(), cles.end(), "DictionnaireTest_RS_Tardive"), 1);
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Tardive"), "premier");
 }
 
 TEST(Dictionnaire, ProgramListHoldsEveryDeclaredKey) {
