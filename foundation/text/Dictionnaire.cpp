@@ -109,6 +109,9 @@ class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction
   void ApresAjout(uint32_t numero) override {
     if (aJour_) Entrer(numero);
   }
+  void Reserver(size_t nombre) {
+    if (cases_.size() < 2 * nombre) Agrandir(2 * nombre);
+  }
   bool AvantModification(uint32_t numero, const TypeTraduction& nouvelle) override {
     // Binding a list renumbers entries without touching their keys.
     const std::string& ancienne = table_.Enregistrement(numero).cle;
@@ -186,8 +189,11 @@ class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction
       }
     }
   }
-  void Agrandir() {
-    std::vector<TCase> anciennes(std::max<size_t>(64, cases_.size() * 2));
+  // To twice the length, or to at least `minimum` places.
+  void Agrandir(size_t minimum = 0) {
+    size_t taille = std::max<size_t>(64, cases_.size() * 2);
+    while (taille < minimum) taille *= 2;
+    std::vector<TCase> anciennes(taille);
     anciennes.swap(cases_);
     masque_ = cases_.size() - 1;
     for (const TCase& a : anciennes) {
@@ -255,6 +261,8 @@ void TTableTraductions::LierEnBloc(const std::function<void()>& lier) {
   enBloc_ = false;
 }
 
+void TTableTraductions::ReserverCles(size_t nombre) { parCleSansCasse_->Reserver(nombre); }
+
 const TypeTraduction* TTableTraductions::ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                                            uint32_t* numero) const {
   if (enBloc_) return nullptr;
@@ -309,9 +317,11 @@ void TDictionnaire::ChargerDRCModules(TTableTraductions& table) {
   // would bind them, numbered from 65535 down in key order, without writing
   // the list out and reading it back, which made most of the start's cost.
   const TypeHandleModule programme = ModuleProgramme();
+  const auto declares = TextesDeclares();
+  table.ReserverCles(table.Nombre() + declares.size());
   table.LierEnBloc([&] {
     uint32_t numero = 65535;
-    for (const auto& [nom, defaut] : TextesDeclares()) {
+    for (const auto& [nom, defaut] : declares) {
       if (numero == 0) break;
       LierNomDRC(table, nom, int32_t(numero--), programme, [&] { return NormaliserSauts(defaut); });
     }

@@ -58,6 +58,8 @@ class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
   // the index by resource is sorted once, at the next lookup by resource,
   // instead of moving each entry. Lookups by resource find nothing meanwhile.
   void LierEnBloc(const std::function<void()>& lier);
+  // Room in the hash for that many keys in all, taken at once.
+  void ReserverCles(size_t nombre);
 
  private:
   class TParCleSansCasse;

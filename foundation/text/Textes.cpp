@@ -17,18 +17,30 @@ namespace {
 // kept, when first read after a declaration. Keys and defaults are literals
 // that live for the whole run.
 struct RegistreTextes {
+  struct TDeclaration {
+    std::string_view cle;
+    const char* defaut;
+    uint32_t ordre;  // of declaration
+  };
   std::mutex verrou;
-  std::vector<std::pair<std::string_view, const char*>> defauts;
+  std::vector<TDeclaration> defauts;
   size_t tries = 0;  // the sorted start of defauts
+  uint32_t declarees = 0;
   TRechercheTraduction recherche;
 
+  // Room for every text the program declares, taken once.
+  RegistreTextes() { defauts.reserve(2048); }
+
+  void Declarer(const char* cle, const char* defaut) { defauts.push_back({cle, defaut, declarees++}); }
   void Trier() {
     if (tries == defauts.size()) return;
-    // Stable: of equal keys, the one declared first comes first and stays.
-    std::stable_sort(defauts.begin(), defauts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Of equal keys, the one declared first comes first and stays.
+    std::sort(defauts.begin(), defauts.end(), [](const TDeclaration& a, const TDeclaration& b) {
+      const int c = a.cle.compare(b.cle);
+      return c < 0 || (c == 0 && a.ordre < b.ordre);
+    });
     defauts.erase(std::unique(defauts.begin(), defauts.end(),
-                              [](const auto& a, const auto& b) { return a.first == b.first; }),
+                              [](const TDeclaration& a, const TDeclaration& b) { return a.cle == b.cle; }),
                   defauts.end());
     tries = defauts.size();
   }
@@ -47,7 +59,7 @@ std::string EnPageDeCode(std::string utf8, int32_t pageDeCode) {
 TChaineRessource::TChaineRessource(const char* cle, const char* defaut) : cle_(cle), defaut_(defaut) {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
-  r.defauts.emplace_back(cle, defaut);
+  r.Declarer(cle, defaut);
   // Keys declared while the program runs are rid of repeats now and then.
   if (r.defauts.size() > 2 * r.tries + 4096) r.Trier();
 }
@@ -77,8 +89,8 @@ const char* TexteParDefaut(std::string_view cle) {
   std::lock_guard verrou(r.verrou);
   r.Trier();
   auto it = std::lower_bound(r.defauts.begin(), r.defauts.end(), cle,
-                             [](const auto& a, std::string_view c) { return a.first < c; });
-  return it == r.defauts.end() || it->first != cle ? nullptr : it->second;
+                             [](const auto& a, std::string_view c) { return a.cle < c; });
+  return it == r.defauts.end() || it->cle != cle ? nullptr : it->defaut;
 }
 
 std::vector<std::string> ClesDeclarees() {
@@ -87,7 +99,7 @@ std::vector<std::string> ClesDeclarees() {
   r.Trier();
   std::vector<std::string> cles;
   cles.reserve(r.defauts.size());
-  for (const auto& [cle, texte] : r.defauts) cles.emplace_back(cle);
+  for (const auto& d : r.defauts) cles.emplace_back(d.cle);
   return cles;
 }
 
@@ -98,7 +110,7 @@ std::string TexteDRCProgramme() {
   std::string defines = "/* Chaines de ressources du programme */\r\n";
   std::string table = "STRINGTABLE\r\nBEGIN\r\n";
   uint32_t numero = 65535;
-  for (const auto& [cle, defaut] : r.defauts) {
+  for (const auto& [cle, defaut, ordre] : r.defauts) {
     if (numero == 0) break;
     char chiffres[16];
     std::snprintf(chiffres, sizeof chiffres, "%05u", unsigned(numero--));
@@ -122,7 +134,10 @@ std::vector<std::pair<std::string_view, const char*>> TextesDeclares() {
   auto& r = LeRegistre();
   std::lock_guard verrou(r.verrou);
   r.Trier();
-  return r.defauts;
+  std::vector<std::pair<std::string_view, const char*>> textes;
+  textes.reserve(r.defauts.size());
+  for (const auto& d : r.defauts) textes.emplace_back(d.cle, d.defaut);
+  return textes;
 }
 
 void InstallerRechercheTraduction(TRechercheTraduction recherche) {
