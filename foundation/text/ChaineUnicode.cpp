@@ -194,6 +194,13 @@ void TChaineUnicode::SetUtf8(std::string_view utf8) {
   }
 }
 
+void TChaineUnicode::AdopterUtf8(std::string&& utf8) {
+  if (etat_ == Etat_Texte || utf8 != utf8_) {
+    utf8_ = std::move(utf8);
+    etat_ = Etat_Utf8;
+  }
+}
+
 const std::string& TChaineUnicode::GetUtf8() {
   if (etat_ == Etat_Texte) {
     RemplacerSiDifferent(utf8_, VersUtf8(texte_, pageDeCode_));

@@ -49,6 +49,8 @@ class TChaineUnicode : public TObject {
   const std::string& GetTexte(int32_t pageDeCode);
   void ChangerPageDeCode(int32_t pageDeCode);
   void SetUtf8(std::string_view utf8);
+  // The same, taking the text over instead of copying it.
+  void AdopterUtf8(std::string&& utf8);
   const std::string& GetUtf8();
   // Rewrites the line breaks of the valid forms.
   void ConvertirSautsDeLigne(TypeSautDeLigne genre);

@@ -1,7 +1,7 @@
 #include "foundation/text/Dictionnaire.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstring>
 
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Collation.h"
@@ -71,41 +71,51 @@ void LierNomDRC(TTableTraductions& table, std::string_view nom, int32_t numero, 
   e.numero = numero;
   e.module = module;
   e.texte = Nouveau<TChaineUnicode>();
-  e.texte->SetUtf8(*t);
-  table.Ajouter(e);
+  e.texte->AdopterUtf8(std::move(*t));
+  table.Ajouter(std::move(e));
 }
 
 }  // namespace
 
 // ---- TTableTraductions -------------------------------------------------------
 
-// The first entry, in the order of the index by key, of each folded key:
-// equal keys lie there by increasing number, so the smallest number. The
-// table's hook, told of every change. An addition is entered at once (the
-// loading of a module looks each name up before adding it); a change of key
-// or a removal drops the hash, made again at the next lookup. It frees itself
-// with the table.
+// The first entry of each key compared without case: equal keys keep the
+// smallest number, the entry loaded first. The table's hook, told of every
+// change. An addition is entered at once (the loading of a module looks each
+// name up before adding it); a change of key or a removal drops the hash,
+// made again at the next lookup. It frees itself with the table.
+//
+// Every text of the program looks its key up here, and the loading enters
+// each declared key: an open-addressing table of entry numbers, hashed on the
+// key folded as CleSansCasse folds it, allocates nothing per entry. An ASCII
+// key, nearly every key, is folded and hashed a word at a time in place.
 class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction> {
  public:
-  TParCleSansCasse(const TTableTraductions& table, const Index& parCle) : table_(table), parCle_(parCle) {
-    actif_ = true;
-  }
+  explicit TParCleSansCasse(const TTableTraductions& table) : table_(table) { actif_ = true; }
 
   bool Chercher(std::string_view cle, uint32_t& numero) {
     if (!aJour_) Construire();
-    const auto it = premiers_.find(CleSansCasse(cle));
-    if (it == premiers_.end()) return false;
-    numero = it->second;
-    return true;
+    const uint32_t empreinte = Empreinte(cle);
+    for (size_t i = empreinte & masque_;; i = (i + 1) & masque_) {
+      const TCase& c = cases_[i];
+      if (c.numero == 0) return false;
+      if (c.empreinte == empreinte && MemeCle(table_.Enregistrement(c.numero).cle, cle)) {
+        numero = c.numero;
+        return true;
+      }
+    }
   }
 
   void ApresAjout(uint32_t numero) override {
-    if (aJour_) Entrer(CleSansCasse(table_.Enregistrement(numero).cle), numero);
+    if (aJour_) Entrer(numero);
+  }
+  void Reserver(size_t nombre) {
+    if (cases_.size() < 2 * nombre) Agrandir(2 * nombre);
   }
   bool AvantModification(uint32_t numero, const TypeTraduction& nouvelle) override {
     // Binding a list renumbers entries without touching their keys.
     const std::string& ancienne = table_.Enregistrement(numero).cle;
-    cleChangee_ = ancienne != nouvelle.cle && CleSansCasse(ancienne) != CleSansCasse(nouvelle.cle);
+    cleChangee_ = ancienne != nouvelle.cle && !MemeCle(ancienne, nouvelle.cle);
     return true;
   }
   void ApresModification(uint32_t) override {
@@ -116,35 +126,111 @@ class TTableTraductions::TParCleSansCasse : public _TEMPLATE_HOOK<TypeTraduction
   void Liberer() override { delete this; }
 
  private:
-  void Entrer(std::string&& cle, uint32_t numero) {
-    auto [it, nouveau] = premiers_.emplace(std::move(cle), numero);
-    if (!nouveau && numero < it->second) it->second = numero;
+  struct TCase {
+    uint32_t numero = 0;  // 0: free
+    uint32_t empreinte = 0;
+  };
+
+  static bool EstAscii(std::string_view t) noexcept {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  }
+  // Two keys are the same when their folded forms are: for two ASCII keys,
+  // the same length and the same letters without case.
+  static bool MemeCle(std::string_view a, std::string_view b) {
+    if (EstAscii(a) && EstAscii(b)) return a.size() == b.size() && ComparerTexteSansCasse(a, b) == 0;
+    return CleSansCasse(a) == CleSansCasse(b);
+  }
+  // Eight bytes of ASCII with their capitals lowered.
+  static uint64_t Abaisser(uint64_t mot) noexcept {
+    constexpr uint64_t Uns = 0x0101010101010101ull, Hauts = 0x8080808080808080ull;
+    const uint64_t apresA = mot + (0x80 - 'A') * Uns;      // high bit: byte >= 'A'
+    const uint64_t apresZ = mot + (0x80 - 'Z' - 1) * Uns;  // high bit: byte > 'Z'
+    return mot | (((apresA & ~apresZ) & Hauts) >> 2);
+  }
+  static uint64_t Melanger(uint64_t h, uint64_t mot) noexcept {
+    h = (h ^ mot) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+  }
+  // The hash of the folded key's bytes, word by word.
+  static uint32_t EmpreinteOctets(std::string_view t, bool abaisser) noexcept {
+    uint64_t h = t.size();
+    size_t i = 0;
+    for (uint64_t mot; i + 8 <= t.size(); i += 8) {
+      std::memcpy(&mot, t.data() + i, 8);
+      h = Melanger(h, abaisser ? Abaisser(mot) : mot);
+    }
+    if (i < t.size()) {
+      uint64_t mot = 0;
+      std::memcpy(&mot, t.data() + i, t.size() - i);
+      h = Melanger(h, abaisser ? Abaisser(mot) : mot);
+    }
+    return uint32_t(h ^ (h >> 32));
+  }
+  static uint32_t Empreinte(std::string_view cle) {
+    // An ASCII key folds to its lowered bytes.
+    if (EstAscii(cle)) return EmpreinteOctets(cle, true);
+    return EmpreinteOctets(CleSansCasse(cle), false);
+  }
+
+  void Entrer(uint32_t numero) {
+    if ((nombre_ + 1) * 2 > cases_.size()) Agrandir();
+    const std::string& cle = table_.Enregistrement(numero).cle;
+    const uint32_t empreinte = Empreinte(cle);
+    for (size_t i = empreinte & masque_;; i = (i + 1) & masque_) {
+      TCase& c = cases_[i];
+      if (c.numero == 0) {
+        c = {numero, empreinte};
+        ++nombre_;
+        return;
+      }
+      if (c.empreinte == empreinte && MemeCle(table_.Enregistrement(c.numero).cle, cle)) {
+        if (numero < c.numero) c.numero = numero;
+        return;
+      }
+    }
+  }
+  // To twice the length, or to at least `minimum` places.
+  void Agrandir(size_t minimum = 0) {
+    size_t taille = std::max<size_t>(64, cases_.size() * 2);
+    while (taille < minimum) taille *= 2;
+    std::vector<TCase> anciennes(taille);
+    anciennes.swap(cases_);
+    masque_ = cases_.size() - 1;
+    for (const TCase& a : anciennes) {
+      if (a.numero == 0) continue;
+      size_t i = a.empreinte & masque_;
+      while (cases_[i].numero != 0) i = (i + 1) & masque_;
+      cases_[i] = a;
+    }
   }
   void Oublier() noexcept {
     aJour_ = false;
-    premiers_.clear();
+    std::fill(cases_.begin(), cases_.end(), TCase{});
+    nombre_ = 0;
   }
   void Construire() {
-    premiers_.clear();
-    for (uint32_t n : parCle_.Liste()) Entrer(CleSansCasse(table_.Enregistrement(n).cle), n);
+    Oublier();
+    if (cases_.empty()) Agrandir();
+    // By increasing number: the first entry of a key is entered first.
+    for (auto i = table_.CreerIterateur(); i.Suivant();) Entrer(i.Courant());
     aJour_ = true;
   }
 
   const TTableTraductions& table_;
-  const Index& parCle_;
-  std::unordered_map<std::string, uint32_t> premiers_;
+  std::vector<TCase> cases_;  // a power of two long, at most half full
+  size_t masque_ = 0;
+  size_t nombre_ = 0;
   bool aJour_ = false;
   bool cleChangee_ = false;
 };
 
 TTableTraductions::TTableTraductions()
-    : parCle_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
-        return int32_t(ComparerTexteSansCasse(a.cle, b.cle));
-      })),
-      parRessource_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
+    : parRessource_(CreerIndex(false, [](const TypeTraduction& a, const TypeTraduction& b) {
         return int32_t(CompareRessources(a, b.numero, b.module));
       })),
-      parCleSansCasse_(new TParCleSansCasse(*this, *parCle_)) {
+      parCleSansCasse_(new TParCleSansCasse(*this)) {
+  // Off until the first lookup by resource.
+  parRessource_->SetActif(false);
   AjouterHook(parCleSansCasse_);
 }
 
@@ -156,27 +242,32 @@ void TTableTraductions::LibererEnregistrement(TypeTraduction& e) {
 
 const TypeTraduction* TTableTraductions::ChercherCle(std::string_view cle, uint32_t* numero) const {
   uint32_t n;
-  // An index switched off finds nothing; the hash follows it only while on.
-  if (!parCle_->Actif() || !parCleSansCasse_->Chercher(cle, n)) return nullptr;
+  if (!parCleSansCasse_->Chercher(cle, n)) return nullptr;
   if (numero) *numero = n;
   return &Enregistrement(n);
 }
 
 void TTableTraductions::LierEnBloc(const std::function<void()>& lier) {
-  // Switched off, the index is made again when switched on, in the order it
-  // keeps (number, module, then entry): the same list, sorted once.
+  // Switched off, the index is made again when next switched on, in the order
+  // it keeps (number, module, then entry): the same list, sorted once.
   parRessource_->SetActif(false);
+  enBloc_ = true;
   try {
     lier();
   } catch (...) {
-    parRessource_->SetActif(true);
+    enBloc_ = false;
     throw;
   }
-  parRessource_->SetActif(true);
+  enBloc_ = false;
 }
+
+void TTableTraductions::ReserverCles(size_t nombre) { parCleSansCasse_->Reserver(nombre); }
 
 const TypeTraduction* TTableTraductions::ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                                            uint32_t* numero) const {
+  if (enBloc_) return nullptr;
+  // Made from the table when first asked; kept up to date from then on.
+  if (!parRessource_->Actif()) parRessource_->SetActif(true);
   TypeTraduction modele;
   modele.numero = numeroRessource;
   modele.module = module;
@@ -215,8 +306,8 @@ int32_t TDictionnaire::ChargerChaines(TypeHandleModule module, TTableTraductions
     TypeTraduction e;
     e.cle = std::move(cle);
     e.texte = Nouveau<TChaineUnicode>();
-    e.texte->SetUtf8(texte);
-    table.Ajouter(e);
+    e.texte->AdopterUtf8(std::move(texte));
+    table.Ajouter(std::move(e));
   });
 }
 
@@ -226,9 +317,11 @@ void TDictionnaire::ChargerDRCModules(TTableTraductions& table) {
   // would bind them, numbered from 65535 down in key order, without writing
   // the list out and reading it back, which made most of the start's cost.
   const TypeHandleModule programme = ModuleProgramme();
+  const auto declares = TextesDeclares();
+  table.ReserverCles(table.Nombre() + declares.size());
   table.LierEnBloc([&] {
     uint32_t numero = 65535;
-    for (const auto& [nom, defaut] : TextesDeclares()) {
+    for (const auto& [nom, defaut] : declares) {
       if (numero == 0) break;
       LierNomDRC(table, nom, int32_t(numero--), programme, [&] { return NormaliserSauts(defaut); });
     }
@@ -352,7 +445,8 @@ TNoeudTexteSgml* TDictionnaire::ChercherHtml(std::string_view cle) {
   if (!e->html) {
     // Double quotes stay as they are in HTML text.
     TypeTraduction modifiee = *e;
-    modifiee.html = Nouveau<TNoeudTexteSgml>(entites_, false);
+    if (!entites_) entites_ = std::make_unique<TEntitesHtml>();
+    modifiee.html = Nouveau<TNoeudTexteSgml>(*entites_, false);
     modifiee.html->SetUtf8(e->texte->GetUtf8());
     table_->Modifier(n, modifiee);
     return modifiee.html;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,10 +37,11 @@ struct TypeTraduction {
   TNoeudTexteSgml* html = nullptr;  // HTML form, made on first request
 };
 
-// The entries with two indexes, both ascending and non-unique, ties in entry
-// order (so a lookup finds the entry loaded first): by key, compared without
-// case; by resource, the number then the module. The table owns the entries'
-// text objects.
+// The entries with two lookups, ties in entry order (so a lookup finds the
+// entry loaded first): by key, compared without case, through a hash; by
+// resource, the number then the module, through an ascending index made at
+// the first lookup by resource (the program's texts are looked up by key, so
+// most runs never make it). The table owns the entries' text objects.
 class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
  public:
   TTableTraductions();
@@ -53,14 +55,16 @@ class TTableTraductions : public _TEMPLATE_TABLE<TypeTraduction> {
   const TypeTraduction* ChercherRessource(int32_t numeroRessource, TypeHandleModule module,
                                           uint32_t* numero = nullptr) const;
   // Runs the binding of a resource-string list, which numbers most entries:
-  // the index by resource is sorted once at the end instead of moving each
-  // entry. Lookups by resource find nothing meanwhile.
+  // the index by resource is sorted once, at the next lookup by resource,
+  // instead of moving each entry. Lookups by resource find nothing meanwhile.
   void LierEnBloc(const std::function<void()>& lier);
+  // Room in the hash for that many keys in all, taken at once.
+  void ReserverCles(size_t nombre);
 
  private:
   class TParCleSansCasse;
-  Index* parCle_;
   Index* parRessource_;
+  bool enBloc_ = false;
   // Every text of the program looks its key up here: a hash of the keys
   // folded like the index's comparison, made again after any change.
   TParCleSansCasse* parCleSansCasse_;
@@ -113,7 +117,8 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   TypeHandleModule moduleEnAttente_ = 0;
   int32_t nombreChaines_ = 0;  // entries read from the module's "CHAINES"
   int32_t nombreChainesEnAttente_ = 0;
-  TEntitesHtml entites_;
+  // Made for the first HTML form asked: most runs ask none.
+  std::unique_ptr<TEntitesHtml> entites_;
 };
 
 // Frees the dictionary at the end of the program.

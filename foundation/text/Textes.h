@@ -16,7 +16,8 @@
 
 namespace vt {
 
-// A key with its default text; declaring one registers it.
+// A key with its default text; declaring one registers it. Both are
+// literals: they are kept by address for the whole run.
 class TChaineRessource {
  public:
   TChaineRessource(const char* cle, const char* defaut);

@@ -229,33 +229,16 @@ class _TEMPLATE_TABLE {
   // The record of a valid number.
   const T& Enregistrement(uint32_t numero) const { return donnees_[numero - 1]; }
 
-  bool Ajouter(const T& enregistrement, uint32_t& numero) {
-    const bool reutilise = !libres_.empty();
-    numero = reutilise ? libres_.back() : nombre_ + 1;
-    for (Hook* hook : hooks_)
-      if (hook->Actif() && !hook->AvantAjout(enregistrement, numero)) {
-        numero = 0;
-        return false;
-      }
-    if (reutilise) {
-      libres_.pop_back();
-      donnees_[numero - 1] = enregistrement;
-    } else {
-      // Copied first: the record may be one of this table's, which growing moves.
-      T copie(enregistrement);
-      const size_t nombre = size_t(nombre_) + 1;
-      if (donnees_.empty()) donnees_.resize(10);
-      else if (donnees_.size() < nombre) donnees_.resize(nombre + nombre / 2 + 1);
-      donnees_[numero - 1] = std::move(copie);
-    }
-    ++nombre_;
-    for (Hook* hook : hooks_)
-      if (hook->Actif()) hook->ApresAjout(numero);
-    return true;
-  }
+  bool Ajouter(const T& enregistrement, uint32_t& numero) { return AjouterEnregistrement(enregistrement, numero); }
+  // The record is moved in rather than copied.
+  bool Ajouter(T&& enregistrement, uint32_t& numero) { return AjouterEnregistrement(std::move(enregistrement), numero); }
   bool Ajouter(const T& enregistrement) {
     uint32_t numero;
     return Ajouter(enregistrement, numero);
+  }
+  bool Ajouter(T&& enregistrement) {
+    uint32_t numero;
+    return Ajouter(std::move(enregistrement), numero);
   }
 
   bool Modifier(uint32_t numero, const T& enregistrement) {
@@ -304,6 +287,32 @@ class _TEMPLATE_TABLE {
   bool libererAuVidage_ = false;
 
  private:
+  template <class U>
+  bool AjouterEnregistrement(U&& enregistrement, uint32_t& numero) {
+    const bool reutilise = !libres_.empty();
+    numero = reutilise ? libres_.back() : nombre_ + 1;
+    for (Hook* hook : hooks_)
+      if (hook->Actif() && !hook->AvantAjout(enregistrement, numero)) {
+        numero = 0;
+        return false;
+      }
+    if (reutilise) {
+      libres_.pop_back();
+      donnees_[numero - 1] = std::forward<U>(enregistrement);
+    } else {
+      // Copied first: the record may be one of this table's, which growing moves.
+      T copie(std::forward<U>(enregistrement));
+      const size_t nombre = size_t(nombre_) + 1;
+      if (donnees_.empty()) donnees_.resize(10);
+      else if (donnees_.size() < nombre) donnees_.resize(nombre + nombre / 2 + 1);
+      donnees_[numero - 1] = std::move(copie);
+    }
+    ++nombre_;
+    for (Hook* hook : hooks_)
+      if (hook->Actif()) hook->ApresAjout(numero);
+    return true;
+  }
+
   TypeDataArray donnees_;
   std::vector<Hook*> hooks_;
   std::vector<uint32_t> libres_;  // increasing

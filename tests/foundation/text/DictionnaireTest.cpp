@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -128,6 +129,58 @@ TEST(Dictionnaire, KeyLookupsFollowTheComparisonWithoutCase) {
   for (const std::string& q : questions) EXPECT_EQ(TexteCle(t, q), attendu(q)) << q;
 }
 
+// Many keys of every length, some differing only past their first words or
+// by case, so that the hash grows and meets neighbours: each lookup answers
+// what the comparison without case answers; lookups by resource, made from
+// the table at the first one, follow later additions and renumbering.
+TEST(Dictionnaire, ManyKeysAndResourceLookupsAfterChanges) {
+  TTableTraductions t;
+  std::vector<std::string> cles;
+  for (int i = 0; i < 300; ++i) {
+    std::string cle = std::string(size_t(i % 37), 'K') + "_" + std::to_string(i / 3);
+    if (i % 3 == 1) cle[0] = 'k';  // equal to the one before without case, when not "_"
+    if (i % 3 == 2) cle += "É";
+    cles.push_back(cle);
+    TypeTraduction e;
+    e.cle = cle;
+    e.numero = 1000 + i;
+    e.module = 4;
+    e.texte = Nouveau<TChaineUnicode>();
+    e.texte->SetUtf8(std::to_string(i));
+    t.Ajouter(std::move(e));
+  }
+  const auto attendu = [&](std::string_view cle) -> std::string {
+    for (uint32_t n = 1; n <= t.PlusGrandNumero(); ++n)
+      if (t.EstValide(n) && ComparerTexteSansCasse(t.Enregistrement(n).cle, cle) == 0)
+        return t.Enregistrement(n).texte->GetUtf8();
+    return "(absente)";
+  };
+  for (const std::string& c : cles) {
+    EXPECT_EQ(TexteCle(t, c), attendu(c)) << c;
+    std::string autre = c;
+    for (char& x : autre) x = char(std::tolower(static_cast<unsigned char>(x)));
+    EXPECT_EQ(TexteCle(t, autre), attendu(autre)) << autre;
+    EXPECT_EQ(TexteCle(t, c + "x"), "(absente)") << c;
+  }
+  ASSERT_NE(t.ChercherRessource(1010, 4), nullptr);
+  EXPECT_EQ(t.ChercherRessource(1010, 4)->cle, cles[10]);
+  EXPECT_EQ(t.ChercherRessource(1010, 5), nullptr);
+  TypeTraduction e;
+  e.cle = "Ajoutee";
+  e.numero = 5000;
+  e.module = 4;
+  e.texte = Nouveau<TChaineUnicode>();
+  t.Ajouter(std::move(e));
+  EXPECT_EQ(t.ChercherRessource(5000, 4)->cle, "Ajoutee");
+  uint32_t n = 0;
+  ASSERT_NE(t.ChercherCle(cles[20], &n), nullptr);
+  TypeTraduction renumerotee = t.Enregistrement(n);
+  renumerotee.numero = 6000;
+  ASSERT_TRUE(t.Modifier(n, renumerotee));
+  EXPECT_EQ(t.ChercherRessource(1020, 4), nullptr);
+  EXPECT_EQ(t.ChercherRessource(6000, 4)->cle, cles[20]);
+}
+
 TEST(Dictionnaire, ResourceStringLists) {
   TTableTraductions t;
   TypeTraduction e;
@@ -159,6 +212,22 @@ TEST(Dictionnaire, ResourceStringLists) {
   EXPECT_EQ(t.ChercherRessource(65534, 7), nullptr);
   EXPECT_EQ(t.ChercherRessource(65534, 9)->cle, "Unite_RS_Propre");
   EXPECT_THROW(TDictionnaire::ChargerDRC(t, "#define X 12\r\n", 9), EConvertError);
+}
+
+// Texts declared while the program runs join the list: sorted by key,
+// each key once, the first declaration's default kept.
+TEST(Dictionnaire, DeclaredTextsSortedOnceEachFirstDefaultKept) {
+  const TChaineRessource premiere("DictionnaireTest_RS_Tardive", "premier");
+  const TChaineRessource seconde("DictionnaireTest_RS_Tardive", "second");
+  const TChaineRessource avant("DictionnaireTest_RS_Avant", "avant");
+  EXPECT_STREQ(TexteParDefaut("DictionnaireTest_RS_Tardive"), "premier");
+  EXPECT_STREQ(TexteParDefaut("DictionnaireTest_RS_Avant"), "avant");
+  EXPECT_EQ(TexteParDefaut("DictionnaireTest_RS_Tardiv"), nullptr);
+  const auto cles = ClesDeclarees();
+  EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
+  EXPECT_EQ(std::adjacent_find(cles.begin(), cles.end()), cles.end());
+  EXPECT_EQ(std::count(cles.begin(), cles.end(), "DictionnaireTest_RS_Tardive"), 1);
+  EXPECT_EQ(TraduireCle("DictionnaireTest_RS_Tardive"), "premier");
 }
 
 TEST(Dictionnaire, ProgramListHoldsEveryDeclaredKey) {
