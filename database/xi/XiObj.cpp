@@ -8,6 +8,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vt {
 
 // ---------------------------------------------------------------------------
@@ -435,7 +439,18 @@ uint64_t TXi::MotsChanges(const uint8_t* a, const uint8_t* b) const noexcept {
   // Every word from the first a key reads to the last, in one run: cheaper
   // than picking the key words out.
   uint64_t changes = 0;
-  for (uint32_t mot = premierMot_; mot < finMots_; ++mot) {
+  uint32_t mot = premierMot_;
+#if defined(__SSE2__)
+  // Two words at a time: a word is unchanged when both its halves are.
+  for (; mot + 2 <= finMots_; mot += 2) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + size_t(mot) * 8));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + size_t(mot) * 8));
+    const __m128i moities = _mm_cmpeq_epi32(x, y);
+    const __m128i mots = _mm_and_si128(moities, _mm_shuffle_epi32(moities, _MM_SHUFFLE(2, 3, 0, 1)));
+    changes |= uint64_t(~_mm_movemask_pd(_mm_castsi128_pd(mots)) & 3) << mot;
+  }
+#endif
+  for (; mot < finMots_; ++mot) {
     uint64_t x, y;
     std::memcpy(&x, a + size_t(mot) * 8, 8);
     std::memcpy(&y, b + size_t(mot) * 8, 8);
