@@ -162,6 +162,26 @@ void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
   numeros.swap(tries);
 }
 
+namespace {
+
+// The numbers placed by a merge: after each creation a search merges the one
+// record that waits, so the list's storage is kept by the thread between
+// merges rather than allocated for each. A merge inside a merge (none is
+// known) would only allocate its own.
+thread_local std::vector<uint32_t> nouveauxLibres;
+
+struct TNouveaux {
+  std::vector<uint32_t> liste = std::exchange(nouveauxLibres, {});
+  ~TNouveaux() {
+    // A list grown by a large load goes back to the heap.
+    if (liste.capacity() > 4096) return;
+    liste.clear();
+    nouveauxLibres = std::move(liste);
+  }
+};
+
+}  // namespace
+
 void TIndexComparaison::Fusionner() {
   if (!AFusionner()) {
     enAttente_.clear();
@@ -175,7 +195,9 @@ void TIndexComparaison::Fusionner() {
       if (Attente(p) == 0) anciens.push_back(p);
     });
   }
-  std::vector<uint32_t> nouveaux;
+  TNouveaux garde;
+  std::vector<uint32_t>& nouveaux = garde.liste;
+  nouveaux.clear();
   nouveaux.reserve(nombreEnAttente_);
   for (uint32_t v : enAttente_)
     if (v < attente_.size() && attente_[v] != 0) {
