@@ -142,6 +142,37 @@ uint32_t NiveauxOuverts(const TOldXi& o) noexcept { return o.NiveauxSauves() + o
 
 // ---- TNetTransaction -------------------------------------------------------------
 
+namespace {
+
+// The solver begins and ends a transaction for each trial, by the thousand: the
+// storage of an ended transaction's lists goes back to its thread for the next
+// one rather than to the heap.
+template <class T>
+struct TReserveListes {
+  std::vector<std::vector<T>> libres;
+  // An empty list without storage takes some kept storage, if any.
+  void Prendre(std::vector<T>& liste) noexcept {
+    if (liste.capacity() != 0 || libres.empty()) return;
+    liste = std::move(libres.back());
+    libres.pop_back();
+  }
+  // Empties the list, first element to last, and keeps its storage.
+  void Rendre(std::vector<T>& liste) noexcept {
+    liste.clear();
+    if (liste.capacity() == 0 || libres.size() >= 32) return;
+    try {
+      libres.push_back(std::move(liste));
+    } catch (...) {
+      // Not kept: the list frees it.
+    }
+  }
+};
+thread_local TReserveListes<std::pair<uint32_t, uint32_t>> reserveCompteurs;
+thread_local TReserveListes<TypeTransactionXi> reserveTransactionsXi;
+thread_local TReserveListes<TPossede<TInfosTransactionSupplementaire>> reserveInfos;
+
+}  // namespace
+
 TNetTransaction::TNetTransaction(TNetBaseTrans* base, bool sansJournal)
     : base_(base), englobante_(base->transaction_), sansJournal_(sansJournal || (englobante_ && englobante_->sansJournal_)) {
   LierStockages(base);
@@ -152,6 +183,10 @@ TNetTransaction::~TNetTransaction() {
   // Freed without an end: nothing of it may stay.
   if (!terminee_) Restaurer();
   if (base_->transaction_ == this) base_->transaction_ = englobante_;
+  // The infos go first, as the members' own ends would take them.
+  reserveInfos.Rendre(infos_);
+  reserveTransactionsXi.Rendre(transactionsXi_);
+  reserveCompteurs.Rendre(compteursSauves_);
 }
 
 void TNetTransaction::InscrireTable(TNetXi* table) {
@@ -175,7 +210,10 @@ void TNetTransaction::InscrireTable(TNetXi* table) {
       while (n > 0) {
         TNetTransaction* t = manquants[--n];
         // Most levels are joined by a few stores: room for them at once.
-        if (t->transactionsXi_.empty()) t->transactionsXi_.reserve(8);
+        if (t->transactionsXi_.empty()) {
+          reserveTransactionsXi.Prendre(t->transactionsXi_);
+          t->transactionsXi_.reserve(8);
+        }
         t->transactionsXi_.push_back(XiDebutTransaction(xi));
       }
     }
@@ -183,7 +221,10 @@ void TNetTransaction::InscrireTable(TNetXi* table) {
   const auto index = uint32_t(table->IndexTable);
   if (CompteurSauve(index)) return;
   for (TNetTransaction* t = this; t; t = t->englobante_)
-    if (!t->CompteurSauve(index)) t->compteursSauves_.emplace_back(index, table->CompteurIdent);
+    if (!t->CompteurSauve(index)) {
+      reserveCompteurs.Prendre(t->compteursSauves_);
+      t->compteursSauves_.emplace_back(index, table->CompteurIdent);
+    }
 }
 
 bool TNetTransaction::CompteurSauve(uint32_t table) const noexcept {
@@ -199,7 +240,10 @@ void TNetTransaction::AjouterCommandes(TListeCommandes& commandes) {
   commandes.clear();
 }
 
-void TNetTransaction::AjouterInfos(TInfosTransactionSupplementaire* infos) { infos_.emplace_back(infos); }
+void TNetTransaction::AjouterInfos(TInfosTransactionSupplementaire* infos) {
+  reserveInfos.Prendre(infos_);
+  infos_.emplace_back(infos);
+}
 
 TInfosTransactionSupplementaire* TNetTransaction::InfosParNom(const std::string& nom) const {
   for (const auto& infos : infos_)

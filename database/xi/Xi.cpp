@@ -9,6 +9,7 @@
 #include "foundation/object/Exceptions.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Textes.h"
+#include "foundation/text/TypesValeurs.h"
 
 namespace vt {
 
@@ -43,6 +44,31 @@ void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionCompar
   champ.longueur = longueur;
   OublierCles();
   DecrireCle();
+  if (xi_ != nullptr) xi_->OublierMotsCles();
+}
+
+bool TIndexComparaisonChamps::PlagesCle(std::vector<TPlageCle>& plages) const {
+  for (const TypeChamp& champ : champs_) {
+    if (champ.comparer == nullptr) continue;
+    // The bytes each comparison reads; every one of them finds equal bytes
+    // equal.
+    uint32_t lus;
+    const TFonctionComparaisonCle c = champ.comparer;
+    if (c == &ComparerOctets || c == &ComparerOctetsDecroissant || c == &ComparerTableauxCardinal)
+      lus = champ.longueur;
+    else if (c == &ComparerByte || c == &ComparerByteDecroissant)
+      lus = std::max<uint32_t>(champ.longueur, 1);
+    else if (c == &ComparerCardinal || c == &ComparerCardinalDecroissant || c == &ComparerInteger)
+      lus = std::max<uint32_t>(champ.longueur, 4);
+    else if (c == &ComparerChainesCourtesSansCasse && champ.longueur != 0)
+      lus = champ.longueur;
+    else if (c == &ComparerReferencesUtilisateurs)
+      lus = std::max<uint32_t>(champ.longueur, sizeof(TypeReferenceUtilisateur));
+    else
+      return false;
+    plages.push_back({champ.decalage, lus});
+  }
+  return true;
 }
 
 TIndexComparaisonChamps::TypeForme TIndexComparaisonChamps::FormeDuChamp(TFonctionComparaisonCle comparer,

@@ -75,6 +75,9 @@ class TIndexComparaisonChamps : public TIndexComparaison {
       if (int32_t c = champ.comparer(a + champ.position, b + champ.position, champ.longueur); c != 0) return c;
     return 0;
   }
+  // The fields whose comparison is known to read only its own bytes (and
+  // numbers' full width); any other field makes the index shown every change.
+  bool PlagesCle(std::vector<TPlageCle>& plages) const override;
   TIndexXi* Cloner(TXi* xi) const override;
 
  private:

@@ -8,6 +8,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vt {
 
 // ---------------------------------------------------------------------------
@@ -158,6 +162,26 @@ void TIndexComparaison::Trier(std::vector<uint32_t>& numeros) const {
   numeros.swap(tries);
 }
 
+namespace {
+
+// The numbers placed by a merge: after each creation a search merges the one
+// record that waits, so the list's storage is kept by the thread between
+// merges rather than allocated for each. A merge inside a merge (none is
+// known) would only allocate its own.
+thread_local std::vector<uint32_t> nouveauxLibres;
+
+struct TNouveaux {
+  std::vector<uint32_t> liste = std::exchange(nouveauxLibres, {});
+  ~TNouveaux() {
+    // A list grown by a large load goes back to the heap.
+    if (liste.capacity() > 4096) return;
+    liste.clear();
+    nouveauxLibres = std::move(liste);
+  }
+};
+
+}  // namespace
+
 void TIndexComparaison::Fusionner() {
   if (!AFusionner()) {
     enAttente_.clear();
@@ -171,7 +195,9 @@ void TIndexComparaison::Fusionner() {
       if (Attente(p) == 0) anciens.push_back(p);
     });
   }
-  std::vector<uint32_t> nouveaux;
+  TNouveaux garde;
+  std::vector<uint32_t>& nouveaux = garde.liste;
+  nouveaux.clear();
   nouveaux.reserve(nombreEnAttente_);
   for (uint32_t v : enAttente_)
     if (v < attente_.size() && attente_[v] != 0) {
@@ -381,11 +407,82 @@ TXi* TXi::CreerVide() const { return Nouveau<TXi>(maximum_, taille_, copie_, lib
 void TXi::LibererIndexes() noexcept {
   for (TIndexXi* index : indexes_) Detruire(index);
   indexes_.clear();
+  motsPrets_ = false;
 }
 
 void TXi::CopierIndex(const TXi& autre) {
   LibererIndexes();
   for (TIndexXi* index : autre.indexes_) indexes_.push_back(index->Cloner(this));
+  motsPrets_ = false;
+}
+
+void TXi::PreparerMotsCles() {
+  suivis_.clear();
+  premierMot_ = finMots_ = 0;
+  motCourt_ = false;
+  // Words are numbered from the record's start, one bit each: an index whose
+  // key reaches past the 64th word is shown every change.
+  const uint32_t mots = std::min<uint32_t>(64, (taille_ + 7) / 8);
+  uint64_t lus = 0;
+  std::vector<TIndexComparaison::TPlageCle> plages;
+  for (TIndexXi* index : indexes_) {
+    TSuiviCle suivi{nullptr, 0};
+    auto* comparaison = dynamic_cast<TIndexComparaison*>(index);
+    plages.clear();
+    bool connu = comparaison != nullptr && comparaison->PlagesCle(plages);
+    for (size_t p = 0; connu && p < plages.size(); ++p) {
+      const auto [decalage, longueur] = plages[p];
+      if (longueur == 0) continue;
+      const uint32_t dernier = uint32_t((uint64_t(decalage) + longueur - 1) / 8);
+      connu = uint64_t(decalage) + longueur <= taille_ && dernier < mots;
+      for (uint32_t mot = decalage / 8; connu && mot <= dernier; ++mot) suivi.mots |= uint64_t(1) << mot;
+    }
+    if (connu) {
+      suivi.index = comparaison;
+      lus |= suivi.mots;
+    } else {
+      suivi.mots = 0;
+    }
+    suivis_.push_back(suivi);
+  }
+  if (lus != 0) {
+    // A short last word is compared on its own bytes.
+    const uint32_t pleins = taille_ / 8;
+    const uint32_t haut = 64 - uint32_t(std::countl_zero(lus));
+    premierMot_ = uint32_t(std::countr_zero(lus));
+    finMots_ = std::min(haut, pleins);
+    motCourt_ = haut > pleins;
+  }
+  motsPrets_ = true;
+}
+
+uint64_t TXi::MotsChanges(const uint8_t* a, const uint8_t* b) const noexcept {
+  if (a == b) return 0;
+  // Every word from the first a key reads to the last, in one run: cheaper
+  // than picking the key words out.
+  uint64_t changes = 0;
+  uint32_t mot = premierMot_;
+#if defined(__SSE2__)
+  // Two words at a time: a word is unchanged when both its halves are.
+  for (; mot + 2 <= finMots_; mot += 2) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + size_t(mot) * 8));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + size_t(mot) * 8));
+    const __m128i moities = _mm_cmpeq_epi32(x, y);
+    const __m128i mots = _mm_and_si128(moities, _mm_shuffle_epi32(moities, _MM_SHUFFLE(2, 3, 0, 1)));
+    changes |= uint64_t(~_mm_movemask_pd(_mm_castsi128_pd(mots)) & 3) << mot;
+  }
+#endif
+  for (; mot < finMots_; ++mot) {
+    uint64_t x, y;
+    std::memcpy(&x, a + size_t(mot) * 8, 8);
+    std::memcpy(&y, b + size_t(mot) * 8, 8);
+    changes |= uint64_t(x != y) << mot;
+  }
+  if (motCourt_) {
+    const uint32_t debut = taille_ / 8 * 8;
+    if (std::memcmp(a + debut, b + debut, taille_ - debut) != 0) changes |= uint64_t(1) << (taille_ / 8);
+  }
+  return changes;
 }
 
 TXi* TXi::Cloner() const {
@@ -539,10 +636,16 @@ void TXi::Defaire(const TAnnulation& a) {
       break;
     case TAnnulation::Modification: {
       const uint8_t* ancien = Sauve(a.sauve);
-      for (TIndexXi* index : indexes_) index->PeutModifier(numero, slot, ancien);
+      if (!motsPrets_) PreparerMotsCles();
+      const uint64_t changes = MotsChanges(slot, ancien);
+      for (size_t i = 0; i < indexes_.size(); ++i) {
+        if (Concerne(i, changes)) indexes_[i]->PeutModifier(numero, slot, ancien);
+        else suivis_[i].index->CleInchangee();
+      }
       if (liberation_ != nullptr) liberation_(slot);
       std::memcpy(slot, ancien, taille_);
-      for (TIndexXi* index : indexes_) index->ApresModification(numero);
+      for (size_t i = 0; i < indexes_.size(); ++i)
+        if (Concerne(i, changes)) indexes_[i]->ApresModification(numero);
       break;
     }
     case TAnnulation::Suppression: {
@@ -596,11 +699,20 @@ bool TXi::Modifier(uint32_t numero, const void* article) {
     return false;
   }
   const uint8_t* ancien = AdresseLecture(numero);
-  for (TIndexXi* index : indexes_)
-    if (!index->PeutModifier(numero, ancien, article)) {
-      DefinirCode(CodeXiModificationRefusee, index);
+  // Most changes leave most keys alone (a course's state, its stamp): the
+  // indexes whose key words did not change are not asked.
+  if (!motsPrets_) PreparerMotsCles();
+  const uint64_t changes = MotsChanges(ancien, static_cast<const uint8_t*>(article));
+  for (size_t i = 0; i < indexes_.size(); ++i) {
+    if (!Concerne(i, changes)) {
+      suivis_[i].index->CleInchangee();
+      continue;
+    }
+    if (!indexes_[i]->PeutModifier(numero, ancien, article)) {
+      DefinirCode(CodeXiModificationRefusee, indexes_[i]);
       return false;
     }
+  }
   if (!EnTransaction()) {
     EcrireArticle(numero, article);
   } else {
@@ -623,7 +735,8 @@ bool TXi::Modifier(uint32_t numero, const void* article) {
     }
     journal_.push_back({TAnnulation::Modification, false, numero, sauve, 0});
   }
-  for (TIndexXi* index : indexes_) index->ApresModification(numero);
+  for (size_t i = 0; i < indexes_.size(); ++i)
+    if (Concerne(i, changes)) indexes_[i]->ApresModification(numero);
   DefinirCode(CodeXiReussi);
   return true;
 }

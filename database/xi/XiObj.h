@@ -134,6 +134,21 @@ class TIndexComparaison : public TIndexXi {
   // (ComparerMotsCles), the width a multiple of 8.
   bool ClesOctets() const noexcept { return clesOctets_; }
 
+  // A run of record bytes, [decalage, decalage + longueur).
+  struct TPlageCle {
+    uint32_t decalage, longueur;
+  };
+  // The runs of record bytes Comparer reads, when it reads no other and
+  // finds two records equal whenever those bytes are: the store then leaves
+  // this index out of a change that touches none of them, as the key cannot
+  // have moved (see CleInchangee). False when that cannot be told; an index
+  // that answers true must have nothing else to do on a change.
+  virtual bool PlagesCle(std::vector<TPlageCle>& plages) const { return false; }
+  // A change the store found to leave every byte of the key alone: what
+  // PeutModifier notes for an equal key, after which ApresModification has
+  // nothing to do.
+  void CleInchangee() noexcept { nouveauRang_ = 0; }
+
   // Lower-bound position of (article, numero); numero 0 lands on the first
   // record of an equal key.
   uint32_t BorneInferieure(const void* article, uint32_t numero);
@@ -238,7 +253,13 @@ class TXi : public TObject {
   virtual uint32_t Ajouter(const void* article);
 
   // Takes ownership of an index; indexes are added before the first record.
-  void AjouterIndex(TIndexXi* index) { indexes_.push_back(index); }
+  void AjouterIndex(TIndexXi* index) {
+    indexes_.push_back(index);
+    motsPrets_ = false;
+  }
+  // An index's key changed its fields: the words keys read are found again
+  // at the next change.
+  void OublierMotsCles() noexcept { motsPrets_ = false; }
   const TIndexes& Indexes() const noexcept { return indexes_; }
   TIndexCreation& IndexCreation() const noexcept { return *indexCreation_; }
   TIndexXi* IndexRefus() const noexcept { return indexRefus_; }
@@ -313,6 +334,20 @@ class TXi : public TObject {
   void Defaire(const TAnnulation& annulation);
   // Releases what the saved records of the entries from the given one hold.
   void OublierDepuis(size_t entree) noexcept;
+  // Each index that tells which bytes its key reads, with the record's
+  // 8-byte words holding them (bit k: bytes 8k to 8k + 7).
+  struct TSuiviCle {
+    TIndexComparaison* index;  // nullptr: shown every change
+    uint64_t mots;
+  };
+  void PreparerMotsCles();
+  // The words that differ between two records, as bits, among those from
+  // the first any key reads to the last.
+  uint64_t MotsChanges(const uint8_t* a, const uint8_t* b) const noexcept;
+  // Whether index i is shown a change of these words.
+  bool Concerne(size_t i, uint64_t changes) const noexcept {
+    return suivis_[i].index == nullptr || (suivis_[i].mots & changes) != 0;
+  }
   void DefinirCode(int32_t code, TIndexXi* refus = nullptr) noexcept {
     codeResultat_ = code;
     indexRefus_ = refus;
@@ -340,6 +375,10 @@ class TXi : public TObject {
   TypeRoutineCopie copie_;
   TypeRoutineLiberation liberation_;
   int32_t codeResultat_ = 0;
+  bool motsPrets_ = false;
+  std::vector<TSuiviCle> suivis_;  // beside indexes_
+  uint32_t premierMot_ = 0, finMots_ = 0;  // the whole words compared
+  bool motCourt_ = false;  // and the short last word
 };
 
 }  // namespace vt

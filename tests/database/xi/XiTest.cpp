@@ -365,7 +365,8 @@ TEST_F(Curseur, StatusWordBelongsToItsThread) {
 // Field indexes of every kind of key, searched by its bytes or through its
 // comparisons, against the comparisons themselves: walk order, lower bounds
 // of searches, refusals of a unique index, and rollback, through insertions,
-// deletions and changes inside and outside the key.
+// deletions and changes inside and outside the key, down to a single byte
+// beside a key field in the same word.
 #pragma pack(push, 1)
 struct TypeArticleCles {
   int32_t entier;
@@ -398,6 +399,7 @@ TEST(IndexChamps, EveryKindOfKeyKeepsTheOrderOfItsComparisons) {
       {octetInverse, entier, cardinal},  // fields out of record order
       {entier, octet, octets},           // fields side by side
       {cardinal, nom},                   // a key that is not all bytes
+      {octet, nom},                      // a name changed in case only is the same key
   };
   const char* noms[] = {"a", "B", "b", "c", "Ab"};
   for (size_t k = 0; k < cas.size(); ++k)
@@ -468,8 +470,9 @@ TEST(IndexChamps, EveryKindOfKeyKeepsTheOrderOfItsComparisons) {
           auto i = modele.begin();
           std::advance(i, au(uint32_t(modele.size())));
           TypeArticleCles a = i->second;
-          // A change outside the key, or of the whole record.
-          if (au(2) == 0) a.hors = alea();
+          // A change outside the key, of one byte anywhere, or of the whole record.
+          if (const uint32_t genre = au(3); genre == 0) a.hors = alea();
+          else if (genre == 1) reinterpret_cast<uint8_t*>(&a)[au(sizeof a)] ^= uint8_t(1u << au(8));
           else a = tirer();
           const bool fait = XiModifierArticle(t, i->first, &a);
           ASSERT_EQ(fait, !(unique && doublon(a, i->first)));
