@@ -34,6 +34,22 @@ void CopierCourt(uint8_t* d, const uint8_t* s, uint32_t n) noexcept {
   for (; n != 0; --n) *d++ = *s++;
 }
 
+// The bytes a field's comparison reads: a number's comparison reads its
+// whole size whatever width the field was declared with. `connue` says the
+// comparison is one of the project's, known to read only these bytes and to
+// find equal bytes equal; for any other, the declared width.
+uint32_t LargeurLue(TFonctionComparaisonCle c, uint32_t longueur, bool& connue) noexcept {
+  connue = true;
+  if (c == &ComparerOctets || c == &ComparerOctetsDecroissant || c == &ComparerTableauxCardinal) return longueur;
+  if (c == &ComparerByte || c == &ComparerByteDecroissant) return std::max<uint32_t>(longueur, 1);
+  if (c == &ComparerCardinal || c == &ComparerCardinalDecroissant || c == &ComparerInteger)
+    return std::max<uint32_t>(longueur, 4);
+  if (c == &ComparerChainesCourtesSansCasse && longueur != 0) return longueur;
+  if (c == &ComparerReferencesUtilisateurs) return std::max<uint32_t>(longueur, sizeof(TypeReferenceUtilisateur));
+  connue = false;
+  return longueur;
+}
+
 }  // namespace
 
 void TIndexComparaisonChamps::DefinirChamp(uint32_t numeroChamp, TFonctionComparaisonCle comparer,
@@ -52,20 +68,9 @@ bool TIndexComparaisonChamps::PlagesCle(std::vector<TPlageCle>& plages) const {
     if (champ.comparer == nullptr) continue;
     // The bytes each comparison reads; every one of them finds equal bytes
     // equal.
-    uint32_t lus;
-    const TFonctionComparaisonCle c = champ.comparer;
-    if (c == &ComparerOctets || c == &ComparerOctetsDecroissant || c == &ComparerTableauxCardinal)
-      lus = champ.longueur;
-    else if (c == &ComparerByte || c == &ComparerByteDecroissant)
-      lus = std::max<uint32_t>(champ.longueur, 1);
-    else if (c == &ComparerCardinal || c == &ComparerCardinalDecroissant || c == &ComparerInteger)
-      lus = std::max<uint32_t>(champ.longueur, 4);
-    else if (c == &ComparerChainesCourtesSansCasse && champ.longueur != 0)
-      lus = champ.longueur;
-    else if (c == &ComparerReferencesUtilisateurs)
-      lus = std::max<uint32_t>(champ.longueur, sizeof(TypeReferenceUtilisateur));
-    else
-      return false;
+    bool connue;
+    const uint32_t lus = LargeurLue(champ.comparer, champ.longueur, connue);
+    if (!connue) return false;
     plages.push_back({champ.decalage, lus});
   }
   return true;
@@ -95,7 +100,11 @@ void TIndexComparaisonChamps::DecrireCle() {
     const TypeForme forme = FormeDuChamp(champ.comparer, champ.longueur);
     octets = octets && forme != TypeForme::Aucune;
     champsCle_.push_back({champ.comparer, champ.decalage, largeurCle_, champ.longueur, forme});
-    largeurCle_ += champ.longueur;
+    // The key holds all the bytes the comparison reads, so that comparing
+    // keys reads what comparing records reads, and never the next field's
+    // bytes or past the key.
+    bool connue;
+    largeurCle_ += LargeurLue(champ.comparer, champ.longueur, connue);
   }
   // A key without fields compares equal to any other, as Comparer does.
   clesOctets_ = octets && largeurCle_ != 0;
@@ -105,7 +114,11 @@ void TIndexComparaisonChamps::DecrireCle() {
 void TIndexComparaisonChamps::ExtraireCle(const void* article, uint8_t* cle) const {
   const auto* p = static_cast<const uint8_t*>(article);
   if (!clesOctets_) {
-    for (const TypeChampCle& champ : champsCle_) CopierCourt(cle + champ.position, p + champ.decalage, champ.longueur);
+    // Each field's place runs to the next one's: the bytes its comparison reads.
+    for (size_t i = 0; i < champsCle_.size(); ++i) {
+      const uint32_t fin = i + 1 < champsCle_.size() ? champsCle_[i + 1].position : largeurCle_;
+      CopierCourt(cle + champsCle_[i].position, p + champsCle_[i].decalage, fin - champsCle_[i].position);
+    }
     return;
   }
   // Each field as bytes that read in its comparison's order: numbers big

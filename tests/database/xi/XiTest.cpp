@@ -388,6 +388,8 @@ TEST(IndexChamps, EveryKindOfKeyKeepsTheOrderOfItsComparisons) {
   const Champ entier{offsetof(TypeArticleCles, entier), 4, ComparerInteger};
   const Champ cardinal{offsetof(TypeArticleCles, cardinal), 4, ComparerCardinal};
   const Champ cardinalInverse{offsetof(TypeArticleCles, cardinal), 4, ComparerCardinalDecroissant};
+  // Declared narrower than the number its comparison reads whole.
+  const Champ cardinalEtroit{offsetof(TypeArticleCles, cardinal), 2, ComparerCardinal};
   const Champ octet{offsetof(TypeArticleCles, octet), 1, ComparerByte};
   const Champ octetInverse{offsetof(TypeArticleCles, octet), 1, ComparerByteDecroissant};
   const Champ octets{offsetof(TypeArticleCles, octets), 3, ComparerOctets};
@@ -400,6 +402,8 @@ TEST(IndexChamps, EveryKindOfKeyKeepsTheOrderOfItsComparisons) {
       {entier, octet, octets},           // fields side by side
       {cardinal, nom},                   // a key that is not all bytes
       {octet, nom},                      // a name changed in case only is the same key
+      {cardinalEtroit, nom},             // a number declared narrower, before another field
+      {nom, cardinalEtroit},             // and last in the key
   };
   const char* noms[] = {"a", "B", "b", "c", "Ab"};
   for (size_t k = 0; k < cas.size(); ++k)
