@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ParametresEssai.h"
 #include "foundation/services/DossiersApplication.h"
 
@@ -31,6 +33,9 @@ TEST(DemiPension, LeJeuDeLaBaseSelonSonNomEtSaClasse) {
   EXPECT_EQ(ParametresDemiPensionDe(t.b.base), t.demiPension);
   EXPECT_EQ(ParametresDemiPensionDe(t.b.base), t.demiPension);
   EXPECT_FALSE(ParametresDemiPensionDe(nullptr));
+  // The set of another class takes the name's place; the one it replaces is
+  // no longer the dictionary's to free.
+  std::unique_ptr<TParametresDemiPension> remplace(t.demiPension);
   t.b.base->DictionnaireParametres()->Ajouter(Nouveau<essai::TParametresEssai>(t.b.base, NomParametresDemiPension));
   EXPECT_FALSE(ParametresDemiPensionDe(t.b.base));
 }

@@ -79,12 +79,12 @@ TEST_F(PortsTables, DirectWriteAndReadOfTheStore) {
   TypeCoursXi absent;
   absent.place = 9;
   EXPECT_FALSE(PortPlacement().Lire(c + 100, absent));
-  EXPECT_EQ(absent.place, 0u);
+  EXPECT_EQ(uint32_t(absent.place), 0u);  // a copy: the record is packed
 
   XiLire(XiCours, c);
   CoursCourant().memo = 7;  // the buffer changed, not written
   PortPlacement().EcrireDirect(c, lu);
-  EXPECT_EQ(CoursCourant().memo, 0u) << "the buffer holds the record again";
+  EXPECT_EQ(uint32_t(CoursCourant().memo), 0u) << "the buffer holds the record again";
   lu.periode = uint8_t(!lu.periode);
   PortPlacement().EcrireDirect(c, lu);
   ASSERT_TRUE(TCours::Lire(c, attendu));
