@@ -29,6 +29,19 @@ uint64_t NouveauContexteEval() noexcept {
   return ++dernier;
 }
 
+// A room copied for a context points at its group's copy: itself when it is
+// a group, the group's copy found by `lire` when it belongs to one.
+template <class FLire>
+void LierGroupeSalles(TRessourceVT& v, FLire lire) {
+  const TypeRessourceXi& r = v.ressource;
+  if (r.genre != TypeGenreRessource::Salle) return;
+  if (r.salle.nombreSalles >= 2) {
+    v.groupeSalles = &v;
+  } else if (const uint32_t g = TSalle::GroupeDeLaSalle(v.numero); g && g != v.numero) {
+    v.groupeSalles = lire(g);
+  }
+}
+
 // The resources' copies, kept between contexts while the resource tables and
 // their links stay as they are: the evaluations that follow one another read
 // the same resources again, each a large record, and a room its group's too.
@@ -59,14 +72,7 @@ class TRessourcesGardees {
       if (numero >= parNumero_.size()) parNumero_.resize(std::size_t(numero) + 1 + numero / 2, nullptr);
       parNumero_[numero] = v;
     }
-    const TypeRessourceXi& r = v->ressource;
-    if (r.genre == TypeGenreRessource::Salle) {
-      if (r.salle.nombreSalles >= 2) {
-        v->groupeSalles = v;
-      } else if (const uint32_t g = TSalle::GroupeDeLaSalle(numero); g && g != numero) {
-        v->groupeSalles = Lire(g);
-      }
-    }
+    LierGroupeSalles(*v, [this](uint32_t g) { return Lire(g); });
     return v;
   }
 
@@ -150,14 +156,7 @@ const TRessourceVT* TContexteEvalCours::Ressource(uint32_t numero) {
   }
   v->numero = numero;
   parRessource_.insert(it, {numero, v});
-  const TypeRessourceXi& r = v->ressource;
-  if (r.genre == TypeGenreRessource::Salle) {
-    if (r.salle.nombreSalles >= 2) {
-      v->groupeSalles = v;
-    } else if (const uint32_t g = TSalle::GroupeDeLaSalle(numero); g && g != numero) {
-      v->groupeSalles = Ressource(g);
-    }
-  }
+  LierGroupeSalles(*v, [this](uint32_t g) { return Ressource(g); });
   return derniere_ = v;
 }
 

@@ -199,17 +199,20 @@ TEST(RecherchePlace, AtTheLastLevelAPlaceToFreeIsStillTriedBySplitting) {
   }
 }
 
+// A world that counts the transactions its searches open.
+struct TMondeCompteur : TMondeMemoire {
+  using TMondeMemoire::TMondeMemoire;
+  int debuts = 0;
+  std::unique_ptr<ITransactionRecherche> DebuterTransaction() override {
+    ++debuts;
+    return TMondeMemoire::DebuterTransaction();
+  }
+};
+
 TEST(RecherchePlace, OnlyATrialThatChangesTheBaseOpensATransactionAndAFailedOneIsRolledBack) {
   // C fits only at place 0, held by G; G fits nowhere else. C's trial
   // deposes G and takes its place, then G's search finds nothing to try.
-  struct Compteur : TMondeMemoire {
-    using TMondeMemoire::TMondeMemoire;
-    int debuts = 0;
-    std::unique_ptr<ITransactionRecherche> DebuterTransaction() override {
-      ++debuts;
-      return TMondeMemoire::DebuterTransaction();
-    }
-  } m(1, 2);
+  TMondeCompteur m(1, 2);
   const uint32_t c = m.AjouterCours(1, S1a4Recherche, {1, 3});
   const uint32_t g = m.AjouterCours(1, S1a4Recherche, {1, 2});
   m.Poser(g, 0);
@@ -230,14 +233,7 @@ TEST(RecherchePlace, EmptyListSucceedsAndWeeksOutsideTheCalculationFailWithoutTr
   const uint32_t c = m.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});
   TRecherchePlace r(m, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
   EXPECT_TRUE(r.Lancer(2, {}, false, m.NombrePlaces()));
-  struct Compteur : TMondeMemoire {
-    using TMondeMemoire::TMondeMemoire;
-    int debuts = 0;
-    std::unique_ptr<ITransactionRecherche> DebuterTransaction() override {
-      ++debuts;
-      return TMondeMemoire::DebuterTransaction();
-    }
-  } compte(1, 2);
+  TMondeCompteur compte(1, 2);
   const uint32_t d = compte.AjouterCours(1, TypeDomaineHebdomadaire::Plage(10, 12), {1});
   TRecherchePlace r2(compte, TypeModeRecherche::ResolutionEchecs, nullptr, nullptr, S1a4Recherche);
   TypeListeCoursATraiter liste;
