@@ -231,11 +231,8 @@ TInfoMethode* TProxyAutoService::ChercherMethode(std::string_view nom) const {
 TInfoMethode* TProxyAutoService::AjouterMethode(std::string_view nom) {
   // The list first: a shared list refuses, and the description made before
   // the refusal would have been lost.
-  TMethodesProxy::Liste& liste = Methodes.AAjouter();
-  TPossede<TInfoMethode> m(Nouveau<TInfoMethode>());
-  m->Nom = std::string(nom);
-  liste.push_back(std::move(m));
-  return liste.back().get();
+  Methodes.AAjouter();
+  return NouvelleMethode(nom);
 }
 
 TInfoMethode* TProxyAutoService::NouvelleMethode(std::string_view nom) {
@@ -307,12 +304,27 @@ void TMethodesProxy::Construire() const {
   // Recursive: the steps read the list through the proxy, and so come back here.
   const std::lock_guard<std::recursive_mutex> verrou(etat->garde);
   if (!etat->constructeur) return;
-  std::exchange(etat->constructeur, nullptr)(*proxy_);
-  // In the order given; one queued by a step runs after the others.
-  while (!etat->etapes.empty()) {
-    std::vector<Etape> etapes = std::move(etat->etapes);
-    etat->etapes.clear();
-    for (Etape& etape : etapes) etape(*proxy_);
+  const Constructeur constructeur = std::exchange(etat->constructeur, nullptr);
+  // Every step taken, in order, so that a making that raises leaves the
+  // state as it found it: the next read makes it again and raises again,
+  // rather than serving a list made in part.
+  std::vector<Etape> prises;
+  try {
+    constructeur(*proxy_);
+    // In the order given; one queued by a step runs after the others.
+    while (!etat->etapes.empty()) {
+      const size_t debut = prises.size();
+      for (Etape& etape : etat->etapes) prises.push_back(std::move(etape));
+      etat->etapes.clear();
+      for (size_t i = debut; i < prises.size(); ++i) prises[i](*proxy_);
+    }
+  } catch (...) {
+    etat->liste.clear();
+    etat->executeurs.clear();
+    for (Etape& etape : etat->etapes) prises.push_back(std::move(etape));
+    etat->etapes = std::move(prises);
+    etat->constructeur = constructeur;
+    throw;
   }
   etat->enAttente.store(false, std::memory_order_release);
 }
