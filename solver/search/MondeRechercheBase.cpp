@@ -118,11 +118,14 @@ class TSuiviChangementsCours final : public IGardienStore {
       return;
     }
     try {
+      // Listed before it is marked: a mark without its entry would hide the
+      // course's later changes, since emptying clears the marks of the
+      // entries only.
+      changes_.push_back(numero);
       if (numero < NumeroMarque) {
         if (numero >= nommes_.size()) nommes_.resize(std::size_t(numero) + 1 + numero / 2, false);
         nommes_[numero] = true;
       }
-      changes_.push_back(numero);
     } catch (...) {
       Perdre();
     }
