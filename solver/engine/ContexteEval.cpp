@@ -116,11 +116,18 @@ TContexteEvalCours::TContexteEvalCours(std::unique_ptr<TContexteMaster> master, 
   TReserveFil<TRelationCoursVT*, EtiquetteRelations>::Prendre(relations_);
   parRessource_.reserve(64);
   RessourcesGardees().Retenir();
-  TCours::Lire(cours, copieCours_);
-  // Kept between evaluations, like the neighbours' relations.
-  static thread_local TypeRelationsLues relations;
-  TRelationsParRessource::Instance().LireDuCours(cours, relations);
-  for (const auto& [n, r] : relations) relations_.push_back(CreerRelation(n, r, copieCours_));
+  try {
+    TCours::Lire(cours, copieCours_);
+    // Kept between evaluations, like the neighbours' relations.
+    static thread_local TypeRelationsLues relations;
+    TRelationsParRessource::Instance().LireDuCours(cours, relations);
+    for (const auto& [n, r] : relations) relations_.push_back(CreerRelation(n, r, copieCours_));
+  } catch (...) {
+    // No destructor runs for a context that could not be made: it lets go of
+    // the kept copies here, or they would be kept for good.
+    RessourcesGardees().Relacher();
+    throw;
+  }
   TCoursGardes::Instance().Retenir();
 }
 
