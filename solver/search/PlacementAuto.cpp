@@ -144,11 +144,10 @@ void TPlacementAuto::CompterPlacesPossibles(uint32_t cours, std::set<uint32_t>& 
     // resolution of failures) before it is counted anew: it is owed until
     // then, and made when read.
     if (f.etat == TypeEtatCours::Pose || f.etat == TypeEtatCours::Impose) {
-      if (n >= dus_.size()) dus_.resize(std::size_t(n) + 1 + n / 2, false);
-      dus_[n] = true;
+      MarquerDu(n, true);
       continue;
     }
-    if (n < dus_.size()) dus_[n] = false;
+    MarquerDu(n, false);
     NoterCompte(n, Compter(n, f, SemainesAPlacer(f)), f.parente);
   }
 }
@@ -359,8 +358,26 @@ void TPlacementAuto::RevoirOrdreChanges() {
   }
 }
 
+void TPlacementAuto::MarquerDu(uint32_t cours, bool du) {
+  if (cours >= NumeroMarque) {
+    if (du) dusAuDela_.insert(cours);
+    else dusAuDela_.erase(cours);
+    return;
+  }
+  if (cours >= dus_.size()) {
+    if (!du) return;
+    dus_.resize(std::size_t(cours) + 1 + cours / 2, false);
+  }
+  dus_[cours] = du;
+}
+
+bool TPlacementAuto::EstDu(uint32_t cours) const {
+  if (cours >= NumeroMarque) return dusAuDela_.count(cours) != 0;
+  return cours < dus_.size() && dus_[cours];
+}
+
 void TPlacementAuto::PayerCompte(uint32_t cours) {
-  if (cours >= dus_.size() || !dus_[cours]) return;
+  if (!EstDu(cours)) return;
   std::set<uint32_t> comptes;
   CompterPlacesPossibles(cours, comptes);
 }

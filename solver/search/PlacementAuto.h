@@ -158,8 +158,12 @@ class TPlacementAuto {
   // as it was met: sorted and made unique when counted.
   std::vector<uint32_t> touches_;
   // Touched while placed: their counts are made when read (PayerCompte).
-  // By course number: asked for every course to place at every batch.
+  // By course number: asked for every course to place at every batch; a
+  // number from NumeroMarque on in the set, as for the counts.
   std::vector<bool> dus_;
+  std::set<uint32_t> dusAuDela_;
+  void MarquerDu(uint32_t cours, bool du);
+  bool EstDu(uint32_t cours) const;
   std::map<uint32_t, bool> reservations_;
   std::set<std::tuple<uint32_t, uint32_t, uint64_t>> deplacements_;
   uint32_t arret_ = 0;
