@@ -23,19 +23,11 @@ const TClasseNetXi& LecteurSelonVersion(const TypeVersion& version, std::initial
 bool LireEnregistrement(const void* xi, uint32_t numero, void* tampon, uint32_t taille) {
   if (xi != nullptr && numero != 0) {
     // Every read of a course or a resource comes here: a record of plain bytes
-    // is copied whole and only what the buffer holds past it is cleared, the
-    // same bytes as clearing the whole buffer first.
+    // is copied once, never past the buffer, and what the buffer holds past
+    // it is cleared, the same bytes as clearing the whole buffer first.
     const TOldXi& objet = ObjetXi(xi);
-    const uint32_t lus = objet.TailleArticle();
-    if (objet.RoutineCopie() == nullptr && lus <= taille && objet.Valide(numero)) {
-      const uint8_t* article = objet.AdresseLecture(numero);
-      auto* destination = static_cast<uint8_t*>(tampon);
-      if (article != destination) {
-        std::memcpy(destination, article, lus);
-        if (taille > lus) std::memset(destination + lus, 0, taille - lus);
-        return true;
-      }
-    }
+    if (objet.RoutineCopie() == nullptr && (!objet.Valide(numero) || objet.AdresseLecture(numero) != tampon))
+      return XiLireOctets(xi, numero, tampon, taille);
   }
   std::memset(tampon, 0, taille);
   if (!xi || numero == 0 || !XiExiste(xi, numero)) return false;

@@ -55,6 +55,15 @@ TEST(LectureEnregistrement, LeTamponTientLArticlePuisDesZerosOuRienQueDesZeros) 
       if (c.lu) std::memcpy(voulu.data(), &attendu, sizeof attendu);
       EXPECT_EQ(tampon, voulu);
     }
+    if (!routine) {
+      // A buffer narrower than the record gets what it holds, and nothing is
+      // written past it.
+      std::vector<uint8_t> etroit(sizeof(TypeArticleImpair) + 4, 0xAB);
+      EXPECT_TRUE(LireEnregistrement(xi, numero, etroit.data(), 4));
+      std::vector<uint8_t> voulu(etroit.size(), 0xAB);
+      std::memcpy(voulu.data(), &attendu, 4);
+      EXPECT_EQ(etroit, voulu);
+    }
     std::vector<uint8_t> tampon(8, 0xAB);
     EXPECT_FALSE(LireEnregistrement(nullptr, numero, tampon.data(), 8));
     EXPECT_EQ(tampon, std::vector<uint8_t>(8, 0));
