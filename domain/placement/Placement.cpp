@@ -15,11 +15,10 @@ using outils_domaine::De;
 using outils_domaine::W;
 uint32_t Nombre(const D& d) { return uint32_t(NombreSemainesDomaine(d)); }
 
-// At namespace scope rather than in the function: it is asked a hundred
-// times per placement, and a static of a function is a guarded call each
-// time. Nothing installs it before main.
-TypePortPlacement portInstalle;
-TypePortPlacement& PortInstallePlacement() { return portInstalle; }
+TypePortPlacement& PortInstallePlacement() {
+  static TypePortPlacement port;
+  return port;
+}
 
 bool LireCoursPlacement(uint32_t n, TypeCoursXi& x) {
   x = TypeCoursXi{};
