@@ -152,9 +152,8 @@ TServiceCours::TTablesRelation TServiceCours::TablesRelation() const {
   return t;
 }
 
-uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
-                                      const std::vector<uint32_t>* liees) {
-  return CreerRelation(TablesRelation(), cours, ressource, semaines, testerProtection, liees);
+uint32_t TServiceCours::CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection) {
+  return CreerRelation(TablesRelation(), cours, ressource, semaines, testerProtection, nullptr);
 }
 
 uint32_t TServiceCours::CreerRelation(const TTablesRelation& tables, uint32_t cours, uint32_t ressource,

@@ -198,13 +198,12 @@ class TServiceCours : public TServiceDonnee, public IServiceCours {
   // The course read with its checks; a missing one raises.
   void LireCours(uint32_t numero, void* cours) const;
   // The unchecked inner forms, for the service's own calls.
+  uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection);
+  // The tables a relation is made with, looked up once for all the
+  // relations of a course being created rather than by name for each.
   // With `liees`, the resources the course is known to be linked to, which
   // spares looking its links up (a course being created holds only those
   // its creation made).
-  uint32_t CreerRelation(uint32_t cours, uint32_t ressource, uint64_t semaines, bool testerProtection,
-                         const std::vector<uint32_t>* liees = nullptr);
-  // The tables a relation is made with, looked up once for all the
-  // relations of a course being created rather than by name for each.
   struct TTablesRelation {
     TNetCours* cours = nullptr;
     TNetXi* relations = nullptr;

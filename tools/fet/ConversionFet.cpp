@@ -608,11 +608,7 @@ bool TConvertisseur::Convertir(const TInstance& i, const TTri& tri, const std::s
         const TActivite& a = *i.Activite(id);
         for (const std::string& p : a.professeurs)
           if (auto it = profs.find(p); it != profs.end()) rs.push_back(it->second);
-        // The classes of its students sets as they come: a class met twice
-        // is made one below with the rest, without a list of names made first.
-        for (const std::string& e : a.eleves)
-          if (auto it = i.atomiques.find(e); it != i.atomiques.end())
-            for (const std::string& c : it->second) rs.push_back(cls[c]);
+        for (const std::string& c : i.ClassesDe(a)) rs.push_back(cls[c]);
       }
       std::sort(rs.begin(), rs.end());
       rs.erase(std::unique(rs.begin(), rs.end()), rs.end());

@@ -19,10 +19,8 @@ std::string_view VueNettoyee(std::string_view s) {
 }
 std::string Nettoye(std::string_view s) { return std::string(VueNettoyee(s)); }
 
-// The rank of the trimmed text of a child among the names, -1 when absent:
-// read in place, since the slots of a constraint are counted by the hundred.
-int32_t Rang(const std::vector<std::string>& noms, const pugi::xml_node& n, const char* enfant) {
-  const std::string_view nom = VueNettoyee(n.child(enfant).text().as_string());
+// The rank of a name among the names, -1 when absent.
+int32_t Rang(const std::vector<std::string>& noms, std::string_view nom) {
   auto it = std::find(noms.begin(), noms.end(), nom);
   return it == noms.end() ? -1 : int32_t(it - noms.begin());
 }
@@ -49,7 +47,9 @@ std::vector<std::pair<int32_t, int32_t>> Creneaux(const TInstance& i, const pugi
                                                    const char* jour, const char* heure) {
   std::vector<std::pair<int32_t, int32_t>> r;
   for (pugi::xml_node e : c.children(element)) {
-    const int32_t j = Rang(i.jours, e, jour), h = Rang(i.heures, e, heure);
+    // Read in place, since the slots of a constraint are counted by the hundred.
+    const int32_t j = i.Jour(VueNettoyee(e.child(jour).text().as_string()));
+    const int32_t h = i.Heure(VueNettoyee(e.child(heure).text().as_string()));
     if (j >= 0 && h >= 0) r.emplace_back(j, h);
   }
   return r;
@@ -165,15 +165,9 @@ bool EnregistrerDocument(const pugi::xml_document& d, const std::string& chemin,
   return false;
 }
 
-int32_t TInstance::Jour(const std::string& nom) const {
-  auto it = std::find(jours.begin(), jours.end(), nom);
-  return it == jours.end() ? -1 : int32_t(it - jours.begin());
-}
+int32_t TInstance::Jour(std::string_view nom) const { return Rang(jours, nom); }
 
-int32_t TInstance::Heure(const std::string& nom) const {
-  auto it = std::find(heures.begin(), heures.end(), nom);
-  return it == heures.end() ? -1 : int32_t(it - heures.begin());
-}
+int32_t TInstance::Heure(std::string_view nom) const { return Rang(heures, nom); }
 
 const TSalle* TInstance::Salle(const std::string& nom) const {
   auto it = std::find_if(salles.begin(), salles.end(), [&](const TSalle& x) { return x.nom == nom; });

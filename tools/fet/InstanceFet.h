@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -52,8 +53,8 @@ class TInstance {
   std::vector<pugi::xml_node> contraintesTemps, contraintesEspace;
   pugi::xml_document document;
 
-  int32_t Jour(const std::string& nom) const;
-  int32_t Heure(const std::string& nom) const;
+  int32_t Jour(std::string_view nom) const;
+  int32_t Heure(std::string_view nom) const;
   const TActivite* Activite(int32_t id) const;
   const TSalle* Salle(const std::string& nom) const;
   // The atomic sets an activity covers, without repeats.
