@@ -50,7 +50,6 @@ class TIndexAdhesion final : public TIndexXi {
   // liens nil: a copy of a store, tied to nothing. poignee: the store's handle.
   TIndexAdhesion(TXi* xi, void* poignee, std::shared_ptr<TLiensBase> liens, int32_t table)
       : TIndexXi(xi), poignee_(poignee), liens_(std::move(liens)), table_(table) {}
-  void* Poignee() const noexcept { return poignee_; }
   ~TIndexAdhesion() override {
     if (liens_ && size_t(table_) < liens_->parTable.size() && liens_->parTable[size_t(table_)] == this) {
       liens_->parTable[size_t(table_)] = nullptr;

@@ -130,9 +130,6 @@ class TIndexComparaison : public TIndexXi {
   virtual uint32_t LargeurCle() const noexcept { return 0; }
   virtual void ExtraireCle(const void* article, uint8_t* cle) const {}
   virtual int32_t ComparerCles(const uint8_t* a, const uint8_t* b) const { return 0; }
-  // Whether extracted keys compare as their bytes, unsigned, in 8-byte words
-  // (ComparerMotsCles), the width a multiple of 8.
-  bool ClesOctets() const noexcept { return clesOctets_; }
 
   // A run of record bytes, [decalage, decalage + longueur).
   struct TPlageCle {
@@ -205,7 +202,9 @@ class TIndexComparaison : public TIndexXi {
 
   bool cleExacte_ = false;
   bool unique_;
-  // Set by the concrete index: see ClesOctets.
+  // Set by the concrete index: whether extracted keys compare as their
+  // bytes, unsigned, in 8-byte words (ComparerMotsCles), the width a
+  // multiple of 8.
   bool clesOctets_ = false;
   // The list holds entries of re-keyed records (AttentePerimee): it must not
   // be searched before the next placement.

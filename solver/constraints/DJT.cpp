@@ -10,7 +10,6 @@ namespace vt {
 
 namespace {
 using D = TypeDomaineHebdomadaire;
-constexpr std::size_t Semaines = 52;
 // Three bits per day fit 32 bits for ten days.
 constexpr int32_t JoursCodes = 10;
 }  // namespace

@@ -38,8 +38,10 @@ class TContrainteDJT : public TContrainteCousins {
   // The presence codes of the others at the starting place, per week; nil
   // outside the zone.
   const uint32_t* Codes(int32_t rang, const TypePointPlace& p) const noexcept;
-  uint32_t* Ligne(int32_t ligne) noexcept { return &lignes_[std::size_t(ligne) * 52]; }
-  const uint32_t* Ligne(int32_t ligne) const noexcept { return &lignes_[std::size_t(ligne) * 52]; }
+  // One row a relation or a place: a code per week of the year.
+  static constexpr std::size_t Semaines = 52;
+  uint32_t* Ligne(int32_t ligne) noexcept { return &lignes_[std::size_t(ligne) * Semaines]; }
+  const uint32_t* Ligne(int32_t ligne) const noexcept { return &lignes_[std::size_t(ligne) * Semaines]; }
   int32_t finMatin_ = 0, debutApresMidi_ = 0;
   int32_t entrees_ = 0;  // places of the evaluation zone
   std::vector<Maxima> maxima_;

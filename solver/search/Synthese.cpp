@@ -119,11 +119,6 @@ TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste) {
   return e;
 }
 
-void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese) {
-  for (TypeListeSyntheses& l : synthese)
-    for (TypeSynthesePlace& e : l.entrees) e.valeur.reset();
-}
-
 TypeDomaineHebdomadaire SemainesLibres(const TypeSynthesePlace& e) {
   return Moins(e.semaines, Union(e.semainesIrremediables, e.semainesGenees));
 }

@@ -180,7 +180,6 @@ class TSyntheseEvaluation {
 // Appends an entry, growing the list by 250 when it is full; answers it,
 // with no value and no obstructing course.
 TypeSynthesePlace& AjouterSynthese(TypeListeSyntheses& liste);
-void LibererValeursSyntheses(TypeSyntheseEvaluation& synthese);
 // The weeks at which the course could go at the entry's place at once.
 TypeDomaineHebdomadaire SemainesLibres(const TypeSynthesePlace& entree);
 
