@@ -49,6 +49,21 @@ TPossede<TProxyAutoService> ProxyComplet(std::span<const TypeTableArgument> tabl
 // program shares these entries.
 const TypeTableArgument propres[] = {{"ATableau", "ESSAIPROXY", "ModifierJoursParAnMaximumTableau"}};
 
+// A making that raises leaves nothing made in part: the read raises, the
+// list still waits, and the next read makes it whole.
+TEST(ProxiesDifferes, AMakingThatRaisesIsMadeAgainWholeAtTheNextRead) {
+  const TPossede<TProxyAutoService> complet = ProxyComplet<IServiceProfesseur>(TablesArgumentsRessource(), propres);
+  TPossede<TProxyAutoService> proxy(ProxyAvecTables<IServiceProfesseur>(TablesArgumentsRessource(), propres));
+  int echecs = 1;
+  proxy->Methodes.Appliquer([&echecs](TProxyAutoService&) {
+    if (echecs-- > 0) throw std::runtime_error("step failed");
+  });
+  EXPECT_THROW(proxy->Methodes.size(), std::runtime_error);
+  EXPECT_TRUE(proxy->Methodes.EnAttente());
+  EXPECT_EQ(Description(*proxy), Description(*complet));
+  EXPECT_FALSE(proxy->Methodes.EnAttente());
+}
+
 TEST(ProxiesDifferes, AProxyMadeWhenReadAnswersAsOneMadeWhole) {
   const TPossede<TProxyAutoService> complet = ProxyComplet<IServiceProfesseur>(TablesArgumentsRessource(), propres);
   const std::string attendu = Description(*complet);
