@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <memory>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -178,6 +179,20 @@ TFileMessages* FileSkinnee() {
 constexpr TVoieMessages VoieSkinnee{FileSkinnee, AfficherMessageSkinne, MessageSurSortieErreur};
 }  // namespace
 
-void InstallerDialoguesSkinnes() { InstallerDialoguesParVoie(VoieSkinnee); }
+void InstallerDialoguesSkinnes() {
+  InstallerDialoguesParVoie(VoieSkinnee);
+  // The skinned box is modal and answers the button pressed, whatever the
+  // show-now flag: most callers pass it false, and a message only queued
+  // would wait, unseen, for some later box while its caller went on with
+  // the answer Cancel (a placement's confirmation refused, a refusal
+  // unsaid). Away from the windows' thread the message still waits its turn.
+  InstallerBoiteDeDialogue([](const std::string& texte, const std::string& titre, bool maintenant, int32_t, int32_t,
+                              int32_t, TObject* controle, uint32_t boutons, uint8_t genre) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool filFenetres = application && QThread::currentThread() == application->thread();
+    return BoiteDeDialogueParVoie(VoieSkinnee, true, texte, titre, maintenant || filFenetres, controle, boutons,
+                                  genre);
+  });
+}
 
 }  // namespace vt
