@@ -78,6 +78,8 @@ VT_TEXTE(EcrMenusSupprimerCours, "&Supprimer les cours sélectionnés")
 VT_TEXTE(EcrMenusNouveauCours, "&Nouveau cours...")
 VT_TEXTE(EcrMenusAfficherPlanningGeneral, "Afficher le planning général")
 VT_TEXTE(EcrMenusSalleLibreCours, "Rechercher une salle libre pour le cours")
+VT_TEXTE(EcrMenusCalculateur, "Calculateur...")
+VT_TEXTE(EcrMenusRechercheSolutionEchecs, "Recherche de solution des échecs...")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 

@@ -41,6 +41,7 @@
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/TextesAdministration.h"
+#include "solver/screens/EcransCalcul.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
@@ -200,6 +201,26 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* placer = cours->addAction(Q(SupConstPlacerEtAmenager), [] { CommandePlacerEtAmenager(); });
     placer->setObjectName("CmdPlacerEtAmenager");
     SuivreEtat(cours, placer, [] { return BaseChargee() && GrillePlacerEtAmenager(); });
+  }
+  {
+    // The automatic placement of the extracted courses and the resolution
+    // of failures, each in its window (kept by the application, hidden when
+    // closed); both wait for a base.
+    auto ouvrir = [](QWidget* fenetre) {
+      fenetre->show();
+      fenetre->raise();
+      fenetre->activateWindow();
+    };
+    QAction* calcul = cours->addAction(Q(EcrMenusCalculateur), [ouvrir] {
+      if (TApplicationVT* a = TApplicationVT::Instance(); a && BaseChargee()) ouvrir(a->FicheCalcul());
+    });
+    calcul->setObjectName("CmdCalculateur");
+    SuivreEtat(cours, calcul, BaseChargee);
+    QAction* solution = cours->addAction(Q(EcrMenusRechercheSolutionEchecs), [ouvrir] {
+      if (TApplicationVT* a = TApplicationVT::Instance(); a && BaseChargee()) ouvrir(a->FicheSolutioneur());
+    });
+    solution->setObjectName("CmdRechercheSolutionEchecs");
+    SuivreEtat(cours, solution, BaseChargee);
   }
   {
     // A course placed or created from the free rooms becomes the course
