@@ -54,7 +54,9 @@ void TFicheAffichagePlanningHebdomadaire::InstallerCommandes() {
   grille_->ParenteGroupe.Mode = filtres_.Composantes ? 1 : 0;
   grille_->FicheCours = &FicheCours();
 
-  auto* menuBlocs = Nomme(new TQLPopupMenu(this), "PopupMenuPourBlocs");
+  // In the colours of this display's skin, as the lists' menus.
+  auto* menuBlocs = Nomme(new TQLSkinPopupMenu(this), "PopupMenuPourBlocs");
+  menuBlocs->PopupComponent = this;
   menuBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs);
   menuBlocs_->AjouterElements(GroupesMenuBlocs);
   connect(menuBlocs, &QMenu::aboutToShow, this, [this] { menuBlocs_->Preparer(); });

@@ -320,8 +320,12 @@ QMenu* TFicheAffichageGrilleZoom::MenuBlocs() const { return menuBlocs_; }
 void TFicheAffichageGrilleZoom::CreerGrilles() {
   if (grilles_[0]) return;
   // One block menu for the four grids, copied afresh from the main menu at
-  // each opening so that it shows the commands' current state.
-  menuBlocs_ = Nomme(new TQLPopupMenu(this), "MenuBlocs");
+  // each opening so that it shows the commands' current state; it takes the
+  // colours of this display's skin, as the lists' menus take theirs (the
+  // menu's own defaults are a dark gradient under black text).
+  auto* menuBlocs = new TQLSkinPopupMenu(this);
+  menuBlocs->PopupComponent = this;
+  menuBlocs_ = Nomme(menuBlocs, "MenuBlocs");
   menuContextuelBlocs_ = std::make_unique<TMenuContextuel>(menuBlocs_);
   menuContextuelBlocs_->AjouterElements(GroupesMenuBlocs);
   connect(menuBlocs_, &QMenu::aboutToShow, this, [this] { menuContextuelBlocs_->Preparer(); });
