@@ -247,7 +247,9 @@ void TGrilleZoomAvecLabel::BasculerCours() {
 }
 
 void TGrilleZoomAvecLabel::Disposer() {
-  const bool visible = isVisible();
+  // Its own state, not whether it is seen: laid out before its display is
+  // shown, a grid must not come back hidden for good.
+  const bool visible = !isHidden();
   titre_->setGeometry(0, 0, std::max(0, width() - 3), 20);
   grille_->setGeometry(0, 23, titre_->width(), std::max(0, height() - 20 - 5));
   setVisible(visible);
@@ -269,6 +271,9 @@ TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(QWidget* parent) : QWidget(
   setObjectName("FicheAffichageGrilleZoom");
   InstanceOuverte() = this;
   panel_ = Nomme(new QWidget(this), "PanelGrilleZoom");
+  // The display paints its whole area itself: where no grid stands yet,
+  // nothing of the display shown before it may stay on screen.
+  panel_->setAutoFillBackground(true);
   message_ = Nomme(new QLabel(panel_), "LabelMessageAucuneSelection");
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
