@@ -6,6 +6,7 @@
 
 #include "foundation/object/InstanceStatique.h"
 #include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/skin/SkinData.h"
 
@@ -108,11 +109,15 @@ void TMenuContextuel::Preparer() {
     if (i > 0 && items[i]->Groupe != items[i - 1]->Groupe) menu_->addSeparator();
     AjouterEntree(*items[i]);
   }
-  // The menu takes the colours of the skin of the control it opens on.
+  // The menu takes the colours of the skin of the control it opens on; a
+  // control that wears none (a grid's display) gives the application's main
+  // skin, that of the lists' menus, rather than the menu's own dark defaults.
   auto* skinne = dynamic_cast<TQLSkinPopupMenu*>(menu_);
   QWidget* controle = skinne ? skinne->PopupComponent : nullptr;
   TQLbsSkinData* skin = nullptr;
-  if (!controle || !TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) return;
+  if (!controle) return;
+  if (!TOutilSkinnable::ChercherSkinData(controle, skin) || !skin) skin = ServicesApplicationToolkit().GetSkinData(0);
+  if (!skin) return;
   const TJeuxCouleurs& jeu = skin->SkinJeuxCouleurs();
   double t, s, l;
   menu_->Degrade = true;
