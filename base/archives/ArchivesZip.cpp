@@ -495,6 +495,15 @@ void RestaurerArchive(const std::string& nomArchive, const std::string& cible) {
   }
   std::error_code erreur;
   for (const TElementRestaure& e : elements) {
+    // A link already in the folder where an item goes (its companion
+    // folder, a file) would take the item wherever it points: refused, never
+    // followed, whether it points inside or outside or nowhere.
+    fs::path sousLeDossier;
+    for (const fs::path& partie : e.relatif) {
+      sousLeDossier /= partie;
+      if (fs::is_symlink(fs::symlink_status(dossier / sousLeDossier, erreur)))
+        throw Exception(Format(ArchivesZip_LienSurLeChemin_S.Texte(), {(dossier / sousLeDossier).string()}));
+    }
     for (fs::path parent = e.relatif.parent_path(); !parent.empty(); parent = parent.parent_path()) {
       const bool fichierDansArchive = std::any_of(elements.begin(), elements.end(),
                                                   [&](const TElementRestaure& f) { return f.relatif == parent; });
@@ -683,7 +692,7 @@ bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
     std::string nomArchive;
     if (!p.ChoisirArchiveARestaurer || !p.ChoisirArchiveARestaurer(nomArchive)) return false;
     const std::string extension = ExtensionBaseArchivee(nomArchive);
-    if (extension.empty()) return false;
+    if (extension.empty()) throw Exception(Format(ArchivesZip_ArchiveSansBase_S.Texte(), {nomArchive}));
     std::string cible = NomBaseRestaureeProposee(nomArchive, extension);
     if (!p.ChoisirBaseRestauree || !p.ChoisirBaseRestauree(extension, cible)) return false;
     RestaurerArchive(nomArchive, cible);

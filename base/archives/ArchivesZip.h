@@ -6,8 +6,9 @@
 // The same packing prepares the base attached to a support request.
 //
 // Restoring never writes outside the chosen folder: an archive whose items
-// name an absolute path, a drive or a ".." step is refused before anything is
-// extracted. Each item is extracted beside, then renamed into place.
+// name an absolute path, a drive or a ".." step, or whose items would be
+// written through a symbolic link of that folder, is refused before anything
+// is extracted. Each item is extracted beside, then renamed into place.
 //
 // What the user chooses (files, folders, options) comes through the ports
 // below, which the screens fill; questions and messages go through the
@@ -45,6 +46,11 @@ VT_TEXTE(ArchivesZip_EcritureImpossible_S, "Impossible d'écrire le fichier %s")
 VT_TEXTE(ArchivesZip_ElementImpossible_S,
          "L'archive contient un élément qui ne peut pas être écrit à sa place (nom trop long, ou fichier et "
          "dossier de même nom) : %s")
+VT_TEXTE(ArchivesZip_ArchiveSansBase_S,
+         "L'archive %s ne contient aucune base (fichier .vlt ou .smp) : elle ne peut pas être restaurée")
+VT_TEXTE(ArchivesZip_LienSurLeChemin_S,
+         "%s est un lien symbolique : la restauration n'écrit que dans le dossier choisi et ne suit aucun lien. "
+         "Supprimez ou renommez ce lien et recommencez.")
 VT_TEXTE(ArchivesZip_CibleUtilisee_S, "Le fichier %s est ouvert par un autre programme. Fermez-le et recommencez.")
 VT_TEXTE(ArchivesZip_PlaceInsuffisante_S, "Pas assez de place sur le disque pour restaurer l'archive %s")
 VT_TEXTE(ArchivesZip_MemoireInsuffisante, "Mémoire insuffisante : l'archive n'a pas été restaurée")
@@ -133,7 +139,8 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // staging folder beside the target, then moved into place (the files they
 // replace moved aside first, and back on a failure). Refused whole
 // (Exception), the folder left as it was: an item that would leave the
-// folder, whose name cannot be written (too long, a file where a folder is
+// folder or be written through a symbolic link found in the folder (a link
+// is never followed, whatever it points to), whose name cannot be written (too long, a file where a folder is
 // needed), a file to replace that another program holds open, items larger
 // together than the free space, and any failure while writing. The wait
 // screen (a gauge) goes to the number of items, one step per item.
@@ -190,7 +197,8 @@ void InstallerPortsArchivage(TPortsArchivage ports);
 const TPortsArchivage& PortsArchivage();
 
 // The menu commands: archive a base, or restore one (its name given back,
-// then to be opened). False when cancelled or refused.
+// then to be opened). False when cancelled or refused; every refusal (an
+// archive without a base among them) shows why.
 bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure);
 
 }  // namespace vt

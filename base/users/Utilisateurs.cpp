@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/bases/NetFichier.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/DossiersApplication.h"
 #include "foundation/services/ExceptionsNet.h"
@@ -1409,6 +1410,10 @@ void EnregistrerFichierUtilisateurs() {
   TModificationFichier modification(false);
   const std::string dossier = e.nomFichier.substr(0, e.nomFichier.find_last_of('/') + 1);
   if (!dossier.empty()) TDirectory::Creer(dossier);
+  // A program killed while it wrote the file left its copy beside it (the
+  // whole file, password digests included); under the lock no other write
+  // is under way, and a copy whose program still runs is left to it.
+  SupprimerCopiesAbandonnees(e.nomFichier);
   // The file holds the password digests: only its owner may read it.
   std::string octets = EcrireBaseUtilisateurs();
   if (!TFile::EcrireEnRemplacant(e.nomFichier, octets, 0600))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Format.h"
@@ -53,7 +54,8 @@ void TEtatVerification::SignalerAnomalie(int32_t genre, TypeCibleAnomalie cible,
 // ---- Availabilities ---------------------------------------------------------------------------
 
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
-                                                             uint32_t nombrePlaces) {
+                                                             uint32_t nombrePlaces,
+                                                             std::vector<TConservationDisponibilite>* gardees) {
   std::vector<TCorrectionDisponibilite> corrections;
   // A range that is not one of the week's places is the damaged record
   // itself: it goes, and takes no place from the sound ones.
@@ -65,63 +67,99 @@ std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<T
     else
       valides.push_back(i);
   }
-  // A record that overlaps several others is the one most likely damaged:
-  // the ranges that overlap fewer others take their places first, so that
-  // one damaged range never trims or deletes the sound ones it covers. Equal
-  // counts keep the order of the records.
+  // A record that names the wrong owner gives way to those that agree with
+  // theirs; then a record that overlaps several others is the one most
+  // likely damaged: the ranges that overlap fewer others take their places
+  // first, so that one damaged range never trims or deletes the sound ones
+  // it covers. Equal counts keep the order of the records.
   std::vector<uint32_t> recouvrements(plages.size(), 0);
   for (size_t a = 0; a < valides.size(); ++a)
     for (size_t b = a + 1; b < valides.size(); ++b) {
       const TPlageDisponibilite &x = plages[valides[a]], &y = plages[valides[b]];
       if (x.Debut <= y.Fin && y.Debut <= x.Fin) ++recouvrements[valides[a]], ++recouvrements[valides[b]];
     }
-  std::stable_sort(valides.begin(), valides.end(),
-                   [&](size_t a, size_t b) { return recouvrements[a] < recouvrements[b]; });
+  std::stable_sort(valides.begin(), valides.end(), [&](size_t a, size_t b) {
+    if (plages[a].Desaccord != plages[b].Desaccord) return !plages[a].Desaccord;
+    return recouvrements[a] < recouvrements[b];
+  });
 
-  std::vector<bool> prises(nombrePlaces, false);
-  auto prendre = [&](uint32_t debut, uint32_t fin) {
-    for (uint32_t p = debut; p <= fin; ++p) prises[p] = true;
+  // Each place taken, by the record (its index) that took it.
+  constexpr size_t Libre = SIZE_MAX;
+  std::vector<size_t> preneurs(nombrePlaces, Libre);
+  std::vector<bool> corrigees(plages.size(), false), notees(plages.size(), false);
+  auto prendre = [&](uint32_t debut, uint32_t fin, size_t i) {
+    for (uint32_t p = debut; p <= fin; ++p) preneurs[p] = i;
+  };
+  auto corriger = [&](size_t i, TCorrectionDisponibilite correction, const std::vector<size_t>& devant) {
+    corrections.push_back(correction);
+    corrigees[i] = true;
+    if (!gardees) return;
+    // Those kept whole in its places, and why they were.
+    for (size_t g : devant) {
+      if (corrigees[g] || notees[g]) continue;
+      notees[g] = true;
+      const auto raison = plages[i].Desaccord && !plages[g].Desaccord ? TConservationDisponibilite::EnAccord
+                          : recouvrements[g] < recouvrements[i]      ? TConservationDisponibilite::MoinsDeRecouvrements
+                                                                     : TConservationDisponibilite::ParOrdre;
+      gardees->push_back({raison, plages[g].Numero});
+    }
   };
   for (size_t i : valides) {
     const TPlageDisponibilite& d = plages[i];
     const uint32_t fin = d.Fin;
     int64_t premiere = -1, derniere = -1;
     uint32_t libres = 0;
+    std::vector<size_t> devant;  // the records whose places it meets
+    bool devantEnAccord = false;
     for (uint32_t p = d.Debut; p <= fin; ++p) {
-      if (prises[p]) {
+      const size_t preneur = preneurs[p];
+      if (preneur != Libre) {
         if (premiere < 0) premiere = p;
         derniere = p;
+        if (std::find(devant.begin(), devant.end(), preneur) == devant.end()) devant.push_back(preneur);
+        devantEnAccord = devantEnAccord || !plages[preneur].Desaccord;
       } else {
         ++libres;
       }
     }
     if (premiere < 0) {
-      prendre(d.Debut, fin);
+      prendre(d.Debut, fin, i);
       continue;
     }
-    if (libres == 0) {
-      corrections.push_back({TCorrectionDisponibilite::Supprimer, d.Numero, 0, 0, 0, 0});
+    if (libres == 0 || (d.Desaccord && devantEnAccord)) {
+      corriger(i, {TCorrectionDisponibilite::Supprimer, d.Numero, 0, 0, 0, 0}, devant);
     } else if (uint32_t(premiere) > d.Debut && uint32_t(derniere) < fin) {
-      corrections.push_back({TCorrectionDisponibilite::Scinder, d.Numero, d.Debut, uint32_t(premiere) - 1,
-                             uint32_t(derniere) + 1, fin});
-      prendre(d.Debut, uint32_t(premiere) - 1);
-      prendre(uint32_t(derniere) + 1, fin);
+      corriger(i,
+               {TCorrectionDisponibilite::Scinder, d.Numero, d.Debut, uint32_t(premiere) - 1, uint32_t(derniere) + 1,
+                fin},
+               devant);
+      prendre(d.Debut, uint32_t(premiere) - 1, i);
+      prendre(uint32_t(derniere) + 1, fin, i);
     } else if (uint32_t(premiere) > d.Debut) {
-      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, d.Debut, uint32_t(premiere) - 1, 0, 0});
-      prendre(d.Debut, uint32_t(premiere) - 1);
+      corriger(i, {TCorrectionDisponibilite::Modifier, d.Numero, d.Debut, uint32_t(premiere) - 1, 0, 0}, devant);
+      prendre(d.Debut, uint32_t(premiere) - 1, i);
     } else if (uint32_t(derniere) < fin) {
-      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, uint32_t(derniere) + 1, fin, 0, 0});
-      prendre(uint32_t(derniere) + 1, fin);
+      corriger(i, {TCorrectionDisponibilite::Modifier, d.Numero, uint32_t(derniere) + 1, fin, 0, 0}, devant);
+      prendre(uint32_t(derniere) + 1, fin, i);
     } else {
       // Taken at both ends with free places between: the free span is kept.
       uint32_t debut = d.Debut, finLibre = fin;
-      while (prises[debut]) ++debut;
-      while (prises[finLibre]) --finLibre;
-      corrections.push_back({TCorrectionDisponibilite::Modifier, d.Numero, debut, finLibre, 0, 0});
-      prendre(debut, finLibre);
+      while (preneurs[debut] != Libre) ++debut;
+      while (preneurs[finLibre] != Libre) --finLibre;
+      corriger(i, {TCorrectionDisponibilite::Modifier, d.Numero, debut, finLibre, 0, 0}, devant);
+      prendre(debut, finLibre, i);
     }
   }
   return corrections;
+}
+
+std::string RaisonConservation(TConservationDisponibilite::Raison raison) {
+  switch (raison) {
+    case TConservationDisponibilite::EnAccord: return VerificationBase_GardeeEnAccord.Texte();
+    case TConservationDisponibilite::MoinsDeRecouvrements: return VerificationBase_GardeeMoinsDeRecouvrements.Texte();
+    case TConservationDisponibilite::ParOrdre: break;
+  }
+  return VerificationBase_GardeeParOrdre.Texte();
 }
 
 std::string TexteSuppressionsVerification(const TEtatVerification& etat) {
@@ -130,6 +168,8 @@ std::string TexteSuppressionsVerification(const TEtatVerification& etat) {
     const std::string genre = NomAnomalie(s.Genre).empty() ? std::to_string(s.Genre) : NomAnomalie(s.Genre);
     texte += "\t" + Format(VerificationBase_Suppression_SDS.Texte(), {s.Table, s.Ident, genre}) + "\r\n";
   }
+  for (const TConservationVerification& c : etat.Conservations())
+    texte += "\t" + Format(VerificationBase_Conservation_SDS.Texte(), {c.Table, c.Ident, c.Raison}) + "\r\n";
   return texte;
 }
 

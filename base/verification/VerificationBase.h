@@ -25,6 +25,12 @@ namespace vt {
 
 VT_TEXTE(VerificationBase_SupTestsVerificationEnCours, "Vérification de la base en cours...")
 VT_TEXTE(VerificationBase_Suppression_SDS, "Supprimé : %s n° %d (%s)")
+VT_TEXTE(VerificationBase_Conservation_SDS, "Gardé : %s n° %d (%s)")
+VT_TEXTE(VerificationBase_GardeeEnAccord,
+         "il s'accorde avec le cours qu'il nomme, l'autre non : semaines que le cours n'a jamais ou place où le cours "
+         "est placé interdite")
+VT_TEXTE(VerificationBase_GardeeMoinsDeRecouvrements, "il recouvre moins d'autres plages que l'autre")
+VT_TEXTE(VerificationBase_GardeeParOrdre, "rien ne les distinguait : le premier enregistrement garde ses places")
 
 // AvecReparation: repair and list the repaired courses; AvecExtraction: no
 // repair, list the courses concerned, go through every pass; AvecArret: no
@@ -54,6 +60,13 @@ struct TSuppressionVerification {
   uint32_t Ident = 0;
   int32_t Genre = 0;
 };
+// A record the repair kept whole over another that it overlapped: its
+// table, its IDENT and why it was the one kept.
+struct TConservationVerification {
+  std::string Table;
+  uint32_t Ident = 0;
+  std::string Raison;
+};
 
 class TEtatVerification {
  public:
@@ -81,6 +94,11 @@ class TEtatVerification {
     suppressions_.push_back({table, ident, genre});
   }
   const std::vector<TSuppressionVerification>& Suppressions() const noexcept { return suppressions_; }
+  // Every record kept whole over another, in the order of the repairs.
+  void NoterConservation(const std::string& table, uint32_t ident, const std::string& raison) {
+    conservations_.push_back({table, ident, raison});
+  }
+  const std::vector<TConservationVerification>& Conservations() const noexcept { return conservations_; }
 
  private:
   TypeGenreVerification genre_ = AvecArret;
@@ -88,6 +106,7 @@ class TEtatVerification {
   uint16_t compteurs_[3] = {};
   std::set<uint32_t> cours_;
   std::vector<TSuppressionVerification> suppressions_;
+  std::vector<TConservationVerification> conservations_;
   bool enCours_ = false, baseEntiere_ = false;
 };
 
@@ -96,10 +115,13 @@ TEtatVerification& EtatVerification();
 
 // ---- Availabilities ---------------------------------------------------------------------------
 
-// One availability of an owner: the places it covers, both included.
+// One availability of an owner: the places it covers, both included, and
+// whether the record disagrees with the owner it names (a damaged record
+// that names the wrong owner).
 struct TPlageDisponibilite {
   uint32_t Numero = 0;
   uint32_t Debut = 0, Fin = 0;
+  bool Desaccord = false;
 };
 // What the repair does to an availability.
 struct TCorrectionDisponibilite {
@@ -108,19 +130,32 @@ struct TCorrectionDisponibilite {
   uint32_t Debut, Fin;            // the new places (Modifier, Scinder's first part)
   uint32_t DebutNouvelle, FinNouvelle;  // Scinder: the part created
 };
+// A record kept whole over one it overlapped, and why.
+struct TConservationDisponibilite {
+  enum Raison : uint8_t { EnAccord, MoinsDeRecouvrements, ParOrdre } Pourquoi;
+  uint32_t Numero;
+};
 // The availabilities of one owner, in order, against a table of the week's
 // places: each one over places already taken is trimmed (wholly covered:
 // deleted; covered at its end or start: shortened; covered in its middle:
 // split). A range outside the week's places (or ending before it starts) is
-// a damaged record: it is deleted and takes no place. The ranges that
-// overlap fewer others take their places first (equal counts in order), so
-// that a damaged range over several sound ones is the one trimmed. The
-// corrections are given back; an empty list means nothing to correct.
+// a damaged record: it is deleted and takes no place. The records that
+// agree with their owner take their places first, then the ranges that
+// overlap fewer others (equal counts in order), so that a damaged range
+// over sound ones is the one trimmed; a record that disagrees with its
+// owner and meets the places of one that agrees is the damaged one and is
+// deleted whole. The corrections are given back (an empty list means
+// nothing to correct), and, when asked, each record kept whole over one it
+// overlapped, once, with the reason it was the one kept.
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
-                                                             uint32_t nombrePlaces);
+                                                             uint32_t nombrePlaces,
+                                                             std::vector<TConservationDisponibilite>* gardees = nullptr);
+// The report's words for the reason a record was kept.
+std::string RaisonConservation(TConservationDisponibilite::Raison raison);
 
 // The lines of the report that name each record the run deleted, one a
-// line ("\tSupprimé : TABLE n° IDENT (Kind)"), empty when none was.
+// line ("\tSupprimé : TABLE n° IDENT (Kind)"), then each record it kept
+// whole over another ("\tGardé : TABLE n° IDENT (why)"); empty when none.
 std::string TexteSuppressionsVerification(const TEtatVerification& etat);
 
 // ---- Resource relations ---------------------------------------------------------------------

@@ -92,6 +92,14 @@ bool EstNomDeTravail(std::string_view nom) {
   return finit(".vlt") || finit(".smp") || finit(".zip");
 }
 
+// The pid that ends a copy's name ("<name>.tmp" then the pid) names a
+// process that is gone: another program's, never this one's.
+bool ProcessusDisparu(std::string_view texte) {
+  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
+  const pid_t pid = pid_t(std::stol(std::string(texte)));
+  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 // "<name>.tmp<pid>", optionally followed by libzip's ".XXXXXX": the
 // temporary file of a copy, a save, an archive or a restore made by the
 // process pid; left over when that process is gone.
@@ -108,9 +116,7 @@ bool EstCopieAbandonnee(std::string_view nom) {
       return false;
     texte = texte.substr(0, point);
   }
-  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string::npos || texte.size() > 9) return false;
-  const pid_t pid = pid_t(std::stol(std::string(texte)));
-  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+  return ProcessusDisparu(texte);
 }
 
 }  // namespace
@@ -149,6 +155,23 @@ void SupprimerRestesDuDossier(const std::string& dossier, const std::string& ext
       continue;
     }
     fs::remove(chemin, ecFichier);
+  }
+}
+
+void SupprimerCopiesAbandonnees(const std::string& fichier) {
+  namespace fs = std::filesystem;
+  const fs::path chemin(fichier);
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  const std::string prefixe = chemin.filename().string() + ".tmp";
+  const std::unique_ptr<DIR, int (*)(DIR*)> liste(::opendir(dossier.c_str()), &::closedir);
+  if (!liste) return;
+  while (const dirent* e = ::readdir(liste.get())) {
+    const std::string_view entree = e->d_name;
+    if (entree.size() <= prefixe.size() || entree.compare(0, prefixe.size(), prefixe) != 0 ||
+        !ProcessusDisparu(entree.substr(prefixe.size())))
+      continue;
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(dossier / entree, ec))) fs::remove(dossier / entree, ec);
   }
 }
 

@@ -64,6 +64,10 @@ class TCustomNetDonnee;
 // "<name>.tmp<pid>.XXXXXX", a restore's staging folder, <name> ending with
 // ".vlt", ".smp" or ".zip") whose process is gone.
 void SupprimerRestesDuDossier(const std::string& dossier, const std::string& extension);
+// Removes the copies a whole write of this file (TFile::EcrireEnRemplacant)
+// left beside it when its process died mid-way ("<file>.tmp<pid>", the pid
+// gone); the copy of a program still running stays.
+void SupprimerCopiesAbandonnees(const std::string& fichier);
 // The same for the folder of the base file, whatever base of that folder
 // is opened (the backup name is no longer needed).
 void SupprimerRestesEnregistrement(const std::string& nom, const std::string& ancien);

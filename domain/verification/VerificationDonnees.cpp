@@ -694,11 +694,39 @@ void RamenerDisponibilitesAuxSemaines() {
   }
 }
 
+// Whether a course availability disagrees with the course it names, as a
+// record of another course whose course number was damaged would: its
+// weeks are none of the course's, or it bars a place where the course (a
+// father: one of its sons) is placed, in a week it is placed there. The
+// record carries no identity of its own that names its course (its IDENT is
+// the table's own count), so what it says must fit the course.
+bool EnDesaccordAvecSonCours(const TypeDisponibiliteXi& d, uint32_t nombrePlaces) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(d.Article, c)) return false;
+  const uint64_t semaines = d.Domaine & MasqueVerification;
+  const uint64_t duCours = (Cours64(c) | Potentiel64(c)) & MasqueVerification;
+  if (semaines != 0 && duCours != 0 && (semaines & duCours) == 0) return true;
+  if (d.Genre != GRDisponibilite) return false;
+  auto barre = [&](const TypeCoursXi& x) {
+    const uint64_t place = x.place, duree = std::max<uint32_t>(x.duree, 1);
+    return EstPlace(x.etat) && place < nombrePlaces && (Cours64(x) & semaines) != 0 && place <= d.PlaceFin &&
+           d.PlaceDebut <= place + duree - 1;
+  };
+  if (Parente(c) != TypeParenteCours::CoursPere) return barre(c);
+  TCardinalDynArray fils;
+  TCours::ListeFils(d.Article, fils);
+  return std::any_of(fils.begin(), fils.end(), [&](uint32_t f) {
+    TypeCoursXi x{};
+    return TCours::Lire(f, x) && barre(x);
+  });
+}
+
 // The availabilities of one owner and one genre must not share a place.
 void VerifierDisponibilites(const char* nom) {
   TNetXi* table = Table(nom);
   if (!table || !table->Xi()) return;
   const uint32_t nombrePlaces = Grille().NombrePlaces();
+  const bool duCours = table == Table("DISPONIBILITECOURS");
   std::map<std::pair<uint32_t, uint8_t>, std::vector<TPlageDisponibilite>> parProprietaire;
   std::map<uint32_t, TypeDisponibiliteXi> lues;
   ParcourirIndex<TypeDisponibiliteXi>(table->Xi(), IndexDisponibiliteProprietaire, nullptr,
@@ -709,11 +737,19 @@ void VerifierDisponibilites(const char* nom) {
                                         lues[n] = d;
                                         return true;
                                       });
-  for (const auto& [proprietaire, plages] : parProprietaire) {
-    const auto corrections = CorrigerChevauchements(plages, nombrePlaces);
+  for (auto& [proprietaire, plages] : parProprietaire) {
+    // Only where records of one owner overlap is it worth asking which
+    // disagrees with the course it names.
+    if (duCours && plages.size() > 1)
+      for (TPlageDisponibilite& p : plages) p.Desaccord = EnDesaccordAvecSonCours(lues[p.Numero], nombrePlaces);
+    std::vector<TConservationDisponibilite> gardees;
+    const auto corrections = CorrigerChevauchements(plages, nombrePlaces, &gardees);
     if (corrections.empty()) continue;
     Etat().SignalerAnomalie(34, CA_Autre, true);
     if (Etat().Reparation()) {
+      // The report says which record kept its places over another, and why.
+      for (const TConservationDisponibilite& g : gardees)
+        Etat().NoterConservation(table->Nom(), table->IdentDeNumero(g.Numero), RaisonConservation(g.Pourquoi));
       for (const TCorrectionDisponibilite& k : corrections) {
         TypeDisponibiliteXi d = lues[k.Numero];
         if (k.Action == TCorrectionDisponibilite::Supprimer) {

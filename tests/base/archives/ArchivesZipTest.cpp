@@ -333,5 +333,128 @@ TEST(ArchivesZip, LaJaugeAvanceDUnPasParElement) {
   EXPECT_FALSE(fs::exists(arretee));
 }
 
+
+// The restore command with the archive and the base name the user would
+// choose, the messages it shows recorded.
+struct CommandeRestaurer {
+  CommandeRestaurer(const fs::path& archive, const fs::path& cible) {
+    avant = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                            int32_t, TObject*, uint32_t, uint8_t) {
+      Messages.push_back(texte);
+      return BD_ReponseOK;
+    });
+    TPortsArchivage ports;
+    ports.ChoisirArchiveARestaurer = [this, archive](std::string& nom) {
+      nom = archive.string();
+      return !Annuler;
+    };
+    ports.ChoisirBaseRestauree = [this, cible](const std::string&, std::string& nom) {
+      ++ChoixDeLaBase;
+      nom = cible.string();
+      return true;
+    };
+    InstallerPortsArchivage(ports);
+  }
+  ~CommandeRestaurer() {
+    InstallerPortsArchivage({});
+    InstallerBoiteDeDialogue(avant);
+  }
+  bool Lancer() {
+    std::string restauree = "?";
+    const bool fait = ArchiverOuRestaurerBase(false, restauree);
+    EXPECT_EQ(fait, !restauree.empty());
+    return fait;
+  }
+  std::vector<std::string> Messages;
+  int ChoixDeLaBase = 0;
+  bool Annuler = false;
+  TBoiteDeDialogue avant;
+};
+
+// An archive that holds no base is refused by the restore command with a
+// message naming it, before the base's name is asked; a cancelled choice
+// ends without a word.
+TEST(ArchivesZip, ArchiveSansBaseRefuseeEnDisantPourquoi) {
+  Dossier d;
+  const fs::path archive = d.chemin / "Notes.zip";
+  ArchiveBrute(archive, {{"notes.txt", "n"}, {"Notes/doc.vltx", "d"}});
+  CommandeRestaurer commande(archive, d.chemin / "R/Essai.vlt");
+  EXPECT_FALSE(commande.Lancer());
+  ASSERT_EQ(commande.Messages.size(), 1u);
+  EXPECT_NE(commande.Messages[0].find(archive.string()), std::string::npos) << commande.Messages[0];
+  EXPECT_NE(commande.Messages[0].find("aucune base"), std::string::npos) << commande.Messages[0];
+  EXPECT_EQ(commande.ChoixDeLaBase, 0);
+  EXPECT_FALSE(fs::exists(d.chemin / "R"));
+
+  commande.Messages.clear();
+  commande.Annuler = true;
+  EXPECT_FALSE(commande.Lancer());
+  EXPECT_TRUE(commande.Messages.empty());
+}
+
+// A symbolic link in the target's folder, where the restore would write (the
+// base's companion folder, a companion file), is never followed: the whole
+// restore is refused with a message naming it, the link and what it points
+// to left as they were, nothing written.
+TEST(ArchivesZip, UnLienSurLeCheminEstRefuseJamaisSuivi) {
+  Dossier d;
+  d.Ecrire("Ailleurs/garde.txt", "à garder");
+  fs::create_directories(d.chemin / "R");
+  const fs::path archive = d.chemin / "Cours(.vlt).zip";
+  ArchiveBrute(archive, {{"Cours.vlt", "base"},
+                         {"Cours.ini", "compagnon"},
+                         {"Cours/DocumentsJoints/doc.txt", "document"},
+                         {"Cours/DocumentsJoints/garde.txt", "remplacé"}});
+  struct Cas {
+    const char* nom;
+    fs::path lien;
+    fs::path vers;
+  };
+  const Cas cas[] = {
+      {"dossier compagnon", "R/Essai", d.chemin / "Ailleurs"},
+      {"sous-dossier du compagnon", "R/Essai/DocumentsJoints", d.chemin / "Ailleurs"},
+      {"fichier compagnon", "R/Essai.ini", d.chemin / "Ailleurs/garde.txt"},
+      {"lien vers rien", "R/Essai", d.chemin / "Absent"},
+  };
+  auto intact = [&](const Cas& c) {
+    EXPECT_TRUE(fs::is_symlink(d.chemin / c.lien)) << c.nom;
+    EXPECT_EQ(fs::read_symlink(d.chemin / c.lien), c.vers) << c.nom;
+    EXPECT_EQ(d.Lire("Ailleurs/garde.txt"), "à garder") << c.nom;
+    std::vector<std::string> ailleurs;
+    for (const auto& e : fs::directory_iterator(d.chemin / "Ailleurs")) ailleurs.push_back(e.path().filename().string());
+    EXPECT_EQ(ailleurs, std::vector<std::string>{"garde.txt"}) << c.nom;
+    EXPECT_FALSE(fs::exists(d.chemin / "Absent")) << c.nom;
+    EXPECT_FALSE(fs::exists(d.chemin / "R/Essai.vlt")) << c.nom;
+  };
+  for (const Cas& c : cas) {
+    fs::create_directories((d.chemin / c.lien).parent_path());
+    fs::create_directory_symlink(c.vers, d.chemin / c.lien);
+    try {
+      RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+      ADD_FAILURE() << c.nom;
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("lien symbolique"), std::string::npos) << c.nom << ": " << e.Message();
+      EXPECT_NE(e.Message().find((d.chemin / c.lien).string()), std::string::npos) << c.nom << ": " << e.Message();
+    }
+    intact(c);
+    {
+      // The menu command says why and opens nothing.
+      CommandeRestaurer commande(archive, d.chemin / "R/Essai.vlt");
+      EXPECT_FALSE(commande.Lancer()) << c.nom;
+      ASSERT_EQ(commande.Messages.size(), 1u) << c.nom;
+      EXPECT_NE(commande.Messages[0].find("lien symbolique"), std::string::npos) << commande.Messages[0];
+    }
+    intact(c);
+    fs::remove_all(d.chemin / "R");
+    fs::create_directories(d.chemin / "R");
+  }
+
+  // A real folder in its place takes the items.
+  fs::create_directories(d.chemin / "R/Essai");
+  RestaurerArchive(archive.string(), (d.chemin / "R/Essai.vlt").string());
+  EXPECT_EQ(d.Lire("R/Essai/DocumentsJoints/doc.txt"), "document");
+  EXPECT_EQ(d.Lire("Ailleurs/garde.txt"), "à garder");
+}
+
 }  // namespace
 }  // namespace vt

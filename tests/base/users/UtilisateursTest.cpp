@@ -2,6 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "UtilisateursEssai.h"
@@ -560,6 +565,87 @@ TEST_F(UtilisateursFichier, TwoProgramsChangingTheFileLoseNothing) {
     EXPECT_EQ(NumeroDe(std::string(1, programme) + "0"), 0u);
     for (int i = 1; i < Ajouts; ++i) EXPECT_NE(NumeroDe(std::string(1, programme) + std::to_string(i)), 0u);
   }
+}
+
+// The copies "<users file>.tmp<pid>" in the file's folder, by name.
+std::vector<std::string> CopiesDuFichier(const std::string& nom) {
+  std::vector<std::string> copies;
+  const std::filesystem::path fichier(nom);
+  for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path()))
+    if (e.path().filename().string().rfind(fichier.filename().string() + ".tmp", 0) == 0)
+      copies.push_back(e.path().filename().string());
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+// A program killed while it writes the users file leaves its copy beside
+// it; the next write of the file, by any program, removes the copies of
+// writers that are gone, and leaves the copy of a program still running.
+TEST_F(UtilisateursFichier, AWriterKilledMidWriteLeavesNothingAfterTheNextWrite) {
+  DossierEssai dossier;
+  const std::string nom = dossier / "Veltaro2009.Profils";
+  DefinirNomFichierUtilisateurs(nom);
+  ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(AjouterUtilisateur("U" + std::to_string(i)));
+
+  // A child writes the file over and over and is killed at a random moment;
+  // most of its time goes between making its copy and renaming it, so a few
+  // kills leave one.
+  pid_t tue = 0;
+  for (int essai = 0; essai < 200 && tue == 0; ++essai) {
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(tube[0]);
+      try {
+        for (bool premier = true;; premier = false) {
+          EnregistrerFichierUtilisateurs();
+          if (premier) (void)!::write(tube[1], "x", 1);
+        }
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    ::close(tube[1]);
+    char pret = 0;
+    const bool lance = ::read(tube[0], &pret, 1) == 1;
+    ::close(tube[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(100 * (essai % 37)));
+    ::kill(pid, SIGKILL);
+    int etat = 0;
+    ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+    ASSERT_TRUE(lance);
+    if (std::filesystem::exists(nom + ".tmp" + std::to_string(pid))) tue = pid;
+  }
+  ASSERT_NE(tue, 0) << "no kill landed during a write";
+  // The copy of a program still running (a writer of another folder's file
+  // could be busy the same way) stays.
+  const pid_t vivant = ::fork();
+  ASSERT_GE(vivant, 0);
+  if (vivant == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  const std::string copieVivante = "Veltaro2009.Profils.tmp" + std::to_string(vivant);
+  DossierEssai::Ecrire(dossier / copieVivante, "en cours");
+
+  // The copy the killed writer left is the file cut short, never the file.
+  EXPECT_EQ(CopiesDuFichier(nom).size(), 2u);
+  ASSERT_TRUE(AjouterUtilisateur("APRES"));
+  EXPECT_EQ(CopiesDuFichier(nom), std::vector<std::string>{copieVivante});
+  ::kill(vivant, SIGKILL);
+  ::waitpid(vivant, nullptr, 0);
+  // Once that program is gone, the next write removes its copy too; the
+  // file holds every user.
+  ASSERT_TRUE(AjouterUtilisateur("ENCORE"));
+  EXPECT_TRUE(CopiesDuFichier(nom).empty());
+  DemarrerUtilisateurs();
+  DefinirNomFichierUtilisateurs(nom);
+  ChargerFichierUtilisateurs(MettreAJourDroitsGroupe);
+  EXPECT_NE(NumeroDe("U19"), 0u);
+  EXPECT_NE(NumeroDe("ENCORE"), 0u);
 }
 
 TEST_F(Utilisateurs, RestoreReplacesEverythingButTheSupervisor) {

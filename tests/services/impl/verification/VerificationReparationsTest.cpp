@@ -70,6 +70,85 @@ TEST_F(BaseVerifiee, DoublonDeRelationGardeLaSaine) {
   EXPECT_EQ(EtatVerification().Suppressions()[0].Table, "RELATIONCOURS");
 }
 
+// Two availabilities of one course from a small base: one record of another
+// course had its course number changed on disk, so that it names this one.
+// The record that disagrees with the course it now names (weeks the course
+// never has, a place it holds barred) is the damaged one: it goes, and the
+// course's own record keeps its places, whatever their order. Where nothing
+// tells two records apart, the first keeps its places as before; the report
+// says, each time, which was kept and why.
+TEST_F(BaseVerifiee, DisponibiliteDUnAutreCoursNeChassePasCelleDuCours) {
+  auto disponibilite = [&](uint32_t c, uint32_t debut, uint32_t fin, uint64_t semaines) {
+    TypeDisponibiliteXi d{};
+    d.Article = c;
+    d.Genre = GRDisponibilite;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = semaines;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DISPONIBILITECOURS")->CreerArticle(&d, n));
+    return n;
+  };
+  auto plages = [&](uint32_t c) {
+    std::vector<std::pair<uint32_t, uint32_t>> p;
+    for (uint32_t n : DisponibilitesDuCoursSurDomaine(c, Sem(1, 52))) {
+      TypeDisponibiliteXi d{};
+      XiLireDans(XiDisponibiliteCours, n, &d);
+      p.emplace_back(Valeur(d.PlaceDebut), Valeur(d.PlaceFin));
+    }
+    std::sort(p.begin(), p.end());
+    return p;
+  };
+  TNetXi* table = Table("DISPONIBILITECOURS");
+  using P = std::vector<std::pair<uint32_t, uint32_t>>;
+  // Course 83 (weeks 1 to 10, unplaced) barred from places 4 to 12, in its
+  // weeks, or in every week; course 91 (weeks 11 to 20) placed at 10 and
+  // barred from 0 to 5. The first record tells itself apart by its weeks,
+  // the second by barring the place course 91 holds.
+  const uint32_t c83 = cours;
+  for (const uint64_t semaines83 : {Sem(1, 10), Sem(1, 52)}) {
+    const uint32_t c91 = CoursFixe(Sem(11, 20));
+    Relation(c91, prof, Sem(11, 20));
+    Abimer(c91, [](TypeCoursXi& c) {
+      c.etat = uint8_t(TypeEtatCours::Pose);
+      c.place = 10;
+    });
+    const uint32_t de83 = disponibilite(c83, 4, 12, semaines83);
+    const uint32_t de91 = disponibilite(c91, 0, 5, Sem(11, 20));
+    // The damage: the record of course 83 names course 91.
+    TypeDisponibiliteXi d{};
+    ASSERT_TRUE(XiLireDans(XiDisponibiliteCours, de83, &d));
+    d.Article = c91;
+    ASSERT_TRUE(XiModifierArticle(XiDisponibiliteCours, de83, &d));
+    const uint32_t identAbimee = table->IdentDeNumero(de83), identSaine = table->IdentDeNumero(de91);
+
+    EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
+    EXPECT_TRUE(EtatVerification().Contient(34));
+    EXPECT_EQ(plages(c91), (P{{0, 5}})) << semaines83;
+    ASSERT_EQ(EtatVerification().Suppressions().size(), 1u);
+    EXPECT_EQ(EtatVerification().Suppressions()[0].Ident, identAbimee);
+    const std::string rapport = TexteSuppressionsVerification(EtatVerification());
+    EXPECT_NE(rapport.find("Gardé : DISPONIBILITECOURS n° " + std::to_string(identSaine) + " ("), std::string::npos)
+        << rapport;
+    EXPECT_NE(rapport.find("s'accorde avec le cours"), std::string::npos) << rapport;
+  }
+
+  // Two records of course 83 alike in everything: the first keeps its
+  // places, the second is trimmed, and the report says nothing told them
+  // apart.
+  const uint32_t premiere = disponibilite(c83, 20, 30, Sem(1, 10));
+  disponibilite(c83, 25, 35, Sem(1, 10));
+  EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
+  EXPECT_EQ(plages(c83), (P{{20, 30}, {31, 35}}));
+  EXPECT_TRUE(EtatVerification().Suppressions().empty());
+  const std::string rapport = TexteSuppressionsVerification(EtatVerification());
+  EXPECT_NE(rapport.find("Gardé : DISPONIBILITECOURS n° " + std::to_string(table->IdentDeNumero(premiere)) + " ("),
+            std::string::npos)
+      << rapport;
+  EXPECT_NE(rapport.find("rien ne les distinguait"), std::string::npos) << rapport;
+  EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << EtatVerification().Ensemble();
+}
+
 // Family relations of a kind their family refuses, or of a subject that is
 // gone, are deleted by the family service under the wait screen, in repair
 // mode only; the sound one stays. Without the service they stay and the
