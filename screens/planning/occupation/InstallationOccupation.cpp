@@ -23,8 +23,11 @@ TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (s
 
 void InstallerEcransOccupation() {
   InstallerReglagesOccupation();
-  // After a run that moved courses, every open rates display is computed again.
-  InstallerCalculTauxOccupationRessources([] {
+  // After the resources' values (the handler installed before), every open
+  // rates display is computed again.
+  const TCrochetEcran valeurs = InstallerCalculTauxOccupationRessources({});
+  InstallerCalculTauxOccupationRessources([valeurs] {
+    if (valeurs) valeurs();
     for (QWidget* w : QApplication::allWidgets())
       if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser();
   });
