@@ -23,6 +23,7 @@
 #include "data/visibilite/SupPreferenceVisibilite.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -126,8 +127,10 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   InstallerActualisationApresParametres([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
   });
-  // After an automatic placement, the current list is read again.
+  // After an automatic placement, the resources whose occupation went stale
+  // are computed again, then the current list is read again.
   InstallerActualisationAffichageCourant([] {
+    MettreAJourRessources(false);
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserListeCourante();
   });
   InstallerActualisationCouleursPrincipales([] {

@@ -30,6 +30,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "domain/OutilsDomaine.h"
 #include "domain/ParametresTemps.h"
 #include "domain/acces/AccesCours.h"
@@ -326,6 +327,7 @@ bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion) {
 
 void InstallerCrochetsDomaine() {
   InstallerValeursRessources();
+  InstallerTauxOccupation();
   AbonnerCreationParametresTemps();
   InstallerCrochetsRessourcesDuCours();
   // A son's availabilities are its father's.

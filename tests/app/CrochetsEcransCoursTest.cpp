@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
 #include "data/fiche/Rubriques.h"
 #include "data/protection/SupProtectionCours.h"
 #include "database/xi/Xi.h"
@@ -134,23 +135,26 @@ TEST_F(CrochetsEcransCours, LExtractionLitProtectionsSeancesSansRessourceEtFiche
   EXPECT_EQ(ModeFiche(), TypeModeFiche::Cours);
 }
 
-// The room choice list writes each room's occupation as the rooms' rates
-// display totals it.
+// The room choice list writes each room's occupation as its occupation
+// values do, and follows a course that changes.
 TEST_F(CrochetsEcransCours, LaListeDesSallesDonneLOccupationDeChaqueSalle) {
   const uint32_t a = Professeur("A"), occupee = Salle("S1", 30), vide = Salle("S2", 30);
-  CoursPlace({a, occupee}, TD::Plage(1, 10), 2, 4);
+  const uint32_t cours = CoursPlace({a, occupee}, TD::Plage(1, 10), 2, 4);
   ASSERT_TRUE(PortTexteOccupationSalle());
   const std::string texte = PortTexteOccupationSalle()(occupee);
   EXPECT_FALSE(texte.empty());
   EXPECT_NE(texte, PortTexteOccupationSalle()(vide));
-
-  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
-  reglages.semaines = ParametresTraitement().DomaineTraitement(true);
-  TTableOccupation table;
-  ASSERT_EQ(table.Calculer(PortTauxOccupationDeLaBase(reglages), reglages, GenreListeSalles),
-            TypeIssueCalcul::Complet);
-  EXPECT_EQ(texte, table.CelluleTotal(occupee).texte);
   EXPECT_EQ(PortTexteOccupationSalle()(a), "") << "a teacher is no room";
+
+  // Taken off the grid while unplaced courses do not count: the room is as empty as the other.
+  const bool nonPlaces = ParametresUtilisateur().OccupationCoursNonPlaces();
+  ParametresUtilisateur().DefinirOccupationCoursNonPlaces(false);
+  TypeCoursXi c = Lu(cours);
+  c.etat = uint8_t(TypeEtatCours::APoser);
+  c.place = NombrePlaces();
+  EXPECT_FALSE(base_->TableParNom("COURS")->ModifierArticle(cours, &c));
+  EXPECT_EQ(PortTexteOccupationSalle()(occupee), PortTexteOccupationSalle()(vide));
+  ParametresUtilisateur().DefinirOccupationCoursNonPlaces(nonPlaces);
 }
 
 // The refresh after a change asks whether the last selection was the

@@ -21,6 +21,7 @@
 #include "screens/courses/rules/EnteteFiche.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
 #include "screens/courses/rules/RetraitRessourcesCours.h"
+#include "ui/lists/labels/LibellesRessources.h"
 
 class QLabel;
 class QTableWidget;
@@ -32,7 +33,7 @@ inline const TChaineRessource FicheCours_SupConstMatieres2{"SupConstMatières2",
 inline const TChaineRessource FicheCours_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource FicheCours_SupConstRegroupements1{"SupConstRegroupements1", "Regroupements"};
 inline const TChaineRessource FicheCours_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
-inline const TChaineRessource FicheCours_SupConstTd2{"SupConstTd2", "TD"};
+inline const TChaineRessource& FicheCours_SupConstTd2 = SupConstTd2;
 inline const TChaineRessource FicheCours_SupConstOptions1{"SupConstOptions1", "Options"};
 inline const TChaineRessource FicheCours_SupConstSalles1{"SupConstSalles1", "Salles"};
 // The names of the sheet's seven lists, by rubric kind.

@@ -1,6 +1,7 @@
 #include "screens/courses/fiche/HintsSemainesFiche.h"
 
 #include "data/fiche/Rubriques.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/object/InstanceStatique.h"
 #include "screens/courses/creation/VolumesRessource.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
@@ -23,7 +24,8 @@ uint8_t GenreListeDeCategorie(int categorie) {
 
 }  // namespace
 
-VT_INSTANCE_STATIQUE_VALEUR(SourcesHintSemaine, TypeSourcesHintSemaine, SemaineAvecJourFerie, VolumeRessourceSemaine)
+VT_INSTANCE_STATIQUE_VALEUR(SourcesHintSemaine, TypeSourcesHintSemaine, SemaineAvecJourFerie,
+                            TexteVolumeRessourceSemaine)
 
 std::string HintSemaineFiche(const std::string& libelleSemaine, int categorie, uint32_t ressource, int semaine,
                              bool ficheVisible) {
@@ -34,10 +36,9 @@ std::string HintSemaineFiche(const std::string& libelleSemaine, int categorie, u
   return volume.empty() ? libelleSemaine : libelleSemaine + " - " + volume;
 }
 
-std::string VolumeRessourceSemaine(uint32_t ressource, int categorie, int semaine) {
-  if (semaine < 1 || semaine > 52) return {};
-  return TexteOccupationRessource(ressource, GenreListeDeCategorie(categorie),
-                                  TypeDomaineHebdomadaire::Plage(semaine, semaine).Semaines());
+std::string TexteVolumeRessourceSemaine(uint32_t ressource, int categorie, int semaine) {
+  if (semaine < 1 || semaine > 52 || GenreListeDeCategorie(categorie) == 0) return {};
+  return TexteInfoFantomeVolume(semaine, ressource);
 }
 
 bool SemaineAvecJourFerie(int semaine) {

@@ -26,9 +26,9 @@ TypeSourcesHintSemaine& SourcesHintSemaine();
 std::string HintSemaineFiche(const std::string& libelleSemaine, int categorie, uint32_t ressource, int semaine,
                              bool ficheVisible);
 
-// The occupied time of a resource in one week as the occupation displays
-// write it, empty for a kind they do not count.
-std::string VolumeRessourceSemaine(uint32_t ressource, int categorie, int semaine);
+// The ghost text of a resource's week (its volume, or a room group's peak),
+// empty for a kind occupation does not count.
+std::string TexteVolumeRessourceSemaine(uint32_t ressource, int categorie, int semaine);
 // Some working day of the week is a public holiday.
 bool SemaineAvecJourFerie(int semaine);
 

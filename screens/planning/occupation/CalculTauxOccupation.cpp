@@ -41,30 +41,6 @@ uint8_t GenreRessourceOccupation(uint8_t genreListe) {
   }
 }
 
-int64_t ArrondiPair(int64_t numerateur, int64_t denominateur) {
-  if (denominateur <= 0) return 0;
-  const bool negatif = numerateur < 0;
-  const int64_t n = negatif ? -numerateur : numerateur;
-  int64_t q = n / denominateur;
-  const int64_t reste2 = (n % denominateur) * 2;
-  if (reste2 > denominateur || (reste2 == denominateur && (q & 1))) ++q;
-  return negatif ? -q : q;
-}
-
-std::string TexteHeuresMinutes(int64_t minutes) {
-  const bool negatif = minutes < 0;
-  if (negatif) minutes = -minutes;
-  char tampon[48];
-  std::snprintf(tampon, sizeof tampon, "%s%lldh%02lld", negatif ? "-" : "", static_cast<long long>(minutes / 60),
-                static_cast<long long>(minutes % 60));
-  return tampon;
-}
-
-int64_t TauxOccupationMinutes(int64_t minutes, uint32_t placesParHeure, int64_t placesDisponibles) {
-  if (placesDisponibles <= 0) return 0;
-  return ArrondiPair((int64_t(placesParHeure) * minutes / 60) * 100, placesDisponibles);
-}
-
 // ---- Computation ---------------------------------------------------------------------------------
 
 void TTableOccupation::Vider() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt {
@@ -188,11 +189,5 @@ class TTableOccupation {
   bool enCours_ = false;
 };
 
-// The nearest integer to n / d (d > 0), a half going to the even integer.
-int64_t ArrondiPair(int64_t numerateur, int64_t denominateur);
-// Minutes as "12h05".
-std::string TexteHeuresMinutes(int64_t minutes);
-// The rate of M minutes over A places: nearest(((h × M) div 60) × 100 ÷ A).
-int64_t TauxOccupationMinutes(int64_t minutes, uint32_t placesParHeure, int64_t placesDisponibles);
 
 }  // namespace vt

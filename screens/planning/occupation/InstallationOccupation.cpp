@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <cstdio>
 
 #include "base/temps/Jours.h"
@@ -12,6 +13,8 @@
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 
 namespace vt {
 
@@ -23,10 +26,23 @@ TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (s
 
 void InstallerEcransOccupation() {
   InstallerReglagesOccupation();
-  // After a run that moved courses, every open rates display is computed again.
-  InstallerCalculTauxOccupationRessources([] {
+  // After the resources' values (the handler installed before), every open
+  // rates display is computed again.
+  const TCrochetEcran valeurs = InstallerCalculTauxOccupationRessources({});
+  InstallerCalculTauxOccupationRessources([valeurs] {
+    if (valeurs) valeurs();
     for (QWidget* w : QApplication::allWidgets())
       if (auto* liste = qobject_cast<TFicheListeSallesTauxOccupation*>(w)) liste->Actualiser();
+  });
+  // The OCCUPATION display of the teachers', diplomas' and rooms' tabs, of
+  // the tab's kind, computed once shown.
+  EnregistrerCadre("TFicheListeSallesTauxOccupation", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+    const TOnglet* onglet = affichage.Onglet();
+    uint8_t genre = onglet ? GenreListeOccupationDeOnglet(onglet->Nom()) : 0;
+    if (genre == 0) genre = GenreListeSalles;
+    auto* fiche = new TFicheListeSallesTauxOccupation(genre, parent);
+    QTimer::singleShot(0, fiche, [fiche] { fiche->Actualiser(); });
+    return fiche;
   });
   // The resource lists sorted by occupation read the totals of the open displays.
   PortsTriRessources().AffichageOccupation = OccupationAffichee;

@@ -31,13 +31,6 @@ namespace {
 
 uint32_t ParJour() { return PlacesParJour() ? PlacesParJour() : 1; }
 
-// Index of a grid place in the week of the uncounted places (seven days).
-uint32_t PlaceDeLaSemaine(uint32_t place) {
-  const uint32_t parJour = ParJour();
-  const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(place / parJour);  // 1 Monday .. 7
-  return uint32_t(jour - 1) * parJour + place % parJour;
-}
-
 // Offset, from the base's first date, of the day of a grid place.
 int32_t DecalageJour(uint32_t place) {
   const int32_t jour = TTempsVT::JoursOuvres().JourDIndice(place / ParJour());
@@ -70,18 +63,6 @@ TypeRessourceOccupation Decrire(uint32_t n) {
 
 }  // namespace
 
-int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine) {
-  const uint32_t h = PlacesParHeure();
-  if (!h || !c.domainePotentiel.semaines.Contient(semaine)) return 0;
-  // An unplaced course spreads its minutes over its potential weeks, the
-  // remainder one minute at a time on the first of them.
-  const int64_t k = NombreSemainesDomaine(c.domainePotentiel.semaines);
-  const int64_t total = int64_t(c.duree) * 60 / h * int64_t(c.nombreSemaines);
-  int64_t rang = 0;
-  for (int s = PremiereSemaineAnnee; s < semaine; ++s) rang += c.domainePotentiel.semaines.Contient(s) ? 1 : 0;
-  return total / k + (rang < total % k ? 1 : 0);
-}
-
 bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c) {
   if (c.duree == 0) return false;
   for (uint32_t p = c.place; p < c.place + c.duree; ++p)
@@ -107,20 +88,14 @@ const TParametresDemiPension* DemiPensionActive() {
   return p && p->Activation ? p : nullptr;
 }
 
-// Minutes of one course in one week under the user's settings.
-int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglagesOccupation& reglages,
-                            const TypeMasquesJoursFeries& feries) {
-  const uint32_t h = PlacesParHeure();
-  if (!h) return 0;
-  if (EstPlace(c.etat)) {
-    if (!c.domaineCours.semaines.Contient(semaine)) return 0;
-    if (!reglages.joursFeries && (feries[size_t(semaine - 1)] >> DecalageJour(c.place) & 1u)) return 0;
-    int64_t places = 0;
-    for (uint32_t p = c.place; p < c.place + c.duree; ++p)
-      if (!PlaceNonComptabilisee(PlacesNonComptabilisees(), PlaceDeLaSemaine(p))) ++places;
-    return places * 60 / h;
-  }
-  return reglages.coursNonPlaces ? MinutesCoursNonPlaceSemaine(c, semaine) : 0;
+// Minutes of one course in one week under the display's settings: the
+// occupation values' own count of a course.
+int64_t MinutesCoursSemaine(const TypeCoursXi& c, int semaine, const TypeReglagesOccupation& reglages) {
+  TypeOptionsOccupation options;
+  options.joursFeries = reglages.joursFeries;
+  options.coursNonPlaces = reglages.coursNonPlaces;
+  options.surTotalite = reglages.totale;
+  return VolumeOccupeCoursSurSemaines(c, TypeDomaineHebdomadaire::Plage(semaine, semaine), options);
 }
 
 }  // namespace
@@ -204,10 +179,10 @@ TypePortTauxOccupation PortTauxOccupationDeLaBase(const TypeReglagesOccupation& 
       if (!visiter(cours)) return;
     }
   };
-  port.MinutesOccupees = [reglages, feries](uint32_t cours, const TypeLienOccupation&, int semaine) -> int64_t {
+  port.MinutesOccupees = [reglages](uint32_t cours, const TypeLienOccupation&, int semaine) -> int64_t {
     TypeCoursXi c;
     if (!TCours::Lire(cours, c)) return 0;
-    return MinutesCoursSemaine(c, semaine, reglages, *feries);
+    return MinutesCoursSemaine(c, semaine, reglages);
   };
   port.OccupationMaximaleParPlace = [](uint32_t groupe, int semaine) -> int64_t {
     TCardinalDynArray salles;

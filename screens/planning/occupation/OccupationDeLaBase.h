@@ -15,9 +15,6 @@ namespace vt {
 
 struct TypeCoursXi;
 
-// Minutes of an unplaced course in one of its potential weeks: its minutes
-// spread evenly, the remainder one minute at a time on the first weeks.
-int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine);
 // Every place of a placed course is among the user's uncounted places.
 bool PlacesDuCoursToutesNonComptees(const TypeCoursXi& c);
 

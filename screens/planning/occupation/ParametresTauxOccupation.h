@@ -35,7 +35,6 @@ VT_TEXTE(EcrParametresTauxOccupationTexte,
 VT_TEXTE(SupConstValider, "Valider")
 VT_TEXTE(SupConstAnnuler, "Annuler")
 VT_TEXTE(SupConstPreferencesDeCalcul, "Préférences de calcul")
-VT_TEXTE(SupConstVolumeHoraire, "Volume horaire")
 VT_TEXTE(SupConstTauxDOccupation, "Taux d'occupation")
 VT_TEXTE(EcrParametrePreferenceDonneesApportOccTotale, "Occupation totale")
 VT_TEXTE(EcrParametrePreferenceDonneesApportOccPartielle, "Occupation partielle")

@@ -1,10 +1,28 @@
 #include "screens/planning/occupation/TexteOccupationSalle.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
-#include "screens/planning/occupation/OccupationDeLaBase.h"
+#include "data/ressources/AccesRessources.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 
 namespace vt {
+
+namespace {
+
+// The kind of resource an occupation display of that list counts.
+bool CompteeParLaListe(uint32_t ressource, uint8_t genreListe) {
+  using G = TypeGenreRessource;
+  if (!TRessource::Existe(ressource)) return false;
+  const G g = TRessource::Genre(ressource);
+  switch (genreListe) {
+    case GenreListeEnseignants: return g == G::Professeur;
+    case GenreListeDiplomes: return g == G::Classe || g == G::TD || g == G::Option;
+    case GenreListeSalles: return g == G::Salle;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 std::string TexteOccupationSalle(uint32_t salle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
@@ -19,22 +37,14 @@ std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, con
 
 TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe,
                                             const TypeReglagesOccupation& reglages) {
-  TypePortTauxOccupation port = PortTauxOccupationDeLaBase(reglages);
-  if (!port.Ressources) return {};
-  // Only this resource is computed: the walk of the courses stays the same,
-  // the others cost nothing.
-  auto toutes = std::move(port.Ressources);
-  port.Ressources = [&toutes, ressource](uint8_t genre) {
-    std::vector<TypeRessourceOccupation> r;
-    for (TypeRessourceOccupation& x : toutes(genre))
-      if (x.numero == ressource) r.push_back(std::move(x));
-    return r;
-  };
-  TTableOccupation table;
-  if (table.Calculer(port, reglages, genreListe) != TypeIssueCalcul::Complet) return {};
-  const TAffichageOccupation* o = table.Occupation(ressource);
-  if (!o) return {};
-  return {table.CelluleTotal(ressource).texte, o->total};
+  if (!CompteeParLaListe(ressource, genreListe)) return {};
+  TypeOptionsOccupation options = OptionsOccupationUtilisateur();
+  options.joursFeries = reglages.joursFeries;
+  options.coursNonPlaces = reglages.coursNonPlaces;
+  options.surTotalite = reglages.totale;
+  const int64_t minutes = VolumeRessourceSurSemaines(ressource, reglages.semaines, options);
+  const int mode = reglages.dureeBrute ? 2 : reglages.enTaux ? 1 : 0;
+  return {TexteTauxOccupation(ressource, minutes, reglages.semaines, mode, "", false, false, options), minutes};
 }
 
 }  // namespace vt

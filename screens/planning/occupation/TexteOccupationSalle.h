@@ -1,7 +1,7 @@
 #pragma once
-// The occupation of one room as the rooms' occupation display writes its
-// total, over the processing weeks: the figure the room choice list shows
-// beside each room.
+// The occupation of one room over the processing weeks, as the occupation
+// values write it (domain/occupation/TauxOccupation.h): the figure the room
+// choice list shows beside each room.
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,9 @@ namespace vt {
 // Empty for a number that is not a room of the base.
 std::string TexteOccupationSalle(uint32_t salle);
 
-// The total of one resource of an occupation display (genreListe 3, 4 or 7)
-// over the weeks of the settings given; empty when the display does not
-// count it.
+// The occupation of one resource of the kind a display counts (genreListe 3,
+// 4 or 7) over the weeks of the settings given, as a rate, a time over the
+// available time or the time alone; empty for a resource of another kind.
 struct TypeReglagesOccupation;
 std::string TexteOccupationRessource(uint32_t ressource, uint8_t genreListe, const TypeReglagesOccupation& reglages);
 

@@ -5,6 +5,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "ui/grid/week/PermutationGrilles.h"
@@ -25,6 +26,9 @@ void InstallerPortsGrilleCoursProgramme() {
   if (!p.LibelleMatiere)
     p.LibelleMatiere = [](uint32_t matiere, uint32_t) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Grille); };
   if (!p.EnsemblePermutation) p.EnsemblePermutation = EnsemblePermutationDesGrilles;
+  // The resources waiting for their occupation values, as long as the placement data.
+  if (!p.PreparerMAJRessource) p.PreparerMAJRessource = ReinitialiserRessourcesAMettreAJour;
+  if (!p.LibererMAJRessource) p.LibererMAJRessource = LibererRessourcesAMettreAJour;
   // The family cumulations live as long as the placement data of the base.
   if (!p.PreparerCumulFamille)
     p.PreparerCumulFamille = [] {

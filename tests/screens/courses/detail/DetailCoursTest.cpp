@@ -13,7 +13,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "services/contrats/TypesReference.h"
-#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+#include "tests/domain/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
 namespace {

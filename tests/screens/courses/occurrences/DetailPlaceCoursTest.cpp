@@ -14,7 +14,7 @@
 
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
-#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+#include "tests/domain/occupation/BaseSemainesOuvrees.h"
 
 namespace vt::essai {
 namespace {

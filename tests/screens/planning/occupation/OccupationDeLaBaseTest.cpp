@@ -14,7 +14,7 @@
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
-#include "tests/screens/planning/occupation/BaseSemainesOuvrees.h"
+#include "tests/domain/occupation/BaseSemainesOuvrees.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
 

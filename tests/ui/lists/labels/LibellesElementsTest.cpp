@@ -1,4 +1,5 @@
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/labels/LibellesRessources.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,58 @@ TEST_F(LibellesElements, DessinDUneMatiereAvecSaPastille) {
     DessinerLibellesElements(p, QRect(0, 0, 60, 20), Format({PAI_Nom}), Qt::AlignLeft, 0, false, {9999}, CR_Salles);
   }
   for (int x = 0; x < 60; x += 7) EXPECT_EQ(vide.pixelColor(x, 10), QColor(Qt::white)) << x;
+}
+
+// The siblings of a resource's label take the user's format of their
+// category, a TD group where its diploma is seen leaving the diploma out.
+TEST_F(LibellesElements, LibellesParCategorieEtSansDiplome) {
+  TFormatsAffichage& table = ParametresUtilisateur().EtatListes();
+  const TFormatsAffichage avant = table;
+  InitialiserFormatsAffichage(table);
+  ASSERT_TRUE(AjouterFormatAffichageGenre(table, CR_Diplomes, GA_Liste,
+                                          Format({PAI_Diplome, PAI_CodeDiplome, PAI_Partition, PAI_NomTDOpt})));
+  ASSERT_TRUE(SetFormatAffichageGenre(table, CR_Regroupements, GA_Liste, Format({PAI_Code, PAI_Nom})));
+  EXPECT_EQ(LibelleTDOptionSelonAffichage(td, false, GA_Liste), "<Langues> Groupe 1");
+  EXPECT_EQ(LibelleTDOptionSansPartitionSelonAffichage(td, false, GA_Liste), "Groupe 1");
+  EXPECT_EQ(LibelleRessourceSelonAffichage(groupe, true, GA_Liste), "[CHO - Chorale]");
+  EXPECT_EQ(LibelleRessourceSelonAffichage(td, false, GA_Liste), LibelleDiplomeSelonAffichage(td, false, GA_Liste));
+  EXPECT_EQ(LibelleEnseignantSelonParametres(prof, Format({PAI_Code, PAI_Nom, PAI_EnMajuscule})), "DUP - DUPONT");
+  EXPECT_EQ(LibelleSalleSelonAffichage(9999, GA_Liste), "");
+  table = avant;
+}
+
+// A list's selection summed up: diploma-list items are display links counted
+// by their resource's kind; the nouns of the plain lists never change.
+TEST_F(LibellesElements, TexteNombreElementsSelection) {
+  const uint32_t option = Creer(G::Option, "Latin", "LAT", "", Partition(classe, "Options"));
+  const uint32_t td2 = Creer(G::TD, "Groupe 2", "G2", "", Partition(classe, "Sport"));
+  const uint32_t lClasse = Lier(classe, classe), lTd = Lier(classe, td), lTd2 = Lier(classe, td2),
+                 lOption = Lier(classe, option);
+  const uint32_t lGroupe = Lier(groupe, groupe), lComposante = Lier(groupe, classe);
+  const auto n = [](int64_t compte, const TChaineRessource& nom) { return std::to_string(compte) + " " + nom.Texte(); };
+  struct Cas {
+    uint8_t genre;
+    std::vector<uint32_t> selection;
+    bool diplomesSeulement;
+    std::string attendu;
+  } cas[] = {
+      {4, {lClasse, lTd, lTd2, lOption}, false,
+       n(1, SupConstDiplome1) + ", " + n(2, SupConstTd2) + ", " + n(1, SupConstOption2)},
+      {4, {lClasse, lTd, lOption}, true, n(1, SupConstDiplome1)},
+      {4, {lTd, lOption}, false, n(1, SupConstTd2) + ", " + n(1, SupConstOption2)},
+      {6, {lGroupe}, false, n(1, SupConstRegroupement)},
+      {6, {lComposante}, false, n(1, SupConstComposante2)},
+      {6, {}, false, n(0, SupConstComposantes2)},
+      {6, {lGroupe, lComposante}, false, n(1, SupConstRegroupement) + ", " + n(1, SupConstComposante2)},
+      {3, {prof, profSansCode}, false, n(2, SupConstEnseignants)},
+      {1, {matiere}, false, "???"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TexteNombreElementsSelection(c.genre, c.selection, int32_t(c.selection.size()), c.diplomesSeulement),
+              c.attendu)
+        << c.attendu;
+  // Only the first items asked are read.
+  EXPECT_EQ(TexteNombreElementsSelection(4, {lClasse, lTd}, 1, false), n(1, SupConstDiplome1));
 }
 
 }  // namespace
