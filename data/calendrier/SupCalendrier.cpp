@@ -6,6 +6,7 @@
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "data/commun/UsageArticle.h"
+#include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/text/ComparaisonsCles.h"
@@ -191,6 +192,27 @@ int32_t NombrePeriodesCalendrier(uint32_t numero, bool toutes) {
   TPositionXi position(XiCalendrier);
   XiLire(XiCalendrier, numero);
   return NombrePeriodesCalendrierCourant(false);
+}
+
+}  // namespace vt
+
+namespace vt {
+
+bool NomPeriodeDomaine(const TypeDomaineHebdomadaire& domaine, uint32_t ressource, std::string& texte) {
+  if (domaine.EstVide() || !XiCalendrier) return false;
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return false;
+  if (r.genre != TypeGenreRessource::Classe && r.genre != TypeGenreRessource::TD &&
+      r.genre != TypeGenreRessource::Option)
+    return false;
+  TPositionXi position(XiCalendrier);
+  if (!XiLire(XiCalendrier, r.groupe.calendrier)) return false;
+  for (size_t i = 0; i < 5; ++i)
+    if (TypeDomaineHebdomadaire::DepuisEntier64(CalendrierCourant().Periodes[i]).Semaines() == domaine.Semaines()) {
+      texte = Rogner(CalendrierCourant().LibellesPeriodes[i].Texte());
+      return true;
+    }
+  return false;
 }
 
 }  // namespace vt

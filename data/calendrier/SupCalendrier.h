@@ -80,5 +80,9 @@ bool ParcourirCalendriers(const TypeRoutineParcours& routine, void* pointeur);
 int32_t NombreCalendriers();
 int32_t NombrePeriodesCalendrierCourant(bool toutes);
 int32_t NombrePeriodesCalendrier(uint32_t numero, bool toutes);
+// The name of the period of the calendar of a class, TD group or option
+// whose weeks are exactly the domain (the five periods in order); false for
+// an empty domain, another kind of resource or no such period.
+bool NomPeriodeDomaine(const TypeDomaineHebdomadaire& domaine, uint32_t ressource, std::string& texte);
 
 }  // namespace vt

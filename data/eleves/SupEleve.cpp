@@ -617,6 +617,8 @@ bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, const TypeRoutineParc
 std::string NomPrenomEleve(uint32_t eleve) { return DeLEleve(eleve, NomPrenomEleveCourant); }
 std::string NomEleve(uint32_t eleve) { return DeLEleve(eleve, NomEleveCourant); }
 std::string PrenomEleve(uint32_t eleve) { return DeLEleve(eleve, PrenomEleveCourant); }
+std::string CiviliteEleve(uint32_t eleve) { return DeLEleve(eleve, CiviliteEleveCourant); }
+std::string DateNaissanceEleve(uint32_t eleve) { return DeLEleve(eleve, DateNaissanceEleveCourant); }
 
 const TypePortVisibiliteEleve& PortVisibiliteEleve() { return PortVisibilite(); }
 

@@ -227,5 +227,7 @@ bool ParcourirElevesDeModaliteAdmission(uint32_t modalite, const TypeRoutineParc
 std::string NomPrenomEleve(uint32_t eleve);
 std::string NomEleve(uint32_t eleve);
 std::string PrenomEleve(uint32_t eleve);
+std::string CiviliteEleve(uint32_t eleve);
+std::string DateNaissanceEleve(uint32_t eleve);
 
 }  // namespace vt

@@ -546,6 +546,11 @@ uint32_t EffectifDeLaRessource(const TypeRessourceXi& r) {
 
 uint32_t EffectifRessourceCourante() { return XiRessource ? EffectifDeLaRessource(*XiRessource) : 0; }
 
+uint32_t CapaciteRessource(uint32_t n) {
+  TypeRessourceXi r{};
+  return TRessource::Lire(n, r) && r.genre == G::Salle ? r.effectifSaisi : 0;
+}
+
 uint32_t EffectifRessource(uint32_t n) {
   TypeRessourceXi r{};
   TRessource::Lire(n, r);

@@ -122,6 +122,8 @@ bool ChercherRessourceParIdentifiant(TypeGenreRessource genre, const std::string
 uint32_t NumeroRessourceParIdentifiant(TypeGenreRessource genre, const std::string& identifiant);
 bool IdentifiantLibrePourClasses(const std::string& identifiant);
 TypeGenreRessource GenreRessource(uint32_t n);
+// A room's capacity (its entered head count); 0 for any other resource.
+uint32_t CapaciteRessource(uint32_t n);
 uint32_t SiteDeLaSalleCourante();
 uint32_t SiteDeLaSalle(uint32_t n);
 

@@ -1,6 +1,7 @@
 #include "tests/app/TablesCrochets.h"
 
 #include "foundation/services/CrochetsEcrans.h"
+#include "printing/product/PortsImpression.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -27,6 +28,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
 #define VT_TABLE(Type, acces) lister(#Type, static_cast<const Type&>(acces))
   // The ports of the lists, the week grid and the selection dialogs, which
   // the screens above them fill.
+  VT_TABLE(TPortsImpression, PortsImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());
   VT_TABLE(TPortsEditeurColonnes, PortsEditeurColonnes());

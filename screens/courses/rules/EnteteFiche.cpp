@@ -12,7 +12,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/textes/TextesCours.h"
-#include "screens/planning/rules/TextesSemainesJours.h"
+#include "foundation/calendar/TextesSemainesJours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 
 namespace vt {

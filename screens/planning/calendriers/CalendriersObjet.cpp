@@ -10,7 +10,7 @@
 #include "database/xi/Xi.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
-#include "screens/planning/rules/TextesSemainesJours.h"
+#include "foundation/calendar/TextesSemainesJours.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 

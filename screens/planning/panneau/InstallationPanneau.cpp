@@ -23,7 +23,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/plannings/TextesPlannings.h"
-#include "screens/planning/rules/TextesSemainesJours.h"
+#include "foundation/calendar/TextesSemainesJours.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/SaisieDomaines.h"

@@ -12,7 +12,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/textes/TextesCours.h"
-#include "screens/planning/rules/TextesSemainesJours.h"
+#include "foundation/calendar/TextesSemainesJours.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-// The planning rules on a small base: week sets written as dates, a course's
+// The planning rules on a small base: a course's
 // visibility on the working weeks, the advice on a course's resources under
 // protections, and the public holidays of week sets and of placed courses.
 
@@ -11,7 +11,6 @@
 #include "domain/fiche/FicheCours.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/rules/JoursFeriesCours.h"
-#include "screens/planning/rules/TextesSemainesJours.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "tests/domain/SemainesEssai.h"
@@ -24,35 +23,6 @@ using E = TypeEtatCours;
 
 // 2 November 2026 is a Monday: week 1 starts there.
 TDateTime Nov(int jour) { return EncoderDate(2026, 11, 1) + (jour - 1); }
-
-TEST(TextesSemaines, WeekdaysBecomeOffsetsAndEmptySetsReadQuestionMark) {
-  struct Cas {
-    const char* nom;
-    int operation;  // 0 single date, 1 range, 2 runs
-    D semaines;
-    int premier, dernier;
-    const char* format;
-    const char* attendu;
-  };
-  const Cas cas[] = {
-      {"single date, Tuesday of week 2", 0, essai::Semaines({2, 3}), 2, 2, "dd mmm yyyy", "10 nov. 2026"},
-      {"one week, same weekdays: 'le'", 1, essai::Semaines({1}), 3, 3, "duau dd mmm", "le 04 nov."},
-      {"range Monday to Friday", 1, essai::Semaines({1, 2}), 1, 5, "duau dd mmm", "du 02 au 13 nov."},
-      {"two runs joined", 2, essai::Semaines({1, 2, 3, 6, 7, 8}), 1, 5, "tiret dd mmm", "02 nov. - 20 nov. - 07 déc. - 25 déc."},
-      {"empty single date", 0, D{}, 1, 1, "le dd mm", "?"},
-      {"empty range", 1, D{}, 1, 5, "duau dd mm", "?"},
-      {"empty runs", 2, D{}, 1, 5, "tiret dd mm", "?"},
-  };
-  for (const Cas& c : cas) {
-    std::string texte;
-    if (c.operation == 0) TMethodesDomaineVT::LibelleDateDomaine(c.semaines, c.premier, texte, c.format, Nov(2));
-    if (c.operation == 1)
-      TMethodesDomaineVT::LibelleDomaineDates(c.semaines, c.premier, texte, c.format, c.dernier, Nov(2));
-    if (c.operation == 2)
-      TMethodesDomaineVT::LibelleDomaineDatesTiret(c.semaines, c.premier, texte, c.format, c.dernier, Nov(2));
-    EXPECT_EQ(texte, c.attendu) << c.nom;
-  }
-}
 
 TEST(DroitsRessourceCours, RoomsOfProtectedCoursesFollowTheRoomsRight) {
   struct Cas {

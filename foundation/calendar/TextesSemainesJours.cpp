@@ -1,4 +1,4 @@
-#include "screens/planning/rules/TextesSemainesJours.h"
+#include "foundation/calendar/TextesSemainesJours.h"
 
 #include "foundation/calendar/DomaineDates.h"
 

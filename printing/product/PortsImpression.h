@@ -1,0 +1,36 @@
+#pragma once
+// What the product's prints read of the screens above them: the teaching
+// team of a resource, the students of a resource as the students list shows
+// them, and the main window's selections, extractions and general planning.
+// Each screen layer fills its members at start.
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+struct TPortsImpression {
+  // The teachers of the teaching team of a resource over the weeks, in the
+  // team's display order, duplicates kept; with its related resources, its
+  // TD parts and its options as asked.
+  std::function<TCardinalDynArray(uint32_t ressource, const TypeDomaineHebdomadaire& semaines, bool avecLiees,
+                                  bool avecTD, bool avecOptions)>
+      EquipePedagogique;
+  // The students of the resource, in the students list's order.
+  std::function<TCardinalDynArray(uint32_t ressource)> EtudiantsDeRessource;
+  // The main window's selection of a list genre: display entries of the
+  // resource relations, or student numbers for the students' list.
+  std::function<TCardinalDynArray(uint8_t genreListe)> SelectionListe;
+  // The entries of a list genre shown (mode 1) or extracted (mode 2), with
+  // the sub-entries the list shows; students by number.
+  std::function<TCardinalDynArray(uint8_t genreListe, int32_t mode)> EntreesListe;
+  // The resources the general planning shows (positions of the relations'
+  // index 5); false when it is not open.
+  std::function<bool(TCardinalDynArray& positions)> RessourcesPlanningGeneral;
+};
+TPortsImpression& PortsImpression();
+
+}  // namespace vt
