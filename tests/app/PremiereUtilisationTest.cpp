@@ -66,6 +66,8 @@ class PremiereUtilisation : public essai::SessionSurDisque {
   }
   void TearDown() override {
     pilote_.stop();
+    // The picker outlives a test's application, whose skin it would keep.
+    TFicheSelection::Liberer();
     SessionSurDisque::TearDown();
   }
 
@@ -110,8 +112,9 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
       if (!nom) return;
-      nom->clear();
-      QTest::keyClicks(nom, QString::fromStdString(aOuvrir));
+      // The name put in whole (typed key by key, the completer's list may
+      // take the keys), then Enter as a planner presses it.
+      nom->setText(QString::fromStdString(aOuvrir));
       QTest::keyClick(nom, Qt::Key_Return);
     } else if (auto* choix = qobject_cast<TFicheSelection*>(modale)) {
       // A picker: its last row (the subjects' opens its letter first, then
@@ -123,7 +126,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
                         Qt::LeftButton);
     } else if (auto* creation = qobject_cast<TFicheCreation*>(modale)) {
       // Cancelled when asked, or when the pickers gave nothing after a few tries.
-      if (!creer || ++essaisCreation > 4) {
+      if (!creer || ++essaisCreation > 12) {
         QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
         return;
       }
