@@ -168,7 +168,9 @@ std::string TPDFQuarlo::DossierPDFParDefaut() {
 
 bool TPDFQuarlo::CreerDossier(std::string& dossier) {
   if (QFileInfo::exists(QString::fromStdString(dossier))) return false;
-  if (QDir().mkpath(QString::fromStdString(dossier))) return true;
+  // No folder yet (the first export of the run): the default one, as when
+  // the folder asked cannot be made; an empty name is no folder to make.
+  if (!dossier.empty() && QDir().mkpath(QString::fromStdString(dossier))) return true;
   dossier = DossierPDFParDefaut();
   if (QFileInfo::exists(QString::fromStdString(dossier))) return false;
   return QDir().mkpath(QString::fromStdString(dossier));
@@ -203,7 +205,9 @@ bool TPDFQuarlo::ChoisirFichierPDF(std::string& dossier, std::string& nom, bool 
     nom = TDocument(nom).NomPourFichier();
     std::string cree = dossier;
     bool nouveau = CreerDossier(cree);
-    if (nouveau) dossier = cree;
+    // The folder the dialog opens in: the default one when none could be
+    // made (or none was named), even when that one was there already.
+    dossier = cree;
     std::string filtre = TraduireCle("ImpressionPDFFichiers") + " PDF (*.pdf)";
     std::string titre = TraduireCle("ImpressionPDFEnregistrerFichiers") + " *pdf " + TraduireCle("ImpressionPDFSous") +
                         " :";

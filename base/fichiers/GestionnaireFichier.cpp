@@ -132,7 +132,13 @@ std::string TGestionnaireFichier::NomFichierVersion(const std::string& nom, cons
 
 TGestionnaireFichier::TGestionnaireFichier(std::string nomFichier, IBaseGeree* base)
     : nomFichier_(std::move(nomFichier)), base_(base) {
-  if (!nomFichier_.empty()) LireEnteteFichier();
+  if (nomFichier_.empty()) return;
+  // The open moves into the base's folder before reading it: a name
+  // relative to where the program was started would no longer lead there.
+  std::error_code erreur;
+  const fs::path absolu = fs::absolute(nomFichier_, erreur);
+  if (!erreur) nomFichier_ = absolu.lexically_normal().string();
+  LireEnteteFichier();
 }
 
 void TGestionnaireFichier::LireEnteteFichier() {

@@ -1,12 +1,15 @@
 #include "screens/courses/creation/InstallationCreation.h"
 
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/domaines/CreationCours.h"
 #include "domain/fiche/FicheCours.h"
 #include "screens/courses/creation/ChoixRessources.h"
 #include "screens/courses/creation/ContexteEdition.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/creation/LiberteSelection.h"
 #include "screens/courses/creation/ReglesCreation.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/protection/AccesCreation.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
@@ -17,6 +20,14 @@ namespace vt {
 
 void InstallerEcransCreation() {
   InstallerSuitesCreation();
+  // Made from the creation sheet, a course is extracted and its visibility
+  // worked out at once, as the other creation routines do: the course list
+  // shows it without waiting for the base to be read again.
+  InstallerApresCreationCoursDeLaFiche([](uint32_t cours) {
+    if (!XiCours || !XiLire(XiCours, cours)) return;
+    CocherCoursCourant(true);
+    MettreAJourVisibiliteCoursEtFils();
+  });
   // A new course that lies in the working weeks joins the course sheet and
   // every display showing courses.
   SuitesCreation().Afficher = [](uint32_t cours) {

@@ -541,7 +541,16 @@ bool TFicheCours::LigneModifiable(int kind) const {
 
 // Row 0 is the creation row: a resource added; another row is replaced.
 void TFicheCours::ModifierLigne(int kind, int ligne) {
-  if (ligne < 0 || !LigneModifiable(kind)) return;
+  if (ligne < 0) return;
+  // An empty sheet (a new or empty base, no course selected) has no course
+  // whose subject or resources could change: the planner is told so rather
+  // than left with a double click that does nothing.
+  if (FicheCours().Cours.Nombre == 0 && ModeConnexion() != MC_Consultation) {
+    if (PortAffichagesCours().Informer)
+      PortAffichagesCours().Informer(SupAffDomaineAucunCoursAModifier.Texte(), EcrFicheCoursModificationImpossible.Texte());
+    return;
+  }
+  if (!LigneModifiable(kind)) return;
   ModifierRessourceCoursSelectionnes(uint8_t(kind), uint32_t(ligne), frameGeometry());
 }
 

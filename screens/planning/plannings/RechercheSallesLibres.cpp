@@ -25,6 +25,7 @@
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/cours/OperationUtilisateur.h"
 #include "domain/services/TraitementsCours.h"
@@ -374,9 +375,12 @@ void TFicRechercheSallesLibres::Preparer() {
   QStringList jours, heures;
   for (int32_t j = 0; j < ouvres.Nombre(); ++j)
     jours << QString::fromStdString(TJourVT::NomJour(ouvres.JourDIndice(j), false, false, true));
+  // Each hour's row shows the time of day the base gives its first place
+  // ("08h00"), not a duration from the start of the day.
   const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
   for (uint32_t p = 0; p < w; ++p)
-    heures << (p % parHeure == 0 ? QString::fromStdString(LibelleHeure(2 * p)) : QString());
+    heures << (p % parHeure == 0 && libelles ? QString::fromStdString(libelles->LireLibelle(H_Debut, p)) : QString());
   grille_->SetTitreColonnes(jours);
   grille_->SetTitreLignes(heures);
   grille_->setEnabled(false);

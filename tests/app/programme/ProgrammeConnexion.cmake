@@ -11,10 +11,12 @@ set(ENV{XDG_CONFIG_HOME} "${TRAVAIL}/config")
 set(ENV{XDG_DATA_HOME} "${TRAVAIL}/donnees")
 set(ecran "offscreen:configfile=${SOURCES}/EcranHorsEcran.json")
 
+# Started from the work folder.
 function(lancer plateforme entree statut attendu)
   file(WRITE "${TRAVAIL}/entree.txt" "${entree}")
   set(ENV{QT_QPA_PLATFORM} "${plateforme}")
   execute_process(COMMAND "${PROGRAMME}" ${ARGN} INPUT_FILE "${TRAVAIL}/entree.txt" RESULT_VARIABLE obtenu
+                  WORKING_DIRECTORY "${TRAVAIL}"
                   OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs TIMEOUT 60)
   if(NOT obtenu STREQUAL statut OR NOT "${sortie}${erreurs}" MATCHES "${attendu}")
     message(FATAL_ERROR "${ARGN}: status ${obtenu} (expected ${statut}), output \"${sortie}${erreurs}\" "
@@ -42,4 +44,20 @@ foreach(liste ${listes})
 endforeach()
 if(NOT vu)
   message(FATAL_ERROR "the base's folder is not among the folders worked in: ${listes}")
+endif()
+
+# Named by a path relative to the folder the program starts from, with a
+# folder in it: the base opens as well (its folder is worked in).
+file(REMOVE_RECURSE "${TRAVAIL}/donnees")
+lancer("${ecran}" "spr\n\n" 0 "" --connexion-sur-entree --fermer-apres 3000 "bases/Petite.vlt")
+file(GLOB_RECURSE listes "${TRAVAIL}/donnees/*DossiersDeTravail.txt")
+set(vu FALSE)
+foreach(liste ${listes})
+  file(READ "${liste}" contenu)
+  if(contenu MATCHES "${TRAVAIL}/bases")
+    set(vu TRUE)
+  endif()
+endforeach()
+if(NOT vu)
+  message(FATAL_ERROR "the base named bases/Petite.vlt did not open: ${listes}")
 endif()

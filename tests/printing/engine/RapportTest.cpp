@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/Cibles.h"
@@ -301,6 +303,29 @@ TEST(RapportImpression, DossierEtFichierChoisis) {
   EXPECT_EQ(dossier, racine.path().toStdString());
   EXPECT_EQ(nom, (racine.path() + "/ailleurs").toStdString());
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+}
+
+// The first export of a run has no folder yet: the dialog opens in the
+// default folder, and no empty name is given to the folder making (which
+// warned "QDir::mkpath: Empty or null file name" on standard error).
+TEST(RapportImpression, SansDossierLeDossierParDefaut) {
+  static std::vector<std::string> avertissements;
+  avertissements.clear();
+  const QtMessageHandler precedent = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { avertissements.push_back(m.toStdString()); });
+  std::string initial;
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string&, const std::string&, const std::string&, const std::string& d, bool) {
+        initial = d;
+        return false;
+      });
+  std::string dossier, nom = "Taux";
+  EXPECT_FALSE(TPDFQuarlo::ChoisirFichierPDF(dossier, nom, true));
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  qInstallMessageHandler(precedent);
+  EXPECT_EQ(initial, TPDFQuarlo::DossierPDFParDefaut() + "/");
+  EXPECT_TRUE(avertissements.empty()) << avertissements.front();
+  EXPECT_TRUE(dossier.empty());  // refused: no folder kept
 }
 
 TEST(RapportImpression, ListeDesCiblesEtOptions) {

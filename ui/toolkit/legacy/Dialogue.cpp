@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -316,12 +317,34 @@ TFileMessages* FileAvecFenetres() {
 
 // ---- The hooks' handlers, for either kind of window ------------------------------------
 
+namespace {
+
+// A message left for later is shown at the next pass of the event loop,
+// unless a showing of the queue took it before: nothing else would ever
+// show it when no message asked for at once follows.
+void AfficherFileAuProchainPassage(const TVoieMessages& voie) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return;
+  QTimer::singleShot(0, application, [voie] {
+    TFileMessages* file = voie.File();
+    if (file && file->Nombre() > 0 && !file->EnCours()) file->AfficherMessagesEnAttente(voie.Afficher);
+  });
+}
+
+}  // namespace
+
 int32_t BoiteDeDialogueParVoie(const TVoieMessages& voie, bool afficher, const std::string& texte,
                                const std::string& titre, bool afficherMaintenant, TObject* controle,
                                uint32_t boutons, uint8_t genre) {
   if (!afficher) return ReponseSansAffichage(uint8_t(boutons));
-  return MettreEnFile(voie.File(), voie.Afficher, voie.SansFile, texte, titre, genre, uint8_t(boutons), controle, 0,
-                      afficherMaintenant);
+  // A box that offers a choice (any button but OK alone) is shown at once:
+  // its caller acts on the answer, and Cancel given before the question is
+  // even asked would stand for a choice nobody made.
+  const bool maintenant = afficherMaintenant || boutons != MDB_Ok;
+  const int32_t reponse = MettreEnFile(voie.File(), voie.Afficher, voie.SansFile, texte, titre, genre,
+                                       uint8_t(boutons), controle, 0, maintenant);
+  if (!maintenant) AfficherFileAuProchainPassage(voie);
+  return reponse;
 }
 
 void MessageAvecDelaiParVoie(const TVoieMessages& voie, const std::string& texte, const std::string& titre,

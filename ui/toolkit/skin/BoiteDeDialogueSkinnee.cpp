@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -133,8 +135,17 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
   }
 
   FermerApresDelai(this, message.delaiMs);
-  if (QWidget* principale = QApplication::activeWindow())
-    move(principale->geometry().center() - QPoint(largeur / 2, hauteurTotale / 2));
+  if (QWidget* principale = QApplication::activeWindow()) {
+    QPoint coin = principale->geometry().center() - QPoint(largeur / 2, hauteurTotale / 2);
+    // Centred on the window in front, but whole on its screen: a small
+    // window near an edge (the course sheet) pushed the box half out of sight.
+    if (const QScreen* ecran = principale->screen()) {
+      const QRect zone = ecran->availableGeometry();
+      coin.setX(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - largeur)));
+      coin.setY(std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - hauteurTotale)));
+    }
+    move(coin);
+  }
 
   skinnable_.SetSurChangementSkin([this](TQLbsSkinData* s) { AppliquerSkin(s); });
   if (skin)

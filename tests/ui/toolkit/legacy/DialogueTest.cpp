@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "Reponses.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -87,6 +89,33 @@ TEST_F(Dialogues, FileEnOrdreAffichageImbriqueEtMessageDiffere) {
   EXPECT_EQ(vus, (std::vector<std::string>{"differe", "maintenant", "imbrique"}));
   EXPECT_EQ(imbrique, 2);
   EXPECT_EQ(resultat, 7);  // the last message shown
+  EXPECT_TRUE(repondeur.Fini());
+  EXPECT_EQ(FileDesMessages()->Nombre(), 0u);
+}
+
+// Left for later with nothing asked at once after it, an OK message is
+// shown at the next pass of the event loop rather than never; a question
+// is asked at once whatever its flag, since its caller acts on the answer.
+TEST_F(Dialogues, UnMessageDiffereSeMontreEtUneQuestionSePoseAussitot) {
+  std::vector<std::string> vus;
+  auto noter = [&](QWidget* w) { vus.push_back(Fenetre(w)->LabelTexte()->text().toStdString()); };
+  TRepondeur repondeur({
+      [&](QWidget* w) {
+        noter(w);
+        Presser(w, TBoutonMessage::Non);
+      },
+      [&](QWidget* w) {
+        noter(w);
+        Presser(w, TBoutonMessage::Ok);
+      },
+  });
+  EXPECT_EQ(AfficherBoiteDeDialogue(true, "question", "", false, 0, 0, 0, nullptr, 3, 1), 7);
+  EXPECT_EQ(AfficherBoiteDeDialogue(true, "plus tard", "", false, 0, 0, 0, nullptr, 8, 0), 2);
+  EXPECT_EQ(vus, std::vector<std::string>{"question"});
+  QElapsedTimer chrono;
+  chrono.start();
+  while (vus.size() < 2 && chrono.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(vus, (std::vector<std::string>{"question", "plus tard"}));
   EXPECT_TRUE(repondeur.Fini());
   EXPECT_EQ(FileDesMessages()->Nombre(), 0u);
 }

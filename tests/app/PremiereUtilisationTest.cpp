@@ -1,0 +1,332 @@
+// A first use of the program, as a planner goes through it: the session
+// with its main window, its menus clicked where they are drawn, its file
+// dialog typed into and its message boxes answered by their buttons (the
+// program's own skinned boxes, not a stand-in).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+#include "data/fiche/Rubriques.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/InfosListeCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class PremiereUtilisation : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    // The test folder's copy of the small base the program's start is tried on.
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/app/programme/Petite.vlt", Chemin("Petite.vlt"));
+    // A small base with teachers, subjects and courses (5 in its list).
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("PetitConverti.vlt"));
+    pilote_.setInterval(20);
+    QObject::connect(&pilote_, &QTimer::timeout, [this] { Piloter(); });
+  }
+  void TearDown() override {
+    pilote_.stop();
+    // The picker outlives a test's application, whose skin it would keep.
+    TFicheSelection::Liberer();
+    SessionSurDisque::TearDown();
+  }
+
+  // The supervisor logs in with his empty password, as a planner types it.
+  int32_t Session(Programme& programme, const std::string& base) {
+    const int32_t statut = LancerSession(programme.application, base, Crochets([](TPasswordDlgSkinee& d) {
+                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                         }));
+    pilote_.start();
+    return statut;
+  }
+
+  // The menu of the bar, then its entry, each clicked where it is drawn.
+  static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
+    QMenuBar* barre = ecran->menuBar();
+    QAction* titre = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->text().remove('&') == menu) titre = a;
+    ASSERT_NE(titre, nullptr) << menu.toStdString();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+    QMenu* liste = titre->menu();
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    QAction* choisie = nullptr;
+    for (QAction* a : liste->actions())
+      if (a->text().remove('&') == entree) choisie = a;
+    ASSERT_NE(choisie, nullptr) << entree.toStdString();
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(choisie).center());
+  }
+
+  // What the windows in front get, each time the pilot looks: the file
+  // dialog gets the name to open typed in, a message box is read and closed
+  // by the button `reponse` names (its first one when empty).
+  void Piloter() {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale)) {
+      messages.push_back(boite->LabelTexte()->text().toStdString());
+      TKvdSpeedButton* bouton = boite->Boutons().front();
+      for (TKvdSpeedButton* b : boite->Boutons())
+        if (!reponse.isEmpty() && b->Caption().remove('&') == reponse) bouton = b;
+      QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+    } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
+      auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
+      if (!nom) return;
+      // The name put in whole (typed key by key, the completer's list may
+      // take the keys), then Enter as a planner presses it.
+      nom->setText(QString::fromStdString(aOuvrir));
+      QTest::keyClick(nom, Qt::Key_Return);
+    } else if (auto* choix = qobject_cast<TFicheSelection*>(modale)) {
+      // A picker: its last row (the subjects' opens its letter first, then
+      // the last subject under it), then its OK button.
+      TQLSkinListe* lignes = choix->ListeSelection();
+      for (int essai = 0; essai < 2 && !choix->BoutonValider()->isEnabled(); ++essai)
+        lignes->CliquerLigne(uint32_t(lignes->Liste()->RowCount() - lignes->Liste()->FixedRows()));
+      QTest::mouseClick(choix->BoutonValider()->isEnabled() ? choix->BoutonValider() : choix->BoutonAnnuler(),
+                        Qt::LeftButton);
+    } else if (auto* creation = qobject_cast<TFicheCreation*>(modale)) {
+      // Cancelled when asked, or when the pickers gave nothing after a few tries.
+      if (!creer || ++essaisCreation > 12) {
+        QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+        return;
+      }
+      // A subject and a teacher first, each by a double click on its list's
+      // "+" row; then "Créer".
+      for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
+        QTableWidget* l = creation->Liste(categorie);
+        if (l->rowCount() >= 2) continue;
+        // Once the pilot has returned: the picker's modal loop must not run
+        // inside this call, which the pilot's timer would wait for.
+        const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
+        QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
+        return;
+      }
+      QTest::mouseClick(creation->BoutonCreer(), Qt::LeftButton);
+    }
+  }
+  // Lets the event loop run until the pilot has closed what came up.
+  static void Attendre(int ms = 300) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+
+  QTimer pilote_;
+  std::string aOuvrir;
+  QString reponse;
+  bool creer = false;
+  int essaisCreation = 0;
+};
+
+bool BaseOuverte() { return PortsGestionnaireFichier().BaseChargee && PortsGestionnaireFichier().BaseChargee(); }
+
+// A damaged base (random bytes) and a file of another kind (a text file),
+// named on the command line or chosen with "Ouvrir": each time a message
+// says so, and the program stays up without a base.
+TEST_F(PremiereUtilisation, UneBaseQuiNeSeLitPasLeDit) {
+  {
+    std::ofstream abimee(Chemin("Abimee.vlt"), std::ios::binary);
+    std::mt19937 hasard(94);
+    for (int i = 0; i < 4096; ++i) abimee.put(char(hasard() & 0xFF));
+  }
+  std::ofstream(Chemin("Texte.vlt")) << "Ceci est un texte, pas une base.\n";
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, Chemin("Abimee.vlt")), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_EQ(messages.size(), 1u) << "the command line's base";
+  EXPECT_FALSE(messages[0].empty());
+  EXPECT_FALSE(BaseOuverte());
+  for (const char* nom : {"Texte.vlt", "Abimee.vlt"}) {
+    SCOPED_TRACE(nom);
+    messages.clear();
+    aOuvrir = Chemin(nom);
+    Choisir(ecran, "Fichier", "Ouvrir une base...");
+    Attendre();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(BaseOuverte());
+  }
+  // A good base opens after them.
+  messages.clear();
+  aOuvrir = Chemin("Petite.vlt");
+  Choisir(ecran, "Fichier", "Ouvrir une base...");
+  Attendre();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(BaseOuverte());
+  ecran->close();
+}
+
+// A base named by a path relative to where the program was started, with a
+// folder in it, opens as an absolute one does.
+TEST_F(PremiereUtilisation, UneBaseNommeeParUnCheminRelatifSOuvre) {
+  fs::create_directories(Chemin("bases"));
+  fs::copy_file(Chemin("Petite.vlt"), Chemin("bases/Petite.vlt"));
+  // Where the program starts from (an open also moves into its base's folder).
+  fs::current_path(dossier_);
+  Programme programme;
+  programme.application.Demarrer();
+  EXPECT_EQ(Session(programme, "bases/Petite.vlt"), -1);
+  Attendre();
+  fs::current_path(fs::temp_directory_path());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(BaseOuverte());
+  EXPECT_EQ(fs::path(NetBaseApplication(0)->NomFichier()), fs::path(Chemin("bases/Petite.vlt")));
+  programme.application.EcranPrincipal()->close();
+}
+
+
+// The room search labels its rows with the base's own hours (its day runs
+// from 08h00), not with durations from the start of the day.
+TEST_F(PremiereUtilisation, LaRechercheDeSallesDitLesHeuresDeLaBase) {
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.RESERVATIONSALLE"));
+  Attendre();
+  TFicRechercheSallesLibres* recherche = TFicRechercheSallesLibres::Instance();
+  ASSERT_NE(recherche, nullptr);
+  const QStringList titres = recherche->GrilleSalles()->TitreLignes();
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
+  ASSERT_NE(libelles, nullptr);
+  ASSERT_EQ(titres.size(), int(PlacesParJour()));
+  EXPECT_EQ(titres.front().trimmed().toStdString(), "08h00");
+  for (int p = 0; p < titres.size(); ++p) {
+    if (!titres[p].isEmpty()) {
+      EXPECT_EQ(titres[p].toStdString(), libelles->LireLibelle(H_Debut, uint32_t(p))) << p;
+    }
+  }
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-recherche-salles-heures.png");
+  ecran->close();
+}
+
+// A course created with "Nouveau cours" is in the course list at once, and
+// counted with the extracted courses.
+TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  TFicheListeCours2* liste = TFicheListeCours2::Instance();
+  ASSERT_NE(liste, nullptr);
+  const TComptesCours avant = CompterCoursListe();
+  const int32_t lignes = liste->ListeCours()->Liste()->RowCount();
+  creer = true;
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  const TComptesCours apres = CompterCoursListe();
+  EXPECT_EQ(apres.V, avant.V + 1);
+  EXPECT_EQ(apres.VP, avant.VP + 1);
+  EXPECT_EQ(apres.VPE, avant.VPE + 1);
+  EXPECT_EQ(liste->ListeCours()->Liste()->RowCount(), lignes + 1);
+  EXPECT_EQ(liste->ListeCours()->LibelleExtraction().Caption().toStdString(), InfosListeCours(apres).Extraction);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-cours-cree-liste.png");
+  ecran->close();
+}
+
+// "Ouvrir" right after a course creation was cancelled, with a change of the
+// session not saved yet (a course created before): the question to save it
+// is asked (it was answered "Annuler" before being shown, and the open
+// stopped), and the base chosen opens on "Non".
+TEST_F(PremiereUtilisation, OuvrirApresUneCreationAnnulee) {
+  fs::copy_file(Chemin("Petite.vlt"), Chemin("Autre.vlt"));
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  creer = true;
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  creer = false;
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  aOuvrir = Chemin("Autre.vlt");
+  reponse = "Non";
+  Choisir(ecran, "Fichier", "Ouvrir une base...");
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{GestionnaireFichier_SupFichiSauvegardeDernieresModifs.Texte()});
+  EXPECT_TRUE(BaseOuverte());
+  EXPECT_EQ(fs::path(NetBaseApplication(0)->NomFichier()), fs::path(Chemin("Autre.vlt")));
+  EXPECT_TRUE(ecran->windowTitle().contains("Autre.vlt")) << ecran->windowTitle().toStdString();
+  ecran->close();
+}
+
+// On a new base the course sheet holds no course: a double click on its
+// "+ Matières" or "+ Enseignants" row says there is none to change.
+TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, Chemin("Base.vlt")), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
+  Attendre();
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(fiche->isVisible(), 2000);
+  for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
+    SCOPED_TRACE(int(categorie));
+    messages.clear();
+    QTableWidget* l = fiche->Liste(categorie);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0, 0)).center());
+    Attendre();
+    EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
+  }
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-vide.png");
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
