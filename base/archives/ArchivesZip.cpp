@@ -63,11 +63,15 @@ std::string SansExtension(const std::string& nom, const std::string& extension) 
 
 VT_INSTANCE_STATIQUE(PortsArchivesZip, TPortsArchivage)
 
+// Shown at once: a refusal queued for a later showing would leave the
+// command ending without a word, and a question must be answered before
+// the command goes on.
 void Message(const std::string& texte, const std::string& titre) {
-  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 bool Question(const std::string& texte) {
-  return AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, 0, GB_Confirmation) ==
+  constexpr uint32_t OuiNon = 1 | 2;  // the Yes and No buttons
+  return AfficherBoiteDeDialogue(true, texte, std::string(), true, 0, 0, 0, nullptr, OuiNon, GB_Confirmation) ==
          BD_ReponseOui;
 }
 

@@ -338,9 +338,11 @@ TEST(ArchivesZip, LaJaugeAvanceDUnPasParElement) {
 // choose, the messages it shows recorded.
 struct CommandeRestaurer {
   CommandeRestaurer(const fs::path& archive, const fs::path& cible) {
-    avant = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
-                                            int32_t, TObject*, uint32_t, uint8_t) {
+    avant = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool maintenant, int32_t,
+                                            int32_t, int32_t, TObject*, uint32_t, uint8_t) {
       Messages.push_back(texte);
+      // A message left for a later showing would not be seen when the command ends.
+      EXPECT_TRUE(maintenant) << texte;
       return BD_ReponseOK;
     });
     TPortsArchivage ports;
