@@ -14,6 +14,7 @@
 #include "foundation/values/OrdresNoeuds.h"
 #include "printing/product/rules/OptionsTitre.h"
 #include "printing/rules/OptionsGrille.h"
+#include "printing/rules/grille/ContenuGrille.h"
 
 namespace vt {
 
@@ -24,8 +25,6 @@ inline constexpr int32_t kElementDateSeance = 0, kElementMatiere = 1, kElementEn
                          kElementRegroupement = 3, kElementDiplome = 4, kElementTD = 5, kElementOption = 6,
                          kElementSalle = 7, kElementSite = 8, kElementTypologie = 9, kElementPonderation = 10,
                          kElementMemo = 11, kElementEffectif = 12, kNombreElementsCours = 13;
-// Style bits of an element's texts.
-inline constexpr uint8_t kStyleGras = 1, kStyleItalique = 2, kStyleSouligne = 4;
 
 // An order saved as "<key>.Elt_<i>"; an order stored with another count, or
 // with an entry missing, is ignored as a whole.
