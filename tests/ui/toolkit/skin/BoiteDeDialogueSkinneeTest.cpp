@@ -88,6 +88,27 @@ TEST_F(BoitesSkinnees, ReponsesFileEtDelai) {
   AfficherMessageAvecDelai("Sauvegarde faite", "", 40, 0, 8, 0, true);
 }
 
+// Most callers pass the show-now flag false: the skinned box shows at once
+// all the same and answers the button pressed, not Cancel for a message left
+// waiting unseen.
+TEST_F(BoitesSkinnees, MontreeAussitotSansLeDrapeau) {
+  std::vector<QString> vus;
+  TRepondeur repondeur({
+      [&](QWidget* w) {
+        vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
+        ToucheBoiteSkinnee(w, Qt::Key_Return);  // Yes, the default button
+      },
+      [&](QWidget* w) {
+        vus.push_back(qobject_cast<TQLBoiteMessageSkinnee*>(w)->LabelTexte()->text());
+        ToucheBoiteSkinnee(w, Qt::Key_Return);
+      },
+  });
+  EXPECT_EQ(AfficherBoiteDeDialogue(true, "Confirmez-vous ce placement ?", "", false, 0, 0, 0, nullptr, 3, 1), 6);
+  EXPECT_EQ(AfficherBoiteDeDialogue(true, "Placement impossible", "", false, 0, 0, 0, nullptr, 8, 3), 1);
+  EXPECT_EQ(vus, (std::vector<QString>{"Confirmez-vous ce placement ?", "Placement impossible"}));
+  EXPECT_TRUE(repondeur.Fini());
+}
+
 TEST_F(BoitesSkinnees, CouleursDuSkin) {
   TQLbsSkinData skin;
   skin.SetSkinJeuxCouleurs(JeuCouleurs(5));
