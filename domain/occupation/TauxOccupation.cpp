@@ -785,8 +785,13 @@ void InstallerTauxOccupation() {
   TPortsConfiguration configuration = PortsConfiguration();
   configuration.RecalculerTauxOccupation = [](const std::string&) { CalculerTauxOccupationRessources(); };
   InstallerPortsConfiguration(std::move(configuration));
-  // First of the program's recalculation: the screens chain their displays after it.
-  InstallerCalculTauxOccupationRessources(RecalculerVolumesToutesRessources);
+  // The program's recalculation: every resource first, then what the screens
+  // installed (their open displays), whichever registration ran first.
+  const TCrochetEcran ecrans = InstallerCalculTauxOccupationRessources({});
+  InstallerCalculTauxOccupationRessources([ecrans] {
+    RecalculerVolumesToutesRessources();
+    if (ecrans) ecrans();
+  });
 }
 
 void ReinitialiserRessourcesAMettreAJour() { ReinitialiserIndices(RessourcesAMettreAJour().Ressources); }
