@@ -744,9 +744,9 @@ void InstallerTauxOccupation() {
   TypePortDisponibilites disponibilites = PortDisponibilites();
   disponibilites.AjouterRessourceAMettreAJour = MarquerRessourceAMettreAJour;
   InstallerPortDisponibilites(std::move(disponibilites));
-  TypePortRelationsCours relations = PortRelationsCours();
-  relations.RessourceModifiee = MarquerRessourceAMettreAJour;
-  InstallerPortRelationsCours(std::move(relations));
+  // A course relation made or removed stamps its course, whose hook below
+  // marks the course's resources: the relations' own hook stays empty (filled,
+  // it would make the relation work the course's mark out a second time).
   // A course changed, created or deleted: the resources it holds (read
   // before a change, after a creation).
   CrochetsCours().RafraichirRessourcesDuCours = [](TNetCours&, uint32_t cours) {
@@ -785,8 +785,13 @@ void InstallerTauxOccupation() {
   TPortsConfiguration configuration = PortsConfiguration();
   configuration.RecalculerTauxOccupation = [](const std::string&) { CalculerTauxOccupationRessources(); };
   InstallerPortsConfiguration(std::move(configuration));
-  // First of the program's recalculation: the screens chain their displays after it.
-  InstallerCalculTauxOccupationRessources(RecalculerVolumesToutesRessources);
+  // The program's recalculation: every resource first, then what the screens
+  // installed (their open displays), whichever registration ran first.
+  const TCrochetEcran ecrans = InstallerCalculTauxOccupationRessources({});
+  InstallerCalculTauxOccupationRessources([ecrans] {
+    RecalculerVolumesToutesRessources();
+    if (ecrans) ecrans();
+  });
 }
 
 void ReinitialiserRessourcesAMettreAJour() { ReinitialiserIndices(RessourcesAMettreAJour().Ressources); }

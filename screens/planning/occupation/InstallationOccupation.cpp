@@ -26,8 +26,8 @@ TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (s
 
 void InstallerEcransOccupation() {
   InstallerReglagesOccupation();
-  // After the resources' values (the handler installed before), every open
-  // rates display is computed again.
+  // After what was installed before (the resources' values, when the domain
+  // registered first), every open rates display is computed again.
   const TCrochetEcran valeurs = InstallerCalculTauxOccupationRessources({});
   InstallerCalculTauxOccupationRessources([valeurs] {
     if (valeurs) valeurs();

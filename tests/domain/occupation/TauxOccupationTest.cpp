@@ -228,6 +228,8 @@ TEST_F(TauxOccupation, FantomeSansJoursFeriesNiChangementDePreference) {
 // A moved course marks only its own resources; a row recomputes a waiting
 // resource once; the program's recalculation recomputes every one.
 TEST_F(TauxOccupation, UnCoursDeplaceNeMarqueQueSesRessources) {
+  int ecrans = 0;  // what the screens installed before keeps running after the values
+  InstallerCalculTauxOccupationRessources([&ecrans] { ++ecrans; });
   InstallerTauxOccupation();
   const uint32_t ada = Creer(G::Professeur, "Ada", "ADA");
   const uint32_t bob = Creer(G::Professeur, "Bob", "BOB");
@@ -237,6 +239,7 @@ TEST_F(TauxOccupation, UnCoursDeplaceNeMarqueQueSesRessources) {
   CalculerTauxOccupationRessources();
   EXPECT_EQ(RessourcesAMettreAJour().Ressources.Nombre, 0u);
   EXPECT_EQ(Ressource(ada).total2, 120u);
+  EXPECT_EQ(ecrans, 1);
 
   ModifierCours(c1, [](TypeCoursXi& c) {
     c.place = 24;
