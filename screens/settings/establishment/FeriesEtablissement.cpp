@@ -183,11 +183,11 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
   titre2->setGeometry(380, 30, 200, 22);
   liste_ = new QTableWidget(this);
   liste_->setObjectName("ListeJoursFeries");
-  liste_->setGeometry(380, 60, 200, 330);
+  liste_->setGeometry(380, 60, 210, 330);
   liste_->setColumnCount(2);
   liste_->setHorizontalHeaderLabels({Q(SupConstDuDate1), Q(SupConstAu1)});
-  liste_->setColumnWidth(0, 76);
-  liste_->setColumnWidth(1, 76);
+  liste_->setColumnWidth(0, 92);
+  liste_->setColumnWidth(1, 92);
   liste_->verticalHeader()->hide();
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -105,11 +105,11 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
 
   repartir_ = new QCheckBox(Q(EcrParametreEtablissementHorairesRepartir), this);
   repartir_->setObjectName("CheckRepartir");
-  repartir_->setGeometry(8, 456, 420, 20);
+  repartir_->setGeometry(8, 456, 380, 20);
   repartir_->setEnabled(modifiable_);
   reinitialiser_ = new QPushButton(Q(EcrParametreEtablissementHorairesReinitialiser), this);
   reinitialiser_->setObjectName("BtnReinitaliserLibellesHoraires");
-  reinitialiser_->setGeometry(8, 480, 220, 24);
+  reinitialiser_->setGeometry(400, 454, 220, 24);
   reinitialiser_->setEnabled(modifiable_);
   connect(reinitialiser_, &QPushButton::clicked, this, &TFicheParametreEtablissementHoraires::Reinitialiser);
 
