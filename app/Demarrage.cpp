@@ -17,6 +17,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/selection/InstallationSelection.h"
+#include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
 
 namespace vt {
@@ -42,6 +43,7 @@ void EnregistrerUnites() {
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();
+  InstallerSauvegardeAutomatique();
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();
   // A changed resource link marks its list for sorting again.

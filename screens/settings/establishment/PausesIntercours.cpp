@@ -142,6 +142,15 @@ void TFicheParametresListeIntercours::AfficherDemiPension() {
 }
 
 void TFicheParametresListeIntercours::RemplirListesPauses() {
+  // Two active breaks never share a place: the later one takes the first free one.
+  for (int32_t n = 2; modifiable_ && n <= 4; ++n) {
+    const TEtatPauses e = Etat();
+    bool partagee = false;
+    for (int32_t k = 1; k < n; ++k) partagee = partagee || (e.actives[k - 1] && e.places[k - 1] == e.places[n - 1]);
+    const std::vector<uint32_t> libres = BornesPause(e, uint8_t(n), PlacesParJour());
+    if (e.actives[n - 1] && partagee && !libres.empty())
+      AppelSilencieux([&] { ServiceDemiPension()->ModifierPausePlace(TypePause(n), libres[0]); });
+  }
   const TEtatPauses e = Etat();
   for (int32_t n = 1; n <= 4; ++n) {
     QComboBox* l = listes_[n - 1];
@@ -150,15 +159,7 @@ void TFicheParametresListeIntercours::RemplirListesPauses() {
     places_[n - 1] = BornesPause(e, uint8_t(n), PlacesParJour());
     for (uint32_t p : places_[n - 1]) l->addItem(Q(LibelleBorne(p)));
     const auto it = std::find(places_[n - 1].begin(), places_[n - 1].end(), e.places[n - 1]);
-    if (it != places_[n - 1].end()) {
-      l->setCurrentIndex(int(it - places_[n - 1].begin()));
-    } else if (!places_[n - 1].empty()) {
-      // Its place is another break's: it takes the first one offered.
-      l->setCurrentIndex(0);
-      const uint32_t p = places_[n - 1][0];
-      if (modifiable_ && e.actives[n - 1])
-        AppelSilencieux([&] { ServiceDemiPension()->ModifierPausePlace(TypePause(n), p); });
-    }
+    l->setCurrentIndex(it != places_[n - 1].end() ? int(it - places_[n - 1].begin()) : 0);
   }
 }
 

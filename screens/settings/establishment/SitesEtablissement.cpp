@@ -29,6 +29,7 @@
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 
 namespace vt {
 
@@ -62,18 +63,21 @@ TPausesSites EtatPauses() {
 // ---- Travel delay dialog -----------------------------------------------------------------------
 
 TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
-    : QDialog(parent), trajet_(trajet), code_(Sites().DureeTrajetDe(trajet)) {
+    : TQLSkinFormArrondie(parent, Q(EcrEtatTitre3ListeTrajet), ServicesApplicationToolkit().GetSkinData(1)),
+      trajet_(trajet),
+      code_(Sites().DureeTrajetDe(trajet)) {
   setObjectName("FicheDelaiTrajetSite");
-  setWindowTitle(Q(EcrEtatTitre3ListeTrajet));
-  setFixedSize(330, 170);
+  SetConfiguration(false);
+  SetAide(false);
+  QWidget* client = Client();
   const TChaineRessource* textes[4] = {&SupTrajetSiteDelaiAucun, &EcrDelaiTrajetSiteEnHeure, &EcrDelaiTrajetSiteEnJour,
                                        &EcrDelaiTrajetSiteEnSemaine};
   for (int32_t i = 0; i < 4; ++i) {
-    boutons_[i] = new QRadioButton(Q(*textes[i]), this);
+    boutons_[i] = new QRadioButton(Q(*textes[i]), client);
     boutons_[i]->setGeometry(10, 10 + 30 * i, 110, 22);
   }
   for (int32_t i = 0; i < 3; ++i) {
-    listes_[i] = new QComboBox(this);
+    listes_[i] = new QComboBox(client);
     listes_[i]->setGeometry(125, 40 + 30 * i, 195, 22);
     QFont gras = listes_[i]->font();
     gras.setBold(true);
@@ -82,9 +86,9 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
   for (uint32_t k = 0; k < PlacesParJour(); ++k) listes_[0]->addItem(Q(TSites::TexteChoixDuree(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixJours; ++k) listes_[1]->addItem(Q(TSites::TexteChoixJours(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixSemaines; ++k) listes_[2]->addItem(Q(TSites::TexteChoixSemaines(k)));
-  auto* annuler = new QPushButton(Q(ecrplacement::SupConstAnnuler), this);
+  auto* annuler = new QPushButton(Q(ecrplacement::SupConstAnnuler), client);
   annuler->setGeometry(160, 135, 75, 25);
-  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), this);
+  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), client);
   valider_->setGeometry(245, 135, 75, 25);
   connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
   connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
@@ -93,6 +97,7 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
     connect(boutons_[i + 1], &QRadioButton::clicked, this, [this, i] { ChoisirListe(i, listes_[i]->currentIndex()); });
     connect(listes_[i], &QComboBox::activated, this, [this, i](int index) { ChoisirListe(i, index); });
   }
+  SetClientSize(330, 170);
   AfficherDelai();
 }
 
@@ -160,7 +165,11 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   connect(active_, &QCheckBox::clicked, this, &TFicheParametreEtablissementSites::BasculerGestion);
 
   auto* creation = new QLabel(Q(EcrParametreEtablissementSitesCreationSite), this);
-  creation->setGeometry(8, 56, 330, 18);
+  creation->setGeometry(8, 258, 195, 30);
+  creation->setWordWrap(true);
+  QFont petite = creation->font();
+  petite.setPointSize(petite.pointSize() - 1);
+  creation->setFont(petite);
   sites_ = new QTableWidget(this);
   sites_->setObjectName("ListeSite");
   sites_->setGeometry(8, 76, 190, 180);

@@ -4,12 +4,12 @@
 // time or at up to three breaks), the most changes per day, and the travel
 // delay of each pair of sites, set in the travel delay dialog.
 
-#include <QDialog>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,7 +48,7 @@ VT_TEXTE(EcrDelaiTrajetSiteEnJour, "En jours")
 VT_TEXTE(EcrDelaiTrajetSiteEnSemaine, "En semaines")
 
 // The travel delay dialog of one journey.
-class TFicheDelaiTrajetSite : public QDialog {
+class TFicheDelaiTrajetSite : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent = nullptr);
