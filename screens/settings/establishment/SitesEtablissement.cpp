@@ -206,15 +206,15 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   });
 
   auto* options = new QLabel(Q(EcrEtatOptionsChangementsSites), this);
-  options->setGeometry(8, 266, 300, 20);
+  options->setGeometry(8, 292, 300, 20);
   auto* permettre = new QLabel(Q(EcrEtatPermettreChangement), this);
-  permettre->setGeometry(8, 290, 250, 20);
+  permettre->setGeometry(8, 314, 250, 20);
   toutMoment_ = new QRadioButton(Q(EcrEtatAToutMoment), this);
   toutMoment_->setObjectName("RBToutMoment");
-  toutMoment_->setGeometry(20, 312, 200, 20);
+  toutMoment_->setGeometry(20, 336, 200, 20);
   surPauses_ = new QRadioButton(Q(EcrEtatSurPausesDefinies), this);
   surPauses_->setObjectName("RBSurPauses");
-  surPauses_->setGeometry(20, 334, 200, 20);
+  surPauses_->setGeometry(20, 358, 200, 20);
   for (QRadioButton* b : {toutMoment_, surPauses_})
     connect(b, &QRadioButton::clicked, this, [this] {
       const TypeGenreActivation a = toutMoment_->isChecked()  ? TypeGenreActivation::ToutMoment
@@ -228,10 +228,10 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   for (int32_t n = 0; n < 3; ++n) {
     pauses_[n] = new QCheckBox(Q(*noms[n]), this);
     pauses_[n]->setObjectName(QString("PanelPause%1").arg(n + 1));
-    pauses_[n]->setGeometry(240, 312 + 24 * n, 90, 22);
+    pauses_[n]->setGeometry(240, 336 + 24 * n, 90, 22);
     listesPauses_[n] = new QComboBox(this);
     listesPauses_[n]->setObjectName(QString("ComboBoxPause%1").arg(n + 1));
-    listesPauses_[n]->setGeometry(335, 312 + 24 * n, 90, 22);
+    listesPauses_[n]->setGeometry(335, 336 + 24 * n, 90, 22);
     connect(pauses_[n], &QCheckBox::clicked, this, [this, n] {
       const bool coche = pauses_[n]->isChecked();
       if (!PauseSiteBasculable(EtatPauses(), uint8_t(n), coche)) {
@@ -256,17 +256,17 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
     });
   }
   auto* nombre = new QLabel(Q(EcrEtatMaximumDeChangements), this);
-  nombre->setGeometry(8, 390, 300, 20);
+  nombre->setGeometry(8, 414, 300, 20);
   auto* profs = new QLabel(Q(EcrEtatMaximumPourProfs), this);
-  profs->setGeometry(20, 414, 160, 22);
+  profs->setGeometry(20, 438, 160, 22);
   auto* classes = new QLabel(Q(EcrEtatMaximumPourClasses), this);
-  classes->setGeometry(20, 440, 160, 22);
+  classes->setGeometry(20, 464, 160, 22);
   maxProfs_ = new QComboBox(this);
   maxProfs_->setObjectName("ComboMaxProfs");
-  maxProfs_->setGeometry(190, 414, 60, 22);
+  maxProfs_->setGeometry(190, 438, 60, 22);
   maxEleves_ = new QComboBox(this);
   maxEleves_->setObjectName("ComboMaxEleves");
-  maxEleves_->setGeometry(190, 440, 60, 22);
+  maxEleves_->setGeometry(190, 464, 60, 22);
   const uint32_t a = MaximumChangementsSites(PlacesParJour());
   for (auto [liste, genre] : {std::pair{maxProfs_, uint8_t(0)}, std::pair{maxEleves_, uint8_t(1)}}) {
     for (uint32_t k = 0; k <= a; ++k) liste->addItem(QString::number(k));
