@@ -17,6 +17,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/selection/InstallationSelection.h"
+#include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
 #include "printing/product/DefinitionImpressionVT.h"
 
@@ -46,6 +47,7 @@ void EnregistrerUnites() {
   // The user's print properties in the per-user stream, through the
   // application's print definition.
   InstallerDefinitionImpression();
+  InstallerSauvegardeAutomatique();
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();
   // A changed resource link marks its list for sorting again.

@@ -111,6 +111,13 @@ std::string TSites::TexteDelaiTrajet(int32_t delai) { return TexteDelaiTrajetSur
 
 uint32_t TSites::PlacesParJourGrille() { return PlacesParJour(); }
 
+bool TSites::DelaiTrajetModifiable(uint32_t trajet, int32_t delai) const {
+  if (trajet == 0 || SiteATrajet(trajet) == 0) return false;
+  if (delai >= 0) return int64_t(delai) <= int64_t(PlacesParJour()) * 60 / PlacesParHeureSures(PlacesParHeure());
+  return delai >= -int32_t(NombreChoixJours) || delai == DelaiSemaineProchaine || delai == DelaiQuinzaineProchaine ||
+         delai == DelaiMoisProchain;
+}
+
 // ---- Tables and parameters ------------------------------------------------------------------
 
 uint32_t TSites::SiteIndefiniGlobal() { return SiteIndefiniProgramme; }

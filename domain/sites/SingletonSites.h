@@ -154,6 +154,9 @@ class TSites {
   std::string NomSiteBTrajet(uint32_t trajet) const { return LireNomSite(SiteBTrajet(trajet)); }
   std::string TexteDureeTrajet(uint32_t trajet) const { return TexteDelaiTrajet(DureeTrajet(trajet)); }
   bool ModifierDureeTrajet(uint32_t trajet, int32_t delai) { return ModifierDureeTrajetParService(trajet, delai); }
+  // Whether the travel exists and the delay is one its dialog offers: none,
+  // at most a day of places in minutes, 1 to 14 days, or a week code.
+  bool DelaiTrajetModifiable(uint32_t trajet, int32_t delai) const;
   TypeDelaiTrajetPlaces DelaiTrajet(uint32_t siteA, uint32_t siteB) const;
   bool AvecInterdictions() const;
   uint32_t ListeTrajetsTriee(std::vector<uint32_t>& numeros) const;

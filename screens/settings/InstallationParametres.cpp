@@ -2,11 +2,20 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "screens/selection/ChoixFamille.h"
+#include "screens/settings/establishment/CommunEtablissement.h"
+#include "screens/settings/establishment/PagesGenerales.h"
+#include "services/impl/ServiceRessource.h"
 #include "screens/settings/pages/FicheOnglets.h"
 
 namespace vt {
 
 void InstallerEcransParametres() {
+  EnregistrerPagesEtablissement();
+  // Generated and checked passwords of the resources follow the length set
+  // on the security page.
+  CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {
+    if (!ports.LongueurMotDePasse) ports.LongueurMotDePasse = LongueurMotDePasseEspaces;
+  });
   TPortsChoixFamille& familles = PortsChoixFamille();
   // The family choice's edit button: the settings window on its families tab.
   if (!familles.EditerFamilles) familles.EditerFamilles = [] { OuvrirFicheParametres(false, "AUT", "FAMILLE"); };

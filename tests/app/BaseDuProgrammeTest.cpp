@@ -11,6 +11,7 @@
 #include "data/ressources/TableRessources.h"
 #include "domain/ParametresTemps.h"
 #include "domain/sites/Sites.h"
+#include "foundation/services/Patience.h"
 #include "tests/data/tables/BaseTables.h"
 
 namespace vt {
@@ -22,6 +23,8 @@ class BaseDuProgramme : public essai::BaseSurDisque {
  protected:
   void SetUp() override {
     essai::BaseSurDisque::SetUp();
+    // Waits run plainly here, whatever screens an earlier test left installed.
+    patiences_ = InstallerCrochetsPatience({});
     EnregistrerUnites();
     base_.reset(Nouveau<essai::TBaseTables>());
     DefinirNetBaseApplication(0, base_.get());
@@ -30,8 +33,10 @@ class BaseDuProgramme : public essai::BaseSurDisque {
   void TearDown() override {
     base_.reset();
     OublierRegistresProduit();
+    InstallerCrochetsPatience(patiences_);
     essai::BaseSurDisque::TearDown();
   }
+  TCrochetsPatience patiences_;
   IPtr<IResultat> Relire() {
     base_->Enregistrer(nullptr);
     base_.reset();

@@ -1,7 +1,6 @@
 #include "screens/courses/typologies/InstallationTypologies.h"
 
 #include <QApplication>
-#include <QColorDialog>
 
 #include "base/users/Sessions.h"
 #include "data/typologies/SupTypologieCours.h"
@@ -14,6 +13,7 @@
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
+#include "ui/toolkit/forms/ChoixCouleur.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -72,12 +72,7 @@ void InstallerTypologies() {
   p.ModifierNom = [](uint32_t t, const std::string& nom) { return ModifierNomTypologieCours(t, nom); };
   p.ModifierCouleur = [](uint32_t t, uint32_t c) { return ModifierCouleurTypologieCours(t, TColor(c)); };
   p.ModifierDuree = [](uint32_t t, int32_t d) { return ModifierDureeTypologieCours(t, d); };
-  p.ChoisirCouleur = [](uint32_t& couleur) {
-    const QColor choisie = QColorDialog::getColor(VersQColor(couleur), QApplication::activeWindow());
-    if (!choisie.isValid()) return false;
-    couleur = DeQColor(choisie);
-    return true;
-  };
+  p.ChoisirCouleur = [](uint32_t& couleur) { return vt::ChoisirCouleur(couleur); };
   // The duration picker's row r is r + 1 places; its structure rows are
   // the structures in order.
   p.ChoisirDuree = [](int32_t& duree) {

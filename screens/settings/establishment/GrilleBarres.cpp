@@ -1,0 +1,88 @@
+#include "screens/settings/establishment/GrilleBarres.h"
+
+#include <QMouseEvent>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/settings/rules/ReglesEtablissement.h"
+
+namespace vt {
+
+TCustomGrilleZoom* CreerGrilleJour(QWidget* parent) {
+  auto* g = new TCustomGrilleZoom(parent);
+  g->SetEpaisseurTitreLignes(40);
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  TLibellesHoraires l;
+  if (libelles) l = LibellesDe(*libelles);
+  else l = {[](TypePositionPlage, uint32_t) { return std::string(); }, [](TypePositionPlage, uint32_t) { return false; }};
+  InitialiserGrilleJours(*g, 0, int32_t(PlacesParJour()), ouvres.Jours(), int32_t(PlacesParHeure()), ouvres,
+                         TTempsVT::PremiereDate(), l);
+  return g;
+}
+
+int32_t LigneVersY(const TCustomGrilleZoom& grille, int32_t ligne) { return ligne * grille.RowHeight(); }
+
+TBarreGlissee::TBarreGlissee(TCustomGrilleZoom& grille, const QColor& couleur, int32_t hauteur)
+    : QFrame(grille.CellArea()), grille_(grille), hauteur_(hauteur) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, couleur);
+  setPalette(p);
+  setFrameShape(QFrame::Box);
+  setCursor(Qt::SizeVerCursor);
+}
+
+void TBarreGlissee::PlacerSurLigne(int32_t ligne) {
+  ligne_ = ligne;
+  const int32_t largeur = grille_.CellArea()->width();
+  setGeometry(26, LigneVersY(grille_, ligne) - 2, std::max(largeur - 52, 10), hauteur_);
+}
+
+int32_t TBarreGlissee::LigneDuPoint(int32_t y) const {
+  int32_t l = LigneGlissee(y, std::max(grille_.RowHeight(), 1), grille_.RowCount() * grille_.RowHeight(), decalage_,
+                           grille_.RowCount());
+  return Borner ? Borner(l) : l;
+}
+
+void TBarreGlissee::Glisser(int32_t y, int32_t y2) {
+  if (!isEnabled()) return;
+  decalage_ = 0;
+  decalage_ = LigneGlissee(y, std::max(grille_.RowHeight(), 1), grille_.RowCount() * grille_.RowHeight(), 0,
+                           grille_.RowCount()) - ligne_;
+  const int32_t l = LigneDuPoint(y2);
+  PlacerSurLigne(l);
+  if (Deposer) Deposer(l);
+}
+
+void TBarreGlissee::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || (e->buttons() & Qt::RightButton)) return;
+  glisse_ = true;
+  const int32_t y = mapToParent(e->position().toPoint()).y();
+  decalage_ = 0;
+  decalage_ = LigneGlissee(y, std::max(grille_.RowHeight(), 1), grille_.RowCount() * grille_.RowHeight(), 0,
+                           grille_.RowCount()) - ligne_;
+}
+
+void TBarreGlissee::mouseMoveEvent(QMouseEvent* e) {
+  if (!glisse_) return;
+  const int32_t l = LigneDuPoint(mapToParent(e->position().toPoint()).y());
+  if (l != ligne_) {
+    const int32_t garde = ligne_;
+    PlacerSurLigne(l);
+    ligne_ = garde;  // the row is taken only on release
+    move(x(), LigneVersY(grille_, l) - 2);
+  }
+}
+
+void TBarreGlissee::mouseReleaseEvent(QMouseEvent* e) {
+  if (!glisse_ || e->button() != Qt::LeftButton) return;
+  glisse_ = false;
+  const int32_t l = LigneDuPoint(mapToParent(e->position().toPoint()).y());
+  PlacerSurLigne(l);
+  if (Deposer) Deposer(l);
+}
+
+}  // namespace vt

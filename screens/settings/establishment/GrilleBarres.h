@@ -1,0 +1,46 @@
+#pragma once
+// The day grid of the lunch and breaks pages (one row per place, one column
+// per working day, hour labels as row titles) and the bars dragged over it
+// from boundary to boundary. A bar moves with the mouse and tells its new
+// row only when it is released: only then does a page save anything.
+
+#include <QFrame>
+#include <functional>
+
+#include "ui/grid/zoom/GrilleZoom.h"
+
+namespace vt {
+
+class TBarreGlissee : public QFrame {
+  Q_OBJECT
+ public:
+  TBarreGlissee(TCustomGrilleZoom& grille, const QColor& couleur, int32_t hauteur);
+  // Puts the bar on the top edge of a row (2 pixels above it).
+  void PlacerSurLigne(int32_t ligne);
+  int32_t Ligne() const { return ligne_; }
+  // The row the bar may take during a drag (a page's own limits).
+  std::function<int32_t(int32_t)> Borner;
+  // Called on release with the row reached.
+  std::function<void(int32_t)> Deposer;
+  // The same drag as the mouse makes, from a press at y to a release at y2
+  // (the cell area's coordinates).
+  void Glisser(int32_t y, int32_t y2);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  int32_t LigneDuPoint(int32_t y) const;
+  TCustomGrilleZoom& grille_;
+  int32_t ligne_ = 0, decalage_ = 0, hauteur_;
+  bool glisse_ = false;
+};
+
+// A grid of the day's places over the working days, row titles from the
+// hour labels; the bars go on its cell area.
+TCustomGrilleZoom* CreerGrilleJour(QWidget* parent);
+int32_t LigneVersY(const TCustomGrilleZoom& grille, int32_t ligne);
+
+}  // namespace vt

@@ -1,0 +1,70 @@
+#pragma once
+// The lunch break page (settings tab MIJOURNEE): the boundary between the
+// half-days, the lunch period kept free (two green bars dragged over the
+// day's grid), its service duration, the kinds it applies to, and how the
+// placement groups courses. The breaks between lessons show as yellow marks.
+// Each change goes at once through the half-board contract.
+
+#include <QWidget>
+
+#include "foundation/text/Textes.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace vt {
+
+class TBarreGlissee;
+class TCustomGrilleZoom;
+
+VT_TEXTE(EcrParametreEtablissementPauseDejeunerTitre, "Demi-journée et pause déjeuner")
+VT_TEXTE(EcrParametreEtablissementPauseDejeunerPreserverPause, "Préserver une pause déjeuner pour")
+VT_TEXTE(EcrParametrePreferencePlacementRegrouperCours, "Regrouper les cours")
+VT_TEXTE(EcrParametrePreferencePlacementAutourDP, "autour de la demi-journée")
+VT_TEXTE(EcrParametrePreferencePlacementAuPlusTot, "au plus tôt dans la journée")
+VT_TEXTE(EcrParametreEtablissementPauseDejeunerPensionEns, "les enseignants")
+VT_TEXTE(EcrParametreEtablissementPauseDejeunerPensionDipl1, "les diplômes")
+VT_TEXTE(EcrParametreEtablissementPauseDejeunerDureeService, "Durée de la pause :")
+
+class TFicheParametreEtablissementPauseDejeuner : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFicheParametreEtablissementPauseDejeuner(QWidget* parent = nullptr);
+
+  QCheckBox* CheckBoxPauseEnseignants() const { return enseignants_; }
+  QCheckBox* CheckBoxDemiPensionDiplome() const { return diplomes_; }
+  QComboBox* ComboBoxDureeService() const { return duree_; }
+  QRadioButton* RadioButtonAutourDemiJournee() const { return autour_; }
+  QRadioButton* RadioButtonAuPlusTotJournee() const { return auPlusTot_; }
+  TCustomGrilleZoom* GrilleFermeture() const { return grille_; }
+  TBarreGlissee* BarreDebut() const { return debut_; }
+  TBarreGlissee* BarreFin() const { return fin_; }
+  TBarreGlissee* MarquePause(int32_t n) const { return pauses_[n]; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void AfficherPauses();
+  void AfficherDemiPension();
+  void RemplirDurees();
+  void DeposerBarre(bool debut, int32_t ligne);
+  void ChangerGenres();
+  void ApresModification();
+  QCheckBox* enseignants_;
+  QCheckBox* diplomes_;
+  QLabel* libelleDuree_;
+  QComboBox* duree_;
+  QRadioButton* autour_;
+  QRadioButton* auPlusTot_;
+  TCustomGrilleZoom* grille_;
+  TBarreGlissee* debut_;
+  TBarreGlissee* fin_;
+  TBarreGlissee* pauses_[8];
+  bool modifiable_ = false;
+};
+
+}  // namespace vt

@@ -1,0 +1,295 @@
+// The establishment's settings pages in the program: each reached from its
+// tab of the settings window, editable by an administrator only and never in
+// consultation, and what their changes store in the base.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QDate>
+#include <QTabBar>
+
+#include "app/ApplicationVT.h"
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "base/users/Sessions.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "domain/ParametresTaches.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/settings/establishment/FeriesEtablissement.h"
+#include "screens/settings/establishment/GrilleBarres.h"
+#include "screens/settings/establishment/HorairesEtablissement.h"
+#include "screens/settings/establishment/PagesGenerales.h"
+#include "screens/settings/establishment/PauseDejeuner.h"
+#include "screens/settings/establishment/PausesIntercours.h"
+#include "screens/settings/establishment/SitesEtablissement.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "services/impl/ServiceRessource.h"
+#include "tests/app/ProgrammeEssai.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+class ParametresEtablissement : public essai::ProgrammeSurDisque {
+ protected:
+  void SetUp() override {
+    ProgrammeSurDisque::SetUp();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<TApplicationVT>(argc_, argv_);
+    application_->Demarrer();
+    InstallerBoiteDeDialogue([this](const std::string& t, const std::string&, bool, int32_t, int32_t, int32_t, TObject*,
+                                    uint32_t, uint8_t) {
+      messages.push_back(t);
+      return reponse;
+    });
+    DefinirModeConnexion(MC_Modification);
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue({});
+    DefinirModeConnexion(MC_Modification);
+    application_.reset();
+    ProgrammeSurDisque::TearDown();
+  }
+  template <class T>
+  std::unique_ptr<T> Page() {
+    return std::make_unique<T>();
+  }
+
+  int argc_ = 1;
+  char nom_[8] = "veltaro";
+  char* argv_[2] = {nom_, nullptr};
+  std::unique_ptr<TApplicationVT> application_;
+  std::vector<std::string> messages;
+  int32_t reponse = BD_ReponseOui;
+};
+
+// Every tab of the establishment reaches its page through the settings window.
+TEST_F(ParametresEtablissement, ChaqueOngletOuvreSaPage) {
+  struct Cas {
+    const char *groupe, *onglet, *classe;
+  };
+  const Cas cas[] = {{"ETA", "IDENTITE", "vt::TFrameParametreEtablissementIdentite"},
+                     {"ETA", "ENTETE", "vt::TFrameParametreEtablissementEntete"},
+                     {"GEN", "HORAIRES", "vt::TFicheParametreEtablissementHoraires"},
+                     {"GEN", "FERIES", "vt::TFicheParametreEtablissementFeries"},
+                     {"GEN", "MIJOURNEE", "vt::TFicheParametreEtablissementPauseDejeuner"},
+                     {"GEN", "INTERC", "vt::TFicheParametresListeIntercours"},
+                     {"GEN", "SECURITE", "vt::TFicheParametresGenerauxSecurite"},
+                     {"OPT", "SITE", "vt::TFicheParametreEtablissementSites"}};
+  for (const Cas& c : cas) {
+    std::string vu;
+    OuvrirFicheParametres(false, c.groupe, c.onglet, [&](TFicheOnglets& f) {
+      QTimer::singleShot(0, &f, [&f, &vu] {
+        vu = f.Page() ? f.Page()->metaObject()->className() : "";
+        f.BtnFermer()->click();
+      });
+    });
+    EXPECT_EQ(vu, c.classe) << c.onglet;
+  }
+}
+
+// Inputs by who is connected: an administrator, a user of the modification
+// group, the administrator in consultation.
+TEST_F(ParametresEtablissement, SaisiesSelonLUtilisateurEtLeMode) {
+  struct Cas {
+    const char* onglet;
+    const char* saisie;
+  };
+  const Cas cas[] = {{"HORAIRES", "CheckRepartir"},       {"FERIES", "Edit1erLundi"},
+                     {"MIJOURNEE", "CheckBoxPauseEnseignants"}, {"INTERC", "ComboBoxEspacementMinimumClasse"},
+                     {"SECURITE", "CBMotDePasse8Caract"}, {"SITE", "ActiveSite"},
+                     {"GENSAU", "CheckBoxActiverSauvegarde"}, {"GENJOU", "CheckBoxConserverTrace"},
+                     {"IDENTITE", "CBTypeEtablissement"}, {"ENTETE", "ButtonModifier"}};
+  auto active = [](const char* onglet, const char* saisie) {
+    QWidget parent;
+    std::unique_ptr<QWidget> page(CreerPage(onglet, &parent));
+    if (!page) return std::string("sans page");
+    QWidget* w = page->findChild<QWidget*>(saisie);
+    return w ? std::string(w->isEnabled() ? "oui" : "non") : std::string("absente");
+  };
+  for (const Cas& c : cas) EXPECT_EQ(active(c.onglet, c.saisie), "oui") << c.onglet;
+  DefinirModeConnexion(MC_Consultation);
+  for (const Cas& c : cas) EXPECT_EQ(active(c.onglet, c.saisie), "non") << c.onglet;
+  DefinirModeConnexion(MC_Modification);
+  ConnecterEnModification("MOD");
+  for (const Cas& c : cas) EXPECT_EQ(active(c.onglet, c.saisie), "non") << c.onglet;
+}
+
+// A start label typed with ripple moves the day's labels; leaving the page saves them.
+TEST_F(ParametresEtablissement, LesHorairesSontEnregistresEnQuittantLaPage) {
+  const TParametresLibelleHeure* l = ParametresLibelleHeureDe(base_.get());
+  ASSERT_TRUE(l);
+  const std::string avant = l->LireLibelle(H_Debut, 1);
+  const bool imprime = l->EstVisibleImpression(H_Debut, 2);
+  {
+    auto page = Page<TFicheParametreEtablissementHoraires>();
+    page->AppliquerSaisie(page->LibelleDebut(0), "08:15");
+    EXPECT_EQ(l->LireLibelle(H_Debut, 1), avant) << "nothing saved before the page goes";
+    page->AppliquerSaisie(page->LibelleDebut(0), "25h00");
+    EXPECT_EQ(messages.size(), 1u);
+    page->CaseImpression(2)->click();
+  }
+  EXPECT_EQ(l->LireLibelle(H_Debut, 0), "08h15");
+  EXPECT_EQ(l->LireLibelle(H_Debut, 1), "08h45");
+  EXPECT_EQ(l->EstVisibleImpression(H_Debut, 2), !imprime);
+}
+
+// Holidays painted by a drag, deleted from the list; the first Monday moved
+// with the warning answered both ways.
+TEST_F(ParametresEtablissement, JoursFeriesEtPremierLundi) {
+  auto page = Page<TFicheParametreEtablissementFeries>();
+  page->resize(760, 500);
+  page->show();
+  QApplication::processEvents();
+  TCalendrierFeries* g = page->GrilleJoursFeries();
+  const TDateTime f = TTempsVT::PremiereDate();
+  // Two rows by three columns from the week of the first Monday.
+  int32_t ligne = 0;
+  const TDateTime c0 = PremiereCaseOnglet(f, page->TabSetMois()->currentIndex());
+  while (c0 + 7 * ligne < f) ++ligne;
+  ASSERT_LT(ligne + 1, 6);
+  QTest::mousePress(g, Qt::LeftButton, {}, g->RectangleCase(1, ligne).center());
+  QTest::mouseMove(g, g->RectangleCase(3, ligne + 1).center());
+  QTest::mouseRelease(g, Qt::LeftButton, {}, g->RectangleCase(3, ligne + 1).center());
+  ASSERT_EQ(page->Lignes().size(), 2u);
+  EXPECT_TRUE(EstJourFerie(c0 + 7 * ligne + 2));
+  page->ListeJoursFeries()->selectRow(0);
+  page->SupprimerSelection();
+  EXPECT_EQ(page->Lignes().size(), 1u);
+  EXPECT_FALSE(EstJourFerie(c0 + 7 * ligne + 2));
+  // A week later, the first week's holiday would be lost: No keeps the date.
+  const TDateTime reste = page->Lignes()[0].periode.debut;
+  const TDateTime nouveau = LundiLePlusProche(reste + 7);
+  page->Edit1erLundi()->setText(QDate(1899, 12, 30).addDays(int(nouveau)).toString("dd/MM/yyyy"));
+  reponse = 7;
+  page->ChangerPremierLundi();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), f);
+  reponse = BD_ReponseOui;
+  page->Edit1erLundi()->setText(QDate(1899, 12, 30).addDays(int(nouveau)).toString("dd/MM/yyyy"));
+  page->ChangerPremierLundi();
+  EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), nouveau);
+  // An unreadable date says why and changes nothing.
+  page->Edit1erLundi()->setText("32/13/2026");
+  page->ChangerPremierLundi();
+  EXPECT_EQ(messages.size(), 3u);
+  EXPECT_DOUBLE_EQ(TTempsVT::PremiereDate(), nouveau);
+}
+
+// The lunch break follows its boxes; its bars stop at each other.
+TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
+  const TParametresDemiPension* dp = ParametresDemiPensionDe(base_.get());
+  ASSERT_TRUE(dp);
+  {
+    auto page = Page<TFicheParametreEtablissementPauseDejeuner>();
+    page->resize(760, 520);
+    page->show();
+    QApplication::processEvents();
+    page->CheckBoxPauseEnseignants()->setChecked(false);
+    page->CheckBoxDemiPensionDiplome()->setChecked(false);
+    page->CheckBoxDemiPensionDiplome()->click();
+    page->CheckBoxDemiPensionDiplome()->click();
+    EXPECT_FALSE(dp->Activation);
+    EXPECT_FALSE(page->BarreFin()->isVisibleTo(page.get()));
+    page->CheckBoxPauseEnseignants()->click();
+    ASSERT_TRUE(dp->Activation);
+    EXPECT_EQ(page->ComboBoxDureeService()->count(), int(dp->Fin - dp->Debut));
+    // Dragged to the far end, the start bar stops one row above the end.
+    const uint32_t fin = dp->Fin;
+    page->BarreDebut()->Glisser(page->BarreDebut()->y() + 2, 5000);
+    EXPECT_EQ(dp->Debut, fin - 1);
+  }
+  auto pauses = Page<TFicheParametresListeIntercours>();
+  pauses->resize(760, 520);
+  pauses->show();
+  QApplication::processEvents();
+  pauses->CasePause(1)->click();
+  ASSERT_TRUE(dp->PauseActive(1));
+  EXPECT_EQ(pauses->PlacesListe(1).size(), size_t(PlacesParJour()) + 1);
+  pauses->CasePause(2)->click();
+  ASSERT_TRUE(dp->PauseActive(2));
+  EXPECT_NE(dp->PausePlace(1), dp->PausePlace(2));
+  pauses->CasePause(1)->click();  // break 2 is on: break 1 stays
+  EXPECT_TRUE(dp->PauseActive(1));
+  EXPECT_TRUE(pauses->CasePause(1)->isChecked());
+  // Break 2 dropped on break 1's row stays where it was; on a free row it goes there.
+  ASSERT_GT(pauses->GrillePause()->RowHeight(), 0);
+  const uint32_t place2 = dp->PausePlace(2);
+  pauses->BarrePause(2)->Glisser(pauses->BarrePause(2)->y() + 2, pauses->BarrePause(1)->y() + 2);
+  EXPECT_EQ(dp->PausePlace(2), place2);
+  const uint32_t libre = std::max<uint32_t>(dp->PausePlace(1), place2) + 2;
+  pauses->BarrePause(2)->Glisser(pauses->BarrePause(2)->y() + 2, LigneVersY(*pauses->GrillePause(), int32_t(libre)));
+  EXPECT_EQ(dp->PausePlace(2), libre);
+}
+
+// The password length is stored in the publication settings and read by the
+// resource service's hook; a length never set shows 12.
+TEST_F(ParametresEtablissement, LongueurDesMotsDePasse) {
+  EXPECT_EQ(LongueurMotDePasseEspaces(), 0u);
+  auto page = Page<TFicheParametresGenerauxSecurite>();
+  EXPECT_TRUE(page->Bouton(2)->isChecked());
+  page->Bouton(0)->click();
+  EXPECT_EQ(LongueurMotDePasseEspaces(), 8u);
+  ASSERT_TRUE(PortsServiceRessource().LongueurMotDePasse);
+  EXPECT_EQ(PortsServiceRessource().LongueurMotDePasse(), 8u);
+  page->Bouton(1)->click();
+  EXPECT_EQ(LongueurMotDePasseEspaces(), 10u);
+  EXPECT_TRUE(Page<TFicheParametresGenerauxSecurite>()->Bouton(1)->isChecked());
+}
+
+// A shorter frequency brings the next backup closer; a longer one leaves it.
+TEST_F(ParametresEtablissement, FrequenceDeSauvegarde) {
+  TParametresParametresTaches* t = ParametresTachesDe(base_.get());
+  ASSERT_TRUE(t);
+  const TDateTime maintenant = EncoderDate(2026, 12, 10) + 0.5;
+  InstallerHorloge([maintenant] { return maintenant; });
+  t->ModifierSauvegardeAutomatiqueActive(true);
+  t->ModifierFrequenceSauvegardeAutomatique(5);
+  t->ModifierDateProchaineSauvegardeAutomatique(maintenant + 20.0 / 24);
+  auto page = Page<TFicheParametrePreferencesGeneralesSauvegarde>();
+  page->ChangerFrequence(3);
+  EXPECT_NEAR(t->SauvegardeAutomatique().DateProchaine, maintenant + 6.0 / 24, 1e-9);
+  page->ChangerFrequence(5);
+  EXPECT_NEAR(t->SauvegardeAutomatique().DateProchaine, maintenant + 6.0 / 24, 1e-9);
+  EXPECT_FALSE(page->EditPathRepertoire()->text().isEmpty());
+  InstallerHorloge({});
+}
+
+// Sites: a second site switches management on; deleting down to one site
+// switches it off; the default site cannot go.
+TEST_F(ParametresEtablissement, SitesEtGestion) {
+  auto page = Page<TFicheParametreEtablissementSites>();
+  EXPECT_EQ(Sites().NombreSites(), 1u);
+  page->CreerSite("Annexe");
+  ASSERT_EQ(Sites().NombreSites(), 2u);
+  page->ActiveSite()->click();
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
+  EXPECT_FALSE(page->Trajets().empty());
+  page->CreerSite("Annexe");  // a name already used
+  EXPECT_EQ(messages.size(), 1u);
+  // Row 0 is the creation row; the sites follow in name order.
+  int32_t principal = -1, annexe = -1;
+  for (int32_t r = 1; r < page->ListeSite()->rowCount(); ++r)
+    (page->ListeSite()->item(r, 1)->text() == "Annexe" ? annexe : principal) = r;
+  page->SupprimerSite(principal);
+  EXPECT_EQ(Sites().NombreSites(), 2u);
+  page->SupprimerSite(annexe);
+  EXPECT_EQ(Sites().NombreSites(), 1u);
+  EXPECT_EQ(Sites().Activation(), TypeGenreActivation::Aucune);
+  EXPECT_FALSE(page->ActiveSite()->isChecked());
+}
+
+}  // namespace
+}  // namespace vt
