@@ -165,6 +165,12 @@ std::string EncoderEntete(std::string_view ligne) {
     size_t j = i;
     while (j < jetons.size() && jetons[j].encode) ++j;
     const char* fin = jetons[j - 1].texte.data() + jetons[j - 1].texte.size();
+    // An encoded word may not stand inside a quoted name: the quotes around
+    // the run are left out and the word is the name itself.
+    if (fin - debut >= 2 && *debut == '"' && fin[-1] == '"') {
+      ++debut;
+      --fin;
+    }
     EcrireMotsEncodes(std::string_view(debut, size_t(fin - debut)), r);
     i = j;
   }

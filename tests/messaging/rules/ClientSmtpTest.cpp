@@ -12,6 +12,7 @@ namespace vt {
 namespace {
 
 using essai::TPairSmtp;
+using essai::Texte;
 
 void Parametrer(TClientSmtp& c, uint16_t port, const std::string& expediteur = "scolarite@college.fr") {
   TypeParametresInternet p;
@@ -21,8 +22,6 @@ void Parametrer(TClientSmtp& c, uint16_t port, const std::string& expediteur = "
   p.adresseExpediteur = expediteur;
   c.Parametrer(p);
 }
-
-std::string Texte(const IPtr<IResultat>& r) { return r ? r->Message() : std::string("(rien)"); }
 
 TEST(ClientSmtp, ParametrerEcritLePortEnDecimalEtLExpediteur) {
   TypeParametresInternet p;

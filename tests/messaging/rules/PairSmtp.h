@@ -17,7 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/services/Resultat.h"
+
 namespace vt::essai {
+
+// A result's message, "(rien)" for success.
+inline std::string Texte(const IPtr<IResultat>& r) { return r ? r->Message() : std::string("(rien)"); }
 
 class TPairSmtp {
  public:
