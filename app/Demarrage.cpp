@@ -18,6 +18,7 @@
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/selection/InstallationSelection.h"
 #include "screens/settings/InstallationParametres.h"
+#include "messaging/mail/InstallationMessagerie.h"
 
 namespace vt {
 
@@ -42,6 +43,9 @@ void EnregistrerUnites() {
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();
+  // The mail road: the SMTP client's waits, the mail settings, the support
+  // request and the course sheet's alert mail.
+  InstallerMessagerie();
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();
   // A changed resource link marks its list for sorting again.
