@@ -176,7 +176,7 @@ void TFicheEnvoiCourrierAssistance::QuitterFichier() {
   }
   avecBase_->setEnabled(false);
   AfficherBoiteDeDialogue(true, FicheAssistance_RS_BaseInexistante.Texte(), FicheAssistance_RS_BaseInexistanteTitre.Texte(),
-                          false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+                          true, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   fichier_->setText(QString::fromStdString(courrier_->NomFichierBase));
   fichier_->setFocus();
 }
@@ -193,7 +193,7 @@ void TFicheEnvoiCourrierAssistance::Parcourir() {
 
 void TFicheEnvoiCourrierAssistance::Refuser(const TChaineRessource& texte, const TChaineRessource& titre,
                                            QWidget* focus) {
-  AfficherBoiteDeDialogue(true, texte.Texte(), titre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  AfficherBoiteDeDialogue(true, texte.Texte(), titre.Texte(), true, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   if (focus) focus->setFocus();
 }
 

@@ -348,7 +348,7 @@ void OuvrirAlerteFicheCours() {
   fiche.DefinirCours(cours.Cours.Nombre == 1 ? cours.Cours.Bloc[0] : 0, std::move(details));
   if (!fiche.EstActivable() || !fiche.DestinataireValideDisponible()) {
     AfficherBoiteDeDialogue(true, EcrEnvoiMessAlerteAucuneAdresse.Texte(),
-                            EcrEnvoiMessAlerteDestineAuxPersonnes.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            EcrEnvoiMessAlerteDestineAuxPersonnes.Texte(), true, 0, 0, 0, nullptr, BD_OK,
                             GB_Information);
     return;
   }

@@ -29,7 +29,7 @@ VT_INSTANCE_STATIQUE(PreparationTest, TPreparationTest)
 QString QS(const std::string& t) { return QString::fromStdString(t); }
 
 void Informer(const std::string& texte, uint8_t genre) {
-  AfficherBoiteDeDialogue(true, texte, FicheParametresInternet_RS_Titre.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+  AfficherBoiteDeDialogue(true, texte, FicheParametresInternet_RS_Titre.Texte(), true, 0, 0, 0, nullptr, BD_OK,
                           genre);
 }
 

@@ -68,7 +68,7 @@ bool TesterConnexionAssistance() {
     texte = ParametresCourrier_RS_CompleterParametres.Texte();
   else
     return true;
-  AfficherBoiteDeDialogue(true, texte, FicheParametresInternet_RS_Titre.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+  AfficherBoiteDeDialogue(true, texte, FicheParametresInternet_RS_Titre.Texte(), true, 0, 0, 0, nullptr, BD_OK,
                           GB_Alerte);
   return false;
 }

@@ -279,7 +279,7 @@ IPtr<IResultat> TClientSmtp::Envoyer() {
     for (size_t i = RcptName.size(); i-- > 0 && !erreurEnAttente_;) {
       if (DansDomaineInterne(RcptName[i])) continue;
       const std::string texte = Format(ClientSmtp_RS_Confirmation_S.Texte(), {RcptName[i]}) + DomaineInterne + ")";
-      if (AfficherBoiteDeDialogue(true, texte, ClientSmtp_RS_ConfirmationTitre.Texte(), false, 0, 0, 0, nullptr,
+      if (AfficherBoiteDeDialogue(true, texte, ClientSmtp_RS_ConfirmationTitre.Texte(), true, 0, 0, 0, nullptr,
                                   BoutonsOkAnnuler, GB_Alerte) != BD_ReponseOK)
         RcptName.erase(RcptName.begin() + ptrdiff_t(i));
     }

@@ -249,7 +249,7 @@ void TEnvoiMail::AfficherCompteRendu(IResultat* resultat, const TListeDestinatai
                                      const TListeDestinataires* etudiants) {
   if (!resultat || resultat->EstAnnulation()) return;
   AfficherBoiteDeDialogue(true, TexteCompteRendu(resultat, enseignants, etudiants),
-                          EnvoiCourriers_RS_TitreCompteRendu.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                          EnvoiCourriers_RS_TitreCompteRendu.Texte(), true, 0, 0, 0, nullptr, BD_OK,
                           resultat->EstErreur() ? GB_Alerte : GB_Information);
 }
 
@@ -272,7 +272,7 @@ bool TEnvoiMail::Envoyer(const TListeDestinataires* enseignants, const TListeDes
       envoye = true;
     });
   } catch (const std::exception& e) {
-    AfficherBoiteDeDialogue(true, e.what(), EnvoiCourriers_RS_TitreCompteRendu.Texte(), false, 0, 0, 0, nullptr,
+    AfficherBoiteDeDialogue(true, e.what(), EnvoiCourriers_RS_TitreCompteRendu.Texte(), true, 0, 0, 0, nullptr,
                             BD_OK, GB_Alerte);
     return envoye;
   }
