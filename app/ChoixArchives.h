@@ -19,6 +19,8 @@ VT_TEXTE(EcrZipChoixUneArchiveRecuperer, "Choisissez l'archive à récupérer")
 VT_TEXTE(EcrZipChoixRepDecompacterArchive, "Choisissez le nom de la base récupérée")
 VT_TEXTE(EcrMenusArchiverBase, "&Archiver et compacter une base...")
 VT_TEXTE(EcrMenusRestaurerBase, "&Récupérer une base compactée...")
+VT_TEXTE(EcrMenusParametresConnexion, "&Paramètres de connexion...")
+VT_TEXTE(EcrMenusServiceAssistance, "Poser une &question au service d'assistance...")
 
 // Fills the archive commands' dialogs; only members still empty.
 void InstallerChoixArchives();

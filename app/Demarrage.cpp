@@ -20,6 +20,7 @@
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "messaging/mail/InstallationMessagerie.h"
 
 namespace vt {
 
@@ -48,6 +49,9 @@ void EnregistrerUnites() {
   // application's print definition.
   InstallerDefinitionImpression();
   InstallerSauvegardeAutomatique();
+  // The mail road: the SMTP client's waits, the mail settings, the support
+  // request and the course sheet's alert mail.
+  InstallerMessagerie();
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();
   // A changed resource link marks its list for sorting again.

@@ -19,6 +19,8 @@
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "messaging/mail/ParametresCourrier.h"
+#include "base/archives/ArchivesZip.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
@@ -99,6 +101,13 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusArchiverBase), [] { CommandeArchiverBase(); })->setObjectName("CmdArchiverBase");
   fichier->addAction(Q(EcrMenusRestaurerBase), [] { CommandeRestaurerBase(); })->setObjectName("CmdRestaurerBase");
+  // The outgoing mail server, and a question to the support service with a
+  // base attached.
+  fichier->addSeparator();
+  fichier->addAction(Q(EcrMenusParametresConnexion), [] { SaisirParametresInternet(); })
+      ->setObjectName("CmdParametresConnexion");
+  fichier->addAction(Q(EcrMenusServiceAssistance), [] { EnvoyerBaseAuServiceAssistance(); })
+      ->setObjectName("CmdServiceAssistance");
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
   QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -645,6 +646,18 @@ bool EnvoyerBaseAuServiceAssistance() {
     if (!p.ParametrerConnexionInternet || !p.ParametrerConnexionInternet()) return false;
   TCourrierAssistance courrier;
   std::error_code erreur;
+  // The archive waits in a folder of this request alone, readable by the
+  // user only, and removed whole whatever the outcome.
+  std::string modele = (fs::temp_directory_path(erreur) / "VELTARO-SAV-XXXXXX").string();
+  if (!mkdtemp(modele.data())) return false;
+  courrier.DossierPieceJointe = modele;
+  struct TNettoyage {
+    std::string dossier;
+    ~TNettoyage() {
+      std::error_code e;
+      fs::remove_all(dossier, e);
+    }
+  } nettoyage{modele};
   courrier.NomFichierBase = p.FichierBaseOuverte ? p.FichierBaseOuverte() : std::string();
   if (!courrier.NomFichierBase.empty() && fs::exists(courrier.NomFichierBase, erreur)) {
     courrier.NomEtablissement = p.NomEtablissement ? p.NomEtablissement() : std::string();

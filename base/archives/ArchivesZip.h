@@ -146,13 +146,22 @@ std::string ExtensionBaseArchivee(const std::string& nomArchive);
 // screen (a gauge) goes to the number of items, one step per item.
 void RestaurerArchive(const std::string& nomArchive, const std::string& cible);
 
-// The support request mail, as far as the packing of its base goes.
+// The support request mail: what the user writes in its form, and the
+// packing of its base.
 struct TCourrierAssistance {
   bool AvecBase = true;
   std::string NomFichierBase;
   std::string NomEtablissement;
+  // The command's private work folder, made for one request and removed
+  // whole at its end.
   std::string DossierPieceJointe;
   std::string PieceJointe;
+  std::string Description;  // lines separated by CR LF
+  std::string NomExpediteur;
+  std::string Telephone;  // digits, blanks removed
+  bool LigneDirecte = true;
+  std::string Contact;
+  std::string AdresseDestinataire;  // the support address
 };
 // Packs the base of the mail into "<attachment folder>/<base name in
 // US-ASCII>.zip" (an existing one replaced) and makes it the attachment;

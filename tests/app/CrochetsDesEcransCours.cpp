@@ -24,6 +24,7 @@ void LireCrochetsDesEcransCours(TCrochetsLus& crochets) {
   // The ports of the course screens.
   VT_TABLE(TypePortAffichagesCours, PortAffichagesCours());
   VT_TABLE(TypePortLegendeFicheCours, PortLegendeFicheCours());
+  VT_TABLE(TypePortMessagesFicheCours, PortMessagesFicheCours());
   VT_TABLE(TypePortAccordSelections, PortAccordSelections());
   VT_TABLE(TypePortProtection, PortProtection());
   VT_TABLE(TypePortTypologies, PortTypologies());

@@ -93,6 +93,7 @@ std::string LibelleRessource(uint32_t ressource) {
 }  // namespace
 
 VT_INSTANCE_STATIQUE(PortLegendeFicheCours, TypePortLegendeFicheCours)
+VT_INSTANCE_STATIQUE(PortMessagesFicheCours, TypePortMessagesFicheCours)
 
 TFicheCours* TFicheCours::Instance(bool creer) {
   if (!Unique() && creer) Unique() = new TFicheCours();
@@ -184,6 +185,13 @@ TFicheCours::TFicheCours(QWidget* parent)
   connect(boutonFermer_, &QToolButton::clicked, this, &QWidget::hide);
   connect(boutonEtendre_, &QToolButton::clicked, this, [this] { BasculerEtendue(); });
   connect(boutonLegende_, &QToolButton::clicked, this, [this] { BasculerLegende(); });
+  boutonMail_->setObjectName("BoutonMessageAlerte");
+  connect(boutonMail_, &QToolButton::clicked, this, [] {
+    if (const auto& alerte = PortMessagesFicheCours().Alerte) alerte();
+  });
+  connect(boutonSMS_, &QToolButton::clicked, this, [] {
+    if (const auto& sms = PortMessagesFicheCours().SMS) sms();
+  });
 }
 
 TFicheCours::~TFicheCours() = default;

@@ -69,6 +69,14 @@ struct TypePortLegendeFicheCours {
 };
 TypePortLegendeFicheCours& PortLegendeFicheCours();
 
+// The messages to the people of the sheet's courses belong to the mail layer:
+// the alert mail of the ✉ button and the text message of the SMS button.
+struct TypePortMessagesFicheCours {
+  std::function<void()> Alerte;
+  std::function<void()> SMS;
+};
+TypePortMessagesFicheCours& PortMessagesFicheCours();
+
 class TFicheCours : public QWidget {
   Q_OBJECT
  public:

@@ -123,6 +123,32 @@ bool TRegistre::EcrireNombre(const std::string& cle, const std::string& nom, int
   return Ecrire(cle, nom, valeur);
 }
 
+std::optional<std::string> TRegistre::LireOctets(const std::string& cle, const std::string& nom) {
+  std::optional<QVariant> v = Lire(cle, nom);
+  if (!v || v->typeId() != QMetaType::QByteArray) return std::nullopt;
+  return v->toByteArray().toStdString();
+}
+
+bool TRegistre::EcrireOctets(const std::string& cle, const std::string& nom, const std::string& octets) {
+  return Ecrire(cle, nom, QByteArray(octets.data(), qsizetype(octets.size())));
+}
+
+bool TRegistre::ValeurExiste(const std::string& cle, const std::string& nom) { return Lire(cle, nom).has_value(); }
+
+bool TRegistre::CleExiste(const std::string& cle) {
+  const QString groupe = Chemin(cle);
+  for (QSettings* s : {utilisateur_.get(), machine_.get()}) {
+    s->sync();
+    s->beginGroup(groupe);
+    const bool existe = !s->childKeys().isEmpty() || !s->childGroups().isEmpty();
+    s->endGroup();
+    if (existe) return true;
+  }
+  return false;
+}
+
+std::string TRegistre::FichierUtilisateur() const { return utilisateur_->fileName().toStdString(); }
+
 std::optional<TPlacementFenetre> TRegistre::LirePlacement(const std::string& fenetre) {
   const std::string cle = "Fenetres/" + fenetre;
   TPlacementFenetre p;

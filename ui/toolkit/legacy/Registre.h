@@ -51,6 +51,15 @@ class TRegistre {
   // Written to the user's settings only; false when they cannot be written.
   bool EcrireChaine(const std::string& cle, const std::string& nom, const std::string& valeur);
   bool EcrireNombre(const std::string& cle, const std::string& nom, int32_t valeur);
+  // Binary data (the user's value, else the machine's); nullopt when absent
+  // or not binary.
+  std::optional<std::string> LireOctets(const std::string& cle, const std::string& nom);
+  bool EcrireOctets(const std::string& cle, const std::string& nom, const std::string& octets);
+  // Whether the value exists, and whether the key holds any value.
+  bool ValeurExiste(const std::string& cle, const std::string& nom);
+  bool CleExiste(const std::string& cle);
+  // The file of the user's settings.
+  std::string FichierUtilisateur() const;
   // A window's bounds and state, kept under the key "Fenetres".
   std::optional<TPlacementFenetre> LirePlacement(const std::string& fenetre);
   bool EcrirePlacement(const std::string& fenetre, const TPlacementFenetre& placement);

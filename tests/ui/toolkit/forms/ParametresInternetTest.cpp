@@ -51,10 +51,12 @@ TEST(ParametresInternet, CompletsOuIncomplets) {
          p.portProxy = 8080;
        },
        true},
+      // The proxy port starts at 8080: only a port cleared is missing.
       {"proxy sans port",
        [](auto& p) {
          p.utiliserProxy = true;
          p.adresseProxy = "proxy";
+         p.portProxy = 0;
        },
        true},
       {"proxy complet",

@@ -1,0 +1,268 @@
+#include "messaging/mail/ParametresCourrier.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Cryptage.h"
+#include "messaging/mail/FicheParametresInternet.h"
+#include "messaging/rules/ClientSmtp.h"
+#include "tests/messaging/rules/PairSmtp.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The user's settings in a folder of the test; every box shown is kept.
+class ParametresCourrier : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modele[] = "/tmp/vt_parametres_XXXXXX";
+    dossier_ = mkdtemp(modele);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(dossier_.string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                       QString::fromStdString((dossier_ / "machine").string()));
+    ancienneBoite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
+                                                     int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+      messages_.push_back(texte);
+      return 1;
+    });
+    const char* proxy = std::getenv("http_proxy");
+    ancienProxy_ = proxy ? proxy : "";
+    unsetenv("http_proxy");
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienneBoite_);
+    if (!ancienProxy_.empty()) setenv("http_proxy", ancienProxy_.c_str(), 1);
+    std::error_code e;
+    fs::remove_all(dossier_, e);
+  }
+  std::string Contenu() {
+    std::ifstream f(TRegistre().FichierUtilisateur());
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  fs::path dossier_;
+  std::vector<std::string> messages_;
+  TBoiteDeDialogue ancienneBoite_;
+  std::string ancienProxy_;
+};
+
+TypeParametresInternet Complets() {
+  TypeParametresInternet p;
+  p.parametresValides = true;
+  p.serveurSmtp = "smtp.college.fr";
+  p.portSmtp = 587;
+  p.nomExpediteur = "Scolarité";
+  p.adresseExpediteur = "scolarite@college.fr";
+  p.adresseReponse = "secretariat@college.fr";
+  p.authentificationRequise = true;
+  p.compteSmtp = "planning";
+  p.motDePasseSmtp = "Très secret 1";
+  p.utiliserProxy = true;
+  p.adresseProxy = "proxy.college.fr";
+  p.portProxy = 3128;
+  return p;
+}
+
+TEST_F(ParametresCourrier, SansRienLesValeursParDefaut) {
+  TypeParametresInternet p;
+  TDemandeParametresInternet::Lire(p);
+  EXPECT_FALSE(p.parametresValides);
+  EXPECT_EQ(p.portSmtp, 25);
+  EXPECT_EQ(p.portProxy, 8080);
+  EXPECT_TRUE(ParametresInternetIncomplets(p));
+}
+
+TEST_F(ParametresCourrier, EcritsPuisRelusSansMotDePasseEnClair) {
+  const TypeParametresInternet ecrits = Complets();
+  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(ecrits));
+  TypeParametresInternet lus;
+  TDemandeParametresInternet::Lire(lus);
+  EXPECT_TRUE(lus.parametresValides);
+  EXPECT_EQ(lus.serveurSmtp, "smtp.college.fr");
+  EXPECT_EQ(lus.portSmtp, 587);
+  EXPECT_EQ(lus.nomExpediteur, "Scolarité");
+  EXPECT_EQ(lus.adresseReponse, "secretariat@college.fr");
+  EXPECT_TRUE(lus.authentificationRequise);
+  EXPECT_EQ(lus.compteSmtp, "planning");
+  EXPECT_EQ(lus.motDePasseSmtp, "Très secret 1");
+  EXPECT_EQ(lus.adresseProxy, "proxy.college.fr");
+  EXPECT_EQ(lus.portProxy, 3128);
+  EXPECT_FALSE(ParametresInternetIncomplets(lus));
+  const std::string contenu = Contenu();
+  EXPECT_NE(contenu.find("[Software]"), std::string::npos);
+  EXPECT_NE(contenu.find("Quarlo\\Parametres%20SMTP\\NomServeur=smtp.college.fr"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("secret 1"), std::string::npos) << contenu;
+  struct stat s {};
+  ASSERT_EQ(stat(TRegistre().FichierUtilisateur().c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 0777, 0600u);
+}
+
+// Validating with an empty password still writes it: the key then counts
+// as found, and the settings stay incomplete with authentication.
+TEST_F(ParametresCourrier, MotDePasseVideEcrit) {
+  TypeParametresInternet p = Complets();
+  p.motDePasseSmtp.clear();
+  TDemandeParametresInternet::Ecrire(p);
+  TypeParametresInternet lus;
+  TDemandeParametresInternet::Lire(lus);
+  EXPECT_TRUE(lus.parametresValides);
+  EXPECT_TRUE(lus.motDePasseSmtp.empty());
+  EXPECT_TRUE(ParametresInternetIncomplets(lus));
+}
+
+TEST_F(ParametresCourrier, AncienneCle) {
+  TRegistre r;
+  const std::string cle = TDemandeParametresInternet::AncienneCle;
+  r.EcrireChaine(cle, "SMTP", "relais.college.fr");
+  r.EcrireChaine(cle, "PortSMTP", "2525");
+  r.EcrireChaine(cle, "Name", "Vie scolaire");
+  r.EcrireChaine(cle, "Email", "vs@college.fr");
+  r.EcrireChaine(cle, "MotDePasseSMTP", "pas de l'hexa");
+  TypeParametresInternet p;
+  TDemandeParametresInternet::Lire(p);
+  // Not hexadecimal: the older key does not count, and nothing is taken.
+  EXPECT_FALSE(p.parametresValides);
+
+  std::string octets(4 + 6, '\0');
+  CrypterChaine("ancien", octets.data(), octets.size());
+  r.EcrireChaine(cle, "MotDePasseSMTP", EnHexa(octets.data(), octets.size()));
+  TDemandeParametresInternet::Lire(p);
+  EXPECT_TRUE(p.parametresValides);
+  EXPECT_EQ(p.serveurSmtp, "relais.college.fr");
+  EXPECT_EQ(p.portSmtp, 2525);
+  EXPECT_EQ(p.nomExpediteur, "Vie scolaire");
+  EXPECT_EQ(p.motDePasseSmtp, "ancien");
+
+  // The program's own key comes first once written.
+  TDemandeParametresInternet::Ecrire(Complets());
+  TDemandeParametresInternet::Lire(p);
+  EXPECT_EQ(p.serveurSmtp, "smtp.college.fr");
+}
+
+TEST_F(ParametresCourrier, ProxyDeLaPlateforme) {
+  struct Cas {
+    const char* valeur;
+    bool trouve;
+    const char* nom;
+    uint16_t port;
+  } cas[] = {{"http://cache.college.fr:3128/", true, "cache.college.fr", 3128},
+             {"cache.college.fr:3128", true, "cache.college.fr", 3128},
+             {"cache.college.fr", true, "cache.college.fr", 80},
+             {"http://moi:secret@cache:8000", true, "cache", 8000},
+             {"", false, "", 0}};
+  for (const Cas& c : cas) {
+    std::string nom;
+    uint16_t port = 0;
+    EXPECT_EQ(TDemandeParametresInternet::LireProxyPlateforme(c.valeur, nom, port), c.trouve) << c.valeur;
+    if (c.trouve) {
+      EXPECT_EQ(nom, c.nom);
+      EXPECT_EQ(port, c.port);
+    }
+  }
+  setenv("http_proxy", "http://cache.college.fr:3128/", 1);
+  TypeParametresInternet p;
+  TDemandeParametresInternet::Lire(p);
+  unsetenv("http_proxy");
+  EXPECT_FALSE(p.parametresValides);
+  EXPECT_TRUE(p.utiliserProxy);
+  EXPECT_EQ(p.adresseProxy, "cache.college.fr");
+  EXPECT_EQ(p.portProxy, 3128);
+}
+
+template <class T>
+T* Controle(QWidget& fiche, const char* nom) {
+  T* c = fiche.findChild<T*>(nom);
+  EXPECT_NE(c, nullptr) << nom;
+  return c;
+}
+
+TEST_F(ParametresCourrier, FicheVerifieDansLOrdre) {
+  TFicheParametresInternet fiche;
+  fiche.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+  auto* valider = Controle<TQLbsSkinButton>(fiche, "BtnValider");
+  auto* smtp = Controle<TQLbsSkinEdit>(fiche, "EditSmtp");
+  auto* nom = Controle<TQLbsSkinEdit>(fiche, "EditName");
+  auto* email = Controle<TQLbsSkinEdit>(fiche, "EditEmail");
+  auto* port = Controle<TQLbsSkinEdit>(fiche, "EditPortSmtp");
+  auto* authentification = Controle<QCheckBox>(fiche, "CheckBoxRequiertAuthentification");
+  auto* compte = Controle<TQLbsSkinEdit>(fiche, "EditNomCompteSMTP");
+  auto* panneau = Controle<QWidget>(fiche, "PanelAuthentificationSMTP");
+  EXPECT_FALSE(panneau->isEnabled());
+  port->clear();
+  QTest::mouseClick(valider, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_.back(), "Vous devez spécifier le nom ou l'adresse IP du serveur de messagerie.");
+  EXPECT_EQ(port->text(), "25");
+  QTest::keyClicks(smtp, "smtp.college.fr");
+  QTest::mouseClick(valider, Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "Vous devez spécifier le nom de l'expéditeur.");
+  EXPECT_TRUE(nom->hasFocus() || QApplication::focusWidget() == nullptr);
+  QTest::keyClicks(nom, "Scolarite");
+  QTest::mouseClick(valider, Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "Vous devez spécifier l'adresse électronique de l'expéditeur.");
+  QTest::keyClicks(email, "scolarite@college.fr");
+  QTest::mouseClick(authentification, Qt::LeftButton);
+  EXPECT_TRUE(panneau->isEnabled());
+  QTest::mouseClick(valider, Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "Vous devez spécifier un identifiant pour la connexion au serveur de messagerie.");
+  QTest::keyClicks(compte, "planning");
+  // Without a password the form validates; the settings stay incomplete.
+  QTest::mouseClick(valider, Qt::LeftButton);
+  EXPECT_EQ(fiche.result(), QDialog::Accepted);
+  TypeParametresInternet p;
+  fiche.Lire(p);
+  EXPECT_TRUE(p.parametresValides);
+  EXPECT_TRUE(ParametresInternetIncomplets(p));
+  EXPECT_EQ(Controle<TQLbsSkinPasswordEdit>(fiche, "EditMotDePasseSMTP")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Controle<TQLbsSkinPasswordEdit>(fiche, "EditMotDePasseSMTP")->maxLength(), 255);
+}
+
+TEST_F(ParametresCourrier, TesterContreUnServeurLocal) {
+  essai::TPairSmtp pair;
+  pair.Demarrer();
+  TypeParametresInternet p = Complets();
+  p.serveurSmtp = "127.0.0.1";
+  p.portSmtp = pair.Port();
+  p.authentificationRequise = false;
+  p.utiliserProxy = false;
+  TFicheParametresInternet fiche;
+  fiche.Charger(p);
+  fiche.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+  QTest::mouseClick(Controle<TQLbsSkinButton>(fiche, "BtnTester"), Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_.back(), "La connexion avec le serveur SMTP a pu être établie correctement.");
+  EXPECT_EQ(pair.Commandes().back(), "QUIT");
+
+  essai::TPairSmtp refuse;
+  refuse.Regles = {{"MAIL FROM", "550 Expéditeur inconnu"}};
+  refuse.Demarrer();
+  p.portSmtp = refuse.Port();
+  fiche.Charger(p);
+  QTest::mouseClick(Controle<TQLbsSkinButton>(fiche, "BtnTester"), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(),
+            "La connexion avec le serveur SMTP a échoué (Le serveur a rejeté le nom d'utilisateur "
+            "\"\"Scolarité\" <scolarite@college.fr>\".\r\nMessage du serveur :\r\n550 Expéditeur inconnu).");
+  const QImage image = fiche.grab().toImage();
+  image.save(QString::fromStdString((fs::temp_directory_path() / "vt_fiche_parametres_internet.png").string()));
+}
+
+}  // namespace
+}  // namespace vt

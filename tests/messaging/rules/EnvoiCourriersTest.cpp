@@ -1,0 +1,286 @@
+#include "messaging/rules/EnvoiCourriers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "PairSmtp.h"
+#include "base/temps/Jours.h"
+#include "foundation/calendar/Dates.h"
+#include "messaging/rules/ClientSmtp.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::TPairSmtp;
+using essai::Texte;
+
+TypeParametresInternet ParametresVers(uint16_t port) {
+  TypeParametresInternet p;
+  p.parametresValides = true;
+  p.serveurSmtp = "127.0.0.1";
+  p.portSmtp = port;
+  p.nomExpediteur = "Scolarité";
+  p.adresseExpediteur = "scolarite@college.fr";
+  return p;
+}
+
+// Installs the settings the batch is given, and counts the asks.
+struct TParametresEssai {
+  explicit TParametresEssai(const TypeParametresInternet& p, const std::string& autorites = {}) {
+    TPortsEnvoiCourriers ports;
+    ports.DemanderParametres = [this, p](TypeParametresInternet& lus) {
+      ++demandes;
+      lus = p;
+    };
+    ports.PreparerClient = [autorites](TClientSmtp& c) { c.FichierAutorites = autorites; };
+    InstallerPortsEnvoiCourriers(ports);
+  }
+  ~TParametresEssai() { InstallerPortsEnvoiCourriers({}); }
+  int demandes = 0;
+};
+
+TEST(ResultatEnvoiCourriers, Messages) {
+  struct Cas {
+    int succes, echecs;
+    std::vector<std::string> destinataires;
+    const char* attendu;
+  } cas[] = {
+      {1, 0, {}, "Le courrier électronique a été envoyé avec succès."},
+      {3, 0, {}, "Les 3 courriers électroniques ont été envoyés avec succès."},
+      {0, 1, {"a@c.fr"}, "Le courrier électronique n'a pas pu être envoyé.\r\nLe destinataire concerné est a@c.fr."},
+      {0, 2, {"b@c.fr", "a@c.fr"},
+       "Aucun courrier électronique sur 2 n'a pu être envoyé.\r\nLes destinataires concernés sont :\r\n\ta@c.fr\r\n\tb@c.fr"},
+      {1, 1, {"a@c.fr"},
+       "Un courrier électronique sur 2 a été envoyé avec succès.\r\nUn courrier électronique sur 2 n'a pas pu être "
+       "envoyé.\r\nLe destinataire concerné est a@c.fr."},
+      {2, 1, {"a@c.fr"},
+       "2 courriers électroniques sur 3 ont été envoyés avec succès.\r\nUn courrier électronique sur 3 n'a pas pu être "
+       "envoyé.\r\nLe destinataire concerné est a@c.fr."},
+      {2, 2, {"a@c.fr", "b@c.fr"},
+       "2 courriers électroniques sur 4 ont été envoyés avec succès.\r\n2 courriers électroniques sur 4 n'ont pas pu "
+       "être envoyés.\r\nLes destinataires concernés sont :\r\n\ta@c.fr\r\n\tb@c.fr"},
+  };
+  for (const Cas& c : cas) {
+    auto* r = Nouveau<TResultatEnvoiCourriersHtml>();
+    IPtr<IResultat> garde = AdopterResultat(r);
+    for (int i = 0; i < c.succes; ++i) r->AjouterSucces();
+    for (int i = 0; i < c.echecs; ++i) r->AjouterEchec(NouvelleErreur("x").get(), c.destinataires);
+    EXPECT_EQ(r->Message(), c.attendu);
+    EXPECT_EQ(r->EstErreur(), c.echecs > 0);
+    EXPECT_EQ(r->NombreResultats(), c.echecs);
+  }
+}
+
+TEST(EnvoiCourriers, IdentifiantsEtFrontieresSurUneHorlogeFixe) {
+  InstallerHorloge([] { return EncoderDate(2024, 3, 5) + (14 * 3600 + 3 * 60 + 9) / 86400.0; });
+  TEnvoiCourriersImagesHtml lot("VELTARO", "VELTARO 7.0.0.0");
+  TCourrierImagesHtml& premier = lot.NouveauCourrier();
+  TCourrierImagesHtml& second = lot.NouveauCourrier();
+  InstallerHorloge(nullptr);
+  EXPECT_EQ(lot.Horodatage(), "20240305140309");
+  EXPECT_EQ(premier.Identifiant, "202403051403090.VELTARO@" + NomHoteLocal());
+  EXPECT_EQ(second.Identifiant, "202403051403091.VELTARO@" + NomHoteLocal());
+  EXPECT_EQ(second.Frontiere, "CorpsEMailNouvelleSection202403051403091");
+  EXPECT_EQ(second.Logiciel, "VELTARO 7.0.0.0");
+}
+
+TEST(EnvoiCourriers, SansCourrierNiParametres) {
+  TParametresEssai parametres(ParametresVers(1));
+  TEnvoiCourriersHtml vide("VELTARO", "v");
+  IPtr<IResultat> r = vide.Envoyer();
+  EXPECT_EQ(Texte(r), "Il n'y a aucun courrier électronique à envoyer.");
+  EXPECT_FALSE(r->EstAnnulation());
+  EXPECT_EQ(parametres.demandes, 0);
+
+  TypeParametresInternet incomplets = ParametresVers(1);
+  incomplets.parametresValides = false;
+  TParametresEssai annules(incomplets);
+  TEnvoiCourriersHtml lot("VELTARO", "v");
+  lot.NouveauCourrier().Destinataires(DEST_A).push_back("<a@c.fr>");
+  r = lot.Envoyer();
+  EXPECT_EQ(Texte(r), "Envoi annulé.");
+  EXPECT_TRUE(r->EstAnnulation());
+  EXPECT_EQ(lot.NombreCourriers(), 0);
+}
+
+// Three mails over one connection, the second refused: the others leave.
+TEST(EnvoiCourriers, TroisCourriersDontLeSecondEchoue) {
+  TPairSmtp pair;
+  pair.Regles = {{"RCPT TO:<marc@", "550 5.1.1 Inconnu"}};
+  pair.Demarrer();
+  TParametresEssai parametres(ParametresVers(pair.Port()));
+  TEnvoiCourriersHtml lot("VELTARO", "VELTARO 7.0.0.0");
+  for (const char* a : {"elise@college.fr", "marc@college.fr", "lea@college.fr"}) {
+    TCourrierHtml& c = lot.NouveauCourrier();
+    c.Destinataires(DEST_A).push_back(FormaterAdresse("", "", a));
+    // The same person twice receives the mail once.
+    c.Destinataires(DEST_Copie).push_back(FormaterAdresse("Nom", "", a));
+    c.Sujet = "Emploi du temps";
+    c.DefinirCorps("<p>x</p>");
+  }
+  IPtr<IResultat> r = lot.Envoyer();
+  EXPECT_EQ(Texte(r),
+            "2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+            "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
+            "Le destinataire concerné est marc@college.fr.");
+  ASSERT_EQ(r->NombreResultats(), 1);
+  EXPECT_NE(r->Resultats()[0]->Message().find("550 5.1.1 Inconnu"), std::string::npos);
+  EXPECT_EQ(lot.NombreCourriers(), 0);
+  EXPECT_EQ(pair.Messages().size(), 2u);
+  int rcpt = 0;
+  for (const std::string& l : pair.Commandes()) rcpt += l.rfind("RCPT TO:<elise@", 0) == 0;
+  EXPECT_EQ(rcpt, 1);
+  EXPECT_EQ(parametres.demandes, 1);
+}
+
+// ---- A real server: Python's aiosmtpd with STARTTLS and a login ---------------------------------
+
+class ServeurPython {
+ public:
+  ServeurPython(const fs::path& dossier, bool avecCompte) : dossier_(dossier) {
+    fs::create_directories(dossier / "recus");
+    const std::string cle = (dossier / "cle.pem").string(), cert = (dossier / "cert.pem").string();
+    const std::string openssl = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+                                "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+                                cle + "' -out '" + cert + "' >/dev/null 2>&1";
+    if (std::system(openssl.c_str()) != 0) return;
+    std::string commande = "/usr/bin/python3 '" VT_SERVEUR_SMTP_PY "' --cert '" + cert + "' --key '" + cle +
+                           "' --out '" + (dossier / "recus").string() + "' --port-file '" +
+                           (dossier / "port").string() + "'";
+    if (avecCompte) commande += " --user planning --password 'mot de passe'";
+    entree_ = popen((commande + " 2>/dev/null").c_str(), "w");
+    for (int i = 0; i < 100 && !fs::exists(dossier / "port"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream f(dossier / "port");
+    f >> port_;
+  }
+  ~ServeurPython() {
+    if (entree_) pclose(entree_);  // its standard input closes: it stops
+  }
+  uint16_t Port() const { return port_; }
+  std::string Certificat() const { return (dossier_ / "cert.pem").string(); }
+  // What Python's own mail parser reads of the first message received.
+  std::string Lu() const {
+    const std::string script =
+        "import email,email.policy,sys\n"
+        "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+        "print('Sujet', m['subject'])\n"
+        "print('A', m['to'])\n"
+        "for p in m.walk():\n"
+        "  if p.get_filename(): print('Piece', p.get_filename(), len(p.get_payload(decode=True)))\n"
+        "  elif p.get_content_type()=='text/html': print('Html', 'Bonjour' in p.get_content())\n";
+    const fs::path s = dossier_ / "lire.py";
+    std::ofstream(s) << script;
+    FILE* f = popen(("/usr/bin/python3 '" + s.string() + "' '" + (dossier_ / "recus" / "001.eml").string() + "'").c_str(), "r");
+    std::string r;
+    char b[512];
+    while (f && fgets(b, sizeof b, f)) r += b;
+    if (f) pclose(f);
+    return r;
+  }
+  bool Recu() const { return fs::exists(dossier_ / "recus" / "001.eml"); }
+
+ private:
+  fs::path dossier_;
+  FILE* entree_ = nullptr;
+  uint16_t port_ = 0;
+};
+
+struct TDossier {
+  TDossier() {
+    char modele[] = "/tmp/vt_courriers_XXXXXX";
+    chemin = mkdtemp(modele);
+  }
+  ~TDossier() {
+    std::error_code e;
+    fs::remove_all(chemin, e);
+  }
+  fs::path chemin;
+};
+
+bool PythonPret() { return std::system("/usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1") == 0; }
+
+TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  TDossier dossier;
+  ServeurPython serveur(dossier.chemin, true);
+  ASSERT_NE(serveur.Port(), 0);
+  TypeParametresInternet p = ParametresVers(serveur.Port());
+  p.authentificationRequise = true;
+  p.compteSmtp = "planning";
+  p.motDePasseSmtp = "mot de passe";
+  TParametresEssai parametres(p, serveur.Certificat());
+  TEnvoiCourriersHtml lot("VELTARO", "VELTARO 7.0.0.0");
+  TCourrierHtml& c = lot.NouveauCourrier();
+  c.Destinataires(DEST_A).push_back(FormaterAdresse("Durand", "Élise", "elise@college.fr"));
+  c.Sujet = "Été en Août : réunion";
+  c.DefinirCorps("<p>Bonjour</p>");
+  const std::string pdf(1000, '\x7f');
+  c.AjouterPieceJointe(&pdf, "Année 2024.pdf");
+  EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
+  EXPECT_EQ(serveur.Lu(),
+            "Sujet Été en Août : réunion\n"
+            "A Durand Élise <elise@college.fr>\n"
+            "Html True\n"
+            "Piece Annee 2024.pdf 1000\n");
+
+  // A wrong password is refused at the connection (this server answers it
+  // late: the request gives up after a shorter wait).
+  p.motDePasseSmtp = "faux";
+  TParametresEssai faux(p, serveur.Certificat());
+  TPortsEnvoiCourriers ports = PortsEnvoiCourriers();
+  ports.PreparerClient = [autorites = serveur.Certificat()](TClientSmtp& client) {
+    client.FichierAutorites = autorites;
+    client.Timeout = 2;
+  };
+  InstallerPortsEnvoiCourriers(ports);
+  TEnvoiCourriersHtml refuse("VELTARO", "v");
+  refuse.NouveauCourrier().Destinataires(DEST_A).push_back("<elise@college.fr>");
+  const std::string texte = Texte(refuse.Envoyer());
+  EXPECT_EQ(texte.rfind("Connexion au serveur \"127.0.0.1\" impossible.\r\nMessage du serveur :\r\n", 0), 0u) << texte;
+}
+
+TEST(EnvoiCourriersServeur, CertificatInconnu) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  TDossier dossier;
+  ServeurPython serveur(dossier.chemin, true);
+  ASSERT_NE(serveur.Port(), 0);
+  // With a login, an unknown certificate stops the connection before any
+  // password leaves.
+  TypeParametresInternet p = ParametresVers(serveur.Port());
+  p.authentificationRequise = true;
+  p.compteSmtp = "planning";
+  p.motDePasseSmtp = "mot de passe";
+  {
+    TParametresEssai parametres(p);
+    TEnvoiCourriersHtml lot("VELTARO", "v");
+    lot.NouveauCourrier().Destinataires(DEST_A).push_back("<elise@college.fr>");
+    const std::string texte = Texte(lot.Envoyer());
+    EXPECT_EQ(texte.rfind("Connexion au serveur \"127.0.0.1\" impossible.", 0), 0u) << texte;
+    EXPECT_FALSE(serveur.Recu());
+  }
+  // A relay without login takes the mail over STARTTLS unverified.
+  TDossier autre;
+  ServeurPython relais(autre.chemin, false);
+  ASSERT_NE(relais.Port(), 0);
+  TParametresEssai parametres(ParametresVers(relais.Port()));
+  TEnvoiCourriersHtml lot("VELTARO", "v");
+  TCourrierHtml& c = lot.NouveauCourrier();
+  c.Destinataires(DEST_A).push_back("<elise@college.fr>");
+  c.Sujet = "Relais";
+  c.DefinirCorps("<p>Bonjour</p>");
+  EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
+  EXPECT_TRUE(relais.Recu());
+}
+
+}  // namespace
+}  // namespace vt
