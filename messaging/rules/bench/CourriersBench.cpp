@@ -16,15 +16,15 @@ int main() {
   using Horloge = std::chrono::steady_clock;
   constexpr int Nombre = 1000;
   std::mt19937 alea(7);
-  std::string image(100 * 1024, '\0'), piece(200 * 1024, '\0');
+  std::string image(100 * 1024, '\0'), annexe(200 * 1024, '\0');
   for (char& c : image) c = char(alea());
-  for (char& c : piece) c = char(alea());
+  for (char& c : annexe) c = char(alea());
 
   size_t taille = 0;
   const auto t0 = Horloge::now();
   for (int i = 0; i < Nombre; ++i) {
     taille += EncoderBase64(image).size();
-    taille += EncoderBase64(piece).size();
+    taille += EncoderBase64(annexe).size();
   }
   const auto t1 = Horloge::now();
   TClientSmtp client;
@@ -36,7 +36,7 @@ int main() {
     courrier.Destinataires(DEST_A).push_back(FormaterAdresse("Durand", "Élise", "elise@college.fr"));
     courrier.CorpsHtml = "<p>Bonjour,</p>";
     courrier.AjouterImage(image, "image/png", true, "Semaine 12", "Emploi du temps", "grille.png");
-    courrier.AjouterPieceJointe(&piece, "annexe.pdf");
+    courrier.AjouterPieceJointe(&annexe, "annexe.pdf");
     courrier.Finaliser();
     courrier.Preparer(client);
     taille += client.MailMessage.size();

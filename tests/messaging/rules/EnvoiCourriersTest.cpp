@@ -176,7 +176,7 @@ class ServeurPython {
         "print('Sujet', m['subject'])\n"
         "print('A', m['to'])\n"
         "for p in m.walk():\n"
-        "  if p.get_filename(): print('Piece', p.get_filename(), len(p.get_payload(decode=True)))\n"
+        "  if p.get_filename(): print('Annexe', p.get_filename(), len(p.get_payload(decode=True)))\n"
         "  elif p.get_content_type()=='text/html': print('Html', 'Bonjour' in p.get_content())\n";
     const fs::path s = dossier_ / "lire.py";
     std::ofstream(s) << script;
@@ -231,7 +231,7 @@ TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
             "Sujet Été en Août : réunion\n"
             "A Durand Élise <elise@college.fr>\n"
             "Html True\n"
-            "Piece Annee 2024.pdf 1000\n");
+            "Annexe Annee 2024.pdf 1000\n");
 
   // A wrong password is refused at the connection (this server answers it
   // late: the request gives up after a shorter wait).
