@@ -73,11 +73,13 @@ class PremiereUtilisation : public essai::SessionSurDisque {
 
   // The supervisor logs in with his empty password, as a planner types it.
   int32_t Session(Programme& programme, const std::string& base) {
+    // Started first: a box about the base given may be shown before the
+    // session's start returns.
+    pilote_.start();
     const int32_t statut = LancerSession(programme.application, base, Crochets([](TPasswordDlgSkinee& d) {
                                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
                                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
                                          }));
-    pilote_.start();
     return statut;
   }
 
