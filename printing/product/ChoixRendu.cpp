@@ -1,3 +1,4 @@
+#include <array>
 #include "printing/product/ChoixRendu.h"
 
 #include "data/ressources/AccesRessources.h"
@@ -92,13 +93,15 @@ void TImpChoixRendu::AjouterMemo() { Ajouter(35, 35, SupImpChoixRenduMemo.Texte(
 void TImpChoixRendu::AjouterEffectif() { Ajouter(36, 36, SupImpressionChoixRendu_RS_Effectif.Texte()); }
 
 void TImpChoixRendu::AjouterRubriques(uint16_t rubriques) {
-  void (TImpChoixRendu::*const adders[])() = {
+  // A std::array: the sanitizer's bounds check misreads a built-in array of
+  // member pointers.
+  static constexpr std::array<void (TImpChoixRendu::*)(), 13> adders = {
       &TImpChoixRendu::AjouterDateSeance,  &TImpChoixRendu::AjouterMatiere,     &TImpChoixRendu::AjouterEnseignants,
       &TImpChoixRendu::AjouterRegroupements, &TImpChoixRendu::AjouterDiplomes,  &TImpChoixRendu::AjouterTD,
       &TImpChoixRendu::AjouterOptions,     &TImpChoixRendu::AjouterSalles,      &TImpChoixRendu::AjouterSites,
       &TImpChoixRendu::AjouterTypologie,   &TImpChoixRendu::AjouterPonderation, &TImpChoixRendu::AjouterMemo,
       &TImpChoixRendu::AjouterEffectif};
-  for (size_t bit = 0; bit < std::size(adders); ++bit)
+  for (size_t bit = 0; bit < adders.size(); ++bit)
     if (rubriques & (1u << bit)) (this->*adders[bit])();
 }
 

@@ -186,15 +186,15 @@ TEST_F(TauxOccupation, ValeursStockeesEtPics) {
   Relation(fils, ada, Sem(1, 52));
   ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(10, 11));
   RecalculerVolumesRessource(ada);
-  EXPECT_EQ(Ressource(ada).total1, 120u);  // the period: 2 weeks of 60 minutes
-  EXPECT_EQ(Ressource(ada).total2, 240u);  // the year
-  EXPECT_EQ(Ressource(ada).prof.serviceFait, 120);
+  EXPECT_EQ(+Ressource(ada).total1, 120u);  // the period: 2 weeks of 60 minutes
+  EXPECT_EQ(+Ressource(ada).total2, 240u);  // the year
+  EXPECT_EQ(+Ressource(ada).prof.serviceFait, 120);
   TypePortsTables ports;
   ports.ApportEnAnnuel = [] { return true; };
   InstallerPortsTables(ports);
   RecalculerVolumesRessource(ada);
-  EXPECT_EQ(Ressource(ada).total1, 240u);
-  EXPECT_EQ(Ressource(ada).total2, 120u);
+  EXPECT_EQ(+Ressource(ada).total1, 240u);
+  EXPECT_EQ(+Ressource(ada).total2, 120u);
 
   const uint32_t a = Salle("Amphi A");
   const uint32_t b = Salle("Amphi B");
@@ -203,7 +203,7 @@ TEST_F(TauxOccupation, ValeursStockeesEtPics) {
   ASSERT_NE(Lier(groupe, b), 0u);
   for (uint32_t salle : {a, b}) Relation(Cours(Sem(10, 10), Sem(10, 10), TypeEtatCours::Pose, false, 4), salle, Sem(1, 52));
   RecalculerVolumesRessource(groupe);
-  EXPECT_EQ(Ressource(groupe).total1, 2u);
+  EXPECT_EQ(+Ressource(groupe).total1, 2u);
   EXPECT_EQ(TexteTauxOccupation(groupe, 2, DomainePlein, 1, "", false, false, {}), " 2");
   EXPECT_EQ(VolumeRessourceSemaine(10, groupe), 2);
   EXPECT_EQ(VolumeRessourceSemaine(11, groupe), 0);
@@ -238,7 +238,7 @@ TEST_F(TauxOccupation, UnCoursDeplaceNeMarqueQueSesRessources) {
   Relation(Cours(Sem(10, 11), Sem(10, 11), TypeEtatCours::Pose, false, 44), bob, Sem(1, 52));
   CalculerTauxOccupationRessources();
   EXPECT_EQ(RessourcesAMettreAJour().Ressources.Nombre, 0u);
-  EXPECT_EQ(Ressource(ada).total2, 120u);
+  EXPECT_EQ(+Ressource(ada).total2, 120u);
   EXPECT_EQ(ecrans, 1);
 
   ModifierCours(c1, [](TypeCoursXi& c) {
@@ -248,7 +248,7 @@ TEST_F(TauxOccupation, UnCoursDeplaceNeMarqueQueSesRessources) {
   EXPECT_TRUE(ContientIndice(RessourcesAMettreAJour().Ressources, ada));
   EXPECT_FALSE(ContientIndice(RessourcesAMettreAJour().Ressources, bob));
   MettreAJourRessourceSiNecessaire(ada);
-  EXPECT_EQ(Ressource(ada).total2, 180u);
+  EXPECT_EQ(+Ressource(ada).total2, 180u);
   EXPECT_EQ(RessourcesAMettreAJour().Ressources.Nombre, 0u) << "its own write marks nothing";
   MettreAJourRessources(false);
   EXPECT_EQ(RessourcesAMettreAJour().Ressources.Nombre, 0u);
