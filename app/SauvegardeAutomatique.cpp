@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/product/SupNetBase.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetFichier.h"
@@ -75,6 +76,20 @@ void ProgrammerSauvegardeAutomatique() {
   Minuterie().start(int(std::clamp(std::ceil(ms), 1000.0, 86400000.0 * 7)));
 }
 
-void InstallerSauvegardeAutomatique() { InstallerProgrammationSauvegarde(ProgrammerSauvegardeAutomatique); }
+void InstallerSauvegardeAutomatique() {
+  InstallerProgrammationSauvegarde(ProgrammerSauvegardeAutomatique);
+  static bool abonne = false;
+  if (abonne) return;
+  abonne = true;
+  // A base opened with the backup on is copied when its time has passed
+  // while it was closed, and its timer runs from then on; a closed base
+  // leaves no timer that would copy the next one too early.
+  AbonnerEtapeBase(TypeEtapeBase::ApresOuvertureMonoposte, [](TSupNetBase&) { ProgrammerSauvegardeAutomatique(); });
+  AbonnerEtapeBase(TypeEtapeBase::AvantViderMonoposte, [](TSupNetBase&) {
+    if (QCoreApplication::instance()) Minuterie().stop();
+  });
+}
+
+bool SauvegardeAutomatiqueProgrammee() { return QCoreApplication::instance() && Minuterie().isActive(); }
 
 }  // namespace vt

@@ -15,7 +15,10 @@ void ProgrammerSauvegardeAutomatique();
 bool SauvegardeAutomatique();
 // The name of the copy of a base file in a folder.
 std::string CheminSauvegardeAutomatique(const std::string& fichierBase, const std::string& dossier);
-// Installs the scheduling for the backup page.
+// Installs the scheduling for the backup page and for the opening and
+// closing of a base.
 void InstallerSauvegardeAutomatique();
+// The timer waits for the next backup.
+bool SauvegardeAutomatiqueProgrammee();
 
 }  // namespace vt
