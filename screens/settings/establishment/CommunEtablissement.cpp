@@ -1,23 +1,30 @@
 #include "screens/settings/establishment/CommunEtablissement.h"
 
-#include <QLabel>
 
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
+#include "database/bases/NetBaseApplication.h"
+#include "ui/grid/week/GrilleCours.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 
 bool EtablissementModifiable() { return UtilisateurCourantEstAdministrateur() && ModeConnexion() != MC_Consultation; }
 
-QLabel* TitrePage(QWidget* page, const QString& texte) {
-  auto* titre = new QLabel(texte, page);
+QWidget* TitrePage(QWidget* page, const QString& texte) {
+  auto* titre = new TQLSkinPanelTitre(page);
   titre->setObjectName("PanelTitre");
-  QFont f = titre->font();
-  f.setBold(true);
-  titre->setFont(f);
-  titre->setStyleSheet("background-color: #4A6FA5; color: white; padding: 3px;");
-  titre->setGeometry(0, 0, 740, 22);
+  titre->SetCaption(texte);
+  titre->setGeometry(0, 0, 740, 24);
   return titre;
+}
+
+TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent) {
+  auto* bouton = new TQLbsSkinButton(parent);
+  bouton->setText(texte);
+  return bouton;
 }
 
 bool AppelSilencieux(const std::function<void()>& appel) {
@@ -26,6 +33,24 @@ bool AppelSilencieux(const std::function<void()>& appel) {
     return true;
   } catch (...) {
     return false;
+  }
+}
+
+void DemiPensionModifiee() {
+  ActualiserLimitesDesGrilles();
+  SignalerModificationBase();
+  // Resource lists keep kind 0, the teachers' kind.
+  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == 0) liste->Actualiser(true);
+}
+
+void PauseModifiee(int32_t pause) {
+  ActualiserLimitesDesGrilles();
+  SignalerModificationBase();
+  // The courses' and the requests' lists show the first break in their columns.
+  IAffichageListe* liste = AffichageListeCourant();
+  if (pause == 1 && liste && (liste->GenreListe() == 8 || liste->GenreListe() == 10)) {
+    liste->Activer();
+    liste->Actualiser(true);
   }
 }
 

@@ -7,17 +7,26 @@
 #include <functional>
 
 class QWidget;
-class QLabel;
 
 namespace vt {
 
 // An administrator outside the consultation mode.
 bool EtablissementModifiable();
-// A bold title band at the top of the page, as wide as it.
-QLabel* TitrePage(QWidget* page, const QString& texte);
+class TQLbsSkinButton;
+
+// The skinned title band at the top of the page, as wide as it.
+QWidget* TitrePage(QWidget* page, const QString& texte);
+// A skinned push button of a page, as wide as its caption needs.
+TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent);
 // Runs the call; an exception counts as a failure (nothing is shown: the
 // page shows the stored value again).
 bool AppelSilencieux(const std::function<void()>& appel);
+
+// After a change of the lunch break or of the breaks: the timetable grids
+// shown draw them again, the base is marked changed and the current list
+// refreshed when it shows teachers (lunch) or courses (the first break).
+void DemiPensionModifiee();
+void PauseModifiee(int32_t pause);
 
 // Registers the establishment's pages under their tab codes.
 void EnregistrerPagesEtablissement();

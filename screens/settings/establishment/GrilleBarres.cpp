@@ -10,17 +10,49 @@
 
 namespace vt {
 
+namespace {
+
+TLibellesHoraires LibellesBase() {
+  if (const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante())) return LibellesDe(*libelles);
+  return {[](TypePositionPlage, uint32_t) { return std::string(); }, [](TypePositionPlage, uint32_t) { return false; }};
+}
+
+}  // namespace
+
 TCustomGrilleZoom* CreerGrilleJour(QWidget* parent) {
   auto* g = new TCustomGrilleZoom(parent);
   g->SetEpaisseurTitreLignes(40);
-  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
-  TLibellesHoraires l;
-  if (libelles) l = LibellesDe(*libelles);
-  else l = {[](TypePositionPlage, uint32_t) { return std::string(); }, [](TypePositionPlage, uint32_t) { return false; }};
   InitialiserGrilleJours(*g, 0, int32_t(PlacesParJour()), ouvres.Jours(), int32_t(PlacesParHeure()), ouvres,
-                         TTempsVT::PremiereDate(), l);
+                         TTempsVT::PremiereDate(), LibellesBase());
   return g;
+}
+
+void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> permis) {
+  TCustomGrilleZoom* g = &grille;
+  grille.SurTitreLigneDblClickOnLibelle = [g, permis](QObject*, const QRect& rect, int32_t i, bool& invalider) {
+    if (!permis || !permis() || i < 0 || size_t(i) >= g->InfosHoraires.size() || !g->InfosHoraires[size_t(i)] ||
+        !ParametresLibelleHeureDe(BaseCourante()))
+      return;
+    const TInfosLibelleHoraire infos = *g->InfosHoraires[size_t(i)];
+    TSaisieHoraire moyens = SaisieHoraireParDefaut();
+    // Hours are typed with ':' or 'h' whatever the machine's locale.
+    moyens.saisir = [saisir = moyens.saisir](QWidget* w, const QRect& r, QString& texte) {
+      if (!saisir || !saisir(w, r, texte)) return false;
+      texte.replace(':', 'h');
+      return true;
+    };
+    const TLibellesHoraires libelles = LibellesBase();
+    const std::string avant = libelles.lire(infos.Position, uint32_t(infos.Place));
+    QString libelle;
+    if (!SaisirLibelleHoraire(g, rect, infos, libelles, moyens, libelle)) return;
+    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+    InitialiserTitresGrilleJours(*g, 0, int32_t(PlacesParJour()), ouvres.Jours(), ouvres, TTempsVT::PremiereDate(),
+                                 LibellesBase());
+    invalider = true;
+    g->update();
+    if (libelle.toStdString() != avant) SignalerModificationBase();
+  };
 }
 
 int32_t LigneVersY(const TCustomGrilleZoom& grille, int32_t ligne) { return ligne * grille.RowHeight(); }

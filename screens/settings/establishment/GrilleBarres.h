@@ -41,6 +41,9 @@ class TBarreGlissee : public QFrame {
 // A grid of the day's places over the working days, row titles from the
 // hour labels; the bars go on its cell area.
 TCustomGrilleZoom* CreerGrilleJour(QWidget* parent);
+// A double click on a row title, when allowed, types that hour label in
+// place ("8:30" as well as "8h30"); the titles then show what is stored.
+void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> permis);
 int32_t LigneVersY(const TCustomGrilleZoom& grille, int32_t ligne);
 
 }  // namespace vt

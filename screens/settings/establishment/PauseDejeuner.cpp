@@ -9,6 +9,7 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/establishment/GrilleBarres.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
@@ -40,7 +41,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   diplomes_->setGeometry(340, 76, 250, 20);
   libelleDuree_ = new QLabel(Q(EcrParametreEtablissementPauseDejeunerDureeService), this);
   libelleDuree_->setGeometry(340, 104, 140, 22);
-  duree_ = new QComboBox(this);
+  duree_ = new TQLbsSkinComboBox(this);
   duree_->setObjectName("ComboBoxDureeServiceDemiPension");
   duree_->setGeometry(480, 104, 90, 22);
 
@@ -67,6 +68,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   grille_->setObjectName("GrilleFermeture");
   grille_->setGeometry(8, 30, 310, 470);
   grille_->setEnabled(modifiable_);
+  PermettreSaisieLibelles(*grille_, [this] { return modifiable_; });
   debut_ = new TBarreGlissee(*grille_, Vert, 7);
   debut_->setObjectName("PanelBarreDebutDemiPension");
   fin_ = new TBarreGlissee(*grille_, Vert, 6);
@@ -200,7 +202,7 @@ void TFicheParametreEtablissementPauseDejeuner::ChangerGenres() {
 void TFicheParametreEtablissementPauseDejeuner::ApresModification() {
   AfficherDemiPension();
   grille_->update();
-  SignalerModificationBase();
+  DemiPensionModifiee();
 }
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "base/users/Sessions.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/establishment/GrilleBarres.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -44,10 +45,10 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
   diplomes->setGeometry(340, 54, 100, 22);
   auto* enseignants = new QLabel(Q(EcrParametrePreferencePlacementEnseignants), this);
   enseignants->setGeometry(340, 80, 100, 22);
-  espacementClasse_ = new QComboBox(this);
+  espacementClasse_ = new TQLbsSkinComboBox(this);
   espacementClasse_->setObjectName("ComboBoxEspacementMinimumClasse");
   espacementClasse_->setGeometry(450, 54, 90, 22);
-  espacementProfesseur_ = new QComboBox(this);
+  espacementProfesseur_ = new TQLbsSkinComboBox(this);
   espacementProfesseur_->setObjectName("ComboBoxEspacementMinimumProfesseur");
   espacementProfesseur_->setGeometry(450, 80, 90, 22);
   for (QComboBox* c : {espacementClasse_, espacementProfesseur_}) {
@@ -81,7 +82,7 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
     c->setObjectName(QString("Btn%1Pause").arg(n));
     c->setGeometry(340, 120 + 28 * n, 100, 22);
     c->setChecked(dp && dp->PauseActive(TypePause(n)));
-    QComboBox* l = listes_[n - 1] = new QComboBox(this);
+    QComboBox* l = listes_[n - 1] = new TQLbsSkinComboBox(this);
     l->setObjectName(QString("ComboBox%1Pause").arg(n));
     l->setGeometry(450, 120 + 28 * n, 90, 22);
     TBarreGlissee* b = barres_[n - 1] = new TBarreGlissee(*grille_, QColor(0xFF, 0xFF, 0), 5);
@@ -191,7 +192,7 @@ void TFicheParametresListeIntercours::BasculerPause(int32_t n) {
   RemplirListesPauses();
   AfficherPauses();
   if (n < 4) cases_[n]->setEnabled(PauseSuivanteActivable(Etat(), uint8_t(n), PlacesParJour()));
-  SignalerModificationBase();
+  PauseModifiee(n);
 }
 
 void TFicheParametresListeIntercours::ChoisirPlace(int32_t n, int index) {
@@ -200,13 +201,13 @@ void TFicheParametresListeIntercours::ChoisirPlace(int32_t n, int index) {
   AppelSilencieux([&] { ServiceDemiPension()->ModifierPausePlace(TypePause(n), p); });
   AfficherPauses();
   RemplirListesPauses();
-  SignalerModificationBase();
+  PauseModifiee(n);
 }
 
 void TFicheParametresListeIntercours::DeposerPause(int32_t n, int32_t ligne) {
   if (modifiable_ && PauseDeposable(Etat(), uint8_t(n), uint32_t(ligne))) {
     AppelSilencieux([&] { ServiceDemiPension()->ModifierPausePlace(TypePause(n), uint32_t(ligne)); });
-    SignalerModificationBase();
+    PauseModifiee(n);
   }
   AfficherPauses();
   RemplirListesPauses();

@@ -215,6 +215,7 @@ void TGrilleZoom::ActualiserLignes() {
 
 bool TGrilleZoom::InitialiserGrille(int32_t lignes, TypeEnsembleJours jours, int32_t placesParHeure) {
   if (!TCustomGrilleZoom::InitialiserGrille(lignes, jours, placesParHeure)) return false;
+  SetLimites(LimitesJourneeBase());
   int32_t i = 0;
   for (int32_t jour = 1; jour <= 7; ++jour) {
     if (!((jours >> jour) & 1)) continue;
@@ -716,6 +717,14 @@ void ActualiserToutesGrilles() {
 
 void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesAffichees(true)) g->Rafraichir();
+}
+
+void ActualiserLimitesDesGrilles() {
+  const TLimitesJournee l = LimitesJourneeBase();
+  for (TGrilleZoom* g : GrillesAffichees(true)) {
+    g->SetLimites(l);
+    g->Rafraichir();
+  }
 }
 
 void InstallerCrochetsGrilleCours() {

@@ -234,6 +234,9 @@ void PourChaqueGrille(TGrilleZoom* aussi, const std::function<void(TGrilleZoom&)
 void ActualiserCoursDansGrilles(uint32_t cours, bool ajoute, TGrilleZoom* aussi);
 void ActualiserToutesGrilles();
 void RafraichirGrilles();
+// Every shown grid takes the lunch break and breaks of the base again and is
+// repainted (after the settings changed them).
+void ActualiserLimitesDesGrilles();
 
 // Fills what the course sheet asks of the grids (blocks hidden, the weekly
 // planning shown, the plannings showing a course, a grid shown) and has the

@@ -220,7 +220,7 @@ void TGrilleZoom::DessinerCellule(QWidget* sender, int32_t col, int32_t row, con
   DessinerPauses(*p, creneau, rect);
   const TLimitesJournee& l = Limites();
   const TypeGenreRessource genre = ligne->Ressource() ? TRessource::Genre(ligne->Ressource()) : TypeGenreRessource{};
-  const bool demiPension = l.debutDemiPension < l.finDemiPension &&
+  const bool demiPension = l.debutDemiPension < l.finDemiPension && ((l.genresDemiPension >> uint8_t(genre)) & 1) &&
                            (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe ||
                             genre == TypeGenreRessource::Groupe || genre == TypeGenreRessource::TD ||
                             genre == TypeGenreRessource::Option);

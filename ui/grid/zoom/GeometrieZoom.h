@@ -40,6 +40,7 @@ struct TLimitesJournee {
   int32_t debutDemiPension = 0, finDemiPension = 0;
   int32_t placeDemiJournee = 0;
   std::vector<int32_t> pauses;  // the slots of the active pauses
+  uint8_t genresDemiPension = 0xFF;  // bit g: the lunch break concerns resource kind g
 };
 
 struct TTrait {

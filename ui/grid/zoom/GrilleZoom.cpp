@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/temps/Grille.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/traitements/TraitementsVT_Parametres.h"
 #include "ui/toolkit/forms/ControleHeure.h"
@@ -185,6 +188,25 @@ TSaisieHoraire SaisieHoraireParDefaut() {
     AfficherBoiteDeDialogue(true, message.toStdString(), {}, false, 0, 0, 0, nullptr, BD_OK, 0);
   };
   return m;
+}
+
+TLimitesJournee LimitesJourneeBase() {
+  TLimitesJournee l;
+  TNetBase* base = BaseCourante();
+  const TParametresDemiPension* dp = base ? ParametresDemiPensionDe(base) : nullptr;
+  if (!dp) return l;
+  l.placesParJour = int32_t(PlacesParJour());
+  l.placeDemiJournee = int32_t(dp->PlaceDemiJournee);
+  if (dp->Activation) {
+    l.debutDemiPension = int32_t(dp->Debut);
+    l.finDemiPension = int32_t(dp->Fin);
+    l.genresDemiPension = 0;
+    for (uint8_t g = 0; g < 6; ++g)
+      if (dp->GenresRessources.Contient(TypeGenreRessource(g))) l.genresDemiPension |= uint8_t(1u << g);
+  }
+  for (TypePause n = 1; n <= NombrePauses; ++n)
+    if (dp->PauseActive(n) && dp->PausePlace(n) != 255) l.pauses.push_back(dp->PausePlace(n));
+  return l;
 }
 
 TSeparateurGrille SeparateurJourGrille(const TCustomGrille& g, TDirectionStyle d, TCoordonneeGrille c,

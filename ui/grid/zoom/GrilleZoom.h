@@ -122,6 +122,10 @@ void InitialiserGrilleJours(TCustomGrilleZoom& g, uint64_t semaines, int32_t n, 
                             int32_t placesParHeure, const TJoursOuvres& ouvres, TDateTime premiereDate,
                             const TLibellesHoraires& libelles);
 
+// The lunch break, half-day and active breaks of the open base, as the
+// grids draw them; the defaults when no base is open.
+TLimitesJournee LimitesJourneeBase();
+
 // The thick line at each day boundary, for the grid's separator request.
 TSeparateurGrille SeparateurJourGrille(const TCustomGrille& g, TDirectionStyle d, TCoordonneeGrille c,
                                        int32_t placesParJour);
