@@ -14,9 +14,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QDate>
+#include <QFileInfo>
 #include <QTabBar>
 
 #include "app/ApplicationVT.h"
+#include "app/SauvegardeAutomatique.h"
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -29,11 +31,15 @@
 #include "screens/settings/establishment/FeriesEtablissement.h"
 #include "screens/settings/establishment/GrilleBarres.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
+#include "screens/settings/establishment/IdentiteEtablissement.h"
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/settings/establishment/PauseDejeuner.h"
 #include "screens/settings/establishment/PausesIntercours.h"
 #include "screens/settings/establishment/SitesEtablissement.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "ui/grid/control/Libelles.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "services/impl/ServiceRessource.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -234,6 +240,112 @@ TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
   EXPECT_EQ(dp->PausePlace(2), libre);
 }
 
+// The "..." beside the type opens the types in the selection window; the
+// row validated becomes the establishment's type, "Aucun" standing for the
+// type without label.
+TEST_F(ParametresEtablissement, ChoixDuTypeDEtablissement) {
+  // A new base holds the types "Aucun", "Centre de formation", "Lycée" and "Université".
+  auto page = Page<TFrameParametreEtablissementIdentite>();
+  page->resize(760, 520);
+  page->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(page->BtnTypeEtablissement()->isEnabled());
+  const int types = page->CBTypeEtablissement()->count();
+  ASSERT_EQ(types, 4);
+  EXPECT_EQ(page->CBTypeEtablissement()->itemText(0), "Aucun");
+  const int choisi = page->CBTypeEtablissement()->findText("Université");
+  ASSERT_GE(choisi, 0);
+  int lignes = -1;
+  QString titre;
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
+    titre = f.windowTitle();
+    f.grab().save("/tmp/types-etablissement.png");
+    f.ListeSelection()->AjouterSelection(uint32_t(choisi + 1));
+    f.done(1);
+  });
+  QTest::mouseClick(page->BtnTypeEtablissement(), Qt::LeftButton);
+  EXPECT_EQ(lignes, types);
+  EXPECT_EQ(titre, "Types d'établissement");
+  EXPECT_EQ(page->CBTypeEtablissement()->currentText(), "Université");
+  // Closed without a row, nothing changes.
+  QTimer::singleShot(0, [] { TFicheSelection::Instance().done(2); });
+  QTest::mouseClick(page->BtnTypeEtablissement(), Qt::LeftButton);
+  EXPECT_EQ(page->CBTypeEtablissement()->currentText(), "Université");
+  // Nobody but an administrator outside consultation opens the chooser.
+  DefinirModeConnexion(MC_Consultation);
+  EXPECT_FALSE(Page<TFrameParametreEtablissementIdentite>()->BtnTypeEtablissement()->isEnabled());
+}
+
+// A double click on an hour of the lunch grid types it in place, ':' taken
+// for 'h'; a time that is none is refused with its message.
+TEST_F(ParametresEtablissement, HeureSaisieSurLaGrilleDuDejeuner) {
+  auto page = Page<TFicheParametreEtablissementPauseDejeuner>();
+  page->resize(760, 520);
+  page->show();
+  QApplication::processEvents();
+  TCustomGrilleZoom* grille = page->GrilleFermeture();
+  TCadreLibelles* cadre = grille->CadreLignes();
+  ASSERT_TRUE(cadre);
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(base_.get());
+  ASSERT_TRUE(libelles);
+  ASSERT_GT(grille->InfosHoraires.size(), 2u);
+  ASSERT_TRUE(grille->InfosHoraires[2]);
+  const auto taper = [&](const char* texte) {
+    const std::optional<TRect> r = cadre->RectangleLibelle(2);
+    ASSERT_TRUE(r);
+    // Typed into the entry opened over the title, once it shows.
+    QTimer::singleShot(20, [&page, texte] {
+      for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        if (edit->isVisible()) {
+          edit->selectAll();
+          QTest::keyClicks(edit, texte);
+          QTest::keyClick(edit, Qt::Key_Return);
+          return;
+        }
+      ADD_FAILURE() << "no entry over the title";
+    });
+    QTest::mouseDClick(cadre, Qt::LeftButton, {}, QPoint(r->left + 2, r->top + 2));
+  };
+  const uint32_t place = uint32_t(grille->InfosHoraires[2]->Place);
+  taper("09:15");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(libelles->LireLibelle(H_Debut, place), "09h15");
+  EXPECT_EQ(grille->TitreLignes().value(2), "09h15");
+  QApplication::processEvents();
+  taper("09h99");
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(libelles->LireLibelle(H_Debut, place), "09h15");
+}
+
+// The week grids follow the lunch break and the breaks of the base.
+TEST_F(ParametresEtablissement, LesGrillesSuiventLaPauseDejeuner) {
+  const TParametresDemiPension* dp = ParametresDemiPensionDe(base_.get());
+  ASSERT_TRUE(dp);
+  auto page = Page<TFicheParametreEtablissementPauseDejeuner>();
+  page->resize(760, 520);
+  page->show();
+  QApplication::processEvents();
+  page->CheckBoxPauseEnseignants()->setChecked(true);
+  page->CheckBoxDemiPensionDiplome()->setChecked(false);
+  page->CheckBoxDemiPensionDiplome()->click();
+  ASSERT_TRUE(dp->Activation);
+  TLimitesJournee l = LimitesJourneeBase();
+  EXPECT_EQ(l.debutDemiPension, int32_t(dp->Debut));
+  EXPECT_EQ(l.finDemiPension, int32_t(dp->Fin));
+  EXPECT_TRUE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Professeur)));
+  EXPECT_FALSE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Salle)));
+  page->CheckBoxPauseEnseignants()->click();
+  l = LimitesJourneeBase();
+  EXPECT_FALSE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Professeur)));
+  EXPECT_TRUE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Classe)));
+  auto pauses = Page<TFicheParametresListeIntercours>();
+  pauses->CasePause(1)->click();
+  ASSERT_TRUE(dp->PauseActive(1));
+  EXPECT_EQ(LimitesJourneeBase().pauses, std::vector<int32_t>{int32_t(dp->PausePlace(1))});
+}
+
 // The password length is stored in the publication settings and read by the
 // resource service's hook; a length never set shows 12.
 TEST_F(ParametresEtablissement, LongueurDesMotsDePasse) {
@@ -264,6 +376,29 @@ TEST_F(ParametresEtablissement, FrequenceDeSauvegarde) {
   page->ChangerFrequence(5);
   EXPECT_NEAR(t->SauvegardeAutomatique().DateProchaine, maintenant + 6.0 / 24, 1e-9);
   EXPECT_FALSE(page->EditPathRepertoire()->text().isEmpty());
+  InstallerHorloge({});
+}
+
+// A base opened after its backup time copies itself at once and arms the
+// timer; a closed base leaves no timer.
+TEST_F(ParametresEtablissement, SauvegardeALOuverture) {
+  const TDateTime maintenant = EncoderDate(2026, 12, 10) + 0.5;
+  InstallerHorloge([maintenant] { return maintenant; });
+  TParametresParametresTaches* t = ParametresTachesDe(base_.get());
+  ASSERT_TRUE(t);
+  t->ModifierSauvegardeAutomatiqueActive(true);
+  t->ModifierFrequenceSauvegardeAutomatique(1);
+  t->ModifierRepertoireSauvegardeAutomatique(Chemin("copies"));
+  t->ModifierDateProchaineSauvegardeAutomatique(maintenant - 1);
+  EXPECT_FALSE(SauvegardeAutomatiqueProgrammee());
+  ASSERT_FALSE(Relire());
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(Chemin("copies/Base_SAUV.vlt"))));
+  t = ParametresTachesDe(base_.get());
+  ASSERT_TRUE(t);
+  EXPECT_NEAR(t->SauvegardeAutomatique().DateProchaine, maintenant + 2.0 / 24, 1e-9);
+  EXPECT_TRUE(SauvegardeAutomatiqueProgrammee());
+  base_->Vider();
+  EXPECT_FALSE(SauvegardeAutomatiqueProgrammee());
   InstallerHorloge({});
 }
 

@@ -22,6 +22,8 @@
 #include "foundation/text/Format.h"
 #include "printing/CanevasEntete.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -92,10 +94,10 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
   proportion_ = new QCheckBox(Q(EcrEnteteProportions), this);
   proportion_->setObjectName("Proportion");
   proportion_->setGeometry(20, 114, 220, 20);
-  modifier_ = new QPushButton(Q(EcrEnteteModifier), this);
+  modifier_ = BoutonPage(Q(EcrEnteteModifier), this);
   modifier_->setObjectName("ButtonModifier");
   modifier_->setGeometry(310, 70, 90, 24);
-  supprimer_ = new QPushButton(Q(EcrEnteteSupprimer), this);
+  supprimer_ = BoutonPage(Q(EcrEnteteSupprimer), this);
   supprimer_->setObjectName("ButtonSupprimer");
   supprimer_->setGeometry(310, 98, 90, 24);
 
@@ -107,21 +109,21 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
   dessous_->setGeometry(290, 164, 260, 20);
   const QStringList familles = QFontDatabase::families();
   for (int32_t i = 0; i < 2; ++i) {
-    polices_[i] = new QComboBox(this);
+    polices_[i] = new TQLbsSkinComboBox(this);
     polices_[i]->addItems(familles);
     polices_[i]->setGeometry(480, 190 + 26 * i, 150, 22);
   }
   for (int32_t k = 0; k < 5; ++k) {
     auto* l = new QLabel(Q(EcrEnteteLigne) + QString(" %1 :").arg(k + 1), this);
     l->setGeometry(20, 190 + 26 * k, 60, 22);
-    lignes_[k] = new QLineEdit(this);
+    lignes_[k] = new TQLbsSkinEdit(this);
     lignes_[k]->setObjectName(QString("Ligne%1").arg(k + 1));
     lignes_[k]->setGeometry(80, 190 + 26 * k, 200, 22);
-    tailles_[k] = new QComboBox(this);
+    tailles_[k] = new TQLbsSkinComboBox(this);
     tailles_[k]->setObjectName(QString("Taille%1").arg(k + 1));
     for (int s = 6; s <= 14; ++s) tailles_[k]->addItem(QString::number(s));
     tailles_[k]->setGeometry(285, 190 + 26 * k, 50, 22);
-    styles_[k] = new QComboBox(this);
+    styles_[k] = new TQLbsSkinComboBox(this);
     styles_[k]->setObjectName(QString("Style%1").arg(k + 1));
     styles_[k]->addItems({Q(EcrEnteteNormal), Q(EcrEnteteItalique), Q(EcrEnteteGras), Q(EcrEnteteGrasItalique)});
     styles_[k]->setGeometry(340, 190 + 26 * k, 130, 22);
@@ -167,9 +169,9 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
                        : QFileDialog::getOpenFileName(this, QString(), QString(), "Bitmaps (*.bmp)").toStdString();
     if (!fichier.empty()) ChargerLogo(fichier);
   };
-  connect(modifier_, &QPushButton::clicked, this, nouveau);
+  connect(modifier_, &QAbstractButton::clicked, this, nouveau);
   apercu_->DoubleClic = nouveau;
-  connect(supprimer_, &QPushButton::clicked, this, [this] {
+  connect(supprimer_, &QAbstractButton::clicked, this, [this] {
     TFluxSerialisable vide;
     Modifier([&](IServiceParametresEtablissementEntete& s) { s.ModifierBitmapLogo(&vide); });
     Charger();

@@ -17,6 +17,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+class QAbstractButton;
+
 namespace vt {
 
 VT_TEXTE(EcrEnteteTitre, "En-tête utilisé dans les courriers")
@@ -65,7 +67,7 @@ class TFrameParametreEtablissementEntete : public QWidget {
   QComboBox* Taille(int32_t k) const { return tailles_[k - 1]; }
   QScrollBar* ScrollHoriz() const { return largeur_; }
   QScrollBar* ScrollVert() const { return hauteur_; }
-  QPushButton* ButtonModifier() const { return modifier_; }
+  QAbstractButton* ButtonModifier() const { return modifier_; }
   TApercuEntete* CadreCanvas() const { return apercu_; }
 
   // Takes the BMP file as the new logo (asking above 1000000 bytes); false
@@ -93,8 +95,8 @@ class TFrameParametreEtablissementEntete : public QWidget {
   QPushButton* alignements_[3];
   QScrollBar* largeur_;
   QScrollBar* hauteur_;
-  QPushButton* modifier_;
-  QPushButton* supprimer_;
+  QAbstractButton* modifier_;
+  QAbstractButton* supprimer_;
   TApercuEntete* apercu_;
   bool charge_ = false;
   bool dansBarre_ = false;

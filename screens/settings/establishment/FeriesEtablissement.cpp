@@ -19,6 +19,7 @@
 #include "foundation/text/Format.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/contrats/ServiceVT_ParametresTemps.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -154,7 +155,8 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
   TitrePage(this, Q(EcrParametreEtablissementFeriesTitre));
   auto* libelleLundi = new QLabel(Q(EcrParametreEtablissementFeriesTitre1erLundi), this);
   libelleLundi->setGeometry(8, 30, 180, 22);
-  lundi_ = new QLineEdit(TexteDate(PremiereDate()), this);
+  lundi_ = new TQLbsSkinEdit(this);
+  lundi_->setText(TexteDate(PremiereDate()));
   lundi_->setObjectName("Edit1erLundi");
   lundi_->setGeometry(190, 30, 100, 22);
   lundi_->setEnabled(modifiable_);

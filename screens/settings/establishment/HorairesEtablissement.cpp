@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
 
@@ -13,6 +12,8 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -107,11 +108,11 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   repartir_->setObjectName("CheckRepartir");
   repartir_->setGeometry(8, 456, 380, 20);
   repartir_->setEnabled(modifiable_);
-  reinitialiser_ = new QPushButton(Q(EcrParametreEtablissementHorairesReinitialiser), this);
+  reinitialiser_ = BoutonPage(Q(EcrParametreEtablissementHorairesReinitialiser), this);
   reinitialiser_->setObjectName("BtnReinitaliserLibellesHoraires");
   reinitialiser_->setGeometry(400, 454, 220, 24);
   reinitialiser_->setEnabled(modifiable_);
-  connect(reinitialiser_, &QPushButton::clicked, this, &TFicheParametreEtablissementHoraires::Reinitialiser);
+  connect(reinitialiser_, &QAbstractButton::clicked, this, &TFicheParametreEtablissementHoraires::Reinitialiser);
 
   exemple_ = new QTableWidget(this);
   exemple_->setObjectName("GrilleExemple");

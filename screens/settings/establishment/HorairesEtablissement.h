@@ -13,8 +13,9 @@
 #include "screens/settings/rules/ReglesEtablissement.h"
 
 class QCheckBox;
-class QPushButton;
 class QTableWidget;
+
+class QAbstractButton;
 
 namespace vt {
 
@@ -48,7 +49,7 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   ~TFicheParametreEtablissementHoraires() override;
 
   QCheckBox* CheckRepartir() const { return repartir_; }
-  QPushButton* BtnReinitialiser() const { return reinitialiser_; }
+  QAbstractButton* BtnReinitialiser() const { return reinitialiser_; }
   TLibellePlace* LibelleDebut(uint32_t p) const { return debuts_[p]; }
   TLibellePlace* LibelleFin(uint32_t p) const { return fins_[p]; }
   QCheckBox* CaseEcran(uint32_t p) const { return ecran_[p]; }
@@ -66,7 +67,7 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   void ActualiserExemple();
   void Enregistrer();
   QCheckBox* repartir_;
-  QPushButton* reinitialiser_;
+  QAbstractButton* reinitialiser_;
   QWidget* lignes_;
   QTableWidget* exemple_;
   std::vector<TLibellePlace*> debuts_, fins_;

@@ -7,12 +7,17 @@
 #include "data/etablissements/SupEtablissement.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_Etablissement.h"
+#include "solver/screens/TextesCalcul.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
@@ -55,6 +60,23 @@ std::string Coupe(const std::string& t, int32_t longueur) {
 
 bool Reussi(const IPtr<IResultat>& r) { return !r || !r->EstErreur(); }
 
+// The label of the type at a rank of the type table's label order; "Aucun"
+// for the type without label.
+QString LibelleType(uint32_t rang) {
+  TypeGenreEtablissementXi g;
+  if (!XiGenreEtablissement || !XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, rang, &g))
+    return {};
+  const std::string l = g.Libelle.Texte();
+  return l.empty() ? Q(EcrIdentiteAucun) : Q(l);
+}
+
+void DessinerType(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const int32_t r = aRow - liste->FixedRows();
+  if (!p || r < 0) return;
+  p->drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, LibelleType(uint32_t(r + 1)));
+}
+
 }  // namespace
 
 TChampIdentite::TChampIdentite(int32_t tag, QWidget* parent) : QLabel(parent), Tag(tag) {
@@ -89,18 +111,22 @@ TFrameParametreEtablissementIdentite::TFrameParametreEtablissementIdentite(QWidg
   auto* type = new QLabel(Q(EcrIdentiteType), this);
   type->setGeometry(10, 100, 136, 22);
   type->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  types_ = new QComboBox(this);
+  types_ = new TQLbsSkinComboBox(this);
   types_->setObjectName("CBTypeEtablissement");
   types_->setGeometry(150, 100, 240, 22);
   connect(types_, &QComboBox::activated, this, [this](int i) {
     if (!modifiable_ || !XiGenreEtablissement) return;
     TypeGenreEtablissementXi g;
     const uint32_t genre = XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, uint32_t(i + 1), &g);
-    if (!genre) return;
-    if (AppelSilencieux([&] {
-          if (!Reussi(ServiceEtablissement()->ModifierGenreEtablissement(etablissement_, genre))) throw 0;
-        }))
-      SignalerModificationBase();
+    if (genre) EnregistrerType(genre);
+  });
+  boutonType_ = new TQLbsSkinButton(this);
+  boutonType_->setObjectName("BtnTypeEtablissement");
+  boutonType_->setText("...");
+  boutonType_->setGeometry(394, 100, 26, 22);
+  connect(boutonType_, &QAbstractButton::clicked, this, [this] {
+    SaisieEnCours(false);
+    ChoisirType();
     Actualiser();
   });
   if (XiEtablissement) TEtablissement::ChercherPrincipal(etablissement_);
@@ -123,18 +149,52 @@ void TFrameParametreEtablissementIdentite::Actualiser() {
     c->setText(Q(c->Tag == 4 ? Coupe(v, 40) : v));
   }
   types_->setEnabled(lu && modifiable_);
+  boutonType_->setEnabled(lu && modifiable_);
   const QSignalBlocker bloque(types_);
   types_->clear();
   if (!XiGenreEtablissement) return;
   const uint32_t n = XiNombre(XiGenreEtablissement);
-  for (uint32_t rang = 1; rang <= n; ++rang) {
-    TypeGenreEtablissementXi g;
-    if (!XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, rang, &g)) continue;
-    const std::string l = g.Libelle.Texte();
-    types_->addItem(l.empty() ? Q(EcrIdentiteAucun) : Q(l));
-  }
+  for (uint32_t rang = 1; rang <= n; ++rang)
+    if (const QString l = LibelleType(rang); !l.isNull()) types_->addItem(l);
   const uint32_t rang = lu ? XiRangArticle(XiGenreEtablissement, e.GenreEtablissement, IndexGenreEtablissementLibelle) : 0;
   types_->setCurrentIndex(rang ? int(rang) - 1 : 0);
+}
+
+bool TFrameParametreEtablissementIdentite::EnregistrerType(uint32_t genre) {
+  const bool fait = AppelSilencieux([&] {
+    if (!Reussi(ServiceEtablissement()->ModifierGenreEtablissement(etablissement_, genre))) throw 0;
+  });
+  if (fait) SignalerModificationBase();
+  Actualiser();
+  return fait;
+}
+
+void TFrameParametreEtablissementIdentite::ChoisirType() {
+  TypeEtablissementXi e{};
+  if (!modifiable_ || !XiGenreEtablissement || !LireEtablissement(etablissement_, e)) return;
+  const uint32_t n = XiNombre(XiGenreEtablissement);
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_Liste, false, false, false, 0, false);
+  f.SetCaption(Q(EcrIdentiteTypesEtablissement));
+  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 240, "", TFicheSelection::ModifierCellule, DessinerType);
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  l->Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  // Beside the button, as large as the page.
+  const QRect ancre(boutonType_->mapToGlobal(QPoint(0, 0)), size());
+  if (f.AfficherSelection(ancre, int32_t(n), {}, {}, true, false) != 1 || l->NombreSelections() == 0) return;
+  const uint32_t rang = l->LigneSelectionnee(1);
+  TypeGenreEtablissementXi g;
+  uint32_t genre = rang <= n ? XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, rang, &g) : 0;
+  // A row past the types stands for no type: the type without label.
+  if (!genre)
+    for (uint32_t r = 1; r <= n && !genre; ++r)
+      if (XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, r, &g) && g.Libelle.Texte().empty())
+        genre = XiLireRang(XiGenreEtablissement, IndexGenreEtablissementLibelle, r, &g);
+  if (genre) EnregistrerType(genre);
 }
 
 bool TFrameParametreEtablissementIdentite::Enregistrer(int32_t tag, const std::string& saisi) {

@@ -11,9 +11,10 @@
 #include "foundation/text/Textes.h"
 
 class QComboBox;
-class QPushButton;
 
 namespace vt {
+
+class TQLbsSkinButton;
 
 VT_TEXTE(EcrIdentiteTitre, "Identité de l'établissement")
 VT_TEXTE(EcrIdentiteNom, "Nom :")
@@ -26,6 +27,7 @@ VT_TEXTE(EcrIdentiteVille, "Ville :")
 VT_TEXTE(EcrIdentiteFax, "Fax :")
 VT_TEXTE(EcrIdentiteNumeroIndice, "Numéro UAJ ou RNE")
 VT_TEXTE(EcrIdentiteAucun, "Aucun")
+VT_TEXTE(EcrIdentiteTypesEtablissement, "Types d'établissement")
 
 // A field of the identity shown read-only; a click asks for its entry.
 class TChampIdentite : public QLabel {
@@ -49,16 +51,22 @@ class TFrameParametreEtablissementIdentite : public QWidget {
   // 6 town, 9 telephone, 11 fax).
   TChampIdentite* Champ(int32_t tag) const;
   QComboBox* CBTypeEtablissement() const { return types_; }
+  TQLbsSkinButton* BtnTypeEtablissement() const { return boutonType_; }
   uint32_t Etablissement() const { return etablissement_; }
 
   // Saves a new value of a field as a validated entry would; true when it changed.
   bool Enregistrer(int32_t tag, const std::string& valeur);
+  // The "..." button's chooser: the types in a selection window opened
+  // beside the button; the validated row becomes the establishment's type.
+  void ChoisirType();
 
  private:
   void Editer(TChampIdentite* champ);
   void Actualiser();
+  bool EnregistrerType(uint32_t genre);
   std::vector<TChampIdentite*> champs_;
   QComboBox* types_;
+  TQLbsSkinButton* boutonType_;
   uint32_t etablissement_ = 0;
   bool modifiable_ = false;
 };

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <stdexcept>
@@ -19,6 +18,8 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "services/contrats/ServiceVT_PublicationSurInternet.h"
@@ -102,16 +103,16 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
   active_->setEnabled(modifiable_);
   auto* libelleRepertoire = new QLabel(Q(EcrParametrePreferencesGeneralesSauvegardeRepertoire), this);
   libelleRepertoire->setGeometry(8, 66, 160, 22);
-  repertoire_ = new QLineEdit(this);
+  repertoire_ = new TQLbsSkinEdit(this);
   repertoire_->setObjectName("EditPathRepertoire");
   repertoire_->setReadOnly(true);
   repertoire_->setGeometry(170, 66, 420, 22);
-  modifier_ = new QPushButton("...", this);
+  modifier_ = BoutonPage("...", this);
   modifier_->setObjectName("BtnModifier");
   modifier_->setGeometry(596, 66, 30, 22);
   auto* libelleFrequence = new QLabel(Q(EcrParametrePreferencesGeneralesSauvegardeFrequence), this);
   libelleFrequence->setGeometry(8, 98, 160, 22);
-  frequence_ = new QComboBox(this);
+  frequence_ = new TQLbsSkinComboBox(this);
   frequence_->setObjectName("ComboBoxFrequenceSauvegarde");
   frequence_->setGeometry(170, 98, 200, 22);
   for (const TChaineRessource* t :
@@ -132,7 +133,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
     if (Programmation()) Programmation()();
   });
   connect(frequence_, &QComboBox::activated, this, &TFicheParametrePreferencesGeneralesSauvegarde::ChangerFrequence);
-  connect(modifier_, &QPushButton::clicked, this, &TFicheParametrePreferencesGeneralesSauvegarde::ChoisirRepertoire);
+  connect(modifier_, &QAbstractButton::clicked, this, &TFicheParametrePreferencesGeneralesSauvegarde::ChoisirRepertoire);
   Actualiser();
 }
 
@@ -192,7 +193,8 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   trace_->setGeometry(8, 32, 400, 22);
   auto* libelleRepertoire = new QLabel(Q(EcrParametrePreferencesGeneralesJournalRepertoire), this);
   libelleRepertoire->setGeometry(8, 64, 160, 22);
-  chemin_ = new QLineEdit(Q(CheminJournal(FichierBase(), Maintenant())), this);
+  chemin_ = new TQLbsSkinEdit(this);
+  chemin_->setText(Q(CheminJournal(FichierBase(), Maintenant())));
   chemin_->setObjectName("LabelPathRepertoire");
   chemin_->setReadOnly(true);
   QFont gras("Arial");
@@ -201,7 +203,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   chemin_->setGeometry(170, 64, 460, 22);
   auto* pendant = new QLabel(Q(EcrParametrePreferencesGeneralesJournalPendant), this);
   pendant->setGeometry(8, 96, 160, 22);
-  jours_ = new QComboBox(this);
+  jours_ = new TQLbsSkinComboBox(this);
   jours_->setObjectName("ComboBoxNbJours");
   jours_->setGeometry(170, 96, 120, 22);
   jours_->addItem("1 " + Q(EcrParametrePreferencesGeneralesJournalJour));

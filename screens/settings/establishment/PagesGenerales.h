@@ -12,8 +12,9 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
+
+class QAbstractButton;
 
 namespace vt {
 
@@ -56,7 +57,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
   QCheckBox* CheckBoxActiverSauvegarde() const { return active_; }
   QComboBox* ComboBoxFrequenceSauvegarde() const { return frequence_; }
   QLineEdit* EditPathRepertoire() const { return repertoire_; }
-  QPushButton* BtnModifier() const { return modifier_; }
+  QAbstractButton* BtnModifier() const { return modifier_; }
 
   void ChangerFrequence(int index);
   void ChoisirRepertoire();
@@ -66,7 +67,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
   QCheckBox* active_;
   QComboBox* frequence_;
   QLineEdit* repertoire_;
-  QPushButton* modifier_;
+  QAbstractButton* modifier_;
   bool modifiable_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -21,6 +20,8 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "solver/screens/EcranPlacement.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -77,7 +78,7 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
     boutons_[i]->setGeometry(10, 10 + 30 * i, 110, 22);
   }
   for (int32_t i = 0; i < 3; ++i) {
-    listes_[i] = new QComboBox(client);
+    listes_[i] = new TQLbsSkinComboBox(client);
     listes_[i]->setGeometry(125, 40 + 30 * i, 195, 22);
     QFont gras = listes_[i]->font();
     gras.setBold(true);
@@ -86,12 +87,12 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
   for (uint32_t k = 0; k < PlacesParJour(); ++k) listes_[0]->addItem(Q(TSites::TexteChoixDuree(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixJours; ++k) listes_[1]->addItem(Q(TSites::TexteChoixJours(k)));
   for (uint32_t k = 0; k < TSites::NombreChoixSemaines; ++k) listes_[2]->addItem(Q(TSites::TexteChoixSemaines(k)));
-  auto* annuler = new QPushButton(Q(ecrplacement::SupConstAnnuler), client);
+  auto* annuler = BoutonPage(Q(ecrplacement::SupConstAnnuler), client);
   annuler->setGeometry(160, 135, 75, 25);
-  valider_ = new QPushButton(Q(ecrplacement::SupConstValider), client);
+  valider_ = BoutonPage(Q(ecrplacement::SupConstValider), client);
   valider_->setGeometry(245, 135, 75, 25);
-  connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-  connect(valider_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(annuler, &QAbstractButton::clicked, this, &QDialog::reject);
+  connect(valider_, &QAbstractButton::clicked, this, &QDialog::accept);
   connect(boutons_[0], &QRadioButton::clicked, this, &TFicheDelaiTrajetSite::ChoisirAucun);
   for (int32_t i = 0; i < 3; ++i) {
     connect(boutons_[i + 1], &QRadioButton::clicked, this, [this, i] { ChoisirListe(i, listes_[i]->currentIndex()); });
@@ -229,7 +230,7 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
     pauses_[n] = new QCheckBox(Q(*noms[n]), this);
     pauses_[n]->setObjectName(QString("PanelPause%1").arg(n + 1));
     pauses_[n]->setGeometry(240, 336 + 24 * n, 90, 22);
-    listesPauses_[n] = new QComboBox(this);
+    listesPauses_[n] = new TQLbsSkinComboBox(this);
     listesPauses_[n]->setObjectName(QString("ComboBoxPause%1").arg(n + 1));
     listesPauses_[n]->setGeometry(335, 336 + 24 * n, 90, 22);
     connect(pauses_[n], &QCheckBox::clicked, this, [this, n] {
@@ -261,10 +262,10 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   profs->setGeometry(20, 438, 160, 22);
   auto* classes = new QLabel(Q(EcrEtatMaximumPourClasses), this);
   classes->setGeometry(20, 464, 160, 22);
-  maxProfs_ = new QComboBox(this);
+  maxProfs_ = new TQLbsSkinComboBox(this);
   maxProfs_->setObjectName("ComboMaxProfs");
   maxProfs_->setGeometry(190, 438, 60, 22);
-  maxEleves_ = new QComboBox(this);
+  maxEleves_ = new TQLbsSkinComboBox(this);
   maxEleves_->setObjectName("ComboMaxEleves");
   maxEleves_->setGeometry(190, 464, 60, 22);
   const uint32_t a = MaximumChangementsSites(PlacesParJour());

@@ -14,7 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPushButton;
+class QAbstractButton;
 class QRadioButton;
 class QTableWidget;
 
@@ -55,7 +55,7 @@ class TFicheDelaiTrajetSite : public TQLSkinFormArrondie {
   int32_t CodeDelai() const { return code_; }
   QRadioButton* Bouton(int32_t i) const { return boutons_[i]; }  // none, duration, days, weeks
   QComboBox* Liste(int32_t i) const { return listes_[i]; }       // durations, days, weeks
-  QPushButton* BtnValider() const { return valider_; }
+  QAbstractButton* BtnValider() const { return valider_; }
   void ChoisirListe(int32_t liste, int index);
   void ChoisirAucun();
 
@@ -65,7 +65,7 @@ class TFicheDelaiTrajetSite : public TQLSkinFormArrondie {
   int32_t code_;
   QRadioButton* boutons_[4];
   QComboBox* listes_[3];
-  QPushButton* valider_;
+  QAbstractButton* valider_;
 };
 
 // Opens the dialog beside the rectangle (screen coordinates); true when the
