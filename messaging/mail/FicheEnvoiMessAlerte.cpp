@@ -18,9 +18,12 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/commun/TableEntite.h"
 #include "data/fiche/Rubriques.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/textes/TextesCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/rules/EnvoiCourriers.h"
@@ -328,6 +331,14 @@ void TFicheEnvoiMessAlerte::Envoyer(bool enseignants, bool etudiants) {
   if (fermerFenetre_->isChecked()) close();
 }
 
+std::vector<std::string> DetailsTemporelsCours(uint32_t cours) {
+  if (!cours || !XiCours) return {};
+  // The course texts read the current course; the table's is given back.
+  TPositionXi position(XiCours);
+  if (!XiLire(XiCours, cours)) return {};
+  return {TTextesCours::TextePeriode(TypeDomaineHebdomadaire::MasqueSemaines), TTextesCours::TexteJourHeure(true), TTextesCours::TexteDuree()};
+}
+
 void OuvrirAlerteFicheCours() {
   TFicheEnvoiMessAlerte fiche(QApplication::activeWindow());
   const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
@@ -345,7 +356,10 @@ void OuvrirAlerteFicheCours() {
       if (!texte.empty()) details.push_back(texte);
     }
   }
-  fiche.DefinirCours(cours.Cours.Nombre == 1 ? cours.Cours.Bloc[0] : 0, std::move(details));
+  const uint32_t numero = cours.Cours.Nombre == 1 ? cours.Cours.Bloc[0] : 0;
+  for (std::string& texte : DetailsTemporelsCours(numero))
+    if (!texte.empty()) details.push_back(std::move(texte));
+  fiche.DefinirCours(numero, std::move(details));
   if (!fiche.EstActivable() || !fiche.DestinataireValideDisponible()) {
     AfficherBoiteDeDialogue(true, EcrEnvoiMessAlerteAucuneAdresse.Texte(),
                             EcrEnvoiMessAlerteDestineAuxPersonnes.Texte(), true, 0, 0, 0, nullptr, BD_OK,

@@ -95,6 +95,10 @@ class TFicheEnvoiMessAlerte : public TQLSkinFormArrondie {
   TQLbsSkinButton *envoyerEnseignants_, *envoyerEtudiants_, *envoyerTous_, *fermer_;
 };
 
+// The period, the day and hour, and the duration of a course, as the insert
+// menu offers them after its resources (empty texts for what it lacks).
+std::vector<std::string> DetailsTemporelsCours(uint32_t cours);
+
 // The ✉ button of the course sheet: the form on the people of the sheet's
 // courses, shown modally; a message says why when nobody can be reached.
 void OuvrirAlerteFicheCours();

@@ -14,6 +14,7 @@
 #include "data/ressources/TableRessources.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/textes/TextesCours.h"
+#include "messaging/mail/FicheEnvoiMessAlerte.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/labels/FormatsAffichage.h"
@@ -47,6 +48,25 @@ TEST_F(TextesEtClesCours, LesTextesDUnCoursNommentCeQuIlRassemble) {
   EXPECT_NE(periode.find(" au "), std::string::npos) << periode;
   // Weeks the course does not have give no period.
   EXPECT_EQ(TTextesCours::TextePeriode(TD::Plage(20, 21).Semaines()), "?");
+}
+
+// The alert mail's insert menu ends with the course's period, day and hour,
+// and duration; the course table keeps its current course.
+TEST_F(TextesEtClesCours, LAlerteOffreLaPeriodeLeJourEtLaDuree) {
+  const uint32_t cours = CoursPlace({Professeur("A")}, TD::Plage(1, 2), 6, 2);
+  const uint32_t autre = CoursAPoser({Professeur("B")}, TD::Plage(3, 4), 2);
+  ASSERT_TRUE(XiLire(XiCours, cours));
+  const std::string periode = TTextesCours::TextePeriode(TD::MasqueSemaines);
+  const std::string jour = TTextesCours::TexteJourHeure(true);
+  const std::string duree = TTextesCours::TexteDuree();
+  ASSERT_TRUE(XiLire(XiCours, autre));
+  const std::vector<std::string> details = DetailsTemporelsCours(cours);
+  EXPECT_EQ(details, (std::vector<std::string>{periode, jour, duree}));
+  EXPECT_NE(periode.find(" au "), std::string::npos) << periode;
+  EXPECT_FALSE(jour.empty());
+  EXPECT_FALSE(duree.empty());
+  EXPECT_EQ(XiArticleCourant(XiCours), autre);
+  EXPECT_TRUE(DetailsTemporelsCours(0).empty());
 }
 
 // The period filter of the course list refreshes a course's flag and its
