@@ -336,7 +336,11 @@ std::vector<std::string> DetailsTemporelsCours(uint32_t cours) {
   // The course texts read the current course; the table's is given back.
   TPositionXi position(XiCours);
   if (!XiLire(XiCours, cours)) return {};
-  return {TTextesCours::TextePeriode(TypeDomaineHebdomadaire::MasqueSemaines), TTextesCours::TexteJourHeure(true), TTextesCours::TexteDuree()};
+  std::vector<std::string> textes{TTextesCours::TextePeriode(TypeDomaineHebdomadaire::MasqueSemaines),
+                                  TTextesCours::TexteJourHeure(true), TTextesCours::TexteDuree()};
+  // The list column's alignment blanks do not go into a mail.
+  for (std::string& t : textes) t = QString::fromStdString(t).trimmed().toStdString();
+  return textes;
 }
 
 void OuvrirAlerteFicheCours() {

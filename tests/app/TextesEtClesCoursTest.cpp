@@ -60,11 +60,12 @@ TEST_F(TextesEtClesCours, LAlerteOffreLaPeriodeLeJourEtLaDuree) {
   const std::string jour = TTextesCours::TexteJourHeure(true);
   const std::string duree = TTextesCours::TexteDuree();
   ASSERT_TRUE(XiLire(XiCours, autre));
+  // Without the blanks that align the list's column.
+  ASSERT_EQ(duree, " 1h00");
   const std::vector<std::string> details = DetailsTemporelsCours(cours);
-  EXPECT_EQ(details, (std::vector<std::string>{periode, jour, duree}));
+  EXPECT_EQ(details, (std::vector<std::string>{periode, jour, "1h00"}));
   EXPECT_NE(periode.find(" au "), std::string::npos) << periode;
   EXPECT_FALSE(jour.empty());
-  EXPECT_FALSE(duree.empty());
   EXPECT_EQ(XiArticleCourant(XiCours), autre);
   EXPECT_TRUE(DetailsTemporelsCours(0).empty());
 }
