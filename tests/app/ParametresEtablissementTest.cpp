@@ -52,6 +52,7 @@ class ParametresEtablissement : public essai::ProgrammeSurDisque {
  protected:
   void SetUp() override {
     ProgrammeSurDisque::SetUp();
+    TFicheSelection::Liberer();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<TApplicationVT>(argc_, argv_);
     application_->Demarrer();
@@ -65,6 +66,9 @@ class ParametresEtablissement : public essai::ProgrammeSurDisque {
   void TearDown() override {
     InstallerBoiteDeDialogue({});
     DefinirModeConnexion(MC_Modification);
+    // The picker outlives a test's application, whose skin it would keep:
+    // freed on both sides of each test.
+    TFicheSelection::Liberer();
     application_.reset();
     ProgrammeSurDisque::TearDown();
   }
