@@ -42,6 +42,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "services/impl/ServiceRessource.h"
 #include "tests/app/ProgrammeEssai.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -149,7 +150,7 @@ TEST_F(ParametresEtablissement, LesHorairesSontEnregistresEnQuittantLaPage) {
     EXPECT_EQ(l->LireLibelle(H_Debut, 1), avant) << "nothing saved before the page goes";
     page->AppliquerSaisie(page->LibelleDebut(0), "25h00");
     EXPECT_EQ(messages.size(), 1u);
-    page->CaseImpression(2)->click();
+    QTest::mouseClick(page->CaseImpression(2), Qt::LeftButton);
   }
   EXPECT_EQ(l->LireLibelle(H_Debut, 0), "08h15");
   EXPECT_EQ(l->LireLibelle(H_Debut, 1), "08h45");
@@ -207,13 +208,13 @@ TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
     page->resize(760, 520);
     page->show();
     QApplication::processEvents();
-    page->CheckBoxPauseEnseignants()->setChecked(false);
-    page->CheckBoxDemiPensionDiplome()->setChecked(false);
-    page->CheckBoxDemiPensionDiplome()->click();
-    page->CheckBoxDemiPensionDiplome()->click();
+    page->CheckBoxPauseEnseignants()->SetCheckedSansNotification(false);
+    page->CheckBoxDemiPensionDiplome()->SetCheckedSansNotification(false);
+    QTest::mouseClick(page->CheckBoxDemiPensionDiplome(), Qt::LeftButton);
+    QTest::mouseClick(page->CheckBoxDemiPensionDiplome(), Qt::LeftButton);
     EXPECT_FALSE(dp->Activation);
     EXPECT_FALSE(page->BarreFin()->isVisibleTo(page.get()));
-    page->CheckBoxPauseEnseignants()->click();
+    QTest::mouseClick(page->CheckBoxPauseEnseignants(), Qt::LeftButton);
     ASSERT_TRUE(dp->Activation);
     EXPECT_EQ(page->ComboBoxDureeService()->count(), int(dp->Fin - dp->Debut));
     // Dragged to the far end, the start bar stops one row above the end.
@@ -225,13 +226,13 @@ TEST_F(ParametresEtablissement, PauseDejeunerEtPauses) {
   pauses->resize(760, 520);
   pauses->show();
   QApplication::processEvents();
-  pauses->CasePause(1)->click();
+  QTest::mouseClick(pauses->CasePause(1), Qt::LeftButton);
   ASSERT_TRUE(dp->PauseActive(1));
   EXPECT_EQ(pauses->PlacesListe(1).size(), size_t(PlacesParJour()) + 1);
-  pauses->CasePause(2)->click();
+  QTest::mouseClick(pauses->CasePause(2), Qt::LeftButton);
   ASSERT_TRUE(dp->PauseActive(2));
   EXPECT_NE(dp->PausePlace(1), dp->PausePlace(2));
-  pauses->CasePause(1)->click();  // break 2 is on: break 1 stays
+  QTest::mouseClick(pauses->CasePause(1), Qt::LeftButton);  // break 2 is on: break 1 stays
   EXPECT_TRUE(dp->PauseActive(1));
   EXPECT_TRUE(pauses->CasePause(1)->isChecked());
   // Break 2 dropped on break 1's row stays where it was; on a free row it goes there.
@@ -331,21 +332,21 @@ TEST_F(ParametresEtablissement, LesGrillesSuiventLaPauseDejeuner) {
   page->resize(760, 520);
   page->show();
   QApplication::processEvents();
-  page->CheckBoxPauseEnseignants()->setChecked(true);
-  page->CheckBoxDemiPensionDiplome()->setChecked(false);
-  page->CheckBoxDemiPensionDiplome()->click();
+  page->CheckBoxPauseEnseignants()->SetCheckedSansNotification(true);
+  page->CheckBoxDemiPensionDiplome()->SetCheckedSansNotification(false);
+  QTest::mouseClick(page->CheckBoxDemiPensionDiplome(), Qt::LeftButton);
   ASSERT_TRUE(dp->Activation);
   TLimitesJournee l = LimitesJourneeBase();
   EXPECT_EQ(l.debutDemiPension, int32_t(dp->Debut));
   EXPECT_EQ(l.finDemiPension, int32_t(dp->Fin));
   EXPECT_TRUE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Professeur)));
   EXPECT_FALSE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Salle)));
-  page->CheckBoxPauseEnseignants()->click();
+  QTest::mouseClick(page->CheckBoxPauseEnseignants(), Qt::LeftButton);
   l = LimitesJourneeBase();
   EXPECT_FALSE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Professeur)));
   EXPECT_TRUE(l.genresDemiPension & (1u << uint8_t(TypeGenreRessource::Classe)));
   auto pauses = Page<TFicheParametresListeIntercours>();
-  pauses->CasePause(1)->click();
+  QTest::mouseClick(pauses->CasePause(1), Qt::LeftButton);
   ASSERT_TRUE(dp->PauseActive(1));
   EXPECT_EQ(LimitesJourneeBase().pauses, std::vector<int32_t>{int32_t(dp->PausePlace(1))});
 }
@@ -356,11 +357,11 @@ TEST_F(ParametresEtablissement, LongueurDesMotsDePasse) {
   EXPECT_EQ(LongueurMotDePasseEspaces(), 0u);
   auto page = Page<TFicheParametresGenerauxSecurite>();
   EXPECT_TRUE(page->Bouton(2)->isChecked());
-  page->Bouton(0)->click();
+  QTest::mouseClick(page->Bouton(0), Qt::LeftButton);
   EXPECT_EQ(LongueurMotDePasseEspaces(), 8u);
   ASSERT_TRUE(PortsServiceRessource().LongueurMotDePasse);
   EXPECT_EQ(PortsServiceRessource().LongueurMotDePasse(), 8u);
-  page->Bouton(1)->click();
+  QTest::mouseClick(page->Bouton(1), Qt::LeftButton);
   EXPECT_EQ(LongueurMotDePasseEspaces(), 10u);
   EXPECT_TRUE(Page<TFicheParametresGenerauxSecurite>()->Bouton(1)->isChecked());
 }
@@ -413,7 +414,7 @@ TEST_F(ParametresEtablissement, SitesEtGestion) {
   EXPECT_EQ(Sites().NombreSites(), 1u);
   page->CreerSite("Annexe");
   ASSERT_EQ(Sites().NombreSites(), 2u);
-  page->ActiveSite()->click();
+  QTest::mouseClick(page->ActiveSite(), Qt::LeftButton);
   EXPECT_EQ(Sites().Activation(), TypeGenreActivation::ToutMoment);
   EXPECT_FALSE(page->Trajets().empty());
   page->CreerSite("Annexe");  // a name already used

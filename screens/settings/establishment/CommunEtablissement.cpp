@@ -4,7 +4,9 @@
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/grid/week/GrilleCours.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -19,6 +21,20 @@ QWidget* TitrePage(QWidget* page, const QString& texte) {
   titre->SetCaption(texte);
   titre->setGeometry(0, 0, 740, 24);
   return titre;
+}
+
+TQLSkinCheckBox* CaseACocher(const QString& texte, QWidget* parent) {
+  auto* c = new TQLSkinCheckBox(parent);
+  c->SetAutoSize(false);
+  c->SetCaption(texte);
+  return c;
+}
+
+TQLSkinRadioButton* BoutonRadio(const QString& texte, QWidget* parent) {
+  auto* r = new TQLSkinRadioButton(parent);
+  r->SetAutoSize(false);
+  r->SetCaption(texte);
+  return r;
 }
 
 TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent) {

@@ -13,11 +13,17 @@ namespace vt {
 // An administrator outside the consultation mode.
 bool EtablissementModifiable();
 class TQLbsSkinButton;
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 // The skinned title band at the top of the page, as wide as it.
 QWidget* TitrePage(QWidget* page, const QString& texte);
 // A skinned push button of a page, as wide as its caption needs.
 TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent);
+// The skinned check box and radio button of a page. They keep their state
+// apart from Qt's: set it with SetCheckedSansNotification, never setChecked.
+TQLSkinCheckBox* CaseACocher(const QString& texte, QWidget* parent);
+TQLSkinRadioButton* BoutonRadio(const QString& texte, QWidget* parent);
 // Runs the call; an exception counts as a failure (nothing is shown: the
 // page shows the stored value again).
 bool AppelSilencieux(const std::function<void()>& appel);

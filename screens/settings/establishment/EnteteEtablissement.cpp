@@ -1,7 +1,6 @@
 #include "screens/settings/establishment/EnteteEtablissement.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 #include "database/bases/NetBaseApplication.h"
@@ -21,8 +19,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "printing/CanevasEntete.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
@@ -77,7 +77,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
   setObjectName("FrameParametreEtablissementEntete");
   modifiable_ = EtablissementModifiable();
   TitrePage(this, Q(EcrEnteteTitre));
-  logo_ = new QCheckBox(Q(EcrEnteteAfficherLogo), this);
+  logo_ = CaseACocher(Q(EcrEnteteAfficherLogo), this);
   logo_->setGeometry(8, 30, 220, 20);
   auto* redimensionner = new QLabel(Q(EcrEnteteRedimensionner), this);
   redimensionner->setGeometry(20, 52, 200, 18);
@@ -91,7 +91,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
   hauteur_ = new QScrollBar(Qt::Horizontal, this);
   hauteur_->setObjectName("ScrollVert");
   hauteur_->setGeometry(140, 94, 160, 16);
-  proportion_ = new QCheckBox(Q(EcrEnteteProportions), this);
+  proportion_ = CaseACocher(Q(EcrEnteteProportions), this);
   proportion_->setObjectName("Proportion");
   proportion_->setGeometry(20, 114, 220, 20);
   modifier_ = BoutonPage(Q(EcrEnteteModifier), this);
@@ -101,11 +101,11 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
   supprimer_->setObjectName("ButtonSupprimer");
   supprimer_->setGeometry(310, 98, 90, 24);
 
-  texte_ = new QCheckBox(Q(EcrEnteteAfficherTexte), this);
+  texte_ = CaseACocher(Q(EcrEnteteAfficherTexte), this);
   texte_->setGeometry(8, 142, 220, 20);
-  droite_ = new QRadioButton(Q(EcrEnteteTexteDroite), this);
+  droite_ = BoutonRadio(Q(EcrEnteteTexteDroite), this);
   droite_->setGeometry(20, 164, 260, 20);
-  dessous_ = new QRadioButton(Q(EcrEnteteTexteDessous), this);
+  dessous_ = BoutonRadio(Q(EcrEnteteTexteDessous), this);
   dessous_->setGeometry(290, 164, 260, 20);
   const QStringList familles = QFontDatabase::families();
   for (int32_t i = 0; i < 2; ++i) {
@@ -136,7 +136,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
     alignements_[i]->setGeometry(480 + 32 * i, 270, 28, 24);
     groupe->addButton(alignements_[i], i);
   }
-  cadre_ = new QCheckBox(Q(EcrEnteteAfficherCadre), this);
+  cadre_ = CaseACocher(Q(EcrEnteteAfficherCadre), this);
   cadre_->setGeometry(8, 326, 220, 20);
   auto* apercu = new QLabel(Q(EcrEnteteApercu), this);
   apercu->setGeometry(8, 352, 100, 18);
@@ -148,8 +148,8 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
 
   Charger();
 
-  for (QCheckBox* c : {logo_, texte_, cadre_}) connect(c, &QCheckBox::clicked, this, [this] { Enregistrer(); });
-  for (QRadioButton* r : {droite_, dessous_}) connect(r, &QRadioButton::clicked, this, [this] { Enregistrer(); });
+  for (TQLSkinCheckBox* c : {logo_, texte_, cadre_}) connect(c, &QCheckBox::clicked, this, [this] { Enregistrer(); });
+  for (TQLSkinRadioButton* r : {droite_, dessous_}) connect(r, &QAbstractButton::clicked, this, [this] { Enregistrer(); });
   for (int32_t k = 0; k < 5; ++k) {
     connect(lignes_[k], &QLineEdit::editingFinished, this, [this] { Enregistrer(); });
     connect(tailles_[k], &QComboBox::activated, this, [this] { Enregistrer(); });
@@ -191,12 +191,12 @@ void TFrameParametreEtablissementEntete::Charger() {
   charge_ = false;
   const TParametresEtablissementEntete* e = Entete();
   if (!e) return;
-  logo_->setChecked(e->AfficherLeLogo);
-  texte_->setChecked(e->AfficherLeTexte);
-  cadre_->setChecked(e->AffichageCadre);
-  proportion_->setChecked(e->Proportions);
-  droite_->setChecked(e->AffichageADroite);
-  dessous_->setChecked(!e->AffichageADroite);
+  logo_->SetCheckedSansNotification(e->AfficherLeLogo);
+  texte_->SetCheckedSansNotification(e->AfficherLeTexte);
+  cadre_->SetCheckedSansNotification(e->AffichageCadre);
+  proportion_->SetCheckedSansNotification(e->Proportions);
+  droite_->SetCheckedSansNotification(e->AffichageADroite);
+  dessous_->SetCheckedSansNotification(!e->AffichageADroite);
   for (uint32_t k = 1; k <= 5; ++k) {
     lignes_[k - 1]->setText(Q(e->Texte(k)));
     tailles_[k - 1]->setCurrentIndex(std::clamp(int(e->Height(k)) - 6, 0, 8));

@@ -10,16 +10,17 @@
 
 #include "foundation/text/Textes.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 
 class QAbstractButton;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 VT_TEXTE(EcrEnteteTitre, "En-tête utilisé dans les courriers")
 VT_TEXTE(EcrEnteteAfficherLogo, "AFFICHER LE LOGOTYPE")
@@ -61,8 +62,8 @@ class TFrameParametreEtablissementEntete : public QWidget {
  public:
   explicit TFrameParametreEtablissementEntete(QWidget* parent = nullptr);
 
-  QCheckBox* AffLogoType() const { return logo_; }
-  QCheckBox* Proportion() const { return proportion_; }
+  TQLSkinCheckBox* AffLogoType() const { return logo_; }
+  TQLSkinCheckBox* Proportion() const { return proportion_; }
   QLineEdit* Ligne(int32_t k) const { return lignes_[k - 1]; }
   QComboBox* Taille(int32_t k) const { return tailles_[k - 1]; }
   QScrollBar* ScrollHoriz() const { return largeur_; }
@@ -82,12 +83,12 @@ class TFrameParametreEtablissementEntete : public QWidget {
   void DeterminerLesMaximas();
   void ChangerTaille(bool hauteur);
   double Aspect() const;
-  QCheckBox* logo_;
-  QCheckBox* texte_;
-  QCheckBox* cadre_;
-  QCheckBox* proportion_;
-  QRadioButton* droite_;
-  QRadioButton* dessous_;
+  TQLSkinCheckBox* logo_;
+  TQLSkinCheckBox* texte_;
+  TQLSkinCheckBox* cadre_;
+  TQLSkinCheckBox* proportion_;
+  TQLSkinRadioButton* droite_;
+  TQLSkinRadioButton* dessous_;
   QLineEdit* lignes_[5];
   QComboBox* tailles_[5];
   QComboBox* styles_[5];

@@ -1,6 +1,5 @@
 #include "screens/settings/establishment/HorairesEtablissement.h"
 
-#include <QCheckBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -11,8 +10,10 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -88,9 +89,9 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
     debuts_.push_back(debut);
     fins_.push_back(fin);
     auto creerCase = [&](int x, int y, bool coche, bool active, bool visible) {
-      auto* c = new QCheckBox(lignes_);
+      auto* c = CaseACocher({}, lignes_);
       c->setGeometry(x, y, 16, 16);
-      c->setChecked(coche);
+      c->SetCheckedSansNotification(coche);
       c->setEnabled(active);
       c->setVisible(visible);
       return c;
@@ -104,7 +105,7 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(QWidg
   }
   stockes_ = libelles_;
 
-  repartir_ = new QCheckBox(Q(EcrParametreEtablissementHorairesRepartir), this);
+  repartir_ = CaseACocher(Q(EcrParametreEtablissementHorairesRepartir), this);
   repartir_->setObjectName("CheckRepartir");
   repartir_->setGeometry(8, 456, 380, 20);
   repartir_->setEnabled(modifiable_);
@@ -139,7 +140,7 @@ void TFicheParametreEtablissementHoraires::AfficherLibelles() {
 void TFicheParametreEtablissementHoraires::ActualiserExemple() {
   const size_t n = libelles_.size();
   // An end is shown or printed as the next place's start is.
-  for (size_t i = 0; i + 1 < n; ++i) finImpression_[i]->setChecked(impression_[i + 1]->isChecked());
+  for (size_t i = 0; i + 1 < n; ++i) finImpression_[i]->SetCheckedSansNotification(impression_[i + 1]->isChecked());
   exemple_->setRowCount(int(n));
   QStringList titres;
   for (size_t i = 0; i < n; ++i) titres << (ecran_[i]->isChecked() ? Q(libelles_[i].debut) : QString());

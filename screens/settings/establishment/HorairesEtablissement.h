@@ -12,12 +12,14 @@
 #include "foundation/text/Textes.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 
-class QCheckBox;
 class QTableWidget;
 
 class QAbstractButton;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 VT_TEXTE(SupConstHoraires, "Horaires de l'établissement")
 VT_TEXTE(EcrParametreEtablissementHorairesSaisie, "Double-cliquez sur un horaire pour le modifier")
@@ -48,12 +50,12 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   explicit TFicheParametreEtablissementHoraires(QWidget* parent = nullptr);
   ~TFicheParametreEtablissementHoraires() override;
 
-  QCheckBox* CheckRepartir() const { return repartir_; }
+  TQLSkinCheckBox* CheckRepartir() const { return repartir_; }
   QAbstractButton* BtnReinitialiser() const { return reinitialiser_; }
   TLibellePlace* LibelleDebut(uint32_t p) const { return debuts_[p]; }
   TLibellePlace* LibelleFin(uint32_t p) const { return fins_[p]; }
-  QCheckBox* CaseEcran(uint32_t p) const { return ecran_[p]; }
-  QCheckBox* CaseImpression(uint32_t p) const { return impression_[p]; }
+  TQLSkinCheckBox* CaseEcran(uint32_t p) const { return ecran_[p]; }
+  TQLSkinCheckBox* CaseImpression(uint32_t p) const { return impression_[p]; }
   QTableWidget* GrilleExemple() const { return exemple_; }
   const std::vector<TLibellesPlace>& Libelles() const { return libelles_; }
 
@@ -66,12 +68,12 @@ class TFicheParametreEtablissementHoraires : public QWidget {
   void AfficherLibelles();
   void ActualiserExemple();
   void Enregistrer();
-  QCheckBox* repartir_;
+  TQLSkinCheckBox* repartir_;
   QAbstractButton* reinitialiser_;
   QWidget* lignes_;
   QTableWidget* exemple_;
   std::vector<TLibellePlace*> debuts_, fins_;
-  std::vector<QCheckBox*> ecran_, impression_, finEcran_, finImpression_;
+  std::vector<TQLSkinCheckBox*> ecran_, impression_, finEcran_, finImpression_;
   std::vector<TLibellesPlace> libelles_, stockes_;
   std::vector<bool> ecranStocke_, impressionStocke_;
   bool modifiable_ = false;

@@ -1,12 +1,10 @@
 #include "screens/settings/establishment/PagesGenerales.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,8 +15,10 @@
 #include "domain/ParametresTaches.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/selection/SaisiesSimples.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
@@ -97,7 +97,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
   setObjectName("FicheParametrePreferencesGeneralesSauvegarde");
   modifiable_ = EtablissementModifiable();
   TitrePage(this, Q(SupConstPreferenceSauvegarde));
-  active_ = new QCheckBox(Q(EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde), this);
+  active_ = CaseACocher(Q(EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde), this);
   active_->setObjectName("CheckBoxActiverSauvegarde");
   active_->setGeometry(8, 32, 400, 22);
   active_->setEnabled(modifiable_);
@@ -122,7 +122,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
     frequence_->addItem(Q(*t));
   if (const TParametresParametresTaches* t = Taches()) {
     frequence_->setCurrentIndex(int(t->SauvegardeAutomatique().Frequence));
-    active_->setChecked(t->SauvegardeAutomatique().Active);
+    active_->SetCheckedSansNotification(t->SauvegardeAutomatique().Active);
   }
   connect(active_, &QCheckBox::clicked, this, [this] {
     TParametresParametresTaches* t = Taches();
@@ -188,7 +188,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   setObjectName("FicheParametrePreferencesGeneralesJournal");
   const bool modifiable = EtablissementModifiable();
   TitrePage(this, Q(SupConstPreferenceJournal));
-  trace_ = new QCheckBox(Q(EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace), this);
+  trace_ = CaseACocher(Q(EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace), this);
   trace_->setObjectName("CheckBoxConserverTrace");
   trace_->setGeometry(8, 32, 400, 22);
   auto* libelleRepertoire = new QLabel(Q(EcrParametrePreferencesGeneralesJournalRepertoire), this);
@@ -212,7 +212,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
     if (c->JoursConservationJournaux() == 0 && modifiable)
       AppelSilencieux([] { ServiceParametresConfiguration()->ModifierJoursConservationJournal(5); });
     jours_->setCurrentIndex(int(std::clamp<uint32_t>(c->JoursConservationJournaux(), 1, 30)) - 1);
-    trace_->setChecked(c->ConserverTrace());
+    trace_->SetCheckedSansNotification(c->ConserverTrace());
   }
   trace_->setEnabled(modifiable);
   jours_->setEnabled(modifiable);
@@ -240,12 +240,12 @@ TFicheParametresGenerauxSecurite::TFicheParametresGenerauxSecurite(QWidget* pare
   const uint32_t longueurs[3] = {8, 10, 12};
   const uint32_t stockee = LongueurMotDePasseAffichee(LongueurMotDePasseEspaces());
   for (int32_t i = 0; i < 3; ++i) {
-    QRadioButton* b = boutons_[i] = new QRadioButton(Q(*textes[i]), this);
+    TQLSkinRadioButton* b = boutons_[i] = BoutonRadio(Q(*textes[i]), this);
     b->setObjectName(QString("CBMotDePasse%1Caract").arg(longueurs[i]));
     b->setGeometry(16, 36 + 26 * i, 200, 22);
-    b->setChecked(stockee == longueurs[i]);
+    b->SetCheckedSansNotification(stockee == longueurs[i]);
     b->setEnabled(modifiable);
-    connect(b, &QRadioButton::clicked, this, [this, longueurs] {
+    connect(b, &QAbstractButton::clicked, this, [this, longueurs] {
       for (int32_t k = 0; k < 3; ++k)
         if (boutons_[k]->isChecked()) {
           ModifierLongueurMotDePasseEspaces(longueurs[k]);

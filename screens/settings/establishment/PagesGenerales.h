@@ -9,14 +9,15 @@
 
 #include "foundation/text/Textes.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QRadioButton;
 
 class QAbstractButton;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 VT_TEXTE(SupConstPreferenceSauvegarde, "Sauvegarde automatique")
 VT_TEXTE(EcrParametrePreferencesGeneralesSauvegardeRepertoire, "Dossier de sauvegarde :")
@@ -54,7 +55,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
   Q_OBJECT
  public:
   explicit TFicheParametrePreferencesGeneralesSauvegarde(QWidget* parent = nullptr);
-  QCheckBox* CheckBoxActiverSauvegarde() const { return active_; }
+  TQLSkinCheckBox* CheckBoxActiverSauvegarde() const { return active_; }
   QComboBox* ComboBoxFrequenceSauvegarde() const { return frequence_; }
   QLineEdit* EditPathRepertoire() const { return repertoire_; }
   QAbstractButton* BtnModifier() const { return modifier_; }
@@ -64,7 +65,7 @@ class TFicheParametrePreferencesGeneralesSauvegarde : public QWidget {
 
  private:
   void Actualiser();
-  QCheckBox* active_;
+  TQLSkinCheckBox* active_;
   QComboBox* frequence_;
   QLineEdit* repertoire_;
   QAbstractButton* modifier_;
@@ -76,12 +77,12 @@ class TFicheParametrePreferencesGeneralesJournal : public QWidget {
  public:
   explicit TFicheParametrePreferencesGeneralesJournal(QWidget* parent = nullptr);
   ~TFicheParametrePreferencesGeneralesJournal() override;
-  QCheckBox* CheckBoxConserverTrace() const { return trace_; }
+  TQLSkinCheckBox* CheckBoxConserverTrace() const { return trace_; }
   QComboBox* ComboBoxNbJours() const { return jours_; }
   QLineEdit* LabelPathRepertoire() const { return chemin_; }
 
  private:
-  QCheckBox* trace_;
+  TQLSkinCheckBox* trace_;
   QComboBox* jours_;
   QLineEdit* chemin_;
 };
@@ -91,10 +92,10 @@ class TFicheParametresGenerauxSecurite : public QWidget {
  public:
   explicit TFicheParametresGenerauxSecurite(QWidget* parent = nullptr);
   // 0: 8 characters, 1: 10, 2: 12.
-  QRadioButton* Bouton(int32_t i) const { return boutons_[i]; }
+  TQLSkinRadioButton* Bouton(int32_t i) const { return boutons_[i]; }
 
  private:
-  QRadioButton* boutons_[3];
+  TQLSkinRadioButton* boutons_[3];
 };
 
 }  // namespace vt

@@ -1,14 +1,14 @@
 #include "screens/settings/establishment/PauseDejeuner.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "database/bases/NetBaseApplication.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/establishment/GrilleBarres.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
@@ -33,10 +33,10 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
 
   auto* preserver = new QLabel(" " + Q(EcrParametreEtablissementPauseDejeunerPreserverPause), this);
   preserver->setGeometry(330, 30, 300, 20);
-  enseignants_ = new QCheckBox(Q(EcrParametreEtablissementPauseDejeunerPensionEns), this);
+  enseignants_ = CaseACocher(Q(EcrParametreEtablissementPauseDejeunerPensionEns), this);
   enseignants_->setObjectName("CheckBoxPauseEnseignants");
   enseignants_->setGeometry(340, 54, 250, 20);
-  diplomes_ = new QCheckBox(Q(EcrParametreEtablissementPauseDejeunerPensionDipl1), this);
+  diplomes_ = CaseACocher(Q(EcrParametreEtablissementPauseDejeunerPensionDipl1), this);
   diplomes_->setObjectName("CheckBoxDemiPensionDiplome");
   diplomes_->setGeometry(340, 76, 250, 20);
   libelleDuree_ = new QLabel(Q(EcrParametreEtablissementPauseDejeunerDureeService), this);
@@ -47,17 +47,17 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
 
   auto* regroupement = new QLabel(Q(EcrParametrePreferencePlacementRegrouperCours), this);
   regroupement->setGeometry(330, 140, 300, 20);
-  autour_ = new QRadioButton(Q(EcrParametrePreferencePlacementAutourDP), this);
+  autour_ = BoutonRadio(Q(EcrParametrePreferencePlacementAutourDP), this);
   autour_->setObjectName("RadioButtonAutourDemiJournee");
   autour_->setGeometry(340, 164, 260, 20);
-  auPlusTot_ = new QRadioButton(Q(EcrParametrePreferencePlacementAuPlusTot), this);
+  auPlusTot_ = BoutonRadio(Q(EcrParametrePreferencePlacementAuPlusTot), this);
   auPlusTot_->setObjectName("RadioButtonAuPlusTotJournee");
   auPlusTot_->setGeometry(340, 186, 260, 20);
-  (dp && dp->RegroupementAutourDP ? autour_ : auPlusTot_)->setChecked(true);
+  (dp && dp->RegroupementAutourDP ? autour_ : auPlusTot_)->SetCheckedSansNotification(true);
   autour_->setEnabled(modifiable_);
   auPlusTot_->setEnabled(modifiable_);
-  for (QRadioButton* r : {autour_, auPlusTot_})
-    connect(r, &QRadioButton::clicked, this, [this] {
+  for (TQLSkinRadioButton* r : {autour_, auPlusTot_})
+    connect(r, &QAbstractButton::clicked, this, [this] {
       const TParametresDemiPension* d = DemiPension();
       const bool autour = autour_->isChecked();
       if (d && d->RegroupementAutourDP != autour)
@@ -133,8 +133,8 @@ void TFicheParametreEtablissementPauseDejeuner::AfficherDemiPension() {
   const bool active = dp->Activation;
   {
     const QSignalBlocker b1(enseignants_), b2(diplomes_);
-    enseignants_->setChecked(active && dp->GenresRessources.Contient(TypeGenreRessource::Professeur));
-    diplomes_->setChecked(active && dp->GenresRessources.Contient(TypeGenreRessource::Classe));
+    enseignants_->SetCheckedSansNotification(active && dp->GenresRessources.Contient(TypeGenreRessource::Professeur));
+    diplomes_->SetCheckedSansNotification(active && dp->GenresRessources.Contient(TypeGenreRessource::Classe));
   }
   for (QWidget* w : std::initializer_list<QWidget*>{enseignants_, diplomes_, grille_, debut_, fin_})
     w->setEnabled(modifiable_);

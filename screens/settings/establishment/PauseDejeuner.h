@@ -9,12 +9,13 @@
 
 #include "foundation/text/Textes.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
-class QRadioButton;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 class TBarreGlissee;
 class TCustomGrilleZoom;
@@ -33,11 +34,11 @@ class TFicheParametreEtablissementPauseDejeuner : public QWidget {
  public:
   explicit TFicheParametreEtablissementPauseDejeuner(QWidget* parent = nullptr);
 
-  QCheckBox* CheckBoxPauseEnseignants() const { return enseignants_; }
-  QCheckBox* CheckBoxDemiPensionDiplome() const { return diplomes_; }
+  TQLSkinCheckBox* CheckBoxPauseEnseignants() const { return enseignants_; }
+  TQLSkinCheckBox* CheckBoxDemiPensionDiplome() const { return diplomes_; }
   QComboBox* ComboBoxDureeService() const { return duree_; }
-  QRadioButton* RadioButtonAutourDemiJournee() const { return autour_; }
-  QRadioButton* RadioButtonAuPlusTotJournee() const { return auPlusTot_; }
+  TQLSkinRadioButton* RadioButtonAutourDemiJournee() const { return autour_; }
+  TQLSkinRadioButton* RadioButtonAuPlusTotJournee() const { return auPlusTot_; }
   TCustomGrilleZoom* GrilleFermeture() const { return grille_; }
   TBarreGlissee* BarreDebut() const { return debut_; }
   TBarreGlissee* BarreFin() const { return fin_; }
@@ -54,12 +55,12 @@ class TFicheParametreEtablissementPauseDejeuner : public QWidget {
   void DeposerBarre(bool debut, int32_t ligne);
   void ChangerGenres();
   void ApresModification();
-  QCheckBox* enseignants_;
-  QCheckBox* diplomes_;
+  TQLSkinCheckBox* enseignants_;
+  TQLSkinCheckBox* diplomes_;
   QLabel* libelleDuree_;
   QComboBox* duree_;
-  QRadioButton* autour_;
-  QRadioButton* auPlusTot_;
+  TQLSkinRadioButton* autour_;
+  TQLSkinRadioButton* auPlusTot_;
   TCustomGrilleZoom* grille_;
   TBarreGlissee* debut_;
   TBarreGlissee* fin_;

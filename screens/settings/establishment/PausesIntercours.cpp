@@ -1,6 +1,5 @@
 #include "screens/settings/establishment/PausesIntercours.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <algorithm>
@@ -10,7 +9,9 @@
 #include "base/temps/Grille.h"
 #include "base/users/Sessions.h"
 #include "database/bases/NetBaseApplication.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/establishment/GrilleBarres.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
@@ -78,10 +79,10 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
   grille_->setGeometry(8, 30, 310, 470);
   grille_->setEnabled(!consultation);
   for (int32_t n = 1; n <= 4; ++n) {
-    QCheckBox* c = cases_[n - 1] = new QCheckBox(Q(*noms[n - 1]), this);
+    TQLSkinCheckBox* c = cases_[n - 1] = CaseACocher(Q(*noms[n - 1]), this);
     c->setObjectName(QString("Btn%1Pause").arg(n));
     c->setGeometry(340, 120 + 28 * n, 100, 22);
-    c->setChecked(dp && dp->PauseActive(TypePause(n)));
+    c->SetCheckedSansNotification(dp && dp->PauseActive(TypePause(n)));
     QComboBox* l = listes_[n - 1] = new TQLbsSkinComboBox(this);
     l->setObjectName(QString("ComboBox%1Pause").arg(n));
     l->setGeometry(450, 120 + 28 * n, 90, 22);
@@ -170,7 +171,7 @@ void TFicheParametresListeIntercours::AfficherPauses() {
     const bool active = e.actives[n - 1];
     {
       const QSignalBlocker bloque(cases_[n - 1]);
-      cases_[n - 1]->setChecked(active);
+      cases_[n - 1]->SetCheckedSansNotification(active);
     }
     listes_[n - 1]->setVisible(active);
     barres_[n - 1]->setVisible(active);
@@ -185,7 +186,7 @@ void TFicheParametresListeIntercours::BasculerPause(int32_t n) {
   if (!coche && !PauseDecochable(e, uint8_t(n))) {
     // A break stays on while the next one is.
     const QSignalBlocker bloque(cases_[n - 1]);
-    cases_[n - 1]->setChecked(true);
+    cases_[n - 1]->SetCheckedSansNotification(true);
     return;
   }
   AppelSilencieux([&] { ServiceDemiPension()->ModifierPauseActive(TypePause(n), coche); });

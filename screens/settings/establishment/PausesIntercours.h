@@ -11,11 +11,13 @@
 #include "foundation/text/Textes.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 class TBarreGlissee;
 class TCustomGrilleZoom;
@@ -38,7 +40,7 @@ class TFicheParametresListeIntercours : public QWidget {
   QComboBox* ComboBoxEspacementMinimumClasse() const { return espacementClasse_; }
   QComboBox* ComboBoxEspacementMinimumProfesseur() const { return espacementProfesseur_; }
   // Break n from 1 to 4.
-  QCheckBox* CasePause(int32_t n) const { return cases_[n - 1]; }
+  TQLSkinCheckBox* CasePause(int32_t n) const { return cases_[n - 1]; }
   QComboBox* ListePause(int32_t n) const { return listes_[n - 1]; }
   TBarreGlissee* BarrePause(int32_t n) const { return barres_[n - 1]; }
   TCustomGrilleZoom* GrillePause() const { return grille_; }
@@ -59,7 +61,7 @@ class TFicheParametresListeIntercours : public QWidget {
   void AfficherDemiPension();
   QComboBox* espacementClasse_;
   QComboBox* espacementProfesseur_;
-  QCheckBox* cases_[4];
+  TQLSkinCheckBox* cases_[4];
   QComboBox* listes_[4];
   TBarreGlissee* barres_[4];
   TBarreGlissee* demiPension_[4];

@@ -1,13 +1,11 @@
 #include "screens/settings/establishment/SitesEtablissement.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
 
@@ -19,8 +17,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/selection/TextesSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
 #include "solver/screens/EcranPlacement.h"
@@ -74,7 +74,7 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
   const TChaineRessource* textes[4] = {&SupTrajetSiteDelaiAucun, &EcrDelaiTrajetSiteEnHeure, &EcrDelaiTrajetSiteEnJour,
                                        &EcrDelaiTrajetSiteEnSemaine};
   for (int32_t i = 0; i < 4; ++i) {
-    boutons_[i] = new QRadioButton(Q(*textes[i]), client);
+    boutons_[i] = BoutonRadio(Q(*textes[i]), client);
     boutons_[i]->setGeometry(10, 10 + 30 * i, 110, 22);
   }
   for (int32_t i = 0; i < 3; ++i) {
@@ -93,9 +93,9 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent)
   valider_->setGeometry(245, 135, 75, 25);
   connect(annuler, &QAbstractButton::clicked, this, &QDialog::reject);
   connect(valider_, &QAbstractButton::clicked, this, &QDialog::accept);
-  connect(boutons_[0], &QRadioButton::clicked, this, &TFicheDelaiTrajetSite::ChoisirAucun);
+  connect(boutons_[0], &QAbstractButton::clicked, this, &TFicheDelaiTrajetSite::ChoisirAucun);
   for (int32_t i = 0; i < 3; ++i) {
-    connect(boutons_[i + 1], &QRadioButton::clicked, this, [this, i] { ChoisirListe(i, listes_[i]->currentIndex()); });
+    connect(boutons_[i + 1], &QAbstractButton::clicked, this, [this, i] { ChoisirListe(i, listes_[i]->currentIndex()); });
     connect(listes_[i], &QComboBox::activated, this, [this, i](int index) { ChoisirListe(i, index); });
   }
   SetClientSize(330, 170);
@@ -115,11 +115,9 @@ void TFicheDelaiTrajetSite::ChoisirListe(int32_t liste, int index) {
 }
 
 void TFicheDelaiTrajetSite::AfficherDelai() {
-  for (QRadioButton* b : boutons_) {
+  for (TQLSkinRadioButton* b : boutons_) {
     const QSignalBlocker bloque(b);
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
+    b->SetCheckedSansNotification(false);
   }
   for (QComboBox* l : listes_) l->setEnabled(false);
   int32_t index = 0;
@@ -127,9 +125,9 @@ void TFicheDelaiTrajetSite::AfficherDelai() {
   if (liste >= 1 && liste <= 3) {
     listes_[liste - 1]->setCurrentIndex(index);
     listes_[liste - 1]->setEnabled(true);
-    boutons_[liste]->setChecked(true);
+    boutons_[liste]->SetCheckedSansNotification(true);
   } else {
-    boutons_[0]->setChecked(true);
+    boutons_[0]->SetCheckedSansNotification(true);
   }
   valider_->setEnabled(Sites().DelaiTrajetModifiable(trajet_, code_));
 }
@@ -159,10 +157,10 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   TitrePage(this, Q(EcrEtatSites));
   etat_ = new QLabel(this);
   etat_->setGeometry(8, 30, 200, 22);
-  active_ = new QCheckBox(Q(EcrEtatActiverGestionSites), this);
+  active_ = CaseACocher(Q(EcrEtatActiverGestionSites), this);
   active_->setObjectName("ActiveSite");
   active_->setGeometry(210, 30, 250, 22);
-  active_->setChecked(Sites().Activation() != TypeGenreActivation::Aucune);
+  active_->SetCheckedSansNotification(Sites().Activation() != TypeGenreActivation::Aucune);
   connect(active_, &QCheckBox::clicked, this, &TFicheParametreEtablissementSites::BasculerGestion);
 
   auto* creation = new QLabel(Q(EcrParametreEtablissementSitesCreationSite), this);
@@ -210,14 +208,14 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
   options->setGeometry(8, 292, 300, 20);
   auto* permettre = new QLabel(Q(EcrEtatPermettreChangement), this);
   permettre->setGeometry(8, 314, 250, 20);
-  toutMoment_ = new QRadioButton(Q(EcrEtatAToutMoment), this);
+  toutMoment_ = BoutonRadio(Q(EcrEtatAToutMoment), this);
   toutMoment_->setObjectName("RBToutMoment");
   toutMoment_->setGeometry(20, 336, 200, 20);
-  surPauses_ = new QRadioButton(Q(EcrEtatSurPausesDefinies), this);
+  surPauses_ = BoutonRadio(Q(EcrEtatSurPausesDefinies), this);
   surPauses_->setObjectName("RBSurPauses");
   surPauses_->setGeometry(20, 358, 200, 20);
-  for (QRadioButton* b : {toutMoment_, surPauses_})
-    connect(b, &QRadioButton::clicked, this, [this] {
+  for (TQLSkinRadioButton* b : {toutMoment_, surPauses_})
+    connect(b, &QAbstractButton::clicked, this, [this] {
       const TypeGenreActivation a = toutMoment_->isChecked()  ? TypeGenreActivation::ToutMoment
                                     : surPauses_->isChecked() ? TypeGenreActivation::SurPauses
                                                               : TypeGenreActivation::Aucune;
@@ -227,7 +225,7 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
     });
   const TChaineRessource* noms[3] = {&EcrEtatPause1, &EcrEtatPause2, &EcrEtatPause3};
   for (int32_t n = 0; n < 3; ++n) {
-    pauses_[n] = new QCheckBox(Q(*noms[n]), this);
+    pauses_[n] = CaseACocher(Q(*noms[n]), this);
     pauses_[n]->setObjectName(QString("PanelPause%1").arg(n + 1));
     pauses_[n]->setGeometry(240, 336 + 24 * n, 90, 22);
     listesPauses_[n] = new TQLbsSkinComboBox(this);
@@ -237,7 +235,7 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* pa
       const bool coche = pauses_[n]->isChecked();
       if (!PauseSiteBasculable(EtatPauses(), uint8_t(n), coche)) {
         const QSignalBlocker bloque(pauses_[n]);
-        pauses_[n]->setChecked(!coche);
+        pauses_[n]->SetCheckedSansNotification(!coche);
         return;
       }
       Sites().ModifierPauseActive(uint32_t(n + 1), coche, false);
@@ -301,12 +299,8 @@ void TFicheParametreEtablissementSites::ActualiserEtat() {
     w->setEnabled(geree && modifiable_);
   {
     const QSignalBlocker b1(toutMoment_), b2(surPauses_);
-    toutMoment_->setAutoExclusive(false);
-    surPauses_->setAutoExclusive(false);
-    toutMoment_->setChecked(Sites().Activation() == TypeGenreActivation::ToutMoment);
-    surPauses_->setChecked(Sites().Activation() == TypeGenreActivation::SurPauses);
-    toutMoment_->setAutoExclusive(true);
-    surPauses_->setAutoExclusive(true);
+    toutMoment_->SetCheckedSansNotification(Sites().Activation() == TypeGenreActivation::ToutMoment);
+    surPauses_->SetCheckedSansNotification(Sites().Activation() == TypeGenreActivation::SurPauses);
   }
   if (!geree) {
     sites_->clearSelection();
@@ -368,7 +362,7 @@ void TFicheParametreEtablissementSites::ActualiserPauses() {
     const bool visible = surPauses && (n == 0 || p.actives[n]);
     {
       const QSignalBlocker bloque(pauses_[n]);
-      pauses_[n]->setChecked(visible);
+      pauses_[n]->SetCheckedSansNotification(visible);
     }
     // A later break's box shows too, unticked, while the one before it may be followed.
     const bool suivante = n > 0 && surPauses && p.actives[n - 1] && p.places[n - 1] + 1 < places;
@@ -419,7 +413,7 @@ void TFicheParametreEtablissementSites::RenommerSite(int32_t ligne, const std::s
     return;
   }
   if (!active_->isChecked() && Sites().NombreSites() > 1) {
-    active_->setChecked(true);
+    active_->SetCheckedSansNotification(true);
     BasculerGestion();
   }
   SignalerModificationBase();
@@ -444,7 +438,7 @@ void TFicheParametreEtablissementSites::SupprimerSite(int32_t ligne) {
   // One site left: site management goes off with it.
   const bool plusieurs = Sites().NombreSites() > 1;
   if (active_->isChecked() != plusieurs) {
-    active_->setChecked(plusieurs);
+    active_->SetCheckedSansNotification(plusieurs);
     BasculerGestion();
   }
   ActualiserTrajets();
@@ -484,7 +478,7 @@ void TFicheParametreEtablissementSites::BasculerGestion() {
     EditerNom(0);
     active_->setEnabled(true);
     if (Sites().NombreSites() <= 1) {
-      active_->setChecked(false);
+      active_->SetCheckedSansNotification(false);
       mode = TypeGenreActivation::Aucune;
     }
   }

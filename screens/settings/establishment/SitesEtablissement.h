@@ -11,14 +11,15 @@
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QAbstractButton;
-class QRadioButton;
 class QTableWidget;
 
 namespace vt {
+
+class TQLSkinCheckBox;
+class TQLSkinRadioButton;
 
 VT_TEXTE(EcrEtatSites, "Sites")
 VT_TEXTE(EcrEtatActiverGestionSites, "Activer la gestion des sites")
@@ -53,7 +54,7 @@ class TFicheDelaiTrajetSite : public TQLSkinFormArrondie {
  public:
   TFicheDelaiTrajetSite(uint32_t trajet, QWidget* parent = nullptr);
   int32_t CodeDelai() const { return code_; }
-  QRadioButton* Bouton(int32_t i) const { return boutons_[i]; }  // none, duration, days, weeks
+  TQLSkinRadioButton* Bouton(int32_t i) const { return boutons_[i]; }  // none, duration, days, weeks
   QComboBox* Liste(int32_t i) const { return listes_[i]; }       // durations, days, weeks
   QAbstractButton* BtnValider() const { return valider_; }
   void ChoisirListe(int32_t liste, int index);
@@ -63,7 +64,7 @@ class TFicheDelaiTrajetSite : public TQLSkinFormArrondie {
   void AfficherDelai();
   uint32_t trajet_;
   int32_t code_;
-  QRadioButton* boutons_[4];
+  TQLSkinRadioButton* boutons_[4];
   QComboBox* listes_[3];
   QAbstractButton* valider_;
 };
@@ -80,12 +81,12 @@ class TFicheParametreEtablissementSites : public QWidget {
  public:
   explicit TFicheParametreEtablissementSites(QWidget* parent = nullptr);
 
-  QCheckBox* ActiveSite() const { return active_; }
+  TQLSkinCheckBox* ActiveSite() const { return active_; }
   QTableWidget* ListeSite() const { return sites_; }
   QTableWidget* ListeTrajetSite() const { return trajets_; }
-  QRadioButton* RBToutMoment() const { return toutMoment_; }
-  QRadioButton* RBSurPauses() const { return surPauses_; }
-  QCheckBox* PanelPause(int32_t n) const { return pauses_[n]; }
+  TQLSkinRadioButton* RBToutMoment() const { return toutMoment_; }
+  TQLSkinRadioButton* RBSurPauses() const { return surPauses_; }
+  TQLSkinCheckBox* PanelPause(int32_t n) const { return pauses_[n]; }
   QComboBox* ComboBoxPause(int32_t n) const { return listesPauses_[n]; }
   QComboBox* ComboMaxProfs() const { return maxProfs_; }
   QComboBox* ComboMaxEleves() const { return maxEleves_; }
@@ -110,13 +111,13 @@ class TFicheParametreEtablissementSites : public QWidget {
   void ActualiserPauses();
   void RemplirPauses();
   void EditerNom(int32_t ligne);
-  QCheckBox* active_;
+  TQLSkinCheckBox* active_;
   QLabel* etat_;
   QTableWidget* sites_;
   QTableWidget* trajets_;
-  QRadioButton* toutMoment_;
-  QRadioButton* surPauses_;
-  QCheckBox* pauses_[3];
+  TQLSkinRadioButton* toutMoment_;
+  TQLSkinRadioButton* surPauses_;
+  TQLSkinCheckBox* pauses_[3];
   QComboBox* listesPauses_[3];
   QComboBox* maxProfs_;
   QComboBox* maxEleves_;
