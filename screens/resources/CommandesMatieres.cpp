@@ -14,6 +14,7 @@
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -78,6 +79,13 @@ bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
         return ok;
       },
       succes, {}, NoteModulesCursusDe);
+}
+
+bool SupprimerSelectionMatieres() {
+  const std::vector<uint32_t>& retenue = InfosListe(GenreListeMatieres).SelectionRetenue;
+  if (!SupprimerMatieresSelectionnees(TCardinalDynArray(retenue.begin(), retenue.end()))) return false;
+  ActualiserAffichageCourant(true, false, true, 0);
+  return true;
 }
 
 bool AffecterMaxHeuresMatieres(bool journalier, const QRect& rect, const TCardinalDynArray& matieres) {

@@ -15,6 +15,9 @@ namespace vt {
 // the service (whatever it answered: each subject goes in its own
 // transaction). Nothing is asked and nothing deleted when none may go.
 bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres);
+// The subject list's retained selection; the list is reloaded afterwards
+// without keeping the rows that went.
+bool SupprimerSelectionMatieres();
 
 // The picker beside `rect` (a screen rectangle); true when a row was
 // validated and given to the subjects. The list of subjects shown is

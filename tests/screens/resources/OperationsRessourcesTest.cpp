@@ -5,7 +5,10 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/ListesRessources.h"
 #include "screens/resources/rules/SuppressionRessources.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "tests/data/ressources/BaseRessources.h"
 #include "ui/lists/logic/SuppressionSelection.h"
 
@@ -99,6 +102,17 @@ TEST_F(OperationsRessources, RefusDesComposantesEtDuNombreDeSalles) {
   // Not a room: refused without a word.
   EXPECT_FALSE(ModifierNombreSallesRessource(prof, 2));
   EXPECT_EQ(boites.size(), 2u);
+}
+
+TEST_F(OperationsRessources, TexteDesLignesGlissees) {
+  ViderInfosListes();
+  EXPECT_EQ(TexteInfoFantomeListeRessources(6), "");
+  NoterSelectionListe(6, {lGroupe, lComposante});
+  EXPECT_EQ(TexteInfoFantomeListeRessources(6), LibelleRessourceSelonAffichage(groupe, false, GA_Liste));
+  NoterSelectionListe(6, {lComposante});
+  EXPECT_EQ(TexteInfoFantomeListeRessources(6), LibelleRessourceSelonAffichage(classe, true, GA_Liste));
+  EXPECT_EQ(InfosListe(6).ElementCourant, classe);
+  ViderInfosListes();
 }
 
 }  // namespace

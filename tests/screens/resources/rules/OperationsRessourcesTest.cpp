@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
 #include "screens/resources/rules/OperationsMatieres.h"
+#include "screens/resources/rules/SelectionRessources.h"
 #include "screens/resources/rules/SuppressionRessources.h"
 #include "tests/data/ressources/BaseRessources.h"
 
@@ -106,6 +108,41 @@ TEST_F(ClassementSuppression, UtiliseesComposantesEtSallesARetrier) {
   const TBilanSuppressionRessources groupes = ClasserSelectionASupprimer({lGroupe, lComposante}, 6);
   EXPECT_EQ(groupes.composantes, (TCardinalDynArray{lComposante}));
   EXPECT_EQ(groupes.supprimables, (TCardinalDynArray{lGroupe}));
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+TEST(GlisserLignes, CouleursDuFantome) {
+  using P = TPositionGlisser;
+  struct Cas {
+    bool supprimer;
+    P position;
+    uint32_t fond;
+  };
+  const Cas cas[] = {{true, P::SurLaListe, 0x800000},      {true, P::SurPremiereGrille, 0x800000},
+                     {true, P::SurAutreGrille, 0x008000},  {true, P::Ailleurs, 0x0000FF},
+                     {false, P::Ailleurs, 0x008000}};
+  for (const Cas& c : cas) {
+    const TCouleursGlisser couleurs = CouleursFantomeListe(c.supprimer, c.position);
+    EXPECT_EQ(couleurs.fond, c.fond);
+    EXPECT_EQ(couleurs.texte, 0xFFFFFFu);
+  }
+}
+
+TEST_F(ClassementSuppression, DiplomesEtParentDeLaSelection) {
+  TCardinalDynArray diplomes;
+  EXPECT_TRUE(DiplomesDeLaSelection({lGroupe, lComposante}, diplomes));
+  EXPECT_EQ(diplomes, TCardinalDynArray{classe});
+  EXPECT_FALSE(DiplomesDeLaSelection({lComposante, 9999}, diplomes));
+  EXPECT_EQ(NombreDiplomesDeLaSelection({lComposante, lSalle}), 1u);
+  // The parent row of a component: its group.
+  ASSERT_TRUE(PositionnerSurParentSelection({lComposante}));
+  EXPECT_EQ(XiArticleCourant(XiRessource), groupe);
+  EXPECT_FALSE(PositionnerSurParentSelection({}));
 }
 
 }  // namespace
