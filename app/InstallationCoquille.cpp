@@ -327,6 +327,14 @@ void InstallerReglages() {
   SiVide(PortAffichageCourant().ActualiserFiche, [](int32_t code) {
     if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Actualiser(code);
   });
+  SiVide(PortAffichageCourant().Redisposer, [] {
+    if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Recomposer();
+  });
+  SiVide(PortAffichageCourant().NomOngletCourant, [] {
+    const TAffichage* affichage = AffichageDuMoment();
+    const TOnglet* onglet = affichage ? affichage->Onglet() : nullptr;
+    return onglet ? onglet->Nom() : std::string();
+  });
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   // The course list, refreshed by the main window, keeps its selection.

@@ -93,4 +93,29 @@ void ActualiserAffichageCourant(bool avecListe, bool suivreSelection, bool actua
   if (fiche) fiche(codeFiche);
 }
 
+void RedisposerAffichageCourant() {
+  SaisieEnCours(false);
+  if (const auto& redisposer = PortAffichageCourant().Redisposer) redisposer();
+}
+
+TypeGenreFamilles GenreFamilleDeOnglet(const std::string& nomOnglet, bool affichageModules) {
+  if (nomOnglet == "MATIERES") return GF_Matieres;
+  if (nomOnglet == "MODULESCURSUS") return affichageModules ? GF_Modules : GF_Cursus;
+  if (nomOnglet == "PROFESSEURS") return GF_Professeurs;
+  if (nomOnglet == "CLASSES") return GF_Classes;
+  if (nomOnglet == "SALLES") return GF_Salles;
+  if (nomOnglet == "ETUDIANTS") return GF_Eleves;
+  return GF_Professeurs;
+}
+
+bool& AffichageModulesPresent() {
+  static bool present = false;
+  return present;
+}
+
+TypeGenreFamilles GenreFamilleDeOngletCourant() {
+  const auto& nom = PortAffichageCourant().NomOngletCourant;
+  return GenreFamilleDeOnglet(nom ? nom() : std::string(), AffichageModulesPresent());
+}
+
 }  // namespace vt

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -51,9 +52,12 @@ uint32_t ElementDeLaListe(uint8_t genre, uint32_t item);
 uint8_t GenreListeDeRessource(TypeGenreRessource genre);
 TypeGenreRessource GenreRessourceDeListe(uint8_t genreListe);
 
-// What the refresh asks of the main window: its sheet refreshed with a code.
+// What the refresh asks of the main window: its sheet refreshed with a code,
+// its frames laid out again, the code name of its current tab.
 struct TPortAffichageCourant {
   std::function<void(int32_t code)> ActualiserFiche;
+  std::function<void()> Redisposer;
+  std::function<std::string()> NomOngletCourant;
 };
 TPortAffichageCourant& PortAffichageCourant();
 
@@ -63,5 +67,16 @@ TPortAffichageCourant& PortAffichageCourant();
 // otherwise the sheet alone with codeFiche. An in-place entry still open is
 // validated first.
 void ActualiserAffichageCourant(bool avecListe, bool suivreSelection, bool actualiserFiche, int32_t codeFiche);
+// After a change of column widths, font size or list level: the current
+// display's frames laid out again, an open in-place entry validated first.
+void RedisposerAffichageCourant();
+
+// The family kind of a tab, by its code name: the modules-cursus tab's is
+// the modules' while its module display is shown, the cursus' otherwise;
+// the teachers' for a tab of no family.
+TypeGenreFamilles GenreFamilleDeOnglet(const std::string& nomOnglet, bool affichageModules);
+// The module display's frame sets it while it stands.
+bool& AffichageModulesPresent();
+TypeGenreFamilles GenreFamilleDeOngletCourant();
 
 }  // namespace vt

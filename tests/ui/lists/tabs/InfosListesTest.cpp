@@ -139,6 +139,17 @@ TEST(InfosListes, GenresDesRessourcesEtDesListes) {
   EXPECT_EQ(GenreRessourceDeListe(7), G::Salle);
   EXPECT_EQ(GenreRessourceDeListe(3), G::Professeur);
   EXPECT_EQ(GenreRessourceDeListe(1), G::Professeur);
+  struct Cas {
+    const char* onglet;
+    bool modules;
+    TypeGenreFamilles genre;
+  };
+  const Cas cas[] = {{"MATIERES", false, GF_Matieres},    {"MODULESCURSUS", true, GF_Modules},
+                     {"MODULESCURSUS", false, GF_Cursus},  {"PROFESSEURS", false, GF_Professeurs},
+                     {"CLASSES", false, GF_Classes},       {"SALLES", false, GF_Salles},
+                     {"ETUDIANTS", false, GF_Eleves},      {"COURS", true, GF_Professeurs},
+                     {"DEMANDESRESERVATION", false, GF_Professeurs}};
+  for (const Cas& c : cas) EXPECT_EQ(GenreFamilleDeOnglet(c.onglet, c.modules), c.genre) << c.onglet;
   // Beyond the genres: entry 0, never a write outside the table.
   InfosListe(200).ElementCourant = 7;
   EXPECT_EQ(InfosListe(0).ElementCourant, 7u);
