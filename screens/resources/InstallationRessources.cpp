@@ -4,6 +4,10 @@
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
+#include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -43,6 +47,35 @@ void SelectionnerGenre(int32_t genre, const std::vector<uint32_t>& elements, uin
   if (IAffichageListe* liste = ListeAffichee(genre)) liste->SelectionnerElements(elements);
 }
 
+// The first resource selected in the current list, then what composes it
+// when it is a group.
+std::vector<uint32_t> ComposantesDeLaSelection() {
+  IAffichageListe* liste = AffichageListeCourant();
+  const int32_t genre = liste ? liste->GenreListe() : 0;
+  if (genre <= 0) return {};
+  const std::vector<uint32_t>& selection = InfosListe(uint8_t(genre)).Selection;
+  const uint32_t ressource = selection.empty() ? 0 : ElementDeLaListe(uint8_t(genre), selection.front());
+  if (ressource == 0) return {};
+  std::vector<uint32_t> composantes{ressource};
+  TCardinalDynArray liees;
+  ComposantesDuGroupe(ressource, liees);
+  composantes.insert(composantes.end(), liees.begin(), liees.end());
+  return composantes;
+}
+
+std::string LibelleElementDeFamille(uint32_t element, TypeGenreFamilles genre) {
+  switch (genre) {
+    case GF_Matieres: return LibelleSelonAffichage(CR_Matieres, element, GA_Liste);
+    case GF_Eleves: return LibelleSelonAffichage(CR_Etudiants, element, GA_Liste);
+    case GF_Cursus: return LibelleSelonAffichage(CR_Cursus, element, GA_Liste);
+    case GF_Modules: return LibelleSelonAffichage(CR_Modules, element, GA_Liste);
+    case GF_Professeurs:
+    case GF_Classes:
+    case GF_Salles: return LibelleRessourceSelonAffichage(element, false, GA_Liste);
+  }
+  return {};
+}
+
 }  // namespace
 
 void InstallerEcransRessources() {
@@ -62,6 +95,9 @@ void InstallerEcransRessources() {
     SelectionnerGenre(genre, lien ? std::vector<uint32_t>{lien} : std::vector<uint32_t>{}, ressource);
   };
   accord.ViderRessourceCourante = [](int32_t genre) { SelectionnerGenre(genre, {}, 0); };
+
+  PortsDiplomesEtParties().ComposantesDeLaSelection = ComposantesDeLaSelection;
+  PortsChoixFamille().LibelleElement = LibelleElementDeFamille;
 }
 
 }  // namespace vt
