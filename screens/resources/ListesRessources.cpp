@@ -1,8 +1,13 @@
 #include "screens/resources/ListesRessources.h"
 
+#include <QPainter>
+#include <QRect>
+
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "screens/resources/OperationsRessources.h"
+#include "ui/lists/labels/DessinLibelles.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -15,6 +20,11 @@ std::string TexteInfoFantomeListeRessources(uint8_t genreListe) {
   TypeRelationRessourcesXi l{};
   if (!TRelationRessources::Lire(selection.front(), l)) return {};
   return LibelleRessourceSelonAffichage(l.ressource2, l.genre2 != TypeGenreRessource::Groupe, GA_Liste);
+}
+
+void DessinerMatieresEnseignant(uint32_t enseignant, QPainter& p, const QRect& rect) {
+  DessinerLibellesElements(p, rect, FormatAffichageUtilisateur(CR_Matieres, GA_Liste), Qt::AlignLeft, 0, false,
+                           MatieresDeLaRessource(enseignant), CR_Matieres);
 }
 
 bool SupprimerSelectionRetenue() {
