@@ -23,6 +23,7 @@
 #include "solver/screens/EcransCalcul.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/EcranPatience.h"
 #include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -87,10 +88,13 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   if (!ouverte) {
     minuterieOnglets_->stop();
     Composer(nullptr);
+    // The items of one base mean nothing in the next.
+    ViderInfosListes();
     controle_->SetOnglets(nullptr);
     controle_->setFixedHeight(0);
     return;
   }
+  ViderInfosListes();
   bool modifie = false;
   groupe_->Onglets().Actualiser(0, modifie);
   // The user's list widths, kept per display, come back with the base.

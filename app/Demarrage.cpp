@@ -16,6 +16,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
+#include "screens/resources/InstallationRessources.h"
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
@@ -42,6 +43,8 @@ void EnregistrerUnites() {
   InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
   InstallerEcransCurriculum();
+  // The resource lists' current resources and their refresh after a sort.
+  InstallerEcransRessources();
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();

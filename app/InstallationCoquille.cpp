@@ -59,6 +59,7 @@
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -321,6 +322,19 @@ void InstallerReglages() {
   });
   SiVide(ecrans.RafraichirAffichageCourant, RafraichirAffichageCourant);
   InstallerEcransFicheCours(std::move(ecrans));
+
+  // The refresh after a change of data reaches the sheet of the display shown.
+  SiVide(PortAffichageCourant().ActualiserFiche, [](int32_t code) {
+    if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Actualiser(code);
+  });
+  SiVide(PortAffichageCourant().Redisposer, [] {
+    if (TCompositionAffichage* composition = CompositionDuMoment()) composition->Recomposer();
+  });
+  SiVide(PortAffichageCourant().NomOngletCourant, [] {
+    const TAffichage* affichage = AffichageDuMoment();
+    const TOnglet* onglet = affichage ? affichage->Onglet() : nullptr;
+    return onglet ? onglet->Nom() : std::string();
+  });
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();
   // The course list, refreshed by the main window, keeps its selection.

@@ -472,6 +472,27 @@ std::string SecondesVersTexte(int64_t secondes, bool decimal, const std::string&
 }
 
 namespace {
+// a x b / c to the nearest, a half away from zero, the sign of a kept.
+int64_t ProduitArrondi(int64_t a, int64_t b, int64_t c) noexcept {
+  const int64_t absolu = (a < 0 ? -a : a) * b;
+  const int64_t arrondi = (absolu + c / 2) / c;
+  return a < 0 ? -arrondi : arrondi;
+}
+}  // namespace
+
+int64_t TCustomTime::CentiemesVersMinutes(int64_t centiemes) noexcept { return ProduitArrondi(centiemes, 60, 100); }
+int64_t TCustomTime::MinutesVersCentiemes(int64_t minutes) noexcept { return ProduitArrondi(minutes, 100, 60); }
+
+std::string TCustomTime::MinutesVersTexte(int64_t minutes, const std::string& signeHeure) {
+  const int64_t absolu = minutes < 0 ? -minutes : minutes;
+  char reste[8];
+  std::snprintf(reste, sizeof reste, "%02d", int(absolu % 60));
+  return (minutes < 0 ? "-" : "") + std::to_string(absolu / 60) + signeHeure + reste;
+}
+
+std::string TCustomTime::FormaterDuree(int64_t centiemes) { return MinutesVersTexte(CentiemesVersMinutes(centiemes)); }
+
+namespace {
 // Places of the grid in seconds; nothing divides by a grid without places per hour.
 int64_t SecondesDePlaces(int64_t places) {
   const uint32_t parHeure = PlacesParHeure();

@@ -140,6 +140,18 @@ std::string TexteNombreJoursDePresence();
 // empty separator means the translated hour mark for hour limits and ":"
 // for quotas and services.
 std::string SecondesVersTexte(int64_t secondes, bool decimal, const std::string& separateur);
+
+// Durations between minutes and hundredths of an hour, and their texts.
+// Conversions round to the nearest (a half away from zero) and keep the sign.
+struct TCustomTime {
+  static int64_t CentiemesVersMinutes(int64_t centiemes) noexcept;
+  static int64_t MinutesVersCentiemes(int64_t minutes) noexcept;
+  // Hours, the hour sign and the minutes on two digits ("7h05"), a "-" in
+  // front of a negative duration ("-0h30").
+  static std::string MinutesVersTexte(int64_t minutes, const std::string& signeHeure = "h");
+  // Hundredths of an hour as MinutesVersTexte writes their minutes.
+  static std::string FormaterDuree(int64_t centiemes);
+};
 std::string TexteMaxHeuresJourCourant(bool decimal, const std::string& separateur);
 std::string TexteMaxHeuresHebdoCourant(bool decimal, const std::string& separateur);
 // "-" for a teacher without quota.

@@ -18,6 +18,7 @@
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -46,6 +47,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsFicheSelection, PortsFicheSelection());
   VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
   VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
+  VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
 #undef VT_TABLE
   // The screen hooks of the computations below the screens, read through
   // their installers (each answers the handler it replaces).

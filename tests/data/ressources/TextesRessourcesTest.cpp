@@ -157,6 +157,22 @@ TEST_F(TextesRessources, PhoneMasksAndDurations) {
   for (const Cas& c : cas) EXPECT_EQ(SecondesVersTexte(c.secondes, c.decimal, "h"), c.attendu) << c.secondes;
 }
 
+TEST(DureesEnTexte, MinutesEtCentiemesArrondisEtSignes) {
+  struct Cas {
+    int64_t centiemes, minutes;
+    const char* texte;
+  } cas[] = {{0, 0, "0h00"},      {150, 90, "1h30"},      {-50, -30, "-0h30"}, {1, 1, "0h01"},
+             {-1, -1, "-0h01"},   {2, 1, "0h01"},         {1850, 1110, "18h30"}, {-12525, -7515, "-125h15"}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TCustomTime::CentiemesVersMinutes(c.centiemes), c.minutes) << c.centiemes;
+    EXPECT_EQ(TCustomTime::FormaterDuree(c.centiemes), c.texte) << c.centiemes;
+  }
+  // Back to hundredths, to the nearest: 1 minute is 1.67 hundredths.
+  EXPECT_EQ(TCustomTime::MinutesVersCentiemes(1), 2);
+  EXPECT_EQ(TCustomTime::MinutesVersCentiemes(-90), -150);
+  EXPECT_EQ(TCustomTime::MinutesVersTexte(65, ":"), "1:05");
+}
+
 }  // namespace
 }  // namespace vt::essai
 

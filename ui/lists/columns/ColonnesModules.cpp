@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QPainter>
 
+#include "data/textes/TextesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "ui/lists/core/ListeAbstraite.h"
@@ -32,11 +33,9 @@ bool EntreeContinue() { return (EtatSaisie() & (SaisieAnnulee | SaisieFinParPert
 
 }  // namespace
 
-int32_t CentiemesVersMinutes(uint32_t centiemes) { return int32_t((int64_t(centiemes) * 60 + 50) / 100); }
+int32_t CentiemesVersMinutes(uint32_t centiemes) { return int32_t(TCustomTime::CentiemesVersMinutes(centiemes)); }
 
-QString MinutesVersTexte(int32_t minutes) {
-  return QString("%1h%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0'));
-}
+QString MinutesVersTexte(int32_t minutes) { return QString::fromStdString(TCustomTime::MinutesVersTexte(minutes)); }
 
 TInfoColonneVTListeModule::TInfoColonneVTListeModule(TEcranListeElements* ecran, bool modifiable,
                                                      const QString& titre, int32_t largeur, uint8_t numeroColonne)

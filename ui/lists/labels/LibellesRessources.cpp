@@ -76,7 +76,7 @@ std::string LibelleSalleSelonAffichage(uint32_t ressource, TypeGenreAffichage co
   return Libelle(CR_Salles, FormatAffichageUtilisateur(CR_Salles, contexte), ressource, false);
 }
 
-std::string TexteMatieresRessource(uint32_t ressource) {
+std::vector<uint32_t> MatieresDeLaRessource(uint32_t ressource) {
   if (!XiRelationRessourceMatiere || !XiMatiere || !TRessource::Existe(ressource)) return {};
   std::vector<std::pair<uint32_t, uint32_t>> matieres;  // rank in the label order, subject
   // Index 3: kind, resource, subject.
@@ -91,8 +91,15 @@ std::string TexteMatieresRessource(uint32_t ressource) {
                  });
   std::sort(matieres.begin(), matieres.end());
   matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+  std::vector<uint32_t> numeros;
+  numeros.reserve(matieres.size());
+  for (const auto& [rang, matiere] : matieres) numeros.push_back(matiere);
+  return numeros;
+}
+
+std::string TexteMatieresRessource(uint32_t ressource) {
   std::string texte;
-  for (const auto& [rang, matiere] : matieres) {
+  for (uint32_t matiere : MatieresDeLaRessource(ressource)) {
     if (!texte.empty()) texte += ", ";
     texte += LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste);
   }

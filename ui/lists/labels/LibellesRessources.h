@@ -45,7 +45,8 @@ std::string LibelleRegroupementSelonAffichage(uint32_t ressource, bool marque, T
 std::string LibelleSalleSelonAffichage(uint32_t ressource, TypeGenreAffichage contexte);
 
 // The subjects linked to the resource (the resource-subject relations), in
-// the subjects' label order, by their list labels, joined by ", ".
+// the subjects' label order, each once; and their list labels joined by ", ".
+std::vector<uint32_t> MatieresDeLaRessource(uint32_t ressource);
 std::string TexteMatieresRessource(uint32_t ressource);
 
 // One item of a list's selection: for the diploma (4) and group (6) lists a

@@ -6,6 +6,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "data/commun/TableEntite.h"
 #include "data/statuts/SupStatut.h"
+#include "data/textes/TextesRessources.h"
 #include "services/contrats/ServiceVT_StatutProfesseur.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/lists/logic/SuppressionSelection.h"
@@ -56,15 +57,7 @@ std::string NomStatut(uint32_t statut) {
   return NomStatutCourant();
 }
 
-std::string FormaterDuree(int32_t centiemes) {
-  // Minutes rounded to the nearest, the sign kept.
-  const int64_t minutes = std::llround(double(centiemes) * 60.0 / 100.0);
-  const int64_t absolu = minutes < 0 ? -minutes : minutes;
-  char texte[32];
-  std::snprintf(texte, sizeof texte, "%s%lldh%02lld", minutes < 0 ? "-" : "", (long long)(absolu / 60),
-                (long long)(absolu % 60));
-  return texte;
-}
+std::string FormaterDuree(int32_t centiemes) { return TCustomTime::FormaterDuree(centiemes); }
 
 std::string TexteQuotite() { return Duree(&TypeStatutProfesseurXi::Quotite); }
 std::string TexteT1() { return Duree(&TypeStatutProfesseurXi::T1); }

@@ -13,7 +13,8 @@ constexpr uint32_t BoutonsOuiNon = 1 | 2;
 
 bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
                         const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
-                        bool& succes, const std::function<std::string()>& messageSeul) {
+                        bool& succes, const std::function<std::string()>& messageSeul,
+                        const std::function<std::string(const TCardinalDynArray&)>& note) {
   succes = false;
   if (selection.empty()) return false;
   // A sorted set without duplicates: a number selected twice is asked about
@@ -29,23 +30,25 @@ bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<
   IndicesVersTableau(libres, deletables);
   LibererIndices(libres);
   const size_t d = deletables.size();
+  const std::string fin = note && d > 0 ? note(deletables) : std::string();
   bool oui = false;
   if (d == total) {
     const std::string question = Suppression_VoulezVousSupprimer.Texte() + " " +
-                                 (d == 1 ? textes.unSelectionne->Texte() : textes.plusieursSelectionnes->Texte());
+                                 (d == 1 ? textes.unSelectionne->Texte() : textes.plusieursSelectionnes->Texte()) +
+                                 fin;
     oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
           BD_ReponseOui;
   } else if (d == 0) {
-    std::string fin = total == 1 ? textes.ilEstUtilise->Texte() : textes.ilsSontUtilises->Texte();
-    if (total == 1 && messageSeul) fin = messageSeul();
-    AfficherBoiteDeDialogue(true, Suppression_Impossible.Texte() + " \r\n" + fin, "", false, 0, 0, 0, nullptr, BD_OK,
+    std::string raison = total == 1 ? textes.ilEstUtilise->Texte() : textes.ilsSontUtilises->Texte();
+    if (total == 1 && messageSeul) raison = messageSeul();
+    AfficherBoiteDeDialogue(true, Suppression_Impossible.Texte() + " \r\n" + raison, "", false, 0, 0, 0, nullptr, BD_OK,
                             GB_Information);
   } else {
     const size_t u = total - d;
     std::string question = u == 1 ? textes.unSur->Texte() : std::to_string(u) + " " + textes.plusieursSur->Texte();
     question += " " + std::to_string(total) + " " +
                 (u == 1 ? textes.estUtilise->Texte() : textes.sontUtilises->Texte());
-    question += "\r\n" + Suppression_LesAutres.Texte();
+    question += "\r\n" + Suppression_LesAutres.Texte() + fin;
     oui = AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
           BD_ReponseOui;
   }

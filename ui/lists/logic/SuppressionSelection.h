@@ -37,10 +37,13 @@ struct TTextesSuppression {
 // Asks about deleting the selection. supprimable tells an item that may go;
 // the deletable ones, in selection order and each once, are handed to
 // supprimer once the user said yes. messageSeul, when given, replaces the
-// "it is used" text for a single undeletable item. Answers whether the
-// deletion was handed on; the answer of supprimer is given in `succes`.
+// "it is used" text for a single undeletable item; note, when given, ends
+// every question with what deleting the deletable ones also does. Answers
+// whether the deletion was handed on; the answer of supprimer is given in
+// `succes`.
 bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,
                         const TTextesSuppression& textes, const std::function<bool(TArrayOfNumero*)>& supprimer,
-                        bool& succes, const std::function<std::string()>& messageSeul = {});
+                        bool& succes, const std::function<std::string()>& messageSeul = {},
+                        const std::function<std::string(const TCardinalDynArray&)>& note = {});
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "ui/lists/tabs/InfosListes.h"
 
 namespace vt {
 
@@ -24,6 +25,13 @@ QWidget* Cadre(QWidget* parent, const std::string& classe, TAffichage& affichage
   vide->setAlignment(Qt::AlignCenter);
   vide->setFrameShape(QFrame::StyledPanel);
   return vide;
+}
+
+// The course list's selection is the course screens' (emptied before a
+// placement run); every other list keeps its items across its frames.
+bool GardeSaSelection(const IAffichageListe& liste) {
+  const int32_t genre = liste.GenreListe();
+  return genre > 0 && genre < NombreGenresListe && genre != 8;
 }
 
 IAffichageListe*& ListeCourante() {
@@ -103,6 +111,10 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
   if (interfaceListe_) {
     ListeCourante() = interfaceListe_;
     interfaceListe_->Activer();
+    // The list comes back with the items its genre kept.
+    if (GardeSaSelection(*interfaceListe_))
+      if (const auto& garde = InfosListe(uint8_t(interfaceListe_->GenreListe())).Selection; !garde.empty())
+        interfaceListe_->SelectionnerElements(garde);
   }
   if (interfaceFiche_) {
     interfaceFiche_->Afficher();
@@ -115,6 +127,8 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
 TCompositionAffichage::~TCompositionAffichage() {
   if (interfaceFiche_) interfaceFiche_->Masquer();
   if (interfaceListe_) {
+    if (GardeSaSelection(*interfaceListe_))
+      NoterSelectionListe(uint8_t(interfaceListe_->GenreListe()), interfaceListe_->LireSelection());
     interfaceListe_->Masquer();
     if (ListeCourante() == interfaceListe_) ListeCourante() = nullptr;
   }

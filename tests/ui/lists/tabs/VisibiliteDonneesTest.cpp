@@ -11,6 +11,7 @@
 #include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
 #include "tests/data/visibilite/BaseVisibilite.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 
@@ -107,6 +108,8 @@ struct AffichageDesMatieres {
   std::unique_ptr<QWidget> composition;
 
   AffichageDesMatieres() {
+    // A fresh base: no list kept items from an earlier test.
+    ViderInfosListes();
     EnregistrerCadre("TListeMatieresEssai", [this](QWidget* parent, TAffichage&) -> QWidget* {
       return liste = new ListeMatieres(parent, journal);
     });

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "foundation/object/Exceptions.h"
+#include "ui/toolkit/forms/SkinFrame.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -150,6 +151,17 @@ TQLbsSkinData& SkinOlive() {
     fait = true;
   }
   return skin;
+}
+
+TEST(SkinFrame, SansBiseauAuxCouleursDuSkinDeSonParent) {
+  TQLbsSkinData& skin = SkinOlive();
+  QWidget forme;
+  auto* parent = new Controle(&forme);
+  auto* cadre = new TQLSkinFrame(parent);
+  EXPECT_EQ(cadre->frameStyle(), int(QFrame::NoFrame));
+  parent->SetQLSkinData(&skin);
+  cadre->grab();  // the skin of its parents reaches it at the first paint
+  EXPECT_EQ(cadre->Color(), skin.SkinJeuxCouleurs().Teinte(1));
 }
 
 TEST(SkinPanelTitre, CouleursDuSkinSelonLeType) {

@@ -1,0 +1,27 @@
+#pragma once
+// The commands on a selection of subjects that the subject list and the main
+// menu share: deleting them after the planner is told which are in use and
+// which belong to modules or cursus, and giving them a maximum of hours per
+// day or per week picked in the shared pop-up list.
+
+#include <QRect>
+#include <cstdint>
+
+#include "foundation/values/Tableaux.h"
+
+namespace vt {
+
+// True when the planner said yes and the deletable subjects were handed to
+// the service (whatever it answered: each subject goes in its own
+// transaction). Nothing is asked and nothing deleted when none may go.
+bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres);
+// The subject list's retained selection; the list is reloaded afterwards
+// without keeping the rows that went.
+bool SupprimerSelectionMatieres();
+
+// The picker beside `rect` (a screen rectangle); true when a row was
+// validated and given to the subjects. The list of subjects shown is
+// refreshed afterwards.
+bool AffecterMaxHeuresMatieres(bool journalier, const QRect& rect, const TCardinalDynArray& matieres);
+
+}  // namespace vt

@@ -1,0 +1,140 @@
+#include "screens/resources/OperationsRessources.h"
+
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/commun/TableEntite.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/resources/rules/SuppressionRessources.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/logic/SuppressionSelection.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint32_t BoutonsOuiNon = 1 | 2;
+constexpr uint8_t GenreListeGroupes = 6;
+
+void Informer(const std::string& texte, const std::string& titre = {}) {
+  if (!texte.empty()) AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+bool Confirmer(const std::string& question) {
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+// A component joined or left its group.
+void ApresChangementComposantes() {
+  SignalerModificationBase();
+  ActualiserFicheCours();
+}
+
+}  // namespace
+
+bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe) {
+  if (!GroupePeutPerdreUneComposante(groupe)) {
+    Informer(SupAffGroupeSuppressionComposanteImpossible.Texte());
+    return false;
+  }
+  if (!SoustraireComposanteGroupe(composante, groupe)) return false;
+  ApresChangementComposantes();
+  return true;
+}
+
+bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
+  switch (ControlerAjoutComposante(composante, groupe)) {
+    case 0: break;
+    case 3:
+      Informer(SupAffGroupeAjoutImpossibleComposanteLiee.Texte(), SupAffGroupeAjoutImpossible.Texte());
+      return false;
+    default: return false;  // a missing article or a wrong kind: nothing to tell
+  }
+  if (!AjouterComposanteGroupe(composante, groupe)) return false;
+  ApresChangementComposantes();
+  return true;
+}
+
+bool SupprimerComposantesDeGroupes(const TCardinalDynArray& liens) {
+  if (liens.empty()) return false;
+  if (!Confirmer(Suppression_VoulezVousSupprimer.Texte() + " " +
+                 (liens.size() == 1 ? SupAffGroupeComposanteSelectionnee.Texte()
+                                    : SupAffGroupeDesComposantesSelectionnees.Texte())))
+    return false;
+  for (uint32_t lien : liens) {
+    TypeRelationRessourcesXi l{};
+    if (TRelationRessources::Lire(lien, l)) RetirerComposanteDuGroupe(l.ressource2, l.ressource1);
+  }
+  return true;
+}
+
+bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genreListe) {
+  if (selection.empty()) return false;
+  const TBilanSuppressionRessources bilan = ClasserSelectionASupprimer(selection, genreListe);
+  Informer(TexteRessourcesRefusees(bilan.protegees, bilan.utilisees));
+  if (bilan.supprimables.empty()) {
+    // Components shown under their group: one is asked about, several go
+    // without a question.
+    if (bilan.composantes.size() == 1) {
+      SupprimerComposantesDeGroupes(bilan.composantes);
+    } else {
+      for (uint32_t lien : bilan.composantes) {
+        TypeRelationRessourcesXi l{};
+        if (TRelationRessources::Lire(lien, l)) SoustraireComposanteGroupe(l.ressource2, l.ressource1);
+      }
+    }
+  } else {
+    const std::string question =
+        genreListe == GenreListeGroupes
+            ? SupAffRessourceTousRegroupementsSupprimes.Texte() + "\r\n\r\n" +
+                  SupAffRessourceConfirmezSuppressionRegroupements.Texte()
+            : Ressources_SupprimerLaSelection.Texte();
+    if (Confirmer(question)) {
+      const TCardinalDynArray ressources = TRelationRessources::RessourcesDesRelations(bilan.supprimables);
+      TPossede<TArrayOfNumero> tableau(TArrayOfNumero::Create(false, false));
+      for (uint32_t r : ressources) tableau->Ajouter(r);
+      // On failure the array keeps the resources that stayed.
+      if (!SupprimerTableauRessources(tableau.get()))
+        Informer(TexteRessourcesRefusees(0, uint32_t(tableau->GetNombreElements())));
+      if (bilan.retrierSalles) TrierListeSalles(0, true, true);
+    }
+  }
+  std::erase_if(selection, [](uint32_t lien) { return !TRelationRessources::Existe(lien); });
+  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == genreListe) {
+    liste->SelectionnerElements(selection);
+    NoterSelectionListe(genreListe, selection);
+  }
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  return true;
+}
+
+bool ControleNombreSalles(uint32_t nombre) {
+  const uint32_t salle = XiRessource ? XiArticleCourant(XiRessource) : 0;
+  const int32_t code = ControleNombreSalles(salle, nombre);
+  if (NombreSallesAdmis(code)) return true;
+  const auto& necessaires = PortAccesRessources().SallesNecessairesDuGroupe;
+  Informer(TexteRefusNombreSalles(code, code == 7 && necessaires ? necessaires(salle) : 0));
+  return false;
+}
+
+bool ModifierNombreSallesRessource(uint32_t salle, uint32_t nombre) {
+  if (!XiRessource || !TRessource::Existe(salle)) return false;
+  {
+    TPositionXi position(XiRessource);
+    XiLire(XiRessource, salle);
+    if (!ControleNombreSalles(nombre)) return false;
+  }
+  return ModifierNombreSallesSalle(salle, nombre);
+}
+
+}  // namespace vt

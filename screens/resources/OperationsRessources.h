@@ -1,0 +1,48 @@
+#pragma once
+// What the resource lists and their displays do to their selection: delete
+// it after the checks of protection, use and group components, add and take
+// away the components of a student group, and give a room resource a number
+// of rooms. Every refusal is a box that tells the planner why, and a false
+// answer; the data stay as they were.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "foundation/values/Tableaux.h"
+
+namespace vt {
+
+VT_TEXTE(SupAffGroupeSuppressionComposanteImpossible,
+         "Ce regroupement a des cours : sa dernière composante ne peut pas lui être retirée.")
+VT_TEXTE(SupAffGroupeComposanteSelectionnee, "la composante sélectionnée de son regroupement ?")
+VT_TEXTE(SupAffGroupeDesComposantesSelectionnees, "les composantes sélectionnées de leurs regroupements ?")
+VT_TEXTE(SupAffGroupeAjoutImpossible, "Ajout impossible")
+VT_TEXTE(SupAffGroupeAjoutImpossibleComposanteLiee, "Cette composante fait déjà partie du regroupement.")
+VT_TEXTE(SupAffRessourceTousRegroupementsSupprimes,
+         "Les regroupements sélectionnés seront supprimés avec tous leurs cours.")
+VT_TEXTE(SupAffRessourceConfirmezSuppressionRegroupements, "Confirmez-vous leur suppression ?")
+inline const TChaineRessource Ressources_SupprimerLaSelection{"SupConstVoulez-vous_supprimer_la_sélection_?8",
+                                                             "Voulez-vous supprimer la sélection ?"};
+
+// The rows (display links) of the list of that genre: protected and used
+// resources are counted and named, components shown under a group leave it,
+// the other rows' resources are deleted together once the planner said yes.
+// The rows still there stay selected; the others leave `selection`. Nothing
+// for an empty selection; true when something was asked or done.
+bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genreListe);
+
+// A diploma, TD group or option joins a group; refused in words when it is
+// in the group already, silently when the kinds are wrong.
+bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe);
+// Refused in words when it is the last component of a group with courses.
+bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe);
+// The planner is asked first; each link's component leaves its group.
+bool SupprimerComposantesDeGroupes(const TCardinalDynArray& liens);
+
+// Whether the current room may take that number of rooms, with the box that
+// says why not.
+bool ControleNombreSalles(uint32_t nombre);
+bool ModifierNombreSallesRessource(uint32_t salle, uint32_t nombre);
+
+}  // namespace vt

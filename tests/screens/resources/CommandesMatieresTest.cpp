@@ -1,0 +1,99 @@
+#include "screens/resources/CommandesMatieres.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <cstdlib>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Grille.h"
+#include "data/matieres/SupMatiere.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/rules/OperationsMatieres.h"
+#include "screens/selection/FicheSelection.h"
+#include "tests/data/ressources/BaseRessources.h"
+#include "ui/lists/logic/SuppressionSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+// The default subject and two others, one of them in a course; every box
+// is recorded and answered.
+class CommandesMatieres : public BaseRessources {
+ protected:
+  void SetUp() override {
+    BaseRessources::SetUp();
+    CreerMatiereParDefautSiAbsente();
+    defaut = NumeroMatiereParDefaut();
+    maths = Matiere("MATH");
+    latin = Matiere("LAT");
+    ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                                int32_t, TObject*, uint32_t, uint8_t genre) {
+      messages.push_back(texte);
+      return genre == GB_Confirmation ? reponse : BD_ReponseOK;
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienne_);
+    BaseRessources::TearDown();
+  }
+  uint32_t Matiere(const std::string& code) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir(code);
+    m.Libelle.Definir(code);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  }
+  uint32_t defaut = 0, maths = 0, latin = 0;
+  std::vector<std::string> messages;
+  int32_t reponse = 7;  // No
+  TBoiteDeDialogue ancienne_;
+};
+
+TEST_F(CommandesMatieres, QuestionsDeSuppression) {
+  ASSERT_NE(defaut, 0u);
+  // The default subject alone: its own refusal, no question.
+  EXPECT_FALSE(SupprimerMatieresSelectionnees({defaut}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.back(), SupAffMatiereSuppressionImpossibleMatiereDefaut.Texte());
+  // One of three in use (the default subject always is).
+  EXPECT_FALSE(SupprimerMatieresSelectionnees({defaut, maths, latin}));
+  EXPECT_EQ(messages.back(), SupAffMatiereUneMatiereSur.Texte() + " 3 " + Suppression_EstUtilisee.Texte() + "\r\n" +
+                                 Suppression_LesAutres.Texte());
+  EXPECT_FALSE(SupprimerMatieresSelectionnees({maths}));
+  EXPECT_EQ(messages.back(),
+            Suppression_VoulezVousSupprimer.Texte() + " " + SupAffMatiereLaMatiereSelectionnee.Texte());
+  EXPECT_FALSE(SupprimerMatieresSelectionnees({}));
+  EXPECT_EQ(messages.size(), 3u);
+  EXPECT_TRUE(TMatiere::Existe(maths));
+}
+
+TEST_F(CommandesMatieres, ChoixDuMaximumJournalier) {
+  DefinirGrille(20, 10);
+  int32_t lignes = 0;
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    lignes = f.ListeSelection()->Liste()->RowCount() - f.ListeSelection()->Liste()->FixedRows();
+    const char* dossier = std::getenv("VT_CAPTURES");
+    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i96_max_heures_jour.png");
+    f.BoutonAnnuler()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_FALSE(AffecterMaxHeuresMatieres(true, QRect(100, 100, 20, 20), {maths}));
+  EXPECT_EQ(lignes, 21);
+  EXPECT_EQ(TexteLigneMaxHeures(true, 7), LibelleHeure(14));
+  QTimer::singleShot(0, [] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    f.ListeSelection()->CliquerLigne(8);
+    f.BoutonValider()->click();
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_TRUE(AffecterMaxHeuresMatieres(true, QRect(100, 100, 20, 20), {maths}));
+}
+
+}  // namespace
+}  // namespace vt::essai
