@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "exchange/dbase/rules/DBase.h"
 #include "exchange/dbase/rules/FichierVoisin.h"
@@ -25,19 +26,24 @@ int64_t Limite(int32_t aNbLignesMax) { return aNbLignesMax == 0 ? int64_t(INT32_
 bool LireOctets(const std::string& nom, std::string& octets) {
   int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  octets.clear();
-  char tampon[65536];
+  struct stat etat {};
+  size_t taille = ::fstat(fd, &etat) == 0 && etat.st_size > 0 ? size_t(etat.st_size) : 0;
+  // Read straight into a buffer of the file's size, grown if the file grew.
+  octets.resize(std::max<size_t>(taille, 65536));
+  size_t lus = 0;
   for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (lus == octets.size()) octets.resize(octets.size() * 2);
+    ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       return false;
     }
-    octets.append(tampon, size_t(n));
+    lus += size_t(n);
   }
   ::close(fd);
+  octets.resize(lus);
   return true;
 }
 
@@ -126,26 +132,52 @@ std::string_view PremiersCaracteres(std::string_view texte, size_t n) noexcept {
   return texte.substr(0, i);
 }
 
+void DecoderSourceEchangeEnPlace(std::string& octets) {
+  if (std::string_view(octets).substr(0, 3) == "\xEF\xBB\xBF") {
+    octets.erase(0, 3);
+    return;
+  }
+  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      EstUtf8MultiOctets(octets))
+    return;
+  octets = Cp1252VersUtf8(octets);
+}
+
 std::string DecoderSourceEchange(std::string_view octets) {
   if (octets.substr(0, 3) == "\xEF\xBB\xBF") return std::string(octets.substr(3));
-  if (EstUtf8MultiOctets(octets)) return std::string(octets);
+  // ASCII reads the same in both.
+  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      EstUtf8MultiOctets(octets))
+    return std::string(octets);
   return Cp1252VersUtf8(octets);
 }
 
-std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur) {
-  std::vector<std::string> champs;
+namespace {
+
+// The fields into `champs`, whose strings are reused from line to line; the
+// number of fields.
+size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
   const bool coupe = separateur.size() == 1;
-  const char sep = coupe ? separateur[0] : '\0';
-  size_t debut = 0;
+  const char sep = coupe ? separateur[0] : '\n';
+  size_t n = 0, debut = 0;
   for (;;) {
     size_t fin = debut;
-    while (fin < ligne.size() && !(coupe && ligne[fin] == sep) && ligne[fin] != '\n' && ligne[fin] != '\r') ++fin;
-    champs.emplace_back(ligne.substr(debut, fin - debut));
+    while (fin < ligne.size() && ligne[fin] != sep && ligne[fin] != '\n' && ligne[fin] != '\r') ++fin;
+    if (n == champs.size()) champs.emplace_back();
+    champs[n++].assign(ligne.data() + debut, fin - debut);
     if (fin >= ligne.size()) break;
     debut = fin + 1;
     // A line feed or carriage return inside a line ends its last field.
     if (!(coupe && ligne[fin] == sep)) break;
   }
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur) {
+  std::vector<std::string> champs;
+  champs.resize(Decouper(ligne, separateur, champs));
   return champs;
 }
 
@@ -203,55 +235,200 @@ void TKvdFichierImport::VerifierNombreDeColonnes(std::string_view ligne, bool& a
     SurErreurNombreDeColonnes(*this, aContinuer);
 }
 
+namespace {
+
+// Whether bytes given in blocks are wholly valid UTF-8 holding a multi-byte
+// sequence, a sequence may straddle two blocks.
+class TDetecteurUtf8 {
+ public:
+  void Ajouter(std::string_view octets) {
+    for (size_t i = 0; i < octets.size(); ++i) {
+      if (!valide_) return;
+      // Runs of ASCII, eight bytes at a time.
+      while (attendus_ == 0 && i + 8 <= octets.size()) {
+        uint64_t mot;
+        std::memcpy(&mot, octets.data() + i, 8);
+        if (mot & 0x8080808080808080ull) break;
+        i += 8;
+      }
+      if (i >= octets.size()) return;
+      const unsigned char c = static_cast<unsigned char>(octets[i]);
+      if (attendus_ > 0) {
+        if ((c & 0xC0) != 0x80) {
+          valide_ = false;
+          return;
+        }
+        cp_ = (cp_ << 6) | (c & 0x3F);
+        if (--attendus_ == 0) {
+          if ((longueur_ == 2 && cp_ < 0x800) || (longueur_ == 3 && (cp_ < 0x10000 || cp_ > 0x10FFFF)) ||
+              (cp_ >= 0xD800 && cp_ <= 0xDFFF))
+            valide_ = false;
+          multi_ = true;
+        }
+      } else if (c >= 0x80) {
+        if (c >= 0xC2 && c <= 0xDF) attendus_ = 1, cp_ = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) attendus_ = 2, cp_ = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) attendus_ = 3, cp_ = c & 0x07;
+        else valide_ = false;
+        longueur_ = attendus_;
+      }
+    }
+  }
+  // Valid and complete, with a multi-byte sequence.
+  bool Utf8() const noexcept { return valide_ && attendus_ == 0 && multi_; }
+
+ private:
+  bool valide_ = true, multi_ = false;
+  int attendus_ = 0, longueur_ = 0;
+  uint32_t cp_ = 0;
+};
+
+// A file read in blocks of 64 KiB, handed out line by line.
+class TLecteurBlocs {
+ public:
+  explicit TLecteurBlocs(int fd) : fd_(fd) {}
+  // The raw bytes of the next line (without its LF); false at the end of the
+  // file, or when a line passes `limite` (tropLongue then set).
+  bool Ligne(std::string& ligne, bool& encore, size_t limite, bool& tropLongue, bool& erreur) {
+    for (;;) {
+      size_t fin = tampon_.find('\n', debut_);
+      if (fin != std::string::npos) {
+        if (fin - debut_ > limite) return tropLongue = true, false;
+        ligne.assign(tampon_, debut_, fin - debut_);
+        debut_ = fin + 1;
+        encore = debut_ < tampon_.size() || Remplir(erreur);
+        return true;
+      }
+      if (tampon_.size() - debut_ > limite) return tropLongue = true, false;
+      if (!Remplir(erreur)) {
+        if (debut_ >= tampon_.size()) return false;
+        ligne.assign(tampon_, debut_, std::string::npos);
+        debut_ = tampon_.size();
+        encore = false;
+        return true;
+      }
+    }
+  }
+
+ private:
+  // Appends a block, dropping what was handed out; false at the end.
+  bool Remplir(bool& erreur) {
+    if (fin_) return false;
+    tampon_.erase(0, debut_);
+    debut_ = 0;
+    char bloc[65536];
+    for (;;) {
+      ssize_t n = ::read(fd_, bloc, sizeof bloc);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) erreur = true;
+      if (n <= 0) return !(fin_ = true);
+      tampon_.append(bloc, size_t(n));
+      return true;
+    }
+  }
+  int fd_;
+  bool fin_ = false;
+  std::string tampon_;
+  size_t debut_ = 0;
+};
+
+}  // namespace
+
 void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
   Statut = SF_Succes;
   NbLignesLues = 0;
-  std::string octets;
-  if (Source == 0) {
-    if (!EstFichier(nomFichier_)) {
-      Statut = SF_SourceAbsente;
-      return;
-    }
-    if (!LireOctets(nomFichier_, octets)) {
-      Statut = SF_EchecFichier;
-      return;
-    }
-  } else {
+  if (Source != 0) {
+    std::string octets;
     auto& port = PortPressePapierEchanges();
     if (port.LireTexte) octets = port.LireTexte();
     if (octets.empty()) {
       Statut = SF_SourceAbsente;
       return;
     }
+    ImporterTexte(octets, aNbLignesMax);
+    return;
   }
-  ImporterTexte(octets, aNbLignesMax);
+  if (!EstFichier(nomFichier_)) {
+    Statut = SF_SourceAbsente;
+    return;
+  }
+  // Two passes in blocks, so that a large file is never held whole: the
+  // first tells its encoding, the second reads its lines.
+  int fd = ::open(nomFichier_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Statut = SF_EchecFichier;
+    return;
+  }
+  TDetecteurUtf8 detecteur;
+  bool bom = false, premier = true, erreur = false;
+  char bloc[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, bloc, sizeof bloc);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) erreur = true;
+    if (n <= 0) break;
+    std::string_view v(bloc, size_t(n));
+    if (premier && v.substr(0, 3) == "\xEF\xBB\xBF") bom = true;
+    premier = false;
+    detecteur.Ajouter(v);
+  }
+  if (erreur || ::lseek(fd, 0, SEEK_SET) != 0) {
+    ::close(fd);
+    Statut = SF_EchecFichier;
+    return;
+  }
+  const bool utf8 = bom || detecteur.Utf8();
+  TLecteurBlocs lecteur(fd);
+  bool premiereLigne = true;
+  Lire(std::string(), aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
+    if (!lecteur.Ligne(ligne, encore, LongueurLigneMax, tropLongue, erreur)) return false;
+    if (premiereLigne && bom) ligne.erase(0, 3);
+    premiereLigne = false;
+    // Windows-1252 bytes made UTF-8 (ASCII stays as it is).
+    if (!utf8 && std::any_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      ligne = Cp1252VersUtf8(ligne);
+    return true;
+  });
+  ::close(fd);
+  if (erreur) Statut = SF_EchecFichier;
 }
 
 void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignesMax) {
+  std::string texte(octets);
+  DecoderSourceEchangeEnPlace(texte);
+  size_t position = 0;
+  Lire(texte, aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
+    if (position >= texte.size()) return false;
+    size_t fin = texte.find('\n', position);
+    if (fin == std::string::npos) fin = texte.size();
+    if (fin - position > LongueurLigneMax) return tropLongue = true, false;
+    ligne.assign(texte, position, fin - position);
+    position = fin < texte.size() ? fin + 1 : fin;
+    encore = position < texte.size();
+    return true;
+  });
+}
+
+void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, const TLigneBrute& suivante) {
   NbLignesLues = 0;
   Statut = SF_Succes;
   bool ecrire = true;  // handed to the routines as their run flag
   NbLignesMax = int32_t(Limite(aNbLignesMax));
-  const std::string texte = DecoderSourceEchange(octets);
-  size_t position = 0;
   std::string ligne;
+  std::vector<std::string> champs;
   bool tropLongue = false;
   // One line: LF ends it, CR is dropped, NUL becomes a blank; an empty last
   // line ends the reading.
   auto lireLigne = [&]() -> bool {
     ++NbLignesLues;
-    if (position >= texte.size()) return false;
-    size_t fin = texte.find('\n', position);
-    if (fin == std::string::npos) fin = texte.size();
-    if (fin - position > LongueurLigneMax) {
-      tropLongue = true;
-      return false;
+    bool encore = false;
+    if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (std::any_of(ligne.begin(), ligne.end(), [](char c) { return c == '\r' || c == '\0'; })) {
+      ligne.erase(std::remove(ligne.begin(), ligne.end(), '\r'), ligne.end());
+      std::replace(ligne.begin(), ligne.end(), '\0', ' ');
     }
-    ligne.assign(texte, position, fin - position);
-    position = fin < texte.size() ? fin + 1 : fin;
-    ligne.erase(std::remove(ligne.begin(), ligne.end(), '\r'), ligne.end());
-    std::replace(ligne.begin(), ligne.end(), '\0', ' ');
-    return !ligne.empty() || position < texte.size();
+    return !ligne.empty() || encore;
   };
   if (SurDebutImport) SurDebutImport(*this, texte);
   bool aContinuer = true;
@@ -263,8 +440,8 @@ void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignes
       break;
     }
     if (SurDebutDeLigne) SurDebutDeLigne(*this, texte);
-    auto champs = DecouperLigne(ligne, separateur_);
-    for (size_t i = 0; i < champs.size() && aContinuer; ++i) {
+    const size_t nombre = Decouper(ligne, separateur_, champs);
+    for (size_t i = 0; i < nombre && aContinuer; ++i) {
       int32_t numero = int32_t(i + 1);
       if (numero > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, numero, aContinuer, champs[i]);
       TColonneFichier* c = Colonne(numero);
@@ -320,8 +497,12 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
+  std::string octets;
   auto ecrireLigne = [&](const std::string& ligne) {
-    std::string octets = Utf8VersCp1252(ligne);
+    if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      octets.assign(ligne);
+    else
+      octets = Utf8VersCp1252(ligne);
     octets += "\r\n";
     if (Destination == 0)
       enEchec = !fichier.Ecrire(octets) || enEchec;

@@ -55,8 +55,8 @@ struct TColonneFichier {
   TFonctionColonne Fonction;
 };
 
-// The text of the run: the source read (UTF-8), or what the writer has
-// built so far.
+// The text of the run when it is held in memory (a clipboard or a text
+// given); empty for a file, which is read in blocks.
 using TLigneEvent = std::function<void(TKvdFichierImportExport& aSender, const std::string& aStream)>;
 using TErreurEvent = std::function<void(TKvdFichierImportExport& aSender, bool& aOnContinu)>;
 using TCelluleEvent = std::function<void(TKvdFichierImportExport& aSender, int32_t aCol, bool& aContinuerEdition,
@@ -137,6 +137,10 @@ class TKvdFichierImport : public TKvdFichierImportExport {
   int32_t CompterChamps(std::string_view ligne) const;
 
  private:
+  // The run over the lines the source hands out: a raw line (without its
+  // LF), whether bytes follow it; false at the end or past 1 MiB.
+  using TLigneBrute = std::function<bool(std::string& ligne, bool& encore, bool& tropLongue)>;
+  void Lire(const std::string& texte, int32_t aNbLignesMax, const TLigneBrute& suivante);
   void VerifierNombreDeColonnes(std::string_view ligne, bool& aContinuer);
 };
 
@@ -164,6 +168,7 @@ class TKvdFichierExport : public TKvdFichierImportExport {
 std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur);
 // The source's bytes as UTF-8 (byte-order mark dropped).
 std::string DecoderSourceEchange(std::string_view octets);
+void DecoderSourceEchangeEnPlace(std::string& octets);
 // Characters (code points) of a UTF-8 text, and its first n characters.
 size_t NombreCaracteres(std::string_view texte) noexcept;
 std::string_view PremiersCaracteres(std::string_view texte, size_t n) noexcept;

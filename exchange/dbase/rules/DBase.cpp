@@ -66,6 +66,8 @@ void PoserOctets(TypeTableDBase& table, const TypeChampDBase& champ, std::string
 }  // namespace
 
 std::string Utf8VersOem(std::string_view texte) {
+  if (std::all_of(texte.begin(), texte.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(texte);
   const auto& t = TableOem::Instance();
   std::string sortie;
   sortie.reserve(texte.size());
@@ -93,10 +95,16 @@ std::string OemVersUtf8(std::string_view octets) {
 std::string TexteNombreDBase(double valeur, int32_t decimales) {
   if (!std::isfinite(valeur)) return "*";
   decimales = std::clamp(decimales, 0, 15);
-  // At most 15 significant digits: the value is first rounded to them.
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
-  double arrondi = std::strtod(tampon, nullptr);
+  // At most 15 significant digits: a value that may show more is first
+  // rounded to them.
+  static constexpr double limites[16] = {1e15, 1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8,
+                                          1e7,  1e6,  1e5,  1e4,  1e3,  1e2,  1e1, 1e0};
+  double arrondi = valeur;
+  if (std::fabs(valeur) >= limites[decimales]) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
+    arrondi = std::strtod(tampon, nullptr);
+  }
   char texte[400];
   std::snprintf(texte, sizeof texte, "%.*f", decimales, arrondi);
   std::string resultat(texte);
@@ -202,9 +210,16 @@ void DBaseLibererTable(TypeTableDBase& table) {
 
 int32_t DBaseChercherChamp(const TypeTableDBase& table, std::string_view nomChamp) {
   // A name longer than the ten stored characters never matches.
-  const std::string nom = Utf8VersCp1252(nomChamp);
-  for (size_t i = 0; i < table.Champs.size(); ++i)
-    if (table.Champs[i].Nom() == nom) return int32_t(i + 1);
+  const bool ascii = std::all_of(nomChamp.begin(), nomChamp.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string converti = ascii ? std::string() : Utf8VersCp1252(nomChamp);
+  const std::string_view nom = ascii ? nomChamp : std::string_view(converti);
+  if (nom.size() > 10) return -1;
+  for (size_t i = 0; i < table.Champs.size(); ++i) {
+    const auto& d = table.Champs[i].Descripteur;
+    if (std::memcmp(d.data(), nom.data(), nom.size()) == 0 && (nom.size() == 10 || d[nom.size()] == 0))
+      return int32_t(i + 1);
+  }
   return -1;
 }
 
@@ -219,11 +234,16 @@ void DBaseEcrireNombre(TypeTableDBase& table, std::string_view nomChamp, double 
   const TypeChampDBase* champ = Chercher(table, nomChamp);
   if (!champ) return;
   if (champ->Lettre() != 'N') ErreurGenre(table, DBaseErreurConversionEnNombre, nomChamp);
-  std::string texte = TexteNombreDBase(valeur, champ->Descripteur[17]);
-  size_t largeur = champ->Largeur();
+  const std::string texte = TexteNombreDBase(valeur, champ->Descripteur[17]);
+  const size_t largeur = champ->Largeur();
+  char* cible = table.Enregistrement.data() + champ->Decalage;
   // Cutting a number to its first digits would store a wrong value.
-  if (texte.size() > largeur) texte.assign(largeur, '*');
-  PoserOctets(table, *champ, std::string(largeur - texte.size(), ' ') + texte);
+  if (texte.size() > largeur) {
+    std::memset(cible, '*', largeur);
+    return;
+  }
+  std::memset(cible, ' ', largeur - texte.size());
+  std::memcpy(cible + largeur - texte.size(), texte.data(), texte.size());
 }
 
 void DBaseEcrireDate(TypeTableDBase& table, std::string_view nomChamp, TDateTime date) {

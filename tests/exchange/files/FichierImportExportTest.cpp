@@ -131,6 +131,26 @@ TEST(LecteurEchanges, LitUnFichierEtLePressePapier) {
   l.lecteur.Importer(0);
   EXPECT_EQ(l.lignes, (Lignes{{"x", "y"}}));
 
+  // A file is read in blocks: a UTF-8 sequence across two blocks, a
+  // Windows-1252 file, a line past 1 MiB.
+  const std::string longue(65535, 'a');
+  EcrireFichier(d / "u.txt", longue + "\xC3\xA9;z\r\n\r\nfin");
+  Lecteur u(2);
+  u.lecteur.ModifierNomFichier(d / "u.txt");
+  u.lecteur.Importer(0);
+  EXPECT_EQ(u.lignes, (Lignes{{longue + "é", "z"}, {""}, {"fin"}}));
+  EcrireFichier(d / "w.txt", std::string(70000, 'b') + "\xE9\n");
+  Lecteur w(1);
+  w.lecteur.ModifierNomFichier(d / "w.txt");
+  w.lecteur.Importer(0);
+  EXPECT_EQ(w.lignes, (Lignes{{std::string(70000, 'b') + "é"}}));
+  EcrireFichier(d / "l.txt", "a\n" + std::string((1u << 20) + 1, 'x'));
+  Lecteur lg(1);
+  lg.lecteur.ModifierNomFichier(d / "l.txt");
+  lg.lecteur.Importer(0);
+  EXPECT_EQ(lg.lecteur.Statut, SF_NombreDeChamps);
+  EXPECT_EQ(lg.lignes, (Lignes{{"a"}}));
+
   auto ancien = PortPressePapierEchanges();
   PortPressePapierEchanges().LireTexte = [] { return std::string("p;q\n"); };
   Lecteur p(2);
