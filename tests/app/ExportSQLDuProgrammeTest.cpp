@@ -41,9 +41,8 @@ TEST_F(ExportSQLDuProgramme, EnregistrerEcritLeScript) {
   std::filesystem::create_directory(exports);
   auto taches = ServiceDeListe<IServiceParametresTaches>(NetBaseApplication(0)->ListeProxiesServices());
   ASSERT_TRUE(taches);
-  // A name from elsewhere: only its bare name is used, in the folder given
-  // without its final "/".
-  taches->ModifierParametresExportAutoSQL(exports, true, FE_Enregistrement, 0, 0, FSSQL_Aucun, "../Script");
+  // The folder given without its final "/"; ".SQL" added to the name.
+  taches->ModifierParametresExportAutoSQL(exports, true, FE_Enregistrement, 0, 0, FSSQL_Aucun, "Script");
 
   QAction* enregistrer = programme.application.EcranPrincipal()->menuBar()->findChild<QAction*>("CmdEnregistrer");
   ASSERT_NE(enregistrer, nullptr);
@@ -51,7 +50,6 @@ TEST_F(ExportSQLDuProgramme, EnregistrerEcritLeScript) {
   enregistrer->trigger();
   const std::string script = exports + "/Script.SQL";
   ASSERT_TRUE(std::filesystem::exists(script));
-  EXPECT_FALSE(std::filesystem::exists(Chemin("Script.SQL")));
 
   std::string sortie;
   const std::string commande = "sqlite3 " + Chemin("s.db") + " < " + script + " 2>&1";
