@@ -97,6 +97,7 @@
 #include "services/invocation/ChargementProxies.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "solver/constraints/JourFerie.h"
+#include "exchange/sql/ExportSQL.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/engine/Evaluateur.h"
 #include "solver/ports/ControlePlace.h"
@@ -388,6 +389,10 @@ void EnregistrerMoteurServicesEtCrochets() {
   // registrations above installed.
   InstallerCrochetsDomaine();
   InstallerCrochetsServices();
+
+  // The script of the whole base, first of the automatic exchanges after a
+  // save or at closing.
+  InstallerExportAutomatiqueSQL();
 }
 
 void EnregistrerUnitesMoteur() {

@@ -1,6 +1,7 @@
 #include "app/InstallationCoquille.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -41,6 +42,7 @@
 #include "database/bases/SessionDeTravail.h"
 #include "database/xi/Xi.h"
 #include "domain/fiche/FicheCours.h"
+#include "exchange/files/FichierImportExport.h"
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "screens/courses/extraction/ExtractionCours.h"
@@ -290,6 +292,21 @@ void InstallerBaseOuverte() {
   InstallerPortsAssistance(std::move(assistance));
 }
 
+// The exchange files read from and write to the system clipboard.
+void InstallerPressePapierEchanges() {
+  TypePortPressePapierEchanges& port = PortPressePapierEchanges();
+  SiVide(port.LireTexte, [] {
+    QClipboard* pp = QGuiApplication::clipboard();
+    return pp ? pp->text().toStdString() : std::string();
+  });
+  SiVide(port.EcrireTexte, [](const std::string& texte) {
+    QClipboard* pp = QGuiApplication::clipboard();
+    if (!pp) return false;
+    pp->setText(QString::fromStdString(texte));
+    return true;
+  });
+}
+
 void InstallerReglages() {
   TPortsCatalogueColonnes& catalogue = PortsCatalogueColonnes();
   SiVide(catalogue.CompterJoursFeries, [] { return ParametresUtilisateur().ComptabiliserJoursFeries(); });
@@ -430,6 +447,7 @@ void InstallerCrochetsCoquille() {
   InstallerBaseOuverte();
   InstallerChoixArchives();
   InstallerReglages();
+  InstallerPressePapierEchanges();
   InstallerSerieModifications();
   InstallerVisibiliteCoursProgramme();
 }

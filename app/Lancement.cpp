@@ -24,6 +24,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
 #include "domain/occupation/TauxOccupation.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "foundation/object/Exceptions.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -189,6 +190,8 @@ void InstallerGestionnaireFichierProgramme() {
   // The per-user parameters went out with the base.
   ports.ParametresUtilisateurEnregistres = [] { ParametresUtilisateur().MarquerModifie(false); };
   ports.RafraichirMenus = ActualiserMenusPrincipaux;
+  // The SQL script, then the other exchanges the base's settings ask for.
+  ports.EchangesAutomatiques = ExecuterEchangesAutomatiques;
   // A new base or a conversion starts from the working days of the open
   // base, which its time parameters keep in force.
   ports.JoursOuvresCourants = [] { return TTempsVT::JoursOuvres().Jours(); };

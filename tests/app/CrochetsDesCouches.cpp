@@ -38,6 +38,8 @@
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
+#include "exchange/files/EchangesAutomatiques.h"
+#include "exchange/files/FichierImportExport.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/ChangementDeLangue.h"
@@ -61,6 +63,8 @@ void LireCrochetsDesCouches(TCrochetsLus& crochets) {
   VT_TABLE(TPortsVerification, PortsVerification());
   VT_TABLE(TPortFicheVerification, PortFicheVerification());
   VT_TABLE(TPortsGestionnaireFichier, PortsGestionnaireFichier());
+  VT_TABLE(TypeEchangesAutomatiques, EchangesAutomatiquesInstalles());
+  VT_TABLE(TypePortPressePapierEchanges, PortPressePapierEchanges());
   VT_TABLE(TPortsConfiguration, PortsConfiguration());
   VT_TABLE(TPortsFluxParametresUtilisateur, PortsFluxParametresUtilisateur());
   VT_TABLE(TPortsParametresUtilisateur, PortsParametresUtilisateur());

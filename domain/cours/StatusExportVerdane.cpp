@@ -1,0 +1,109 @@
+#include "domain/cours/StatusExportVerdane.h"
+
+#include <algorithm>
+
+#include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint16_t MASQUE_REMARQUES = 0x03FF;
+
+bool RougeOuInformatif(uint16_t d) {
+  return (d & (MasqueBloquantVerdane | MasqueAvertissementVerdane | DEV_NonPlaceNotation)) != 0;
+}
+
+}  // namespace
+
+uint16_t DiagnosticExportVerdane(bool pere, uint8_t etat, TypeStatusExportationVerdane status,
+                                 const std::vector<TypeSemaineDiagnosticVerdane>& semaines) {
+  const bool notation = status == TypeStatusExportationVerdane::SVD_ExporterNotation;
+  uint16_t d = 0;
+  if (pere) {
+    d = DEV_Pere;
+  } else if (etat == uint8_t(TypeEtatCours::EnEchec) || etat == uint8_t(TypeEtatCours::APoser) ||
+             etat == uint8_t(TypeEtatCours::NonPlacable)) {
+    d = notation ? DEV_NonPlaceNotation : DEV_NonPlace;
+  } else {
+    // A course without weeks has maxima (and minima) of 0.
+    uint32_t maxEleves = 0, minEleves = 0, maxProfesseurs = 0, minProfesseurs = 0;
+    if (!semaines.empty()) {
+      minEleves = minProfesseurs = UINT32_MAX;
+      for (const auto& s : semaines) {
+        maxEleves = std::max(maxEleves, s.eleves);
+        minEleves = std::min(minEleves, s.eleves);
+        maxProfesseurs = std::max(maxProfesseurs, s.professeurs);
+        minProfesseurs = std::min(minProfesseurs, s.professeurs);
+      }
+    }
+    if (notation) d = maxEleves == 0 ? DEV_SansEleves : (minEleves == 0 ? DEV_ElevesIncomplets : 0);
+    if (maxProfesseurs == 0)
+      d |= DEV_SansProfesseur;
+    else if (minProfesseurs == 0)
+      d |= DEV_ProfesseursIncomplets;
+  }
+  if (!pere && !(d & (DEV_NonPlaceNotation | DEV_NonPlace))) d |= DEV_Place;
+  if (d & MASQUE_REMARQUES)
+    d &= uint16_t(~DEV_SansRemarque);
+  else
+    d |= DEV_SansRemarque;
+  return d;
+}
+
+uint16_t DiagnosticExportVerdaneCours(uint32_t cours) {
+  TypeCoursXi c{};
+  if (!TCours::Lire(cours, c)) return 0;
+  const bool pere = c.parente == uint8_t(TypeParenteCours::CoursPere);
+  const TypeDomaineHebdomadaire domaine = EstPlace(c.etat) ? c.domaineCours.semaines : c.domainePotentiel.semaines;
+  const uint64_t semainesCours = domaine.Semaines();
+  std::vector<TypeSemaineDiagnosticVerdane> semaines;
+  std::vector<int> rangs;
+  for (int s = 1; s <= 52; ++s)
+    if (semainesCours & (uint64_t(1) << s)) {
+      rangs.push_back(s);
+      semaines.emplace_back();
+    }
+  if (!pere && !semaines.empty()) {
+    ParcourirRelationsDuCours(cours, [&] {
+      const TypeRelationCoursXi& r = RelationCoursCourante();
+      const bool eleves = r.genre == TypeGenreRessource::Classe || r.genre == TypeGenreRessource::TD ||
+                          r.genre == TypeGenreRessource::Option;
+      const bool professeur = r.genre == TypeGenreRessource::Professeur;
+      if (eleves || professeur)
+        for (size_t i = 0; i < rangs.size(); ++i)
+          if (r.semaines & (uint64_t(1) << rangs[i])) ++(eleves ? semaines[i].eleves : semaines[i].professeurs);
+      return false;
+    }, true);
+  }
+  return DiagnosticExportVerdane(pere, c.etat, TypeStatusExportationVerdane(c.statusExportationVerdane), semaines);
+}
+
+std::string IconeStatusExportVerdane(TypeStatusExportationVerdane status, uint16_t diagnostic) {
+  switch (status) {
+    case TypeStatusExportationVerdane::SVD_ExporterNotation:
+      return RougeOuInformatif(diagnostic) ? "CoursExportVDCours&ServiceRouge" : "CoursExportVDCours&Service";
+    case TypeStatusExportationVerdane::SVD_ExporterKVD:
+      return diagnostic & (MasqueBloquantVerdane | MasqueAvertissementVerdane) ? "CoursExportVDCoursRouge"
+                                                                               : "CoursExportVDCours";
+    case TypeStatusExportationVerdane::SVD_NonExporte:
+      return "CocheCroixRouge";
+    default:
+      return {};
+  }
+}
+
+std::string IconeDetailStatusExportVerdane(TypeStatusExportationVerdane status, uint16_t diagnostic) {
+  if (status != TypeStatusExportationVerdane::SVD_ExporterNotation &&
+      status != TypeStatusExportationVerdane::SVD_ExporterKVD)
+    return {};
+  const std::string icone = IconeStatusExportVerdane(status, diagnostic);
+  if (icone.ends_with("Rouge")) return "i+Vert";
+  if (!RougeOuInformatif(diagnostic) && (diagnostic & 0x1C00)) return "DeployerDetailLigne";
+  return {};
+}
+
+}  // namespace vt

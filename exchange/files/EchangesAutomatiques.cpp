@@ -1,0 +1,38 @@
+#include "exchange/files/EchangesAutomatiques.h"
+
+#include <strings.h>
+
+namespace vt {
+
+TypeEchangesAutomatiques& EchangesAutomatiquesInstalles() {
+  static TypeEchangesAutomatiques echanges;
+  return echanges;
+}
+
+void ExecuterEchangesAutomatiques(int32_t moment) {
+  // A copy: a slot may be replaced while the run goes on.
+  const TypeEchangesAutomatiques echanges = EchangesAutomatiquesInstalles();
+  for (const auto* slot : {&echanges.ExportSQL, &echanges.ExportVerdane, &echanges.ExportCours,
+                           &echanges.ImportProfesseurs})
+    if (*slot) (*slot)(moment);
+}
+
+std::string NomFichierAutomatique(std::string_view nomStocke, std::string_view extension) {
+  size_t barre = nomStocke.find_last_of("/\\:");
+  std::string nom(barre == std::string_view::npos ? nomStocke : nomStocke.substr(barre + 1));
+  while (!nom.empty() && static_cast<unsigned char>(nom.back()) <= 32) nom.pop_back();
+  while (!nom.empty() && static_cast<unsigned char>(nom.front()) <= 32) nom.erase(0, 1);
+  if (nom.empty() || nom == "." || nom == "..") return {};
+  if (nom.size() < extension.size() ||
+      ::strcasecmp(nom.c_str() + nom.size() - extension.size(), std::string(extension).c_str()) != 0)
+    nom += extension;
+  return nom;
+}
+
+std::string CheminDansDossier(std::string_view dossier, std::string_view nom) {
+  std::string chemin(dossier);
+  if (!chemin.empty() && chemin.back() != '/') chemin += '/';
+  return chemin + std::string(nom);
+}
+
+}  // namespace vt

@@ -1,0 +1,36 @@
+#pragma once
+// The automatic exchanges that the file manager runs after a save (moment 1)
+// or when the base is closed (moment 0), always in this order: the SQL
+// script, the export to Verdane, the course export, the teacher import. Each
+// slot is filled by the layer that owns the exchange; an empty slot is
+// skipped.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+inline constexpr int32_t MomentEchangeFermeture = 0;
+inline constexpr int32_t MomentEchangeEnregistrement = 1;
+
+struct TypeEchangesAutomatiques {
+  std::function<void(int32_t moment)> ExportSQL;
+  std::function<void(int32_t moment)> ExportVerdane;
+  std::function<void(int32_t moment)> ExportCours;
+  std::function<void(int32_t moment)> ImportProfesseurs;
+};
+TypeEchangesAutomatiques& EchangesAutomatiquesInstalles();
+
+// Runs every filled slot for that moment, in order.
+void ExecuterEchangesAutomatiques(int32_t moment);
+
+// The bare name of a stored file name (a base from elsewhere may hold any
+// path) with `extension` appended when it lacks it, without regard to case;
+// empty when nothing is left of it.
+std::string NomFichierAutomatique(std::string_view nomStocke, std::string_view extension);
+// The folder and the name with one "/" between them.
+std::string CheminDansDossier(std::string_view dossier, std::string_view nom);
+
+}  // namespace vt

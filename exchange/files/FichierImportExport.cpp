@@ -1,0 +1,599 @@
+#include "exchange/files/FichierImportExport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "exchange/dbase/rules/DBase.h"
+#include "exchange/dbase/rules/FichierVoisin.h"
+#include "foundation/text/Cp1252.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int32_t LARGEUR_SEPAREE = 3000;
+constexpr size_t TAILLE_TAMPON = 3001;
+
+int64_t Limite(int32_t aNbLignesMax) { return aNbLignesMax == 0 ? int64_t(INT32_MAX) : int64_t(aNbLignesMax); }
+
+// A file's whole bytes; false when it cannot be opened or read.
+bool LireOctets(const std::string& nom, std::string& octets) {
+  int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat etat {};
+  size_t taille = ::fstat(fd, &etat) == 0 && etat.st_size > 0 ? size_t(etat.st_size) : 0;
+  // Read straight into a buffer of the file's size, grown if the file grew.
+  octets.resize(std::max<size_t>(taille, 65536));
+  size_t lus = 0;
+  for (;;) {
+    if (lus == octets.size()) octets.resize(octets.size() * 2);
+    ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    lus += size_t(n);
+  }
+  ::close(fd);
+  octets.resize(lus);
+  return true;
+}
+
+bool EstFichier(const std::string& nom) {
+  struct stat etat {};
+  return !nom.empty() && ::stat(nom.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+}
+
+// True when the whole text is valid UTF-8 and holds a multi-byte sequence.
+bool EstUtf8MultiOctets(std::string_view octets) {
+  bool multi = false;
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+  size_t n = octets.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t suite;
+    uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) suite = 1, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) suite = 2, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) suite = 3, cp = c & 0x07;
+    else return false;
+    if (i + suite >= n) return false;
+    for (size_t k = 1; k <= suite; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    if ((suite == 2 && cp < 0x800) || (suite == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    multi = true;
+    i += suite + 1;
+  }
+  return multi;
+}
+
+// The value of a column: the text cut to the work buffer, then with a
+// separator its first `largeur` characters without trailing blanks, without
+// one exactly `largeur` characters (padded with spaces).
+void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur, std::string& sortie) {
+  size_t l = size_t(std::clamp<int32_t>(largeur, 0, int32_t(TAILLE_TAMPON)));
+  std::string_view debut = PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
+  size_t base = sortie.size();
+  sortie.append(debut);
+  if (avecSeparateur) {
+    size_t n = sortie.size();
+    while (n > base && static_cast<unsigned char>(sortie[n - 1]) <= 32) --n;
+    sortie.resize(n);
+  } else {
+    size_t c = NombreCaracteres(debut);
+    if (c < l) sortie.append(l - c, ' ');
+  }
+}
+
+}  // namespace
+
+TypePortPressePapierEchanges& PortPressePapierEchanges() {
+  static TypePortPressePapierEchanges port;
+  return port;
+}
+
+std::string_view RognerBlancs(std::string_view s) noexcept {
+  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
+  return s;
+}
+
+size_t NombreCaracteres(std::string_view texte) noexcept {
+  size_t n = 0;
+  for (char c : texte)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string_view PremiersCaracteres(std::string_view texte, size_t n) noexcept {
+  size_t i = 0, vus = 0;
+  for (; i < texte.size(); ++i) {
+    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
+      if (vus == n) break;
+      ++vus;
+    }
+  }
+  return texte.substr(0, i);
+}
+
+void DecoderSourceEchangeEnPlace(std::string& octets) {
+  if (std::string_view(octets).substr(0, 3) == "\xEF\xBB\xBF") {
+    octets.erase(0, 3);
+    return;
+  }
+  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      EstUtf8MultiOctets(octets))
+    return;
+  octets = Cp1252VersUtf8(octets);
+}
+
+std::string DecoderSourceEchange(std::string_view octets) {
+  if (octets.substr(0, 3) == "\xEF\xBB\xBF") return std::string(octets.substr(3));
+  // ASCII reads the same in both.
+  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+      EstUtf8MultiOctets(octets))
+    return std::string(octets);
+  return Cp1252VersUtf8(octets);
+}
+
+namespace {
+
+// The fields into `champs`, whose strings are reused from line to line; the
+// number of fields.
+size_t Decouper(std::string_view ligne, std::string_view separateur, std::vector<std::string>& champs) {
+  const bool coupe = separateur.size() == 1;
+  const char sep = coupe ? separateur[0] : '\n';
+  size_t n = 0, debut = 0;
+  for (;;) {
+    size_t fin = debut;
+    while (fin < ligne.size() && ligne[fin] != sep && ligne[fin] != '\n' && ligne[fin] != '\r') ++fin;
+    if (n == champs.size()) champs.emplace_back();
+    champs[n++].assign(ligne.data() + debut, fin - debut);
+    if (fin >= ligne.size()) break;
+    debut = fin + 1;
+    // A line feed or carriage return inside a line ends its last field.
+    if (!(coupe && ligne[fin] == sep)) break;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur) {
+  std::vector<std::string> champs;
+  champs.resize(Decouper(ligne, separateur, champs));
+  return champs;
+}
+
+int32_t TKvdFichierImportExport::AjouterColonne(std::string_view aNom, int32_t aType, int32_t aLargeur,
+                                                int32_t aDonnee, TFonctionColonne aFonction) {
+  if (NombreColonnes() >= NbColonnesMax) return 0;
+  TColonneFichier c;
+  c.Numero = NombreColonnes() + 1;
+  c.Nom = std::string(PremiersCaracteres(aNom, 255));
+  c.Type = aType;
+  c.Largeur = aLargeur;
+  c.Donnee = aDonnee;
+  c.Fonction = std::move(aFonction);
+  colonnes_.push_back(std::move(c));
+  return NombreColonnes();
+}
+
+TColonneFichier* TKvdFichierImportExport::Colonne(int32_t numero) {
+  return numero >= 1 && numero <= NombreColonnes() ? &colonnes_[size_t(numero - 1)] : nullptr;
+}
+
+std::string TKvdFichierImportExport::NomFichierSeul() const {
+  size_t p = nomFichier_.rfind('/');
+  return p == std::string::npos ? nomFichier_ : nomFichier_.substr(p + 1);
+}
+
+std::string TKvdFichierImportExport::ConstruireEntete() const {
+  std::string entete;
+  for (size_t i = 0; i < colonnes_.size(); ++i) {
+    const auto& c = colonnes_[i];
+    if (!separateur_.empty()) {
+      if (i > 0) entete += separateur_;
+      entete += c.Nom;
+    } else {
+      size_t l = size_t(std::max(c.Largeur, 0));
+      std::string_view nom = PremiersCaracteres(c.Nom, l);
+      entete += nom;
+      entete.append(l - NombreCaracteres(nom), ' ');
+    }
+  }
+  return entete;
+}
+
+// ---- Reader ------------------------------------------------------------------
+
+int32_t TKvdFichierImport::CompterChamps(std::string_view ligne) const {
+  if (ligne.empty()) return 0;
+  if (separateur_.size() != 1) return 1;
+  return 1 + int32_t(std::count(ligne.begin(), ligne.end(), separateur_[0]));
+}
+
+void TKvdFichierImport::VerifierNombreDeColonnes(std::string_view ligne, bool& aContinuer) {
+  NbChampsLigne = CompterChamps(ligne);
+  if (NbChampsLigne != NombreColonnes() && !IgnorerErreurNombreDeColonnes && SurErreurNombreDeColonnes)
+    SurErreurNombreDeColonnes(*this, aContinuer);
+}
+
+namespace {
+
+// Whether bytes given in blocks are wholly valid UTF-8 holding a multi-byte
+// sequence, a sequence may straddle two blocks.
+class TDetecteurUtf8 {
+ public:
+  void Ajouter(std::string_view octets) {
+    for (size_t i = 0; i < octets.size(); ++i) {
+      if (!valide_) return;
+      // Runs of ASCII, eight bytes at a time.
+      while (attendus_ == 0 && i + 8 <= octets.size()) {
+        uint64_t mot;
+        std::memcpy(&mot, octets.data() + i, 8);
+        if (mot & 0x8080808080808080ull) break;
+        i += 8;
+      }
+      if (i >= octets.size()) return;
+      const unsigned char c = static_cast<unsigned char>(octets[i]);
+      if (attendus_ > 0) {
+        if ((c & 0xC0) != 0x80) {
+          valide_ = false;
+          return;
+        }
+        cp_ = (cp_ << 6) | (c & 0x3F);
+        if (--attendus_ == 0) {
+          if ((longueur_ == 2 && cp_ < 0x800) || (longueur_ == 3 && (cp_ < 0x10000 || cp_ > 0x10FFFF)) ||
+              (cp_ >= 0xD800 && cp_ <= 0xDFFF))
+            valide_ = false;
+          multi_ = true;
+        }
+      } else if (c >= 0x80) {
+        if (c >= 0xC2 && c <= 0xDF) attendus_ = 1, cp_ = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) attendus_ = 2, cp_ = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) attendus_ = 3, cp_ = c & 0x07;
+        else valide_ = false;
+        longueur_ = attendus_;
+      }
+    }
+  }
+  // Valid and complete, with a multi-byte sequence.
+  bool Utf8() const noexcept { return valide_ && attendus_ == 0 && multi_; }
+
+ private:
+  bool valide_ = true, multi_ = false;
+  int attendus_ = 0, longueur_ = 0;
+  uint32_t cp_ = 0;
+};
+
+// A file read in blocks of 64 KiB, handed out line by line.
+class TLecteurBlocs {
+ public:
+  explicit TLecteurBlocs(int fd) : fd_(fd) {}
+  // The raw bytes of the next line (without its LF); false at the end of the
+  // file, or when a line passes `limite` (tropLongue then set).
+  bool Ligne(std::string& ligne, bool& encore, size_t limite, bool& tropLongue, bool& erreur) {
+    for (;;) {
+      size_t fin = tampon_.find('\n', debut_);
+      if (fin != std::string::npos) {
+        if (fin - debut_ > limite) return tropLongue = true, false;
+        ligne.assign(tampon_, debut_, fin - debut_);
+        debut_ = fin + 1;
+        encore = debut_ < tampon_.size() || Remplir(erreur);
+        return true;
+      }
+      if (tampon_.size() - debut_ > limite) return tropLongue = true, false;
+      if (!Remplir(erreur)) {
+        if (debut_ >= tampon_.size()) return false;
+        ligne.assign(tampon_, debut_, std::string::npos);
+        debut_ = tampon_.size();
+        encore = false;
+        return true;
+      }
+    }
+  }
+
+ private:
+  // Appends a block, dropping what was handed out; false at the end.
+  bool Remplir(bool& erreur) {
+    if (fin_) return false;
+    tampon_.erase(0, debut_);
+    debut_ = 0;
+    char bloc[65536];
+    for (;;) {
+      ssize_t n = ::read(fd_, bloc, sizeof bloc);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) erreur = true;
+      if (n <= 0) return !(fin_ = true);
+      tampon_.append(bloc, size_t(n));
+      return true;
+    }
+  }
+  int fd_;
+  bool fin_ = false;
+  std::string tampon_;
+  size_t debut_ = 0;
+};
+
+}  // namespace
+
+void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
+  Statut = SF_Succes;
+  NbLignesLues = 0;
+  if (Source != 0) {
+    std::string octets;
+    auto& port = PortPressePapierEchanges();
+    if (port.LireTexte) octets = port.LireTexte();
+    if (octets.empty()) {
+      Statut = SF_SourceAbsente;
+      return;
+    }
+    ImporterTexte(octets, aNbLignesMax);
+    return;
+  }
+  if (!EstFichier(nomFichier_)) {
+    Statut = SF_SourceAbsente;
+    return;
+  }
+  // Two passes in blocks, so that a large file is never held whole: the
+  // first tells its encoding, the second reads its lines.
+  int fd = ::open(nomFichier_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Statut = SF_EchecFichier;
+    return;
+  }
+  TDetecteurUtf8 detecteur;
+  bool bom = false, premier = true, erreur = false;
+  char bloc[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, bloc, sizeof bloc);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) erreur = true;
+    if (n <= 0) break;
+    std::string_view v(bloc, size_t(n));
+    if (premier && v.substr(0, 3) == "\xEF\xBB\xBF") bom = true;
+    premier = false;
+    detecteur.Ajouter(v);
+  }
+  if (erreur || ::lseek(fd, 0, SEEK_SET) != 0) {
+    ::close(fd);
+    Statut = SF_EchecFichier;
+    return;
+  }
+  const bool utf8 = bom || detecteur.Utf8();
+  TLecteurBlocs lecteur(fd);
+  bool premiereLigne = true;
+  Lire(std::string(), aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
+    if (!lecteur.Ligne(ligne, encore, LongueurLigneMax, tropLongue, erreur)) return false;
+    if (premiereLigne && bom) ligne.erase(0, 3);
+    premiereLigne = false;
+    // Windows-1252 bytes made UTF-8 (ASCII stays as it is).
+    if (!utf8 && std::any_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      ligne = Cp1252VersUtf8(ligne);
+    return true;
+  });
+  ::close(fd);
+  if (erreur) Statut = SF_EchecFichier;
+}
+
+void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignesMax) {
+  std::string texte(octets);
+  DecoderSourceEchangeEnPlace(texte);
+  size_t position = 0;
+  Lire(texte, aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
+    if (position >= texte.size()) return false;
+    size_t fin = texte.find('\n', position);
+    if (fin == std::string::npos) fin = texte.size();
+    if (fin - position > LongueurLigneMax) return tropLongue = true, false;
+    ligne.assign(texte, position, fin - position);
+    position = fin < texte.size() ? fin + 1 : fin;
+    encore = position < texte.size();
+    return true;
+  });
+}
+
+void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, const TLigneBrute& suivante) {
+  NbLignesLues = 0;
+  Statut = SF_Succes;
+  bool ecrire = true;  // handed to the routines as their run flag
+  NbLignesMax = int32_t(Limite(aNbLignesMax));
+  std::string ligne;
+  std::vector<std::string> champs;
+  bool tropLongue = false;
+  // One line: LF ends it, CR is dropped, NUL becomes a blank; an empty last
+  // line ends the reading.
+  auto lireLigne = [&]() -> bool {
+    ++NbLignesLues;
+    bool encore = false;
+    if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (std::any_of(ligne.begin(), ligne.end(), [](char c) { return c == '\r' || c == '\0'; })) {
+      ligne.erase(std::remove(ligne.begin(), ligne.end(), '\r'), ligne.end());
+      std::replace(ligne.begin(), ligne.end(), '\0', ' ');
+    }
+    return !ligne.empty() || encore;
+  };
+  if (SurDebutImport) SurDebutImport(*this, texte);
+  bool aContinuer = true;
+  if (avecEntete_ && lireLigne()) VerifierNombreDeColonnes(ligne, aContinuer);
+  while (aContinuer && int64_t(NbLignesLues) <= int64_t(NbLignesMax) && lireLigne()) {
+    VerifierNombreDeColonnes(ligne, aContinuer);
+    if (!aContinuer) {
+      Statut = SF_NombreDeChamps;
+      break;
+    }
+    if (SurDebutDeLigne) SurDebutDeLigne(*this, texte);
+    const size_t nombre = Decouper(ligne, separateur_, champs);
+    for (size_t i = 0; i < nombre && aContinuer; ++i) {
+      int32_t numero = int32_t(i + 1);
+      if (numero > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, numero, aContinuer, champs[i]);
+      TColonneFichier* c = Colonne(numero);
+      if (aContinuer && c && c->Fonction)
+        c->Fonction(*this, numero, c->Type, c->Largeur, c->Donnee, aContinuer, champs[i], ecrire);
+    }
+    if (aContinuer) {
+      if (SurFinDeLigne) SurFinDeLigne(*this, texte);
+    } else {
+      Statut = SF_Interrompu;
+    }
+  }
+  // A line past 1 MiB is no exchange line: the reading stops there.
+  if (tropLongue) Statut = SF_NombreDeChamps;
+  if (SurFinImport) SurFinImport(*this, texte);
+}
+
+// ---- Writer ------------------------------------------------------------------
+
+bool TKvdFichierExport::LigneSuivante(bool& demandee) {
+  if (!demandee) {
+    demandee = true;
+    if (SurSauverPointeurs) SurSauverPointeurs(*this);
+    return SurAccederAuPremier && SurAccederAuPremier(*this);
+  }
+  return SurAvancer && SurAvancer(*this);
+}
+
+void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
+  Statut = SF_Succes;
+  if (colonnes_.empty()) return;
+  NbLignesMax = int32_t(Limite(aNbLignesMax));
+  const std::string rien;
+  if (SurDebutExport) SurDebutExport(*this, rien);
+  if (FormatSortie == 1) {
+    ExporterDBase();
+    return;
+  }
+  TFichierVoisin fichier;
+  std::string pressePapier;
+  if (Destination == 0) {
+    if (!fichier.Ouvrir(nomFichier_)) {
+      Statut = SF_EchecFichier;
+      return;
+    }
+    std::string ancien;
+    if (aMode == 1 && EstFichier(nomFichier_)) {
+      if (!LireOctets(nomFichier_, ancien)) {
+        Statut = SF_EchecFichier;
+        return;
+      }
+      fichier.Ecrire(ancien);
+    }
+  }
+  bool enEchec = false;
+  std::string octets;
+  auto ecrireLigne = [&](const std::string& ligne) {
+    if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      octets.assign(ligne);
+    else
+      octets = Utf8VersCp1252(ligne);
+    octets += "\r\n";
+    if (Destination == 0)
+      enEchec = !fichier.Ecrire(octets) || enEchec;
+    else
+      pressePapier += ligne + "\r\n";
+  };
+  int64_t lignesEcrites = 0;
+  LigneEntete = ConstruireEntete();
+  if (Destination != 1 && avecEntete_) {
+    ecrireLigne(LigneEntete);
+    ++lignesEcrites;
+  }
+  const bool avecSeparateur = !separateur_.empty();
+  // Widths of this run: with a separator every value may take 3000.
+  std::vector<int32_t> largeurs;
+  for (const auto& c : colonnes_) largeurs.push_back(avecSeparateur ? LARGEUR_SEPAREE : c.Largeur);
+  bool demandee = false;
+  bool aEcrire = true;
+  std::string aTexte;
+  std::string ligne;
+  while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
+    bool aContinuer = true;
+    bool precedenteEcrite = false;
+    ligne.clear();
+    for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
+      auto& c = colonnes_[i];
+      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      std::string_view valeur;
+      if (c.Fonction) {
+        aEcrire = true;
+        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, aTexte, aEcrire);
+        valeur = aTexte;
+      }
+      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+      precedenteEcrite = aEcrire;
+    }
+    if (Destination == 1)
+      LigneCourante = ligne;
+    else
+      ecrireLigne(ligne);
+    ++lignesEcrites;
+  }
+  if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+  if (Destination == 0) {
+    if (enEchec || !fichier.Terminer()) Statut = SF_EchecFichier;
+  } else if (Destination == 2) {
+    auto& port = PortPressePapierEchanges();
+    if (!port.EcrireTexte || !port.EcrireTexte(pressePapier)) Statut = SF_EchecFichier;
+  }
+  if (SurFinExport) SurFinExport(*this, rien);
+}
+
+void TKvdFichierExport::ExporterDBase() {
+  Statut = SF_Succes;
+  TypeTableDBase table;
+  bool demandee = false;
+  try {
+    DBaseInitialiserTable(nomFichier_, table);
+    for (const auto& c : colonnes_) {
+      TypeGenreChampDBase genre = GCD_Caractere;
+      if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17)
+        genre = GCD_Numerique;
+      else if (c.Type == 7)
+        genre = GCD_Date;
+      else if (c.Type == 11)
+        genre = GCD_Logique;
+      DBaseAjouterChamp(c.Nom, genre, uint8_t(std::clamp(c.Largeur, 0, 255)), table,
+                        uint8_t(std::clamp(c.Donnee, 0, 255)));
+    }
+    std::string aTexte;
+    DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
+      if (!LigneSuivante(demandee)) return true;
+      bool aContinuer = true;
+      for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
+        auto& c = colonnes_[i];
+        bool aEcrire = true;
+        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, aTexte, aEcrire);
+        if (c.Type == 4 || c.Type == 5) std::replace(aTexte.begin(), aTexte.end(), ',', '.');
+        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), aTexte);
+      }
+      return false;
+    }, nullptr);
+  } catch (const EDBError&) {
+    Statut = SF_EchecFichier;
+    if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+    DBaseLibererTable(table);
+    return;
+  }
+  if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+  DBaseLibererTable(table);
+  if (SurFinExport) SurFinExport(*this, std::string());
+}
+
+}  // namespace vt

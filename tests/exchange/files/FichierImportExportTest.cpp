@@ -1,0 +1,344 @@
+#include "exchange/files/FichierImportExport.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "exchange/dbase/rules/DBase.h"
+#include "tests/exchange/OutilsEssai.h"
+
+namespace vt {
+namespace {
+
+using essai::DossierTemporaire;
+using essai::EcrireFichier;
+using essai::LireFichier;
+using Lignes = std::vector<std::vector<std::string>>;
+
+// A reader of n columns that keeps every field it is handed, line by line.
+struct Lecteur {
+  TKvdFichierImport lecteur;
+  Lignes lignes;
+  std::vector<int32_t> comptes;
+  explicit Lecteur(int32_t colonnes, std::string separateur = ";") {
+    lecteur.ModifierSeparateur(separateur);
+    for (int32_t i = 0; i < colonnes; ++i)
+      lecteur.AjouterColonne("C" + std::to_string(i + 1), TCF_Texte, 10, 0,
+                             [this](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&,
+                                    std::string& texte, bool&) { lignes.back().push_back(texte); });
+    lecteur.SurDebutDeLigne = [this](TKvdFichierImportExport&, const std::string&) {
+      lignes.emplace_back();
+      comptes.push_back(lecteur.NbChampsLigne);
+    };
+    lecteur.SurColonneNonDefinie = [this](TKvdFichierImportExport&, int32_t, bool&, std::string& texte) {
+      lignes.back().push_back("+" + texte);
+    };
+  }
+};
+
+TEST(LecteurEchanges, DecoupeLesLignesCommeIlFaut) {
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    bool entete;
+    int32_t max;
+    Lignes attendu;
+    std::vector<int32_t> comptes;
+  };
+  const std::vector<Cas> cas = {
+      {"separateur final et ligne vide", "a;b;\r\n\r\nc\n", false, 0, {{"a", "b", ""}, {""}, {"c"}}, {3, 0, 1}},
+      {"guillemets ordinaires", "\"x;y\"\n", false, 0, {{"\"x", "y\""}}, {2}},
+      {"LF seul, derniere ligne sans LF", "a;b\nc;d", false, 0, {{"a", "b"}, {"c", "d"}}, {2, 2}},
+      {"ligne vide finale sans ligne de plus", "a\n\n", false, 0, {{"a"}}, {1}},
+      {"champs en trop", "a;b;c;d\n", false, 0, {{"a", "b", "c", "+d"}}, {4}},
+      {"limite sans en-tete: trois lignes", "1\n2\n3\n4\n5\n", false, 2, {{"1"}, {"2"}, {"3"}}, {1, 1, 1}},
+      {"limite avec en-tete", "T\n1\n2\n3\n", true, 2, {{"1"}, {"2"}}, {1, 1}},
+      {"en-tete jamais passe aux routines", "T1;T2;T3\nx\n", true, 0, {{"x"}}, {1}},
+      {"Windows-1252", "caf\xE9;\x80\n", false, 0, {{"café", "€"}}, {2}},
+      {"UTF-8 valide", "caf\xC3\xA9\n", false, 0, {{"café"}}, {1}},
+      {"marque d'ordre d'octets", "\xEF\xBB\xBF" "ab\n", false, 0, {{"ab"}}, {1}},
+      {"NUL devient un blanc", std::string("a\0b\n", 4), false, 0, {{"a b"}}, {1}},
+  };
+  for (const auto& c : cas) {
+    Lecteur l(3);
+    l.lecteur.ModifierAvecEntete(c.entete);
+    l.lecteur.ImporterTexte(c.octets, c.max);
+    EXPECT_EQ(l.lecteur.Statut, SF_Succes) << c.nom;
+    EXPECT_EQ(l.lignes, c.attendu) << c.nom;
+    EXPECT_EQ(l.comptes, c.comptes) << c.nom;
+  }
+}
+
+TEST(LecteurEchanges, StatutsDesArrets) {
+  DossierTemporaire d;
+  {
+    Lecteur l(1);
+    l.lecteur.ModifierNomFichier(d / "absent.txt");
+    l.lecteur.Importer(0);
+    EXPECT_EQ(l.lecteur.Statut, SF_SourceAbsente);
+  }
+  {
+    // No clipboard given: nothing to read.
+    Lecteur l(1);
+    l.lecteur.Source = 1;
+    l.lecteur.Importer(0);
+    EXPECT_EQ(l.lecteur.Statut, SF_SourceAbsente);
+  }
+  {
+    // A field count refused by the event stops the reading at that line.
+    Lecteur l(2);
+    l.lecteur.IgnorerErreurNombreDeColonnes = false;
+    l.lecteur.SurErreurNombreDeColonnes = [](TKvdFichierImportExport&, bool& continuer) { continuer = false; };
+    l.lecteur.ImporterTexte("a;b\nc\nd;e\n", 0);
+    EXPECT_EQ(l.lecteur.Statut, SF_NombreDeChamps);
+    EXPECT_EQ(l.lignes, (Lignes{{"a", "b"}}));
+  }
+  {
+    // A routine that stops the run.
+    TKvdFichierImport lecteur;
+    int32_t appels = 0;
+    lecteur.AjouterColonne("A", TCF_Texte, 0, 0,
+                           [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool& continuer,
+                               std::string&, bool&) { continuer = ++appels < 2; });
+    bool fin = false;
+    lecteur.SurFinDeLigne = [&](TKvdFichierImportExport&, const std::string&) { fin = true; };
+    lecteur.ImporterTexte("1\n2\n3\n", 0);
+    EXPECT_EQ(lecteur.Statut, SF_Interrompu);
+    EXPECT_EQ(appels, 2);
+    EXPECT_TRUE(fin);
+  }
+  {
+    // A line past 1 MiB ends the reading; what came before was read.
+    Lecteur l(1);
+    l.lecteur.ImporterTexte("a\n" + std::string((1u << 20) + 1, 'x') + "\nb\n", 0);
+    EXPECT_EQ(l.lecteur.Statut, SF_NombreDeChamps);
+    EXPECT_EQ(l.lignes, (Lignes{{"a"}}));
+  }
+  {
+    // At most 1,000 columns are held.
+    TKvdFichierImport lecteur;
+    for (int i = 0; i < 1000; ++i) lecteur.AjouterColonne("c", TCF_Texte, 0, 0, nullptr);
+    EXPECT_EQ(lecteur.AjouterColonne("c", TCF_Texte, 0, 0, nullptr), 0);
+    EXPECT_EQ(lecteur.NombreColonnes(), 1000);
+  }
+}
+
+TEST(LecteurEchanges, LitUnFichierEtLePressePapier) {
+  DossierTemporaire d;
+  EcrireFichier(d / "f.txt", "x;y\r\n");
+  Lecteur l(2);
+  l.lecteur.ModifierNomFichier(d / "f.txt");
+  l.lecteur.Importer(0);
+  EXPECT_EQ(l.lignes, (Lignes{{"x", "y"}}));
+
+  // A file is read in blocks: a UTF-8 sequence across two blocks, a
+  // Windows-1252 file, a line past 1 MiB.
+  const std::string longue(65535, 'a');
+  EcrireFichier(d / "u.txt", longue + "\xC3\xA9;z\r\n\r\nfin");
+  Lecteur u(2);
+  u.lecteur.ModifierNomFichier(d / "u.txt");
+  u.lecteur.Importer(0);
+  EXPECT_EQ(u.lignes, (Lignes{{longue + "é", "z"}, {""}, {"fin"}}));
+  EcrireFichier(d / "w.txt", std::string(70000, 'b') + "\xE9\n");
+  Lecteur w(1);
+  w.lecteur.ModifierNomFichier(d / "w.txt");
+  w.lecteur.Importer(0);
+  EXPECT_EQ(w.lignes, (Lignes{{std::string(70000, 'b') + "é"}}));
+  EcrireFichier(d / "l.txt", "a\n" + std::string((1u << 20) + 1, 'x'));
+  Lecteur lg(1);
+  lg.lecteur.ModifierNomFichier(d / "l.txt");
+  lg.lecteur.Importer(0);
+  EXPECT_EQ(lg.lecteur.Statut, SF_NombreDeChamps);
+  EXPECT_EQ(lg.lignes, (Lignes{{"a"}}));
+
+  auto ancien = PortPressePapierEchanges();
+  PortPressePapierEchanges().LireTexte = [] { return std::string("p;q\n"); };
+  Lecteur p(2);
+  p.lecteur.Source = 1;
+  p.lecteur.Importer(0);
+  PortPressePapierEchanges() = ancien;
+  EXPECT_EQ(p.lignes, (Lignes{{"p", "q"}}));
+}
+
+// A writer over rows of texts, one column per cell of the first row.
+struct Ecrivain {
+  TKvdFichierExport ecrivain;
+  Lignes lignes;
+  size_t courante = 0;
+  std::vector<std::string> produites;
+  int sauver = 0, restaurer = 0;
+  Ecrivain(Lignes l, std::string separateur, std::vector<int32_t> largeurs = {}) : lignes(std::move(l)) {
+    ecrivain.ModifierSeparateur(separateur);
+    size_t n = lignes.empty() ? largeurs.size() : lignes[0].size();
+    for (size_t i = 0; i < n; ++i)
+      ecrivain.AjouterColonne("Col" + std::to_string(i + 1), TCF_Texte, i < largeurs.size() ? largeurs[i] : 10, 0,
+                              [this, i](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&,
+                                        std::string& texte, bool&) { texte = lignes[courante][i]; });
+    ecrivain.SurSauverPointeurs = [this](TKvdFichierImportExport&) { ++sauver; };
+    ecrivain.SurRestaurerPointeurs = [this](TKvdFichierImportExport&) { ++restaurer; };
+    ecrivain.SurAccederAuPremier = [this](TKvdFichierImportExport&) { return Garder(0); };
+    ecrivain.SurAvancer = [this](TKvdFichierImportExport&) { return Garder(courante + 1); };
+  }
+  bool Garder(size_t i) {
+    if (i > 0 && ecrivain.Destination == 1) produites.push_back(ecrivain.LigneCourante);
+    courante = i;
+    return i < lignes.size();
+  }
+};
+
+TEST(EcrivainEchanges, ConstruitLesLignes) {
+  struct Cas {
+    const char* nom;
+    Lignes lignes;
+    std::string separateur;
+    std::vector<int32_t> largeurs;
+    std::string entete;
+    std::vector<std::string> attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"separateur, blancs de fin otes", {{"a ", "b\t"}, {"", "c"}}, ";", {}, "Col1;Col2", {"a;b", ";c"}},
+      {"largeurs fixes: remplies et coupees", {{"abc", "défghij"}}, "", {5, 3}, "Col1 Col", {"abc  déf"}},
+      {"accents comptes en caracteres", {{"été"}}, "", {4}, "Col1", {"été "}},
+  };
+  for (const auto& c : cas) {
+    Ecrivain e(c.lignes, c.separateur, c.largeurs);
+    e.ecrivain.Exporter(0, 0);
+    EXPECT_EQ(e.ecrivain.Statut, SF_Succes) << c.nom;
+    EXPECT_EQ(e.ecrivain.LigneEntete, c.entete) << c.nom;
+    EXPECT_EQ(e.produites, c.attendu) << c.nom;
+    EXPECT_EQ(e.sauver, 1) << c.nom;
+    EXPECT_EQ(e.restaurer, 1) << c.nom;
+  }
+}
+
+TEST(EcrivainEchanges, ColonnesOmisesEtLignesArretees) {
+  TKvdFichierExport e;
+  e.ModifierSeparateur(";");
+  std::vector<std::string> produites;
+  int ligne = 0;
+  auto texte = [](const char* t) {
+    return [t](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) { s = t; };
+  };
+  e.AjouterColonne("A", TCF_Texte, 0, 0, texte("a"));
+  e.AjouterColonne("B", TCF_Texte, 0, 0,
+                   [](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                      bool& ecrire) { s = "b", ecrire = false; });
+  e.AjouterColonne("C", TCF_Texte, 0, 0,
+                   [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool& continuer,
+                       std::string& s, bool&) { s = "c", continuer = ligne != 1; });
+  e.AjouterColonne("D", TCF_Texte, 0, 0, texte("d"));
+  e.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return true; };
+  e.SurAvancer = [&](TKvdFichierImportExport&) {
+    produites.push_back(e.LigneCourante);
+    return ++ligne < 2;
+  };
+  e.Exporter(0, 0);
+  EXPECT_EQ(produites, (std::vector<std::string>{"a;c;d", "a;c"}));
+
+  TKvdFichierExport vide;
+  vide.Destination = 0;
+  vide.ModifierNomFichier("/nonexistent/dir/x.txt");
+  vide.Exporter(0, 0);
+  EXPECT_EQ(vide.Statut, SF_Succes);
+}
+
+TEST(EcrivainEchanges, FichierEnWindows1252LuParLeCsvDePython) {
+  DossierTemporaire d;
+  Ecrivain e({{"Élodie", "a,b"}, {"x", ""}, {"€uro", "\"q\""}}, ";");
+  e.ecrivain.Destination = 0;
+  e.ecrivain.ModifierAvecEntete(true);
+  e.ecrivain.ModifierNomFichier(d / "sortie.txt");
+  e.ecrivain.Exporter(0, 0);
+  ASSERT_EQ(e.ecrivain.Statut, SF_Succes);
+  EXPECT_EQ(LireFichier(d / "sortie.txt"), "Col1;Col2\r\n\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\n");
+  std::string script =
+      "import csv, json\n"
+      "with open('" + (d / "sortie.txt") + "', encoding='cp1252', newline='') as f:\n"
+      "    print(json.dumps(list(csv.reader(f, delimiter=';', quoting=csv.QUOTE_NONE)), ensure_ascii=True))\n";
+  EXPECT_EQ(essai::Python(script, d),
+            "[[\"Col1\", \"Col2\"], [\"\\u00c9lodie\", \"a,b\"], [\"x\", \"\"], [\"\\u20acuro\", \"\\\"q\\\"\"]]\n");
+
+  // Appending adds the rows (and a header) after what was there; a limit of
+  // one line writes the header alone.
+  e.ecrivain.Exporter(1, 1);
+  EXPECT_EQ(LireFichier(d / "sortie.txt"),
+            "Col1;Col2\r\n\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\nCol1;Col2\r\n");
+  // Appending to a file that does not exist creates it.
+  e.ecrivain.ModifierNomFichier(d / "nouveau.txt");
+  e.ecrivain.ModifierAvecEntete(false);
+  e.ecrivain.Exporter(1, 0);
+  EXPECT_EQ(LireFichier(d / "nouveau.txt"), "\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\n");
+}
+
+TEST(EcrivainEchanges, RemplaceSansSuivreUnLienNiPerdreLAncienFichier) {
+  DossierTemporaire d;
+  EcrireFichier(d / "autre.txt", "intact");
+  ASSERT_EQ(::symlink((d / "autre.txt").c_str(), (d / "lien.txt").c_str()), 0);
+  Ecrivain e({{"v"}}, ";");
+  e.ecrivain.Destination = 0;
+  e.ecrivain.ModifierNomFichier(d / "lien.txt");
+  e.ecrivain.Exporter(0, 0);
+  EXPECT_EQ(e.ecrivain.Statut, SF_Succes);
+  EXPECT_EQ(LireFichier(d / "autre.txt"), "intact");
+  struct stat etat {};
+  ASSERT_EQ(::lstat((d / "lien.txt").c_str(), &etat), 0);
+  EXPECT_TRUE(S_ISREG(etat.st_mode));
+  EXPECT_EQ(LireFichier(d / "lien.txt"), "v\r\n");
+
+  // A folder that refuses the new file: status 4, the former file kept.
+  ::mkdir((d / "ferme").c_str(), 0755);
+  EcrireFichier(d / "ferme/f.txt", "ancien");
+  ::chmod((d / "ferme").c_str(), 0555);
+  e.ecrivain.ModifierNomFichier(d / "ferme/f.txt");
+  e.ecrivain.Exporter(0, 0);
+  ::chmod((d / "ferme").c_str(), 0755);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(e.ecrivain.Statut, SF_EchecFichier);
+    EXPECT_EQ(LireFichier(d / "ferme/f.txt"), "ancien");
+  }
+}
+
+TEST(EcrivainEchanges, PressePapierEtTableDBase) {
+  DossierTemporaire d;
+  std::string copie;
+  auto ancien = PortPressePapierEchanges();
+  PortPressePapierEchanges().EcrireTexte = [&](const std::string& t) { return copie = t, true; };
+  Ecrivain e({{"é", "1"}}, "\t");
+  e.ecrivain.Destination = 2;
+  e.ecrivain.Exporter(0, 0);
+  PortPressePapierEchanges() = ancien;
+  EXPECT_EQ(copie, "é\t1\r\n");
+  EXPECT_EQ(e.ecrivain.Statut, SF_Succes);
+
+  // Without a clipboard the export to it fails.
+  e.ecrivain.Exporter(0, 0);
+  EXPECT_EQ(e.ecrivain.Statut, SF_EchecFichier);
+
+  // dBase output: kinds from the column types, "," made "." in reals.
+  TKvdFichierExport t;
+  t.FormatSortie = 1;
+  t.ModifierNomFichier(d / "T.DBF");
+  int rangs = 0;
+  t.AjouterColonne("NOM", TCF_Texte, 6, 0,
+                   [](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) {
+                     s = "Éric";
+                   });
+  t.AjouterColonne("TAUX", TCF_Reel, 5, 2,
+                   [](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) {
+                     s = "1,50";
+                   });
+  t.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return ++rangs <= 2; };
+  t.SurAvancer = t.SurAccederAuPremier;
+  t.Exporter(0, 0);
+  ASSERT_EQ(t.Statut, SF_Succes);
+  std::string octets = LireFichier(d / "T.DBF");
+  ASSERT_EQ(octets.size(), 32u * 3 + 2 + 2 * 12 + 1);
+  EXPECT_EQ(octets[4], 2);
+  EXPECT_EQ(octets[32 + 11], 'C');
+  EXPECT_EQ(octets[64 + 11], 'N');
+  // The plain put of the text road: left-aligned in every kind of field.
+  EXPECT_EQ(octets.substr(98, 12), " \x90ric  1.50 ");
+}
+
+}  // namespace
+}  // namespace vt

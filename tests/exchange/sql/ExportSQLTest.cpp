@@ -1,0 +1,222 @@
+#include "exchange/sql/ExportSQL.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <regex>
+#include <thread>
+
+#include "app/EnregistrementMoteur.h"
+#include "base/ControleBase.h"
+#include "base/SessionsDeTravail.h"
+#include "base/product/SupNetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "exchange/files/EchangesAutomatiques.h"
+#include "tests/exchange/OutilsEssai.h"
+
+namespace vt {
+namespace {
+
+using essai::DossierTemporaire;
+using essai::LireFichier;
+
+std::string Commande(const std::string& commande) {
+  std::string sortie;
+  if (FILE* p = ::popen((commande + " 2>&1").c_str(), "r")) {
+    char tampon[4096];
+    size_t n;
+    while ((n = std::fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, n);
+    ::pclose(p);
+  }
+  return sortie;
+}
+
+TStructureTable TableEssai(TypeFormatSpecifiqueSQL dialecte) {
+  TStructureTable t(dialecte);
+  t.Nom = "VLT_ESSAI";
+  auto* ident = t.AjouterChamp(new TStructureChampCardinal("IDENT"));
+  ident->NonNul = true;
+  auto* nom = t.AjouterChamp(new TStructureChampChaine("NOM", 10));
+  t.DefinirContraintePK(new TStructureContraintePK("PK_VLT_ESSAI", {ident}));
+  t.AjouterIndex(new TStructureIndex("IX_VLT_ESSAI", false, {nom, ident}));
+  return t;
+}
+
+TEST(ScriptSQL, InstructionsParPasseEtDialecte) {
+  TStructureTable g = TableEssai(FSSQL_Aucun);
+  EXPECT_EQ(InstructionStructureSQL(g, 0), "");
+  EXPECT_EQ(InstructionStructureSQL(g, 1), "DROP TABLE VLT_ESSAI");
+  EXPECT_EQ(InstructionStructureSQL(g, 2),
+            "CREATE TABLE VLT_ESSAI (\r\n   IDENT INTEGER NOT NULL,\r\n   NOM VARCHAR (10),\r\n"
+            "   CONSTRAINT PK_VLT_ESSAI PRIMARY KEY (IDENT))");
+  // A non-unique index: two spaces between CREATE and INDEX.
+  EXPECT_EQ(InstructionStructureSQL(g, 3), "CREATE  INDEX IX_VLT_ESSAI ON VLT_ESSAI (NOM, IDENT)");
+  g.Champ(1)->DefinirChaine("O'Neil");
+  g.Champ(0)->DefinirCardinal(3);
+  EXPECT_EQ(InstructionInsertionSQL(g), "INSERT INTO VLT_ESSAI (IDENT, NOM) VALUES (3, 'O''Neil')");
+
+  TStructureTable m = TableEssai(FSSQL_MySQL);
+  EXPECT_EQ(InstructionStructureSQL(m, 1), "DROP TABLE IF EXISTS VLT_ESSAI");
+  EXPECT_EQ(InstructionStructureSQL(m, 2).substr(0, 40), "CREATE TABLE IF NOT EXISTS VLT_ESSAI (\r\n");
+  EXPECT_TRUE(InstructionStructureSQL(m, 2).ends_with(") COLLATE latin1_general_cs"));
+  EXPECT_EQ(InstructionStructureSQL(m, 2).find("INTEGER UNSIGNED NOT NULL") != std::string::npos, true);
+}
+
+TEST(ScriptSQL, NomsAutomatiques) {
+  struct Cas {
+    const char* stocke;
+    const char* nom;
+  } cas[] = {{"Base", "Base.SQL"}, {"base.sql", "base.sql"}, {"../../etc/x", "x.SQL"}, {"C:\\Exports\\b.SQL", "b.SQL"},
+             {"", ""}, {"dossier/", ""}, {"..", ""}};
+  for (const auto& c : cas) EXPECT_EQ(NomFichierAutomatique(c.stocke, ".SQL"), c.nom) << c.stocke;
+  EXPECT_EQ(CheminDansDossier("/tmp/exports", "a.SQL"), "/tmp/exports/a.SQL");
+  EXPECT_EQ(CheminDansDossier("/tmp/exports/", "a.SQL"), "/tmp/exports/a.SQL");
+}
+
+// The program's small base, opened as the engine opens it.
+class ScriptDeLaBase : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesMoteur(); }
+  void SetUp() override {
+    base_.reset(Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                                              &TSupNetControleBaseAvecParametres::ReferenceClasse()));
+    DefinirNetBaseApplication(0, base_.get());
+    InstallerBaseCourante([this] { return static_cast<TNetBase*>(base_.get()); });
+    const std::string source = std::string(VT_DOSSIER_SOURCES) + "/tests/app/programme/Petite.vlt";
+    std::filesystem::copy_file(source, dossier_ / "Petite.vlt");
+    IPtr<IResultat> r = base_->Lire(dossier_ / "Petite.vlt", {}, nullptr);
+    ASSERT_FALSE(r && r->EstErreur()) << r->Message();
+  }
+  void TearDown() override {
+    InstallerBaseCourante({});
+    DefinirNetBaseApplication(0, nullptr);
+    base_.reset();
+  }
+  // INSERT statements per table.
+  static std::map<std::string, int> Insertions(const std::string& script) {
+    std::map<std::string, int> n;
+    static const std::regex insertion(R"(^INSERT INTO (\w+) )");
+    std::istringstream lignes(script);
+    std::string ligne;
+    std::smatch m;
+    while (std::getline(lignes, ligne))
+      if (std::regex_search(ligne, m, insertion)) ++n[m[1]];
+    return n;
+  }
+  DossierTemporaire dossier_;
+  TPossede<TSupNetBaseMonoposte> base_;
+};
+
+TEST_F(ScriptDeLaBase, SQLiteLeCharge) {
+  const std::string nom = dossier_ / "base.sql";
+  ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_Aucun, nom).Exporter());
+  const std::string script = LireFichier(nom);
+  ASSERT_EQ(script.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(script.find("\xEF\xBB\xBF", 3), std::string::npos);
+  EXPECT_NE(script.find("/*--- Structure des tables VELTARO ---*/\r\n"), std::string::npos);
+  // Tables are dropped in the reverse of their creation order.
+  std::vector<std::string> crees, supprimees;
+  static const std::regex cree(R"(CREATE TABLE (\w+) )"), supprimee(R"(^DROP TABLE (\w+);)");
+  std::istringstream lignes(script);
+  std::string ligne;
+  std::smatch m;
+  while (std::getline(lignes, ligne)) {
+    if (std::regex_search(ligne, m, cree)) crees.push_back(m[1]);
+    if (std::regex_search(ligne, m, supprimee)) supprimees.push_back(m[1]);
+  }
+  ASSERT_FALSE(crees.empty());
+  // Parameter sets (their tables named VLT_PARAMETRESBASES_...) come after
+  // the tables in both passes.
+  auto tablesSeules = [](std::vector<std::string> noms) {
+    std::erase_if(noms, [](const std::string& n) { return n.starts_with("VLT_PARAMETRESBASES_"); });
+    return noms;
+  };
+  EXPECT_EQ(tablesSeules(std::vector<std::string>(crees.rbegin(), crees.rend())), tablesSeules(supprimees));
+
+  // A fresh database has nothing to drop: those failures only.
+  const std::string sortie = Commande("sqlite3 " + (dossier_ / "base.db") + " < " + nom);
+  std::istringstream erreurs(sortie);
+  while (std::getline(erreurs, ligne))
+    if (!ligne.empty()) {
+      EXPECT_NE(ligne.find("no such table"), std::string::npos) << ligne;
+    }
+  for (const auto& [table, nombre] : Insertions(script))
+    EXPECT_EQ(Commande("sqlite3 " + (dossier_ / "base.db") + " 'SELECT COUNT(*) FROM " + table + "'"),
+              std::to_string(nombre) + "\n")
+        << table;
+  // A teacher's password never leaves the base.
+  EXPECT_EQ(std::regex_search(script, std::regex("MOTDEPASSE|MOT_DE_PASSE|PASSWORD", std::regex::icase)), false);
+}
+
+// A MariaDB of its own: a temporary folder, a socket, no network.
+TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
+  if (Commande("command -v mariadbd mariadb-install-db").empty()) GTEST_SKIP() << "MariaDB is not installed";
+  const std::string nom = dossier_ / "mysql.sql";
+  ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_MySQL, nom).Exporter());
+  const std::string donnees = dossier_ / "donnees", prise = dossier_ / "m.sock";
+  Commande("mariadb-install-db --no-defaults --user=$(id -un) --datadir=" + donnees +
+           " --auth-root-authentication-method=socket --skip-test-db");
+  pid_t serveur = ::fork();
+  if (serveur == 0) {
+    const std::string id = Commande("id -un");
+    ::execlp("mariadbd", "mariadbd", "--no-defaults", ("--datadir=" + donnees).c_str(), ("--socket=" + prise).c_str(),
+             "--skip-networking", ("--user=" + id.substr(0, id.size() - 1)).c_str(),
+             ("--pid-file=" + (dossier_ / "m.pid")).c_str(), ("--log-error=" + (dossier_ / "m.log")).c_str(),
+             nullptr);
+    ::_exit(127);
+  }
+  const std::string client = "mariadb --no-defaults --socket=" + prise + " -uroot ";
+  bool pret = false;
+  for (int i = 0; i < 150 && !pret; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pret = Commande(client + "-e 'SELECT 1'").find("1") != std::string::npos;
+  }
+  if (pret) {
+    Commande(client + "-e 'CREATE DATABASE essai'");
+    EXPECT_EQ(Commande(client + "essai < " + nom), "");
+    for (const auto& [table, nombre] : Insertions(LireFichier(nom)))
+      EXPECT_EQ(Commande(client + "-N essai -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
+          << table;
+  }
+  ::kill(serveur, SIGTERM);
+  ::waitpid(serveur, nullptr, 0);
+  ASSERT_TRUE(pret) << LireFichier(dossier_ / "m.log");
+}
+
+TEST_F(ScriptDeLaBase, ExportAutomatiqueDansSonDossier) {
+  const std::string exports = dossier_ / "exports";
+  std::filesystem::create_directory(exports);
+  TParametresExportAutoSQL p;
+  p.Actif = true;
+  p.Frequence = FE_Enregistrement;
+  p.Repertoire = exports;  // without a final "/"
+  p.NomFichier = "../Ailleurs";
+  EXPECT_FALSE(ExporterAutomatiquementEnSQL(p, FE_Fermeture));
+  EXPECT_TRUE(ExporterAutomatiquementEnSQL(p, FE_Enregistrement));
+  EXPECT_TRUE(std::filesystem::exists(exports + "/Ailleurs.SQL"));
+  EXPECT_FALSE(std::filesystem::exists(dossier_ / "Ailleurs.SQL"));
+  p.Actif = false;
+  EXPECT_FALSE(ExporterAutomatiquementEnSQL(p, FE_Enregistrement));
+  p.Actif = true;
+  p.Repertoire = dossier_ / "absent";
+  EXPECT_FALSE(ExporterAutomatiquementEnSQL(p, FE_Enregistrement));
+
+  // A failed run keeps the former script.
+  essai::EcrireFichier(exports + "/Ancien.SQL", "ancien");
+  ::chmod(exports.c_str(), 0555);
+  p.Repertoire = exports;
+  p.NomFichier = "Ancien";
+  bool ecrit = ExporterAutomatiquementEnSQL(p, FE_Enregistrement);
+  ::chmod(exports.c_str(), 0755);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(LireFichier(exports + "/Ancien.SQL"), "ancien");
+  }
+}
+
+}  // namespace
+}  // namespace vt
