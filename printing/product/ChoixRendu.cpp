@@ -2,6 +2,7 @@
 #include "printing/product/ChoixRendu.h"
 
 #include "data/ressources/AccesRessources.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
@@ -234,6 +235,15 @@ std::string LibellePartieRendu(uint32_t ressource, const TRenduCoursVT& rendu, u
                               : genre == TypeGenreRessource::Option ? rendu.Rendu(kElementOption)
                                                                     : rendu.Rendu(kElementDiplome);
   return LibellePartie(ressource, renduPartie, rendu.Rendu(kElementDiplome), variante);
+}
+
+void InstallerLibellesRendu() {
+  TPortsLibellesRendu& ports = PortsLibellesRendu();
+  ports.Enseignant = LibelleEnseignantRendu;
+  ports.Regroupement = LibelleRegroupementRendu;
+  ports.Salle = LibelleSalleRendu;
+  ports.Matiere = LibelleMatiereRendu;
+  ports.Partie = LibellePartieRendu;
 }
 
 }  // namespace vt

@@ -102,4 +102,8 @@ std::string LibellePromotionRendu(uint32_t ressource, uint8_t rendu);
 // variant asks for it.
 std::string LibellePartieRendu(uint32_t ressource, const TRenduCoursVT& rendu, uint8_t variante);
 
+// Gives the printed course blocks (printing/product/rules) these label
+// routines; run at start.
+void InstallerLibellesRendu();
+
 }  // namespace vt
