@@ -8,6 +8,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
 #include "foundation/calendar/Calendrier.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 
@@ -96,16 +97,27 @@ void TCoursDansGrilleEmploi::Remplir(const TOptionsImprimableGrille& options, bo
   bool ajoute = false;
   // The walk of each resource stops at its first course added when asked;
   // the filling then stops too, one course being all it was asked for.
+  const uint8_t grille = GrilleAImprimer(options);
+  std::vector<TypeRessourceParcourue> parcourues;
+  for (int32_t i = 1; i <= ressources_.Nombre(); ++i) parcourues.push_back(RessourceParcourue(ressources_.Element(i)));
   auto parcourir = [&](uint64_t semaines, int32_t semaineCourante) {
-    for (int32_t i = 1; i <= ressources_.Nombre() && !(ArretAuPremier && ajoute); ++i) {
-      const uint32_t r = ressources_.Element(i);
-      ParcourirCoursDesRessources({r}, semaines, [&] {
-        if (AjouterCours(options, r, semaineCourante)) ajoute = true;
+    for (const TypeRessourceParcourue& r : parcourues) {
+      if (ArretAuPremier && ajoute) break;
+      if (r.AvecSemainesParCours) {
+        // Its courses are those of its relations read for the walk.
+        for (const auto& [cours, semainesCours] : r.SemainesParCours) {
+          if (!(semainesCours & semaines)) continue;
+          if (AjouterCours(options, r, cours, grille, semaineCourante)) ajoute = true;
+          if (ArretAuPremier && ajoute) break;
+        }
+        continue;
+      }
+      ParcourirCoursDesRessources({r.Numero}, semaines, [&] {
+        if (AjouterCours(options, r, XiArticleCourant(XiCours), grille, semaineCourante)) ajoute = true;
         return ArretAuPremier && ajoute;
       });
     }
   };
-  const uint8_t grille = GrilleAImprimer(options);
   if (grille == kGrilleSemainesEnLignes || grille == kGrilleParMois) {
     for (uint64_t s = domaineCours_.Semaines(); s && !(ArretAuPremier && ajoute); s &= s - 1) {
       const int32_t w = std::countr_zero(s);

@@ -10,6 +10,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/ParcoursCours.h"
+#include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -97,9 +98,35 @@ const TRenduCoursVT& TCoursDansGrilleVT::RenduCours(const TOptionsImprimableGril
   return vt ? vt->Rendu() : RenduParDefaut();
 }
 
-bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options, uint32_t ressourceParcourue,
+TCoursDansGrilleVT::TypeRessourceParcourue TCoursDansGrilleVT::RessourceParcourue(uint32_t ressource) {
+  TypeRessourceParcourue r;
+  r.Numero = ressource;
+  r.Rang = RangRessource(ressource);
+  // A resource without related resources takes part in a course on the
+  // weeks of its own relations with it: read them in one walk rather than
+  // searched for each course.
+  const G g = TRessource::Genre(ressource);
+  if (g != G::Professeur && g != G::Salle) return r;
+  r.AvecSemainesParCours = true;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDeLaRessource(ressource, relations);
+  for (uint32_t n : relations)
+    if (TypeRelationCoursXi l{}; TRelationCours::Lire(n, l)) r.SemainesParCours.emplace_back(l.cours, l.semaines);
+  std::sort(r.SemainesParCours.begin(), r.SemainesParCours.end());
+  size_t k = 0;
+  for (size_t i = 0; i < r.SemainesParCours.size(); ++i) {
+    if (k && r.SemainesParCours[k - 1].first == r.SemainesParCours[i].first)
+      r.SemainesParCours[k - 1].second |= r.SemainesParCours[i].second;
+    else
+      r.SemainesParCours[k++] = r.SemainesParCours[i];
+  }
+  r.SemainesParCours.resize(k);
+  return r;
+}
+
+bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options,
+                                      const TypeRessourceParcourue& ressource, uint32_t cours, uint8_t grille,
                                       int32_t semaineCourante) {
-  const uint32_t cours = XiArticleCourant(XiCours);
   TypeCoursXi c{};
   if (!cours || !TCours::Lire(cours, c)) return false;
   if (!EstPlace(c.etat)) return false;
@@ -107,16 +134,25 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options, u
   const uint64_t semainesCours = c.domaineCours.semaines.Semaines();
   if (!(semainesCours & domaine)) return false;
   const uint32_t matiere =
-      TRelationRessourceMatiere::MatiereDuCoursPourRessource(GrilleEtudiant, Ressource(), domaine, cours);
+      GrilleEtudiant ? TRelationRessourceMatiere::MatiereDuCoursPourRessource(true, Ressource(), domaine, cours)
+                     : TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(Ressource(), c.matiere);
   TypeMatiereXi m{};
   if (!TMatiere::Lire(matiere, m) || m.NonImprimable) return false;
-  if (!(SemainesRessourceDansCours(ressourceParcourue, cours) & domaine)) return false;
+  uint64_t semainesRessource = 0;
+  if (ressource.AvecSemainesParCours) {
+    const auto& v = ressource.SemainesParCours;
+    const auto it = std::lower_bound(v.begin(), v.end(), std::pair<uint32_t, uint64_t>{cours, 0});
+    if (it != v.end() && it->first == cours) semainesRessource = it->second & MasqueSemainesRelation & semainesCours;
+  } else {
+    semainesRessource = SemainesRessourceDansCours(ressource.Numero, cours);
+  }
+  if (!(semainesRessource & domaine)) return false;
 
   TypeCoursDansGrille g;
   g.NumeroCours = cours;
   g.Demi = 0;
   g.CleTri1 = uint32_t(std::countr_zero(semainesCours & domaine));
-  g.CleTri2 = RangRessource(ressourceParcourue);
+  g.CleTri2 = ressource.Rang;
 
   const TRenduGrille& rendu = options.RenduGrille;
   const uint32_t ppj = std::max<uint32_t>(vt::PlacesParJour(), 1);
@@ -131,8 +167,6 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options, u
     creneau = rendu.HeureDebut;
   }
 
-  const auto* emploi = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
-  const uint8_t grille = emploi ? emploi->GrilleAImprimer : kGrilleSemaineUnique;
   if (grille == kGrilleSemainesEnLignes || grille == kGrilleParMois) {
     if (!c.domaineCours.semaines.Contient(semaineCourante)) return false;
   }

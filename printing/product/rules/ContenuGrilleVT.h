@@ -101,9 +101,20 @@ class TCoursDansGrilleVT : public TCoursDansGrille {
   bool ArretAuPremier = false;
 
  protected:
-  // Adds the current course for the resource whose courses are walked;
-  // false when it is left out.
-  bool AjouterCours(const TOptionsImprimableGrille& options, uint32_t ressourceParcourue, int32_t semaineCourante);
+  // The resource whose courses are walked, with its display rank (the
+  // second sort key of its courses); set before its walk.
+  struct TypeRessourceParcourue {
+    uint32_t Numero = 0, Rang = 0;
+    // A teacher's or room's weeks in each of its courses (the union of its
+    // relations), read once for the walk, by course.
+    std::vector<std::pair<uint32_t, uint64_t>> SemainesParCours;
+    bool AvecSemainesParCours = false;
+  };
+  static TypeRessourceParcourue RessourceParcourue(uint32_t ressource);
+  // Adds a course of the resource walked; false when it is left out.
+  // `grille` is the options' GrilleAImprimer.
+  bool AjouterCours(const TOptionsImprimableGrille& options, const TypeRessourceParcourue& ressource,
+                    uint32_t cours, uint8_t grille, int32_t semaineCourante);
   TypeDomaineHebdomadaire domaineCours_;
 };
 
