@@ -107,7 +107,11 @@ uint32_t TRelationRessourceMatiere::MatierePerso(uint32_t ressource, uint32_t ma
 }
 
 uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t ressource, uint32_t matiere) {
-  return EstClasseTDOuOptionPerso(TRessource::Genre(ressource)) ? MatierePerso(ressource, matiere, true) : matiere;
+  return MatiereDuCoursLuPourRessource(ressource, TRessource::Genre(ressource), matiere);
+}
+
+uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t ressource, G genre, uint32_t matiere) {
+  return EstClasseTDOuOptionPerso(genre) ? MatierePerso(ressource, matiere, true) : matiere;
 }
 
 uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, uint32_t qui, uint64_t domaine,

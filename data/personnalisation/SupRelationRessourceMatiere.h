@@ -97,6 +97,8 @@ struct TRelationRessourceMatiere {
   // The same for a resource when the caller has read the course's own
   // subject: nothing more is read of the course.
   static uint32_t MatiereDuCoursLuPourRessource(uint32_t ressource, uint32_t matiere);
+  // The same when the caller knows the resource's genre.
+  static uint32_t MatiereDuCoursLuPourRessource(uint32_t ressource, TypeGenreRessource genre, uint32_t matiere);
 };
 
 void EnregistrerTableRelationRessourceMatiere();

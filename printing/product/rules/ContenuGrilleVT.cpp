@@ -133,11 +133,12 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options,
   const uint64_t domaine = domaineCours_.Semaines();
   const uint64_t semainesCours = c.domaineCours.semaines.Semaines();
   if (!(semainesCours & domaine)) return false;
+  if (!GrilleEtudiant && genreRessource_ < 0) genreRessource_ = int32_t(TRessource::Genre(Ressource()));
   const uint32_t matiere =
       GrilleEtudiant ? TRelationRessourceMatiere::MatiereDuCoursPourRessource(true, Ressource(), domaine, cours)
-                     : TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(Ressource(), c.matiere);
-  TypeMatiereXi m{};
-  if (!TMatiere::Lire(matiere, m) || m.NonImprimable) return false;
+                     : TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(
+                           Ressource(), TypeGenreRessource(genreRessource_), c.matiere);
+  if (!SujetImprimable(matiere)) return false;
   uint64_t semainesRessource = 0;
   if (ressource.AvecSemainesParCours) {
     const auto& v = ressource.SemainesParCours;
@@ -199,6 +200,16 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options,
   }
   Ajouter(g);
   return true;
+}
+
+bool TCoursDansGrilleVT::SujetImprimable(uint32_t matiere) {
+  for (const auto& [m, imprimable] : matieresImprimables_)
+    if (m == matiere) return imprimable;
+  // A subject that cannot be read is not printed.
+  TypeMatiereXi m{};
+  const bool imprimable = TMatiere::Lire(matiere, m) && !m.NonImprimable;
+  matieresImprimables_.emplace_back(matiere, imprimable);
+  return imprimable;
 }
 
 void TCoursDansGrilleVT::Couleurs(const TOptionsImprimableGrille& options, uint32_t& fond, uint32_t& texte) {

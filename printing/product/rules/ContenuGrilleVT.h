@@ -116,6 +116,13 @@ class TCoursDansGrilleVT : public TCoursDansGrille {
   bool AjouterCours(const TOptionsImprimableGrille& options, const TypeRessourceParcourue& ressource,
                     uint32_t cours, uint8_t grille, int32_t semaineCourante);
   TypeDomaineHebdomadaire domaineCours_;
+
+ private:
+  // Read once for a grid: the printed resource's genre and whether each
+  // subject met is printed.
+  bool SujetImprimable(uint32_t matiere);
+  int32_t genreRessource_ = -1;
+  std::vector<std::pair<uint32_t, bool>> matieresImprimables_;
 };
 
 class TCoursDansGrilleEmploi : public TCoursDansGrilleVT {

@@ -6,12 +6,7 @@
 
 namespace vt {
 
-void TEnsembleCardinaux::Ajouter(uint32_t v) {
-  // Values mostly come in ascending order (the horaires of the shown days).
-  if (valeurs_.empty() || valeurs_.back() < v) {
-    valeurs_.push_back(v);
-    return;
-  }
+void TEnsembleCardinaux::Inserer(uint32_t v) {
   auto it = std::lower_bound(valeurs_.begin(), valeurs_.end(), v);
   if (it == valeurs_.end() || *it != v) valeurs_.insert(it, v);
 }
