@@ -20,6 +20,7 @@
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "printing/product/ChoixRendu.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "messaging/mail/InstallationMessagerie.h"
 
@@ -51,6 +52,8 @@ void EnregistrerUnites() {
   // The user's print properties in the per-user stream, through the
   // application's print definition.
   InstallerDefinitionImpression();
+  // The labels of printed course blocks, in the user's choice of texts.
+  InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();
   // The mail road: the SMTP client's waits, the mail settings, the support
   // request and the course sheet's alert mail.

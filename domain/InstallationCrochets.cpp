@@ -19,6 +19,7 @@
 #include "data/cours/SupMemoCours.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/familles/SupFamille.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/reservations/SupCumulFamille.h"
 #include "data/ressources/AccesRessources.h"
@@ -325,8 +326,23 @@ bool CorrigerPlacesDesCours(TSupNetBase& base, bool conversion) {
   return change;
 }
 
+bool LireCoursPourMatierePerso(uint32_t cours, TypeCoursPourMatierePerso& lu) {
+  TypeCoursXi c;
+  if (!TCours::Lire(cours, c)) return false;
+  lu.matiere = c.matiere;
+  lu.ressources.clear();
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDuCours(cours, relations);
+  for (uint32_t n : relations)
+    if (TypeRelationCoursXi r; TRelationCours::Lire(n, r)) lu.ressources.emplace_back(r.ressource, r.semaines);
+  return true;
+}
+
 void InstallerCrochetsDomaine() {
   InstallerValeursRessources();
+  // The personalised subjects read a course's subject and its relations
+  // (the subject a course shows for a resource, in prints and lists).
+  InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
   InstallerTauxOccupation();
   AbonnerCreationParametresTemps();
   InstallerCrochetsRessourcesDuCours();

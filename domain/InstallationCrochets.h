@@ -21,6 +21,11 @@ class TSupNetBase;
 
 void InstallerCrochetsDomaine();
 
+struct TypeCoursPourMatierePerso;
+// A course's subject and relations (resource, weeks) for the personalised
+// subjects; false when the course cannot be read.
+bool LireCoursPourMatierePerso(uint32_t cours, TypeCoursPourMatierePerso& lu);
+
 // The walks of a resource's courses and of the current course's rooms and
 // sites that the grids, the resource tables and the course relations use.
 void InstallerCrochetsRessourcesDuCours();

@@ -93,10 +93,7 @@ void TDessinImp::Hachurer(QPainter& p, const TRectImp& r, int32_t decalage, int3
   p.restore();
 }
 
-uint32_t TDessinImp::CouleurTexteContrastee(uint32_t c) {
-  double luminance = 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
-  return luminance > 100 ? 0x000000 : 0xFFFFFF;
-}
+uint32_t TDessinImp::CouleurTexteContrastee(uint32_t c) { return CouleurTexteContrasteeImp(c); }
 
 void TDessinImp::EcrireA(QPainter& p, const QPointF& origine, const QString& texte) {
   auto* page = dynamic_cast<TPageEnregistree*>(p.device());

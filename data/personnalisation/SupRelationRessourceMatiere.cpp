@@ -106,12 +106,20 @@ uint32_t TRelationRessourceMatiere::MatierePerso(uint32_t ressource, uint32_t ma
   return repli ? matiere : 0;
 }
 
+uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t ressource, uint32_t matiere) {
+  return MatiereDuCoursLuPourRessource(ressource, TRessource::Genre(ressource), matiere);
+}
+
+uint32_t TRelationRessourceMatiere::MatiereDuCoursLuPourRessource(uint32_t ressource, G genre, uint32_t matiere) {
+  return EstClasseTDOuOptionPerso(genre) ? MatierePerso(ressource, matiere, true) : matiere;
+}
+
 uint32_t TRelationRessourceMatiere::MatiereDuCoursPourRessource(bool pourEleve, uint32_t qui, uint64_t domaine,
                                                                 uint32_t cours) {
   TypeCoursPourMatierePerso c;
   if (!LecteurCours() || !LecteurCours()(cours, c)) return 0;
   const uint32_t s = c.matiere;
-  if (!pourEleve) return EstClasseTDOuOptionPerso(TRessource::Genre(qui)) ? MatierePerso(qui, s, true) : s;
+  if (!pourEleve) return MatiereDuCoursLuPourRessource(qui, s);
   bool trouve = false;
   uint32_t reponse = 0;
   for (const auto& [ressource, semaines] : c.ressources) {

@@ -94,6 +94,11 @@ struct TRelationRessourceMatiere {
   // The subject that the course shows for `qui` (a resource, or a student
   // when pourEleve) on the weeks of `domaine`; 0 when the course cannot be read.
   static uint32_t MatiereDuCoursPourRessource(bool pourEleve, uint32_t qui, uint64_t domaine, uint32_t cours);
+  // The same for a resource when the caller has read the course's own
+  // subject: nothing more is read of the course.
+  static uint32_t MatiereDuCoursLuPourRessource(uint32_t ressource, uint32_t matiere);
+  // The same when the caller knows the resource's genre.
+  static uint32_t MatiereDuCoursLuPourRessource(uint32_t ressource, TypeGenreRessource genre, uint32_t matiere);
 };
 
 void EnregistrerTableRelationRessourceMatiere();

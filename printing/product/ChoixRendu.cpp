@@ -2,6 +2,7 @@
 #include "printing/product/ChoixRendu.h"
 
 #include "data/ressources/AccesRessources.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
 #include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
@@ -150,6 +151,116 @@ void TImpChoixRendu::Lire(TRenduCoursVT& rendu, bool cochesSeules) const {
   }
 }
 
+// ---- Title choice ----
+
+namespace {
+
+struct TypeRubriqueTitre {
+  uint8_t genre;   // 0 teachers, 1 classes, 2 rooms
+  int32_t bit;     // -1: no bit of its own (the full first name)
+  int32_t parent;  // the item it hangs under, -1 a top node
+  uint8_t noeud;
+  const TChaineRessource* libelle;
+};
+
+// Teachers' bits: code 0, name 1, civility 3, first name 4, capitals 5,
+// initial 6; the others': code 0, name 1, long label 2.
+constexpr int32_t kNomTitre = 1;
+const TypeRubriqueTitre kRubriquesTitre[13] = {
+    {0, 0, -1, GN_Coche, &SupImpChoixRenduCode},
+    {0, 3, -1, GN_Coche, &SupImpChoixRenduCivilite},
+    {0, 1, -1, GN_Coche, &SupConstNomProf},
+    {0, 5, 2, GN_Coche, &SupImpChoixRenduEnMajuscule},
+    {0, 4, -1, GN_Coche, &SupImpChoixRenduPrenom},
+    {0, -1, 4, GN_Radio, &SupImpChoixRenduPrenomComplet},
+    {0, 6, 4, GN_Radio, &SupImpChoixRenduInitialePrenom},
+    {1, 0, -1, GN_Coche, &SupImpChoixRenduCode},
+    {1, 1, -1, GN_Coche, &SupImpChoixRenduNom},
+    {1, 2, -1, GN_Coche, &SupImpChoixRenduLibelleLong},
+    {2, 0, -1, GN_Coche, &SupImpChoixRenduCode},
+    {2, 1, -1, GN_Coche, &SupImpChoixRenduNom},
+    {2, 2, -1, GN_Coche, &SupImpChoixRenduLibelleLong},
+};
+constexpr std::pair<int32_t, int32_t> kBornesTitre[3] = {{0, 6}, {7, 9}, {10, 12}};
+
+// The bits one of which a title must hold: code or name for teachers; code,
+// name or long label for the others.
+uint8_t BitsRequis(int32_t genre) { return genre == 0 ? 0x03 : 0x07; }
+
+}  // namespace
+
+void TImpChoixRendu::AjouterRubriquesTitre(uint8_t genre) {
+  if (genre > 2) return;
+  const auto [premier, dernier] = kBornesTitre[genre];
+  if (positionsTitre_[size_t(premier)] >= 0) return;
+  for (int32_t i = premier; i <= dernier; ++i) {
+    positionsTitre_[size_t(i)] = int32_t(libelles_.size());
+    libelles_.push_back(kRubriquesTitre[i].libelle->Texte());
+  }
+}
+
+int32_t TImpChoixRendu::GenreTitreAffiche() const {
+  for (int32_t g = 0; g < 3; ++g)
+    if (positionsTitre_[size_t(kBornesTitre[g].first)] >= 0) return g;
+  return -1;
+}
+
+void TImpChoixRendu::RemplirArbreTitre() {
+  if (!arbre_) return;
+  arbre_->Vider();
+  const int32_t genre = GenreTitreAffiche();
+  if (genre < 0) return;
+  const auto [premier, dernier] = kBornesTitre[genre];
+  std::array<QTreeWidgetItem*, 13> noeuds{};
+  for (int32_t i = premier; i <= dernier; ++i) {
+    const TypeRubriqueTitre& r = kRubriquesTitre[i];
+    const bool coche = r.bit == kNomTitre || (genre == 0 && r.bit < 0);
+    noeuds[size_t(i)] =
+        arbre_->AjouterNoeud(r.parent >= 0 ? noeuds[size_t(r.parent)] : nullptr, r.noeud, coche,
+                             QString::fromStdString(libelles_[size_t(positionsTitre_[size_t(i)])]),
+                             positionsTitre_[size_t(i)]);
+  }
+}
+
+void TImpChoixRendu::AfficherTitre(uint8_t titre) {
+  const int32_t genre = GenreTitreAffiche();
+  if (!arbre_ || genre < 0) return;
+  if (!(titre & BitsRequis(genre))) titre |= 1u << kNomTitre;
+  const auto [premier, dernier] = kBornesTitre[genre];
+  for (int32_t i = premier; i <= dernier; ++i) {
+    const TypeRubriqueTitre& r = kRubriquesTitre[i];
+    // The full first name is the first name without its initial.
+    const bool coche = r.bit >= 0 ? ((titre >> r.bit) & 1u) != 0 : !((titre >> 6) & 1u);
+    arbre_->ModifierValeurNoeud(positionsTitre_[size_t(i)], coche);
+  }
+}
+
+uint8_t TImpChoixRendu::LireTitre() {
+  const int32_t genre = GenreTitreAffiche();
+  uint8_t titre = 0;
+  if (!arbre_ || genre < 0) return titre;
+  const auto [premier, dernier] = kBornesTitre[genre];
+  auto position = [&](int32_t bit) {
+    for (int32_t i = premier; i <= dernier; ++i)
+      if (kRubriquesTitre[i].bit == bit) return positionsTitre_[size_t(i)];
+    return -1;
+  };
+  for (int32_t i = premier; i <= dernier; ++i) {
+    const TypeRubriqueTitre& r = kRubriquesTitre[i];
+    if (r.bit < 0) continue;
+    const int32_t p = positionsTitre_[size_t(i)];
+    const bool coche = arbre_->ValeurNoeud(p) && arbre_->NoeudActif(p);
+    titre = uint8_t(coche ? titre | (1u << r.bit) : titre & ~(1u << r.bit));
+    if (titre & BitsRequis(genre)) continue;
+    // Nothing would name the resource: the name, or the code when the name
+    // was the item just unticked.
+    const int32_t force = r.bit == kNomTitre ? 0 : kNomTitre;
+    titre = uint8_t(titre | (1u << force));
+    arbre_->ModifierValeurNoeud(position(force), true);
+  }
+  return titre;
+}
+
 // ---- Labels ----
 
 namespace {
@@ -234,6 +345,34 @@ std::string LibellePartieRendu(uint32_t ressource, const TRenduCoursVT& rendu, u
                               : genre == TypeGenreRessource::Option ? rendu.Rendu(kElementOption)
                                                                     : rendu.Rendu(kElementDiplome);
   return LibellePartie(ressource, renduPartie, rendu.Rendu(kElementDiplome), variante);
+}
+
+std::string LibelleRessourceTitre(uint32_t ressource, const TypeRessourceTitre& titre) {
+  if (!TRessource::Existe(ressource)) return {};
+  switch (GenreRessource(ressource)) {
+    case TypeGenreRessource::Classe:
+    case TypeGenreRessource::TD:
+    case TypeGenreRessource::Option:
+      return Composer(2, ressource, 0, SiCoche(titre.Classes, 0, 0x1200), 0x2400, SiCoche(titre.Classes, 2, 0x4800),
+                      (titre.Classes >> 1) & 1u);
+    case TypeGenreRessource::Salle:
+      return Composer(5, ressource, 0, SiCoche(titre.Salles, 0, 0x4), 0x10, SiCoche(titre.Salles, 2, 0x8),
+                      (titre.Salles >> 1) & 1u);
+    default: {
+      const uint8_t t = titre.Enseignants;
+      const uint32_t autres = SiCoche(t, 3, 0x2) | SiCoche(t, 4, 0x20) | ((t >> 4 & 1u) ? SiCoche(t, 6, 0x8000) : 0);
+      return Composer(1, ressource, autres, SiCoche(t, 0, 0x4), (t >> 5) & 1u ? 0x20010 : 0x10, 0, (t >> 1) & 1u);
+    }
+  }
+}
+
+void InstallerLibellesRendu() {
+  TPortsLibellesRendu& ports = PortsLibellesRendu();
+  ports.Enseignant = LibelleEnseignantRendu;
+  ports.Regroupement = LibelleRegroupementRendu;
+  ports.Salle = LibelleSalleRendu;
+  ports.Matiere = LibelleMatiereRendu;
+  ports.Partie = LibellePartieRendu;
 }
 
 }  // namespace vt

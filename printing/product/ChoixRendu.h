@@ -39,6 +39,7 @@ VT_TEXTE(SupImpChoixRenduTypologie, "Typologie")
 VT_TEXTE(SupImpChoixRenduPonderation, "Pondération")
 VT_TEXTE(SupImpChoixRenduMemo, "Mémo")
 VT_TEXTE(SupImpressionChoixRendu_RS_Effectif, "Effectif")
+VT_TEXTE(SupConstNomProf, "Nom")
 
 // The 16-bit set of elements given to AjouterRubriques, bit n for element
 // n in the order of the adders.
@@ -51,7 +52,10 @@ inline constexpr uint16_t kRubriqueDateSeance = 0x1, kRubriqueMatiere = 0x2, kRu
 class TImpChoixRendu {
  public:
   // The tree is the screen's.
-  explicit TImpChoixRendu(TQLSkinTreeControl* arbre) : arbre_(arbre) { positions_.fill(-1); }
+  explicit TImpChoixRendu(TQLSkinTreeControl* arbre) : arbre_(arbre) {
+    positions_.fill(-1);
+    positionsTitre_.fill(-1);
+  }
 
   int32_t NombreRubriques() const { return int32_t(libelles_.size()); }
   const std::string& Libelle(int32_t i) const { return libelles_.at(size_t(i)); }
@@ -80,13 +84,28 @@ class TImpChoixRendu {
   void LireRendu(TRenduCoursVT& rendu) const { Lire(rendu, false); }
   void LireRenduCoches(TRenduCoursVT& rendu) const { Lire(rendu, true); }
 
+  // The choice of how a title names its resource, one kind at a time (0
+  // teachers, 1 classes, 2 rooms), with its own one-byte set. The tree shows
+  // the first kind added (teachers, else classes, else rooms).
+  void AjouterRubriquesTitre(uint8_t genre);
+  void RemplirArbreTitre();
+  // A set naming nothing gets the name first.
+  void AfficherTitre(uint8_t titre);
+  // What is ticked and enabled; a choice that would name nothing gets the
+  // name back (or the code when the name was just unticked), in the tree
+  // too.
+  uint8_t LireTitre();
+
  private:
   void Ajouter(int32_t premier, int32_t dernier, const std::string& libelleElement);
   void Lire(TRenduCoursVT& rendu, bool cochesSeules) const;
 
+  int32_t GenreTitreAffiche() const;
+
   TQLSkinTreeControl* arbre_;
   std::vector<std::string> libelles_;
   std::array<int32_t, 37> positions_{};
+  std::array<int32_t, 13> positionsTitre_{};
 };
 
 // A resource written as a course block's choice asks; empty when it cannot
@@ -101,5 +120,18 @@ std::string LibellePromotionRendu(uint32_t ressource, uint8_t rendu);
 // added for a TD group or option when the classes' display format of that
 // variant asks for it.
 std::string LibellePartieRendu(uint32_t ressource, const TRenduCoursVT& rendu, uint8_t variante);
+
+// How a title names its resource: one set per kind (the bits of the title
+// choice).
+struct TypeRessourceTitre {
+  uint8_t Enseignants = 0x02, Classes = 0x02, Salles = 0x02;
+};
+// A class, TD group or option by the classes' set, a room by the rooms',
+// any other resource by the teachers'.
+std::string LibelleRessourceTitre(uint32_t ressource, const TypeRessourceTitre& titre);
+
+// Gives the printed course blocks (printing/product/rules) these label
+// routines; run at start.
+void InstallerLibellesRendu();
 
 }  // namespace vt

@@ -21,15 +21,17 @@ struct TPortsImpression {
       EquipePedagogique;
   // The students of the resource, in the students list's order.
   std::function<TCardinalDynArray(uint32_t ressource)> EtudiantsDeRessource;
-  // The main window's selection of a list genre: display entries of the
-  // resource relations, or student numbers for the students' list.
+  // The main window's selection of a list genre: its display entries (the
+  // resource relations, by record), or student numbers for the students'
+  // list.
   std::function<TCardinalDynArray(uint8_t genreListe)> SelectionListe;
   // The entries of a list genre shown (mode 1) or extracted (mode 2), with
-  // the sub-entries the list shows; students by number.
+  // the sub-entries the list shows: resource relations by record; students
+  // by number.
   std::function<TCardinalDynArray(uint8_t genreListe, int32_t mode)> EntreesListe;
-  // The resources the general planning shows (positions of the relations'
-  // index 5); false when it is not open.
-  std::function<bool(TCardinalDynArray& positions)> RessourcesPlanningGeneral;
+  // The rows of the general planning (resource relations, by record), in
+  // row order; false when it is not open.
+  std::function<bool(TCardinalDynArray& liens)> RessourcesPlanningGeneral;
 };
 TPortsImpression& PortsImpression();
 

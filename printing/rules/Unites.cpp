@@ -8,6 +8,11 @@
 
 namespace vt {
 
+uint32_t CouleurTexteContrasteeImp(uint32_t c) {
+  const double luminance = 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
+  return luminance > 100 ? 0x000000 : 0xFFFFFF;
+}
+
 namespace {
 constexpr long double kPouce = 2.54L;
 VT_INSTANCE_STATIQUE(Courant, std::unique_ptr<TConvertisseurUnitesImp>)

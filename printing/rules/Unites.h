@@ -10,6 +10,10 @@ namespace vt {
 
 enum TypeUniteImp : uint8_t { impCentimetre = 0, impPixel = 1, impInch = 2 };
 
+// Black on light colours ($BBGGRR), white on dark ones: the text colour that
+// reads on a block's background.
+uint32_t CouleurTexteContrasteeImp(uint32_t couleur);
+
 // The nearest integer, halves going to the even neighbour.
 int32_t ArrondiImp(long double valeur);
 // a x b / c in 64 bits, rounded to the nearest (halves away from zero);

@@ -1,7 +1,9 @@
 #include "printing/product/rules/GenresImpression.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/eleves/SupEleve.h"
 #include "data/ressources/AccesRessources.h"
+#include "foundation/text/MethodesChaine.h"
 
 namespace vt {
 
@@ -155,6 +157,32 @@ bool TOutils::AvecSousElements(uint8_t genreListe) {
     case kListeGroupes: return composition[1] != 0;
     case kListeSalles: return composition[5] != 0;
     default: return false;
+  }
+}
+
+namespace {
+
+std::string Elague(std::string texte) {
+  TMethodesChaine::SupprimerEspaces(texte);
+  return texte;
+}
+
+}  // namespace
+
+void TCleUnique::CleEtudiant(uint32_t eleve, const std::string& separateur, std::string& texte) {
+  texte = Elague(NomPrenomEleve(eleve));
+  const std::string date = Elague(DateNaissanceEleve(eleve));
+  if (!texte.empty() && !date.empty()) texte += separateur + date;
+}
+
+void TCleUnique::CleRessource(uint32_t ressource, const std::string& separateur, std::string& texte) {
+  texte.clear();
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return;
+  texte = Elague(r.nom.Texte());
+  if (r.genre == TypeGenreRessource::Professeur) {
+    const std::string prenom = Elague(r.prenom.Texte());
+    if (!prenom.empty()) texte = Elague(texte + separateur + prenom);
   }
 }
 

@@ -99,4 +99,16 @@ class TOutils {
   static bool AvecSousElements(uint8_t genreListe);
 };
 
+// The text that names a resource or a student in document, file and
+// attachment names; empty when it cannot be read.
+class TCleUnique {
+ public:
+  // Name and first name, then the separator and the birth date when the
+  // student has one: two students of the same name get distinct keys.
+  static void CleEtudiant(uint32_t eleve, const std::string& separateur, std::string& texte);
+  // A teacher's name and first name joined by the separator; any other
+  // resource's name.
+  static void CleRessource(uint32_t ressource, const std::string& separateur, std::string& texte);
+};
+
 }  // namespace vt

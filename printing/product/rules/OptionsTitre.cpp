@@ -15,6 +15,15 @@
 
 namespace vt {
 
+TypeDomaineHebdomadaire DomaineDuMois(int32_t mois) {
+  TypeDomaineHebdomadaire d;
+  if (mois < 1) return d;
+  int32_t premiere = 0, derniere = 0;
+  TMethodesCalendrier::SemainesDuMois(mois, true, TTempsVT::PremiereDate(), premiere, derniere);
+  for (int32_t s = premiere; s <= derniere; ++s) d.Inclure(s);
+  return d;
+}
+
 namespace {
 
 std::string T(uint8_t type) { return TImpBalise::TexteBalise(type); }
@@ -23,16 +32,6 @@ void Remplacer(std::string& texte, const std::string& balise, const std::string&
   if (balise.empty()) return;
   for (size_t p = texte.find(balise); p != std::string::npos; p = texte.find(balise, p + valeur.size()))
     texte.replace(p, balise.size(), valeur);
-}
-
-// The weeks of a month of the year (month 1 holding the start date).
-TypeDomaineHebdomadaire DomaineMois(int32_t mois, TDateTime debut) {
-  TypeDomaineHebdomadaire d;
-  if (mois < 1) return d;
-  int32_t premiere = 0, derniere = 0;
-  TMethodesCalendrier::SemainesDuMois(mois, true, debut, premiere, derniere);
-  for (int32_t s = premiere; s <= derniere; ++s) d.Inclure(s);
-  return d;
 }
 
 std::string NomMoisDuRang(int32_t mois, TDateTime debut) {
@@ -286,7 +285,7 @@ std::string TOptionsTitre::ValeurPeriode(uint8_t type, uint32_t ressource, const
       return semaines.EstVide() ? NomMoisDuRang(periode, debut) : TexteDates(semaines, niveau, premier, dernier);
     case 11:
       if (!SemainesAutorisees) return {};
-      return TMethodesDomaine::LibelleSemaines(semaines.EstVide() ? DomaineMois(periode, debut) : semaines,
+      return TMethodesDomaine::LibelleSemaines(semaines.EstVide() ? DomaineDuMois(periode) : semaines,
                                                numerotationCalendaire, debut);
     case 13: {
       if (!DatesAutorisees) return {};

@@ -17,6 +17,10 @@ namespace vt {
 
 VT_TEXTE(SupConstPlanning1, "Planning")
 
+// The weeks of month `mois` of the school year (month 1 holds the base's
+// first date); empty for a month below 1.
+TypeDomaineHebdomadaire DomaineDuMois(int32_t mois);
+
 // Kinds of resource of the grids of a title.
 inline constexpr uint8_t kTitreProfesseurs = 1, kTitreRegroupements = 2, kTitrePromotions = 3,
                          kTitreTDOptions = 4, kTitreSalles = 5, kTitreEleves = 6;

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "data/commun/TableEntite.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
@@ -110,6 +113,29 @@ void RessourcesParGrille(const TTableauIndices& positions, uint16_t drapeaux, bo
       grilles.push_back(std::move(g));
     }
   }
+}
+
+std::unique_ptr<TTableauIndices> RessourcesAvecCoursDeLEtudiantCourant(const TypeDomaineHebdomadaire& semaines) {
+  auto resultat = std::make_unique<TTableauIndices>(16);
+  if (!XiEleve || !XiArticleCourant(XiEleve)) return resultat;
+  const uint32_t eleve = XiArticleCourant(XiEleve);
+  TPositionXi positionRessources(XiRessource);
+  std::vector<uint32_t> ressources;
+  ParcourirRessourcesDeLEleve(eleve, [&] {
+    ressources.push_back(XiArticleCourant(XiRessource));
+    return false;
+  });
+  std::set<uint32_t> groupes;
+  AjouterGroupesDesRessourcesDeLEleve(eleve, groupes);
+  ressources.insert(ressources.end(), groupes.begin(), groupes.end());
+  for (uint32_t r : ressources) {
+    int32_t deja = 0;
+    if (!r || resultat->ChercherLineaire(r, deja)) continue;
+    TCardinalDynArray cours;
+    CoursDeLaRessource(r, false, false, false, semaines.Semaines(), false, cours);
+    if (!cours.empty()) resultat->AjouterFin(r);
+  }
+  return resultat;
 }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauIndices.h"
 
 namespace vt {
@@ -33,5 +34,9 @@ void AjouterRessourcesDuFiltre(uint32_t ressource, TTableauIndices& liste, uint1
 // link take their TD and options when asked.
 void RessourcesParGrille(const TTableauIndices& positions, uint16_t drapeaux, bool diplomesAvecParties,
                          TypeRessourcesParGrille& grilles);
+// The resources of the current student (its classes, TD groups and options,
+// then the groups holding them) that have a course in the weeks, each once,
+// in order of first finding; owned by the caller.
+std::unique_ptr<TTableauIndices> RessourcesAvecCoursDeLEtudiantCourant(const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace vt

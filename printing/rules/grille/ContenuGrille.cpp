@@ -6,7 +6,7 @@
 
 namespace vt {
 
-void TEnsembleCardinaux::Ajouter(uint32_t v) {
+void TEnsembleCardinaux::Inserer(uint32_t v) {
   auto it = std::lower_bound(valeurs_.begin(), valeurs_.end(), v);
   if (it == valeurs_.end() || *it != v) valeurs_.insert(it, v);
 }

@@ -47,7 +47,13 @@ class TInfosCours {
 class TEnsembleCardinaux {
  public:
   TEnsembleCardinaux() { valeurs_.reserve(100); }
-  void Ajouter(uint32_t v);
+  // Values mostly come in ascending order (the horaires of the shown days).
+  void Ajouter(uint32_t v) {
+    if (valeurs_.empty() || valeurs_.back() < v)
+      valeurs_.push_back(v);
+    else
+      Inserer(v);
+  }
   bool Contient(uint32_t v) const;
   // Index of v, -1 when absent.
   int32_t Indice(uint32_t v) const;
@@ -58,6 +64,7 @@ class TEnsembleCardinaux {
   const std::vector<uint32_t>& Valeurs() const noexcept { return valeurs_; }
 
  private:
+  void Inserer(uint32_t v);
   std::vector<uint32_t> valeurs_;
 };
 

@@ -3,6 +3,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
+#include "printing/product/PortsImpression.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
@@ -19,6 +20,14 @@ int32_t GenreListeCourant() { return AffichageListeCourant() ? AffichageListeCou
 }  // namespace
 
 void InstallerEcransPlannings() {
+  // The prints of courses print the rows of the general planning when it is open.
+  PortsImpression().RessourcesPlanningGeneral = [](TCardinalDynArray& liens) {
+    const TFicheAffichagePlanningGeneral* planning = TFicheAffichagePlanningGeneral::Instance();
+    if (!planning) return false;
+    const std::vector<uint32_t> lignes = planning->LiensAffiches();
+    liens.assign(lignes.begin(), lignes.end());
+    return true;
+  };
   EnregistrerCadre("TFicheAffichagePlanningHebdomadaire", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheAffichagePlanningHebdomadaire(parent, GenreListeCourant());
   });

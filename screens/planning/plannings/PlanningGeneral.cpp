@@ -179,6 +179,11 @@ void TFicheAffichagePlanningGeneral::Vider() {
   if (lignes_.Vider()) Actualiser(0);
 }
 
+std::vector<uint32_t> TFicheAffichagePlanningGeneral::LiensAffiches() const {
+  const auto& liens = lignes_.Liens();
+  return std::vector<uint32_t>(liens.begin(), liens.end());
+}
+
 std::vector<uint32_t> TFicheAffichagePlanningGeneral::RessourcesAffichees() const {
   std::vector<uint32_t> r;
   for (uint32_t l : lignes_.Liens()) r.push_back(TRelationRessources::Ressource2(l));

@@ -39,6 +39,8 @@ class TFicheAffichagePlanningGeneral : public TCadrePlanning {
   void Vider();
   // The resources of the rows, in row order.
   std::vector<uint32_t> RessourcesAffichees() const;
+  // The composition links of the rows, in row order.
+  std::vector<uint32_t> LiensAffiches() const;
   // Empties the kept rows (a new base).
   static void ViderRessources();
 

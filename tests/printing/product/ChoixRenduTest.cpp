@@ -71,6 +71,52 @@ TEST(ImpChoixRendu, TheTreeShowsARenderingAndReadsItBack) {
   EXPECT_EQ(coches.Rendu(kElementSalle), 0x02);
 }
 
+TEST(ImpChoixRendu, TitleChoiceAlwaysNamesTheResource) {
+  TQLSkinTreeControl arbre;
+  arbre.resize(240, 260);
+  TImpChoixRendu choix(&arbre);
+  choix.AjouterRubriquesTitre(2);
+  choix.AjouterRubriquesTitre(0);
+  choix.AjouterRubriquesTitre(0);
+  EXPECT_EQ(choix.NombreRubriques(), 3 + 7) << "a kind added twice adds nothing";
+  choix.RemplirArbreTitre();
+  // The teachers shown first: code, civility, name (capitals under it),
+  // first name (full or initial under it).
+  EXPECT_EQ(arbre.Arbre()->topLevelItemCount(), 4);
+
+  struct Cas {
+    const char* nom;
+    uint8_t affiche, lu;
+  };
+  const Cas cas[] = {
+      {"code and civility", 0x09, 0x09},
+      {"name in capitals, first name's initial", 0x72, 0x72},
+      {"nothing: the name", 0x00, 0x02},
+      {"only the civility: the name added", 0x08, 0x0A},
+  };
+  for (const Cas& c : cas) {
+    choix.AfficherTitre(c.affiche);
+    EXPECT_EQ(choix.LireTitre(), c.lu) << c.nom;
+  }
+  arbre.ToutDeployer();
+  arbre.grab().save(QDir::tempPath() + "/veltaro_choix_titre.png");
+
+  // The code unticked by the user: the name comes back, ticked.
+  const int32_t code = 3, nom = 5;  // the teachers' items follow the rooms' three
+  choix.AfficherTitre(0x01);
+  ASSERT_FALSE(arbre.ValeurNoeud(nom));
+  arbre.ModifierValeurNoeud(code, false);
+  EXPECT_EQ(choix.LireTitre(), 0x02);
+  EXPECT_TRUE(arbre.ValeurNoeud(nom)) << "the name's box ticked";
+
+  TQLSkinTreeControl salles;
+  TImpChoixRendu choixSalles(&salles);
+  choixSalles.AjouterRubriquesTitre(2);
+  choixSalles.RemplirArbreTitre();
+  choixSalles.AfficherTitre(0x04);
+  EXPECT_EQ(choixSalles.LireTitre(), 0x06) << "without the code, the name always";
+}
+
 class LibellesRendu : public BaseRessources {};
 
 TEST_F(LibellesRendu, ANameIsWrittenWhenNothingElseWouldBe) {
@@ -90,6 +136,9 @@ TEST_F(LibellesRendu, ANameIsWrittenWhenNothingElseWouldBe) {
       {"room's long label asked, empty: the name", LibelleSalleRendu(salle, 0x04), "B12"},
       {"group's code", LibelleRegroupementRendu(groupe, 0x01), "CHO"},
       {"a resource that does not exist", LibelleSalleRendu(999, 0x02), ""},
+      {"title: teacher's code", LibelleRessourceTitre(codee, {0x01, 0x02, 0x02}), "MAR"},
+      {"title: teacher without code, code asked", LibelleRessourceTitre(prof, {0x01, 0x02, 0x02}), "DURAND"},
+      {"title: room by the rooms' set", LibelleRessourceTitre(salle, {0x01, 0x02, 0x04}), "B12"},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.obtenu, c.attendu) << c.nom;
 }

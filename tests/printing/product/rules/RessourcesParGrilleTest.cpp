@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "printing/product/rules/RessourcesParGrille.h"
-#include "tests/data/ressources/BaseRessources.h"
+#include "base/parametres/EnregistrementParametres.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/familles/EnregistrementFamilles.h"
+#include "database/xi/Xi.h"
+#include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {
 namespace {
@@ -57,6 +62,48 @@ TEST_F(FiltreCours, DiplomasTDAndGroups) {
     const std::vector<uint32_t> v = Filtrer(externe, 0x80);
     EXPECT_EQ(v.size(), 7u);
   }
+}
+
+class EtudiantAvecCours : public BaseRelations {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseRelations::EnregistrerAutresTables();
+    EnregistrerParametresBaseProduit();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  void Inscrire(uint32_t eleve, uint32_t ressource) {
+    TypeRelationRessourceEleveXi a;
+    InitialiserRelationRessourceEleve(a);
+    a.Genre = TRessource::Genre(ressource);
+    a.Ressource = ressource;
+    a.Eleve = eleve;
+    uint32_t n = 0;
+    ASSERT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+  }
+};
+
+TEST_F(EtudiantAvecCours, ResourcesOfTheStudentWithCourses) {
+  using G = TypeGenreRessource;
+  TypeEleveXi e;
+  InitialiserEleve(e);
+  e.Nom.Definir("Durand");
+  uint32_t eleve = 0;
+  ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, eleve));
+  const uint32_t classe = Creer(G::Classe, "3A");
+  const uint32_t td = Creer(G::TD, "TD1", "", "", Partition(classe, "P"));
+  const uint32_t option = Creer(G::Option, "Latin", "", "", Partition(classe, ""));
+  const uint32_t groupe = Creer(G::Groupe, "Chorale");
+  for (uint32_t p : {td, option}) Lier(classe, p);
+  Lier(groupe, td);
+  for (uint32_t r : {classe, td, option}) Inscrire(eleve, r);
+  Relation(Cours(Sem(1, 5), Sem(1, 5)), td, Sem(1, 5));
+  Relation(Cours(Sem(1, 5), Sem(1, 5)), groupe, Sem(1, 5));
+  Relation(Cours(Sem(20, 25), Sem(20, 25)), option, Sem(20, 25));
+
+  XiLire(XiEleve, eleve);
+  const auto avec = RessourcesAvecCoursDeLEtudiantCourant(TypeDomaineHebdomadaire::Plage(1, 10));
+  EXPECT_EQ(avec->VersTableau(), (TCardinalDynArray{td, groupe})) << "the option's course is in other weeks";
+  EXPECT_EQ(XiArticleCourant(XiEleve), eleve);
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+// Speed of the courses of printed timetable grids: a base of 400 teachers,
+// 100 diplomas and 140 rooms over 3,000 placed courses, each with one
+// teacher, one diploma and one room. One-week grids of every teacher are
+// filled and computed (courses placed, clusters and lanes laid out), then
+// each block's colours and texts asked; compared in the same run with the
+// baseline, a bare walk of those teachers' course links (link and course
+// read, nothing computed).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ControleBase.h"
+#include "base/SessionsDeTravail.h"
+#include "base/product/RegistresProduit.h"
+#include "base/product/SupNetBase.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/commun/EnregistrementTables.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/EnregistrementRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/InstallationCrochets.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/cours/Cours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "foundation/calendar/Dates.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
+
+namespace {
+
+using namespace vt;
+using G = TypeGenreRessource;
+
+class TBaseBanc : public TSupNetBaseMonoposte {
+  VT_CLASSE(TBaseBanc, TSupNetBaseMonoposte)
+ public:
+  TBaseBanc()
+      : TSupNetBaseMonoposte(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                             &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
+};
+
+struct Fixture {
+  Fixture() {
+    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-grilles-XXXXXX").string();
+    dossier = ::mkdtemp(modele.data());
+    base.reset(Nouveau<TBaseBanc>());
+    DefinirNetBaseApplication(0, base.get());
+    base->CreerVide(dossier + "/Grilles.vlt", {}, nullptr, nullptr);
+    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
+    CalculerGrille();
+    Remplir();
+  }
+  ~Fixture() {
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    DefinirNetBaseApplication(0, nullptr);
+    base.reset();
+    std::filesystem::remove_all(dossier);
+  }
+  uint32_t Creer(G genre, const std::string& nom) {
+    TypeRessourceXi r;
+    InitialiserRessource(r, genre, 0);
+    r.nom.Definir(nom);
+    uint32_t n = 0;
+    base->TableParNom("RESSOURCE")->CreerArticle(&r, n);
+    return n;
+  }
+  void Lier(uint32_t cours, uint32_t ressource) {
+    TypeRelationCoursXi r{};
+    r.cours = cours;
+    r.ressource = ressource;
+    r.genre = TRessource::Genre(ressource);
+    r.semaines = TypeDomaineHebdomadaire::MasqueSemaines;
+    uint32_t n = 0;
+    base->TableParNom("RELATIONCOURS")->CreerArticle(&r, n);
+  }
+  void Remplir() {
+    std::vector<uint32_t> classes, salles, matieres;
+    for (uint32_t i = 0; i < 400; ++i) profs.push_back(Creer(G::Professeur, "P" + std::to_string(i)));
+    for (uint32_t i = 0; i < 100; ++i) classes.push_back(Creer(G::Classe, "C" + std::to_string(i)));
+    for (uint32_t i = 0; i < 140; ++i) salles.push_back(Creer(G::Salle, "S" + std::to_string(i)));
+    for (uint32_t i = 0; i < 30; ++i) {
+      TypeMatiereXi m;
+      InitialiserMatiere(m);
+      m.Libelle.Definir("M" + std::to_string(i));
+      m.Couleur = 0x1000 * i;
+      uint32_t n = 0;
+      base->TableParNom("MATIERE")->CreerArticle(&m, n);
+      matieres.push_back(n);
+    }
+    TNetCours& table = *TableCours(base.get());
+    for (uint32_t i = 0; i < 3000; ++i) {
+      TypeCoursXi c;
+      InitialiserCours(table, c);
+      c.etat = uint8_t(TypeEtatCours::Pose);
+      c.duree = 2 + i % 3;
+      c.place = (i * 7) % (NombrePlaces() - 4);
+      c.matiere = matieres[i % matieres.size()];
+      c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 10), 40);
+      c.proprietaire.DepuisChaine("SPR");
+      uint32_t n = 0;
+      table.CreerArticle(&c, n);
+      Lier(n, profs[i % profs.size()]);
+      Lier(n, classes[i % classes.size()]);
+      Lier(n, salles[i % salles.size()]);
+    }
+  }
+  std::string dossier;
+  TJoursOuvres ouvres{JoursLundiASamedi};
+  TPossede<TBaseBanc> base;
+  std::vector<uint32_t> profs;
+};
+
+std::unique_ptr<Fixture> fixture;
+Fixture& LaFixture() {
+  if (!fixture) fixture = std::make_unique<Fixture>();
+  return *fixture;
+}
+
+const TypeDomaineHebdomadaire kSemaine = TypeDomaineHebdomadaire::Plage(12, 12);
+
+// The baseline: every course link of every teacher and its course read.
+void BM_ParcoursDesLiens(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  for (auto _ : etat) {
+    uint64_t somme = 0;
+    for (uint32_t r : f.profs) {
+      TCardinalDynArray relations;
+      TRelationCours::RelationsDeLaRessource(r, relations);
+      for (uint32_t n : relations) {
+        TypeRelationCoursXi l{};
+        TypeCoursXi c{};
+        if (TRelationCours::Lire(n, l) && TCours::Lire(l.cours, c)) somme += c.duree;
+      }
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
+}
+BENCHMARK(BM_ParcoursDesLiens)->Unit(benchmark::kMillisecond);
+
+// The one-week grid of every teacher filled and computed.
+void BM_GrillesRemplies(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  TOptionsImprimableEmploi options;
+  options.RenduGrille.HeureFin = PlacesParJour() - 1;
+  int64_t cours = 0;
+  for (auto _ : etat) {
+    for (uint32_t r : f.profs) {
+      TTableauIndices ressources;
+      ressources.AjouterFin(r);
+      TCoursDansGrilleEmploi g(false, 0, kSemaine, false, ressources, r);
+      g.Remplir(options, false);
+      g.Calculer(options);
+      cours += g.Nombre();
+    }
+  }
+  etat.counters["cours_par_passage"] = double(cours) / double(etat.iterations());
+  etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
+}
+BENCHMARK(BM_GrillesRemplies)->Unit(benchmark::kMillisecond);
+
+// The same, each block's colours and texts asked too (the plain names).
+void BM_GrillesRempliesEtTextes(benchmark::State& etat) {
+  Fixture& f = LaFixture();
+  TOptionsImprimableEmploi options;
+  options.RenduGrille.HeureFin = PlacesParJour() - 1;
+  for (auto _ : etat) {
+    size_t items = 0;
+    for (uint32_t r : f.profs) {
+      TTableauIndices ressources;
+      ressources.AjouterFin(r);
+      TCoursDansGrilleEmploi g(false, 0, kSemaine, false, ressources, r);
+      g.Remplir(options, false);
+      g.Calculer(options);
+      for (g.AvantPremier(); g.Suivant();) {
+        uint32_t fond = 0, texte = 0;
+        g.Couleurs(options, fond, texte);
+        TypeInfosCours infos;
+        g.InfosCours(options, infos);
+        items += infos.size();
+      }
+    }
+    benchmark::DoNotOptimize(items);
+  }
+  etat.SetItemsProcessed(int64_t(etat.iterations()) * int64_t(f.profs.size()));
+}
+BENCHMARK(BM_GrillesRempliesEtTextes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  InitialiserGrille();
+  EnregistrerTablesReference();
+  EnregistrerTablesRessources();
+  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
+  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
+  EnregistrerTableRelationsCours();
+  InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  fixture.reset();
+  benchmark::Shutdown();
+  return 0;
+}
