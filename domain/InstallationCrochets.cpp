@@ -334,7 +334,7 @@ bool LireCoursPourMatierePerso(uint32_t cours, TypeCoursPourMatierePerso& lu) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
   for (uint32_t n : relations)
-    if (TypeRelationCoursXi r; TRelationCours::Lire(n, r)) lu.ressources.emplace_back(r.ressource, r.semaines);
+    if (TypeRelationCoursXi r; TRelationCours::Lire(n, r)) lu.ressources.emplace_back(uint32_t{r.ressource}, uint64_t{r.semaines});
   return true;
 }
 

@@ -111,7 +111,7 @@ TCoursDansGrilleVT::TypeRessourceParcourue TCoursDansGrilleVT::RessourceParcouru
   TCardinalDynArray relations;
   TRelationCours::RelationsDeLaRessource(ressource, relations);
   for (uint32_t n : relations)
-    if (TypeRelationCoursXi l{}; TRelationCours::Lire(n, l)) r.SemainesParCours.emplace_back(l.cours, l.semaines);
+    if (TypeRelationCoursXi l{}; TRelationCours::Lire(n, l)) r.SemainesParCours.emplace_back(uint32_t{l.cours}, uint64_t{l.semaines});
   std::sort(r.SemainesParCours.begin(), r.SemainesParCours.end());
   size_t k = 0;
   for (size_t i = 0; i < r.SemainesParCours.size(); ++i) {

@@ -12,7 +12,7 @@ bool DiplomesDeLaSelection(const std::vector<uint32_t>& liens, TCardinalDynArray
   for (uint32_t lien : liens) {
     TypeRelationRessourcesXi l{};
     if (!TRelationRessources::Lire(lien, l)) return false;
-    if (l.genre2 == TypeGenreRessource::Classe) diplomes.push_back(l.ressource2);
+    if (l.genre2 == TypeGenreRessource::Classe) diplomes.push_back(uint32_t{l.ressource2});
   }
   return true;
 }

@@ -171,10 +171,14 @@ TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
   }
   const std::string client = "mariadb --no-defaults --socket=" + prise + " -uroot ";
   bool pret = false;
-  for (int i = 0; i < 150 && !pret; ++i) {
+  // The answer is read whole: a refusal names the socket's folder, whose
+  // random letters may hold a "1". A loaded machine may take a while to start
+  // the server; one that never answers is a failure, not a pass.
+  for (int i = 0; i < 600 && !pret; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    pret = Commande(client + "-e 'SELECT 1'").find("1") != std::string::npos;
+    pret = Commande(client + "-N -e 'SELECT 1'") == "1\n";
   }
+  EXPECT_TRUE(pret) << LireFichier(dossier_ / "m.log");
   if (pret) {
     Commande(client + "-e 'CREATE DATABASE essai'");
     EXPECT_EQ(Commande(client + "essai < " + nom), "");
