@@ -42,6 +42,7 @@ void TCoordsUtilesGrille::Calculer(const TOptionsImprimableGrille& options) {
   std::vector<int32_t> toutes;
   ListerTranches(options, toutes);
   Tranches.clear();
+  Tranches.reserve(toutes.size());
   for (int32_t t : toutes)
     if (!r.SeulementTranchesUtiles || TranchesOccupees.EstVide() || TranchesOccupees.Contient(uint32_t(t)))
       Tranches.push_back(t);
@@ -223,12 +224,15 @@ void TCoursDansGrille::CalculerCouloirs() {
     return std::tie(x.Amas, x.Demi, x.CleTri1, x.CleTri2, x.Debut, x.Duree) <
            std::tie(y.Amas, y.Demi, y.CleTri1, y.CleTri2, y.Debut, y.Duree);
   });
+  // Lanes are kept from one cluster to the next, emptied rather than freed:
+  // a page of grids has many small clusters.
   std::vector<Couloir> couloirs;
+  size_t nombreCouloirs = 0;
   size_t debutAmas = 0;
   auto fermer = [&](size_t fin) {
     if (fin - debutAmas > 1)
       for (size_t j = debutAmas; j < fin; ++j) {
-        cours_[ordre[j]].NombreCouloirs = uint32_t(couloirs.size());
+        cours_[ordre[j]].NombreCouloirs = uint32_t(nombreCouloirs);
         cours_[ordre[j]].Seul = 0;
       }
   };
@@ -237,14 +241,18 @@ void TCoursDansGrille::CalculerCouloirs() {
     if (k == 0 || cours_[ordre[k - 1]].Amas != x.Amas) {
       if (k > 0) fermer(k);
       debutAmas = k;
-      couloirs.clear();
+      for (size_t l = 0; l < nombreCouloirs; ++l) couloirs[l].intervalles.clear();
+      nombreCouloirs = 0;
     }
     x.NombreCouloirs = 1;
     x.Seul = 1;
     if (x.Couloir != 0) continue;
     size_t l = 0;
-    while (l < couloirs.size() && !couloirs[l].Libre(x.Debut, x.Debut + x.Duree)) ++l;
-    if (l == couloirs.size()) couloirs.emplace_back();
+    while (l < nombreCouloirs && !couloirs[l].Libre(x.Debut, x.Debut + x.Duree)) ++l;
+    if (l == nombreCouloirs) {
+      if (nombreCouloirs == couloirs.size()) couloirs.emplace_back();
+      ++nombreCouloirs;
+    }
     couloirs[l].intervalles.push_back({x.Debut, x.Debut + x.Duree});
     x.Couloir = uint32_t(l + 1);
     if (x.Lien == 0) continue;
