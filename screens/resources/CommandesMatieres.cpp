@@ -1,6 +1,8 @@
 #include "screens/resources/CommandesMatieres.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <numeric>
 
 #include "data/matieres/SupMatiere.h"
 #include "domain/acces/AccesCours.h"
@@ -52,12 +54,25 @@ void DessinerLigneMaxHeures(TKvdCustomAbstractList* liste, int32_t, int32_t aRow
               QString::fromStdString(TexteLigneMaxHeures(PickerJournalier(), uint32_t(ligne))));
 }
 
+IAffichageListe* ListeMatieres() {
+  IAffichageListe* liste = AffichageListeCourant();
+  return liste && liste->GenreListe() == GenreListeMatieres ? liste : nullptr;
+}
+
 void ActualiserListeMatieres() {
-  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == GenreListeMatieres)
-    liste->Actualiser(true);
+  if (IAffichageListe* liste = ListeMatieres()) liste->Actualiser(true);
 }
 
 }  // namespace
+
+void SelectionnerToutesMatieres() {
+  IAffichageListe* liste = ListeMatieres();
+  if (!liste) return;
+  std::vector<int32_t> lignes(size_t(std::max(liste->NombreLignesDonnees(), 0)));
+  std::iota(lignes.begin(), lignes.end(), 1);
+  liste->SelectionnerLignes(lignes);
+  liste->Actualiser(true);
+}
 
 bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres) {
   if (matieres.empty()) return false;

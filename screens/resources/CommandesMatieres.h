@@ -19,6 +19,10 @@ bool SupprimerMatieresSelectionnees(const TCardinalDynArray& matieres);
 // without keeping the rows that went.
 bool SupprimerSelectionMatieres();
 
+// The main menu's select-all while the subject list is the current list:
+// every row of it selected and recorded. Nothing without a subject list.
+void SelectionnerToutesMatieres();
+
 // The picker beside `rect` (a screen rectangle); true when a row was
 // validated and given to the subjects. The list of subjects shown is
 // refreshed afterwards.

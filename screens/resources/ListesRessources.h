@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+class QColor;
 class QPainter;
 class QRect;
 
@@ -19,6 +20,14 @@ std::string TexteInfoFantomeListeRessources(uint8_t genreListe);
 // label order, by the user's list format of subjects (colour patches as it
 // asks), separated by ", ", as many as the cell holds.
 void DessinerMatieresEnseignant(uint32_t enseignant, QPainter& p, const QRect& rect);
+
+// The owner cell of a room: a red dot when its access is restricted and
+// closed to the user, green when restricted but open, then its owner's name,
+// starting at the same place with or without a dot. In the free-room search
+// list (fondRecherche given) the cell is filled with that list's background,
+// the text written black without a margin.
+void DessinerProprietaireSalleRecherche(uint32_t salle, QPainter& p, const QRect& rect,
+                                        const QColor* fondRecherche = nullptr);
 
 // The retained selection of the current list deleted, after its checks.
 bool SupprimerSelectionRetenue();

@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
+#include "base/users/Utilisateurs.h"
 #include "data/matieres/SupMatiere.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 
@@ -41,6 +42,10 @@ std::string TexteLigneMaxHeures(bool journalier, uint32_t ligne) {
 bool AffecterMaxHeuresAuxMatieres(const TCardinalDynArray& matieres, bool journalier, uint32_t ligne) {
   const uint32_t places = PlacesDeLaLigneMaxHeures(journalier, ligne, PlacesParHeure());
   return journalier ? ModifierMHJDuTableauMatieres(matieres, places) : ModifierMHHDuTableauMatieres(matieres, places);
+}
+
+std::string NomProfilProprietaireMatiere() {
+  return NomGroupeUtilisateurDeLogin(MatiereCourante().Proprietaire.NomProtege(), NumeroProfilCourant());
 }
 
 }  // namespace vt

@@ -49,4 +49,8 @@ std::string TexteLigneMaxHeures(bool journalier, uint32_t ligne);
 // the others go on after a refusal.
 bool AffecterMaxHeuresAuxMatieres(const TCardinalDynArray& matieres, bool journalier, uint32_t ligne);
 
+// The name of the user group the current subject's owner belongs to in the
+// current profile; empty without a group.
+std::string NomProfilProprietaireMatiere();
+
 }  // namespace vt

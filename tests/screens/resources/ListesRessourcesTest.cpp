@@ -81,5 +81,42 @@ TEST_F(MatieresEnseignant, DansLOrdreDeLeursLibellesChacuneUneFois) {
   formats = avant;
 }
 
+// The owner cell of rooms: a dot only for a restricted room, the owner's
+// name at the same place with or without it; in the search list the cell
+// takes the list's background.
+TEST_F(MatieresEnseignant, ProprietaireDesSalles) {
+  const auto salle = [&](const std::string& nom, TypeProtectionAcces protection) {
+    const uint32_t n = Salle(nom);
+    TypeRessourceXi r{};
+    TRessource::Lire(n, r);
+    r.salle.protection = uint32_t(protection);
+    r.proprietaire.DepuisChaine("PROF");
+    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
+    return n;
+  };
+  const uint32_t libre = salle("S1", TypeProtectionAcces::AccesLibre);
+  const uint32_t restreinte = salle("S2", TypeProtectionAcces::AccesProtege);
+  const auto cellule = [](uint32_t s, const QColor* fond) {
+    QImage image(120, 18, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    DessinerProprietaireSalleRecherche(s, p, image.rect(), fond);
+    return image;
+  };
+  const QImage a = cellule(libre, nullptr), b = cellule(restreinte, nullptr);
+  const char* dossier = std::getenv("VT_CAPTURES");
+  b.save(QString(dossier && *dossier ? dossier : "/tmp") + "/i96_proprietaire_salle.png");
+  EXPECT_EQ(a.pixelColor(4, 4), QColor(Qt::white)) << "no dot for an open room";
+  EXPECT_NE(b.pixelColor(4, 4), QColor(Qt::white)) << "a dot for a restricted one";
+  EXPECT_EQ(a.copy(14, 0, 106, 18), b.copy(14, 0, 106, 18)) << "the owner's name at the same place";
+  QImage blanc(106, 18, QImage::Format_RGB32);
+  blanc.fill(Qt::white);
+  EXPECT_NE(a.copy(14, 0, 106, 18), blanc) << "and written";
+  const QColor fond(0xE0, 0xF0, 0xFF);
+  const QImage c = cellule(libre, &fond);
+  EXPECT_EQ(c.pixelColor(119, 17), fond);
+  EXPECT_NE(c.copy(14, 0, 106, 18), a.copy(14, 0, 106, 18)) << "no margin and black in the search list";
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -57,6 +57,11 @@ class IAffichageListe {
   virtual std::vector<uint32_t> LireSelection() const { return {}; }
   // Selects the rows of these records again, after their rows moved.
   virtual void SelectionnerElements(const std::vector<uint32_t>& /*elements*/) {}
+  // The rows shown below the fixed ones.
+  virtual int32_t NombreLignesDonnees() const { return 0; }
+  // The selection becomes these rows (1 for the first below the fixed ones);
+  // Actualiser(true) then records it.
+  virtual void SelectionnerLignes(const std::vector<int32_t>& /*lignes*/) {}
   // Reloads the content, keeping the selected rows when asked.
   virtual void Actualiser(bool /*garderSelection*/) {}
   // When it becomes the current list, and when its display is left.

@@ -43,6 +43,14 @@ def deployer(x, y):
         segment(x, y, 4, 8.5, 7.5, 12, 1.0) or segment(x, y, 11, 8.5, 7.5, 12, 1.0)
 
 
+def oeil(x, y):
+    """An eye: the almond of two arcs, its iris filled with a light pupil."""
+    amande = abs(y - 7.5) <= 4.2 * max(0.0, 1 - ((x - 7.5) / 6.0) ** 2)
+    interieur = abs(y - 7.5) <= 4.2 * max(0.0, 1 - ((x - 7.5) / 6.0) ** 2) - 1.1
+    iris = math.hypot(x - 7.5, y - 7.5) <= 2.6 and not math.hypot(x - 7.0, y - 7.0) <= 0.8
+    return (amande and not interieur) or iris
+
+
 def vide(x, y):
     return False
 
@@ -61,6 +69,7 @@ BOUTONS = [
     ("CrayonPourListe", crayon, 7, None),
     ("PoubellePourListe", poubelle, 7, None),
     ("DeployerPourListe", deployer, 7, None),
+    ("OeilPourScroll", oeil, 7, None),
     ("BtnListeVide", vide, 7, None),
     ("CumulLight", plein, 1, None),
     ("CumulClair", plein, 3, None),
