@@ -16,7 +16,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
-#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/liste/ListeCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -173,7 +173,8 @@ void InstallerStatusExportVerdane() {
   };
   a.Conclure = [] {
     SignalerModificationBase();
-    if (PortsExtractionCours().ActualiserListeCours) PortsExtractionCours().ActualiserListeCours();
+    // The list rebuilt, and sorted again when the status is one of its keys.
+    if (TFicheListeCours2* liste = TFicheListeCours2::Instance()) liste->ApresModificationColonne(CC_StatusExport);
   };
   a.ActualiserAffichages = [](const TCardinalDynArray& cours) { ActualiserAffichagesCours(cours, false); };
   a.TexteSemaines = [](uint64_t semaines) { return DomaineEnTexte(TypeDomaineHebdomadaire::DepuisEntier64(semaines)); };
