@@ -14,6 +14,7 @@
 #include "ui/lists/tabs/VisibiliteDonnees.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/resources/InstallationRessources.h"
@@ -43,6 +44,8 @@ void EnregistrerUnites() {
   InstallerCrochetsGrilleCours();
   InstallerPortsGrilleCoursProgramme();
   InstallerEcransCours();
+  // The course list's export-status cell and menu entry.
+  InstallerStatusExportVerdane();
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();

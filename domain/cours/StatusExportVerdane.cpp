@@ -1,8 +1,12 @@
 #include "domain/cours/StatusExportVerdane.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "base/temps/Jours.h"
+#include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
+#include "database/xi/Xi.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/relations/SupRelationCours.h"
@@ -12,6 +16,12 @@ namespace vt {
 namespace {
 
 constexpr uint16_t MASQUE_REMARQUES = 0x03FF;
+constexpr uint64_t SEMAINES_1_A_52 = ((uint64_t(1) << 53) - 1) & ~uint64_t(1);
+
+uint64_t SemainesDiagnostic(const TypeCoursXi& c) {
+  const TypeDomaineHebdomadaire domaine = EstPlace(c.etat) ? c.domaineCours.semaines : c.domainePotentiel.semaines;
+  return domaine.Semaines() & SEMAINES_1_A_52;
+}
 
 bool RougeOuInformatif(uint16_t d) {
   return (d & (MasqueBloquantVerdane | MasqueAvertissementVerdane | DEV_NonPlaceNotation)) != 0;
@@ -58,8 +68,7 @@ uint16_t DiagnosticExportVerdaneCours(uint32_t cours) {
   TypeCoursXi c{};
   if (!TCours::Lire(cours, c)) return 0;
   const bool pere = c.parente == uint8_t(TypeParenteCours::CoursPere);
-  const TypeDomaineHebdomadaire domaine = EstPlace(c.etat) ? c.domaineCours.semaines : c.domainePotentiel.semaines;
-  const uint64_t semainesCours = domaine.Semaines();
+  const uint64_t semainesCours = SemainesDiagnostic(c);
   std::vector<TypeSemaineDiagnosticVerdane> semaines;
   std::vector<int> rangs;
   for (int s = 1; s <= 52; ++s)
@@ -104,6 +113,46 @@ std::string IconeDetailStatusExportVerdane(TypeStatusExportationVerdane status, 
   if (icone.ends_with("Rouge")) return "i+Vert";
   if (!RougeOuInformatif(diagnostic) && (diagnostic & 0x1C00)) return "DeployerDetailLigne";
   return {};
+}
+
+uint64_t SemainesExportVerdane(uint32_t cours) {
+  TypeCoursXi c{};
+  return TCours::Lire(cours, c) ? SemainesDiagnostic(c) : 0;
+}
+
+void CompterUnCoursExportVerdane(TDateTime dateExport, TDateTime dernierJourOuvre, TypeStatusExportationVerdane status,
+                                 uint16_t diagnostic, TypeComptesExportVerdane& comptes) {
+  ++comptes.total;
+  if (dateExport > dernierJourOuvre || CoursNonExportableVerdane(diagnostic)) {
+    ++comptes.nonExportes;
+    return;
+  }
+  switch (status) {
+    case TypeStatusExportationVerdane::SVD_ExporterNotation: ++comptes.servicesSeuls; break;
+    case TypeStatusExportationVerdane::SVD_ExporterKVD: ++comptes.avecEmploiDuTemps; break;
+    case TypeStatusExportationVerdane::SVD_NonExporte: ++comptes.nonExportes; break;
+    default: break;
+  }
+}
+
+TypeComptesExportVerdane CompterCoursExportVerdane(TDateTime dateExport) {
+  TypeComptesExportVerdane comptes;
+  if (!XiCours) return comptes;
+  const int32_t dernierJour = TTempsVT::JoursOuvres().DernierJour();
+  const TDateTime debut = TTempsVT::PremiereDate();
+  TPositionXi position(XiCours);
+  ParcourirTable(XiCours, 2, [&](void*) {
+    const uint32_t cours = XiArticleCourant(XiCours);
+    TypeCoursXi c{};
+    if (!TCours::Lire(cours, c) || c.parente == uint8_t(TypeParenteCours::CoursPere)) return false;
+    const uint64_t semaines = SemainesDiagnostic(c);
+    // A course without weeks has no last working day: any date is after it.
+    const TDateTime fin = semaines ? TJourVT::DateJourSemaine(dernierJour, 63 - std::countl_zero(semaines), debut) : 0;
+    CompterUnCoursExportVerdane(dateExport, fin, TypeStatusExportationVerdane(c.statusExportationVerdane),
+                                DiagnosticExportVerdaneCours(cours), comptes);
+    return false;
+  }, nullptr);
+  return comptes;
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/calendar/Dates.h"
 #include "foundation/text/TypesValeurs.h"
 
 namespace vt {
@@ -38,6 +39,8 @@ uint16_t DiagnosticExportVerdane(bool pere, uint8_t etat, TypeStatusExportationV
 // The same read from the tables (the course's relations over its weeks: its
 // course weeks when placed, else its potential weeks, within 1 to 52).
 uint16_t DiagnosticExportVerdaneCours(uint32_t cours);
+// Those weeks of the course, as bits 1 to 52; 0 for no course.
+uint64_t SemainesExportVerdane(uint32_t cours);
 inline bool CoursNonExportableVerdane(uint16_t diagnostic) { return (diagnostic & MasqueBloquantVerdane) != 0; }
 
 // The picture of the status cell ("" for none); the diagnosis counts as 0
@@ -46,5 +49,20 @@ std::string IconeStatusExportVerdane(TypeStatusExportationVerdane status, uint16
 // The small pictures drawn at the cell's right edge: "i+Vert" beside a red
 // picture, "DeployerDetailLigne" when the course has a detail to open.
 std::string IconeDetailStatusExportVerdane(TypeStatusExportationVerdane status, uint16_t diagnostic);
+
+// The courses of the base by outcome of the export towards Verdane on a
+// date: father courses are not counted.
+struct TypeComptesExportVerdane {
+  uint32_t total = 0;
+  uint32_t nonExportes = 0;
+  uint32_t servicesSeuls = 0;   // SVD_ExporterNotation
+  uint32_t avecEmploiDuTemps = 0;  // SVD_ExporterKVD
+};
+// One course counted: not exported when the export date is after the last
+// working day of its last week, or when its diagnosis is blocking.
+void CompterUnCoursExportVerdane(TDateTime dateExport, TDateTime dernierJourOuvre, TypeStatusExportationVerdane status,
+                                 uint16_t diagnostic, TypeComptesExportVerdane& comptes);
+// Every course of the table (in its index 2), on the base's calendar.
+TypeComptesExportVerdane CompterCoursExportVerdane(TDateTime dateExport);
 
 }  // namespace vt

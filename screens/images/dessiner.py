@@ -359,6 +359,39 @@ def deployer_detail(ouvert):
     return dans_un_cadre(0.5, 0.5, 10.5, 10.5, BLEU_FONCE, interieur)
 
 
+# ---- the export status of a course towards Verdane, 16 x 16: the timetable
+# block alone (with the timetable), the block over a marks sheet (services
+# only), red when the course will be refused or shows a warning; a red cross
+# for a course not exported.
+
+def export_bloc(couleur, bord):
+    def dessin(x, y):
+        if 1.5 <= x <= 11 and 2 <= y <= 11.5:
+            return [(bord, 1.0)] if (x < 2.5 or x > 10 or y < 3 or y > 10.5) else [(couleur, 1.0)]
+        return []
+    return dessin
+
+
+def export_service(couleur, bord):
+    bloc = export_bloc(couleur, bord)
+    def dessin(x, y):
+        # The marks sheet at the bottom right, its lines of marks, over the block.
+        if 7 <= x <= 15 and 6.5 <= y <= 15:
+            if x < 8 or x > 14 or y < 7.5 or y > 14:
+                return [(GRIS_FONCE, 1.0)]
+            if any(abs(y - c) <= 0.5 for c in (9.5, 12)) and 9 <= x <= 13:
+                return [(bord, 1.0)]
+            return [(BLANC, 1.0)]
+        return bloc(x, y)
+    return dessin
+
+
+def croix_rouge(x, y):
+    if segment(x, y, 3.5, 3.5, 12.5, 12.5, 1.6) or segment(x, y, 12.5, 3.5, 3.5, 12.5, 1.6):
+        return [(ROUGE, 1.0)]
+    return []
+
+
 # Name, width, height, drawing.
 IMAGES = [
     ("EtatPlace", 16, 16, etat_place),
@@ -396,6 +429,12 @@ IMAGES = [
     ("MaximumHoraireMatiereHebdo", 11, 11, semaine(VERT)),
     ("DeployerDetailLigneOuvert", 11, 11, deployer_detail(True)),
     ("DeployerDetailLigneFerme", 11, 11, deployer_detail(False)),
+    # "&" cannot stand in a resource name: the cell asks "Et" in its place.
+    ("CoursExportVDCoursEtService", 16, 16, export_service(BLEU, BLEU_FONCE)),
+    ("CoursExportVDCoursEtServiceRouge", 16, 16, export_service(ROUGE, ROUGE_FONCE)),
+    ("CoursExportVDCours", 16, 16, export_bloc(BLEU, BLEU_FONCE)),
+    ("CoursExportVDCoursRouge", 16, 16, export_bloc(ROUGE, ROUGE_FONCE)),
+    ("CocheCroixRouge", 16, 16, croix_rouge),
 ]
 
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/StatusExportVerdane.h"
 #include "domain/placement/Placement.h"
 #include "foundation/object/InstanceStatique.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
@@ -12,6 +13,13 @@
 namespace vt {
 
 namespace {
+
+// A resource name cannot hold "&": the pictures of the export status are
+// stored with "Et" in its place.
+std::string NomFichierImageStatusExport(std::string nom) {
+  if (const auto i = nom.find('&'); i != std::string::npos) nom.replace(i, 1, "Et");
+  return nom;
+}
 
 using CO = ConditionColonneCours;
 using MO = ModificationColonneCours;
@@ -386,7 +394,15 @@ TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const
     case CC_RespecterPause:
       if (!EstFils(c) && c.respecterPauses == 1) r.image = "CocheVerte";
       break;
-    case CC_StatusExport: r.image = "StatutExport" + std::to_string(c.statusExportationVerdane); break;
+    case CC_StatusExport: {
+      const auto status = TypeStatusExportationVerdane(c.statusExportationVerdane);
+      const uint16_t diagnostic = DiagnosticExportVerdaneCours(n);
+      r.image = NomFichierImageStatusExport(IconeStatusExportVerdane(status, diagnostic));
+      // The badge says the course is refused or shows a warning; the detail
+      // it opens is drawn by the export detail.
+      if (IconeDetailStatusExportVerdane(status, diagnostic) == "i+Vert") r.imageSurImposee = "i+Vert";
+      break;
+    }
     default: break;
   }
   return r;

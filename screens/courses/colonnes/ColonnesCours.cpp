@@ -169,6 +169,9 @@ void TInfoColonneVTListeCours::Modifier(int32_t aCol, int32_t aRow, TypeToucheDe
       if (m.Effectif) change = m.Effectif(cours, EffectifDepuisTexte(texte.toStdString()));
       break;
     }
+    case CC_StatusExport:
+      if (m.StatutExport) change = m.StatutExport(true);
+      break;
     case CC_RespecterPause:
       if (m.RespecterPauses) change = m.RespecterPauses(cours, c.respecterPauses != 1);
       break;

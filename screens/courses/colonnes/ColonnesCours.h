@@ -40,6 +40,10 @@ struct TModificationsColonnesCours {
   // protection, memo, session count, export status, session detail); the
   // cell does nothing while its member is empty.
   std::function<bool(uint8_t colonne, uint32_t cours)> Choisir;
+  // The export status of the sheet's courses, asked from the list (its
+  // confirmation spared when the active period covers them); answers whether
+  // some course changed. Filled by the exchange windows.
+  std::function<bool(bool depuisListe)> StatutExport;
   // The message that a course closed to the user cannot be edited.
   std::function<void(const std::string& texte)> Informer;
 };

@@ -9,6 +9,7 @@
 #include "screens/courses/actions/DureeRegroupementCours.h"
 #include "screens/courses/actions/PlacementCours.h"
 #include "screens/courses/actions/ProprietesCours.h"
+#include "screens/courses/colonnes/ColonnesCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
@@ -49,6 +50,7 @@ const TChaineRessource MDuree{"EcrMenusModifierDureeCours", "Durée..."};
 const TChaineRessource MPlacement{"EcrMenusModifierProprietesPlacementCours", "Propriétés de placement..."};
 const TChaineRessource MGrouper{"EcrMenusGrouperSelectionCours", "Regroupement..."};
 const TChaineRessource MAffichage{"EcrMenusChoixAffichageCours", "&Affichage des cours..."};
+const TChaineRessource MStatutExport{"EcrMenusModifierStatusExportationVerdane", "Statut d'exportation vers Verdane..."};
 const TChaineRessource MPermutables{"EcrMenusCoursPermutables", "Cours permutables..."};
 
 QString Famille(int n) { return Q(MFamille).replace("%d", QString::number(n)); }
@@ -149,6 +151,10 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   fiche->addAction(Q(MPlacement), [] { ChoisirProprietesPlacementCours(false); });
   fiche->addAction(Q(MPauses), [] { ModifierRespectPausesSelection(true); });
   fiche->addAction(Q(MSansPauses), [] { ModifierRespectPausesSelection(false); });
+  // Filled by the exchange windows; the entry does nothing before.
+  fiche->addAction(Q(MStatutExport), [] {
+         if (const auto& statut = ModificationsColonnesCours().StatutExport) statut(false);
+       })->setObjectName("CmdModifierStatusExportationVerdane");
   // The sessions of the current course, also in the course list's menu
   // (group 29) and the grids' block menu (group 30).
   QAction* details = cours->addAction(Q(EcrDetailPlaceCoursTitreFenetre) + "...", [] { AfficherDetailsCoursFiche(); });

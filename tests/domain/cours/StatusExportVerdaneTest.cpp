@@ -51,6 +51,30 @@ TEST(StatusExportVerdane, DiagnosticsEtImages) {
   }
 }
 
+TEST(StatusExportVerdane, CompteParIssue) {
+  // Export date 100; the course's last working day, its status, its diagnosis.
+  struct Cas {
+    double fin;
+    S status;
+    uint16_t diagnostic;
+  };
+  const Cas cas[] = {
+      {120, S::SVD_ExporterNotation, 0x4400},   // services only
+      {120, S::SVD_ExporterNotation, 0x0480},   // a warning still goes out
+      {120, S::SVD_ExporterKVD, 0x4400},        // with the timetable
+      {99, S::SVD_ExporterKVD, 0x4400},         // ended before the export date
+      {120, S::SVD_ExporterKVD, 0x0500},        // no teacher: refused
+      {120, S::SVD_NonExporte, 0x4400},
+      {120, S::SVD_ExporterSeulementNotation, 0x4400},  // counted in the total only
+  };
+  TypeComptesExportVerdane comptes;
+  for (const Cas& c : cas) CompterUnCoursExportVerdane(100, c.fin, c.status, c.diagnostic, comptes);
+  EXPECT_EQ(comptes.total, 7u);
+  EXPECT_EQ(comptes.servicesSeuls, 2u);
+  EXPECT_EQ(comptes.avecEmploiDuTemps, 1u);
+  EXPECT_EQ(comptes.nonExportes, 3u);
+}
+
 class StatusExportVerdaneBase : public essai::BaseRelations {};
 
 TEST_F(StatusExportVerdaneBase, LuDesRelationsDuCours) {
@@ -69,6 +93,13 @@ TEST_F(StatusExportVerdaneBase, LuDesRelationsDuCours) {
   // Not placed, services only (a new course's status): informative only.
   const uint32_t attente = Cours(0, essai::Sem(1, 52), E::APoser);
   EXPECT_EQ(DiagnosticExportVerdaneCours(attente), 0x0010);
+  EXPECT_EQ(SemainesExportVerdane(cours), essai::Sem(3, 6));
+  // Both courses counted over the table; the one waiting goes out for the
+  // services (its flag is informative).
+  const TypeComptesExportVerdane comptes = CompterCoursExportVerdane(0);
+  EXPECT_EQ(comptes.total, 2u);
+  EXPECT_EQ(comptes.servicesSeuls, 2u);
+  EXPECT_EQ(comptes.nonExportes, 0u);
 }
 
 }  // namespace
