@@ -79,6 +79,22 @@ TypeResultatLectureChamp LireChaine(std::string_view texte, bool lire, int32_t l
   return code;
 }
 
+// A value read whole, kept within its bounds: the bound it passed is what is
+// kept, and the answer says which.
+template <typename V, typename R>
+TypeResultatLectureChamp BornerValeurLue(V v, V minimum, V maximum, R& resultat) {
+  if (v < minimum) {
+    resultat = R(minimum);
+    return RLC_Minimum;
+  }
+  if (v > maximum) {
+    resultat = R(maximum);
+    return RLC_Maximum;
+  }
+  resultat = R(v);
+  return RLC_Accepte;
+}
+
 TypeResultatLectureChamp LireEMail(std::string_view texte, int32_t longueurMin, int32_t longueurMax,
                                    std::string& resultat) {
   std::string lu;
@@ -94,16 +110,7 @@ TypeResultatLectureChamp LireEMail(std::string_view texte, int32_t longueurMin, 
 TypeResultatLectureChamp LireEntier(std::string_view texte, int32_t minimum, int32_t maximum, int32_t& resultat) {
   int64_t v = 0;
   if (!Entier64(RognerBlancs(texte), v)) return RLC_Invalide;
-  if (v < minimum) {
-    resultat = minimum;
-    return RLC_Minimum;
-  }
-  if (v > maximum) {
-    resultat = maximum;
-    return RLC_Maximum;
-  }
-  resultat = int32_t(v);
-  return RLC_Accepte;
+  return BornerValeurLue(v, int64_t(minimum), int64_t(maximum), resultat);
 }
 
 TypeResultatLectureChamp LireReel(std::string_view texte, double& resultat, double maximum, double minimum) {
@@ -116,16 +123,7 @@ TypeResultatLectureChamp LireReel(std::string_view texte, double& resultat, doub
     resultat = 0;
     return RLC_Invalide;
   }
-  if (v < minimum) {
-    resultat = minimum;
-    return RLC_Minimum;
-  }
-  if (v > maximum) {
-    resultat = maximum;
-    return RLC_Maximum;
-  }
-  resultat = v;
-  return RLC_Accepte;
+  return BornerValeurLue(v, minimum, maximum, resultat);
 }
 
 TypeResultatLectureChamp LireDate(std::string_view texte, TDateTime& resultat, TDateTime defaut, TDateTime maximum,
@@ -155,16 +153,7 @@ TypeResultatLectureChamp LireDate(std::string_view texte, TDateTime& resultat, T
     resultat = defaut;
     return RLC_Invalide;
   }
-  if (date < minimum) {
-    resultat = minimum;
-    return RLC_Minimum;
-  }
-  if (date > maximum) {
-    resultat = maximum;
-    return RLC_Maximum;
-  }
-  resultat = date;
-  return RLC_Accepte;
+  return BornerValeurLue(date, minimum, maximum, resultat);
 }
 
 TypeResultatLectureChamp LireDuree(std::string_view texte, bool decimalAutorise, TypeUniteDuree unite,
