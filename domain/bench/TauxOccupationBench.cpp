@@ -20,6 +20,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
 #include "data/commun/EnregistrementTables.h"
+#include "data/commun/bench/BaseDeBanc.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -36,27 +37,9 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-class TBaseBanc : public TSupNetBaseMonoposte {
-  VT_CLASSE(TBaseBanc, TSupNetBaseMonoposte)
- public:
-  TBaseBanc()
-      : TSupNetBaseMonoposte(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                             &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
-};
-
-struct Fixture {
-  Fixture() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-taux-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    base.reset(Nouveau<TBaseBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(dossier + "/Taux.vlt", {}, nullptr, nullptr);
+struct Fixture : banc::TBaseVideDeBanc {
+  Fixture() : banc::TBaseVideDeBanc("Taux.vlt") {
     Remplir();
-  }
-  ~Fixture() {
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
   }
   uint32_t Creer(G genre, const std::string& nom, uint32_t salles = 1) {
     TypeRessourceXi r;
@@ -110,8 +93,6 @@ struct Fixture {
       Lier(n, salles[i % salles.size()]);
     }
   }
-  std::string dossier;
-  TPossede<TBaseBanc> base;
   std::vector<uint32_t> ressources, cours;
 };
 

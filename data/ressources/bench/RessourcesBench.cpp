@@ -18,6 +18,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/product/SupNetBase.h"
 #include "data/commun/EnregistrementTables.h"
+#include "data/commun/bench/BaseDeBanc.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/ressources/Partitions.h"
@@ -30,34 +31,17 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-class TBaseBanc : public TSupNetBaseMonoposte {
-  VT_CLASSE(TBaseBanc, TSupNetBaseMonoposte)
- public:
-  TBaseBanc()
-      : TSupNetBaseMonoposte(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                             &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
-};
+using banc::TBaseBanc;
 
 std::string NomProf(uint32_t i) { return "Prof" + std::to_string(i); }
 
-struct Fixture {
-  explicit Fixture(uint32_t n) : nombre(n) {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    fichier = dossier + "/Banc.vlt";
-    base.reset(Nouveau<TBaseBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(fichier, {}, nullptr, nullptr);
+struct Fixture : banc::TBaseVideDeBanc {
+  explicit Fixture(uint32_t n) : banc::TBaseVideDeBanc("Banc.vlt"), nombre(n) {
     TNetTransaction* transaction = base->DebuterTransaction(true);
     Remplir();
     transaction->Valider();
     base->Enregistrer(nullptr);
     taille = std::filesystem::file_size(fichier);
-  }
-  ~Fixture() {
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
   }
 
   uint32_t Creer(G genre, const std::string& nom, uint32_t partition = 0, uint32_t salles = 1) {
@@ -129,8 +113,6 @@ struct Fixture {
 
   uint32_t nombre, crees = 0, liens = 0, professeurs = 0;
   std::vector<uint32_t> prefs;
-  std::string dossier, fichier;
-  TPossede<TBaseBanc> base;
   uintmax_t taille = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/commun/EnregistrementTables.h"
+#include "data/commun/bench/BaseDeBanc.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -40,30 +41,14 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-class TBaseBanc : public TSupNetBaseMonoposte {
-  VT_CLASSE(TBaseBanc, TSupNetBaseMonoposte)
- public:
-  TBaseBanc()
-      : TSupNetBaseMonoposte(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
-                             &TSupNetControleBaseAvecParametres::ReferenceClasse()) {}
-};
-
-struct Fixture {
-  Fixture() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-banc-grilles-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
-    base.reset(Nouveau<TBaseBanc>());
-    DefinirNetBaseApplication(0, base.get());
-    base->CreerVide(dossier + "/Grilles.vlt", {}, nullptr, nullptr);
+struct Fixture : banc::TBaseVideDeBanc {
+  Fixture() : banc::TBaseVideDeBanc("Grilles.vlt") {
     TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
     CalculerGrille();
     Remplir();
   }
   ~Fixture() {
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-    DefinirNetBaseApplication(0, nullptr);
-    base.reset();
-    std::filesystem::remove_all(dossier);
   }
   uint32_t Creer(G genre, const std::string& nom) {
     TypeRessourceXi r;
@@ -113,9 +98,7 @@ struct Fixture {
       Lier(n, salles[i % salles.size()]);
     }
   }
-  std::string dossier;
   TJoursOuvres ouvres{JoursLundiASamedi};
-  TPossede<TBaseBanc> base;
   std::vector<uint32_t> profs;
 };
 
