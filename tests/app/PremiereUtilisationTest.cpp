@@ -83,6 +83,25 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     return statut;
   }
 
+  // The program started on a base of the test folder, its session open and
+  // one of the main window's displays shown: where most tests begin. Null,
+  // with the failure recorded, when either step fails.
+  TEcranPrincipal* OuvrirSurAffichage(Programme& programme, const std::string& base, const char* affichage) {
+    programme.application.Demarrer();
+    if (const int32_t statut = Session(programme, Chemin(base)); statut != -1) {
+      ADD_FAILURE() << "the session on " << base << " ended with " << statut;
+      return nullptr;
+    }
+    TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+    Attendre();
+    if (!ecran->AfficherParNom(affichage)) {
+      ADD_FAILURE() << "no display " << affichage;
+      return nullptr;
+    }
+    Attendre();
+    return ecran;
+  }
+
   // The menu of the bar, then its entry, each clicked where it is drawn.
   static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
     QMenuBar* barre = ecran->menuBar();
@@ -221,12 +240,8 @@ TEST_F(PremiereUtilisation, UneBaseNommeeParUnCheminRelatifSOuvre) {
 // from 08h00), not with durations from the start of the day.
 TEST_F(PremiereUtilisation, LaRechercheDeSallesDitLesHeuresDeLaBase) {
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
-  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.RESERVATIONSALLE"));
-  Attendre();
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.RESERVATIONSALLE");
+  ASSERT_NE(ecran, nullptr);
   TFicRechercheSallesLibres* recherche = TFicRechercheSallesLibres::Instance();
   ASSERT_NE(recherche, nullptr);
   const QStringList titres = recherche->GrilleSalles()->TitreLignes();
@@ -248,12 +263,8 @@ TEST_F(PremiereUtilisation, LaRechercheDeSallesDitLesHeuresDeLaBase) {
 // counted with the extracted courses.
 TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
-  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
   TFicheListeCours2* liste = TFicheListeCours2::Instance();
   ASSERT_NE(liste, nullptr);
   const TComptesCours avant = CompterCoursListe();
@@ -280,12 +291,8 @@ TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
 TEST_F(PremiereUtilisation, OuvrirApresUneCreationAnnulee) {
   fs::copy_file(Chemin("Petite.vlt"), Chemin("Autre.vlt"));
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(Session(programme, Chemin("PetitConverti.vlt")), -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
-  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
   creer = true;
   Choisir(ecran, "Cours", "Nouveau cours...");
   Attendre();
@@ -308,12 +315,8 @@ TEST_F(PremiereUtilisation, OuvrirApresUneCreationAnnulee) {
 // "+ Matières" or "+ Enseignants" row says there is none to change.
 TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(Session(programme, Chemin("Base.vlt")), -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
-  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "Base.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
   QTRY_VERIFY_WITH_TIMEOUT(fiche->isVisible(), 2000);
