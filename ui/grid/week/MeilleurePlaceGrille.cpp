@@ -5,13 +5,6 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/commun/TableEntite.h"
-#include "data/eleves/SupRelationRessourceEleve.h"
-#include "data/visibilite/SupPreferenceVisibilite.h"
-#include "data/visibilite/SupVisibiliteMatiere.h"
-#include "data/visibilite/SupVisibiliteRessource.h"
-#include "database/bases/NetBase.h"
-#include "database/bases/NetBaseApplication.h"
-#include "database/stores/NetXi.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
@@ -295,25 +288,10 @@ bool CoursPossibleALaPlace(uint32_t cours, uint32_t place, const TypeDomaineHebd
   return valeurs.EstPossible(place);
 }
 
-// ---- shared placement data and table cursors
+// ---- shared placement data
 
 namespace {
 VT_INSTANCE_STATIQUE_VALEUR(Presentes, bool, false)
-std::vector<std::vector<void*>>& PilePointeurs() {
-  static std::vector<std::vector<void*>> pile;
-  return pile;
-}
-// The base's tables, then the current user's visibility working tables
-// (preferences, subjects, resources, students), which live outside the base.
-std::vector<void*> HandlesBase() {
-  std::vector<void*> handles;
-  if (TNetBase* base = NetBaseApplication(0))
-    for (int32_t i = 0; i < base->NombreTables(); ++i)
-      if (void* xi = base->Table(i) ? base->Table(i)->Xi() : nullptr) handles.push_back(xi);
-  for (void* xi : {XiPreferenceVisibilite, XiVisibiliteMatiere, XiVisibiliteRessource, XiVisibiliteEleve})
-    if (xi) handles.push_back(xi);
-  return handles;
-}
 }  // namespace
 
 void CreerDonneesPlacement() {
@@ -342,22 +320,5 @@ void LibererDonneesPlacement() {
 VT_INSTANCE_STATIQUE(TableauParPlaceGrilles, PTableauParPlace)
 
 bool DonneesPlacementPresentes() { return Presentes(); }
-
-void SauverPointeursTables() {
-  std::vector<void*> handles = HandlesBase();
-  for (void* xi : handles) XiEmpiler(xi);
-  PilePointeurs().push_back(std::move(handles));
-}
-
-void RestaurerPointeursTables() {
-  auto& pile = PilePointeurs();
-  if (pile.empty()) return;
-  const std::vector<void*> handles = std::move(pile.back());
-  pile.pop_back();
-  // A table closed since the save has no cursor left to restore.
-  const std::vector<void*> presents = HandlesBase();
-  for (auto it = handles.rbegin(); it != handles.rend(); ++it)
-    if (std::find(presents.begin(), presents.end(), *it) != presents.end()) XiDepiler(*it);
-}
 
 }  // namespace vt

@@ -64,10 +64,4 @@ bool CoursPossibleALaPlace(uint32_t cours, uint32_t place, const TypeDomaineHebd
 // The per-place array of the placement data; empty while no base is open.
 PTableauParPlace& TableauParPlaceGrilles();
 
-// The current record of every table of the application's base, kept around
-// a walk of the lists that moves them; each restore takes back the latest
-// save, on the tables that are still there.
-void SauverPointeursTables();
-void RestaurerPointeursTables();
-
 }  // namespace vt

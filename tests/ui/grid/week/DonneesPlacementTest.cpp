@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/commun/PointeursTables.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "domain/fiche/FicheCours.h"
 #include "tests/ui/grid/week/BaseGrille.h"
