@@ -1,0 +1,483 @@
+#include "exchange/export/rules/ColonnesExport.h"
+
+#include <bit>
+#include <cstdio>
+#include <map>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/cours/SupMemoCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/calendar/Domaine.h"
+#include "foundation/calendar/DomaineDates.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+using D = TypeDonneeExport;
+
+bool Fixe(const TParcoursExport& p) { return p.Options.TypeFormat == 1; }
+
+std::string Joindre(const std::vector<std::string>& textes) {
+  std::string r;
+  for (const std::string& t : textes) {
+    if (!r.empty()) r += ", ";
+    r += t;
+  }
+  return r;
+}
+
+std::string Justifier(const TParcoursExport& p, std::string_view texte, int32_t largeur) {
+  return JustifierExport(texte, largeur, p.Options.TypeFormat);
+}
+
+// Places of the time grid as seconds.
+int64_t SecondesDePlaces(int64_t places) {
+  const uint32_t parHeure = PlacesParHeure();
+  return parHeure ? places * 3600 / parHeure : 0;
+}
+
+// ---- Resources ------------------------------------------------------------------------------------
+
+TypeRessourceXi Ressource(uint32_t n) {
+  TypeRessourceXi r{};
+  TRessource::Lire(n, r);
+  return r;
+}
+
+// A tutorial group's or option's prefix: "<" class ">", and "<" partition ">"
+// when the partition has a name; empty for any other resource.
+std::string PrefixePartie(const TypeRessourceXi& r, bool nom) {
+  if (r.genre != G::TD && r.genre != G::Option) return {};
+  TypePartitionXi partition{};
+  if (!TPartition::LireParIdent(r.identPartition, partition)) return {};
+  const TypeRessourceXi classe = Ressource(partition.classe);
+  std::string prefixe = "<" + (nom ? classe.nom.Texte() : classe.code.Texte()) + ">";
+  if (!partition.nom.Texte().empty()) prefixe += "<" + partition.nom.Texte() + ">";
+  return prefixe;
+}
+
+std::string CodeRessource(uint32_t n) {
+  const TypeRessourceXi r = Ressource(n);
+  return PrefixePartie(r, false) + r.code.Texte();
+}
+std::string NomRessource(uint32_t n) {
+  const TypeRessourceXi r = Ressource(n);
+  return PrefixePartie(r, true) + r.nom.Texte();
+}
+
+// ---- Courses ---------------------------------------------------------------------------------------
+
+TypeCoursXi CoursCourant(const TParcoursExport& p) {
+  TypeCoursXi c{};
+  TCours::Lire(p.NumeroCourant(), c);
+  return c;
+}
+
+// The course's resources of those genres over the line's weeks: with
+// deployed courses the one of the line only.
+std::vector<uint32_t> RessourcesDeLaLigne(const TParcoursExport& p, const std::vector<G>& genres) {
+  const uint32_t cours = p.NumeroCourant();
+  if (p.Options.CoursDeployes) {
+    const uint32_t r = RessourceDeLigneCours(cours, genres, p.Etat.DomaineLigne, p.Etat.IndiceSousLigne);
+    return r ? std::vector<uint32_t>{r} : std::vector<uint32_t>{};
+  }
+  return RessourcesCours(cours, genres, p.Etat.DomaineLigne);
+}
+
+std::string TexteProfesseur(const TypeRessourceXi& r, uint8_t format) {
+  std::string t = r.nom.Texte();
+  if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
+  return t;
+}
+
+std::string Professeurs(TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesDeLaLigne(p, {G::Professeur})) {
+    const TypeRessourceXi r = Ressource(n);
+    switch (quoi) {
+      case 0: textes.push_back(TexteProfesseur(r, p.Options.FormatNomsProfs)); break;
+      case 1: textes.push_back(r.code.Texte()); break;
+      case 2: textes.push_back(r.nom.Texte()); break;
+      case 3: textes.push_back(r.prenom.Texte()); break;
+      default: textes.push_back(r.identifiant.Texte()); break;
+    }
+  }
+  return Joindre(textes);
+}
+
+std::string Salles(TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesDeLaLigne(p, {G::Salle})) {
+    const TypeRessourceXi r = Ressource(n);
+    textes.push_back(quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte());
+  }
+  return Joindre(textes);
+}
+
+// The course's groups, or its classes, tutorial groups and options; full
+// names bracket a group's and prefix a part's with its class.
+std::string Diplomes(TParcoursExport& p, int32_t quoi) {
+  const uint32_t cours = p.NumeroCourant();
+  const bool groupes = !RessourcesCours(cours, {G::Groupe}, p.Etat.DomaineLigne).empty();
+  std::vector<uint32_t> ressources;
+  if (p.Options.CoursDeployes)
+    ressources = RessourcesDeLaLigne(p, groupes ? std::vector<G>{G::Groupe} : std::vector<G>{G::Classe, G::TD, G::Option});
+  else
+    ressources = RessourcesCours(cours, {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne);
+  std::vector<std::string> textes;
+  for (uint32_t n : ressources) {
+    const TypeRessourceXi r = Ressource(n);
+    auto forme = [&](bool nom) {
+      const std::string t = nom ? r.nom.Texte() : r.code.Texte();
+      if (!p.Options.NomsComplets) return t;
+      if (r.genre == G::Groupe) return "[" + t + "]";
+      return PrefixePartie(r, nom) + t;
+    };
+    switch (quoi) {
+      case 0: textes.push_back(forme(true)); break;
+      case 1: textes.push_back(forme(false)); break;
+      case 2: textes.push_back(forme(false) + " " + forme(true)); break;
+      default: textes.push_back(r.identifiant.Texte()); break;
+    }
+  }
+  const std::string t = Joindre(textes);
+  return t.empty() ? " " : t;
+}
+
+int32_t NombreSeancesCours(const TParcoursExport& p) {
+  return std::popcount(p.SemainesCours(p.NumeroCourant()));
+}
+
+std::string DateCours(const TParcoursExport& p, bool fin) {
+  const uint64_t semaines = p.SemainesCours(p.NumeroCourant());
+  if (!semaines) return {};
+  const TypeCoursXi c = CoursCourant(p);
+  const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
+  const TJoursOuvres& jours = TTempsVT::JoursOuvres();
+  // A course not placed takes the first (last) working day of the week.
+  const int32_t jour = EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
+  const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
+  return TMethodesDomaineDates::FormaterDate(date, TMethodesDomaineDates::AnalyserFormatDate("dd/mm/yyyy"));
+}
+
+std::string DomaineCours(const TParcoursExport& p, std::string_view separateur) {
+  std::string t = DomaineEnTexte(TypeDomaineHebdomadaire::DepuisEntier64(p.Etat.DomaineLigne));
+  if (!t.empty() && t.front() == '[') t.erase(0, 1);
+  if (!t.empty() && t.back() == ']') t.pop_back();
+  for (char& ch : t) {
+    if (separateur == "," && ch == ',') ch = ';';
+    if (separateur == "." && ch == '.') ch = '-';
+  }
+  return t;
+}
+
+// The courses' number advances on the first line of the course (of its
+// first session when sessions are detailed); on every line when its lines
+// are not detailed.
+std::string NumeroCours(TParcoursExport& p) {
+  TEtatLignesExport& e = p.Etat;
+  const bool seances = p.Options.CoursParSeance && p.Ecran.SeancesActivees;
+  bool avance = true;
+  if (seances)
+    avance = e.IndiceSeance <= 1 && e.IndiceSousLigne <= 1;
+  else if (p.Options.CoursDeployes)
+    avance = e.IndiceSousLigne <= 1 || !p.Ecran.DeploiementActive;
+  if (avance) ++e.NumeroLigne;
+  return FormaterNumero(e, p.Options.TypeFormat, p.Options.CoursParSeance, p.Options.CoursDeployes, false, false);
+}
+
+std::string Numero(TParcoursExport& p, int32_t) {
+  const TEtatLignesExport& e = p.Etat;
+  const uint8_t format = p.Options.TypeFormat;
+  const bool familles = p.Options.ExportToutesFamilles;
+  switch (p.Donnee) {
+    case D::Cours: return NumeroCours(p);
+    case D::Groupes: return FormaterNumero(e, format, false, e.IndiceSousLigne > 0, false, false);
+    case D::Diplomes: {
+      const TEntreeListeExport* entree = p.EntreeCourante();
+      const bool partie = entree && entree->genre == EGE_Partie;
+      return FormaterNumero(e, format, false, partie, partie, familles);
+    }
+    case D::Services:
+    case D::Calendriers: return FormaterNumero(e, format, false, false, false, false);
+    default: return FormaterNumero(e, format, false, familles, false, false);
+  }
+}
+
+// ---- The table of routines -------------------------------------------------------------------------
+
+using TTable = std::map<std::string, TColonneExport, std::less<>>;
+
+TColonneExport Col(TValeurColonneExport v, bool protegee = false) { return {std::move(v), protegee}; }
+
+// A text of the current resource.
+template <class F>
+TColonneExport Res(F f, bool protegee = false) {
+  return Col([f](TParcoursExport& p, int32_t) { return f(Ressource(p.NumeroCourant())); }, protegee);
+}
+
+// The number written right-justified in a width ("%<n>s").
+template <class F>
+TColonneExport Justifiee(int32_t largeur, F f) {
+  return Col([largeur, f](TParcoursExport& p, int32_t l) { return Justifier(p, f(p), largeur ? largeur : l); });
+}
+
+std::string DureePlaces(const TParcoursExport& p, int64_t places) {
+  return TexteDureeExport(SecondesDePlaces(places), p.Options.DureesEnDecimal);
+}
+
+void AjouterRessources(TTable& t, bool parties) {
+  t["SupImportExportNumeroC"] = Col(Numero);
+  t["SupImportExportCodeC"] = Col([parties](TParcoursExport& p, int32_t) {
+    return parties ? CodeRessource(p.NumeroCourant()) : Ressource(p.NumeroCourant()).code.Texte();
+  });
+  t["SupImportExportNomC"] = Col([parties](TParcoursExport& p, int32_t) {
+    return parties ? NomRessource(p.NumeroCourant()) : Ressource(p.NumeroCourant()).nom.Texte();
+  });
+  t["SupImportExportIdentC"] = Res([](const TypeRessourceXi& r) { return r.identifiant.Texte(); });
+}
+
+TTable TableMatieres() {
+  TTable t;
+  auto matiere = [](const TParcoursExport& p) {
+    TypeMatiereXi m{};
+    TMatiere::Lire(p.NumeroCourant(), m);
+    return m;
+  };
+  t["SupImportExportNumeroC"] = Col(Numero);
+  t["SupImportExportCodeC"] = Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Code.Texte(); });
+  t["SupImportExportLibelleC"] = Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Libelle.Texte(); });
+  t["SupImportExportLibelleLongC"] =
+      Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).NomComplet.Texte(); });
+  t["SupImportExportIdentC"] = Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Identifiant.Texte(); });
+  // Held in hundredths; P: its decimal comma becomes ";" with the separator ",".
+  t["SupImportExportCoefficientC"] = Justifiee(5, [matiere](TParcoursExport& p) -> std::string {
+    const uint32_t c = matiere(p).Coefficient;
+    if (c == 0) return "-";
+    std::string s = std::to_string(c / 100);
+    if (c % 100) s += (c % 10 ? "," + std::to_string(c % 100 / 10) + std::to_string(c % 10)
+                              : "," + std::to_string(c % 100 / 10));
+    return s;
+  });
+  t["SupImportExportCoefficientC"].Protegee = true;
+  t["SupImportExportMhJournalierC"] =
+      Justifiee(5, [matiere](TParcoursExport& p) { return DureePlaces(p, matiere(p).MaxHeuresJour); });
+  t["SupImportExportMhHebdomadaireC"] =
+      Justifiee(5, [matiere](TParcoursExport& p) { return DureePlaces(p, matiere(p).MaxHeuresHebdo); });
+  return t;
+}
+
+TTable TableProfesseurs() {
+  TTable t;
+  AjouterRessources(t, false);
+  t["SupImportExportNomProfesseurC"] = Res([](const TypeRessourceXi& r) { return r.nom.Texte(); });
+  t["SupImportExportNomJFC"] = Res([](const TypeRessourceXi& r) { return r.nomJF.Texte(); });
+  t["SupImportExportPrenomC"] = Res([](const TypeRessourceXi& r) { return r.prenom.Texte(); });
+  t["SupImportExportEMailC"] = Res([](const TypeRessourceXi& r) { return r.email.Texte(); });
+  t["SupImportExportAdresse1C"] = Res([](const TypeRessourceXi& r) { return r.adresse1.Texte(); });
+  t["SupImportExportAdresse2C"] = Res([](const TypeRessourceXi& r) { return r.adresse2.Texte(); });
+  t["SupImportExportCodePostalC"] = Res([](const TypeRessourceXi& r) { return r.codePostal.Texte(); });
+  t["SupImportExportTelFixeC"] = Res([](const TypeRessourceXi& r) { return r.telephoneFixe.Texte(); });
+  t["SupImportExportTelPortC"] = Res([](const TypeRessourceXi& r) { return r.telephonePortableNumero.Texte(); });
+  t["SupImportExportTelPortIndicC"] = Res([](const TypeRessourceXi& r) {
+    return TelephoneInternational({r.telephonePortableNumero.Texte(), r.telephonePortableIndicatif.Texte()});
+  });
+  t["SupImportExportMhJournalierC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
+  t["SupImportExportMhHebdomadaireC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  return t;
+}
+
+TTable TableSalles() {
+  TTable t;
+  AjouterRessources(t, false);
+  t["SupImportExportEffectifC"] =
+      Justifiee(5, [](TParcoursExport& p) { return std::to_string(CapaciteRessource(p.NumeroCourant())); });
+  return t;
+}
+
+TTable TableDiplomes() {
+  TTable t;
+  AjouterRessources(t, true);
+  t["SupImportExportEffectifC"] =
+      Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifSaisi); });
+  t["SupImportExportEffectifCalculeC"] =
+      Justifiee(5, [](TParcoursExport& p) { return std::to_string(Ressource(p.NumeroCourant()).effectifCalcule); });
+  t["SupImportExportMhJournalierC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
+  t["SupImportExportMhHebdomadaireC"] =
+      Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  return t;
+}
+
+TTable TableGroupes() {
+  TTable t = TableDiplomes();
+  // A member line writes the group that holds it, but in a direct export of
+  // the current list, where the member's own are written.
+  auto groupe = [](const TParcoursExport& p) {
+    const TEntreeListeExport* e = p.EntreeCourante();
+    if (!e) return uint32_t(0);
+    return e->genre == EGE_Membre && p.Ecran.Mode != 2 ? e->groupe : e->numero;
+  };
+  auto composante = [](const TParcoursExport& p) {
+    const TEntreeListeExport* e = p.EntreeCourante();
+    return e && e->genre == EGE_Membre ? e->numero : 0;
+  };
+  t["SupImportExportNomC"] = Col([groupe](TParcoursExport& p, int32_t) { return Ressource(groupe(p)).nom.Texte(); });
+  t["SupImportExportCodeC"] = Col([groupe](TParcoursExport& p, int32_t) { return Ressource(groupe(p)).code.Texte(); });
+  t["SupImportExportNomComposanteC"] = Col([composante](TParcoursExport& p, int32_t) {
+    const uint32_t n = composante(p);
+    return n ? NomRessource(n) : std::string();
+  });
+  t["SupImportExportCodeComposanteC"] = Col([composante](TParcoursExport& p, int32_t) {
+    const uint32_t n = composante(p);
+    return n ? CodeRessource(n) : std::string();
+  });
+  return t;
+}
+
+TTable TableCours() {
+  TTable t;
+  t["SupImportExportNumeroC"] = Col(Numero);
+  t["SupImportExportDureeC"] = Col([](TParcoursExport& p, int32_t) { return DureePlaces(p, CoursCourant(p).duree); });
+  t["SupImportExportDureeCumulC"] = Col([](TParcoursExport& p, int32_t) {
+    return DureePlaces(p, int64_t(NombreSeancesCours(p)) * CoursCourant(p).duree);
+  });
+  t["SupImportExportNbSemainesC"] = Col([](TParcoursExport& p, int32_t) {
+    const std::string n = std::to_string(NombreSeancesCours(p));
+    return Fixe(p) ? Justifier(p, n, 6) : n;
+  });
+  t["SupImportExportDateDebutC"] = Col([](TParcoursExport& p, int32_t) { return DateCours(p, false); });
+  t["SupImportExportDateFinC"] = Col([](TParcoursExport& p, int32_t) { return DateCours(p, true); });
+  t["SupImportExportJourC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
+    const TypeCoursXi c = CoursCourant(p);
+    if (!EstPlace(c.etat)) return {};
+    return TJourVT::NomJour(TTempsVT::JoursOuvres().JourDeLaPlace(c.place), true, false, false);
+  });
+  for (int32_t quoi = 0; quoi < 5; ++quoi) {
+    static const char* const cles[] = {"SupImportExportEnseignantC", "SupImportExportCodeEnseignantC",
+                                       "SupImportExportNomEnseignantC", "SupImportExportPrenomEnseignantC",
+                                       "SupImportExportIdentProfC"};
+    t[cles[quoi]] = Col([quoi](TParcoursExport& p, int32_t) { return Professeurs(p, quoi); }, true);
+  }
+  for (int32_t quoi = 0; quoi < 3; ++quoi) {
+    static const char* const cles[] = {"SupImportExportSalleC", "SupImportExportCodeSalleC",
+                                       "SupImportExportIdentSalleC"};
+    t[cles[quoi]] = Col([quoi](TParcoursExport& p, int32_t) { return Salles(p, quoi); }, true);
+  }
+  for (int32_t quoi = 0; quoi < 4; ++quoi) {
+    static const char* const cles[] = {"SupImportExportLibelleDiplomeC", "SupImportExportCodeDiplomeC",
+                                       "SupImportExportCodeEtLibelleDiplomeC", "SupImportExportIdentDiplomeC"};
+    t[cles[quoi]] = Col([quoi](TParcoursExport& p, int32_t) { return Diplomes(p, quoi); }, true);
+  }
+  auto matiere = [](const TParcoursExport& p) {
+    TypeMatiereXi m{};
+    TMatiere::Lire(CoursCourant(p).matiere, m);
+    return m;
+  };
+  t["SupImportExportCodeMatC"] = Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Code.Texte(); });
+  t["SupImportExportMatiereC"] = Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Libelle.Texte(); });
+  t["SupImportExportIdentMatiereC"] =
+      Col([matiere](TParcoursExport& p, int32_t) { return matiere(p).Identifiant.Texte(); });
+  t["SupImportExportEffectifC"] =
+      Col([](TParcoursExport& p, int32_t) { return std::to_string(CoursCourant(p).effectif); });
+  t["SupImportExportDomaineC"] = Col([](TParcoursExport& p, int32_t) {
+    return DomaineCours(p, std::string(1, p.Options.Separateur));
+  });
+  t["SupImportExportMemoC"] = Col([](TParcoursExport& p, int32_t) {
+    std::string texte;
+    LireMemoCours(CoursCourant(p).memo, texte);
+    return MemoSurUneLigne(texte);
+  });
+  return t;
+}
+
+const TTable& Table(D donnee) {
+  static const std::map<D, TTable> tables = [] {
+    std::map<D, TTable> r;
+    r[D::Matieres] = TableMatieres();
+    r[D::Professeurs] = TableProfesseurs();
+    r[D::BaseStatutaire] = TableProfesseurs();
+    r[D::Salles] = TableSalles();
+    r[D::Diplomes] = TableDiplomes();
+    r[D::Groupes] = TableGroupes();
+    r[D::Cours] = TableCours();
+    TTable numero;
+    numero["SupImportExportNumeroC"] = Col(Numero);
+    r[D::Eleves] = numero;
+    r[D::Services] = numero;
+    r[D::Calendriers] = numero;
+    return r;
+  }();
+  return tables.at(donnee);
+}
+
+}  // namespace
+
+std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
+                           bool avecPartie, bool avecFamille) {
+  const bool separe = typeFormat == 2;
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, separe ? "%d" : "%6d", etat.NumeroLigne);
+  std::string t = tampon;
+  auto indice = [&](int32_t valeur, bool deuxChiffres) {
+    std::snprintf(tampon, sizeof tampon, deuxChiffres ? ".%02d" : (separe ? ".%d" : ".%03d"), valeur);
+    t += tampon;
+  };
+  if (avecSeance) indice(etat.IndiceSeance, true);
+  if (avecSousLigne) indice(etat.IndiceSousLigne, false);
+  if (avecPartie) indice(etat.IndicePartie, false);
+  if (avecFamille) indice(etat.IndiceFamille, false);
+  return t;
+}
+
+std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat) {
+  std::string t(texte);
+  if (typeFormat != 1 || largeur <= 0) return t;
+  const size_t n = NombreCaracteres(t);
+  if (n < size_t(largeur)) t.insert(0, size_t(largeur) - n, ' ');
+  return t;
+}
+
+std::string TexteDureeExport(int64_t secondes, bool decimal) { return SecondesVersTexte(secondes, decimal, ":"); }
+
+std::string MemoSurUneLigne(std::string_view memo) {
+  std::string t;
+  for (size_t i = 0; i < memo.size(); ++i) {
+    const char c = memo[i];
+    if (c == '\r' || c == '\n') {
+      // A pair of different breaks is one.
+      if (i + 1 < memo.size() && (memo[i + 1] == '\r' || memo[i + 1] == '\n') && memo[i + 1] != c) ++i;
+      t += "\xC2\xA7";
+    } else {
+      t += c;
+    }
+  }
+  return std::string(PremiersCaracteres(t, 255));
+}
+
+TColonneExport ValeurColonneExport(TypeDonneeExport donnee, std::string_view cle) {
+  const TTable& t = Table(donnee);
+  const auto it = t.find(cle);
+  return it == t.end() ? TColonneExport{} : it->second;
+}
+
+TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonne) {
+  return [&parcours, colonne](TKvdFichierImportExport& aSender, int32_t, int32_t&, int32_t aLargeur, int32_t, bool&,
+                              std::string& aTexte, bool&) {
+    aTexte = colonne.Valeur ? colonne.Valeur(parcours, aLargeur) : std::string();
+    if (colonne.Protegee) aTexte = RemplacerSeparateur(aSender.Separateur(), aTexte);
+  };
+}
+
+}  // namespace vt
