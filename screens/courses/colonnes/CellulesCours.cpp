@@ -398,14 +398,18 @@ TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const
       const auto status = TypeStatusExportationVerdane(c.statusExportationVerdane);
       const uint16_t diagnostic = DiagnosticExportVerdaneCours(n);
       r.image = NomFichierImageStatusExport(IconeStatusExportVerdane(status, diagnostic));
-      // The badge says the course is refused or shows a warning; the detail
-      // it opens is drawn by the export detail.
-      if (IconeDetailStatusExportVerdane(status, diagnostic) == "i+Vert") r.imageSurImposee = "i+Vert";
+      r.imageAGauche = true;
+      // At the right edge, the badge of a course refused or warned about, or
+      // the button of the detail the course has to open.
+      const std::string detail = IconeDetailStatusExportVerdane(status, diagnostic);
+      r.imageDroite = detail == "DeployerDetailLigne" ? std::string(ImageDetailStatusExport) : detail;
       break;
     }
     default: break;
   }
   return r;
 }
+
+bool FondAlterneStatusExport(const TypeCoursXi& c, int32_t ligne) { return EstFils(c) && ligne % 2 == 0; }
 
 }  // namespace vt

@@ -194,6 +194,8 @@ struct TypeCelluleCours {
   uint32_t couleurFond = 0;
   std::string image;                  // a picture centred in the cell
   std::string imageSurImposee;        // a second picture over the first
+  bool imageAGauche = false;          // the picture 2 pixels from the left edge, not centred
+  std::string imageDroite;            // a picture 2 pixels from the right edge
   int32_t retrait = 0;                // indent of son rows in text columns
   std::string bulle;                  // the cell's hint (a text, translated)
 };
@@ -210,5 +212,11 @@ struct TypeContexteCelluleCours {
 };
 
 TypeCelluleCours ContenuCelluleCours(uint8_t numero, const TypeCoursXi& c, const TypeContexteCelluleCours& contexte);
+
+// The export status cell of a son course on an even row (from 1) is first
+// filled with the list's alternate colour.
+bool FondAlterneStatusExport(const TypeCoursXi& c, int32_t ligne);
+// The picture of the status cell that opens the course's export detail.
+inline constexpr const char* ImageDetailStatusExport = "DeployerDetailLigneFerme";
 
 }  // namespace vt

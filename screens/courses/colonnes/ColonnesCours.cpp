@@ -23,6 +23,15 @@ const TChaineRessource ClePeutLEditer{"SupConstPeut_léditer_!4", "peut l'édite
 const TChaineRessource ClePasEditerVerrouille{"EcrCoursPasEditerCoursVerouille", "Ce cours est verrouillé."};
 const TChaineRessource CleIlFaudraDeverrouiller{"EcrCoursIlVousFaudraDeverouiller",
                                                 "Il vous faudra d'abord le déverrouiller."};
+const TChaineRessource CleDetailExportIndisponible{
+    "EcrListeCoursDetailExportIndisponible", "Le détail de l'export de ce cours n'est pas disponible dans cette version."};
+
+// The rectangle of a picture 2 pixels from the cell's right edge, centred
+// vertically.
+QRect RectangleImageDroite(const QRect& cellule, const QImage& image) {
+  return QRect(QPoint(cellule.right() - 1 - image.width(), cellule.top() + (cellule.height() - image.height()) / 2),
+               image.size());
+}
 
 TypeDefinitionColonne DefinitionCours(uint8_t numero) {
   const std::string id = IdentifiantColonneCours(numero);
@@ -50,6 +59,9 @@ TModificationsColonnesCours& ModificationsColonnesCours() {
     };
     r.Informer = [](const std::string& texte) {
       AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, 3);
+    };
+    r.DetailExport = [](uint32_t) {
+      AfficherBoiteDeDialogue(true, CleDetailExportIndisponible.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK, 3);
     };
     return r;
   }();
@@ -111,13 +123,26 @@ void TInfoColonneVTListeCours::DessinerCellule(int32_t, int32_t aRow, const QRec
   const TypeCelluleCours cellule = ContenuCelluleCours(Declaration.numero, c, contexte);
   p->save();
   Remplir(rect);
+  if (Declaration.numero == CC_StatusExport && !contexte.selectionnee && FondAlterneStatusExport(c, ligne))
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(Liste)));
   QRect zone = rect;
   if (cellule.avecFond) {
     QRect fond = rect;
     if (Declaration.numero == CC_Regroupement) fond.adjust(2, 2, -2, -2);
     p->fillRect(fond, VersQColor(cellule.couleurFond));
   }
-  if (!cellule.image.empty()) DessinerCentree(rect, ImageColonne(cellule.image));
+  if (!cellule.image.empty()) {
+    const QImage image = ImageColonne(cellule.image);
+    if (cellule.imageAGauche) {
+      if (!image.isNull()) p->drawImage(QPoint(rect.left() + 2, rect.top() + (rect.height() - image.height()) / 2), image);
+    } else {
+      DessinerCentree(rect, image);
+    }
+  }
+  if (!cellule.imageDroite.empty()) {
+    const QImage image = ImageColonne(cellule.imageDroite);
+    if (!image.isNull()) p->drawImage(RectangleImageDroite(rect, image).topLeft(), image);
+  }
   if (!cellule.imageSurImposee.empty()) DessinerCentree(rect, ImageColonne(cellule.imageSurImposee));
   if (!cellule.texte.empty()) {
     QFont police = p->font();
@@ -147,6 +172,19 @@ void TInfoColonneVTListeCours::Modifier(int32_t aCol, int32_t aRow, TypeToucheDe
   TModificationsColonnesCours& m = ModificationsColonnesCours();
   const bool ferme = ports.Ferme && ports.Ferme(cours);
   const uint8_t numero = Declaration.numero;
+  // The detail button of the status cell opens the course's export detail,
+  // a son's too; the rest of the cell changes the status.
+  if (numero == CC_StatusExport) {
+    const TypeCelluleCours cellule = ContenuCelluleCours(numero, c, Ecran->Contexte(ligne, cours));
+    auto* dessinee = dynamic_cast<TKvdDrawAbstractList*>(Liste);
+    if (cellule.imageDroite == ImageDetailStatusExport && dessinee &&
+        RectangleImageDroite(Liste->RectangleCellule(aCol, aRow), ImageColonne(cellule.imageDroite))
+            .adjusted(-2, -2, 2, 2)
+            .contains(dessinee->PointDernierAppui())) {
+      if (m.DetailExport) m.DetailExport(cours);
+      return;
+    }
+  }
   switch (RefusModification(numero, c, ferme, false)) {
     case RefusColonneCours::Aucun: break;
     case RefusColonneCours::Silencieux: return;

@@ -44,6 +44,10 @@ struct TModificationsColonnesCours {
   // confirmation spared when the active period covers them); answers whether
   // some course changed. Filled by the exchange windows.
   std::function<bool(bool depuisListe)> StatutExport;
+  // The export detail of a course, opened by the button of its status cell;
+  // tells the planner it is not available until the export detail is
+  // installed.
+  std::function<void(uint32_t cours)> DetailExport;
   // The message that a course closed to the user cannot be edited.
   std::function<void(const std::string& texte)> Informer;
 };

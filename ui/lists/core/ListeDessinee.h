@@ -30,6 +30,9 @@ class TKvdDrawAbstractList : public TKvdCustomAbstractList {
   using TSourisEvent = std::function<void(TKvdDrawAbstractList*, QMouseEvent*)>;
 
   explicit TKvdDrawAbstractList(QWidget* parent = nullptr);
+  // Where the mouse was last pressed, in the viewport: a cell with several
+  // buttons tells them apart by it.
+  QPoint PointDernierAppui() const noexcept { return dernierPoint_; }
   ~TKvdDrawAbstractList() override;
 
   TKvdDrawCellEvent OnDrawCell;

@@ -399,5 +399,70 @@ TEST_F(ColonnesCoursListe, HeadCountTypedInPlaceReachesTheService) {
   EXPECT_NE(messages[0].find("DUPONT"), std::string::npos);
 }
 
+// The status cell: its picture at the left edge, the detail button at the
+// right one; a click on the button opens the course's export detail (a son's
+// too), elsewhere it changes the status but on a son.
+TEST_F(ColonnesCoursListe, StatusCellDetailButtonAndSonRows) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Prof");
+  const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10), E::Pose);
+  const uint32_t fils1 = Cours(Sem(1, 5), Sem(1, 5), E::Pose), fils2 = Cours(Sem(6, 10), Sem(6, 10), E::Pose);
+  LierFils(pere, fils1);
+  LierFils(pere, fils2);
+  for (uint32_t f : {fils1, fils2}) {
+    Relation(f, prof, Sem(1, 10));
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(f, x));
+    x.statusExportationVerdane = uint8_t(TypeStatusExportationVerdane::SVD_ExporterKVD);
+    ASSERT_TRUE(XiModifierArticle(XiCours, f, &x));
+  }
+  TypeCoursXi cp{}, c1{};
+  ASSERT_TRUE(TCours::Lire(pere, cp));
+  ASSERT_TRUE(TCours::Lire(fils1, c1));
+  auto contexte = [](uint32_t cours) {
+    TypeContexteCelluleCours x;
+    x.cours = cours;
+    return x;
+  };
+  const TypeCelluleCours cellule = ContenuCelluleCours(CC_StatusExport, c1, contexte(fils1));
+  EXPECT_EQ(cellule.image, "CoursExportVDCours");
+  EXPECT_TRUE(cellule.imageAGauche);
+  EXPECT_EQ(cellule.imageDroite, ImageDetailStatusExport);
+  EXPECT_EQ(ContenuCelluleCours(CC_StatusExport, cp, contexte(pere)).imageDroite, ImageDetailStatusExport)
+      << "a father has its sons to detail";
+  EXPECT_TRUE(FondAlterneStatusExport(c1, 2));
+  EXPECT_FALSE(FondAlterneStatusExport(c1, 3));
+  EXPECT_FALSE(FondAlterneStatusExport(cp, 2));
+  ASSERT_TRUE(ModificationsColonnesCours().DetailExport) << "until the detail lands, it says so";
+
+  std::vector<uint32_t> details;
+  std::vector<bool> changements;
+  ModificationsColonnesCours().DetailExport = [&](uint32_t cours) { details.push_back(cours); };
+  ModificationsColonnesCours().StatutExport = [&](bool depuisListe) {
+    changements.push_back(depuisListe);
+    return false;
+  };
+  lignes = {pere, fils1, fils2};
+  TQLSkinListe liste;
+  liste.resize(2600, 160);
+  DeclarerColonnesCours(liste, this, {});
+  liste.Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  liste.InitialiserNombreLignes(3, 0, 0);
+  liste.show();
+  const int32_t colonne = liste.Liste()->PositionAffichage(liste.IndiceColonne(QString::fromStdString(IdentifiantColonneCours(CC_StatusExport)))) - 1;
+  ASSERT_GE(colonne, 0);
+  auto clic = [&](int32_t ligne, bool bouton) {
+    const QRect r = liste.Liste()->RectangleCellule(colonne, liste.Liste()->FixedRows() + ligne - 1);
+    const QPoint p = bouton ? QPoint(r.right() - 6, r.center().y()) : QPoint(r.left() + 6, r.center().y());
+    QTest::mouseDClick(liste.Liste()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+  };
+  clic(2, true);
+  clic(2, false);  // a son's status is changed through its father
+  clic(1, false);
+  clic(1, true);
+  EXPECT_EQ(details, (std::vector<uint32_t>{fils1, pere}));
+  EXPECT_EQ(changements, (std::vector<bool>{true}));
+  liste.grab().save("/tmp/i128_statut_export.png");
+}
+
 }  // namespace
 }  // namespace vt::essai
