@@ -285,8 +285,12 @@ class TDetecteurUtf8 {
 
 // A file read in blocks of 64 KiB, handed out line by line.
 class TLecteurBlocs {
+  static constexpr size_t TAILLE_BLOC = 65536;
+
  public:
   explicit TLecteurBlocs(int fd) : fd_(fd) {}
+  // The offset in the file of the next line's first byte.
+  uint64_t Position() const noexcept { return lus_ - (tampon_.size() - debut_); }
   // The raw bytes of the next line (without its LF); false at the end of the
   // file, or when a line passes `limite` (tropLongue then set).
   bool Ligne(std::string& ligne, bool& encore, size_t limite, bool& tropLongue, bool& erreur) {
@@ -316,21 +320,54 @@ class TLecteurBlocs {
     if (fin_) return false;
     tampon_.erase(0, debut_);
     debut_ = 0;
-    char bloc[65536];
+    // Read straight behind what is left.
+    const size_t avant = tampon_.size();
+    tampon_.resize(avant + TAILLE_BLOC);
     for (;;) {
-      ssize_t n = ::read(fd_, bloc, sizeof bloc);
+      ssize_t n = ::read(fd_, tampon_.data() + avant, TAILLE_BLOC);
       if (n < 0 && errno == EINTR) continue;
+      tampon_.resize(avant + size_t(std::max<ssize_t>(n, 0)));
       if (n < 0) erreur = true;
       if (n <= 0) return !(fin_ = true);
-      tampon_.append(bloc, size_t(n));
+      lus_ += uint64_t(n);
       return true;
     }
   }
   int fd_;
+  uint64_t lus_ = 0;
   bool fin_ = false;
   std::string tampon_;
   size_t debut_ = 0;
 };
+
+// Eight bytes at a time.
+bool EstAscii(std::string_view octets) noexcept {
+  size_t i = 0;
+  uint64_t ou = 0;
+  for (; i + 8 <= octets.size(); i += 8) {
+    uint64_t mot;
+    std::memcpy(&mot, octets.data() + i, 8);
+    ou |= mot;
+  }
+  for (; i < octets.size(); ++i) ou |= static_cast<unsigned char>(octets[i]);
+  return (ou & 0x8080808080808080ull) == 0;
+}
+
+// Whether the file from that offset to its end is valid UTF-8 holding a
+// multi-byte sequence; read aside, the file's offset left where it is.
+bool Utf8DepuisPosition(int fd, uint64_t position, bool& erreur) {
+  TDetecteurUtf8 detecteur;
+  char bloc[65536];
+  for (;;) {
+    const ssize_t n = ::pread(fd, bloc, sizeof bloc, off_t(position));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) erreur = true;
+    if (n <= 0) break;
+    detecteur.Ajouter(std::string_view(bloc, size_t(n)));
+    position += uint64_t(n);
+  }
+  return detecteur.Utf8();
+}
 
 }  // namespace
 
@@ -352,41 +389,33 @@ void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
     Statut = SF_SourceAbsente;
     return;
   }
-  // Two passes in blocks, so that a large file is never held whole: the
-  // first tells its encoding, the second reads its lines.
+  // Read in blocks, so that a large file is never held whole. Its encoding
+  // matters only from its first byte past ASCII: the lines before it read
+  // the same either way, so the rest of the file is checked from that line
+  // on, once, and ASCII files are read in one pass.
   int fd = ::open(nomFichier_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     Statut = SF_EchecFichier;
     return;
   }
-  TDetecteurUtf8 detecteur;
-  bool bom = false, premier = true, erreur = false;
-  char bloc[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, bloc, sizeof bloc);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) erreur = true;
-    if (n <= 0) break;
-    std::string_view v(bloc, size_t(n));
-    if (premier && v.substr(0, 3) == "\xEF\xBB\xBF") bom = true;
-    premier = false;
-    detecteur.Ajouter(v);
-  }
-  if (erreur || ::lseek(fd, 0, SEEK_SET) != 0) {
-    ::close(fd);
-    Statut = SF_EchecFichier;
-    return;
-  }
-  const bool utf8 = bom || detecteur.Utf8();
+  bool erreur = false;
   TLecteurBlocs lecteur(fd);
-  bool premiereLigne = true;
+  bool premiereLigne = true, bom = false, decide = false, utf8 = false;
   Lire(std::string(), aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
+    const uint64_t debutLigne = lecteur.Position();
     if (!lecteur.Ligne(ligne, encore, LongueurLigneMax, tropLongue, erreur)) return false;
-    if (premiereLigne && bom) ligne.erase(0, 3);
+    if (premiereLigne && std::string_view(ligne).substr(0, 3) == "\xEF\xBB\xBF") {
+      ligne.erase(0, 3);
+      bom = decide = utf8 = true;
+    }
     premiereLigne = false;
-    // Windows-1252 bytes made UTF-8 (ASCII stays as it is).
-    if (!utf8 && std::any_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-      ligne = Cp1252VersUtf8(ligne);
+    if (bom || EstAscii(ligne)) return true;
+    if (!decide) {
+      decide = true;
+      utf8 = Utf8DepuisPosition(fd, debutLigne, erreur);
+    }
+    // Windows-1252 bytes made UTF-8.
+    if (!utf8) ligne = Cp1252VersUtf8(ligne);
     return true;
   });
   ::close(fd);
@@ -424,7 +453,7 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
     bool encore = false;
     if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (std::any_of(ligne.begin(), ligne.end(), [](char c) { return c == '\r' || c == '\0'; })) {
+    if (std::memchr(ligne.data(), '\r', ligne.size()) || std::memchr(ligne.data(), '\0', ligne.size())) {
       ligne.erase(std::remove(ligne.begin(), ligne.end(), '\r'), ligne.end());
       std::replace(ligne.begin(), ligne.end(), '\0', ' ');
     }

@@ -144,6 +144,20 @@ TEST(LecteurEchanges, LitUnFichierEtLePressePapier) {
   w.lecteur.ModifierNomFichier(d / "w.txt");
   w.lecteur.Importer(0);
   EXPECT_EQ(w.lignes, (Lignes{{std::string(70000, 'b') + "é"}}));
+  // The encoding is told from the first line past ASCII to the file's end:
+  // a valid UTF-8 line early does not make UTF-8 a file whose later bytes
+  // are not, whichever block they lie in.
+  const std::string ascii(70000, 'c');
+  EcrireFichier(d / "m.txt", "d\n\xC3\xA9\n" + ascii + "\n\xE9\n");
+  Lecteur m(1);
+  m.lecteur.ModifierNomFichier(d / "m.txt");
+  m.lecteur.Importer(0);
+  EXPECT_EQ(m.lignes, (Lignes{{"d"}, {"Ã©"}, {ascii}, {"é"}}));
+  EcrireFichier(d / "b.txt", "\xEF\xBB\xBF" "a\n" + ascii + "\n\xC3\xA9\n");
+  Lecteur b(1);
+  b.lecteur.ModifierNomFichier(d / "b.txt");
+  b.lecteur.Importer(0);
+  EXPECT_EQ(b.lignes, (Lignes{{"a"}, {ascii}, {"é"}}));
   EcrireFichier(d / "l.txt", "a\n" + std::string((1u << 20) + 1, 'x'));
   Lecteur lg(1);
   lg.lecteur.ModifierNomFichier(d / "l.txt");
