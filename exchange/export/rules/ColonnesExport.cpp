@@ -1,11 +1,15 @@
 #include "exchange/export/rules/ColonnesExport.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <map>
 
+#include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/matieres/SupMatiere.h"
@@ -13,6 +17,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/DomaineDates.h"
@@ -93,10 +98,30 @@ std::vector<uint32_t> RessourcesDeLaLigne(const TParcoursExport& p, const std::v
   return RessourcesCours(cours, genres, p.Etat.DomaineLigne);
 }
 
+// The title when the format is 2 or 3, the name, the first name when it is
+// 1 or 3.
 std::string TexteProfesseur(const TypeRessourceXi& r, uint8_t format) {
-  std::string t = r.nom.Texte();
+  std::string t;
+  TypeCiviliteXi civilite{};
+  if ((format == 2 || format == 3) && LireArticle(XiCivilite, r.prof.civilite, civilite) &&
+      !civilite.Nom.Texte().empty())
+    t = civilite.Nom.Texte() + " ";
+  t += r.nom.Texte();
   if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
   return t;
+}
+
+// The start label of the course's first place, or the end label of its last
+// one, spaces made "0"; empty for a course not placed.
+std::string HeureCours(const TParcoursExport& p, bool fin) {
+  const TypeCoursXi c = CoursCourant(p);
+  const uint32_t parJour = PlacesParJour();
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(NetBaseApplication(0));
+  if (!EstPlace(c.etat) || !parJour || !libelles) return {};
+  const uint32_t place = (fin ? c.place + std::max<uint32_t>(c.duree, 1) - 1 : c.place) % parJour;
+  std::string t = libelles->LireLibelle(fin ? H_Fin : H_Debut, place);
+  std::replace(t.begin(), t.end(), ' ', '0');
+  return Justifier(p, t, 5);
 }
 
 std::string Professeurs(TParcoursExport& p, int32_t quoi) {
@@ -359,6 +384,8 @@ TTable TableCours() {
   });
   t["SupImportExportDateDebutC"] = Col([](TParcoursExport& p, int32_t) { return DateCours(p, false); });
   t["SupImportExportDateFinC"] = Col([](TParcoursExport& p, int32_t) { return DateCours(p, true); });
+  t["SupImportExportHeureDebutC"] = Col([](TParcoursExport& p, int32_t) { return HeureCours(p, false); });
+  t["SupImportExportHeureFinC"] = Col([](TParcoursExport& p, int32_t) { return HeureCours(p, true); });
   t["SupImportExportJourC"] = Col([](TParcoursExport& p, int32_t) -> std::string {
     const TypeCoursXi c = CoursCourant(p);
     if (!EstPlace(c.etat)) return {};
