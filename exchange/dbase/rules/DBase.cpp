@@ -1,6 +1,7 @@
 #include "exchange/dbase/rules/DBase.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,9 +106,10 @@ std::string TexteNombreDBase(double valeur, int32_t decimales) {
     std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
     arrondi = std::strtod(tampon, nullptr);
   }
+  // Written as printf's "%.*f" writes it, without its cost per field.
   char texte[400];
-  std::snprintf(texte, sizeof texte, "%.*f", decimales, arrondi);
-  std::string resultat(texte);
+  const auto fin = std::to_chars(texte, texte + sizeof texte, arrondi, std::chars_format::fixed, decimales);
+  std::string resultat(texte, fin.ec == std::errc() ? fin.ptr : texte);
   if (resultat.find_first_of("123456789") == std::string::npos && resultat.front() == '-') resultat.erase(0, 1);
   return resultat;
 }

@@ -79,7 +79,10 @@ TEST(TableDBase, NombresEnNotationFixe) {
     int32_t decimales;
     const char* texte;
   } cas[] = {{42, 0, "42"}, {3.14159, 2, "3.14"}, {-0.001, 2, "0.00"}, {1e20, 0, "100000000000000000000"},
-             {0.1 + 0.2, 15, "0.300000000000000"}};
+             {0.1 + 0.2, 15, "0.300000000000000"}, {0.125, 2, "0.12"}, {2.675, 2, "2.67"},
+             {-2.5, 0, "-2"}, {99999.995, 2, "99999.99"}, {-1234.5678, 3, "-1234.568"}};
+  // The exact value rounded to the nearest, a tie to the even digit, as
+  // printf's "%.*f".
   for (const auto& c : cas) EXPECT_EQ(TexteNombreDBase(c.valeur, c.decimales), c.texte) << c.valeur;
 
   TypeTableDBase t;
