@@ -172,6 +172,37 @@ TEST_F(ParcoursCours, SeancesEtLignesDeRessources) {
   EXPECT_EQ(s.Lignes(), (std::vector<std::string>{"1,Martin Anne; Bernard Paul,3,3;5;9", "2,Bernard Paul,1,3"}));
 }
 
+// A part's code and name carry its class and, when it has a name, its
+// partition; a group's member line writes the group, and the member in the
+// component columns (its own in a direct export of the list).
+TEST_F(ParcoursCours, CodesDesPartiesEtMembresDesGroupes) {
+  using G = TypeGenreRessource;
+  const uint32_t classe = Creer(G::Classe, "Sixième A", "6A");
+  const uint32_t td = Creer(G::TD, "Groupe 1", "G1", "", Partition(classe, "Langues"));
+  const uint32_t option = Creer(G::Option, "Latin", "LAT", "", Partition(classe, ""));
+  const uint32_t groupe = Creer(G::Groupe, "Sixièmes", "6E");
+  Export d(TypeDonneeExport::Diplomes, 2);
+  d.parcours->Entrees = Entrees({{classe, true, EGE_Classe}, {td, true, EGE_Partie, 1}, {option, true, EGE_Partie, 2}});
+  d.Colonne("SupImportExportNumeroC", 10);
+  d.Colonne("SupImportExportCodeC", 20);
+  d.Colonne("SupImportExportNomC", 40);
+  EXPECT_EQ(d.Lignes(), (std::vector<std::string>{"1;6A;Sixième A", "1.1.1;<6A><Langues>G1;<Sixième A><Langues>Groupe 1",
+                                                  "1.2.1;<6A>LAT;<Sixième A>Latin"}));
+
+  TEcranExport ecran;
+  ecran.DeployerGroupes = true;
+  for (uint8_t mode : {0, 2}) {
+    ecran.Mode = mode;
+    Export g(TypeDonneeExport::Groupes, 2, ecran);
+    g.parcours->Entrees = Entrees({{groupe, true, EGE_Groupe}, {td, true, EGE_Membre, 0, groupe}});
+    g.Colonne("SupImportExportNomC", 20);
+    g.Colonne("SupImportExportCodeComposanteC", 20);
+    EXPECT_EQ(g.Lignes(), (std::vector<std::string>{"Sixièmes;", mode == 2 ? "Groupe 1;<6A><Langues>G1"
+                                                                           : "Sixièmes;<6A><Langues>G1"}))
+        << int(mode);
+  }
+}
+
 TEST_F(ParcoursCours, CompterJusquaRelation) {
   const uint32_t a = Creer(TypeGenreRessource::Salle, "A"), b = Creer(TypeGenreRessource::Salle, "B");
   const uint32_t p = Creer(TypeGenreRessource::Professeur, "P");
