@@ -12,6 +12,7 @@
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupMemoCours.h"
+#include "data/eleves/SupEleve.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
@@ -429,6 +430,34 @@ TTable TableCours() {
   return t;
 }
 
+TTable TableEleves() {
+  TTable t;
+  auto el = [](auto f) {
+    return Col([f](TParcoursExport& p, int32_t) {
+      TypeEleveXi e{};
+      LireArticle(XiEleve, p.NumeroCourant(), e);
+      return f(e);
+    });
+  };
+  t["SupImportExportNumeroC"] = Col(Numero);
+  t["SupImportExportNomProfesseurC"] = el([](const TypeEleveXi& e) { return e.Nom.Texte(); });
+  t["SupImportExportNomJFC"] = el([](const TypeEleveXi& e) { return e.NomJF.Texte(); });
+  t["SupImportExportPrenomC"] = el([](const TypeEleveXi& e) { return e.Prenom.Texte(); });
+  t["SupImportExportNumeroNationalC"] = el([](const TypeEleveXi& e) { return e.NumeroNational.Texte(); });
+  t["SupImportExportEMailC"] = el([](const TypeEleveXi& e) { return e.Email.Texte(); });
+  t["SupImportExportAdresse1C"] = el([](const TypeEleveXi& e) { return e.Adresse1.Texte(); });
+  t["SupImportExportAdresse2C"] = el([](const TypeEleveXi& e) { return e.Adresse2.Texte(); });
+  t["SupImportExportCodePostalC"] = el([](const TypeEleveXi& e) { return e.CodePostal.Texte(); });
+  t["SupImportExportTelFixeC"] = el([](const TypeEleveXi& e) { return e.TelephoneFixe.Texte(); });
+  t["SupImportExportTelPortC"] = el([](const TypeEleveXi& e) { return e.TelephonePortableNumero.Texte(); });
+  t["SupImportExportTelPortIndicC"] = el([](const TypeEleveXi& e) {
+    return TelephoneInternational({e.TelephonePortableNumero.Texte(), e.TelephonePortableIndicatif.Texte()});
+  });
+  t["SupImportExportCursusC"] = el([](const TypeEleveXi& e) { return e.Cursus.Texte(); });
+  t["SupImportExportIdentC"] = el([](const TypeEleveXi& e) { return e.Identifiant.Texte(); });
+  return t;
+}
+
 const TTable& Table(D donnee) {
   static const std::map<D, TTable> tables = [] {
     std::map<D, TTable> r;
@@ -439,9 +468,9 @@ const TTable& Table(D donnee) {
     r[D::Diplomes] = TableDiplomes();
     r[D::Groupes] = TableGroupes();
     r[D::Cours] = TableCours();
+    r[D::Eleves] = TableEleves();
     TTable numero;
     numero["SupImportExportNumeroC"] = Col(Numero);
-    r[D::Eleves] = numero;
     r[D::Services] = numero;
     r[D::Calendriers] = numero;
     return r;
