@@ -36,3 +36,28 @@ TEST(CellulesRessources, BornesEtMessages) {
 
 }  // namespace
 }  // namespace vt
+
+#include "screens/resources/rules/DiplomesPreferentiels.h"
+
+namespace vt {
+namespace {
+
+TEST(DiplomesPreferentiels, ActionDUneLigne) {
+  using A = TActionDiplomePreferentiel;
+  struct Cas {
+    bool partie, modifie, coche, partiel;
+    A action;
+  };
+  const Cas cas[] = {
+      {false, false, true, false, A::Aucune},   {false, true, true, false, A::Ajouter},
+      {false, true, false, true, A::Aucune},    {false, true, false, false, A::Retirer},
+      {true, true, true, false, A::Ajouter},    {true, true, false, true, A::Retirer},
+      {true, false, false, false, A::Aucune},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(ActionDiplomePreferentiel(c.partie, c.modifie, c.coche, c.partiel), c.action)
+        << c.partie << c.modifie << c.coche << c.partiel;
+}
+
+}  // namespace
+}  // namespace vt
