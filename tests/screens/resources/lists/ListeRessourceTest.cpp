@@ -227,3 +227,34 @@ TEST_F(ListeRessource, DimensionsEtBoutonsDeTitre) {
 
 }  // namespace
 }  // namespace vt::essai
+
+#include "base/users/Utilisateurs.h"
+#include "screens/resources/lists/ListeProfesseur.h"
+
+namespace vt::essai {
+namespace {
+
+// The teacher list's two variants over the same base: the presence one has
+// no creation line and no edits; the password column is declared for an
+// administrator only.
+TEST_F(ListeRessource, VariantesDeLaListeDesEnseignants) {
+  ASSERT_TRUE(UtilisateurCourantEstAdministrateur());
+  struct Cas {
+    bool presence;
+    bool creation, modification, motDePasse, email;
+  };
+  for (const Cas c : {Cas{false, true, true, true, true}, Cas{true, false, false, false, false}}) {
+    TFicheListeProfesseur liste(nullptr, c.presence);
+    liste.Activer();
+    const TKvdOptions o = liste.Liste()->Liste()->KvdOptions();
+    EXPECT_EQ(o.Contient(TKvdOption::AvecCreation), c.creation) << c.presence;
+    EXPECT_EQ(o.Contient(TKvdOption::AvecModification), c.modification) << c.presence;
+    EXPECT_EQ(liste.Liste()->Liste()->Editable, !c.presence);
+    EXPECT_EQ(liste.Liste()->IndiceColonne("ColProfMotDePasse") >= 0, c.motDePasse) << c.presence;
+    EXPECT_EQ(liste.Liste()->IndiceColonne("ColProfEmail") >= 0, c.email) << c.presence;
+    EXPECT_GE(liste.Liste()->IndiceColonne("ColProfNom"), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
