@@ -4,6 +4,7 @@
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
+#include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -98,6 +99,9 @@ void InstallerEcransRessources() {
 
   PortsDiplomesEtParties().ComposantesDeLaSelection = ComposantesDeLaSelection;
   PortsChoixFamille().LibelleElement = LibelleElementDeFamille;
+
+  // The teacher list and its tab.
+  InstallerListeProfesseur();
 }
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 
+#include "ui/lists/tabs/InfosListes.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -58,7 +60,8 @@ uint32_t ElementCourantZoom() {
   const IAffichageListe* l = AffichageListeCourant();
   if (!l) return 0;
   const std::vector<uint32_t> s = l->LireSelection();
-  return s.empty() ? 0 : s.front();
+  // The resource lists select display links: the grid shows their resource.
+  return s.empty() ? 0 : ElementDeLaListe(uint8_t(l->GenreListe()), s.front());
 }
 
 void ActualiserCourant() {

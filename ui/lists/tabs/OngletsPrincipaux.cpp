@@ -234,6 +234,13 @@ TContexteOnglets ContexteOngletsProgramme() {
   return c;
 }
 
+TListeEtAffichageVT* AjouterAffichageOnglet(TOnglet& onglet, TGroupeDeTravailVT& groupe, const char* nom,
+                                           const char* libelle, const char* icone, const char* description,
+                                           const char* fiche, const char* liste) {
+  return AjouterAffichage(onglet, groupe, TDescAffichage{nom, libelle, icone, description, fiche, aucune, nullptr, nullptr},
+                          liste ? liste : "", TContexteOnglets{});
+}
+
 void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique) {
   Fabriques()[nom] = std::move(fabrique);
 }

@@ -30,6 +30,13 @@ TContexteOnglets ContexteOngletsProgramme();
 using TFabriqueOnglet = std::function<void(TOnglet& onglet, TGroupeDeTravailVT& groupe)>;
 void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique);
 
+// A display added to a tab the way the built-in tabs add theirs: captions,
+// picture and menu hint by their keys, the sheet frame class, and the list
+// frame class (nullptr: the tab's own).
+TListeEtAffichageVT* AjouterAffichageOnglet(TOnglet& onglet, TGroupeDeTravailVT& groupe, const char* nom,
+                                           const char* libelle, const char* icone, const char* description,
+                                           const char* fiche, const char* liste);
+
 // Refuses a switch while a cell entry runs, and asks that entry to cancel:
 // the user repeats the click.
 void AutoriserActivation(TObjetAffichage& objet, int32_t parametre, bool& accepter);

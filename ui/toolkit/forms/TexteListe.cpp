@@ -29,9 +29,31 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, int
   return SaisirTexteDansListe(liste, rect, texte, touche, {}, 0, longueurMax, filtreTouche);
 }
 
+namespace {
+
+bool SaisirDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                     const std::function<bool(const QString&)>& validation, int32_t option, int32_t longueurMax,
+                     const std::function<bool(QChar)>& filtreTouche, bool masque);
+
+}  // namespace
+
 bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
                           const std::function<bool(const QString&)>& validation, int32_t option,
                           int32_t longueurMax, const std::function<bool(QChar)>& filtreTouche) {
+  return SaisirDansListe(liste, rect, texte, toucheFinale, validation, option, longueurMax, filtreTouche, false);
+}
+
+bool SaisirTexteMasqueDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                                int32_t longueurMax) {
+  texte.clear();
+  return SaisirDansListe(liste, rect, texte, toucheFinale, {}, 0, longueurMax, {}, true);
+}
+
+namespace {
+
+bool SaisirDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                     const std::function<bool(const QString&)>& validation, int32_t option, int32_t longueurMax,
+                     const std::function<bool(QChar)>& filtreTouche, bool masque) {
   toucheFinale = TypeToucheDeValidation::tvAucune;
   EtatSaisie() = 0;
   SaisieVideInchangee() = false;
@@ -43,6 +65,7 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
   edit->Validation = validation;
   edit->setFont(liste->font());
   edit->setFrame(false);
+  if (masque) edit->setEchoMode(QLineEdit::Password);
   if (longueurMax > 0) edit->setMaxLength(longueurMax);
   edit->setText(texte);
   edit->selectAll();
@@ -64,5 +87,7 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
   edit->deleteLater();
   return garde;
 }
+
+}  // namespace
 
 }  // namespace vt

@@ -36,4 +36,9 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
                           const std::function<bool(const QString&)>& validation, int32_t option,
                           int32_t longueurMax, const std::function<bool(QChar)>& filtreTouche = {});
 
+// A secret typed in place (a password): the same entry with its characters
+// masked, starting empty.
+bool SaisirTexteMasqueDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
+                                int32_t longueurMax);
+
 }  // namespace vt

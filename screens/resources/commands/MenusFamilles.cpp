@@ -1,0 +1,54 @@
+#include "screens/resources/commands/MenusFamilles.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "screens/selection/ChoixFamille.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+uint32_t FamilleAfficheeDuGenre(TypeGenreFamilles genre) {
+  const auto& affichees = EtatsEcransParametres().FamillesAffichees;
+  return size_t(genre) < affichees.size() ? affichees[size_t(genre)] : 0;
+}
+
+void AfficherFamilleDuGenre(TypeGenreFamilles genre, uint32_t position) {
+  auto& affichees = EtatsEcransParametres().FamillesAffichees;
+  if (size_t(genre) >= affichees.size() || affichees[size_t(genre)] == position) return;
+  affichees[size_t(genre)] = position;
+  ActualiserAffichageCourant(true, true, true, 0);
+}
+
+bool AfficherMenuFamilles(TypeGenreFamilles genre, const QPoint& point) {
+  const TPortsChoixFamille& ports = PortsChoixFamille();
+  const auto familles = ports.Familles ? ports.Familles(genre) : std::vector<TPortsChoixFamille::TFamille>{};
+  QMenu menu;
+  menu.setObjectName("MenuFamilles");
+  const uint32_t affichee = FamilleAfficheeDuGenre(genre);
+  QAction* aucune = menu.addAction(Q(EcrMenuFamillesAucune));
+  aucune->setCheckable(true);
+  aucune->setChecked(affichee == 0 || affichee > familles.size());
+  aucune->setData(0);
+  for (size_t i = 0; i < familles.size(); ++i) {
+    QAction* a = menu.addAction(Q(familles[i].Nom));
+    a->setCheckable(true);
+    a->setChecked(affichee == i + 1);
+    a->setData(int(i + 1));
+  }
+  menu.addSeparator();
+  QAction* nouvelle = menu.addAction(Q(EcrMenuFamillesNouvelleFamille));
+  QAction* choisie = menu.exec(point);
+  if (!choisie) return false;
+  if (choisie == nouvelle) {
+    if (ports.EditerFamilles) ports.EditerFamilles();
+    ActualiserAffichageCourant(true, true, true, 0);
+    return false;
+  }
+  AfficherFamilleDuGenre(genre, uint32_t(choisie->data().toInt()));
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,605 @@
+#include "screens/resources/lists/ListeProfesseur.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/ListesRessources.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/sheets/DiplomesPreferentiels.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Selecteurs.h"
+#include "screens/selection/rules/LignesDeLaFiche.h"
+#include "screens/resources/commands/MenusFamilles.h"
+#include "services/impl/ServiceRessource.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/toolkit/forms/SaisieDuree.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+VT_TEXTE(EcrListeProfesseurCliquez, "Cliquez ici pour créer un nouvel enseignant")
+VT_TEXTE(SupConstHintListeIdentifiant, "Identifiant unique de l'%s")
+VT_TEXTE(SupConstEnseignantMin, "enseignant")
+VT_TEXTE(EcrProfesseurHintMdP, "Mot de passe de l'enseignant")
+VT_TEXTE(EcrProfesseurHintFamilleRessource, "Famille de l'enseignant")
+VT_TEXTE(EcrProfesseurHintMH, "Maximum d'heures par jour")
+VT_TEXTE(EcrProfesseurHintMHH, "Maximum d'heures par semaine")
+VT_TEXTE(EcrProfesseurHintQuotite3, "Apport de l'enseignant")
+VT_TEXTE(EcrListeProfesseurHintProprietaire, "Propriétaire de l'enseignant")
+VT_TEXTE(EcrListeProfesseurHintMatiere, "Matières de l'enseignant")
+VT_TEXTE(EcrProfesseurHintColProfVisible, "Enseignant visible")
+VT_TEXTE(EcrProfesseurHintColProfPublie, "Enseignant publié")
+VT_TEXTE(EcrListeProfesseurDiplome, "Diplômes préférentiels")
+VT_TEXTE(EcrProfesseurHintColProfSMS, "Reçoit les SMS")
+VT_TEXTE(SupConstSemainesDePresenceAnnuelle, "Semaines de présence")
+inline const TChaineRessource ListeProf_Civilites{"SupConstCivilités2", "Civilités"};
+inline const TChaineRessource ListeProf_HintCivilite{"SupConstCivilité2", "Civilité"};
+inline const TChaineRessource ListeProf_Titre{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource ListeProf_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
+inline const TChaineRessource ListeProf_Nouveau{"SupConstNouveau1", "Nouveau"};
+inline const TChaineRessource ListeProf_NombreJoursPresence{"SupConstNombre_de_jours_de_présence6",
+                                                            "Nombre de jours de présence"};
+inline const TChaineRessource ListeProf_FamilleSansGenre{"SupConstFamille1", "Famille"};
+
+namespace {
+
+constexpr uint8_t GenreListeProfesseurs = 3;
+
+uint32_t ProfesseurDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi ProfesseurLu() {
+  TypeRessourceXi r{};
+  TRessource::Lire(ProfesseurDeLaLigne(), r);
+  return r;
+}
+
+QString IdentifiantColonneProf(uint8_t numero) {
+  const auto& ids = IdentifiantsDeLaSorte(SorteListeProfesseurs);
+  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
+}
+
+// The family shown for teachers (its place among their families, 0 none).
+uint32_t FamilleAfficheeProfesseurs() {
+  const auto& f = PortsChoixFamille().FamilleAffichee;
+  return f ? f(GF_Professeurs) : 0;
+}
+
+// A format's %s filled with the argument.
+std::string TexteAvecArgument(const std::string& format, const std::string& argument) {
+  const size_t p = format.find("%s");
+  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
+}
+
+std::vector<uint32_t> ToutesLesCivilites() {
+  std::vector<uint32_t> r;
+  if (!XiCivilite) return r;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCivilite); ++rang)
+    if (const uint32_t n = XiArticleDeRang(XiCivilite, rang, 1)) r.push_back(n);
+  return r;
+}
+
+QString NombreOuVide(int32_t valeur) { return valeur > 0 ? QString::number(valeur) : QString(); }
+
+QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
+  QRect r = cellule;
+  if (liste) r.moveTopLeft(liste->viewport()->mapToGlobal(cellule.topLeft()));
+  return r;
+}
+
+}  // namespace
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+TInfoColonneVTListeProfesseur::TInfoColonneVTListeProfesseur(TFicheListeProfesseur* fiche, bool modifiable,
+                                                             const QString& hint, int32_t largeur, uint8_t numero)
+    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneProf(numero).toStdString()), largeur, hint, numero,
+                                   fiche) {
+  ModifiableParColonne = modifiable;
+}
+
+QString TInfoColonneVTListeProfesseur::TexteCellule() const {
+  const TypeRessourceXi r = ProfesseurLu();
+  switch (NumeroColonne) {
+    case CP_Civilite: {
+      std::string t;
+      NomCivilite(r.prof.civilite, t);
+      return Q(t);
+    }
+    case CP_Code: return Q(r.code.Texte());
+    case CP_Nom: return Q(r.nom.Texte());
+    case CP_Prenom: return Q(r.prenom.Texte());
+    case CP_Email: return Q(r.email.Texte());
+    case CP_Famille: {
+      std::string t;
+      if (const uint32_t f = FamilleAfficheeProfesseurs()) LibelleSousFamilles(f, GF_Professeurs, false, t);
+      return Q(t);
+    }
+    case CP_MHJ: return r.maxHeuresJour ? Q(LibelleHeure(2 * r.maxHeuresJour)) : QString();
+    case CP_MHH: return r.maxHeuresHebdo ? Q(LibelleHeure(2 * r.maxHeuresHebdo)) : QString();
+    case CP_Apport: return r.prof.quotiteService > 0 ? TexteDureeSaisie(r.prof.quotiteService * 60 / 100) : QString();
+    // The password never shows in clear: a mask of its length.
+    case CP_MotDePasse: return QString(int(r.motDePasse.Texte().size()), QChar(0x25CF));
+    case CP_Proprietaire: return Q(r.proprietaire.EnChaine());
+    case CP_Identifiant: return Q(r.identifiant.Texte());
+    case CP_JoursParAn: return NombreOuVide(r.joursParAnMaximum);
+    case CP_JoursParSemaine: return NombreOuVide(r.joursParSemaineMaximum);
+    case CP_DemiJoursParSemaine: return NombreOuVide(r.demiJoursParSemaineMaximum);
+    case CP_Diplomes: return Q(LibellesDiplomesProfesseur(ProfesseurDeLaLigne()));
+    default: return {};
+  }
+}
+
+void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+  const TypeRessourceXi r = ProfesseurLu();
+  QPainter* p = Peintre();
+  if (!p) return;
+  switch (NumeroColonne) {
+    case CP_Code: DessinerCode(rect, etat); return;
+    case CP_Matiere: DessinerMatieresEnseignant(ProfesseurDeLaLigne(), *p, rect.adjusted(3, 0, -2, 0)); return;
+    case CP_Visible: DessinerOeil(rect, RessourceVisible(ProfesseurDeLaLigne())); return;
+    case CP_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
+    case CP_SMS: DessinerCoche(rect, r.avecReceptionSMS != 0); return;
+    case CP_MHJ:
+    case CP_MHH:
+    case CP_Apport:
+    case CP_JoursParAn:
+    case CP_JoursParSemaine:
+    case CP_DemiJoursParSemaine: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
+    default: DessinerTexteRessource(rect, etat, TexteCellule()); return;
+  }
+}
+
+void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !Liste) return;
+  if (aRow != 0) {
+    // The title spreads over the title rows: only the last one draws it.
+    const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+    if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  } else if (Liste->FixedRows() - (Liste->KvdOptions().Contient(TKvdOption::AvecCreation) ? 1 : 0) > 1) {
+    return;
+  }
+  if (NumeroColonne == CP_Famille) {
+    auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
+    const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
+    // The family shown for teachers names the column; without one, "Family".
+    QString titre = Q(ListeProf_FamilleSansGenre);
+    if (const uint32_t f = FamilleAfficheeProfesseurs(); f && PortsChoixFamille().Familles) {
+      const auto familles = PortsChoixFamille().Familles(GF_Professeurs);
+      if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
+    }
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    p->setFont(police);
+    DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
+    p->restore();
+    return;
+  }
+  if (NumeroColonne == CP_Visible) {
+    DessinerTitreOeil(0, rect);
+    return;
+  }
+  DessinerTitreColonne(rect);
+}
+
+void TInfoColonneVTListeProfesseur::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  const TypeRessourceXi& e = RessourceEnSaisie();
+  if (NumeroColonne == CP_Nom) DessinerNomLigneCreation(rect);
+  else if (NumeroColonne == CP_Prenom) DessinerTexteAvecMarges(*p, rect, Q(e.prenom.Texte()), 3, 2);
+  else if (NumeroColonne == CP_Code) DessinerTexteAvecMarges(*p, rect, Q(e.code.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierCellule(TInfoModificationCellule& m) {
+  switch (NumeroColonne) {
+    case CP_Civilite: ModifierCivilite(m); break;
+    case CP_Code:
+      // On the creation line the code only goes to the record being entered.
+      if (EnCreation()) {
+        QString texte = Q(RessourceEnSaisie().code.Texte());
+        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
+      } else {
+        ModifierCode(m);
+      }
+      break;
+    case CP_Nom: ModifierNom(m); break;
+    case CP_Prenom: ModifierPrenom(m); break;
+    case CP_Email: ModifierEmail(m); break;
+    case CP_Famille: ModifierFamille(m); break;
+    case CP_MHJ: ModifierMaxHeures(m, true); break;
+    case CP_MHH: ModifierMaxHeures(m, false); break;
+    case CP_Apport: ModifierQuotite(m); break;
+    case CP_MotDePasse: ModifierMotDePasse(m); break;
+    case CP_Proprietaire: ModifierProprietaire(m); break;
+    case CP_Visible: BasculerVisibilite(m); break;
+    case CP_Publiable: BasculerPublication(m); break;
+    case CP_JoursParAn:
+    case CP_JoursParSemaine:
+    case CP_DemiJoursParSemaine: ModifierMaxJours(m); break;
+    case CP_Diplomes: ModifierDiplomesPreferentiels(m); break;
+    case CP_SMS: BasculerReceptionSMS(m); break;
+    default: m.Continuer = false; break;
+  }
+}
+
+void TInfoColonneVTListeProfesseur::ModifierCivilite(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  const std::vector<uint32_t> civilites = ToutesLesCivilites();
+  TListeSelecteur l;
+  l.Titre = Q(ListeProf_Civilites);
+  l.Nombre = int32_t(civilites.size());
+  l.Texte = [&civilites](int32_t ligne) {
+    std::string t;
+    NomCivilite(civilites[size_t(ligne)], t);
+    return Q(t);
+  };
+  l.Rectangle = CelluleEcran(Liste, Cellule(m));
+  int32_t ligne = -1;
+  if (!ChoisirDansListe(l, ligne) || ligne < 0 || ligne >= int32_t(civilites.size())) return;
+  if (ModifierCiviliteProfesseur(ProfesseurDeLaLigne(), civilites[size_t(ligne)])) Reussir(m, true);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierPrenom(TInfoModificationCellule& m) {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  QString texte = Q(e.prenom.Texte());
+  if (!SaisirTexte(m, texte, 30)) return;
+  const std::string prenom = texte.trimmed().toStdString();
+  e.prenom.Definir(prenom);
+  if (EnCreation()) return;
+  if (ModifierPrenomProfesseur(ProfesseurDeLaLigne(), prenom)) Reussir(m, false);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierEmail(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  QString texte = Q(ProfesseurLu().email.Texte());
+  if (!SaisirTexte(m, texte, 50)) return;
+  if (ModifierEmailProfesseur(ProfesseurDeLaLigne(), texte.trimmed().toStdString())) Reussir(m, false);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  // The entry is masked and starts empty: the stored password never shows.
+  QString texte;
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  const int32_t minimum = LongueurMinimaleMotDePasse(PortsServiceRessource().LongueurMotDePasse ? int32_t(PortsServiceRessource().LongueurMotDePasse()) : 0);
+  const bool garde = SaisirTexteMasqueDansListe(Liste, Cellule(m), texte, touche, 30);
+  m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
+  m.Avancer = true;
+  if (!garde) return;
+  if (texte.size() < minimum) {
+    AfficherBoiteDeDialogue(true, FormaterAvecNombre(CellulesRes_MotDePasseMini.Texte(), minimum), "", false, 0, 0, 0,
+                            nullptr, BD_OK, GB_Information);
+    return;
+  }
+  if (ModifierMotDePasseProfesseur(ProfesseurDeLaLigne(), texte.toStdString())) SignalerModificationBase();
+}
+
+void TInfoColonneVTListeProfesseur::ModifierQuotite(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  // The quota is kept in hundredths of an hour, typed in hours and minutes.
+  int32_t minutes = ProfesseurLu().prof.quotiteService * 60 / 100;
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (!SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche)) {
+    m.Continuer = false;
+    return;
+  }
+  m.Continuer = (EtatSaisie() & SaisieFinParPerteFocus) == 0;
+  if (ModifierQuotiteServiceProfesseur(ProfesseurDeLaLigne(), int32_t(int64_t(minutes) * 100 / 60)))
+    Reussir(m, true);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierMaxJours(TInfoModificationCellule& m) {
+  const TypeRessourceXi r = ProfesseurLu();
+  if (r.genre != TypeGenreRessource::Professeur || !DroitModifierEnseignants()) {
+    m.Continuer = false;
+    return;
+  }
+  if (EnCreation()) return;
+  const uint8_t quoi = NumeroColonne == CP_JoursParAn ? 0 : NumeroColonne == CP_JoursParSemaine ? 1 : 2;
+  const int32_t avant = quoi == 0 ? r.joursParAnMaximum : quoi == 1 ? r.joursParSemaineMaximum
+                                                                    : r.demiJoursParSemaineMaximum;
+  QString texte = NombreOuVide(avant);
+  if (!SaisirTexte(m, texte, 4)) return;
+  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 3);
+  if (!lu || int32_t(*lu) == avant) return;
+  const int32_t maximum = BorneMaxJours(quoi, TTempsVT::JoursOuvres().Nombre());
+  const uint32_t n = ProfesseurDeLaLigne();
+  const bool ok = int32_t(*lu) <= maximum &&
+                  (quoi == 0   ? ModifierJoursParAnMaximumProfesseur(n, int32_t(*lu))
+                   : quoi == 1 ? ModifierJoursParSemaineMaximumProfesseur(n, int32_t(*lu))
+                               : ModifierDemiJoursParSemaineMaximumProfesseur(n, int32_t(*lu)));
+  if (!ok) {
+    AfficherBoiteDeDialogue(true, FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum),
+                            CellulesRes_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    m.Avancer = false;
+    return;
+  }
+  Reussir(m, true);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierDiplomesPreferentiels(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation() || !Fiche) return;
+  ChoisirDiplomesPreferentiels(InfosListe(GenreListeProfesseurs).SelectionRetenue);
+}
+
+void TInfoColonneVTListeProfesseur::BasculerReceptionSMS(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  if (ModifierReceptionSMSProfesseur(ProfesseurDeLaLigne(), ProfesseurLu().avecReceptionSMS == 0)) Reussir(m, true);
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
+    : TFicheListeRessource(parent, GenreListeProfesseurs, TypeGenreRessource::Professeur, SorteListeProfesseurs,
+                           "FicheListeProfesseur"),
+      presence_(presence) {
+  titre_->setObjectName("PanelTitreProfesseurs");
+  liste_->setObjectName("ListeProfesseurs");
+  liste_->SetLibelleCreationCourt(Q(ListeProf_Nouveau));
+  liste_->SetLibelleCreationLong(Q(EcrListeProfesseurCliquez));
+  liste_->SetNombreTris(1);
+  liste_->Liste()->ShowKvdHint = true;
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfos(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEnseignants(); };
+  liste_->SurRequeteModification = [this](TQLSkinListe* s, TListCoord c) {
+    const QString id = s->IdentifiantColonneAffichee(c.X + 1);
+    return id == IdentifiantColonneProf(CP_Visible) || DroitModifierEnseignants();
+  };
+  liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
+  // A cell too narrow for its text shows it whole in its hint; the password never.
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<TInfoColonneVTListeProfesseur*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    if (!c || c->NumeroColonne == CP_MotDePasse) return QString();
+    XiEmpiler(XiRessource);
+    XiEmpiler(XiRelationRessources);
+    QString texte;
+    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
+    XiDepiler(XiRelationRessources);
+    XiDepiler(XiRessource);
+    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
+      return QString();
+    return texte;
+  };
+  // A click on the family title opens the families menu.
+  titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));
+  SelectionnerElements(InfosListe(GenreListeProfesseurs).Selection);
+}
+
+TFicheListeProfesseur::~TFicheListeProfesseur() = default;
+
+void TFicheListeProfesseur::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
+  liste_->AjouterInfoColonne(new TInfoColonneVTListeProfesseur(this, modifiable, hint, largeur, numero));
+}
+
+void TFicheListeProfesseur::DeclarerColonnes() {
+  Colonne(CP_Civilite, 42, true, Q(ListeProf_HintCivilite));
+  Colonne(CP_Code, 62, true);
+  Colonne(CP_Nom, 92, true);
+  Colonne(CP_Prenom, 92, true);
+  Colonne(CP_Identifiant, 62, false,
+          Q(TexteAvecArgument(SupConstHintListeIdentifiant.Texte(), SupConstEnseignantMin.Texte())));
+  if (!presence_) {
+    // The password column is shown to administrators only.
+    if (UtilisateurCourantEstAdministrateur()) Colonne(CP_MotDePasse, 92, true, Q(EcrProfesseurHintMdP));
+    Colonne(CP_Email, 92, true);
+    Colonne(CP_Famille, 92, true, Q(EcrProfesseurHintFamilleRessource));
+    if (DroitConsulterOccupationEnseignants()) {
+      Colonne(CP_MHJ, 42, true, Q(EcrProfesseurHintMH));
+      Colonne(CP_MHH, 42, true, Q(EcrProfesseurHintMHH));
+      Colonne(CP_Apport, 42, true, Q(EcrProfesseurHintQuotite3));
+    }
+    Colonne(CP_Proprietaire, 50, true, Q(EcrListeProfesseurHintProprietaire));
+    Colonne(CP_Matiere, 50, false, Q(EcrListeProfesseurHintMatiere));
+    Colonne(CP_Visible, 42, true, Q(EcrProfesseurHintColProfVisible));
+    Colonne(CP_Publiable, 42, true, Q(EcrProfesseurHintColProfPublie));
+    Colonne(CP_JoursParAn, 42, true, Q(EcrListeProfesseurJoursParAnMaximum));
+    Colonne(CP_JoursParSemaine, 42, true, Q(EcrListeProfesseurJoursParSemaineMaximum));
+    Colonne(CP_DemiJoursParSemaine, 42, true, Q(EcrListeProfesseurDemiJoursParSemaineMaximum));
+    Colonne(CP_Diplomes, 92, true, Q(EcrListeProfesseurDiplome));
+    Colonne(CP_SMS, 42, true, Q(EcrProfesseurHintColProfSMS));
+  }
+}
+
+void TFicheListeProfesseur::Activer() {
+  TKvdStringList* l = liste_->Liste();
+  TKvdOptions options{TKvdOption::AvecMultiSelec};
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  // Dragging out deletes for a user who may delete teachers; in the grid
+  // display the deletion applies its own checks.
+  if ((nom && nom() == "GRILLEKVD") || DroitSupprimerEnseignants()) options.Inclure(TKvdOption::AvecSuppression);
+  if (!presence_) {
+    options.Inclure(TKvdOption::AvecCreation);
+    options.Inclure(TKvdOption::AvecModification);
+  }
+  l->Editable = !presence_;
+  l->SetFixedRows(presence_ ? 2 : 3);
+  l->SetKvdOptions(options);
+  TFicheListeRessource::Activer();
+  // The edit chain of the creation line: name, then first name.
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneProf(CP_Nom)), 1);
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneProf(CP_Prenom)), 2);
+  liste_->SetOrdreEdition(0, 3);
+}
+
+void TFicheListeProfesseur::InitialiserColonnes(bool garder) {
+  TFicheListeRessource::InitialiserColonnes(garder);
+  // Whatever the table says, the password is for administrators only.
+  if (!UtilisateurCourantEstAdministrateur() && liste_->IndiceColonne(IdentifiantColonneProf(CP_MotDePasse)) >= 0)
+    liste_->SetColonneVisible(IdentifiantColonneProf(CP_MotDePasse), false);
+}
+
+void TFicheListeProfesseur::AfficherInfos() {
+  titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));
+  if (!XiRelationRessources) return;
+  liste_->LibelleExtraction().SetCaption(
+      QString("%1 / %2")
+          .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2))
+          .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1)));
+}
+
+bool TFicheListeProfesseur::TerminerCreation() {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  std::string message;
+  const uint32_t cree = CreerProfesseurAvecMessage(e.code.Texte(), e.nom.Texte(), e.prenom.Texte(), message);
+  if (cree == 0) {
+    QApplication::beep();
+    if (!message.empty())
+      AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+  // The new teacher is extracted, so that the list shows it: a display
+  // state, set in the link table itself.
+  if (XiRelationRessources) {
+    TPositionXi position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(cree, cree)) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  TrierListeEnseignants(0, true, false);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
+  return false;
+}
+
+void TFicheListeProfesseur::CliquerBoutonTitre(TBoutonTitre b) {
+  if (b != TBoutonTitre::Famille) return;
+  SaisieEnCours(false);
+  QToolButton* bouton = BoutonTitre(b);
+  AfficherMenuFamilles(GF_Professeurs, bouton->mapToGlobal(QPoint(0, bouton->height())));
+  Actualiser(true);
+}
+
+// ---- Registration ------------------------------------------------------------------------------
+
+namespace {
+
+TFicheListeRessource* ListeRessourceCourante() {
+  IAffichageListe* l = AffichageListeCourant();
+  return l ? dynamic_cast<TFicheListeRessource*>(l) : nullptr;
+}
+
+void InstallerProprietaireListes() {
+  TPortsListeProprietaire& p = PortsListeProprietaire();
+  p.Genre = [] {
+    IAffichageListe* l = AffichageListeCourant();
+    const int32_t g = l ? l->GenreListe() : 0;
+    return g == 1 ? PR_Matieres : g == 5 ? PR_Eleves : PR_Ressources;
+  };
+  p.Selection = [] {
+    std::vector<uint32_t> r;
+    IAffichageListe* l = AffichageListeCourant();
+    if (!l) return r;
+    const uint8_t g = uint8_t(l->GenreListe());
+    for (uint32_t e : InfosListe(g).Selection)
+      if (const uint32_t n = ElementDeLaListe(g, e)) r.push_back(n);
+    return r;
+  };
+  p.ProprietaireCourant = [] {
+    IAffichageListe* l = AffichageListeCourant();
+    const uint32_t courant = l ? InfosListe(uint8_t(l->GenreListe())).ElementCourant : 0;
+    TypeRessourceXi r{};
+    return ListeRessourceCourante() && TRessource::Lire(courant, r) ? r.proprietaire.EnChaine() : std::string();
+  };
+  p.CritereTri = [] {
+    TFicheListeRessource* l = ListeRessourceCourante();
+    return l ? uint32_t(EtatTri(l->ListeTriee()).Courant) : 0u;
+  };
+  p.Trier = [] {
+    if (TFicheListeRessource* l = ListeRessourceCourante()) TrierListe(l->ListeTriee(), 0, true, true);
+  };
+  p.ActualiserAffichage = [] { ActualiserAffichageCourant(true, true, true, 0); };
+  p.Controle = []() -> const QWidget* {
+    TFicheListeRessource* l = ListeRessourceCourante();
+    return l ? static_cast<const QWidget*>(l->Liste()) : nullptr;
+  };
+}
+
+void CreerOngletProfesseurs(TOnglet& onglet, TGroupeDeTravailVT& groupe) {
+  onglet.Libelle = ListeProf_Titre.Texte();
+  const char* liste = "TFicheListeProfesseur";
+  AjouterAffichageOnglet(onglet, groupe, "LISTE", "SupConstListe", "AffichageListe", "SupConstAfficherLaListe",
+                         "TFicheAffichageNulle", liste);
+  AjouterAffichageOnglet(onglet, groupe, "GRILLEINDISPO", "EcrAffDonneeProfesseurHintGrilleOccProfs",
+                         "AffichageContrainteRessource", "EcrMenusLaGrille", "TFicheAffichageDonneeGrilleKvd", liste);
+  AjouterAffichageOnglet(onglet, groupe, "GRILLEEDT", "SupConstLemploi_du_temps3", "AffichageEmploiDuTemps",
+                         "EcrMenusLEmploiTemps", "TFicheAffichageGrilleZoom", liste);
+  AjouterAffichageOnglet(onglet, groupe, "PLANNINGJOUR", "EcrAffPlanningSalleHintEnListe", "AFFICHAGEPLANNING",
+                         "EcrMenusPlanningParSalle", "TFicheAffichagePlanning", liste);
+  AjouterAffichageOnglet(onglet, groupe, "PLANNINGHEBDO", "EcrAffPlanningClasseHintParSemaine",
+                         "AffichagePlanningHebdomadaire", "EcrMenusPlanningHebdoParClasse",
+                         "TFicheAffichagePlanningHebdomadaire", liste);
+  AjouterAffichageOnglet(onglet, groupe, "PLANNINGRESS", "EcrAffPlanningRessourceHintEnListe",
+                         "AffichagePlanningGeneral", "EcrMenusPlanningParRessource",
+                         "TFicheAffichagePlanningRessource", liste);
+  AjouterAffichageOnglet(onglet, groupe, "PRESENCE", "EcrAffDonneeProfesseurHintListeDomainesDePresence",
+                         "AffichageSemainePresence", "EcrMenusPresents", "TFicheAffichageDomaineDePresence", liste);
+  onglet.Affichages().SetCourant(onglet.Affichages().Rechercher("LISTE"));
+}
+
+}  // namespace
+
+void InstallerListeProfesseur() {
+  EnregistrerCadre("TFicheListeProfesseur", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+    return new TFicheListeProfesseur(parent, affichage.Nom() == "PRESENCE");
+  });
+  EnregistrerFabriqueOnglet("PROFESSEURS", CreerOngletProfesseurs);
+  InstallerProprietaireListes();
+  // The family texts of a list item: the current resource's sub-families in
+  // the family its kind shows.
+  InstallerPortTextesRessources({[](int32_t item) {
+    const TypeGenreFamilles genre = item == 1 ? GF_Professeurs : item == 4 ? GF_Salles : GF_Classes;
+    const auto& affichee = PortsChoixFamille().FamilleAffichee;
+    const uint32_t famille = affichee ? affichee(genre) : 0;
+    std::string texte;
+    if (famille) LibelleSousFamilles(famille, genre, false, texte);
+    return texte;
+  }});
+  // The course sheet's picker keeps the teachers of the sheet's one subject.
+  TPortsFicheSelection& fiche = PortsFicheSelection();
+  if (!fiche.EnseigneLaMatiere)
+    fiche.EnseigneLaMatiere = [](uint32_t professeur) {
+      const uint32_t matiere = FicheCours().Matiere();
+      if (matiere == 0) return false;
+      const std::vector<uint32_t> matieres = MatieresDeLaRessource(professeur);
+      return std::find(matieres.begin(), matieres.end(), matiere) != matieres.end();
+    };
+}
+
+}  // namespace vt

@@ -1,0 +1,97 @@
+#pragma once
+// The teacher list of the teachers tab: one row per teacher, the columns the
+// user keeps among those below, in-place edits, the creation line, rows
+// dragged out to delete them, a type-ahead search, one sort cursor; and its
+// presence variant for the display "PRESENCE" (no creation, no edits).
+
+#include <cstdint>
+
+#include "screens/resources/lists/ColonnesRessources.h"
+#include "screens/resources/lists/ListeRessource.h"
+
+namespace vt {
+
+// Teacher column numbers: places in the teacher identifier table (list kind 4).
+enum : uint8_t {
+  CP_Civilite = 1,
+  CP_Code = 2,
+  CP_Nom = 3,
+  CP_Prenom = 5,
+  CP_Email = 6,
+  CP_Apport = 48,
+  CP_Famille = 45,
+  CP_MHJ = 46,
+  CP_MHH = 47,
+  CP_NbJoursPresent = 54,
+  CP_Presents = 55,
+  CP_MotDePasse = 56,
+  CP_Proprietaire = 61,
+  CP_Matiere = 63,
+  CP_Visible = 64,
+  CP_Publiable = 65,
+  CP_Identifiant = 66,
+  CP_JoursParAn = 67,
+  CP_JoursParSemaine = 68,
+  CP_DemiJoursParSemaine = 69,
+  CP_Diplomes = 70,
+  CP_SMS = 71,
+};
+inline constexpr uint8_t SorteListeProfesseurs = 4;
+
+class TFicheListeProfesseur;
+
+class TInfoColonneVTListeProfesseur : public TInfoColonneVTListeRessource {
+ public:
+  TInfoColonneVTListeProfesseur(TFicheListeProfesseur* fiche, bool modifiable, const QString& hint, int32_t largeur,
+                                uint8_t numero);
+  void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+  void DessinerTitre(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+
+  // The cell's full text (the hint of a cell too narrow for it); empty for
+  // the columns drawn otherwise.
+  QString TexteCellule() const;
+
+  // Teacher-only modifications.
+  void ModifierCivilite(TInfoModificationCellule& m);
+  void ModifierPrenom(TInfoModificationCellule& m);
+  void ModifierEmail(TInfoModificationCellule& m);
+  void ModifierMotDePasse(TInfoModificationCellule& m);
+  void ModifierQuotite(TInfoModificationCellule& m);
+  void ModifierMaxJours(TInfoModificationCellule& m);
+  void ModifierDiplomesPreferentiels(TInfoModificationCellule& m);
+  void BasculerReceptionSMS(TInfoModificationCellule& m);
+
+ protected:
+  void ModifierCellule(TInfoModificationCellule& m) override;
+};
+
+class TFicheListeProfesseur : public TFicheListeRessource {
+  Q_OBJECT
+ public:
+  // presence: made for the display "PRESENCE".
+  TFicheListeProfesseur(QWidget* parent, bool presence);
+  ~TFicheListeProfesseur() override;
+  bool Presence() const noexcept { return presence_; }
+  void Activer() override;
+  void InitialiserColonnes(bool garder) override;
+  // The list's title, its counter of teachers extracted over teachers shown.
+  void AfficherInfos();
+  // Creates the teacher typed on the creation line.
+  bool TerminerCreation();
+
+ protected:
+  void DeclarerColonnes() override;
+  void CliquerBoutonTitre(TBoutonTitre b) override;
+
+ private:
+  void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
+  bool presence_;
+};
+
+// The teacher list's frame class and the teachers tab registered with the
+// main window; the owner command's and the family texts' ports answered by
+// the current resource list.
+void InstallerListeProfesseur();
+
+}  // namespace vt

@@ -1,0 +1,183 @@
+// The teacher list reached from the teachers tab of the main window, on a
+// small base with teachers: its rows, a teacher created on its creation
+// line by keys typed as a planner types them, the password column of an
+// administrator, and the preferred diplomas of two teachers ticked, grey or
+// not in their window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
+#include "screens/resources/lists/ListeProfesseur.h"
+#include "screens/resources/sheets/DiplomesPreferentiels.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class ListeProfesseurs : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    // A small base with teachers, subjects and courses.
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("PetitConverti.vlt"));
+    pilote_.setInterval(20);
+    QObject::connect(&pilote_, &QTimer::timeout, [this] {
+      if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget())) {
+        messages.push_back(boite->LabelTexte()->text().toStdString());
+        TKvdSpeedButton* bouton = boite->Boutons().front();
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+      }
+    });
+  }
+  void TearDown() override {
+    pilote_.stop();
+    TFicheSelection::Liberer();
+    SessionSurDisque::TearDown();
+  }
+  TFicheListeProfesseur* Ouvrir(Programme& programme) {
+    programme.application.Demarrer();
+    pilote_.start();
+    const int32_t statut = LancerSession(programme.application, Chemin("PetitConverti.vlt"),
+                                         Crochets([](TPasswordDlgSkinee& d) {
+                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                         }));
+    if (statut != -1) {
+      ADD_FAILURE() << "session " << statut;
+      return nullptr;
+    }
+    ecran_ = programme.application.EcranPrincipal();
+    Attendre();
+    if (!ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE")) {
+      ADD_FAILURE() << "no teachers tab";
+      return nullptr;
+    }
+    Attendre();
+    return dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+  }
+  static void Attendre(int ms = 200) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+  // Types each text into the in-place entry open at the time, then Return.
+  void Taper(TFicheListeProfesseur* liste, QStringList textes) {
+    QTimer::singleShot(50, liste, [this, liste, textes]() mutable {
+      QPointer<QLineEdit> edit;
+      for (QLineEdit* e : liste->Liste()->Liste()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+      if (!edit || textes.isEmpty()) return;
+      edit->clear();
+      QTest::keyClicks(edit, textes.takeFirst());
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (!textes.isEmpty()) Taper(liste, textes);
+    });
+  }
+  void Capturer(const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    ecran_->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+  QTimer pilote_;
+  TEcranPrincipal* ecran_ = nullptr;
+};
+
+TEST_F(ListeProfesseurs, CreationSurLaLigneDeCreation) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  EXPECT_FALSE(liste->Presence());
+  const int32_t avant = liste->NombreLignesDonnees();
+  EXPECT_EQ(uint32_t(avant), NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2));
+  // The base's teachers are shown but none is extracted yet: the list shows
+  // the extracted ones.
+  EXPECT_EQ(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1), 3u);
+  // The supervisor administers: the password column is declared.
+  TQLSkinListe* l = liste->Liste();
+  EXPECT_GE(l->IndiceColonne("ColProfMotDePasse"), 0);
+  Capturer("i99_liste_professeurs.png");
+
+  // A click on the name cell of the creation line, then the name and the
+  // first name typed; the edit chain ends after the first name.
+  const int32_t colonne = l->PositionAffichageColonne(l->IndiceColonne("ColProfNom")) - 1;
+  const QRect cellule = l->Liste()->RectangleCellule(colonne, l->Liste()->FixedRows() - 1);
+  Taper(liste, {"ZOLA", "Emile"});
+  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  Attendre(400);
+  EXPECT_TRUE(ChercherRessourceParNomPrenom(TypeGenreRessource::Professeur, "ZOLA", "Emile"));
+  EXPECT_EQ(liste->NombreLignesDonnees(), avant + 1);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  Capturer("i99_professeur_cree.png");
+  ecran_->close();
+}
+
+TEST_F(ListeProfesseurs, DiplomesPreferentielsDeDeuxEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  TCardinalDynArray profs, diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_GE(profs.size(), 2u);
+  ASSERT_GE(diplomes.size(), 2u);
+  const uint32_t a = profs[0], b = profs[1], d1 = diplomes[0], d2 = diplomes[1];
+  // d1 preferred by both, d2 by one of them.
+  ASSERT_TRUE(AjouterDiplomePreferentielTableauProfesseurs({a, b}, d1));
+  ASSERT_TRUE(AjouterDiplomePreferentielTableauProfesseurs({a}, d2));
+  TFicheSelectionAvecCocheEtDeploieProfesseur fiche({a, b});
+  fiche.InitialiseCoche();
+  auto ligne = [&fiche](uint32_t d) -> TLigneCocheDeploie* {
+    for (TLigneCocheDeploie& l : fiche.Lignes().Lignes())
+      if (l.Diplome == d && l.Partie == 0) return &l;
+    return nullptr;
+  };
+  ASSERT_NE(ligne(d1), nullptr);
+  ASSERT_NE(ligne(d2), nullptr);
+  EXPECT_TRUE(ligne(d1)->Coche);
+  EXPECT_FALSE(ligne(d2)->Coche);
+  EXPECT_TRUE(ligne(d2)->Partiel);
+  for (size_t i = 2; i < diplomes.size(); ++i) {
+    ASSERT_NE(ligne(diplomes[i]), nullptr);
+    EXPECT_FALSE(ligne(diplomes[i])->Coche || ligne(diplomes[i])->Partiel);
+  }
+  // The grey row left alone changes nothing; the ticked one unticked goes from both.
+  ligne(d1)->Coche = false;
+  ligne(d1)->Modifie = true;
+  EXPECT_TRUE(fiche.ValidationListe());
+  EXPECT_EQ(TRelationProfesseurDiplome::ChercherRelation(a, d1), 0u);
+  EXPECT_EQ(TRelationProfesseurDiplome::ChercherRelation(b, d1), 0u);
+  EXPECT_NE(TRelationProfesseurDiplome::ChercherRelation(a, d2), 0u);
+  EXPECT_EQ(TRelationProfesseurDiplome::ChercherRelation(b, d2), 0u);
+  // The grey row ticked goes to both.
+  ligne(d1)->Modifie = false;
+  ligne(d2)->Coche = true;
+  ligne(d2)->Partiel = false;
+  ligne(d2)->Modifie = true;
+  EXPECT_TRUE(fiche.ValidationListe());
+  EXPECT_NE(TRelationProfesseurDiplome::ChercherRelation(b, d2), 0u);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt
