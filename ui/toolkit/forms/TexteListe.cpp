@@ -65,4 +65,9 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
   return garde;
 }
 
+bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax) {
+  if (!controle || !controle->parentWidget()) return false;
+  return SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), texte, longueurMax);
+}
+
 }  // namespace vt

@@ -36,4 +36,8 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
                           const std::function<bool(const QString&)>& validation, int32_t option,
                           int32_t longueurMax, const std::function<bool(QChar)>& filtreTouche = {});
 
+// Edits a text in place over a control (a panel showing a value), in its
+// parent, as SaisirTexteDansListe does over a cell.
+bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax);
+
 }  // namespace vt
