@@ -4,6 +4,9 @@
 #include "ui/lists/columns/StockageColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
+#include <QFont>
+#include <algorithm>
+
 namespace vt {
 
 void AppliquerTableColonnes(TQLSkinListe& liste, uint8_t sorte, uint8_t classeLargeur) {
@@ -23,6 +26,19 @@ void AppliquerTableColonnes(TQLSkinListe& liste, uint8_t sorte, uint8_t classeLa
     liste.SetColonneModifiable(id, (d.Indicateurs & ColonneModifiable) != 0);
     ModifierDefinitionColonne(d);
   }
+}
+
+void AjusterListeAuxDimensions(TQLSkinListe& liste, uint8_t sorte, const TDimensionsListe& dimensions, QRect& zone) {
+  const uint8_t classe = std::min<uint8_t>(dimensions.ClasseLargeur, 6);
+  QFont police = liste.Liste()->font();
+  if (dimensions.TaillePolice > 0) police.setPointSize(dimensions.TaillePolice);
+  liste.Liste()->setFont(police);
+  if (dimensions.HauteurLigne > 0) liste.Liste()->SetDefaultRowHeight(dimensions.HauteurLigne);
+  for (const TypeDefinitionColonne& d : DefinitionsDeLaSorte(sorte)) {
+    const QString id = QString::fromStdString(d.Identifiant.Texte());
+    if (liste.IndiceColonne(id) >= 0 && d.Largeurs[classe] > 0) liste.SetLargeurColonneNommee(id, d.Largeurs[classe]);
+  }
+  zone.setWidth(std::min(zone.width(), liste.LargeurTotale()));
 }
 
 void ReporterRangsColonnes(uint8_t sorte, const TQLSkinListe& liste) {

@@ -1,0 +1,449 @@
+#include "screens/resources/lists/ColonnesRessources.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "base/temps/Grille.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "data/libelles/SupLibelles.h"
+#include "domain/sites/SingletonSites.h"
+#include "data/protection/SupProtectionRessource.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/protection/FicheProtection.h"
+#include "screens/resources/OperationsRessources.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/rules/OperationsMatieres.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/ChoixProprietaire.h"
+#include "screens/selection/Selecteurs.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/impl/ServiceRessource.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/VisibiliteDonnees.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource ColRes_Mhj{"SupConstMhj3", "Max. d'heures par jour"};
+const TChaineRessource ColRes_Mhh{"SupConstMhh3", "Max. d'heures par semaine"};
+const TChaineRessource ColRes_Fermer{"SupConstFermer", "Fermer"};
+
+uint32_t RessourceDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi LireRessourceDeLaLigne() {
+  TypeRessourceXi r{};
+  TRessource::Lire(RessourceDeLaLigne(), r);
+  return r;
+}
+
+bool EstTDOuOption(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
+
+// The group list shows a component under its group on a link of two kinds.
+bool LigneComposanteDeGroupe(const TFicheListeRessource* fiche) {
+  if (!fiche || fiche->GenreListe() != 6 || !XiRelationRessources) return false;
+  TypeRelationRessourcesXi l{};
+  return TRelationRessources::Lire(XiArticleCourant(XiRelationRessources), l) && l.genre1 != l.genre2;
+}
+
+}  // namespace
+
+void BipListeRessource() { QApplication::beep(); }
+
+TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(const TypeChaineCourte30& identifiant, int32_t largeur,
+                                                           const QString& libelle, uint8_t numero,
+                                                           TFicheListeRessource* fiche)
+    : TInfoColonneVTClientGraphique(identifiant, largeur, libelle), NumeroColonne(numero), Fiche(fiche) {
+  if (fiche) {
+    if (auto d = RechercherDefinitionColonne(fiche->Sorte(), identifiant.Texte())) Definition = *d;
+  }
+}
+
+void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
+                                            bool& continuer) {
+  TInfoModificationCellule m;
+  m.Colonne = aCol;
+  m.Ligne = aRow;
+  m.Continuer = continuer;
+  if (auto* skin = Liste ? TQLSkinListe::ListeSkinneeDe(Liste) : nullptr)
+    m.Retrier = skin->GetColonneTri(1) == QString::fromStdString(Identifiant.Texte());
+  ModifierCellule(m);
+  continuer = m.Continuer;
+  // A cell kept in edition is edited again at the same place.
+  if (!m.Avancer) toucheFinale = TypeToucheDeValidation::tvAucune;
+  const bool derniere = Liste && aRow >= Liste->RowCount() - 1;
+  if ((!continuer || derniere) && Fiche) FinModificationColonne(uint8_t(Fiche->GenreListe()), m.Retrier);
+}
+
+bool TInfoColonneVTListeRessource::EnCreation() const {
+  return Liste && Liste->ModeInteraction() == TModeInteraction::SaisieCreation;
+}
+
+QRect TInfoColonneVTListeRessource::Cellule(const TInfoModificationCellule& m) const {
+  return Liste ? Liste->RectangleCellule(m.Colonne, m.Ligne) : QRect();
+}
+
+bool TInfoColonneVTListeRessource::RefuserSiProtegee(TInfoModificationCellule& m) {
+  if (!RessourceCouranteProtegee()) return false;
+  m.Continuer = false;
+  if (Liste && Liste->PremiereSaisie()) {
+    const std::string texte = TexteRessourceProtegee(
+        LibelleRessourceSelonAffichage(RessourceDeLaLigne(), true, GA_Liste), NomProprietaireRessourceCourante());
+    AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  }
+  return true;
+}
+
+void TInfoColonneVTListeRessource::Reussir(TInfoModificationCellule& m, bool actualiser) {
+  m.Avancer = true;
+  SignalerModificationBase();
+  if (actualiser) ActualiserAffichageCourant(true, true, true, 0);
+}
+
+void TInfoColonneVTListeRessource::RefuserSaisie(TInfoModificationCellule& m, const std::string& message) {
+  BipListeRessource();
+  if (EchecDroitsInsuffisantsRessource) {
+    EchecDroitsInsuffisantsRessource = false;
+    m.Continuer = false;
+    return;
+  }
+  AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  CopierRessourceCouranteEnSaisie();
+  m.Avancer = false;
+}
+
+bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur) {
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  const bool garde = SaisirTexteDansListe(Liste, Cellule(m), texte, touche, {}, 0, longueur);
+  // Escape and a loss of focus stop the chain; the walking keys go on.
+  m.Continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
+  return garde;
+}
+
+// ---- Shared modifications ------------------------------------------------------------------
+
+void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  TypeRessourceXi& e = RessourceEnSaisie();
+  QString texte = QString::fromStdString(e.code.Texte());
+  if (!SaisirTexte(m, texte, 16)) return;
+  const std::string code = texte.trimmed().toStdString();
+  if (code == e.code.Texte()) return;
+  if (ModifierCodeRessource(RessourceDeLaLigne(), code)) {
+    e.code.Definir(code);
+    Reussir(m, true);
+  } else {
+    RefuserSaisie(m, CellulesRes_CodeDejaDansListe.Texte());
+  }
+}
+
+void TInfoColonneVTListeRessource::ModifierNom(TInfoModificationCellule& m) {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  const bool creation = EnCreation();
+  if (!creation) {
+    if (LigneComposanteDeGroupe(Fiche)) {
+      m.Continuer = false;
+      return;
+    }
+    if (RefuserSiProtegee(m)) return;
+    const TypeGenreRessource g = LireRessourceDeLaLigne().genre;
+    if ((EstTDOuOption(g) || g == TypeGenreRessource::Classe) && !DroitModifierGenre(g)) {
+      m.Continuer = false;
+      return;
+    }
+  }
+  QString texte = QString::fromStdString(e.nom.Texte());
+  for (;;) {
+    if (!SaisirTexte(m, texte, 30)) return;
+    if (!texte.trimmed().isEmpty()) break;
+    // A name is required: the entry stays.
+    BipListeRessource();
+  }
+  const std::string nom = texte.trimmed().toStdString();
+  if (creation) {
+    e.nom.Definir(nom);
+    return;
+  }
+  if (nom == e.nom.Texte()) return;
+  if (ModifierNomRessource(RessourceDeLaLigne(), nom)) {
+    e.nom.Definir(nom);
+    Reussir(m, true);
+  } else {
+    RefuserSaisie(m, CellulesRes_NomDejaDansListe.Texte());
+  }
+}
+
+void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (LigneComposanteDeGroupe(Fiche)) {
+    m.Continuer = false;
+    return;
+  }
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if ((EstTDOuOption(r.genre) || r.genre == TypeGenreRessource::Classe) && !DroitModifierGenre(r.genre)) {
+    m.Continuer = false;
+    return;
+  }
+  if (RefuserSiProtegee(m)) return;
+  // A part shown by the components display starts from its computed headcount.
+  const auto& nomOnglet = PortAffichageCourant().NomOngletCourant;
+  const auto& nomAffichage = PortsColonnesProduit().NomAffichageCourant;
+  const bool composantes = EstTDOuOption(r.genre) && nomAffichage && nomAffichage() == "COMPOSANTE" && nomOnglet &&
+                           (nomOnglet() == "CLASSES" || nomOnglet() == "GROUPES");
+  const uint32_t avant = composantes ? r.effectifCalcule : r.effectifSaisi;
+  QString texte = QString::number(avant);
+  if (!SaisirTexte(m, texte, 6)) return;
+  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 5);
+  if (!lu || *lu == avant) return;
+  if (ModifierEffectifSaisiRessource(RessourceDeLaLigne(), *lu)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierProprietaire(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  const QWidget* controle = Fiche ? static_cast<const QWidget*>(Fiche->Liste()) : nullptr;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  m.Continuer = ChoisirProprietaire(controle, PR_Ressources, {RessourceDeLaLigne()}, r.proprietaire.EnChaine());
+  m.Avancer = true;
+}
+
+void TInfoColonneVTListeRessource::ModifierFamille(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  const TypeGenreRessource g = LireRessourceDeLaLigne().genre;
+  const TypeGenreFamilles famille = g == TypeGenreRessource::Professeur ? GF_Professeurs
+                                    : g == TypeGenreRessource::Salle   ? GF_Salles
+                                                                       : GF_Classes;
+  QRect cellule = Cellule(m);
+  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  if (OuvrirChoixFamille(famille, {RessourceDeLaLigne()}, {}, cellule)) {
+    SignalerModificationBase();
+    ActualiserAffichageCourant(true, true, true, 1);
+  }
+  m.Continuer = false;
+  if (Fiche) Fiche->InitialiserColonnes(true);
+}
+
+void TInfoColonneVTListeRessource::BasculerVisibilite(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  const uint32_t r = RessourceDeLaLigne();
+  DefinirVisibiliteRessource(r, !RessourceVisible(r));
+  TCommandesVisibilite(PortVisibiliteDonnees()).ActualiserVisibiliteListes();
+}
+
+void TInfoColonneVTListeRessource::BasculerPublication(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if (ModifierPublicationRessource(RessourceDeLaLigne(), r.estPublie == 0)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierLibelleLong(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  const uint32_t n = RessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if (!DroitModifierGenre(r.genre)) {
+    m.Continuer = false;
+    return;
+  }
+  const bool salle = r.genre == TypeGenreRessource::Salle;
+  QString texte = QString::fromStdString(salle ? NomCompletSalleDeRessource(n) : NomCompletClasseDeRessource(n));
+  if (!SaisirTexte(m, texte, 73)) return;
+  while (texte.endsWith(' ')) texte.chop(1);
+  const std::string libelle = texte.toStdString();
+  if (salle ? AjouterLibelleSalle(n, libelle) : AjouterLibelleClasse(n, libelle)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m, bool parJour) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  TListeSelecteur l;
+  l.Titre = Q(parJour ? ColRes_Mhj : ColRes_Mhh);
+  l.Nombre = int32_t(NombreLignesMaxHeuresGrille(parJour));
+  l.Texte = [parJour](int32_t ligne) { return QString::fromStdString(TexteLigneMaxHeures(parJour, uint32_t(ligne))); };
+  QRect cellule = Cellule(m);
+  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  l.Rectangle = cellule;
+  int32_t ligne = -1;
+  if (!ChoisirDansListe(l, ligne) || ligne < 0) return;
+  const uint32_t n = RessourceDeLaLigne();
+  // The stored maximum is in places: per day the row itself, per week its
+  // hours times the places of an hour.
+  const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
+  const bool ok = parJour ? ModifierMaxHeuresJourRessource(n, places) : ModifierMaxHeuresHebdoRessource(n, places);
+  if (ok) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::BasculerHorsEnseignement(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if (r.genre != TypeGenreRessource::TD || EnCreation()) return;
+  if (ModifierHorsEnseignementTD(RessourceDeLaLigne(), r.horsEnseignement == 0)) {
+    SignalerModificationBase();
+    if (Fiche) Fiche->Actualiser(true);
+  }
+}
+
+void TInfoColonneVTListeRessource::BasculerLiensSelonEleves(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if (ModifierLiensSelonElevesClasse(RessourceDeLaLigne(), r.groupe.liensSelonEleves == 0)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierProtection(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  // Only an administrator or the room's owner changes its access.
+  TypeReferenceUtilisateur courant;
+  courant.DepuisChaine(LoginCourant());
+  const bool lectureSeule = !UtilisateurCourantEstAdministrateur() && !EstProprietaireRessourceCourante(courant);
+  TFicheProtection fiche({RessourceDeLaLigne()}, true, false, lectureSeule, {}, Fiche ? Fiche->window() : nullptr);
+  if (Fiche) fiche.move(Fiche->Liste()->mapToGlobal(QPoint(Fiche->Liste()->width(), 0)));
+  m.Continuer = fiche.exec() == QDialog::Accepted;
+  m.Avancer = true;
+}
+
+void TInfoColonneVTListeRessource::ModifierSite(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (EstSalleDUnGroupe(RessourceDeLaLigne())) {
+    m.Continuer = false;
+    return;
+  }
+  if (RefuserSiProtegee(m)) return;
+  int32_t ligne = -1;
+  if (!SelectionnerSite(true, ligne) || ligne < 0) return;
+  // Row 0 is "no site"; row r the site at position r.
+  const uint32_t site = ligne == 0 ? 0 : Sites().SiteDeRang(uint32_t(ligne));
+  if (ModifierSiteSalle(RessourceDeLaLigne(), site)) {
+    SignalerModificationBase();
+    ActualiserAffichageCourant(true, false, false, 0);
+    m.Avancer = true;
+  }
+  m.Continuer = true;
+}
+
+void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  if (RefuserSiProtegee(m)) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  QString texte = QString::number(r.salle.nombreSalles);
+  if (!SaisirTexte(m, texte, 3)) return;
+  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 2);
+  if (!lu || *lu == r.salle.nombreSalles) return;
+  if (*lu == 0) {
+    AfficherBoiteDeDialogue(true, CellulesRes_NombreSallesSupZero.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    m.Avancer = false;
+    return;
+  }
+  if (ModifierNombreSallesRessource(RessourceDeLaLigne(), *lu)) {
+    SignalerModificationBase();
+    ActualiserAffichageCourant(true, false, true, 0);
+    m.Avancer = true;
+  }
+}
+
+void TInfoColonneVTListeRessource::ModifierEmailResponsable(TInfoModificationCellule& m) {
+  if (EnCreation()) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  QString texte = QString::fromStdString(r.salle.EmailResponsable().Texte());
+  if (!SaisirTexte(m, texte, 50)) return;
+  if (ModifierEmailResponsableSalle(RessourceDeLaLigne(), texte.trimmed().toStdString())) Reussir(m, false);
+}
+
+// ---- Shared drawings -------------------------------------------------------------------------
+
+void TInfoColonneVTListeRessource::DessinerNomLigneCreation(const QRect& rect) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  DessinerTexteAvecMarges(*p, rect, QString::fromStdString(RessourceEnSaisie().nom.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const bool liste6 = Fiche && Fiche->GenreListe() == 6;
+  const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  if (liste6 && !selectionnee && r.genre != TypeGenreRessource::Groupe)
+    p->fillRect(rect, VersQColor((TQLSkinListe::CouleurNiveau(Liste, 1, 2))));
+  if (!EstTDOuOption(r.genre)) {
+    DessinerTexte(rect, etat, !liste6, Qt::AlignLeft, QString::fromStdString(r.code.Texte()));
+    return;
+  }
+  TypePartitionXi partition{};
+  if (TPartition::LireParIdent(r.identPartition, partition)) {
+    p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 5), VersQColor((partition.couleurParties)));
+  }
+  p->save();
+  QFont f = p->font();
+  f.setItalic(true);
+  p->setFont(f);
+  DessinerTexteAvecMarges(*p, rect.adjusted(20, 0, 0, 0), QString::fromStdString(r.code.Texte()), 0, 2);
+  p->restore();
+}
+
+void TInfoColonneVTListeRessource::DessinerTexteRessource(const QRect& rect, TListKvdDrawState etat,
+                                                          const QString& texte, Qt::Alignment alignement) {
+  MettreAJourRessourceCouranteSiNecessaire();
+  DessinerTexte(rect, etat, true, alignement, texte);
+}
+
+void TInfoColonneVTListeRessource::DessinerHorsEnseignement(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  if (r.genre != TypeGenreRessource::TD) {
+    if (!etat.Contient(TListKvdDrawStateItem::gdSelected))
+      p->fillRect(rect, VersQColor((TQLSkinListe::CouleurNiveau(Liste, 1, 2))));
+    return;
+  }
+  if (r.horsEnseignement) DessinerCentree(rect, ImageColonne("CocheCroixRouge"));
+}
+
+void TInfoColonneVTListeRessource::DessinerTitreColonne(const QRect& rect) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  p->save();
+  QFont f = p->font();
+  f.setBold(true);
+  p->setFont(f);
+  DessinerTexteAvecMarges(*p, rect, TitreSelonLargeur(p->fontMetrics(), rect.width() - 4, Definition), 2, 2,
+                          Qt::AlignCenter);
+  p->restore();
+}
+
+void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton) {
+  if (!Liste || !Fiche) return;
+  // The zone is the last title row (above the creation line when there is one).
+  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
+  if (aRow != derniere) return;
+  const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre(bouton), rect);
+  DessinerTitreColonne(reste);
+}
+
+bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point) {
+  return point.x() >= cellule.left() && point.x() < cellule.left() + 15;
+}
+
+}  // namespace vt

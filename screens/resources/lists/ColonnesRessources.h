@@ -1,0 +1,116 @@
+#pragma once
+// The column class the teacher, diploma, group and room lists share: its
+// plain methods are the cell drawings and in-place edits more than one of
+// those lists uses (code, name, headcount, owner, family, visibility,
+// publication, long label, maximum hours), with the diploma and room ones.
+// A list's own column class derives from it and picks, by column number,
+// which routine its slots call:
+//
+//   void ModifierCellule(TInfoModificationCellule& m) override {
+//     switch (NumeroColonne) { case 2: ModifierCode(m); break; case 3: ModifierNom(m); break; ... }
+//   }
+//
+// Every routine works on the current row: the list has positioned the row's
+// display link and its resource, and RessourceEnSaisie holds the resource's
+// values, or those typed so far on the creation line.
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+
+namespace vt {
+
+class TFicheListeRessource;
+
+// How the list asks a column to change a cell, copied back after the routine.
+struct TInfoModificationCellule {
+  int32_t Colonne = 0;  // display position
+  int32_t Ligne = 0;    // list row
+  // In true: go on to the next column of the edit order; a routine sets it
+  // false to keep the cell in edition, true when the value changed.
+  bool Avancer = true;
+  // The chain goes on to the next cell.
+  bool Continuer = true;
+  // The column is the list's sort column: sorted again when the chain ends.
+  bool Retrier = false;
+};
+
+class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
+ public:
+  TInfoColonneVTListeRessource(const TypeChaineCourte30& identifiant, int32_t largeur, const QString& libelle,
+                               uint8_t numero, TFicheListeRessource* fiche);
+
+  // The list's call turned into a TInfoModificationCellule for
+  // ModifierCellule; the re-sort when the chain stops on the sort column.
+  void Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale, bool& continuer) override;
+  bool EstModifiable() const override { return Modifiable && ModifiableParColonne; }
+
+  // The index of the column's identifier in its list kind's table.
+  uint8_t NumeroColonne = 0;
+  // The column's catalogue entry as it was at declaration.
+  TypeDefinitionColonne Definition{};
+  bool ModifiableParColonne = true;
+  TFicheListeRessource* Fiche = nullptr;
+
+  // ---- Shared modifications ---------------------------------------------------------
+  void ModifierCode(TInfoModificationCellule& m);
+  void ModifierNom(TInfoModificationCellule& m);
+  void ModifierEffectif(TInfoModificationCellule& m);
+  void ModifierProprietaire(TInfoModificationCellule& m);
+  void ModifierFamille(TInfoModificationCellule& m);
+  void BasculerVisibilite(TInfoModificationCellule& m);
+  void BasculerPublication(TInfoModificationCellule& m);
+  void ModifierLibelleLong(TInfoModificationCellule& m);
+  void ModifierMaxHeures(TInfoModificationCellule& m, bool parJour);
+  // Diplomas.
+  void BasculerHorsEnseignement(TInfoModificationCellule& m);
+  void BasculerLiensSelonEleves(TInfoModificationCellule& m);
+  // Rooms.
+  void ModifierProtection(TInfoModificationCellule& m);
+  void ModifierSite(TInfoModificationCellule& m);
+  void ModifierNombreSalles(TInfoModificationCellule& m);
+  void ModifierEmailResponsable(TInfoModificationCellule& m);
+
+  // ---- Shared drawings --------------------------------------------------------------
+  void DessinerNomLigneCreation(const QRect& rect);
+  // The code; a TD or option in italics, moved right, with its partition's
+  // colour square.
+  void DessinerCode(const QRect& rect, TListKvdDrawState etat);
+  // The resource's pending occupation values computed first.
+  void DessinerTexteRessource(const QRect& rect, TListKvdDrawState etat, const QString& texte,
+                              Qt::Alignment alignement = Qt::AlignLeft);
+  void DessinerHorsEnseignement(const QRect& rect, TListKvdDrawState etat);
+  // The title in bold: the catalogue's long title when it fits, else the short.
+  void DessinerTitreColonne(const QRect& rect);
+  // A title with a button of the frame on its last title row.
+  void DessinerTitreAvecBouton(int32_t aRow, const QRect& rect, uint8_t bouton);
+  // Whether the point (list coordinates) lies in the 15 leftmost pixels of the cell.
+  static bool ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point);
+
+ protected:
+  // Chooses the routine by column number.
+  virtual void ModifierCellule(TInfoModificationCellule&) {}
+  // The entry is on the creation line.
+  bool EnCreation() const;
+  // The current resource is closed to the user: Continuer false, and the
+  // message, with a warning box, on the first cell of the chain.
+  bool RefuserSiProtegee(TInfoModificationCellule& m);
+  // The cell's rectangle in the list.
+  QRect Cellule(const TInfoModificationCellule& m) const;
+  // After a change accepted by the service.
+  void Reussir(TInfoModificationCellule& m, bool actualiser);
+  // A code or name the service refused: silent for lack of rights, else
+  // the message and the cell stays in edition.
+  void RefuserSaisie(TInfoModificationCellule& m, const std::string& message);
+  // An inline text; false when the entry was cancelled (Continuer then false).
+  bool SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur);
+};
+
+// Beeps (the toolkit's beep).
+void BipListeRessource();
+
+}  // namespace vt

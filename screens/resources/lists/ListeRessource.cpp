@@ -1,0 +1,277 @@
+#include "screens/resources/lists/ListeRessource.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+#include <algorithm>
+
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/ListesRessources.h"
+#include "screens/resources/OperationsRessources.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/rules/SaisieRessources.h"
+#include "screens/resources/rules/SelectionRessources.h"
+#include "screens/selection/ControleNomme.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int32_t ModeAffichageLiens = 2;
+constexpr int32_t TailleBoutonTitre = 15;
+
+uint8_t ClasseLargeurListeRessource() {
+  const auto& p = PortsEditeurColonnes().ClasseLargeur;
+  return p ? p() : 0;
+}
+
+}  // namespace
+
+TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, TypeGenreRessource genreRessource,
+                                           uint8_t sorte, const char* nomObjet)
+    : QWidget(parent), genreListe_(genreListe), genreRessource_(genreRessource), sorte_(sorte) {
+  setObjectName(nomObjet);
+  titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitre");
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  liste_ = Nomme(new TQLSkinListe(this), "Liste");
+  liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                 TListOption::goColMoving, TListOption::goThumbTracking});
+  l->Editable = true;
+  // The buttons move with their title cells: they live in the viewport.
+  const QImage image = ImageColonne("choixFamille");
+  for (int32_t i = 0; i < NombreBoutonsTitre; ++i) {
+    auto* b = new QToolButton(l->viewport());
+    b->setObjectName(i == 0 ? "BtnFamille" : i == 1 ? "BtnOccupationAnnuelle" : "BtnOccupationPeriode");
+    b->setAutoRaise(true);
+    b->setFixedSize(TailleBoutonTitre, TailleBoutonTitre);
+    if (!image.isNull()) b->setIcon(QIcon(QPixmap::fromImage(image)));
+    else b->setArrowType(Qt::DownArrow);
+    b->hide();
+    connect(b, &QToolButton::clicked, this, [this, i] { CliquerBoutonTitre(TBoutonTitre(i)); });
+    boutons_[i] = b;
+  }
+  // Rows are the display links of the kind in display order; the row asked
+  // positions its link and the resource it shows.
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
+    if (XiRessource) XiEmpiler(XiRessource);
+    if (XiRelationRessources) XiEmpiler(XiRelationRessources);
+  };
+  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
+    if (XiRelationRessources) XiDepiler(XiRelationRessources);
+    if (XiRessource) XiDepiler(XiRessource);
+  };
+  liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
+  liste_->SurParseur = [this](TQLSkinListe* s, const QString& texte) {
+    return int32_t(ChercherRangSaisieRessource(texte.toStdString(), genreRessource_)) + s->Liste()->FixedRows() - 1;
+  };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t) {
+    return QString::fromStdString(TexteInfoFantomeListeRessources(genreListe_));
+  };
+  liste_->SurAccederCouleursFantome = [this](TQLSkinListe* s, TCouleur& fond, TCouleur& texte) {
+    const bool suppression = s->Liste()->KvdOptions().Contient(TKvdOption::AvecSuppression);
+    const QPoint p = s->mapFromGlobal(QCursor::pos());
+    const TCouleursGlisser c = CouleursFantomeListe(
+        suppression, s->rect().contains(p) ? TPositionGlisser::SurLaListe : TPositionGlisser::Ailleurs);
+    fond = c.fond;
+    texte = c.texte;
+  };
+  // Rows dragged out of the list: the retained selection goes.
+  liste_->SurSuppression = [this](TQLSkinListe*) {
+    SupprimerRessourcesSelection(InfosListe(genreListe_).SelectionRetenue, genreListe_);
+  };
+  liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TrierSelonCurseur(); };
+  liste_->SurTailleColonneChangee = [this](TQLSkinListe* s, int32_t n) {
+    auto d = RechercherDefinitionColonne(sorte_, s->IdentifiantColonne(n).toStdString());
+    if (!d) return;
+    d->Largeurs[std::min<uint8_t>(ClasseLargeurListeRessource(), 6)] = s->LargeurColonne(n);
+    ModifierDefinitionColonne(*d);
+  };
+  liste_->OnColumnMoved = [this](TQLSkinListe* s, int32_t, int32_t) {
+    ReporterRangsColonnes(sorte_, *s);
+    MasquerBoutonsTitre();
+  };
+  liste_->OnPreTopLeftChanged = [this](TQLSkinListe*, TListCoord, TListCoord) { MasquerBoutonsTitre(); };
+  liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
+                                             "Personnaliser les colonnes de la liste"}));
+  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
+    if (SaisieEnCours(false)) return;
+    SorteListeEditee() = sorte_;
+    TFicheEditionDesListes fiche(window(), liste_);
+    fiche.exec();
+    InitialiserColonnes(true);
+    MasquerBoutonsTitre();
+    Actualiser(false);
+  };
+}
+
+TFicheListeRessource::~TFicheListeRessource() = default;
+
+TFicheListeRessource* TFicheListeRessource::Courante(uint8_t genreListe) {
+  IAffichageListe* liste = AffichageListeCourant();
+  if (!liste || liste->GenreListe() != genreListe) return nullptr;
+  return dynamic_cast<TFicheListeRessource*>(liste);
+}
+
+TypeListeTriee TFicheListeRessource::ListeTriee() const {
+  switch (genreListe_) {
+    case 4: return TypeListeTriee::Classes;
+    case 6: return TypeListeTriee::Groupes;
+    case 7: return TypeListeTriee::Salles;
+    default: return TypeListeTriee::Enseignants;
+  }
+}
+
+void TFicheListeRessource::MasquerBoutonsTitre() {
+  for (QToolButton* b : boutons_) b->hide();
+}
+
+QRect TFicheListeRessource::PlacerBoutonTitre(TBoutonTitre quel, const QRect& zone) {
+  QToolButton* b = boutons_[int(quel)];
+  const int32_t haut = std::min(zone.top() + TailleBoutonTitre, zone.bottom() - TailleBoutonTitre + 1);
+  if (zone.width() < TailleBoutonTitre + 2) {
+    b->hide();
+    return zone;
+  }
+  b->move(zone.left() + 1, std::max(zone.top(), haut));
+  b->show();
+  b->raise();
+  return zone.adjusted(TailleBoutonTitre + 3, 0, 0, 0);
+}
+
+bool TFicheListeRessource::PositionnerLigne(int32_t ligne) const {
+  if (ligne < 1 || !XiRelationRessources) return false;
+  if (!PositionnerRelationRessourcesAuRang(genreRessource_, ModeAffichageLiens, uint32_t(ligne))) return false;
+  return PositionnerRessourceDeLaRelation(XiArticleCourant(XiRelationRessources));
+}
+
+int32_t TFicheListeRessource::NombreLignesDonnees() const {
+  return XiRelationRessources ? int32_t(NombreRessourcesDuGenre(genreRessource_, ModeAffichageLiens)) : 0;
+}
+
+std::vector<uint32_t> TFicheListeRessource::LireSelection() const {
+  std::vector<uint32_t> liens;
+  if (!XiRelationRessources) return liens;
+  TPositionXi position(XiRelationRessources);
+  const int32_t n = liste_->NombreSelections();
+  for (int32_t i = 1; i <= n; ++i) {
+    const uint32_t ligne = liste_->LigneSelectionnee(i);
+    if (PositionnerRelationRessourcesAuRang(genreRessource_, ModeAffichageLiens, ligne))
+      liens.push_back(XiArticleCourant(XiRelationRessources));
+  }
+  std::sort(liens.begin(), liens.end());
+  liens.erase(std::unique(liens.begin(), liens.end()), liens.end());
+  return liens;
+}
+
+void TFicheListeRessource::SelectionnerElements(const std::vector<uint32_t>& liens) {
+  liste_->ViderSelection();
+  for (uint32_t lien : liens) {
+    const uint32_t rang = RangDeLaRelation(lien, genreRessource_);
+    if (rang > 0) liste_->AjouterSelection(rang);
+  }
+  liste_->MontrerSelection();
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheListeRessource::SelectionnerLignes(const std::vector<int32_t>& lignes) {
+  liste_->ViderSelection();
+  for (int32_t l : lignes)
+    if (l > 0) liste_->AjouterSelection(uint32_t(l));
+}
+
+void TFicheListeRessource::Actualiser(bool actualiserFiche) {
+  std::vector<uint32_t> garder;
+  if (SuivreSelectionListe()) garder = LireSelection();
+  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, liste_->Liste()->LigneHaut());
+  SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(genreListe_).SelectionRetenue);
+  SelectionChangee(actualiserFiche);
+}
+
+void TFicheListeRessource::SelectionChangee(bool actualiserFiche) {
+  NoterSelectionListe(genreListe_, LireSelection());
+  const TInfosListe& infos = InfosListe(genreListe_);
+  if (infos.ElementCourant != 0 && XiRessource) XiLire(XiRessource, infos.ElementCourant);
+  if (infos.ElementCourant != 0) CopierRessourceCouranteEnSaisie();
+  else ViderRessourceEnSaisie();
+  if (actualiserFiche) ActualiserAffichageCourant(false, false, false, 1);
+}
+
+void TFicheListeRessource::Activer() {
+  // Hidden while its columns change; shown again unless it was hidden before.
+  const bool visible = !liste_->isHidden();
+  liste_->hide();
+  liste_->SupprimerColonnes();
+  DeclarerColonnes();
+  InitialiserColonnes(false);
+  if (visible) liste_->show();
+}
+
+void TFicheListeRessource::InitialiserColonnes(bool garder) {
+  if (!garder) AppliquerTableColonnes(*liste_, sorte_, ClasseLargeurListeRessource());
+  const uint8_t critere = EtatTri(ListeTriee()).Courant;
+  // The cursor goes on the criterion's column when the list shows it.
+  for (int32_t n = 0; n < liste_->NombreColonnes(); ++n) {
+    const QString id = liste_->IdentifiantColonne(n);
+    if (NumeroColonne(sorte_, id.toStdString()) == critere && liste_->EstColonneVisible(id)) {
+      liste_->SetColonneTri(1, id);
+      break;
+    }
+  }
+  MasquerBoutonsTitre();
+}
+
+void TFicheListeRessource::TrierSelonCurseur() {
+  const uint32_t n = NumeroColonne(sorte_, liste_->GetColonneTri(1).toStdString());
+  if (n == 0) return;
+  TypeEtatTri& etat = EtatTri(ListeTriee());
+  etat.Choix0 = uint8_t(n);
+  TrierListe(ListeTriee(), 0, true, true);
+}
+
+void TFicheListeRessource::Disposer(const TDimensionsListe& dimensions, QRect& zone) {
+  AjusterListeAuxDimensions(*liste_, sorte_, dimensions, zone);
+  setGeometry(zone);
+}
+
+void TFicheListeRessource::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
+  titre_->setGeometry(0, 0, width(), hauteurTitre);
+  // The list below the title with a 6-pixel gap, over the frame's width.
+  liste_->setGeometry(0, hauteurTitre + 6, width(), std::max(0, height() - hauteurTitre - 6));
+  MasquerBoutonsTitre();
+}
+
+void FinModificationColonne(uint8_t genreListe, bool retrier) {
+  if (!retrier) return;
+  switch (genreListe) {
+    case 3: TrierListeEnseignants(0, true, false); break;
+    case 4: TrierListeClasses(0, true, false); break;
+    case 6: TrierListeGroupes(0, true, false); break;
+    case 7: TrierListeSalles(0, true, false); break;
+    default: break;
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,111 @@
+#pragma once
+// The frame every resource list of the main window is built on (teachers,
+// diplomas, groups, rooms): a title panel over a skinned list whose rows are
+// the display links of one resource kind in their display order, the
+// creation line, the title buttons that sit over title cells (family,
+// yearly and period occupation), the type-ahead search, rows dragged out to
+// delete them, the columns' places and widths kept in the column table, and
+// the list-frame interface the main window drives. A list declares its
+// columns and answers its own events; the rest lies here.
+//
+//   class TFicheListeSalle : public TFicheListeRessource {
+//     TFicheListeSalle(QWidget* p) : TFicheListeRessource(p, 7, TypeGenreRessource::Salle, 10, "FicheListeSalle") {}
+//     void DeclarerColonnes() override { ... liste_->AjouterInfoColonne(new TInfoColonneVTListeSalle(...)); }
+//   };
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "database/services/TypesNoyau.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QToolButton;
+
+namespace vt {
+
+class TQLSkinListe;
+class TQLSkinPanelTitre;
+
+// The small buttons a list puts over title cells.
+enum class TBoutonTitre : uint8_t { Famille, OccupationAnnuelle, OccupationPeriode };
+inline constexpr int32_t NombreBoutonsTitre = 3;
+
+class TFicheListeRessource : public QWidget, public IAffichageListe {
+  Q_OBJECT
+ public:
+  // genreListe: 3 teachers, 4 diplomas, 6 groups, 7 rooms; sorte: the list
+  // kind of the column table (4, 8, 6, 10).
+  TFicheListeRessource(QWidget* parent, uint8_t genreListe, TypeGenreRessource genreRessource, uint8_t sorte,
+                       const char* nomObjet);
+  ~TFicheListeRessource() override;
+
+  TQLSkinListe* Liste() const noexcept { return liste_; }
+  TQLSkinPanelTitre* PanelTitre() const noexcept { return titre_; }
+  uint8_t Sorte() const noexcept { return sorte_; }
+  TypeGenreRessource GenreRessource() const noexcept { return genreRessource_; }
+  // The button of a title cell (made at once, hidden until a title places it).
+  QToolButton* BoutonTitre(TBoutonTitre b) const { return boutons_[int(b)]; }
+  void MasquerBoutonsTitre();
+  // Puts the button in the title zone (the last title row of the cell, in
+  // the list's viewport): 15 pixels below its top and 1 right of its left;
+  // hidden when the column is narrower than the button. Answers the zone
+  // left for the title, right of the button.
+  QRect PlacerBoutonTitre(TBoutonTitre b, const QRect& zone);
+
+  // IAffichageListe
+  int32_t GenreListe() const override { return genreListe_; }
+  // The display links of the selected rows.
+  std::vector<uint32_t> LireSelection() const override;
+  void SelectionnerElements(const std::vector<uint32_t>& liens) override;
+  int32_t NombreLignesDonnees() const override;
+  void SelectionnerLignes(const std::vector<int32_t>& lignes) override;
+  // The row count taken again, the rows selected kept (or the retained ones
+  // selected again while a refresh restores them), then SelectionChangee.
+  void Actualiser(bool actualiserFiche) override;
+  void Activer() override;
+  void Masquer() override {}
+
+  // The list's selection recorded for its genre, the current resource read
+  // and copied into the record being entered; the sheet refreshed when asked.
+  virtual void SelectionChangee(bool actualiserFiche);
+  // The columns given the table's places, widths and states (unless garder),
+  // the sort cursor put on the current criterion.
+  virtual void InitialiserColonnes(bool garder);
+  // The list's kind among the sorted lists.
+  TypeListeTriee ListeTriee() const;
+  // The display link of data row `ligne` (from 1) positioned with its
+  // resource; false past the last row.
+  bool PositionnerLigne(int32_t ligne) const;
+  // The list set to the display size, the zone narrowed to its width.
+  void Disposer(const TDimensionsListe& dimensions, QRect& zone);
+  // The resource list shown by the main window, when it is of that genre.
+  static TFicheListeRessource* Courante(uint8_t genreListe);
+
+ protected:
+  // Declares the columns (the list is emptied before).
+  virtual void DeclarerColonnes() = 0;
+  // A click on a title button.
+  virtual void CliquerBoutonTitre(TBoutonTitre) {}
+  void resizeEvent(QResizeEvent* e) override;
+
+  TQLSkinListe* liste_;
+  TQLSkinPanelTitre* titre_;
+
+ private:
+  void TrierSelonCurseur();
+  uint8_t genreListe_;
+  TypeGenreRessource genreRessource_;
+  uint8_t sorte_;
+  QToolButton* boutons_[NombreBoutonsTitre] = {};
+};
+
+// The current list of that genre re-sorted (each with its arguments 0, true,
+// false) when `retrier`: after an edit chain that stopped on the sort column.
+void FinModificationColonne(uint8_t genreListe, bool retrier);
+
+}  // namespace vt
