@@ -6,6 +6,7 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/resources/commands/CivilitesListe.h"
+#include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/sheets/InfosEleve.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/commun/TableEntite.h"
@@ -121,6 +122,7 @@ void InstallerEcransRessources() {
   InstallerPortsGrilleCours(std::move(grilles));
   InstallerCivilitesListe();
   EnregistrerFicheInfosEleve();
+  EnregistrerListeEtudiants();
 }
 
 }  // namespace vt

@@ -130,21 +130,28 @@ bool AffecterCiviliteEleves(const TCardinalDynArray& eleves, uint32_t rang) {
   return fait;
 }
 
-void AffecterCiviliteElevesSelection() {
-  if (!XiCivilite) return;
-  const uint32_t nombre = XiNombre(XiCivilite);
+uint32_t ChoisirRangCivilite(const QRect& ou) {
+  if (!XiCivilite) return 0;
   TListeSelecteur s;
   s.Titre = Q(parametres::SupConstCivilites2);
-  s.Nombre = int32_t(nombre);
+  s.Nombre = int32_t(XiNombre(XiCivilite));
   s.Texte = [](int32_t ligne) {
-    TypeCiviliteXi c{};
-    XiLireRang(XiCivilite, IndexCiviliteNom, uint32_t(ligne + 1), &c);
-    return Q(c.Nom.Texte());
+    std::string nom;
+    NomCivilite(XiArticleDeRang(XiCivilite, uint32_t(ligne + 1), IndexCiviliteNom), nom);
+    return Q(nom);
   };
-  if (const auto* cadre = dynamic_cast<const QWidget*>(AffichageListeCourant())) s.Rectangle = RectangleControle(cadre);
+  s.Rectangle = ou;
   int32_t ligne = -1;
-  if (!ChoisirDansListe(s, ligne) || ligne < 0) return;
-  AffecterCiviliteEleves(InfosListe(GenreDeLaListeCourante()).SelectionRetenue, uint32_t(ligne + 1));
+  if (!ChoisirDansListe(s, ligne) || ligne < 0) return 0;
+  return uint32_t(ligne + 1);
+}
+
+void AffecterCiviliteElevesSelection() {
+  QRect ou;
+  if (const auto* cadre = dynamic_cast<const QWidget*>(AffichageListeCourant())) ou = RectangleControle(cadre);
+  const uint32_t rang = ChoisirRangCivilite(ou);
+  if (!rang) return;
+  AffecterCiviliteEleves(InfosListe(GenreDeLaListeCourante()).SelectionRetenue, rang);
   SignalerModificationBase();
   ActualiserAffichageCourant(true, true, true, 0);
 }

@@ -5,6 +5,7 @@
 // of the student list, giving a civility to the selection, switching student
 // management off, and the service wrappers of the links between resources.
 
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,9 @@ uint32_t PositionnerEleveSelectionne(uint32_t rang);
 // The civility at that position of the name index given to every student
 // of the retained selection; true when the service took it.
 bool AffecterCiviliteEleves(const TCardinalDynArray& eleves, uint32_t rang);
+// The civilities offered over that rectangle of the screen: the chosen
+// one's position in the name order, 0 when none was chosen.
+uint32_t ChoisirRangCivilite(const QRect& ou);
 // The main menu's command: the civilities offered over the current list.
 void AffecterCiviliteElevesSelection();
 

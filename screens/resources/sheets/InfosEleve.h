@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "screens/selection/TextesSelection.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 class QCheckBox;
@@ -58,7 +59,6 @@ VT_TEXTE(EcrAffInfosEleveIdentAnneeEnCours, "Année en cours")
 VT_TEXTE(EcrAffInfosEleveScolaEntreeDansLEtablissement, "Entrée dans l'établissement")
 VT_TEXTE(EcrAffInfosEleveScolaModalitesDAdmission, "Modalités d'admission")
 VT_TEXTE(SupConstDiplomes2, "Diplômes")
-VT_TEXTE(SupConstParties, "Parties")
 VT_TEXTE(SupConstOptions1, "Options")
 VT_TEXTE(EcrAffInfosEleveIdentEleveRedoublant, "Redoublant")
 VT_TEXTE(EcrAffInfosEleveScolaHintEditionModalite, "Modifier la liste des modalités d'admission")

@@ -43,12 +43,17 @@ void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
 
 bool SaisirDate(QWidget* controle, TDateTime& date) {
   if (!controle || !controle->parentWidget()) return false;
+  return SaisirDate(controle->parentWidget(), controle->geometry(), date);
+}
+
+bool SaisirDate(QWidget* hote, const QRect& rect, TDateTime& date) {
+  if (!hote) return false;
   EtatSaisie() = 0;
   QEventLoop boucle;
-  QPointer<TChampsSkinSaisieDate> edit = new TChampsSkinSaisieDate(controle->parentWidget(), boucle);
+  QPointer<TChampsSkinSaisieDate> edit = new TChampsSkinSaisieDate(hote, boucle);
   edit->setDisplayFormat("dd/MM/yyyy");
   edit->AffecterDateSansEvenement(DateQt(date));
-  edit->setGeometry(controle->geometry());
+  edit->setGeometry(rect);
   edit->show();
   edit->setFocus(Qt::OtherFocusReason);
   boucle.exec();

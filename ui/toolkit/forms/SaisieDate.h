@@ -37,5 +37,7 @@ TDateTime DateProgramme(const QDate& date);
 
 // Edits the date over the control; true with the date kept.
 bool SaisirDate(QWidget* controle, TDateTime& date);
+// The same over a rectangle of a widget (a list's cell: its viewport).
+bool SaisirDate(QWidget* hote, const QRect& rect, TDateTime& date);
 
 }  // namespace vt
