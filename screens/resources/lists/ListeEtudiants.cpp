@@ -299,7 +299,13 @@ void TFicheListeEtudiants::Actualiser(bool actualiserFiche) {
   if (SuivreSelectionListe()) garder = LireSelection();
   ReconstruireLignes();
   Trier();
-  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, liste_->Liste()->LigneHaut());
+  // The top row kept (as a data row, which the list counts from 1), unless
+  // the rows now fit below the titles: all are then shown.
+  TKvdStringList* l = liste_->Liste();
+  int32_t haut = std::max(1, l->LigneHaut() - l->FixedRows() + 1);
+  const int32_t place = l->viewport()->height() / std::max(1, l->DefaultRowHeight()) - l->FixedRows();
+  if (haut > NombreLignesDonnees() || NombreLignesDonnees() <= place) haut = 1;
+  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, haut);
   SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(GenreListeDesEtudiants).SelectionRetenue);
   AfficherTitre();
   SelectionChangee(actualiserFiche);

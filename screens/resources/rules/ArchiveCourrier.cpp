@@ -210,8 +210,8 @@ std::string TexteColonneArchive(const L& ligne, int32_t colonne, bool avecClasse
 
 // ---- Day pickers ---------------------------------------------------------------------------------
 
-TJoursSemaine JoursSemaine(int32_t semaine, int32_t jour) {
-  TJoursSemaine j;
+TJoursOuvresSemaine JoursSemaine(int32_t semaine, int32_t jour) {
+  TJoursOuvresSemaine j;
   if (semaine == 0) return j;
   j.actif = true;
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();

@@ -80,7 +80,7 @@ std::string TexteColonneArchive(const TLigneArchiveCourrier& ligne, int32_t colo
 
 // ---- Day pickers -----------------------------------------------------------------------------
 
-struct TJoursSemaine {
+struct TJoursOuvresSemaine {
   bool actif = false;
   std::vector<int32_t> jours;      // working weekdays, 1 Monday .. 7
   std::vector<TDateTime> dates;    // their dates in the week
@@ -88,13 +88,13 @@ struct TJoursSemaine {
   int32_t choisi = -1;             // the item of the day asked, or the last one
 };
 // The working days of a week for a picker; week 0 leaves it empty and off.
-TJoursSemaine JoursSemaine(int32_t semaine, int32_t jour);
+TJoursOuvresSemaine JoursSemaine(int32_t semaine, int32_t jour);
 // A bound of the period from a picker: the date's weekday when the date is
 // set; the date of the day chosen in the week; moved up to the lower bound
 // when that is later (the picker then filled again on its weekday).
 struct TBornePeriode {
   TDateTime date = 0;
-  TJoursSemaine jours;
+  TJoursOuvresSemaine jours;
 };
 TBornePeriode AjusterJourPeriode(int32_t jour, int32_t semaine, TDateTime borneInferieure, TDateTime date);
 

@@ -119,10 +119,10 @@ TEST_F(ArchiveCourrierEssai, JoursDesBornes) {
   TJoursOuvres ouvres(TypeEnsembleJours((1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5)));
   const TDateTime lundi = EncoderDate(2026, 9, 7);
   TTempsVT::InstallerContexte(&ouvres, lundi, lundi + 365, 0);
-  const TJoursSemaine vide = JoursSemaine(0, 1);
+  const TJoursOuvresSemaine vide = JoursSemaine(0, 1);
   EXPECT_FALSE(vide.actif);
   EXPECT_TRUE(vide.textes.empty());
-  const TJoursSemaine semaine2 = JoursSemaine(2, 6);  // Saturday is not worked: the last day
+  const TJoursOuvresSemaine semaine2 = JoursSemaine(2, 6);  // Saturday is not worked: the last day
   EXPECT_TRUE(semaine2.actif);
   ASSERT_EQ(semaine2.jours.size(), 5u);
   EXPECT_EQ(semaine2.choisi, 4);
