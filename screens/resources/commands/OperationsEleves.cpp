@@ -141,6 +141,9 @@ uint32_t ChoisirRangCivilite(const QRect& ou) {
     return Q(nom);
   };
   s.Rectangle = ou;
+  // Its "new" row opens the civility page of the parameter lists.
+  s.AvecNouveau = true;
+  s.GenreNouveau = 3;
   int32_t ligne = -1;
   if (!ChoisirDansListe(s, ligne) || ligne < 0) return 0;
   return uint32_t(ligne + 1);
