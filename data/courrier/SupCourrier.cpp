@@ -1,5 +1,9 @@
 #include "data/courrier/SupCourrier.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "base/product/RegistresProduit.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
@@ -116,6 +120,27 @@ TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType) {
 
 TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire) {
   return ListerParDestinataire<TypeCourrierEnvoyeXi>(XiCourrierEnvoye, IndexCourrierDestinataire, genre, destinataire);
+}
+
+TCardinalDynArray CourriersDuGenreDansLaPeriode(int32_t genre, TDateTime debut, TDateTime fin) {
+  TCardinalDynArray numeros;
+  if (!XiCourrierEnvoye) return numeros;
+  const TDateTime premier = std::floor(debut), apres = std::floor(fin) + 1;
+  TypeCourrierEnvoyeXi cle{}, r{};
+  std::memcpy(&cle.GenreDestinataire, &genre, 4);
+  std::memcpy(&cle.DateCE, &premier, 8);
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiCourrierEnvoye, IndexCourrierGenreDate, &cle);
+  while (XiCurseurSuivantLire(curseur, &r)) {
+    int32_t g;
+    TDateTime date;
+    std::memcpy(&g, &r.GenreDestinataire, 4);
+    std::memcpy(&date, &r.DateCE, 8);
+    if (g != genre || date >= apres) break;
+    if (date >= premier) numeros.push_back(curseur.article);
+  }
+  std::sort(numeros.begin(), numeros.end());
+  return numeros;
 }
 
 }  // namespace vt

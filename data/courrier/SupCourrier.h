@@ -127,6 +127,9 @@ TCardinalDynArray CourriersDeLaLettreType(uint32_t lettreType);
 // The sent letters of one recipient: its kind and its number, since a
 // student and a teacher may share a number.
 TCardinalDynArray CourriersDuDestinataire(int32_t genre, uint32_t destinataire);
+// The sent letters to recipients of that kind dated within [debut, fin]
+// (whole days), ascending by number: one run of the kind-and-date index.
+TCardinalDynArray CourriersDuGenreDansLaPeriode(int32_t genre, TDateTime debut, TDateTime fin);
 // The name a document is stored under: the name itself.
 inline std::string NomStockeDocument(const std::string& nom) { return nom; }
 

@@ -13,6 +13,7 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "database/xi/Xi.h"
 #include "data/commun/PortsTables.h"
+#include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -115,6 +116,8 @@ void InstallerVisibilites() {
   // The modules' and cursus' marks, kept in memory the same way.
   flux.TablesExtraction[4] = TableExtraction(&XiModule, offsetof(TypeModuleXi, Selection));
   flux.TablesExtraction[5] = TableExtraction(&XiCursus, offsetof(TypeCursusXi, coche));
+  // The students' working set: the student list's own flag, kept in memory.
+  flux.TablesExtraction[3] = TableExtraction(&XiEleve, offsetof(TypeEleveXi, Affiche));
   // The current calendar travels as its place in the calendars' label order.
   flux.RangCalendrier = [](uint32_t calendrier) {
     return XiCalendrier && XiExiste(XiCalendrier, calendrier) ? XiRangArticle(XiCalendrier, calendrier, IndexCalendrierLibelle)

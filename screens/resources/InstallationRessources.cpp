@@ -1,6 +1,14 @@
 #include "screens/resources/InstallationRessources.h"
 
+#include <set>
+
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/RelationRessources.h"
+#include "screens/resources/commands/CivilitesListe.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/sheets/InfosEleve.h"
+#include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
@@ -102,6 +110,22 @@ void InstallerEcransRessources() {
 
   // The teacher list and its tab.
   InstallerListeProfesseur();
+  // Students: their parts and groups as other screens ask them, and the
+  // civility page's deletion and renaming.
+  PortsDiplomesEtParties().TDDeLEleveCourant = [] {
+    return XiEleve ? RessourcesDeLEleveDuGenre(XiArticleCourant(XiEleve), TypeGenreRessource::TD)
+                   : std::vector<uint32_t>{};
+  };
+  TypePortsGrilleCours grilles = PortsGrilleCours();
+  grilles.GroupesEleve = [](uint32_t eleve) {
+    std::set<uint32_t> groupes;
+    AjouterGroupesDesRessourcesDeLEleve(eleve, groupes);
+    return std::vector<uint32_t>(groupes.begin(), groupes.end());
+  };
+  InstallerPortsGrilleCours(std::move(grilles));
+  InstallerCivilitesListe();
+  EnregistrerFicheInfosEleve();
+  EnregistrerListeEtudiants();
 }
 
 }  // namespace vt

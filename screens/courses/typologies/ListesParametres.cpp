@@ -70,6 +70,9 @@ bool SaisirNomParametre(uint8_t mode, const TypeParametreListe* ligne, const std
   if (mode == ModeGenresEtablissement && ligne && ligne->predefini)
     InformerListeParametres(parametres::EcrEdition_RS_GenreEtablissementParDefaut.Texte(),
              parametres::SupEditeModificationImpossible.Texte());
+  else if (mode == ModeCivilites && ligne && ligne->predefini)
+    InformerListeParametres(parametres::SupAffCiviliteCiviliteParDefaut.Texte(),
+                            parametres::SupEditeModificationImpossible.Texte());
   else
     InformerListeParametres(Typologies_NomDejaDansLaListe.Texte(), std::string());
   return false;

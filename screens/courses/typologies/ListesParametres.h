@@ -24,6 +24,7 @@ VT_TEXTE(EcrEdition_RS_TitreGenreEtablissement, "Type d'etablissement")
 VT_TEXTE(EcrEdition_RS_SuppressionGenreEtabImpossible, "C'est un genre par défaut ou un genre encore référencé")
 VT_TEXTE(EcrEdition_RS_GenreEtablissementParDefaut, "C'est un genre par défaut.")
 VT_TEXTE(SupEditeModificationImpossible, "Modification impossible")
+VT_TEXTE(SupAffCiviliteCiviliteParDefaut, "La civilité par défaut ne peut pas être modifiée.")
 }  // namespace parametres
 
 inline constexpr uint8_t ModePonderations = 2, ModeCivilites = 3, ModeGenresEtablissement = 4;

@@ -90,4 +90,9 @@ bool SaisirDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeTouc
 
 }  // namespace
 
+bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax) {
+  if (!controle || !controle->parentWidget()) return false;
+  return SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), texte, longueurMax);
+}
+
 }  // namespace vt

@@ -41,4 +41,8 @@ bool SaisirTexteDansListe(QWidget* liste, const QRect& rect, QString& texte, Typ
 bool SaisirTexteMasqueDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeToucheDeValidation& toucheFinale,
                                 int32_t longueurMax);
 
+// Edits a text in place over a control (a panel showing a value), in its
+// parent, as SaisirTexteDansListe does over a cell.
+bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax);
+
 }  // namespace vt

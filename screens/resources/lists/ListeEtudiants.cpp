@@ -1,0 +1,600 @@
+#include "screens/resources/lists/ListeEtudiants.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "base/temps/Jours.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "foundation/text/LoginCrypte.h"
+#include "screens/resources/commands/OperationsEleves.h"
+#include "screens/resources/rules/ReglesEleves.h"
+#include "screens/selection/ControleNomme.h"
+#include "screens/selection/Selecteurs.h"
+#include "services/contrats/ServiceVT_Eleve.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/labels/TextesEleves.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint8_t GenreListeDesEtudiants = 5;
+constexpr uint8_t SorteColonnesEleves = 12;
+
+TFicheListeEtudiants*& FicheCourante() {
+  static TFicheListeEtudiants* fiche = nullptr;
+  return fiche;
+}
+
+void InformerEleve(const std::string& texte) {
+  QApplication::beep();
+  AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+TypeChaineCourte30 IdentifiantColonneEleve(const char* identifiant) {
+  TypeChaineCourte30 id;
+  id.Definir(identifiant);
+  return id;
+}
+
+uint8_t ClasseLargeurListeEtudiants() {
+  const auto& p = PortsEditeurColonnes().ClasseLargeur;
+  return p ? p() : 0;
+}
+
+}  // namespace
+
+TCriteresTriEleves& CriteresTriEleves() {
+  static TCriteresTriEleves criteres;
+  return criteres;
+}
+
+void TrierLignesEleves(std::vector<TPortsTriEleves::Ligne>& lignes) {
+  std::stable_sort(lignes.begin(), lignes.end(), [](const TPortsTriEleves::Ligne& a, const TPortsTriEleves::Ligne& b) {
+    if (const int32_t c = ComparerChainesSansCasse(a.Cle1, b.Cle1)) return c < 0;
+    return ComparerChainesSansCasse(a.Cle2, b.Cle2) < 0;
+  });
+}
+
+// ---- Columns -------------------------------------------------------------------------------------
+
+// A column of the student list: what its cell shows for the current
+// student, what its creation cell shows, and its in-place change.
+class TColonneEleve : public TInfoColonneVTClientGraphique {
+ public:
+  TColonneEleve(const char* identifiant, int32_t largeur, const QString& bulle, TFicheListeEtudiants* fiche)
+      : TInfoColonneVTClientGraphique(IdentifiantColonneEleve(identifiant), largeur, bulle), fiche_(fiche) {
+    if (auto d = RechercherDefinitionColonne(SorteColonnesEleves, identifiant)) {
+      definition_ = *d;
+      defini_ = true;
+    }
+  }
+  std::function<QString()> Texte;
+  std::function<QString()> TexteCreation;
+  std::function<void(int32_t aCol, int32_t aRow, bool creation, bool& continuer)> Changer;
+  Qt::Alignment Alignement = Qt::AlignLeft;
+  bool FondSkin = false;
+  bool Nom = false;
+
+  void DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) override {
+    if (!Texte) return;
+    if (!Nom) return DessinerTexte(rect, etat, FondSkin, Alignement, Texte());
+    // Without a diploma in red; italic when no TD group or option either.
+    const uint32_t eleve = XiEleve ? XiArticleCourant(XiEleve) : 0;
+    const bool classe = EleveAUneClasse(eleve);
+    const bool parties = !RessourcesDeLEleveDuGenre(eleve, TypeGenreRessource::TD).empty() ||
+                         !RessourcesDeLEleveDuGenre(eleve, TypeGenreRessource::Option).empty();
+    QPainter* p = Peintre();
+    if (p && !classe && !parties) {
+      QFont f = p->font();
+      f.setItalic(true);
+      p->setFont(f);
+    }
+    DessinerTexteCouleur(rect, etat, FondSkin, Alignement, Texte(), !classe, 0x0000FF);
+    if (p && !classe && !parties) {
+      QFont f = p->font();
+      f.setItalic(false);
+      p->setFont(f);
+    }
+  }
+  void DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) override {
+    QPainter* p = Peintre();
+    if (p && TexteCreation && DroitCreerEtudiants()) DessinerTexteAvecMarges(*p, rect, TexteCreation(), 2, 2);
+  }
+  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    if (defini_) return DessinerTitreTexte(aRow, rect, definition_);
+    if (QPainter* p = Peintre(); p && aRow == 0) DessinerTexteAvecMarges(*p, rect, Libelle, 2, 2, Qt::AlignCenter);
+  }
+  void Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& touche, bool& continuer) override {
+    if (!Changer || !Liste) return;
+    const bool creation = Liste->ModeInteraction() == TModeInteraction::SaisieCreation;
+    if (!creation && !fiche_->PositionnerLigne(aRow - Liste->FixedRows() + 1)) return;
+    Changer(aCol, aRow, creation, continuer);
+    if (!continuer) touche = TypeToucheDeValidation::tvAucune;
+  }
+  bool EstModifiable() const override { return Modifiable && static_cast<bool>(Changer); }
+
+ private:
+  TFicheListeEtudiants* fiche_;
+  TypeDefinitionColonne definition_{};
+  bool defini_ = false;
+};
+
+// ---- Frame -----------------------------------------------------------------------------------------
+
+TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent) : QWidget(parent) {
+  setObjectName("FicheListeEtudiants");
+  FicheCourante() = this;
+  titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitreEleves");
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  comboGenre_ = Nomme(new QComboBox(this), "ComboBoxGenreRessource");
+  comboGenre_->addItems({Q(SupAffEleveClasses), Q(SupConstGroupesFiltre)});
+  comboRessources_ = Nomme(new QComboBox(this), "ComboBoxRessources");
+  liste_ = Nomme(new TQLSkinListe(this), "ListeEleves");
+  liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->SetNombreTris(2);
+  liste_->SetLibelleCreationCourt(Q(TChaineRessource{"SupConstNouveau1", "Nouveau"}));
+  liste_->SetLibelleCreationLong(Q(EcrListeEtudiantCliquez));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                 TListOption::goColMoving, TListOption::goThumbTracking});
+  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification, TKvdOption::AvecCreation};
+  if (DroitSupprimerEtudiants()) options.Inclure(TKvdOption::AvecSuppression);
+  l->SetKvdOptions(options);
+  l->SetFixedRows(2);
+  l->Editable = true;
+
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
+    if (XiEleve) XiEmpiler(XiEleve);
+  };
+  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
+    if (XiEleve) XiDepiler(XiEleve);
+  };
+  liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEtudiants(); };
+  liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord c) {
+    return liste_->IdentifiantColonneAffichee(c.X) == "ColEleveVisible" || DroitModifierEtudiants();
+  };
+  liste_->SurSuppression = [](TQLSkinListe*) {
+    if (DroitSupprimerEtudiants()) SupprimerElevesSelectionnes();
+  };
+  liste_->SurAccederInfoFantome = [](TQLSkinListe*, int32_t, int32_t) {
+    const std::vector<uint32_t>& s = InfosListe(GenreListeDesEtudiants).Selection;
+    return s.empty() ? QString() : Q(LibelleEtudiantSelonAffichage(s.front()));
+  };
+  liste_->SurParseur = [this](TQLSkinListe* s, const QString& texte) {
+    // The first listed student whose name is not below the text.
+    const std::string cherche = texte.toStdString().substr(0, 25);
+    for (size_t i = 0; i < lignes_.size(); ++i) {
+      TypeEleveXi e{};
+      if (XiLireDans(XiEleve, lignes_[i].Eleve, &e) && ComparerChainesSansCasse(e.Nom.Texte(), cherche) >= 0)
+        return int32_t(i) + s->Liste()->FixedRows();
+    }
+    return -1;
+  };
+  liste_->SurTrierColonnes = [this](TQLSkinListe* s, TypeTrisChanges) {
+    if (const uint32_t n = NumeroColonne(SorteColonnesEleves, s->GetColonneTri(1).toStdString()))
+      CriteresTriEleves().premier = uint8_t(n);
+    if (const uint32_t n = NumeroColonne(SorteColonnesEleves, s->GetColonneTri(2).toStdString()))
+      CriteresTriEleves().second = uint8_t(n);
+    Trier();
+    liste_->Liste()->viewport()->update();
+  };
+  liste_->SurTerminerEdition = [this](TKvdCustomAbstractList*) {
+    // A student made on its birth date and left without its sex.
+    if (saisie_.cree) saisie_ = {};
+    Actualiser(true);
+  };
+  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
+    if (SaisieEnCours(false)) return;
+    SorteListeEditee() = SorteColonnesEleves;
+    TFicheEditionDesListes fiche(window(), liste_);
+    fiche.exec();
+    AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
+    Actualiser(false);
+  };
+
+  connect(comboGenre_, &QComboBox::currentIndexChanged, this, [this](int) {
+    if (enRemplissage_) return;
+    RemplirFiltres(false);
+    comboRessources_->setEnabled(true);
+  });
+  connect(comboRessources_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!enRemplissage_) FiltreChoisi(i);
+  });
+  enRemplissage_ = true;
+  comboGenre_->setCurrentIndex(FiltreEleves().genre == FiltreParGroupes ? 1 : 0);
+  enRemplissage_ = false;
+  RemplirFiltres(true);
+}
+
+TFicheListeEtudiants::~TFicheListeEtudiants() {
+  if (FicheCourante() == this) FicheCourante() = nullptr;
+}
+
+bool TFicheListeEtudiants::PositionnerLigne(int32_t ligne) const {
+  if (!XiEleve || ligne < 1 || size_t(ligne) > lignes_.size()) return false;
+  return XiLire(XiEleve, lignes_[size_t(ligne - 1)].Eleve);
+}
+
+int32_t TFicheListeEtudiants::LigneDeLEleve(uint32_t eleve) const {
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].Eleve == eleve) return int32_t(i) + 1;
+  return 0;
+}
+
+std::vector<uint32_t> TFicheListeEtudiants::LireSelection() const {
+  std::vector<uint32_t> eleves;
+  const int32_t n = liste_->NombreSelections();
+  for (int32_t i = 1; i <= n; ++i) {
+    const uint32_t ligne = liste_->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= lignes_.size()) eleves.push_back(lignes_[ligne - 1].Eleve);
+  }
+  std::sort(eleves.begin(), eleves.end());
+  eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+  return eleves;
+}
+
+void TFicheListeEtudiants::SelectionnerElements(const std::vector<uint32_t>& eleves) {
+  liste_->ViderSelection();
+  for (uint32_t e : eleves)
+    if (const int32_t l = LigneDeLEleve(e)) liste_->AjouterSelection(uint32_t(l));
+  liste_->MontrerSelection();
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheListeEtudiants::SelectionnerLignes(const std::vector<int32_t>& lignes) {
+  liste_->ViderSelection();
+  for (int32_t l : lignes)
+    if (l > 0) liste_->AjouterSelection(uint32_t(l));
+}
+
+void TFicheListeEtudiants::ReconstruireLignes() {
+  lignes_.clear();
+  for (uint32_t e : ElevesListes()) lignes_.push_back({e, {}, {}});
+}
+
+void TFicheListeEtudiants::Trier() {
+  uint8_t masque = 6;
+  TrierListeEleves(masque, CriteresTriEleves().premier, CriteresTriEleves().second);
+}
+
+void TFicheListeEtudiants::Actualiser(bool actualiserFiche) {
+  enRemplissage_ = true;
+  comboRessources_->setCurrentIndex(FiltreEleves().item);
+  if (FiltreEleves().item < 0) {
+    comboGenre_->setCurrentIndex(-1);
+    comboRessources_->setEnabled(false);
+  }
+  enRemplissage_ = false;
+  if (!XiEleve) return;
+  std::vector<uint32_t> garder;
+  if (SuivreSelectionListe()) garder = LireSelection();
+  ReconstruireLignes();
+  Trier();
+  // The top row kept (as a data row, which the list counts from 1), unless
+  // the rows now fit below the titles: all are then shown.
+  TKvdStringList* l = liste_->Liste();
+  int32_t haut = std::max(1, l->LigneHaut() - l->FixedRows() + 1);
+  const int32_t place = l->viewport()->height() / std::max(1, l->DefaultRowHeight()) - l->FixedRows();
+  if (haut > NombreLignesDonnees() || NombreLignesDonnees() <= place) haut = 1;
+  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, haut);
+  SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(GenreListeDesEtudiants).SelectionRetenue);
+  AfficherTitre();
+  SelectionChangee(actualiserFiche);
+}
+
+void TFicheListeEtudiants::SelectionChangee(bool actualiserFiche) {
+  NoterSelectionListe(GenreListeDesEtudiants, LireSelection());
+  const TInfosListe& infos = InfosListe(GenreListeDesEtudiants);
+  if (infos.ElementCourant && XiEleve) XiLire(XiEleve, infos.ElementCourant);
+  if (actualiserFiche) ActualiserAffichageCourant(false, false, false, 1);
+}
+
+void TFicheListeEtudiants::Activer() {
+  liste_->hide();
+  liste_->SupprimerColonnes();
+  DeclarerColonnes();
+  AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
+  liste_->show();
+}
+
+void TFicheListeEtudiants::RemplirFiltres(bool restaurer) {
+  enRemplissage_ = true;
+  const uint8_t genre = comboGenre_->currentIndex() == 1 ? FiltreParGroupes : FiltreParDiplomes;
+  FiltreEleves().genre = genre;
+  ressourcesFiltre_ = RessourcesFiltreEleves(genre);
+  comboRessources_->clear();
+  for (const std::string& t : ItemsFiltreEleves(genre, ressourcesFiltre_, [genre](uint32_t n) {
+         return genre == FiltreParGroupes ? LibelleRegroupementSelonAffichage(n, false, GA_Liste)
+                                          : LibelleDiplomeSelonAffichage(n, false, GA_Liste);
+       }))
+    comboRessources_->addItem(Q(t));
+  const int32_t item = restaurer ? FiltreEleves().item : 0;
+  comboRessources_->setCurrentIndex(item < comboRessources_->count() ? item : -1);
+  enRemplissage_ = false;
+  FiltreChoisi(comboRessources_->currentIndex());
+}
+
+void TFicheListeEtudiants::FiltreChoisi(int item) {
+  FiltreEleves().item = item;
+  AppliquerFiltreEleves(FiltreEleves().genre, item, ressourcesFiltre_);
+  Actualiser(true);
+}
+
+void TFicheListeEtudiants::AfficherTitre() {
+  const std::string titre =
+      TitreListeEleves(FiltreEleves().genre, FiltreEleves().item, ressourcesFiltre_,
+                       [](uint32_t n) { return LibelleRessourceSelonAffichage(n, true, GA_Liste); });
+  titre_->SetCaption(Q(titre) + "  (" + QString::number(lignes_.size()) + " / " + QString::number(NombreEleves(1)) +
+                     ")");
+}
+
+void TFicheListeEtudiants::Disposer(const QRect& zone) { setGeometry(zone); }
+
+void TFicheListeEtudiants::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
+  titre_->setGeometry(0, 0, width(), hauteurTitre);
+  comboGenre_->setGeometry(0, hauteurTitre + 4, 113, 23);
+  comboRessources_->setGeometry(120, hauteurTitre + 4, std::max(0, std::min(321, width() - 120)), 23);
+  const int32_t haut = hauteurTitre + 6 + 23 + 6;
+  liste_->setGeometry(0, haut, width(), std::max(0, height() - haut));
+}
+
+// ---- Column declarations and their changes ---------------------------------------------------------
+
+void TFicheListeEtudiants::DeclarerColonnes() {
+  auto colonne = [this](const char* id, int32_t largeur, const TChaineRessource& bulle) {
+    auto* c = new TColonneEleve(id, largeur, Q(bulle), this);
+    liste_->AjouterInfoColonne(c);
+    return c;
+  };
+  auto texte = [](std::function<std::string()> f) { return [f = std::move(f)] { return Q(f()); }; };
+  // An inline text over the cell; false when given up (the chain then stops).
+  auto saisir = [this](int32_t aCol, int32_t aRow, QString& valeur, int32_t longueur, bool& continuer) {
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    const bool garde = SaisirTexteDansListe(liste_->Liste(), liste_->Liste()->RectangleCellule(aCol, aRow), valeur,
+                                           touche, {}, 0, longueur);
+    continuer = garde && (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
+    return garde;
+  };
+  auto eleveCourant = [] { return XiEleve ? XiArticleCourant(XiEleve) : 0u; };
+
+  TColonneEleve* civilite = colonne("ColEleveCivilite", 42, {"EcrListeEleveHintCivilite", "Civilité"});
+  civilite->Texte = texte(CiviliteEleveCourant);
+  civilite->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    const uint32_t eleve = eleveCourant();
+    const QRect cellule = liste_->Liste()->RectangleCelluleEcran(aCol, aRow);
+    const uint32_t rang = ChoisirRangCivilite(cellule);
+    if (rang && AffecterCiviliteEleves({eleve}, rang)) {
+      SignalerModificationBase();
+      ActualiserAffichageCourant(true, true, true, 0);
+    }
+  };
+
+  TColonneEleve* nom = colonne("ColEleveNom", 90, {"EcrListeEleveHintNomEleve", "Nom de l'étudiant"});
+  nom->Nom = true;
+  nom->Texte = texte(NomEleveCourant);
+  nom->TexteCreation = [this] { return Q(saisie_.nom); };
+  nom->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    QString valeur = creation ? QString() : Q(NomEleveCourant());
+    const uint32_t eleve = eleveCourant();
+    if (!saisir(aCol, aRow, valeur, 25, continuer)) return;
+    const std::string t = SansBlancsAutour(valeur.toStdString());
+    if (t.empty()) {
+      QApplication::beep();
+      continuer = false;
+      return;
+    }
+    if (creation) {
+      saisie_ = {t, {}, 0, 0};
+      return;
+    }
+    if (!ModifierNomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+  };
+
+  TColonneEleve* prenom = colonne("ColElevePrenom", 90, {"EcrListeEleveHintPrenomEleve", "Prénom de l'étudiant"});
+  prenom->Texte = texte(PrenomEleveCourant);
+  prenom->TexteCreation = [this] { return Q(saisie_.prenom); };
+  prenom->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    QString valeur = creation ? QString() : Q(PrenomEleveCourant());
+    const uint32_t eleve = eleveCourant();
+    if (!saisir(aCol, aRow, valeur, 25, continuer)) return;
+    const std::string t = SansBlancsAutour(valeur.toStdString());
+    if (creation) {
+      saisie_.prenom = t;
+      return;
+    }
+    if (!ModifierPrenomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+  };
+
+  TColonneEleve* naissance = colonne("ColEleveNaissance", 90, {"EcrListeEleveDateDeNaissance", "Date de naissance"});
+  naissance->Texte = texte(DateNaissanceEleveCourant);
+  naissance->TexteCreation = [this] {
+    return saisie_.date != 0 ? DateQt(saisie_.date).toString("dd/MM/yyyy") : QString();
+  };
+  naissance->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    const TDateTime aujourdhui = std::floor(Maintenant());
+    const uint32_t eleve = eleveCourant();
+    const TDateTime avant = creation ? 0 : EleveCourant().NaissanceDate;
+    TDateTime date = avant != 0 ? avant : aujourdhui;
+    if (!SaisirDate(liste_->Liste()->viewport(), liste_->Liste()->RectangleCellule(aCol, aRow), date)) {
+      continuer = false;
+      return;
+    }
+    continuer = (EtatSaisie() & SaisieFinParPerteFocus) == 0;
+    if (!DateNaissanceAcceptable(date, aujourdhui)) {
+      InformerEleve(DateQt(date).toString("dd/MM/yyyy").toStdString() + " " + SupAffEleveNEstPasDateValide.Texte());
+      continuer = false;
+      return;
+    }
+    date = DateNaissanceSaisie(date, aujourdhui);
+    if (creation) {
+      saisie_.date = date;
+      if (!CreerEleve(saisie_.nom, saisie_.prenom, date)) {
+        InformerEleve(SupAffEleveDejaDansListe.Texte());
+        continuer = false;
+        return;
+      }
+      // The new student joins the working set; the filter no longer says
+      // which students are listed.
+      saisie_.cree = XiArticleCourant(XiEleve);
+      ModifierEleveCourantAffiche(true);
+      OublierFiltreEleves(1);
+      SignalerModificationBase();
+      return;
+    }
+    if (date == avant) return;
+    if (!ModifierDateEleve(eleve, date)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+  };
+
+  TColonneEleve* sexe = colonne("ColEleveSexe", 90, {"EcrListeEleveSexeFM", "Sexe (F/M)"});
+  sexe->Alignement = Qt::AlignCenter;
+  sexe->Texte = [] { return Q(SexeEleveCourant(true)); };
+  sexe->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    continuer = false;
+    if (!creation) {
+      const uint32_t eleve = eleveCourant();
+      if (ModifierSexeEleve(eleve, EleveCourant().NaissanceSexe == 0)) Actualiser(true);
+      return;
+    }
+    if (!saisie_.cree) return;
+    QString valeur = "M";
+    bool suite = false;
+    if (!saisir(aCol, aRow, valeur, 1, suite)) return;
+    const std::optional<bool> feminin = SexeSaisi(valeur.toStdString());
+    if (!feminin) {
+      InformerEleve(valeur.trimmed().toStdString() + " " + SupAffEleveNEstPasValide.Texte());
+      return;
+    }
+    ModifierSexeEleve(saisie_.cree, *feminin);
+    saisie_ = {};
+    Actualiser(true);
+  };
+
+  TColonneEleve* identifiant =
+      colonne("ColEleveIdentifiant", 140, {"SupConstHintListeIdentifiant", "Identifiant de l'étudiant"});
+  identifiant->Texte = texte(IdentifiantEleveCourant);
+  identifiant->FondSkin = true;
+
+  TColonneEleve* classe = colonne("ColEleveClasse", 90, {"EcrListeEleveClasse2", "Diplômes"});
+  classe->Texte = texte(TexteClassesEleveCourant);
+  TColonneEleve* td = colonne("ColEleveTD", 90, {"EcrListeEleveTD", "TD"});
+  td->Texte = [] { return Q(TexteTDEleveCourant()); };
+  TColonneEleve* option = colonne("ColEleveOption", 90, {"EcrListeEleveOption", "Options"});
+  option->Texte = [] { return Q(TexteOptionsEleveCourant()); };
+  TColonneEleve* majeur = colonne("ColEleveMajeur", 90, {"EcrListeEleveIndiqueMajeur", "Majeur"});
+  majeur->Texte = texte(MajeurEleveCourant);
+  majeur->FondSkin = true;
+
+  TColonneEleve* numero = colonne("ColEleveNoNation", 90, {"EcrListeEleveHintNumNationalEleve", "N° national"});
+  numero->Texte = texte(NumeroNationalEleveCourant);
+  numero->Changer = [saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    if (creation) return;
+    const uint32_t eleve = eleveCourant();
+    QString valeur = Q(NumeroNationalEleveCourant());
+    if (!saisir(aCol, aRow, valeur, 13, continuer)) return;
+    const std::string t = SansBlancsAutour(valeur.toStdString());
+    if (NumeroNationalPrisParUnAutre(t, eleve)) {
+      AfficherBoiteDeDialogue(true, TChaineRessource{"EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja",
+                                                     "Ce numéro national est déjà celui d'un autre étudiant."}
+                                        .Texte(),
+                              std::string(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      continuer = false;
+      return;
+    }
+    ModifierNumeroNationalEleve(eleve, t);
+  };
+
+  TColonneEleve* groupes = colonne("ColEleveGroupes", 90, {"EcrListeEleveGroupe", "Regroupements"});
+  groupes->Texte = texte(TexteGroupesEleveCourant);
+  groupes->FondSkin = true;
+
+  TColonneEleve* email = colonne("ColEleveEmail", 150, {"EcrListeEleveEMail", "E-mail"});
+  email->Texte = texte(EmailEleveCourant);
+  email->Changer = [saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    if (creation) return;
+    const uint32_t eleve = eleveCourant();
+    QString valeur = Q(EmailEleveCourant());
+    if (!saisir(aCol, aRow, valeur, 61, continuer)) return;
+    ModifierEmailEleve(eleve, SansBlancsAutour(valeur.toStdString()).substr(0, 60));
+  };
+
+  TColonneEleve* jours =
+      colonne("ColEleveNbJoursPresent", 42, {"SupConstNombre_de_jours_de_présence6", "Nombre de jours de présence"});
+  jours->Texte = texte(TexteNombreJoursPresenceEleveCourant);
+  jours->Alignement = Qt::AlignRight;
+  jours->FondSkin = true;
+
+  TColonneEleve* profil = colonne("ColEleveProfil", 250, {"EcrListeEleveHintProfilUtilisation", "Profil"});
+  profil->Texte = texte(TexteProfilEleveCourant);
+  profil->FondSkin = true;
+
+  TColonneEleve* publiable = colonne("ColElevePubliable", 42, {"EcrProfesseurHintColProfPublie", "Publié"});
+  publiable->Texte = [] { return EstPublieEleveCourant() ? QString("✓") : QString(); };
+  publiable->Alignement = Qt::AlignCenter;
+  publiable->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    if (ModifierPublicationEleve(eleveCourant(), !EstPublieEleveCourant()))
+      ActualiserAffichageCourant(true, true, true, 0);
+  };
+  TColonneEleve* sms = colonne("ColEleveSMS", 42, {"EcrProfesseurHintColProfSMS", "SMS"});
+  sms->Texte = [] { return AvecReceptionSMSEleveCourant() ? QString("✓") : QString(); };
+  sms->Alignement = Qt::AlignCenter;
+  sms->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    if (ModifierReceptionSMSEleve(eleveCourant(), !AvecReceptionSMSEleveCourant()))
+      ActualiserAffichageCourant(true, true, true, 0);
+  };
+}
+
+void EnregistrerListeEtudiants() {
+  EnregistrerCadre("TFicheListeEtudiants",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeEtudiants(parent); });
+  TPortsTriEleves& tri = PortsTriEleves();
+  tri.Lignes = []() -> std::vector<TPortsTriEleves::Ligne>& {
+    static std::vector<TPortsTriEleves::Ligne> aucune;
+    aucune.clear();
+    return FicheCourante() ? const_cast<std::vector<TPortsTriEleves::Ligne>&>(FicheCourante()->Lignes()) : aucune;
+  };
+  tri.ReselectionnerEleves = [] {
+    TFicheListeEtudiants* fiche = FicheCourante();
+    if (!fiche) return;
+    TrierLignesEleves(const_cast<std::vector<TPortsTriEleves::Ligne>&>(fiche->Lignes()));
+    fiche->SelectionnerElements(InfosListe(GenreListeDesEtudiants).Selection);
+  };
+}
+
+}  // namespace vt

@@ -1,0 +1,194 @@
+// The student list as a planner uses it: students typed on the creation row
+// (a name, a first name, a birth date, a sex), the refusals of what cannot
+// be stored, the filter by diploma and by group, and the names' colours.
+
+#include "screens/resources/lists/ListeEtudiants.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+
+#include "base/temps/Jours.h"
+#include "data/eleves/SupEleve.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/rules/ReglesEleves.h"
+#include "tests/screens/resources/eleves/BaseEleves.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+
+namespace vt::essai {
+namespace {
+
+class ListeEtudiantsEssai : public BaseEleves {
+ protected:
+  void SetUp() override {
+    BaseEleves::SetUp();
+    ConstruireTableColonnes(false);
+    a = NouvelleClasse("A1");
+    durand = Etudiant("DURAND");
+    martin = Etudiant("MARTIN");
+    Inscrire(durand, a);
+    FiltreEleves() = {};
+    EnregistrerListeEtudiants();
+    fiche = std::make_unique<TFicheListeEtudiants>(nullptr);
+    fiche->resize(900, 400);
+    fiche->Activer();
+    fiche->Actualiser(false);
+    fiche->show();
+    pilote_.setInterval(10);
+    QObject::connect(&pilote_, &QTimer::timeout, [this] { Piloter(); });
+  }
+  void TearDown() override {
+    pilote_.stop();
+    fiche.reset();
+    PortsTriEleves().Lignes = {};
+    PortsTriEleves().ReselectionnerEleves = {};
+    FiltreEleves() = {};
+    DetruireTableColonnes();
+    ViderInfosListes();
+    BaseEleves::TearDown();
+  }
+  // Each step answers the entry that opens next: a text typed and Return,
+  // or a date given and Return.
+  struct Etape {
+    QString texte;
+    TDateTime date = 0;
+  };
+  void Piloter() {
+    if (etapes_.empty()) return pilote_.stop();
+    QWidget* hote = fiche->Liste()->Liste()->viewport();
+    for (auto* d : hote->findChildren<TChampsSkinSaisieDate*>())
+      if (d->isVisible() && etapes_.front().date != 0) {
+        const TDateTime date = etapes_.front().date;
+        etapes_.pop_front();
+        d->setDate(DateQt(date));
+        QTest::keyClick(d, Qt::Key_Return);
+        return;
+      }
+    for (QLineEdit* e : hote->findChildren<QLineEdit*>()) {
+      if (!e->isVisible() || qobject_cast<QDateEdit*>(e->parentWidget())) continue;
+      if (etapes_.front().date != 0) return;
+      const QString texte = etapes_.front().texte;
+      etapes_.pop_front();
+      e->clear();
+      QTest::keyClicks(e, texte);
+      QTest::keyClick(e, Qt::Key_Return);
+      return;
+    }
+  }
+  // The cell of a column on the creation row (grid row 1) clicked.
+  void CliquerCreation(const char* colonne) {
+    TKvdStringList* l = fiche->Liste()->Liste();
+    const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne(colonne)) - 1;
+    const QRect cellule = l->RectangleCellule(c, l->FixedRows() - 1);
+    pilote_.start();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
+  }
+  void Creer(std::deque<Etape> etapes) {
+    boites.clear();
+    etapes_ = std::move(etapes);
+    CliquerCreation("ColEleveNom");
+    QTRY_VERIFY_WITH_TIMEOUT(etapes_.empty(), 3000);
+    QTest::qWait(50);
+  }
+  uint32_t Cherche(const std::string& nom, const std::string& prenom) {
+    for (const auto& l : fiche->Lignes()) {
+      TypeEleveXi e = EleveLu(l.Eleve);
+      if (e.Nom.Texte() == nom && e.Prenom.Texte() == prenom) return l.Eleve;
+    }
+    return 0;
+  }
+  std::unique_ptr<TFicheListeEtudiants> fiche;
+  uint32_t a = 0, durand = 0, martin = 0;
+
+ private:
+  QTimer pilote_;
+  std::deque<Etape> etapes_;
+};
+
+TEST_F(ListeEtudiantsEssai, CreationParSaisieEtRefus) {
+  const TDateTime aujourdhui = std::floor(Maintenant());
+  const TDateTime ne = EncoderDate(2005, 3, 12);
+  ASSERT_EQ(fiche->NombreLignesDonnees(), 2);
+
+  Creer({{"BERNARD"}, {"Lucie"}, {{}, ne}, {"F"}});
+  const uint32_t bernard = Cherche("BERNARD", "Lucie");
+  ASSERT_NE(bernard, 0u) << "listed at once";
+  EXPECT_EQ(EleveLu(bernard).NaissanceDate, ne);
+  EXPECT_EQ(EleveLu(bernard).NaissanceSexe, 1);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(FiltreEleves().item, 0) << "all students: the new one belongs to it";
+
+  // The same name, first name and birth date: refused with its message.
+  Creer({{"BERNARD"}, {"Lucie"}, {{}, ne}});
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, SupAffEleveDejaDansListe.Texte());
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 3);
+
+  // A birth date in the future: refused before anything is stored.
+  Creer({{"PETIT"}, {""}, {{}, aujourdhui + 30}});
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].texte.find(SupAffEleveNEstPasDateValide.Texte()), std::string::npos);
+  EXPECT_EQ(Cherche("PETIT", ""), 0u);
+
+  // A sex other than M or F: said; the student stays, with no first name.
+  Creer({{"ROUX"}, {""}, {{}, ne}, {"X"}});
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "X " + SupAffEleveNEstPasValide.Texte());
+  fiche->Actualiser(false);
+  EXPECT_NE(Cherche("ROUX", ""), 0u) << "created on its birth date";
+}
+
+TEST_F(ListeEtudiantsEssai, FiltreParDiplomeEtCouleursDesNoms) {
+  // The diploma A1 (item 3): only Durand; the title names it.
+  fiche->ComboRessources()->setCurrentIndex(3);
+  ASSERT_EQ(fiche->NombreLignesDonnees(), 1);
+  EXPECT_EQ(fiche->Lignes()[0].Eleve, durand);
+  // By groups: none holds a diploma, so "without a group" lists both.
+  fiche->ComboGenre()->setCurrentIndex(1);
+  fiche->ComboRessources()->setCurrentIndex(2);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 2);
+  fiche->ComboGenre()->setCurrentIndex(0);
+  ASSERT_EQ(fiche->NombreLignesDonnees(), 2);
+
+  // Durand (a diploma) in black, Martin (none) in red, on rows not selected.
+  fiche->SelectionnerElements({});
+  QApplication::processEvents();
+  TKvdStringList* l = fiche->Liste()->Liste();
+  const QImage image = l->viewport()->grab().toImage();
+  const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColEleveNom")) - 1;
+  auto rouge = [&](uint32_t eleve) {
+    const int32_t ligne = fiche->LigneDeLEleve(eleve) + l->FixedRows() - 1;
+    const QRect cellule = l->RectangleCellule(c, ligne).intersected(image.rect());
+    int32_t rouges = 0, sombres = 0;
+    for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+      for (int x = cellule.left(); x <= cellule.right(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        if (p.red() > 150 && p.green() < 90 && p.blue() < 90) ++rouges;
+        if (p.red() < 80 && p.green() < 80 && p.blue() < 80) ++sombres;
+      }
+    return std::pair(rouges, sombres);
+  };
+  const auto [rougesDurand, sombresDurand] = rouge(durand);
+  const auto [rougesMartin, sombresMartin] = rouge(martin);
+  EXPECT_EQ(rougesDurand, 0);
+  EXPECT_GT(sombresDurand, 0);
+  EXPECT_GT(rougesMartin, 0);
+  if (const char* dossier = std::getenv("VT_IMAGES_ESSAI"))
+    fiche->grab().save(QString(dossier) + "/ListeEtudiants.png");
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,68 @@
+#include "ui/toolkit/forms/SaisieDate.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/SkinCalendrier.h"
+
+namespace vt {
+
+namespace {
+const QDate OrigineDates(1899, 12, 30);
+}  // namespace
+
+QDate DateQt(TDateTime date) { return OrigineDates.addDays(int64_t(std::floor(date))); }
+TDateTime DateProgramme(const QDate& date) { return TDateTime(OrigineDates.daysTo(date)); }
+
+TChampsSkinSaisieDate::TChampsSkinSaisieDate(QWidget* parent, QEventLoop& boucle)
+    : TQLbsSkinDateEdit(parent), boucle_(boucle) {}
+
+void TChampsSkinSaisieDate::TerminerSaisie(bool garder) {
+  if (fini_) return;
+  fini_ = true;
+  garde_ = garder;
+  EtatSaisie() = garder ? SaisieValidee : SaisieAnnulee;
+  boucle_.quit();
+}
+
+void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return TerminerSaisie(true);
+  if (e->key() == Qt::Key_Escape) return TerminerSaisie(false);
+  TQLbsSkinDateEdit::keyPressEvent(e);
+}
+
+void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
+  TQLbsSkinDateEdit::focusOutEvent(e);
+  // The calendar that pops up takes the focus without ending the entry.
+  if (Calendrier() && Calendrier()->isVisible()) return;
+  if (!fini_) EtatSaisie() = SaisieFinParPerteFocus;
+  TerminerSaisie(true);
+}
+
+bool SaisirDate(QWidget* controle, TDateTime& date) {
+  if (!controle || !controle->parentWidget()) return false;
+  return SaisirDate(controle->parentWidget(), controle->geometry(), date);
+}
+
+bool SaisirDate(QWidget* hote, const QRect& rect, TDateTime& date) {
+  if (!hote) return false;
+  EtatSaisie() = 0;
+  QEventLoop boucle;
+  QPointer<TChampsSkinSaisieDate> edit = new TChampsSkinSaisieDate(hote, boucle);
+  edit->setDisplayFormat("dd/MM/yyyy");
+  edit->AffecterDateSansEvenement(DateQt(date));
+  edit->setGeometry(rect);
+  edit->show();
+  edit->setFocus(Qt::OtherFocusReason);
+  boucle.exec();
+  if (!edit) return false;
+  const bool garde = edit->Garde();
+  if (garde) date = DateProgramme(edit->date());
+  edit->hide();
+  edit->deleteLater();
+  return garde;
+}
+
+}  // namespace vt
