@@ -22,7 +22,7 @@
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
 #include "printing/product/ChoixRendu.h"
-#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
 
 namespace vt {
@@ -52,9 +52,9 @@ void EnregistrerUnites() {
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();
-  // The user's print properties in the per-user stream, through the
-  // application's print definition.
-  InstallerDefinitionImpression();
+  // The print definitions of every print key, and the user's print
+  // properties in the per-user stream through them.
+  InstallerDefinitionsImpressionGraphiques();
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();

@@ -20,6 +20,7 @@
 #include "base/users/Utilisateurs.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "messaging/mail/ParametresCourrier.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "base/archives/ArchivesZip.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
@@ -53,6 +54,8 @@
 namespace vt {
 
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
+VT_TEXTE(EcrMenusImprimer, "Imprimer")
+VT_TEXTE(EcrMenusEnvoyer, "Envoyer")
 
 namespace {
 
@@ -108,6 +111,17 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       ->setObjectName("CmdParametresConnexion");
   fichier->addAction(Q(EcrMenusServiceAssistance), [] { EnvoyerBaseAuServiceAssistance(); })
       ->setObjectName("CmdServiceAssistance");
+  {
+    // The print of the current tab and display, and its mailing, as the
+    // print definitions answer for what is shown.
+    fichier->addSeparator();
+    QAction* imprimer = fichier->addAction(Q(EcrMenusImprimer), [] { DefinitionImpressionApplication().Imprimer(); });
+    imprimer->setObjectName("CmdImprimer");
+    SuivreEtat(fichier, imprimer, [] { return BaseChargee() && DefinitionImpressionApplication().ImpressionPossible(); });
+    QAction* envoyer = fichier->addAction(Q(EcrMenusEnvoyer), [] { DefinitionImpressionApplication().Imprimer(); });
+    envoyer->setObjectName("CmdEnvoyer");
+    SuivreEtat(fichier, envoyer, [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+  }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
   QMenu* utilisateur = ecran.menuBar()->addMenu(Q(EcrMenusUtilisateur));

@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/rules/ClesImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
 
 namespace vt {
@@ -24,7 +25,7 @@ bool ImprimanteDisponibleSinonMessage() {
   return false;
 }
 
-bool TDefinitionImpression::ImprimerDefinition(const std::string&) {
+bool TDefinitionImpression::ImprimerDefinition(const std::vector<std::string>&, const void*) {
   ImprimanteDisponibleSinonMessage();
   return false;
 }
@@ -44,17 +45,10 @@ bool TQLSkinFormImpression::ContientCle(const std::string& texte) const {
   return false;
 }
 
-bool OuvrirEcranImpression(TQLSkinFormImpression& ecran, const std::string& cle, TProprietes* proprietes,
-                           const void* valeurInitiale) {
+bool OuvrirFiche(TQLSkinFormImpression& ecran, const std::string& cle, TProprietes* proprietes,
+                 const void* valeurInitiale) {
   if (!ImprimanteDisponibleSinonMessage()) return false;
-  std::vector<std::string> parties;
-  size_t debut = 0;
-  for (size_t i = 0; i <= cle.size(); ++i)
-    if (i == cle.size() || cle[i] == '.') {
-      parties.push_back(cle.substr(debut, i - debut));
-      debut = i + 1;
-    }
-  ecran.FixerDefinition(std::move(parties), proprietes, valeurInitiale);
+  ecran.FixerDefinition(DecouperCle(cle), proprietes, valeurInitiale);
   if (!ecran.MessageRefus.isEmpty()) {
     AfficherBoiteDeDialogue(true, ecran.MessageRefus.toStdString(), SupImpressionImpressionImpossible.Texte(), false,
                             0, 0, 0, nullptr, BD_OK, GB_Information);
@@ -62,6 +56,15 @@ bool OuvrirEcranImpression(TQLSkinFormImpression& ecran, const std::string& cle,
   }
   ecran.exec();
   return true;
+}
+
+std::map<std::string, TFabriqueFicheImpression>& FabriquesFichesImpression() {
+  static std::map<std::string, TFabriqueFicheImpression> fabriques;
+  return fabriques;
+}
+
+void EnregistrerFicheImpression(const std::string& classe, TFabriqueFicheImpression fabrique) {
+  FabriquesFichesImpression()[classe] = std::move(fabrique);
 }
 
 }  // namespace vt

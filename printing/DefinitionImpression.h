@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@ class TDefinitionImpression {
   virtual bool ImpressionPossible() { return false; }
   virtual bool EnvoiPossible() { return false; }
   virtual bool Imprimer() { return false; }
-  virtual bool ImprimerDefinition(const std::string& cle);
+  // The screen of an explicit key, given the caller's opening parameter
+  // (read by the screen in its own way; most callers pass nothing).
+  virtual bool ImprimerDefinition(const std::vector<std::string>& parties, const void* parametreOuverture = nullptr);
 };
 
 // The installed printers; Qt's PDF output counts as one, so that a machine
@@ -48,10 +52,16 @@ class TQLSkinFormImpression : public TQLSkinFormArrondie {
   bool ContientCle(const std::string& texte) const;
 };
 
-// Opens a print screen as the catalogue does: printer check, definition
-// given, the refusal shown instead of the form when the screen set one.
-// True when the form was shown.
-bool OuvrirEcranImpression(TQLSkinFormImpression& ecran, const std::string& cle, TProprietes* proprietes,
-                           const void* valeurInitiale);
+// Opens a print screen as the catalogue does: printer check, the key's
+// parts, properties and opening parameter given, the refusal shown instead
+// of the form when the screen set one. True when the form was shown.
+bool OuvrirFiche(TQLSkinFormImpression& ecran, const std::string& cle, TProprietes* proprietes,
+                 const void* valeurInitiale);
+
+// Print screens are made by the name of their class: each library registers
+// its own at start; a name without a maker opens nothing.
+using TFabriqueFicheImpression = std::function<std::unique_ptr<TQLSkinFormImpression>(QWidget* parent)>;
+std::map<std::string, TFabriqueFicheImpression>& FabriquesFichesImpression();
+void EnregistrerFicheImpression(const std::string& classe, TFabriqueFicheImpression fabrique);
 
 }  // namespace vt

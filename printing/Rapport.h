@@ -196,6 +196,8 @@ class TRapport {
     zoneHauteur_ = h;
   }
   int32_t HauteurPied() const noexcept { return hauteurPied_; }
+  // How far down the current page's zone the blocks already placed reach.
+  int32_t HauteurUtiliseePage() const noexcept { return basLigne_ > zoneHaut_ ? basLigne_ - zoneHaut_ : 0; }
   // Lengths of the options in device pixels.
   QSize GouttieresEnPixels(const TGouttieres* g) const;
 

@@ -41,6 +41,7 @@ struct TMargesBase {
   int32_t EnPixels(int i) const;
   long double EnMillimetres(bool horizontal, long double valeur) const;
   long double ValeurEnMillimetres(int i) const { return EnMillimetres(i == 0 || i == 2, Valeurs[size_t(i)]); }
+  long double MargeMm(int i) const { return ValeurEnMillimetres(i); }
   bool operator==(const TMargesBase&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/services/CrochetsEcrans.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
@@ -31,6 +32,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   // The ports of the lists, the week grid and the selection dialogs, which
   // the screens above them fill.
   VT_TABLE(TPortsImpression, PortsImpression());
+  VT_TABLE(TPortsDefinitionImpression, PortsDefinitionImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());

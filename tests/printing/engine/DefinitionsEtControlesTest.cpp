@@ -33,11 +33,11 @@ TEST(DefinitionsImpression, SansImprimanteAucunEcranNeSOuvre) {
   auto liste = ListeImprimantes();
   ListeImprimantes() = [] { return QStringList(); };
   TQLSkinFormImpression ecran;
-  EXPECT_FALSE(OuvrirEcranImpression(ecran, "PROF.EDT", nullptr, nullptr));
+  EXPECT_FALSE(OuvrirFiche(ecran, "PROF.EDT", nullptr, nullptr));
   ASSERT_EQ(boites.vues.size(), 1u);
   EXPECT_EQ(boites.vues[0].second, "Aucune imprimante n'est disponible");
   TDefinitionImpression definition;
-  EXPECT_FALSE(definition.ImprimerDefinition("PROF.EDT"));
+  EXPECT_FALSE(definition.ImprimerDefinition({"PROF", "EDT"}));
   EXPECT_EQ(boites.vues.size(), 2u);
   ListeImprimantes() = liste;
 }
@@ -47,7 +47,7 @@ TEST(DefinitionsImpression, RefusEtClesDeLaDefinition) {
   TProprietes proprietes;
   TQLSkinFormImpression refuse;
   refuse.MessageRefus = "Rien à imprimer";
-  EXPECT_FALSE(OuvrirEcranImpression(refuse, "SALLE.PUBLIHTMLX", &proprietes, nullptr));
+  EXPECT_FALSE(OuvrirFiche(refuse, "SALLE.PUBLIHTMLX", &proprietes, nullptr));
   ASSERT_EQ(boites.vues.size(), 1u);
   EXPECT_EQ(boites.vues[0], std::make_pair(std::string("Impression impossible"), std::string("Rien à imprimer")));
   EXPECT_FALSE(refuse.isVisible());
@@ -58,8 +58,11 @@ TEST(DefinitionsImpression, RefusEtClesDeLaDefinition) {
 
   TQLSkinFormImpression montre;
   QTimer::singleShot(0, &montre, &QDialog::accept);
-  EXPECT_TRUE(OuvrirEcranImpression(montre, "PROF.PUBLIHTML", nullptr, nullptr));
-  EXPECT_TRUE(montre.ContientCle("PUBLIHTML"));
+  int valeur = 3;
+  EXPECT_TRUE(OuvrirFiche(montre, "PROF..PUBLIHTML", nullptr, &valeur));
+  // An empty part is dropped, as the key's cutting does.
+  EXPECT_EQ(montre.ClesDefinition, (std::vector<std::string>{"PROF", "PUBLIHTML"}));
+  EXPECT_EQ(montre.ValeurInitiale, &valeur);
 }
 
 TEST(DefinitionsImpression, ControlesFixesSansLeursGestionnaires) {

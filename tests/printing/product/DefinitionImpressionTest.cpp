@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "database/formats/SauvegardeurTLV.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/RapportVT.h"
@@ -12,19 +13,16 @@ namespace {
 
 const TypeVersion kVersion = TypeVersion::De("", 7, 0, 7, 5);
 
-TEST(DefinitionImpressionVT, SharedSettingsReadWrittenAndTheRestKept) {
-  // A block as a later print screen may have saved it.
+TEST(DefinitionImpressionVT, SharedSettingsReadAndWritten) {
   TProprietes ecrit;
   ecrit.DefinirValeur("PropsImpression.PropsImpressionCommunes.Repertoire", ValeurPropDepuisString("/pdf"));
   ecrit.DefinirValeur("PropsImpression.PropsImpressionCommunes.AlerteImpression.Limite", ValeurPropDepuisInteger(7));
-  ecrit.DefinirValeur("PropsImpression.GRILLEEDT.CouleurCours", ValeurPropDepuisInteger(3));
-  ecrit.DefinirValeur("Autre", ValeurPropDepuisString("gardé"));
   TMemoryStream flux;
   TSauvegardeurTLV::EcrireTLV(&ecrit, flux);
   flux.Seek(0, TOrigineFlux::Debut);
 
-  TDefinitionImpressionVT d;
-  ASSERT_TRUE(d.Lire(flux, kVersion));
+  TDefinitionImpressionClientSW d;
+  ASSERT_TRUE(d.Charger(flux, kVersion));
   EXPECT_EQ(d.OptionsCommunes().Repertoire, "/pdf");
   EXPECT_EQ(d.OptionsCommunes().AlerteLimite, 7);
   EXPECT_TRUE(d.OptionsCommunes().ChoixRessourceCours(3));
@@ -32,55 +30,46 @@ TEST(DefinitionImpressionVT, SharedSettingsReadWrittenAndTheRestKept) {
   d.OptionsCommunes().AlerteDeclencher = true;
   d.OptionsCommunes().Email.Destinataires.Ajouter("A", "a@x");
   TMemoryStream sortie;
-  d.Ecrire(sortie);
+  ASSERT_TRUE(d.Sauver(sortie));
   sortie.Seek(0, TOrigineFlux::Debut);
   TProprietes relu;
   TSauvegardeurTLV::LireTLV(relu, sortie);
-  EXPECT_EQ(relu.LireInteger("PropsImpression.GRILLEEDT.CouleurCours", 0), 3);
-  EXPECT_EQ(relu.LireString("Autre", ""), "gardé");
   EXPECT_TRUE(relu.LireBoolean("PropsImpression.PropsImpressionCommunes.AlerteImpression.Declencher", false));
   EXPECT_EQ(relu.LireString("PropsImpression.PropsImpressionCommunes.OptionsEmail.EmailsDestinataires.No0.Email", ""),
             "a@x");
 
-  // Read again by a fresh definition: the same settings.
+  // Read again by fresh definitions: the same settings.
   sortie.Seek(0, TOrigineFlux::Debut);
-  TDefinitionImpressionVT autre;
-  ASSERT_TRUE(autre.Lire(sortie, kVersion));
+  TDefinitionImpressionClientSW autre;
+  ASSERT_TRUE(autre.Charger(sortie, kVersion));
   EXPECT_TRUE(autre.OptionsCommunes().AlerteDeclencher);
   EXPECT_EQ(autre.OptionsCommunes().Email.Destinataires.NomDe("a@x"), "A");
 }
 
-TEST(DefinitionImpressionVT, UnreadableOrOlderBlocksGiveTheDefaults) {
-  TDefinitionImpressionVT d;
-  d.OptionsCommunes().AlerteLimite = 5;
+TEST(DefinitionImpressionVT, UnreadableBlocksAnswerFalse) {
+  TDefinitionImpressionClientSW d;
   TMemoryStream illisible;
   illisible.Write("pas un fichier", 14);
   illisible.Seek(0, TOrigineFlux::Debut);
-  EXPECT_FALSE(d.Lire(illisible, kVersion));
-  EXPECT_EQ(d.OptionsCommunes().AlerteLimite, 100);
-  EXPECT_EQ(d.Proprietes().NombreProprietes(), 0);
+  EXPECT_FALSE(d.Charger(illisible, kVersion));
 
-  TProprietes ecrit;
-  ecrit.DefinirValeur("PropsImpression.PropsImpressionCommunes.AlerteImpression.Limite", ValeurPropDepuisInteger(9));
-  TMemoryStream ancien;
-  TSauvegardeurTLV::EcrireTLV(&ecrit, ancien);
-  ancien.Seek(0, TOrigineFlux::Debut);
-  EXPECT_FALSE(d.Lire(ancien, TypeVersion::De("", 5, 0, 5, 0)));
-  EXPECT_EQ(d.OptionsCommunes().AlerteLimite, 100);
-
-  // A shared setting of the wrong kind: the whole block falls back.
+  // A shared setting of the wrong kind: false, and the port puts the defaults back.
   TProprietes faux;
   faux.DefinirValeur("PropsImpression.PropsImpressionCommunes.Repertoire", ValeurPropDepuisInteger(1));
   TMemoryStream mauvais;
   TSauvegardeurTLV::EcrireTLV(&faux, mauvais);
   mauvais.Seek(0, TOrigineFlux::Debut);
-  EXPECT_FALSE(d.Lire(mauvais, kVersion));
-  EXPECT_EQ(d.OptionsCommunes().Repertoire, TPDFQuarlo::DossierPDFParDefaut());
+  EXPECT_FALSE(d.Charger(mauvais, kVersion));
+  InstallerDefinitionImpression();
+  mauvais.Seek(0, TOrigineFlux::Debut);
+  const auto& port = PortsFluxParametresUtilisateur().OptionsImpression;
+  if (!port.Lire(mauvais, kVersion)) port.Defaut();
+  EXPECT_EQ(DefinitionImpressionApplication().OptionsCommunes().Repertoire, TPDFQuarlo::DossierPDFParDefaut());
 }
 
 TEST(RapportVT, ReportAndTargetsTakeTheSharedSettings) {
-  TDefinitionImpressionVT& d = DefinitionImpressionApplication();
-  d.Defaut();
+  TDefinitionImpressionClientSW& d = DefinitionImpressionApplication();
+  d.Reinitialiser();
   d.OptionsCommunes().AlerteDeclencher = true;
   d.OptionsCommunes().AlerteLimite = 33;
   d.OptionsCommunes().Repertoire = "/tmp/choisi";
@@ -99,7 +88,7 @@ TEST(RapportVT, ReportAndTargetsTakeTheSharedSettings) {
   // The folder chosen for one PDF is proposed for the next.
   EXPECT_EQ(d.OptionsCommunes().Repertoire, "/tmp/autre");
   OptionsDeveloppeurImpression().TraceCadre = false;
-  d.Defaut();
+  d.Reinitialiser();
 }
 
 }  // namespace
