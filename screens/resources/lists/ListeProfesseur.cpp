@@ -24,6 +24,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/rules/CellulesRessources.h"
+#include "screens/courses/rules/MarquesDiagnostic.h"
 #include "screens/resources/sheets/DiplomesPreferentiels.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
