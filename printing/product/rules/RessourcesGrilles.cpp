@@ -576,7 +576,7 @@ std::string TRessourcesGrilles::TexteFond(int32_t tranche, uint32_t jour, const 
     }
     default: break;
   }
-  return ferie ? SupGrilleFerie.Texte() : std::string();
+  return ferie ? ImpressionSupGrilleFerie.Texte() : std::string();
 }
 
 std::string TRessourcesGrilles::LibelleTranche(int32_t tranche, bool formeLongue,

@@ -25,7 +25,8 @@
 
 namespace vt {
 
-VT_TEXTE(SupGrilleFerie, "Férié")
+// The key is the plannings' too: one text of the language module.
+inline const TChaineRessource ImpressionSupGrilleFerie{"SupGrilleFerie", "Férié"};
 VT_TEXTE(SupConstImpressionInitialeSemaine, "S")
 
 // Runs of consecutive weeks of a set, each a set of its own, in week order.
