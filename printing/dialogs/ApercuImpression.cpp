@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRadioButton>
@@ -469,7 +470,10 @@ void TFicheApercuImp::showEvent(QShowEvent* e) {
   SetCaption(CibleCourante == 3 || CibleCourante == 4 ? Q(FicheImpressionApercuLibPublicationTitreFiche)
                                                        : Q(FicheImpressionApercuLibImpressionTitreFiche));
   const bool paysage = rapport_ && rapport_->Options().Orientation == 1;
-  QSize principale = parentWidget() ? parentWidget()->window()->size() : QSize();
+  // Sized after the program's main window, whichever screen opened it.
+  QSize principale;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) principale = w->size();
   if (principale.isEmpty() && QGuiApplication::primaryScreen())
     principale = QGuiApplication::primaryScreen()->availableSize();
   const double part = paysage ? 0.85 : 0.95;
