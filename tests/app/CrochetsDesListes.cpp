@@ -3,6 +3,7 @@
 #include "foundation/services/CrochetsEcrans.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
+#include "printing/product/rules/RessourcesGrilles.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -32,6 +33,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   // the screens above them fill.
   VT_TABLE(TPortsImpression, PortsImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
+  VT_TABLE(TPortSuiviCFAImpression, PortSuiviCFAImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());
   VT_TABLE(TPortsEditeurColonnes, PortsEditeurColonnes());
