@@ -25,6 +25,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -180,41 +181,56 @@ void TFicheApercuImp::Construire() {
   pile->setContentsMargins(0, 0, 0, 0);
   // The tool bar.
   auto* outils = new QHBoxLayout;
-  auto bouton = [&](TQLFlatBoutonImage*& b, const char* nom, const char* image, const char* legende,
+  auto bouton = [&](TQLFlatBoutonImage*& b, const char* nom, const char* legende,
                     const TChaineRessource& bulle, std::function<void()> clic) {
     b = new TQLFlatBoutonImage(Client());
     b->setObjectName(nom);
-    if (!b->ChargerPNG(image)) b->SetCaption(QString::fromUtf8(legende));
-    b->setFixedSize(std::max(28, QFontMetrics(font()).horizontalAdvance(QString::fromUtf8(legende)) + 12), 24);
+    // The program holds no pictures of these buttons: a caption stands for
+    // each, over a strip of the five states (a frame when hovered, pressed
+    // or down) that the button cuts its face from.
+    const int32_t l = std::max(28, QFontMetrics(font()).horizontalAdvance(QString::fromUtf8(legende)) + 12);
+    TBitmap bande;
+    bande.Dimensionner(5 * l, 24, 0xFFFFFF);
+    bande.Image() = bande.Image().convertToFormat(QImage::Format_ARGB32);
+    bande.Image().fill(Qt::transparent);
+    {
+      QPainter peintre(&bande.Image());
+      peintre.setPen(QColor(96, 96, 96));
+      for (int32_t etat : {EtatPresse, EtatEnfonce, EtatSurvole}) peintre.drawRect(etat * l, 0, l - 1, 23);
+    }
+    b->setFixedSize(l, 24);
+    b->SetImage(&bande);
+    b->setFixedSize(l, 24);
+    b->SetCaption(QString::fromUtf8(legende));
     b->setToolTip(Q(bulle));
     b->OnClick = std::move(clic);
     outils->addWidget(b);
   };
-  bouton(ajuste_, "BoutonZoomAjuste", "ImpAjuster", "Page", FicheImpressionApercuLibBoutonZoomAjuste,
+  bouton(ajuste_, "BoutonZoomAjuste", "Page", FicheImpressionApercuLibBoutonZoomAjuste,
          [this] { FixerZoom(ZoomPageEntiere()); });
-  bouton(zoom100_, "BoutonZoom100", "Imp100%", "100%", FicheImpressionApercuLibBoutonZoom100, [this] { FixerZoom(100); });
-  bouton(largeur_, "BoutonZoomLargeur", "ImpZoomLargeur", "Largeur", FicheImpressionApercuLibBoutonZoomLargeur,
+  bouton(zoom100_, "BoutonZoom100", "100%", FicheImpressionApercuLibBoutonZoom100, [this] { FixerZoom(100); });
+  bouton(largeur_, "BoutonZoomLargeur", "Largeur", FicheImpressionApercuLibBoutonZoomLargeur,
          [this] { FixerZoom(ZoomLargeur()); });
   for (TQLFlatBoutonImage* b : {ajuste_, zoom100_, largeur_}) b->SetGroupIndex(1);
-  bouton(moins_, "BoutonZoomMoins", "ImpZoom-", "-", FicheImpressionApercuLibBoutonZoomMoins,
+  bouton(moins_, "BoutonZoomMoins", "-", FicheImpressionApercuLibBoutonZoomMoins,
          [this] { FixerZoom(ZoomMoins(zoom_)); });
-  bouton(plus_, "BoutonZoomPlus", "ImpZoom+", "+", FicheImpressionApercuLibBoutonZoomPlus,
+  bouton(plus_, "BoutonZoomPlus", "+", FicheImpressionApercuLibBoutonZoomPlus,
          [this] { FixerZoom(ZoomPlus(zoom_)); });
   editZoom_ = new QLineEdit(Client());
   editZoom_->setObjectName("EditZoom");
   editZoom_->setFixedWidth(60);
   outils->addWidget(editZoom_);
-  bouton(premiere_, "BoutonPremierePage", "ImpPagePremiere", "|<", FicheImpressionApercuLibBoutonPremierePage,
+  bouton(premiere_, "BoutonPremierePage", "|<", FicheImpressionApercuLibBoutonPremierePage,
          [this] { AllerPage(1); });
-  bouton(precedente_, "BoutonPagePrec", "ImpPagePrecedente", "<", FicheImpressionApercuLibBoutonPagePrec,
+  bouton(precedente_, "BoutonPagePrec", "<", FicheImpressionApercuLibBoutonPagePrec,
          [this] { AllerPage(pageCourante_ - 1); });
   editPage_ = new QLineEdit(Client());
   editPage_->setObjectName("EditPage");
   editPage_->setFixedWidth(80);
   outils->addWidget(editPage_);
-  bouton(suivante_, "BoutonPageSuiv", "ImpPageSuivante", ">", FicheImpressionApercuLibBoutonPageSuiv,
+  bouton(suivante_, "BoutonPageSuiv", ">", FicheImpressionApercuLibBoutonPageSuiv,
          [this] { AllerPage(pageCourante_ + 1); });
-  bouton(derniere_, "BoutonDernierePage", "ImpPageDerniere", ">|", FicheImpressionApercuLibBoutonDernierePage,
+  bouton(derniere_, "BoutonDernierePage", ">|", FicheImpressionApercuLibBoutonDernierePage,
          [this] { AllerPage(NombrePages()); });
   outils->addStretch(1);
   pile->addLayout(outils);
