@@ -4,6 +4,7 @@
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
+#include "printing/product/rules/RessourcesGrilles.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -34,6 +35,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsImpression, PortsImpression());
   VT_TABLE(TPortsDefinitionImpression, PortsDefinitionImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
+  VT_TABLE(TPortSuiviCFAImpression, PortSuiviCFAImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());
   VT_TABLE(TPortsEditeurColonnes, PortsEditeurColonnes());

@@ -64,7 +64,10 @@ uint32_t RangRessource(uint32_t ressource) {
 // ---- Coordinates -----------------------------------------------------------------------------
 
 TCoordsUtilesGrilleVT::TCoordsUtilesGrilleVT(const TypeDomaineHebdomadaire& domaine)
-    : TCoordsUtilesGrille(domaine.EstVide() ? vt::PlacesParJour() : 0), Domaine(domaine) {}
+    // Horaires run across the days only for weeks as lines, whose grid is
+    // given its weeks; a grid of days (or of a month's days) shows the
+    // places of one day, its courses starting at their slot.
+    : TCoordsUtilesGrille(domaine.EstVide() ? 0 : vt::PlacesParJour()), Domaine(domaine) {}
 
 std::string TCoordsUtilesGrilleVT::LibelleHoraire(int32_t genre, uint32_t horaire, bool force) {
   const uint32_t ppj = std::max<uint32_t>(vt::PlacesParJour(), 1);

@@ -3,17 +3,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QLabel>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/dialogs/ApercuImpression.h"
 #include "printing/rules/Unites.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -125,10 +122,7 @@ TFicheImpTauxOccupation::TFicheImpTauxOccupation(const TTableOccupation& table, 
     }
   };
   connect(apercu_, &QPushButton::clicked, this, [this, lancer] {
-    lancer([this] {
-      MontrerApercu();
-      return false;
-    });
+    lancer([this] { return MontrerApercu(); });
   });
   connect(imprimer_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return Imprimer(true); }); });
   connect(pdf_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return EcrirePDF(); }); });
@@ -179,21 +173,20 @@ std::vector<QByteArray> TFicheImpTauxOccupation::PagesApercu() {
   return pages;
 }
 
-void TFicheImpTauxOccupation::MontrerApercu() {
-  QDialog apercu(this);
-  apercu.setWindowTitle(Q(EcrImpTauxOccupationApercu));
-  auto* zone = new QScrollArea(&apercu);
-  auto* pages = new QWidget;
-  auto* pile = new QVBoxLayout(pages);
-  for (const QByteArray& png : PagesApercu()) {
-    auto* image = new QLabel;
-    image->setPixmap(QPixmap::fromImage(QImage::fromData(png, "PNG").scaledToWidth(1100, Qt::SmoothTransformation)));
-    pile->addWidget(image);
-  }
-  zone->setWidget(pages);
-  (new QVBoxLayout(&apercu))->addWidget(zone);
-  apercu.resize(1180, 700);
-  apercu.exec();
+bool TFicheImpTauxOccupation::MontrerApercu() {
+  Preparer();
+  // The pages are built for the printer the preview's button prints to.
+  rapport_.FixerCible(&cibleImprimante_, kCibleImprimante);
+  struct Liberation {
+    TRapport& r;
+    ~Liberation() { r.Liberer(); }
+  } liberation{rapport_};
+  rapport_.Generer();
+  TFicheApercuImp apercu(this);
+  apercu.FixerRapport(rapport_);
+  apercu.CibleCourante = kCibleImprimante;
+  if (AvantApercu) AvantApercu(apercu);
+  return apercu.exec() == QDialog::Accepted;
 }
 
 bool TFicheImpTauxOccupation::Imprimer(bool reglages) {

@@ -25,6 +25,8 @@ class QRadioButton;
 
 namespace vt {
 
+class TFicheApercuImp;
+
 VT_TEXTE(EcrImpEnseignantTauxOccupationTitreFenetre, "Impression des taux d'occupation des enseignants")
 VT_TEXTE(EcrImpDiplomeTauxOccupationTitreFenetre, "Impression des taux d'occupation des diplômes")
 VT_TEXTE(EcrImpSalleTauxOccupationTitreFenetre, "Impression des taux d'occupation des salles")
@@ -99,10 +101,14 @@ class TFicheImpTauxOccupation : public QDialog {
   // or to a PDF file; true when it went through.
   bool Imprimer(bool reglages);
   bool EcrirePDF();
+  // The run built for the printer, shown in the print preview; true when
+  // the preview printed it.
+  bool MontrerApercu();
+  // Called with the preview before it is shown (tests drive it from there).
+  std::function<void(TFicheApercuImp&)> AvantApercu;
 
  private:
   void Preparer();
-  void MontrerApercu();
 
   const TTableOccupation& table_;
   std::vector<uint32_t> portees_[3];

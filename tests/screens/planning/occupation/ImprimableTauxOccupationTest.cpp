@@ -12,8 +12,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/dialogs/ApercuImpression.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
@@ -132,6 +135,31 @@ TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
   const std::vector<QByteArray> gris = ecran.PagesApercu();
   EXPECT_EQ(gris.size(), couleur.size());
   EXPECT_EQ(PixelsRougesImprimable(QImage::fromData(gris[0], "PNG")), 0);
+}
+
+TEST(ImprimableTauxOccupation, ApercuDansLaFenetreDApercu) {
+  Fixture f;
+  TypeReglagesOccupation r;
+  r.semaines = D::Plage(36, 52);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  TFicheImpTauxOccupation ecran(f.t, {}, {});
+  ecran.Perimetre(0)->setChecked(true);
+  int32_t pages = 0;
+  uint8_t cible = 0;
+  ecran.AvantApercu = [&](TFicheApercuImp& apercu) {
+    pages = apercu.NombrePages();
+    cible = apercu.CibleCourante;
+    QTimer::singleShot(0, &apercu, [&apercu] {
+      apercu.grab().save("/tmp/veltaro-occupation-apercu.png");
+      apercu.reject();
+    });
+  };
+  ecran.show();
+  QTest::mouseClick(ecran.BoutonApercu(), Qt::LeftButton);
+  EXPECT_GE(pages, 2);
+  EXPECT_EQ(cible, kCibleImprimante);
+  EXPECT_TRUE(ecran.isVisible()) << "closing the preview leaves the print screen open";
+  EXPECT_EQ(ecran.Rapport().NombrePages(), 0) << "the pages are released";
 }
 
 TEST(ImprimableTauxOccupation, FichierPDF) {
