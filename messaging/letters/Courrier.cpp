@@ -25,11 +25,6 @@ namespace {
 constexpr double TwipsParCm = 566.929;
 int32_t CmEnTwips(double cm) { return int32_t(std::lround(cm * TwipsParCm)); }
 int Pixels(double mm, double resolution) { return int(std::lround(mm * resolution / 25.4)); }
-
-std::string Rogne(const std::string& s) {
-  const size_t d = s.find_first_not_of(' ');
-  return d == std::string::npos ? std::string() : s.substr(d, s.find_last_not_of(' ') - d + 1);
-}
 }  // namespace
 
 TCourrier::TCourrier(QTextEdit* editeur, bool creerEditeur) : entete_(EnteteCourrierVide()) {
@@ -156,7 +151,7 @@ void TCourrier::InsererAdresseEnveloppe(TRubriques* groupe) {
   const int32_t blancs = std::max(0, int32_t((CmEnTwips(4.42) - page.MargeHaut) / 229.606245));
   std::vector<std::pair<std::string, bool>> lignes;  // text, address line
   for (int32_t i = 0; i < blancs; ++i) lignes.emplace_back(" ", false);
-  std::string nom = Rogne(a[0] + " " + a[1]);
+  std::string nom = RognerEspaces(a[0] + " " + a[1]);
   if (!a[2].empty()) nom += " " + a[2];
   lignes.emplace_back(nom, true);
   lignes.emplace_back(a[3], true);

@@ -55,6 +55,17 @@ std::string LibelleCategorieCourrier(int32_t categorie) {
   }
 }
 
+std::string RognerEspaces(std::string_view t) {
+  const size_t d = t.find_first_not_of(' ');
+  if (d == std::string_view::npos) return {};
+  return std::string(t.substr(d, t.find_last_not_of(' ') - d + 1));
+}
+
+std::string RognerEspacesADroite(std::string_view t) {
+  const size_t f = t.find_last_not_of(' ');
+  return f == std::string_view::npos ? std::string() : std::string(t.substr(0, f + 1));
+}
+
 std::string ExtensionArchiveCourrier(int32_t destinataire) { return destinataire == 1 ? ".ACO" : ".ACP"; }
 
 std::string NomFichierArchiveCourrier(int32_t destinataire) {

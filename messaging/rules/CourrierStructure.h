@@ -66,6 +66,9 @@ std::string EcrireFluxCourrier(TypeEnteteCourrier entete, std::string_view docum
 bool LireFluxCourrier(std::string_view flux, TypeEnteteCourrier& entete, std::string& document);
 
 std::string LibelleCategorieCourrier(int32_t categorie);
+// Blanks removed at both ends, or at the right end only.
+std::string RognerEspaces(std::string_view texte);
+std::string RognerEspacesADroite(std::string_view texte);
 inline bool CategorieCourrierValide(int32_t categorie) { return categorie == 0 || categorie == 1; }
 
 // A sent letter's file: ".ACO" for a student, ".ACP" otherwise; a fresh name

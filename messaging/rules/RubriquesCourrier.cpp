@@ -32,12 +32,6 @@ std::string Joindre(std::string a, const std::string& separateur, const std::str
   return a;
 }
 
-std::string Rogner(std::string s) {
-  const size_t d = s.find_first_not_of(' ');
-  if (d == std::string::npos) return {};
-  return s.substr(d, s.find_last_not_of(' ') - d + 1);
-}
-
 // One field whose tag and menu caption are the translations of two keys.
 TRubriqueItem* Champ(TRubriques& groupe, const TChaineRessource& balise, const TChaineRessource& menu,
                      TRubriqueItem::TypeValeur valeur) {
@@ -138,7 +132,7 @@ class TRubriquesEtudiants : public TRubriquesPersonnes {
   TRubriquesEtudiants(TRubriquesCourrier& p, int32_t mode)
       : TRubriquesPersonnes(p, GR_Etudiants, RubriqueCourrierVT_TitreEtudiants) {
     auto civPrenomNom = [] {
-      return Rogner(Rogner(CiviliteEleveCourant() + " " + PrenomEleveCourant()) + " " + NomEleveCourant());
+      return RognerEspaces(RognerEspaces(CiviliteEleveCourant() + " " + PrenomEleveCourant()) + " " + NomEleveCourant());
     };
     if (mode == 1) {
       Champ(*this, RubriqueCourrierVT_BaliseCivPrenomNomEle, RubriqueCourrierVT_MenuCivPrenomNom, civPrenomNom);
