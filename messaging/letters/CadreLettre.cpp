@@ -134,6 +134,7 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
   taille_ = new QComboBox(barre_);
   taille_->setEditable(true);
   for (int t : {4, 6, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72}) taille_->addItem(QString::number(t));
+  police_->setMaximumWidth(120);
   barre_->addWidget(police_);
   barre_->addWidget(taille_);
   connect(police_, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
@@ -184,9 +185,6 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
   for (const auto& [texte, al] : alignements)
     barre_->addAction(QString::fromUtf8(texte), this, [this, al = al] { editeur_->setAlignment(al | Qt::AlignAbsolute); });
   barre_->addSeparator();
-  barre_->addAction(QString::fromUtf8("\u2702"), editeur_, &QTextEdit::cut);
-  barre_->addAction(QString::fromUtf8("\u2398"), editeur_, &QTextEdit::copy);
-  barre_->addAction(QString::fromUtf8("\u2399"), editeur_, &QTextEdit::paste);
   barre_->addAction(QString::fromUtf8("\u21B6"), editeur_, &QTextEdit::undo);
   barre_->addAction(QString::fromUtf8("\u21B7"), editeur_, &QTextEdit::redo);
   barre_->addAction(QString::fromUtf8("\u229E"), this, [this] {
@@ -196,33 +194,35 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
     tf.setCellSpacing(0);
     editeur_->textCursor().insertTable(2, 2, tf);
   });
-  barre_->addSeparator();
-  sbCadreAdresse_ = new QToolButton(barre_);
+  // The letter's own tools on a second row.
+  barreLettre_ = new QToolBar(this);
+  barreLettre_->setObjectName("BarreLettre");
+  sbCadreAdresse_ = new QToolButton(barreLettre_);
   sbCadreAdresse_->setObjectName("SBCadreAdresse");
   sbCadreAdresse_->setCheckable(true);
   sbCadreAdresse_->setText(QString::fromUtf8("\u2709"));
   sbCadreAdresse_->setToolTip(QString::fromStdString(SupAffCourrierHintCadreAdresse.Texte()));
-  barre_->addWidget(sbCadreAdresse_);
-  insererRubrique_ = new QToolButton(barre_);
+  barreLettre_->addWidget(sbCadreAdresse_);
+  insererRubrique_ = new QToolButton(barreLettre_);
   insererRubrique_->setObjectName("KvdTSBInsererRubrique");
   insererRubrique_->setText(QString::fromStdString(SupConstInserer.Texte()) + QString::fromUtf8(" \u25BE"));
   insererRubrique_->setToolTip(QString::fromStdString(SupAffCourrierHintInsererRubrique.Texte()));
   insererRubrique_->setMinimumWidth(insererRubrique_->fontMetrics().horizontalAdvance(insererRubrique_->text()) + 40);
-  barre_->addWidget(insererRubrique_);
-  orthographe_ = new QToolButton(barre_);
+  barreLettre_->addWidget(insererRubrique_);
+  orthographe_ = new QToolButton(barreLettre_);
   orthographe_->setObjectName("FlatABC");
   orthographe_->setText("ABC");
   orthographe_->setToolTip(QString::fromStdString(FrameRichTextHintVerifierOrthographe.Texte()));
-  barre_->addWidget(orthographe_);
-  insererImage_ = new QToolButton(barre_);
+  barreLettre_->addWidget(orthographe_);
+  insererImage_ = new QToolButton(barreLettre_);
   insererImage_->setObjectName("BtnInsertImage");
-  insererImage_->setText(QString::fromUtf8("\U0001F5BC"));
+  insererImage_->setText(QString::fromStdString(SupConstImages.Texte()));
   insererImage_->setToolTip(QString::fromStdString(FrameRichTextHintInsererUneImage.Texte()));
-  barre_->addWidget(insererImage_);
-  caseEntete_ = new QCheckBox(QString::fromStdString(SupAffCourrierAvecEntete.Texte()), barre_);
+  barreLettre_->addWidget(insererImage_);
+  caseEntete_ = new QCheckBox(QString::fromStdString(SupAffCourrierAvecEntete.Texte()), barreLettre_);
   caseEntete_->setObjectName("CheckBoxEnteteEtablissement");
   caseEntete_->setToolTip(QString::fromStdString(SupAffCourrierHintEnteteEtablissement.Texte()));
-  barre_->addWidget(caseEntete_);
+  barreLettre_->addWidget(caseEntete_);
   menuRubriques_ = new QMenu(this);
   menuRubriques_->setObjectName("PopupMenuInsererRubrique");
 
@@ -239,6 +239,7 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(0);
   l->addWidget(barre_);
+  l->addWidget(barreLettre_);
   l->addLayout(grille);
 
   connect(sbCadreAdresse_, &QToolButton::toggled, this, [this](bool v) {
@@ -273,6 +274,7 @@ void TFrameRichTextWPTools::AutoriserModification(bool modifiable) {
   regleH_->setEnabled(modifiable);
   regleV_->setEnabled(modifiable);
   barre_->setVisible(modifiable && (options_ & 4));
+  barreLettre_->setVisible(modifiable && (options_ & 4));
   editeur_->setReadOnly(!modifiable);
   editeur_->setTextInteractionFlags(modifiable ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
   editeur_->setFocusPolicy(modifiable ? Qt::StrongFocus : Qt::NoFocus);
@@ -287,6 +289,7 @@ void TFrameRichTextWPTools::ChoisirElementsVisibles(uint8_t options) {
   regleH_->setVisible(options & 2);
   regleV_->setVisible(options & 2);
   barre_->setVisible((options & 4) && modifiable_);
+  barreLettre_->setVisible((options & 4) && modifiable_);
 }
 
 void TFrameRichTextWPTools::AfficherOptionsLettre() {

@@ -101,6 +101,7 @@ class TFrameRichTextWPTools : public TQLSkinFrame {
   TEditeurLettre* editeur_;
   std::unique_ptr<TCourrierVT> courrier_;
   QToolBar* barre_;
+  QToolBar* barreLettre_;
   QFontComboBox* police_;
   QComboBox* taille_;
   QToolButton *sbCadreAdresse_, *insererRubrique_, *insererImage_, *orthographe_;

@@ -204,6 +204,8 @@ TMiseEnPageLettre MiseEnPage(const QTextDocument& document) {
 }
 
 void AppliquerMiseEnPage(QTextDocument& document, const TMiseEnPageLettre& m) {
+  // Before the frame's margins: the document margin sets all four of them.
+  document.setDocumentMargin(0);
   QTextFrameFormat f = document.rootFrame()->frameFormat();
   f.setProperty(ProprieteLargeurPage, m.Largeur);
   f.setProperty(ProprieteHauteurPage, m.Hauteur);
@@ -213,7 +215,6 @@ void AppliquerMiseEnPage(QTextDocument& document, const TMiseEnPageLettre& m) {
   f.setBottomMargin(Px(m.MargeBas));
   document.rootFrame()->setFrameFormat(f);
   document.setPageSize(QSizeF(Px(m.Largeur), Px(m.Hauteur)));
-  document.setDocumentMargin(0);
 }
 
 void RemplirDocument(QTextDocument& document, const TDocumentRtf& rtf) {
