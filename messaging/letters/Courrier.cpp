@@ -98,6 +98,9 @@ bool TCourrier::RemplacerRubrique(TRubriqueItem& rubrique) {
   bool premier = true;
   QString valeur;
   std::optional<TValeurTableau> tableau;
+  // One edit for every occurrence: the layout follows once, at its end.
+  QTextCursor edition(d);
+  edition.beginEditBlock();
   QTextCursor c = d->find(balise, 0, QTextDocument::FindCaseSensitively);
   while (!c.isNull()) {
     if (premier) {
@@ -132,6 +135,7 @@ bool TCourrier::RemplacerRubrique(TRubriqueItem& rubrique) {
     }
     c = d->find(balise, c, QTextDocument::FindCaseSensitively);
   }
+  edition.endEditBlock();
   return true;
 }
 
