@@ -400,8 +400,8 @@ class TLecteurRtf {
     hexa_.clear();
     if (image_.Format.empty() || octets.empty()) return true;  // a kind we do not show
     image_.Octets = std::move(octets);
-    image_.Largeur = int32_t(int64_t(image_.Largeur) * echelleX_ / 100);
-    image_.Hauteur = int32_t(int64_t(image_.Hauteur) * echelleY_ / 100);
+    image_.Largeur = int32_t(std::min<int64_t>(int64_t(image_.Largeur) * echelleX_ / 100, INT32_MAX));
+    image_.Hauteur = int32_t(std::min<int64_t>(int64_t(image_.Hauteur) * echelleY_ / 100, INT32_MAX));
     TFragmentRtf f;
     f.Caractere = CaractereCourant(pile_.back());
     f.Image = std::move(image_);
@@ -444,11 +444,14 @@ class TLecteurRtf {
       --aSauter_;
       return;
     }
+    // Control characters other than the tab are not text.
+    if (c < 0x20 && c != '\t') return;
     switch (etat_.dest) {
       case Destination::Polices:
         if (policeLue_ >= 0) {
+          // A font's name is one line of plain characters.
           if (c == ';') FinirPolice();
-          else AjouterUtf8(nomPolice_, c);
+          else if (c != '\t' && c != SeparateurLigne && c != 0xA0) AjouterUtf8(nomPolice_, c);
         }
         return;
       case Destination::Couleurs:
