@@ -24,6 +24,7 @@
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
+#include "messaging/letters/FichesCourriers.h"
 
 namespace vt {
 
@@ -61,6 +62,11 @@ void EnregistrerUnites() {
   // The mail road: the SMTP client's waits, the mail settings, the support
   // request and the course sheet's alert mail.
   InstallerMessagerie();
+
+  // The letters display of the models tab: the model list and the
+  // letter-writing screen.
+  InstallerEcransCourriers();
+
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();
   // A changed resource link marks its list for sorting again.

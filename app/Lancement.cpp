@@ -38,6 +38,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "messaging/letters/FichesCourriers.h"
 
 namespace vt {
 
@@ -202,6 +203,8 @@ void InstallerGestionnaireFichierProgramme() {
   };
   // A conversion reads the base into the grid and working days chosen.
   ports.DefinirCibleConversion = DefinirCibleConversion;
+  // The letter being written is kept before the base is saved.
+  ports.ValiderLettreEnCours = ValiderLettreEnCours;
   InstallerPortsGestionnaireFichier(std::move(ports));
   // The visibility entries of profiles and users belong to the open base.
   InstallerBaseChargee([] { return BaseProgramme().chargee; });

@@ -1,0 +1,719 @@
+#include "messaging/letters/FichesCourriers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "base/temps/Jours.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/ressources/TableRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Collation.h"
+#include "foundation/text/Format.h"
+#include "messaging/rules/LettresTypes.h"
+#include "screens/selection/Confirmation.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+VT_TEXTE(SupConstLettreTypeErreurEnregistrement, "La lettre type n'a pas pu être enregistrée.")
+
+namespace {
+
+TFicheAffichageCourrier* ficheCourante = nullptr;
+TFicheListeCourriers* listeCourante = nullptr;
+
+// A translated pattern filled safely: a pattern that does not match its
+// arguments is shown as it stands.
+std::string Formater(const std::string& motif, std::initializer_list<TArgFormat> args) {
+  try {
+    return Format(motif, args);
+  } catch (...) {
+    return motif;
+  }
+}
+
+// A file name of a model title: the characters a file name cannot hold removed.
+std::string NomFichierDeTitre(const std::string& titre) {
+  std::string nom;
+  for (char c : titre)
+    if (std::string_view("\"*,/:<>?\\|~").find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 32)
+      nom += c;
+  return RognerEspaces(nom) + ExtensionLettreType;
+}
+
+std::string Couper40(const std::string& titre) {
+  // Forty characters, not bytes.
+  std::string r;
+  int n = 0;
+  for (size_t i = 0; i < titre.size() && n < 40; ++n) {
+    size_t l = 1;
+    const unsigned char c = static_cast<unsigned char>(titre[i]);
+    if (c >= 0xF0) l = 4;
+    else if (c >= 0xE0) l = 3;
+    else if (c >= 0xC0) l = 2;
+    r.append(titre, i, l);
+    i += l;
+  }
+  return r;
+}
+
+bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
+
+void Bip() { QApplication::beep(); }
+
+void Erreur(const std::string& texte) {
+  Bip();
+  PortDialoguesCourriers().Erreur(texte);
+}
+
+std::string NomGenre(int32_t genre) {
+  return genre == 0 ? SupConstEnseignants1.Texte() : TraduireCle("SupConstMajEtudiants");
+}
+
+}  // namespace
+
+TPortDialoguesCourriers& PortDialoguesCourriers() {
+  static TPortDialoguesCourriers port = [] {
+    TPortDialoguesCourriers p;
+    p.Erreur = [](const std::string& texte) {
+      AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+    };
+    p.Confirmer = [](const std::string& texte) { return DemanderConfirmationForcee(texte) == BD_ReponseOui; };
+    p.ChoisirCategorie = [](const std::vector<std::pair<int32_t, int32_t>>& choix, std::pair<int32_t, int32_t>& choisi) {
+      QMenu menu;
+      menu.setTitle(QString::fromStdString(TraduireCle("SupConstCategorie")));
+      int32_t genre = -1;
+      for (const auto& c : choix) {
+        if (c.first != genre) {
+          // The whole kind is a title: only its categories can be chosen.
+          genre = c.first;
+          QAction* a = menu.addAction(QString::fromStdString(NomGenre(genre)));
+          QFont f = a->font();
+          f.setBold(true);
+          a->setFont(f);
+          a->setEnabled(false);
+        }
+        QAction* a = menu.addAction("   " + QString::fromStdString(LibelleCategorieCourrier(c.second)));
+        a->setData(QPoint(c.first, c.second));
+      }
+      QAction* a = menu.exec(QCursor::pos());
+      if (!a || !a->data().isValid()) return false;
+      choisi = {a->data().toPoint().x(), a->data().toPoint().y()};
+      return true;
+    };
+    p.ChoisirFichiers = [](const std::string& dossier, const std::string& filtre) {
+      std::vector<std::string> fichiers;
+      for (const QString& f : QFileDialog::getOpenFileNames(nullptr, QString(), QString::fromStdString(dossier),
+                                                            QString::fromStdString(filtre)))
+        fichiers.push_back(f.toStdString());
+      return fichiers;
+    };
+    return p;
+  }();
+  return port;
+}
+
+int32_t NombreCopiesDansTitre(const std::string& titre) {
+  const std::string prefixe = SupAffCourrierCopiePrefixe;
+  const std::string rogne = RognerEspaces(prefixe);
+  if (prefixe.empty() || rogne.empty()) return 0;
+  std::string sans = titre;
+  for (size_t p; (p = sans.find(prefixe)) != std::string::npos;) sans.erase(p, prefixe.size());
+  return int32_t((titre.size() - sans.size()) / rogne.size());
+}
+
+std::string TitreEtCategorie(uint32_t modele) {
+  return TLettreType::Libelle(modele) + " - " + TLettreType::LibelleCategorie(modele);
+}
+
+void RestaurerModelesParDefaut() {
+  TCardinalDynArray modeles;
+  for (uint32_t n : TLettreType::Liste())
+    if (TLettreType::EstNonModifiable(n)) modeles.push_back(n);
+  TLettreType::RestaurerTableauModeles(modeles);
+}
+
+// ---- Letter-writing screen ------------------------------------------------------------
+
+TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* parent) : QWidget(parent) {
+  setObjectName("TFicheAffichageCourrier");
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(6);
+  auto* titre = new TQLSkinPanelTitre(this);
+  titre->setObjectName("TitreCourrierType");
+  titre_ = new QLabel(titre);
+  auto* lt = new QHBoxLayout(titre);
+  lt->setContentsMargins(8, 2, 8, 2);
+  lt->addWidget(titre_);
+  titre->setMinimumHeight(24);
+  l->addWidget(titre);
+  aucune_ = new QLabel(QString::fromStdString(EcrAffCourrierMessageAucuneSelection.Texte()), this);
+  aucune_->setObjectName("LabelMessageAucuneSelection");
+  aucune_->setAlignment(Qt::AlignCenter);
+  l->addWidget(aucune_, 1);
+  fichierAbsent_ = new QWidget(this);
+  fichierAbsent_->setObjectName("PanelFichierAbsent");
+  auto* la = new QVBoxLayout(fichierAbsent_);
+  for (const TChaineRessource* t : {&EcrAffCourrierLabel1, &EcrAffCourrierLabel2, &EcrAffCourrierLabel3,
+                                    &EcrAffCourrierLabel4}) {
+    la->addWidget(new QLabel(QString::fromStdString(t->Texte()), fichierAbsent_));
+  }
+  label5_ = new QLabel(QString::fromStdString(EcrAffCourrierLabel5.Texte()), fichierAbsent_);
+  la->addWidget(label5_);
+  reattribuer_ = new QPushButton(QString::fromStdString(EcrAffCourrierReattribuer.Texte()), fichierAbsent_);
+  reattribuer_->setObjectName("BoutonReattribuerLettre");
+  la->addWidget(reattribuer_, 0, Qt::AlignLeft);
+  la->addStretch();
+  l->addWidget(fichierAbsent_, 1);
+  cadre_ = new TFrameRichTextWPTools(this);
+  cadre_->setObjectName("PanelModele");
+  l->addWidget(cadre_, 1);
+  connect(reattribuer_, &QPushButton::clicked, this, &TFicheAffichageCourrier::Reattribuer);
+  MontrerPanneaux(false, false);
+  ficheCourante = this;
+}
+
+TFicheAffichageCourrier::~TFicheAffichageCourrier() {
+  if (ficheCourante == this) ficheCourante = nullptr;
+}
+
+TFicheAffichageCourrier* TFicheAffichageCourrier::Courante() { return ficheCourante; }
+
+void TFicheAffichageCourrier::MontrerPanneaux(bool modele, bool absent) {
+  cadre_->setVisible(modele);
+  fichierAbsent_->setVisible(absent);
+  aucune_->setVisible(!modele && !absent);
+}
+
+void TFicheAffichageCourrier::Afficher() { Actualiser(1); }
+
+void TFicheAffichageCourrier::Masquer() { QuitterLettre(true); }
+
+void TFicheAffichageCourrier::Valider() {
+  if (!charge_ || !cadre_->Courrier().EstModifie()) return;
+  const std::string flux = cadre_->Courrier().EcrireFlux();
+  if (TLettreType::ModifierFichier(modele_, flux))
+    cadre_->Courrier().MarquerNonModifie();
+  else
+    Erreur(SupConstLettreTypeErreurEnregistrement);
+}
+
+void TFicheAffichageCourrier::QuitterLettre(bool sauver) {
+  if (sauver) Valider();
+  charge_ = false;
+}
+
+void TFicheAffichageCourrier::Actualiser(int32_t) {
+  TFicheListeCourriers* liste = TFicheListeCourriers::Courante();
+  if (!liste) return;
+  const std::vector<uint32_t> selection = liste->LireSelection();
+  const std::string redaction = EcrAffCourrierRedactionLettresTypes;
+  if (selection.size() != 1) {
+    // The letter is kept before it is hidden, so that nothing typed is lost.
+    QuitterLettre(true);
+    titre_->setText(QString::fromStdString(redaction));
+    MontrerPanneaux(false, false);
+    aucune_->setVisible(selection.empty());
+    return;
+  }
+  const uint32_t modele = selection.front();
+  titre_->setText(QString::fromStdString(TLettreType::Libelle(modele) + " - " + redaction));
+  if (charge_ && modele == modele_) return;
+  QuitterLettre(true);
+  modele_ = modele;
+  TypeLettreTypeXi l{};
+  TLettreType::Lire(modele, l);
+  const bool droit = DroitLettresEtSMSTypes();
+  if (TLettreType::FichierPresent(modele)) {
+    MontrerPanneaux(true, false);
+    cadre_->AutoriserModification(droit && l.EstModifiable);
+    Charger(modele);
+  } else {
+    MontrerPanneaux(false, true);
+    reattribuer_->setVisible(droit && l.EstModifiable);
+    label5_->setVisible(droit && l.EstModifiable);
+  }
+}
+
+void TFicheAffichageCourrier::Charger(uint32_t modele) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = cadre_->Courrier().ChargerLettreType(modele);
+  QApplication::restoreOverrideCursor();
+  TypeLettreTypeXi l{};
+  TLettreType::Lire(modele, l);
+  if (ok) {
+    cadre_->AfficherOptionsLettre();
+    cadre_->Courrier().MarquerNonModifie();
+    MontrerPanneaux(true, false);
+    charge_ = true;
+    modele_ = modele;
+  } else {
+    MontrerPanneaux(false, true);
+    reattribuer_->setVisible(DroitLettresEtSMSTypes() && l.EstModifiable);
+    label5_->setVisible(DroitLettresEtSMSTypes() && l.EstModifiable);
+    if (TFicheListeCourriers* liste = TFicheListeCourriers::Courante()) liste->BoutonDupliquer()->setEnabled(false);
+  }
+  cadre_->PreparerCorrecteur();
+}
+
+bool TFicheAffichageCourrier::NouvelleLettre(const TypeLettreTypeXi& modele, std::string& flux, TDateTime date) {
+  // Built in a letter of its own: the one being written stays as it is.
+  TCourrierVT lettre(nullptr, true);
+  TypeEnteteCourrier& e = lettre.Entete();
+  e.Destinataire = modele.Destinataire;
+  e.Categorie = modele.Categorie;
+  ModifierLibelleEntete(e, modele.Libelle.Texte());
+  e.DateCreation = date;
+  e.EstModifiable = 1;
+  e.AvecCadreAdresse = 1;
+  e.AvecEntete = 1;
+  lettre.ConfigurerRubriques();
+  lettre.InsererAdresseEnveloppe(lettre.Rubriques().RubriquesDuGenre(modele.Destinataire));
+  flux = lettre.EcrireFlux();
+  return true;
+}
+
+void TFicheAffichageCourrier::Reattribuer() {
+  TypeLettreTypeXi l{};
+  std::string flux;
+  if (!TLettreType::Lire(modele_, l) || !NouvelleLettre(l, flux, Maintenant()) ||
+      !TLettreType::ModifierFichier(modele_, flux)) {
+    PortDialoguesCourriers().Erreur(SupConstLettreTypeErreurReattribution);
+    return;
+  }
+  MontrerPanneaux(true, false);
+  cadre_->AutoriserModification(DroitLettresEtSMSTypes() && l.EstModifiable);
+  Charger(modele_);
+}
+
+uint32_t TFicheAffichageCourrier::DupliquerLettreType(const TypeLettreTypeXi& source) {
+  QuitterLettre(true);
+  const std::string titre = source.Libelle.Texte();
+  const std::string b = titre + ExtensionLettreType;
+  const int32_t copies = NombreCopiesDansTitre(b);
+  const std::string prefixe = SupAffCourrierCopiePrefixe;
+  int32_t n = 1;
+  uint32_t numeroSource = 0;
+  for (uint32_t m : TLettreType::ListeParDestinataireEtCategorie(source.Destinataire, source.Categorie)) {
+    TypeLettreTypeXi l{};
+    if (!TLettreType::Lire(m, l)) continue;
+    const std::string nom = l.EstModifiable ? TLettreType::NomFichier(m) : l.Libelle.Texte() + ExtensionLettreType;
+    if (nom.find(b) == std::string::npos) continue;
+    if (nom == b) {
+      if (!numeroSource && l.Ident == source.Ident) numeroSource = m;
+      else if (!numeroSource) numeroSource = m;
+    } else if (nom.starts_with(prefixe) && NombreCopiesDansTitre(nom) == copies + 1) {
+      ++n;
+    }
+  }
+  const std::string nouveau = n < 2 ? Formater(SupAffCourrierCopieDe.Texte(), {b})
+                                    : Formater(SupAffCourrierNiemeCopieDe.Texte(), {n, b});
+  if (!numeroSource || titre.empty()) return 0;
+  std::string flux;
+  uint32_t cree = 0;
+  const std::string libelle = RognerEspacesADroite(nouveau.substr(0, nouveau.size() - std::string(ExtensionLettreType).size()));
+  if (!TLettreType::RecupererStreamFichier(numeroSource, flux) ||
+      !TLettreType::Creer(nouveau, flux, Couper40(libelle), source.Categorie, source.Destinataire, Maintenant(), true,
+                          !TLettreType::ExisteDefautPresent(source.Destinataire, source.Categorie), cree)) {
+    Erreur(TLettreType::FichierNommePresent(nouveau) ? SupConstLettreTypeDejaPresente.Texte()
+                                                     : SupConstLettreTypeErreurCreation.Texte());
+    return 0;
+  }
+  return cree;
+}
+
+// ---- Letter-model list ----------------------------------------------------------------
+
+TFicheListeCourriers::TFicheListeCourriers(QWidget* parent) : QWidget(parent) {
+  setObjectName("TFicheListeCourriers");
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* titre = new TQLSkinPanelTitre(this);
+  titre->setObjectName("PanelTitreCourriers");
+  titre->setMinimumHeight(24);
+  auto* lt = new QHBoxLayout(titre);
+  lt->setContentsMargins(4, 2, 4, 2);
+  filtre_ = new QComboBox(titre);
+  filtre_->setObjectName("CBLettreType");
+  lt->addWidget(filtre_, 1);
+  l->addWidget(titre);
+  table_ = new QTableWidget(0, 2, this);
+  table_->setObjectName("ListeCourriers");
+  table_->setHorizontalHeaderLabels(
+      {QString::fromStdString(ColCourrierLibelle.Texte()), QString::fromStdString(ColCourrierCategorie.Texte())});
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->verticalHeader()->hide();
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::SelectedClicked);
+  table_->setColumnWidth(0, 180);
+  l->addWidget(table_, 1);
+  auto* boutons = new QWidget(this);
+  boutons->setObjectName("PanelBoutons");
+  auto* lb = new QVBoxLayout(boutons);
+  lb->setContentsMargins(4, 4, 4, 4);
+  dupliquer_ = new QPushButton(QString::fromStdString(EcrListeCourrierDupliquerLaSelection.Texte()), boutons);
+  dupliquer_->setObjectName("BtnDupliquer");
+  recuperer_ = new QPushButton(QString::fromStdString(EcrListeCourrierRecupererLettreType.Texte()), boutons);
+  recuperer_->setObjectName("BtnRecuperer");
+  lb->addWidget(dupliquer_);
+  lb->addWidget(recuperer_);
+  l->addWidget(boutons);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, &TFicheListeCourriers::SelectionChangee);
+  connect(table_, &QTableWidget::itemChanged, this, &TFicheListeCourriers::CelluleChangee);
+  connect(filtre_, &QComboBox::activated, this, &TFicheListeCourriers::Filtrer);
+  connect(dupliquer_, &QPushButton::clicked, this, &TFicheListeCourriers::Dupliquer);
+  connect(recuperer_, &QPushButton::clicked, this, &TFicheListeCourriers::Recuperer);
+  recuperer_->setEnabled(DroitLettresEtSMSTypes());
+  listeCourante = this;
+}
+
+TFicheListeCourriers::~TFicheListeCourriers() {
+  if (listeCourante == this) listeCourante = nullptr;
+}
+
+TFicheListeCourriers* TFicheListeCourriers::Courante() { return listeCourante; }
+
+int32_t TFicheListeCourriers::GenreFiltre() const {
+  const int32_t i = filtre_->currentIndex();
+  if (i <= 0) return GestionParEleves() ? -1 : 0;
+  return i - 1;
+}
+
+void TFicheListeCourriers::Activer() {
+  const QSignalBlocker b(filtre_);
+  const int32_t index = std::max(0, filtre_->currentIndex());
+  filtre_->clear();
+  filtre_->addItem(QString::fromStdString(EcrListeCourrierToutesLesLettresTypes.Texte()));
+  filtre_->addItem(QString::fromStdString(SupConstEnseignants1.Texte()));
+  if (GestionParEleves()) filtre_->addItem(QString::fromStdString(TraduireCle("SupConstMajEtudiants")));
+  filtre_->setCurrentIndex(std::min(index, filtre_->count() - 1));
+  obsoletes_ = TLettreType::ModelesObsoletes();
+  Actualiser(true);
+}
+
+void TFicheListeCourriers::Filtrer(int32_t index) {
+  if (filtre_->currentIndex() != index) filtre_->setCurrentIndex(index);
+  const uint32_t affiche = affiche_;
+  table_->clearSelection();
+  Remplir();
+  TypeLettreTypeXi l{};
+  if (affiche && TLettreType::Lire(affiche, l) && (GenreFiltre() < 0 || GenreFiltre() == l.Destinataire))
+    Selectionner(affiche);
+}
+
+void TFicheListeCourriers::Remplir() {
+  remplissage_ = true;
+  const QSignalBlocker b(table_);
+  table_->clearContents();
+  table_->setRowCount(0);
+  const int32_t filtre = GenreFiltre();
+  const bool droit = DroitLettresEtSMSTypes();
+  int32_t genreCourant = -1;
+  auto ajouter = [&](QTableWidgetItem* titre, QTableWidgetItem* categorie) {
+    const int r = table_->rowCount();
+    table_->insertRow(r);
+    table_->setItem(r, 0, titre);
+    table_->setItem(r, 1, categorie);
+    return r;
+  };
+  for (uint32_t n : TLettreType::Liste()) {
+    TypeLettreTypeXi l{};
+    if (!TLettreType::Lire(n, l)) continue;
+    if (filtre >= 0 && l.Destinataire != filtre) continue;
+    if (l.Destinataire != 0 && l.Destinataire != 1) continue;
+    if (l.Destinataire == 1 && !GestionParEleves()) continue;
+    if (l.Destinataire != genreCourant) {
+      genreCourant = l.Destinataire;
+      auto* entete = new QTableWidgetItem(QString::fromStdString(
+          genreCourant == 0 ? SupListeCourrierTitreLettresEnseignants.Texte() : SupListeCourrierTitreLettresEtudiants.Texte()));
+      QFont f = entete->font();
+      f.setBold(true);
+      entete->setFont(f);
+      entete->setBackground(palette().color(QPalette::Mid));
+      entete->setFlags(Qt::ItemIsEnabled);
+      auto* vide = new QTableWidgetItem;
+      vide->setFlags(Qt::ItemIsEnabled);
+      const int r = ajouter(entete, vide);
+      table_->setSpan(r, 0, 1, 2);
+    }
+    const bool present = TLettreType::FichierPresent(n);
+    const bool obsolete = obsoletes_.count(n) > 0;
+    auto* titre = new QTableWidgetItem(QString::fromStdString(l.Libelle.Texte()));
+    titre->setData(Qt::UserRole, n);
+    Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (droit && l.EstModifiable && present && !obsolete) drapeaux |= Qt::ItemIsEditable;
+    titre->setFlags(drapeaux);
+    if (!present || obsolete) titre->setForeground(QColor(0x80, 0x80, 0x80));
+    auto* categorie = new QTableWidgetItem(QString::fromStdString(LibelleCategorieCourrier(l.Categorie)));
+    categorie->setData(Qt::UserRole, n);
+    categorie->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (!present || obsolete)
+      categorie->setForeground(QColor(0x80, 0x80, 0x80));
+    else if (!l.EstModifiable)
+      categorie->setForeground(QColor(0, 0, 0xFF));
+    if (l.EstDefaut) {
+      QFont f = titre->font();
+      f.setItalic(true);
+      titre->setFont(f);
+    }
+    ajouter(titre, categorie);
+  }
+  if (droit) {
+    // The creation line: a title typed here makes a new model.
+    auto* titre = new QTableWidgetItem;
+    titre->setData(Qt::UserRole, 0u);
+    titre->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    titre->setToolTip(QString::fromStdString(SupConstInserer.Texte()));
+    titre->setBackground(QColor(0xF4, 0xF4, 0xE8));
+    auto* vide = new QTableWidgetItem(QString::fromUtf8("\u2026"));
+    vide->setFlags(Qt::ItemIsEnabled);
+    vide->setBackground(QColor(0xF4, 0xF4, 0xE8));
+    ajouter(titre, vide);
+  }
+  remplissage_ = false;
+  MettreAJourBoutons();
+}
+
+int32_t TFicheListeCourriers::LigneDuModele(uint32_t modele) const {
+  for (int r = 0; r < table_->rowCount(); ++r)
+    if (const QTableWidgetItem* i = table_->item(r, 0); i && i->data(Qt::UserRole).toUInt() == modele && modele)
+      return r;
+  return -1;
+}
+
+std::vector<uint32_t> TFicheListeCourriers::LireSelection() const {
+  std::vector<uint32_t> s;
+  for (const QModelIndex& i : table_->selectionModel()->selectedRows())
+    if (const QTableWidgetItem* it = table_->item(i.row(), 0))
+      if (const uint32_t n = it->data(Qt::UserRole).toUInt()) s.push_back(n);
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
+void TFicheListeCourriers::SelectionnerElements(const std::vector<uint32_t>& elements) {
+  const QSignalBlocker b(table_);
+  table_->clearSelection();
+  for (uint32_t e : elements)
+    if (const int r = LigneDuModele(e); r >= 0) table_->selectRow(r);
+  SelectionChangee();
+}
+
+void TFicheListeCourriers::Selectionner(uint32_t modele) {
+  table_->clearSelection();
+  if (const int r = LigneDuModele(modele); r >= 0) {
+    table_->selectRow(r);
+    table_->scrollToItem(table_->item(r, 0));
+  }
+}
+
+int32_t TFicheListeCourriers::NombreLignesDonnees() const { return table_->rowCount(); }
+
+void TFicheListeCourriers::Actualiser(bool garderSelection) {
+  const std::vector<uint32_t> selection = garderSelection ? LireSelection() : std::vector<uint32_t>{};
+  Remplir();
+  if (garderSelection) SelectionnerElements(selection);
+}
+
+void TFicheListeCourriers::MettreAJourBoutons() {
+  const bool droit = DroitLettresEtSMSTypes();
+  dupliquer_->setEnabled(droit && !LireSelection().empty());
+  recuperer_->setEnabled(droit);
+}
+
+void TFicheListeCourriers::SelectionChangee() {
+  if (remplissage_) return;
+  const std::vector<uint32_t> s = LireSelection();
+  const uint32_t nouveau = s.size() == 1 ? s.front() : 0;
+  MettreAJourBoutons();
+  if (nouveau == affiche_ && nouveau) return;
+  affiche_ = nouveau;
+  if (TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante()) f->Actualiser(2);
+}
+
+void TFicheListeCourriers::CelluleChangee(QTableWidgetItem* item) {
+  if (remplissage_ || !item || item->column() != 0) return;
+  const uint32_t modele = item->data(Qt::UserRole).toUInt();
+  const std::string texte = item->text().toStdString();
+  // The list is rebuilt after the change: not from inside the item's own signal.
+  QMetaObject::invokeMethod(
+      this,
+      [this, modele, texte] {
+        if (modele == 0) {
+          if (!Creer(texte)) Actualiser(true);
+        } else {
+          Renommer(modele, texte);
+          Actualiser(true);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+bool TFicheListeCourriers::Creer(const std::string& saisi) {
+  const std::string titre = RognerEspacesADroite(Couper40(saisi));
+  if (RognerEspaces(titre).empty()) return false;
+  std::vector<std::pair<int32_t, int32_t>> choix;
+  const int32_t filtre = GenreFiltre();
+  if (filtre != 1) choix.insert(choix.end(), {{0, 0}, {0, 1}});
+  if (filtre != 0 && GestionParEleves()) choix.push_back({1, 0});
+  std::pair<int32_t, int32_t> choisi;
+  if (!PortDialoguesCourriers().ChoisirCategorie(choix, choisi)) return false;
+  TypeLettreTypeXi modele{};
+  InitialiserLettreType(modele);
+  modele.Libelle.Definir(titre);
+  modele.Destinataire = choisi.first;
+  modele.Categorie = choisi.second;
+  const TDateTime maintenant = Maintenant();
+  std::string flux;
+  TFicheAffichageCourrier* fiche = TFicheAffichageCourrier::Courante();
+  // The file name holds no character a file name refuses.
+  const std::string nom = NomFichierDeTitre(titre);
+  uint32_t cree = 0;
+  if (!fiche || !fiche->NouvelleLettre(modele, flux, maintenant) ||
+      !TLettreType::Creer(nom, flux, titre, choisi.second, choisi.first, maintenant, true,
+                          !TLettreType::ExisteDefautPresent(choisi.first, choisi.second), cree)) {
+    Erreur(TLettreType::FichierNommePresent(nom) ? SupConstLettreTypeDejaPresente.Texte()
+                                                 : SupConstLettreTypeErreurCreation.Texte());
+    return false;
+  }
+  Remplir();
+  Selectionner(cree);
+  return true;
+}
+
+bool TFicheListeCourriers::Renommer(uint32_t modele, const std::string& saisi) {
+  TypeLettreTypeXi l{};
+  if (!TLettreType::Lire(modele, l) || !l.EstModifiable || !TLettreType::FichierPresent(modele)) return false;
+  const std::string titre = RognerEspacesADroite(Couper40(saisi));
+  if (titre == l.Libelle.Texte()) return true;
+  const std::string nom = NomFichierDeTitre(titre);
+  if (nom != ExtensionLettreType && !TLettreType::FichierNommePresent(nom) && TLettreType::ModifierNomFichier(modele, nom))
+    return true;
+  Erreur(TLettreType::FichierNommePresent(nom) ? SupConstLettreTypeDejaPresente.Texte()
+                                               : Formater(SupConstLettreTypeIntrouvable.Texte(), {TLettreType::NomFichier(modele)}));
+  return false;
+}
+
+bool TFicheListeCourriers::Supprimer() {
+  const std::vector<uint32_t> s = LireSelection();
+  if (s.size() != 1 || !DroitLettresEtSMSTypes()) return false;
+  const uint32_t modele = s.front();
+  if (TLettreType::EstNonModifiable(modele)) return false;
+  if (!PortDialoguesCourriers().Confirmer(Formater(EcrListeCourrierSupprimerLettreType.Texte(), {TitreEtCategorie(modele)})))
+    return false;
+  if (TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante()) f->QuitterLettre(false);
+  if (!TLettreType::Supprimer(modele, false)) {
+    Erreur(SupConstLettreTypeErreurSuppression);
+    return false;
+  }
+  table_->clearSelection();
+  Actualiser(false);
+  SelectionChangee();
+  return true;
+}
+
+bool TFicheListeCourriers::Dupliquer() {
+  TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante();
+  const std::vector<uint32_t> s = LireSelection();
+  if (!f || s.empty()) return false;
+  TypeLettreTypeXi l{};
+  if (!TLettreType::Lire(s.front(), l)) return false;
+  const uint32_t copie = f->DupliquerLettreType(l);
+  if (!copie) return false;
+  Remplir();
+  Selectionner(copie);
+  return true;
+}
+
+int32_t TFicheListeCourriers::Recuperer() {
+  const std::string dossier = TLettreType::RepertoireFichiers();
+  const std::vector<std::string> fichiers = PortDialoguesCourriers().ChoisirFichiers(
+      dossier, Formater(EcrListeCourrierFiltreFichiers.Texte(), {ExtensionLettreType, ExtensionLettreType}));
+  obsoletes_ = TLettreType::ModelesObsoletes();
+  int32_t recuperes = 0;
+  for (const std::string& chemin : fichiers) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) break;
+    const std::string flux((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) break;
+    const std::string nom = QFileInfo(QString::fromStdString(chemin)).fileName().toStdString();
+    TCourrierVT lettre(nullptr, false);
+    if (nom.size() > 255 || !lettre.LireFlux(flux)) continue;
+    TypeEnteteCourrier& e = lettre.Entete();
+    std::string titre = LibelleEntete(e);
+    for (uint32_t m : TLettreType::ListeParDestinataireEtCategorie(e.Destinataire, e.Categorie)) {
+      TypeLettreTypeXi l{};
+      if (TLettreType::Lire(m, l) && TLettreType::NomFichier(m) == nom) {
+        titre = l.Libelle.Texte();
+        if (l.EstModifiable) e.EstModifiable = 1;
+        break;
+      }
+    }
+    uint32_t existant = 0;
+    for (uint32_t m : TLettreType::Liste()) {
+      TypeLettreTypeXi l{};
+      if (TLettreType::Lire(m, l) && TextesEgauxSansCasse(l.Libelle.Texte(), titre) &&
+          l.Destinataire == e.Destinataire && bool(l.EstModifiable) == bool(e.EstModifiable)) {
+        existant = m;
+        break;
+      }
+    }
+    if (existant) {
+      if (obsoletes_.count(existant) && TLettreType::ModifierFichier(existant, flux)) ++recuperes;
+      continue;
+    }
+    uint32_t cree = 0;
+    // The recovered title goes in as text.
+    if (TLettreType::Creer(nom, flux, Couper40(titre), e.Categorie, e.Destinataire, Maintenant(), true,
+                           !TLettreType::ExisteDefautPresent(e.Destinataire, e.Categorie), cree))
+      ++recuperes;
+  }
+  const std::string message = recuperes == 0   ? EcrListeCourrierAucunCourrierRecupere.Texte()
+                              : recuperes == 1 ? Formater(EcrListeCourrier1CourrierRecupere.Texte(), {recuperes})
+                                               : Formater(EcrListeCourrierNCourriersRecuperes.Texte(), {recuperes});
+  AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  if (recuperes) obsoletes_ = TLettreType::ModelesObsoletes();
+  affiche_ = 0;
+  Actualiser(false);
+  if (TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante()) f->Actualiser(2);
+  return recuperes;
+}
+
+void TFicheListeCourriers::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete) {
+    Supprimer();
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// ---- Registration ------------------------------------------------------------------------
+
+void ValiderLettreEnCours() {
+  if (TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante()) f->Valider();
+}
+
+void InstallerEcransCourriers() {
+  EnregistrerCadre("TFicheListeCourriers",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeCourriers(parent); });
+  EnregistrerCadre("TFicheAffichageCourrier",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageCourrier(parent); });
+}
+
+}  // namespace vt

@@ -1,0 +1,249 @@
+#pragma once
+// One mail-merge run while it is prepared and carried out: which recipient
+// kinds it addresses, the model chosen for each kind, the blocks of
+// candidate people it offers (selected, extracted and all rows of a list, or
+// the courses of the course sheet), and the recipients finally computed.
+//
+// Recipient kinds index every per-kind array: 0 teachers (resource table),
+// 1 students (student table). Scopes of a block: 0 the selected rows, 1 the
+// extracted rows, 2 all rows.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/values/TableauxDynamiques.h"
+
+namespace vt {
+
+inline constexpr int32_t GenreDestinataireEnseignant = 0;
+inline constexpr int32_t GenreDestinataireEtudiant = 1;
+
+// List genres of the main window whose people a block holds.
+inline constexpr uint8_t GenreListeProfesseurs = 3;
+inline constexpr uint8_t GenreListeDiplomes = 4;
+inline constexpr uint8_t GenreListeEleves = 5;
+inline constexpr uint8_t GenreListeGroupes = 6;
+inline constexpr uint8_t GenreListeSalles = 7;
+
+class TInfosPublipostage;
+
+// What the merge knows of the rows of a list: the people of each scope
+// (0 selected, 1 extracted, 2 all, 3 the detail list of the display); the
+// list layer fills it.
+struct TDonneesPublipostage {
+  uint8_t GenreListe = 0;
+  bool ListeDeployee = false;
+  bool ListeIntervenants = false;  // the "INTERVENANT" display of diplomas or rooms
+  std::array<TCardinalDynArray, 4> Personnes;
+};
+
+// A context through which a recipient was reached; positioned with it.
+class TContextePublipostage {
+ public:
+  explicit TContextePublipostage(TInfosPublipostage& infos);
+  virtual ~TContextePublipostage() = default;
+  virtual bool Positionner() { return true; }
+  virtual void Depositionner() {}
+  TInfosPublipostage& Infos() const noexcept { return infos_; }
+
+ private:
+  TInfosPublipostage& infos_;
+};
+
+class TContextePublipostageCours : public TContextePublipostage {
+ public:
+  TContextePublipostageCours(TInfosPublipostage& infos, uint32_t cours, uint64_t domaine)
+      : TContextePublipostage(infos), NumeroCours(cours), Domaine(domaine) {}
+  uint32_t NumeroCours;
+  uint64_t Domaine;
+};
+
+// One recipient. Every accessor reads the person between Positionner and
+// Depositionner, so the caller's cursor of the table is left as it was; a
+// person that no longer exists gives empty texts.
+class TDestinataire {
+ public:
+  // With inscrire, the recipient adds itself to the merge's recipients
+  // (which then own it).
+  TDestinataire(TInfosPublipostage* infos, bool inscrire);
+  virtual ~TDestinataire() = default;
+
+  virtual int32_t Genre() const = 0;
+  virtual std::string Email() = 0;
+  virtual std::string IndicatifPortable() = 0;
+  // The mobile number without blanks and hyphens.
+  virtual std::string NumeroPortable() = 0;
+  virtual bool AccepteSMS() = 0;
+  virtual std::string Nom() = 0;
+  // The person's position in the display order of its table.
+  virtual uint32_t Rang() = 0;
+  // Loads the person as the current record of its table (its cursor
+  // pushed), then positions every context; true when all succeeded.
+  virtual bool Positionner();
+  virtual void Depositionner();
+
+  bool AEmail() { return !Email().empty(); }
+  bool PeutRecevoirSMS();
+  // A copy for the same merge with the same model and person, without
+  // contexts, not added to the recipients.
+  std::unique_ptr<TDestinataire> Cloner() const;
+  TContextePublipostage* Contexte(int32_t i) const;
+  int32_t NombreContextes() const noexcept { return int32_t(contextes_.size()); }
+  void AjouterContexte(TContextePublipostage* c) { contextes_.push_back(c); }
+  int32_t CategorieModele() const;
+  TInfosPublipostage* Infos() const noexcept { return infos_; }
+
+  int32_t Modele = -1;
+  uint32_t Numero = 0;
+
+ protected:
+  virtual bool PositionnerPersonne() = 0;
+  virtual void DepositionnerPersonne() = 0;
+  // The value read with the person positioned; the default value otherwise.
+  template <class F>
+  auto Lire(F&& lecture) -> decltype(lecture());
+
+ private:
+  TInfosPublipostage* infos_;
+  std::vector<TContextePublipostage*> contextes_;
+};
+
+class TDestinataireEnseignant : public TDestinataire {
+ public:
+  using TDestinataire::TDestinataire;
+  int32_t Genre() const override { return GenreDestinataireEnseignant; }
+  std::string Email() override;
+  std::string IndicatifPortable() override;
+  std::string NumeroPortable() override;
+  bool AccepteSMS() override;
+  std::string Nom() override;
+  uint32_t Rang() override;
+
+ protected:
+  bool PositionnerPersonne() override;
+  void DepositionnerPersonne() override;
+};
+
+class TDestinataireEtudiant : public TDestinataire {
+ public:
+  using TDestinataire::TDestinataire;
+  int32_t Genre() const override { return GenreDestinataireEtudiant; }
+  std::string Email() override;
+  std::string IndicatifPortable() override;
+  std::string NumeroPortable() override;
+  bool AccepteSMS() override;
+  std::string Nom() override;
+  uint32_t Rang() override;
+
+ protected:
+  bool PositionnerPersonne() override;
+  void DepositionnerPersonne() override;
+};
+
+// A mobile number is valid with exactly 10 characters, or 9 with the prefix
+// "+212", when it reads as a non-zero 32-bit integer.
+bool ValiderNumeroPortable(const std::string& indicatif, const std::string& numero);
+// With a non-empty prefix and a valid pair: the prefix followed by the
+// number less its first digit; otherwise the number unchanged.
+std::string NumeroInternational(const std::string& indicatif, const std::string& numero);
+// Blanks and hyphens removed.
+std::string NumeroPortableNettoye(const std::string& numero);
+
+// One offered block of candidate people.
+struct TInfosPublipostageAffichage {
+  std::set<int32_t> Portees{0, 1, 2};
+  std::array<TCardinalDynArray, 3> Numeros;
+  uint8_t GenreListe = 0;
+  bool EstNonVide() const;
+};
+
+class TInfosPublipostage {
+ public:
+  TInfosPublipostage();
+  virtual ~TInfosPublipostage();
+  TInfosPublipostage(const TInfosPublipostage&) = delete;
+  TInfosPublipostage& operator=(const TInfosPublipostage&) = delete;
+
+  virtual int32_t NombreGenres() const { return 2; }
+  // Builds the blocks and the allowed categories; the number of blocks.
+  virtual int32_t Preparer() = 0;
+  // Frees the former recipients and contexts, then creates the recipients
+  // of a block's scope; their count.
+  virtual int32_t CalculerDestinataires(int32_t bloc, int32_t portee);
+
+  int32_t NombreBlocs() const noexcept { return int32_t(blocs_.size()); }
+  TInfosPublipostageAffichage* Bloc(int32_t i) const;
+  int32_t NombrePortees(int32_t i) const;
+  // An empty block is not kept; answers whether it was.
+  bool AjouterBloc(std::unique_ptr<TInfosPublipostageAffichage> bloc);
+
+  int32_t NombreDestinataires() const noexcept { return int32_t(destinataires_.size()); }
+  TDestinataire* Destinataire(int32_t i) const;
+  void AjouterDestinataire(std::unique_ptr<TDestinataire> d);
+  void RetirerDestinataire(TDestinataire* d);
+  void AjouterContexte(std::unique_ptr<TContextePublipostage> c);
+  TDestinataire* ChercherDestinataire(int32_t genre, uint32_t numero) const;
+  std::set<int32_t> GenresDestinataires() const;
+  int32_t NombreDestinatairesSMS() const;
+
+  void ModifierModele(int32_t genre, int32_t numero);
+  void ModifierCategorie(int32_t genre, int32_t categorie);
+  int32_t Modele(int32_t genre) const;
+  int32_t Categorie(int32_t genre) const;
+  bool GenreChoisi(int32_t genre) const { return Modele(genre) != -1; }
+  int32_t PremierGenreChoisi() const;
+  void EffacerModeles();
+
+  void AutoriserCategories(const std::set<int32_t>& genres, const std::set<int32_t>& categories);
+  bool CategorieAutorisee(int32_t genre, int32_t categorie) const;
+  std::set<int32_t> GenresAutorises() const;
+  std::set<int32_t> CategoriesDuGenre(int32_t genre) const;
+
+  bool EstSMS = false;
+  bool MultiDestinataire = false;
+  bool ChoixDirect = false;
+
+ protected:
+  void ViderDestinataires();
+
+ private:
+  std::vector<int32_t> modeles_, categories_;
+  std::vector<std::unique_ptr<TInfosPublipostageAffichage>> blocs_;
+  std::map<int32_t, std::set<int32_t>> categoriesAutorisees_;
+  std::vector<std::unique_ptr<TContextePublipostage>> contextes_;
+  std::vector<std::unique_ptr<TDestinataire>> destinataires_;
+  friend class TContextePublipostage;
+};
+
+// A merge started from a list display: its people come from the merge data,
+// given by the list layer.
+class TInfosPublipostageVTListe : public TInfosPublipostage {
+ public:
+  explicit TInfosPublipostageVTListe(TDonneesPublipostage donnees) : donnees_(std::move(donnees)) {}
+  int32_t Preparer() override;
+  int32_t CalculerDestinataires(int32_t bloc, int32_t portee) override;
+  const TDonneesPublipostage& Donnees() const noexcept { return donnees_; }
+  bool EstListeIntervenants() const noexcept { return donnees_.ListeIntervenants; }
+
+ private:
+  TDonneesPublipostage donnees_;
+};
+
+// A merge of the people of courses (the course sheet).
+class TInfosPublipostageVTCours : public TInfosPublipostage {
+ public:
+  void ModifierCours(const TCardinalDynArray& cours);
+  int32_t Preparer() override;
+  int32_t CalculerDestinataires(int32_t bloc, int32_t portee) override;
+  const std::set<uint32_t>& Cours() const noexcept { return cours_; }
+
+ private:
+  std::set<uint32_t> cours_;
+};
+
+}  // namespace vt

@@ -1,0 +1,189 @@
+// The letters display of the models tab in the running program: reached from
+// the tab strip, a model created on the list's creation line, written with a
+// merge field, a picture and typed text, saved with the base, and found
+// intact once the base is closed and opened again.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "messaging/letters/FichesCourriers.h"
+#include "messaging/rules/LettresTypes.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+using essai::Programme;
+
+class CourriersDuProgramme : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    ancien_ = PortDialoguesCourriers();
+    PortDialoguesCourriers().Erreur = [this](const std::string& t) { erreurs.push_back(t); };
+    PortDialoguesCourriers().Confirmer = [](const std::string&) { return true; };
+    PortDialoguesCourriers().ChoisirCategorie = [this](const std::vector<std::pair<int32_t, int32_t>>& choix,
+                                                       std::pair<int32_t, int32_t>& choisi) {
+      offertes = choix;
+      choisi = {0, 0};
+      return true;
+    };
+  }
+  void TearDown() override {
+    PortDialoguesCourriers() = ancien_;
+    SessionSurDisque::TearDown();
+  }
+  static void Attendre(int ms = 200) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+  TEcranPrincipal* Ouvrir(Programme& programme) {
+    programme.application.Demarrer();
+    CapturerMessages();
+    const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
+                                         Crochets([](TPasswordDlgSkinee& d) {
+                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                         }));
+    EXPECT_EQ(statut, -1);
+    Attendre();
+    return programme.application.EcranPrincipal();
+  }
+  // The models tab clicked in the strip, then its letters display.
+  static void AllerAuxLettres(TEcranPrincipal* ecran) {
+    TQLControleOngletsEtAffichages* bandeau = ecran->ControleOnglets();
+    bandeau->SansAnimation = true;
+    TGraphicTab* onglet = nullptr;
+    for (TGraphicTab* t : bandeau->OngletsGraphiques())
+      if (t->Objet()->Nom() == "COURRIERS") onglet = t;
+    ASSERT_NE(onglet, nullptr);
+    QTest::mouseClick(onglet, Qt::LeftButton, {}, onglet->rect().center());
+    Attendre();
+    if (!TFicheListeCourriers::Courante()) {
+      ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.COURRIERS.LETTRETYPE"));
+    }
+    Attendre();
+    ASSERT_NE(TFicheListeCourriers::Courante(), nullptr);
+    ASSERT_NE(TFicheAffichageCourrier::Courante(), nullptr);
+  }
+  static void Saisir(QTableWidget* table, int ligne, const QString& texte) {
+    QTableWidgetItem* item = table->item(ligne, 0);
+    table->scrollToItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    Attendre(50);
+    auto* champ = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(champ, nullptr);
+    champ->selectAll();
+    QTest::keyClicks(champ, texte);
+    QTest::keyClick(champ, Qt::Key_Return);
+    Attendre();
+  }
+
+  std::vector<std::string> erreurs;
+  std::vector<std::pair<int32_t, int32_t>> offertes;
+  TPortDialoguesCourriers ancien_;
+};
+
+TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  ecran->resize(1280, 900);
+  AllerAuxLettres(ecran);
+  TFicheListeCourriers* liste = TFicheListeCourriers::Courante();
+  TFicheAffichageCourrier* fiche = TFicheAffichageCourrier::Courante();
+  QTableWidget* table = liste->Table();
+  // The creation line, the last.
+  ASSERT_GE(table->rowCount(), 1);
+  Saisir(table, table->rowCount() - 1, "Convocation");
+  EXPECT_TRUE(erreurs.empty()) << erreurs.front();
+  ASSERT_FALSE(offertes.empty());
+  const TCardinalDynArray modeles = TLettreType::ListeParDestinataireEtCategorie(0, 0);
+  ASSERT_EQ(modeles.size(), 1u);
+  const uint32_t modele = modeles.front();
+  EXPECT_EQ(TLettreType::Libelle(modele), "Convocation");
+  EXPECT_EQ(TLettreType::NomFichier(modele), "Convocation.COU");
+  Attendre();
+  ASSERT_EQ(liste->ModeleAffiche(), modele);
+  ASSERT_EQ(fiche->ModeleCharge(), modele);
+  TFrameRichTextWPTools* cadre = fiche->Cadre();
+  ASSERT_TRUE(cadre->isVisible());
+  // The new letter holds the envelope block of teachers' tags.
+  const QString texte = cadre->Editeur()->toPlainText();
+  EXPECT_TRUE(texte.contains(QString::fromUtf8("\t«CivilitéEns» «NomEns» «PrénomEns»"))) << texte.toStdString();
+
+  // Typed text, a field from the button's menu, a picture.
+  cadre->Editeur()->setFocus();
+  cadre->Editeur()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(cadre->Editeur(), "Bonjour ");
+  QTest::mouseClick(cadre->BoutonInsererRubrique(), Qt::LeftButton);
+  QMenu* menu = cadre->MenuRubriques();
+  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+  QAction* nom = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "Nom") nom = a;
+  ASSERT_NE(nom, nullptr);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(nom).center());
+  Attendre(50);
+  QImage rouge(12, 8, QImage::Format_RGB32);
+  rouge.fill(Qt::red);
+  const std::string image = Chemin("rouge.png");
+  ASSERT_TRUE(rouge.save(QString::fromStdString(image)));
+  ASSERT_TRUE(cadre->InsererFichierImage(QString::fromStdString(image)));
+  // A new letter prints the header: the switch takes it off.
+  ASSERT_TRUE(cadre->CaseEntete()->isChecked());
+  QTest::mouseClick(cadre->CaseEntete(), Qt::LeftButton);
+  Attendre();
+  ASSERT_FALSE(cadre->Courrier().Entete().AvecEntete);
+  const QString ecrit = cadre->Editeur()->toPlainText();
+  EXPECT_TRUE(ecrit.contains(QString::fromUtf8("Bonjour «NomEns»"))) << ecrit.toStdString();
+  ecran->grab().save(QString::fromStdString(Chemin("lettres.png")));
+  if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/lettres.png");
+
+  // Saved with the base (the file manager asks for the letter first), closed, opened again.
+  ASSERT_TRUE(TGestionnaireFichier::EnregistrerBase());
+  ASSERT_TRUE(TGestionnaireFichier::FermerBase(false));
+  Attendre();
+  EXPECT_EQ(TFicheAffichageCourrier::Courante(), nullptr);
+  ASSERT_TRUE(TGestionnaireFichier::OuvrirBase(Chemin("Base.vlt")));
+  Attendre();
+  AllerAuxLettres(ecran);
+  liste = TFicheListeCourriers::Courante();
+  fiche = TFicheAffichageCourrier::Courante();
+  const int ligne = liste->LigneDuModele(modele);
+  ASSERT_GE(ligne, 0);
+  QTest::mouseClick(liste->Table()->viewport(), Qt::LeftButton, {},
+                    liste->Table()->visualItemRect(liste->Table()->item(ligne, 0)).center());
+  Attendre();
+  ASSERT_EQ(fiche->ModeleCharge(), modele);
+  QTextEdit* relu = fiche->Cadre()->Editeur();
+  EXPECT_TRUE(relu->toPlainText().contains(QString::fromUtf8("Bonjour «NomEns»"))) << relu->toPlainText().toStdString();
+  EXPECT_TRUE(relu->toPlainText().contains(QChar::ObjectReplacementCharacter));
+  EXPECT_FALSE(fiche->Cadre()->CaseEntete()->isChecked());
+  EXPECT_TRUE(fiche->Cadre()->BoutonCadreAdresse()->isChecked());
+  EXPECT_FALSE(fiche->Cadre()->Courrier().EstModifie());
+  ecran->grab().save(QString::fromStdString(Chemin("relue.png")));
+  if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/relue.png");
+}
+
+}  // namespace
+}  // namespace vt
