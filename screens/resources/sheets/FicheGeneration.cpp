@@ -64,10 +64,18 @@ TInfoColonneCallbacks* Colonne(const char* id, int32_t largeur, const QString& t
   return c;
 }
 
-// The room's name, followed by its room group's in brackets.
-QString TexteSalle(uint32_t salle) {
+// A room's text in the user's list format; its name when the format gives none.
+std::string LibelleSalle(uint32_t salle) {
   std::string texte = LibelleSalleSelonAffichage(salle, GA_Liste);
-  if (const uint32_t g = TSalle::GroupeDeLaSalle(salle)) texte += " (" + LibelleSalleSelonAffichage(g, GA_Liste) + ")";
+  TypeRessourceXi r{};
+  if (texte.empty() && TRessource::Lire(salle, r)) texte = r.nom.Texte();
+  return texte;
+}
+
+// The room's text, followed by its room group's in brackets.
+QString TexteSalle(uint32_t salle) {
+  std::string texte = LibelleSalle(salle);
+  if (const uint32_t g = TSalle::GroupeDeLaSalle(salle)) texte += " (" + LibelleSalle(g) + ")";
   return Q(texte);
 }
 
@@ -369,7 +377,7 @@ void TFicheGeneration::ActualiserGeneration() {
     OuvrirGeneration();
   }
   if (courant) {
-    titre_->SetCaption(Q(LibelleSalleSelonAffichage(courant, GA_Liste) + " - " + EcrGenerTitreGestionGroupeSalle.Texte()));
+    titre_->SetCaption(Q(LibelleSalle(courant) + " - " + EcrGenerTitreGestionGroupeSalle.Texte()));
     protection_->setText(Q(Proprietaire(courant) + " "));
   }
 }
