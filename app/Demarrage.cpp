@@ -18,6 +18,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/resources/InstallationRessources.h"
+#include "screens/resources/InstallationSallesGroupes.h"
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
@@ -50,6 +51,9 @@ void EnregistrerUnites() {
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();
+  // The rooms and groups tabs' frames, the grids' replacement of a resource
+  // by dragging a block, the course sheet's legend.
+  InstallerEcransSallesEtGroupes();
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();

@@ -78,6 +78,11 @@ void MarquerBasePrincipaleModifiee() {
   if (TNetBase* base = NetBaseApplication(ContexteParDefaut)) base->MarquerModifie();
 }
 
+void EffacerModificationBasePrincipale() {
+  if (TNetBase* base = NetBaseApplication(ContexteParDefaut)) base->SessionDeTravail()->MarquerEnregistre();
+  ParametresUtilisateur().MarquerModifie(false);
+}
+
 const TParametresConfiguration* Configuration() { return ParametresConfigurationDe(BaseCourante()); }
 
 // The calendar the user works in; the first by label when he chose none or
@@ -205,6 +210,7 @@ using installation::SiVide;
 void InstallerBase() {
   // Screens and computations below the services call the kernel's own hook.
   InstallerSignalementModificationBase(MarquerBasePrincipaleModifiee);
+  InstallerEffacementModificationBase(EffacerModificationBasePrincipale);
   TypePortAccesRessources acces = PortAccesRessources();
   SiVide(acces.SignalerModificationBase, MarquerBasePrincipaleModifiee);
   InstallerPortAccesRessources(std::move(acces));

@@ -19,6 +19,7 @@ struct Registre {
   std::function<bool(const std::string&)> consentement;
   std::function<void()> traiterMessages;
   std::function<void()> signalerModification;
+  std::function<void()> effacerModification;
 };
 
 VT_INSTANCE_STATIQUE(LeRegistre, Registre)
@@ -123,6 +124,15 @@ void SignalerModificationBase() {
 
 void InstallerSignalementModificationBase(std::function<void()> signaler) {
   LeRegistre().signalerModification = std::move(signaler);
+}
+
+void EffacerModificationBase() {
+  Registre& r = LeRegistre();
+  if (r.effacerModification) r.effacerModification();
+}
+
+void InstallerEffacementModificationBase(std::function<void()> effacer) {
+  LeRegistre().effacerModification = std::move(effacer);
 }
 
 }  // namespace vt

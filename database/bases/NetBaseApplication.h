@@ -47,5 +47,11 @@ void InstallerTraitementMessagesApplication(std::function<void()> traiter);
 // application marks it modified and refreshes its state. Nothing by default.
 void SignalerModificationBase();
 void InstallerSignalementModificationBase(std::function<void()> signaler);
+// Its twin: a display state written while the base was unmodified (the room
+// group's course extraction) leaves it unmodified; the application clears the
+// modified mark of the main base's session and of the user's parameters.
+// Nothing by default.
+void EffacerModificationBase();
+void InstallerEffacementModificationBase(std::function<void()> effacer);
 
 }  // namespace vt

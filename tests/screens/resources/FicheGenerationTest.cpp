@@ -1,0 +1,105 @@
+// The room-group sheet over a small base: the message without one group
+// selected, the group's rooms with a red line per missing room, the free and
+// partly free rooms, and the buttons the user's rights allow.
+
+#include "screens/resources/sheets/FicheGeneration.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/ressources/RelationRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class FicheGeneration : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    ParametresTraitement().SemainesTraitement = TypeDomaineHebdomadaire::Plage(1, 10);
+    groupe = Salle("Labos", 3, 20);
+    membre = Salle("Labo 1", 1, 25);
+    libre = Salle("Labo 2", 1, 30);
+    partielle = Salle("Labo 3");
+    for (uint32_t s : {groupe, membre, libre, partielle}) liens.push_back(Lier(s, s));
+    Lier(groupe, membre);
+    CoursPlace(30, 2, E::Pose, Sem(1, 10), {groupe});
+    CoursPlace(30, 2, E::Pose, Sem(1, 10), {groupe});
+    CoursPlace(30, 1, E::Pose, Sem(1, 10), {partielle});
+  }
+  void TearDown() override {
+    InfosListe(7) = {};
+    BaseGrille::TearDown();
+  }
+  void Selectionner(std::vector<uint32_t> selection, uint32_t courant) {
+    InfosListe(7).Selection = std::move(selection);
+    InfosListe(7).ElementCourant = courant;
+  }
+  void Montrer(TFicheGeneration& f) {
+    f.resize(700, 420);
+    f.Disposer(TClasseTaille::Grande, QRect(0, 0, 700, 420), QRect(0, 0, 700, 420));
+    f.show();
+    f.Afficher();
+    f.Actualiser(1);
+  }
+  uint32_t groupe = 0, membre = 0, libre = 0, partielle = 0;
+  std::vector<uint32_t> liens;
+};
+
+TEST_F(FicheGeneration, SansGroupeUnMessageSeulement) {
+  struct Cas {
+    std::vector<uint32_t> selection;
+    uint32_t courant;
+    const char* quoi;
+  };
+  const Cas cas[] = {{{}, 0, "nothing selected"},
+                     {{1, 2}, 0, "two rooms"},
+                     {{2}, 0, "a single room"}};
+  for (const Cas& c : cas) {
+    Selectionner(c.selection, c.courant == 0 && c.selection.size() == 1 ? membre : c.courant);
+    TFicheGeneration f;
+    Montrer(f);
+    EXPECT_TRUE(f.LabelMessageAucuneSelection()->isVisible()) << c.quoi;
+    EXPECT_FALSE(f.PanelGenererSalle()->isVisible()) << c.quoi;
+    EXPECT_EQ(f.LabelMessageAucuneSelection()->text().toStdString(), EcrGenerSelectionnezUnGroupeDeSalles.Texte());
+  }
+}
+
+TEST_F(FicheGeneration, LignesNecessairesEtSallesDisponibles) {
+  Selectionner({liens[0]}, groupe);
+  TFicheGeneration f;
+  Montrer(f);
+  ASSERT_TRUE(f.PanelGenererSalle()->isVisible());
+  EXPECT_FALSE(f.LabelMessageAucuneSelection()->isVisible());
+  // A red line for the missing room, then the member.
+  EXPECT_EQ(f.SalleDeLigne(f.ListeSallesDuGroupe(), 1), 0u);
+  EXPECT_EQ(f.SalleDeLigne(f.ListeSallesDuGroupe(), 2), membre);
+  EXPECT_EQ(f.SalleDeLigne(f.ListeSallesTotales(), 1), libre);
+  EXPECT_EQ(f.SalleDeLigne(f.ListeSallesPartielles(), 1), partielle);
+  EXPECT_EQ(f.ListeSallesDuGroupe()->LibelleExtraction().Caption().toStdString(), "1 / 3");
+  EXPECT_FALSE(f.BtnGenerer()->isEnabled()) << "a room is missing";
+
+  // Adding follows the right to modify rooms.
+  f.ListeSallesTotales()->AjouterSelection(1);
+  f.ListeSallesTotales()->SurSelection(f.ListeSallesTotales());
+  EXPECT_EQ(f.BtnAjouterSalleTotale()->isEnabled(), DroitModifierSalles());
+  f.AjouterSalleAuGroupe(f.ListeSallesTotales());
+  const bool ajoutee = GestionGroupeDeSalles().EmplacementDe(libre) != 0;
+  EXPECT_EQ(ajoutee, DroitModifierSalles());
+  if (const char* png = std::getenv("VT_PNG")) f.grab().save(QString::fromLocal8Bit(png) + "/groupesalle.png");
+
+  f.Masquer();
+  EXPECT_FALSE(GestionGroupeDeSalles().Ouvert()) << "the computation lives while the sheet shows";
+}
+
+}  // namespace
+}  // namespace vt::essai
