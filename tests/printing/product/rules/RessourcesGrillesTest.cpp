@@ -10,6 +10,8 @@
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "foundation/calendar/Dates.h"
+#include "domain/InstallationCrochets.h"
+#include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesGrilles.h"
 #include "tests/domain/relations/BaseRelations.h"
 
