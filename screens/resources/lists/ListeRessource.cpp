@@ -203,7 +203,10 @@ void TFicheListeRessource::SelectionnerLignes(const std::vector<int32_t>& lignes
 void TFicheListeRessource::Actualiser(bool actualiserFiche) {
   std::vector<uint32_t> garder;
   if (SuivreSelectionListe()) garder = LireSelection();
-  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, liste_->Liste()->LigneHaut());
+  // The top row is kept as a data row, which the count asks for: the grid's
+  // own row counts the titles and the creation line too.
+  const TKvdStringList* l = liste_->Liste();
+  liste_->InitialiserNombreLignes(NombreLignesDonnees(), 2, std::max(1, l->LigneHaut() - l->FixedRows() + 1));
   SelectionnerElements(SuivreSelectionListe() ? garder : InfosListe(genreListe_).SelectionRetenue);
   SelectionChangee(actualiserFiche);
 }

@@ -126,7 +126,7 @@ TEST_F(ListeEtudiantsEssai, CreationParSaisieEtRefus) {
   Creer({{"BERNARD"}, {"Lucie"}, {{}, ne}, {"F"}});
   const uint32_t bernard = Cherche("BERNARD", "Lucie");
   ASSERT_NE(bernard, 0u) << "listed at once";
-  EXPECT_EQ(EleveLu(bernard).NaissanceDate, ne);
+  EXPECT_EQ(double{EleveLu(bernard).NaissanceDate}, ne);
   EXPECT_EQ(EleveLu(bernard).NaissanceSexe, 1);
   EXPECT_TRUE(boites.empty());
   EXPECT_EQ(FiltreEleves().item, 0) << "all students: the new one belongs to it";

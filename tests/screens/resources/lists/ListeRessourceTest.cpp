@@ -166,6 +166,27 @@ TEST_F(ListeRessource, LignesSelectionEtRessourceEnSaisie) {
   EXPECT_EQ(RessourceEnSaisie().nom.Texte(), "");
 }
 
+// A refresh keeps the rows the planner scrolled to: the list's top row is a
+// grid row, counted below the titles, while the refresh asks for a data row.
+TEST_F(ListeRessource, ActualiserGardeLaLigneDuHaut) {
+  for (int i = 0; i < 40; ++i) {
+    const uint32_t s = Creer(G::Salle, "Salle " + std::to_string(i), "S" + std::to_string(i));
+    Lier(s, s);
+  }
+  fiche->resize(400, 160);
+  TKvdStringList* l = fiche->Liste()->Liste();
+  // Titles over two rows and the creation line, as the teacher list has.
+  l->SetFixedRows(3);
+  fiche->Actualiser(false);
+  ASSERT_GT(fiche->NombreLignesDonnees(), 20);
+  l->SetLigneHaut(l->FixedRows() + 9);
+  const int32_t haut = l->LigneHaut();
+  fiche->Actualiser(false);
+  EXPECT_EQ(l->LigneHaut(), haut);
+  fiche->Actualiser(false);
+  EXPECT_EQ(l->LigneHaut(), haut);
+}
+
 TEST_F(ListeRessource, CodeDejaPrisRefuseLaCelluleResteEnSaisie) {
   TypeToucheDeValidation touche{};
   bool continuer = false;
