@@ -20,7 +20,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/temps/Grille.h"
 #include "data/commun/EnregistrementTables.h"
-#include "data/commun/bench/BaseDeBanc.h"
+#include "data/relations/bench/CoursDeBanc.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -37,28 +37,16 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-struct Fixture : banc::TBaseVideDeBanc {
-  Fixture() : banc::TBaseVideDeBanc("Taux.vlt") {
+struct Fixture : banc::TBaseCoursDeBanc {
+  Fixture() : banc::TBaseCoursDeBanc("Taux.vlt") {
     Remplir();
   }
   uint32_t Creer(G genre, const std::string& nom, uint32_t salles = 1) {
-    TypeRessourceXi r;
-    InitialiserRessource(r, genre, 0);
-    r.nom.Definir(nom);
-    if (genre == G::Salle) r.salle.nombreSalles = salles;
-    uint32_t n = 0;
-    base->TableParNom("RESSOURCE")->CreerArticle(&r, n);
+    const uint32_t n = TBaseCoursDeBanc::Creer(genre, nom, [&](TypeRessourceXi& r) {
+      if (genre == G::Salle) r.salle.nombreSalles = salles;
+    });
     ressources.push_back(n);
     return n;
-  }
-  void Lier(uint32_t cours, uint32_t ressource) {
-    TypeRelationCoursXi r{};
-    r.cours = cours;
-    r.ressource = ressource;
-    r.genre = TRessource::Genre(ressource);
-    r.semaines = TypeDomaineHebdomadaire::MasqueSemaines;
-    uint32_t n = 0;
-    base->TableParNom("RELATIONCOURS")->CreerArticle(&r, n);
   }
   void Remplir() {
     std::vector<uint32_t> profs, classes, salles;

@@ -21,7 +21,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/commun/EnregistrementTables.h"
-#include "data/commun/bench/BaseDeBanc.h"
+#include "data/relations/bench/CoursDeBanc.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
@@ -41,31 +41,14 @@ namespace {
 using namespace vt;
 using G = TypeGenreRessource;
 
-struct Fixture : banc::TBaseVideDeBanc {
-  Fixture() : banc::TBaseVideDeBanc("Grilles.vlt") {
+struct Fixture : banc::TBaseCoursDeBanc {
+  Fixture() : banc::TBaseCoursDeBanc("Grilles.vlt") {
     TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
     CalculerGrille();
     Remplir();
   }
   ~Fixture() {
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-  }
-  uint32_t Creer(G genre, const std::string& nom) {
-    TypeRessourceXi r;
-    InitialiserRessource(r, genre, 0);
-    r.nom.Definir(nom);
-    uint32_t n = 0;
-    base->TableParNom("RESSOURCE")->CreerArticle(&r, n);
-    return n;
-  }
-  void Lier(uint32_t cours, uint32_t ressource) {
-    TypeRelationCoursXi r{};
-    r.cours = cours;
-    r.ressource = ressource;
-    r.genre = TRessource::Genre(ressource);
-    r.semaines = TypeDomaineHebdomadaire::MasqueSemaines;
-    uint32_t n = 0;
-    base->TableParNom("RELATIONCOURS")->CreerArticle(&r, n);
   }
   void Remplir() {
     std::vector<uint32_t> classes, salles, matieres;
