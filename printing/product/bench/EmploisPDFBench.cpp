@@ -19,6 +19,7 @@
 #include "base/temps/Jours.h"
 #include "data/commun/EnregistrementTables.h"
 #include "data/relations/bench/CoursDeBanc.h"
+#include "printing/product/rules/bench/CoursPosesDeBanc.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/relations/RelationsCours.h"
@@ -77,22 +78,7 @@ struct Fixture : banc::TBaseCoursDeBanc {
       base->TableParNom("MATIERE")->CreerArticle(&m, n);
       matieres.push_back(n);
     }
-    TNetCours& table = *TableCours(base.get());
-    for (uint32_t i = 0; i < uint32_t(kCours); ++i) {
-      TypeCoursXi c;
-      InitialiserCours(table, c);
-      c.etat = uint8_t(TypeEtatCours::Pose);
-      c.duree = 2 + i % 3;
-      c.place = (i * 7) % (NombrePlaces() - 4);
-      c.matiere = matieres[i % matieres.size()];
-      c.domaineCours.semaines = c.domainePotentiel.semaines = TypeDomaineHebdomadaire::Plage(1 + int(i % 10), 40);
-      c.proprietaire.DepuisChaine("SPR");
-      uint32_t n = 0;
-      table.CreerArticle(&c, n);
-      Lier(n, profs[i % profs.size()]);
-      Lier(n, classes[i % classes.size()]);
-      Lier(n, salles[i % salles.size()]);
-    }
+    banc::PoserCoursDeBanc(*this, uint32_t(kCours), matieres, profs, classes, salles);
   }
   TJoursOuvres ouvres{JoursLundiASamedi};
   std::vector<uint32_t> profs, liens;
