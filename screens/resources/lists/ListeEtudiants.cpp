@@ -17,6 +17,8 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "screens/selection/ChoixFamille.h"
+#include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/Selecteurs.h"
 #include "services/contrats/ServiceVT_Eleve.h"
@@ -26,9 +28,12 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/VisibiliteDonnees.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -41,6 +46,9 @@ namespace {
 
 constexpr uint8_t GenreListeDesEtudiants = 5;
 constexpr uint8_t SorteColonnesEleves = 12;
+constexpr uint32_t CritereJoursPresence = 14;
+const TChaineRessource ListeEleves_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
+const TChaineRessource ListeEleves_FamilleSansGenre{"SupConstFamille1", "Famille"};
 
 TFicheListeEtudiants*& FicheCourante() {
   static TFicheListeEtudiants* fiche = nullptr;
@@ -93,11 +101,17 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
   std::function<QString()> Texte;
   std::function<QString()> TexteCreation;
   std::function<void(int32_t aCol, int32_t aRow, bool creation, bool& continuer)> Changer;
+  // A cell drawn otherwise than as a text (pictures, the presence strip).
+  std::function<void(TColonneEleve&, const QRect&, TListKvdDrawState)> Dessin;
+  // A title drawn otherwise than as the catalogue's title.
+  std::function<void(TColonneEleve&, int32_t aRow, const QRect&)> Titre;
   Qt::Alignment Alignement = Qt::AlignLeft;
   bool FondSkin = false;
   bool Nom = false;
+  QPainter* PeintreCellule() const { return Peintre(); }
 
   void DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) override {
+    if (Dessin) return Dessin(*this, rect, etat);
     if (!Texte) return;
     if (!Nom) return DessinerTexte(rect, etat, FondSkin, Alignement, Texte());
     // Without a diploma in red; italic when no TD group or option either.
@@ -123,6 +137,7 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
     if (p && TexteCreation && DroitCreerEtudiants()) DessinerTexteAvecMarges(*p, rect, TexteCreation(), 2, 2);
   }
   void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    if (Titre) return Titre(*this, aRow, rect);
     if (defini_) return DessinerTitreTexte(aRow, rect, definition_);
     if (QPainter* p = Peintre(); p && aRow == 0) DessinerTexteAvecMarges(*p, rect, Libelle, 2, 2, Qt::AlignCenter);
   }
@@ -141,9 +156,39 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
   bool defini_ = false;
 };
 
+namespace {
+
+uint32_t FamilleAfficheeEleves() {
+  const auto& f = PortsChoixFamille().FamilleAffichee;
+  return f ? f(GF_Eleves) : 0;
+}
+
+// The student's weeks 1 to 52 side by side over the cell: the weeks with
+// courses filled, the others left white in a grey frame.
+void DessinerBandePresence(TColonneEleve& c, const QRect& rect, TListKvdDrawState, uint64_t semaines) {
+  QPainter* p = c.PeintreCellule();
+  if (!p) return;
+  p->save();
+  p->fillRect(rect, Qt::white);
+  p->setBrush(Qt::NoBrush);
+  const QRect bande = rect.adjusted(2, 3, -2, -3);
+  constexpr int32_t NombreSemaines = 52;
+  for (int32_t s = 1; s <= NombreSemaines; ++s) {
+    const int32_t x0 = bande.left() + (s - 1) * bande.width() / NombreSemaines;
+    const int32_t x1 = bande.left() + s * bande.width() / NombreSemaines;
+    const QRect semaine(x0, bande.top(), std::max(1, x1 - x0), bande.height());
+    if (semaines & (uint64_t(1) << s)) p->fillRect(semaine, QColor(0x31, 0x6A, 0xC5));
+    p->setPen(QColor(0x80, 0x80, 0x80));
+    p->drawRect(semaine.adjusted(0, 0, -1, -1));
+  }
+  p->restore();
+}
+
+}  // namespace
+
 // ---- Frame -----------------------------------------------------------------------------------------
 
-TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent) : QWidget(parent) {
+TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWidget(parent), presence_(presence) {
   setObjectName("FicheListeEtudiants");
   FicheCourante() = this;
   titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitreEleves");
@@ -161,11 +206,14 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent) : QWidget(parent) {
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                  TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
                  TListOption::goColMoving, TListOption::goThumbTracking});
-  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification, TKvdOption::AvecCreation};
+  // The weeks of presence are only read: no creation row, no change in place.
+  TKvdOptions options{TKvdOption::AvecMultiSelec};
+  if (!presence_) options.Inclure(TKvdOption::AvecModification).Inclure(TKvdOption::AvecCreation);
   if (DroitSupprimerEtudiants()) options.Inclure(TKvdOption::AvecSuppression);
   l->SetKvdOptions(options);
   l->SetFixedRows(2);
-  l->Editable = true;
+  l->Editable = !presence_;
+  liste_->MenuContextuel()->AjouterElements(GroupesMenuListes);
 
   liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
@@ -200,10 +248,13 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent) : QWidget(parent) {
     return -1;
   };
   liste_->SurTrierColonnes = [this](TQLSkinListe* s, TypeTrisChanges) {
-    if (const uint32_t n = NumeroColonne(SorteColonnesEleves, s->GetColonneTri(1).toStdString()))
-      CriteresTriEleves().premier = uint8_t(n);
-    if (const uint32_t n = NumeroColonne(SorteColonnesEleves, s->GetColonneTri(2).toStdString()))
-      CriteresTriEleves().second = uint8_t(n);
+    // The presence strip sorts by the number of days of presence.
+    auto critere = [](const QString& colonne) {
+      return colonne == "ColElevePresents" ? CritereJoursPresence
+                                           : NumeroColonne(SorteColonnesEleves, colonne.toStdString());
+    };
+    if (const uint32_t n = critere(s->GetColonneTri(1))) CriteresTriEleves().premier = uint8_t(n);
+    if (const uint32_t n = critere(s->GetColonneTri(2))) CriteresTriEleves().second = uint8_t(n);
     Trier();
     liste_->Liste()->viewport()->update();
   };
@@ -237,6 +288,10 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent) : QWidget(parent) {
 
 TFicheListeEtudiants::~TFicheListeEtudiants() {
   if (FicheCourante() == this) FicheCourante() = nullptr;
+  // The filter outlives the frame: the next one opens on the same choice.
+  if (const int g = comboGenre_->currentIndex(); g == 0 || g == 1)
+    FiltreEleves().genre = g == 1 ? FiltreParGroupes : FiltreParDiplomes;
+  FiltreEleves().item = comboRessources_->currentIndex();
 }
 
 bool TFicheListeEtudiants::PositionnerLigne(int32_t ligne) const {
@@ -323,6 +378,8 @@ void TFicheListeEtudiants::Activer() {
   liste_->SupprimerColonnes();
   DeclarerColonnes();
   AppliquerTableColonnes(*liste_, SorteColonnesEleves, ClasseLargeurListeEtudiants());
+  // The strip is what the display of presence is for: always shown.
+  if (presence_) liste_->SetColonneVisible("ColElevePresents", true);
   liste_->show();
 }
 
@@ -353,8 +410,8 @@ void TFicheListeEtudiants::AfficherTitre() {
   const std::string titre =
       TitreListeEleves(FiltreEleves().genre, FiltreEleves().item, ressourcesFiltre_,
                        [](uint32_t n) { return LibelleRessourceSelonAffichage(n, true, GA_Liste); });
-  titre_->SetCaption(Q(titre) + "  (" + QString::number(lignes_.size()) + " / " + QString::number(NombreEleves(1)) +
-                     ")");
+  titre_->SetCaption((presence_ ? Q(ListeEleves_TitrePresence) : Q(titre)) + "  (" + QString::number(lignes_.size()) +
+                     " / " + QString::number(NombreEleves(1)) + ")");
 }
 
 void TFicheListeEtudiants::Disposer(const QRect& zone) { setGeometry(zone); }
@@ -507,6 +564,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   identifiant->Texte = texte(IdentifiantEleveCourant);
   identifiant->FondSkin = true;
 
+  if (!presence_) {
   TColonneEleve* classe = colonne("ColEleveClasse", 90, {"EcrListeEleveClasse2", "Diplômes"});
   classe->Texte = texte(TexteClassesEleveCourant);
   TColonneEleve* td = colonne("ColEleveTD", 90, {"EcrListeEleveTD", "TD"});
@@ -536,6 +594,41 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     ModifierNumeroNationalEleve(eleve, t);
   };
 
+  // No hint: the title names the family shown.
+  auto* famille = new TColonneEleve("ColEleveFamille", 92, QString(), this);
+  liste_->AjouterInfoColonne(famille);
+  famille->Texte = [] {
+    std::string t;
+    if (const uint32_t f = FamilleAfficheeEleves()) LibelleSousFamilles(f, GF_Eleves, false, t);
+    return Q(t);
+  };
+  famille->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
+    QPainter* p = c.PeintreCellule();
+    if (!p || aRow != 0) return;
+    // The family shown for students names the column; without one, "Family".
+    QString titre = Q(ListeEleves_FamilleSansGenre);
+    if (const uint32_t f = FamilleAfficheeEleves(); f && PortsChoixFamille().Familles) {
+      const auto familles = PortsChoixFamille().Familles(GF_Eleves);
+      if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
+    }
+    p->save();
+    QFont police = p->font();
+    police.setBold(true);
+    p->setFont(police);
+    DessinerTexteAvecMarges(*p, rect, titre, 2, 2, Qt::AlignCenter);
+    p->restore();
+  };
+  famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    QRect cellule = liste_->Liste()->RectangleCellule(aCol, aRow);
+    cellule.moveTopLeft(liste_->Liste()->viewport()->mapToGlobal(cellule.topLeft()));
+    if (OuvrirChoixFamille(GF_Eleves, {eleveCourant()}, {}, cellule)) {
+      SignalerModificationBase();
+      ActualiserAffichageCourant(true, true, true, 1);
+    }
+  };
+
   TColonneEleve* groupes = colonne("ColEleveGroupes", 90, {"EcrListeEleveGroupe", "Regroupements"});
   groupes->Texte = texte(TexteGroupesEleveCourant);
   groupes->FondSkin = true;
@@ -550,15 +643,43 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     ModifierEmailEleve(eleve, SansBlancsAutour(valeur.toStdString()).substr(0, 60));
   };
 
+  }
+
   TColonneEleve* jours =
       colonne("ColEleveNbJoursPresent", 42, {"SupConstNombre_de_jours_de_présence6", "Nombre de jours de présence"});
   jours->Texte = texte(TexteNombreJoursPresenceEleveCourant);
   jours->Alignement = Qt::AlignRight;
   jours->FondSkin = true;
 
+  if (!presence_) {
+  TColonneEleve* proprietaire =
+      colonne("ColEleveProprietaire", 50, {"EcrListeEtudiantHintProprietaire", "Propriétaire de l'étudiant"});
+  proprietaire->Texte = texte(ProprietaireEleveCourant);
+  proprietaire->Changer = [this, eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    // The dialog applies the choice itself.
+    ChoisirProprietaire(liste_, PR_Eleves, {eleveCourant()}, ProprietaireEleveCourant());
+  };
+
   TColonneEleve* profil = colonne("ColEleveProfil", 250, {"EcrListeEleveHintProfilUtilisation", "Profil"});
   profil->Texte = texte(TexteProfilEleveCourant);
   profil->FondSkin = true;
+
+  TColonneEleve* visible = colonne("ColEleveVisible", 42, {"EcrListeEleveHintColEleveVisible", "Étudiant visible"});
+  visible->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState) {
+    c.DessinerOeil(rect, XiEleve && EleveCourant().Visible != 0);
+  };
+  visible->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) { c.DessinerTitreOeil(aRow, rect); };
+  visible->Changer = [eleveCourant](int32_t, int32_t, bool creation, bool& continuer) {
+    continuer = false;
+    if (creation) return;
+    // A student the user's visibility does not hold keeps its state.
+    const uint32_t eleve = eleveCourant();
+    if (!EstDansVisibiliteEleve(eleve)) return;
+    ModifierVisibiliteEleve(eleve, EleveCourant().Visible == 0);
+    TCommandesVisibilite(PortVisibiliteDonnees()).ActualiserVisibiliteListes();
+  };
 
   TColonneEleve* publiable = colonne("ColElevePubliable", 42, {"EcrProfesseurHintColProfPublie", "Publié"});
   publiable->Texte = [] { return EstPublieEleveCourant() ? QString("✓") : QString(); };
@@ -578,11 +699,45 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     if (ModifierReceptionSMSEleve(eleveCourant(), !AvecReceptionSMSEleveCourant()))
       ActualiserAffichageCourant(true, true, true, 0);
   };
+  }
+
+  if (presence_) {
+    TColonneEleve* presents =
+        colonne("ColElevePresents", 475, {"SupConstSemainesDePresenceAnnuelle", "Semaines de présence"});
+    presents->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState etat) {
+      DessinerBandePresence(c, rect, etat, SemainesPresenceEleveCourant());
+    };
+  }
 }
 
 void EnregistrerListeEtudiants() {
-  EnregistrerCadre("TFicheListeEtudiants",
-                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeEtudiants(parent); });
+  EnregistrerCadre("TFicheListeEtudiants", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+    return new TFicheListeEtudiants(parent, affichage.Nom() == "PRESENCE");
+  });
+  // The owner command on the student list: the student's owner, the
+  // student sort (by owner, criterion 12) and the list beside which the
+  // dialog opens; other lists keep what was installed before.
+  TPortsListeProprietaire& proprietaire = PortsListeProprietaire();
+  proprietaire.ProprietaireCourant = [avant = proprietaire.ProprietaireCourant] {
+    if (!FicheCourante() || AffichageListeCourant() != FicheCourante()) return avant ? avant() : std::string();
+    const uint32_t courant = InfosListe(GenreListeDesEtudiants).ElementCourant;
+    return XiEleve && courant && XiLire(XiEleve, courant) ? ProprietaireEleveCourant() : std::string();
+  };
+  proprietaire.CritereTri = [avant = proprietaire.CritereTri] {
+    if (!FicheCourante() || AffichageListeCourant() != FicheCourante()) return avant ? avant() : 0u;
+    return uint32_t(CriteresTriEleves().premier);
+  };
+  proprietaire.Trier = [avant = proprietaire.Trier] {
+    if (!FicheCourante() || AffichageListeCourant() != FicheCourante()) {
+      if (avant) avant();
+      return;
+    }
+    FicheCourante()->Actualiser(false);
+  };
+  proprietaire.Controle = [avant = proprietaire.Controle]() -> const QWidget* {
+    if (!FicheCourante() || AffichageListeCourant() != FicheCourante()) return avant ? avant() : nullptr;
+    return FicheCourante()->Liste();
+  };
   TPortsTriEleves& tri = PortsTriEleves();
   tri.Lignes = []() -> std::vector<TPortsTriEleves::Ligne>& {
     static std::vector<TPortsTriEleves::Ligne> aucune;

@@ -41,7 +41,10 @@ struct TEleveEnSaisie {
 
 class TFicheListeEtudiants : public QWidget, public IAffichageListe {
  public:
-  explicit TFicheListeEtudiants(QWidget* parent);
+  // `presence`: the display of the weeks of presence, read-only, with a
+  // reduced set of columns ending with the presence strip.
+  explicit TFicheListeEtudiants(QWidget* parent, bool presence = false);
+  bool ModePresence() const noexcept { return presence_; }
   ~TFicheListeEtudiants() override;
 
   TQLSkinListe* Liste() const { return liste_; }
@@ -85,6 +88,7 @@ class TFicheListeEtudiants : public QWidget, public IAffichageListe {
   std::vector<uint32_t> ressourcesFiltre_;
   TEleveEnSaisie saisie_;
   bool enRemplissage_ = false;
+  bool presence_ = false;
 };
 
 // The sort criteria of the student list (numbers of its columns), kept

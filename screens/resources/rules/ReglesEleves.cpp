@@ -199,10 +199,10 @@ uint32_t CompterJoursPresence(const std::array<uint64_t, 7>& jours) {
   return nombre;
 }
 
-uint32_t NombreJoursPresenceEleveCourant() {
-  if (!XiEleve || !XiRessource || !XiCours || !XiRelationCours) return 0;
+std::array<uint64_t, 7> JoursPresenceEleveCourant() {
+  if (!XiEleve || !XiRessource || !XiCours || !XiRelationCours) return {};
   const uint32_t eleve = XiArticleCourant(XiEleve);
-  if (!eleve) return 0;
+  if (!eleve) return {};
   const uint64_t periode = ParametresTraitement().DomaineTraitement(false).Semaines();
   const uint32_t placesParJour = std::max<uint32_t>(PlacesParJour(), 1);
   std::array<uint64_t, 7> jours{};
@@ -223,7 +223,15 @@ uint32_t NombreJoursPresenceEleveCourant() {
           false, periode, false, false);
     }
   }
-  return CompterJoursPresence(jours);
+  return jours;
+}
+
+uint32_t NombreJoursPresenceEleveCourant() { return CompterJoursPresence(JoursPresenceEleveCourant()); }
+
+uint64_t SemainesPresenceEleveCourant() {
+  uint64_t semaines = 0;
+  for (uint64_t j : JoursPresenceEleveCourant()) semaines |= j;
+  return semaines & (((uint64_t(1) << 53) - 1) & ~uint64_t(1));
 }
 
 std::string TexteNombreJoursPresenceEleveCourant() { return std::to_string(NombreJoursPresenceEleveCourant()); }

@@ -92,6 +92,10 @@ uint32_t CompterJoursPresence(const std::array<uint64_t, 7>& jours);
 // active course met in the user's period marks its weekday for the weeks
 // common to the period, the course and the link.
 uint32_t NombreJoursPresenceEleveCourant();
+// The weekday sets of the count above; their union (weeks 1 to 52): the
+// weeks the current student has courses, as its presence strip shows them.
+std::array<uint64_t, 7> JoursPresenceEleveCourant();
+uint64_t SemainesPresenceEleveCourant();
 std::string TexteNombreJoursPresenceEleveCourant();
 
 // ---- What is typed on the list --------------------------------------------------------------

@@ -1,6 +1,10 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <algorithm>
+#include <array>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -223,23 +227,64 @@ bool TQLbsSkinDateEdit::EstTexteValide(const QString& texte) const {
   return EstTexteDateValide(texte, displayFormat(), u'/', [this](const QDate& d) { return EstDateInterdite(d); });
 }
 
+QString TexteDateEnMasque(const QString& texte, const QString& format, QChar separateur, int* position) {
+  const QStringList champsFormat = format.split(separateur);
+  if (champsFormat.size() != 3) return texte;
+  std::array<qsizetype, 3> largeurs{};
+  for (int i = 0; i < 3; ++i) {
+    const QString& f = champsFormat[i];
+    const bool numerique = (f == u"d" || f == u"dd" || f == u"M" || f == u"MM" || f == u"yy" || f == u"yyyy");
+    if (!numerique) return texte;
+    largeurs[size_t(i)] = f.size() == 1 ? 2 : f.size();
+  }
+  const QStringList champs = texte.split(separateur);
+  if (champs.size() != 3) return texte;
+  QString masque;
+  qsizetype debutTexte = 0;
+  int nouvellePosition = position ? *position : 0;
+  for (int i = 0; i < 3; ++i) {
+    const qsizetype largeur = std::max(largeurs[size_t(i)], champs[i].size());
+    // A place inside this field (or at its end) keeps its distance from the field's start.
+    if (position && *position >= debutTexte && *position <= debutTexte + champs[i].size())
+      nouvellePosition = int(masque.size() + (*position - debutTexte));
+    masque += champs[i].leftJustified(largeur, u' ');
+    debutTexte += champs[i].size() + 1;
+    if (i < 2) masque += separateur;
+  }
+  if (position) *position = nouvellePosition;
+  return masque;
+}
+
 void TQLbsSkinDateEdit::keyPressEvent(QKeyEvent* e) {
   const QString touche = e->text();
-  if (touche.size() == 1 && touche[0].isPrint() && touche[0] != u'/') {
-    // The text the key would give: the character under the caret replaced;
-    // a selection is typed over, its other characters left blank.
-    QString candidat = text();
-    int position = lineEdit()->cursorPosition();
-    if (lineEdit()->hasSelectedText()) {
-      position = lineEdit()->selectionStart();
-      for (int i = position; i < position + lineEdit()->selectionLength() && i < candidat.size(); ++i)
-        if (candidat[i].isDigit()) candidat[i] = u' ';
-    }
+  const bool imprimable = touche.size() == 1 && touche[0].isPrint();
+  const bool separateur = imprimable && touche[0] == u'/';
+  if (separateur && champPasse_) {
+    // The field was left when its last digit came; the separator says no more.
+    champPasse_ = false;
+    e->accept();
+    return;
+  }
+  champPasse_ = false;
+  if (imprimable && !separateur) {
+    // The text the key would give, read as a mask: the character under the
+    // caret replaced; a selection is typed over, its other characters left
+    // blank. The field being typed is shown without its missing digits.
+    int position = lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+    int finSelection = position + (lineEdit()->hasSelectedText() ? int(lineEdit()->selectionLength()) : 0);
+    QString candidat = TexteDateEnMasque(text(), displayFormat(), u'/', &position);
+    TexteDateEnMasque(text(), displayFormat(), u'/', &finSelection);
+    for (int i = position; i < finSelection && i < candidat.size(); ++i)
+      if (candidat[i].isDigit()) candidat[i] = u' ';
+    // Past the end of a field, the digit goes into the next one.
+    if (position < candidat.size() && candidat[position] == u'/') ++position;
     if (position < candidat.size()) candidat[position] = touche[0];
     else candidat += touche;
     if (!EstTexteValide(candidat)) return;
   }
+  const int champ = currentSectionIndex();
   QDateEdit::keyPressEvent(e);
+  champPasse_ = imprimable && !separateur && touche[0].isDigit() && currentSectionIndex() != champ;
 }
 
 QValidator::State TQLbsSkinDateEdit::validate(QString& texte, int& position) const {

@@ -149,6 +149,14 @@ class TQLbsSkinDateEdit : public QDateEdit, public TbsControleSkinnable {
   QDate minDate_;
   QDate maxDate_;
   TQLbsSkinPopupMonthCalendar* calendrier_;
+  // A digit just filled its field and the caret went on to the next: the
+  // separator typed after it is that same step, not one more.
+  bool champPasse_ = false;
 };
+
+// The text of a numeric date field as a mask ("1/12/2026" while the day is
+// typed reads "1 /12/2026"), with a position of the text moved to the mask's;
+// the text itself when the format is not three numeric fields.
+QString TexteDateEnMasque(const QString& texte, const QString& format, QChar separateur, int* position = nullptr);
 
 }  // namespace vt

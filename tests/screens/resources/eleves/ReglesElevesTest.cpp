@@ -126,6 +126,8 @@ TEST_F(FiltreElevesEssai, JoursDePresence) {
   CoursPlace(b, mercredi, Semaines(1, 10), Semaines(1, 10));
   ASSERT_TRUE(XiLire(XiEleve, durand));
   EXPECT_EQ(NombreJoursPresenceEleveCourant(), 6u);
+  // The presence strip: the weeks with a course on any day.
+  EXPECT_EQ(SemainesPresenceEleveCourant(), Semaines(1, 4));
   // The user's period bounds the weeks.
   ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(Semaines(3, 52)));
   ASSERT_TRUE(XiLire(XiEleve, durand));

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt {
@@ -142,6 +144,45 @@ TEST(SkinDateEdit, FrappesRefusees) {
   EXPECT_EQ(edit.text(), QStringLiteral("17/06/2024"));
   taper(QStringLiteral("2"));
   EXPECT_NE(edit.text(), QStringLiteral("17/06/2024"));
+}
+
+// A date typed whole, separators included, with the day selected as the
+// entry opens: a field filled by its last digit goes on to the next by
+// itself, and the separator typed after it must not skip one more; the day
+// being typed is shown without its missing digit.
+TEST(SkinDateEdit, DateTapeeAvecSeparateurs) {
+  struct Cas {
+    const char* frappes;
+    QDate attendue;
+  };
+  const Cas cas[] = {
+      {"12/03/2005", QDate(2005, 3, 12)},
+      {"01122004", QDate(2004, 12, 1)},
+      {"31/01/1999", QDate(1999, 1, 31)},
+      {"3/10/2001", QDate(2001, 10, 3)},  // a day of one digit ended by its separator
+  };
+  for (const Cas& c : cas) {
+    QWidget hote;
+    TQLbsSkinDateEdit edit(&hote);
+    edit.setDate(QDate(2026, 12, 16));
+    hote.show();
+    edit.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(&edit, QString::fromLatin1(c.frappes));
+    EXPECT_EQ(edit.date(), c.attendue) << c.frappes << " gave " << edit.text().toStdString();
+  }
+}
+
+TEST(SkinDateEdit, TexteEnMasque) {
+  int position = 1;
+  EXPECT_EQ(TexteDateEnMasque("1/12/2026", "dd/MM/yyyy", u'/', &position), QStringLiteral("1 /12/2026"));
+  EXPECT_EQ(position, 1);
+  position = 5;  // the start of the year in "1/12/2026"
+  TexteDateEnMasque("1/12/2026", "dd/MM/yyyy", u'/', &position);
+  EXPECT_EQ(position, 6);
+  // A format not made of three numeric fields is left as it is.
+  EXPECT_EQ(TexteDateEnMasque("mardi 10 décembre 2024", "dddd d MMMM yyyy", u'/'),
+            QStringLiteral("mardi 10 décembre 2024"));
 }
 
 // The names a calendar and a date edit show, on one line; run by the test
