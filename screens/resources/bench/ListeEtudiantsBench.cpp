@@ -31,7 +31,7 @@
 namespace vt {
 namespace {
 
-constexpr uint32_t NombreEleves = 10'000;
+constexpr uint32_t ElevesDuBanc = 10'000;
 constexpr int Tours = 15;
 
 std::string Mot(std::mt19937& hasard, size_t longueur) {
@@ -48,7 +48,7 @@ void RemplirEleves(banc::TBaseVideDeBanc& banc) {
   std::vector<std::string> noms;
   for (int i = 0; i < 2'000; ++i) noms.push_back(Mot(hasard, 4 + hasard() % 8));
   TNetXi* table = banc.base->TableParNom("ELEVE");
-  for (uint32_t i = 0; i < NombreEleves; ++i) {
+  for (uint32_t i = 0; i < ElevesDuBanc; ++i) {
     TypeEleveXi e;
     InitialiserEleve(e);
     e.Nom.Definir(noms[hasard() % noms.size()]);
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
       fiche.ReconstruireLignes();
       fiche.Trier();
     });
-    if (fiche.Lignes().size() != NombreEleves) {
-      std::fprintf(stderr, "%zu rows listed, %u expected\n", fiche.Lignes().size(), NombreEleves);
+    if (fiche.Lignes().size() != ElevesDuBanc) {
+      std::fprintf(stderr, "%zu rows listed, %u expected\n", fiche.Lignes().size(), ElevesDuBanc);
       return 1;
     }
     for (const auto& l : fiche.Lignes()) cles.emplace_back(l.Cle1, l.Cle2);
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     auto& c = copies[tour++];
     std::sort(c.begin(), c.end());
   });
-  std::printf("student list refresh, %u students (rows rebuilt, keys read, two-key sort): %.3f ms\n", NombreEleves,
+  std::printf("student list refresh, %u students (rows rebuilt, keys read, two-key sort): %.3f ms\n", ElevesDuBanc,
               refresh);
   std::printf("baseline, std::sort of the same key pairs (shuffled): %.3f ms\n", base);
   std::printf("ratio %.2fx (target 5x)\n", refresh / base);

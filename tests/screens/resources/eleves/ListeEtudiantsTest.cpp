@@ -19,9 +19,13 @@
 #include <functional>
 
 #include "base/temps/Jours.h"
+#include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "screens/resources/commands/CivilitesListe.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/impl/ServicesCurriculumReference.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -65,21 +69,24 @@ class ListeEtudiantsEssai : public BaseEleves {
   struct Etape {
     QString texte;
     TDateTime date = 0;
+    QString frappes{};  // a date typed key by key into the date entry
   };
   void Piloter() {
     if (etapes_.empty()) return pilote_.stop();
     QWidget* hote = fiche->Liste()->Liste()->viewport();
+    const bool date = etapes_.front().date != 0 || !etapes_.front().frappes.isEmpty();
     for (auto* d : hote->findChildren<TChampsSkinSaisieDate*>())
-      if (d->isVisible() && etapes_.front().date != 0) {
-        const TDateTime date = etapes_.front().date;
+      if (d->isVisible() && date) {
+        const Etape etape = etapes_.front();
         etapes_.pop_front();
-        d->setDate(DateQt(date));
+        if (etape.frappes.isEmpty()) d->setDate(DateQt(etape.date));
+        else QTest::keyClicks(d, etape.frappes);
         QTest::keyClick(d, Qt::Key_Return);
         return;
       }
     for (QLineEdit* e : hote->findChildren<QLineEdit*>()) {
       if (!e->isVisible() || qobject_cast<QDateEdit*>(e->parentWidget())) continue;
-      if (etapes_.front().date != 0) return;
+      if (date) return;
       const QString texte = etapes_.front().texte;
       etapes_.pop_front();
       e->clear();
@@ -149,6 +156,100 @@ TEST_F(ListeEtudiantsEssai, CreationParSaisieEtRefus) {
   EXPECT_EQ(boites[0].texte, "X " + SupAffEleveNEstPasValide.Texte());
   fiche->Actualiser(false);
   EXPECT_NE(Cherche("ROUX", ""), 0u) << "created on its birth date";
+
+  // The birth date typed key by key, separators included, as a planner types
+  // it: the day's two digits move on to the month by themselves.
+  Creer({{"BLANC"}, {"Lea"}, {{}, 0, "12/03/2005"}, {"F"}});
+  const uint32_t blanc = Cherche("BLANC", "Lea");
+  ASSERT_NE(blanc, 0u);
+  EXPECT_EQ(double{EleveLu(blanc).NaissanceDate}, EncoderDate(2005, 3, 12));
+}
+
+// A double click on a student's civility cell opens the civility list over
+// it; a civility picked there (its row double-clicked) becomes the student's.
+TEST_F(ListeEtudiantsEssai, CiviliteChoisieSurLaCellule) {
+  Nouveau<TServiceCivilite>(base_->ListeProxiesServices(), base_.get());
+  // First in name order, so the list's first row.
+  ASSERT_TRUE(ModifierNomCiviliteDansListe(0, "AAA"));
+  const uint32_t civilite = XiArticleCourant(XiCivilite);
+  // Not shown by default: the planner shows it with the column editor.
+  fiche->Liste()->SetColonneVisible("ColEleveCivilite", true);
+  fiche->Actualiser(false);
+
+  bool ouverte = false;
+  QTimer choix;
+  choix.setInterval(10);
+  QObject::connect(&choix, &QTimer::timeout, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    if (!f.isVisible()) return;
+    choix.stop();
+    ouverte = true;
+    TKvdStringList* l = f.ListeSelection()->Liste();
+    const QRect ligne = l->RectangleCellule(0, l->FixedRows());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, ligne.center());
+  });
+  choix.start();
+  TKvdStringList* l = fiche->Liste()->Liste();
+  const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColEleveCivilite")) - 1;
+  const QRect cellule = l->RectangleCellule(c, fiche->LigneDeLEleve(durand) + l->FixedRows() - 1);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
+  QTRY_VERIFY_WITH_TIMEOUT(ouverte, 3000);
+  QTRY_COMPARE_WITH_TIMEOUT(EleveLu(durand).Civilite, civilite, 3000);
+  choix.stop();
+}
+
+// The display of the weeks of presence: read-only, no creation row, the
+// diploma columns left out and the strip of weeks last, filled on the weeks
+// the student has courses.
+TEST_F(ListeEtudiantsEssai, SemainesDePresence) {
+  CoursPlace(a, 0, Semaines(1, 26), Semaines(1, 26));
+  ASSERT_TRUE(XiLire(XiEleve, durand));
+  ASSERT_EQ(SemainesPresenceEleveCourant(), Semaines(1, 26));
+  fiche.reset();
+  fiche = std::make_unique<TFicheListeEtudiants>(nullptr, true);
+  fiche->resize(900, 300);
+  fiche->Activer();
+  fiche->Actualiser(false);
+  fiche->show();
+  TQLSkinListe* liste = fiche->Liste();
+  EXPECT_GE(liste->IndiceColonne("ColElevePresents"), 0);
+  EXPECT_GE(liste->IndiceColonne("ColEleveNbJoursPresent"), 0);
+  for (const char* absente : {"ColEleveClasse", "ColEleveFamille", "ColEleveProprietaire", "ColEleveVisible"})
+    EXPECT_LT(liste->IndiceColonne(absente), 0) << absente;
+  EXPECT_FALSE(liste->Liste()->KvdOptions().Contient(TKvdOption::AvecCreation));
+  EXPECT_FALSE(liste->Liste()->Editable);
+
+  fiche->SelectionnerElements({});
+  QApplication::processEvents();
+  TKvdStringList* l = liste->Liste();
+  const QImage image = l->viewport()->grab().toImage();
+  const int32_t c = liste->PositionAffichageColonne(liste->IndiceColonne("ColElevePresents")) - 1;
+  auto bleus = [&](uint32_t eleve) {
+    const QRect cellule =
+        l->RectangleCellule(c, fiche->LigneDeLEleve(eleve) + l->FixedRows() - 1).intersected(image.rect());
+    int32_t n = 0;
+    for (int y = cellule.top(); y <= cellule.bottom(); ++y)
+      for (int x = cellule.left(); x <= cellule.right(); ++x)
+        if (const QColor p = image.pixelColor(x, y); p.blue() > 150 && p.red() < 100) ++n;
+    return n;
+  };
+  EXPECT_GT(bleus(durand), 0) << "Durand's diploma has courses";
+  EXPECT_EQ(bleus(martin), 0);
+  if (const char* dossier = std::getenv("VT_IMAGES_ESSAI"))
+    fiche->grab().save(QString(dossier) + "/ListeEtudiantsPresence.png");
+}
+
+// The filter chosen outlives the list: the next one opens on it.
+TEST_F(ListeEtudiantsEssai, FiltreGardeEntreDeuxListes) {
+  fiche->ComboRessources()->setCurrentIndex(3);
+  ASSERT_EQ(fiche->NombreLignesDonnees(), 1);
+  fiche.reset();
+  EXPECT_EQ(FiltreEleves().item, 3);
+  fiche = std::make_unique<TFicheListeEtudiants>(nullptr);
+  fiche->Activer();
+  fiche->Actualiser(false);
+  EXPECT_EQ(fiche->ComboRessources()->currentIndex(), 3);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 1);
 }
 
 TEST_F(ListeEtudiantsEssai, FiltreParDiplomeEtCouleursDesNoms) {
