@@ -12,6 +12,7 @@
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
+#include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
@@ -110,6 +111,8 @@ void InstallerEcransRessources() {
 
   // The teacher list and its tab.
   InstallerListeProfesseur();
+  // The diploma list.
+  InstallerListeClasse();
   // Students: their parts and groups as other screens ask them, and the
   // civility page's deletion and renaming.
   PortsDiplomesEtParties().TDDeLEleveCourant = [] {
