@@ -13,6 +13,7 @@
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
@@ -113,6 +114,9 @@ void InstallerEcransRessources() {
   InstallerListeProfesseur();
   // The diploma list.
   InstallerListeClasse();
+  // Parts with students in common: the check when links follow students and
+  // when an older base is read.
+  InstallerVerificationPartiesElevesEnCommun();
   // Students: their parts and groups as other screens ask them, and the
   // civility page's deletion and renaming.
   PortsDiplomesEtParties().TDDeLEleveCourant = [] {
