@@ -4,6 +4,7 @@
 
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/Diplomes.h"
+#include "screens/resources/rules/LiensDiplome.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 
 namespace vt::essai {
@@ -186,6 +187,50 @@ TEST_F(ElevesEnCommunTest, DiplomaCountersAndComponentsDeploy) {
   EXPECT_TRUE(ComposantesDiplomeAffichees(diplome));
   // A TD group has no components.
   EXPECT_FALSE(BasculerComposantesDiplome(a));
+}
+
+TEST_F(ElevesEnCommunTest, LinkTablesOfOneResource) {
+  // Without the display nothing is filled.
+  RemplirLiensDiplome(a);
+  TEtatAffichageLiens etat;
+  EtatAffichageLiens() = &etat;
+  // A diploma lists all its TD groups and options; a TD group the others.
+  RemplirLiensDiplome(diplome);
+  EXPECT_EQ(etat.LiensDiplome.size(), 4u);
+  RemplirLiensDiplome(a);
+  ASSERT_EQ(etat.LiensDiplome.size(), 3u);
+  for (const TLigneLienDiplome& l : etat.LiensDiplome) {
+    EXPECT_NE(l.Composante, a);
+    EXPECT_EQ(l.Ressource, a);
+  }
+  EXPECT_TRUE(ElevesEnCommunRessources(a, b));
+  EXPECT_FALSE(ElevesEnCommunRessources(a, c));
+  // Students all inside the diploma: no part of another diploma.
+  RemplirPartiesAutresClasses(a);
+  EXPECT_TRUE(etat.PartiesAutresClasses.empty());
+  // A student of A also in another diploma brings that diploma.
+  const uint32_t autre = NouvelleClasse("Autre");
+  Inscrire(eleve[2], autre);
+  RemplirPartiesAutresClasses(a);
+  ASSERT_EQ(etat.PartiesAutresClasses.size(), 1u);
+  EXPECT_EQ(etat.PartiesAutresClasses[0].Partie, autre);
+  EXPECT_FALSE(etat.PartiesAutresClasses[0].Lie);
+  // A resource that does not exist empties the other table.
+  RemplirPartiesAutresClasses(999999);
+  EXPECT_TRUE(etat.PartiesAutresClasses.empty());
+  EtatAffichageLiens() = nullptr;
+}
+
+TEST(CompteRenduLiens, TitleByCountOfRefusals) {
+  struct Cas {
+    uint32_t demandes, crees;
+    std::string titre;
+  };
+  for (const Cas& k : std::vector<Cas>{{1, 0, LiensDiplome_LienImpossible.Texte()},
+                                       {3, 2, LiensDiplome_CertainsImpossibles.Texte()},
+                                       {3, 0, LiensDiplome_LiensImpossibles.Texte()},
+                                       {3, 3, ""}})
+    EXPECT_EQ(TitreCompteRenduLiens(k.demandes, k.crees), k.titre) << k.demandes << " " << k.crees;
 }
 
 
