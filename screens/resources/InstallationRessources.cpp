@@ -13,6 +13,7 @@
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
@@ -117,6 +118,8 @@ void InstallerEcransRessources() {
   // Parts with students in common: the check when links follow students and
   // when an older base is read.
   InstallerVerificationPartiesElevesEnCommun();
+  // The students of the selected diplomas, parts or groups.
+  InstallerFicheAffEleves();
   // Students: their parts and groups as other screens ask them, and the
   // civility page's deletion and renaming.
   PortsDiplomesEtParties().TDDeLEleveCourant = [] {

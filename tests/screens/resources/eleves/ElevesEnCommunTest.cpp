@@ -4,6 +4,7 @@
 
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/Diplomes.h"
+#include "screens/resources/rules/ElevesDesRessources.h"
 #include "screens/resources/rules/LiensDiplome.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 
@@ -233,6 +234,55 @@ TEST(CompteRenduLiens, TitleByCountOfRefusals) {
     EXPECT_EQ(TitreCompteRenduLiens(k.demandes, k.crees), k.titre) << k.demandes << " " << k.crees;
 }
 
+TEST_F(ElevesEnCommunTest, StudentsOfTheSelection) {
+  // One element; several, each student once; bold for those in every
+  // retained element.
+  auto numeros = [](const std::vector<TEleveAffiche>& v) {
+    std::vector<uint32_t> r;
+    for (const TEleveAffiche& e : v) r.push_back(e.Eleve);
+    return r;
+  };
+  EXPECT_EQ(numeros(ElevesDesRessources({a}, {a})), (std::vector<uint32_t>{eleve[0], eleve[1], eleve[2]}));
+  const std::vector<TEleveAffiche> deux = ElevesDesRessources({a, b}, {a, b});
+  ASSERT_EQ(deux.size(), 3u);
+  EXPECT_TRUE(deux[0].DansToutesLesRessources);
+  EXPECT_TRUE(deux[1].DansToutesLesRessources);
+  EXPECT_FALSE(deux[2].DansToutesLesRessources);
+  // A group through its components.
+  uint32_t groupe = 0;
+  ASSERT_FALSE(groupes->Creer("G", "G", 0, groupe));
+  ASSERT_FALSE(groupes->AjouterComposante(b, groupe));
+  ASSERT_FALSE(groupes->AjouterComposante(c, groupe));
+  EXPECT_EQ(numeros(ElevesDesRessources({groupe}, {groupe})), (std::vector<uint32_t>{eleve[0], eleve[1], eleve[3]}));
+  EXPECT_TRUE(EleveDansElement(eleve[3], groupe));
+  EXPECT_FALSE(EleveDansElement(eleve[2], groupe));
+  EXPECT_EQ(TexteAffectationImpossible(2).find("2"), 0u);
+}
+
+TEST(EtapesCocheEleves, RemovalsBeforeAdditionsAndGreyDiplomasUntouched) {
+  // Moving from TD 10 to TD 11: untick 10, tick 11; an option ticked, a
+  // diploma unchanged, one left grey, one unticked.
+  const std::vector<TRangeeCocheEleves> rangees = {
+      {1, 0, false, false, true, true},    // diploma grey: nothing
+      {1, 11, false, true, false, true},   // TD ticked
+      {1, 10, false, false, false, true},  // TD unticked
+      {1, 12, true, true, false, true},    // option ticked
+      {1, 13, false, true, false, false},  // not changed
+      {2, 0, false, false, false, true},   // diploma unticked
+  };
+  const std::vector<TEtapeCocheEleves> e = EtapesCocheEleves(rangees);
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].Action, TActionCocheEleves::RetirerDeLaPartie);
+  EXPECT_EQ(e[0].Element, 10u);
+  EXPECT_EQ(e[1].Action, TActionCocheEleves::RetirerDuDiplome);
+  EXPECT_EQ(e[1].Element, 2u);
+  EXPECT_EQ(e[2].Action, TActionCocheEleves::InsererDansPartie);
+  EXPECT_EQ(e[2].Element, 11u);
+  EXPECT_TRUE(e[2].Filtrer);
+  // An option never counts refusals.
+  EXPECT_EQ(e[3].Element, 12u);
+  EXPECT_FALSE(e[3].Filtrer);
+}
 
 }  // namespace
 }  // namespace vt::essai
