@@ -161,6 +161,8 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
   const TypeRessourceXi r = LireRessourceLue();
   const uint32_t n = RessourceLue();
   if (!EstPartie(r.genre)) {
+    // The deploy zone takes the cell's background too.
+    DessinerTexteRessource(rect, etat, QString());
     DessinerTexteRessource(rect.adjusted(15, 0, 0, 0), etat, Q(r.nom.Texte()));
     // The mark of a diploma with components: open when they are shown.
     if (NombreRessourcesLieesCourante() != 0)
@@ -256,6 +258,9 @@ void TInfoColonneVTListeClasse::BasculerComposantes(TInfoModificationCellule& m)
 }
 
 void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
+  // The creation line takes a name and a code; the other columns let the
+  // chain pass on to its end, where the diploma is created.
+  if (EnCreation() && NumeroColonne != CC_Code && NumeroColonne != CC_Nom) return;
   switch (NumeroColonne) {
     case CC_Code:
       // On the creation line the code only goes to the record being entered.

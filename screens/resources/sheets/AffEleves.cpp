@@ -202,6 +202,9 @@ void TFicheAffEleves::DeclarerColonnes() {
       new TColonneAffEleves(this, "44", 205, Q(TChaineRessource{"EcrAffPartiesTDEleve", "TD"}), 4));
   liste_->AjouterInfoColonne(
       new TColonneAffEleves(this, "55", 205, Q(TChaineRessource{"EcrAffPartiesOptionEleve", "Options"}), 5));
+  // Shown whatever the student list keeps for its own columns.
+  for (const char* id : {"ColEleveNom", "ColEleveNaissance", "ColEleveClasse", "44", "55"})
+    liste_->SetColonneVisible(id, true);
   liste_->SetOrdreEdition(0, 1);
   liste_->SetColonneTri(1, "ColEleveNom");
 }
