@@ -12,6 +12,9 @@
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
+#include "screens/resources/lists/ListeClasse.h"
+#include "screens/resources/sheets/AffEleves.h"
+#include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
@@ -110,6 +113,13 @@ void InstallerEcransRessources() {
 
   // The teacher list and its tab.
   InstallerListeProfesseur();
+  // The diploma list.
+  InstallerListeClasse();
+  // Parts with students in common: the check when links follow students and
+  // when an older base is read.
+  InstallerVerificationPartiesElevesEnCommun();
+  // The students of the selected diplomas, parts or groups.
+  InstallerFicheAffEleves();
   // Students: their parts and groups as other screens ask them, and the
   // civility page's deletion and renaming.
   PortsDiplomesEtParties().TDDeLEleveCourant = [] {

@@ -293,8 +293,8 @@ void ConfigurerSelectionEleves(TFicheListeSelection& f, void*) {
     if (!e) return QString();
     QString texte = QString::fromStdString(e->Nom);
     if (!e->AvecDiplome)
-      texte += (texte.isEmpty() ? "" : " - ") + Q(e->AvecTDOuOption ? EcrListeEleveHintRougeNomEleve
-                                                                      : EcrListeEleveHintRougeItaliqueNomEleve);
+      texte += (texte.isEmpty() ? "" : " - ") + Q(e->AvecTDOuOption ? ListeSelection_HintRougeNomEleve
+                                                                      : ListeSelection_HintRougeItaliqueNomEleve);
     return texte;
   };
   l->SetNombreTris(2);

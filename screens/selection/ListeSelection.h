@@ -32,8 +32,10 @@ VT_TEXTE(EcrlstSelectionPrenom, "Prénom")
 inline const TChaineRessource ListeSelection_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
 VT_TEXTE(SupConstTri1, "1er tri")
 VT_TEXTE(SupConstTri2, "2e tri")
-VT_TEXTE(EcrListeEleveHintRougeNomEleve, "Élève sans diplôme")
-VT_TEXTE(EcrListeEleveHintRougeItaliqueNomEleve, "Élève sans diplôme, TD ni option")
+// Named apart: the student list declares the same keys.
+inline const TChaineRessource ListeSelection_HintRougeNomEleve{"EcrListeEleveHintRougeNomEleve", "Élève sans diplôme"};
+inline const TChaineRessource ListeSelection_HintRougeItaliqueNomEleve{"EcrListeEleveHintRougeItaliqueNomEleve",
+                                                                       "Élève sans diplôme, TD ni option"};
 
 class TFicheListeSelection : public TQLSkinFormArrondie {
   Q_OBJECT

@@ -17,6 +17,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "screens/resources/sheets/SelectionClassesEleves.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
@@ -571,6 +572,12 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   td->Texte = [] { return Q(TexteTDEleveCourant()); };
   TColonneEleve* option = colonne("ColEleveOption", 90, {"EcrListeEleveOption", "Options"});
   option->Texte = [] { return Q(TexteOptionsEleveCourant()); };
+  // Diplomas, TD groups and options of the selected students in the tick window.
+  for (TColonneEleve* c : {classe, td, option})
+    c->Changer = [](int32_t, int32_t, bool creation, bool& continuer) {
+      continuer = false;
+      if (!creation) ModifierClassesElevesSelectionnees();
+    };
   TColonneEleve* majeur = colonne("ColEleveMajeur", 90, {"EcrListeEleveIndiqueMajeur", "Majeur"});
   majeur->Texte = texte(MajeurEleveCourant);
   majeur->FondSkin = true;

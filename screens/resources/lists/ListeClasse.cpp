@@ -1,0 +1,487 @@
+#include "screens/resources/lists/ListeClasse.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/cursus/SupCursus.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/courses/creation/VolumesRessource.h"
+#include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/rules/Diplomes.h"
+#include "screens/selection/ChoixFamille.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+VT_TEXTE(EcrListeClasseCliquez, "Cliquez ici pour créer un nouveau diplôme")
+VT_TEXTE(EcrClasseRessourceExistante, "Ce diplôme existe déjà.")
+VT_TEXTE(EcrClasseHintDefinirFamilleDiplomes1, "Famille du diplôme :")
+VT_TEXTE(EcrClasseHintDefinirFamilleDiplomes2, "cliquez sur le bouton du titre pour choisir la famille affichée")
+VT_TEXTE(EcrClasseHintEffectifSaisi, "Effectif saisi")
+VT_TEXTE(EcrClasseHintEffectifEleve, "Effectif calculé d'après les étudiants")
+VT_TEXTE(EcrClasseHintEffectifEleve2, "Effectif calculé d'après les étudiants (l'effectif saisi prime)")
+VT_TEXTE(EcrClasseHintEff, "Effectif")
+VT_TEXTE(EcrClasseHintMHJ, "Maximum d'heures par jour")
+VT_TEXTE(EcrClasseHintMHH, "Maximum d'heures par semaine")
+VT_TEXTE(EcrClasseHintOcc1, "Occupation annuelle")
+VT_TEXTE(EcrClasseHintOcc2, "Occupation sur la période")
+VT_TEXTE(EcrClasseHintTDHS, "TD hors enseignement")
+VT_TEXTE(EcrListeClasseHintProprietaire, "Propriétaire du diplôme")
+VT_TEXTE(EcrListeClasseHintProfilUtilisation, "Profil d'utilisation du propriétaire")
+VT_TEXTE(EcrClasseHintColProfVisible, "Diplôme visible")
+VT_TEXTE(EcrClasseHintColClasseLiensEleve, "Liens entre parties selon les étudiants")
+VT_TEXTE(EcrClasseHintGestionAuto, "Les liens entre parties suivent les étudiants")
+VT_TEXTE(EcrClasseHintGestionManu, "Les liens entre parties sont saisis à la main")
+inline const TChaineRessource ListeClasse_AfficherComposantes{"EcrClasseBoutonAfficherComposantes",
+                                                               "Afficher les TD et options"};
+inline const TChaineRessource ListeClasse_MasquerComposantes{"EcrClasseBoutonMasquerComposantes",
+                                                             "Masquer les TD et options"};
+inline const TChaineRessource ListeClasse_Nouveau{"SupConstNouveau1", "Nouveau"};
+inline const TChaineRessource ListeClasse_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
+inline const TChaineRessource ListeClasse_NombreJoursPresence{"SupConstNombre_de_jours_de_présence6",
+                                                              "Nombre de jours de présence"};
+inline const TChaineRessource ListeClasse_SemainesPresence{"SupConstSemainesDePresenceAnnuelle",
+                                                           "Semaines de présence"};
+inline const TChaineRessource ListeClasse_HintIdentifiant{"SupConstHintListeIdentifiant",
+                                                          "Identifiant unique de l'%s"};
+inline const TChaineRessource ListeClasse_Diplome{"SupConstDiplome1", "diplôme"};
+inline const TChaineRessource ListeClasse_Ou{"SupConstOu", "ou"};
+inline const TChaineRessource ListeClasse_TDOption{"SupConstTDOptionMin", "TD/option"};
+inline const TChaineRessource ListeClasse_FamilleSansGenre{"SupConstFamille1", "Famille"};
+inline const TChaineRessource ListeClasse_HintPublie{"EcrProfesseurHintColProfPublie", "Publié"};
+
+namespace {
+
+uint32_t RessourceLue() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi LireRessourceLue() {
+  TypeRessourceXi r{};
+  TRessource::Lire(RessourceLue(), r);
+  return r;
+}
+
+QString IdentifiantColonneClasse(uint8_t genre) {
+  const auto& ids = IdentifiantsDeLaSorte(SorteListeClasses);
+  return genre < ids.size() ? QString::fromUtf8(ids[genre].data(), qsizetype(ids[genre].size())) : QString();
+}
+
+uint32_t FamilleAfficheeClasses() {
+  const auto& f = PortsChoixFamille().FamilleAffichee;
+  return f ? f(GF_Classes) : 0;
+}
+
+bool GestionParEleves() {
+  const TParametresConfiguration* c = ConfigurationBaseCourante();
+  return c && c->GestionParEleves();
+}
+
+bool EstPartie(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
+
+std::string AvecArgument(const std::string& format, const std::string& argument) {
+  const size_t p = format.find("%s");
+  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
+}
+
+}  // namespace
+
+bool& DiplomesDeployes() {
+  static bool deployes = true;
+  return deployes;
+}
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+TInfoColonneVTListeClasse::TInfoColonneVTListeClasse(TFicheListeClasse* fiche, uint8_t genre, int32_t largeur,
+                                                     const QString& hint, bool modifiable)
+    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneClasse(genre).toStdString()), largeur,
+                                   hint, genre, fiche) {
+  ModifiableParColonne = modifiable;
+}
+
+QString TInfoColonneVTListeClasse::TexteCellule() const {
+  const TypeRessourceXi r = LireRessourceLue();
+  const uint32_t n = RessourceLue();
+  switch (NumeroColonne) {
+    case CC_Code: return Q(r.code.Texte());
+    case CC_Nom: return Q(r.nom.Texte());
+    case CC_Cursus: return r.groupe.cursus ? Q(LibelleCursus(r.groupe.cursus)) : QString();
+    case CC_Famille: {
+      std::string t;
+      if (const uint32_t f = FamilleAfficheeClasses()) LibelleSousFamilles(f, GF_Classes, false, t);
+      return Q(t);
+    }
+    case CC_Effectif:
+    case CC_EffSaisi: return QString::number(r.effectifSaisi);
+    case CC_EffCalcule: return QString::number(r.effectifCalcule);
+    case CC_MHJ: return r.maxHeuresJour ? Q(LibelleHeure(2 * r.maxHeuresJour)) : QString();
+    case CC_MHH: return r.maxHeuresHebdo ? Q(LibelleHeure(2 * r.maxHeuresHebdo)) : QString();
+    case CC_OccAnnuel: return Q(TexteOccupationRessource(n, GenreListeClasses, DomainePlein.Semaines()));
+    case CC_OccPeriode:
+      return Q(TexteOccupationRessource(n, GenreListeClasses, ParametresUtilisateur().SemainesSelectionnees().Semaines()));
+    case CC_Calendrier: {
+      const std::string nom = r.groupe.calendrier ? NomCalendrier(r.groupe.calendrier) : std::string();
+      return Q(nom.empty() ? Calendriers_Defaut.Texte() : nom);
+    }
+    case CC_LibelleLong: return Q(NomCompletClasseDeRessource(n));
+    case CC_Proprietaire: return Q(r.proprietaire.EnChaine());
+    case CC_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
+    case CC_Identifiant: return Q(r.identifiant.Texte());
+    case CC_LiensEleve:
+      if (r.genre != TypeGenreRessource::Classe) return {};
+      return Q(r.groupe.liensSelonEleves ? EcrClasseHintGestionAuto : EcrClasseHintGestionManu);
+    default: return {};
+  }
+}
+
+void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  const TypeRessourceXi r = LireRessourceLue();
+  const uint32_t n = RessourceLue();
+  if (!EstPartie(r.genre)) {
+    // The deploy zone takes the cell's background too.
+    DessinerTexteRessource(rect, etat, QString());
+    DessinerTexteRessource(rect.adjusted(15, 0, 0, 0), etat, Q(r.nom.Texte()));
+    // The mark of a diploma with components: open when they are shown.
+    if (NombreRessourcesLieesCourante() != 0)
+      DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
+                      ImageColonne(ComposantesDiplomeAffichees(n) ? "DeployerDetailLigneOuvert"
+                                                                  : "DeployerDetailLigneFerme"));
+    return;
+  }
+  TypePartitionXi partition{};
+  if (TPartition::LireParIdent(r.identPartition, partition))
+    p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
+  p->save();
+  QFont f = p->font();
+  f.setItalic(true);
+  p->setFont(f);
+  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), Q(r.nom.Texte()), 0, 2);
+  p->restore();
+}
+
+void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = LireRessourceLue();
+  switch (NumeroColonne) {
+    case CC_Code: DessinerCode(rect, etat); return;
+    case CC_Nom: DessinerNom(rect, etat); return;
+    case CC_HE: DessinerHorsEnseignement(rect, etat); return;
+    case CC_Visible: DessinerOeil(rect, RessourceVisible(RessourceLue())); return;
+    case CC_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
+    case CC_LiensEleve:
+      if (r.genre == TypeGenreRessource::Classe)
+        DessinerCentree(rect, ImageColonne(r.groupe.liensSelonEleves ? "ETUDIANT" : "PETITEMAIN"));
+      return;
+    case CC_Effectif:
+    case CC_EffSaisi:
+    case CC_MHJ:
+    case CC_MHH: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
+    // Computed cells keep the skin's background.
+    case CC_EffCalcule:
+    case CC_OccAnnuel:
+    case CC_OccPeriode: DessinerTexte(rect, etat, true, Qt::AlignRight, TexteCellule()); return;
+    default: DessinerTexteRessource(rect, etat, TexteCellule()); return;
+  }
+}
+
+void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !Liste || !Fiche) return;
+  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+  const int32_t derniere = Liste->FixedRows() - (avecCreation ? 2 : 1);
+  auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
+  switch (NumeroColonne) {
+    case CC_Famille: {
+      if (aRow != derniere) return;
+      const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
+      // The family shown for diplomas names the column; without one, "Family".
+      QString titre = Q(ListeClasse_FamilleSansGenre);
+      if (const uint32_t f = FamilleAfficheeClasses(); f && PortsChoixFamille().Familles) {
+        const auto familles = PortsChoixFamille().Familles(GF_Classes);
+        if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
+      }
+      p->save();
+      QFont police = p->font();
+      police.setBold(true);
+      p->setFont(police);
+      DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
+      p->restore();
+      return;
+    }
+    case CC_OccAnnuel: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
+    case CC_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
+    case CC_Visible:
+      if (aRow == 0) DessinerTitreOeil(0, rect);
+      return;
+    default:
+      if (aRow == derniere) DessinerTitreColonne(rect);
+      return;
+  }
+}
+
+void TInfoColonneVTListeClasse::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  if (NumeroColonne == CC_Nom) DessinerNomLigneCreation(rect);
+  else if (NumeroColonne == CC_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeClasse::BasculerComposantes(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (!BasculerComposantesDiplome(RessourceLue())) return;
+  if (EtatTri(TypeListeTriee::Classes).Choix0 != 0) TrierListeClasses(0, true, false);
+  if (Fiche) Fiche->Actualiser(true);
+}
+
+void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
+  // The creation line takes a name and a code; the other columns let the
+  // chain pass on to its end, where the diploma is created.
+  if (EnCreation() && NumeroColonne != CC_Code && NumeroColonne != CC_Nom) return;
+  switch (NumeroColonne) {
+    case CC_Code:
+      // On the creation line the code only goes to the record being entered.
+      if (EnCreation()) {
+        QString texte = Q(RessourceEnSaisie().code.Texte());
+        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
+      } else {
+        ModifierCode(m);
+      }
+      break;
+    case CC_Nom: {
+      auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
+      if (!EnCreation() && fiche && ClicDansZoneDeploiement(Cellule(m), fiche->DernierClic()) &&
+          LireRessourceLue().genre == TypeGenreRessource::Classe) {
+        BasculerComposantes(m);
+        break;
+      }
+      ModifierNom(m);
+      break;
+    }
+    case CC_Famille: ModifierFamille(m); break;
+    case CC_Effectif:
+    case CC_EffSaisi: ModifierEffectif(m); break;
+    case CC_MHJ: ModifierMaxHeures(m, true); break;
+    case CC_MHH: ModifierMaxHeures(m, false); break;
+    case CC_HE: BasculerHorsEnseignement(m); break;
+    case CC_LibelleLong: ModifierLibelleLong(m); break;
+    case CC_Proprietaire: ModifierProprietaire(m); break;
+    case CC_LiensEleve:
+      if (LireRessourceLue().genre == TypeGenreRessource::Classe) BasculerLiensSelonEleves(m);
+      else m.Continuer = false;
+      break;
+    case CC_Visible: BasculerVisibilite(m); break;
+    case CC_Publiable: BasculerPublication(m); break;
+    default: m.Continuer = false; break;
+  }
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
+    : TFicheListeRessource(parent, GenreListeClasses, TypeGenreRessource::Classe, SorteListeClasses,
+                           "FicheListeClasse"),
+      presence_(presence) {
+  titre_->setObjectName("PanelTitreClasses");
+  liste_->setObjectName("ListeClasses");
+  liste_->SetLibelleCreationCourt(Q(ListeClasse_Nouveau));
+  liste_->SetLibelleCreationLong(Q(EcrListeClasseCliquez));
+  liste_->SetNombreTris(1);
+  liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
+  liste_->Liste()->ShowKvdHint = true;
+  liste_->Liste()->viewport()->installEventFilter(this);
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteursDiplomes(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerDiplomes(); };
+  liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
+    const QString id = s->IdentifiantColonneAffichee(c.X + 1);
+    return id == IdentifiantColonneClasse(CC_Visible) || id == IdentifiantColonneClasse(CC_Nom) ||
+           DroitModifierDiplomes() || DroitModifierTD();
+  };
+  liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
+  liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
+  // A cell too narrow for its text shows it whole in its hint.
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<TInfoColonneVTListeClasse*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    if (!c) return QString();
+    XiEmpiler(XiRessource);
+    XiEmpiler(XiRelationRessources);
+    QString texte;
+    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
+    XiDepiler(XiRelationRessources);
+    XiDepiler(XiRessource);
+    // The link column tells what its picture means, whatever the width.
+    if (c->NumeroColonne == CC_LiensEleve) return texte;
+    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
+      return QString();
+    return texte;
+  };
+  titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
+  SelectionnerElements(InfosListe(GenreListeClasses).Selection);
+}
+
+TFicheListeClasse::~TFicheListeClasse() = default;
+
+bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) dernierClic_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+  return TFicheListeRessource::eventFilter(objet, e);
+}
+
+int32_t TFicheListeClasse::NombreLignesDonnees() const {
+  return XiRelationRessources ? int32_t(NombreRessourcesDuGenreEtendu(TypeGenreRessource::Classe, 2, true)) : 0;
+}
+
+void TFicheListeClasse::Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint) {
+  liste_->AjouterInfoColonne(new TInfoColonneVTListeClasse(this, genre, largeur, hint, modifiable));
+}
+
+void TFicheListeClasse::DeclarerColonnes() {
+  const TParametresConfiguration* config = ConfigurationBaseCourante();
+  const bool eleves = GestionParEleves();
+  Colonne(CC_Code, 62, true);
+  Colonne(CC_Nom, 92, true);
+  Colonne(CC_Identifiant, 62, false,
+          Q(AvecArgument(ListeClasse_HintIdentifiant.Texte(), ListeClasse_Diplome.Texte() + " " +
+                                                                  ListeClasse_Ou.Texte() + " " +
+                                                                  ListeClasse_TDOption.Texte())));
+  if (!presence_) {
+    if (config && config->ModulesEtCursusActives()) Colonne(CC_Cursus, 42, true);
+    Colonne(CC_Famille, 42, true,
+            Q(EcrClasseHintDefinirFamilleDiplomes1.Texte() + " " + EcrClasseHintDefinirFamilleDiplomes2.Texte()));
+    if (eleves) {
+      Colonne(CC_EffSaisi, 42, true, Q(EcrClasseHintEffectifSaisi));
+      Colonne(CC_EffCalcule, 42, false,
+              Q(config->GestionEffectifSaisi() ? EcrClasseHintEffectifEleve2 : EcrClasseHintEffectifEleve));
+    } else {
+      Colonne(CC_Effectif, 42, true, Q(EcrClasseHintEff));
+    }
+    Colonne(CC_MHJ, 42, true, Q(EcrClasseHintMHJ));
+    Colonne(CC_MHH, 42, true, Q(EcrClasseHintMHH));
+    if (!(config && config->ActivationCFA())) Colonne(CC_OccAnnuel, 42, false, Q(EcrClasseHintOcc1));
+    Colonne(CC_OccPeriode, 42, false, Q(EcrClasseHintOcc2));
+    Colonne(CC_Calendrier, 168, true);
+    Colonne(CC_HE, 276, true, Q(EcrClasseHintTDHS));
+    Colonne(CC_LibelleLong, 276, true);
+  }
+  Colonne(CC_NbJoursPresent, 42, false, Q(ListeClasse_NombreJoursPresence));
+  if (!presence_) {
+    Colonne(CC_Proprietaire, 50, true, Q(EcrListeClasseHintProprietaire));
+    Colonne(CC_Profil, 250, false, Q(EcrListeClasseHintProfilUtilisation));
+    Colonne(CC_Visible, 42, true, Q(EcrClasseHintColProfVisible));
+    Colonne(CC_Publiable, 42, true, Q(ListeClasse_HintPublie));
+    if (eleves) Colonne(CC_LiensEleve, 42, true, Q(EcrClasseHintColClasseLiensEleve));
+  } else {
+    Colonne(CC_Presents, 475, false, Q(ListeClasse_SemainesPresence));
+  }
+}
+
+void TFicheListeClasse::Activer() {
+  TKvdStringList* l = liste_->Liste();
+  TKvdOptions options{TKvdOption::AvecMultiSelec};
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  // Dragging out deletes for a user who may delete diplomas; in the grid
+  // display the deletion applies its own checks.
+  if ((nom && nom() == "GRILLEKVD") || DroitSupprimerDiplomes()) options.Inclure(TKvdOption::AvecSuppression);
+  if (!presence_) {
+    options.Inclure(TKvdOption::AvecCreation);
+    options.Inclure(TKvdOption::AvecModification);
+  }
+  l->Editable = !presence_;
+  l->SetFixedRows(presence_ ? 2 : 3);
+  l->SetKvdOptions(options);
+  TFicheListeRessource::Activer();
+  // The edit chain of the creation line: name, then code.
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneClasse(CC_Nom)), 1);
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneClasse(CC_Code)), 2);
+  MettreAJourBoutonDeploiement();
+}
+
+void TFicheListeClasse::AfficherCompteursDiplomes() {
+  titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
+  if (!XiRelationRessources) return;
+  const TCompteursDiplomes c = CompterDiplomes();
+  liste_->LibelleExtraction().SetCaption(Q(TexteCompteursDiplomes(c)));
+  liste_->LibelleExtraction().Libelle()->setToolTip(Q(IndicationCompteursDiplomes(c)));
+}
+
+bool TFicheListeClasse::TerminerCreation() {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  const uint32_t cree = CreerClasse(e.code.Texte(), e.nom.Texte(), 0);
+  if (cree == 0) {
+    QApplication::beep();
+    AfficherBoiteDeDialogue(true, EcrClasseRessourceExistante.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    ViderRessourceEnSaisie();
+    return false;
+  }
+  // The new diploma is extracted, so that the list shows it.
+  if (XiRelationRessources) {
+    TPositionXi position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(cree, cree)) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  TrierListeClasses(0, true, false);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
+  return false;
+}
+
+void TFicheListeClasse::BasculerDeploiement() {
+  if (SaisieEnCours(false)) {
+    MettreAJourBoutonDeploiement();
+    return;
+  }
+  DiplomesDeployes() = !DiplomesDeployes();
+  DefinirComposantesDiplomes(DiplomesDeployes());
+  TrierListeClasses(0, true, false);
+  MettreAJourBoutonDeploiement();
+  ActualiserAffichageCourant(true, true, false, 0);
+}
+
+void TFicheListeClasse::MettreAJourBoutonDeploiement() {
+  liste_->SetEstDeployee(DiplomesDeployes());
+  liste_->SetHintBoutonDeploiement(
+      Q(DiplomesDeployes() ? ListeClasse_MasquerComposantes : ListeClasse_AfficherComposantes));
+}
+
+void TFicheListeClasse::CliquerBoutonTitre(TBoutonTitre b) {
+  if (b != TBoutonTitre::Famille) return;
+  SaisieEnCours(false);
+  QToolButton* bouton = BoutonTitre(b);
+  AfficherMenuFamilles(GF_Classes, bouton->mapToGlobal(QPoint(0, bouton->height())));
+  Actualiser(true);
+}
+
+void InstallerListeClasse() {
+  EnregistrerCadre("TFicheListeClasse", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+    return new TFicheListeClasse(parent, affichage.Nom() == "PRESENCE");
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,242 @@
+#include "screens/resources/rules/ElevesEnCommun.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "screens/resources/rules/Diplomes.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+auto Cle(const TPairePartie& p) {
+  return std::make_tuple(p.Diplome, p.PartitionPartie1, p.Partie1, p.PartitionPartie2, p.Partie2);
+}
+
+bool AvantEleve(const TElevePaire& a, const TElevePaire& b) {
+  if (a.Appartenance != b.Appartenance) return a.Appartenance > b.Appartenance;
+  return a.Eleve < b.Eleve;
+}
+
+uint8_t EtatSuivantEleves(uint8_t etat, bool avecEleves) {
+  switch (etat) {
+    case EP_SansLienSansEleve: return avecEleves ? EP_SansLienAvecEleves : etat;
+    case EP_SansLienAvecEleves: return avecEleves ? etat : EP_SansLienSansEleve;
+    case EP_LienAvecEleves: return avecEleves ? etat : EP_LienSansEleve;
+    default: return avecEleves ? EP_LienAvecEleves : etat;
+  }
+}
+
+uint32_t PartitionDe(uint32_t ressource) {
+  TypeRessourceXi r{};
+  return TRessource::Lire(ressource, r) ? NumeroPartitionParIdent(r.identPartition) : 0;
+}
+
+void AjouterSiCommun(TPairesParties& paires, uint32_t diplome, uint32_t a, uint32_t b) {
+  if (ExisteLienEntreParties(a, b)) return;
+  TCardinalDynArray e1, e2;
+  if (!ElevesEnCommun(a, b, e1, e2)) return;
+  paires.AjouterEntete(diplome);
+  paires.AjouterPaire(diplome, PartitionDe(a), a, PartitionDe(b), b, e1, e2);
+}
+
+void ChercherDansDiplome(TPairesParties& paires, uint32_t diplome, bool forcer) {
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
+  if (!forcer && r.groupe.liensSelonEleves == 0) return;
+  // Options never form a pair inside a diploma: only TD groups are compared.
+  TCardinalDynArray tds;
+  {
+    TPositionXi position(XiRessource);
+    ParcourirTDDeLaClasse(diplome, [&] {
+      tds.push_back(XiArticleCourant(XiRessource));
+      return false;
+    });
+  }
+  std::sort(tds.begin(), tds.end());
+  tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
+  for (size_t i = 0; i < tds.size(); ++i)
+    for (size_t j = i + 1; j < tds.size(); ++j) AjouterSiCommun(paires, diplome, tds[i], tds[j]);
+}
+
+void ChercherEntreDiplomes(TPairesParties& paires) {
+  TCardinalDynArray membres;
+  {
+    TPositionXi position(XiRessource);
+    for (G g : {G::TD, G::Classe})
+      ParcourirRessourcesDuGenre(g, [&] {
+        membres.push_back(XiArticleCourant(XiRessource));
+        return false;
+      });
+  }
+  std::sort(membres.begin(), membres.end());
+  membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
+  std::vector<uint32_t> principales(membres.size());
+  for (size_t i = 0; i < membres.size(); ++i) principales[i] = RessourcePrincipale(membres[i]);
+  for (size_t i = 0; i < membres.size(); ++i)
+    for (size_t j = i + 1; j < membres.size(); ++j)
+      if (principales[i] != principales[j]) AjouterSiCommun(paires, 0, membres[i], membres[j]);
+}
+
+}  // namespace
+
+// ---- The table of pairs ----------------------------------------------------------------------
+
+void TPairesParties::AjouterEntete(uint32_t diplome) {
+  TPairePartie entete;
+  entete.Diplome = diplome;
+  auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), entete,
+                             [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
+  if (ou != lignes_.end() && Cle(*ou) == Cle(entete)) return;
+  entete.Etat = 0;
+  lignes_.insert(ou, entete);
+}
+
+bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_t partie1, uint32_t partition2,
+                                  uint32_t partie2, const TCardinalDynArray& eleves1,
+                                  const TCardinalDynArray& eleves2) {
+  TPairePartie p;
+  p.Diplome = diplome;
+  p.PartitionPartie1 = partition1;
+  p.Partie1 = partie1;
+  p.PartitionPartie2 = partition2;
+  p.Partie2 = partie2;
+  auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), p,
+                             [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
+  if (ou != lignes_.end() && Cle(*ou) == Cle(p)) return false;
+  for (uint32_t e : eleves1) p.Eleves.push_back({AP_Partie1, e, AP_Partie1});
+  for (uint32_t e : eleves2) {
+    auto trouve = std::find_if(p.Eleves.begin(), p.Eleves.end(), [e](const TElevePaire& x) { return x.Eleve == e; });
+    if (trouve != p.Eleves.end()) trouve->Appartenance = trouve->AppartenanceRetenue = AP_Deux;
+    else p.Eleves.push_back({AP_Partie2, e, AP_Partie2});
+  }
+  std::sort(p.Eleves.begin(), p.Eleves.end(), AvantEleve);
+  lignes_.insert(ou, std::move(p));
+  return true;
+}
+
+uint32_t TPairesParties::ElevesRetenusDansLesDeux(const TPairePartie& p) {
+  return uint32_t(std::count_if(p.Eleves.begin(), p.Eleves.end(),
+                                [](const TElevePaire& e) { return e.AppartenanceRetenue == AP_Deux; }));
+}
+
+bool TPairesParties::ValidationPermise() const {
+  return std::none_of(lignes_.begin(), lignes_.end(),
+                      [](const TPairePartie& p) { return !p.EstEntete() && p.Etat == EP_SansLienAvecEleves; });
+}
+
+bool TPairesParties::BasculerLien(size_t ligne, bool deuxDiplomes) {
+  if (ligne >= lignes_.size() || lignes_[ligne].EstEntete()) return true;
+  TPairePartie& p = lignes_[ligne];
+  const bool avecEleves = ElevesRetenusDansLesDeux(p) > 0;
+  if (p.Etat == EP_SansLienSansEleve || p.Etat == EP_SansLienAvecEleves) {
+    // Two diplomas without students in common keep no link.
+    if (p.Etat == EP_SansLienSansEleve && deuxDiplomes) return false;
+    p.Etat = avecEleves ? EP_LienAvecEleves : EP_LienSansEleve;
+  } else {
+    if (p.Etat == EP_LienSansEleve && deuxDiplomes) return false;
+    p.Etat = avecEleves ? EP_SansLienAvecEleves : EP_SansLienSansEleve;
+  }
+  return true;
+}
+
+void TPairesParties::Basculer(uint32_t diplome, uint32_t eleve, uint32_t partie) {
+  for (TPairePartie& p : lignes_) {
+    if (p.EstEntete() || p.Diplome != diplome || (p.Partie1 != partie && p.Partie2 != partie)) continue;
+    const uint8_t bit = p.Partie1 == partie ? AP_Partie1 : AP_Partie2;
+    bool retenue = false, trier = false;
+    for (TElevePaire& e : p.Eleves) {
+      if (e.Eleve != eleve) continue;
+      if (e.Appartenance == AP_Deux) {
+        e.AppartenanceRetenue ^= bit;
+        retenue = true;
+      } else {
+        // A one-part student of this pair: what the withdrawal will ask.
+        e.Appartenance ^= bit;
+        trier = true;
+      }
+    }
+    if (trier) std::sort(p.Eleves.begin(), p.Eleves.end(), AvantEleve);
+    if (retenue) p.Etat = EtatSuivantEleves(p.Etat, ElevesRetenusDansLesDeux(p) > 0);
+  }
+}
+
+bool TPairesParties::BasculerEleve(size_t ligne, size_t rangEleve, bool partie1) {
+  if (ligne >= lignes_.size() || lignes_[ligne].EstEntete()) return false;
+  const TPairePartie& p = lignes_[ligne];
+  if (rangEleve >= p.Eleves.size() || p.Eleves[rangEleve].Appartenance != AP_Deux) return false;
+  Basculer(p.Diplome, p.Eleves[rangEleve].Eleve, partie1 ? p.Partie1 : p.Partie2);
+  return true;
+}
+
+void TPairesParties::RetablirTout() {
+  for (TPairePartie& p : lignes_) {
+    if (p.EstEntete()) continue;
+    if (p.Etat == EP_SansLienSansEleve) p.Etat = EP_LienSansEleve;
+    else if (p.Etat == EP_SansLienAvecEleves) p.Etat = EP_LienAvecEleves;
+  }
+}
+
+// ---- The search -----------------------------------------------------------------------------
+
+bool ElevesEnCommun(uint32_t ressource1, uint32_t ressource2, TCardinalDynArray& eleves1,
+                    TCardinalDynArray& eleves2) {
+  eleves1 = ElevesDeLaRessource(ressource1);
+  eleves2 = ElevesDeLaRessource(ressource2);
+  std::sort(eleves1.begin(), eleves1.end());
+  std::sort(eleves2.begin(), eleves2.end());
+  auto a = eleves1.begin();
+  auto b = eleves2.begin();
+  while (a != eleves1.end() && b != eleves2.end()) {
+    if (*a == *b) return true;
+    if (*a < *b) ++a;
+    else ++b;
+  }
+  return false;
+}
+
+TPairesParties ChercherPairesParties(const TCardinalDynArray& ressources, bool forcer, bool autresClasses) {
+  TPairesParties paires;
+  if (!XiRessource) return paires;
+  TPositionXi position(XiRessource);
+  for (uint32_t r : ressources) ChercherDansDiplome(paires, r, forcer);
+  if (autresClasses) ChercherEntreDiplomes(paires);
+  return paires;
+}
+
+bool ExistePartiesElevesEnCommunSansLien(const TCardinalDynArray& ressources) {
+  const TParametresConfiguration* c = ConfigurationBaseCourante();
+  return ChercherPairesParties(ressources, false, c && c->LienSelonAutresClasses()).Nombre() >= 2;
+}
+
+// ---- The report -----------------------------------------------------------------------------
+
+std::string MessageCoherenceAffectation(const TBilanPartiesElevesEnCommun& b) {
+  if (b.NbCoursDepositionnes == 0 && b.NbCoursModifies == 0 && b.NbGroupesModifies == 0) return {};
+  std::string m = ElevesCommuns_Coherence.Texte() + "\r\n\r\n";
+  const auto ligne = [&m](uint32_t n, const TChaineRessource& un, const TChaineRessource& plusieurs) {
+    if (n == 0) return;
+    m += "    - " + std::to_string(n) + " " + (n == 1 ? un.Texte() : plusieurs.Texte()) + "\r\n";
+  };
+  ligne(b.NbCoursDepositionnes, ElevesCommuns_CoursDepositionne, ElevesCommuns_CoursDepositionnes);
+  ligne(b.NbCoursModifies, ElevesCommuns_CoursModifie, ElevesCommuns_CoursModifies);
+  ligne(b.NbGroupesModifies, ElevesCommuns_GroupeModifie, ElevesCommuns_GroupesModifies);
+  return m;
+}
+
+std::string CaseCoherenceAffectation(const TBilanPartiesElevesEnCommun& b) {
+  if (b.NbGroupesModifies == 0) return ElevesCommuns_ExtraireCours.Texte();
+  const bool cours = b.NbCoursDepositionnes != 0 || b.NbCoursModifies != 0;
+  return (cours ? ElevesCommuns_ExtraireCoursEtGroupes : ElevesCommuns_ExtraireGroupes).Texte();
+}
+
+}  // namespace vt

@@ -1,0 +1,123 @@
+#include "screens/resources/sheets/SelectionClassesEleves.h"
+
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
+#include "screens/resources/rules/ElevesDesRessources.h"
+#include "screens/resources/rules/ReglesEleves.h"
+#include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint8_t GenreListeElevesCoches = 5;
+inline const TChaineRessource SelectionEleves_Titre{"EcrListeEleveClasse2", "Diplômes"};
+
+}  // namespace
+
+TFicheSelectionAvecCocheEtDeploieEleve::TFicheSelectionAvecCocheEtDeploieEleve(std::vector<uint32_t> eleves,
+                                                                               QWidget* parent)
+    : TFicheSelectionAvecCocheEtDeploie(parent), eleves_(std::move(eleves)) {
+  setObjectName("FicheSelectionAvecCocheEtDeploieEleve");
+  SetCaption(Q(SelectionEleves_Titre));
+  Lignes().NombreObjets = uint32_t(std::max<size_t>(eleves_.size(), 1));
+}
+
+void TFicheSelectionAvecCocheEtDeploieEleve::InitialiseCoche() {
+  if (!XiRessource) return;
+  TPositionXi position(XiRessource);
+  TLignesCochesDeploie& lignes = Lignes();
+  auto ajouter = [&lignes](uint32_t diplome, uint32_t element) {
+    TypeRessourceXi r{};
+    if (!TRessource::Lire(element, r)) return;
+    const bool partie = element != diplome;
+    lignes.AjouterLigne(diplome, partie ? element : 0, diplome, partie ? NumeroPartitionParIdent(r.identPartition) : 0,
+                        partie ? element : 0, r.genre == TypeGenreRessource::Option, EffectifRessource(element),
+                        LibelleRessourceSelonAffichage(element, false, GA_Liste));
+  };
+  TCardinalDynArray diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  for (uint32_t d : diplomes) {
+    ajouter(d, d);
+    TCardinalDynArray tds, options;
+    TDDeLaClasse(d, tds);
+    OptionsDeLaClasse(d, options);
+    for (uint32_t p : tds) ajouter(d, p);
+    for (uint32_t p : options) ajouter(d, p);
+  }
+  // One holder more per selected student that has the element.
+  for (uint32_t e : eleves_)
+    for (uint32_t d : diplomes) {
+      if (EleveDansLaClasse(e, d)) ajouter(d, d);
+      TCardinalDynArray tds, options;
+      TDDeLEleveDansLaClasse(d, e, tds);
+      OptionsDeLEleveDansLaClasse(d, e, options);
+      for (uint32_t p : tds) ajouter(d, p);
+      for (uint32_t p : options) ajouter(d, p);
+    }
+}
+
+bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
+  refuses_ = 0;
+  std::vector<TRangeeCocheEleves> rangees;
+  for (const TLigneCocheDeploie& l : Lignes().Lignes())
+    if (!l.EstRubrique()) rangees.push_back({l.Diplome, l.Partie, l.Option, l.Coche, l.Partiel, l.Modifie});
+  for (const TEtapeCocheEleves& etape : EtapesCocheEleves(rangees)) {
+    Patienter2(SupConstTraitementEnCours.Texte(), [&] {
+      TCardinalDynArray s(eleves_.begin(), eleves_.end());
+      if (etape.Filtrer && !FiltrerElevesAffectables(s, etape.Element)) refuses_ += uint32_t(eleves_.size() - s.size());
+      TCardinalDynArray choisis;
+      const bool retirer =
+          etape.Action == TActionCocheEleves::RetirerDeLaPartie || etape.Action == TActionCocheEleves::RetirerDuDiplome;
+      for (uint32_t e : s) {
+        const bool dedans = AppartenanceDeLEleveALaRessource(etape.Element, e) != 0;
+        if (etape.Action == TActionCocheEleves::RetirerDuDiplome || dedans == retirer) choisis.push_back(e);
+      }
+      if (choisis.empty()) return;
+      switch (etape.Action) {
+        case TActionCocheEleves::InsererDansPartie: InsererTableauElevesDansLaRessource(choisis, etape.Element); break;
+        case TActionCocheEleves::RetirerDeLaPartie: RetirerTableauElevesDeLaRessource(choisis, etape.Element); break;
+        case TActionCocheEleves::ModifierDiplome: ModifierDiplomeDuTableauEleves(choisis, etape.Element); break;
+        case TActionCocheEleves::RetirerDuDiplome:
+          RetirerTableauElevesDuTableauRessources(choisis, TCardinalDynArray{etape.Element});
+          break;
+      }
+    });
+    OublierFiltreEleves(2);
+    if (IAffichageListe* l = AffichageListeCourant(); l && l->GenreListe() == GenreListeElevesCoches) l->Actualiser(false);
+  }
+  SignalerModificationBase();
+  if (refuses_ != 0)
+    AfficherBoiteDeDialogue(true, SelectionEleves_Probleme.Texte(), SelectionEleves_Partielle.Texte(), false, 0, 0, 0,
+                            nullptr, BD_OK, GB_Information);
+  return true;
+}
+
+bool OuvrirSelectionClassesEleves() {
+  const TInfosListe& infos = InfosListe(GenreListeElevesCoches);
+  if (infos.SelectionRetenue.empty()) return false;
+  TFicheSelectionAvecCocheEtDeploieEleve fiche(infos.SelectionRetenue);
+  return fiche.AfficherSelectionDeploie(true) == 1;
+}
+
+void ModifierClassesElevesSelectionnees() {
+  OuvrirSelectionClassesEleves();
+  if (IAffichageListe* l = AffichageListeCourant()) {
+    l->Actualiser(false);
+    ActualiserAffichageCourant(false, false, false, 1);
+  }
+}
+
+}  // namespace vt

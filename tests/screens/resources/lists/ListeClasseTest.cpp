@@ -1,0 +1,204 @@
+// The diploma list over the students' services' base: its columns follow the
+// configuration, a diploma is created from the creation row and a duplicate
+// refused, a diploma's components shown by a click left of its name, a TD
+// group put outside teaching, and links switched to follow the students,
+// which opens the pairs dialog over two TD groups sharing two students.
+
+#include "screens/resources/lists/ListeClasse.h"
+
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/RelationRessources.h"
+#include "screens/resources/commands/OperationsEleves.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/rules/Diplomes.h"
+#include "screens/resources/sheets/PartieElevesEnCommun.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/screens/resources/eleves/BaseEleves.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+class ListeClasseTest : public BaseEleves {
+ protected:
+  void SetUp() override {
+    BaseEleves::SetUp();
+    ConstruireTableColonnes(false);
+    InstallerVerificationPartiesElevesEnCommun();
+    diplome = NouvelleClasse("BTS");
+    a = NouveauTD(diplome, "A", "P1");
+    b = NouveauTD(diplome, "B", "P2");
+    for (const char* nom : {"e1", "e2", "e3"}) {
+      const uint32_t e = Etudiant(nom);
+      Inscrire(e, diplome);
+      eleves.push_back(e);
+    }
+    for (uint32_t e : {eleves[0], eleves[1]}) {
+      Inscrire(e, a);
+      Inscrire(e, b);
+    }
+    // Joining both made the link; the pair is one without.
+    SupprimerLienRessources(a, b, true);
+    // Links made by hand: the check runs when they are switched to follow.
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(diplome, r));
+    r.groupe.liensSelonEleves = 0;
+    ASSERT_TRUE(XiModifierArticle(XiRessource, diplome, &r));
+    DefinirComposantesDiplomes(false);
+    // The diploma is extracted, so that the list shows it.
+    TPositionXi position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(diplome, diplome)) {
+      XiRelationRessources->deplie = 1;
+      XiModifier(XiRelationRessources);
+    }
+  }
+  void TearDown() override {
+    fiche.reset();
+    PortMontrerPartieElevesEnCommun() = {};
+    InstallerVerificationElevesEnCommun({});
+    DetruireTableColonnes();
+    ViderInfosListes();
+    ViderRessourceEnSaisie();
+    BaseEleves::TearDown();
+  }
+  void Ouvrir(bool presence = false) {
+    fiche = std::make_unique<TFicheListeClasse>(nullptr, presence);
+    fiche->resize(900, 400);
+    fiche->Activer();
+    for (const char* id : {"ColClasseHE", "ColClasseLiensEleve"})
+      if (AColonne(id)) fiche->Liste()->SetColonneVisible(id, true);
+    fiche->Actualiser(false);
+    fiche->show();
+  }
+  bool AColonne(const char* id) const { return fiche->Liste()->IndiceColonne(id) >= 0; }
+  // The row of the diploma's or part's display link (from 1), 0 when not shown.
+  int32_t Ligne(uint32_t ressource) const {
+    for (int32_t l = 1; l <= fiche->NombreLignesDonnees(); ++l)
+      if (fiche->PositionnerLigne(l) && XiArticleCourant(XiRessource) == ressource) return l;
+    return 0;
+  }
+  // Presses the mouse in the cell (as the list's click does), then edits it.
+  void Modifier(const char* identifiant, int32_t ligne, int32_t x = 30) {
+    TKvdStringList* l = fiche->Liste()->Liste();
+    const int32_t colonne = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne(identifiant)) - 1;
+    ASSERT_NE(l->ColonneALaPosition(colonne), nullptr) << identifiant;
+    const int32_t rangee = l->FixedRows() + ligne - 1;
+    const QRect cellule = l->RectangleCellule(colonne, rangee);
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(cellule.left() + x, cellule.center().y()),
+                      l->viewport()->mapToGlobal(QPointF(cellule.left() + x, cellule.center().y())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    fiche->eventFilter(l->viewport(), &appui);
+    ASSERT_TRUE(fiche->PositionnerLigne(ligne));
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+    bool continuer = true;
+    l->ColonneALaPosition(colonne)->Modifier(colonne, rangee, touche, continuer);
+  }
+  std::unique_ptr<TFicheListeClasse> fiche;
+  uint32_t diplome = 0, a = 0, b = 0;
+  std::vector<uint32_t> eleves;
+};
+
+TEST_F(ListeClasseTest, ColumnsFollowTheConfigurationAndCounters) {
+  TParametresConfiguration* configuration = ParametresConfigurationDe(base_.get());
+  ASSERT_NE(configuration, nullptr);
+  struct Cas {
+    bool eleves, presence;
+    std::vector<const char*> presentes, absentes;
+  };
+  const std::vector<Cas> cas = {
+      {true, false, {"ColClasseEffSaisi", "ColClasseEffCalcule", "ColClasseLiensEleve"}, {"ColClasseEffectif"}},
+      {false, false, {"ColClasseEffectif"}, {"ColClasseEffSaisi", "ColClasseLiensEleve"}},
+      {true, true, {"ColClasseCode", "ColClasseNom", "ColClasseIdentifiant", "ColClasseNbJoursPresent",
+                    "ColClassePresents"}, {"ColClasseFamille", "ColClasseLiensEleve", "ColClasseHE"}},
+  };
+  for (const Cas& k : cas) {
+    configuration->ModifierGestionParEleves(k.eleves);
+    Ouvrir(k.presence);
+    for (const char* id : k.presentes) EXPECT_TRUE(AColonne(id)) << id << " " << k.eleves << k.presence;
+    for (const char* id : k.absentes) EXPECT_FALSE(AColonne(id)) << id << " " << k.eleves << k.presence;
+    EXPECT_EQ(fiche->Liste()->Liste()->KvdOptions().Contient(TKvdOption::AvecCreation), !k.presence);
+  }
+  fiche->AfficherCompteursDiplomes();
+  EXPECT_EQ(fiche->Liste()->LibelleExtraction().Caption().toStdString(), TexteCompteursDiplomes(CompterDiplomes()));
+}
+
+TEST_F(ListeClasseTest, CreateThenRefuseADuplicate) {
+  Ouvrir();
+  const int32_t avant = fiche->NombreLignesDonnees();
+  RessourceEnSaisie().code.Definir("LIC");
+  RessourceEnSaisie().nom.Definir("Licence");
+  fiche->TerminerCreation();
+  EXPECT_EQ(fiche->NombreLignesDonnees(), avant + 1);
+  EXPECT_TRUE(boites.empty());
+  RessourceEnSaisie().code.Definir("LIC");
+  RessourceEnSaisie().nom.Definir("Licence");
+  fiche->TerminerCreation();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), avant + 1);
+}
+
+TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
+  Ouvrir();
+  const int32_t ligne = Ligne(diplome);
+  ASSERT_GT(ligne, 0);
+  ASSERT_EQ(Ligne(a), 0);
+  // A click right of the deploy zone renames; inside it shows the parts.
+  Modifier("ColClasseNom", ligne, 5);
+  EXPECT_GT(Ligne(a), 0);
+  EXPECT_GT(Ligne(b), 0);
+  // The HE cell of a TD group toggles; that of the diploma changes nothing.
+  Modifier("ColClasseHE", Ligne(a));
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(a, r));
+  EXPECT_EQ(r.horsEnseignement, 1);
+  Modifier("ColClasseHE", Ligne(diplome));
+  ASSERT_TRUE(TRessource::Lire(diplome, r));
+  EXPECT_EQ(r.horsEnseignement, 0);
+  Modifier("ColClasseNom", Ligne(diplome), 5);
+  EXPECT_EQ(Ligne(a), 0);
+}
+
+TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
+  ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(true);
+  Ouvrir();
+  int ouvertures = 0;
+  bool valider = false;
+  PortMontrerPartieElevesEnCommun() = [&](TFichePartieElevesEnCommun& d) {
+    ++ouvertures;
+    EXPECT_EQ(d.ListeDeParties()->rowCount(), 2);
+    EXPECT_EQ(d.ListeEleves()->rowCount(), 2);
+    EXPECT_FALSE(d.BoutonValider()->isEnabled());
+    if (!valider) return 2;
+    d.BoutonRetablir()->click();
+    EXPECT_TRUE(d.BoutonValider()->isEnabled());
+    d.Valider();
+    return d.result();
+  };
+  auto suit = [this] {
+    TypeRessourceXi r{};
+    EXPECT_TRUE(TRessource::Lire(diplome, r));
+    return r.groupe.liensSelonEleves != 0;
+  };
+  // Cancelled: the diploma keeps its hand-made links.
+  Modifier("ColClasseLiensEleve", Ligne(diplome));
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_FALSE(suit());
+  EXPECT_FALSE(Lien(a, b));
+  // Validated with the link restored: the parts are linked, the links follow.
+  valider = true;
+  Modifier("ColClasseLiensEleve", Ligne(diplome));
+  EXPECT_EQ(ouvertures, 2);
+  EXPECT_TRUE(Lien(a, b));
+  EXPECT_TRUE(suit());
+}
+
+}  // namespace
+}  // namespace vt::essai
