@@ -211,7 +211,7 @@ TGestionnaireColonnes::TGestionnaireColonnes(TQLSkinTransfert* transfert, uint8_
     : transfert_(transfert), editeur_(editeur), genre_(genre) {
   if (!transfert_) return;
   transfert_->SurRequetePassage = [this](uint32_t e) { return SurRequetePassage(e); };
-  transfert_->SurRequeteDeplacement = [this](uint32_t e, bool) { return PeutBouger(e); };
+  transfert_->SurRequeteDeplacement = [this](uint32_t e, bool haut) { return haut ? PeutMonter(e) : PeutBouger(e); };
   transfert_->SurChange = [this] { SurListeChange(); };
   transfert_->SurClicUp = [this](uint32_t dessus, uint32_t dessous) { SurClickBoutonHaut(dessus, dessous); };
   transfert_->SurClicDown = [this](uint32_t dessus, uint32_t dessous) { SurClickBoutonBas(dessus, dessous); };
@@ -394,14 +394,16 @@ bool TGestionnaireColonnes::PeutBouger(uint32_t element) const {
   return TInfosColonneImp::Lire(element, d) && (d.Indicateurs & ColonneOptionnelle) != 0;
 }
 
-bool TGestionnaireColonnes::SurAutoriserBoutonBas() { return PeutBouger(ElementChoisi()); }
-
-bool TGestionnaireColonnes::SurAutoriserBoutonHaut() {
-  const uint32_t e = ElementChoisi();
+// Not the first, and both it and the one above may change place.
+bool TGestionnaireColonnes::PeutMonter(uint32_t element) const {
+  if (!transfert_) return false;
   const auto& v = transfert_->ElementsDestination();
-  const auto it = std::find(v.begin(), v.end(), e);
-  return e != 0 && it != v.end() && it != v.begin() && PeutBouger(e) && PeutBouger(*(it - 1));
+  const auto it = std::find(v.begin(), v.end(), element);
+  return it != v.end() && it != v.begin() && PeutBouger(element) && PeutBouger(*(it - 1));
 }
+
+bool TGestionnaireColonnes::SurAutoriserBoutonBas() { return PeutBouger(ElementChoisi()); }
+bool TGestionnaireColonnes::SurAutoriserBoutonHaut() { return PeutMonter(ElementChoisi()); }
 
 bool TGestionnaireColonnes::SurRequetePassage(uint32_t element) {
   TypeDefinitionColonne d;

@@ -128,6 +128,7 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
   void Reordonner(uint32_t inf, uint32_t sup);
   uint32_t ElementChoisi() const;
   bool PeutBouger(uint32_t element) const;
+  bool PeutMonter(uint32_t element) const;
   void LargeursTransfert();
 
   TQLSkinTransfert* transfert_ = nullptr;

@@ -157,6 +157,12 @@ TEST_F(Gestionnaire, DeplacementsGardentLOrdreDesAutres) {
   dest->AjouterSelection(1);
   EXPECT_FALSE(g->SurAutoriserBoutonBas());
   EXPECT_FALSE(transfert.Descendre());
+  // Nor does the one below it pass above it.
+  dest->ViderSelection();
+  dest->AjouterSelection(2);
+  EXPECT_FALSE(g->SurAutoriserBoutonHaut());
+  EXPECT_FALSE(transfert.Monter());
+  EXPECT_EQ(Ids(transfert.ElementsDestination()), (V{"ColMatiereCoeff", "ColMatiereCode", "ColMatiereLibelle"}));
 }
 
 TEST_F(Gestionnaire, AvecEditeurColonnesLargeursEtTri) {
