@@ -68,7 +68,7 @@ void DessinerEntete(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const 
   p->setFont(police);
   const bool imprimees = s == g->Transfert()->Destination();
   p->drawText(ensemble, Qt::AlignCenter,
-              QString::fromStdString(imprimees ? EcrPrLstImprimees.Texte() : SupConstDisponibles1.Texte()));
+              QString::fromStdString(imprimees ? EcrPrLstImprimees.Texte() : Colonnes_Disponibles.Texte()));
   p->restore();
 }
 
@@ -308,7 +308,7 @@ void TGestionnaireColonnes::MontrerTri() {
   const auto& ids = IdentifiantsDeLaSorte(genre_);
   const int n = TriSurDeuxCles(genre_) && editeur_->NombreTris() >= 2 ? 2 : 1;
   for (int cle = 1; cle <= n; ++cle) {
-    editeur_->SetLibelleTri(cle, QString::fromStdString(cle == 1 ? SupConstTri1.Texte() : SupConstTri2.Texte()));
+    editeur_->SetLibelleTri(cle, QString::fromStdString(cle == 1 ? Colonnes_Tri1.Texte() : Colonnes_Tri2.Texte()));
     const uint8_t colonne = CritereTriImpression(genre_, cle);
     if (colonne < ids.size()) editeur_->SetColonneTri(cle, QString::fromStdString(std::string(ids[colonne])));
   }

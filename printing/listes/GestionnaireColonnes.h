@@ -8,7 +8,6 @@
 // columns at their printed widths). Each per-kind print derives it to say
 // which columns it offers and which it cannot drop.
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,10 +24,11 @@ namespace vt {
 class TQLSkinListe;
 class TQLSkinTransfert;
 
-VT_TEXTE(SupConstDisponibles1, "Disponibles")
 VT_TEXTE(EcrPrLstImprimees, "Imprimées")
-VT_TEXTE(SupConstTri1, "Tri 1")
-VT_TEXTE(SupConstTri2, "Tri 2")
+// Keys other screens declare too, under names of their own here.
+inline const TChaineRessource Colonnes_Disponibles{"SupConstDisponibles1", "Disponibles"};
+inline const TChaineRessource Colonnes_Tri1{"SupConstTri1", "1er tri"};
+inline const TChaineRessource Colonnes_Tri2{"SupConstTri2", "2e tri"};
 VT_TEXTE(SupImpContenuSelectionColonneObligatoire, "Au moins une colonne doit être imprimée.")
 VT_TEXTE(SupImpContenuSelectionOperationImpossible, "Opération impossible")
 

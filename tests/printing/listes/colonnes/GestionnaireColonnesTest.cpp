@@ -176,7 +176,7 @@ TEST_F(Gestionnaire, AvecEditeurColonnesLargeursEtTri) {
   EXPECT_FALSE(editeur.EstColonneVisible("ColMatiereMHH"));
   EXPECT_LT(editeur.IndiceColonne("ColMatiereFamille"), 0);
   EXPECT_EQ(editeur.GetColonneTri(1), "ColMatiereCode");
-  EXPECT_EQ(editeur.GetLibelleTri(1).toStdString(), SupConstTri1.Texte());
+  EXPECT_EQ(editeur.GetLibelleTri(1).toStdString(), Colonnes_Tri1.Texte());
 
   // A width changed in the editor reaches the catalogue.
   editeur.SetValeurColonne(editeur.IndiceColonne("ColMatiereCoeff"), 350);

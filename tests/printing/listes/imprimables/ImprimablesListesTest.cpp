@@ -205,6 +205,27 @@ TEST(ImprimableOldListe, PoliceReduiteEtParallelogrammes) {
   EXPECT_EQ(couleur(38, 25), QColor(255, 0, 0));
   EXPECT_EQ(couleur(22, 25), QColor(Qt::white));  // left of the second bar
   EXPECT_EQ(couleur(50, 10), QColor(Qt::white));  // nothing above level 2
+
+  // A text turned a quarter, started at the left: it rises along the left edge.
+  QImage oblique(60, 100, QImage::Format_RGB32);
+  oblique.fill(Qt::white);
+  QPainter q(&oblique);
+  QFont petite("Arial");
+  petite.setPixelSize(10);
+  q.setFont(petite);
+  TImprimableOldListe::EcrireTexteOblique(q, TRectImp{0, 0, 60, 100}, 0, 90, "Lundi");
+  q.end();
+  int sombres = 0, aDroite = 0, enBas = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (oblique.pixelColor(x, y).lightness() < 128) {
+        ++sombres;
+        aDroite += x >= 30;
+        enBas += y >= 98;
+      }
+  EXPECT_GT(sombres, 0);
+  EXPECT_EQ(aDroite, 0);
+  EXPECT_EQ(enBas, 0);  // it starts half a "T" above the bottom
 }
 
 // Lists of a few rows with a one-line heading; rows recorded with their page and height on it.
