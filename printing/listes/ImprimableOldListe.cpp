@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "printing/DessinImp.h"
 #include "printing/rules/Unites.h"
@@ -245,22 +247,43 @@ void TImprimableOldListe::EcrireTexte(QPainter& p, const TRectImp& r, const QStr
   p.drawText(q, drapeaux, t);
 }
 
-void TImprimableOldListe::AjusterTexte(QPainter& p, QString& texte, const QString& marque, bool tronquer,
-                                       int32_t tailleMin, const TRectImp& r) {
+namespace {
+
+// Lowers the canvas font a point at a time while the text is too large by
+// trop and the size stays at least tailleMin points. Sizes of the page's
+// fonts are pixels; a point is lowered in pixels of the device.
+void ReduirePolice(QPainter& p, int32_t tailleMin, const std::function<bool()>& trop) {
   QFont f = p.font();
-  const auto largeur = [&] {
-    const QFontMetrics m(p.font());
-    return m.horizontalAdvance(texte) > r.Largeur() - 2 * m.horizontalAdvance(QLatin1Char('i'));
-  };
-  // Sizes of the page's fonts are pixels; a point is lowered in pixels of the device.
   const int32_t pas = std::max(1, ConvertisseurUnitesCourant() ? ConvertisseurRequis().PointsVersPixels(1) : 1);
   const int32_t minimum =
       ConvertisseurUnitesCourant() ? ConvertisseurRequis().PointsVersPixels(tailleMin) : tailleMin;
-  while (largeur() && f.pixelSize() - pas >= minimum && f.pixelSize() > pas) {
+  while (trop() && f.pixelSize() - pas >= minimum && f.pixelSize() > pas) {
     f.setPixelSize(f.pixelSize() - pas);
     p.setFont(f);
   }
-  if (tronquer && largeur()) TronquerTexte(texte, p, 0, marque, r);
+}
+
+bool TropLarge(const QPainter& p, const QString& texte, int32_t largeur) {
+  const QFontMetrics m(p.font());
+  return m.horizontalAdvance(texte) > largeur - 2 * m.horizontalAdvance(QLatin1Char('i'));
+}
+
+}  // namespace
+
+void TImprimableOldListe::ReduirePoliceLargeur(QPainter& p, const QString& texte, int32_t tailleMin,
+                                               int32_t largeur) {
+  ReduirePolice(p, tailleMin, [&] { return TropLarge(p, texte, largeur); });
+}
+
+void TImprimableOldListe::ReduirePoliceHauteur(QPainter& p, const QString& texte, int32_t tailleMin,
+                                               int32_t hauteur) {
+  ReduirePolice(p, tailleMin, [&] { return QFontMetrics(p.font()).boundingRect(texte).height() > hauteur; });
+}
+
+void TImprimableOldListe::AjusterTexte(QPainter& p, QString& texte, const QString& marque, bool tronquer,
+                                       int32_t tailleMin, const TRectImp& r) {
+  ReduirePoliceLargeur(p, texte, tailleMin, r.Largeur());
+  if (tronquer && TropLarge(p, texte, r.Largeur())) TronquerTexte(texte, p, 0, marque, r);
 }
 
 void TImprimableOldListe::TracerBordures(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t cotes) {
@@ -281,6 +304,36 @@ void TImprimableOldListe::EcrireCellule(QPainter& p, const TRectImp& r, bool tro
   FixerPoliceCellule(p, couleurTexte, styleTexte);
   EcrireTexte(p, r, QStringLiteral("."), tronquer, format, texte);
   TracerBordures(p, r, kCouleurNoire, cotes);
+}
+
+void TImprimableOldListe::EcrireTexteOblique(QPainter& p, const TRectImp& r, int32_t position, int32_t angle,
+                                             const QString& texte) {
+  const int32_t h = QFontMetrics(p.font()).boundingRect(QLatin1Char('T')).height();
+  const int32_t x = position == 0   ? r.Gauche + h
+                    : position == 2 ? r.Droite - (3 * h) / 2
+                                    : r.Gauche + (r.Largeur() - h) / 2;
+  const int32_t y = r.Bas - h / 2;
+  p.save();
+  p.setBackgroundMode(Qt::TransparentMode);
+  p.translate(x, y);
+  // The angle counts anticlockwise, as on the page; the painter turns clockwise.
+  p.rotate(-angle);
+  p.drawText(0, 0, texte);
+  p.restore();
+}
+
+void TImprimableOldListe::DessinerParallelogramme(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t angle,
+                                                  int32_t niveau) {
+  const double h = r.Hauteur(), w = r.Largeur();
+  const double t = std::tan(angle * M_PI / 180.0);
+  const QPointF a(r.Gauche + t * (niveau - 1) * h, r.Bas - (niveau - 1) * h);
+  const QPointF b(r.Gauche + t * niveau * h, r.Bas - niveau * h);
+  const QPointF points[4] = {a, b, b + QPointF(w, 0), a + QPointF(w, 0)};
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(CouleurImp(couleur));
+  p.drawPolygon(points, 4);
+  p.restore();
 }
 
 }  // namespace vt

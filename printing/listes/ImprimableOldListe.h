@@ -119,6 +119,19 @@ class TImprimableOldListe : public TImprimableListe {
                             const TRectImp& r);
   static void AjusterTexte(QPainter& p, QString& texte, const QString& marque, bool tronquer, int32_t tailleMin,
                            const TRectImp& r);
+  // The font lowered a point at a time, not under tailleMin points, while
+  // the text is wider than largeur less twice "i" (taller than hauteur).
+  static void ReduirePoliceLargeur(QPainter& p, const QString& texte, int32_t tailleMin, int32_t largeur);
+  static void ReduirePoliceHauteur(QPainter& p, const QString& texte, int32_t tailleMin, int32_t hauteur);
+  // The text turned by angle degrees, its start half the height h of "T"
+  // above the bottom: at the left + h (position 0), at the right - 1.5 h
+  // (position 2), else centred.
+  static void EcrireTexteOblique(QPainter& p, const TRectImp& r, int32_t position, int32_t angle,
+                                 const QString& texte);
+  // The band niveau (from 1) of slanted bars stacked from the bottom: each
+  // as high as the rectangle, as wide, leaning by angle degrees.
+  static void DessinerParallelogramme(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t angle,
+                                      int32_t niveau);
   // Sides: 8 top, 4 right, 2 bottom, 1 left.
   static void TracerBordures(QPainter& p, const TRectImp& r, uint32_t couleur, int32_t cotes);
   void EcrireCellule(QPainter& p, const TRectImp& r, bool tronquer, uint32_t couleurTexte, int32_t styleTexte,

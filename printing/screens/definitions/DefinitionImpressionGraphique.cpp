@@ -113,6 +113,14 @@ constexpr TLigneDefinition kTable[] = {
 
 std::string Appel(const std::function<std::string()>& f) { return f ? f() : std::string(); }
 
+// The maker of a row's print screen; nothing while no library registered one
+// (the row keeps its settings but cannot be printed).
+const TFabriqueFicheImpression* Fabrique(const TDefFormImpression* definition) {
+  if (!definition) return nullptr;
+  const auto f = FabriquesFichesImpression().find(definition->ClasseFiche);
+  return f != FabriquesFichesImpression().end() && f->second ? &f->second : nullptr;
+}
+
 }  // namespace
 
 void TDefinitionImpressionClientGraphique::Declarer() {
@@ -144,7 +152,7 @@ std::string TDefinitionImpressionClientGraphique::CleCourante() const {
 
 bool TDefinitionImpressionClientGraphique::ImpressionPossible() {
   const std::vector<std::string> parties = DecouperCle(CleCourante());
-  if (parties.size() < 2 || !ChercherDefinition(ConstruireCle(parties))) return false;
+  if (parties.size() < 2 || !Fabrique(ChercherDefinition(ConstruireCle(parties)))) return false;
   if (parties[0] == "COURS" && parties[1] == "GRILLEKVD") {
     const auto& avecElement = PortsDefinitionImpression().GrilleZoomAvecElement;
     return avecElement && avecElement();
@@ -152,7 +160,11 @@ bool TDefinitionImpressionClientGraphique::ImpressionPossible() {
   return true;
 }
 
-bool TDefinitionImpressionClientGraphique::EnvoiPossible() { return EstEnvoi(CleCourante()); }
+// Mailing goes through the print screen: without one, nothing to offer.
+bool TDefinitionImpressionClientGraphique::EnvoiPossible() {
+  const std::string cle = CleCourante();
+  return EstEnvoi(cle) && Fabrique(ChercherDefinition(cle));
+}
 
 bool TDefinitionImpressionClientGraphique::Imprimer() {
   if (!ImpressionPossible()) return false;
@@ -163,7 +175,7 @@ bool TDefinitionImpressionClientGraphique::Imprimer() {
 bool TDefinitionImpressionClientGraphique::ImprimerDefinition(const std::vector<std::string>& parties,
                                                               const void* parametreOuverture) {
   const std::string cle = ConstruireCle(parties);
-  if (!ChercherDefinition(cle)) return false;
+  if (!Fabrique(ChercherDefinition(cle))) return false;
   OuvrirFiche(cle, parametreOuverture);
   return true;
 }
@@ -172,10 +184,9 @@ bool TDefinitionImpressionClientGraphique::OuvrirFiche(const std::string& cle, c
   // No print screen opens without a printer, whatever its outputs.
   if (!ImprimanteDisponibleSinonMessage()) return false;
   const TDefFormImpression* definition = ChercherDefinition(cle);
-  if (!definition) return false;
-  const auto fabrique = FabriquesFichesImpression().find(definition->ClasseFiche);
-  if (fabrique == FabriquesFichesImpression().end() || !fabrique->second) return false;
-  std::unique_ptr<TQLSkinFormImpression> ecran = fabrique->second(QApplication::activeWindow());
+  const TFabriqueFicheImpression* fabrique = Fabrique(definition);
+  if (!fabrique) return false;
+  std::unique_ptr<TQLSkinFormImpression> ecran = (*fabrique)(QApplication::activeWindow());
   if (!ecran) return false;
   vt::OuvrirFiche(*ecran, cle, ProprietesImpression(definition->IdentifiantProprietes), parametreOuverture);
   const bool publiee = ecran->PagesPubliees && ecran->ContientCle("PUBLIHTML");

@@ -28,6 +28,9 @@ class TDefinitionImpressionClientGraphique : public TDefinitionImpressionClientS
   void Declarer() override;
   // The key of the current tab and display (empty without one).
   std::string CleCourante() const;
+  // The current key has a row whose screen a library registered: a row
+  // without one is not offered ("Imprimer" stays disabled) and opens
+  // nothing, its saved settings kept.
   bool ImpressionPossible() override;
   bool EnvoiPossible() override;
   bool Imprimer() override;

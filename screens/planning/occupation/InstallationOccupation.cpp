@@ -7,7 +7,11 @@
 
 #include "base/temps/Jours.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "printing/DefinitionImpression.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
+#include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
@@ -22,10 +26,49 @@ namespace {
 
 TDateTime DebutSemaine(int semaine) { return TTempsVT::PremiereDate() + 7.0 * (semaine - 1); }
 
+// The shown display of a kind, the one of the active window first.
+TFicheListeSallesTauxOccupation* AffichageOuvert(uint8_t genreListe) {
+  TFicheListeSallesTauxOccupation* trouve = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* fiche = qobject_cast<TFicheListeSallesTauxOccupation*>(w);
+        fiche && fiche->isVisible() && fiche->GenreListe() == genreListe) {
+      trouve = fiche;
+      if (fiche->window() == QApplication::activeWindow()) break;
+    }
+  return trouve;
+}
+
+// What the print definitions open for an OCCUPATION key: the print screen
+// needs the computed table of a display, which only the open display of the
+// key's kind holds, so the form opens it once it knows its key.
+class TFicheImpTauxOccupationDeDefinition : public TQLSkinFormImpression {
+ public:
+  using TQLSkinFormImpression::TQLSkinFormImpression;
+  int exec() override {
+    // The key's tab (PROFESSEURS, CLASSES, SALLES) gives the kind.
+    const uint8_t genre = ClesDefinition.empty() ? 0 : GenreListeOccupationDeOnglet(ClesDefinition[0]);
+    TFicheListeSallesTauxOccupation* affichage = genre ? AffichageOuvert(genre) : nullptr;
+    if (!affichage) {
+      AfficherBoiteDeDialogue(true, SupImpressionAucuneDonneeAImprimer.Texte(),
+                              SupImpressionImpressionImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                              GB_Information);
+      return Rejected;
+    }
+    return affichage->OuvrirImpression(parentWidget()) ? Accepted : Rejected;
+  }
+};
+
 }  // namespace
+
+void EnregistrerImpressionOccupation() {
+  EnregistrerFicheImpression("TFicheImpTauxOccupation", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<TFicheImpTauxOccupationDeDefinition>(parent);
+  });
+}
 
 void InstallerEcransOccupation() {
   InstallerReglagesOccupation();
+  EnregistrerImpressionOccupation();
   // After what was installed before (the resources' values, when the domain
   // registered first), every open rates display is computed again.
   const TCrochetEcran valeurs = InstallerCalculTauxOccupationRessources({});

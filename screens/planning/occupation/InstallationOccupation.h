@@ -21,6 +21,10 @@ VT_TEXTE(EcrMenusTauxOccupationSalles, "Taux d'occupation des &salles")
 VT_TEXTE(EcrMenusExtraireRessourcesSurOccupees, "E&xtraire les ressources sur-occupées")
 
 void InstallerEcransOccupation();
+// The print screen of the OCCUPATION keys of the teachers', diplomas' and
+// rooms' tabs, registered with the print definitions (part of
+// InstallerEcransOccupation): it prints the open display of the key's kind.
+void EnregistrerImpressionOccupation();
 // List genre 3 teachers, 4 diplomas, 7 rooms.
 void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent = nullptr);
 // The main menu's extraction of the over-occupied resources, on the active

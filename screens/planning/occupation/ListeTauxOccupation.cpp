@@ -353,11 +353,13 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   connect(parametres_, &QToolButton::clicked, this, [this] {
     if (PortAffichageOccupation().Parametrer) PortAffichageOccupation().Parametrer(this);
   });
-  connect(imprimer_, &QToolButton::clicked, this, [this] {
-    TFicheImpTauxOccupation ecran(table_, Selection(), ExtraireSurOccupees(), this);
-    ecran.Ouvrir();
-  });
+  connect(imprimer_, &QToolButton::clicked, this, [this] { OuvrirImpression(this); });
   titre_->setText(TexteTitre());
+}
+
+bool TFicheListeSallesTauxOccupation::OuvrirImpression(QWidget* parent) {
+  TFicheImpTauxOccupation ecran(table_, Selection(), ExtraireSurOccupees(), parent);
+  return ecran.Ouvrir();
 }
 
 std::vector<QImage> TFicheListeSallesTauxOccupation::Imprimer(bool noirEtBlanc) const {

@@ -105,6 +105,9 @@ class TFicheListeSallesTauxOccupation : public QWidget {
   QLabel* Titre() const noexcept { return titre_; }
   QToolButton* BoutonParametres() const noexcept { return parametres_; }
   QToolButton* BoutonImprimer() const noexcept { return imprimer_; }
+  // The print screen of this display (all, selected or extracted rows);
+  // false when it did not open (nothing to print, told to the user).
+  bool OuvrirImpression(QWidget* parent);
   // The printout of the display as page images.
   std::vector<QImage> Imprimer(bool noirEtBlanc) const;
   QTableWidget* ListeNoms() const noexcept { return noms_; }

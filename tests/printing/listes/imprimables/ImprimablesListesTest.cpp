@@ -170,6 +170,64 @@ TEST(ImprimableOldListe, NoirEtBlancEtTextesCoupes) {
   EXPECT_TRUE(rien.isEmpty());
 }
 
+// The font lowered to fit, not under its floor; slanted bars stacked by level.
+TEST(ImprimableOldListe, PoliceReduiteEtParallelogrammes) {
+  QImage image(100, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  QFont f("Arial");
+  f.setPixelSize(30);
+  p.setFont(f);
+  const QString texte = "Mathématiques";
+  TImprimableOldListe::ReduirePoliceLargeur(p, texte, 1, 100);
+  const QFontMetrics m(p.font());
+  EXPECT_LT(p.font().pixelSize(), 30);
+  EXPECT_LE(m.horizontalAdvance(texte), 100 - 2 * m.horizontalAdvance('i'));
+  // A floor above what would fit stops the lowering there.
+  p.setFont(f);
+  TImprimableOldListe::ReduirePoliceLargeur(p, texte, 25, 10);
+  EXPECT_EQ(p.font().pixelSize(), 25);
+  p.setFont(f);
+  TImprimableOldListe::ReduirePoliceHauteur(p, texte, 1, 12);
+  EXPECT_LE(QFontMetrics(p.font()).boundingRect(texte).height(), 12);
+  p.setFont(f);
+  TImprimableOldListe::ReduirePoliceHauteur(p, texte, 1, 1000);
+  EXPECT_EQ(p.font().pixelSize(), 30);
+
+  // Level 1 covers the rectangle's own band; level 2 the band above it,
+  // shifted right by tan(45°) × height.
+  const TRectImp r{10, 30, 30, 40};
+  TImprimableOldListe::DessinerParallelogramme(p, r, kCouleurNoire, 45, 1);
+  TImprimableOldListe::DessinerParallelogramme(p, r, kCouleurRouge, 45, 2);
+  p.end();
+  auto couleur = [&](int x, int y) { return image.pixelColor(x, y); };
+  EXPECT_EQ(couleur(20, 37), QColor(Qt::black));
+  EXPECT_EQ(couleur(38, 25), QColor(255, 0, 0));
+  EXPECT_EQ(couleur(22, 25), QColor(Qt::white));  // left of the second bar
+  EXPECT_EQ(couleur(50, 10), QColor(Qt::white));  // nothing above level 2
+
+  // A text turned a quarter, started at the left: it rises along the left edge.
+  QImage oblique(60, 100, QImage::Format_RGB32);
+  oblique.fill(Qt::white);
+  QPainter q(&oblique);
+  QFont petite("Arial");
+  petite.setPixelSize(10);
+  q.setFont(petite);
+  TImprimableOldListe::EcrireTexteOblique(q, TRectImp{0, 0, 60, 100}, 0, 90, "Lundi");
+  q.end();
+  int sombres = 0, aDroite = 0, enBas = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (oblique.pixelColor(x, y).lightness() < 128) {
+        ++sombres;
+        aDroite += x >= 30;
+        enBas += y >= 98;
+      }
+  EXPECT_GT(sombres, 0);
+  EXPECT_EQ(aDroite, 0);
+  EXPECT_EQ(enBas, 0);  // it starts half a "T" above the bottom
+}
+
 // Lists of a few rows with a one-line heading; rows recorded with their page and height on it.
 class ListesEssai : public TImprimableListe {
  public:

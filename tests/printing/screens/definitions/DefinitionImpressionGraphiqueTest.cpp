@@ -129,9 +129,22 @@ TEST(TableImpression, JeuxDeProprietesPretesEtReinitialisees) {
   EXPECT_EQ(d->OptionsCommunes().AlerteLimite, 100);
 }
 
+// Makers registered for some screen classes, the registry given back after.
+struct Enregistrees {
+  std::map<std::string, TFabriqueFicheImpression> anciennes = FabriquesFichesImpression();
+  explicit Enregistrees(std::initializer_list<const char*> classes) {
+    for (const char* c : classes)
+      EnregistrerFicheImpression(c, [](QWidget* parent) { return std::make_unique<TQLSkinFormImpression>(parent); });
+  }
+  ~Enregistrees() { FabriquesFichesImpression() = anciennes; }
+};
+
 TEST(DefinitionGraphique, CleCouranteSelonOngletAffichageEtOptions) {
   Ecran ecran("", "");
   auto d = Declaree();
+  // The rooms' list has no screen registered: its key is known, not printable.
+  Enregistrees fiches{"TFicheImpMatiereListe", "TFicheImpChoixRessourceCours", "TFicheImpCoursDeRessource",
+                      "TFicheImpressionOccupation", "TFicheImpressionEmploi"};
   bool enPlanning = false;
   PortsDefinitionImpression().IndisponibilitesEnPlanning = [&] { return enPlanning; };
   struct Cas {
@@ -148,6 +161,7 @@ TEST(DefinitionGraphique, CleCouranteSelonOngletAffichageEtOptions) {
       {"SALLES", "GRILLEINDISPO", false, false, "SALLES.GRILLEINDISPO", true, false},
       {"SALLES", "GRILLEINDISPO", false, true, "SALLES.GRILLEINDISPO.INDISPOSPLANNING", true, false},
       {"SALLES", "GRILLEKVD", false, true, "SALLES.GRILLEKVD", true, true},
+      {"SALLES", "LISTE", false, false, "SALLES.LISTE", false, false},
       {"MATIERES", "INCONNU", false, false, "MATIERES.INCONNU", false, false},
       {"", "", false, false, "", false, false},
   };
@@ -216,9 +230,23 @@ TEST(DefinitionGraphique, OuvertureSansImprimanteAvecRefusSansFabrique) {
   EXPECT_EQ(fiches.montrees, 2);
   EXPECT_TRUE(boites.vues.empty());
 
-  // An unregistered key: nothing, silently; a row with no maker: nothing.
+  // An unregistered key, or a row with no maker: nothing opens, "Imprimer"
+  // is not offered, and the row's settings stay.
   EXPECT_FALSE(d->ImprimerDefinition({"MATIERES", "AUTRE"}));
-  EXPECT_TRUE(d->ImprimerDefinition({"SALLES", "LISTE"}));
+  EXPECT_FALSE(d->ImprimerDefinition({"SALLES", "LISTE"}));
+  EXPECT_NE(d->ProprietesImpression("ImpSalleListe"), nullptr);
+  ecran.Montrer("SALLES", "LISTE");
+  EXPECT_FALSE(d->ImpressionPossible());
+  EXPECT_FALSE(d->Imprimer());
+  // An e-mail key whose screen is not registered is not offered for mailing.
+  ecran.Montrer("ETUDIANTS", "GRILLEKVD");
+  EXPECT_TRUE(d->EnvoiPossible());
+  const TFabriqueFicheImpression emploi = FabriquesFichesImpression()["TFicheImpressionEmploi"];
+  FabriquesFichesImpression().erase("TFicheImpressionEmploi");
+  EXPECT_FALSE(d->EnvoiPossible());
+  EXPECT_FALSE(d->ImpressionPossible());
+  EnregistrerFicheImpression("TFicheImpressionEmploi", emploi);
+  ecran.Montrer("MATIERES", "LISTE");
   EXPECT_EQ(fiches.montrees, 2);
   EXPECT_TRUE(boites.vues.empty());
 

@@ -11,11 +11,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/DefinitionImpression.h"
+#include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
@@ -354,6 +358,46 @@ TEST_F(AffichageOccupation, SallesDesGroupesOuvertesLigneParLigne) {
   clic(0, 7);
   clic(0, 7);
   EXPECT_FALSE(noms->isRowHidden(1)) << "a second press opens the row again";
+}
+
+// The print definitions' screen of an OCCUPATION key prints the open
+// display of the key's kind; without one, the planner is told why.
+TEST_F(AffichageOccupation, ImpressionParLaCleDuGenreAffiche) {
+  const auto anciennes = FabriquesFichesImpression();
+  EnregistrerImpressionOccupation();
+  const TFabriqueFicheImpression fabrique = FabriquesFichesImpression()["TFicheImpTauxOccupation"];
+  ASSERT_TRUE(fabrique);
+  std::vector<std::string> dits;
+  const TBoiteDeDialogue ancienne = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        dits.push_back(texte);
+        return BD_ReponseOK;
+      });
+  TFicheListeSallesTauxOccupation fiche(GenreListeSalles);
+  ASSERT_TRUE(Montrer(fiche));
+
+  QString titre, tout;
+  QTimer::singleShot(0, [&] {
+    if (auto* ecran = qobject_cast<TFicheImpTauxOccupation*>(QApplication::activeModalWidget())) {
+      titre = ecran->windowTitle();
+      tout = ecran->Perimetre(0)->text();
+      ecran->reject();
+    }
+  });
+  const std::unique_ptr<TQLSkinFormImpression> salles = fabrique(nullptr);
+  EXPECT_TRUE(OuvrirFiche(*salles, "SALLES.OCCUPATION", nullptr, nullptr));
+  EXPECT_EQ(titre.toStdString(), EcrImpSalleTauxOccupationTitreFenetre.Texte());
+  EXPECT_TRUE(tout.endsWith("(4)")) << tout.toStdString();
+  EXPECT_TRUE(dits.empty());
+
+  // No teachers' display is open.
+  const std::unique_ptr<TQLSkinFormImpression> enseignants = fabrique(nullptr);
+  OuvrirFiche(*enseignants, "PROFESSEURS.OCCUPATION", nullptr, nullptr);
+  ASSERT_EQ(dits.size(), 1u);
+  EXPECT_EQ(dits[0], SupImpressionAucuneDonneeAImprimer.Texte());
+
+  InstallerBoiteDeDialogue(ancienne);
+  FabriquesFichesImpression() = anciennes;
 }
 
 }  // namespace
