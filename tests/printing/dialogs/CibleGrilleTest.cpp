@@ -19,7 +19,7 @@
 #include <set>
 
 #include "printing/dialogs/CibleGrille.h"
-#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/printing/dialogs/SaisiesEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
@@ -298,19 +298,7 @@ TEST(CibleGrille, TypedSizes) {
   r.UnitePerso = 1;
   QTimer machine;
   int32_t etape = 0;
-  QObject::connect(&machine, &QTimer::timeout, [&] {
-    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-    if (!e) return;
-    const char* texte = etape == 0 ? "5x00" : "1200";
-    for (const char* p = texte; *p; ++p) {
-      QKeyEvent t(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(*p)));
-      QApplication::sendEvent(e, &t);
-    }
-    QKeyEvent fin(QEvent::KeyPress, etape == 0 ? Qt::Key_Tab : Qt::Key_Return, Qt::NoModifier);
-    ++etape;
-    QApplication::sendEvent(e, &fin);
-  });
-  machine.start(5);
+  RepondreSaisies(machine, {{"5x00", Qt::Key_Tab}, {"1200", Qt::Key_Return}}, etape);
   QTest::mouseClick(f.cadre.EditTailleX(), Qt::LeftButton);
   QTRY_COMPARE(etape, 2);
   QTRY_COMPARE(r.HauteurPerso, 1200);

@@ -20,7 +20,7 @@
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/PageGrille.h"
 #include "ui/lists/columns/ColonnesProduit.h"
-#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "tests/printing/dialogs/SaisiesEnLigne.h"
 
 namespace vt::essai {
 namespace {
@@ -140,19 +140,7 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
   // A click on a margin opens the in-place entry; a Tab goes from top to bottom.
   QTimer machine;
   int32_t etape = 0;
-  QObject::connect(&machine, &QTimer::timeout, [&] {
-    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-    if (!e) return;
-    const QString texte = etape == 0 ? "2,5" : "1.5";
-    for (QChar c : texte) {
-      QKeyEvent t(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(e, &t);
-    }
-    QKeyEvent fin(QEvent::KeyPress, etape == 0 ? Qt::Key_Tab : Qt::Key_Return, Qt::NoModifier);
-    ++etape;
-    QApplication::sendEvent(e, &fin);
-  });
-  machine.start(5);
+  RepondreSaisies(machine, {{"2,5", Qt::Key_Tab}, {"1.5", Qt::Key_Return}}, etape);
   QTest::mouseClick(p.cadre.EditMarge(1), Qt::LeftButton);
   QTRY_COMPARE(etape, 2);
   QTRY_COMPARE(p.cadre.EditMarge(3)->text(), QString("1.50"));
