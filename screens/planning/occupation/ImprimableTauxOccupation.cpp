@@ -11,6 +11,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/CibleGrille.h"
 #include "printing/rules/Unites.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -79,9 +80,15 @@ TFicheImpTauxOccupation::TFicheImpTauxOccupation(const TTableOccupation& table, 
     : QDialog(parent),
       table_(table),
       imprimable_(new TImprimableTauxOccupation(rapport_)),
-      cibleEcran_(rapport_),
-      ciblePDF_(rapport_),
-      cibleImprimante_(rapport_) {
+      cibleEcran_(rapport_) {
+  {
+    auto pdf = std::make_unique<TCibleRapportPDF>(rapport_);
+    auto imprimante = std::make_unique<TCibleRapportImprimante>(rapport_);
+    ciblePDF_ = pdf.get();
+    cibleImprimante_ = imprimante.get();
+    cibles_.FixerCible(std::move(imprimante), kCibleImprimante);
+    cibles_.FixerCible(std::move(pdf), kCiblePDF);
+  }
   for (const TypeRessourceOccupation& r : table.Ressources()) portees_[0].push_back(r.numero);
   portees_[1] = std::move(selection);
   portees_[2] = std::move(extraction);
@@ -106,6 +113,10 @@ TFicheImpTauxOccupation::TFicheImpTauxOccupation(const TTableOccupation& table, 
   perimetres_[portees_[1].empty() ? 0 : 1]->setChecked(true);
   noirEtBlanc_ = new QCheckBox(Q(EcrImpTauxOccupationNoirEtBlanc), this);
   pile->addWidget(noirEtBlanc_);
+  sortie_ = new TFrameImpGrilleCible(this);
+  sortie_->Initialiser(cibles_, {}, {});
+  sortie_->ActualiserCible();
+  pile->addWidget(sortie_);
   auto* boutons = new QDialogButtonBox(this);
   apercu_ = boutons->addButton(Q(EcrImpTauxOccupationApercu), QDialogButtonBox::ActionRole);
   imprimer_ = boutons->addButton(Q(EcrSalleTauxOccupationImprimer), QDialogButtonBox::ActionRole);
@@ -176,7 +187,9 @@ std::vector<QByteArray> TFicheImpTauxOccupation::PagesApercu() {
 bool TFicheImpTauxOccupation::MontrerApercu() {
   Preparer();
   // The pages are built for the printer the preview's button prints to.
-  rapport_.FixerCible(&cibleImprimante_, kCibleImprimante);
+  // The printer when the user may use no output the frame offers.
+  const uint8_t genre = sortie_->CibleCourante ? sortie_->CibleCourante : kCibleImprimante;
+  rapport_.FixerCible(cibles_.Cible(genre), genre);
   struct Liberation {
     TRapport& r;
     ~Liberation() { r.Liberer(); }
@@ -184,16 +197,19 @@ bool TFicheImpTauxOccupation::MontrerApercu() {
   rapport_.Generer();
   TFicheApercuImp apercu(this);
   apercu.FixerRapport(rapport_);
-  apercu.CibleCourante = kCibleImprimante;
+  apercu.CibleCourante = genre;
   if (AvantApercu) AvantApercu(apercu);
-  return apercu.exec() == QDialog::Accepted;
+  const bool sorti = apercu.exec() == QDialog::Accepted;
+  // The page-range dialog may have changed the copies.
+  sortie_->ActualiserCopies();
+  return sorti;
 }
 
 bool TFicheImpTauxOccupation::Imprimer(bool reglages) {
   Preparer();
-  rapport_.FixerCible(&cibleImprimante_, kCibleImprimante);
+  rapport_.FixerCible(cibleImprimante_, kCibleImprimante);
   if (reglages) {
-    QPrintDialog dialogue(&cibleImprimante_.Imprimante(), this);
+    QPrintDialog dialogue(&cibleImprimante_->Imprimante(), this);
     if (dialogue.exec() != QDialog::Accepted) return false;
   }
   return rapport_.Executer();
@@ -201,7 +217,7 @@ bool TFicheImpTauxOccupation::Imprimer(bool reglages) {
 
 bool TFicheImpTauxOccupation::EcrirePDF() {
   Preparer();
-  rapport_.FixerCible(&ciblePDF_, kCiblePDF);
+  rapport_.FixerCible(ciblePDF_, kCiblePDF);
   return rapport_.Executer();
 }
 

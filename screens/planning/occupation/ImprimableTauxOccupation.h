@@ -5,7 +5,8 @@
 //
 // TFicheImpTauxOccupation is its print screen: which resources (all, the
 // rows selected in the display, or the display's extraction), black and
-// white, and the target.
+// white, and the target: the output frame chooses the printer or a PDF
+// file and sets them up, and the preview goes to the output chosen.
 
 #include <QDialog>
 #include <functional>
@@ -26,6 +27,7 @@ class QRadioButton;
 namespace vt {
 
 class TFicheApercuImp;
+class TFrameImpGrilleCible;
 
 VT_TEXTE(EcrImpEnseignantTauxOccupationTitreFenetre, "Impression des taux d'occupation des enseignants")
 VT_TEXTE(EcrImpDiplomeTauxOccupationTitreFenetre, "Impression des taux d'occupation des diplômes")
@@ -90,8 +92,9 @@ class TFicheImpTauxOccupation : public QDialog {
   QPushButton* BoutonImprimer() const { return imprimer_; }
   QPushButton* BoutonPDF() const { return pdf_; }
   TRapport& Rapport() noexcept { return rapport_; }
-  TCibleRapportPDF& CiblePDF() noexcept { return ciblePDF_; }
-  TCibleRapportImprimante& CibleImprimante() noexcept { return cibleImprimante_; }
+  TCibleRapportPDF& CiblePDF() noexcept { return *ciblePDF_; }
+  TCibleRapportImprimante& CibleImprimante() noexcept { return *cibleImprimante_; }
+  TFrameImpGrilleCible* CadreSortie() const { return sortie_; }
   // The resources of the scope chosen.
   std::vector<uint32_t> Ressources() const;
   // The preview's pages as PNG (the run's screen target), for the preview
@@ -101,8 +104,9 @@ class TFicheImpTauxOccupation : public QDialog {
   // or to a PDF file; true when it went through.
   bool Imprimer(bool reglages);
   bool EcrirePDF();
-  // The run built for the printer, shown in the print preview; true when
-  // the preview printed it.
+  // The run built for the output chosen in the frame (the printer when
+  // none is offered), shown in the print preview; true when the preview
+  // sent it.
   bool MontrerApercu();
   // Called with the preview before it is shown (tests drive it from there).
   std::function<void(TFicheApercuImp&)> AvantApercu;
@@ -115,8 +119,10 @@ class TFicheImpTauxOccupation : public QDialog {
   TRapport rapport_;
   TImprimableTauxOccupation* imprimable_;  // owned by the run
   TCibleRapportEcran cibleEcran_;
-  TCibleRapportPDF ciblePDF_;
-  TCibleRapportImprimante cibleImprimante_;
+  TListeCibleRapport cibles_;  // the printer and the PDF file
+  TCibleRapportPDF* ciblePDF_ = nullptr;
+  TCibleRapportImprimante* cibleImprimante_ = nullptr;
+  TFrameImpGrilleCible* sortie_ = nullptr;
   QRadioButton* perimetres_[3] = {};
   QCheckBox* noirEtBlanc_ = nullptr;
   QPushButton* apercu_ = nullptr;

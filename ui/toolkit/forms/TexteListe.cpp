@@ -95,4 +95,19 @@ bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax) {
   return SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), texte, longueurMax);
 }
 
+bool SaisirNombre(QWidget* controle, QString& texte, const QString& masque, TypeToucheDeValidation& toucheFinale) {
+  toucheFinale = TypeToucheDeValidation::tvAucune;
+  if (!controle || !controle->parentWidget()) return false;
+  const bool decimal = masque.contains('.');
+  auto filtre = [decimal](QChar c) { return c.isDigit() || (decimal && (c == '.' || c == ',')); };
+  // The typed text is checked whole: a second point is refused.
+  auto validation = [](const QString& t) { return QString(t).replace(',', '.').count('.') <= 1; };
+  QString saisi = texte;
+  if (!SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), saisi, toucheFinale, validation, 0,
+                            int32_t(masque.size()), filtre))
+    return false;
+  texte = saisi.replace(',', '.');
+  return true;
+}
+
 }  // namespace vt

@@ -45,4 +45,10 @@ bool SaisirTexteMasqueDansListe(QWidget* liste, const QRect& rect, QString& text
 // parent, as SaisirTexteDansListe does over a cell.
 bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax);
 
+// A number typed in place over a control, in its parent: digits only, and one
+// decimal point where the mask ("####", "##.##") has one, at most as many
+// characters as the mask; a comma typed stands for the point. toucheFinale
+// tells how it was left (a Tab: moving on to the next field).
+bool SaisirNombre(QWidget* controle, QString& texte, const QString& masque, TypeToucheDeValidation& toucheFinale);
+
 }  // namespace vt

@@ -17,6 +17,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/CibleGrille.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
 #include "tests/screens/planning/occupation/MondeOccupation.h"
@@ -160,6 +161,28 @@ TEST(ImprimableTauxOccupation, ApercuDansLaFenetreDApercu) {
   EXPECT_EQ(cible, kCibleImprimante);
   EXPECT_TRUE(ecran.isVisible()) << "closing the preview leaves the print screen open";
   EXPECT_EQ(ecran.Rapport().NombrePages(), 0) << "the pages are released";
+}
+
+TEST(ImprimableTauxOccupation, ApercuVersLaSortieChoisie) {
+  Fixture f;
+  TypeReglagesOccupation r;
+  r.semaines = D::Plage(36, 52);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  TFicheImpTauxOccupation ecran(f.t, {}, {});
+  ecran.Perimetre(0)->setChecked(true);
+  ASSERT_NE(ecran.CadreSortie(), nullptr);
+  // A PDF file chosen in the output frame: the preview's button writes it.
+  ecran.CadreSortie()->CibleCourante = kCiblePDF;
+  uint8_t cible = 0;
+  TCibleRapport* cibleRapport = nullptr;
+  ecran.AvantApercu = [&](TFicheApercuImp& apercu) {
+    cible = apercu.CibleCourante;
+    cibleRapport = ecran.Rapport().Cible();
+    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+  };
+  EXPECT_FALSE(ecran.MontrerApercu());
+  EXPECT_EQ(cible, kCiblePDF);
+  EXPECT_EQ(cibleRapport, &ecran.CiblePDF());
 }
 
 TEST(ImprimableTauxOccupation, FichierPDF) {
