@@ -41,6 +41,17 @@ TFicheAffichageComposantes*& InstanceComposantes() {
   return fiche;
 }
 
+// The component's label in the user's list format; its name when the
+// format gives nothing.
+QString TexteComposante(uint32_t c) {
+  std::string texte = LibelleRessourceSelonAffichage(c, false, GA_Liste);
+  if (texte.empty()) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(c, r)) texte = r.nom.Texte();
+  }
+  return Q(texte);
+}
+
 uint32_t ComposanteDeLigne(int32_t aRow) {
   TFicheAffichageComposantes* f = InstanceComposantes();
   if (!f) return 0;
@@ -53,7 +64,7 @@ void CelluleNomComposante(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, 
   QPainter* p = liste->Canvas();
   const uint32_t c = ComposanteDeLigne(aRow);
   if (!p || !c) return;
-  DessinerTexteAvecMarges(*p, rect, Q(LibelleDiplomeSelonAffichage(c, false, GA_Liste)), 3, 3);
+  DessinerTexteAvecMarges(*p, rect, TexteComposante(c), 3, 3);
 }
 
 void CelluleEffectifComposante(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
@@ -132,7 +143,7 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidge
   liste_->SurSuppression = [this](TQLSkinListe*) { RetirerSelection(); };
   liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t) {
     const uint32_t n = s->NombreSelections() > 0 ? ComposanteDeLigne(int32_t(s->LigneSelectionnee(1)) + FixesComposantes - 1) : 0;
-    return n ? Q(LibelleDiplomeSelonAffichage(n, false, GA_Liste)) : QString();
+    return n ? TexteComposante(n) : QString();
   };
   InstanceComposantes() = this;
 }
@@ -155,7 +166,7 @@ void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, co
   // The name column by the display size; the headcount takes the rest.
   const int32_t nom = taille == TClasseTaille::Petite ? 200 : taille == TClasseTaille::Moyenne ? 250 : 370;
   liste_->SetLargeurColonne(0, nom);
-  liste_->SetLargeurColonne(1, std::max(20, liste_->width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+  liste_->SetLargeurColonne(1, std::max(42, zone.width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
 }
 
 bool TFicheAffichageComposantes::Remplir(const std::vector<uint32_t>& ressources) {
