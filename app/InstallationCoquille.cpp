@@ -49,6 +49,7 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
+#include "screens/resources/lists/ListeGroupe.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -357,6 +358,11 @@ void InstallerReglages() {
     const TAffichage* affichage = AffichageDuMoment();
     const TOnglet* onglet = affichage ? affichage->Onglet() : nullptr;
     return onglet ? onglet->Nom() : std::string();
+  });
+  // The group list opens the components display of a group it created.
+  SiVide(PortsListeGroupes().AfficherParNom, [](const std::string& nomComplet) {
+    TEcranPrincipal* ecran = EcranPrincipalOuvert();
+    return ecran && ecran->AfficherParNom(nomComplet);
   });
 
   TypePortAffichagesCours& affichages = PortAffichagesCours();

@@ -4,6 +4,9 @@
 
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/resources/commands/RemplacementRessource.h"
+#include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/ListeSalle.h"
+#include "screens/resources/sheets/AffichageComposantes.h"
 #include "screens/resources/sheets/FicheGeneration.h"
 #include "screens/resources/sheets/FicheLegende.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
@@ -13,6 +16,13 @@
 namespace vt {
 
 void InstallerEcransSallesEtGroupes() {
+  // The room list of the rooms tab.
+  InstallerListeSalle();
+  // The group list of the groups tab and its components display.
+  InstallerListeGroupe();
+  EnregistrerCadre("TFicheAffichageComposantes", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageComposantes(parent);
+  });
   // The room-group sheet of the rooms tab ("GROUPESALLE").
   EnregistrerCadre("TFicheGeneration", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheGeneration(parent);

@@ -225,8 +225,8 @@ TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
   ASSERT_TRUE(PortsEditeurColonnes().GenreListeCourante && PortsEditeurColonnes().ClasseLargeur);
   // The course list and the grids open the course sheet window, which
   // outlives this test's application: the course list is composed as a
-  // placeholder here (the next start registers its frame again), and the
-  // other display is one whose frame waits for the resource screens.
+  // placeholder here (the next start registers its frame again); the rooms
+  // tab's displays show the room list (genre 7).
   EnregistrerCadre("TFicheListeCours2", {});
   const struct {
     const char* nom;
@@ -234,8 +234,8 @@ TEST_F(CoquilleSession, LaFenetreDitLAffichageQuElleMontre) {
     bool listeCours;
     std::optional<int32_t> genre;  // none while the display holds no list frame
   } cas[] = {{"PRINCIPAL.COURS.LISTE", "LISTE", true, std::nullopt},
-             {"PRINCIPAL.SALLES.LISTE", "LISTE", false, std::nullopt},
-             {"PRINCIPAL.SALLES.GROUPESALLE", "GROUPESALLE", false, std::nullopt}};
+             {"PRINCIPAL.SALLES.LISTE", "LISTE", false, 7},
+             {"PRINCIPAL.SALLES.GROUPESALLE", "GROUPESALLE", false, 7}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     ASSERT_TRUE(ecran_->AfficherParNom(c.nom));

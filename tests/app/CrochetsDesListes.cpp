@@ -5,6 +5,7 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/RessourcesGrilles.h"
+#include "screens/resources/lists/ListeGroupe.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -54,6 +55,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
   VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
+  VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
 #undef VT_TABLE
   // The screen hooks of the computations below the screens, read through
   // their installers (each answers the handler it replaces).

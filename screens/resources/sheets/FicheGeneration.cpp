@@ -21,6 +21,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/planning/occupation/CalculTauxOccupation.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -41,7 +42,6 @@ namespace {
 
 inline const TChaineRessource Generation_Nom{"SupConstNom", "Nom"};
 
-constexpr uint8_t GenreListeSalles = 7;
 constexpr int32_t Fixes = 1;
 
 QPixmap Image(const char* nom) { return QPixmap::fromImage(ChargerImageRessource(TClasseImage::Png, nom)->Image()); }

@@ -13,6 +13,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/RessourcesCoursFiche.h"
 #include "solver/engine/CoursTemporaires.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/grid/week/JourneeRessource.h"
 
@@ -139,6 +140,43 @@ TEST_F(Remplacement, LeDepotPasseParLaConfirmationEtLaCopieDisparait) {
   TypeCoursXi lu{};
   EXPECT_FALSE(TCours::Lire(copie, lu)) << "the copy goes with the object";
   EXPECT_TRUE(Liens(copie).empty());
+}
+
+// A room of limited access is refused at the drop, with its reason and
+// before any confirmation, to a user it is closed to; the administrator who
+// may use it goes on to the confirmation.
+TEST_F(Remplacement, UneSalleFermeeAuPlanificateurEstRefuseeAuDepot) {
+  ConnecterSuperviseurEssai();
+  struct Fin {
+    ~Fin() { TerminerUtilisateurs(); }
+  } fin;
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(y, r));
+  r.salle.protection = uint32_t(TypeProtectionAcces::AccesProtege);
+  ASSERT_FALSE(Ressources()->ModifierArticle(y, &r));
+  int32_t appels = 0;
+  RemplacementRessources() = [&](const TCardinalDynArray& c, uint32_t, const TCardinalDynArray&, bool,
+                                 TCardinalDynArray& dest) {
+    ++appels;
+    dest = c;
+    return true;
+  };
+  struct Cas {
+    const char* visiteur;  // nullptr: the administrator
+    int32_t resultat;
+    bool refus;
+  };
+  for (const Cas cas : {Cas{nullptr, 2, false}, Cas{"visiteur", 1, true}}) {
+    if (cas.visiteur) ConnecterEnConsultation(cas.visiteur);
+    boites.clear();
+    appels = 0;
+    TRemplacementRessource remplacement(cours, {a, b, c}, ligne);
+    remplacement.ChangerRessource(y);
+    EXPECT_EQ(remplacement.Appliquer(), cas.resultat) << (cas.visiteur ? "visitor" : "administrator");
+    EXPECT_EQ(appels, cas.refus ? 0 : 1);
+    ASSERT_FALSE(boites.empty());
+    EXPECT_EQ(boites[0] == SupRemplacementRessourceAccesSalleLimite.Texte(), cas.refus) << boites[0];
+  }
 }
 
 }  // namespace

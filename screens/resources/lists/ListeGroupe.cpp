@@ -1,0 +1,460 @@
+#include "screens/resources/lists/ListeGroupe.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "foundation/object/InstanceStatique.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "screens/planning/occupation/TexteOccupationSalle.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/core/ListeDessinee.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource ListeGroupe_Titre{"SupConstGroupes1", "Groupes"};
+const TChaineRessource ListeGroupe_Nouveau{"SupConstNouveau1", "Nouveau"};
+const TChaineRessource ListeGroupe_Cliquez{"EcrListeGroupeCliquez", "Cliquez ici pour créer un nouveau regroupement"};
+const TChaineRessource ListeGroupe_Existant{"EcrGroupeRessourceExistante",
+                                            "Un regroupement de même code ou de même nom existe déjà."};
+const TChaineRessource ListeGroupe_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
+const TChaineRessource ListeGroupe_Regroupement{"SupConstRegroupement", "regroupement"};
+const TChaineRessource ListeGroupe_HintEffEleves{"EcrgroupeHintEffectifEleve", "Effectif calculé d'après les étudiants"};
+const TChaineRessource ListeGroupe_HintEffSaisi{"EcrClasseHintEffectifSaisi", "Effectif saisi"};
+const TChaineRessource ListeGroupe_HintOcc{"EcrGroupeHintOcc", "Occupation du regroupement"};
+const TChaineRessource ListeGroupe_HintProprietaire{"EcrListeGroupeHintProprietaire", "Propriétaire du regroupement"};
+const TChaineRessource ListeGroupe_HintProfil{"EcrListeGroupeHintProfilUtilisation",
+                                              "Profil d'utilisation du propriétaire"};
+const TChaineRessource ListeGroupe_HintVisible{"EcrGroupeHintColProfVisible", "Regroupement visible"};
+const TChaineRessource ListeGroupe_Afficher{"EcrGroupeBoutonAfficherComposantes", "Afficher les composantes"};
+const TChaineRessource ListeGroupe_Masquer{"EcrGroupBoutonMasquerComposantes", "Masquer les composantes"};
+
+using G = TypeGenreRessource;
+
+uint32_t RessourceDeLaLigneGroupe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi RessourceLueGroupe() {
+  TypeRessourceXi r{};
+  TRessource::Lire(RessourceDeLaLigneGroupe(), r);
+  return r;
+}
+
+QString IdentifiantColonneGroupe(uint8_t numero) {
+  const auto& ids = IdentifiantsDeLaSorte(SorteListeGroupes);
+  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
+}
+
+std::string NomAffichageListeGroupes() {
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  return nom ? nom() : std::string();
+}
+
+QString OccupationGroupe(uint32_t groupe, bool annuelle) {
+  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
+  reglages.semaines = annuelle ? DomainePlein : ParametresTraitement().DomaineTraitement(true);
+  // The groups are counted as the diplomas' list counts them.
+  return Q(TexteOccupationRessource(groupe, GenreListeDiplomes, reglages));
+}
+
+std::string TexteGroupeAvecArgument(const std::string& format, const std::string& argument) {
+  const size_t p = format.find("%s");
+  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
+}
+
+}  // namespace
+
+VT_INSTANCE_STATIQUE(DeploiementGroupesListe, bool)
+VT_INSTANCE_STATIQUE(PortsListeGroupesInstance, TypePortsListeGroupes)
+
+bool& DeploiementGroupes() { return DeploiementGroupesListe(); }
+TypePortsListeGroupes& PortsListeGroupes() { return PortsListeGroupesInstance(); }
+
+bool ComposantesDuGroupeDeployees(uint32_t groupe) {
+  if (!XiRelationRessources || TRessource::Genre(groupe) != G::Groupe) return false;
+  TCardinalDynArray composantes;
+  ComposantesDuGroupe(groupe, composantes);
+  TPositionSauvee position(XiRelationRessources);
+  for (uint32_t c : composantes)
+    if (ExisteRelationEntreRessources(groupe, c) && XiRelationRessources->deplie) return true;
+  return false;
+}
+
+bool BasculerComposantesDuGroupe(uint32_t groupe) {
+  if (!TRessource::Existe(groupe) || TRessource::Genre(groupe) != G::Groupe) return false;
+  TCardinalDynArray composantes;
+  if (ComposantesDuGroupe(groupe, composantes) == 0) return false;
+  const bool afficher = !ComposantesDuGroupeDeployees(groupe);
+  for (uint32_t c : composantes) MarquerLienAffiche(groupe, c, afficher);
+  return true;
+}
+
+void AlignerComposantesSurGroupe(uint32_t groupe) {
+  TCardinalDynArray composantes;
+  ComposantesDuGroupe(groupe, composantes);
+  // A group whose components were not shown yet follows the list's button.
+  bool deploye = false;
+  {
+    TPositionSauvee position(XiRelationRessources);
+    for (uint32_t c : composantes)
+      if (ExisteRelationEntreRessources(groupe, c) && XiRelationRessources->deplie) deploye = true;
+  }
+  deploye = deploye || DeploiementGroupes();
+  for (uint32_t c : composantes) MarquerLienAffiche(groupe, c, deploye);
+}
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+TInfoColonneVTListeGroupe::TInfoColonneVTListeGroupe(TFicheListeGroupe* fiche, uint8_t numero, int32_t largeur,
+                                                     const QString& hint, bool modifiable)
+    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneGroupe(numero).toStdString()), largeur,
+                                   hint, numero, fiche) {
+  ModifiableParColonne = modifiable;
+}
+
+QString TInfoColonneVTListeGroupe::TexteCellule() const {
+  const TypeRessourceXi r = RessourceLueGroupe();
+  const bool groupe = r.genre == G::Groupe;
+  switch (NumeroColonne) {
+    case CG_Code: return Q(r.code.Texte());
+    case CG_Nom: return Q(r.nom.Texte());
+    case CG_OccAnnuelle: return OccupationGroupe(RessourceDeLaLigneGroupe(), true);
+    case CG_OccPeriode: return OccupationGroupe(RessourceDeLaLigneGroupe(), false);
+    case CG_EffSaisi: return groupe ? QString::number(r.effectifSaisi) : QString();
+    case CG_EffCalcule:
+      return QString::number(groupe ? r.effectifCalcule : EffectifRessource(RessourceDeLaLigneGroupe()));
+    case CG_Proprietaire: return Q(r.proprietaire.EnChaine());
+    case CG_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
+    case CG_Identifiant: return Q(r.identifiant.Texte());
+    default: return {};
+  }
+}
+
+void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = RessourceLueGroupe();
+  const uint32_t n = RessourceDeLaLigneGroupe();
+  const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  MettreAJourRessourceCouranteSiNecessaire();
+  if (r.genre == G::Groupe) {
+    DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
+    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()),
+                    ImageColonne(ComposantesDuGroupeDeployees(n) ? "DeployerDetailLigneOuvert"
+                                                                 : "DeployerDetailLigneFerme"));
+    TCardinalDynArray composantes;
+    p->save();
+    // A group without components is written in red.
+    if (!selectionnee && ComposantesDuGroupe(n, composantes) == 0) p->setPen(QColor(255, 0, 0));
+    DessinerTexteAvecMarges(*p, rect.adjusted(15, 0, 0, 0), Q(r.nom.Texte()), 3, 2);
+    p->restore();
+    return;
+  }
+  // A component under its group: on the skin's colour, moved right.
+  DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
+  const QString texte = Q(LibelleRessourceSelonAffichage(n, false, GA_Liste));
+  p->save();
+  if (r.genre == G::TD || r.genre == G::Option) {
+    TypePartitionXi partition{};
+    if (TPartition::LireParIdent(r.identPartition, partition))
+      p->fillRect(QRect(rect.left() + 25, rect.top() + 5, 5, 7), VersQColor(partition.couleurParties));
+    QFont f = p->font();
+    f.setItalic(true);
+    p->setFont(f);
+  }
+  DessinerTexteAvecMarges(*p, rect.adjusted(35, 0, 0, 0), texte, 0, 2);
+  p->restore();
+}
+
+void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = RessourceLueGroupe();
+  switch (NumeroColonne) {
+    case CG_Code: DessinerCode(rect, etat); return;
+    case CG_Nom: DessinerNom(rect, etat); return;
+    case CG_EffSaisi:
+      MettreAJourRessourceCouranteSiNecessaire();
+      DessinerTexte(rect, etat, r.genre != G::Groupe, Qt::AlignRight, TexteCellule());
+      return;
+    case CG_EffCalcule:
+    case CG_OccAnnuelle:
+    case CG_OccPeriode:
+      MettreAJourRessourceCouranteSiNecessaire();
+      DessinerTexte(rect, etat, true, Qt::AlignRight, TexteCellule());
+      return;
+    case CG_Profil:
+    case CG_Identifiant: DessinerTexte(rect, etat, true, Qt::AlignLeft, TexteCellule()); return;
+    case CG_Visible: DessinerOeil(rect, RessourceVisible(RessourceDeLaLigneGroupe())); return;
+    default: DessinerTexte(rect, etat, false, Qt::AlignLeft, TexteCellule()); return;
+  }
+}
+
+void TInfoColonneVTListeGroupe::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  if (!Liste || !Fiche) return;
+  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  switch (NumeroColonne) {
+    case CG_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
+    case CG_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
+    case CG_Visible: DessinerTitreOeil(0, rect); return;
+    default: DessinerTitreColonne(rect); return;
+  }
+}
+
+void TInfoColonneVTListeGroupe::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  if (NumeroColonne == CG_Nom) DessinerNomLigneCreation(rect);
+  else if (NumeroColonne == CG_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
+  const TypeRessourceXi r = RessourceLueGroupe();
+  switch (NumeroColonne) {
+    case CG_Code:
+      if (EnCreation()) {
+        QString texte = Q(RessourceEnSaisie().code.Texte());
+        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
+      } else {
+        ModifierCode(m);
+      }
+      break;
+    case CG_Nom: {
+      // The deploy zone of a group shows or hides its components.
+      const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);
+      const QPoint souris = dessinee ? dessinee->PointDernierAppui() : QPoint(-1, -1);
+      if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
+        m.Continuer = false;
+        m.Avancer = true;
+        if (BasculerComposantesDuGroupe(RessourceDeLaLigneGroupe())) {
+          if (EtatTri(TypeListeTriee::Groupes).Courant != 0) TrierListeGroupes(0, true, false);
+          if (Fiche) Fiche->Actualiser(true);
+        }
+        break;
+      }
+      if (!EnCreation() && r.genre != G::Groupe) {
+        m.Continuer = false;
+        break;
+      }
+      ModifierNom(m);
+      break;
+    }
+    case CG_EffSaisi:
+      // A component's headcount is its own list's.
+      if (r.genre != G::Groupe) {
+        m.Continuer = false;
+        break;
+      }
+      ModifierEffectif(m);
+      break;
+    case CG_Proprietaire:
+      if (r.genre != G::Groupe) {
+        m.Continuer = false;
+        break;
+      }
+      ModifierProprietaire(m);
+      break;
+    case CG_Visible: BasculerVisibilite(m); break;
+    default: m.Continuer = false; break;
+  }
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
+    : TFicheListeRessource(parent, GenreListeDesGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
+                           "FicheListeGroupe") {
+  titre_->setObjectName("PanelTitreGroupes");
+  liste_->setObjectName("ListeGroupes");
+  liste_->SetLibelleCreationCourt(Q(ListeGroupe_Nouveau));
+  liste_->SetLibelleCreationLong(Q(ListeGroupe_Cliquez));
+  liste_->SetNombreTris(1);
+  liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
+  liste_->Liste()->ShowKvdHint = true;
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
+  liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
+  liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<TInfoColonneVTListeGroupe*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    if (!c) return QString();
+    XiEmpiler(XiRessource);
+    XiEmpiler(XiRelationRessources);
+    QString texte;
+    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
+    XiDepiler(XiRelationRessources);
+    XiDepiler(XiRessource);
+    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
+      return QString();
+    return texte;
+  };
+  panneauEtudiants_ = new QWidget(this);
+  panneauEtudiants_->setObjectName("PanelListeEleve");
+  panneauEtudiants_->hide();
+  titre_->SetCaption(Q(ListeGroupe_Titre));
+  SelectionnerElements(InfosListe(GenreListeDesGroupes).Selection);
+}
+
+TFicheListeGroupe::~TFicheListeGroupe() {
+  if (panneauEtudiants_->isVisible() && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
+}
+
+void TFicheListeGroupe::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
+  liste_->AjouterInfoColonne(new TInfoColonneVTListeGroupe(this, numero, largeur, hint, modifiable));
+}
+
+void TFicheListeGroupe::DeclarerColonnes() {
+  const QString occupation = Q(ListeGroupe_HintOcc);
+  Colonne(CG_Code, 62, true);
+  Colonne(CG_Nom, 92, true);
+  Colonne(CG_Identifiant, 62, false,
+          Q(TexteGroupeAvecArgument(ListeGroupe_HintIdentifiant.Texte(), ListeGroupe_Regroupement.Texte())));
+  Colonne(CG_EffCalcule, 42, false, Q(ListeGroupe_HintEffEleves));
+  Colonne(CG_EffSaisi, 42, true, Q(ListeGroupe_HintEffSaisi));
+  Colonne(CG_OccAnnuelle, 42, false, occupation);
+  Colonne(CG_OccPeriode, 42, false, occupation);
+  Colonne(CG_Proprietaire, 50, true, Q(ListeGroupe_HintProprietaire));
+  Colonne(CG_Profil, 250, false, Q(ListeGroupe_HintProfil));
+  Colonne(CG_Visible, 42, true, Q(ListeGroupe_HintVisible));
+}
+
+void TFicheListeGroupe::Activer() {
+  TKvdStringList* l = liste_->Liste();
+  l->Editable = true;
+  l->SetFixedRows(3);
+  l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification,
+                    TKvdOption::AvecSuppression});
+  TFicheListeRessource::Activer();
+  // The creation line asks the name only.
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneGroupe(CG_Nom)), 1);
+  liste_->SetOrdreEdition(0, 2);
+  MettreAJourBoutonComposantes();
+  const bool etudiants = AvecListeEtudiants();
+  if (etudiants != panneauEtudiants_->isVisible()) {
+    panneauEtudiants_->setVisible(etudiants);
+    if (PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(etudiants ? panneauEtudiants_ : nullptr);
+    resizeEvent(nullptr);
+  }
+}
+
+bool TFicheListeGroupe::AvecListeEtudiants() const {
+  const TParametresConfiguration* configuration =
+      ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
+  return configuration && configuration->GestionParEleves() && NomAffichageListeGroupes() == "GRILLEKVD";
+}
+
+void TFicheListeGroupe::resizeEvent(QResizeEvent* e) {
+  if (e) TFicheListeRessource::resizeEvent(e);
+  if (!panneauEtudiants_ || !panneauEtudiants_->isVisible()) return;
+  // The list over the upper half, the students below it.
+  const QRect l = liste_->geometry();
+  const int32_t h = std::max(0, (l.height() - 6) / 2);
+  liste_->setGeometry(l.left(), l.top(), l.width(), h);
+  panneauEtudiants_->setGeometry(l.left(), l.top() + h + 6, l.width(), h);
+}
+
+void TFicheListeGroupe::AfficherCompteurs() {
+  if (!XiRelationRessources) return;
+  titre_->SetCaption(Q(ListeGroupe_Titre));
+  liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
+                                             .arg(NombreRessourcesDuGenre(G::Groupe, 2))
+                                             .arg(NombreRessourcesDuGenre(G::Groupe, 1)));
+}
+
+bool TFicheListeGroupe::TerminerCreation() {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  const uint32_t cree = CreerGroupe(e.code.Texte(), e.nom.Texte(), 0);
+  if (cree == 0) {
+    QApplication::beep();
+    AfficherBoiteDeDialogue(true, ListeGroupe_Existant.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+  MarquerLienAffiche(cree, cree, true);
+  // The new group becomes the selection, which the components display shows.
+  uint32_t lien = 0;
+  if (XiRelationRessources) {
+    TPositionSauvee position(XiRelationRessources);
+    if (ExisteRelationEntreRessources(cree, cree)) lien = XiArticleCourant(XiRelationRessources);
+  }
+  TrierListeGroupes(0, true, false);
+  if (lien) {
+    TInfosListe& infos = InfosListe(GenreListeDesGroupes);
+    infos.Selection = infos.SelectionRetenue = {lien};
+    infos.ElementCourant = cree;
+    SelectionnerElements({lien});
+  }
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
+  // The switch destroys this list: it waits until the creation is over.
+  QTimer::singleShot(0, qApp, [] {
+    const auto& afficher = PortsListeGroupes().AfficherParNom;
+    if (afficher) afficher(AffichageComposantesGroupes);
+  });
+  return false;
+}
+
+void TFicheListeGroupe::MettreAJourBoutonComposantes() {
+  liste_->SetEstDeployee(DeploiementGroupes());
+  liste_->SetHintBoutonDeploiement(Q(DeploiementGroupes() ? ListeGroupe_Masquer : ListeGroupe_Afficher));
+}
+
+void TFicheListeGroupe::BasculerDeploiement() {
+  if (SaisieEnCours(false)) {
+    MettreAJourBoutonComposantes();
+    return;
+  }
+  DeploiementGroupes() = !DeploiementGroupes();
+  std::vector<uint32_t> groupes;
+  ParcourirRessourcesDuGenre(G::Groupe, [&groupes] {
+    groupes.push_back(XiArticleCourant(XiRessource));
+    return false;
+  });
+  for (uint32_t g : groupes)
+    if (ComposantesDuGroupeDeployees(g) != DeploiementGroupes()) BasculerComposantesDuGroupe(g);
+  TrierListeGroupes(0, true, false);
+  MettreAJourBoutonComposantes();
+  ActualiserAffichageCourant(true, true, false, 0);
+  Actualiser(true);
+}
+
+void InstallerListeGroupe() {
+  EnregistrerCadre("TFicheListeGroupe", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheListeGroupe(parent);
+  });
+}
+
+}  // namespace vt

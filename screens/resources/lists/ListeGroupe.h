@@ -1,0 +1,104 @@
+#pragma once
+// The group list of the groups tab: one row per student group and, under a
+// group whose components are deployed, its diplomas, TD groups and options;
+// in-place edits, the creation line (a new group then opens the components
+// display), rows dragged out to delete them, one sort cursor, the occupation
+// title buttons and the deploy button; in the grid display, a students panel
+// under the list.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "screens/resources/lists/ColonnesRessources.h"
+#include "screens/resources/lists/ListeRessource.h"
+
+class QLabel;
+
+namespace vt {
+
+// Group column numbers: places in the group identifier table (list kind 6).
+enum : uint8_t {
+  CG_Code = 1,
+  CG_Nom = 2,
+  CG_OccAnnuelle = 3,
+  CG_OccPeriode = 4,
+  CG_EffSaisi = 5,
+  CG_EffCalcule = 6,
+  CG_Proprietaire = 7,
+  CG_Profil = 8,
+  CG_Visible = 9,
+  CG_Identifiant = 10,
+};
+inline constexpr uint8_t SorteListeGroupes = 6;
+inline constexpr uint8_t GenreListeDesGroupes = 6;
+// The display the main window opens after a group is created.
+inline constexpr const char* AffichageComposantesGroupes = "PRINCIPAL.GROUPES.COMPOSANTE";
+
+class TFicheListeGroupe;
+
+class TInfoColonneVTListeGroupe : public TInfoColonneVTListeRessource {
+ public:
+  TInfoColonneVTListeGroupe(TFicheListeGroupe* fiche, uint8_t numero, int32_t largeur, const QString& hint,
+                            bool modifiable);
+  void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+  void DessinerTitre(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+  void DessinerLigneCreation(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override;
+  QString TexteCellule() const;
+
+ protected:
+  void ModifierCellule(TInfoModificationCellule& m) override;
+
+ private:
+  void DessinerNom(const QRect& rect, TListKvdDrawState etat);
+};
+
+// What the group list asks of the layers around it.
+struct TypePortsListeGroupes {
+  // The students panel's content: the student selection list put into the
+  // panel given, or taken out of it (nullptr). Until it is filled the panel
+  // stays empty.
+  std::function<void(QWidget* panneau)> Integrer;
+  // The shell's switch to a display by its dotted name; false when unknown
+  // or refused.
+  std::function<bool(const std::string& nomComplet)> AfficherParNom;
+};
+TypePortsListeGroupes& PortsListeGroupes();
+
+class TFicheListeGroupe : public TFicheListeRessource {
+  Q_OBJECT
+ public:
+  explicit TFicheListeGroupe(QWidget* parent);
+  ~TFicheListeGroupe() override;
+  void Activer() override;
+  void AfficherCompteurs();
+  // Creates the group typed on the creation line, selects it and asks the
+  // main window, once this event is over, for the components display.
+  bool TerminerCreation();
+  void MettreAJourBoutonComposantes();
+  void BasculerDeploiement();
+  // The students panel under the list: in the grid display, when the base
+  // manages students.
+  bool AvecListeEtudiants() const;
+  QWidget* PanneauEtudiants() const { return panneauEtudiants_; }
+
+ protected:
+  void DeclarerColonnes() override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
+  QWidget* panneauEtudiants_ = nullptr;
+};
+
+// Whether the group's components are shown under it.
+bool ComposantesDuGroupeDeployees(uint32_t groupe);
+// Shows or hides them; false for a group without components.
+bool BasculerComposantesDuGroupe(uint32_t groupe);
+// The group's components shown or hidden as the group is.
+void AlignerComposantesSurGroupe(uint32_t groupe);
+bool& DeploiementGroupes();
+
+void InstallerListeGroupe();
+
+}  // namespace vt

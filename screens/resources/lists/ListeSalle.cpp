@@ -1,0 +1,510 @@
+#include "screens/resources/lists/ListeSalle.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/protection/SupProtectionRessource.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/libelles/SupLibelles.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "foundation/object/InstanceStatique.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/occupation/ReglagesOccupation.h"
+#include "screens/planning/occupation/TexteOccupationSalle.h"
+#include "screens/resources/ListesRessources.h"
+#include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "screens/selection/ChoixFamille.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/core/ListeDessinee.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource ListeSalle_Titre{"SupConstSalles1", "Salles"};
+const TChaineRessource ListeSalle_Nouvelle{"SupConstNouvelle1", "Nouvelle"};
+const TChaineRessource ListeSalle_Cliquez{"EcrListeSalleCliquez", "Cliquez ici pour créer une nouvelle salle"};
+const TChaineRessource ListeSalle_Existante{"EcrSalleRessourceExistante",
+                                            "Une salle de même code ou de même nom existe déjà."};
+const TChaineRessource ListeSalle_HintIdentifiant{"SupConstHintListeIdentifiant", "Identifiant unique de l'%s"};
+const TChaineRessource ListeSalle_SalleMin{"SupConstSalle", "salle"};
+const TChaineRessource ListeSalle_HintSite{"EcrSalleHintSite", "Site de la salle"};
+const TChaineRessource ListeSalle_HintFamille{"EcrSalleHintFamille", "Famille de la salle"};
+const TChaineRessource ListeSalle_HintEffectif{"EcrSalleHintEffectif", "Capacité de la salle"};
+const TChaineRessource ListeSalle_HintNb1{"EcrSalleHintNBSalle1", "Nombre de salles :"};
+const TChaineRessource ListeSalle_HintNb2{"EcrSalleHintNBSalle2",
+                                          "à partir de 2, la salle est un groupe de salles interchangeables"};
+const TChaineRessource ListeSalle_HintOcc1{"EcrSalleHintOcc1", "Occupation de la salle"};
+const TChaineRessource ListeSalle_OccTotale{"EcrParametrePreferenceDonneesApportOccTotale",
+                                            "sur la totalité des cours"};
+const TChaineRessource ListeSalle_OccPartielle{"EcrParametrePreferenceDonneesApportOccPartielle",
+                                               "sur les cours de la période"};
+const TChaineRessource ListeSalle_HintOcc2{"EcrSalleHintOcc2", "Le bouton du titre"};
+const TChaineRessource ListeSalle_HintOcc3{"EcrSalleHintOcc3", "choisit le mode de calcul."};
+const TChaineRessource ListeSalle_HintProprietaire{"EcrSalleHintProprietaire", "Propriétaire et accès de la salle"};
+const TChaineRessource ListeSalle_HintProfil{"EcrListeSalleHintProfilUtilisation",
+                                             "Profil d'utilisation du propriétaire"};
+const TChaineRessource ListeSalle_HintVisible{"EcrSalleHintColProfVisible", "Salle visible"};
+const TChaineRessource ListeSalle_HintPublie{"EcrProfesseurHintColProfPublie", "Publiée"};
+const TChaineRessource ListeSalle_HintEmail{"EcrSalleHintEmailResponsable", "E-mail du responsable de la salle"};
+const TChaineRessource ListeSalle_Famille{"SupConstFamille1", "Famille"};
+const TChaineRessource ListeSalle_AfficherComposantes{"EcrSalleBoutonAfficherComposantes",
+                                                      "Afficher les salles des groupes"};
+const TChaineRessource ListeSalle_MasquerComposantes{"EcrSalleBoutonMasquerComposantes",
+                                                     "Masquer les salles des groupes"};
+
+constexpr int32_t MargeNom = 18;
+constexpr int32_t MargeNomMembre = 28;
+
+uint32_t SalleDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi SalleLue() {
+  TypeRessourceXi r{};
+  TRessource::Lire(SalleDeLaLigne(), r);
+  return r;
+}
+
+bool EstGroupeDeSallesLu(const TypeRessourceXi& r) { return r.genre == TypeGenreRessource::Salle && r.salle.nombreSalles >= 2; }
+
+// A room of a room group: one room, linked under a group.
+bool EstSalleMembreLue(const TypeRessourceXi& r) {
+  return r.genre == TypeGenreRessource::Salle && r.salle.nombreSalles == 1 && NumeroRessourcePrincipaleCourante() != 0;
+}
+
+QString IdentifiantColonneSalle(uint8_t numero) {
+  const auto& ids = IdentifiantsDeLaSorte(SorteListeSalles);
+  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
+}
+
+uint32_t FamilleAfficheeSalles() {
+  const auto& f = PortsChoixFamille().FamilleAffichee;
+  return f ? f(GF_Salles) : 0;
+}
+
+std::string TexteSalleAvecArgument(const std::string& format, const std::string& argument) {
+  const size_t p = format.find("%s");
+  return p == std::string::npos ? format : format.substr(0, p) + argument + format.substr(p + 2);
+}
+
+std::string NomAffichageListeSalles() {
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  return nom ? nom() : std::string();
+}
+
+QString OccupationAnnuelleSalle(uint32_t salle) {
+  TypeReglagesOccupation reglages = ReglagesOccupationCourants();
+  reglages.semaines = DomainePlein;
+  return Q(TexteOccupationRessource(salle, GenreListeDesSalles, reglages));
+}
+
+QString OccupationPeriodeSalle(uint32_t salle) { return Q(TexteOccupationSalle(salle)); }
+
+QString TexteOccupationHint() {
+  return Q(ListeSalle_HintOcc1.Texte() + " " +
+           (ParametresUtilisateur().ModeOccupation() ? ListeSalle_OccTotale.Texte() : ListeSalle_OccPartielle.Texte()) +
+           "\r\n" + ListeSalle_HintOcc2.Texte() + " " + ListeSalle_HintOcc3.Texte());
+}
+
+}  // namespace
+
+VT_INSTANCE_STATIQUE(DeploiementSallesListe, bool)
+
+bool& DeploiementSalles() { return DeploiementSallesListe(); }
+
+bool SallesDuGroupeDeployees(uint32_t groupe) {
+  if (!XiRelationRessources || !TSalle::EstGroupeDeSalles(groupe)) return false;
+  TCardinalDynArray salles;
+  SallesDuGroupeDeSalles(groupe, salles);
+  TPositionSauvee position(XiRelationRessources);
+  for (uint32_t s : salles)
+    if (s != groupe && ExisteRelationEntreRessources(groupe, s) && XiRelationRessources->deplie) return true;
+  return false;
+}
+
+bool BasculerSallesDuGroupe(uint32_t groupe) {
+  if (!TSalle::EstGroupeDeSalles(groupe)) return false;
+  TCardinalDynArray salles;
+  if (SallesDuGroupeDeSalles(groupe, salles) == 0) return false;
+  const bool afficher = !SallesDuGroupeDeployees(groupe);
+  bool change = false;
+  for (uint32_t s : salles)
+    if (s != groupe) change = MarquerLienAffiche(groupe, s, afficher) || change;
+  return change;
+}
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+TInfoColonneVTListeSalle::TInfoColonneVTListeSalle(TFicheListeSalle* fiche, uint8_t numero, int32_t largeur,
+                                                   const QString& hint, bool modifiable)
+    : TInfoColonneVTListeRessource(TypeChaineCourte30::De(IdentifiantColonneSalle(numero).toStdString()), largeur,
+                                   hint, numero, fiche) {
+  ModifiableParColonne = modifiable;
+}
+
+QString TInfoColonneVTListeSalle::TexteCellule() const {
+  const TypeRessourceXi r = SalleLue();
+  switch (NumeroColonne) {
+    case CS_Code: return Q(r.code.Texte());
+    case CS_Nom: return Q(r.nom.Texte());
+    case CS_LibelleLong: return Q(NomCompletSalleDeRessource(SalleDeLaLigne()));
+    case CS_Famille: {
+      std::string t;
+      if (const uint32_t f = FamilleAfficheeSalles()) LibelleSousFamilles(f, GF_Salles, false, t);
+      return Q(t);
+    }
+    // A capacity of 0 is no capacity.
+    case CS_Effectif: {
+      const uint32_t capacite = EffectifRessource(SalleDeLaLigne());
+      return capacite > 0 ? QString::number(capacite) : QString();
+    }
+    case CS_NombreSalles: return QString::number(r.salle.nombreSalles);
+    case CS_OccAnnuelle: return OccupationAnnuelleSalle(SalleDeLaLigne());
+    case CS_OccPeriode: return OccupationPeriodeSalle(SalleDeLaLigne());
+    case CS_Acces: return Q(r.proprietaire.EnChaine());
+    case CS_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
+    case CS_EmailResp: return Q(r.salle.EmailResponsable().Texte());
+    case CS_Identifiant: return Q(r.identifiant.Texte());
+    case CS_Site:
+      if (r.salle.site == TSites::SiteIndefini()) return QStringLiteral("<<>>");
+      return Q(Sites().NomSite(r.salle.site));
+    default: return {};
+  }
+}
+
+void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = SalleLue();
+  const bool membre = EstSalleMembreLue(r);
+  QString texte = Q(r.nom.Texte());
+  if (EstGroupeDeSallesLu(r) && NomAffichageListeSalles() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
+  MettreAJourRessourceCouranteSiNecessaire();
+  DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
+  if (EstGroupeDeSallesLu(r)) {
+    const QImage image =
+        ImageColonne(SallesDuGroupeDeployees(SalleDeLaLigne()) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
+    DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()), image);
+  }
+  p->save();
+  if (membre) {
+    QFont f = p->font();
+    f.setItalic(true);
+    p->setFont(f);
+  }
+  DessinerTexteAvecMarges(*p, rect.adjusted(membre ? MargeNomMembre : MargeNom, 0, 0, 0), texte, 0, 2);
+  p->restore();
+}
+
+void TInfoColonneVTListeSalle::DessinerSite(const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = SalleLue();
+  // A room of a group takes the group's site: its cell stays empty.
+  if (EstSalleMembreLue(r)) {
+    DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
+    return;
+  }
+  DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
+  const uint32_t site = r.salle.site;
+  p->save();
+  if (site == TSites::SiteIndefini()) {
+    p->setPen(Qt::red);
+  } else {
+    const int32_t c = Sites().CouleurSite(site);
+    p->fillRect(QRect(rect.left() + 3, rect.top() + (rect.height() - 7) / 2, 7, 7),
+                QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    DessinerTexteAvecMarges(*p, rect.adjusted(13, 0, 0, 0), Q(Sites().NomSite(site)), 0, 2);
+  }
+  p->restore();
+}
+
+void TInfoColonneVTListeSalle::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = Peintre();
+  if (!p) return;
+  const TypeRessourceXi r = SalleLue();
+  switch (NumeroColonne) {
+    case CS_Code: DessinerCode(rect, etat); return;
+    case CS_Nom: DessinerNom(rect, etat); return;
+    case CS_Site: DessinerSite(rect, etat); return;
+    case CS_Effectif: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
+    case CS_NombreSalles:
+      // A room of a group has the skin's background: its count is not edited.
+      MettreAJourRessourceCouranteSiNecessaire();
+      DessinerTexte(rect, etat, EstSalleMembreLue(r), Qt::AlignRight, TexteCellule());
+      return;
+    case CS_OccAnnuelle:
+    case CS_OccPeriode:
+      MettreAJourRessourceCouranteSiNecessaire();
+      DessinerTexte(rect, etat, true, Qt::AlignRight, TexteCellule());
+      return;
+    case CS_Acces:
+      DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
+      DessinerProprietaireSalleRecherche(SalleDeLaLigne(), *p, rect);
+      return;
+    case CS_Profil:
+    case CS_Identifiant: DessinerTexte(rect, etat, true, Qt::AlignLeft, TexteCellule()); return;
+    case CS_Visible: DessinerOeil(rect, RessourceVisible(SalleDeLaLigne())); return;
+    case CS_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
+    default: DessinerTexte(rect, etat, false, Qt::AlignLeft, TexteCellule()); return;
+  }
+}
+
+void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !Liste || !Fiche) return;
+  const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+  // The title spreads over the title rows: only the last one draws it.
+  if (aRow != Liste->FixedRows() - (avecCreation ? 2 : 1)) return;
+  switch (NumeroColonne) {
+    case CS_Famille: {
+      const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
+      QString titre = Q(ListeSalle_Famille);
+      if (const uint32_t f = FamilleAfficheeSalles(); f && PortsChoixFamille().Familles) {
+        const auto familles = PortsChoixFamille().Familles(GF_Salles);
+        if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
+      }
+      p->save();
+      QFont police = p->font();
+      police.setBold(true);
+      p->setFont(police);
+      DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
+      p->restore();
+      return;
+    }
+    case CS_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
+    case CS_OccPeriode: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationPeriode)); return;
+    case CS_Visible: DessinerTitreOeil(0, rect); return;
+    default: DessinerTitreColonne(rect); return;
+  }
+}
+
+void TInfoColonneVTListeSalle::DessinerLigneCreation(int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  if (NumeroColonne == CS_Nom) DessinerNomLigneCreation(rect);
+  else if (NumeroColonne == CS_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
+  const TypeRessourceXi r = SalleLue();
+  switch (NumeroColonne) {
+    case CS_Code:
+      // On the creation line the code only goes to the record being entered.
+      if (EnCreation()) {
+        QString texte = Q(RessourceEnSaisie().code.Texte());
+        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
+      } else {
+        ModifierCode(m);
+      }
+      break;
+    case CS_Nom: {
+      // The deploy zone of a room group shows or hides its rooms.
+      // The press that started the edit, in the list's viewport.
+      const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);
+      const QPoint souris = dessinee ? dessinee->PointDernierAppui() : QPoint(-1, -1);
+      if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
+        m.Continuer = false;
+        m.Avancer = true;
+        if (BasculerSallesDuGroupe(SalleDeLaLigne())) {
+          if (EtatTri(TypeListeTriee::Salles).Courant != 0) TrierListeSalles(0, true, false);
+          if (Fiche) Fiche->Actualiser(true);
+        }
+        break;
+      }
+      ModifierNom(m);
+      break;
+    }
+    case CS_Site: ModifierSite(m); break;
+    case CS_LibelleLong: ModifierLibelleLong(m); break;
+    case CS_Famille: ModifierFamille(m); break;
+    case CS_Effectif: ModifierEffectif(m); break;
+    case CS_NombreSalles:
+      if (EstSalleMembreLue(r)) {
+        m.Continuer = false;
+        break;
+      }
+      ModifierNombreSalles(m);
+      break;
+    case CS_Acces: ModifierProtection(m); break;
+    case CS_Visible: BasculerVisibilite(m); break;
+    case CS_Publiable: BasculerPublication(m); break;
+    case CS_EmailResp: ModifierEmailResponsable(m); break;
+    default: m.Continuer = false; break;
+  }
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+TFicheListeSalle::TFicheListeSalle(QWidget* parent)
+    : TFicheListeRessource(parent, GenreListeDesSalles, TypeGenreRessource::Salle, SorteListeSalles,
+                           "FicheListeSalle") {
+  titre_->setObjectName("PanelTitreSalles");
+  liste_->setObjectName("ListeSalles");
+  liste_->SetLibelleCreationCourt(Q(ListeSalle_Nouvelle));
+  liste_->SetLibelleCreationLong(Q(ListeSalle_Cliquez));
+  liste_->SetNombreTris(1);
+  liste_->SetAvecBouton(TBoutonListe::Deploiement, true);
+  liste_->Liste()->ShowKvdHint = true;
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherCompteurs(); };
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerSalles(); };
+  liste_->SurRequeteModification = [](TQLSkinListe* s, TListCoord c) {
+    const QString id = s->IdentifiantColonneAffichee(c.X + 1);
+    return id == IdentifiantColonneSalle(CS_Visible) || id == IdentifiantColonneSalle(CS_Nom) ||
+           DroitModifierSalles();
+  };
+  liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) { return TerminerCreation(); };
+  liste_->OnBoutonDeploiementClick = [this](TQLSkinListe*) { BasculerDeploiement(); };
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<TInfoColonneVTListeSalle*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    if (!c) return QString();
+    XiEmpiler(XiRessource);
+    XiEmpiler(XiRelationRessources);
+    QString texte;
+    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
+    XiDepiler(XiRelationRessources);
+    XiDepiler(XiRessource);
+    const int32_t marge = c->NumeroColonne == CS_Site ? 16 : 0;
+    if (s->fontMetrics().horizontalAdvance(texte) + marge <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
+      return QString();
+    return texte;
+  };
+  titre_->SetCaption(Q(ListeSalle_Titre));
+  SelectionnerElements(InfosListe(GenreListeDesSalles).Selection);
+}
+
+TFicheListeSalle::~TFicheListeSalle() = default;
+
+void TFicheListeSalle::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
+  liste_->AjouterInfoColonne(new TInfoColonneVTListeSalle(this, numero, largeur, hint, modifiable));
+}
+
+void TFicheListeSalle::DeclarerColonnes() {
+  const QString occupation = TexteOccupationHint();
+  Colonne(CS_Code, 62, true);
+  Colonne(CS_Nom, 92, true);
+  Colonne(CS_Identifiant, 62, false, Q(TexteSalleAvecArgument(ListeSalle_HintIdentifiant.Texte(), ListeSalle_SalleMin.Texte())));
+  Colonne(CS_LibelleLong, 250, true);
+  // Without sites the site column does not exist.
+  if (Sites().AvecSites()) Colonne(CS_Site, 92, true, Q(ListeSalle_HintSite));
+  Colonne(CS_Famille, 92, true, Q(ListeSalle_HintFamille));
+  Colonne(CS_Effectif, 42, true, Q(ListeSalle_HintEffectif));
+  Colonne(CS_NombreSalles, 42, true, Q(ListeSalle_HintNb1.Texte() + " " + ListeSalle_HintNb2.Texte()));
+  Colonne(CS_OccAnnuelle, 42, false, occupation);
+  Colonne(CS_OccPeriode, 42, false, occupation);
+  Colonne(CS_Acces, 45, true, Q(ListeSalle_HintProprietaire));
+  Colonne(CS_Profil, 250, false, Q(ListeSalle_HintProfil));
+  Colonne(CS_Visible, 42, true, Q(ListeSalle_HintVisible));
+  Colonne(CS_Publiable, 42, true, Q(ListeSalle_HintPublie));
+  Colonne(CS_EmailResp, 92, true, Q(ListeSalle_HintEmail));
+}
+
+void TFicheListeSalle::Activer() {
+  TKvdStringList* l = liste_->Liste();
+  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification};
+  // Dragging out deletes for a user who may delete rooms; in the grid
+  // display the deletion applies its own checks.
+  if (NomAffichageListeSalles() == "GRILLEKVD" || DroitSupprimerSalles()) options.Inclure(TKvdOption::AvecSuppression);
+  l->Editable = true;
+  l->SetFixedRows(3);
+  l->SetKvdOptions(options);
+  TFicheListeRessource::Activer();
+  // The edit chain of the creation line: name, then code.
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneSalle(CS_Nom)), 1);
+  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneSalle(CS_Code)), 2);
+  liste_->SetOrdreEdition(0, 3);
+  MettreAJourBoutonDeploiement();
+}
+
+void TFicheListeSalle::AfficherCompteurs() {
+  if (!XiRelationRessources) return;
+  titre_->SetCaption(Q(ListeSalle_Titre));
+  liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
+                                             .arg(NombreRessourcesDuGenre(TypeGenreRessource::Salle, 2))
+                                             .arg(NombreRessourcesDuGenre(TypeGenreRessource::Salle, 1)));
+}
+
+bool TFicheListeSalle::TerminerCreation() {
+  TypeRessourceXi& e = RessourceEnSaisie();
+  const uint32_t cree = CreerSalle(e.code.Texte(), e.nom.Texte(), ParametresUtilisateur().EffectifSalleParDefaut());
+  if (cree == 0) {
+    QApplication::beep();
+    AfficherBoiteDeDialogue(true, ListeSalle_Existante.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+  // The new room is extracted, so that the list shows it.
+  MarquerLienAffiche(cree, cree, true);
+  TrierListeSalles(0, true, false);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 0);
+  ViderRessourceEnSaisie();
+  return false;
+}
+
+void TFicheListeSalle::MettreAJourBoutonDeploiement() {
+  liste_->SetEstDeployee(DeploiementSalles());
+  liste_->SetHintBoutonDeploiement(Q(DeploiementSalles() ? ListeSalle_MasquerComposantes
+                                                         : ListeSalle_AfficherComposantes));
+}
+
+void TFicheListeSalle::BasculerDeploiement() {
+  if (SaisieEnCours(false)) {
+    MettreAJourBoutonDeploiement();
+    return;
+  }
+  DeploiementSalles() = !DeploiementSalles();
+  // Every room group's rooms follow the button.
+  std::vector<uint32_t> groupes;
+  ParcourirRessourcesDuGenre(TypeGenreRessource::Salle, [&groupes] {
+    if (XiRessource->salle.nombreSalles >= 2) groupes.push_back(XiArticleCourant(XiRessource));
+    return false;
+  });
+  for (uint32_t g : groupes)
+    if (SallesDuGroupeDeployees(g) != DeploiementSalles()) BasculerSallesDuGroupe(g);
+  TrierListeSalles(0, true, false);
+  MettreAJourBoutonDeploiement();
+  ActualiserAffichageCourant(true, true, false, 0);
+  Actualiser(true);
+}
+
+void TFicheListeSalle::CliquerBoutonTitre(TBoutonTitre b) {
+  SaisieEnCours(false);
+  QToolButton* bouton = BoutonTitre(b);
+  if (b == TBoutonTitre::Famille) {
+    AfficherMenuFamilles(GF_Salles, bouton->mapToGlobal(QPoint(0, bouton->height())));
+    Actualiser(true);
+  }
+}
+
+void InstallerListeSalle() {
+  EnregistrerCadre("TFicheListeSalle", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheListeSalle(parent);
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,257 @@
+#include "screens/resources/sheets/AffichageComposantes.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/OperationsRessources.h"
+#include "screens/resources/lists/ListeGroupe.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/GenresSelection.h"
+#include "services/contrats/Accesseurs.h"
+#include "ui/lists/columns/TriRessources.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+constexpr int32_t FixesComposantes = 3;
+
+const TChaineRessource Composantes_HintEffSaisi{"EcrClasseHintEffectifSaisi", "Effectif saisi"};
+const TChaineRessource Composantes_HintEffEleves{"EcrAffComposanteHintEffectifEleve",
+                                                 "Effectif calculé d'après les étudiants"};
+
+TFicheAffichageComposantes*& InstanceComposantes() {
+  static TFicheAffichageComposantes* fiche = nullptr;
+  return fiche;
+}
+
+// The component's label in the user's list format; its name when the
+// format gives nothing.
+QString TexteComposante(uint32_t c) {
+  std::string texte = LibelleRessourceSelonAffichage(c, false, GA_Liste);
+  if (texte.empty()) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(c, r)) texte = r.nom.Texte();
+  }
+  return Q(texte);
+}
+
+uint32_t ComposanteDeLigne(int32_t aRow) {
+  TFicheAffichageComposantes* f = InstanceComposantes();
+  if (!f) return 0;
+  const int32_t i = aRow - FixesComposantes;
+  return i >= 0 && i < int32_t(f->Composantes().size()) ? f->Composantes()[size_t(i)] : 0;
+}
+
+void CelluleNomComposante(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                          TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const uint32_t c = ComposanteDeLigne(aRow);
+  if (!p || !c) return;
+  DessinerTexteAvecMarges(*p, rect, TexteComposante(c), 3, 3);
+}
+
+void CelluleEffectifComposante(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const uint32_t c = ComposanteDeLigne(aRow);
+  if (!p || !c) return;
+  DessinerTexteAvecMarges(*p, rect, QString::number(EffectifRessource(c)), 3, 3, Qt::AlignRight);
+}
+
+void TitreComposantes(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                      TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  if (!p || aRow != 0) return;
+  DessinerTitreGras(*p, rect, Q(aCol == 0 ? Composantes_Nom : Composantes_Eff));
+}
+
+// The creation line's cell: the choice of what to add.
+void AjouterParLigneCreation(TKvdCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& touche,
+                             bool& continuer) {
+  touche = TypeToucheDeValidation::tvAucune;
+  continuer = false;
+  if (TFicheAffichageComposantes* f = InstanceComposantes()) f->ChoisirComposantes();
+}
+
+void CelluleLigneAjout(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(liste, aRow, rect,
+                         [](uint32_t n) { return Q(LibelleRessourceSelonAffichage(n, false, GA_Liste)); });
+}
+
+}  // namespace
+
+TFicheAffichageComposantes* TFicheAffichageComposantes::Courante() { return InstanceComposantes(); }
+
+TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FicheAffichageComposantes"));
+  setWindowTitle(Q(Composantes_FicheGroupe));
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("TitreListeComposantes"));
+  titre_->SetCaption(Q(" " + Composantes_ComposantesDe.Texte()));
+  message_ = new QLabel(Q(Composantes_AucuneSelection), this);
+  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeComposantes"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(FixesComposantes);
+  l->SetDefaultRowHeight(19);
+  l->Editable = true;
+  l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression});
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  l->ShowKvdHint = true;
+  liste_->SetLibelleCreationCourt(Q(Composantes_Ajouter));
+  liste_->SetLibelleCreationLong(Q(Composantes_CliquezAjouter));
+  const TParametresConfiguration* configuration =
+      ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
+  const bool saisi = configuration && configuration->GestionEffectifSaisi();
+  liste_->AjouterColonne("1", 242, QString(), AjouterParLigneCreation, CelluleNomComposante, nullptr,
+                         TitreComposantes);
+  liste_->AjouterColonne("2", 42, Q(saisi ? Composantes_HintEffSaisi : Composantes_HintEffEleves), nullptr,
+                         CelluleEffectifComposante, nullptr, TitreComposantes);
+  liste_->SetOrdreEdition(0, 1);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) {
+    const uint32_t n = ComposanteDeLigne(c.Y);
+    return n != 0 && XiRessource && XiLire(XiRessource, n);
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
+    if (XiRessource) XiEmpiler(XiRessource);
+  };
+  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
+    if (XiRessource) XiDepiler(XiRessource);
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) { RetirerSelection(); };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t) {
+    const uint32_t n = s->NombreSelections() > 0 ? ComposanteDeLigne(int32_t(s->LigneSelectionnee(1)) + FixesComposantes - 1) : 0;
+    return n ? TexteComposante(n) : QString();
+  };
+  InstanceComposantes() = this;
+}
+
+TFicheAffichageComposantes::~TFicheAffichageComposantes() {
+  if (InstanceComposantes() == this) InstanceComposantes() = nullptr;
+}
+
+QSize TFicheAffichageComposantes::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
+  const int32_t largeur = taille == TClasseTaille::Petite ? 250 : taille == TClasseTaille::Moyenne ? 320 : 435;
+  return {largeur, disponible.height()};
+}
+
+void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
+  titre_->setGeometry(0, 0, width(), hTitre);
+  liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
+  message_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
+  // The name column by the display size; the headcount takes the rest.
+  const int32_t nom = taille == TClasseTaille::Petite ? 200 : taille == TClasseTaille::Moyenne ? 250 : 370;
+  liste_->SetLargeurColonne(0, nom);
+  liste_->SetLargeurColonne(1, std::max(42, zone.width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+}
+
+bool TFicheAffichageComposantes::Remplir(const std::vector<uint32_t>& ressources) {
+  groupe_ = 0;
+  composantes_.clear();
+  if (ressources.size() != 1 || !TRessource::Existe(ressources[0]) ||
+      TRessource::Genre(ressources[0]) != G::Groupe)
+    return false;
+  groupe_ = ressources[0];
+  TCardinalDynArray c;
+  ComposantesDuGroupe(groupe_, c);
+  composantes_.assign(c.begin(), c.end());
+  // In the resources' own order.
+  std::sort(composantes_.begin(), composantes_.end(), [](uint32_t a, uint32_t b) {
+    return XiRangArticle(XiRessource, a, 3) < XiRangArticle(XiRessource, b, 3);
+  });
+  return true;
+}
+
+void TFicheAffichageComposantes::Actualiser(int32_t) {
+  liste_->ViderSelection();
+  std::vector<uint32_t> ressources;
+  for (uint32_t lien : InfosListe(GenreListeDesGroupes).Selection)
+    if (const uint32_t n = ElementDeLaListe(GenreListeDesGroupes, lien);
+        n && std::find(ressources.begin(), ressources.end(), n) == ressources.end())
+      ressources.push_back(n);
+  const bool un = Remplir(ressources);
+  liste_->setVisible(un);
+  titre_->setVisible(true);
+  message_->setVisible(!un);
+  titre_->SetCaption(un ? Q(LibelleRegroupementSelonAffichage(groupe_, false, GA_Liste) + " - " +
+                            Composantes_ComposantesDe.Texte())
+                        : Q(" " + Composantes_Composantes.Texte()));
+  liste_->InitialiserNombreLignes(int32_t(composantes_.size()), 2, 1);
+}
+
+void TFicheAffichageComposantes::ApresChangement() {
+  AlignerComposantesSurGroupe(groupe_);
+  SignalerModificationBase();
+  TrierListeGroupes(0, true, false);
+  ActualiserAffichageCourant(true, true, false, 0);
+  Actualiser(0);
+}
+
+void TFicheAffichageComposantes::AjouterComposantes(const std::vector<uint32_t>& choisies) {
+  if (!groupe_) return;
+  bool ajoute = false;
+  // Each refusal is explained by the common add; the others go on.
+  for (uint32_t c : choisies) ajoute = AjouterComposanteAuGroupe(c, groupe_) || ajoute;
+  if (ajoute) ApresChangement();
+}
+
+void TFicheAffichageComposantes::RetirerSelection() {
+  if (!groupe_ || !XiRelationRessources) return;
+  TCardinalDynArray liens;
+  {
+    TPositionSauvee position(XiRelationRessources);
+    for (int32_t i = 1; i <= liste_->NombreSelections(); ++i) {
+      const uint32_t c = ComposanteDeLigne(int32_t(liste_->LigneSelectionnee(i)) + FixesComposantes - 1);
+      if (c && ExisteRelationEntreRessources(groupe_, c)) liens.push_back(XiArticleCourant(XiRelationRessources));
+    }
+  }
+  if (SupprimerComposantesDeGroupes(liens)) ApresChangement();
+}
+
+void TFicheAffichageComposantes::ChoisirComposantes() {
+  if (!groupe_) return;
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_DiplomesEtParties, false, false, false, 0, false);
+  f.SetCaption(Q(Composantes_Ajouter));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 200, QString(), TFicheSelection::ModifierCellule, CelluleLigneAjout);
+  l->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  l->Liste()->SetOptions({TListOption::goHorzLine});
+  f.CalculTailleFenetre(true);
+  const QRect ancre(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
+  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return;
+  std::vector<uint32_t> choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (ligne && !ligne->EstRubrique && ligne->Numero && ligne->Selectionnable) choisies.push_back(ligne->Numero);
+  }
+  AjouterComposantes(choisies);
+}
+
+}  // namespace vt

@@ -1,0 +1,310 @@
+// The room list of the rooms tab over three rooms, with mouse and key
+// events on its viewport: a room typed on the creation line, then the same
+// code refused with its message and the line open again; the number of
+// rooms 0 refused then 3 taken; a room group's rooms deployed from its
+// name's deploy zone; the site column only with sites.
+// The group list and its components display over the same base: a group
+// created on the creation line becomes the selection and the main window is
+// asked, after the event, for the components display; the components display
+// shows only when one group is selected, with its components.
+
+#include "screens/resources/lists/ListeSalle.h"
+#include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/sheets/AffichageComposantes.h"
+#include "screens/resources/OperationsRessources.h"
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "base/temps/Grille.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/protection/SupProtectionRessource.h"
+#include "data/ressources/RelationRessources.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/sheets/GroupeDeSalles.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "services/impl/ImplServiceVT_Groupe.h"
+#include "services/impl/ImplServiceVT_Salle.h"
+#include "services/impl/ServiceRessource.h"
+#include "tests/base/users/UtilisateursEssai.h"
+#include "tests/data/ressources/BaseRessources.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+using G = TypeGenreRessource;
+
+class ListeDesSalles : public BaseRessources {
+ protected:
+  void EnregistrerAutresTables() override {
+    InitialiserGrille();
+    EnregistrerTablesDisponibilites();
+    EnregistrerTablesLibelles();
+    EnregistrerTableProtectionRessource();
+    EnregistrerTableRelationRessourceMatiere();
+  }
+  void SetUp() override {
+    BaseRessources::SetUp();
+    ConnecterSuperviseurEssai();
+    auto* proxies = base_->ListeProxiesServices();
+    Nouveau<TServiceRessource>(proxies, base_.get());
+    Nouveau<TServiceSalle>(proxies, base_.get());
+    Nouveau<TServiceGroupe>(proxies, base_.get());
+    groupe = Creer(G::Salle, "Labos", "LAB");
+    membre = Creer(G::Salle, "Labo 1", "L1");
+    seule = Creer(G::Salle, "Salle 12", "S12");
+    for (uint32_t s : {groupe, membre, seule}) Lier(s, s);
+    ConstruireTableColonnes(false);
+    ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                                int32_t, TObject*, uint32_t, uint8_t) {
+      boites.push_back(texte);
+      return reponse;
+    });
+    Ouvrir();
+  }
+  void TearDown() override {
+    fiche.reset();
+    DeploiementSalles() = false;
+    DetruireTableColonnes();
+    InstallerBoiteDeDialogue(ancienne_);
+    ViderInfosListes();
+    ViderRessourceEnSaisie();
+    TerminerUtilisateurs();
+    BaseRessources::TearDown();
+  }
+  void Ouvrir() {
+    fiche.reset();
+    fiche = std::make_unique<TFicheListeSalle>(nullptr);
+    fiche->resize(900, 300);
+    fiche->Activer();
+    fiche->Actualiser(false);
+    fiche->show();
+    QApplication::processEvents();
+  }
+  TKvdStringList* Grille() const { return fiche->Liste()->Liste(); }
+  // The grid column that shows the identifier.
+  int32_t Colonne(const char* id) const {
+    return fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne(id)) - 1;
+  }
+  // The rectangle of that column on data row `ligne` (from 1; 0 the creation line).
+  QRect Cellule(const char* id, int32_t ligne) const {
+    return Grille()->RectangleCellule(Colonne(id), Grille()->FixedRows() - 1 + ligne);
+  }
+  int32_t LigneDe(uint32_t salle) const {
+    for (int32_t l = 1; l <= fiche->NombreLignesDonnees(); ++l)
+      if (fiche->PositionnerLigne(l) && XiArticleCourant(XiRessource) == salle) return l;
+    return 0;
+  }
+  // Types each text into the open in-place edit, one entry after the other
+  // ("\x1b": Escape).
+  void Taper(QStringList textes) {
+    QTimer::singleShot(0, fiche.get(), [this, textes]() mutable {
+      if (textes.isEmpty()) return;
+      QPointer<QLineEdit> edit;
+      for (QLineEdit* e : Grille()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+      if (!edit) {
+        // Not open yet: the press that opens it is still being handled.
+        Taper(textes);
+        return;
+      }
+      edit->clear();
+      const QString texte = textes.takeFirst();
+      // An entry of one Escape leaves the edit.
+      if (texte == QStringLiteral("\x1b")) {
+        QTest::keyClick(edit, Qt::Key_Escape);
+      } else {
+        QTest::keyClicks(edit, texte);
+        QTest::keyClick(edit, Qt::Key_Return);
+      }
+      if (!textes.isEmpty()) Taper(textes);
+    });
+  }
+  void DoubleClic(const QPoint& p) { QTest::mouseDClick(Grille()->viewport(), Qt::LeftButton, {}, p); }
+  TypeRessourceXi Lue(uint32_t n) {
+    TypeRessourceXi r{};
+    EXPECT_TRUE(TRessource::Lire(n, r));
+    return r;
+  }
+  std::unique_ptr<TFicheListeSalle> fiche;
+  std::vector<std::string> boites;
+  int32_t reponse = BD_ReponseOK;
+  uint32_t groupe = 0, membre = 0, seule = 0;
+  TBoiteDeDialogue ancienne_;
+};
+
+TEST_F(ListeDesSalles, CreationPuisDoublonRefuseLaLigneSeRouvre) {
+  ASSERT_TRUE(DroitCreerSalles());
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 3);
+  // The creation line asks the name, then the code.
+  Taper({"Atelier", "AT"});
+  QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, Cellule("ColSalleNom", 0).center());
+  // Once created, the line opens again: Escape leaves it.
+  QTimer::singleShot(50, fiche.get(), [this] {
+    for (QLineEdit* e : Grille()->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) QTest::keyClick(e, Qt::Key_Escape);
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 4);
+  EXPECT_TRUE(boites.empty()) << (boites.empty() ? "" : boites[0]);
+  uint32_t cree = 0;
+  for (int32_t l = 1; l <= fiche->NombreLignesDonnees(); ++l)
+    if (fiche->PositionnerLigne(l) && XiRessource->code.Texte() == "AT") cree = XiArticleCourant(XiRessource);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Lue(cree).nom.Texte(), "Atelier");
+
+  // The same room again: refused with the message, nothing created.
+  RessourceEnSaisie().code.Definir("AT");
+  RessourceEnSaisie().nom.Definir("Atelier");
+  EXPECT_FALSE(fiche->TerminerCreation()) << "the line opens again";
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Une salle de même code ou de même nom existe déjà.");
+  fiche->Actualiser(false);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 4);
+}
+
+TEST_F(ListeDesSalles, NombreDeSallesZeroRefuseTroisPris) {
+  const QRect nb = Cellule("ColSalleNb", LigneDe(seule));
+  ASSERT_TRUE(nb.isValid());
+  // 0 is refused and the edit opens again on the cell: Escape leaves it.
+  Taper({"0", "\x1b"});
+  DoubleClic(nb.center());
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], CellulesRes_NombreSallesSupZero.Texte());
+  EXPECT_EQ(Lue(seule).salle.nombreSalles, 1u);
+  Taper({"3", "\x1b"});
+  DoubleClic(Cellule("ColSalleNb", LigneDe(seule)).center());
+  EXPECT_EQ(Lue(seule).salle.nombreSalles, 3u);
+}
+
+TEST_F(ListeDesSalles, DeploiementDUnGroupeDeSalles) {
+  TypeRessourceXi g = Lue(groupe);
+  g.salle.nombreSalles = 3;
+  ASSERT_FALSE(Ressources()->ModifierArticle(groupe, &g));
+  const uint32_t lien = Lier(groupe, membre);
+  ASSERT_TRUE(MarquerLienAffiche(groupe, membre, false));
+  (void)lien;
+  fiche->Actualiser(false);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 3);
+  EXPECT_FALSE(SallesDuGroupeDeployees(groupe));
+
+  // A press in the deploy zone of the group's name shows its rooms under
+  // it; elsewhere in the cell it would rename.
+  const QRect nom = Cellule("ColSalleNom", LigneDe(groupe));
+  DoubleClic(QPoint(nom.left() + 6, nom.center().y()));
+  EXPECT_TRUE(SallesDuGroupeDeployees(groupe));
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 4);
+  if (const char* png = std::getenv("VT_PNG")) fiche->grab().save(QString::fromLocal8Bit(png) + "/listesalles.png");
+  // Folded again, the group keeps its rooms; a single room has none to show.
+  EXPECT_TRUE(BasculerSallesDuGroupe(groupe));
+  EXPECT_FALSE(SallesDuGroupeDeployees(groupe));
+  EXPECT_FALSE(BasculerSallesDuGroupe(seule));
+  fiche->Actualiser(false);
+  EXPECT_EQ(fiche->NombreLignesDonnees(), 3);
+
+  // The deploy button shows every group's rooms.
+  fiche->BasculerDeploiement();
+  EXPECT_TRUE(SallesDuGroupeDeployees(groupe));
+  EXPECT_TRUE(fiche->Liste()->EstDeployee());
+}
+
+TEST_F(ListeDesSalles, ColonneDesSitesSelonLesSites) {
+  EXPECT_LT(fiche->Liste()->IndiceColonne("ColSalleSite"), 0);
+  TParametresSite parametres(base_.get());
+  parametres.Activation = TypeGenreActivation::ToutMoment;
+  Sites().DefinirParametres(&parametres);
+  Ouvrir();
+  EXPECT_GE(fiche->Liste()->IndiceColonne("ColSalleSite"), 0);
+  fiche.reset();
+  Sites().DefinirParametres(nullptr);
+}
+
+TEST_F(ListeDesSalles, GroupeCreePuisAffichageDesComposantes) {
+  std::vector<std::string> demandes;
+  PortsListeGroupes().AfficherParNom = [&demandes](const std::string& nom) {
+    demandes.push_back(nom);
+    return true;
+  };
+  TFicheListeGroupe liste(nullptr);
+  liste.resize(600, 300);
+  liste.Activer();
+  liste.Actualiser(false);
+  liste.show();
+  EXPECT_EQ(liste.NombreLignesDonnees(), 0);
+  RessourceEnSaisie().code.Definir("G1");
+  RessourceEnSaisie().nom.Definir("Anglais renforcé");
+  EXPECT_FALSE(liste.TerminerCreation());
+  // The switch waits for the end of the creation: the list is still there.
+  EXPECT_TRUE(demandes.empty());
+  QApplication::processEvents();
+  ASSERT_EQ(demandes, std::vector<std::string>{AffichageComposantesGroupes});
+  liste.Actualiser(false);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 1);
+  ASSERT_EQ(InfosListe(GenreListeDesGroupes).Selection.size(), 1u);
+  const uint32_t cree = InfosListe(GenreListeDesGroupes).ElementCourant;
+  EXPECT_EQ(Lue(cree).nom.Texte(), "Anglais renforcé");
+
+  // The same code again: refused, nothing asked of the main window.
+  RessourceEnSaisie().code.Definir("G1");
+  RessourceEnSaisie().nom.Definir("Anglais renforcé");
+  liste.TerminerCreation();
+  QApplication::processEvents();
+  EXPECT_EQ(demandes.size(), 1u);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Un regroupement de même code ou de même nom existe déjà.");
+  PortsListeGroupes().AfficherParNom = nullptr;
+}
+
+TEST_F(ListeDesSalles, ComposantesDuSeulGroupeSelectionne) {
+  const uint32_t g = Creer(G::Groupe, "Sciences", "SC");
+  const uint32_t lien = Lier(g, g);
+  const uint32_t bts = Creer(G::Classe, "BTS 1", "B1");
+  const uint32_t licence = Creer(G::Classe, "Licence", "L3");
+  for (uint32_t c : {bts, licence}) Lier(c, c);
+
+  TFicheAffichageComposantes fiche;
+  fiche.resize(435, 300);
+  fiche.Disposer(TClasseTaille::Grande, QRect(0, 0, 435, 300), QRect(0, 0, 435, 300));
+  fiche.show();
+  // Nothing selected, then two groups: the message instead of the list.
+  for (const std::vector<uint32_t>& selection : {std::vector<uint32_t>{}, std::vector<uint32_t>{lien, lien + 1}}) {
+    InfosListe(GenreListeDesGroupes).Selection = selection;
+    fiche.Actualiser(1);
+    EXPECT_TRUE(fiche.LabelMessageAucuneSelection()->isVisible());
+    EXPECT_FALSE(fiche.ListeComposantes()->isVisible());
+    EXPECT_EQ(fiche.Titre()->Caption().toStdString(), " Composantes");
+  }
+  InfosListe(GenreListeDesGroupes).Selection = {lien};
+  fiche.Actualiser(1);
+  EXPECT_TRUE(fiche.ListeComposantes()->isVisible());
+  EXPECT_EQ(fiche.Groupe(), g);
+  EXPECT_TRUE(fiche.Composantes().empty());
+
+  // Its components, in the resources' order, with a row each.
+  Lier(g, licence);
+  Lier(g, bts);
+  fiche.Actualiser(0);
+  EXPECT_EQ(fiche.Composantes().size(), 2u);
+  EXPECT_EQ(fiche.ListeComposantes()->Liste()->RowCount() - fiche.ListeComposantes()->Liste()->FixedRows(), 2);
+  EXPECT_NE(fiche.Titre()->Caption().toStdString().find(" - composantes"), std::string::npos)
+      << fiche.Titre()->Caption().toStdString();
+  if (const char* png = std::getenv("VT_PNG")) fiche.grab().save(QString::fromLocal8Bit(png) + "/composantes.png");
+}
+
+}  // namespace
+}  // namespace vt::essai
