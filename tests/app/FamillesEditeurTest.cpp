@@ -93,7 +93,9 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
     ASSERT_NE(d, nullptr);
     d->ListeSelection()->CliquerLigne(2);  // teachers
     attente = !d->BoutonValider()->isEnabled();
-    d->ListeSelection()->CliquerLigne(4);  // rooms
+    for (int32_t r = 0; r < d->Frame()->NombreLignes(); ++r)
+      if (d->Frame()->TexteLigne(r) == QString::fromStdString(LibelleGenreFamille(GF_Salles)))
+        d->ListeSelection()->CliquerLigne(uint32_t(r + 1));
     permis = d->BoutonValider()->isEnabled();
     d->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i99_genres_famille.png");
     QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);

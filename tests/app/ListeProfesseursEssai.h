@@ -29,6 +29,8 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
 
 namespace vt::essai {
