@@ -19,6 +19,8 @@
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/resources/InstallationRessources.h"
 #include "screens/resources/InstallationSallesGroupes.h"
+#include "screens/resources/commands/CommandesRessources.h"
+#include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
@@ -57,6 +59,9 @@ void EnregistrerUnites() {
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();
+  // The resource commands keep the generated passwords' length where the
+  // establishment's security page keeps it.
+  PortsCommandesRessources().ModifierLongueurMotDePasse = ModifierLongueurMotDePasseEspaces;
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();

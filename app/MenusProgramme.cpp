@@ -40,6 +40,9 @@
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
+#include "screens/resources/CommandesMatieres.h"
+#include "screens/resources/commands/CommandesRessources.h"
+#include "screens/resources/sheets/FicheFamille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
 #include "screens/settings/users/EcranMotDePasse.h"
@@ -47,6 +50,9 @@
 #include "solver/screens/EcransCalcul.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
+#include "screens/selection/Selecteurs.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
@@ -56,6 +62,24 @@ namespace vt {
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
 VT_TEXTE(EcrMenusEnvoyer, "Envoyer")
+VT_TEXTE(EcrMenusRessources, "Ressources")
+VT_TEXTE(EcrMenusAffecterFamille, "Affecter une famille...")
+VT_TEXTE(EcrMenusAffecterCivilite, "Affecter une civilité...")
+VT_TEXTE(EcrMenusAffecterCursus, "Affecter un cursus...")
+VT_TEXTE(EcrMenusAffecterCalendrier, "Affecter un calendrier...")
+VT_TEXTE(EcrMenusAffecterMaxHeuresJour, "Affecter un maximum d'heures par jour...")
+VT_TEXTE(EcrMenusAffecterMaxHeuresSemaine, "Affecter un maximum d'heures par semaine...")
+VT_TEXTE(EcrMenusAffecterJoursParAnMax, "Affecter un maximum de jours par an...")
+VT_TEXTE(EcrMenusAffecterJoursParSemaineMax, "Affecter un maximum de jours par semaine...")
+VT_TEXTE(EcrMenusAffecterDemiJoursParSemaineMax, "Affecter un maximum de demi-journées par semaine...")
+VT_TEXTE(EcrMenusAffecterNbSalles, "Affecter un nombre de salles...")
+VT_TEXTE(EcrMenusAffecterSite, "Affecter un site...")
+VT_TEXTE(EcrMenusAffecterEffectif, "Affecter une capacité ou un effectif...")
+VT_TEXTE(EcrMenusAffecterMotDePasse, "Affecter un mot de passe...")
+VT_TEXTE(EcrMenusGenererMotPasse, "Générer les mots de passe...")
+VT_TEXTE(EcrMenusPrendreEnCompteEleves, "Prendre en compte les élèves")
+VT_TEXTE(EcrMenusNePasPrendreEnCompteEleves, "Ne pas prendre en compte les élèves")
+VT_TEXTE(EcrMenusModifierMatiere, "Modifier les matières des enseignants...")
 
 namespace {
 
@@ -168,6 +192,9 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);
+  // The families editor, page "FAMILLE": the family choice's edit button
+  // and the lists' families menu open it.
+  EnregistrerPage("FAMILLE", [](QWidget* parent) -> QWidget* { return new TFicheFamille(parent); });
   // The room lists' page of the preferences: occupation, capacity and the
   // rooms' fields; read-only for a user who may only consult.
   EnregistrerPage("DOSAL", [](QWidget* parent) -> QWidget* {
@@ -293,6 +320,50 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     // resources); the lists then take the flags again.
     QMenu* visibilite = ecran.menuBar()->addMenu(Q(EcrMenusVisibilite));
     AjouterCommandesVisibilite(*visibilite, CommandesVisibiliteProgramme(), BaseChargee);
+  }
+  {
+    // One value given to every resource selected in the current list; each
+    // command checks the list, the rights and the resources by itself.
+    QMenu* ressources = ecran.menuBar()->addMenu(Q(EcrMenusRessources));
+    ressources->setObjectName("MenuRessources");
+    auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<void()> commande) {
+      QAction* a = ressources->addAction(Q(texte), std::move(commande));
+      a->setObjectName(nom);
+      SuivreEtat(ressources, a, [] { return BaseChargee() && ModeConnexion() == MC_Modification; });
+      // Also in the resource lists' right-click menus.
+      InscrireMenuContextuel(a, 25);
+    };
+    entree(EcrMenusAffecterFamille, "CmdAffecterFamille", [] { AffecterFamilleSelection(); });
+    entree(EcrMenusAffecterCivilite, "CmdAffecterCivilite", [] { AffecterCiviliteEnseignantsSelection(); });
+    entree(EcrMenusAffecterCursus, "CmdAffecterCursus", [] { AffecterCursusSelection(); });
+    entree(EcrMenusAffecterCalendrier, "CmdAffecterCalendrier", [] { AffecterCalendrierSelection(); });
+    // The subject list has a maximum of its own.
+    auto maxHeures = [](bool parJour) {
+      IAffichageListe* liste = AffichageListeCourant();
+      if (liste && liste->GenreListe() == 1) {
+        const std::vector<uint32_t>& retenue = InfosListe(1).SelectionRetenue;
+        const auto* w = dynamic_cast<const QWidget*>(liste);
+        AffecterMaxHeuresMatieres(parJour, w ? RectangleControle(w) : RectangleFenetrePrincipale(),
+                                  TCardinalDynArray(retenue.begin(), retenue.end()));
+      } else {
+        AffecterMaximumHoraireSelection(parJour);
+      }
+    };
+    entree(EcrMenusAffecterMaxHeuresJour, "CmdAffecterMaxHeuresJour", [maxHeures] { maxHeures(true); });
+    entree(EcrMenusAffecterMaxHeuresSemaine, "CmdAffecterMaxHeuresSemaine", [maxHeures] { maxHeures(false); });
+    entree(EcrMenusAffecterJoursParAnMax, "CmdAffecterJoursParAnMax", [] { AffecterJoursMaximumSelection(0); });
+    entree(EcrMenusAffecterJoursParSemaineMax, "CmdAffecterJoursParSemaineMax", [] { AffecterJoursMaximumSelection(1); });
+    entree(EcrMenusAffecterDemiJoursParSemaineMax, "CmdAffecterDemiJoursParSemaineMax",
+           [] { AffecterJoursMaximumSelection(2); });
+    entree(EcrMenusAffecterNbSalles, "CmdAffecterNbSalles", [] { AffecterNombreSallesSelection(); });
+    entree(EcrMenusAffecterSite, "CmdModifierUnSiteSalle", [] { AffecterSiteSallesSelection(); });
+    entree(EcrMenusAffecterEffectif, "CmdAffecterEffectif", [] { AffecterEffectifSelection(); });
+    entree(EcrMenusAffecterMotDePasse, "CmdAffecterMotDePasse", [] { AffecterMotDePasseSelection(); });
+    entree(EcrMenusGenererMotPasse, "CmdGenererMotPasse", [] { GenererMotsDePasseSelection(); });
+    entree(EcrMenusPrendreEnCompteEleves, "CmdPrendreEnCompteEleves", [] { PrendreEnCompteElevesSelection(true); });
+    entree(EcrMenusNePasPrendreEnCompteEleves, "CmdNePasPrendreEnCompteEleves",
+           [] { PrendreEnCompteElevesSelection(false); });
+    entree(EcrMenusModifierMatiere, "CmdModifierMatiere", [] { ModifierMatieresEnseignantsSelection(); });
   }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);

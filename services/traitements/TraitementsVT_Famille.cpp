@@ -57,4 +57,34 @@ void InstallerFamillesCourantes() {
   AbonnerEtapeBase(TypeEtapeBase::ApresViderClient, [](TSupNetBase&) { InitialiserFamillesCourantes(); });
 }
 
+TResultatGenresFamille ModifierGenresFamille(uint32_t famille, TypeGenresFamilles ajoutes, TypeGenresFamilles enleves) {
+  TResultatGenresFamille r;
+  IPtr<IResultat> resultat;
+  try {
+    IPtr<IServiceFamille> service = ServiceParDefaut<IServiceFamille>();
+    resultat = service->ModifierGenres(famille, ajoutes, enleves, OOT_ContinuerSiErreurRetourSucces);
+  } catch (EResultat& e) {
+    resultat = e.GetResultat();
+    if (!resultat) r.Exception = true;
+  } catch (...) {
+    r.Exception = true;
+  }
+  if (r.Exception) return r;
+  IPtr<IResultatOperationTableau> tableau;
+  if (resultat) tableau = resultat.Query<IResultatOperationTableau>();
+  if (tableau) {
+    // Asked for even without a failure: success is an empty list of failures.
+    TArrayOfNumero* echecs = tableau->NumerosEchecs();
+    for (int32_t i = 0; echecs && i < echecs->GetNombreElements(); ++i)
+      if (echecs->Element(i) <= GF_Modules) r.Refuses.push_back(TypeGenreFamilles(echecs->Element(i)));
+    r.Succes = r.Refuses.empty() && (!echecs || echecs->GetNombreElements() == 0);
+    if (!r.Succes && r.Refuses.empty()) r.Message = resultat->Message();
+  } else if (resultat && resultat->EstErreur()) {
+    r.Message = resultat->Message();
+  } else {
+    r.Succes = true;
+  }
+  return r;
+}
+
 }  // namespace vt

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "services/contrats/ServiceVT_Famille.h"
 
@@ -18,6 +19,16 @@ bool AjouterSousFamilleAElement(uint32_t sousFamille, uint32_t element, TypeGenr
 bool AffecterSousFamillesElements(const TCardinalDynArray& elements, TypeGenreFamilles genre,
                                   const TCardinalDynArray& vertes, const TCardinalDynArray& grises);
 bool ModifierNomFamille(uint32_t numero, const std::string& nom);
+// The kinds of a family changed, each kind on its own: the refused kinds
+// when the service lists them, otherwise the words of its refusal; a call
+// that raised says so.
+struct TResultatGenresFamille {
+  bool Succes = false;
+  std::vector<TypeGenreFamilles> Refuses;
+  std::string Message;
+  bool Exception = false;
+};
+TResultatGenresFamille ModifierGenresFamille(uint32_t famille, TypeGenresFamilles ajoutes, TypeGenresFamilles enleves);
 bool ModifierNomFamilleCourante(const std::string& nom);
 // An empty array makes no call; on failure the array receives the numbers
 // whose deletion failed.

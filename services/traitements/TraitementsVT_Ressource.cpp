@@ -465,4 +465,22 @@ bool EffacerIdentifiantTableauRessources(const TCardinalDynArray& ressources) {
   return AppelerServiceSurTableau<IServiceRessource>(ressources, [&](IServiceRessource& s) { return s.EffacerIdentifiantTableau(ressources, OOT_ContinuerSiErreur); });
 }
 
+bool GenererMotsDePasseTableauProfesseurs(const TCardinalDynArray& professeurs, uint32_t longueur, int32_t& succes) {
+  succes = int32_t(professeurs.size());
+  if (professeurs.empty()) return true;
+  try {
+    IPtr<IServiceProfesseur> service = ServiceParDefaut<IServiceProfesseur>();
+    IPtr<IResultat> resultat =
+        service->GenererAutomatiquementMotDePasseTableau(professeurs, longueur, OOT_ContinuerSiErreur);
+    IPtr<IResultatOperationTableau> tableau;
+    if (resultat) tableau = resultat.Query<IResultatOperationTableau>();
+    if (tableau) succes = tableau->NombreSucces();
+    else if (!EstSucces(resultat.get())) succes = 0;
+    return EstSucces(resultat.get());
+  } catch (...) {
+    succes = 0;
+    return false;
+  }
+}
+
 }  // namespace vt

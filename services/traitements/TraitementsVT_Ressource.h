@@ -205,5 +205,10 @@ bool ModifierDemiJoursParSemaineMaximumTableauProfesseurs(const TCardinalDynArra
 bool AjouterDiplomePreferentielTableauProfesseurs(const TCardinalDynArray& ressources, uint32_t diplome);
 bool SupprimerDiplomePreferentielTableauProfesseurs(const TCardinalDynArray& ressources, uint32_t diplome);
 bool EffacerIdentifiantTableauRessources(const TCardinalDynArray& ressources);
+// Passwords of that length drawn for the teachers, each in its own
+// transaction. `succes` receives how many were given one: all of them when
+// the service answered without an array result, none when the call failed
+// as a whole, so that a failure never reads as a success.
+bool GenererMotsDePasseTableauProfesseurs(const TCardinalDynArray& professeurs, uint32_t longueur, int32_t& succes);
 
 }  // namespace vt

@@ -5,7 +5,9 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/RessourcesGrilles.h"
+#include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -54,6 +56,8 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsFicheSelection, PortsFicheSelection());
   VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
   VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
+  VT_TABLE(TPortsCommandesRessources, PortsCommandesRessources());
+  VT_TABLE(TPortsSuiviCFAProfesseurs, PortsSuiviCFAProfesseurs());
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
   VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
 #undef VT_TABLE

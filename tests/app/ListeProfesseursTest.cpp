@@ -4,104 +4,15 @@
 // administrator, and the preferred diplomas of two teachers ticked, grey or
 // not in their window.
 
-#include <gtest/gtest.h>
+#include "tests/app/ListeProfesseursEssai.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/ApplicationVT.h"
-#include "app/Lancement.h"
-#include "data/relations/ParcoursCours.h"
-#include "data/ressources/AccesRessources.h"
-#include "data/ressources/RelationRessources.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
-#include "screens/resources/lists/ListeProfesseur.h"
-#include "screens/resources/sheets/DiplomesPreferentiels.h"
-#include "screens/selection/FicheSelection.h"
-#include "screens/settings/users/DialogueConnexion.h"
-#include "services/traitements/TraitementsVT_Ressource.h"
-#include "tests/app/SessionEssai.h"
-#include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/lists/tabs/CompositionAffichage.h"
-#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
-#include "ui/toolkit/legacy/BoutonRapide.h"
 
 namespace vt {
 namespace {
 
-namespace fs = std::filesystem;
+using essai::ListeProfesseurs;
 using essai::Programme;
-
-class ListeProfesseurs : public essai::SessionSurDisque {
- protected:
-  void SetUp() override {
-    SessionSurDisque::SetUp();
-    // A small base with teachers, subjects and courses.
-    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("PetitConverti.vlt"));
-    pilote_.setInterval(20);
-    QObject::connect(&pilote_, &QTimer::timeout, [this] {
-      if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget())) {
-        messages.push_back(boite->LabelTexte()->text().toStdString());
-        TKvdSpeedButton* bouton = boite->Boutons().front();
-        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
-      }
-    });
-  }
-  void TearDown() override {
-    pilote_.stop();
-    TFicheSelection::Liberer();
-    SessionSurDisque::TearDown();
-  }
-  TFicheListeProfesseur* Ouvrir(Programme& programme) {
-    programme.application.Demarrer();
-    pilote_.start();
-    const int32_t statut = LancerSession(programme.application, Chemin("PetitConverti.vlt"),
-                                         Crochets([](TPasswordDlgSkinee& d) {
-                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                                         }));
-    if (statut != -1) {
-      ADD_FAILURE() << "session " << statut;
-      return nullptr;
-    }
-    ecran_ = programme.application.EcranPrincipal();
-    Attendre();
-    if (!ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE")) {
-      ADD_FAILURE() << "no teachers tab";
-      return nullptr;
-    }
-    Attendre();
-    return dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
-  }
-  static void Attendre(int ms = 200) {
-    QTest::qWait(ms);
-    QApplication::processEvents();
-  }
-  // Types each text into the in-place entry open at the time, then Return.
-  void Taper(TFicheListeProfesseur* liste, QStringList textes) {
-    QTimer::singleShot(50, liste, [this, liste, textes]() mutable {
-      QPointer<QLineEdit> edit;
-      for (QLineEdit* e : liste->Liste()->Liste()->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) edit = e;
-      if (!edit || textes.isEmpty()) return;
-      edit->clear();
-      QTest::keyClicks(edit, textes.takeFirst());
-      QTest::keyClick(edit, Qt::Key_Return);
-      if (!textes.isEmpty()) Taper(liste, textes);
-    });
-  }
-  void Capturer(const char* nom) {
-    const char* dossier = std::getenv("VT_CAPTURES");
-    ecran_->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
-  }
-  QTimer pilote_;
-  TEcranPrincipal* ecran_ = nullptr;
-};
 
 TEST_F(ListeProfesseurs, CreationSurLaLigneDeCreation) {
   Programme programme;

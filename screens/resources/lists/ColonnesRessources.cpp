@@ -22,6 +22,8 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/resources/OperationsRessources.h"
+#include "screens/resources/commands/CommandesRessources.h"
+#include "data/modules/SupModule.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/OperationsMatieres.h"
@@ -308,6 +310,37 @@ void TInfoColonneVTListeRessource::BasculerLiensSelonEleves(TInfoModificationCel
   if (EnCreation()) return;
   const TypeRessourceXi r = LireRessourceDeLaLigne();
   if (ModifierLiensSelonElevesClasse(RessourceDeLaLigne(), r.groupe.liensSelonEleves == 0)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  const uint32_t ressource = RessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  QRect cellule = Cellule(m);
+  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  uint32_t calendrier = 0;
+  if (!ChoisirCalendrier(cellule, calendrier) || calendrier == r.groupe.calendrier) return;
+  // The contributions by period follow the calendar's periods: the planner is asked first.
+  TCardinalDynArray personnalisations;
+  if (ListerPersonnalisationsDeLaRessource(ressource, personnalisations) > 0 &&
+      AfficherBoiteDeDialogue(true, CellulesRes_ConfirmationCalendrier.Texte() + "\n" + CellulesRes_Confirmez.Texte(),
+                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, 3,
+                              GB_Confirmation) != BD_ReponseOui)
+    return;
+  if (ModifierCalendrierRessource(ressource, calendrier)) Reussir(m, true);
+}
+
+void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation()) return;
+  QRect cellule = Cellule(m);
+  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
+  uint32_t cursus = 0;
+  if (!ChoisirCursus(cellule, cursus)) return;
+  if (ModifierCursusRessource(RessourceDeLaLigne(), cursus)) SignalerModificationBase();
+  // Refreshed and sorted again in every case.
+  ActualiserAffichageCourant(true, true, true, 0);
 }
 
 void TInfoColonneVTListeRessource::ModifierProtection(TInfoModificationCellule& m) {

@@ -69,6 +69,10 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   // Diplomas.
   void BasculerHorsEnseignement(TInfoModificationCellule& m);
   void BasculerLiensSelonEleves(TInfoModificationCellule& m);
+  // A diploma's calendar (asked first when it has contributions by period)
+  // and its cursus, picked in the selection dialog.
+  void ModifierCalendrier(TInfoModificationCellule& m);
+  void ModifierCursus(TInfoModificationCellule& m);
   // Rooms.
   void ModifierProtection(TInfoModificationCellule& m);
   void ModifierSite(TInfoModificationCellule& m);

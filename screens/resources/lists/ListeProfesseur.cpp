@@ -20,7 +20,9 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "data/commun/PortsTables.h"
 #include "domain/fiche/FicheCours.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/rules/CellulesRessources.h"
@@ -30,6 +32,7 @@
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/LignesDeLaFiche.h"
+#include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -60,6 +63,11 @@ VT_TEXTE(EcrProfesseurHintColProfPublie, "Enseignant publié")
 VT_TEXTE(EcrListeProfesseurDiplome, "Diplômes préférentiels")
 VT_TEXTE(EcrProfesseurHintColProfSMS, "Reçoit les SMS")
 VT_TEXTE(SupConstSemainesDePresenceAnnuelle, "Semaines de présence")
+VT_TEXTE(EcrProfesseurHintOcc1, "Occupation annuelle")
+inline const TChaineRessource ListeProf_T2Conventionnel{"SupConstT2_conventionnel_=_t1_*_coeff._du_statut15",
+                                                        "T2 conventionnel = T1 * coeff. du statut"};
+VT_TEXTE(EcrListeProfesseurHintProfilUtilisation, "Profil d'utilisation du propriétaire")
+VT_TEXTE(EcrProfesseurHintOcc2, "Occupation sur la période")
 inline const TChaineRessource ListeProf_Civilites{"SupConstCivilités2", "Civilités"};
 inline const TChaineRessource ListeProf_HintCivilite{"SupConstCivilité2", "Civilité"};
 inline const TChaineRessource ListeProf_Titre{"SupConstEnseignants1", "Enseignants"};
@@ -106,6 +114,24 @@ std::vector<uint32_t> ToutesLesCivilites() {
   return r;
 }
 
+// The occupation of a teacher over the year or the user's period, in the
+// user's form: a rate, the time over the available time, or the time alone.
+QString TexteOccupationProfesseur(uint32_t professeur, const TypeRessourceXi& r, bool annee) {
+  const TypeOptionsOccupation options = OptionsOccupationUtilisateur();
+  const bool annuel = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
+  const int64_t volume = (annee == annuel) ? r.total1 : r.total2;
+  const uint8_t forme = ParametresUtilisateur().ModeTauxOccupation();
+  const int mode = forme == 0 ? 1 : forme == 2 ? 2 : 0;
+  return Q(TexteTauxOccupation(professeur, volume, annee ? DomainePlein : options.periode, mode, "", false, false,
+                               options));
+}
+
+std::string TexteHintOccupation(bool annee) {
+  const TypeOptionsOccupation options = OptionsOccupationUtilisateur();
+  return (annee ? EcrProfesseurHintOcc1 : EcrProfesseurHintOcc2).Texte() + "\n" +
+         TexteHintTauxOccupation(ParametresUtilisateur().ModeTauxOccupation() != 2, options.coursNonPlaces, options);
+}
+
 QString NombreOuVide(int32_t valeur) { return valeur > 0 ? QString::number(valeur) : QString(); }
 
 QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
@@ -115,6 +141,11 @@ QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
 }
 
 }  // namespace
+
+TPortsSuiviCFAProfesseurs& PortsSuiviCFAProfesseurs() {
+  static TPortsSuiviCFAProfesseurs ports;
+  return ports;
+}
 
 // ---- Columns ---------------------------------------------------------------------------------
 
@@ -153,6 +184,18 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
     case CP_JoursParSemaine: return NombreOuVide(r.joursParSemaineMaximum);
     case CP_DemiJoursParSemaine: return NombreOuVide(r.demiJoursParSemaineMaximum);
     case CP_Diplomes: return Q(LibellesDiplomesProfesseur(ProfesseurDeLaLigne()));
+    case CP_T1Periode:
+    case CP_T2ThPeriode:
+    case CP_T2ThRealisePeriode:
+    case CP_T3RealisePeriode: {
+      const auto& heures = PortsSuiviCFAProfesseurs().Heures;
+      return heures ? Q(heures(ProfesseurDeLaLigne(), uint8_t(NumeroColonne - CP_T1Periode))) : QString();
+    }
+    case CP_OccAnnuel: return TexteOccupationProfesseur(ProfesseurDeLaLigne(), r, true);
+    case CP_OccPeriode: return TexteOccupationProfesseur(ProfesseurDeLaLigne(), r, false);
+    case CP_NbJoursPresent: return Q(TexteNombreJoursDePresence());
+    // The user group of the teacher's owner in the profile in force.
+    case CP_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
     default: return {};
   }
 }
@@ -167,9 +210,20 @@ void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRec
     case CP_Visible: DessinerOeil(rect, RessourceVisible(ProfesseurDeLaLigne())); return;
     case CP_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
     case CP_SMS: DessinerCoche(rect, r.avecReceptionSMS != 0); return;
+    case CP_T1Periode:
+    case CP_T2ThPeriode:
+    case CP_T2ThRealisePeriode:
+    case CP_T3RealisePeriode: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
+    case CP_OccAnnuel:
+    case CP_OccPeriode:
+      // The values are worked out when the row shows, if stale.
+      MettreAJourRessourceCouranteSiNecessaire();
+      DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight);
+      return;
     case CP_MHJ:
     case CP_MHH:
     case CP_Apport:
+    case CP_NbJoursPresent:
     case CP_JoursParAn:
     case CP_JoursParSemaine:
     case CP_DemiJoursParSemaine: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
@@ -247,6 +301,10 @@ void TInfoColonneVTListeProfesseur::ModifierCellule(TInfoModificationCellule& m)
     case CP_JoursParSemaine:
     case CP_DemiJoursParSemaine: ModifierMaxJours(m); break;
     case CP_Diplomes: ModifierDiplomesPreferentiels(m); break;
+    case CP_Matiere: ModifierMatieres(m); break;
+    case CP_T1Periode:
+    case CP_T2ThRealisePeriode:
+    case CP_T3RealisePeriode: ModifierHeuresPeriodeCFA(m); break;
     case CP_SMS: BasculerReceptionSMS(m); break;
     default: m.Continuer = false; break;
   }
@@ -356,6 +414,23 @@ void TInfoColonneVTListeProfesseur::ModifierDiplomesPreferentiels(TInfoModificat
   ChoisirDiplomesPreferentiels(InfosListe(GenreListeProfesseurs).SelectionRetenue);
 }
 
+void TInfoColonneVTListeProfesseur::ModifierHeuresPeriodeCFA(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  const auto& modifier = PortsSuiviCFAProfesseurs().Modifier;
+  if (EnCreation() || !modifier) return;
+  const char* rubrique = NumeroColonne == CP_T1Periode ? "T1" : NumeroColonne == CP_T2ThRealisePeriode ? "T2" : "T3";
+  modifier(ProfesseurDeLaLigne(), rubrique);
+  if (Fiche) Fiche->Actualiser(true);
+}
+
+void TInfoColonneVTListeProfesseur::ModifierMatieres(TInfoModificationCellule& m) {
+  m.Continuer = false;
+  if (EnCreation() || !XiRelationRessources) return;
+  ModifierMatieresEnseignants({XiArticleCourant(XiRelationRessources)});
+  if (IAffichageListe* liste = AffichageListeCourant()) liste->Actualiser(false);
+  ActualiserAffichageCourant(false, false, false, 1);
+}
+
 void TInfoColonneVTListeProfesseur::BasculerReceptionSMS(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
@@ -419,13 +494,25 @@ void TFicheListeProfesseur::DeclarerColonnes() {
     if (UtilisateurCourantEstAdministrateur()) Colonne(CP_MotDePasse, 92, true, Q(EcrProfesseurHintMdP));
     Colonne(CP_Email, 92, true);
     Colonne(CP_Famille, 92, true, Q(EcrProfesseurHintFamilleRessource));
+    if (const auto& cfa = PortsSuiviCFAProfesseurs().Actif; cfa && cfa() && DroitConsulterOccupationEnseignants()) {
+      Colonne(CP_T1Periode, 42, true);
+      Colonne(CP_T2ThPeriode, 42, false, Q(ListeProf_T2Conventionnel));
+      Colonne(CP_T2ThRealisePeriode, 42, true);
+      Colonne(CP_T3RealisePeriode, 42, true);
+    }
     if (DroitConsulterOccupationEnseignants()) {
       Colonne(CP_MHJ, 42, true, Q(EcrProfesseurHintMH));
       Colonne(CP_MHH, 42, true, Q(EcrProfesseurHintMHH));
       Colonne(CP_Apport, 42, true, Q(EcrProfesseurHintQuotite3));
+      Colonne(CP_OccAnnuel, 42, false, Q(TexteHintOccupation(true)));
+      Colonne(CP_OccPeriode, 42, false, Q(TexteHintOccupation(false)));
     }
+  }
+  Colonne(CP_NbJoursPresent, 42, false, Q(ListeProf_NombreJoursPresence));
+  if (!presence_) {
     Colonne(CP_Proprietaire, 50, true, Q(EcrListeProfesseurHintProprietaire));
-    Colonne(CP_Matiere, 50, false, Q(EcrListeProfesseurHintMatiere));
+    Colonne(CP_Profil, 250, false, Q(EcrListeProfesseurHintProfilUtilisation));
+    Colonne(CP_Matiere, 50, true, Q(EcrListeProfesseurHintMatiere));
     Colonne(CP_Visible, 42, true, Q(EcrProfesseurHintColProfVisible));
     Colonne(CP_Publiable, 42, true, Q(EcrProfesseurHintColProfPublie));
     Colonne(CP_JoursParAn, 42, true, Q(EcrListeProfesseurJoursParAnMaximum));

@@ -5,6 +5,8 @@
 // presence variant for the display "PRESENCE" (no creation, no edits).
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
@@ -22,10 +24,17 @@ enum : uint8_t {
   CP_Famille = 45,
   CP_MHJ = 46,
   CP_MHH = 47,
+  CP_OccAnnuel = 49,
+  CP_OccPeriode = 53,
   CP_NbJoursPresent = 54,
   CP_Presents = 55,
   CP_MotDePasse = 56,
+  CP_T1Periode = 57,
+  CP_T2ThPeriode = 58,
+  CP_T2ThRealisePeriode = 59,
+  CP_T3RealisePeriode = 60,
   CP_Proprietaire = 61,
+  CP_Profil = 62,
   CP_Matiere = 63,
   CP_Visible = 64,
   CP_Publiable = 65,
@@ -37,6 +46,19 @@ enum : uint8_t {
   CP_SMS = 71,
 };
 inline constexpr uint8_t SorteListeProfesseurs = 4;
+
+// The apprenticeship-centre figures of the teacher list, from the centre's
+// weekly follow-up; the columns are not declared until it answers.
+struct TPortsSuiviCFAProfesseurs {
+  // The follow-up is active for the base.
+  std::function<bool()> Actif;
+  // A teacher's hours of the current period: 0 T1, 1 conventional T2, 2
+  // realised T2, 3 T3, as the follow-up writes them.
+  std::function<std::string(uint32_t professeur, uint8_t quoi)> Heures;
+  // The follow-up's entry of a rubric ("T1", "T2", "T3") for the teacher.
+  std::function<void(uint32_t professeur, const std::string& rubrique)> Modifier;
+};
+TPortsSuiviCFAProfesseurs& PortsSuiviCFAProfesseurs();
 
 class TFicheListeProfesseur;
 
@@ -60,6 +82,10 @@ class TInfoColonneVTListeProfesseur : public TInfoColonneVTListeRessource {
   void ModifierQuotite(TInfoModificationCellule& m);
   void ModifierMaxJours(TInfoModificationCellule& m);
   void ModifierDiplomesPreferentiels(TInfoModificationCellule& m);
+  // The follow-up's entry of the column's rubric.
+  void ModifierHeuresPeriodeCFA(TInfoModificationCellule& m);
+  // The subjects of the row's teacher, ticked in the subject picker.
+  void ModifierMatieres(TInfoModificationCellule& m);
   void BasculerReceptionSMS(TInfoModificationCellule& m);
 
  protected:

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/relations/ParcoursCours.h"
+#include "ui/lists/skin/MenuContextuel.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
@@ -54,6 +55,9 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
                  TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
                  TListOption::goColMoving, TListOption::goThumbTracking});
   l->Editable = true;
+  // The right-click menu repeats the main menu's entries of the shared
+  // groups: edition, deletion, extraction, new course, the resource commands.
+  liste_->MenuContextuel()->AjouterElements({1, 3, 9, 19, 25});
   // The buttons move with their title cells: they live in the viewport.
   const QImage image = ImageColonne("choixFamille");
   for (int32_t i = 0; i < NombreBoutonsTitre; ++i) {

@@ -32,6 +32,12 @@ inline const TChaineRessource CellulesRes_ModificationImpossible{"SupEditeModifi
                                                                  "Modification impossible"};
 inline const TChaineRessource CellulesRes_MotDePasseMini{"EcrProfMotDePasseMini",
                                                          "Le mot de passe doit compter au moins %d caractères."};
+inline const TChaineRessource CellulesRes_ConfirmationCalendrier{
+    "EcrRessoMessageConfirmationModificationCalendrier",
+    "Les apports par période du diplôme suivent les périodes de son calendrier."};
+inline const TChaineRessource CellulesRes_Confirmez{"SupConstConfirmez-vous_cette_modification_?6",
+                                                    "Confirmez-vous cette modification ?"};
+inline const TChaineRessource CellulesRes_Attention{"SupConstAttentionExclamation", "Attention !"};
 
 // The record being entered: the creation line's values while a creation is
 // typed, otherwise a copy of the current resource.

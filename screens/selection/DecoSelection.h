@@ -1,0 +1,68 @@
+#pragma once
+// The decorated tick dialog: a frame answers which rows there are, which
+// are ticked, which may change and what validating does; the dialog, built
+// on the plain tick picker, shows them, hands the frame the changes after
+// each click (so that it may forbid Valider) and runs it again after a
+// failed validation.
+//
+//   class TMaFrame : public TQLDecoSelec { ... };
+//   TMaFrame frame;
+//   TQLSelecAvecHandlers dialogue(&frame);
+//   if (frame.Executer(dialogue, titre) == 3) ... frame's error ...
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "screens/selection/SelectionCoches.h"
+
+namespace vt {
+
+class TQLSelecAvecHandlers;
+
+// The results of Executer.
+inline constexpr int32_t DecoSelecValide = 1, DecoSelecAnnule = 2, DecoSelecErreur = 3;
+
+class TQLDecoSelec {
+ public:
+  virtual ~TQLDecoSelec() = default;
+  // Prepares the rows; true ends the dialog at once with result 3.
+  virtual bool Initialiser() = 0;
+  virtual int32_t NombreLignes() const = 0;
+  // Rows from 0.
+  virtual QString TexteLigne(int32_t ligne) const = 0;
+  virtual bool EtatLigne(int32_t ligne) const = 0;
+  // False refuses a click on the row (the frame tells the planner why).
+  virtual bool LigneModifiable(int32_t /*ligne*/) { return true; }
+  // The changes since the rows were prepared: r for a row newly ticked,
+  // -(r + 1) for a row newly unticked. Answers whether Valider is enabled.
+  virtual bool ChangementsSaisis(const std::vector<int32_t>& /*changements*/) { return true; }
+  // True closes the dialog; false is a failure, after which Initialiser
+  // runs again.
+  virtual bool Valider(const std::vector<int32_t>& changements) = 0;
+  // A row painted on the list's plain background (a row that cannot change).
+  virtual bool LigneSurFondSimple(int32_t /*ligne*/) const { return false; }
+
+  // Shows the rows in the dialog, modally: 1 validated, 2 cancelled, 3
+  // ended by Initialiser.
+  int32_t Executer(TQLSelecAvecHandlers& dialogue, const QString& titre);
+};
+
+class TQLSelecAvecHandlers : public TFicheSelectionAvecCoche {
+  Q_OBJECT
+ public:
+  explicit TQLSelecAvecHandlers(TQLDecoSelec* frame, QWidget* parent = nullptr);
+  TQLDecoSelec* Frame() const { return frame_; }
+  // The changes as the frame receives them.
+  std::vector<int32_t> Changements() const;
+
+ private:
+  friend class TQLDecoSelec;
+  // The frame's rows again: ticks as the frame says; false when the frame
+  // asked to end.
+  bool Preparer();
+  void Cliquer(int32_t ligne);
+  TQLDecoSelec* frame_;
+};
+
+}  // namespace vt

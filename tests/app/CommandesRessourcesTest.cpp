@@ -1,0 +1,141 @@
+// The main menu's commands on the teachers selected in the teacher list of
+// the program: each entry's dialog answered as a planner answers it, and
+// what the teachers hold afterwards.
+
+#include "tests/app/ListeProfesseursEssai.h"
+
+#include "data/matieres/SupMatiere.h"
+#include "screens/resources/commands/CommandesRessources.h"
+#include "screens/selection/SaisiesSimples.h"
+#include "screens/selection/SelectionCoches.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+using essai::ListeProfesseurs;
+using essai::Programme;
+
+TypeRessourceXi Lire(uint32_t n) {
+  TypeRessourceXi r{};
+  TRessource::Lire(n, r);
+  return r;
+}
+
+class CommandesRessources : public ListeProfesseurs {
+ protected:
+  // Two teachers become the teacher list's selection, as a click and a
+  // shift-click on their rows record it.
+  TCardinalDynArray SelectionnerDeux(TFicheListeProfesseur*) {
+    TCardinalDynArray profs;
+    RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+    std::vector<uint32_t> liens;
+    for (size_t i = 0; i < profs.size() && i < 2; ++i) {
+      TCardinalDynArray l;
+      TRelationRessources::RelationsDeLaRessource(profs[i], l);
+      for (uint32_t n : l)
+        if (TRelationRessources::Ressource2(n) == profs[i]) {
+          liens.push_back(n);
+          break;
+        }
+    }
+    std::sort(liens.begin(), liens.end());
+    NoterSelectionListe(3, liens);
+    return RessourcesSelectionCourante();
+  }
+};
+
+// A typed password shorter than the stored length (unset: 12) is refused
+// in words that give 12; one of 12 characters goes to both teachers. The
+// generated ones take the chosen length.
+TEST_F(CommandesRessources, MotsDePasseSaisisEtGeneres) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = SelectionnerDeux(liste);
+  ASSERT_EQ(profs.size(), 2u);
+  auto taper = [](const QString& texte) {
+    QTimer::singleShot(100, [texte] {
+      auto* f = Modale<TFicheTexteSkin>();
+      if (!f) return;
+      EXPECT_EQ(f->EditTexte()->echoMode(), QLineEdit::Password);
+      QTest::keyClicks(f->EditTexte(), texte);
+      QTest::keyClick(f->EditTexte(), Qt::Key_Return);
+    });
+  };
+  const std::string avant = Lire(profs[0]).motDePasse.Texte();
+  taper("abcdefghijk");
+  Commande("CmdAffecterMotDePasse")->trigger();
+  Attendre();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("12"), std::string::npos) << messages[0];
+  EXPECT_EQ(Lire(profs[0]).motDePasse.Texte(), avant);
+  taper("abcdefghijkl");
+  Commande("CmdAffecterMotDePasse")->trigger();
+  EXPECT_EQ(Lire(profs[0]).motDePasse.Texte(), "abcdefghijkl");
+  EXPECT_EQ(Lire(profs[1]).motDePasse.Texte(), "abcdefghijkl");
+
+  // The refresh took the selection from the rows the list shows.
+  SelectionnerDeux(liste);
+  QTimer::singleShot(200, [] {
+    TFicheChangerMotDePasse* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* c = qobject_cast<TFicheChangerMotDePasse*>(w); c && c->isVisible()) f = c;
+    ASSERT_NE(f, nullptr);
+    f->RadioButtonLongueur(8)->SetChecked(true);
+    QTest::mouseClick(f->ButtonValider(), Qt::LeftButton);
+  });
+  Commande("CmdGenererMotPasse")->trigger();
+  Attendre();
+  EXPECT_EQ(messages.size(), 1u);
+  for (uint32_t p : profs) {
+    EXPECT_EQ(Lire(p).motDePasse.Texte().size(), 8u);
+    EXPECT_NE(Lire(p).motDePasse.Texte(), "abcdefghijkl");
+  }
+  ecran_->close();
+}
+
+// The subjects of two teachers: a subject one of them teaches is grey, one
+// neither teaches is blank; a click on the blank one and Valider give it
+// to both.
+TEST_F(CommandesRessources, MatieresDesEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = SelectionnerDeux(liste);
+  ASSERT_EQ(profs.size(), 2u);
+  uint32_t nouvelle = 0;
+  std::vector<uint8_t> etats;
+  QTimer::singleShot(150, [&] {
+    auto* f = Modale<TFicheSelectionMatieres>();
+    ASSERT_NE(f, nullptr);
+    const auto& lignes = f->Affichees();
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      if (lignes[i].EstRubrique()) continue;
+      etats.push_back(f->EtatCoche(lignes[i].Matiere));
+      if (!nouvelle && f->EtatCoche(lignes[i].Matiere) == 0) {
+        nouvelle = lignes[i].Matiere;
+        f->ListeSelection()->CliquerLigne(uint32_t(i + 1));
+      }
+    }
+    Capturer("i99_matieres_enseignants.png");
+    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                   "/i99_matieres_enseignants_fiche.png");
+    QTest::mouseClick(f->BoutonValider(), Qt::LeftButton);
+  });
+  Commande("CmdModifierMatiere")->trigger();
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_NE(std::count(etats.begin(), etats.end(), uint8_t(0)), 0);
+  for (uint32_t p : profs) {
+    const std::vector<uint32_t> m = MatieresDeLaRessource(p);
+    EXPECT_NE(std::find(m.begin(), m.end(), nouvelle), m.end()) << p;
+  }
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt
