@@ -176,6 +176,12 @@ void TEcranPrincipal::ActualiserListeCourante() {
   auto* composition = pages_->count() > 0 ? qobject_cast<TCompositionAffichage*>(pages_->widget(0)) : nullptr;
   IAffichageListe* liste = composition ? composition->Liste() : nullptr;
   if (!liste) return;
+  if (liste->GenreListe() > 0 && liste == AffichageListeCourant()) {
+    // The lists' own refresh: the rows stay selected, the sheet follows.
+    ActualiserAffichageCourant(true, true, true, 0);
+    liste->Activer();
+    return;
+  }
   liste->Actualiser(true);
   liste->Activer();
   composition->Actualiser(0);

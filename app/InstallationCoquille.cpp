@@ -35,6 +35,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/commun/PortsTables.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "database/bases/NetBase.h"
@@ -49,9 +50,10 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/domaines/BarreDomaines.h"
-#include "screens/resources/lists/ListeGroupe.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/resources/lists/ListeGroupe.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -452,6 +454,57 @@ TPortsEtatTravail& PortsEtatTravail() {
   return ports;
 }
 
+namespace {
+
+// The tab that lists a resource of that kind: a TD or an option stays on the
+// groups' tab when it is shown, and goes to the diplomas' otherwise.
+std::string OngletDeLaRessource(TypeGenreRessource genre, const std::string& ongletCourant) {
+  using G = TypeGenreRessource;
+  switch (genre) {
+    case G::Professeur: return "PROFESSEURS";
+    case G::Groupe: return "GROUPES";
+    case G::Salle: return "SALLES";
+    case G::TD:
+    case G::Option: return ongletCourant == "GROUPES" ? "GROUPES" : "CLASSES";
+    default: return "CLASSES";
+  }
+}
+
+// A resource dropped on a timetable display becomes the current one: its
+// kind's list selects it alone (by its own display link) and the main window
+// shows that display on the kind's tab, or refreshes the list in place when
+// it is already there.
+void RendreRessourceCouranteSurAffichage(uint32_t ressource, const std::string& affichage) {
+  TEcranPrincipal* ecran = EcranPrincipalOuvert();
+  if (!ecran || !TRessource::Existe(ressource)) return;
+  const TAffichage* courant = AffichageDuMoment();
+  const std::string ongletCourant = courant && courant->Onglet() ? courant->Onglet()->Nom() : std::string();
+  const std::string onglet = OngletDeLaRessource(TRessource::Genre(ressource), ongletCourant);
+  const uint8_t genreListe = GenreListeDeRessource(onglet == "GROUPES" ? TypeGenreRessource::Groupe
+                                                                       : TRessource::Genre(ressource));
+  uint32_t lien = 0, retour = 0;
+  RelationsEntreRessources(ressource, ressource, lien, retour);
+  if (lien) NoterSelectionListe(genreListe, {lien});
+  if (onglet == ongletCourant && courant->Nom() == affichage) {
+    ActualiserAffichageCourant(true, false, true, 0);
+    return;
+  }
+  if (!ecran->AfficherParNom("PRINCIPAL." + onglet + "." + affichage) || !lien) return;
+  // The new display's list shows the resource alone.
+  if (IAffichageListe* liste = AffichageListeCourant(); liste && liste->GenreListe() == genreListe)
+    liste->SelectionnerElements({lien});
+  NoterSelectionListe(genreListe, {lien});
+}
+
+void InstallerRessourceCourante() {
+  if (!TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante())
+    TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante() = [](uint32_t ressource) {
+      RendreRessourceCouranteSurAffichage(ressource, "PLANNINGHEBDO");
+    };
+}
+
+}  // namespace
+
 void InstallerCrochetsCoquille() {
   InstallerBase();
   SiVide(PortsTraitementApresLecture().PreparerEtatTravail, PreparerEtatTravail);
@@ -462,6 +515,7 @@ void InstallerCrochetsCoquille() {
   InstallerPressePapierEchanges();
   InstallerSerieModifications();
   InstallerVisibiliteCoursProgramme();
+  InstallerRessourceCourante();
 }
 
 }  // namespace vt

@@ -2,6 +2,8 @@
 #include "data/modules/SupModule.h"
 #include "data/visibilite/EnregistrementVisibilite.h"
 
+#include "data/ressources/MarquesRessources.h"
+
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -118,6 +120,8 @@ void InstallerVisibilites() {
   flux.TablesExtraction[5] = TableExtraction(&XiCursus, offsetof(TypeCursusXi, coche));
   // The students' working set: the student list's own flag, kept in memory.
   flux.TablesExtraction[3] = TableExtraction(&XiEleve, offsetof(TypeEleveXi, Affiche));
+  // The resources' marks live on their list entries (the composition links).
+  flux.TablesExtraction[1] = TableExtractionRessources();
   // The current calendar travels as its place in the calendars' label order.
   flux.RangCalendrier = [](uint32_t calendrier) {
     return XiCalendrier && XiExiste(XiCalendrier, calendrier) ? XiRangArticle(XiCalendrier, calendrier, IndexCalendrierLibelle)

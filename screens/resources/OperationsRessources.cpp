@@ -1,6 +1,9 @@
 #include "screens/resources/OperationsRessources.h"
 
+#include <array>
+
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/commun/TableEntite.h"
@@ -9,6 +12,8 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/resources/rules/ComposantesGroupe.h"
 #include "screens/resources/rules/SuppressionRessources.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -41,6 +46,30 @@ void ApresChangementComposantes() {
 
 }  // namespace
 
+bool& ComposantesDeployees(TypeGenreRessource genre) {
+  static std::array<bool, 256> deployees{};
+  return deployees[size_t(genre)];
+}
+
+void AppliquerDeploiementListe(TypeGenreRessource genre) {
+  AppliquerDeploiementRessources(genre, ComposantesDeployees(genre));
+  IAffichageListe* liste = AffichageListeCourant();
+  if (!liste || liste->GenreListe() == 0) return;
+  std::vector<uint32_t> selection = liste->LireSelection();
+  liste->Actualiser(false);
+  std::erase_if(selection, [](uint32_t lien) { return !TRelationRessources::Existe(lien); });
+  liste->SelectionnerElements(selection);
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+}
+
+void BasculerDeploiementListeCourante() {
+  const IAffichageListe* liste = AffichageListeCourant();
+  if (!liste || liste->GenreListe() == 0) return;
+  const TypeGenreRessource genre = GenreRessourceDeListe(uint8_t(liste->GenreListe()));
+  ComposantesDeployees(genre) = !ComposantesDeployees(genre);
+  AppliquerDeploiementListe(genre);
+}
+
 bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe) {
   if (!GroupePeutPerdreUneComposante(groupe)) {
     Informer(SupAffGroupeSuppressionComposanteImpossible.Texte());
@@ -59,8 +88,23 @@ bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
       return false;
     default: return false;  // a missing article or a wrong kind: nothing to tell
   }
+  switch (ConflitAjoutComposante(composante, groupe)) {
+    case TypeConflitComposante::Cours:
+      Informer(SupAffGroupeAjoutImpossibleComposanteAvoirCours1.Texte(), SupAffGroupeAjoutImpossible.Texte());
+      return false;
+    case TypeConflitComposante::Indisponibilite:
+      Informer(SupAffGroupeAjoutImpossibleComposanteIndispo.Texte(), SupAffGroupeAjoutImpossible.Texte());
+      return false;
+    case TypeConflitComposante::Aucun: break;
+  }
+  const uint32_t proteges = NombreCoursProtegesDuGroupe(groupe);
   if (!AjouterComposanteGroupe(composante, groupe)) return false;
-  ApresChangementComposantes();
+  SignalerModificationBase();
+  // One protected course: "Il a ...", several: "Ils ont ...".
+  if (proteges)
+    SignalerCoursProteges(proteges, (proteges == 1 ? SupAffGroupeIlA : SupAffGroupeIlsOnt).Texte() + " " +
+                                        SupAffGroupeConserverLesComposantes.Texte());
+  ActualiserFicheCours();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/services/TypesNoyau.h"
 #include "foundation/text/Textes.h"
 #include "foundation/values/Tableaux.h"
 
@@ -19,6 +20,13 @@ VT_TEXTE(SupAffGroupeComposanteSelectionnee, "la composante sélectionnée de so
 VT_TEXTE(SupAffGroupeDesComposantesSelectionnees, "les composantes sélectionnées de leurs regroupements ?")
 VT_TEXTE(SupAffGroupeAjoutImpossible, "Ajout impossible")
 VT_TEXTE(SupAffGroupeAjoutImpossibleComposanteLiee, "Cette composante fait déjà partie du regroupement.")
+VT_TEXTE(SupAffGroupeAjoutImpossibleComposanteAvoirCours1,
+         "Cette composante a des cours aux mêmes heures que des cours du regroupement.")
+VT_TEXTE(SupAffGroupeAjoutImpossibleComposanteIndispo,
+         "Cette composante est indisponible aux heures de cours du regroupement.")
+VT_TEXTE(SupAffGroupeIlA, "Il a")
+VT_TEXTE(SupAffGroupeIlsOnt, "Ils ont")
+VT_TEXTE(SupAffGroupeConserverLesComposantes, "gardé les composantes d'avant.")
 VT_TEXTE(SupAffRessourceTousRegroupementsSupprimes,
          "Les regroupements sélectionnés seront supprimés avec tous leurs cours.")
 VT_TEXTE(SupAffRessourceConfirmezSuppressionRegroupements, "Confirmez-vous leur suppression ?")
@@ -32,8 +40,20 @@ inline const TChaineRessource Ressources_SupprimerLaSelection{"SupConstVoulez-vo
 // for an empty selection; true when something was asked or done.
 bool SupprimerRessourcesSelection(std::vector<uint32_t>& selection, uint8_t genreListe);
 
+// Whether the lists of that resource kind show the components under their
+// resources (diplomas, groups, rooms); false at start.
+bool& ComposantesDeployees(TypeGenreRessource genre);
+// The deploy state of the kind's list applied again to its shown entries,
+// then the list reloaded with its rows still selected.
+void AppliquerDeploiementListe(TypeGenreRessource genre);
+// The deploy buttons of the diploma, group and room lists: the current
+// list's kind flips its deploy state.
+void BasculerDeploiementListeCourante();
+
 // A diploma, TD group or option joins a group; refused in words when it is
-// in the group already, silently when the kinds are wrong.
+// in the group already, when its courses meet the group's or it is
+// unavailable at them, silently when the kinds are wrong. The group's
+// courses closed to the planner keep their components, which is said.
 bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe);
 // Refused in words when it is the last component of a group with courses.
 bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe);

@@ -38,6 +38,7 @@
 #include "domain/semaines/ModificationDomaines.h"
 #include "domain/sites/SingletonSites.h"
 #include "domain/textes/TextesCours.h"
+#include "exchange/export/rules/ColonnesExport.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/files/FichierImportExport.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -65,6 +66,7 @@ void LireCrochetsDesCouches(TCrochetsLus& crochets) {
   VT_TABLE(TPortsGestionnaireFichier, PortsGestionnaireFichier());
   VT_TABLE(TypeEchangesAutomatiques, EchangesAutomatiquesInstalles());
   VT_TABLE(TypePortPressePapierEchanges, PortPressePapierEchanges());
+  VT_TABLE(TPortsColonnesExport, PortsColonnesExport());
   VT_TABLE(TPortsConfiguration, PortsConfiguration());
   VT_TABLE(TPortsFluxParametresUtilisateur, PortsFluxParametresUtilisateur());
   VT_TABLE(TPortsParametresUtilisateur, PortsParametresUtilisateur());

@@ -28,6 +28,7 @@
 #include "solver/screens/EcransCalcul.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"

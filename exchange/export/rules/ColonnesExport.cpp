@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -13,17 +15,26 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/eleves/SupEleve.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/TableRessources.h"
+#include "data/statuts/SupStatut.h"
 #include "data/textes/TextesRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/DomaineDates.h"
 
 namespace vt {
+
+// The status's overtime mode, as the statutory base names it.
+VT_TEXTE(EcrRessoT3reel, "T3 réel")
+VT_TEXTE(SupConstT3_min3, "T3 min")
 
 namespace {
 
@@ -261,6 +272,196 @@ std::string DureePlaces(const TParcoursExport& p, int64_t places) {
   return TexteDureeExport(SecondesDePlaces(places), p.Options.DureesEnDecimal);
 }
 
+// ---- Families, occupation, services and the statutory record -------------------------------------
+
+TypeGenreFamilles GenreFamillesDe(D donnee) {
+  switch (donnee) {
+    case D::Matieres: return GF_Matieres;
+    case D::Diplomes: return GF_Classes;
+    case D::Eleves: return GF_Eleves;
+    case D::Salles: return GF_Salles;
+    default: return GF_Professeurs;
+  }
+}
+
+// With one line per family, the family of the line; otherwise the one the
+// lists show for the kind.
+std::string FamillesDeLaLigne(TParcoursExport& p) {
+  uint32_t rang = p.Ecran.FamilleAffichee;
+  if (p.Ecran.UneLigneParFamille)
+    rang = uint32_t(std::max(0, p.Donnee == D::Diplomes ? p.Etat.IndiceFamille : p.Etat.IndiceSousLigne));
+  return TexteFamillesExport(p.NumeroCourant(), GenreFamillesDe(p.Donnee), rang);
+}
+
+// The resource's occupation over the year or over the weeks selected in the
+// main window: mode 1 a rate, 0 the occupation over the available time, 2
+// the volume.
+std::string OccupationExport(const TParcoursExport& p, bool periode, int mode) {
+  const TypeOptionsOccupation options = OptionsOccupationUtilisateur();
+  const TypeDomaineHebdomadaire semaines =
+      periode ? TypeDomaineHebdomadaire::DepuisEntier64(p.Ecran.SemainesSelectionnees) : DomainePlein;
+  const uint32_t ressource = p.NumeroCourant();
+  const int64_t minutes = VolumeRessourceSurSemaines(ressource, semaines, options);
+  return TexteTauxOccupation(ressource, minutes, semaines, mode, ":", false, p.Options.DureesEnDecimal, options);
+}
+
+void AjouterOccupations(TTable& t) {
+  struct Forme {
+    const char* annee;
+    const char* periode;
+    int mode;
+    int32_t largeur;
+  };
+  static const Forme formes[] = {
+      {"SupImportExportOccupationTauxC", "SupImportExportOccupationPeriodeTauxC", 1, 5},
+      {"SupImportExportOccupationC", "SupImportExportOccupationPeriodeC", 0, 7},
+      {"SupImportExportOccupationVolC", "SupImportExportOccupationPeriodeVolC", 2, 15},
+  };
+  for (const Forme& f : formes) {
+    const int mode = f.mode;
+    t[f.annee] = Justifiee(f.largeur, [mode](TParcoursExport& p) { return OccupationExport(p, false, mode); });
+    t[f.periode] = Justifiee(f.largeur, [mode](TParcoursExport& p) { return OccupationExport(p, true, mode); });
+  }
+}
+
+void AjouterFamilles(TTable& t) { t["SupImportExportFamilleC"] = Col([](TParcoursExport& p, int32_t) {
+  return FamillesDeLaLigne(p);
+}, true); }
+
+// Hundredths of an hour as a duration, to the nearest minute.
+std::string DureeCentiemes(const TParcoursExport& p, int64_t centiemes) {
+  return TexteDureeExport(centiemes * 36 + (centiemes < 0 ? -30 : 30), p.Options.DureesEnDecimal);
+}
+
+// A value of the teacher's statutory record, or of its follow-up.
+template <class F>
+TColonneExport Statut(F f) {
+  return Col([f](TParcoursExport& p, int32_t l) {
+    const TypeRessourceXi r = Ressource(p.NumeroCourant());
+    return r.genre == G::Professeur ? Justifier(p, f(p, r), l) : std::string();
+  });
+}
+
+std::optional<std::string> SuiviCFA(const TParcoursExport& p, std::string_view cle) {
+  const auto& suivi = PortsColonnesExport().SuiviCFA;
+  if (!suivi) return std::nullopt;
+  return suivi(p.NumeroCourant(), cle, p.Options.DureesEnDecimal);
+}
+
+void AjouterStatutaire(TTable& t) {
+  t["SupImportExportNbMoisC"] =
+      Statut([](TParcoursExport&, const TypeRessourceXi& r) { return std::to_string(r.prof.nombreMoisDeTravail); });
+  // Empty below one hundredth, as the statutory base shows them.
+  auto centiemes = [](int32_t TypeZoneProfesseur::*champ) {
+    return Statut([champ](TParcoursExport& p, const TypeRessourceXi& r) {
+      const int32_t c = r.prof.*champ;
+      return c < 1 ? std::string() : DureeCentiemes(p, c);
+    });
+  };
+  t["SupImportExportApportMensuelC"] = centiemes(&TypeZoneProfesseur::quotiteMensuelle);
+  t["SupImportExportMaxHebdoC"] = centiemes(&TypeZoneProfesseur::quotiteT1MaxHebdo);
+  t["SupImportExportMaxCycleC"] = centiemes(&TypeZoneProfesseur::quotiteT1MaxCycle);
+  t["SupImportExportModeC"] = Statut([](TParcoursExport&, const TypeRessourceXi& r) {
+    return r.prof.modeCalculHS == TypeModeCalculHS::CalculReel ? EcrRessoT3reel.Texte() : SupConstT3_min3.Texte();
+  });
+  t["SupImportExportStatutC"] = Statut([](TParcoursExport&, const TypeRessourceXi& r) {
+    TypeStatutProfesseurXi statut{};
+    return r.prof.statut && LireArticle(XiStatutProfesseur, r.prof.statut, statut) ? statut.Nom.Texte()
+                                                                                    : std::string();
+  });
+  // The follow-up's quotas (updated when the user asks it), else those of
+  // the record.
+  struct Quota {
+    const char* cle;
+    int32_t TypeZoneProfesseur::*champ;
+  };
+  static const Quota quotas[] = {{"SupImportExportT1C", &TypeZoneProfesseur::quotiteT1},
+                                 {"SupImportExportT2C", &TypeZoneProfesseur::quotiteT2},
+                                 {"SupImportExportT3C", &TypeZoneProfesseur::quotiteT3}};
+  for (const Quota& q : quotas) {
+    const std::string cle = q.cle;
+    const auto champ = q.champ;
+    t[cle] = Statut([cle, champ](TParcoursExport& p, const TypeRessourceXi& r) {
+      if (auto suivi = SuiviCFA(p, cle)) return *suivi;
+      return DureeCentiemes(p, r.prof.*champ);
+    });
+  }
+  t["SupImportExportCoefficientC"] = Statut([](TParcoursExport& p, const TypeRessourceXi&) {
+    return SuiviCFA(p, "SupImportExportCoefficientC").value_or(std::string());
+  });
+  // The contribution is the teacher's service quota.
+  t["SupImportExportApportC"] = Statut([](TParcoursExport& p, const TypeRessourceXi& r) {
+    return DureeCentiemes(p, r.prof.quotiteService);
+  });
+}
+
+// The teacher's service values and the apprenticeship-centre follow-up.
+void AjouterServicesProfesseur(TTable& t) {
+  // Minutes of service done (the weighted occupation) and its gap to the
+  // occupation, as the teacher's record keeps them.
+  t["SupImportExportOccupPondereC"] = Justifiee(7, [](TParcoursExport& p) {
+    const TypeRessourceXi r = Ressource(p.NumeroCourant());
+    return r.genre == G::Professeur ? TexteDureeExport(int64_t(r.prof.serviceFait) * 60, p.Options.DureesEnDecimal)
+                                    : std::string();
+  });
+  t["SupImportExportEcartC"] = Justifiee(7, [](TParcoursExport& p) {
+    const TypeRessourceXi r = Ressource(p.NumeroCourant());
+    if (r.genre != G::Professeur) return std::string();
+    return TexteDureeExport((int64_t(r.prof.serviceFait) - int64_t(r.total1)) * 60, p.Options.DureesEnDecimal);
+  });
+  t["SupImportExportPonderationC"] = Justifiee(7, [](TParcoursExport& p) {
+    const auto& ponderation = PortsColonnesExport().PonderationProfesseur;
+    const std::optional<int64_t> s = ponderation ? ponderation(p.NumeroCourant()) : std::nullopt;
+    return s ? TexteDureeExport(*s, p.Options.DureesEnDecimal) : std::string();
+  });
+  struct Suivi {
+    const char* cle;
+    int32_t largeur;
+  };
+  static const Suivi suivis[] = {
+      {"SupImportExportT1AnnuelC", 10},       {"SupImportExportT2ThAnnuelC", 10},
+      {"SupImportExportT3AnnuelPourHSC", 10}, {"SupImportExportA1AnnuelC", 10},
+      {"SupImportExportT1DisponibleAnnuelC", 10}, {"SupImportExportT3DisponibleAnnuelC", 10},
+      {"SupImportExportHSSC", 10},            {"SupImportExportHSAC", 10},
+      {"SupImportExportA2C", 10},             {"SupImportExportHCC", 10},
+      {"SupImportExportT1RealiseC", 10},      {"SupImportExportA1RealiseC", 10},
+      {"SupImportExportTotal1RealiseC", 10},  {"SupImportExportA2RealiseC", 10},
+      {"SupImportExportTempsDisponibleC", 10}, {"SupImportExportT1RestantC", 10},
+      {"SupImportExportT2ThRestantC", 10},    {"SupImportExportT3RestantC", 10},
+      {"SupImportExportA1RestantC", 10},      {"SupImportExportA2RestantC", 10},
+      {"SupImportExportT2ThRealiseC", 8},     {"SupImportExportT3RealiseC", 8},
+  };
+  for (const Suivi& s : suivis) {
+    const std::string cle = s.cle;
+    t[cle] = Justifiee(s.largeur, [cle](TParcoursExport& p) { return SuiviCFA(p, cle).value_or(std::string()); });
+  }
+}
+
+// The services display's rows: each column is the row's text of that name.
+TTable TableServices() {
+  TTable t;
+  t["SupImportExportNumeroC"] = Col(Numero);
+  return t;
+}
+
+TColonneExport ColonneServices(std::string cle) {
+  static const std::set<std::string, std::less<>> durees = {
+      "SupImportExportDureeC",       "SupImportExportDureeSurFerieC", "SupImportExportDureeNonPlaceC",
+      "SupImportExportDureeTotalC",  "SupImportExportApportC",        "SupImportExportEcartC",
+      "SupImportExportPonderationC", "SupImportExportEcartPeriodeC"};
+  // Durations are right-justified in 9; a family sub-column is named
+  // "<field>/<family>"; the levels' texts are protected.
+  const bool duree = durees.count(cle) != 0 || cle.find('/') != std::string::npos;
+  return Col(
+      [cle, duree](TParcoursExport& p, int32_t) {
+        const auto& ligne = PortsColonnesExport().LigneServices;
+        const TEntreeListeExport* e = p.EntreeCourante();
+        std::string t = ligne && e ? ligne(int32_t(e->numero), cle, p.Options.DureesEnDecimal) : std::string();
+        return duree ? Justifier(p, t, 9) : t;
+      },
+      !duree);
+}
+
 void AjouterRessources(TTable& t, bool parties) {
   t["SupImportExportNumeroC"] = Col(Numero);
   t["SupImportExportCodeC"] = Col([parties](TParcoursExport& p, int32_t) {
@@ -299,6 +500,7 @@ TTable TableMatieres() {
       Justifiee(5, [matiere](TParcoursExport& p) { return DureePlaces(p, matiere(p).MaxHeuresJour); });
   t["SupImportExportMhHebdomadaireC"] =
       Justifiee(5, [matiere](TParcoursExport& p) { return DureePlaces(p, matiere(p).MaxHeuresHebdo); });
+  AjouterFamilles(t);
   return t;
 }
 
@@ -321,6 +523,10 @@ TTable TableProfesseurs() {
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
   t["SupImportExportMhHebdomadaireC"] =
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  AjouterFamilles(t);
+  AjouterOccupations(t);
+  AjouterStatutaire(t);
+  AjouterServicesProfesseur(t);
   return t;
 }
 
@@ -329,6 +535,8 @@ TTable TableSalles() {
   AjouterRessources(t, false);
   t["SupImportExportEffectifC"] =
       Justifiee(5, [](TParcoursExport& p) { return std::to_string(CapaciteRessource(p.NumeroCourant())); });
+  AjouterFamilles(t);
+  AjouterOccupations(t);
   return t;
 }
 
@@ -343,11 +551,14 @@ TTable TableDiplomes() {
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresJour); });
   t["SupImportExportMhHebdomadaireC"] =
       Justifiee(5, [](TParcoursExport& p) { return DureePlaces(p, Ressource(p.NumeroCourant()).maxHeuresHebdo); });
+  AjouterFamilles(t);
+  AjouterOccupations(t);
   return t;
 }
 
 TTable TableGroupes() {
   TTable t = TableDiplomes();
+  t.erase("SupImportExportFamilleC");
   // A member line writes the group that holds it, but in a direct export of
   // the current list, where the member's own are written.
   auto groupe = [](const TParcoursExport& p) {
@@ -455,6 +666,7 @@ TTable TableEleves() {
   });
   t["SupImportExportCursusC"] = el([](const TypeEleveXi& e) { return e.Cursus.Texte(); });
   t["SupImportExportIdentC"] = el([](const TypeEleveXi& e) { return e.Identifiant.Texte(); });
+  AjouterFamilles(t);
   return t;
 }
 
@@ -471,7 +683,7 @@ const TTable& Table(D donnee) {
     r[D::Eleves] = TableEleves();
     TTable numero;
     numero["SupImportExportNumeroC"] = Col(Numero);
-    r[D::Services] = numero;
+    r[D::Services] = TableServices();
     r[D::Calendriers] = numero;
     return r;
   }();
@@ -525,7 +737,41 @@ std::string MemoSurUneLigne(std::string_view memo) {
 TColonneExport ValeurColonneExport(TypeDonneeExport donnee, std::string_view cle) {
   const TTable& t = Table(donnee);
   const auto it = t.find(cle);
-  return it == t.end() ? TColonneExport{} : it->second;
+  if (it != t.end()) return it->second;
+  // Every other column of the services is a text of the display's row.
+  return donnee == D::Services ? ColonneServices(std::string(cle)) : TColonneExport{};
+}
+
+TPortsColonnesExport& PortsColonnesExport() {
+  static TPortsColonnesExport ports;
+  return ports;
+}
+
+void InstallerPortsColonnesExport(TPortsColonnesExport ports) { PortsColonnesExport() = std::move(ports); }
+
+std::string TexteFamillesExport(uint32_t element, TypeGenreFamilles genre, uint32_t rangFamille) {
+  if (rangFamille == 0 || !XiFamille || !XiRelationFamille) return {};
+  const uint32_t famille = NumeroFamilleDuGenreAuRang(rangFamille, genre);
+  if (!famille) return {};
+  const std::string nomFamille = NomFamille(famille);
+  TPossede<TArrayOfNumero> relations(TArrayOfNumero::Create(false, false));
+  RelationsDeLElementDansLaFamille(famille, element, genre, relations.get());
+  // In the order of the sub-families within their family.
+  std::vector<std::pair<uint32_t, std::string>> rubriques;
+  for (int32_t i = 0; i < relations->GetNombreElements(); ++i) {
+    TypeRelationFamilleXi r{};
+    TypeChaineCourte30 nom;
+    if (!XiLireDans(XiRelationFamille, relations->Element(i), &r) || !NomSousFamille(r.SousFamille, nom)) continue;
+    rubriques.emplace_back(RangSousFamille(r.SousFamille), nom.Texte());
+  }
+  std::stable_sort(rubriques.begin(), rubriques.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string texte;
+  for (const auto& [rang, nom] : rubriques) {
+    if (!texte.empty()) texte += ", ";
+    texte += "<" + nomFamille + ">" + nom;
+  }
+  return texte;
 }
 
 TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonne) {

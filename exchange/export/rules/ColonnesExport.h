@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,30 @@ struct TColonneExport {
 // The routine of a kind's column by caption; an empty routine when there is
 // none for it.
 TColonneExport ValeurColonneExport(TypeDonneeExport donnee, std::string_view cle);
+// What the columns read from the displays of the teaching services and of
+// the apprenticeship-centre follow-up, which fill these at start. An empty
+// member leaves its columns empty, but a teacher's T1, T2 and T3, which are
+// then the quotas of the teacher's record.
+struct TPortsColonnesExport {
+  // The text of a column of the services display's row (a level's text, a
+  // duration, a family sub-column named "<field>/<family>"); empty when the
+  // display does not show it.
+  std::function<std::string(int32_t ligne, std::string_view cle, bool decimal)> LigneServices;
+  // A teacher's weighting ("SupImportExportPonderationC"), in seconds.
+  std::function<std::optional<int64_t>(uint32_t professeur)> PonderationProfesseur;
+  // A teacher's follow-up text for the column (T1 to T3, the yearly, realised,
+  // remaining and available hours, the status's coefficient), the follow-up
+  // being computed for the row by the walk's Positionner.
+  std::function<std::optional<std::string>(uint32_t professeur, std::string_view cle, bool decimal)> SuiviCFA;
+};
+TPortsColonnesExport& PortsColonnesExport();
+void InstallerPortsColonnesExport(TPortsColonnesExport ports);
+
+// The row's record's sub-families in the family at that position among the
+// genre's families, joined by ", ", each after "<family>"; empty when the
+// genre has no such family.
+std::string TexteFamillesExport(uint32_t element, TypeGenreFamilles genre, uint32_t rangFamille);
+
 // The writer's routine over a column's value.
 TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonne);
 

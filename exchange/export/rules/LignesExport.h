@@ -57,6 +57,7 @@ struct TEcranExport {
   bool SeancesActivees = true;      // the session option's check box enabled
   bool DeploiementActive = true;    // the deployment check box enabled
   uint8_t Mode = 0;                 // 2: a direct export of the current list
+  uint32_t FamilleAffichee = 0;     // the family the lists show for the kind (its position from 1, 0 none)
   uint64_t SemainesSelectionnees = TypeDomaineHebdomadaire::MasqueSemaines;
 };
 

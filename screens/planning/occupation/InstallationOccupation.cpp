@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/temps/Jours.h"
+#include "data/ressources/MarquesRessources.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/CrochetsEcrans.h"
@@ -18,6 +19,7 @@
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 
 namespace vt {
@@ -110,6 +112,12 @@ void InstallerEcransOccupation() {
     int32_t annee, mois, jour;
     DecoderDate(DebutSemaine(semaine), annee, mois, jour);
     return QDate(annee, mois, jour);
+  };
+  // The over-occupied resources become the extraction of the kind's list,
+  // which shows them at once.
+  port.Extraire = [](uint8_t genreListe, const std::vector<uint32_t>& ressources) {
+    CocherRessourcesDuTableau(GenreRessourceDeListe(genreListe), ressources);
+    ActualiserAffichageCourant(true, true, true, 0);
   };
   port.Parametrer = [](QWidget* parent) {
     TFicheAffichageParametreTauxOccupation dialogue(GrillePlacesCourante(), parent);

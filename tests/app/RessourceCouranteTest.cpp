@@ -1,0 +1,93 @@
+// The main window's refresh of the current list keeps its rows selected
+// through the lists' own refresh, and a resource dropped on the weekly
+// planning becomes the current one: its kind's tab shows its weekly
+// planning with the resource alone selected in the list.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class RessourceCourante : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("PetitConverti.vlt"));
+  }
+  static void Attendre(int ms = 200) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomadaire) {
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(LancerSession(programme.application, Chemin("PetitConverti.vlt"),
+                          Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre();
+  IAffichageListe* liste = AffichageListeCourant();
+  ASSERT_NE(liste, nullptr);
+  const uint8_t genre = uint8_t(liste->GenreListe());
+  ASSERT_GT(genre, 0);
+
+  // Two teachers: the first selected, then the list refreshed by the window.
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_GE(professeurs.size(), 2u);
+  auto lien = [](uint32_t ressource) {
+    uint32_t aller = 0, retour = 0;
+    RelationsEntreRessources(ressource, ressource, aller, retour);
+    return aller;
+  };
+  ASSERT_NE(lien(professeurs[0]), 0u);
+  liste->SelectionnerElements({lien(professeurs[0])});
+  NoterSelectionListe(genre, liste->LireSelection());
+  ecran->ActualiserListeCourante();
+  Attendre();
+  EXPECT_EQ(liste->LireSelection(), std::vector<uint32_t>{lien(professeurs[0])});
+  EXPECT_EQ(InfosListe(genre).ElementCourant, professeurs[0]);
+
+  // The second teacher dropped on the weekly planning.
+  ASSERT_TRUE(TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante());
+  TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante()(professeurs[1]);
+  Attendre();
+  ASSERT_NE(ecran->AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO");
+  const char* dossier = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/planning_hebdo_ressource_deposee.png");
+  if (IAffichageListe* l = AffichageListeCourant()) {
+    EXPECT_EQ(l->LireSelection(), std::vector<uint32_t>{lien(professeurs[1])});
+  }
+}
+
+}  // namespace
+}  // namespace vt
