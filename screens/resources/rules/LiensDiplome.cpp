@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
