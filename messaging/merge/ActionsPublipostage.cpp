@@ -8,6 +8,7 @@
 #include "data/ressources/TableRessources.h"
 #include "foundation/object/InstanceStatique.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -39,6 +40,13 @@ TDonneesPublipostage DonneesDeLaSelection() {
 
 bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
 
+// The student index puts the visible students first: one read tells
+// whether any is visible, whatever the number of students.
+bool UnEleveVisible() {
+  TypeEleveXi e;
+  return XiEleve && XiNombre(XiEleve) > 0 && XiLireRang(XiEleve, IndexEleveVisible, 1, &e) && e.Visible;
+}
+
 bool UnProfesseurExiste() {
   TCardinalDynArray professeurs;
   TRessource::RessourcesDuGenre(TypeGenreRessource::Professeur, professeurs);
@@ -53,6 +61,15 @@ bool UnResponsableDeSalleAUnEmail() {
     TypeRessourceXi r;
     return TRessource::Lire(salle, r) && !r.salle.EmailResponsable().Texte().empty();
   });
+}
+
+// A command of the main menu: the run of the action on a merge of its
+// class; nobody to address is said rather than passed over in silence.
+bool LancerDepuisLeMenu(TQLActionPublipostage& action) {
+  std::unique_ptr<TInfosPublipostage> infos = action.CreerInfos();
+  if (action.Executer(infos.get())) return true;
+  if (infos->NombreBlocs() == 0) Informer(EcrPublipostageAucunDestinataire);
+  return false;
 }
 
 template <class Action>
@@ -94,7 +111,7 @@ bool TQLActionPublipostage::Executer(TInfosPublipostage* infos) {
 bool PublipostageAutorise() { return ModeConnexion() != MC_Consultation; }
 
 bool DestinatairesPublipostageDisponibles(const TQLActionPublipostage& action) {
-  if (action.Cible(CibleEtudiants) && !(GestionParEleves() && NombreEleves(1) > 0)) return false;
+  if (action.Cible(CibleEtudiants) && !(GestionParEleves() && UnEleveVisible())) return false;
   if (action.Cible(CibleIntervenants)) {
     const auto& intervenants = Port().IntervenantsAContacter;
     if (!(intervenants ? intervenants() : UnProfesseurExiste())) return false;
@@ -122,19 +139,19 @@ bool TQLActionPublipostageEtiquette::Lancer(TInfosPublipostage&) {
 
 bool LancerPublipostageCourrier(QObject* actionCourrier) {
   auto* action = dynamic_cast<TQLActionPublipostage*>(actionCourrier);
-  return action && action->Executer(nullptr);
+  return action && LancerDepuisLeMenu(*action);
 }
 
 bool LancerPublipostageEtiquettes(QObject* actionCourrier) {
   auto* courrier = dynamic_cast<TQLActionPublipostage*>(actionCourrier);
   if (!courrier) return false;
   TQLActionPublipostageEtiquette etiquettes(nullptr, ClasseInfosPublipostageListe, courrier->GenresCibles());
-  return etiquettes.Executer(nullptr);
+  return LancerDepuisLeMenu(etiquettes);
 }
 
 bool LancerPublipostageSMS(QObject* actionSMS) {
   auto* action = dynamic_cast<TQLActionPublipostage*>(actionSMS);
-  return action && action->Executer(nullptr);
+  return action && LancerDepuisLeMenu(*action);
 }
 
 bool PublipostageOffert(QObject* action) {

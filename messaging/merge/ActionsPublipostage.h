@@ -21,6 +21,7 @@
 namespace vt {
 
 VT_TEXTE(EcrPublipostageIndisponible, "Le publipostage n'est pas disponible dans cette version.")
+VT_TEXTE(EcrPublipostageAucunDestinataire, "Aucun destinataire ne correspond à votre choix.")
 VT_TEXTE(EcrPublipostageSMSIndisponible, "L'envoi de SMS n'est pas disponible dans cette version.")
 
 inline constexpr const char* ClasseInfosPublipostageListe = "TInfosPublipostageVTListe";
@@ -133,7 +134,8 @@ class TQLActionPublipostageEtiquette : public TQLActionPublipostageCourrierVT {
 // The main menu's three merge commands on the current display's actions:
 // letters and SMS run the display's own action, labels one made for the
 // click with the letter action's targets. False when the display has no
-// such action or the run ended without OK.
+// such action or the run ended without OK; a run that finds nobody to
+// address tells the planner so.
 bool LancerPublipostageCourrier(QObject* actionCourrier);
 bool LancerPublipostageEtiquettes(QObject* actionCourrier);
 bool LancerPublipostageSMS(QObject* actionSMS);

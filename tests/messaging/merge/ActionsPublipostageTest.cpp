@@ -87,6 +87,10 @@ TEST_F(ActionsPublipostage, NoBlockOpensNoScreen) {
   EXPECT_FALSE(lettres.Executer(nullptr));
   EXPECT_FALSE(ouverte);
   EXPECT_TRUE(messages.empty());
+  // From the main menu, the planner is told.
+  EXPECT_FALSE(LancerPublipostageCourrier(&lettres));
+  EXPECT_FALSE(ouverte);
+  EXPECT_EQ(messages, std::vector<std::string>{EcrPublipostageAucunDestinataire.Texte()});
 
   // The course sheet hands its own merge over; without courses, nothing.
   TQLActionPublipostageSMSVT parCours(nullptr, ClasseInfosPublipostageCours, {});
