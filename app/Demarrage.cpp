@@ -28,6 +28,7 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
+#include "messaging/merge/ActionsPublipostage.h"
 
 namespace vt {
 
@@ -75,6 +76,8 @@ void EnregistrerUnites() {
   // The letters display of the models tab: the model list and the
   // letter-writing screen.
   InstallerEcransCourriers();
+  // The displays' mail-merge actions, by class name.
+  InstallerActionsPublipostage();
 
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -54,6 +55,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
+#include "messaging/merge/ActionsPublipostage.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 
@@ -80,6 +82,9 @@ VT_TEXTE(EcrMenusGenererMotPasse, "Générer les mots de passe...")
 VT_TEXTE(EcrMenusPrendreEnCompteEleves, "Prendre en compte les élèves")
 VT_TEXTE(EcrMenusNePasPrendreEnCompteEleves, "Ne pas prendre en compte les élèves")
 VT_TEXTE(EcrMenusModifierMatiere, "Modifier les matières des enseignants...")
+VT_TEXTE(EcrMenusPublipostageLettres, "Lettres...")
+VT_TEXTE(EcrMenusPublipostageEtiquettes, "Etiquettes...")
+VT_TEXTE(EcrMenusPublipostageSMS, "SMS...")
 
 namespace {
 
@@ -145,6 +150,26 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* envoyer = fichier->addAction(Q(EcrMenusEnvoyer), [] { DefinitionImpressionApplication().Imprimer(); });
     envoyer->setObjectName("CmdEnvoyer");
     SuivreEtat(fichier, envoyer, [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+  }
+  {
+    // The mail merge of the current display: its letter and SMS actions,
+    // offered while a base is loaded and the action has people to address.
+    fichier->addSeparator();
+    auto composition = [&ecran]() -> TCompositionAffichage* {
+      return ecran.Pages()->count() ? qobject_cast<TCompositionAffichage*>(ecran.Pages()->widget(0)) : nullptr;
+    };
+    auto courrier = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionCourrier() : nullptr; };
+    auto sms = [composition]() -> QObject* { auto* c = composition(); return c ? c->ActionSMS() : nullptr; };
+    QAction* lettres = fichier->addAction(Q(EcrMenusPublipostageLettres), [courrier] { LancerPublipostageCourrier(courrier()); });
+    lettres->setObjectName("CmdPublipostageLettres");
+    SuivreEtat(fichier, lettres, [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+    QAction* etiquettes =
+        fichier->addAction(Q(EcrMenusPublipostageEtiquettes), [courrier] { LancerPublipostageEtiquettes(courrier()); });
+    etiquettes->setObjectName("CmdPublipostageEtiquettes");
+    SuivreEtat(fichier, etiquettes, [courrier] { return BaseChargee() && PublipostageOffert(courrier()); });
+    QAction* envoiSMS = fichier->addAction(Q(EcrMenusPublipostageSMS), [sms] { LancerPublipostageSMS(sms()); });
+    envoiSMS->setObjectName("CmdPublipostageSMS");
+    SuivreEtat(fichier, envoiSMS, [sms] { return BaseChargee() && PublipostageOffert(sms()); });
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });

@@ -77,6 +77,7 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
     if (avant({4, 0, 3}) && configuration && configuration->OldEffectifDesCoursCalcule())
       Appeler(p.RecalculerEffectifsCours, base);
     Appeler(p.PreparerEtatTravail, base);
+    Appeler(p.CreerDocumentsParDefaut, base);
   });
 }
 

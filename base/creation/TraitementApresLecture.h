@@ -52,6 +52,9 @@ struct TPortsTraitementApresLecture {
   std::function<bool(TSupNetBase&)> LiensClassesIncoherents;
   std::function<void(TSupNetBase&)> RecalculerEffectifsCours;
   std::function<void(TSupNetBase&)> PreparerEtatTravail;
+  // The documents every base holds (the default password letter), created
+  // when missing, once the base is open.
+  std::function<void(TSupNetBase&)> CreerDocumentsParDefaut;
 };
 void InstallerPortsTraitementApresLecture(TPortsTraitementApresLecture ports);
 // The installed ports, so that each layer fills its own steps.

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/commun/TablesLiens.h"
 #include "database/bases/NetBase.h"
@@ -57,6 +59,34 @@ IPtr<IResultat> TNetLettreType::XiVersEnregistrement(const void* xi, void* stock
       });
 }
 
+VT_VIDER_AVEC_VERIFICATEURS(TNetLettreType, TNetXiVT, TVerificateurFichierExterneDeLettreType)
+
+bool TNetLettreType::StructureSQL(TStructureTable& s) {
+  OuvrirTableSQL(s, "VLT_LETTRETYPE");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 40);
+  AjouterColonne<TStructureChampInteger>(s, false, "CATEGORIE");
+  auto* destinataire = AjouterColonne<TStructureChampInteger>(s, true, "DESTINATAIRE");
+  auto* fichier = AjouterColonne<TStructureChampReference>(s, true, "IDENTFICHIEREXTERNE");
+  AjouterColonne<TStructureChampDate>(s, false, "DATECREATION");
+  auto* modifiable = AjouterColonne<TStructureChampBoolean>(s, false, "ESTMODIFIABLE");
+  AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEFAUT");
+  AjouterCleEtrangere(s, "FK_LETTRETYPEFICHIEREXTERNE", fichier, "FICHIEREXTERNE");
+  return FermerTableSQL(s, "IX_VLT_LETTRETYPE", {libelle, destinataire, modifiable});
+}
+
+VT_LIGNE_SQL(TNetLettreType, TypeLettreTypeStocke, l) {
+  ValeurTexte(ligne, "LIBELLE", l.Libelle);
+  ValeurEntier(ligne, "CATEGORIE", l.Categorie);
+  ValeurEntier(ligne, "DESTINATAIRE", l.Destinataire);
+  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", l.IdentFichierExterne);
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATECREATION")) c->DefinirReel(l.DateCreation);
+  ValeurBooleen(ligne, "ESTMODIFIABLE", l.EstModifiable != 0);
+  ValeurBooleen(ligne, "ESTDEFAUT", l.EstDefaut != 0);
+}
+
+VT_VERIFIER_LIEN(TVerificateurFichierExterneDeLettreType, TNetLettreType, &TypeLettreTypeXi::FichierExterne,
+                 "FICHIEREXTERNE", SupLettreType_RS_FichierExterne)
+
 // ---- Sent letters ------------------------------------------------------------------
 
 void TNetCourrierEnvoye::DeclarerIndex() {
@@ -84,6 +114,63 @@ IPtr<IResultat> TNetCourrierEnvoye::XiVersEnregistrement(const void* xi, void* s
         s.IdentFichierExterne = ReferenceVersIdent(this, "FICHIEREXTERNE", c.FichierExterne, erreur);
         s.IdentLettreType = ReferenceVersIdent(this, "LETTRETYPE", c.LettreType, erreur);
       });
+}
+
+VT_VIDER_AVEC_VERIFICATEURS(TNetCourrierEnvoye, TNetXiVT, TVerificateurLettreTypeDeCourrierEnvoye,
+                            TVerificateurFichierExterneDeCourrierEnvoye, TVerificateurDestinataireDeCourrierEnvoye)
+
+bool TNetCourrierEnvoye::StructureSQL(TStructureTable& s) {
+  OuvrirTableSQL(s, "VLT_COURRIERENVOYE");
+  AjouterColonne<TStructureChampInteger>(s, false, "GENREDESTINATAIRE");
+  AjouterColonne<TStructureChampReference>(s, false, "IDENTRESSOURCE");
+  AjouterColonne<TStructureChampDate>(s, false, "DATECE");
+  AjouterColonne<TStructureChampChaine>(s, false, "COMMENTAIRE", 50);
+  auto* fichier = AjouterColonne<TStructureChampReference>(s, true, "IDENTFICHIEREXTERNE");
+  auto* lettreType = AjouterColonne<TStructureChampReference>(s, true, "IDENTLETTRETYPE");
+  AjouterCleEtrangere(s, "FK_COURRIERENVOYEFICHIEREXT", fichier, "FICHIEREXTERNE");
+  AjouterCleEtrangere(s, "FK_COURRIERENVOYELETTRETYPE", lettreType, "LETTRETYPE");
+  return true;
+}
+
+VT_LIGNE_SQL(TNetCourrierEnvoye, TypeCourrierEnvoyeStocke, c) {
+  ValeurEntier(ligne, "GENREDESTINATAIRE", c.GenreDestinataire);
+  ValeurCardinal(ligne, "IDENTRESSOURCE", c.IdentRessource);
+  if (TStructureChamp* d = ColonneSQL(ligne, "DATECE")) d->DefinirReel(c.DateCE);
+  ValeurTexte(ligne, "COMMENTAIRE", c.Commentaire);
+  ValeurCardinal(ligne, "IDENTFICHIEREXTERNE", c.IdentFichierExterne);
+  ValeurCardinal(ligne, "IDENTLETTRETYPE", c.IdentLettreType);
+}
+
+namespace {
+const TypeCourrierEnvoyeXi* CourrierVerifie(const TVerificationArticle& v) {
+  return dynamic_cast<TNetCourrierEnvoye*>(v.Table) ? static_cast<const TypeCourrierEnvoyeXi*>(v.Table->Xi()) : nullptr;
+}
+}  // namespace
+
+IPtr<IResultat> TVerificateurLettreTypeDeCourrierEnvoye::VerifierArticle(TOptionsVerificationArticle*) {
+  const TypeCourrierEnvoyeXi* c = CourrierVerifie(*this);
+  if (!c || ChampDe(*c, &TypeCourrierEnvoyeXi::LettreType) == 0) return nullptr;
+  return ExigerArticleVivant(*this, "LETTRETYPE", ChampDe(*c, &TypeCourrierEnvoyeXi::LettreType),
+                             SupCourrierEnvoye_RS_LettreType);
+}
+
+void TVerificateurLettreTypeDeCourrierEnvoye::CorrigerArticle(void* xi) {
+  static_cast<TypeCourrierEnvoyeXi*>(xi)->LettreType = 0;
+}
+
+VT_VERIFIER_LIEN(TVerificateurFichierExterneDeCourrierEnvoye, TNetCourrierEnvoye,
+                 &TypeCourrierEnvoyeXi::FichierExterne, "FICHIEREXTERNE", SupCourrierEnvoye_RS_FichierExterne)
+
+IPtr<IResultat> TVerificateurDestinataireDeCourrierEnvoye::VerifierArticle(TOptionsVerificationArticle*) {
+  const TypeCourrierEnvoyeXi* c = CourrierVerifie(*this);
+  if (!c) return nullptr;
+  int32_t genre;
+  std::memcpy(&genre, &c->GenreDestinataire, sizeof genre);
+  const uint32_t destinataire = ChampDe(*c, &TypeCourrierEnvoyeXi::Destinataire);
+  const char* table = TableDestinataire(genre);
+  // Another kind names no table: nothing to check.
+  if (destinataire == 0 || !table) return nullptr;
+  return ExigerArticleVivant(*this, table, destinataire, SupCourrierEnvoye_RS_Ressource);
 }
 
 void EnregistrerTablesCourrier() {

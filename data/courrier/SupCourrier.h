@@ -9,9 +9,16 @@
 #include <cstdint>
 
 #include "data/commun/TableEntite.h"
+#include "database/verification/VerificationArticles.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/text/Textes.h"
 
 namespace vt {
+
+VT_TEXTE(SupLettreType_RS_FichierExterne, "NumeroFichierExterne incorrect")
+VT_TEXTE(SupCourrierEnvoye_RS_LettreType, "NumeroLettreType incorrect")
+VT_TEXTE(SupCourrierEnvoye_RS_FichierExterne, "NumeroFichierExterne incorrect")
+VT_TEXTE(SupCourrierEnvoye_RS_Ressource, "NumeroRessource incorrect")
 
 using TypeChaineCourte40 = TypeChaineCourte<40>;
 using TypeChaineCourte50 = TypeChaineCourte<50>;
@@ -80,9 +87,21 @@ inline constexpr int32_t IndexCourrierDestinataire = 5;
 extern void* XiLettreType;
 extern void* XiCourrierEnvoye;
 
-VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetLettreType, TypeLettreType, 4, VT_TABLE_XI_SANS_LECTEUR)
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetLettreType, TypeLettreType, 4, VT_TABLE_XI_SANS_LECTEUR void Vider() override;)
 
-VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetCourrierEnvoye, TypeCourrierEnvoye, 5, VT_TABLE_XI_SANS_LECTEUR)
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetCourrierEnvoye, TypeCourrierEnvoye, 5, VT_TABLE_XI_SANS_LECTEUR void Vider() override;)
+
+// A template whose document is no longer an external file of the base is
+// deleted; so is a sent letter without its document or whose recipient is
+// gone. A sent letter whose template was deleted keeps its row, with no
+// template.
+VT_CLASSE_VERIFICATEUR(TVerificateurFichierExterneDeLettreType, TVerificationArticleCorrectionSuppression)
+class TVerificateurLettreTypeDeCourrierEnvoye : public TVerificationArticleCorrectionModification {
+  VT_VERIFICATEUR(TVerificateurLettreTypeDeCourrierEnvoye, TVerificationArticleCorrectionModification)
+  void CorrigerArticle(void* xi) override;
+};
+VT_CLASSE_VERIFICATEUR(TVerificateurFichierExterneDeCourrierEnvoye, TVerificationArticleCorrectionSuppression)
+VT_CLASSE_VERIFICATEUR(TVerificateurDestinataireDeCourrierEnvoye, TVerificationArticleCorrectionSuppression)
 
 // References of the stored records of letters and SMS: as a record number of
 // the named table of the same base, and back; 0 stays 0. A recipient is a

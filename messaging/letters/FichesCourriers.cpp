@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,14 +16,22 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/creation/TraitementApresLecture.h"
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/ModulesRessources.h"
 #include "messaging/rules/LettresTypes.h"
 #include "screens/selection/Confirmation.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -83,6 +91,76 @@ std::string NomGenre(int32_t genre) {
   return genre == 0 ? SupConstEnseignants1.Texte() : TraduireCle("SupConstMajEtudiants");
 }
 
+// The lines of the category choice: a whole-kind line (its title, not to
+// be chosen) before the categories of each kind.
+struct TLigneCategorie {
+  int32_t genre, categorie;
+  bool genreEntier;
+};
+std::vector<TLigneCategorie>& LignesCategories() {
+  static std::vector<TLigneCategorie> lignes;
+  return lignes;
+}
+
+void DessinerCategorie(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const int32_t r = aRow - liste->FixedRows();
+  if (!p || r < 0 || size_t(r) >= LignesCategories().size()) return;
+  const TLigneCategorie& l = LignesCategories()[size_t(r)];
+  p->save();
+  if (l.genreEntier) {
+    QColor fond = QColor(0xD8, 0xD8, 0xD8);
+    if (TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0); skin && !skin->SkinJeuxCouleurs().EstVide())
+      fond = VersQColor(skin->SkinJeuxCouleurs().Teinte(3));
+    p->fillRect(rect, fond);
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+  }
+  const std::string texte = l.genreEntier ? NomGenre(l.genre) : LibelleCategorieCourrier(l.categorie);
+  p->drawText(rect.adjusted(l.genreEntier ? 4 : 14, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+              QString::fromStdString(texte));
+  p->restore();
+}
+
+// The selection window titled "SupConstCategorie" over the offered
+// (kind, category) pairs; a whole-kind line is refused.
+bool ChoisirCategorieParSelection(const std::vector<std::pair<int32_t, int32_t>>& choix,
+                                  std::pair<int32_t, int32_t>& choisi) {
+  std::vector<TLigneCategorie>& lignes = LignesCategories();
+  lignes.clear();
+  for (const auto& c : choix) {
+    if (lignes.empty() || lignes.back().genre != c.first) lignes.push_back({c.first, 0, true});
+    lignes.push_back({c.first, c.second, false});
+  }
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_Liste, false, false, false, 0, false);
+  f.SetCaption(QString::fromStdString(TraduireCle("SupConstCategorie")));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 140, "", TFicheSelection::ModifierCellule, DessinerCategorie);
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  l->Liste()->SetKvdOptions({TKvdOption::AvecModification});
+  auto ligneChoisie = [l]() -> const TLigneCategorie* {
+    if (l->NombreSelections() != 1) return nullptr;
+    const uint32_t rang = l->LigneSelectionnee(1);
+    if (rang < 1 || rang > LignesCategories().size()) return nullptr;
+    const TLigneCategorie& c = LignesCategories()[rang - 1];
+    return c.genreEntier ? nullptr : &c;
+  };
+  QWidget* ancre = QApplication::focusWidget();
+  const QRect rect = ancre ? QRect(ancre->mapToGlobal(QPoint(0, 0)), ancre->size()) : QRect();
+  const bool ok = f.AfficherSelection(rect, int32_t(lignes.size()), [&] {
+    if (ligneChoisie()) return true;
+    QApplication::beep();
+    return false;
+  }, {}, true, false) == 1;
+  const TLigneCategorie* c = ok ? ligneChoisie() : nullptr;
+  if (c) choisi = {c->genre, c->categorie};
+  return c != nullptr;
+}
+
 }  // namespace
 
 TPortDialoguesCourriers& PortDialoguesCourriers() {
@@ -92,28 +170,7 @@ TPortDialoguesCourriers& PortDialoguesCourriers() {
       AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
     };
     p.Confirmer = [](const std::string& texte) { return DemanderConfirmationForcee(texte) == BD_ReponseOui; };
-    p.ChoisirCategorie = [](const std::vector<std::pair<int32_t, int32_t>>& choix, std::pair<int32_t, int32_t>& choisi) {
-      QMenu menu;
-      menu.setTitle(QString::fromStdString(TraduireCle("SupConstCategorie")));
-      int32_t genre = -1;
-      for (const auto& c : choix) {
-        if (c.first != genre) {
-          // The whole kind is a title: only its categories can be chosen.
-          genre = c.first;
-          QAction* a = menu.addAction(QString::fromStdString(NomGenre(genre)));
-          QFont f = a->font();
-          f.setBold(true);
-          a->setFont(f);
-          a->setEnabled(false);
-        }
-        QAction* a = menu.addAction("   " + QString::fromStdString(LibelleCategorieCourrier(c.second)));
-        a->setData(QPoint(c.first, c.second));
-      }
-      QAction* a = menu.exec(QCursor::pos());
-      if (!a || !a->data().isValid()) return false;
-      choisi = {a->data().toPoint().x(), a->data().toPoint().y()};
-      return true;
-    };
+    p.ChoisirCategorie = ChoisirCategorieParSelection;
     p.ChoisirFichiers = [](const std::string& dossier, const std::string& filtre) {
       std::vector<std::string> fichiers;
       for (const QString& f : QFileDialog::getOpenFileNames(nullptr, QString(), QString::fromStdString(dossier),
@@ -183,6 +240,12 @@ TFicheAffichageCourrier::TFicheAffichageCourrier(QWidget* parent) : QWidget(pare
   cadre_->setObjectName("PanelModele");
   l->addWidget(cadre_, 1);
   connect(reattribuer_, &QPushButton::clicked, this, &TFicheAffichageCourrier::Reattribuer);
+  // A change typed into a loaded model makes the base's work session
+  // modified: the main window then asks before closing, and the save of
+  // the base writes the letter first. Loading a model is no change.
+  cadre_->SurModification = [this] {
+    if (charge_ && cadre_->Courrier().EstModifie()) SignalerModificationBase();
+  };
   MontrerPanneaux(false, false);
   ficheCourante = this;
 }
@@ -714,6 +777,11 @@ void InstallerEcransCourriers() {
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeCourriers(parent); });
   EnregistrerCadre("TFicheAffichageCourrier",
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageCourrier(parent); });
+  // Each base opened gets the default password letter from the models
+  // shipped beside the program, when it has none.
+  PortsTraitementApresLecture().CreerDocumentsParDefaut = [](TSupNetBase&) {
+    CreerLettreMotDePasseParDefaut(CheminProgramme() + "Courrier");
+  };
 }
 
 }  // namespace vt

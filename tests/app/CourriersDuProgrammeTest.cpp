@@ -19,6 +19,8 @@
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
 #include "base/fichiers/GestionnaireFichier.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "tests/app/SessionEssai.h"
@@ -181,6 +183,13 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   EXPECT_FALSE(fiche->Cadre()->CaseEntete()->isChecked());
   EXPECT_TRUE(fiche->Cadre()->BoutonCadreAdresse()->isChecked());
   EXPECT_FALSE(fiche->Cadre()->Courrier().EstModifie());
+  // Loading the model left the session as it was; a key typed marks it.
+  TNetBase* base = NetBaseApplication(ContexteParDefaut);
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->EstModifie());
+  relu->setFocus();
+  QTest::keyClicks(relu, "x");
+  EXPECT_TRUE(base->EstModifie());
   ecran->grab().save(QString::fromStdString(Chemin("relue.png")));
   if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/relue.png");
 }

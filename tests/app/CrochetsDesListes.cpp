@@ -1,6 +1,7 @@
 #include "tests/app/TablesCrochets.h"
 
 #include "foundation/services/CrochetsEcrans.h"
+#include "messaging/merge/ActionsPublipostage.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
@@ -60,6 +61,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsSuiviCFAProfesseurs, PortsSuiviCFAProfesseurs());
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
   VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
+  VT_TABLE(TPortPublipostage, PortPublipostage());
 #undef VT_TABLE
   // The screen hooks of the computations below the screens, read through
   // their installers (each answers the handler it replaces).

@@ -1,0 +1,167 @@
+#include "messaging/merge/ActionsPublipostage.h"
+
+#include <algorithm>
+
+#include "base/users/Sessions.h"
+#include "data/eleves/SupEleve.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "foundation/object/InstanceStatique.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+namespace vt {
+
+namespace {
+
+VT_INSTANCE_STATIQUE(Port, TPortPublipostage)
+
+void Informer(const std::string& texte) {
+  if (Port().Informer)
+    Port().Informer(texte);
+  else
+    AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
+// The current list's genre with its selected rows in each scope: what the
+// merge has of a list until the list layer gives its own data.
+TDonneesPublipostage DonneesDeLaSelection() {
+  TDonneesPublipostage d;
+  if (IAffichageListe* liste = AffichageListeCourant()) {
+    d.GenreListe = uint8_t(liste->GenreListe());
+    const std::vector<uint32_t> selection = liste->LireSelection();
+    for (int portee = 0; portee < 3; ++portee) d.Personnes[size_t(portee)].assign(selection.begin(), selection.end());
+  }
+  return d;
+}
+
+bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
+
+// The student index puts the visible students first: one read tells
+// whether any is visible, whatever the number of students.
+bool UnEleveVisible() {
+  TypeEleveXi e;
+  return XiEleve && XiNombre(XiEleve) > 0 && XiLireRang(XiEleve, IndexEleveVisible, 1, &e) && e.Visible;
+}
+
+bool UnProfesseurExiste() {
+  TCardinalDynArray professeurs;
+  TRessource::RessourcesDuGenre(TypeGenreRessource::Professeur, professeurs);
+  return !professeurs.empty();
+}
+
+// A room whose manager has an e-mail address: the walk stops at the first.
+bool UnResponsableDeSalleAUnEmail() {
+  TCardinalDynArray salles;
+  TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
+  return std::any_of(salles.begin(), salles.end(), [](uint32_t salle) {
+    TypeRessourceXi r;
+    return TRessource::Lire(salle, r) && !r.salle.EmailResponsable().Texte().empty();
+  });
+}
+
+// A command of the main menu: the run of the action on a merge of its
+// class; nobody to address is said rather than passed over in silence.
+bool LancerDepuisLeMenu(TQLActionPublipostage& action) {
+  std::unique_ptr<TInfosPublipostage> infos = action.CreerInfos();
+  if (action.Executer(infos.get())) return true;
+  if (infos->NombreBlocs() == 0) Informer(EcrPublipostageAucunDestinataire);
+  return false;
+}
+
+template <class Action>
+void Enregistrer(const char* classe) {
+  EnregistrerActionPublipostage(classe, [](QObject* proprietaire, const std::string& classeInfos,
+                                           const std::vector<uint32_t>& donnees) -> QObject* {
+    return new Action(proprietaire, classeInfos, TCardinalDynArray(donnees.begin(), donnees.end()));
+  });
+}
+
+}  // namespace
+
+TPortPublipostage& PortPublipostage() { return Port(); }
+
+TQLActionPublipostage::TQLActionPublipostage(QObject* parent, std::string classeInfos, TCardinalDynArray genresCibles)
+    : TQLAction(parent), classeInfos_(std::move(classeInfos)), genresCibles_(std::move(genresCibles)) {}
+
+bool TQLActionPublipostage::Cible(uint32_t code) const {
+  return std::find(genresCibles_.begin(), genresCibles_.end(), code) != genresCibles_.end();
+}
+
+std::unique_ptr<TInfosPublipostage> TQLActionPublipostage::CreerInfos() const {
+  if (classeInfos_ == ClasseInfosPublipostageCours) return std::make_unique<TInfosPublipostageVTCours>();
+  const auto& donnees = Port().DonneesListeCourante;
+  return std::make_unique<TInfosPublipostageVTListe>(donnees ? donnees() : DonneesDeLaSelection());
+}
+
+bool TQLActionPublipostage::Executer(TInfosPublipostage* infos) {
+  std::unique_ptr<TInfosPublipostage> propre;
+  if (!infos) {
+    propre = CreerInfos();
+    infos = propre.get();
+  }
+  infos->Preparer();
+  infos->EstSMS = EstSMS();
+  return infos->NombreBlocs() > 0 && Lancer(*infos);
+}
+
+bool PublipostageAutorise() { return ModeConnexion() != MC_Consultation; }
+
+bool DestinatairesPublipostageDisponibles(const TQLActionPublipostage& action) {
+  if (action.Cible(CibleEtudiants) && !(GestionParEleves() && UnEleveVisible())) return false;
+  if (action.Cible(CibleIntervenants)) {
+    const auto& intervenants = Port().IntervenantsAContacter;
+    if (!(intervenants ? intervenants() : UnProfesseurExiste())) return false;
+  }
+  if (action.Cible(CibleResponsablesSalles) && !UnResponsableDeSalleAUnEmail()) return false;
+  return true;
+}
+
+bool TQLActionPublipostageCourrierVT::Lancer(TInfosPublipostage& infos) {
+  if (Port().OuvrirFichePublipostage) return Port().OuvrirFichePublipostage(infos);
+  Informer(EcrPublipostageIndisponible);
+  return false;
+}
+
+bool TQLActionPublipostageSMSVT::Lancer(TInfosPublipostage& infos) {
+  if (Port().OuvrirFicheSMS) return Port().OuvrirFicheSMS(infos);
+  Informer(EcrPublipostageSMSIndisponible);
+  return false;
+}
+
+bool TQLActionPublipostageEtiquette::Lancer(TInfosPublipostage&) {
+  if (Port().ImprimerEtiquettes) return Port().ImprimerEtiquettes();
+  return DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETIQUETTE"});
+}
+
+bool LancerPublipostageCourrier(QObject* actionCourrier) {
+  auto* action = dynamic_cast<TQLActionPublipostage*>(actionCourrier);
+  return action && LancerDepuisLeMenu(*action);
+}
+
+bool LancerPublipostageEtiquettes(QObject* actionCourrier) {
+  auto* courrier = dynamic_cast<TQLActionPublipostage*>(actionCourrier);
+  if (!courrier) return false;
+  TQLActionPublipostageEtiquette etiquettes(nullptr, ClasseInfosPublipostageListe, courrier->GenresCibles());
+  return LancerDepuisLeMenu(etiquettes);
+}
+
+bool LancerPublipostageSMS(QObject* actionSMS) {
+  auto* action = dynamic_cast<TQLActionPublipostage*>(actionSMS);
+  return action && LancerDepuisLeMenu(*action);
+}
+
+bool PublipostageOffert(QObject* action) {
+  auto* a = dynamic_cast<TQLActionPublipostage*>(action);
+  return a && BaseCourante() && a->EstDisponible();
+}
+
+void InstallerActionsPublipostage() {
+  Enregistrer<TQLActionPublipostageCourrierVT>("TQLActionPublipostageCourrierVT");
+  Enregistrer<TQLActionPublipostageSMSVT>("TQLActionPublipostageSMSVT");
+}
+
+}  // namespace vt
