@@ -16,19 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/GenresListes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
 inline constexpr int32_t GenreDestinataireEnseignant = 0;
 inline constexpr int32_t GenreDestinataireEtudiant = 1;
-
-// List genres of the main window whose people a block holds.
-inline constexpr uint8_t GenreListeProfesseurs = 3;
-inline constexpr uint8_t GenreListeDiplomes = 4;
-inline constexpr uint8_t GenreListeEleves = 5;
-inline constexpr uint8_t GenreListeGroupes = 6;
-inline constexpr uint8_t GenreListeSalles = 7;
 
 class TInfosPublipostage;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -27,7 +28,6 @@ namespace vt {
 namespace {
 
 constexpr uint32_t BoutonsOuiNon = 1 | 2;
-constexpr uint8_t GenreListeGroupes = 6;
 
 void Informer(const std::string& texte, const std::string& titre = {}) {
   if (!texte.empty()) AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);

@@ -356,7 +356,7 @@ void CelluleOccupationEnseignant(TKvdCustomAbstractList* liste, int32_t, int32_t
   QPainter* p = liste->Canvas();
   if (!l || !p || l->EstRubrique || !l->Numero) return;
   const bool annuel = OccupationAnnuelle();
-  const TypeOccupationRessource o = OccupationRessource(l->Numero, GenreListeEnseignants, SemainesDesHeures(annuel));
+  const TypeOccupationRessource o = OccupationRessource(l->Numero, GenreListeProfesseurs, SemainesDesHeures(annuel));
   const std::optional<int64_t> ajout = MinutesAjout(l->Numero);
   DessinerHeuresAvecAjout(p, rect, o.Texte.empty() ? TexteHeuresMinutes(0) : o.Texte, ajout,
                           RougesHeuresEnseignant(annuel, MaximumEnseignant(l->Numero), o.Minutes, ajout.value_or(0)));

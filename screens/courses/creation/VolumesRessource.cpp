@@ -72,7 +72,7 @@ int64_t MinutesCreation(uint32_t places, uint32_t parHeure, uint64_t semaines, u
 }
 
 TypeOccupationRessource OccupationRessource(uint32_t ressource, uint8_t genreListe, uint64_t semaines) {
-  if (genreListe != GenreListeEnseignants && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
+  if (genreListe != GenreListeProfesseurs && genreListe != GenreListeDiplomes && genreListe != GenreListeSalles)
     return {};
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   // As a time over the weeks asked, whatever the rates display shows.

@@ -13,7 +13,7 @@ namespace {
 
 uint8_t GenreListeDeCategorie(int categorie) {
   switch (categorie) {
-    case 1: return GenreListeEnseignants;
+    case 1: return GenreListeProfesseurs;
     case 3:
     case 4:
     case 5: return GenreListeDiplomes;

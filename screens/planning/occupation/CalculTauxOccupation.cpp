@@ -26,7 +26,7 @@ struct TGardeCalcul {
 }  // namespace
 
 uint8_t GenreListeOccupationDeOnglet(const std::string& codeOnglet) {
-  if (codeOnglet == "PROFESSEURS") return GenreListeEnseignants;
+  if (codeOnglet == "PROFESSEURS") return GenreListeProfesseurs;
   if (codeOnglet == "CLASSES") return GenreListeDiplomes;
   if (codeOnglet == "SALLES") return GenreListeSalles;
   return 0;
@@ -34,7 +34,7 @@ uint8_t GenreListeOccupationDeOnglet(const std::string& codeOnglet) {
 
 uint8_t GenreRessourceOccupation(uint8_t genreListe) {
   switch (genreListe) {
-    case GenreListeEnseignants: return 0;
+    case GenreListeProfesseurs: return 0;
     case GenreListeDiplomes: return 2;
     case GenreListeSalles: return 5;
     default: return 0xFF;

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "data/commun/GenresListes.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/calendar/TypeDomaine.h"
 
@@ -38,9 +39,6 @@ struct TypeReglagesOccupation {
 };
 
 // List genres and resource kinds of the three occupation displays.
-inline constexpr uint8_t GenreListeEnseignants = 3;
-inline constexpr uint8_t GenreListeDiplomes = 4;
-inline constexpr uint8_t GenreListeSalles = 7;
 // "PROFESSEURS", "CLASSES", "SALLES" give 3, 4, 7; any other code 0.
 uint8_t GenreListeOccupationDeOnglet(const std::string& codeOnglet);
 // 0 teachers, 2 diplomas, 5 rooms; 0xFF for another list genre.

@@ -20,7 +20,7 @@
 namespace vt {
 
 std::string TitreImpressionOccupation(uint8_t genreListe) {
-  const TChaineRessource& titre = genreListe == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTauxOccupationProf
+  const TChaineRessource& titre = genreListe == GenreListeProfesseurs ? EcrImpEnseignantTauxOccupationTauxOccupationProf
                                   : genreListe == GenreListeDiplomes
                                       ? EcrImpDiplomeTauxOccupationTauxOccupationDiplome
                                       : EcrImpSalleTauxOccupationTauxOCcupationSalle;
@@ -93,7 +93,7 @@ TFicheImpTauxOccupation::TFicheImpTauxOccupation(const TTableOccupation& table, 
   portees_[1] = std::move(selection);
   portees_[2] = std::move(extraction);
   const uint8_t genre = table.GenreListe();
-  setWindowTitle(Q(genre == GenreListeEnseignants ? EcrImpEnseignantTauxOccupationTitreFenetre
+  setWindowTitle(Q(genre == GenreListeProfesseurs ? EcrImpEnseignantTauxOccupationTitreFenetre
                    : genre == GenreListeDiplomes  ? EcrImpDiplomeTauxOccupationTitreFenetre
                                                   : EcrImpSalleTauxOccupationTitreFenetre));
   if (portees_[0].empty() && portees_[1].empty() && portees_[2].empty())
@@ -226,7 +226,7 @@ struct TCleOccupation {
   uint8_t genre;
   const char* cle;
 };
-constexpr TCleOccupation ClesOccupation[] = {{GenreListeEnseignants, "ImpEnseignantTauxOccupation"},
+constexpr TCleOccupation ClesOccupation[] = {{GenreListeProfesseurs, "ImpEnseignantTauxOccupation"},
                                              {GenreListeDiplomes, "ImpDiplomeTauxOccupation"},
                                              {GenreListeSalles, "ImpSalleTauxOccupation"}};
 }  // namespace

@@ -188,14 +188,14 @@ QTableWidget* NouvelleListe(QWidget* parent) {
 VT_INSTANCE_STATIQUE(AffichagesOuverts, std::set<TFicheListeSallesTauxOccupation*>)
 
 TypeListeTriee ListeDuGenre(uint8_t genreListe) {
-  return genreListe == GenreListeEnseignants ? TypeListeTriee::Enseignants
+  return genreListe == GenreListeProfesseurs ? TypeListeTriee::Enseignants
          : genreListe == GenreListeDiplomes  ? TypeListeTriee::Classes
                                              : TypeListeTriee::Salles;
 }
 // The criteria of the list: its occupation column and its name column.
 uint8_t CritereDuGenre(uint8_t genreListe, bool parTotal) {
   switch (genreListe) {
-    case GenreListeEnseignants: return uint8_t(NumeroColonneProfesseur(parTotal ? "ColProfOccPeriode" : "ColProfNom"));
+    case GenreListeProfesseurs: return uint8_t(NumeroColonneProfesseur(parTotal ? "ColProfOccPeriode" : "ColProfNom"));
     case GenreListeDiplomes: return uint8_t(NumeroColonneClasse(parTotal ? "ColClasseOccPeriode" : "ColClasseNom"));
     default: return uint8_t(NumeroColonneSalle(parTotal ? "ColSalleOccPeriode" : "ColSalleNom"));
   }
@@ -291,7 +291,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(uint8_t genreLi
   imprimer_ = new QToolButton(this);
   imprimer_->setText(Q(EcrSalleTauxOccupationImprimer));
   entete->addWidget(titre_, 1);
-  if (genreListe_ != GenreListeEnseignants) {
+  if (genreListe_ != GenreListeProfesseurs) {
     composantes_ = new QToolButton(this);
     entete->addWidget(composantes_);
     connect(composantes_, &QToolButton::clicked, this, [this] { BasculerComposantes(); });
@@ -395,7 +395,7 @@ int TFicheListeSallesTauxOccupation::SemaineDeColonne(int colonne) const {
 }
 
 QString TFicheListeSallesTauxOccupation::TexteTitre() const {
-  const TChaineRessource& titre = genreListe_ == GenreListeEnseignants ? EcrSalleTauxOccupationTitreTauxOccupationProf
+  const TChaineRessource& titre = genreListe_ == GenreListeProfesseurs ? EcrSalleTauxOccupationTitreTauxOccupationProf
                                   : genreListe_ == GenreListeDiplomes
                                       ? EcrSalleTauxOccupationTitreTauxOccupationClasse
                                       : EcrSalleTauxOccupationTitreTauxOccupation;
@@ -610,7 +610,7 @@ void TFicheListeSallesTauxOccupation::Remplir() {
     e->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Diplomas 15 pixels from the left, their TD and options 35; rooms 18,
     // a room of a group or with a mandatory link 10 further.
-    int retrait = genreListe_ == GenreListeEnseignants ? 4 : 15;
+    int retrait = genreListe_ == GenreListeProfesseurs ? 4 : 15;
     if (salle) retrait = composante || r.lienObligatoire ? 28 : 18;
     else if (composante) retrait = 35;
     e->setData(RoleRetrait, retrait);

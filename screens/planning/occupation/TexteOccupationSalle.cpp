@@ -15,7 +15,7 @@ bool CompteeParLaListe(uint32_t ressource, uint8_t genreListe) {
   if (!TRessource::Existe(ressource)) return false;
   const G g = TRessource::Genre(ressource);
   switch (genreListe) {
-    case GenreListeEnseignants: return g == G::Professeur;
+    case GenreListeProfesseurs: return g == G::Professeur;
     case GenreListeDiplomes: return g == G::Classe || g == G::TD || g == G::Option;
     case GenreListeSalles: return g == G::Salle;
     default: return false;

@@ -138,9 +138,9 @@ QString TInfoColonneVTListeClasse::TexteCellule() const {
     case CC_EffCalcule: return QString::number(r.effectifCalcule);
     case CC_MHJ: return r.maxHeuresJour ? Q(LibelleHeure(2 * r.maxHeuresJour)) : QString();
     case CC_MHH: return r.maxHeuresHebdo ? Q(LibelleHeure(2 * r.maxHeuresHebdo)) : QString();
-    case CC_OccAnnuel: return Q(TexteOccupationRessource(n, GenreListeClasses, DomainePlein.Semaines()));
+    case CC_OccAnnuel: return Q(TexteOccupationRessource(n, GenreListeDiplomes, DomainePlein.Semaines()));
     case CC_OccPeriode:
-      return Q(TexteOccupationRessource(n, GenreListeClasses, ParametresUtilisateur().SemainesSelectionnees().Semaines()));
+      return Q(TexteOccupationRessource(n, GenreListeDiplomes, ParametresUtilisateur().SemainesSelectionnees().Semaines()));
     case CC_Calendrier: {
       const std::string nom = r.groupe.calendrier ? NomCalendrier(r.groupe.calendrier) : std::string();
       return Q(nom.empty() ? Calendriers_Defaut.Texte() : nom);
@@ -302,7 +302,7 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
-    : TFicheListeRessource(parent, GenreListeClasses, TypeGenreRessource::Classe, SorteListeClasses,
+    : TFicheListeRessource(parent, GenreListeDiplomes, TypeGenreRessource::Classe, SorteListeClasses,
                            "FicheListeClasse"),
       presence_(presence) {
   titre_->setObjectName("PanelTitreClasses");
@@ -340,7 +340,7 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     return texte;
   };
   titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
-  SelectionnerElements(InfosListe(GenreListeClasses).Selection);
+  SelectionnerElements(InfosListe(GenreListeDiplomes).Selection);
 }
 
 TFicheListeClasse::~TFicheListeClasse() = default;

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <cstdint>
 
+#include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 
@@ -40,7 +41,6 @@ enum : uint8_t {
   CC_Identifiant = 23,
 };
 inline constexpr uint8_t SorteListeClasses = 8;
-inline constexpr uint8_t GenreListeClasses = 4;
 
 class TFicheListeClasse;
 

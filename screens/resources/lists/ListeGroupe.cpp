@@ -295,7 +295,7 @@ void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
-    : TFicheListeRessource(parent, GenreListeDesGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
+    : TFicheListeRessource(parent, GenreListeGroupes, TypeGenreRessource::Groupe, SorteListeGroupes,
                            "FicheListeGroupe") {
   titre_->setObjectName("PanelTitreGroupes");
   liste_->setObjectName("ListeGroupes");
@@ -325,7 +325,7 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
   panneauEtudiants_->setObjectName("PanelListeEleve");
   panneauEtudiants_->hide();
   titre_->SetCaption(Q(ListeGroupe_Titre));
-  SelectionnerElements(InfosListe(GenreListeDesGroupes).Selection);
+  SelectionnerElements(InfosListe(GenreListeGroupes).Selection);
 }
 
 TFicheListeGroupe::~TFicheListeGroupe() {
@@ -411,7 +411,7 @@ bool TFicheListeGroupe::TerminerCreation() {
   }
   TrierListeGroupes(0, true, false);
   if (lien) {
-    TInfosListe& infos = InfosListe(GenreListeDesGroupes);
+    TInfosListe& infos = InfosListe(GenreListeGroupes);
     infos.Selection = infos.SelectionRetenue = {lien};
     infos.ElementCourant = cree;
     SelectionnerElements({lien});

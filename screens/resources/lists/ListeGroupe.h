@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 
@@ -31,7 +32,6 @@ enum : uint8_t {
   CG_Identifiant = 10,
 };
 inline constexpr uint8_t SorteListeGroupes = 6;
-inline constexpr uint8_t GenreListeDesGroupes = 6;
 // The display the main window opens after a group is created.
 inline constexpr const char* AffichageComposantesGroupes = "PRINCIPAL.GROUPES.COMPOSANTE";
 

@@ -12,6 +12,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
 #include "data/civilites/SupCivilite.h"
+#include "data/commun/GenresListes.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
@@ -79,7 +80,6 @@ inline const TChaineRessource ListeProf_FamilleSansGenre{"SupConstFamille1", "Fa
 
 namespace {
 
-constexpr uint8_t GenreListeProfesseurs = 3;
 
 uint32_t ProfesseurDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
 

@@ -119,7 +119,7 @@ std::string NomAffichageListeSalles() {
 QString OccupationAnnuelleSalle(uint32_t salle) {
   TypeReglagesOccupation reglages = ReglagesOccupationCourants();
   reglages.semaines = DomainePlein;
-  return Q(TexteOccupationRessource(salle, GenreListeDesSalles, reglages));
+  return Q(TexteOccupationRessource(salle, GenreListeSalles, reglages));
 }
 
 QString OccupationPeriodeSalle(uint32_t salle) { return Q(TexteOccupationSalle(salle)); }
@@ -361,7 +361,7 @@ void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 TFicheListeSalle::TFicheListeSalle(QWidget* parent)
-    : TFicheListeRessource(parent, GenreListeDesSalles, TypeGenreRessource::Salle, SorteListeSalles,
+    : TFicheListeRessource(parent, GenreListeSalles, TypeGenreRessource::Salle, SorteListeSalles,
                            "FicheListeSalle") {
   titre_->setObjectName("PanelTitreSalles");
   liste_->setObjectName("ListeSalles");
@@ -395,7 +395,7 @@ TFicheListeSalle::TFicheListeSalle(QWidget* parent)
     return texte;
   };
   titre_->SetCaption(Q(ListeSalle_Titre));
-  SelectionnerElements(InfosListe(GenreListeDesSalles).Selection);
+  SelectionnerElements(InfosListe(GenreListeSalles).Selection);
 }
 
 TFicheListeSalle::~TFicheListeSalle() = default;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 
@@ -31,7 +32,6 @@ enum : uint8_t {
   CS_EmailResp = 16,
 };
 inline constexpr uint8_t SorteListeSalles = 10;
-inline constexpr uint8_t GenreListeDesSalles = 7;
 
 class TFicheListeSalle;
 

@@ -1,5 +1,6 @@
 #include "screens/resources/rules/SuppressionRessources.h"
 
+#include "data/commun/GenresListes.h"
 #include "data/commun/TableEntite.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
@@ -7,10 +8,6 @@
 #include "data/ressources/TableRessources.h"
 
 namespace vt {
-
-namespace {
-constexpr uint8_t GenreListeGroupes = 6;
-}  // namespace
 
 TBilanSuppressionRessources ClasserSelectionASupprimer(const std::vector<uint32_t>& liens, uint8_t genreListe) {
   TBilanSuppressionRessources bilan;

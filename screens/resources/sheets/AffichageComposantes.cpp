@@ -189,8 +189,8 @@ bool TFicheAffichageComposantes::Remplir(const std::vector<uint32_t>& ressources
 void TFicheAffichageComposantes::Actualiser(int32_t) {
   liste_->ViderSelection();
   std::vector<uint32_t> ressources;
-  for (uint32_t lien : InfosListe(GenreListeDesGroupes).Selection)
-    if (const uint32_t n = ElementDeLaListe(GenreListeDesGroupes, lien);
+  for (uint32_t lien : InfosListe(GenreListeGroupes).Selection)
+    if (const uint32_t n = ElementDeLaListe(GenreListeGroupes, lien);
         n && std::find(ressources.begin(), ressources.end(), n) == ressources.end())
       ressources.push_back(n);
   const bool un = Remplir(ressources);

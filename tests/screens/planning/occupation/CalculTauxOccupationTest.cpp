@@ -44,7 +44,7 @@ class Occupation : public ::testing::Test {
       m.minutes[{101, 2, s}] = 60;
     }
   }
-  TypeIssueCalcul Calculer(uint8_t genre = GenreListeEnseignants) { return t.Calculer(m.Port(), r, genre); }
+  TypeIssueCalcul Calculer(uint8_t genre = GenreListeProfesseurs) { return t.Calculer(m.Port(), r, genre); }
   std::string Cellule(uint32_t res, int s) { return t.CelluleSemaine(res, s).texte; }
 };
 
@@ -189,10 +189,10 @@ TEST_F(Occupation, SansSemaineSansPlacesParHeureEtInterruption) {
   TypeReglagesOccupation reglages = r;
   TypeIssueCalcul interieur = TypeIssueCalcul::Complet;
   port.Avancer = [&] {
-    if (interieur == TypeIssueCalcul::Complet) interieur = table->Calculer(port, reglages, GenreListeEnseignants);
+    if (interieur == TypeIssueCalcul::Complet) interieur = table->Calculer(port, reglages, GenreListeProfesseurs);
     return false;
   };
-  EXPECT_EQ(t.Calculer(port, r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  EXPECT_EQ(t.Calculer(port, r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   EXPECT_EQ(interieur, TypeIssueCalcul::DejaEnCours);
   EXPECT_EQ(Cellule(1, 10), " 60 %");
 }

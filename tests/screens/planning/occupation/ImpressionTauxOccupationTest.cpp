@@ -35,7 +35,7 @@ TEST(ImpressionOccupation, CouleursNoirEtBlancEtPages) {
   r.totale = false;
   r.semaines = D::Plage(38, 44);
   TTableOccupation t;
-  ASSERT_EQ(t.Calculer(m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Calculer(m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TypeOptionsImpressionOccupation o;
   o.PremierJour = [](int s) { return QDate(2026, 8, 31).addDays(7 * (s - 1)); };
   std::vector<QImage> pages = ImprimerTauxOccupation(t, "Taux d'occupation des enseignants", o);

@@ -56,7 +56,7 @@ struct Fixture {
     TypeReglagesOccupation r;
     r.totale = false;
     r.semaines = D::Plage(36, 52);
-    EXPECT_EQ(t.Calculer(m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+    EXPECT_EQ(t.Calculer(m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   }
 };
 
@@ -96,7 +96,7 @@ TEST(ImprimableTauxOccupation, PerimetresEtTotauxDesRessourcesImprimees) {
   g.m.arretAuPas = 1;
   TypeReglagesOccupation r;
   r.semaines = D::Plage(36, 52);
-  ASSERT_EQ(g.t.Calculer(g.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Interrompu);
+  ASSERT_EQ(g.t.Calculer(g.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Interrompu);
   TFicheImpTauxOccupation interrompu(g.t, {}, {});
   EXPECT_TRUE(interrompu.MessageRefus.isEmpty());
   EXPECT_EQ(interrompu.Ressources().size(), 40u);
@@ -124,7 +124,7 @@ TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
   TypeReglagesOccupation r;
   r.totale = false;
   r.semaines = D::Plage(36, 52);
-  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
   ecran.Perimetre(0)->setChecked(true);
   const std::vector<QByteArray> couleur = ecran.PagesApercu();
@@ -142,7 +142,7 @@ TEST(ImprimableTauxOccupation, ApercuDansLaFenetreDApercu) {
   Fixture f;
   TypeReglagesOccupation r;
   r.semaines = D::Plage(36, 52);
-  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
   ecran.Perimetre(0)->setChecked(true);
   int32_t pages = 0;
@@ -167,7 +167,7 @@ TEST(ImprimableTauxOccupation, ApercuVersLaSortieChoisie) {
   Fixture f;
   TypeReglagesOccupation r;
   r.semaines = D::Plage(36, 52);
-  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
   ecran.Perimetre(0)->setChecked(true);
   ASSERT_NE(ecran.CadreSortie(), nullptr);
@@ -232,7 +232,7 @@ TEST(ImprimableTauxOccupation, TailleGardeeDUneOuvertureALAutre) {
 }
 
 TEST(ImprimableTauxOccupation, ClesDesDefinitionsDImpression) {
-  const std::pair<uint8_t, std::string> cas[] = {{GenreListeEnseignants, "ImpEnseignantTauxOccupation"},
+  const std::pair<uint8_t, std::string> cas[] = {{GenreListeProfesseurs, "ImpEnseignantTauxOccupation"},
                                                  {GenreListeDiplomes, "ImpDiplomeTauxOccupation"},
                                                  {GenreListeSalles, "ImpSalleTauxOccupation"}};
   for (const auto& [genre, cle] : cas) {

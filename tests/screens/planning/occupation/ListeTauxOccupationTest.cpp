@@ -255,7 +255,7 @@ TEST_F(AffichageOccupation, ExtractionDuMenuEtBoutonDesComposantes) {
     ASSERT_NE(fiche.BoutonComposantes(), nullptr);
     EXPECT_EQ(fiche.BoutonComposantes()->text(), "Masquer les salles des groupes");
   }
-  EXPECT_EQ(TFicheListeSallesTauxOccupation(GenreListeEnseignants).BoutonComposantes(), nullptr);
+  EXPECT_EQ(TFicheListeSallesTauxOccupation(GenreListeProfesseurs).BoutonComposantes(), nullptr);
 
   m.ressources = {Ressource(30, 2, "BTS 1"), Ressource(31, 3, "TD A"), Ressource(32, 3, "TD B")};
   m.ressources[1].couleurPartition = 0x0000FF;  // red, as the skin's colours are written

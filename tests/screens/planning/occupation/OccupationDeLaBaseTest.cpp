@@ -63,7 +63,7 @@ TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
   r.enTaux = false;
   r.semaines = D::Plage(10, 12);
   TTableOccupation t;
-  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   ASSERT_EQ(t.Ressources().size(), 2u);
   // 120 minutes over three potential weeks: 40 each; the placed course 60.
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "1h40 / 50h00");
@@ -74,7 +74,7 @@ TEST_F(OccupationBase, CoursPlacesNonPlacesEtPlacesNonComptees) {
   // Unplaced courses not counted; Monday's 5th place never counts.
   r.coursNonPlaces = false;
   MarquerPlaceNonComptabilisee(PlacesNonComptabilisees(), 5, true);
-  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, "0h30 / 49h30");
   EXPECT_EQ(t.CelluleSemaine(bob, 10).texte, "0h00 / 49h30");
 }
@@ -89,7 +89,7 @@ TEST_F(OccupationBase, IndisponibilitesEnModePartiel) {
   r.totale = false;
   r.semaines = D::Plage(10, 12);
   TTableOccupation t;
-  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeEnseignants), TypeIssueCalcul::Complet);
+  ASSERT_EQ(t.Calculer(PortTauxOccupationDeLaBase(r), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   EXPECT_EQ(t.CelluleSemaine(ada, 10).texte, " 10 %");  // 2 places of the 20 left on Monday
   EXPECT_TRUE(t.CelluleSemaine(ada, 11).indisponible);
   EXPECT_EQ(t.CelluleSemaine(ada, 12).texte, "  0 %");
@@ -154,7 +154,7 @@ TEST_F(OccupationBase, TriDesLignesParTotal) {
     return numeros;
   };
   {
-    TFicheListeSallesTauxOccupation fiche(GenreListeEnseignants);
+    TFicheListeSallesTauxOccupation fiche(GenreListeProfesseurs);
     fiche.resize(600, 300);
     fiche.show();
     ASSERT_TRUE(fiche.Actualiser(r));

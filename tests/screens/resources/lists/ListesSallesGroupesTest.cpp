@@ -255,8 +255,8 @@ TEST_F(ListeDesSalles, GroupeCreePuisAffichageDesComposantes) {
   ASSERT_EQ(demandes, std::vector<std::string>{AffichageComposantesGroupes});
   liste.Actualiser(false);
   EXPECT_EQ(liste.NombreLignesDonnees(), 1);
-  ASSERT_EQ(InfosListe(GenreListeDesGroupes).Selection.size(), 1u);
-  const uint32_t cree = InfosListe(GenreListeDesGroupes).ElementCourant;
+  ASSERT_EQ(InfosListe(GenreListeGroupes).Selection.size(), 1u);
+  const uint32_t cree = InfosListe(GenreListeGroupes).ElementCourant;
   EXPECT_EQ(Lue(cree).nom.Texte(), "Anglais renforcé");
 
   // The same code again: refused, nothing asked of the main window.
@@ -283,13 +283,13 @@ TEST_F(ListeDesSalles, ComposantesDuSeulGroupeSelectionne) {
   fiche.show();
   // Nothing selected, then two groups: the message instead of the list.
   for (const std::vector<uint32_t>& selection : {std::vector<uint32_t>{}, std::vector<uint32_t>{lien, lien + 1}}) {
-    InfosListe(GenreListeDesGroupes).Selection = selection;
+    InfosListe(GenreListeGroupes).Selection = selection;
     fiche.Actualiser(1);
     EXPECT_TRUE(fiche.LabelMessageAucuneSelection()->isVisible());
     EXPECT_FALSE(fiche.ListeComposantes()->isVisible());
     EXPECT_EQ(fiche.Titre()->Caption().toStdString(), " Composantes");
   }
-  InfosListe(GenreListeDesGroupes).Selection = {lien};
+  InfosListe(GenreListeGroupes).Selection = {lien};
   fiche.Actualiser(1);
   EXPECT_TRUE(fiche.ListeComposantes()->isVisible());
   EXPECT_EQ(fiche.Groupe(), g);
