@@ -479,4 +479,23 @@ bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule,
   return point.x() >= cellule.left() && point.x() < cellule.left() + 15;
 }
 
+namespace {
+const TChaineRessource ListeRessource_FamilleSansGenre{"SupConstFamille1", "Famille"};
+}  // namespace
+
+void DessinerTitreFamille(QPainter& p, const QRect& zone, uint32_t familleAffichee, uint8_t genreFamille,
+                          Qt::Alignment alignement) {
+  QString titre = Q(ListeRessource_FamilleSansGenre);
+  if (familleAffichee && PortsChoixFamille().Familles) {
+    const auto familles = PortsChoixFamille().Familles(TypeGenreFamilles(genreFamille));
+    if (familleAffichee <= familles.size()) titre = Q(familles[familleAffichee - 1].Nom);
+  }
+  p.save();
+  QFont police = p.font();
+  police.setBold(true);
+  p.setFont(police);
+  DessinerTexteAvecMarges(p, zone, titre, 2, 2, alignement);
+  p.restore();
+}
+
 }  // namespace vt

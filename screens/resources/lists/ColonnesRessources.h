@@ -117,4 +117,9 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
 // Beeps (the toolkit's beep).
 void BipListeRessource();
 
+// The family column's title: the name of the family the lists show for the
+// kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.
+void DessinerTitreFamille(QPainter& p, const QRect& zone, uint32_t familleAffichee, uint8_t genreFamille,
+                          Qt::Alignment alignement = Qt::AlignLeft);
+
 }  // namespace vt

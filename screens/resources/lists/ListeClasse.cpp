@@ -70,7 +70,6 @@ inline const TChaineRessource ListeClasse_HintIdentifiant{"SupConstHintListeIden
 inline const TChaineRessource ListeClasse_Diplome{"SupConstDiplome1", "diplôme"};
 inline const TChaineRessource ListeClasse_Ou{"SupConstOu", "ou"};
 inline const TChaineRessource ListeClasse_TDOption{"SupConstTDOptionMin", "TD/option"};
-inline const TChaineRessource ListeClasse_FamilleSansGenre{"SupConstFamille1", "Famille"};
 inline const TChaineRessource ListeClasse_HintPublie{"EcrProfesseurHintColProfPublie", "Publié"};
 
 namespace {
@@ -218,18 +217,7 @@ void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect
     case CC_Famille: {
       if (aRow != derniere) return;
       const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      // The family shown for diplomas names the column; without one, "Family".
-      QString titre = Q(ListeClasse_FamilleSansGenre);
-      if (const uint32_t f = FamilleAfficheeClasses(); f && PortsChoixFamille().Familles) {
-        const auto familles = PortsChoixFamille().Familles(GF_Classes);
-        if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
-      }
-      p->save();
-      QFont police = p->font();
-      police.setBold(true);
-      p->setFont(police);
-      DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
-      p->restore();
+      DessinerTitreFamille(*p, reste, FamilleAfficheeClasses(), GF_Classes);
       return;
     }
     case CC_OccAnnuel: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;

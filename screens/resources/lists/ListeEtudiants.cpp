@@ -49,7 +49,6 @@ constexpr uint8_t GenreListeDesEtudiants = 5;
 constexpr uint8_t SorteColonnesEleves = 12;
 constexpr uint32_t CritereJoursPresence = 14;
 const TChaineRessource ListeEleves_TitrePresence{"SupConstSemaines_de_présence4", "Semaines de présence"};
-const TChaineRessource ListeEleves_FamilleSansGenre{"SupConstFamille1", "Famille"};
 
 TFicheListeEtudiants*& FicheCourante() {
   static TFicheListeEtudiants* fiche = nullptr;
@@ -612,18 +611,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   famille->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
     QPainter* p = c.PeintreCellule();
     if (!p || aRow != 0) return;
-    // The family shown for students names the column; without one, "Family".
-    QString titre = Q(ListeEleves_FamilleSansGenre);
-    if (const uint32_t f = FamilleAfficheeEleves(); f && PortsChoixFamille().Familles) {
-      const auto familles = PortsChoixFamille().Familles(GF_Eleves);
-      if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
-    }
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
-    DessinerTexteAvecMarges(*p, rect, titre, 2, 2, Qt::AlignCenter);
-    p->restore();
+    DessinerTitreFamille(*p, rect, FamilleAfficheeEleves(), GF_Eleves, Qt::AlignCenter);
   };
   famille->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     continuer = false;

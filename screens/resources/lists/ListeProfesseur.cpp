@@ -76,7 +76,6 @@ inline const TChaineRessource ListeProf_TitrePresence{"SupConstSemaines_de_prés
 inline const TChaineRessource ListeProf_Nouveau{"SupConstNouveau1", "Nouveau"};
 inline const TChaineRessource ListeProf_NombreJoursPresence{"SupConstNombre_de_jours_de_présence6",
                                                             "Nombre de jours de présence"};
-inline const TChaineRessource ListeProf_FamilleSansGenre{"SupConstFamille1", "Famille"};
 
 namespace {
 
@@ -244,18 +243,7 @@ void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const Q
   if (NumeroColonne == CP_Famille) {
     auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
     const QRect reste = fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-    // The family shown for teachers names the column; without one, "Family".
-    QString titre = Q(ListeProf_FamilleSansGenre);
-    if (const uint32_t f = FamilleAfficheeProfesseurs(); f && PortsChoixFamille().Familles) {
-      const auto familles = PortsChoixFamille().Familles(GF_Professeurs);
-      if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
-    }
-    p->save();
-    QFont police = p->font();
-    police.setBold(true);
-    p->setFont(police);
-    DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
-    p->restore();
+    DessinerTitreFamille(*p, reste, FamilleAfficheeProfesseurs(), GF_Professeurs);
     return;
   }
   if (NumeroColonne == CP_Visible) {

@@ -72,7 +72,6 @@ const TChaineRessource ListeSalle_HintProfil{"EcrListeSalleHintProfilUtilisation
 const TChaineRessource ListeSalle_HintVisible{"EcrSalleHintColProfVisible", "Salle visible"};
 const TChaineRessource ListeSalle_HintPublie{"EcrProfesseurHintColProfPublie", "Publiée"};
 const TChaineRessource ListeSalle_HintEmail{"EcrSalleHintEmailResponsable", "E-mail du responsable de la salle"};
-const TChaineRessource ListeSalle_Famille{"SupConstFamille1", "Famille"};
 const TChaineRessource ListeSalle_AfficherComposantes{"EcrSalleBoutonAfficherComposantes",
                                                       "Afficher les salles des groupes"};
 const TChaineRessource ListeSalle_MasquerComposantes{"EcrSalleBoutonMasquerComposantes",
@@ -283,17 +282,7 @@ void TInfoColonneVTListeSalle::DessinerTitre(int32_t, int32_t aRow, const QRect&
   switch (NumeroColonne) {
     case CS_Famille: {
       const QRect reste = Fiche->PlacerBoutonTitre(TBoutonTitre::Famille, rect);
-      QString titre = Q(ListeSalle_Famille);
-      if (const uint32_t f = FamilleAfficheeSalles(); f && PortsChoixFamille().Familles) {
-        const auto familles = PortsChoixFamille().Familles(GF_Salles);
-        if (f <= familles.size()) titre = Q(familles[f - 1].Nom);
-      }
-      p->save();
-      QFont police = p->font();
-      police.setBold(true);
-      p->setFont(police);
-      DessinerTexteAvecMarges(*p, reste, titre, 2, 2);
-      p->restore();
+      DessinerTitreFamille(*p, reste, FamilleAfficheeSalles(), GF_Salles);
       return;
     }
     case CS_OccAnnuelle: DessinerTitreAvecBouton(aRow, rect, uint8_t(TBoutonTitre::OccupationAnnuelle)); return;
