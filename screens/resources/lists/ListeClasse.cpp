@@ -387,23 +387,12 @@ void TFicheListeClasse::DeclarerColonnes() {
 }
 
 void TFicheListeClasse::Activer() {
-  TKvdStringList* l = liste_->Liste();
-  TKvdOptions options{TKvdOption::AvecMultiSelec};
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   // Dragging out deletes for a user who may delete diplomas; in the grid
-  // display the deletion applies its own checks.
-  if ((nom && nom() == "GRILLEKVD") || DroitSupprimerDiplomes()) options.Inclure(TKvdOption::AvecSuppression);
-  if (!presence_) {
-    options.Inclure(TKvdOption::AvecCreation);
-    options.Inclure(TKvdOption::AvecModification);
-  }
-  l->Editable = !presence_;
-  l->SetFixedRows(presence_ ? 2 : 3);
-  l->SetKvdOptions(options);
-  TFicheListeRessource::Activer();
-  // The edit chain of the creation line: name, then code.
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneClasse(CC_Nom)), 1);
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneClasse(CC_Code)), 2);
+  // display the deletion applies its own checks. The creation line's edit
+  // chain: name, then code.
+  ActiverAvecCreation(presence_, (nom && nom() == "GRILLEKVD") || DroitSupprimerDiplomes(),
+                      {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
 }
 

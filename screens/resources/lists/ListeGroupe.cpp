@@ -352,14 +352,8 @@ void TFicheListeGroupe::DeclarerColonnes() {
 }
 
 void TFicheListeGroupe::Activer() {
-  TKvdStringList* l = liste_->Liste();
-  l->Editable = true;
-  l->SetFixedRows(3);
-  l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification,
-                    TKvdOption::AvecSuppression});
-  TFicheListeRessource::Activer();
   // The creation line asks the name only.
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneGroupe(CG_Nom)), 1);
+  ActiverAvecCreation(false, true, {IdentifiantColonneGroupe(CG_Nom)});
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
   const bool etudiants = AvecListeEtudiants();

@@ -512,23 +512,12 @@ void TFicheListeProfesseur::DeclarerColonnes() {
 }
 
 void TFicheListeProfesseur::Activer() {
-  TKvdStringList* l = liste_->Liste();
-  TKvdOptions options{TKvdOption::AvecMultiSelec};
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
   // Dragging out deletes for a user who may delete teachers; in the grid
-  // display the deletion applies its own checks.
-  if ((nom && nom() == "GRILLEKVD") || DroitSupprimerEnseignants()) options.Inclure(TKvdOption::AvecSuppression);
-  if (!presence_) {
-    options.Inclure(TKvdOption::AvecCreation);
-    options.Inclure(TKvdOption::AvecModification);
-  }
-  l->Editable = !presence_;
-  l->SetFixedRows(presence_ ? 2 : 3);
-  l->SetKvdOptions(options);
-  TFicheListeRessource::Activer();
-  // The edit chain of the creation line: name, then first name.
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneProf(CP_Nom)), 1);
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneProf(CP_Prenom)), 2);
+  // display the deletion applies its own checks. The creation line's edit
+  // chain: name, then first name.
+  ActiverAvecCreation(presence_, (nom && nom() == "GRILLEKVD") || DroitSupprimerEnseignants(),
+                      {IdentifiantColonneProf(CP_Nom), IdentifiantColonneProf(CP_Prenom)});
   liste_->SetOrdreEdition(0, 3);
 }
 

@@ -234,6 +234,23 @@ void TFicheListeRessource::Activer() {
   if (visible) liste_->show();
 }
 
+void TFicheListeRessource::ActiverAvecCreation(bool lectureSeule, bool suppression,
+                                               const std::vector<QString>& chaine) {
+  TKvdStringList* l = liste_->Liste();
+  TKvdOptions options{TKvdOption::AvecMultiSelec};
+  if (suppression) options.Inclure(TKvdOption::AvecSuppression);
+  if (!lectureSeule) {
+    options.Inclure(TKvdOption::AvecCreation);
+    options.Inclure(TKvdOption::AvecModification);
+  }
+  l->Editable = !lectureSeule;
+  l->SetFixedRows(lectureSeule ? 2 : 3);
+  l->SetKvdOptions(options);
+  TFicheListeRessource::Activer();
+  int32_t place = 0;
+  for (const QString& id : chaine) liste_->SetOrdreEdition(liste_->IndiceColonne(id), ++place);
+}
+
 void TFicheListeRessource::InitialiserColonnes(bool garder) {
   if (!garder) AppliquerTableColonnes(*liste_, sorte_, ClasseLargeurListeRessource());
   const uint8_t critere = EtatTri(ListeTriee()).Courant;

@@ -91,6 +91,11 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   virtual void DeclarerColonnes() = 0;
   // A click on a title button.
   virtual void CliquerBoutonTitre(TBoutonTitre) {}
+  // Activates a list with multiple selection: creation and in-place change
+  // with three title rows unless `lectureSeule` (then two), deletion by
+  // dragging out when `suppression`; the creation line's edit chain then
+  // runs through the columns `chaine` names, in that order.
+  void ActiverAvecCreation(bool lectureSeule, bool suppression, const std::vector<QString>& chaine);
   void resizeEvent(QResizeEvent* e) override;
 
   TQLSkinListe* liste_;

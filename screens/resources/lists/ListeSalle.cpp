@@ -414,18 +414,11 @@ void TFicheListeSalle::DeclarerColonnes() {
 }
 
 void TFicheListeSalle::Activer() {
-  TKvdStringList* l = liste_->Liste();
-  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification};
   // Dragging out deletes for a user who may delete rooms; in the grid
-  // display the deletion applies its own checks.
-  if (NomAffichageListeSalles() == "GRILLEKVD" || DroitSupprimerSalles()) options.Inclure(TKvdOption::AvecSuppression);
-  l->Editable = true;
-  l->SetFixedRows(3);
-  l->SetKvdOptions(options);
-  TFicheListeRessource::Activer();
-  // The edit chain of the creation line: name, then code.
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneSalle(CS_Nom)), 1);
-  liste_->SetOrdreEdition(liste_->IndiceColonne(IdentifiantColonneSalle(CS_Code)), 2);
+  // display the deletion applies its own checks. The creation line's edit
+  // chain: name, then code.
+  ActiverAvecCreation(false, NomAffichageListeSalles() == "GRILLEKVD" || DroitSupprimerSalles(),
+                      {IdentifiantColonneSalle(CS_Nom), IdentifiantColonneSalle(CS_Code)});
   liste_->SetOrdreEdition(0, 3);
   MettreAJourBoutonDeploiement();
 }
