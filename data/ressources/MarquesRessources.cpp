@@ -99,8 +99,10 @@ void CocherRessourcesDuTableau(TypeGenreRessource genre, const std::vector<uint3
   for (G g : genres)
     for (uint32_t rang = 1; const uint32_t n = XiLireRang(XiRelationRessources, IRR_Ressource1Ressource2, rang, &l); ++rang) {
       (void)n;
-      if (l.genre2 == g && l.visible && std::find(entrees.begin(), entrees.end(), l.ressource2) == entrees.end())
-        entrees.push_back(l.ressource2);
+      // The record is packed: its field is copied before a reference binds to it.
+      const uint32_t ressource = l.ressource2;
+      if (l.genre2 == g && l.visible && std::find(entrees.begin(), entrees.end(), ressource) == entrees.end())
+        entrees.push_back(ressource);
     }
   for (uint32_t r : entrees) CocherRessource(r, std::binary_search(voulues.begin(), voulues.end(), r));
 }
