@@ -29,10 +29,10 @@ bool AvantEleve(const TElevePaire& a, const TElevePaire& b) {
 
 uint8_t EtatSuivantEleves(uint8_t etat, bool avecEleves) {
   switch (etat) {
-    case EP_SansLienSansEleve: return avecEleves ? EP_SansLienAvecEleves : etat;
-    case EP_SansLienAvecEleves: return avecEleves ? etat : EP_SansLienSansEleve;
-    case EP_LienAvecEleves: return avecEleves ? etat : EP_LienSansEleve;
-    default: return avecEleves ? EP_LienAvecEleves : etat;
+    case EP_SansLienSansEleve: return avecEleves ? uint8_t{EP_SansLienAvecEleves} : etat;
+    case EP_SansLienAvecEleves: return avecEleves ? etat : uint8_t{EP_SansLienSansEleve};
+    case EP_LienAvecEleves: return avecEleves ? etat : uint8_t{EP_LienSansEleve};
+    default: return avecEleves ? uint8_t{EP_LienAvecEleves} : etat;
   }
 }
 
