@@ -49,14 +49,6 @@ const TChaineRessource ColRes_Mhj{"SupConstMhj3", "Max. d'heures par jour"};
 const TChaineRessource ColRes_Mhh{"SupConstMhh3", "Max. d'heures par semaine"};
 const TChaineRessource ColRes_Fermer{"SupConstFermer", "Fermer"};
 
-uint32_t RessourceDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
-
-TypeRessourceXi LireRessourceDeLaLigne() {
-  TypeRessourceXi r{};
-  TRessource::Lire(RessourceDeLaLigne(), r);
-  return r;
-}
-
 bool EstTDOuOption(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
 
 // The group list shows a component under its group on a link of two kinds.
@@ -108,7 +100,7 @@ bool TInfoColonneVTListeRessource::RefuserSiProtegee(TInfoModificationCellule& m
   m.Continuer = false;
   if (Liste && Liste->PremiereSaisie()) {
     const std::string texte = TexteRessourceProtegee(
-        LibelleRessourceSelonAffichage(RessourceDeLaLigne(), true, GA_Liste), NomProprietaireRessourceCourante());
+        LibelleRessourceSelonAffichage(RessourceLigneListe(), true, GA_Liste), NomProprietaireRessourceCourante());
     AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   }
   return true;
@@ -150,7 +142,7 @@ void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
   if (!SaisirTexte(m, texte, 16)) return;
   const std::string code = texte.trimmed().toStdString();
   if (code == e.code.Texte()) return;
-  if (ModifierCodeRessource(RessourceDeLaLigne(), code)) {
+  if (ModifierCodeRessource(RessourceLigneListe(), code)) {
     e.code.Definir(code);
     Reussir(m, true);
   } else {
@@ -167,7 +159,7 @@ void TInfoColonneVTListeRessource::ModifierNom(TInfoModificationCellule& m) {
       return;
     }
     if (RefuserSiProtegee(m)) return;
-    const TypeGenreRessource g = LireRessourceDeLaLigne().genre;
+    const TypeGenreRessource g = LireRessourceLigneListe().genre;
     if ((EstTDOuOption(g) || g == TypeGenreRessource::Classe) && !DroitModifierGenre(g)) {
       m.Continuer = false;
       return;
@@ -186,7 +178,7 @@ void TInfoColonneVTListeRessource::ModifierNom(TInfoModificationCellule& m) {
     return;
   }
   if (nom == e.nom.Texte()) return;
-  if (ModifierNomRessource(RessourceDeLaLigne(), nom)) {
+  if (ModifierNomRessource(RessourceLigneListe(), nom)) {
     e.nom.Definir(nom);
     Reussir(m, true);
   } else {
@@ -200,7 +192,7 @@ void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m)
     m.Continuer = false;
     return;
   }
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   if ((EstTDOuOption(r.genre) || r.genre == TypeGenreRessource::Classe) && !DroitModifierGenre(r.genre)) {
     m.Continuer = false;
     return;
@@ -216,27 +208,27 @@ void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m)
   if (!SaisirTexte(m, texte, 6)) return;
   const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 5);
   if (!lu || *lu == avant) return;
-  if (ModifierEffectifSaisiRessource(RessourceDeLaLigne(), *lu)) Reussir(m, true);
+  if (ModifierEffectifSaisiRessource(RessourceLigneListe(), *lu)) Reussir(m, true);
 }
 
 void TInfoColonneVTListeRessource::ModifierProprietaire(TInfoModificationCellule& m) {
   if (EnCreation()) return;
   const QWidget* controle = Fiche ? static_cast<const QWidget*>(Fiche->Liste()) : nullptr;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
-  m.Continuer = ChoisirProprietaire(controle, PR_Ressources, {RessourceDeLaLigne()}, r.proprietaire.EnChaine());
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  m.Continuer = ChoisirProprietaire(controle, PR_Ressources, {RessourceLigneListe()}, r.proprietaire.EnChaine());
   m.Avancer = true;
 }
 
 void TInfoColonneVTListeRessource::ModifierFamille(TInfoModificationCellule& m) {
   if (EnCreation()) return;
   if (RefuserSiProtegee(m)) return;
-  const TypeGenreRessource g = LireRessourceDeLaLigne().genre;
+  const TypeGenreRessource g = LireRessourceLigneListe().genre;
   const TypeGenreFamilles famille = g == TypeGenreRessource::Professeur ? GF_Professeurs
                                     : g == TypeGenreRessource::Salle   ? GF_Salles
                                                                        : GF_Classes;
   QRect cellule = Cellule(m);
   if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
-  if (OuvrirChoixFamille(famille, {RessourceDeLaLigne()}, {}, cellule)) {
+  if (OuvrirChoixFamille(famille, {RessourceLigneListe()}, {}, cellule)) {
     SignalerModificationBase();
     ActualiserAffichageCourant(true, true, true, 1);
   }
@@ -247,7 +239,7 @@ void TInfoColonneVTListeRessource::ModifierFamille(TInfoModificationCellule& m) 
 void TInfoColonneVTListeRessource::BasculerVisibilite(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  const uint32_t r = RessourceDeLaLigne();
+  const uint32_t r = RessourceLigneListe();
   DefinirVisibiliteRessource(r, !RessourceVisible(r));
   TCommandesVisibilite(PortVisibiliteDonnees()).ActualiserVisibiliteListes();
 }
@@ -255,14 +247,14 @@ void TInfoColonneVTListeRessource::BasculerVisibilite(TInfoModificationCellule& 
 void TInfoColonneVTListeRessource::BasculerPublication(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
-  if (ModifierPublicationRessource(RessourceDeLaLigne(), r.estPublie == 0)) Reussir(m, true);
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  if (ModifierPublicationRessource(RessourceLigneListe(), r.estPublie == 0)) Reussir(m, true);
 }
 
 void TInfoColonneVTListeRessource::ModifierLibelleLong(TInfoModificationCellule& m) {
   if (EnCreation()) return;
-  const uint32_t n = RessourceDeLaLigne();
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const uint32_t n = RessourceLigneListe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   if (!DroitModifierGenre(r.genre)) {
     m.Continuer = false;
     return;
@@ -287,7 +279,7 @@ void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m
   l.Rectangle = cellule;
   int32_t ligne = -1;
   if (!ChoisirDansListe(l, ligne) || ligne < 0) return;
-  const uint32_t n = RessourceDeLaLigne();
+  const uint32_t n = RessourceLigneListe();
   // The stored maximum is in places: per day the row itself, per week its
   // hours times the places of an hour.
   const uint32_t places = PlacesDeLaLigneMaxHeures(parJour, uint32_t(ligne), PlacesParHeure());
@@ -297,9 +289,9 @@ void TInfoColonneVTListeRessource::ModifierMaxHeures(TInfoModificationCellule& m
 
 void TInfoColonneVTListeRessource::BasculerHorsEnseignement(TInfoModificationCellule& m) {
   m.Continuer = false;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   if (r.genre != TypeGenreRessource::TD || EnCreation()) return;
-  if (ModifierHorsEnseignementTD(RessourceDeLaLigne(), r.horsEnseignement == 0)) {
+  if (ModifierHorsEnseignementTD(RessourceLigneListe(), r.horsEnseignement == 0)) {
     SignalerModificationBase();
     if (Fiche) Fiche->Actualiser(true);
   }
@@ -308,15 +300,15 @@ void TInfoColonneVTListeRessource::BasculerHorsEnseignement(TInfoModificationCel
 void TInfoColonneVTListeRessource::BasculerLiensSelonEleves(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
-  if (ModifierLiensSelonElevesClasse(RessourceDeLaLigne(), r.groupe.liensSelonEleves == 0)) Reussir(m, true);
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  if (ModifierLiensSelonElevesClasse(RessourceLigneListe(), r.groupe.liensSelonEleves == 0)) Reussir(m, true);
 }
 
 void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  const uint32_t ressource = RessourceDeLaLigne();
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const uint32_t ressource = RessourceLigneListe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   QRect cellule = Cellule(m);
   if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
   uint32_t calendrier = 0;
@@ -338,7 +330,7 @@ void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
   if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
   uint32_t cursus = 0;
   if (!ChoisirCursus(cellule, cursus)) return;
-  if (ModifierCursusRessource(RessourceDeLaLigne(), cursus)) SignalerModificationBase();
+  if (ModifierCursusRessource(RessourceLigneListe(), cursus)) SignalerModificationBase();
   // Refreshed and sorted again in every case.
   ActualiserAffichageCourant(true, true, true, 0);
 }
@@ -349,7 +341,7 @@ void TInfoColonneVTListeRessource::ModifierProtection(TInfoModificationCellule& 
   TypeReferenceUtilisateur courant;
   courant.DepuisChaine(LoginCourant());
   const bool lectureSeule = !UtilisateurCourantEstAdministrateur() && !EstProprietaireRessourceCourante(courant);
-  TFicheProtection fiche({RessourceDeLaLigne()}, true, false, lectureSeule, {}, Fiche ? Fiche->window() : nullptr);
+  TFicheProtection fiche({RessourceLigneListe()}, true, false, lectureSeule, {}, Fiche ? Fiche->window() : nullptr);
   if (Fiche) fiche.move(Fiche->Liste()->mapToGlobal(QPoint(Fiche->Liste()->width(), 0)));
   m.Continuer = fiche.exec() == QDialog::Accepted;
   m.Avancer = true;
@@ -357,7 +349,7 @@ void TInfoColonneVTListeRessource::ModifierProtection(TInfoModificationCellule& 
 
 void TInfoColonneVTListeRessource::ModifierSite(TInfoModificationCellule& m) {
   if (EnCreation()) return;
-  if (EstSalleDUnGroupe(RessourceDeLaLigne())) {
+  if (EstSalleDUnGroupe(RessourceLigneListe())) {
     m.Continuer = false;
     return;
   }
@@ -366,7 +358,7 @@ void TInfoColonneVTListeRessource::ModifierSite(TInfoModificationCellule& m) {
   if (!SelectionnerSite(true, ligne) || ligne < 0) return;
   // Row 0 is "no site"; row r the site at position r.
   const uint32_t site = ligne == 0 ? 0 : Sites().SiteDeRang(uint32_t(ligne));
-  if (ModifierSiteSalle(RessourceDeLaLigne(), site)) {
+  if (ModifierSiteSalle(RessourceLigneListe(), site)) {
     SignalerModificationBase();
     ActualiserAffichageCourant(true, false, false, 0);
     m.Avancer = true;
@@ -377,7 +369,7 @@ void TInfoColonneVTListeRessource::ModifierSite(TInfoModificationCellule& m) {
 void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule& m) {
   if (EnCreation()) return;
   if (RefuserSiProtegee(m)) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   QString texte = QString::number(r.salle.nombreSalles);
   if (!SaisirTexte(m, texte, 3)) return;
   const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 2);
@@ -388,7 +380,7 @@ void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule
     m.Avancer = false;
     return;
   }
-  if (ModifierNombreSallesRessource(RessourceDeLaLigne(), *lu)) {
+  if (ModifierNombreSallesRessource(RessourceLigneListe(), *lu)) {
     SignalerModificationBase();
     ActualiserAffichageCourant(true, false, true, 0);
     m.Avancer = true;
@@ -397,10 +389,10 @@ void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule
 
 void TInfoColonneVTListeRessource::ModifierEmailResponsable(TInfoModificationCellule& m) {
   if (EnCreation()) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   QString texte = QString::fromStdString(r.salle.EmailResponsable().Texte());
   if (!SaisirTexte(m, texte, 50)) return;
-  if (ModifierEmailResponsableSalle(RessourceDeLaLigne(), texte.trimmed().toStdString())) Reussir(m, false);
+  if (ModifierEmailResponsableSalle(RessourceLigneListe(), texte.trimmed().toStdString())) Reussir(m, false);
 }
 
 // ---- Shared drawings -------------------------------------------------------------------------
@@ -414,7 +406,7 @@ void TInfoColonneVTListeRessource::DessinerNomLigneCreation(const QRect& rect) {
 void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   const bool liste6 = Fiche && Fiche->GenreListe() == 6;
   const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
   if (liste6 && !selectionnee && r.genre != TypeGenreRessource::Groupe)
@@ -444,7 +436,7 @@ void TInfoColonneVTListeRessource::DessinerTexteRessource(const QRect& rect, TLi
 void TInfoColonneVTListeRessource::DessinerHorsEnseignement(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = LireRessourceDeLaLigne();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   if (r.genre != TypeGenreRessource::TD) {
     if (!etat.Contient(TListKvdDrawStateItem::gdSelected))
       p->fillRect(rect, VersQColor((TQLSkinListe::CouleurNiveau(Liste, 1, 2))));
@@ -477,6 +469,24 @@ void TInfoColonneVTListeRessource::DessinerTitreAvecBouton(int32_t aRow, const Q
 
 bool TInfoColonneVTListeRessource::ClicDansZoneDeploiement(const QRect& cellule, const QPoint& point) {
   return point.x() >= cellule.left() && point.x() < cellule.left() + 15;
+}
+
+uint32_t RessourceLigneListe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+
+TypeRessourceXi LireRessourceLigneListe() {
+  TypeRessourceXi r{};
+  TRessource::Lire(RessourceLigneListe(), r);
+  return r;
+}
+
+QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero) {
+  const auto& ids = IdentifiantsDeLaSorte(sorte);
+  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
+}
+
+uint32_t FamilleAfficheeListes(uint8_t genreFamille) {
+  const auto& f = PortsChoixFamille().FamilleAffichee;
+  return f ? f(TypeGenreFamilles(genreFamille)) : 0;
 }
 
 namespace {

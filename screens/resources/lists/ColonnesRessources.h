@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/ressources/TableRessources.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 
@@ -116,6 +117,16 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
 
 // Beeps (the toolkit's beep).
 void BipListeRessource();
+
+// The resource of the row a list column is drawing or changing (the resource
+// table's current record, 0 none), and its record (zeroed without one).
+uint32_t RessourceLigneListe();
+TypeRessourceXi LireRessourceLigneListe();
+// The identifier of column `numero` of the list sort `sorte`; empty beyond it.
+QString IdentifiantColonneDeLaSorte(uint8_t sorte, uint8_t numero);
+// The family the lists show for the kind (a `TypeGenreFamilles`; its place
+// among the kind's families from 1, 0 none).
+uint32_t FamilleAfficheeListes(uint8_t genreFamille);
 
 // The family column's title: the name of the family the lists show for the
 // kind (`genreFamille`, a `TypeGenreFamilles`), "Famille" when none is, in bold.

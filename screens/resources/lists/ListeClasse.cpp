@@ -74,23 +74,9 @@ inline const TChaineRessource ListeClasse_HintPublie{"EcrProfesseurHintColProfPu
 
 namespace {
 
-uint32_t RessourceLue() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
+QString IdentifiantColonneClasse(uint8_t genre) { return IdentifiantColonneDeLaSorte(SorteListeClasses, genre); }
 
-TypeRessourceXi LireRessourceLue() {
-  TypeRessourceXi r{};
-  TRessource::Lire(RessourceLue(), r);
-  return r;
-}
-
-QString IdentifiantColonneClasse(uint8_t genre) {
-  const auto& ids = IdentifiantsDeLaSorte(SorteListeClasses);
-  return genre < ids.size() ? QString::fromUtf8(ids[genre].data(), qsizetype(ids[genre].size())) : QString();
-}
-
-uint32_t FamilleAfficheeClasses() {
-  const auto& f = PortsChoixFamille().FamilleAffichee;
-  return f ? f(GF_Classes) : 0;
-}
+uint32_t FamilleAfficheeClasses() { return FamilleAfficheeListes(GF_Classes); }
 
 bool GestionParEleves() {
   const TParametresConfiguration* c = ConfigurationBaseCourante();
@@ -121,8 +107,8 @@ TInfoColonneVTListeClasse::TInfoColonneVTListeClasse(TFicheListeClasse* fiche, u
 }
 
 QString TInfoColonneVTListeClasse::TexteCellule() const {
-  const TypeRessourceXi r = LireRessourceLue();
-  const uint32_t n = RessourceLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  const uint32_t n = RessourceLigneListe();
   switch (NumeroColonne) {
     case CC_Code: return Q(r.code.Texte());
     case CC_Nom: return Q(r.nom.Texte());
@@ -157,8 +143,8 @@ QString TInfoColonneVTListeClasse::TexteCellule() const {
 
 void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
-  const TypeRessourceXi r = LireRessourceLue();
-  const uint32_t n = RessourceLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  const uint32_t n = RessourceLigneListe();
   if (!EstPartie(r.genre)) {
     // The deploy zone takes the cell's background too.
     DessinerTexteRessource(rect, etat, QString());
@@ -184,12 +170,12 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
 void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = LireRessourceLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CC_Code: DessinerCode(rect, etat); return;
     case CC_Nom: DessinerNom(rect, etat); return;
     case CC_HE: DessinerHorsEnseignement(rect, etat); return;
-    case CC_Visible: DessinerOeil(rect, RessourceVisible(RessourceLue())); return;
+    case CC_Visible: DessinerOeil(rect, RessourceVisible(RessourceLigneListe())); return;
     case CC_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
     case CC_LiensEleve:
       if (r.genre == TypeGenreRessource::Classe)
@@ -240,7 +226,7 @@ void TInfoColonneVTListeClasse::DessinerLigneCreation(int32_t, int32_t, const QR
 
 void TInfoColonneVTListeClasse::BasculerComposantes(TInfoModificationCellule& m) {
   m.Continuer = false;
-  if (!BasculerComposantesDiplome(RessourceLue())) return;
+  if (!BasculerComposantesDiplome(RessourceLigneListe())) return;
   if (EtatTri(TypeListeTriee::Classes).Choix0 != 0) TrierListeClasses(0, true, false);
   if (Fiche) Fiche->Actualiser(true);
 }
@@ -262,7 +248,7 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
     case CC_Nom: {
       auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
       if (!EnCreation() && fiche && ClicDansZoneDeploiement(Cellule(m), fiche->DernierClic()) &&
-          LireRessourceLue().genre == TypeGenreRessource::Classe) {
+          LireRessourceLigneListe().genre == TypeGenreRessource::Classe) {
         BasculerComposantes(m);
         break;
       }
@@ -278,7 +264,7 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
     case CC_LibelleLong: ModifierLibelleLong(m); break;
     case CC_Proprietaire: ModifierProprietaire(m); break;
     case CC_LiensEleve:
-      if (LireRessourceLue().genre == TypeGenreRessource::Classe) BasculerLiensSelonEleves(m);
+      if (LireRessourceLigneListe().genre == TypeGenreRessource::Classe) BasculerLiensSelonEleves(m);
       else m.Continuer = false;
       break;
     case CC_Visible: BasculerVisibilite(m); break;

@@ -158,10 +158,7 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
 
 namespace {
 
-uint32_t FamilleAfficheeEleves() {
-  const auto& f = PortsChoixFamille().FamilleAffichee;
-  return f ? f(GF_Eleves) : 0;
-}
+uint32_t FamilleAfficheeEleves() { return FamilleAfficheeListes(GF_Eleves); }
 
 // The student's weeks 1 to 52 side by side over the cell: the weeks with
 // courses filled, the others left white in a grey frame.

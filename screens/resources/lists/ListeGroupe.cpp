@@ -64,18 +64,7 @@ const TChaineRessource ListeGroupe_Masquer{"EcrGroupBoutonMasquerComposantes", "
 
 using G = TypeGenreRessource;
 
-uint32_t RessourceDeLaLigneGroupe() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
-
-TypeRessourceXi RessourceLueGroupe() {
-  TypeRessourceXi r{};
-  TRessource::Lire(RessourceDeLaLigneGroupe(), r);
-  return r;
-}
-
-QString IdentifiantColonneGroupe(uint8_t numero) {
-  const auto& ids = IdentifiantsDeLaSorte(SorteListeGroupes);
-  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
-}
+QString IdentifiantColonneGroupe(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeGroupes, numero); }
 
 std::string NomAffichageListeGroupes() {
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
@@ -145,16 +134,16 @@ TInfoColonneVTListeGroupe::TInfoColonneVTListeGroupe(TFicheListeGroupe* fiche, u
 }
 
 QString TInfoColonneVTListeGroupe::TexteCellule() const {
-  const TypeRessourceXi r = RessourceLueGroupe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   const bool groupe = r.genre == G::Groupe;
   switch (NumeroColonne) {
     case CG_Code: return Q(r.code.Texte());
     case CG_Nom: return Q(r.nom.Texte());
-    case CG_OccAnnuelle: return OccupationGroupe(RessourceDeLaLigneGroupe(), true);
-    case CG_OccPeriode: return OccupationGroupe(RessourceDeLaLigneGroupe(), false);
+    case CG_OccAnnuelle: return OccupationGroupe(RessourceLigneListe(), true);
+    case CG_OccPeriode: return OccupationGroupe(RessourceLigneListe(), false);
     case CG_EffSaisi: return groupe ? QString::number(r.effectifSaisi) : QString();
     case CG_EffCalcule:
-      return QString::number(groupe ? r.effectifCalcule : EffectifRessource(RessourceDeLaLigneGroupe()));
+      return QString::number(groupe ? r.effectifCalcule : EffectifRessource(RessourceLigneListe()));
     case CG_Proprietaire: return Q(r.proprietaire.EnChaine());
     case CG_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
     case CG_Identifiant: return Q(r.identifiant.Texte());
@@ -165,8 +154,8 @@ QString TInfoColonneVTListeGroupe::TexteCellule() const {
 void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = RessourceLueGroupe();
-  const uint32_t n = RessourceDeLaLigneGroupe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
+  const uint32_t n = RessourceLigneListe();
   const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
   MettreAJourRessourceCouranteSiNecessaire();
   if (r.genre == G::Groupe) {
@@ -201,7 +190,7 @@ void TInfoColonneVTListeGroupe::DessinerNom(const QRect& rect, TListKvdDrawState
 void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = RessourceLueGroupe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CG_Code: DessinerCode(rect, etat); return;
     case CG_Nom: DessinerNom(rect, etat); return;
@@ -217,7 +206,7 @@ void TInfoColonneVTListeGroupe::DessinerCellule(int32_t, int32_t, const QRect& r
       return;
     case CG_Profil:
     case CG_Identifiant: DessinerTexte(rect, etat, true, Qt::AlignLeft, TexteCellule()); return;
-    case CG_Visible: DessinerOeil(rect, RessourceVisible(RessourceDeLaLigneGroupe())); return;
+    case CG_Visible: DessinerOeil(rect, RessourceVisible(RessourceLigneListe())); return;
     default: DessinerTexte(rect, etat, false, Qt::AlignLeft, TexteCellule()); return;
   }
 }
@@ -242,7 +231,7 @@ void TInfoColonneVTListeGroupe::DessinerLigneCreation(int32_t, int32_t, const QR
 }
 
 void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
-  const TypeRessourceXi r = RessourceLueGroupe();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CG_Code:
       if (EnCreation()) {
@@ -259,7 +248,7 @@ void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
       if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
         m.Continuer = false;
         m.Avancer = true;
-        if (BasculerComposantesDuGroupe(RessourceDeLaLigneGroupe())) {
+        if (BasculerComposantesDuGroupe(RessourceLigneListe())) {
           if (EtatTri(TypeListeTriee::Groupes).Courant != 0) TrierListeGroupes(0, true, false);
           if (Fiche) Fiche->Actualiser(true);
         }

@@ -80,24 +80,10 @@ inline const TChaineRessource ListeProf_NombreJoursPresence{"SupConstNombre_de_j
 namespace {
 
 
-uint32_t ProfesseurDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
-
-TypeRessourceXi ProfesseurLu() {
-  TypeRessourceXi r{};
-  TRessource::Lire(ProfesseurDeLaLigne(), r);
-  return r;
-}
-
-QString IdentifiantColonneProf(uint8_t numero) {
-  const auto& ids = IdentifiantsDeLaSorte(SorteListeProfesseurs);
-  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
-}
+QString IdentifiantColonneProf(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeProfesseurs, numero); }
 
 // The family shown for teachers (its place among their families, 0 none).
-uint32_t FamilleAfficheeProfesseurs() {
-  const auto& f = PortsChoixFamille().FamilleAffichee;
-  return f ? f(GF_Professeurs) : 0;
-}
+uint32_t FamilleAfficheeProfesseurs() { return FamilleAfficheeListes(GF_Professeurs); }
 
 // A format's %s filled with the argument.
 std::string TexteAvecArgument(const std::string& format, const std::string& argument) {
@@ -156,7 +142,7 @@ TInfoColonneVTListeProfesseur::TInfoColonneVTListeProfesseur(TFicheListeProfesse
 }
 
 QString TInfoColonneVTListeProfesseur::TexteCellule() const {
-  const TypeRessourceXi r = ProfesseurLu();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CP_Civilite: {
       std::string t;
@@ -182,16 +168,16 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
     case CP_JoursParAn: return NombreOuVide(r.joursParAnMaximum);
     case CP_JoursParSemaine: return NombreOuVide(r.joursParSemaineMaximum);
     case CP_DemiJoursParSemaine: return NombreOuVide(r.demiJoursParSemaineMaximum);
-    case CP_Diplomes: return Q(LibellesDiplomesProfesseur(ProfesseurDeLaLigne()));
+    case CP_Diplomes: return Q(LibellesDiplomesProfesseur(RessourceLigneListe()));
     case CP_T1Periode:
     case CP_T2ThPeriode:
     case CP_T2ThRealisePeriode:
     case CP_T3RealisePeriode: {
       const auto& heures = PortsSuiviCFAProfesseurs().Heures;
-      return heures ? Q(heures(ProfesseurDeLaLigne(), uint8_t(NumeroColonne - CP_T1Periode))) : QString();
+      return heures ? Q(heures(RessourceLigneListe(), uint8_t(NumeroColonne - CP_T1Periode))) : QString();
     }
-    case CP_OccAnnuel: return TexteOccupationProfesseur(ProfesseurDeLaLigne(), r, true);
-    case CP_OccPeriode: return TexteOccupationProfesseur(ProfesseurDeLaLigne(), r, false);
+    case CP_OccAnnuel: return TexteOccupationProfesseur(RessourceLigneListe(), r, true);
+    case CP_OccPeriode: return TexteOccupationProfesseur(RessourceLigneListe(), r, false);
     case CP_NbJoursPresent: return Q(TexteNombreJoursDePresence());
     // The user group of the teacher's owner in the profile in force.
     case CP_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
@@ -200,13 +186,13 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
 }
 
 void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
-  const TypeRessourceXi r = ProfesseurLu();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   QPainter* p = Peintre();
   if (!p) return;
   switch (NumeroColonne) {
     case CP_Code: DessinerCode(rect, etat); return;
-    case CP_Matiere: DessinerMatieresEnseignant(ProfesseurDeLaLigne(), *p, rect.adjusted(3, 0, -2, 0)); return;
-    case CP_Visible: DessinerOeil(rect, RessourceVisible(ProfesseurDeLaLigne())); return;
+    case CP_Matiere: DessinerMatieresEnseignant(RessourceLigneListe(), *p, rect.adjusted(3, 0, -2, 0)); return;
+    case CP_Visible: DessinerOeil(rect, RessourceVisible(RessourceLigneListe())); return;
     case CP_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
     case CP_SMS: DessinerCoche(rect, r.avecReceptionSMS != 0); return;
     case CP_T1Periode:
@@ -313,7 +299,7 @@ void TInfoColonneVTListeProfesseur::ModifierCivilite(TInfoModificationCellule& m
   l.Rectangle = CelluleEcran(Liste, Cellule(m));
   int32_t ligne = -1;
   if (!ChoisirDansListe(l, ligne) || ligne < 0 || ligne >= int32_t(civilites.size())) return;
-  if (ModifierCiviliteProfesseur(ProfesseurDeLaLigne(), civilites[size_t(ligne)])) Reussir(m, true);
+  if (ModifierCiviliteProfesseur(RessourceLigneListe(), civilites[size_t(ligne)])) Reussir(m, true);
 }
 
 void TInfoColonneVTListeProfesseur::ModifierPrenom(TInfoModificationCellule& m) {
@@ -323,14 +309,14 @@ void TInfoColonneVTListeProfesseur::ModifierPrenom(TInfoModificationCellule& m) 
   const std::string prenom = texte.trimmed().toStdString();
   e.prenom.Definir(prenom);
   if (EnCreation()) return;
-  if (ModifierPrenomProfesseur(ProfesseurDeLaLigne(), prenom)) Reussir(m, false);
+  if (ModifierPrenomProfesseur(RessourceLigneListe(), prenom)) Reussir(m, false);
 }
 
 void TInfoColonneVTListeProfesseur::ModifierEmail(TInfoModificationCellule& m) {
   if (EnCreation()) return;
-  QString texte = Q(ProfesseurLu().email.Texte());
+  QString texte = Q(LireRessourceLigneListe().email.Texte());
   if (!SaisirTexte(m, texte, 50)) return;
-  if (ModifierEmailProfesseur(ProfesseurDeLaLigne(), texte.trimmed().toStdString())) Reussir(m, false);
+  if (ModifierEmailProfesseur(RessourceLigneListe(), texte.trimmed().toStdString())) Reussir(m, false);
 }
 
 void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule& m) {
@@ -348,26 +334,26 @@ void TInfoColonneVTListeProfesseur::ModifierMotDePasse(TInfoModificationCellule&
                             nullptr, BD_OK, GB_Information);
     return;
   }
-  if (ModifierMotDePasseProfesseur(ProfesseurDeLaLigne(), texte.toStdString())) SignalerModificationBase();
+  if (ModifierMotDePasseProfesseur(RessourceLigneListe(), texte.toStdString())) SignalerModificationBase();
 }
 
 void TInfoColonneVTListeProfesseur::ModifierQuotite(TInfoModificationCellule& m) {
   if (EnCreation()) return;
   if (RefuserSiProtegee(m)) return;
   // The quota is kept in hundredths of an hour, typed in hours and minutes.
-  int32_t minutes = ProfesseurLu().prof.quotiteService * 60 / 100;
+  int32_t minutes = LireRessourceLigneListe().prof.quotiteService * 60 / 100;
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   if (!SaisirDuree(Liste, Cellule(m), minutes, 50000000, touche)) {
     m.Continuer = false;
     return;
   }
   m.Continuer = (EtatSaisie() & SaisieFinParPerteFocus) == 0;
-  if (ModifierQuotiteServiceProfesseur(ProfesseurDeLaLigne(), int32_t(int64_t(minutes) * 100 / 60)))
+  if (ModifierQuotiteServiceProfesseur(RessourceLigneListe(), int32_t(int64_t(minutes) * 100 / 60)))
     Reussir(m, true);
 }
 
 void TInfoColonneVTListeProfesseur::ModifierMaxJours(TInfoModificationCellule& m) {
-  const TypeRessourceXi r = ProfesseurLu();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   if (r.genre != TypeGenreRessource::Professeur || !DroitModifierEnseignants()) {
     m.Continuer = false;
     return;
@@ -381,7 +367,7 @@ void TInfoColonneVTListeProfesseur::ModifierMaxJours(TInfoModificationCellule& m
   const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 3);
   if (!lu || int32_t(*lu) == avant) return;
   const int32_t maximum = BorneMaxJours(quoi, TTempsVT::JoursOuvres().Nombre());
-  const uint32_t n = ProfesseurDeLaLigne();
+  const uint32_t n = RessourceLigneListe();
   const bool ok = int32_t(*lu) <= maximum &&
                   (quoi == 0   ? ModifierJoursParAnMaximumProfesseur(n, int32_t(*lu))
                    : quoi == 1 ? ModifierJoursParSemaineMaximumProfesseur(n, int32_t(*lu))
@@ -407,7 +393,7 @@ void TInfoColonneVTListeProfesseur::ModifierHeuresPeriodeCFA(TInfoModificationCe
   const auto& modifier = PortsSuiviCFAProfesseurs().Modifier;
   if (EnCreation() || !modifier) return;
   const char* rubrique = NumeroColonne == CP_T1Periode ? "T1" : NumeroColonne == CP_T2ThRealisePeriode ? "T2" : "T3";
-  modifier(ProfesseurDeLaLigne(), rubrique);
+  modifier(RessourceLigneListe(), rubrique);
   if (Fiche) Fiche->Actualiser(true);
 }
 
@@ -422,7 +408,7 @@ void TInfoColonneVTListeProfesseur::ModifierMatieres(TInfoModificationCellule& m
 void TInfoColonneVTListeProfesseur::BasculerReceptionSMS(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation()) return;
-  if (ModifierReceptionSMSProfesseur(ProfesseurDeLaLigne(), ProfesseurLu().avecReceptionSMS == 0)) Reussir(m, true);
+  if (ModifierReceptionSMSProfesseur(RessourceLigneListe(), LireRessourceLigneListe().avecReceptionSMS == 0)) Reussir(m, true);
 }
 
 // ---- The frame ---------------------------------------------------------------------------------

@@ -80,14 +80,6 @@ const TChaineRessource ListeSalle_MasquerComposantes{"EcrSalleBoutonMasquerCompo
 constexpr int32_t MargeNom = 18;
 constexpr int32_t MargeNomMembre = 28;
 
-uint32_t SalleDeLaLigne() { return XiRessource ? XiArticleCourant(XiRessource) : 0; }
-
-TypeRessourceXi SalleLue() {
-  TypeRessourceXi r{};
-  TRessource::Lire(SalleDeLaLigne(), r);
-  return r;
-}
-
 bool EstGroupeDeSallesLu(const TypeRessourceXi& r) { return r.genre == TypeGenreRessource::Salle && r.salle.nombreSalles >= 2; }
 
 // A room of a room group: one room, linked under a group.
@@ -95,15 +87,9 @@ bool EstSalleMembreLue(const TypeRessourceXi& r) {
   return r.genre == TypeGenreRessource::Salle && r.salle.nombreSalles == 1 && NumeroRessourcePrincipaleCourante() != 0;
 }
 
-QString IdentifiantColonneSalle(uint8_t numero) {
-  const auto& ids = IdentifiantsDeLaSorte(SorteListeSalles);
-  return numero < ids.size() ? QString::fromUtf8(ids[numero].data(), qsizetype(ids[numero].size())) : QString();
-}
+QString IdentifiantColonneSalle(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeSalles, numero); }
 
-uint32_t FamilleAfficheeSalles() {
-  const auto& f = PortsChoixFamille().FamilleAffichee;
-  return f ? f(GF_Salles) : 0;
-}
+uint32_t FamilleAfficheeSalles() { return FamilleAfficheeListes(GF_Salles); }
 
 std::string TexteSalleAvecArgument(const std::string& format, const std::string& argument) {
   const size_t p = format.find("%s");
@@ -166,11 +152,11 @@ TInfoColonneVTListeSalle::TInfoColonneVTListeSalle(TFicheListeSalle* fiche, uint
 }
 
 QString TInfoColonneVTListeSalle::TexteCellule() const {
-  const TypeRessourceXi r = SalleLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CS_Code: return Q(r.code.Texte());
     case CS_Nom: return Q(r.nom.Texte());
-    case CS_LibelleLong: return Q(NomCompletSalleDeRessource(SalleDeLaLigne()));
+    case CS_LibelleLong: return Q(NomCompletSalleDeRessource(RessourceLigneListe()));
     case CS_Famille: {
       std::string t;
       if (const uint32_t f = FamilleAfficheeSalles()) LibelleSousFamilles(f, GF_Salles, false, t);
@@ -178,12 +164,12 @@ QString TInfoColonneVTListeSalle::TexteCellule() const {
     }
     // A capacity of 0 is no capacity.
     case CS_Effectif: {
-      const uint32_t capacite = EffectifRessource(SalleDeLaLigne());
+      const uint32_t capacite = EffectifRessource(RessourceLigneListe());
       return capacite > 0 ? QString::number(capacite) : QString();
     }
     case CS_NombreSalles: return QString::number(r.salle.nombreSalles);
-    case CS_OccAnnuelle: return OccupationAnnuelleSalle(SalleDeLaLigne());
-    case CS_OccPeriode: return OccupationPeriodeSalle(SalleDeLaLigne());
+    case CS_OccAnnuelle: return OccupationAnnuelleSalle(RessourceLigneListe());
+    case CS_OccPeriode: return OccupationPeriodeSalle(RessourceLigneListe());
     case CS_Acces: return Q(r.proprietaire.EnChaine());
     case CS_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
     case CS_EmailResp: return Q(r.salle.EmailResponsable().Texte());
@@ -198,7 +184,7 @@ QString TInfoColonneVTListeSalle::TexteCellule() const {
 void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = SalleLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   const bool membre = EstSalleMembreLue(r);
   QString texte = Q(r.nom.Texte());
   if (EstGroupeDeSallesLu(r) && NomAffichageListeSalles() == "OCCUPATION") texte += QString(" (%1)").arg(r.salle.nombreSalles);
@@ -206,7 +192,7 @@ void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState 
   DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
   if (EstGroupeDeSallesLu(r)) {
     const QImage image =
-        ImageColonne(SallesDuGroupeDeployees(SalleDeLaLigne()) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
+        ImageColonne(SallesDuGroupeDeployees(RessourceLigneListe()) ? "DeployerDetailLigneOuvert" : "DeployerDetailLigneFerme");
     DessinerCentree(QRect(rect.left(), rect.top(), 15, rect.height()), image);
   }
   p->save();
@@ -222,7 +208,7 @@ void TInfoColonneVTListeSalle::DessinerNom(const QRect& rect, TListKvdDrawState 
 void TInfoColonneVTListeSalle::DessinerSite(const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = SalleLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   // A room of a group takes the group's site: its cell stays empty.
   if (EstSalleMembreLue(r)) {
     DessinerTexte(rect, etat, true, Qt::AlignLeft, QString());
@@ -245,7 +231,7 @@ void TInfoColonneVTListeSalle::DessinerSite(const QRect& rect, TListKvdDrawState
 void TInfoColonneVTListeSalle::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
-  const TypeRessourceXi r = SalleLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CS_Code: DessinerCode(rect, etat); return;
     case CS_Nom: DessinerNom(rect, etat); return;
@@ -263,11 +249,11 @@ void TInfoColonneVTListeSalle::DessinerCellule(int32_t, int32_t, const QRect& re
       return;
     case CS_Acces:
       DessinerTexte(rect, etat, false, Qt::AlignLeft, QString());
-      DessinerProprietaireSalleRecherche(SalleDeLaLigne(), *p, rect);
+      DessinerProprietaireSalleRecherche(RessourceLigneListe(), *p, rect);
       return;
     case CS_Profil:
     case CS_Identifiant: DessinerTexte(rect, etat, true, Qt::AlignLeft, TexteCellule()); return;
-    case CS_Visible: DessinerOeil(rect, RessourceVisible(SalleDeLaLigne())); return;
+    case CS_Visible: DessinerOeil(rect, RessourceVisible(RessourceLigneListe())); return;
     case CS_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
     default: DessinerTexte(rect, etat, false, Qt::AlignLeft, TexteCellule()); return;
   }
@@ -300,7 +286,7 @@ void TInfoColonneVTListeSalle::DessinerLigneCreation(int32_t, int32_t, const QRe
 }
 
 void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
-  const TypeRessourceXi r = SalleLue();
+  const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
     case CS_Code:
       // On the creation line the code only goes to the record being entered.
@@ -319,7 +305,7 @@ void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
       if (!EnCreation() && ClicDansZoneDeploiement(Cellule(m), souris)) {
         m.Continuer = false;
         m.Avancer = true;
-        if (BasculerSallesDuGroupe(SalleDeLaLigne())) {
+        if (BasculerSallesDuGroupe(RessourceLigneListe())) {
           if (EtatTri(TypeListeTriee::Salles).Courant != 0) TrierListeSalles(0, true, false);
           if (Fiche) Fiche->Actualiser(true);
         }
