@@ -301,17 +301,8 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<TInfoColonneVTListeClasse*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     if (!c) return QString();
-    XiEmpiler(XiRessource);
-    XiEmpiler(XiRelationRessources);
-    QString texte;
-    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
-    XiDepiler(XiRelationRessources);
-    XiDepiler(XiRessource);
     // The link column tells what its picture means, whatever the width.
-    if (c->NumeroColonne == CC_LiensEleve) return texte;
-    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
-      return QString();
-    return texte;
+    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); }, 0, c->NumeroColonne == CC_LiensEleve);
   };
   titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
   SelectionnerElements(InfosListe(GenreListeDiplomes).Selection);

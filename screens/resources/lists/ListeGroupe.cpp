@@ -300,15 +300,7 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<TInfoColonneVTListeGroupe*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     if (!c) return QString();
-    XiEmpiler(XiRessource);
-    XiEmpiler(XiRelationRessources);
-    QString texte;
-    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
-    XiDepiler(XiRelationRessources);
-    XiDepiler(XiRessource);
-    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
-      return QString();
-    return texte;
+    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
   };
   panneauEtudiants_ = new QWidget(this);
   panneauEtudiants_->setObjectName("PanelListeEleve");

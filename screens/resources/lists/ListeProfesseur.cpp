@@ -435,15 +435,7 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<TInfoColonneVTListeProfesseur*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     if (!c || c->NumeroColonne == CP_MotDePasse) return QString();
-    XiEmpiler(XiRessource);
-    XiEmpiler(XiRelationRessources);
-    QString texte;
-    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
-    XiDepiler(XiRelationRessources);
-    XiDepiler(XiRessource);
-    if (s->fontMetrics().horizontalAdvance(texte) <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
-      return QString();
-    return texte;
+    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
   };
   // A click on the family title opens the families menu.
   titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));

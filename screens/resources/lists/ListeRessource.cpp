@@ -163,6 +163,20 @@ QRect TFicheListeRessource::PlacerBoutonTitre(TBoutonTitre quel, const QRect& zo
   return zone.adjusted(TailleBoutonTitre + 3, 0, 0, 0);
 }
 
+QString TFicheListeRessource::HintCellule(TQLSkinListe* s, uint32_t colonne, uint32_t ligne,
+                                          const std::function<QString()>& texte, int32_t marge,
+                                          bool toujours) const {
+  XiEmpiler(XiRessource);
+  XiEmpiler(XiRelationRessources);
+  QString t;
+  if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) t = texte();
+  XiDepiler(XiRelationRessources);
+  XiDepiler(XiRessource);
+  if (!toujours && s->fontMetrics().horizontalAdvance(t) + marge <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
+    return QString();
+  return t;
+}
+
 bool TFicheListeRessource::PositionnerLigne(int32_t ligne) const {
   if (ligne < 1 || !XiRelationRessources) return false;
   if (!PositionnerRelationRessourcesAuRang(genreRessource_, ModeAffichageLiens, uint32_t(ligne))) return false;

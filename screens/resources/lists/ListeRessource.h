@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,11 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // The display link of data row `ligne` (from 1) positioned with its
   // resource; false past the last row.
   bool PositionnerLigne(int32_t ligne) const;
+  // The hint of a cell: the text `texte` gives for list row `ligne` (read
+  // with the tables' current records kept), when it needs more than the
+  // column's width (`marge` pixels of it taken by a picture) or `toujours`.
+  QString HintCellule(TQLSkinListe* s, uint32_t colonne, uint32_t ligne, const std::function<QString()>& texte,
+                      int32_t marge = 0, bool toujours = false) const;
   // The list set to the display size, the zone narrowed to its width.
   void Disposer(const TDimensionsListe& dimensions, QRect& zone);
   // The resource list shown by the main window, when it is of that genre.

@@ -358,16 +358,8 @@ TFicheListeSalle::TFicheListeSalle(QWidget* parent)
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<TInfoColonneVTListeSalle*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     if (!c) return QString();
-    XiEmpiler(XiRessource);
-    XiEmpiler(XiRelationRessources);
-    QString texte;
-    if (PositionnerLigne(int32_t(ligne) - s->Liste()->FixedRows() + 1)) texte = c->TexteCellule();
-    XiDepiler(XiRelationRessources);
-    XiDepiler(XiRessource);
-    const int32_t marge = c->NumeroColonne == CS_Site ? 16 : 0;
-    if (s->fontMetrics().horizontalAdvance(texte) + marge <= s->Liste()->LargeurColonneAffichee(int32_t(colonne)) - 4)
-      return QString();
-    return texte;
+    // The site column's picture takes 16 pixels of its width.
+    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); }, c->NumeroColonne == CS_Site ? 16 : 0);
   };
   titre_->SetCaption(Q(ListeSalle_Titre));
   SelectionnerElements(InfosListe(GenreListeSalles).Selection);
