@@ -135,9 +135,14 @@ bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QStr
 // ---- Shared modifications ------------------------------------------------------------------
 
 void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
-  if (EnCreation()) return;
-  if (RefuserSiProtegee(m)) return;
   TypeRessourceXi& e = RessourceEnSaisie();
+  if (EnCreation()) {
+    // On the creation line the code only goes to the record being entered.
+    QString texte = QString::fromStdString(e.code.Texte());
+    if (SaisirTexte(m, texte, 16)) e.code.Definir(texte.trimmed().toStdString());
+    return;
+  }
+  if (RefuserSiProtegee(m)) return;
   QString texte = QString::fromStdString(e.code.Texte());
   if (!SaisirTexte(m, texte, 16)) return;
   const std::string code = texte.trimmed().toStdString();
@@ -401,6 +406,12 @@ void TInfoColonneVTListeRessource::DessinerNomLigneCreation(const QRect& rect) {
   QPainter* p = Peintre();
   if (!p || !EnCreation()) return;
   DessinerTexteAvecMarges(*p, rect, QString::fromStdString(RessourceEnSaisie().nom.Texte()), 3, 2);
+}
+
+void TInfoColonneVTListeRessource::DessinerCodeLigneCreation(const QRect& rect) {
+  QPainter* p = Peintre();
+  if (!p || !EnCreation()) return;
+  DessinerTexteAvecMarges(*p, rect, QString::fromStdString(RessourceEnSaisie().code.Texte()), 3, 2);
 }
 
 void TInfoColonneVTListeRessource::DessinerCode(const QRect& rect, TListKvdDrawState etat) {

@@ -58,6 +58,7 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   TFicheListeRessource* Fiche = nullptr;
 
   // ---- Shared modifications ---------------------------------------------------------
+  // On the creation line the code only goes to the record being entered.
   void ModifierCode(TInfoModificationCellule& m);
   void ModifierNom(TInfoModificationCellule& m);
   void ModifierEffectif(TInfoModificationCellule& m);
@@ -81,7 +82,9 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void ModifierEmailResponsable(TInfoModificationCellule& m);
 
   // ---- Shared drawings --------------------------------------------------------------
+  // The name and the code typed so far on the creation line.
   void DessinerNomLigneCreation(const QRect& rect);
+  void DessinerCodeLigneCreation(const QRect& rect);
   // The code; a TD or option in italics, moved right, with its partition's
   // colour square.
   void DessinerCode(const QRect& rect, TListKvdDrawState etat);

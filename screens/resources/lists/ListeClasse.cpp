@@ -221,7 +221,7 @@ void TInfoColonneVTListeClasse::DessinerLigneCreation(int32_t, int32_t, const QR
   QPainter* p = Peintre();
   if (!p || !EnCreation()) return;
   if (NumeroColonne == CC_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CC_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+  else if (NumeroColonne == CC_Code) DessinerCodeLigneCreation(rect);
 }
 
 void TInfoColonneVTListeClasse::BasculerComposantes(TInfoModificationCellule& m) {
@@ -236,15 +236,7 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
   // chain pass on to its end, where the diploma is created.
   if (EnCreation() && NumeroColonne != CC_Code && NumeroColonne != CC_Nom) return;
   switch (NumeroColonne) {
-    case CC_Code:
-      // On the creation line the code only goes to the record being entered.
-      if (EnCreation()) {
-        QString texte = Q(RessourceEnSaisie().code.Texte());
-        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
-      } else {
-        ModifierCode(m);
-      }
-      break;
+    case CC_Code: ModifierCode(m); break;
     case CC_Nom: {
       auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
       if (!EnCreation() && fiche && ClicDansZoneDeploiement(Cellule(m), fiche->DernierClic()) &&

@@ -227,20 +227,13 @@ void TInfoColonneVTListeGroupe::DessinerLigneCreation(int32_t, int32_t, const QR
   QPainter* p = Peintre();
   if (!p || !EnCreation()) return;
   if (NumeroColonne == CG_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CG_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+  else if (NumeroColonne == CG_Code) DessinerCodeLigneCreation(rect);
 }
 
 void TInfoColonneVTListeGroupe::ModifierCellule(TInfoModificationCellule& m) {
   const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
-    case CG_Code:
-      if (EnCreation()) {
-        QString texte = Q(RessourceEnSaisie().code.Texte());
-        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
-      } else {
-        ModifierCode(m);
-      }
-      break;
+    case CG_Code: ModifierCode(m); break;
     case CG_Nom: {
       // The deploy zone of a group shows or hides its components.
       const auto* dessinee = dynamic_cast<const TKvdDrawAbstractList*>(Liste);

@@ -251,15 +251,7 @@ void TInfoColonneVTListeProfesseur::DessinerLigneCreation(int32_t, int32_t, cons
 void TInfoColonneVTListeProfesseur::ModifierCellule(TInfoModificationCellule& m) {
   switch (NumeroColonne) {
     case CP_Civilite: ModifierCivilite(m); break;
-    case CP_Code:
-      // On the creation line the code only goes to the record being entered.
-      if (EnCreation()) {
-        QString texte = Q(RessourceEnSaisie().code.Texte());
-        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
-      } else {
-        ModifierCode(m);
-      }
-      break;
+    case CP_Code: ModifierCode(m); break;
     case CP_Nom: ModifierNom(m); break;
     case CP_Prenom: ModifierPrenom(m); break;
     case CP_Email: ModifierEmail(m); break;

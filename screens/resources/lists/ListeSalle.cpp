@@ -282,21 +282,13 @@ void TInfoColonneVTListeSalle::DessinerLigneCreation(int32_t, int32_t, const QRe
   QPainter* p = Peintre();
   if (!p || !EnCreation()) return;
   if (NumeroColonne == CS_Nom) DessinerNomLigneCreation(rect);
-  else if (NumeroColonne == CS_Code) DessinerTexteAvecMarges(*p, rect, Q(RessourceEnSaisie().code.Texte()), 3, 2);
+  else if (NumeroColonne == CS_Code) DessinerCodeLigneCreation(rect);
 }
 
 void TInfoColonneVTListeSalle::ModifierCellule(TInfoModificationCellule& m) {
   const TypeRessourceXi r = LireRessourceLigneListe();
   switch (NumeroColonne) {
-    case CS_Code:
-      // On the creation line the code only goes to the record being entered.
-      if (EnCreation()) {
-        QString texte = Q(RessourceEnSaisie().code.Texte());
-        if (SaisirTexte(m, texte, 16)) RessourceEnSaisie().code.Definir(texte.trimmed().toStdString());
-      } else {
-        ModifierCode(m);
-      }
-      break;
+    case CS_Code: ModifierCode(m); break;
     case CS_Nom: {
       // The deploy zone of a room group shows or hides its rooms.
       // The press that started the edit, in the list's viewport.
