@@ -154,7 +154,10 @@ void TFicheAffichageDomaineDePresence::Disposer(TClasseTaille, const QRect&, con
 void TFicheAffichageDomaineDePresence::Afficher() {
   CreerEditeursDePresence();
   Store().actif = true;
-  DefinirGenreDomainesDePresence(genre_ == 4 ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur);
+  // A student is present when one of its diplomas, TD groups or options is:
+  // the student list's strips read the diplomas' store.
+  DefinirGenreDomainesDePresence(genre_ == 4 || genre_ == 5 ? TypeGenreRessource::Classe
+                                                            : TypeGenreRessource::Professeur);
   ReconstruireDomainesDePresence();
 }
 

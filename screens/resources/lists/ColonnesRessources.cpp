@@ -21,6 +21,7 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/protection/FicheProtection.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "data/modules/SupModule.h"
@@ -454,6 +455,20 @@ void TInfoColonneVTListeRessource::DessinerHorsEnseignement(const QRect& rect, T
     return;
   }
   if (r.horsEnseignement) DessinerCentree(rect, ImageColonne("CocheCroixRouge"));
+}
+
+void TInfoColonneVTListeRessource::DessinerPresence(int32_t aRow, const QRect& rect) {
+  QPainter* p = Peintre();
+  if (!p || !Liste) return;
+  p->fillRect(rect, Qt::white);
+  // Editor 0 is the header; rows past the pool show no weeks.
+  const int32_t indice = aRow - Liste->LigneHaut() + 1;
+  if (indice < 1 || indice >= NombreEditeursDePresence) return;
+  AfficherDomaineDePresenceRessource(rect.adjusted(1, 1, -1, -1), indice, RessourceLigneListe(), Liste->viewport());
+}
+
+void TInfoColonneVTListeRessource::DessinerEntetePresence(const QRect& rect) {
+  if (Liste) AfficherEnteteDomaineDePresence(rect.adjusted(1, -3, -1, -1), Liste->viewport());
 }
 
 void TInfoColonneVTListeRessource::DessinerTitreColonne(const QRect& rect) {

@@ -92,6 +92,11 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void DessinerTexteRessource(const QRect& rect, TListKvdDrawState etat, const QString& texte,
                               Qt::Alignment alignement = Qt::AlignLeft);
   void DessinerHorsEnseignement(const QRect& rect, TListKvdDrawState etat);
+  // The weeks of presence of the row's resource: a week editor of the
+  // presence display's pool laid over the cell, for the first visible rows.
+  void DessinerPresence(int32_t aRow, const QRect& rect);
+  // The months and weeks over the presence column (a title row's cell).
+  void DessinerEntetePresence(const QRect& rect);
   // The title in bold: the catalogue's long title when it fits, else the short.
   void DessinerTitreColonne(const QRect& rect);
   // A title with a button of the frame on its last title row.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -17,11 +18,14 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/creation/VolumesRessource.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/ListeGroupe.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/selection/ChoixFamille.h"
@@ -71,6 +75,9 @@ inline const TChaineRessource ListeClasse_Diplome{"SupConstDiplome1", "diplôme"
 inline const TChaineRessource ListeClasse_Ou{"SupConstOu", "ou"};
 inline const TChaineRessource ListeClasse_TDOption{"SupConstTDOptionMin", "TD/option"};
 inline const TChaineRessource ListeClasse_HintPublie{"EcrProfesseurHintColProfPublie", "Publié"};
+VT_TEXTE(EcrListeClasseDeployerListe, "Déployer la liste des étudiants")
+VT_TEXTE(EcrListeClasseRefermerListe, "Refermer la liste des étudiants")
+inline const TChaineRessource ListeClasse_ListeEtudiants{"SupConstListeEtudiants", "Liste des étudiants"};
 
 namespace {
 
@@ -91,6 +98,11 @@ std::string AvecArgument(const std::string& format, const std::string& argument)
 }
 
 }  // namespace
+
+bool& PanneauEtudiantsDiplomesDeplie() {
+  static bool deplie = true;
+  return deplie;
+}
 
 bool& DiplomesDeployes() {
   static bool deployes = true;
@@ -134,6 +146,7 @@ QString TInfoColonneVTListeClasse::TexteCellule() const {
     case CC_Proprietaire: return Q(r.proprietaire.EnChaine());
     case CC_Profil: return Q(NomGroupeUtilisateurDeLogin(r.proprietaire.NomProtege(), NumeroProfilCourant()));
     case CC_Identifiant: return Q(r.identifiant.Texte());
+    case CC_NbJoursPresent: return Q(TexteNombreJoursDePresence());
     case CC_LiensEleve:
       if (r.genre != TypeGenreRessource::Classe) return {};
       return Q(r.groupe.liensSelonEleves ? EcrClasseHintGestionAuto : EcrClasseHintGestionManu);
@@ -167,7 +180,7 @@ void TInfoColonneVTListeClasse::DessinerNom(const QRect& rect, TListKvdDrawState
   p->restore();
 }
 
-void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
   QPainter* p = Peintre();
   if (!p) return;
   const TypeRessourceXi r = LireRessourceLigneListe();
@@ -185,7 +198,9 @@ void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t, const QRect& r
     case CC_EffSaisi:
     case CC_MHJ:
     case CC_MHH: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
+    case CC_Presents: DessinerPresence(aRow, rect); return;
     // Computed cells keep the skin's background.
+    case CC_NbJoursPresent:
     case CC_EffCalcule:
     case CC_OccAnnuel:
     case CC_OccPeriode: DessinerTexte(rect, etat, true, Qt::AlignRight, TexteCellule()); return;
@@ -211,7 +226,18 @@ void TInfoColonneVTListeClasse::DessinerTitre(int32_t, int32_t aRow, const QRect
     case CC_Visible:
       if (aRow == 0) DessinerTitreOeil(0, rect);
       return;
+    case CC_Presents:
+      // The title above, the months and weeks of the strips below.
+      if (aRow == derniere) DessinerEntetePresence(rect);
+      else if (aRow == 0) DessinerTitreColonne(rect);
+      return;
     default:
+      if (fiche->Presence() && derniere > 0) {
+        // One title over both title rows, drawn whole in each of them.
+        const QRect haut = Liste->RectangleCellule(0, 0), bas = Liste->RectangleCellule(0, derniere);
+        DessinerTitreColonne(QRect(rect.left(), haut.top(), rect.width(), bas.bottom() - haut.top() + 1));
+        return;
+      }
       if (aRow == derniere) DessinerTitreColonne(rect);
       return;
   }
@@ -237,6 +263,8 @@ void TInfoColonneVTListeClasse::ModifierCellule(TInfoModificationCellule& m) {
   if (EnCreation() && NumeroColonne != CC_Code && NumeroColonne != CC_Nom) return;
   switch (NumeroColonne) {
     case CC_Code: ModifierCode(m); break;
+    case CC_Cursus: ModifierCursus(m); break;
+    case CC_Calendrier: ModifierCalendrier(m); break;
     case CC_Nom: {
       auto* fiche = static_cast<TFicheListeClasse*>(Fiche);
       if (!EnCreation() && fiche && ClicDansZoneDeploiement(Cellule(m), fiche->DernierClic()) &&
@@ -296,11 +324,81 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     // The link column tells what its picture means, whatever the width.
     return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); }, 0, c->NumeroColonne == CC_LiensEleve);
   };
+  // A row is moved alone, onto another row.
+  liste_->SurRequeteDeplacement = [](TQLSkinListe* s, TListCoord c) {
+    const int32_t cible = c.Y - s->Liste()->FixedRows() + 1;
+    return s->NombreSelections() == 1 && int32_t(s->LigneSelectionnee(1)) != cible;
+  };
+  // The strips sort by the number of days of presence.
+  liste_->SurTrierColonnes = [this, avant = liste_->SurTrierColonnes](TQLSkinListe* s, TypeTrisChanges t) {
+    if (!presence_ || s->GetColonneTri(1) != IdentifiantColonneClasse(CC_Presents)) {
+      if (avant) avant(s, t);
+      return;
+    }
+    EtatTri(TypeListeTriee::Classes).Choix0 = CC_NbJoursPresent;
+    TrierListe(TypeListeTriee::Classes, 0, true, true);
+  };
+  // The students panel: its tab and fold button above the students list.
+  panneauEtudiants_ = new QWidget(this);
+  panneauEtudiants_->setObjectName("PanelListeEleve");
+  auto* bandeau = new QLabel(Q(ListeClasse_ListeEtudiants), panneauEtudiants_);
+  bandeau->setObjectName("TabEleveTitre");
+  bandeau->setGeometry(20, 0, 200, 18);
+  boutonPanneau_ = new QToolButton(panneauEtudiants_);
+  boutonPanneau_->setObjectName("PageCoursNonPlacesBouton");
+  boutonPanneau_->setGeometry(0, 0, 18, 18);
+  boutonPanneau_->setAutoRaise(true);
+  connect(boutonPanneau_, &QToolButton::clicked, this, [this] { BasculerPanneauEtudiants(); });
+  ongletEleve_ = new QWidget(panneauEtudiants_);
+  ongletEleve_->setObjectName("TabEleve");
+  panneauEtudiants_->hide();
   titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
   SelectionnerElements(InfosListe(GenreListeDiplomes).Selection);
 }
 
-TFicheListeClasse::~TFicheListeClasse() = default;
+TFicheListeClasse::~TFicheListeClasse() {
+  if (integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
+}
+
+bool TFicheListeClasse::AvecListeEtudiants() const {
+  if (!GestionParEleves()) return false;
+  const auto& zoom = PortAffichagesCours().ZoomOuvert;
+  const auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  return (zoom && zoom()) || (nom && nom() == "GRILLEKVD");
+}
+
+void TFicheListeClasse::BasculerPanneauEtudiants() {
+  if (SaisieEnCours(false)) return;
+  PanneauEtudiantsDiplomesDeplie() = !PanneauEtudiantsDiplomesDeplie();
+  MettreAJourPanneauEtudiants();
+}
+
+void TFicheListeClasse::MettreAJourPanneauEtudiants() {
+  const bool avec = AvecListeEtudiants();
+  panneauEtudiants_->setVisible(avec);
+  const bool deplie = PanneauEtudiantsDiplomesDeplie();
+  boutonPanneau_->setArrowType(deplie ? Qt::DownArrow : Qt::UpArrow);
+  boutonPanneau_->setToolTip(Q(deplie ? EcrListeClasseRefermerListe : EcrListeClasseDeployerListe));
+  // The students list is there only while the panel is unfolded.
+  const bool integrer = avec && deplie;
+  if (integrer != integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(integrer ? ongletEleve_ : nullptr);
+  integre_ = integrer;
+  ongletEleve_->setVisible(integrer);
+  resizeEvent(nullptr);
+}
+
+void TFicheListeClasse::resizeEvent(QResizeEvent* e) {
+  if (e) TFicheListeRessource::resizeEvent(e);
+  if (!panneauEtudiants_ || !panneauEtudiants_->isVisible()) return;
+  // Unfolded, the list and the students share the height; folded, the
+  // students keep a tenth of it.
+  const int32_t haut = titre_->geometry().bottom() + 1 + 6;
+  const int32_t h = std::max(0, height() - haut - 6);
+  const int32_t hListe = PanneauEtudiantsDiplomesDeplie() ? h / 2 : h * 9 / 10;
+  liste_->setGeometry(0, haut, width(), hListe);
+  panneauEtudiants_->setGeometry(0, haut + hListe + 6, width(), std::max(0, h - hListe));
+  ongletEleve_->setGeometry(0, 20, width(), std::max(0, panneauEtudiants_->height() - 20));
+}
 
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) dernierClic_ = static_cast<QMouseEvent*>(e)->position().toPoint();
@@ -363,6 +461,7 @@ void TFicheListeClasse::Activer() {
   ActiverAvecCreation(presence_, (nom && nom() == "GRILLEKVD") || DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
+  MettreAJourPanneauEtudiants();
 }
 
 void TFicheListeClasse::AfficherCompteursDiplomes() {

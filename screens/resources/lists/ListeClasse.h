@@ -7,6 +7,8 @@
 // "PRESENCE" (no creation, fewer columns).
 
 #include <QPoint>
+
+class QToolButton;
 #include <cstdint>
 
 #include "data/commun/GenresListes.h"
@@ -83,15 +85,31 @@ class TFicheListeClasse : public TFicheListeRessource {
   // Keeps where the mouse was pressed in the list.
   bool eventFilter(QObject* objet, QEvent* e) override;
 
+  // The students panel under the list, beside the timetable on a base
+  // managed by students: its tab folds it to a tenth of the height.
+  bool AvecListeEtudiants() const;
+  QWidget* PanneauEtudiants() const noexcept { return panneauEtudiants_; }
+  QToolButton* BoutonPanneauEtudiants() const noexcept { return boutonPanneau_; }
+  void BasculerPanneauEtudiants();
+  void MettreAJourPanneauEtudiants();
+
  protected:
   void DeclarerColonnes() override;
   void CliquerBoutonTitre(TBoutonTitre b) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint = {});
   bool presence_;
   QPoint dernierClic_;
+  QWidget* panneauEtudiants_;
+  QToolButton* boutonPanneau_;
+  QWidget* ongletEleve_;
+  bool integre_ = false;
 };
+
+// Whether the students panel of the diploma list is unfolded, kept for the session.
+bool& PanneauEtudiantsDiplomesDeplie();
 
 // Whether every diploma shows its components (the list's deploy button),
 // kept for the session.

@@ -15,6 +15,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/ComparaisonsCles.h"
 #include "foundation/text/LoginCrypte.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
@@ -109,8 +110,11 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
   bool FondSkin = false;
   bool Nom = false;
   QPainter* PeintreCellule() const { return Peintre(); }
+  // The list row of the cell being drawn.
+  int32_t RangeeDessinee = 0;
 
-  void DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) override {
+  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
+    RangeeDessinee = aRow;
     if (Dessin) return Dessin(*this, rect, etat);
     if (!Texte) return;
     if (!Nom) return DessinerTexte(rect, etat, FondSkin, Alignement, Texte());
@@ -223,6 +227,9 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     if (XiEleve) XiDepiler(XiEleve);
   };
   liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(true); };
+  // Each visible row takes its week editor again as it is drawn.
+  liste_->OnPreTopLeftChanged = [](TQLSkinListe*, TListCoord, TListCoord) { DetacherEditeursDePresence(); };
+  liste_->SurTailleColonneChangee = [](TQLSkinListe*, int32_t) { DetacherEditeursDePresence(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerEtudiants(); };
   liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord c) {
     return liste_->IdentifiantColonneAffichee(c.X) == "ColEleveVisible" || DroitModifierEtudiants();
@@ -278,6 +285,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     if (!enRemplissage_) FiltreChoisi(i);
   });
   enRemplissage_ = true;
+  RelireFiltreEleves();
   comboGenre_->setCurrentIndex(FiltreEleves().genre == FiltreParGroupes ? 1 : 0);
   enRemplissage_ = false;
   RemplirFiltres(true);
@@ -289,6 +297,7 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
   if (const int g = comboGenre_->currentIndex(); g == 0 || g == 1)
     FiltreEleves().genre = g == 1 ? FiltreParGroupes : FiltreParDiplomes;
   FiltreEleves().item = comboRessources_->currentIndex();
+  NoterFiltreEleves();
 }
 
 bool TFicheListeEtudiants::PositionnerLigne(int32_t ligne) const {
@@ -399,6 +408,7 @@ void TFicheListeEtudiants::RemplirFiltres(bool restaurer) {
 
 void TFicheListeEtudiants::FiltreChoisi(int item) {
   FiltreEleves().item = item;
+  NoterFiltreEleves();
   AppliquerFiltreEleves(FiltreEleves().genre, item, ressourcesFiltre_);
   Actualiser(true);
 }
@@ -697,7 +707,19 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     TColonneEleve* presents =
         colonne("ColElevePresents", 475, {"SupConstSemainesDePresenceAnnuelle", "Semaines de présence"});
     presents->Dessin = [](TColonneEleve& c, const QRect& rect, TListKvdDrawState etat) {
-      DessinerBandePresence(c, rect, etat, SemainesPresenceEleveCourant());
+      // A week editor of the presence display's pool over the cell, for the
+      // first visible rows; drawn in place while the pool is not there.
+      QPainter* p = c.PeintreCellule();
+      const int32_t indice = c.Liste ? c.RangeeDessinee - c.Liste->LigneHaut() + 1 : 0;
+      if (p) p->fillRect(rect, Qt::white);
+      if (!c.Liste || indice < 1 || indice >= NombreEditeursDePresence ||
+          !AfficherDomaineDePresenceEleve(rect.adjusted(1, 1, -1, -1), indice, XiArticleCourant(XiEleve),
+                                          c.Liste->viewport()))
+        DessinerBandePresence(c, rect, etat, SemainesPresenceEleveCourant());
+    };
+    // The months and weeks of the strips in the first title row.
+    presents->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
+      if (aRow == 0 && c.Liste) AfficherEnteteDomaineDePresence(rect.adjusted(1, -3, -1, -1), c.Liste->viewport());
     };
   }
 }

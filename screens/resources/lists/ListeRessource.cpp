@@ -12,6 +12,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/rules/CellulesRessources.h"
@@ -108,6 +109,8 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
   liste_->SurTailleColonneChangee = [this](TQLSkinListe* s, int32_t n) {
     auto d = RechercherDefinitionColonne(sorte_, s->IdentifiantColonne(n).toStdString());
     if (!d) return;
+    // The weeks of presence are laid again where the columns now stand.
+    DetacherEditeursDePresence();
     d->Largeurs[std::min<uint8_t>(ClasseLargeurListeRessource(), 6)] = s->LargeurColonne(n);
     ModifierDefinitionColonne(*d);
   };
@@ -115,7 +118,11 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     ReporterRangsColonnes(sorte_, *s);
     MasquerBoutonsTitre();
   };
-  liste_->OnPreTopLeftChanged = [this](TQLSkinListe*, TListCoord, TListCoord) { MasquerBoutonsTitre(); };
+  liste_->OnPreTopLeftChanged = [this](TQLSkinListe*, TListCoord, TListCoord) {
+    MasquerBoutonsTitre();
+    // Each visible row takes its editor of the presence pool as it is drawn.
+    DetacherEditeursDePresence();
+  };
   liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
                                              "Personnaliser les colonnes de la liste"}));
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) {

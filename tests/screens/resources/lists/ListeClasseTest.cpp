@@ -8,21 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/commands/OperationsEleves.h"
+#include "screens/resources/lists/ListeGroupe.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/Diplomes.h"
+#include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt::essai {
 namespace {
@@ -198,6 +207,150 @@ TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
   EXPECT_EQ(ouvertures, 2);
   EXPECT_TRUE(Lien(a, b));
   EXPECT_TRUE(suit());
+}
+
+// The presence display: each visible row gets a week editor of the pool laid
+// over its strip cell, the header sits in the second title row, and
+// scrolling takes the editors off until the rows are drawn again.
+TEST_F(ListeClasseTest, PresenceStripsLaidOverTheirCells) {
+  CoursPlace(diplome, 2, Semaines(3, 8), Semaines(3, 8));
+  TFicheAffichageDomaineDePresence presence(nullptr, 4);
+  presence.Afficher();
+  Ouvrir(true);
+  TKvdStringList* l = fiche->Liste()->Liste();
+  (void)fiche->grab();
+  const int32_t colonne = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColClassePresents")) - 1;
+  const int32_t rangee = l->FixedRows() + Ligne(diplome) - 1;
+  const int32_t indice = rangee - l->LigneHaut() + 1;
+  ASSERT_GT(indice, 0);
+  TQLSkinCustomDomaine* bande = EditeurDePresence(indice);
+  ASSERT_NE(bande, nullptr);
+  EXPECT_EQ(bande->parentWidget(), l->viewport());
+  EXPECT_EQ(bande->Domaine().Semaines(), Semaines(3, 8));
+  EXPECT_TRUE(l->RectangleCellule(colonne, rangee).contains(bande->geometry().center()));
+  TQLSkinCustomDomaine* entete = EditeurDePresence(0);
+  EXPECT_EQ(entete->parentWidget(), l->viewport());
+  EXPECT_TRUE(entete->InfosMois());
+  EXPECT_TRUE(l->RectangleCellule(colonne, l->FixedRows() - 1).contains(entete->geometry().center()));
+  fiche->grab().save("/tmp/i103_presence_diplomes.png");
+  l->OnPreTopLeftChanged(l, {0, 2}, {0, 3});
+  EXPECT_EQ(bande->parentWidget(), nullptr);
+  presence.Masquer();
+}
+
+// Beside the timetable on a base managed by students, the students panel
+// shares the height with the list; its button folds it to a tenth, and the
+// students list is put in only while it is unfolded.
+TEST_F(ListeClasseTest, StudentsPanelFoldsUnderTheList) {
+  auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  const auto avant = nom;
+  nom = [] { return std::string("GRILLEKVD"); };
+  std::vector<QWidget*> integres;
+  auto& integrer = PortsListeGroupes().Integrer;
+  const auto integrerAvant = integrer;
+  integrer = [&](QWidget* w) { integres.push_back(w); };
+  PanneauEtudiantsDiplomesDeplie() = true;
+  ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(false);
+  Ouvrir();
+  EXPECT_FALSE(fiche->PanneauEtudiants()->isVisible()) << "a base not managed by students";
+  EXPECT_TRUE(integres.empty());
+  ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(true);
+  fiche->Activer();
+  ASSERT_TRUE(fiche->PanneauEtudiants()->isVisible());
+  ASSERT_EQ(integres.size(), 1u);
+  EXPECT_NE(integres.back(), nullptr);
+  const int32_t deplie = fiche->PanneauEtudiants()->height();
+  EXPECT_NEAR(fiche->Liste()->height(), deplie, 2);
+  fiche->grab().save("/tmp/i103_panneau_deplie.png");
+  fiche->BoutonPanneauEtudiants()->click();
+  EXPECT_FALSE(PanneauEtudiantsDiplomesDeplie());
+  ASSERT_EQ(integres.size(), 2u);
+  EXPECT_EQ(integres.back(), nullptr);
+  EXPECT_NEAR(fiche->PanneauEtudiants()->height() * 9, fiche->Liste()->height(), 10);
+  fiche->BoutonPanneauEtudiants()->click();
+  EXPECT_EQ(integres.size(), 3u);
+  fiche.reset();
+  EXPECT_EQ(integres.size(), 4u) << "the students list taken out when the list goes";
+  EXPECT_EQ(integres.back(), nullptr);
+  integrer = integrerAvant;
+  nom = avant;
+}
+
+// The students sheet beside the diploma list, as the main window composes
+// the display: nothing selected shows the message; the selected diploma
+// shows its students under their five titles, the message gone.
+TEST_F(ListeClasseTest, StudentsSheetShowsTheSelectedDiploma) {
+  Ouvrir();
+  TFicheAffEleves feuille(nullptr, 4);
+  feuille.resize(700, 400);
+  feuille.show();
+  NoterSelectionListe(4, {});
+  feuille.Actualiser(1);
+  EXPECT_TRUE(feuille.LabelMessageAucuneSelection()->isVisible());
+  EXPECT_FALSE(feuille.ListeEleve()->isVisible());
+  uint32_t lien = 0;
+  {
+    TPositionXi position(XiRelationRessources);
+    ASSERT_TRUE(ExisteRelationEntreRessources(diplome, diplome));
+    lien = XiArticleCourant(XiRelationRessources);
+  }
+  fiche->SelectionnerElements({lien});
+  fiche->SelectionChangee(false);
+  ASSERT_FALSE(InfosListe(4).Selection.empty());
+  feuille.Actualiser(1);
+  EXPECT_FALSE(feuille.LabelMessageAucuneSelection()->isVisible());
+  ASSERT_TRUE(feuille.ListeEleve()->isVisible());
+  EXPECT_EQ(feuille.Eleves().size(), eleves.size());
+  TKvdStringList* l = feuille.ListeEleve()->Liste();
+  ASSERT_EQ(l->NombreColonnes(), 5);
+  int32_t largeur = 0;
+  for (int32_t c = 0; c < 5; ++c) largeur += l->LargeurColonneAffichee(c);
+  EXPECT_GT(largeur, 600) << "the five columns share the sheet's width";
+  EXPECT_GE(feuille.ListeEleve()->LargeurColonneNommee("ColEleveNom"),
+            4 * feuille.ListeEleve()->LargeurColonneNommee("ColEleveNaissance"))
+      << "the name takes four thirteenths, the birth date one";
+  EXPECT_EQ(l->RowCount(), l->FixedRows() + int32_t(eleves.size()));
+  feuille.grab().save("/tmp/i103_feuille_eleves.png");
+}
+
+// The same through the main window's composition of the display: the list
+// frame, then the sheet, then the list made current; a diploma selected in
+// the list reaches the sheet.
+TEST_F(ListeClasseTest, StudentsSheetComposedBesideTheDiplomaList) {
+  InstallerListeClasse();
+  InstallerFicheAffEleves();
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
+  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTEELEVES");
+  affichage->ClasseListe = "TFicheListeClasse";
+  affichage->ClasseFiche = "TFicheAffEleves";
+  QWidget fenetre;
+  fenetre.resize(1200, 500);
+  std::unique_ptr<TCompositionAffichage> c(ComposerAffichage(&fenetre, *affichage));
+  c->resize(1200, 500);
+  fenetre.show();
+  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  auto* feuille = c->findChild<TFicheAffEleves*>();
+  ASSERT_NE(feuille, nullptr);
+  EXPECT_EQ(c->findChildren<TFicheAffEleves*>().size(), 1);
+  const auto& port = PortAffichageCourant().ActualiserFiche;
+  const auto avant = port;
+  PortAffichageCourant().ActualiserFiche = [&c](int32_t code) { c->Actualiser(code); };
+  liste->Liste()->ViderSelection();
+  int32_t ligne = 0;
+  for (int32_t l = 1; l <= liste->NombreLignesDonnees() && ligne == 0; ++l)
+    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == diplome) ligne = l;
+  ASSERT_GT(ligne, 0);
+  liste->Liste()->AjouterSelection(uint32_t(ligne));
+  liste->SelectionChangee(true);
+  PortAffichageCourant().ActualiserFiche = avant;
+  EXPECT_FALSE(feuille->LabelMessageAucuneSelection()->isVisible());
+  ASSERT_TRUE(feuille->ListeEleve()->isVisible());
+  EXPECT_EQ(feuille->ListeEleve()->Liste()->NombreColonnes(), 5);
+  EXPECT_EQ(feuille->Eleves().size(), eleves.size());
+  fenetre.grab().save("/tmp/i103_composition_eleves.png");
+  c.reset();
 }
 
 }  // namespace
