@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <set>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -15,6 +16,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "foundation/text/LoginCrypte.h"
 
 namespace vt {
@@ -72,8 +74,40 @@ bool FiltreElevesReste(int32_t raison, const TFiltreEleves& filtre) {
   }
 }
 
+namespace {
+constexpr std::string_view CleGenreFiltreEleves = "GenreFiltreEleves", CleFiltreEleves = "FiltreEleves";
+}  // namespace
+
+void NoterFiltreEleves() {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  TProprietes& p = u.ProprietesSupplementaires();
+  const TFiltreEleves& f = FiltreEleves();
+  // The grouping marks the parameters modified only when it changes; the
+  // item always does.
+  if (p.LireInteger(CleGenreFiltreEleves, -1) != f.genre) {
+    p.DefinirValeur(CleGenreFiltreEleves, ValeurPropDepuisInteger(f.genre));
+    u.MarquerModifie(true);
+  }
+  p.DefinirValeur(CleFiltreEleves, ValeurPropDepuisInteger(f.item));
+  u.MarquerModifie(true);
+}
+
+void RelireFiltreEleves() {
+  const TProprietes& p = ParametresUtilisateur().ProprietesSupplementaires();
+  TFiltreEleves f;
+  // Entries of another kind (a damaged file) read as the defaults.
+  TypeValeurProp v;
+  if (p.Chercher(CleGenreFiltreEleves, v) && v.genre == tvInteger && v.entier == FiltreParGroupes)
+    f.genre = FiltreParGroupes;
+  if (p.Chercher(CleFiltreEleves, v) && v.genre == tvInteger && v.entier >= -1 && v.entier <= INT32_MAX)
+    f.item = int32_t(v.entier);
+  FiltreEleves() = f;
+}
+
 void OublierFiltreEleves(int32_t raison) {
-  if (!FiltreElevesReste(raison, FiltreEleves())) FiltreEleves().item = -1;
+  if (FiltreElevesReste(raison, FiltreEleves())) return;
+  FiltreEleves().item = -1;
+  NoterFiltreEleves();
 }
 
 std::vector<uint32_t> RessourcesFiltreEleves(uint8_t genre) {

@@ -39,13 +39,17 @@ VT_TEXTE(SupAffEleveNEstPasDateValide, "n'est pas une date valide.")
 
 // The grouping of the filter and its chosen item: 0 all students, 1 those of
 // some diploma (group), 2 those of none, K >= 3 those of the (K - 3)-th
-// diploma (group) offered; -1 none chosen. Kept for the session.
+// diploma (group) offered; -1 none chosen.
 inline constexpr uint8_t FiltreParDiplomes = 0, FiltreParGroupes = 1;
 struct TFiltreEleves {
   uint8_t genre = FiltreParDiplomes;
   int32_t item = 0;
 };
 TFiltreEleves& FiltreEleves();
+// The filter is the user's between sessions: kept in named entries of his
+// properties, written at each change and read when the list opens.
+void NoterFiltreEleves();
+void RelireFiltreEleves();
 
 // Whether the chosen item still describes the working set after a change
 // made elsewhere: 1 a student was created (it has no diploma yet), 2 the

@@ -7,7 +7,9 @@
 
 #include <set>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/eleves/SupEleve.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "database/xi/Xi.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 
@@ -109,6 +111,40 @@ TEST_F(FiltreElevesEssai, ExtractionEtOubliDuFiltre) {
     EXPECT_EQ(FiltreEleves().item, c.reste ? c.item : -1)
         << "reason " << c.raison << ", grouping " << int(c.genre) << ", item " << c.item;
   }
+  FiltreEleves() = {};
+}
+
+// The filter is kept in the user's properties: written at each change, read
+// back in the next session; a forgotten filter is kept as forgotten, and
+// entries of another kind read as the defaults.
+TEST_F(FiltreElevesEssai, KeptBetweenSessionsInTheUsersProperties) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  u.MarquerModifie(false);
+  FiltreEleves() = {FiltreParGroupes, 4};
+  NoterFiltreEleves();
+  EXPECT_TRUE(u.EstModifie());
+  FiltreEleves() = {};
+  RelireFiltreEleves();
+  EXPECT_EQ(FiltreEleves().genre, FiltreParGroupes);
+  EXPECT_EQ(FiltreEleves().item, 4);
+  // The same grouping again: only the item's entry marks the parameters.
+  u.MarquerModifie(false);
+  const int32_t avant = u.ProprietesSupplementaires().LireInteger("GenreFiltreEleves", -1);
+  FiltreEleves().item = 5;
+  NoterFiltreEleves();
+  EXPECT_EQ(u.ProprietesSupplementaires().LireInteger("GenreFiltreEleves", -1), avant);
+  EXPECT_EQ(u.ProprietesSupplementaires().LireInteger("FiltreEleves", 0), 5);
+  // Another screen changed the working set.
+  OublierFiltreEleves(3);
+  FiltreEleves() = {};
+  RelireFiltreEleves();
+  EXPECT_EQ(FiltreEleves().item, -1);
+  // A damaged file.
+  u.ProprietesSupplementaires().DefinirValeur("FiltreEleves", ValeurPropDepuisString("x"));
+  u.ProprietesSupplementaires().DefinirValeur("GenreFiltreEleves", ValeurPropDepuisInteger(9));
+  RelireFiltreEleves();
+  EXPECT_EQ(FiltreEleves().genre, FiltreParDiplomes);
+  EXPECT_EQ(FiltreEleves().item, 0);
   FiltreEleves() = {};
 }
 
