@@ -6,6 +6,7 @@
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/resources/commands/CivilitesListe.h"
+#include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/sheets/InfosEleve.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
@@ -17,6 +18,7 @@
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
+#include "screens/selection/GestionEtudiants.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -118,6 +120,9 @@ void InstallerEcransRessources() {
   // Parts with students in common: the check when links follow students and
   // when an older base is read.
   InstallerVerificationPartiesElevesEnCommun();
+  // The settings' students page switching management by students on or off.
+  PortsGestionEtudiants().MettreAJourGestionParEtudiants = ReprendreGestionEleves;
+  PortsGestionEtudiants().DemanderAbandonEtudiants = AbandonnerGestionEleves;
   // The students of the selected diplomas, parts or groups.
   InstallerFicheAffEleves();
   // Students: their parts and groups as other screens ask them, and the

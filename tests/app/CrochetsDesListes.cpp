@@ -12,6 +12,7 @@
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/GestionEtudiants.h"
 #include "screens/selection/ListeSelection.h"
 #include "screens/selection/Selecteurs.h"
 #include "screens/selection/rules/DiplomesEtParties.h"
@@ -53,6 +54,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsSelection, PortsSelection());
   VT_TABLE(TPortsSelecteurs, PortsSelecteurs());
   VT_TABLE(TPortsSelectionEleves, PortsSelectionEleves());
+  VT_TABLE(TPortsGestionEtudiants, PortsGestionEtudiants());
   VT_TABLE(TPortsChoixFamille, PortsChoixFamille());
   VT_TABLE(TPortsFicheSelection, PortsFicheSelection());
   VT_TABLE(TPortsDiplomesEtParties, PortsDiplomesEtParties());
