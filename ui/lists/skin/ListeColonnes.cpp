@@ -316,16 +316,18 @@ int32_t TKvdStringList::PositionDeLaColonne(const TInfoColonne* colonne) const {
 
 void TKvdStringList::ReconstruireColonnes() {
   // Painting is held for the duration rather than hiding the list, which
-  // would take the focus away from it.
-  const bool misesAJour = updatesEnabled();
-  setUpdatesEnabled(false);
+  // would take the focus away from it. Only a hold of its own is lifted
+  // after: updatesEnabled() also answers false while a parent holds its
+  // painting, and restoring that answer would hold this list for good.
+  const bool tenue = testAttribute(Qt::WA_ForceUpdatesDisabled);
+  if (!tenue) setUpdatesEnabled(false);
   SetColCount(NombreMaillons(ordreAffichage_));
   miseAJourLargeurs_ = true;
   int32_t p = 0;
   for (const TypeMaillon* m = ordreAffichage_->Premier; m && p < ColCount(); m = m->Suivant, ++p)
     SetLargeurColonneAffichee(p, static_cast<const TInfoColonne*>(m->Valeur)->Largeur);
   miseAJourLargeurs_ = false;
-  setUpdatesEnabled(misesAJour);
+  if (!tenue) setUpdatesEnabled(true);
   InvaliderListe();
 }
 

@@ -269,5 +269,21 @@ TEST(ColonnesDeclarees, ColonneSousXEtPositionColonne) {
   EXPECT_EQ(l.ColonneSousX(10), "");
 }
 
+// Columns declared while a parent holds its painting (a frame being
+// composed): once the parent lets go, the list paints again; only a hold of
+// the list's own is kept.
+TEST(ColonnesDeclarees, PeintureRendueApresUneTenueDuParent) {
+  QWidget parent;
+  auto* l = new TKvdStringList(&parent);
+  parent.setUpdatesEnabled(false);
+  l->AjouterColonne("A", 40, "A", nullptr, nullptr, nullptr, nullptr);
+  parent.setUpdatesEnabled(true);
+  EXPECT_TRUE(l->updatesEnabled());
+  l->setUpdatesEnabled(false);
+  l->AjouterColonne("B", 40, "B", nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(l->updatesEnabled()) << "the list's own hold stays";
+  EXPECT_EQ(l->ColCount(), 2);
+}
+
 }  // namespace
 }  // namespace vt
