@@ -22,6 +22,7 @@
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -39,11 +40,6 @@ namespace {
 
 constexpr uint8_t SorteAffEleves = 12;
 constexpr uint8_t GenreListeDiplomesAffEleves = 4, GenreListeGroupesAffEleves = 6;
-
-uint8_t GenreListeAffEleves() {
-  IAffichageListe* l = AffichageListeCourant();
-  return l ? uint8_t(l->GenreListe()) : 0;
-}
 
 std::vector<uint32_t> RessourcesDe(uint8_t genre, const std::vector<uint32_t>& items) {
   std::vector<uint32_t> r;
@@ -84,7 +80,7 @@ class TColonneAffEleves : public TInfoColonneVTClientGraphique {
     const size_t i = size_t(aRow - Liste->FixedRows());
     const auto& eleves = fiche_->Eleves();
     const bool gras = i < eleves.size() && eleves[i].DansToutesLesRessources &&
-                      InfosListe(GenreListeAffEleves()).SelectionRetenue.size() > 1;
+                      InfosListe(fiche_->GenreListe()).SelectionRetenue.size() > 1;
     p->save();
     QFont f = p->font();
     f.setBold(gras);
@@ -123,7 +119,7 @@ class TColonneAffEleves : public TInfoColonneVTClientGraphique {
 
 }  // namespace
 
-TFicheAffEleves::TFicheAffEleves(QWidget* parent) : QWidget(parent) {
+TFicheAffEleves::TFicheAffEleves(QWidget* parent, uint8_t genreListe) : QWidget(parent), genreListe_(genreListe) {
   setObjectName("FicheAffEleves");
   titre_ = Nomme(new TQLSkinPanelTitre(this), "PanelTitreEleve");
   titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
@@ -145,7 +141,6 @@ TFicheAffEleves::TFicheAffEleves(QWidget* parent) : QWidget(parent) {
                  TListOption::goThumbTracking});
   l->Editable = true;
   l->ShowKvdHint = true;
-  genreListe_ = GenreListeAffEleves();
   TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
   // In the groups tab students are only shown.
   const bool groupes = genreListe_ == GenreListeGroupesAffEleves;
@@ -232,14 +227,14 @@ void TFicheAffEleves::resizeEvent(QResizeEvent* e) {
   if (w > 0 && liste_->NombreColonnes() == 5) {
     const int32_t u = w / 13, r = w % 13;
     const int32_t parts[] = {4 * u - 1, u - 1, 2 * u - 1, 3 * u - 1, 3 * u + r - 1};
-    for (int32_t n = 0; n < 5; ++n) liste_->SetLargeurColonne(n, parts[n]);
+    const char* ids[] = {"ColEleveNom", "ColEleveNaissance", "ColEleveClasse", "44", "55"};
+    for (int32_t n = 0; n < 5; ++n) liste_->SetLargeurColonneNommee(ids[n], parts[n]);
   }
 }
 
 void TFicheAffEleves::Actualiser(int32_t) { ActualiserAffEleves(); }
 
 void TFicheAffEleves::ActualiserAffEleves() {
-  genreListe_ = GenreListeAffEleves();
   const TInfosListe& infos = InfosListe(genreListe_);
   liste_->ViderSelection();
   if (infos.Selection.empty()) {
@@ -347,7 +342,12 @@ void TFicheAffEleves::SupprimerSelection() {
 
 void InstallerFicheAffEleves() {
   EnregistrerCadre("TFicheAffEleves",
-                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffEleves(parent); });
+                   [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+                     const TOnglet* onglet = affichage.Onglet();
+                     const bool groupes = onglet && onglet->Nom() == "GROUPES";
+                     return new TFicheAffEleves(parent, groupes ? GenreListeGroupesAffEleves
+                                                                : GenreListeDiplomesAffEleves);
+                   });
   // The picker offers the visible students, those already in the current
   // element marked, each with whether it may join.
   PortsSelectionEleves().Candidats = [] {

@@ -32,7 +32,9 @@ inline const TChaineRessource AffEleves_ConfirmationSuppression{
 class TFicheAffEleves : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:
-  explicit TFicheAffEleves(QWidget* parent);
+  // genreListe: the list beside it, 4 diplomas or 6 groups (its tab's; the
+  // main window's current list is not yet the new one while the sheet is made).
+  explicit TFicheAffEleves(QWidget* parent, uint8_t genreListe = 4);
   ~TFicheAffEleves() override;
 
   TQLSkinListe* ListeEleve() const noexcept { return liste_; }
@@ -41,6 +43,8 @@ class TFicheAffEleves : public QWidget, public IAffichageFiche {
   const std::vector<TEleveAffiche>& Eleves() const noexcept { return eleves_; }
   // Several elements selected: the creation row does nothing.
   bool PlusieursRessourcesAffichees() const noexcept { return plusieurs_; }
+  // The genre of the list beside it.
+  uint8_t GenreListe() const noexcept { return genreListe_; }
 
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) override;
