@@ -241,44 +241,53 @@ namespace {
 // Steps 1 to 6 of the volume of a course, with the weeks it was counted over.
 int64_t VolumeCours(const TypeCoursXi& c, uint64_t w, bool avecNonPlaces, const TypeOptionsOccupation& options,
                     uint64_t& comptees) {
-  comptees = 0;
+  TypeRepartitionCours r;
+  if (!RepartirCoursSurSemaines(c, w, avecNonPlaces, options.joursFeries, r)) {
+    comptees = 0;
+    return 0;
+  }
+  comptees = r.semaines | r.enPlus;
+  return r.minutes * Nombre(r.semaines) + (r.minutes + 1) * Nombre(r.enPlus);
+}
+
+}  // namespace
+
+bool RepartirCoursSurSemaines(const TypeCoursXi& c, uint64_t w, bool avecNonPlaces, bool joursFeries,
+                              TypeRepartitionCours& repartition) {
+  repartition = {};
   const uint8_t etat = c.etat;
   const bool nonPlace = etat == uint8_t(TypeEtatCours::EnEchec) || etat == uint8_t(TypeEtatCours::APoser) ||
                         etat == uint8_t(TypeEtatCours::NonPlacable);
-  if (nonPlace && !avecNonPlaces) return 0;
+  if (nonPlace && !avecNonPlaces) return false;
   w &= D::MasqueSemaines;
-  int64_t n, m, x = 0;
+  uint64_t x = 0;
+  int64_t m;
   if (c.place < NombrePlaces()) {
     w &= Semaines(c.domaineCours.semaines);
-    n = Nombre(w);
     m = MinutesDePlaces(c.duree);
   } else {
     // Only its potential weeks carry an unplaced course's minutes, as week by
     // week (MinutesCoursNonPlaceSemaine): the weeks asked beyond them count none.
     w &= Semaines(c.domainePotentiel.semaines);
-    n = Nombre(w);
     const int64_t p = NombreSemainesDomaine(c.domainePotentiel.semaines);
     // Without a potential week nothing spreads the course's minutes: it counts none.
-    if (n == 0 || p == 0) return 0;
+    if (w == 0 || p == 0) return false;
     const int64_t t = MinutesDePlaces(c.duree) * int64_t(c.nombreSemaines);
     m = t / p;
     const int64_t r = t % p;
     if (r > 0) {
-      x = Nombre(w & PremieresSemaines(Semaines(c.domainePotentiel.semaines), r));
-      n -= x;
+      x = w & PremieresSemaines(Semaines(c.domainePotentiel.semaines), r);
+      w &= ~x;
     }
   }
-  if (n == 0 && x == 0) return 0;
-  comptees = w;
-  if (EstPlace(etat) && !options.joursFeries) {
-    const uint64_t feriees = SemainesFerieesDuJour(JourDeLaPlace(c.place), w);
-    n -= Nombre(feriees);
-    comptees &= ~feriees;
-  }
-  return m * n + (m + 1) * x;
+  if (w == 0 && x == 0) return false;
+  // A course placed on a holiday loses that week unless holidays count.
+  if (EstPlace(etat) && !joursFeries) w &= ~SemainesFerieesDuJour(JourDeLaPlace(c.place), w | x);
+  repartition.semaines = w;
+  repartition.enPlus = x;
+  repartition.minutes = m;
+  return true;
 }
-
-}  // namespace
 
 int64_t VolumeCoursSurSemaines(const TypeCoursXi& c, const D& semaines, bool avecNonPlaces,
                                const TypeOptionsOccupation& options) {

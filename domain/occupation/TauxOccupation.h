@@ -81,6 +81,20 @@ TypeOptionsOccupation OptionsOccupationUtilisateur();
 // outside them, without potential weeks or without places per hour.
 int64_t MinutesCoursNonPlaceSemaine(const TypeCoursXi& c, int semaine);
 
+// How a course's minutes fall on the weeks: `minutes` on each week of
+// `semaines`, one more on each week of `enPlus` (an unplaced course spreads
+// its total over its potential weeks, the remainder on the first ones). A
+// placed course counts on the weeks given within its course weeks, losing
+// its holiday weeks unless `joursFeries`; an unplaced one (counted only with
+// `avecNonPlaces`) on those within its potential weeks. False when it counts
+// on no week.
+struct TypeRepartitionCours {
+  uint64_t semaines = 0, enPlus = 0;
+  int64_t minutes = 0;
+};
+bool RepartirCoursSurSemaines(const TypeCoursXi& c, uint64_t semaines, bool avecNonPlaces, bool joursFeries,
+                              TypeRepartitionCours& repartition);
+
 // Minutes of a course over the weeks. Unplaced ones count only when asked;
 // a placed one loses its holiday weeks unless holidays count.
 int64_t VolumeCoursSurSemaines(const TypeCoursXi& c, const TypeDomaineHebdomadaire& semaines, bool avecNonPlaces,

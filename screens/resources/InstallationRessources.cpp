@@ -14,6 +14,10 @@
 #include "database/xi/Xi.h"
 #include "screens/courses/rules/AccordSelections.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/resources/lists/ListeMatiere.h"
+#include "screens/resources/sheets/ContraintesMatiere.h"
+#include "screens/resources/sheets/MatierePerso.h"
+#include "screens/resources/sheets/OccupationMatiere.h"
 #include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeProfesseur.h"
@@ -117,6 +121,12 @@ void InstallerEcransRessources() {
   InstallerListeProfesseur();
   // The diploma list.
   InstallerListeClasse();
+  // The subject list and the subjects and modules-cursus tabs; after the
+  // teacher list, whose owner command it extends to subjects.
+  InstallerListeMatiere();
+  InstallerContraintesMatiere();
+  InstallerMatierePerso();
+  InstallerOccupationMatiere();
   // Parts with students in common: the check when links follow students and
   // when an older base is read.
   InstallerVerificationPartiesElevesEnCommun();

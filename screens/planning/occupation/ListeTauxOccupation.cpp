@@ -23,6 +23,7 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/services/AvancerPatience.h"
+#include "screens/planning/occupation/BandeMois.h"
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 #include "screens/planning/occupation/ImprimableTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
@@ -141,30 +142,12 @@ class TBandeMois : public QWidget {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     QTableWidget* liste = fiche_->ListeSemaines();
-    const auto& port = PortAffichageOccupation();
-    if (!port.MoisSemaine || liste->columnCount() == 0 || fiche_->SemaineDeColonne(0) == 0) return;
-    QFont police = font();
-    police.setBold(true);
-    p.setFont(police);
     const int decalage = liste->frameWidth() + liste->verticalHeader()->width();
-    int debut = 0;
-    const int n = liste->columnCount();
-    for (int c = 1; c <= n; ++c) {
-      const int mois = port.MoisSemaine(fiche_->SemaineDeColonne(debut));
-      if (c < n && port.MoisSemaine(fiche_->SemaineDeColonne(c)) == mois) continue;
-      const int gauche = decalage + liste->columnViewportPosition(debut);
-      const int droite = decalage + liste->columnViewportPosition(c - 1) + liste->columnWidth(c - 1);
-      const QRect zone(gauche, 0, droite - gauche, height());
-      p.setPen(palette().color(QPalette::Mid));
-      p.drawLine(zone.right(), height() / 4, zone.right(), height());
-      const QString longue = QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, true, true));
-      const QString nom = p.fontMetrics().horizontalAdvance(longue) + 8 > zone.width()
-                              ? QString::fromStdString(TMethodesCalendrier::NomDuMois(mois, false, true))
-                              : longue;
-      p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(zone, Qt::AlignCenter, nom);
-      debut = c;
-    }
+    DessinerBandeMois(p, palette(), height(), liste->columnCount(),
+                      [this](int c) { return fiche_->SemaineDeColonne(c); },
+                      [liste, decalage](int c) {
+                        return QRect(decalage + liste->columnViewportPosition(c), 0, liste->columnWidth(c), 1);
+                      });
   }
 
  private:

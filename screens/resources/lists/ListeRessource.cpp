@@ -22,6 +22,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/columns/TriCours.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -311,6 +312,7 @@ void TFicheListeRessource::resizeEvent(QResizeEvent* e) {
 void FinModificationColonne(uint8_t genreListe, bool retrier) {
   if (!retrier) return;
   switch (genreListe) {
+    case 1: TrierListeMatieres(0, false, true); break;
     case 3: TrierListeEnseignants(0, true, false); break;
     case 4: TrierListeClasses(0, true, false); break;
     case 6: TrierListeGroupes(0, true, false); break;

@@ -80,8 +80,9 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // The list's kind among the sorted lists.
   TypeListeTriee ListeTriee() const;
   // The display link of data row `ligne` (from 1) positioned with its
-  // resource; false past the last row.
-  bool PositionnerLigne(int32_t ligne) const;
+  // resource; false past the last row. A list of another table positions
+  // its own row.
+  virtual bool PositionnerLigne(int32_t ligne) const;
   // The hint of a cell: the text `texte` gives for list row `ligne` (read
   // with the tables' current records kept), when it needs more than the
   // column's width (`marge` pixels of it taken by a picture) or `toujours`.

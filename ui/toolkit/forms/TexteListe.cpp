@@ -95,19 +95,34 @@ bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax) {
   return SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), texte, longueurMax);
 }
 
-bool SaisirNombre(QWidget* controle, QString& texte, const QString& masque, TypeToucheDeValidation& toucheFinale) {
+bool SaisirNombreDansListe(QWidget* liste, const QRect& rect, QString& texte, const QString& masque,
+                           TypeToucheDeValidation& toucheFinale) {
   toucheFinale = TypeToucheDeValidation::tvAucune;
-  if (!controle || !controle->parentWidget()) return false;
-  const bool decimal = masque.contains('.');
+  if (!liste) return false;
+  const qsizetype point = masque.indexOf('.');
+  const bool decimal = point >= 0;
+  const qsizetype entiers = decimal ? point : masque.size();
+  const qsizetype decimales = decimal ? masque.size() - point - 1 : 0;
   auto filtre = [decimal](QChar c) { return c.isDigit() || (decimal && (c == '.' || c == ',')); };
-  // The typed text is checked whole: a second point is refused.
-  auto validation = [](const QString& t) { return QString(t).replace(',', '.').count('.') <= 1; };
+  // The typed text is checked whole: one point at most, and no more digits
+  // on either side of it than the mask has.
+  auto validation = [entiers, decimales](const QString& t) {
+    const QString n = QString(t).replace(',', '.').trimmed();
+    if (n.count('.') > 1) return false;
+    const qsizetype p = n.indexOf('.');
+    return (p < 0 ? n.size() : p) <= entiers && (p < 0 || n.size() - p - 1 <= decimales);
+  };
   QString saisi = texte;
-  if (!SaisirTexteDansListe(controle->parentWidget(), controle->geometry(), saisi, toucheFinale, validation, 0,
-                            int32_t(masque.size()), filtre))
+  if (!SaisirTexteDansListe(liste, rect, saisi, toucheFinale, validation, 0, int32_t(masque.size()), filtre))
     return false;
   texte = saisi.replace(',', '.');
   return true;
+}
+
+bool SaisirNombre(QWidget* controle, QString& texte, const QString& masque, TypeToucheDeValidation& toucheFinale) {
+  toucheFinale = TypeToucheDeValidation::tvAucune;
+  if (!controle || !controle->parentWidget()) return false;
+  return SaisirNombreDansListe(controle->parentWidget(), controle->geometry(), texte, masque, toucheFinale);
 }
 
 }  // namespace vt

@@ -50,5 +50,9 @@ bool SaisirTexte(QWidget* controle, QString& texte, int32_t longueurMax);
 // characters as the mask; a comma typed stands for the point. toucheFinale
 // tells how it was left (a Tab: moving on to the next field).
 bool SaisirNombre(QWidget* controle, QString& texte, const QString& masque, TypeToucheDeValidation& toucheFinale);
+// The same over a cell of a list (rect in the list's viewport). The mask
+// bounds the digits on each side of the point ("###.##": 3 and 2).
+bool SaisirNombreDansListe(QWidget* liste, const QRect& rect, QString& texte, const QString& masque,
+                           TypeToucheDeValidation& toucheFinale);
 
 }  // namespace vt

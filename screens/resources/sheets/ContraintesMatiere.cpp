@@ -1,0 +1,255 @@
+#include "screens/resources/sheets/ContraintesMatiere.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+#include "data/matieres/SupMatiere.h"
+#include "data/matieres/SupRelationMatieres.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/GenresSelection.h"
+#include "services/contrats/ServiceVT_IncompatibiliteMatieres.h"
+#include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint8_t GenreListeMatieresContraintes = 1;
+constexpr int32_t FixesContraintes = 2;
+constexpr uint32_t BoutonsOuiNonContraintes = 1 | 2;
+const TChaineRessource ContraintesMat_Ajouter{"SupAffRessourceAjouter", "Ajouter"};
+const TChaineRessource ContraintesMat_Matiere{"SupConstMatière2", "Matière"};
+const TChaineRessource ContraintesMat_Fermer{"SupConstFermer1", "Fermer"};
+// Grey, for a constraint the daily maximum overrules.
+const QColor GrisContrainteIgnoree(128, 128, 128);
+
+TFicheAffichageContraintesMatiere*& InstanceContraintesMatiere() {
+  static TFicheAffichageContraintesMatiere* fiche = nullptr;
+  return fiche;
+}
+
+QString TexteMatiereContrainte(uint32_t m) { return Q(LibelleSelonAffichage(CR_Matieres, m, GA_Liste)); }
+
+void CelluleContrainteMatiere(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                       TListKvdDrawState etat) {
+  QPainter* p = liste->Canvas();
+  TFicheAffichageContraintesMatiere* f = InstanceContraintesMatiere();
+  const TLigneContrainteMatiere* ligne = f ? f->Ligne(aRow) : nullptr;
+  if (!p || !ligne) return;
+  const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  p->save();
+  if (!selectionnee) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste)));
+  if (ContrainteMatiereIgnoree(ligne->matiere1, ligne->matiere2)) {
+    QFont police = p->font();
+    police.setStrikeOut(true);
+    p->setFont(police);
+    if (!selectionnee) p->setPen(GrisContrainteIgnoree);
+  }
+  DessinerTexteAvecMarges(*p, rect, TexteMatiereContrainte(aCol == 0 ? ligne->matiere1 : ligne->matiere2), 3, 2);
+  p->restore();
+}
+
+void TitreContrainteMatiere(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                     TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  if (!p || aRow != 0) return;
+  DessinerTitreGras(*p, rect.adjusted(3, 0, -3, 0), Q(aCol == 0 ? ContraintesMat_SelectionTitre : ContraintesMat_IncompatibleTitre));
+}
+
+// The creation line's cell: the picker of the subjects to add.
+void AjouterContrainteParLigneCreation(TKvdCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& touche,
+                             bool& continuer) {
+  touche = TypeToucheDeValidation::tvAucune;
+  continuer = false;
+  if (TFicheAffichageContraintesMatiere* f = InstanceContraintesMatiere()) f->ChoisirMatieres();
+}
+
+void CelluleChoixContrainte(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return TexteMatiereContrainte(n); });
+}
+
+}  // namespace
+
+bool CreerIncompatibiliteMatieres(uint32_t premiere, uint32_t seconde) {
+  uint32_t cree = 0;
+  const bool ok = AppelerService<IServiceIncompatibiliteMatieres>(
+      [&](IServiceIncompatibiliteMatieres& s) { return s.Creer(premiere, seconde, cree); });
+  if (ok && XiRelationMatieres && cree) XiLire(XiRelationMatieres, cree);
+  return ok;
+}
+
+bool RendreMatieresCompatibles(uint32_t premiere, uint32_t seconde) {
+  return AppelerService<IServiceIncompatibiliteMatieres>(
+      [&](IServiceIncompatibiliteMatieres& s) { return s.RendreCompatible(premiere, seconde); });
+}
+
+std::string QuestionSuppressionContrainte(uint32_t premiere, uint32_t seconde) {
+  return ContraintesMat_VoulezVous.Texte() + " " +
+         (premiere == seconde ? SupAffContraintesMatiereSuppressionLaContrainte.Texte()
+                              : SupAffContraintesMatiereSuppressionDesContraintes.Texte());
+}
+
+TFicheAffichageContraintesMatiere* TFicheAffichageContraintesMatiere::Courante() { return InstanceContraintesMatiere(); }
+
+TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FicheAffichageContraintesMatiere"));
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("TitreListeContraintesMatiere"));
+  titre_->SetCaption(Q(EcrAffContraintesMatiereIncompatiblesMemeJournee));
+  message_ = new QLabel(Q(EcrAffContraintesMatiereAucuneSelection), this);
+  message_->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeContraintesMatiere"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(FixesContraintes);
+  l->SetDefaultRowHeight(19);
+  l->Editable = true;
+  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression});
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  l->ShowKvdHint = true;
+  liste_->SetLibelleCreationCourt(Q(ContraintesMat_Ajouter));
+  liste_->SetLibelleCreationLong(Q(EcrAffContraintesMatiereAjouter));
+  liste_->AjouterColonne("1", 184, QString(), AjouterContrainteParLigneCreation, CelluleContrainteMatiere, nullptr, TitreContrainteMatiere);
+  liste_->AjouterColonne("2", 184, QString(), nullptr, CelluleContrainteMatiere, nullptr, TitreContrainteMatiere);
+  liste_->SetOrdreEdition(0, 1);
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) {
+    const TLigneContrainteMatiere* ligne = Ligne(c.Y);
+    if (ligne && XiRelationMatieres) XiLire(XiRelationMatieres, ligne->relation);
+    return ligne != nullptr;
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurSauverPointeurs = [](TQLSkinListe*) {
+    if (XiMatiere) XiEmpiler(XiMatiere);
+    if (XiRelationMatieres) XiEmpiler(XiRelationMatieres);
+  };
+  liste_->SurRestaurerPointeurs = [](TQLSkinListe*) {
+    if (XiRelationMatieres) XiDepiler(XiRelationMatieres);
+    if (XiMatiere) XiDepiler(XiMatiere);
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) { titre_->SetCaption(TexteTitre()); };
+  liste_->SurAccederHint = [this](TQLSkinListe*, uint32_t, uint32_t ligne, QString&, int32_t&) {
+    const TLigneContrainteMatiere* l = Ligne(int32_t(ligne));
+    return l && ContrainteMatiereIgnoree(l->matiere1, l->matiere2) ? Q(EcrAffContraintesMatiereContrainteIgnoree)
+                                                                     : QString();
+  };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t) {
+    const TLigneContrainteMatiere* l =
+        s->NombreSelections() > 0 ? Ligne(int32_t(s->LigneSelectionnee(1)) + FixesContraintes - 1) : nullptr;
+    return l ? TexteMatiereContrainte(l->matiere1) + " - " + TexteMatiereContrainte(l->matiere2) : QString();
+  };
+  InstanceContraintesMatiere() = this;
+}
+
+TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere() {
+  if (InstanceContraintesMatiere() == this) InstanceContraintesMatiere() = nullptr;
+}
+
+const TLigneContrainteMatiere* TFicheAffichageContraintesMatiere::Ligne(int32_t aRow) const {
+  const int32_t i = aRow - FixesContraintes;
+  return i >= 0 && i < int32_t(lignes_.size()) ? &lignes_[size_t(i)] : nullptr;
+}
+
+QSize TFicheAffichageContraintesMatiere::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
+  return {taille == TClasseTaille::Petite ? 400 : 540, disponible.height()};
+}
+
+void TFicheAffichageContraintesMatiere::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
+  setGeometry(zone);
+  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
+  titre_->setGeometry(0, 0, width(), hTitre);
+  liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
+  message_->setGeometry(0, (height() - hTitre + 6) / 2, width(), 40);
+  // The two columns share the width left of the scroll bar.
+  const int32_t w = liste_->width() - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  liste_->SetLargeurColonne(0, std::max(20, w / 2 - 1));
+  liste_->SetLargeurColonne(1, std::max(20, w / 2 - 1 + w % 2));
+}
+
+QString TFicheAffichageContraintesMatiere::TexteTitre() const {
+  const std::vector<uint32_t>& retenue = InfosListe(GenreListeMatieresContraintes).SelectionRetenue;
+  const std::string debut = retenue.size() == 1 ? LibelleSelonAffichage(CR_Matieres, retenue.front(), GA_Liste)
+                                                : std::to_string(retenue.size()) + " " + EcrImportMatieresP.Texte();
+  return Q(debut + " - " + EcrAffContraintesMatieresIncompatibles.Texte() + " " +
+           EcrAffContraintesMatieresDansLaMemeJournee.Texte());
+}
+
+void TFicheAffichageContraintesMatiere::Actualiser(int32_t) {
+  liste_->ViderSelection();
+  lignes_ = LignesContraintesMatiere(InfosListe(GenreListeMatieresContraintes).Selection);
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 1);
+  const bool avec = !InfosListe(GenreListeMatieresContraintes).Selection.empty();
+  liste_->setVisible(avec);
+  titre_->setVisible(avec);
+  message_->setVisible(!avec);
+  titre_->SetCaption(TexteTitre());
+}
+
+void TFicheAffichageContraintesMatiere::AjouterIncompatibilites(const std::vector<uint32_t>& choisies) {
+  const TInfosListe& infos = InfosListe(GenreListeMatieresContraintes);
+  if (choisies.empty() || infos.SelectionRetenue.empty() || !TMatiere::Existe(infos.ElementCourant)) return;
+  // A refusal leaves the others to be tried, each in its own call.
+  for (uint32_t choisie : choisies)
+    for (uint32_t s : infos.SelectionRetenue) CreerIncompatibiliteMatieres(s, choisie);
+  SignalerModificationBase();
+  Actualiser(0);
+}
+
+void TFicheAffichageContraintesMatiere::ChoisirMatieres() {
+  if (InfosListe(GenreListeMatieresContraintes).SelectionRetenue.empty()) return;
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(GS_Matieres, false, false, false, 0, false);
+  f.SetCaption(Q(ContraintesMat_Matiere));
+  f.BoutonAnnuler()->SetCaption(Q(ContraintesMat_Fermer));
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 220, QString(), TFicheSelection::ModifierCellule, CelluleChoixContrainte);
+  l->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  l->Liste()->SetOptions({TListOption::goHorzLine});
+  f.CalculTailleFenetre(true);
+  const QRect ancre(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
+  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return;
+  std::vector<uint32_t> choisies;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (ligne && !ligne->EstRubrique && ligne->Numero && ligne->Selectionnable) choisies.push_back(ligne->Numero);
+  }
+  AjouterIncompatibilites(choisies);
+}
+
+void TFicheAffichageContraintesMatiere::SupprimerSelection() {
+  if (liste_->NombreSelections() == 0) return;
+  const TLigneContrainteMatiere* ligne = Ligne(int32_t(liste_->LigneSelectionnee(1)) + FixesContraintes - 1);
+  if (!ligne) return;
+  const uint32_t premiere = ligne->matiere1, seconde = ligne->matiere2;
+  if (AfficherBoiteDeDialogue(true, QuestionSuppressionContrainte(premiere, seconde), "", false, 0, 0, 0, nullptr,
+                              BoutonsOuiNonContraintes, GB_Confirmation) != BD_ReponseOui)
+    return;
+  RendreMatieresCompatibles(premiere, seconde);
+  SignalerModificationBase();
+  ActualiserAffichageCourant(false, true, true, 0);
+}
+
+void InstallerContraintesMatiere() {
+  EnregistrerCadre("TFicheAffichageContraintesMatiere", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageContraintesMatiere(parent);
+  });
+}
+
+}  // namespace vt
