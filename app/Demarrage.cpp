@@ -24,6 +24,7 @@
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "printing/dialogs/ApercuEtiquettes.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -66,6 +67,8 @@ void EnregistrerUnites() {
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();
+  // The label prints' preview window.
+  InstallerApercuEtiquettes();
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();

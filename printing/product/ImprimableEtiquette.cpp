@@ -154,9 +154,9 @@ TImpressionEtiquettes::~TImpressionEtiquettes() {
   rapport_->FixerCible(nullptr, kCibleAucune);
 }
 
-std::function<bool(TRapport&)>& TImpressionEtiquettes::Apercu() {
-  static std::function<bool(TRapport&)> apercu;
-  return apercu;
+TPortApercuEtiquettes& PortApercuEtiquettes() {
+  static TPortApercuEtiquettes port;
+  return port;
 }
 
 const TMargesBase& TImpressionEtiquettes::MargesPeripherique() const {
@@ -243,8 +243,8 @@ bool TImpressionEtiquettes::Imprimer(const TTableRessourcesImp* ressources, bool
     imprimable_->AjusterDerniereColonne = DernierAAjuster(true);
     imprimable_->AjusterDerniereLigne = DernierAAjuster(false);
     if (!apercu) return rapport_->Executer();
-    const auto& montrer = Apercu();
-    if (!montrer) return rapport_->Executer();
+    const auto& montrer = PortApercuEtiquettes().Apercu;
+    if (!montrer) throw EExceptionImpression("Aperçu indisponible");
     try {
       rapport_->Preparer();
     } catch (...) {

@@ -53,6 +53,14 @@ class TImprimableEtiquette : public TImprimable {
   std::unique_ptr<TTexteBlocQt> mesure_;
 };
 
+// The preview window, which lies above this library (printing/dialogs):
+// shows a built report and answers whether it was closed by printing.
+// Filled at start.
+struct TPortApercuEtiquettes {
+  std::function<bool(TRapport&)> Apercu;
+};
+TPortApercuEtiquettes& PortApercuEtiquettes();
+
 class TImpressionEtiquettes {
  public:
   TImpressionEtiquettes();
@@ -79,10 +87,6 @@ class TImpressionEtiquettes {
   bool Imprimer(const TTableRessourcesImp* ressources, bool apercu);
   void CopierMargesPlanche();
   void CopierGouttieres();
-
-  // The preview window, which lies above this library: shows the built
-  // report and answers whether it was closed by printing. Filled at start.
-  static std::function<bool(TRapport&)>& Apercu();
 
  private:
   const TMargesBase& MargesPeripherique() const;

@@ -2,6 +2,7 @@
 
 #include "foundation/services/CrochetsEcrans.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
@@ -39,6 +40,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsImpression, PortsImpression());
   VT_TABLE(TPortsDefinitionImpression, PortsDefinitionImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
+  VT_TABLE(TPortApercuEtiquettes, PortApercuEtiquettes());
   VT_TABLE(TPortSuiviCFAImpression, PortSuiviCFAImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());

@@ -23,6 +23,7 @@
 #include "foundation/calendar/Dates.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/Cibles.h"
+#include "printing/product/AccesRapport.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -179,8 +180,13 @@ TEST_F(ImpressionPlannings, HolidayTextAcrossTheHolidayColumnsOnly) {
   LundiFerie(1);
   QTemporaryDir dossier;
   auto i = Preparer(dossier.path());
-  auto& o = i->planning->OptionsPlanning();
-  TJoursGrilles& source = i->planning->SourcePlanning();
+  // The print screens reach the planning through the report.
+  EXPECT_EQ(&ImprimablePlanningRapport(i->rapport), i->planning.get());
+  EXPECT_THROW(ImprimableEmploiRapport(i->rapport), std::bad_cast);
+  EXPECT_THROW(OptionsEtiquetteRapport(i->rapport), std::bad_cast);
+  auto& o = OptionsPlanningRapport(i->rapport);
+  TJoursGrilles& source = JoursGrillesRapport(i->rapport);
+  EXPECT_EQ(&RenduGrilleRapport(i->rapport), &o.RenduGrille);
   ASSERT_EQ(source.Initialiser(o), 2);
   EXPECT_TRUE(source.JourFerieDansLaGrille(0));
   EXPECT_FALSE(source.JourFerieDansLaGrille(1));
@@ -215,6 +221,7 @@ TEST_F(ImpressionEtiquettes, TeacherLabelsToPDFAndSheetsThatDoNotFit) {
   pdf.OptionsPDF().Dossier = dossier.path().toStdString();
   impression.Rapport().FixerCible(&pdf, kCiblePDF);
   EXPECT_EQ(impression.Rapport().Options().Titre, "Etiquettes");
+  EXPECT_EQ(&OptionsEtiquetteRapport(impression.Rapport()), &impression.Imprimable().OptionsEtiquette());
   EXPECT_EQ(impression.Rapport().Options().Orientation, 0);
 
   TTableRessourcesImp table(4);
