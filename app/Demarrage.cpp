@@ -24,6 +24,7 @@
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "app/CourriersImpression.h"
 #include "printing/dialogs/ApercuEtiquettes.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
@@ -75,6 +76,8 @@ void EnregistrerUnites() {
   // The mail road: the SMTP client's waits, the mail settings, the support
   // request and the course sheet's alert mail.
   InstallerMessagerie();
+  // The e-mail of printouts sends its mails through the same mail road.
+  InstallerCourriersImpression();
 
   // The letters display of the models tab: the model list and the
   // letter-writing screen.
