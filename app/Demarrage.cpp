@@ -24,6 +24,8 @@
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "app/CourriersImpression.h"
+#include "printing/dialogs/ApercuEtiquettes.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -66,12 +68,16 @@ void EnregistrerUnites() {
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();
+  // The label prints' preview window.
+  InstallerApercuEtiquettes();
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();
   // The mail road: the SMTP client's waits, the mail settings, the support
   // request and the course sheet's alert mail.
   InstallerMessagerie();
+  // The e-mail of printouts sends its mails through the same mail road.
+  InstallerCourriersImpression();
 
   // The letters display of the models tab: the model list and the
   // letter-writing screen.

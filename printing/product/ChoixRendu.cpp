@@ -373,6 +373,9 @@ void InstallerLibellesRendu() {
   ports.Salle = LibelleSalleRendu;
   ports.Matiere = LibelleMatiereRendu;
   ports.Partie = LibellePartieRendu;
+  ports.Titre = [](uint32_t ressource, uint8_t enseignants, uint8_t classes, uint8_t salles) {
+    return LibelleRessourceTitre(ressource, {enseignants, classes, salles});
+  };
 }
 
 }  // namespace vt

@@ -276,38 +276,16 @@ void TImprimableGrilleVT::ImprimerDatesSemaines(TBlocImpression& bloc) {
   bloc.AvancerLignes(2, false);
 }
 
-// ---- The timetable --------------------------------------------------------------------------
-
-TImprimableEmploi::TImprimableEmploi(TRapport& rapport, std::unique_ptr<TRessourcesGrilles> source)
-    : TImprimableGrilleVT(rapport, std::move(source), std::make_unique<TOptionsImprimableEmploi>()) {}
-
-bool TImprimableEmploi::NomDocument(int32_t page, std::string& nom) {
-  const TRessourcesGrilles& s = SourceEmploi();
-  const uint32_t r = s.RessourceDeLaPage(uint32_t(std::max(page, 0)));
-  if (s.Genre == kGenreImpEleve)
-    TCleUnique::CleEtudiant(r, " ", nom);
-  else
-    TCleUnique::CleRessource(r, " ", nom);
-  return page == 1 || r != s.RessourceDeLaPage(uint32_t(std::max(page - 1, 0)));
-}
-
-void TImprimableEmploi::AdapterPolices() {
-  TImprimableGrilleVT::AdapterPolices();
-  auto& o = OptionsEmploi();
-  o.PoliceTranches.TailleSouhaitee = o.PoliceHoraires.TailleSouhaitee;
-  o.PoliceTranches.TailleMin = o.PoliceHoraires.TailleMin;
-}
-
-int32_t TImprimableEmploi::NiveauTitre(QPainter& p, int32_t largeur, std::string& texte) {
+int32_t TImprimableGrilleVT::NiveauTitre(QPainter& p, int32_t largeur, std::string& texte) {
   for (int32_t niveau = 0; niveau <= 2; ++niveau) {
-    texte = SourceEmploi().TitreGrille(OptionsEmploi(), niveau);
+    texte = Sources().TitreGrille(OptionsVT(), niveau);
     if (niveau == 2 || TDessinImp::LargeurTexte(p, QString::fromStdString(texte)) < largeur) return niveau;
   }
   return 2;
 }
 
-void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
-  auto& o = OptionsEmploi();
+void TImprimableGrilleVT::ImprimerTitreGrille(TBlocImpression& bloc) {
+  auto& o = OptionsVT();
   QPainter& p = PeintreDuBloc(bloc);
   {
     TEtatGarde garde(p);
@@ -334,6 +312,28 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
     if (t.AvecSemaineSurReglette) ImprimerRegletteSemaines(bloc);
   }
   bloc.HauteurUtilisee += o.RenduTitre.MargeTitre.EnPixels(1);
+}
+
+// ---- The timetable --------------------------------------------------------------------------
+
+TImprimableEmploi::TImprimableEmploi(TRapport& rapport, std::unique_ptr<TRessourcesGrilles> source)
+    : TImprimableGrilleVT(rapport, std::move(source), std::make_unique<TOptionsImprimableEmploi>()) {}
+
+bool TImprimableEmploi::NomDocument(int32_t page, std::string& nom) {
+  const TRessourcesGrilles& s = SourceEmploi();
+  const uint32_t r = s.RessourceDeLaPage(uint32_t(std::max(page, 0)));
+  if (s.Genre == kGenreImpEleve)
+    TCleUnique::CleEtudiant(r, " ", nom);
+  else
+    TCleUnique::CleRessource(r, " ", nom);
+  return page == 1 || r != s.RessourceDeLaPage(uint32_t(std::max(page - 1, 0)));
+}
+
+void TImprimableEmploi::AdapterPolices() {
+  TImprimableGrilleVT::AdapterPolices();
+  auto& o = OptionsEmploi();
+  o.PoliceTranches.TailleSouhaitee = o.PoliceHoraires.TailleSouhaitee;
+  o.PoliceTranches.TailleMin = o.PoliceHoraires.TailleMin;
 }
 
 uint32_t TImprimableEmploi::JourHoraire(const TCoordsUtilesGrille& c, int32_t tranche, int32_t i) const {

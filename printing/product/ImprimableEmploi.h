@@ -51,6 +51,11 @@ class TImprimableGrilleVT : public TImprimableGrille {
   void LignesEntete(std::vector<std::string>& lignes) override;
   void DessinerDisponibilites(bool horairesEnLignes, bool premierPassage, TMatriceDisponibilites* matrice,
                               TBlocImpression& bloc) override;
+  // The source's title at the first level that fits, then the rulers the
+  // title options ask for.
+  void ImprimerTitreGrille(TBlocImpression& bloc) override;
+  // The title's level: 0, then 1, then 2 until its text fits the width.
+  int32_t NiveauTitre(QPainter& p, int32_t largeur, std::string& texte);
   // The title, comment, page-foot, hour and tranche fonts take the main
   // font's name; the hours a point smaller from 9 points up.
   virtual void AdapterPolices();
@@ -83,12 +88,9 @@ class TImprimableEmploi : public TImprimableGrilleVT {
   void DimensionnerComplement(TBlocImpression& bloc, int32_t& hauteur, int32_t& nombre) override;
   void ImprimerComplement(TBlocImpression& bloc) override;
   bool NomDocument(int32_t page, std::string& nom) override;
-  void ImprimerTitreGrille(TBlocImpression& bloc) override;
   void DessinerTextesFond(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& c) override;
   void AdapterPolices() override;
 
-  // The title's level: 0, then 1, then 2 until its text fits the width.
-  int32_t NiveauTitre(QPainter& p, int32_t largeur, std::string& texte);
   int32_t HauteurRecapitulatifCCCA() const;
   // The lines of the table under a group's or a diploma's grid in the
   // painter's comment font, wrapped to the width.

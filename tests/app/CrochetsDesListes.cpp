@@ -2,9 +2,11 @@
 
 #include "foundation/services/CrochetsEcrans.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
+#include "printing/product/rules/EmailImpression.h"
 #include "printing/product/rules/RessourcesGrilles.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeGroupe.h"
@@ -40,6 +42,8 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsImpression, PortsImpression());
   VT_TABLE(TPortsDefinitionImpression, PortsDefinitionImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
+  VT_TABLE(TPortApercuEtiquettes, PortApercuEtiquettes());
+  VT_TABLE(TPortCourriersImpression, PortCourriersImpression());
   VT_TABLE(TPortSuiviCFAImpression, PortSuiviCFAImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());

@@ -171,9 +171,16 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options,
     creneau = rendu.HeureDebut;
   }
 
-  if (grille == kGrilleSemainesEnLignes || grille == kGrilleParMois) {
-    if (!c.domaineCours.semaines.Contient(semaineCourante)) return false;
-  }
+  const bool dansSemaine = c.domaineCours.semaines.Contient(semaineCourante);
+  if (!Placer(g, jour, creneau, grille, semaineCourante, dansSemaine)) return false;
+  Ajouter(g);
+  return true;
+}
+
+bool TCoursDansGrilleVT::Placer(TypeCoursDansGrille& g, uint32_t jour, uint32_t creneau, uint8_t grille,
+                                int32_t semaineCourante, bool dansSemaine) {
+  if ((grille == kGrilleSemainesEnLignes || grille == kGrilleParMois) && !dansSemaine) return false;
+  const uint32_t ppj = std::max<uint32_t>(vt::PlacesParJour(), 1);
   switch (grille) {
     case kGrilleSemainesEnLignes:
       g.Tranche = semaineCourante;
@@ -201,7 +208,6 @@ bool TCoursDansGrilleVT::AjouterCours(const TOptionsImprimableGrille& options,
       g.Tranche = int32_t(jour);
       g.Debut = creneau;
   }
-  Ajouter(g);
   return true;
 }
 

@@ -35,6 +35,9 @@ struct TPortsLibellesRendu {
   std::function<std::string(uint32_t matiere, uint8_t rendu)> Matiere;
   // A class, TD group or option under the rendering's sets.
   std::function<std::string(uint32_t ressource, const TRenduCoursVT& rendu, uint8_t variante)> Partie;
+  // A planning row's resource under the title sets of teachers, classes and
+  // rooms.
+  std::function<std::string(uint32_t ressource, uint8_t enseignants, uint8_t classes, uint8_t salles)> Titre;
 };
 TPortsLibellesRendu& PortsLibellesRendu();
 
@@ -94,7 +97,9 @@ class TCoursDansGrilleVT : public TCoursDansGrille {
   virtual uint32_t Ressource() const = 0;
   // The weeks in which the current course is looked at.
   virtual void DomaineCours(const TOptionsImprimableGrille& options, TypeDomaineHebdomadaire& semaines);
-  const TRenduCoursVT& RenduCours(const TOptionsImprimableGrille& options) const;
+  // The rendering of the current course; a planning's rows of other kinds
+  // take their own.
+  virtual const TRenduCoursVT& RenduCours(const TOptionsImprimableGrille& options) const;
 
   const TypeDomaineHebdomadaire& DomaineDesCours() const noexcept { return domaineCours_; }
   bool GrilleEtudiant = false;
@@ -115,6 +120,15 @@ class TCoursDansGrilleVT : public TCoursDansGrille {
   // `grille` is the options' GrilleAImprimer.
   bool AjouterCours(const TOptionsImprimableGrille& options, const TypeRessourceParcourue& ressource,
                     uint32_t cours, uint8_t grille, int32_t semaineCourante);
+  // The tranche and first horaire of a course kept, from its day (a working
+  // day's position) and its slot already cut to the shown hours; false drops
+  // it. `dansSemaine`: the course has the walked week (weeks as lines and
+  // months). The default places it in a timetable grid.
+  virtual bool Placer(TypeCoursDansGrille& g, uint32_t jour, uint32_t creneau, uint8_t grille,
+                      int32_t semaineCourante, bool dansSemaine);
+  // The printed resource changed (the rows of a planning): its genre is read
+  // again.
+  void OublierGenreRessource() { genreRessource_ = -1; }
   TypeDomaineHebdomadaire domaineCours_;
 
  private:

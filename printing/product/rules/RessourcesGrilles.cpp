@@ -21,6 +21,7 @@
 #include "domain/relations/SupRelationCours.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/TextesSemainesJours.h"
+#include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
 
 namespace vt {

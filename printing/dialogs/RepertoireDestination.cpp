@@ -1,0 +1,211 @@
+#include "printing/dialogs/RepertoireDestination.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/users/Sessions.h"
+#include "base/users/Utilisateurs.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "services/contrats/ServiceVT_ParametresBase.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+QString DossierDe(const std::string& fichier) { return QFileInfo(QString::fromStdString(fichier)).absolutePath(); }
+
+// A change of the configuration that fails leaves the dialog as it was.
+void Silencieux(const std::function<void()>& appel) {
+  try {
+    appel();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+bool EstDossierSitePublie(const std::string& dossier) {
+  return QFileInfo::exists(QDir(QString::fromStdString(dossier)).filePath("_bandeau.js"));
+}
+
+bool CopierSitePublie(const std::string& de, const std::string& vers) {
+  const QDir source(QString::fromStdString(de)), cible(QString::fromStdString(vers));
+  if (!source.exists() || !QDir().mkpath(cible.absolutePath())) return false;
+  bool tout = true;
+  QDirIterator it(source.absolutePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString chemin = it.next();
+    const QString relatif = source.relativeFilePath(chemin);
+    const QString destination = cible.filePath(relatif);
+    if (it.fileInfo().isDir()) {
+      tout = QDir().mkpath(destination) && tout;
+      continue;
+    }
+    // Written beside, then renamed: a failed copy leaves no half file.
+    const QString temporaire = destination + ".tmp";
+    QFile::remove(temporaire);
+    if (!QFile::copy(chemin, temporaire)) {
+      tout = false;
+      continue;
+    }
+    QFile::remove(destination);
+    if (!QFile::rename(temporaire, destination)) {
+      QFile::remove(temporaire);
+      tout = false;
+    }
+  }
+  return tout;
+}
+
+TypeChangementRacine ChangementRacine(const std::string& ancienneRacine, bool ancienneExiste,
+                                      const std::string& nouvelleRacine) {
+  if (!ancienneExiste) return TypeChangementRacine::Rien;
+  const QString ancien = DossierDe(ancienneRacine), nouveau = DossierDe(nouvelleRacine);
+  if (QString::compare(ancien, nouveau, Qt::CaseInsensitive) == 0)
+    return QFileInfo(QString::fromStdString(ancienneRacine)).fileName() !=
+                   QFileInfo(QString::fromStdString(nouvelleRacine)).fileName()
+               ? TypeChangementRacine::Renommer
+               : TypeChangementRacine::Rien;
+  return EstDossierSitePublie(nouveau.toStdString()) ? TypeChangementRacine::Rien
+                                                      : TypeChangementRacine::ProposerCopie;
+}
+
+TFicheRepertoireDestination::TDialogues& TFicheRepertoireDestination::Dialogues() {
+  static TDialogues dialogues{
+      [](const std::string& initial, std::string& choisi) {
+        QString fichier = QString::fromStdString(initial);
+        TOptionsDialogueFichiers o;
+        o.Filtre = Q(EcrParametrePreferenceDossierHTMLFilter);
+        o.Extension = Q(EcrParametrePreferenceDossierHTMLDefaultExt);
+        o.Titre = Q(EcrParametrePreferenceDossierHTMLEnregistrerSous);
+        o.TexteOK = Q(RepDestValider);
+        o.DossierInitial = DossierDe(initial) + "/";
+        o.ConfirmerEcrasement = false;
+        if (!DialogueEnregistrer(fichier, o, QApplication::activeWindow())) return false;
+        choisi = fichier.toStdString();
+        return true;
+      },
+      [] {
+        return AfficherBoiteDeDialogue(true, EcrParametrePreferenceDossierHTMLVoulezVousCopier.Texte(),
+                                       EcrRepDestTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2,
+                                       GB_Confirmation) == BD_ReponseOui;
+      },
+      [](const std::string& racine) {
+        Silencieux([&] { ServiceParametresConfiguration()->ModifierFichierRacineHTML(racine); });
+      },
+      [](bool suivi) { Silencieux([&] { ServiceParametresConfiguration()->ModifierSuiviModificationPageHTML(suivi); }); },
+  };
+  return dialogues;
+}
+
+TFicheRepertoireDestination::TFicheRepertoireDestination(const TNomFichierCompletHTML& fichier, QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrRepDestTitre), ServicesApplicationToolkit().GetSkinData(1)),
+      fichier_(fichier),
+      racine_(fichier.Nom) {
+  PreparerFicheDialogue(*this, "FicheRepertoireDestination");
+  auto* pile = new QVBoxLayout(Client());
+  auto* info1 = new QLabel(Q(EcrParametrePreferenceDossierHTMLInfoPath), Client());
+  info1->setObjectName("LabelInfo1");
+  pile->addWidget(info1);
+  auto* ligne = new QHBoxLayout;
+  editPath_ = new QLineEdit(Client());
+  editPath_->setObjectName("EditPath");
+  editPath_->setReadOnly(true);
+  editPath_->setMinimumWidth(360);
+  modifier_ = new TQLFlatBoutonImage(Client());
+  modifier_->setObjectName("BtnModifier");
+  modifier_->ChargerPNG("Btn3Points");
+  modifier_->setFixedSize(24, 22);
+  modifier_->OnClick = [this] { Modifier(); };
+  ligne->addWidget(editPath_, 1);
+  ligne->addWidget(modifier_);
+  pile->addLayout(ligne);
+  auto* ligneRacine = new QHBoxLayout;
+  auto* info3 = new QLabel(Q(EcrParametrePreferenceHTMLFichierRacine), Client());
+  info3->setObjectName("LabelInfo3");
+  labelRacine_ = new QLabel(Client());
+  labelRacine_->setObjectName("LabelRacine");
+  ligneRacine->addWidget(info3);
+  ligneRacine->addWidget(labelRacine_, 1);
+  pile->addLayout(ligneRacine);
+  auto* info2 = new QLabel(Q(EcrParametrePreferenceTitreHTMLActiveSuivi), Client());
+  info2->setObjectName("LabelInfo2");
+  pile->addWidget(info2);
+  suivi_ = new TQLSkinCheckBox(Client());
+  suivi_->setObjectName("CheckBoxSuiviModification");
+  suivi_->SetCaption(Q(EcrParametrePreferenceHTMLActiveSuivi));
+  suivi_->OnClick = [this](QObject*) {
+    if (Dialogues().EnregistrerSuivi) Dialogues().EnregistrerSuivi(suivi_->Checked());
+  };
+  pile->addWidget(suivi_);
+  pile->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(RepDestFermer), "ButtonFermer"}}));
+  connect(fermer_, &QAbstractButton::clicked, this, [this] { done(2); });
+}
+
+void TFicheRepertoireDestination::showEvent(QShowEvent* e) {
+  // Only an administrator working on the base may move the site.
+  const bool autorise = UtilisateurCourantEstAdministrateur() && ModeConnexion() != 2;
+  for (QWidget* w : {static_cast<QWidget*>(modifier_), static_cast<QWidget*>(suivi_),
+                     static_cast<QWidget*>(editPath_)})
+    w->setEnabled(autorise);
+  MettreAJourAffichage();
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void TFicheRepertoireDestination::MettreAJourAffichage() {
+  const QFileInfo racine(QString::fromStdString(racine_));
+  editPath_->setText(QDir::toNativeSeparators(racine.absolutePath()));
+  labelRacine_->setText(racine.fileName());
+  const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  suivi_->SetCheckedSansNotification(configuration && configuration->SuiviModificationPageHTML());
+}
+
+void TFicheRepertoireDestination::Modifier() {
+  const QString dossier = DossierDe(racine_);
+  const bool cree = !QDir(dossier).exists() && QDir().mkpath(dossier);
+  std::string choisi;
+  const bool choix = Dialogues().ChoisirFichier && Dialogues().ChoisirFichier(racine_, choisi);
+  // A folder made only to open the dialog in goes again when it was left,
+  // and only while empty: nothing the user put there is removed.
+  if (cree && (!choix || !QString::fromStdString(choisi).startsWith(dossier))) QDir().rmdir(dossier);
+  if (!choix) return;
+  const bool existe = QFileInfo::exists(QString::fromStdString(racine_));
+  switch (ChangementRacine(racine_, existe, choisi)) {
+    case TypeChangementRacine::Renommer:
+      QFile::rename(QString::fromStdString(racine_), QString::fromStdString(choisi));
+      break;
+    case TypeChangementRacine::ProposerCopie:
+      if (Dialogues().ConfirmerCopie && Dialogues().ConfirmerCopie()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        CopierSitePublie(dossier.toStdString(), DossierDe(choisi).toStdString());
+        QApplication::restoreOverrideCursor();
+      }
+      break;
+    case TypeChangementRacine::Rien: break;
+  }
+  modifier_->setEnabled(false);
+  if (Dialogues().EnregistrerRacine) Dialogues().EnregistrerRacine(choisi);
+  racine_ = choisi;
+  modifier_->setEnabled(true);
+  MettreAJourAffichage();
+  SignalerModificationBase();
+}
+
+}  // namespace vt

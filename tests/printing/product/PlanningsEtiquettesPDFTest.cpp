@@ -1,0 +1,275 @@
+// Planning and label prints written to PDF: pages checked by pdfinfo and
+// qpdf, a page of each rendered by pdftoppm and looked at; the holiday text
+// across a planning's holiday; the label sheet's refusal and its block sizes.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/InstallationCrochets.h"
+#include "foundation/calendar/Dates.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/Cibles.h"
+#include "printing/product/AccesRapport.h"
+#include "printing/product/ImprimableEtiquette.h"
+#include "printing/product/ImprimablePlanning.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+namespace {
+
+using G = TypeGenreRessource;
+using D = TypeDomaineHebdomadaire;
+
+// pdfinfo's page count and page size of a file; -1 when the tool is missing.
+int32_t PagesEtFormatPDF(const QString& fichier, QString* taille = nullptr) {
+  QProcess info;
+  info.start("pdfinfo", {fichier});
+  if (!info.waitForFinished(20000) || info.exitStatus() != QProcess::NormalExit) return -1;
+  const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+  const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(sortie);
+  if (taille) *taille = QRegularExpression("Page size:\\s+([^\\n]+)").match(sortie).captured(1);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+int32_t ControlePDF(const QString& fichier) {
+  QProcess verif;
+  verif.start("qpdf", {"--check", fichier});
+  if (!verif.waitForFinished(20000)) return -1;
+  return verif.exitCode();
+}
+
+// Dark pixels of a rendered page, -1 without the renderer.
+int32_t PixelsSombres(const QString& fichier, const QString& png) {
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, png});
+  const QImage page(png + "-1.png");
+  if (page.isNull()) return -1;
+  int32_t n = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) n += qGray(page.pixel(x, y)) < 100;
+  return n;
+}
+
+class ImpressionPlannings : public BaseRelations {
+ protected:
+  void EnregistrerAutresTables() override {
+    EnregistrerTableJoursFeries();
+    EnregistrerTablesFamillesEtEleves();
+    BaseRelations::EnregistrerAutresTables();
+  }
+  void SetUp() override {
+    BaseRelations::SetUp();
+    InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
+    // Week 1 starts on Monday 7 September 2026.
+    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
+    DefinirGrille(20, 10);
+    for (int i = 0; i < 12; ++i) profs.push_back(Afficher(Creer(G::Professeur, "PROF" + std::to_string(i))));
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir("MATHEMATIQUES");
+    m.Couleur = 0x80C0FF;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, maths));
+    for (size_t i = 0; i < profs.size(); ++i)
+      for (uint32_t jour = 0; jour < 3; ++jour) CoursPlace(jour * 20 + 2 + uint32_t(i % 6) * 2, profs[i]);
+  }
+  void TearDown() override {
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    InstallerLecteurCoursMatierePerso({});
+    InitialiserGrille();
+    BaseRelations::TearDown();
+  }
+  uint32_t Afficher(uint32_t r) {
+    if (!ExisteRelationEntreRessources(r, r)) Lier(r, r);
+    EXPECT_TRUE(ExisteRelationEntreRessources(r, r));
+    entree[r] = XiArticleCourant(XiRelationRessources);
+    return r;
+  }
+  uint32_t Position(uint32_t r) { return XiRangArticle(XiRelationRessources, entree[r], IRR_Tri); }
+  void CoursPlace(uint32_t place, uint32_t ressource) {
+    const uint32_t n = Cours(Sem(1, 30), Sem(1, 30), TypeEtatCours::Pose, false, place);
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.duree = 3;
+    c.matiere = maths;
+    ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
+    Relation(n, ressource, Sem(1, 30));
+  }
+  void LundiFerie(int32_t semaine) {
+    TypeJourFerieXi j;
+    InitialiserJourFerie(j);
+    j.DateDebut = j.DateFin = TJourVT::DateJourSemaine(1, semaine, TTempsVT::PremiereDate());
+    uint32_t numero = 0;
+    ASSERT_FALSE(Table("JOURFERIE")->CreerArticle(&j, numero));
+  }
+
+  struct Impression {
+    TRapport rapport;
+    TCibleRapportPDF cible{rapport, 150, 150};
+    std::unique_ptr<TImprimablePlanning> planning;
+  };
+  std::unique_ptr<Impression> Preparer(const QString& dossier) {
+    auto i = std::make_unique<Impression>();
+    i->cible.OptionsPDF().DemanderFichier = false;
+    i->cible.OptionsPDF().RenduImage.Format = 1;
+    i->cible.OptionsPDF().Dossier = dossier.toStdString();
+    auto& ro = i->rapport.Options();
+    ro.Orientation = 1;
+    ro.Titre = "Planning";
+    ro.Date = ro.NumPage = ro.NomEtablissement = ro.NomBase = false;
+    ro.MarqueVisible = false;
+    i->rapport.FixerCible(&i->cible, kCiblePDF);
+    auto source = std::make_unique<TJoursGrilles>(kPlanningEnseignants);
+    TTableauIndices positions;
+    for (uint32_t r : profs) positions.AjouterFin(Position(r));
+    source->FixerRessources(positions);
+    i->planning = std::make_unique<TImprimablePlanning>(i->rapport, std::move(source));
+    auto& o = i->planning->OptionsPlanning();
+    o.RenduGrille.HeureDebut = 0;
+    o.RenduGrille.HeureFin = 19;
+    o.FixerDomaine(D::Plage(1, 1));
+    o.JoursPlanning = 2 | 4 | 8;  // Monday to Wednesday
+    o.NbLignesParGrille = 6;
+    o.NbGrillesMaxParPage = 1;
+    o.Titre.TexteTitre = "Planning des enseignants";
+    return i;
+  }
+
+  TJoursOuvres ouvres_{JoursLundiASamedi};
+  std::map<uint32_t, uint32_t> entree;
+  std::vector<uint32_t> profs;
+  uint32_t maths = 0;
+};
+
+TEST_F(ImpressionPlannings, ChainedDaysPlanningToPDF) {
+  LundiFerie(1);
+  QTemporaryDir dossier;
+  auto i = Preparer(dossier.path());
+  ASSERT_TRUE(i->rapport.Executer());
+  const QString fichier = dossier.path() + "/Planning.pdf";
+  ASSERT_TRUE(QFile::exists(fichier));
+  QString taille;
+  const int32_t pages = PagesEtFormatPDF(fichier, &taille);
+  if (pages >= 0) {
+    EXPECT_EQ(pages, 2) << "twelve teachers, six rows a grid, one grid a page";
+    EXPECT_TRUE(taille.startsWith("842")) << taille.toStdString() << ": A4 landscape";
+  }
+  const int32_t verif = ControlePDF(fichier);
+  if (verif >= 0) {
+    EXPECT_EQ(verif, 0);
+  }
+  const int32_t sombres = PixelsSombres(fichier, "/tmp/veltaro-planning");
+  if (sombres >= 0) {
+    EXPECT_GT(sombres, 500);
+  }
+}
+
+TEST_F(ImpressionPlannings, HolidayTextAcrossTheHolidayColumnsOnly) {
+  LundiFerie(1);
+  QTemporaryDir dossier;
+  auto i = Preparer(dossier.path());
+  // The print screens reach the planning through the report.
+  EXPECT_EQ(&ImprimablePlanningRapport(i->rapport), i->planning.get());
+  EXPECT_THROW(ImprimableEmploiRapport(i->rapport), std::bad_cast);
+  EXPECT_THROW(OptionsEtiquetteRapport(i->rapport), std::bad_cast);
+  auto& o = OptionsPlanningRapport(i->rapport);
+  TJoursGrilles& source = JoursGrillesRapport(i->rapport);
+  EXPECT_EQ(&RenduGrilleRapport(i->rapport), &o.RenduGrille);
+  ASSERT_EQ(source.Initialiser(o), 2);
+  EXPECT_TRUE(source.JourFerieDansLaGrille(0));
+  EXPECT_FALSE(source.JourFerieDansLaGrille(1));
+  EXPECT_EQ(source.TexteFond(0, 0, o), ImpressionSupGrilleFerie.Texte());
+  EXPECT_EQ(source.TexteFond(0, 2, o), "");
+  source.Vider();
+
+  // The stacks of a long, tall rectangle: copies across and up, each inside it.
+  QImage image(1200, 600, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  const TRectImp r{10, 10, 1190, 590};
+  const auto rects = i->planning->DessinerTexteEnPiles(p, r, {10, 10, 300, 150}, "Férié");
+  EXPECT_GT(rects.size(), 3u);
+  for (const TRectImp& x : rects) {
+    EXPECT_GE(x.Gauche, r.Gauche);
+    EXPECT_LE(x.Droite, r.Droite);
+    EXPECT_GE(x.Haut, r.Haut);
+    EXPECT_LE(x.Bas, r.Bas);
+  }
+  EXPECT_EQ(i->planning->DessinerTexteEnPiles(p, {0, 0, 0, 0}, r, "Férié").size(), 0u);
+}
+
+class ImpressionEtiquettes : public ImpressionPlannings {};
+
+TEST_F(ImpressionEtiquettes, TeacherLabelsToPDFAndSheetsThatDoNotFit) {
+  QTemporaryDir dossier;
+  TImpressionEtiquettes impression;
+  TCibleRapportPDF pdf(impression.Rapport(), 150, 150);
+  pdf.OptionsPDF().DemanderFichier = false;
+  pdf.OptionsPDF().RenduImage.Format = 1;
+  pdf.OptionsPDF().Dossier = dossier.path().toStdString();
+  impression.Rapport().FixerCible(&pdf, kCiblePDF);
+  EXPECT_EQ(impression.Rapport().Options().Titre, "Etiquettes");
+  EXPECT_EQ(&OptionsEtiquetteRapport(impression.Rapport()), &impression.Imprimable().OptionsEtiquette());
+  EXPECT_EQ(impression.Rapport().Options().Orientation, 0);
+
+  TTableRessourcesImp table(4);
+  EXPECT_FALSE(impression.Imprimer(&table, false)) << "no resource, nothing printed";
+  EXPECT_FALSE(impression.Imprimer(nullptr, false));
+  for (uint32_t r : profs) {
+    TypeRessourceXi x{};
+    ASSERT_TRUE(TRessource::Lire(r, x));
+    x.adresse1.Definir("1 place de la Mairie");
+    x.codePostal.Definir("44000");
+    ASSERT_FALSE(Table("RESSOURCE")->ModifierArticle(r, &x));
+    table.Ajouter(r, kGenreImpProfesseur);
+  }
+  for (uint32_t r : profs) table.Ajouter(r, kGenreImpProfesseur);
+  // 24 labels on sheets of 2 x 8: two sheets.
+  ASSERT_TRUE(impression.Imprimer(&table, false));
+  const QString fichier = dossier.path() + "/Etiquettes.pdf";
+  ASSERT_TRUE(QFile::exists(fichier));
+  QString taille;
+  const int32_t pages = PagesEtFormatPDF(fichier, &taille);
+  if (pages >= 0) {
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(taille.startsWith("595")) << taille.toStdString() << ": A4 upright";
+  }
+  const int32_t verif = ControlePDF(fichier);
+  if (verif >= 0) {
+    EXPECT_EQ(verif, 0);
+  }
+  const int32_t sombres = PixelsSombres(fichier, "/tmp/veltaro-etiquettes");
+  if (sombres >= 0) {
+    EXPECT_GT(sombres, 200);
+  }
+
+  // A label height of 380: 3040 against 2970, refused with the message.
+  std::vector<std::string> messages;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string&, const std::string& titre, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+          uint8_t) {
+        messages.push_back(titre);
+        return int32_t(0);
+      });
+  impression.Imprimable().OptionsEtiquette().Etiquette().FixerHauteur(380);
+  EXPECT_FALSE(impression.Imprimer(&table, false));
+  InstallerBoiteDeDialogue(avant);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Impression impossible !");
+  impression.Rapport().FixerCible(nullptr, kCibleAucune);
+}
+
+}  // namespace
+}  // namespace vt::essai
