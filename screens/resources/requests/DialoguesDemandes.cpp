@@ -59,6 +59,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     auto* c = Nomme(new TQLSkinCheckBox(Client()), noms[i]);
     c->SetCaption(Q(*libelles[i]));
     c->SetAutoSize(true);
+    c->setMinimumHeight(22);
     c->OnClick = [this, c, i](QObject*) {
       if (i == 4) UniquementLesMiennes = c->Checked() ? 1 : 0;
       else Etats = c->Checked() ? uint8_t(Etats | BitsCases[i]) : uint8_t(Etats & ~BitsCases[i]);
@@ -66,6 +67,7 @@ TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation
     colonne->addWidget(c);
     cases_[size_t(i)] = c;
   }
+  resize(440, extraction ? 330 : 240);
   if (!extraction) {
     colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(Dialogues_Fermer), "BtnFermer"}}));
     connect(fermer_, &QAbstractButton::clicked, this, &QDialog::reject);

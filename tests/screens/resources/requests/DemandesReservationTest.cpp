@@ -22,6 +22,11 @@
 #include "screens/resources/requests/DialoguesDemandes.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
+#include "screens/resources/requests/ImpressionDemandes.h"
+#include "base/temps/Jours.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+#include <QCheckBox>
+#include <QDateEdit>
 #include "services/impl/ImplServiceVT_DemandeReservation.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
 #include "services/impl/ServiceParametresTemps.h"
@@ -427,6 +432,110 @@ TEST_F(Demandes, ListFrame) {
   QApplication::processEvents();
   EXPECT_EQ(boites.size(), apres);
   fiche.grab().save("/tmp/ListeDemandesRefusee.png");
+}
+
+// The settings dialog edits both filters and gives them back however it
+// closes; the extraction dialog opens on the first date when today is a
+// year past it, refuses a date outside the base's and keeps its own.
+TEST_F(Demandes, SettingsAndExtractionDialogs) {
+  TFicheParametresListeDemandeReservation parametres(nullptr);
+  parametres.Etats = 15;
+  parametres.UniquementLesMiennes = 0;
+  parametres.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(parametres.Case(2)->Checked());
+  parametres.Case(2)->Click();  // pending off
+  parametres.Case(4)->Click();  // only mine
+  EXPECT_EQ(parametres.Etats, 15 & ~BitEnAttente);
+  EXPECT_EQ(parametres.UniquementLesMiennes, 1);
+  parametres.Case(0)->Click();  // validated off
+  EXPECT_EQ(parametres.Etats, BitAnnulee | BitRefusee);
+  parametres.grab().save("/tmp/ParametresDemandes.png");
+
+  TFicheExtractionDemandeReservation extraction(nullptr);
+  const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
+  ASSERT_LT(premiere, derniere);
+  extraction.SetDateSaisie(premiere + 400);
+  EXPECT_EQ(extraction.Date(), premiere);
+  extraction.SetDateSaisie(premiere + 10);
+  EXPECT_EQ(extraction.Date(), premiere + 10);
+  // A date past the base's last one: refused in a box, the entry shows the
+  // dialog's date again.
+  extraction.SaisieDate()->setMaximumDate(QDate(2100, 1, 1));
+  extraction.SaisieDate()->setDate(DateQt(derniere + 30));
+  const size_t avant = boites.size();
+  extraction.QuitterSaisieDate();
+  EXPECT_EQ(boites.size(), avant + 1);
+  EXPECT_EQ(extraction.Date(), premiere + 10);
+  EXPECT_EQ(DateProgramme(extraction.SaisieDate()->date()), premiere + 10);
+  extraction.show();
+  QApplication::processEvents();
+  extraction.grab().save("/tmp/ExtractionDemandes.png");
+}
+
+// The print over two requests: the pages of the extraction, black and
+// white; nothing to print without any request.
+TEST_F(Demandes, PrintPages) {
+  {
+    TFicheImpDemandeReservationListe vide(nullptr);
+    EXPECT_FALSE(vide.MessageRefus.isEmpty());
+  }
+  const uint32_t a = Demander(), b = Demander(PlaceAucune, 3, 4, false);
+  (void)a;
+  (void)b;
+  TFicheImpDemandeReservationListe ecran(nullptr);
+  EXPECT_TRUE(ecran.MessageRefus.isEmpty());
+  EXPECT_EQ(ecran.Nombre(1), 2u);
+  EXPECT_EQ(ecran.DemandesAImprimer(1).size(), 2u);
+  // The printed columns as the catalogue gives them; the mandatory ones are in.
+  const std::vector<TColonneImpDemande> colonnes = ColonnesImpressionDemandes();
+  ASSERT_FALSE(colonnes.empty());
+  for (uint8_t obligatoire : {uint8_t(2), uint8_t(15), uint8_t(16)})
+    EXPECT_TRUE(std::any_of(colonnes.begin(), colonnes.end(),
+                            [&](const TColonneImpDemande& c) { return c.Numero == obligatoire; }))
+        << int(obligatoire);
+  for (bool nb : {false, true}) {
+    ecran.NoirEtBlanc()->setChecked(nb);
+    const std::vector<QByteArray> pages = ecran.PagesApercu();
+    ASSERT_FALSE(pages.empty());
+    QImage page;
+    ASSERT_TRUE(page.loadFromData(pages[0]));
+    page.save(nb ? "/tmp/ImpressionDemandesNB.png" : "/tmp/ImpressionDemandes.png");
+    int couleurs = 0;
+    for (int y = 0; y < page.height(); y += 2)
+      for (int x = 0; x < page.width(); x += 2) {
+        const QColor c = page.pixelColor(x, y);
+        if (std::abs(c.red() - c.green()) > 60 || std::abs(c.green() - c.blue()) > 60) ++couleurs;
+      }
+    if (nb) EXPECT_EQ(couleurs, 0);
+    else EXPECT_GT(couleurs, 0);
+  }
+  ecran.show();
+  QApplication::processEvents();
+  ecran.grab().save("/tmp/FicheImpDemandes.png");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// Columns laid out in the page's width: whole while they fit, the one that
+// reaches the edge cut to what remains, none after it.
+TEST(ImpressionDemandes, ColumnsCutAtThePageEdge) {
+  const struct {
+    std::vector<int32_t> largeurs;
+    int32_t disponible;
+    std::vector<int32_t> attendu;
+  } cas[] = {
+      {{100, 200, 300}, 1000, {100, 200, 300}},
+      {{100, 200, 300}, 450, {100, 200, 150}},
+      {{100, 200, 300}, 300, {100, 200}},
+      {{500}, 300, {300}},
+      {{}, 300, {}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(CouperColonnes(c.largeurs, c.disponible), c.attendu) << c.disponible;
 }
 
 }  // namespace
