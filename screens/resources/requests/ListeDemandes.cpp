@@ -368,7 +368,7 @@ void TFicheListeDemandeReservation::Activer() {
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   for (uint32_t c : ListerCoursDesDemandes(InfosListe(GenreListeDemandes).Selection))
     FicheCours().ChargerCours(c, true, true);
-  AfficherFicheCours(false);
+  AfficherFicheCours(true);
 }
 
 void TFicheListeDemandeReservation::InitialiserColonnes(bool garder) {
@@ -407,7 +407,7 @@ void TFicheListeDemandeReservation::SelectionChangee() {
   for (uint32_t c : ListerCoursDesDemandes(InfosListe(GenreListeDemandes).Selection))
     FicheCours().ChargerCours(c, true, true);
   ActualiserAffichageCourant(false, true, true, 0);
-  AfficherFicheCours(false);
+  AfficherFicheCours(true);
 }
 
 uint32_t TFicheListeDemandeReservation::NombreLignesDemandes(int genre) const {
