@@ -19,6 +19,7 @@
 #include "screens/curriculum/InstallationCurriculum.h"
 #include "screens/resources/InstallationRessources.h"
 #include "screens/resources/InstallationSallesGroupes.h"
+#include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/selection/InstallationSelection.h"
@@ -59,6 +60,8 @@ void EnregistrerUnites() {
   // The rooms and groups tabs' frames, the grids' replacement of a resource
   // by dragging a block, the course sheet's legend.
   InstallerEcransSallesEtGroupes();
+  // The reservation requests' list of the requests tab.
+  InstallerListeDemandes();
   // After the course screens, whose subjects and resources it passes on.
   InstallerEcransSelection();
   InstallerEcransParametres();

@@ -43,6 +43,9 @@
 #include "screens/planning/zoom/CommandePlacerEtAmenager.h"
 #include "screens/resources/CommandesMatieres.h"
 #include "screens/resources/commands/CommandesRessources.h"
+#include "screens/resources/requests/DemandesReservation.h"
+#include "screens/resources/requests/DialoguesDemandes.h"
+#include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/sheets/FicheFamille.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
@@ -85,6 +88,18 @@ VT_TEXTE(EcrMenusModifierMatiere, "Modifier les matières des enseignants...")
 VT_TEXTE(EcrMenusPublipostageLettres, "Lettres...")
 VT_TEXTE(EcrMenusPublipostageEtiquettes, "Etiquettes...")
 VT_TEXTE(EcrMenusPublipostageSMS, "SMS...")
+VT_TEXTE(EcrMenusDemandesReservation, "Demandes")
+VT_TEXTE(EcrMenusModifierdestinataires, "Modifier les destinataires...")
+VT_TEXTE(EcrMenusAffecterSalleDeLaDemande, "Affecter les salles demandées au cours")
+VT_TEXTE(EcrMenusValiderUnedemande, "Valider les demandes")
+VT_TEXTE(EcrMenusRefuserunedemande, "Refuser les demandes")
+VT_TEXTE(EcrMenusCreerCourDeDemandeReservation, "Créer les cours des demandes")
+VT_TEXTE(EcrMenusExtraireToutesDemandes, "Extraire toutes les demandes")
+VT_TEXTE(EcrMenusExtraireSelectionDemandes, "Extraire la sélection")
+VT_TEXTE(EcrMenusRetirerSelectionDemandes, "Retirer la sélection de l'extraction")
+VT_TEXTE(EcrMenusDefinirExtractionDemandes, "Définir une extraction...")
+VT_TEXTE(EcrMenusSelectionnerToutesDemandes, "Tout sélectionner")
+VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 
 namespace {
 
@@ -389,6 +404,51 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     entree(EcrMenusNePasPrendreEnCompteEleves, "CmdNePasPrendreEnCompteEleves",
            [] { PrendreEnCompteElevesSelection(false); });
     entree(EcrMenusModifierMatiere, "CmdModifierMatiere", [] { ModifierMatieresEnseignantsSelection(); });
+  }
+  {
+    // The requests selected in the requests tab's list: recipients, state,
+    // rooms, courses (group 28 of the list's right-click menu), the list's
+    // extraction and selection, deletion by an administrator. Offered while
+    // that list is shown.
+    QMenu* demandes = ecran.menuBar()->addMenu(Q(EcrMenusDemandesReservation));
+    demandes->setObjectName("MenuDemandes");
+    auto listeDemandes = [] { return BaseChargee() && TFicheListeDemandeReservation::Courante() != nullptr; };
+    auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<void()> commande,
+                      int32_t groupe, std::function<bool()> actif) {
+      QAction* a = demandes->addAction(Q(texte), std::move(commande));
+      a->setObjectName(nom);
+      SuivreEtat(demandes, a, std::move(actif));
+      if (groupe) InscrireMenuContextuel(a, groupe);
+    };
+    entree(EcrMenusModifierdestinataires, "CmdModifierdestinataires", [] { ModifierDestinatairesDemandesSelection(); },
+           28, listeDemandes);
+    entree(EcrMenusAffecterSalleDeLaDemande, "CmdAffecterSalleDeLaDemande", [] { CopierSallesDemandesSelection(); },
+           28, listeDemandes);
+    entree(EcrMenusValiderUnedemande, "CmdValiderUnedemande", [] { ChangerEtatDemandesSelection(true); }, 28,
+           listeDemandes);
+    entree(EcrMenusRefuserunedemande, "CmdRefuserunedemande", [] { ChangerEtatDemandesSelection(false); }, 28,
+           listeDemandes);
+    entree(EcrMenusCreerCourDeDemandeReservation, "CmdCreerCourDeDemandeReservation",
+           [] { CreerCoursDemandesSelection(); }, 28, listeDemandes);
+    demandes->addSeparator();
+    entree(EcrMenusExtraireToutesDemandes, "CmdExtraireToutesDemandes", [] { ExtraireDemandesListe(0); }, 27,
+           listeDemandes);
+    entree(EcrMenusExtraireSelectionDemandes, "CmdExtraireSelectionDemandes", [] { ExtraireDemandesListe(1); }, 27,
+           listeDemandes);
+    entree(EcrMenusRetirerSelectionDemandes, "CmdRetirerSelectionDemandes", [] { ExtraireDemandesListe(2); }, 27,
+           listeDemandes);
+    entree(EcrMenusDefinirExtractionDemandes, "CmdDefinirExtractionDemandes", [] { DefinirExtractionDemandes(); }, 0,
+           listeDemandes);
+    entree(EcrMenusSelectionnerToutesDemandes, "CmdSelectionnerToutesDemandes", [] {
+      if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->SelectionnerToutesDemandes();
+    }, 0, listeDemandes);
+    demandes->addSeparator();
+    entree(EcrMenusSupprimerDemandes, "CmdSupprimerDemandes", [] {
+      if (TFicheListeDemandeReservation* l = TFicheListeDemandeReservation::Courante()) l->SupprimerDemandesSelectionnees();
+    }, 3, [listeDemandes] { return listeDemandes() && UtilisateurCourantEstAdministrateur(); });
+    // Only with reservation requests in use.
+    TApplicationVT* a = TApplicationVT::Instance();
+    demandes->menuAction()->setVisible(a && a->Fonctionnalites().DemandesReservation);
   }
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusParametres)), GroupesParametres(), true);
   menuArbre(ecran.menuBar()->addMenu(Q(EcrMenusPreferences)), GroupesPreferences(), false);

@@ -1,0 +1,418 @@
+#include "screens/resources/requests/ImpressionDemandes.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/DefinitionImpression.h"
+#include "printing/DessinImp.h"
+#include "printing/dialogs/ApercuImpression.h"
+#include "printing/rules/Unites.h"
+#include "screens/resources/requests/DemandesReservation.h"
+#include "screens/resources/requests/ListeDemandes.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/multi/Transfert.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+using namespace demandes;
+
+namespace {
+const TChaineRessource Impression_Aucune{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
+const TChaineRessource Impression_Fermer{"SupConstFermer", "Fermer"};
+constexpr uint32_t GrisTitre = 12632256;  // RGB 192, 192, 192
+constexpr uint32_t VertImpression = 0x008000, RougeImpression = 0x0000FF, NoirImpression = 0;
+}  // namespace
+
+// ---- The list and its columns -------------------------------------------------------------------
+
+TListeDeDemandes::TListeDeDemandes(std::vector<uint32_t> demandes) : demandes_(std::move(demandes)) {
+  NombreLignes = int32_t(demandes_.size());
+}
+
+bool TListeDeDemandes::MemeDocument(const TListe& autre) const {
+  const auto* a = dynamic_cast<const TListeDeDemandes*>(&autre);
+  return a && a->demandes_ == demandes_;
+}
+
+bool TListeDeDemandes::DemandeCourante(uint32_t& demande) const {
+  if (LigneCourante < 0 || size_t(LigneCourante) >= demandes_.size()) return false;
+  demande = demandes_[size_t(LigneCourante)];
+  return true;
+}
+
+std::vector<TColonneImpDemande> ColonnesImpressionDemandes() {
+  std::vector<TColonneImpDemande> v;
+  for (const TypeDefinitionColonne& d : DefinitionsDeLaSorte(SorteImpressionDemandes)) {
+    if (!(d.Indicateurs & ColonneAffichee)) continue;
+    const uint8_t numero = uint8_t(NumeroColonne(SorteListeDemandes, d.Identifiant.Texte()));
+    if (numero == 0) continue;
+    v.push_back({numero, std::max(1, d.Largeurs[7])});
+  }
+  return v;
+}
+
+std::vector<int32_t> CouperColonnes(const std::vector<int32_t>& largeurs, int32_t disponible) {
+  std::vector<int32_t> v;
+  int32_t total = 0;
+  for (int32_t l : largeurs) {
+    if (total + l < disponible) {
+      v.push_back(l);
+      total += l;
+      continue;
+    }
+    if (disponible > total) v.push_back(disponible - total);
+    break;
+  }
+  return v;
+}
+
+bool TGestionnaireColonnesDemande::EstDisponible(const TypeDefinitionColonne& c) const {
+  return c.Identifiant.Texte() != "ColBidonDR";
+}
+
+bool TGestionnaireColonnesDemande::EstObligatoire(const TypeDefinitionColonne& c) const {
+  const std::string id = c.Identifiant.Texte();
+  return id == "ColEnseignantDR" || id == "ColDestinataireDR" || id == "ColEtatDR";
+}
+
+// ---- The printable ----------------------------------------------------------------------------
+
+TImprimableDemandeReservation::TImprimableDemandeReservation(TRapport& rapport) : TImprimableListe(rapport) {
+  OptionsListe().Titre = EcrImpDemandeReservationTitrePage.Texte();
+}
+
+void TImprimableDemandeReservation::Debuter() {
+  Sources.Vider();
+  auto liste = std::make_unique<TListeDeDemandes>(demandes_);
+  liste->Drapeaux = kListeALaSuite;
+  Sources.Ajouter(std::move(liste), false);
+  lignes_.ChargerDemandes(demandes_);
+  AdapterPolices();
+  TImprimableListe::Debuter();
+}
+
+void TImprimableDemandeReservation::PreparerColonnes(TBlocImpression& bloc) {
+  TImprimableListe::PreparerColonnes(bloc);
+  numeros_.clear();
+  TListe* liste = ListeCourante();
+  if (!liste) return;
+  const std::vector<TColonneImpDemande> colonnes = ColonnesImpressionDemandes();
+  std::vector<int32_t> largeurs;
+  for (const TColonneImpDemande& c : colonnes) largeurs.push_back(liste->Colonnes().MillimetresVersUnites(c.Largeur));
+  const std::vector<int32_t> coupees = CouperColonnes(largeurs, bloc.Largeur());
+  for (size_t i = 0; i < coupees.size(); ++i) {
+    liste->Colonnes().AjouterColonne(colonnes[i].Numero, coupees[i], 0);
+    numeros_.push_back(colonnes[i].Numero);
+  }
+}
+
+int32_t TImprimableDemandeReservation::HauteurEnteteListe(TBlocImpression&, bool) { return Options().HauteurLigne(); }
+
+void TImprimableDemandeReservation::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  AjusterHauteurLigne(bloc, 1);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  for (size_t i = 0; i < numeros_.size(); ++i) {
+    const TRectImp r = bloc.RectCellule(0, int32_t(i));
+    TDessinImp::RemplirRectangle(p, r, GrisTitre);
+    std::string titre;
+    if (auto d = RechercherDefinitionColonne(SorteListeDemandes, IdentifiantColonneDemande(numeros_[i])))
+      titre = LibelleLongColonne(*d);
+    p.setPen(Qt::black);
+    EcrireTexteCellule(p, r, ".", true, kAlignCentre, kAlignGauche, Q(titre));
+    TDessinImp::DessinerBordures(p, r, kBordCadre);
+  }
+  bloc.AvancerLignes(1, false);
+}
+
+bool TImprimableDemandeReservation::ImprimerLignes(TBlocImpression& bloc, bool) {
+  TListe* l = ListeCourante();
+  if (!l || l->LignesTerminees()) return false;
+  while (!l->LignesTerminees() && !PlaceEpuisee(bloc)) {
+    ImprimerLigneDemande(bloc);
+    l->LigneSuivante();
+  }
+  return true;
+}
+
+bool TImprimableDemandeReservation::ImprimerLigneDemande(TBlocImpression& bloc) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  AjusterHauteurLigne(bloc, 1);
+  const auto* liste = dynamic_cast<const TListeDeDemandes*>(ListeCourante());
+  uint32_t demande = 0;
+  if (!liste || !liste->DemandeCourante(demande)) return false;
+  uint32_t numero = 0;
+  if (!lignes_.ChercherLigneDemande(demande, numero)) return false;
+  const TypeAffichageListeDemandeReservation& ligne = lignes_.Enregistrement(numero);
+  const TypeDemandeReservationXi& d = ligne.Copie;
+  const bool nb = EnNB();
+  auto couleur = [&](uint32_t c) { p.setPen(nb ? QColor(Qt::black) : VersQColor(c)); };
+  for (size_t i = 0; i < numeros_.size(); ++i) {
+    const TRectImp cellule = bloc.RectCellule(0, int32_t(i));
+    QFont police = p.font();
+    police.setBold(false);
+    police.setItalic(false);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    const uint8_t n = numeros_[i];
+    // A marker square on the left, as high as the row, for a colour; the
+    // text after it (the whole cell in black and white).
+    auto avecMarqueur = [&](uint32_t teinte, const QString& texte) {
+      TRectImp zone = cellule;
+      if (!nb) {
+        const int32_t cote = std::min(cellule.Hauteur(), cellule.Largeur());
+        TRectImp carre{cellule.Gauche, cellule.Haut, cellule.Gauche + cote, cellule.Haut + cote};
+        TRectImp marque;
+        TDessinImp::CarreCentre(carre, marque, 0.7);
+        TDessinImp::RemplirRectangle(p, marque, teinte);
+        zone.Gauche = carre.Droite;
+      }
+      EcrireTexteCellule(p, zone, ".", true, kAlignCentre, kAlignGauche, texte);
+    };
+    auto image = [&](const char* nom) {
+      TRectImp carre;
+      TDessinImp::CarreCentre(cellule, carre, 0.875);
+      TDessinImp::DessinerImage(p, carre, QColor(255, 255, 255), nb, ImageColonne(nom));
+    };
+    switch (n) {
+      case 3:
+      case 9: EcrireTexteCellule(p, cellule, ".", true, kAlignCentre, kAlignDroite, TexteColonneDemande(n, ligne)); break;
+      case 5:
+        couleur(d.EtatLorsDemande == uint8_t(TypeEtatLorsDemande::eld_Libre) ? VertImpression : RougeImpression);
+        EcrireTexteCellule(p, cellule, ".", true, kAlignCentre, kAlignGauche, TexteColonneDemande(n, ligne));
+        break;
+      case 6: {
+        TypeTypologieCoursXi t{};
+        if (d.Typologie && TTypologieCours::Lire(d.Typologie, t)) avecMarqueur(t.Couleur, TexteColonneDemande(n, ligne));
+        break;
+      }
+      case 8: {
+        if (d.Matiere == 0) break;
+        TypeMatiereXi m{};
+        TMatiere::Lire(d.Matiere, m);
+        avecMarqueur(m.Couleur, TexteColonneDemande(n, ligne));
+        break;
+      }
+      case 11:
+        if (d.Site) avecMarqueur(uint32_t(Sites().CouleurSite(d.Site)), TexteColonneDemande(n, ligne));
+        break;
+      case 12: {
+        TRectImp zone = cellule;
+        RetirerMargesCellule(zone);
+        for (size_t k = 0; k < ligne.LibellesSalles.size() && zone.Gauche < zone.Droite; ++k) {
+          auto ecrire = [&](const QString& t) {
+            TDessinImp::EcrireTexte(p, zone, ".", true, kAlignCentre, kAlignGauche, t);
+            const int32_t w = TDessinImp::LargeurTexte(p, t) + 3;
+            zone.Gauche = zone.Gauche + w < zone.Droite ? zone.Gauche + w : zone.Droite;
+          };
+          if (k > 0) {
+            couleur(NoirImpression);
+            ecrire(", ");
+          }
+          couleur(ligne.EtatsSalles[k] == 0 ? VertImpression : RougeImpression);
+          ecrire(Q(ligne.LibellesSalles[k]));
+        }
+        break;
+      }
+      case 13:
+        if (ligne.Comparaison) image(ligne.Comparaison == 1 ? "ReservationSalleDemandeeAffectee" : "ReservationSalleAffectee");
+        break;
+      case 17:
+        if (d.Cours) image("FicheCours");
+        break;
+      default: EcrireTexteCellule(p, cellule, ".", true, kAlignCentre, kAlignGauche, TexteColonneDemande(n, ligne)); break;
+    }
+    p.setPen(Qt::black);
+    TDessinImp::DessinerBordures(p, cellule, kBordCadre);
+  }
+  bloc.AvancerLignes(1, false);
+  return true;
+}
+
+// ---- The screen -------------------------------------------------------------------------------
+
+TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent)
+    : QDialog(parent), imprimable_(new TImprimableDemandeReservation(rapport_)), cibleEcran_(rapport_) {
+  setObjectName("FicheImpDemandeReservationListe");
+  setWindowTitle(Q(EcrImpDemandeReservationTitreFenetre));
+  {
+    auto pdf = std::make_unique<TCibleRapportPDF>(rapport_);
+    auto imprimante = std::make_unique<TCibleRapportImprimante>(rapport_);
+    ciblePDF_ = pdf.get();
+    cibleImprimante_ = imprimante.get();
+    cibles_.FixerCible(std::move(imprimante), kCibleImprimante);
+    cibles_.FixerCible(std::move(pdf), kCiblePDF);
+  }
+  rapport_.Options().Orientation = 1;
+  rapport_.Options().Titre = EcrImpDemandeReservationTitrePage.Texte();
+  nombres_[0] = uint32_t(InfosListe(GenreListeDemandes).Selection.size());
+  {
+    TAffichageListeDemandeReservation t;
+    t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
+              false, UtilisateurCourantDestinataire());
+    nombres_[1] = t.Nombre();
+    nombres_[2] = t.NombreCorrespondant();
+  }
+  if (nombres_[2] == 0 && nombres_[0] == 0) MessageRefus = Q(Impression_Aucune);
+
+  auto* pile = new QVBoxLayout(this);
+  const TChaineRessource* noms[3] = {&EcrImpDemandeReservationSelection, &EcrImpDemandeReservationExtraction,
+                                     &EcrImpDemandeReservationTout};
+  for (int i = 0; i < 3; ++i) {
+    choix_[i] = new QRadioButton(QString("%1 (%2)").arg(Q(*noms[i])).arg(nombres_[i]), this);
+    choix_[i]->setEnabled(nombres_[i] > 0);
+    pile->addWidget(choix_[i]);
+  }
+  choix_[nombres_[1] > 0 ? 1 : nombres_[0] > 0 ? 0 : 2]->setChecked(true);
+  noirEtBlanc_ = new QCheckBox(Q(EcrImpDemandeReservationNoirEtBlanc), this);
+  pile->addWidget(noirEtBlanc_);
+  transfert_ = new TQLSkinTransfert(this);
+  transfert_->setObjectName("TransfertColonnes");
+  transfert_->setMinimumHeight(260);
+  pile->addWidget(transfert_, 1);
+  gestionnaire_ = TGestionnaireColonnes::Creer<TGestionnaireColonnesDemande>(transfert_, SorteImpressionDemandes, nullptr);
+  gestionnaire_->ConstruireListes();
+  auto* boutons = new QDialogButtonBox(this);
+  apercu_ = boutons->addButton(Q(EcrImpDemandeReservationApercu), QDialogButtonBox::ActionRole);
+  imprimer_ = boutons->addButton(Q(EcrImpDemandeReservationImprimer), QDialogButtonBox::ActionRole);
+  pdf_ = boutons->addButton(Q(EcrImpDemandeReservationPDF), QDialogButtonBox::ActionRole);
+  boutons->addButton(QDialogButtonBox::Close)->setText(Q(Impression_Fermer));
+  pile->addWidget(boutons);
+  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto lancer = [this](const std::function<bool()>& action) {
+    try {
+      if (action()) accept();
+    } catch (const std::exception& e) {
+      if (!TExceptionImpression::Traiter(e)) throw;
+    }
+  };
+  connect(apercu_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return MontrerApercu(); }); });
+  connect(imprimer_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return Imprimer(true); }); });
+  connect(pdf_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return EcrirePDF(); }); });
+  resize(555, 635);
+}
+
+TFicheImpDemandeReservationListe::~TFicheImpDemandeReservationListe() {
+  gestionnaire_.reset();
+  rapport_.FixerCible(nullptr, kCibleAucune);
+}
+
+bool TFicheImpDemandeReservationListe::Ouvrir() {
+  if (!MessageRefus.isEmpty()) {
+    AfficherBoiteDeDialogue(true, MessageRefus.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+  exec();
+  return true;
+}
+
+int TFicheImpDemandeReservationListe::ChoixCourant() const {
+  for (int i = 0; i < 3; ++i)
+    if (choix_[i]->isChecked()) return i;
+  return 1;
+}
+
+std::vector<uint32_t> TFicheImpDemandeReservationListe::DemandesAImprimer(int choix) {
+  TAffichageListeDemandeReservation t;
+  t.DefinirTri(uint8_t(EtatsEcransParametres().TriImpressionDemandesReservation));
+  if (choix == 0) {
+    t.ChargerDemandes(InfosListe(GenreListeDemandes).Selection);
+  } else if (choix == 1 || choix == 2) {
+    t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
+              choix == 2, UtilisateurCourantDestinataire());
+  }
+  return t.DemandesDansLOrdre();
+}
+
+void TFicheImpDemandeReservationListe::Preparer() {
+  imprimable_->DefinirDemandes(DemandesAImprimer(ChoixCourant()));
+  imprimable_->NoirEtBlanc = noirEtBlanc_->isChecked();
+}
+
+std::vector<QByteArray> TFicheImpDemandeReservationListe::PagesApercu() {
+  Preparer();
+  rapport_.FixerCible(&cibleEcran_, kCibleAucune);
+  std::vector<QByteArray> pages;
+  try {
+    rapport_.Generer();
+    rapport_.LibererCanvas();
+    for (int32_t i = 1; i <= rapport_.NombrePages(); ++i) pages.push_back(rapport_.PageEnPNG(i));
+  } catch (...) {
+    rapport_.Liberer();
+    throw;
+  }
+  rapport_.Liberer();
+  return pages;
+}
+
+bool TFicheImpDemandeReservationListe::MontrerApercu() {
+  Preparer();
+  rapport_.FixerCible(cibleImprimante_, kCibleImprimante);
+  struct Liberation {
+    TRapport& r;
+    ~Liberation() { r.Liberer(); }
+  } liberation{rapport_};
+  rapport_.Generer();
+  TFicheApercuImp apercu(this);
+  apercu.FixerRapport(rapport_);
+  apercu.CibleCourante = kCibleImprimante;
+  return apercu.exec() == QDialog::Accepted;
+}
+
+bool TFicheImpDemandeReservationListe::Imprimer(bool reglages) {
+  Preparer();
+  rapport_.FixerCible(cibleImprimante_, kCibleImprimante);
+  if (reglages) {
+    QPrintDialog dialogue(&cibleImprimante_->Imprimante(), this);
+    if (dialogue.exec() != QDialog::Accepted) return false;
+  }
+  return rapport_.Executer();
+}
+
+bool TFicheImpDemandeReservationListe::EcrirePDF() {
+  Preparer();
+  rapport_.FixerCible(ciblePDF_, kCiblePDF);
+  return rapport_.Executer();
+}
+
+namespace {
+// What the print definitions open for "DEMANDE.LISTE".
+class TFicheImpDemandeDeDefinition : public TQLSkinFormImpression {
+ public:
+  using TQLSkinFormImpression::TQLSkinFormImpression;
+  int exec() override {
+    TFicheImpDemandeReservationListe ecran(parentWidget());
+    return ecran.Ouvrir() ? Accepted : Rejected;
+  }
+};
+}  // namespace
+
+void EnregistrerImpressionDemandes() {
+  EnregistrerFicheImpression("TFicheImpDemandeReservationListe",
+                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+                               return std::make_unique<TFicheImpDemandeDeDefinition>(parent);
+                             });
+}
+
+}  // namespace vt

@@ -1,0 +1,136 @@
+// The reservation requests in the program as a planner reaches them: the
+// requests feature on, the supervisor logged in on a copy of the converted
+// base holding two requests, the "DEMANDE" tab clicked in the tab strip, the
+// list shown with its rows, a request refused from the main menu's
+// "Demandes" entries, and the print screen of "DEMANDE.LISTE" opened from
+// the print definitions, its pages built.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
+#include "screens/resources/requests/DemandesReservation.h"
+#include "screens/resources/requests/ImpressionDemandes.h"
+#include "screens/resources/requests/ListeDemandes.h"
+#include "screens/resources/requests/TableDemandes.h"
+#include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/lists/core/ListeAbstraite.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
+
+namespace vt {
+namespace {
+
+using essai::Programme;
+
+class DemandesDuProgramme : public essai::SessionSurDisque {
+ protected:
+  TEcranPrincipal* Ouvrir(Programme& programme) {
+    const std::string base = Chemin("Petit.vlt");
+    std::filesystem::copy_file(std::string(VT_DOSSIER_SOURCES) + "/tests/tools/fet/PetitConverti.vlt", base,
+                               std::filesystem::copy_options::overwrite_existing);
+    programme.application.Fonctionnalites().DemandesReservation = true;
+    programme.application.Demarrer();
+    EXPECT_EQ(LancerSession(programme.application, base, Crochets([](TPasswordDlgSkinee& d) {
+                              QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                              QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                            })),
+              -1);
+    TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+    ecran->show();
+    QApplication::setActiveWindow(ecran);
+    QApplication::processEvents();
+    return ecran;
+  }
+  static uint32_t Premiere(TypeGenreRessource genre) {
+    uint32_t n = 0;
+    ParcourirRessourcesDuGenre(genre, [&n] {
+      n = XiArticleCourant(XiRessource);
+      return true;
+    });
+    return n;
+  }
+  static void Capturer(QWidget& w, const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+};
+
+TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  CapturerMessages();
+  const uint32_t prof = Premiere(TypeGenreRessource::Professeur), salle = Premiere(TypeGenreRessource::Salle);
+  ASSERT_NE(prof * salle, 0u);
+  IPtr<IServiceDemandeReservation> service = ServiceDemandeReservation();
+  ASSERT_TRUE(service);
+  uint32_t demandes[2] = {}, cours = 0;
+  for (uint32_t& d : demandes)
+    ASSERT_FALSE(service->Creer(prof, 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1,
+                                TypeEtatLorsDemande::eld_Libre, {prof, salle}, {}, {}, cours, d));
+
+  auto* controle = ecran->ControleOnglets();
+  TOnglets& onglets = ecran->GroupePrincipal().Onglets();
+  TOnglet* onglet = onglets.Rechercher("DEMANDE");
+  ASSERT_NE(onglet, nullptr);
+  QTest::mouseClick(controle->OngletDe(onglet), Qt::LeftButton, {}, QPoint(6, 8));
+  QApplication::processEvents();
+  ASSERT_EQ(onglets.Courant(), onglet);
+  ASSERT_NE(ecran->AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.DEMANDE.LISTE");
+  TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(liste->NombreLignesDemandes(2), 2u);
+  Capturer(*ecran, "programme-demandes.png");
+
+  // The first row selected by a click, then refused from the menu.
+  TKvdStringList* grille = liste->Liste()->Liste();
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, grille->FixedRows()).center());
+  QApplication::processEvents();
+  ASSERT_EQ(InfosListe(GenreListeDemandes).Selection.size(), 1u);
+  const uint32_t choisie = InfosListe(GenreListeDemandes).Selection[0];
+  QMenu* menu = ecran->menuBar()->findChild<QMenu*>("MenuDemandes");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->menuAction()->isVisible());
+  QAction* refuser = menu->findChild<QAction*>("CmdRefuserunedemande");
+  ASSERT_NE(refuser, nullptr);
+  emit menu->aboutToShow();
+  ASSERT_TRUE(refuser->isEnabled());
+  refuser->trigger();
+  TypeDemandeReservationXi d{};
+  ASSERT_TRUE(LireDemandeReservation(choisie, d));
+  EXPECT_EQ(d.EtatDemande, uint8_t(TypeEtatDemandeReservation::tdrDemandeRefusee));
+
+  // The print of the list: two requests of the extraction, its pages.
+  TFicheImpDemandeReservationListe impression(ecran);
+  EXPECT_TRUE(impression.MessageRefus.isEmpty());
+  EXPECT_EQ(impression.Nombre(1), 2u);
+  const std::vector<QByteArray> pages = impression.PagesApercu();
+  ASSERT_FALSE(pages.empty());
+  QImage page;
+  ASSERT_TRUE(page.loadFromData(pages[0]));
+  page.save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/programme-demandes-page.png");
+}
+
+}  // namespace
+}  // namespace vt
