@@ -26,6 +26,7 @@
 #include "messaging/rules/CourrierStructure.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/LettresTypes.h"
+#include "messaging/rules/Mime.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -51,10 +52,6 @@ constexpr int HauteurLigne = 19;
 
 }  // namespace
 
-std::string FormaterAdresse(const std::string& nom, const std::string& adresse) {
-  return nom.empty() ? "<" + adresse + ">" : "\"" + nom + "\" <" + adresse + ">";
-}
-
 int32_t PorteeDeChoix(uint8_t choix) { return choix == 1 || choix == 2 ? choix : 0; }
 
 // ---- The report ---------------------------------------------------------------------------
@@ -69,7 +66,7 @@ TRapportPublipostage::~TRapportPublipostage() {
 
 bool TRapportPublipostage::ImprimerDestinataire(TDestinataire& d) const {
   switch (ModeEmail) {
-    case 1: return !d.AEmail();
+    case 1: return RognerEspaces(d.Email()).empty();
     case 2: return true;
     default: return false;
   }
@@ -114,11 +111,11 @@ IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
   std::vector<std::string> adresses;
   for (int32_t i = 0; i < n; ++i) {
     TDestinataire& d = *infos_->Destinataire(i);
-    const std::string adresse = d.Email();
-    if (adresse.find_first_not_of(' ') == std::string::npos) continue;
+    const std::string adresse = RognerEspaces(d.Email());
+    if (adresse.empty()) continue;
     if (!Preparer(d)) return new TErreur(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
     TCourrierHtml& mail = envoi.NouveauCourrier();
-    mail.Destinataires(DEST_A).push_back(FormaterAdresse(d.Nom(), adresse));
+    mail.Destinataires(DEST_A).push_back(FormaterAdresse(d.Nom(), "", adresse));
     mail.Sujet = SupImpressionPublipostage_RS_ObjetMail;
     courrier_->VersMhtml(mail, true);
     envois.emplace_back(i, courrier_->EcrireFlux());
@@ -271,7 +268,9 @@ void TFichePublipostage::Initialiser(TInfosPublipostage* infos) {
   ConstruireModeles();
   SetIdentifiantAide(infos && infos->MultiDestinataire ? "MFichePublipostageMultiDestinataire"
                                                        : "MFichePublipostageMonoDestinataire");
-  adjustSize();
+  // The form takes the room its client's content asks for.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(voulue.width(), 420), voulue.height());
 }
 
 void TFichePublipostage::ConstruireModeles() {

@@ -57,8 +57,6 @@ VT_TEXTE(SupImpressionImprimerMailer, "Envoyer")
 inline constexpr int32_t CiblePublipostageImprimante = 1;
 inline constexpr int32_t CiblePublipostageEmail = 2;
 
-// The "Name" <address> form of a mail's recipient; <address> without a name.
-std::string FormaterAdresse(const std::string& nom, const std::string& adresse);
 // The scope of a choice of the recipient frame: 1 and 2 as they are, else 0.
 int32_t PorteeDeChoix(uint8_t choix);
 

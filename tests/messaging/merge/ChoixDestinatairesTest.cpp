@@ -162,9 +162,7 @@ TEST_F(FichePublipostageTest, DirectListAndScreenWithoutModel) {
   }
 }
 
-TEST(FichePublipostage, AddressesAndScopes) {
-  EXPECT_EQ(FormaterAdresse("Jean Dupont", "jd@exemple.fr"), "\"Jean Dupont\" <jd@exemple.fr>");
-  EXPECT_EQ(FormaterAdresse("", "jd@exemple.fr"), "<jd@exemple.fr>");
+TEST(FichePublipostage, ScopeOfAChoice) {
   for (uint8_t choix : {0, 1, 2, 3, 9}) EXPECT_EQ(PorteeDeChoix(choix), choix == 1 || choix == 2 ? choix : 0);
 }
 
