@@ -29,28 +29,12 @@ void Informer(const std::string& texte) {
     AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
-// The people behind the current list: its selected rows (display links of
-// the resource lists turned into their resources), the extracted and all
-// rows from the tables; the display of teachers of diplomas or rooms
-// addresses their teachers. The detail list is not read: none.
+// The current list's display is the one of the action's composition.
 TDonneesPublipostage DonneesDeLaListeCourante(const QObject* action) {
-  IAffichageListe* liste = AffichageListeCourant();
-  if (!liste) return {};
-  const auto genre = uint8_t(liste->GenreListe());
   const auto* composition = action ? qobject_cast<const TCompositionAffichage*>(action->parent()) : nullptr;
-  const bool intervenants = composition && composition->Affichage().Nom() == "INTERVENANT";
-  TPortDonneesPublipostage port;
-  port.Lignes = [liste](uint8_t genreListe, int32_t portee) {
-    if (portee != 0) return LignesDeLaPortee(genreListe, false, portee);
-    TCardinalDynArray lignes;
-    for (uint32_t item : liste->LireSelection())
-      if (uint32_t element = ElementDeLaListe(genreListe, item)) lignes.push_back(element);
-    return lignes;
-  };
-  return CalculerDonneesPublipostage(genre, false, intervenants, port);
+  return DonneesListeAffichee(AffichageListeCourant(),
+                              composition && composition->Affichage().Nom() == "INTERVENANT");
 }
-
-bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
 
 // The student index puts the visible students first: one read tells
 // whether any is visible, whatever the number of students.
@@ -95,6 +79,22 @@ void Enregistrer(const char* classe) {
 }  // namespace
 
 TPortPublipostage& PortPublipostage() { return Port(); }
+
+bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
+
+TDonneesPublipostage DonneesListeAffichee(IAffichageListe* liste, bool intervenants) {
+  if (!liste) return {};
+  const auto genre = uint8_t(liste->GenreListe());
+  TPortDonneesPublipostage port;
+  port.Lignes = [liste](uint8_t genreListe, int32_t portee) {
+    if (portee != 0) return LignesDeLaPortee(genreListe, false, portee);
+    TCardinalDynArray lignes;
+    for (uint32_t item : liste->LireSelection())
+      if (uint32_t element = ElementDeLaListe(genreListe, item)) lignes.push_back(element);
+    return lignes;
+  };
+  return CalculerDonneesPublipostage(genre, false, intervenants, port);
+}
 
 TQLActionPublipostage::TQLActionPublipostage(QObject* parent, std::string classeInfos, TCardinalDynArray genresCibles)
     : TQLAction(parent), classeInfos_(std::move(classeInfos)), genresCibles_(std::move(genresCibles)) {}

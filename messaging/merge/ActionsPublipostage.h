@@ -53,6 +53,16 @@ struct TPortPublipostage {
 };
 TPortPublipostage& PortPublipostage();
 
+// The base manages its students one by one.
+bool GestionParEleves();
+
+class IAffichageListe;
+// The people behind a list shown: its selected rows (the display links of
+// the resource lists turned into their resources), the extracted and all
+// rows from the tables; with intervenants, the teachers of its diplomas or
+// rooms. The detail list is not read (none), nor the list's parts.
+TDonneesPublipostage DonneesListeAffichee(IAffichageListe* liste, bool intervenants);
+
 class TQLAction : public QObject {
   Q_OBJECT
  public:
