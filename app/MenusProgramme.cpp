@@ -59,6 +59,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/merge/FicheEnvoiMail.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 
@@ -185,6 +186,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* envoiSMS = fichier->addAction(Q(EcrMenusPublipostageSMS), [sms] { LancerPublipostageSMS(sms()); });
     envoiSMS->setObjectName("CmdPublipostageSMS");
     SuivreEtat(fichier, envoiSMS, [sms] { return BaseChargee() && PublipostageOffert(sms()); });
+    // One e-mail to the people behind the current display's rows.
+    auto affichage = [composition]() -> std::string { auto* c = composition(); return c ? c->Affichage().Nom() : ""; };
+    QAction* envoiMail =
+        fichier->addAction(Q(EcrMenusEnvoiMail), [affichage] { CommandeEnvoiMail(false, affichage()); });
+    envoiMail->setObjectName("CmdEnvoiMail");
+    SuivreEtat(fichier, envoiMail, [affichage] { return BaseChargee() && CommandeEnvoiMail(true, affichage()); });
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });

@@ -19,6 +19,9 @@ VT_TEXTE(SupLettreType_RS_FichierExterne, "NumeroFichierExterne incorrect")
 VT_TEXTE(SupCourrierEnvoye_RS_LettreType, "NumeroLettreType incorrect")
 VT_TEXTE(SupCourrierEnvoye_RS_FichierExterne, "NumeroFichierExterne incorrect")
 VT_TEXTE(SupCourrierEnvoye_RS_Ressource, "NumeroRessource incorrect")
+// The names of the letter categories, for the letter screens and the archive.
+VT_TEXTE(SupCourrierModeleDivers, "Divers")
+VT_TEXTE(SupCourrierModeleMotDePasse, "Mot de passe")
 
 using TypeChaineCourte40 = TypeChaineCourte<40>;
 using TypeChaineCourte50 = TypeChaineCourte<50>;

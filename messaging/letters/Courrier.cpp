@@ -228,13 +228,24 @@ void TCourrier::DessinerEntete(QPainter&, int, bool, double, double) const {}
 
 bool TCourrier::Imprimer(QPagedPaintDevice& peripherique) const {
   if (!editeur_) return false;
-  std::unique_ptr<QTextDocument> copie(editeur_->document()->clone());
-  const TMiseEnPageLettre m = MiseEnPage(*editeur_->document());
-  AppliquerMiseEnPage(*copie, m);
-  peripherique.setPageSize(QPageSize(QSizeF(m.Largeur / 20.0, m.Hauteur / 20.0), QPageSize::Point));
-  peripherique.setPageMargins(QMarginsF(0, 0, 0, 0));
+  MettreEnPagePeripherique(peripherique);
   QPainter p;
   if (!p.begin(&peripherique)) return false;
+  DessinerPages(p, peripherique);
+  return p.end();
+}
+
+void TCourrier::MettreEnPagePeripherique(QPagedPaintDevice& peripherique) const {
+  if (!editeur_) return;
+  const TMiseEnPageLettre m = MiseEnPage(*editeur_->document());
+  peripherique.setPageSize(QPageSize(QSizeF(m.Largeur / 20.0, m.Hauteur / 20.0), QPageSize::Point));
+  peripherique.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+int TCourrier::DessinerPages(QPainter& p, QPagedPaintDevice& peripherique) const {
+  if (!editeur_) return 0;
+  std::unique_ptr<QTextDocument> copie(editeur_->document()->clone());
+  AppliquerMiseEnPage(*copie, MiseEnPage(*editeur_->document()));
   const double resolution = peripherique.logicalDpiX();
   const double echelle = resolution / 96.0;
   const QSizeF taille = copie->pageSize();
@@ -251,7 +262,7 @@ bool TCourrier::Imprimer(QPagedPaintDevice& peripherique) const {
     p.restore();
     if (imprimerEntete_) DessinerEntete(p, page, true, resolution, peripherique.logicalDpiY());
   }
-  return p.end();
+  return pages;
 }
 
 void TCourrier::VersMhtml(TObjetMime& mime, bool enLigne) const {

@@ -74,6 +74,12 @@ class TCourrier : public IRemplacementRubrique {
   // Every page laid out on the device, with the header on page 1 when the
   // letter was prepared to print it. False when nothing could be drawn.
   bool Imprimer(QPagedPaintDevice& peripherique) const;
+  // The same in parts, for several letters on one device: the page size of
+  // the letter set on the device (before the painter begins, or before the
+  // page the letter starts on), then its pages drawn on the open painter,
+  // the first on the current page; the number of pages drawn.
+  void MettreEnPagePeripherique(QPagedPaintDevice& peripherique) const;
+  int DessinerPages(QPainter& p, QPagedPaintDevice& peripherique) const;
   bool ImprimerEntete() const noexcept { return imprimerEntete_; }
   // The document as the first part's HTML body of the mail, each picture an
   // inline "image/png" part named "Image" + the number of parts.

@@ -1,5 +1,7 @@
 #include "messaging/letters/FichesCourriers.h"
 
+#include "messaging/letters/ArchiveCourriers.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -777,6 +779,7 @@ void InstallerEcransCourriers() {
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheListeCourriers(parent); });
   EnregistrerCadre("TFicheAffichageCourrier",
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageCourrier(parent); });
+  InstallerEcransArchiveCourriers();
   // Each base opened gets the default password letter from the models
   // shipped beside the program, when it has none.
   PortsTraitementApresLecture().CreerDocumentsParDefaut = [](TSupNetBase&) {

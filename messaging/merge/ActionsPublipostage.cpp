@@ -11,7 +11,10 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "messaging/merge/FichePublipostage.h"
+#include "messaging/rules/DonneesPublipostage.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 
 namespace vt {
 
@@ -26,19 +29,12 @@ void Informer(const std::string& texte) {
     AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
-// The current list's genre with its selected rows in each scope: what the
-// merge has of a list until the list layer gives its own data.
-TDonneesPublipostage DonneesDeLaSelection() {
-  TDonneesPublipostage d;
-  if (IAffichageListe* liste = AffichageListeCourant()) {
-    d.GenreListe = uint8_t(liste->GenreListe());
-    const std::vector<uint32_t> selection = liste->LireSelection();
-    for (int portee = 0; portee < 3; ++portee) d.Personnes[size_t(portee)].assign(selection.begin(), selection.end());
-  }
-  return d;
+// The current list's display is the one of the action's composition.
+TDonneesPublipostage DonneesDeLaListeCourante(const QObject* action) {
+  const auto* composition = action ? qobject_cast<const TCompositionAffichage*>(action->parent()) : nullptr;
+  return DonneesListeAffichee(AffichageListeCourant(),
+                              composition && composition->Affichage().Nom() == "INTERVENANT");
 }
-
-bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
 
 // The student index puts the visible students first: one read tells
 // whether any is visible, whatever the number of students.
@@ -84,6 +80,22 @@ void Enregistrer(const char* classe) {
 
 TPortPublipostage& PortPublipostage() { return Port(); }
 
+bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
+
+TDonneesPublipostage DonneesListeAffichee(IAffichageListe* liste, bool intervenants) {
+  if (!liste) return {};
+  const auto genre = uint8_t(liste->GenreListe());
+  TPortDonneesPublipostage port;
+  port.Lignes = [liste](uint8_t genreListe, int32_t portee) {
+    if (portee != 0) return LignesDeLaPortee(genreListe, false, portee);
+    TCardinalDynArray lignes;
+    for (uint32_t item : liste->LireSelection())
+      if (uint32_t element = ElementDeLaListe(genreListe, item)) lignes.push_back(element);
+    return lignes;
+  };
+  return CalculerDonneesPublipostage(genre, false, intervenants, port);
+}
+
 TQLActionPublipostage::TQLActionPublipostage(QObject* parent, std::string classeInfos, TCardinalDynArray genresCibles)
     : TQLAction(parent), classeInfos_(std::move(classeInfos)), genresCibles_(std::move(genresCibles)) {}
 
@@ -94,7 +106,7 @@ bool TQLActionPublipostage::Cible(uint32_t code) const {
 std::unique_ptr<TInfosPublipostage> TQLActionPublipostage::CreerInfos() const {
   if (classeInfos_ == ClasseInfosPublipostageCours) return std::make_unique<TInfosPublipostageVTCours>();
   const auto& donnees = Port().DonneesListeCourante;
-  return std::make_unique<TInfosPublipostageVTListe>(donnees ? donnees() : DonneesDeLaSelection());
+  return std::make_unique<TInfosPublipostageVTListe>(donnees ? donnees() : DonneesDeLaListeCourante(this));
 }
 
 bool TQLActionPublipostage::Executer(TInfosPublipostage* infos) {
@@ -122,8 +134,7 @@ bool DestinatairesPublipostageDisponibles(const TQLActionPublipostage& action) {
 
 bool TQLActionPublipostageCourrierVT::Lancer(TInfosPublipostage& infos) {
   if (Port().OuvrirFichePublipostage) return Port().OuvrirFichePublipostage(infos);
-  Informer(EcrPublipostageIndisponible);
-  return false;
+  return OuvrirFichePublipostage(infos);
 }
 
 bool TQLActionPublipostageSMSVT::Lancer(TInfosPublipostage& infos) {

@@ -35,13 +35,13 @@ inline constexpr uint32_t CibleResponsablesSalles = 2;
 // screens; each unset member has the default said beside it.
 struct TPortPublipostage {
   // The people behind the current list per scope (the merge data); unset,
-  // the current list's genre with its selected rows standing for each scope.
+  // computed from the current list's selection and the tables.
   std::function<TDonneesPublipostage()> DonneesListeCourante;
   // Some teacher of the displayed diplomas or rooms can be addressed;
   // unset, some teacher exists.
   std::function<bool()> IntervenantsAContacter;
   // The letter screen, run modally on a prepared merge; true when it
-  // closes with OK. Unset, the planner is told it is not available.
+  // closes with OK. Unset, the merge screen (FichePublipostage.h).
   std::function<bool(TInfosPublipostage& infos)> OuvrirFichePublipostage;
   // The SMS editing screen, the same way.
   std::function<bool(TInfosPublipostage& infos)> OuvrirFicheSMS;
@@ -52,6 +52,16 @@ struct TPortPublipostage {
   std::function<void(const std::string& texte)> Informer;
 };
 TPortPublipostage& PortPublipostage();
+
+// The base manages its students one by one.
+bool GestionParEleves();
+
+class IAffichageListe;
+// The people behind a list shown: its selected rows (the display links of
+// the resource lists turned into their resources), the extracted and all
+// rows from the tables; with intervenants, the teachers of its diplomas or
+// rooms. The detail list is not read (none), nor the list's parts.
+TDonneesPublipostage DonneesListeAffichee(IAffichageListe* liste, bool intervenants);
 
 class TQLAction : public QObject {
   Q_OBJECT

@@ -15,12 +15,11 @@
 #include <string_view>
 
 #include "foundation/calendar/Dates.h"
+#include "data/courrier/SupCourrier.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
 
-VT_TEXTE(SupCourrierModeleDivers, "Divers")
-VT_TEXTE(SupCourrierModeleMotDePasse, "Mot de passe")
 
 inline constexpr uint32_t VersionCourrierCourante = 102;
 inline constexpr size_t TailleEnteteCourrier = 344;

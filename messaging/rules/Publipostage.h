@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/commun/GenresListes.h"
+#include "database/services/TypesNoyau.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
@@ -27,13 +28,34 @@ inline constexpr int32_t GenreDestinataireEtudiant = 1;
 class TInfosPublipostage;
 
 // What the merge knows of the rows of a list: the people of each scope
-// (0 selected, 1 extracted, 2 all, 3 the detail list of the display); the
-// list layer fills it.
+// (0 selected, 1 extracted, 2 all, 3 the detail list of the display), and
+// for scopes 0 to 2 how many rows of each resource genre the scope holds
+// (diplomas, groups and their teachers only). Computed once by
+// CalculerDonneesPublipostage (DonneesPublipostage.h).
 struct TDonneesPublipostage {
   uint8_t GenreListe = 0;
   bool ListeDeployee = false;
   bool ListeIntervenants = false;  // the "INTERVENANT" display of diplomas or rooms
   std::array<TCardinalDynArray, 4> Personnes;
+  std::array<std::map<TypeGenreRessource, uint32_t>, 3> RessourcesParGenre;
+
+  // Out of range or absent scopes count as empty.
+  uint32_t NombrePersonnes(int32_t portee) const;
+  TCardinalDynArray PersonnesDe(int32_t portee) const;
+  uint32_t NombreDuGenre(int32_t portee, TypeGenreRessource genre) const;
+  uint32_t NombreGroupes(int32_t p) const { return NombreDuGenre(p, TypeGenreRessource::Groupe); }
+  uint32_t NombreDiplomes(int32_t p) const { return NombreDuGenre(p, TypeGenreRessource::Classe); }
+  uint32_t NombreTD(int32_t p) const { return NombreDuGenre(p, TypeGenreRessource::TD); }
+  uint32_t NombreOptions(int32_t p) const { return NombreDuGenre(p, TypeGenreRessource::Option); }
+  uint32_t NombreSalles(int32_t p) const { return NombreDuGenre(p, TypeGenreRessource::Salle); }
+  uint32_t NombreRessources(int32_t portee) const;
+  bool EstListeIntervenants() const {
+    return ListeIntervenants && (GenreListe == GenreListeDiplomes || GenreListe == GenreListeSalles);
+  }
+  // Some person of the scope has a non-blank address (the first met ends
+  // the walk): the teacher's, the student's, the room manager's or the
+  // requesting teacher's, by list genre.
+  bool AUnEmail(int32_t portee) const;
 };
 
 // A context through which a recipient was reached; positioned with it.

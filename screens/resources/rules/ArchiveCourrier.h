@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "foundation/calendar/Dates.h"
+#include "data/courrier/SupCourrier.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
 
 VT_TEXTE(SupListeArchiveCourrierModeleSupprime, "Modèle supprimé")
-VT_TEXTE(SupCourrierModeleDivers, "Divers")
-VT_TEXTE(SupCourrierModeleMotDePasse, "Mot de passe")
 
 // Row kinds.
 inline constexpr int32_t ArchiveTotalClasse = 1, ArchiveTotalPersonne = 2, ArchiveCourrier = 3;

@@ -1,0 +1,113 @@
+#pragma once
+// The sent letters of the teachers' and students' tabs: the list of the
+// letters sent to one kind of recipient, grouped for students by class and
+// person with levels that fold and unfold, reprinted or deleted from it;
+// and beside it the viewer that shows the selected letter read-only, as it
+// was merged and archived.
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vt {
+
+class TFrameRichTextWPTools;
+class TLignesArchiveCourrier;
+
+VT_TEXTE(EcrListeArchiveCourrierReimprimerLaSelection, "Réimprimer la sélection")
+VT_TEXTE(EcrListeArchiveCourrierSupprimerLaSelection, "Supprimer la sélection")
+VT_TEXTE(EcrListeArchiveCourrierConfirmationMultiSuppression,
+         "Confirmez-vous la suppression des courriers sélectionnés ?")
+VT_TEXTE(EcrListeArchiveCourrierConfirmationMultiImpression,
+         "Confirmez-vous la réimpression des courriers sélectionnés ?")
+VT_TEXTE(EcrListeArchiveCourrierHintBtnCumul, "Sans regroupement")
+VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv1, "Regroupement par promotion")
+VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv2, "Regroupement par étudiant")
+VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv3, "Détail des courriers")
+VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
+
+// The list genre of the sent letters.
+inline constexpr int32_t GenreListeArchiveCourriers = 13;
+
+class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
+  Q_OBJECT
+ public:
+  // genre: 0 teachers, 1 students.
+  TFicheListeArchiveCourriers(QWidget* parent, int32_t genre);
+  ~TFicheListeArchiveCourriers() override;
+  static TFicheListeArchiveCourriers* Courante();
+
+  int32_t GenreListe() const override { return GenreListeArchiveCourriers; }
+  // The sent letters of the selected letter rows.
+  std::vector<uint32_t> LireSelection() const override;
+  int32_t NombreLignesDonnees() const override;
+  void Actualiser(bool garderSelection) override;
+
+  int32_t Genre() const noexcept { return genre_; }
+  // 0 flat (letters only); 1 to 3 the class, person and letter levels.
+  int32_t Niveau() const noexcept { return niveau_; }
+  void ChoisirNiveau(int32_t niveau);
+  // A group row opens or closes (the row shown, from 0).
+  void Basculer(int32_t ligne);
+  // The row's index in the store for a shown row; -1 beyond.
+  int32_t LigneDuMagasin(int32_t ligne) const;
+  bool Supprimer(bool confirmer);
+  bool Reimprimer(bool confirmer);
+
+  QTableWidget* Table() const noexcept { return table_; }
+  QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
+  QPushButton* BoutonReimprimer() const noexcept { return reimprimer_; }
+  QComboBox* ComboNiveau() const noexcept { return niveaux_; }
+
+ private:
+  void Reconstruire();
+  void Afficher();
+  void SelectionChangee();
+
+  int32_t genre_;
+  int32_t niveau_ = 0;
+  // Per row of the store: folded (group rows) and shown.
+  std::vector<uint8_t> ouvert_, visible_;
+  std::vector<size_t> affichees_;  // store rows in the order shown
+  QLabel* titre_;
+  QComboBox* niveaux_;
+  QTableWidget* table_;
+  QPushButton *supprimer_, *reimprimer_;
+};
+
+class TFicheAffichageArchiveCourrier : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  explicit TFicheAffichageArchiveCourrier(QWidget* parent = nullptr);
+  ~TFicheAffichageArchiveCourrier() override;
+  static TFicheAffichageArchiveCourrier* Courante();
+
+  void Masquer() override;
+  void Actualiser(int32_t code) override;
+  // The list's selection changed: the letter shown when it is one letter.
+  void SelectionChangee(const std::vector<uint32_t>& courriers, bool uneLigne);
+
+  uint32_t CourrierAffiche() const noexcept { return charge_; }
+  QLabel* MessageAucuneSelection() const noexcept { return aucune_; }
+  QLabel* MessageArchiveAbsente() const noexcept { return absente_; }
+  TFrameRichTextWPTools* Cadre() const noexcept { return cadre_; }
+
+ private:
+  uint32_t charge_ = 0;
+  QWidget* modele_;
+  QLabel *aucune_, *absente_;
+  TFrameRichTextWPTools* cadre_;
+};
+
+// The frames of the ARCHIVELETTRETYPE displays of both tabs.
+void InstallerEcransArchiveCourriers();
+
+}  // namespace vt

@@ -1,0 +1,446 @@
+#include "messaging/merge/FichePublipostage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/users/Utilisateurs.h"
+#include "foundation/calendar/Dates.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "messaging/letters/Courrier.h"
+#include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/rules/CourrierStructure.h"
+#include "messaging/rules/EnvoiCourriers.h"
+#include "messaging/rules/LettresTypes.h"
+#include "messaging/rules/Mime.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/contrats/ServiceVT_Courrier.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+
+void Avertir(const std::string& texte) {
+  AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+
+std::string Joindre(const std::vector<std::string>& textes, const char* separateur) {
+  std::string r;
+  for (const std::string& t : textes) r += (r.empty() ? "" : separateur) + t;
+  return r;
+}
+
+constexpr int HauteurLigne = 19;
+
+}  // namespace
+
+int32_t PorteeDeChoix(uint8_t choix) { return choix == 1 || choix == 2 ? choix : 0; }
+
+// ---- The report ---------------------------------------------------------------------------
+
+TRapportPublipostage::TRapportPublipostage()
+    : editeur_(std::make_unique<QTextEdit>()), courrier_(std::make_unique<TCourrierVT>(editeur_.get(), false)) {}
+
+TRapportPublipostage::~TRapportPublipostage() {
+  courrier_.reset();
+  editeur_.reset();
+}
+
+bool TRapportPublipostage::ImprimerDestinataire(TDestinataire& d) const {
+  switch (ModeEmail) {
+    case 1: return RognerEspaces(d.Email()).empty();
+    case 2: return true;
+    default: return false;
+  }
+}
+
+bool TRapportPublipostage::Preparer(TDestinataire& d) {
+  return d.Modele >= 0 && courrier_->PreparerPourDestinataire(d, true);
+}
+
+IPtr<IResultat> TRapportPublipostage::Construire(QPagedPaintDevice* peripherique, int32_t& lettres) {
+  lettres = 0;
+  const int32_t n = infos_ ? infos_->NombreDestinataires() : 0;
+  flux_.assign(size_t(n), std::nullopt);
+  if (n == 0) return new TErreur(EcrPublipostageAucunDestinataire.Texte());
+  QPainter p;
+  for (int32_t i = 0; i < n; ++i) {
+    TDestinataire& d = *infos_->Destinataire(i);
+    if (Cible != CiblePublipostageImprimante && !ImprimerDestinataire(d)) continue;
+    if (!Preparer(d)) return new TErreur(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
+    flux_[size_t(i)] = courrier_->EcrireFlux();
+    if (peripherique) {
+      // Each letter sets its page size before the page it starts on.
+      courrier_->MettreEnPagePeripherique(*peripherique);
+      if (lettres == 0) {
+        if (!p.begin(peripherique)) return new TErreur(EcrPublipostageEnCours.Texte());
+      } else {
+        peripherique->newPage();
+      }
+      courrier_->DessinerPages(p, *peripherique);
+    }
+    ++lettres;
+  }
+  if (p.isActive()) p.end();
+  return nullptr;
+}
+
+IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
+  const int32_t n = infos_ ? infos_->NombreDestinataires() : 0;
+  fluxEnvoyes_.assign(size_t(n), std::nullopt);
+  TEnvoiCourriersHtml envoi("Publipostage", "Veltaro");
+  std::vector<std::pair<int32_t, std::string>> envois;  // recipient, letter
+  std::vector<std::string> adresses;
+  for (int32_t i = 0; i < n; ++i) {
+    TDestinataire& d = *infos_->Destinataire(i);
+    const std::string adresse = RognerEspaces(d.Email());
+    if (adresse.empty()) continue;
+    if (!Preparer(d)) return new TErreur(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
+    TCourrierHtml& mail = envoi.NouveauCourrier();
+    mail.Destinataires(DEST_A).push_back(FormaterAdresse(d.Nom(), "", adresse));
+    mail.Sujet = SupImpressionPublipostage_RS_ObjetMail;
+    courrier_->VersMhtml(mail, true);
+    envois.emplace_back(i, courrier_->EcrireFlux());
+    adresses.push_back(adresse);
+  }
+  IPtr<IResultat> resultat = envoi.Envoyer();
+  // Only a batch result says which mails left; any other answer is a
+  // failure of the whole batch.
+  auto* bilan = dynamic_cast<TResultatEnvoiCourriersHtml*>(resultat.get());
+  if (!bilan) return resultat;
+  for (size_t k = 0; k < envois.size(); ++k) {
+    bool echec = false;
+    for (const std::string& e : bilan->DestinatairesEnEchec)
+      if (e.find(adresses[k]) != std::string::npos) echec = true;
+    if (!echec) fluxEnvoyes_[size_t(envois[k].first)] = std::move(envois[k].second);
+  }
+  return resultat;
+}
+
+const std::string* TRapportPublipostage::FluxDestinataire(int32_t i) const {
+  return i >= 0 && size_t(i) < flux_.size() && flux_[size_t(i)] ? &*flux_[size_t(i)] : nullptr;
+}
+
+const std::string* TRapportPublipostage::FluxEnvoye(int32_t i) const {
+  return i >= 0 && size_t(i) < fluxEnvoyes_.size() && fluxEnvoyes_[size_t(i)] ? &*fluxEnvoyes_[size_t(i)] : nullptr;
+}
+
+int32_t TRapportPublipostage::Archiver() {
+  int32_t archives = 0;
+  const int32_t n = infos_ ? infos_->NombreDestinataires() : 0;
+  const TDateTime maintenant = Maintenant();
+  for (int32_t i = 0; i < n; ++i) {
+    TDestinataire& d = *infos_->Destinataire(i);
+    // A letter both mailed and printed left twice: archived twice.
+    for (const std::string* flux : {FluxDestinataire(i), FluxEnvoye(i)}) {
+      if (!flux || d.Modele < 0) continue;
+      const bool enseignant = d.Genre() == GenreDestinataireEnseignant;
+      uint32_t cree = 0;
+      if (AppelerService<IServiceCourrierEnvoye>([&](IServiceCourrierEnvoye& s) {
+            TFluxSerialisable contenu(*flux);
+            return s.Creer(NomFichierArchiveCourrier(d.Genre()), &contenu, enseignant ? d.Numero : 0,
+                           enseignant ? 0 : d.Numero, d.Genre(), maintenant, "", uint32_t(d.Modele), cree);
+          }))
+        ++archives;
+    }
+  }
+  return archives;
+}
+
+// ---- The screen ---------------------------------------------------------------------------
+
+TFichePublipostage::TFichePublipostage(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrPublipostageTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FichePublipostage");
+  auto* colonne = new QVBoxLayout(Client());
+  auto* haut = new QHBoxLayout;
+  auto* panneauListe = new QWidget(Client());
+  panneauListe->setObjectName("PanelListeInfos");
+  auto* colonneListe = new QVBoxLayout(panneauListe);
+  colonneListe->setContentsMargins(0, 0, 0, 0);
+  auto* titre = new QLabel(Q(EcrPublipostageTitreLettreType), panneauListe);
+  QFont gras = titre->font();
+  gras.setBold(true);
+  titre->setFont(gras);
+  colonneListe->addWidget(titre);
+  modeles_ = new QListWidget(panneauListe);
+  modeles_->setObjectName("ListeModeleCourrier");
+  modeles_->setFixedWidth(200 + 2 * modeles_->frameWidth() + 20);
+  colonneListe->addWidget(modeles_);
+  aucun_ = new QLabel(panneauListe);
+  aucun_->setObjectName("LabelAucun");
+  aucun_->setWordWrap(true);
+  aucun_->hide();
+  colonneListe->addWidget(aucun_);
+  haut->addWidget(panneauListe);
+  panneauDirect_ = new QWidget(Client());
+  panneauDirect_->setObjectName("PanelDestinataires");
+  new QVBoxLayout(panneauDirect_);
+  panneauDirect_->layout()->setContentsMargins(0, 0, 0, 0);
+  panneauDirect_->hide();
+  haut->addWidget(panneauDirect_);
+  colonne->addLayout(haut);
+  panneauChoix_ = new QWidget(Client());
+  panneauChoix_->setObjectName("PanelContainer");
+  new QVBoxLayout(panneauChoix_);
+  panneauChoix_->layout()->setContentsMargins(0, 0, 0, 0);
+  colonne->addWidget(panneauChoix_);
+  auto* cible = new QWidget(Client());
+  cible->setObjectName("PanelPrint");
+  auto* ligneCible = new QHBoxLayout(cible);
+  ligneCible->setContentsMargins(0, 0, 0, 0);
+  cibleImprimante_ = new QRadioButton(Q(EcrPublipostageCibleImprimante), cible);
+  cibleImprimante_->setObjectName("RadioButtonImprimante");
+  cibleEmail_ = new QRadioButton(Q(EcrPublipostageCibleEmail), cible);
+  cibleEmail_->setObjectName("RadioButtonEmail");
+  cibleImprimante_->setChecked(true);
+  ligneCible->addWidget(cibleImprimante_);
+  ligneCible->addWidget(cibleEmail_);
+  ligneCible->addStretch();
+  colonne->addWidget(cible);
+  modeEmail_ = new QComboBox(Client());
+  modeEmail_->setObjectName("ComboModeEmail");
+  for (const TChaineRessource* t : {&EcrPublipostageModeEmail0, &EcrPublipostageModeEmail1, &EcrPublipostageModeEmail2})
+    modeEmail_->addItem(Q(t->Texte()));
+  modeEmail_->setCurrentIndex(2);
+  modeEmail_->setEnabled(false);
+  colonne->addWidget(modeEmail_);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  fermer_ = new QPushButton(Q(EcrPublipostageFermer), Client());
+  fermer_->setObjectName("BtnFermer");
+  apercu_ = new QPushButton(Q(SupConstApercu2), Client());
+  apercu_->setObjectName("BtnApercu");
+  imprimer_ = new QPushButton(Q(SupConstImprimer1), Client());
+  imprimer_->setObjectName("BtnImprimer");
+  for (QPushButton* b : {fermer_, apercu_, imprimer_}) boutons->addWidget(b);
+  colonne->addLayout(boutons);
+  connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(apercu_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(true); });
+  connect(imprimer_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(false); });
+  connect(cibleEmail_, &QRadioButton::toggled, this, [this] { ChangerCible(); });
+  connect(modeEmail_, &QComboBox::currentIndexChanged, this, [this](int i) { rapport_.ModeEmail = i; });
+  connect(modeles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ModeleClique(modeles_->row(item)); });
+  connect(modeles_, &QListWidget::itemSelectionChanged, this, [this] { ActualiserBoutons(); });
+}
+
+TFichePublipostage::~TFichePublipostage() = default;
+
+void TFichePublipostage::Initialiser(TInfosPublipostage* infos) {
+  infos_ = infos;
+  rapport_.ModifierInfos(infos);
+  const auto* liste = dynamic_cast<TInfosPublipostageVTListe*>(infos);
+  if (infos && (infos->NombreBlocs() > 1 || infos->NombrePortees(0) > 1) && liste) {
+    choix_ = new TFrameChoixDestinataires(panneauChoix_);
+    panneauChoix_->layout()->addWidget(choix_);
+    choix_->Mode = ModeChoixDestinataires(liste->Donnees());
+    choix_->Initialiser(&liste->Donnees(), false, [this] {
+      bloc_ = choix_->Choix() == 3 ? 1 : 0;
+      portee_ = PorteeDeChoix(choix_->Choix());
+    });
+  } else if (infos) {
+    bloc_ = portee_ = 0;
+    if (infos->ChoixDirect && infos->CalculerDestinataires(0, 0) > 1) {
+      direct_ = new TFrameChoixDestinataireDirect(panneauDirect_);
+      panneauDirect_->layout()->addWidget(direct_);
+      direct_->Initialiser(infos);
+      panneauDirect_->show();
+    }
+  }
+  ConstruireModeles();
+  SetIdentifiantAide(infos && infos->MultiDestinataire ? "MFichePublipostageMultiDestinataire"
+                                                       : "MFichePublipostageMonoDestinataire");
+  // The form takes the room its client's content asks for.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(voulue.width(), 420), voulue.height());
+}
+
+void TFichePublipostage::ConstruireModeles() {
+  lignes_.clear();
+  modeles_->clear();
+  const std::set<uint32_t> obsoletes = TLettreType::ModelesObsoletes();
+  const bool administrateur = UtilisateurCourantEstAdministrateur();
+  std::set<int32_t> genresCoches;
+  int32_t premierDefaut = -1;
+  int32_t genrePrecedent = -1;
+  for (uint32_t modele : TLettreType::Liste()) {
+    TypeLettreTypeXi l;
+    if (obsoletes.count(modele) || !TLettreType::Lire(modele, l)) continue;
+    if (!infos_ || !infos_->CategorieAutorisee(l.Destinataire, l.Categorie)) continue;
+    if (l.Categorie == 1 && !administrateur) continue;  // password letters
+    if (l.Destinataire != genrePrecedent) {
+      lignes_.push_back({0, l.Destinataire, 0, true, false});
+      genrePrecedent = l.Destinataire;
+    }
+    const bool coche = l.EstDefaut && genresCoches.insert(l.Destinataire).second;
+    if (l.EstDefaut && premierDefaut < 0) premierDefaut = int32_t(lignes_.size());
+    lignes_.push_back({modele, l.Destinataire, l.Categorie, false, coche});
+  }
+  const bool multi = infos_ && infos_->MultiDestinataire;
+  for (const TLigneModele& l : lignes_) {
+    auto* item = new QListWidgetItem(modeles_);
+    item->setSizeHint(QSize(200, HauteurLigne));
+    if (l.EnTete) {
+      item->setText(Q(l.Genre == GenreDestinataireEnseignant ? EcrPublipostageTypeTitreEnseignants.Texte()
+                                                              : EcrPublipostageTypeTitreEtudiants.Texte()));
+      QFont gras = item->font();
+      gras.setBold(true);
+      item->setFont(gras);
+      item->setBackground(palette().alternateBase());
+      item->setFlags(Qt::ItemIsEnabled);  // only model rows can be selected
+    } else {
+      item->setText(Q(TLettreType::Libelle(l.Modele)));
+      if (multi) item->setCheckState(l.Coche ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+  if (lignes_.empty()) {
+    modeles_->hide();
+    imprimer_->setEnabled(false);
+    apercu_->setEnabled(false);
+    std::vector<std::string> categories;
+    std::set<int32_t> toutes;
+    if (infos_)
+      for (int32_t g : infos_->GenresAutorises())
+        for (int32_t c : infos_->CategoriesDuGenre(g)) toutes.insert(c);
+    for (int32_t c : toutes) categories.push_back(LibelleCategorieCourrier(c));
+    aucun_->setText(Q(Format(toutes.size() > 1 ? EcrPublipostageAucuneLettreTypeMCat.Texte() : EcrPublipostageAucuneLettreType.Texte(),
+                             {Joindre(categories, ", ")})));
+    aucun_->show();
+    return;
+  }
+  const int n = int(lignes_.size());
+  modeles_->setFixedHeight((n > 9 ? 15 : std::max(4, n)) * HauteurLigne + 2 * modeles_->frameWidth());
+  if (!multi && premierDefaut >= 0) modeles_->setCurrentRow(premierDefaut);
+  ActualiserBoutons();
+}
+
+void TFichePublipostage::ModeleClique(int ligne) {
+  if (!infos_ || !infos_->MultiDestinataire || ligne < 0 || size_t(ligne) >= lignes_.size()) return;
+  TLigneModele& cliquee = lignes_[size_t(ligne)];
+  if (cliquee.EnTete) return;
+  const bool avant = cliquee.Coche;
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (!lignes_[i].EnTete && lignes_[i].Genre == cliquee.Genre) {
+      lignes_[i].Coche = false;
+      modeles_->item(int(i))->setCheckState(Qt::Unchecked);
+    }
+  cliquee.Coche = !avant;
+  modeles_->item(ligne)->setCheckState(cliquee.Coche ? Qt::Checked : Qt::Unchecked);
+  ActualiserBoutons();
+}
+
+std::vector<uint32_t> TFichePublipostage::ModelesChoisis() const {
+  std::vector<uint32_t> choisis;
+  const bool multi = infos_ && infos_->MultiDestinataire;
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    const TLigneModele& l = lignes_[i];
+    if (l.EnTete) continue;
+    if (multi ? l.Coche : modeles_->item(int(i))->isSelected()) choisis.push_back(l.Modele);
+  }
+  return choisis;
+}
+
+void TFichePublipostage::ActualiserBoutons() {
+  const bool possible = !lignes_.empty() && !ModelesChoisis().empty();
+  imprimer_->setEnabled(possible);
+  apercu_->setEnabled(possible);
+}
+
+void TFichePublipostage::ChangerCible() {
+  const bool email = cibleEmail_->isChecked();
+  rapport_.Cible = email ? CiblePublipostageEmail : CiblePublipostageImprimante;
+  imprimer_->setText(Q(email ? SupImpressionImprimerMailer.Texte() : SupConstImprimer1.Texte()));
+  modeEmail_->setEnabled(email);
+}
+
+int32_t TFichePublipostage::PreparerDestinataires() {
+  if (!infos_) return 0;
+  infos_->EffacerModeles();
+  const std::vector<uint32_t> choisis = ModelesChoisis();
+  for (const TLigneModele& l : lignes_)
+    if (!l.EnTete && std::find(choisis.begin(), choisis.end(), l.Modele) != choisis.end()) {
+      infos_->ModifierModele(l.Genre, int32_t(l.Modele));
+      infos_->ModifierCategorie(l.Genre, l.Categorie);
+    }
+  int32_t n = infos_->CalculerDestinataires(bloc_, portee_);
+  if (direct_) n = direct_->Appliquer();
+  if (n == 0) Avertir(EcrPublipostageAucunDestinataire);
+  return n;
+}
+
+bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
+  if (PreparerDestinataires() == 0) return false;
+  bool parti = false;
+  if (rapport_.Cible == CiblePublipostageEmail) {
+    IPtr<IResultat> envoi = rapport_.EnvoyerCourriers();
+    if (envoi) AfficherBoiteDeDialogue(true, envoi->Message(), "", false, 0, 0, 0, nullptr, BD_OK,
+                                       envoi->EstErreur() ? GB_Alerte : GB_Information);
+    for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i) parti = parti || rapport_.FluxEnvoye(i);
+    if (rapport_.ModeEmail == 0) peripherique = nullptr;
+  }
+  int32_t lettres = 0;
+  if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
+    if (IPtr<IResultat> erreur = rapport_.Construire(peripherique, lettres)) {
+      Avertir(erreur->Message());
+      // Mails that left are archived all the same.
+      if (parti) rapport_.Archiver();
+      return parti;
+    }
+    parti = parti || lettres > 0;
+  }
+  rapport_.Archiver();
+  return parti;
+}
+
+void TFichePublipostage::ApercuOuImprimer(bool apercu) {
+  QPrinter imprimante(QPrinter::HighResolution);
+  bool parti = false;
+  if (apercu) {
+    // The preview builds the letters without archiving; printing from it
+    // is a run of its own.
+    QPrintPreviewDialog dialogue(&imprimante, this);
+    connect(&dialogue, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+      if (PreparerDestinataires() == 0) return;
+      int32_t lettres = 0;
+      const int32_t cible = rapport_.Cible;
+      rapport_.Cible = CiblePublipostageImprimante;
+      rapport_.Construire(p, lettres);
+      rapport_.Cible = cible;
+    });
+    if (dialogue.exec() == QDialog::Accepted) parti = rapport_.Archiver() > 0;
+  } else {
+    const bool avecImpression = rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0;
+    if (avecImpression) {
+      QPrintDialog choix(&imprimante, this);
+      if (choix.exec() != QDialog::Accepted) return;
+    }
+    parti = ExecuterSur(avecImpression ? &imprimante : nullptr);
+  }
+  if (parti) accept();
+}
+
+bool OuvrirFichePublipostage(TInfosPublipostage& infos) {
+  TFichePublipostage fiche;
+  fiche.Initialiser(&infos);
+  return fiche.exec() == QDialog::Accepted;
+}
+
+}  // namespace vt

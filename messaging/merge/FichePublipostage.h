@@ -1,0 +1,166 @@
+#pragma once
+// The letter merge: the report that lays the merged letters of a merge's
+// recipients one after the other on a paged device, or mails each to the
+// recipients that have an address (printing, by the mail mode, the letters
+// of the others or every letter), and the screen through which the planner
+// picks the models, the rows that count and the target, then previews or
+// prints. Every letter that left (printed, or mailed with success) is
+// archived as a sent letter.
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/services/Resultat.h"
+#include "foundation/text/Textes.h"
+#include "messaging/rules/Publipostage.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPagedPaintDevice;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace vt {
+
+class TCourrierVT;
+class TFrameChoixDestinataires;
+class TFrameChoixDestinataireDirect;
+
+VT_TEXTE(SupImpressionPublipostage_RS_Publipostage, "Publipostage")
+VT_TEXTE(SupImpressionPublipostage_RS_ObjetMail, "Email KVD")
+VT_TEXTE(EcrPublipostageTitre, "Publipostage")
+VT_TEXTE(EcrPublipostageTitreLettreType, "Lettres types")
+VT_TEXTE(EcrPublipostageTypeTitreEnseignants, "Lettres aux enseignants")
+VT_TEXTE(EcrPublipostageTypeTitreEtudiants, "Lettres aux étudiants")
+VT_TEXTE(EcrPublipostageAucuneLettreType, "Aucune lettre type de la catégorie %s n'est disponible.")
+VT_TEXTE(EcrPublipostageAucuneLettreTypeMCat, "Aucune lettre type des catégories %s n'est disponible.")
+VT_TEXTE(EcrPublipostageEnCours, "Publipostage en cours...")
+VT_TEXTE(EcrPublipostageCibleImprimante, "Imprimante")
+VT_TEXTE(EcrPublipostageCibleEmail, "Courrier électronique")
+VT_TEXTE(EcrPublipostageModeEmail0, "Envoyer les courriers électroniques seulement")
+VT_TEXTE(EcrPublipostageModeEmail1, "Imprimer les lettres des destinataires sans adresse")
+VT_TEXTE(EcrPublipostageModeEmail2, "Imprimer toutes les lettres")
+VT_TEXTE(EcrPublipostageLettreIllisible, "La lettre type de %s n'a pas pu être préparée.")
+VT_TEXTE(SupConstImprimer1, "Imprimer")
+VT_TEXTE(SupConstApercu2, "Aperçu")
+VT_TEXTE(EcrPublipostageFermer, "Fermer")
+VT_TEXTE(SupImpressionImprimerMailer, "Envoyer")
+
+inline constexpr int32_t CiblePublipostageImprimante = 1;
+inline constexpr int32_t CiblePublipostageEmail = 2;
+
+// The scope of a choice of the recipient frame: 1 and 2 as they are, else 0.
+int32_t PorteeDeChoix(uint8_t choix);
+
+class TRapportPublipostage {
+ public:
+  TRapportPublipostage();
+  ~TRapportPublipostage();
+  TRapportPublipostage(const TRapportPublipostage&) = delete;
+  TRapportPublipostage& operator=(const TRapportPublipostage&) = delete;
+
+  void ModifierInfos(TInfosPublipostage* infos) { infos_ = infos; }
+  TInfosPublipostage* Infos() const noexcept { return infos_; }
+  int32_t Cible = CiblePublipostageImprimante;
+  // 0 mail only; 1 also print the letters of those without address; 2
+  // also print every letter.
+  int32_t ModeEmail = 2;
+
+  // The letters to print, merged and laid one after the other on the
+  // device (each on a new page, no page after the last): on the mail
+  // target, only those ImprimerDestinataire keeps. The number of letters
+  // drawn; an error result when the merge has no recipient or a model
+  // cannot be prepared. Without device, the letters are built only.
+  IPtr<IResultat> Construire(QPagedPaintDevice* peripherique, int32_t& lettres);
+  // The mail target: a mail to every recipient that has an address, sent in
+  // one batch; the batch's result. The letters mailed with success are kept
+  // apart from the printed ones (FluxEnvoye).
+  IPtr<IResultat> EnvoyerCourriers();
+  bool ImprimerDestinataire(TDestinataire& d) const;
+
+  // The letter built for printing recipient i; none when it was passed over.
+  const std::string* FluxDestinataire(int32_t i) const;
+  // The letter mailed with success to recipient i.
+  const std::string* FluxEnvoye(int32_t i) const;
+  // Every letter that left archived as a sent letter; the number archived.
+  // One that fails does not stop the others.
+  int32_t Archiver();
+
+ private:
+  bool Preparer(TDestinataire& d);
+  TInfosPublipostage* infos_ = nullptr;
+  std::unique_ptr<QTextEdit> editeur_;
+  std::unique_ptr<TCourrierVT> courrier_;
+  std::vector<std::optional<std::string>> flux_, fluxEnvoyes_;
+};
+
+class TFichePublipostage : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  explicit TFichePublipostage(QWidget* parent = nullptr);
+  ~TFichePublipostage() override;
+  void Initialiser(TInfosPublipostage* infos);
+
+  // One run on the device given (a print, the printer or a PDF file): the
+  // recipients computed, the letters laid out (and mailed on the mail
+  // target), the letters that left archived. False, with the reason told,
+  // when nothing left.
+  bool ExecuterSur(QPagedPaintDevice* peripherique);
+  // The recipients of the models chosen and the rows chosen; their count
+  // (a warning when none).
+  int32_t PreparerDestinataires();
+  TRapportPublipostage& Rapport() noexcept { return rapport_; }
+
+  QListWidget* ListeModeles() const noexcept { return modeles_; }
+  QLabel* LabelAucun() const noexcept { return aucun_; }
+  TFrameChoixDestinataires* FrameChoix() const noexcept { return choix_; }
+  TFrameChoixDestinataireDirect* FrameDirect() const noexcept { return direct_; }
+  QPushButton* BoutonImprimer() const noexcept { return imprimer_; }
+  QPushButton* BoutonApercu() const noexcept { return apercu_; }
+  QRadioButton* BoutonCibleEmail() const noexcept { return cibleEmail_; }
+  QComboBox* ComboModeEmail() const noexcept { return modeEmail_; }
+  // The model rows ticked (multi-recipient) or selected; their models.
+  std::vector<uint32_t> ModelesChoisis() const;
+
+ private:
+  struct TLigneModele {
+    uint32_t Modele;  // none on a heading row
+    int32_t Genre;
+    int32_t Categorie;
+    bool EnTete;
+    bool Coche;
+  };
+  void ConstruireModeles();
+  void ModeleClique(int ligne);
+  void ActualiserBoutons();
+  void ChangerCible();
+  void ApercuOuImprimer(bool apercu);
+  void DessinerCoche(int ligne);
+
+  TRapportPublipostage rapport_;
+  TInfosPublipostage* infos_ = nullptr;
+  std::vector<TLigneModele> lignes_;
+  int32_t bloc_ = 0, portee_ = 0;
+  QListWidget* modeles_;
+  QLabel* aucun_;
+  QWidget* panneauChoix_;
+  QWidget* panneauDirect_;
+  TFrameChoixDestinataires* choix_ = nullptr;
+  TFrameChoixDestinataireDirect* direct_ = nullptr;
+  QRadioButton *cibleImprimante_, *cibleEmail_;
+  QComboBox* modeEmail_;
+  QPushButton *fermer_, *apercu_, *imprimer_;
+};
+
+// The screen run modally on a prepared merge; true when a run left.
+bool OuvrirFichePublipostage(TInfosPublipostage& infos);
+
+}  // namespace vt

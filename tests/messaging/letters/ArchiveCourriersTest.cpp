@@ -1,0 +1,144 @@
+// The sent letters of a tab: grouped rows and levels, folding, the viewer
+// beside the list, a letter whose file is gone, deletion.
+
+#include "messaging/letters/ArchiveCourriers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "data/courrier/SupCourrier.h"
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/fichiers/TableFichiersExternes.h"
+#include "messaging/letters/CadreLettre.h"
+#include "messaging/letters/Courrier.h"
+#include "messaging/rules/CourrierStructure.h"
+#include "services/contrats/Accesseurs.h"
+#include "services/impl/ImplServiceVT_CourrierEnvoye.h"
+#include "services/impl/ImplServiceVT_LettreType.h"
+#include "tests/base/users/UtilisateursEssai.h"
+#include "tests/data/familles/BaseFamilles.h"
+
+namespace vt {
+namespace {
+
+using G = TypeGenreRessource;
+
+class ArchiveCourriersTest : public essai::BaseFamilles {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseFamilles::EnregistrerAutresTables();
+    EnregistrerClasseTable("FICHIEREXTERNE", TNetTableFichiersExternes::ReferenceClasse(), &XiFichierExterne);
+    EnregistrerTablesCourrier();
+  }
+  void SetUp() override {
+    BaseFamilles::SetUp();
+    essai::ConnecterSuperviseurEssai();
+    auto* proxies = base_->ListeProxiesServices();
+    gardes[0] = IPtr<IInterface>(static_cast<IServiceLettreType*>(Nouveau<TServiceLettreType>(proxies, base_.get())));
+    gardes[1] =
+        IPtr<IInterface>(static_cast<IServiceCourrierEnvoye*>(Nouveau<TServiceCourrierEnvoye>(proxies, base_.get())));
+    classe = Creer(G::Classe, "BTS1");
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir("MARTIN");
+    ASSERT_FALSE(Table("ELEVE")->CreerArticle(&e, eleve));
+    TypeRelationRessourceEleveXi a;
+    InitialiserRelationRessourceEleve(a);
+    a.Genre = G::Classe;
+    a.Ressource = classe;
+    a.Eleve = eleve;
+    uint32_t n = 0;
+    ASSERT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+  }
+  void TearDown() override {
+    for (auto& g : gardes) g = nullptr;
+    BaseFamilles::TearDown();
+  }
+  // A sent letter whose text is given.
+  uint32_t Envoye(int32_t genre, uint32_t personne, const std::string& texte, double date) {
+    TCourrierVT lettre(nullptr, true);
+    lettre.Entete().Destinataire = genre;
+    lettre.Editeur()->setPlainText(QString::fromStdString(texte));
+    const std::string flux = lettre.EcrireFlux();
+    uint32_t cree = 0;
+    EXPECT_TRUE(AppelerService<IServiceCourrierEnvoye>([&](IServiceCourrierEnvoye& s) {
+      TFluxSerialisable contenu(flux);
+      return s.Creer(NomFichierArchiveCourrier(genre), &contenu, genre == 0 ? personne : 0, genre == 0 ? 0 : personne,
+                     genre, date, "", 0, cree);
+    }));
+    return cree;
+  }
+  IPtr<IInterface> gardes[2];
+  uint32_t classe = 0, eleve = 0;
+};
+
+TEST_F(ArchiveCourriersTest, LevelsFoldingViewerAndDeletion) {
+  std::vector<uint32_t> courriers;
+  for (int i = 0; i < 3; ++i) courriers.push_back(Envoye(1, eleve, "Lettre " + std::to_string(i), 46000 + i));
+  TFicheListeArchiveCourriers liste(nullptr, 1);
+  TFicheAffichageArchiveCourrier viewer;
+  // Flat: the three letters, no count column.
+  ASSERT_EQ(liste.NombreLignesDonnees(), 3);
+  EXPECT_TRUE(liste.Table()->isColumnHidden(5));
+  // Level 2: the class row, then one person row counting three letters.
+  liste.ChoisirNiveau(2);
+  ASSERT_EQ(liste.NombreLignesDonnees(), 2);
+  EXPECT_EQ(liste.Table()->item(0, 0)->text(), QString("BTS1"));
+  EXPECT_EQ(liste.Table()->item(1, 5)->text(), QString("3"));
+  EXPECT_TRUE(liste.Table()->item(1, 1)->font().bold());
+  // Opening the person shows its letters; closing the class hides them all.
+  liste.Basculer(1);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 5);
+  liste.Basculer(0);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 1);
+  liste.Basculer(0);
+  liste.Basculer(1);
+  ASSERT_EQ(liste.NombreLignesDonnees(), 5);
+
+  // A group row shows no letter; a letter row shows it, read-only.
+  liste.Table()->selectRow(1);
+  EXPECT_EQ(viewer.CourrierAffiche(), 0u);
+  liste.Table()->selectRow(2);
+  ASSERT_NE(viewer.CourrierAffiche(), 0u);
+  EXPECT_TRUE(viewer.Cadre()->Courrier().Document()->toPlainText().startsWith("Lettre"));
+  EXPECT_TRUE(viewer.MessageArchiveAbsente()->isHidden());
+  EXPECT_TRUE(liste.BoutonSupprimer()->isEnabled());
+
+  // Deleting the selected letter leaves two.
+  ASSERT_TRUE(liste.Supprimer(false));
+  liste.ChoisirNiveau(0);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 2);
+}
+
+TEST_F(ArchiveCourriersTest, TeachersFlatAndMissingFile) {
+  const uint32_t prof = Creer(G::Professeur, "DURAND");
+  const uint32_t n = Envoye(0, prof, "Bonjour", 46000);
+  TFicheListeArchiveCourriers liste(nullptr, 0);
+  TFicheAffichageArchiveCourrier viewer;
+  EXPECT_TRUE(liste.Table()->isColumnHidden(0));
+  EXPECT_TRUE(liste.ComboNiveau()->isHidden());
+  ASSERT_EQ(liste.NombreLignesDonnees(), 1);
+  // The letter's file gone: the viewer says so and reprinting is off.
+  TypeCourrierEnvoyeXi c{};
+  ASSERT_TRUE(LireCourrierEnvoye(n, c));
+  const std::string dossier = TableFichiersExternes(base_.get())->DossierGenre(GFE_CourrierEnvoye);
+  for (const auto& f : std::filesystem::directory_iterator(dossier)) std::filesystem::remove(f.path());
+  liste.Table()->selectRow(0);
+  EXPECT_EQ(viewer.CourrierAffiche(), 0u);
+  EXPECT_FALSE(viewer.MessageArchiveAbsente()->isHidden());
+  EXPECT_FALSE(liste.BoutonReimprimer()->isEnabled());
+  if (const char* captures = std::getenv("VT_CAPTURES")) {
+    liste.resize(500, 300);
+    liste.grab().save(QString(captures) + "/archive_enseignants.png");
+  }
+}
+
+}  // namespace
+}  // namespace vt

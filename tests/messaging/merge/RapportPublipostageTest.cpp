@@ -1,0 +1,183 @@
+// The letter merge run: letters laid out in one PDF, mailed to a loopback
+// peer by mail mode, and every letter that left archived as a sent letter.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "data/courrier/SupCourrier.h"
+#include "data/fichiers/TableFichiersExternes.h"
+#include "messaging/letters/Courrier.h"
+#include "messaging/merge/FichePublipostage.h"
+#include "messaging/rules/CourrierStructure.h"
+#include "messaging/rules/EnvoiCourriers.h"
+#include "messaging/rules/LettresTypes.h"
+#include "messaging/rules/RubriquesCourrier.h"
+#include "services/impl/ImplServiceVT_CourrierEnvoye.h"
+#include "services/impl/ImplServiceVT_LettreType.h"
+#include "tests/base/users/UtilisateursEssai.h"
+#include "tests/data/familles/BaseFamilles.h"
+#include "tests/messaging/rules/PairSmtp.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using G = TypeGenreRessource;
+
+class RapportPublipostageTest : public essai::BaseFamilles {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseFamilles::EnregistrerAutresTables();
+    EnregistrerClasseTable("FICHIEREXTERNE", TNetTableFichiersExternes::ReferenceClasse(), &XiFichierExterne);
+    EnregistrerTablesCourrier();
+  }
+  void SetUp() override {
+    BaseFamilles::SetUp();
+    essai::ConnecterSuperviseurEssai();
+    auto* proxies = base_->ListeProxiesServices();
+    gardes[0] = IPtr<IInterface>(static_cast<IServiceLettreType*>(Nouveau<TServiceLettreType>(proxies, base_.get())));
+    gardes[1] =
+        IPtr<IInterface>(static_cast<IServiceCourrierEnvoye*>(Nouveau<TServiceCourrierEnvoye>(proxies, base_.get())));
+    // A teachers' model: a greeting with the teacher's name, two pages.
+    TCourrierVT lettre(nullptr, true);
+    lettre.Entete().Destinataire = GenreDestinataireEnseignant;
+    lettre.Editeur()->setPlainText(QString::fromStdString("Bonjour " + TexteBalise("NomEns")));
+    QTextCursor fin(lettre.Document());
+    fin.movePosition(QTextCursor::End);
+    QTextBlockFormat saut;
+    saut.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    fin.insertBlock(saut);
+    fin.insertText("Seconde page");
+    ASSERT_TRUE(TLettreType::Creer("Accueil.COU", lettre.EcrireFlux(), "Accueil", 0, 0, 45000, true, true, modele));
+    durand = Creer(G::Professeur, "DURAND");
+    martin = Creer(G::Professeur, "MARTIN");
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(durand, r));
+    r.email.Definir("durand@college.fr");
+    ASSERT_FALSE(Ressources()->ModifierArticle(durand, &r));
+    donnees.GenreListe = GenreListeProfesseurs;
+    donnees.Personnes[0] = {durand, martin};
+    donnees.Personnes[2] = {durand, martin};
+    dossier = fs::temp_directory_path() / ("vt_publipostage_" + std::to_string(getpid()));
+    fs::create_directories(dossier);
+  }
+  void TearDown() override {
+    InstallerPortsEnvoiCourriers({});
+    fs::remove_all(dossier);
+    for (auto& g : gardes) g = nullptr;
+    BaseFamilles::TearDown();
+  }
+  void Parametres(uint16_t port) {
+    TPortsEnvoiCourriers ports;
+    ports.DemanderParametres = [port](TypeParametresInternet& p) {
+      p.parametresValides = true;
+      p.serveurSmtp = "127.0.0.1";
+      p.portSmtp = port;
+      p.nomExpediteur = "Scolarité";
+      p.adresseExpediteur = "scolarite@college.fr";
+    };
+    InstallerPortsEnvoiCourriers(ports);
+  }
+  static uint32_t Archives() { return XiCourrierEnvoye ? XiNombre(XiCourrierEnvoye) : 0; }
+  // The pages of a PDF, 0 without pdfinfo.
+  static int Pages(const fs::path& pdf) {
+    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return 0;
+    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
+    FILE* f = popen(commande.c_str(), "r");
+    char ligne[32] = {};
+    if (f && !fgets(ligne, sizeof ligne, f)) ligne[0] = 0;
+    if (f) pclose(f);
+    return std::atoi(ligne);
+  }
+
+  IPtr<IInterface> gardes[2];
+  uint32_t modele = 0, durand = 0, martin = 0;
+  TDonneesPublipostage donnees;
+  fs::path dossier;
+};
+
+TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
+  TInfosPublipostageVTListe infos(donnees);
+  ASSERT_EQ(infos.Preparer(), 1);
+  TFichePublipostage fiche;
+  fiche.Initialiser(&infos);
+  // The default model is offered and chosen; two models rows: heading, model.
+  ASSERT_EQ(fiche.ListeModeles()->count(), 2);
+  EXPECT_EQ(fiche.ModelesChoisis(), std::vector<uint32_t>{modele});
+  EXPECT_TRUE(fiche.BoutonImprimer()->isEnabled());
+  if (const char* captures = std::getenv("VT_CAPTURES")) {
+    fiche.show();
+    fiche.grab().save(QString(captures) + "/fiche_publipostage.png");
+  }
+  const fs::path pdf = dossier / "lettres.pdf";
+  {
+    QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(fiche.ExecuterSur(&ecrivain));
+  }
+  // Two letters of two pages, no empty page after the last.
+  if (const int pages = Pages(pdf)) {
+    EXPECT_EQ(pages, 4);
+  }
+  if (const char* captures = std::getenv("VT_CAPTURES"))
+    std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + captures + "/publipostage'").c_str());
+  ASSERT_NE(fiche.Rapport().FluxDestinataire(1), nullptr);
+  TCourrierVT relue(nullptr, true);
+  ASSERT_TRUE(relue.LireFlux(*fiche.Rapport().FluxDestinataire(1)));
+  EXPECT_NE(relue.Document()->toPlainText().indexOf("MARTIN"), -1);
+  EXPECT_EQ(Archives(), 2u);
+}
+
+TEST_F(RapportPublipostageTest, MailModesAndWhatIsArchived) {
+  struct Cas {
+    int mode;
+    bool refuse;     // the peer refuses the address
+    int mails;       // received by the peer
+    int imprimees;   // letters laid out
+    uint32_t archives;
+  } cas[] = {
+      {0, false, 1, 0, 1},   // mail only
+      {1, false, 1, 1, 2},   // and the letter of MARTIN, who has no address
+      {2, false, 1, 2, 3},   // and every letter
+      {0, true, 0, 0, 0},    // nothing left: nothing archived
+  };
+  uint32_t avant = Archives();
+  for (const Cas& c : cas) {
+    essai::TPairSmtp pair;
+    if (c.refuse) pair.Regles = {{"RCPT TO:<durand@", "550 5.1.1 Inconnu"}};
+    pair.Demarrer();
+    Parametres(pair.Port());
+    TInfosPublipostageVTListe infos(donnees);
+    ASSERT_EQ(infos.Preparer(), 1);
+    TFichePublipostage fiche;
+    fiche.Initialiser(&infos);
+    fiche.BoutonCibleEmail()->click();
+    fiche.ComboModeEmail()->setCurrentIndex(c.mode);
+    const fs::path pdf = dossier / ("mode" + std::to_string(c.mode) + ".pdf");
+    QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
+    fiche.ExecuterSur(&ecrivain);
+    const auto messages = pair.Messages();
+    EXPECT_EQ(int(messages.size()), c.mails) << c.mode;
+    if (!messages.empty()) {
+      EXPECT_NE(messages[0].find("\"DURAND\" <durand@college.fr>"), std::string::npos);
+      EXPECT_NE(messages[0].find("DURAND"), std::string::npos);
+    }
+    int imprimees = 0;
+    for (int i = 0; i < 2; ++i) imprimees += fiche.Rapport().FluxDestinataire(i) != nullptr;
+    EXPECT_EQ(imprimees, c.imprimees) << c.mode;
+    EXPECT_EQ(fiche.Rapport().FluxDestinataire(0) != nullptr, c.mode == 2) << c.mode;
+    EXPECT_EQ(Archives() - avant, c.archives) << c.mode << c.refuse;
+    avant = Archives();
+  }
+}
+
+}  // namespace
+}  // namespace vt
