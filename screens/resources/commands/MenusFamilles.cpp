@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "screens/selection/ChoixFamille.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -49,6 +53,30 @@ bool AfficherMenuFamilles(TypeGenreFamilles genre, const QPoint& point) {
   }
   AfficherFamilleDuGenre(genre, uint32_t(choisie->data().toInt()));
   return true;
+}
+
+void BrancherMenuFamillesTitre(TQLSkinListe& liste, const QString& colonne, TypeGenreFamilles genre,
+                               std::function<void()> apres) {
+  auto avant = liste.OnMouseUp;
+  liste.OnMouseUp = [avant, colonne, genre, apres = std::move(apres)](TQLSkinListe* s, QMouseEvent* e) {
+    if (avant) avant(s, e);
+    if (e->button() != Qt::LeftButton) return;
+    TKvdStringList* l = s->Liste();
+    const QPoint p = e->position().toPoint();
+    if (!l->viewport()->rect().contains(p)) return;
+    const TListCoord c = l->SourisVersCellule(p.x(), p.y());
+    if (c.Y != 0 || c.X < 0 || s->IdentifiantColonneAffichee(c.X + 1) != colonne) return;
+    SaisieEnCours(false);
+    const QRect cellule = l->RectangleCellule(c.X, c.Y);
+    const bool bulles = l->ShowKvdHint;
+    l->ShowKvdHint = false;
+    const QPointer<TQLSkinListe> garde(s);
+    AfficherMenuFamilles(genre, l->viewport()->mapToGlobal(cellule.topLeft()));
+    // The editor opened from the menu may have changed the displays.
+    if (!garde) return;
+    l->ShowKvdHint = bulles;
+    if (apres) apres();
+  };
 }
 
 }  // namespace vt

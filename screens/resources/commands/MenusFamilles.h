@@ -5,7 +5,9 @@
 // the families editor to make a new one.
 
 #include <QPoint>
+#include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "database/services/TypesNoyau.h"
 #include "foundation/text/Textes.h"
@@ -23,5 +25,16 @@ void AfficherFamilleDuGenre(TypeGenreFamilles genre, uint32_t position);
 
 // Opens the menu at `point` (screen coordinates); true when a family was chosen.
 bool AfficherMenuFamilles(TypeGenreFamilles genre, const QPoint& point);
+
+class TQLSkinListe;
+
+// A left click on the first title row of the list's family column (its
+// identifier `colonne`) opens the kind's families menu at the cell's
+// top-left corner, with the list's cell hints off meanwhile; `apres` (the
+// list refreshed) follows. The list's own mouse-up handler still runs.
+//
+//   BrancherMenuFamillesTitre(*liste_, "ColSalleFamille", GF_Salles, [this] { Actualiser(true); });
+void BrancherMenuFamillesTitre(TQLSkinListe& liste, const QString& colonne, TypeGenreFamilles genre,
+                               std::function<void()> apres);
 
 }  // namespace vt

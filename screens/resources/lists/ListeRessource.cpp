@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "data/relations/ParcoursCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -14,6 +15,7 @@
 #include "database/xi/Xi.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
+#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/SaisieRessources.h"
 #include "screens/resources/rules/SelectionRessources.h"
@@ -33,6 +35,21 @@ namespace {
 
 constexpr int32_t ModeAffichageLiens = 2;
 constexpr int32_t TailleBoutonTitre = 15;
+
+// The family column of a kind's list, and the kinds of families it shows;
+// the group list has none.
+struct TColonneFamille {
+  const char* Identifiant;
+  TypeGenreFamilles Genre;
+};
+std::optional<TColonneFamille> ColonneFamilleDuGenre(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: return TColonneFamille{"ColProfFamille", GF_Professeurs};
+    case TypeGenreRessource::Classe: return TColonneFamille{"ColClasseFamille", GF_Classes};
+    case TypeGenreRessource::Salle: return TColonneFamille{"ColSalleFamille", GF_Salles};
+    default: return std::nullopt;
+  }
+}
 
 uint8_t ClasseLargeurListeRessource() {
   const auto& p = PortsEditeurColonnes().ClasseLargeur;
@@ -95,13 +112,18 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
   liste_->SurAccederCouleursFantome = [this](TQLSkinListe* s, TCouleur& fond, TCouleur& texte) {
     const bool suppression = s->Liste()->KvdOptions().Contient(TKvdOption::AvecSuppression);
     const QPoint p = s->mapFromGlobal(QCursor::pos());
-    const TCouleursGlisser c = CouleursFantomeListe(
-        suppression, s->rect().contains(p) ? TPositionGlisser::SurLaListe : TPositionGlisser::Ailleurs);
+    const int32_t grille = GrilleMultiSousLePoint(QCursor::pos());
+    const TCouleursGlisser c = CouleursFantomeListe(suppression, s->rect().contains(p) ? TPositionGlisser::SurLaListe
+                                                                 : grille == 1 ? TPositionGlisser::SurPremiereGrille
+                                                                 : grille > 1  ? TPositionGlisser::SurAutreGrille
+                                                                               : TPositionGlisser::Ailleurs);
     fond = c.fond;
     texte = c.texte;
   };
-  // Rows dragged out of the list: the retained selection goes.
+  // Rows dragged out of the list: the retained selection goes, unless they
+  // were let go on a grid of the multi-grid display.
   liste_->SurSuppression = [this](TQLSkinListe*) {
+    if (DeposerSelectionSurEtiquette()) return;
     SupprimerRessourcesSelection(InfosListe(genreListe_).SelectionRetenue, genreListe_);
   };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TrierSelonCurseur(); };
@@ -116,6 +138,9 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     MasquerBoutonsTitre();
   };
   liste_->OnPreTopLeftChanged = [this](TQLSkinListe*, TListCoord, TListCoord) { MasquerBoutonsTitre(); };
+  // A click on the family column's title opens the families menu, as its button does.
+  if (const auto famille = ColonneFamilleDuGenre(genreRessource))
+    BrancherMenuFamillesTitre(*liste_, famille->Identifiant, famille->Genre, [this] { Actualiser(true); });
   liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
                                              "Personnaliser les colonnes de la liste"}));
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
@@ -283,7 +308,7 @@ void TFicheListeRessource::TrierSelonCurseur() {
   const uint32_t n = NumeroColonne(sorte_, liste_->GetColonneTri(1).toStdString());
   if (n == 0) return;
   TypeEtatTri& etat = EtatTri(ListeTriee());
-  etat.Choix0 = uint8_t(n);
+  etat.Choix0 = CritereDeColonne(uint8_t(n));
   TrierListe(ListeTriee(), 0, true, true);
 }
 
