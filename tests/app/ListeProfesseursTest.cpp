@@ -7,6 +7,7 @@
 #include "tests/app/ListeProfesseursEssai.h"
 
 #include <QCursor>
+#include <QToolButton>
 #include <QMenu>
 
 #include "data/commun/PortsTables.h"
@@ -199,6 +200,13 @@ TEST_F(ListeProfesseurs, MenuDesFamillesSurLeTitre) {
   const int32_t colonne = l->PositionAffichageColonne(l->IndiceColonne("ColProfFamille")) - 1;
   ASSERT_GE(colonne, 0);
   const QRect titre = l->Liste()->RectangleCellule(colonne, 0);
+  // The family button shows over the title once painted, with a picture
+  // one sees (the program has none of its own name: the menu's arrow).
+  l->Liste()->viewport()->repaint();
+  const QToolButton* bouton = liste->BoutonTitre(TBoutonTitre::Famille);
+  EXPECT_TRUE(bouton->isVisible());
+  EXPECT_TRUE(titre.translated(0, titre.height()).contains(bouton->geometry().center()));
+  EXPECT_EQ(bouton->arrowType(), Qt::DownArrow);
   QStringList entrees;
   QTimer::singleShot(200, [&entrees] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -208,7 +216,8 @@ TEST_F(ListeProfesseurs, MenuDesFamillesSurLeTitre) {
   });
   QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, titre.center());
   Attendre();
-  EXPECT_TRUE(entrees.contains(Q(EcrMenuFamillesNouvelleFamille))) << entrees.join("|").toStdString();
+  ASSERT_FALSE(entrees.isEmpty());
+  EXPECT_EQ(entrees.front(), Q(MenuFam_Nouveau)) << entrees.join("|").toStdString();
   ecran_->close();
 }
 

@@ -21,9 +21,7 @@ uint32_t FamilleAfficheeDuGenre(TypeGenreFamilles genre) {
 
 void AfficherFamilleDuGenre(TypeGenreFamilles genre, uint32_t position) {
   auto& affichees = EtatsEcransParametres().FamillesAffichees;
-  if (size_t(genre) >= affichees.size() || affichees[size_t(genre)] == position) return;
-  affichees[size_t(genre)] = position;
-  ActualiserAffichageCourant(true, true, true, 0);
+  if (size_t(genre) < affichees.size()) affichees[size_t(genre)] = position;
 }
 
 bool AfficherMenuFamilles(TypeGenreFamilles genre, const QPoint& point) {
@@ -31,28 +29,26 @@ bool AfficherMenuFamilles(TypeGenreFamilles genre, const QPoint& point) {
   const auto familles = ports.Familles ? ports.Familles(genre) : std::vector<TPortsChoixFamille::TFamille>{};
   QMenu menu;
   menu.setObjectName("MenuFamilles");
+  // First the families editor, to make a new family; then the kind's
+  // families in name order, the one the lists show ticked.
+  QAction* nouvelle = menu.addAction(Q(MenuFam_Nouveau));
   const uint32_t affichee = FamilleAfficheeDuGenre(genre);
-  QAction* aucune = menu.addAction(Q(EcrMenuFamillesAucune));
-  aucune->setCheckable(true);
-  aucune->setChecked(affichee == 0 || affichee > familles.size());
-  aucune->setData(0);
   for (size_t i = 0; i < familles.size(); ++i) {
     QAction* a = menu.addAction(Q(familles[i].Nom));
     a->setCheckable(true);
     a->setChecked(affichee == i + 1);
     a->setData(int(i + 1));
   }
-  menu.addSeparator();
-  QAction* nouvelle = menu.addAction(Q(EcrMenuFamillesNouvelleFamille));
   QAction* choisie = menu.exec(point);
   if (!choisie) return false;
+  // The editor keeps the family shown, or gives the kind's first when it went.
   if (choisie == nouvelle) {
     if (ports.EditerFamilles) ports.EditerFamilles();
-    ActualiserAffichageCourant(true, true, true, 0);
-    return false;
+  } else {
+    AfficherFamilleDuGenre(genre, uint32_t(choisie->data().toInt()));
   }
-  AfficherFamilleDuGenre(genre, uint32_t(choisie->data().toInt()));
-  return true;
+  ActualiserAffichageCourant(true, false, true, 1);
+  return choisie != nouvelle;
 }
 
 void BrancherMenuFamillesTitre(TQLSkinListe& liste, const QString& colonne, TypeGenreFamilles genre,

@@ -1,8 +1,8 @@
 #pragma once
 // The families menu the resource lists open from their family title or
-// button: one entry per family of the kind, the one the lists show ticked;
-// choosing another makes the lists show its rubrics; the last entry opens
-// the families editor to make a new one.
+// button: a first entry opens the families editor to make a new family,
+// then one entry per family of the kind, the one the lists show ticked;
+// choosing another makes the lists show its rubrics.
 
 #include <QPoint>
 #include <QString>
@@ -14,12 +14,10 @@
 
 namespace vt {
 
-VT_TEXTE(EcrMenuFamillesNouvelleFamille, "Nouvelle famille...")
-VT_TEXTE(EcrMenuFamillesAucune, "Aucune famille")
+inline const TChaineRessource MenuFam_Nouveau{"SupConstNouveau1", "Nouveau"};
 
 // The family the lists show for a kind (its place among the kind's families
-// from 1, 0 none), and its change (kept with the user's screen states; the
-// current display refreshed).
+// from 1, 0 none), and its change (kept with the user's screen states).
 uint32_t FamilleAfficheeDuGenre(TypeGenreFamilles genre);
 void AfficherFamilleDuGenre(TypeGenreFamilles genre, uint32_t position);
 

@@ -36,6 +36,15 @@ namespace {
 constexpr int32_t ModeAffichageLiens = 2;
 constexpr int32_t TailleBoutonTitre = 15;
 
+// Whether a picture has a pixel that is not fully transparent.
+bool ImageVisible(const QImage& image) {
+  if (image.isNull()) return false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return true;
+  return false;
+}
+
 // The family column of a kind's list, and the kinds of families it shows;
 // the group list has none.
 struct TColonneFamille {
@@ -82,7 +91,9 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     b->setObjectName(i == 0 ? "BtnFamille" : i == 1 ? "BtnOccupationAnnuelle" : "BtnOccupationPeriode");
     b->setAutoRaise(true);
     b->setFixedSize(TailleBoutonTitre, TailleBoutonTitre);
-    if (!image.isNull()) b->setIcon(QIcon(QPixmap::fromImage(image)));
+    // Without a picture of that name the columns' blank one comes back: the
+    // button would not be seen, so it shows the menu's arrow instead.
+    if (ImageVisible(image)) b->setIcon(QIcon(QPixmap::fromImage(image)));
     else b->setArrowType(Qt::DownArrow);
     b->hide();
     connect(b, &QToolButton::clicked, this, [this, i] { CliquerBoutonTitre(TBoutonTitre(i)); });
