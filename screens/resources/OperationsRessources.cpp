@@ -1,5 +1,6 @@
 #include "screens/resources/OperationsRessources.h"
 
+#include <QCursor>
 #include <array>
 
 #include "data/commun/GenresListes.h"
@@ -14,6 +15,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/rules/ActualisationCours.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/resources/rules/ComposantesGroupe.h"
 #include "screens/resources/rules/SuppressionRessources.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
@@ -179,6 +181,38 @@ bool ModifierNombreSallesRessource(uint32_t salle, uint32_t nombre) {
     if (!ControleNombreSalles(nombre)) return false;
   }
   return ModifierNombreSallesSalle(salle, nombre);
+}
+
+int32_t GrilleMultiSousLePoint(const QPoint& ecran) {
+  const TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+  if (!zoom || !zoom->isVisible()) return 0;
+  for (int32_t i = 1; i <= EtatZoom().Choix + 1; ++i) {
+    const TGrilleZoomAvecLabel* g = zoom->Grille(i);
+    if (g && g->isVisible() && QRect(g->mapToGlobal(QPoint(0, 0)), g->size()).contains(ecran)) return i;
+  }
+  return 0;
+}
+
+bool DeposerSelectionSurEtiquette() {
+  const int32_t grille = GrilleMultiSousLePoint(QCursor::pos());
+  if (grille == 0) return false;
+  // The first grid shows the list's current item already.
+  if (grille == 1) return true;
+  TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+  const IAffichageListe* liste = AffichageListeCourant();
+  const uint8_t genre = liste ? uint8_t(liste->GenreListe()) : 0;
+  const std::vector<uint32_t>& selection = InfosListe(genre).Selection;
+  if (!zoom || selection.empty()) return true;
+  if (genre == GenreListeEleves) {
+    TGrilleZoomAvecLabel* g = zoom->Grille(grille);
+    // A grid's code 6 shows a student.
+    g->SetContenu(6, selection.front());
+    g->Actualiser();
+    g->setVisible(true);
+  } else if (const uint32_t ressource = TRelationRessources::Ressource2(selection.front())) {
+    zoom->AfficherRessourceSurGrille(grille, ressource);
+  }
+  return true;
 }
 
 }  // namespace vt

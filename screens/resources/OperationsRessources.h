@@ -5,6 +5,7 @@
 // of rooms. Every refusal is a box that tells the planner why, and a false
 // answer; the data stay as they were.
 
+#include <QPoint>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,17 @@ bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe);
 bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe);
 // The planner is asked first; each link's component leaves its group.
 bool SupprimerComposantesDeGroupes(const TCardinalDynArray& liens);
+
+// The grid of the multi-grid display (the zoomed timetable, one to four
+// grids each under its label) under a screen point: its index from 1; 0
+// over none or when the display is not shown.
+int32_t GrilleMultiSousLePoint(const QPoint& ecran);
+// Rows of the current list let go under the pointer: over the first grid
+// of the multi-grid display nothing happens; over another, that grid shows
+// the first selected item (the student of the student list, else the
+// resource of the first selected link). True when the rows fell on a grid,
+// so that they are not taken as dragged out to be deleted.
+bool DeposerSelectionSurEtiquette();
 
 // Whether the current room may take that number of rooms, with the box that
 // says why not.

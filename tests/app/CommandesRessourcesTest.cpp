@@ -7,6 +7,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/selection/SaisiesSimples.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
 #include "screens/selection/SelectionCoches.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -134,6 +135,49 @@ TEST_F(CommandesRessources, MatieresDesEnseignants) {
     const std::vector<uint32_t> m = MatieresDeLaRessource(p);
     EXPECT_NE(std::find(m.begin(), m.end(), nouvelle), m.end()) << p;
   }
+  ecran_->close();
+}
+
+// The days-a-year limit of two teachers from the main menu: the entry starts
+// from the first one's own limit; 365 is refused in words and the entry
+// stays open; 200 then goes to both.
+TEST_F(CommandesRessources, JoursParAnMaximumDeDeuxEnseignants) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const TCardinalDynArray profs = SelectionnerDeux(liste);
+  ASSERT_EQ(profs.size(), 2u);
+  ASSERT_TRUE(ModifierJoursParAnMaximumTableauProfesseurs({profs[0]}, 120));
+  QString depart;
+  bool resteOuverte = false;
+  QTimer::singleShot(150, [&] {
+    QPointer<TFicheFenetreSaisie> f = Modale<TFicheFenetreSaisie>();
+    if (!f) return;
+    depart = f->PanelApport()->text();
+    auto taper = [&f](const char* valeur) {
+      f->PanelApport()->selectAll();
+      QTest::keyClicks(f->PanelApport(), valeur);
+      // Enter reads the value; a refusal's box is answered by the pilot.
+      QTest::keyClick(f->PanelApport(), Qt::Key_Return);
+    };
+    taper("365");
+    resteOuverte = f && f->isVisible();
+    taper("200");
+    // The offscreen platform activates no window once the refusal's box
+    // closes, and a skinned button takes no press it cannot take the focus
+    // for: the entry is activated as a window manager does on a click.
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+    // Whatever went wrong above, the dialog never stays open.
+    if (f && f->isVisible()) f->done(2);
+  });
+  Commande("CmdAffecterJoursParAnMax")->trigger();
+  Attendre();
+  EXPECT_EQ(depart, "120");
+  EXPECT_TRUE(resteOuverte);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("364"), std::string::npos) << messages[0];
+  for (uint32_t p : profs) EXPECT_EQ(Lire(p).joursParAnMaximum, 200) << p;
   ecran_->close();
 }
 

@@ -11,6 +11,7 @@
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/lists/ListeGroupe.h"
 #include "screens/resources/lists/ListeProfesseur.h"
+#include "screens/resources/sheets/FicheFamille.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/FicheSelection.h"
@@ -65,6 +66,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsListeProprietaire, PortsListeProprietaire());
   VT_TABLE(TPortsCommandesRessources, PortsCommandesRessources());
   VT_TABLE(TPortsSuiviCFAProfesseurs, PortsSuiviCFAProfesseurs());
+  VT_TABLE(TPortsFicheFamille, PortsFicheFamille());
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
   VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
   VT_TABLE(TPortPublipostage, PortPublipostage());

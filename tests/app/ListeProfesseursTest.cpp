@@ -6,7 +6,20 @@
 
 #include "tests/app/ListeProfesseursEssai.h"
 
+#include <QCursor>
+#include <QToolButton>
+#include <QMenu>
+
+#include "data/commun/PortsTables.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "screens/resources/commands/MenusFamilles.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "screens/planning/zoom/DispositionZoom.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 namespace {
@@ -87,6 +100,160 @@ TEST_F(ListeProfesseurs, DiplomesPreferentielsDeDeuxEnseignants) {
   ligne(d2)->Modifie = true;
   EXPECT_TRUE(fiche.ValidationListe());
   EXPECT_NE(TRelationProfesseurDiplome::ChercherRelation(b, d2), 0u);
+  ecran_->close();
+}
+
+// The display link that shows a teacher in the teacher list.
+uint32_t LienDe(uint32_t professeur) {
+  uint32_t aller = 0, retour = 0;
+  RelationsEntreRessources(professeur, professeur, aller, retour);
+  return aller;
+}
+
+// The hint of a teacher's cell in a column, as the list asks for it.
+QString Bulle(TFicheListeProfesseur* liste, const char* colonne, uint32_t professeur) {
+  TQLSkinListe* l = liste->Liste();
+  const int32_t x = l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1;
+  const uint32_t y = RangDeLaRelation(LienDe(professeur), TypeGenreRessource::Professeur) +
+                     uint32_t(l->Liste()->FixedRows()) - 1;
+  QString nom;
+  int32_t largeur = 0;
+  return l->SurAccederHint ? l->SurAccederHint(l, uint32_t(x), y, nom, largeur) : QString();
+}
+
+// Services counted over the year: a teacher with courses and no due service
+// is above it, and its gap cell says why it is red; with a service larger
+// than its year, the gap is not red and its hint says nothing of it.
+TEST_F(ListeProfesseurs, EcartAnnuelEtOccupationPonderee) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(PortsTables().DefinirApportEnAnnuel);
+  PortsTables().DefinirApportEnAnnuel(true);
+  uint32_t occupe = 0;
+  TCardinalDynArray profs;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  RecalculerVolumesToutesRessources();
+  for (uint32_t p : profs) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(p, r) && r.prof.serviceFait > 0) occupe = p;
+  }
+  ASSERT_NE(occupe, 0u) << "a teacher with courses";
+  liste->Activer();
+  liste->Actualiser(false);
+  for (const char* c : {"ColProfPond", "ColProfOccPond", "ColProfEcartAnnuel"})
+    EXPECT_GE(liste->Liste()->IndiceColonne(c), 0) << c;
+
+  ASSERT_TRUE(ModifierQuotiteServiceProfesseur(occupe, 0));
+  const QString rouge = Q(EcrListeProfesseurHintRougeEcart);
+  EXPECT_TRUE(Bulle(liste, "ColProfEcartAnnuel", occupe).contains(rouge)) << Bulle(liste, "ColProfEcartAnnuel", occupe).toStdString();
+  ASSERT_TRUE(ModifierQuotiteServiceProfesseur(occupe, 100 * 2000));
+  EXPECT_FALSE(Bulle(liste, "ColProfEcartAnnuel", occupe).contains(rouge));
+  Capturer("i99_ecart_annuel.png");
+  ecran_->close();
+}
+
+// The presence display: the list places a week editor over the presence
+// cell of each teacher in view and the months over the column's title;
+// each week's hint gives the time in courses.
+TEST_F(ListeProfesseurs, DomainesDePresenceDansLaListe) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PRESENCE"));
+  Attendre();
+  auto* liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(liste->Presence());
+  ASSERT_GE(liste->Liste()->IndiceColonne("ColProfPresents"), 0);
+  liste->Liste()->Liste()->viewport()->repaint();
+  Attendre();
+  QWidget* viewport = liste->Liste()->Liste()->viewport();
+  int32_t placees = 0;
+  for (auto* e : viewport->findChildren<TQLSkinCustomDomaine*>())
+    if (e->isVisible()) ++placees;
+  EXPECT_GE(placees, 1 + liste->NombreLignesDonnees()) << "the months and every teacher's weeks";
+  Capturer("i99_presence_professeurs.png");
+  // A week in which the first teacher has courses says how long.
+  TQLSkinCustomDomaine* e = EditeurDePresence(1);
+  ASSERT_NE(e, nullptr);
+  ASSERT_TRUE(e->SurAccederInfoFantome);
+  bool avecDuree = false;
+  for (int32_t semaine = 1; semaine <= 52 && !avecDuree; ++semaine)
+    avecDuree = e->SurAccederInfoFantome(e, semaine).find(" - ") != std::string::npos;
+  EXPECT_TRUE(avecDuree);
+  // The editors outlive the list frame the display change frees.
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre();
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PRESENCE"));
+  Attendre();
+  ASSERT_NE(AffichageListeCourant(), nullptr);
+  ecran_->grab();
+  ecran_->close();
+}
+
+// A click on the family column's title opens the teachers' families menu.
+TEST_F(ListeProfesseurs, MenuDesFamillesSurLeTitre) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  TQLSkinListe* l = liste->Liste();
+  const int32_t colonne = l->PositionAffichageColonne(l->IndiceColonne("ColProfFamille")) - 1;
+  ASSERT_GE(colonne, 0);
+  const QRect titre = l->Liste()->RectangleCellule(colonne, 0);
+  // The family button shows over the title once painted, with a picture
+  // one sees (the program has none of its own name: the menu's arrow).
+  l->Liste()->viewport()->repaint();
+  const QToolButton* bouton = liste->BoutonTitre(TBoutonTitre::Famille);
+  EXPECT_TRUE(bouton->isVisible());
+  EXPECT_TRUE(titre.translated(0, titre.height()).contains(bouton->geometry().center()));
+  EXPECT_EQ(bouton->arrowType(), Qt::DownArrow);
+  QStringList entrees;
+  QTimer::singleShot(200, [&entrees] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) entrees << a->text();
+      menu->close();
+    }
+  });
+  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, titre.center());
+  Attendre();
+  ASSERT_FALSE(entrees.isEmpty());
+  EXPECT_EQ(entrees.front(), Q(MenuFam_Nouveau)) << entrees.join("|").toStdString();
+  ecran_->close();
+}
+
+// Rows let go over the second grid of the zoomed timetable show their
+// teacher there; over the first grid nothing happens; neither deletes.
+TEST_F(ListeProfesseurs, LignesDeposeesSurLesGrilles) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEEDT"));
+  Attendre();
+  TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+  ASSERT_NE(zoom, nullptr);
+  zoom->ChoixZoomChange(1);
+  Attendre();
+  auto* liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  TCardinalDynArray profs;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+  ASSERT_GE(profs.size(), 2u);
+  liste->SelectionnerElements({LienDe(profs[1])});
+  liste->SelectionChangee(true);
+  Attendre();
+  ASSERT_TRUE(zoom->Grille(2)->isVisible());
+  auto lacher = [&](QWidget* sur) {
+    QCursor::setPos(sur->mapToGlobal(sur->rect().center()));
+    liste->Liste()->Liste()->DeclencherSuppression();
+    Attendre();
+  };
+  const uint32_t avant1 = zoom->Grille(1)->Ressource();
+  lacher(zoom->Grille(2));
+  EXPECT_EQ(zoom->Grille(2)->Ressource(), profs[1]);
+  lacher(zoom->Grille(1));
+  EXPECT_EQ(zoom->Grille(1)->Ressource(), avant1);
+  EXPECT_TRUE(TRessource::Existe(profs[1]));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  Capturer("i99_grilles_deposees.png");
   ecran_->close();
 }
 

@@ -84,9 +84,36 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO");
   const char* dossier = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/planning_hebdo_ressource_deposee.png");
-  if (IAffichageListe* l = AffichageListeCourant()) {
-    EXPECT_EQ(l->LireSelection(), std::vector<uint32_t>{lien(professeurs[1])});
-  }
+  IAffichageListe* l = AffichageListeCourant();
+  ASSERT_NE(l, nullptr);
+  const std::vector<uint32_t> attendue{lien(professeurs[1])};
+  EXPECT_EQ(l->LireSelection(), attendue);
+  // The genre's record says the same, and keeps saying it once the
+  // window's refresh and a change of display have run.
+  auto registre = [&](const char* quand) {
+    EXPECT_EQ(InfosListe(genre).Selection, attendue) << quand;
+    EXPECT_EQ(InfosListe(genre).SelectionRetenue, attendue) << quand;
+    EXPECT_EQ(InfosListe(genre).ElementCourant, professeurs[1]) << quand;
+  };
+  registre("after the drop");
+  ecran->ActualiserListeCourante();
+  Attendre();
+  registre("after the window's refresh");
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
+  Attendre();
+  registre("back on the list display");
+  ASSERT_NE(AffichageListeCourant(), nullptr);
+  EXPECT_EQ(AffichageListeCourant()->LireSelection(), attendue);
+
+  // Dropped again while the weekly planning shows: the list follows in place.
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.PROFESSEURS.PLANNINGHEBDO"));
+  Attendre();
+  TFicheAffichagePlanningHebdomadaire::RendreRessourceCourante()(professeurs[0]);
+  Attendre();
+  ecran->ActualiserListeCourante();
+  Attendre();
+  EXPECT_EQ(InfosListe(genre).Selection, std::vector<uint32_t>{lien(professeurs[0])});
+  EXPECT_EQ(InfosListe(genre).ElementCourant, professeurs[0]);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
+#include "screens/planning/rules/CalendrierFiche.h"
+#include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/CommandesRessources.h"
@@ -36,6 +38,8 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/logic/LogiqueCalendriers.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -126,6 +130,38 @@ std::vector<uint32_t> ArticlesParIndexCmd(void* xi, int32_t index) {
   return r;
 }
 
+// The lists sorted by the value the command changed are sorted again.
+void RetrierCmd(TypeValeurCommande valeur) {
+  TCriteresListes c;
+  c.Matieres = EtatTriMatieres().Courant;
+  c.Enseignants = EtatTri(TypeListeTriee::Enseignants).Courant;
+  c.Classes = EtatTri(TypeListeTriee::Classes).Courant;
+  c.Groupes = EtatTri(TypeListeTriee::Groupes).Courant;
+  c.Salles = EtatTri(TypeListeTriee::Salles).Courant;
+  c.Eleves1 = CriteresTriEleves().premier;
+  c.Eleves2 = CriteresTriEleves().second;
+  const auto& onglet = PortAffichageCourant().NomOngletCourant;
+  for (uint8_t genre : ListesARetrierApresCommande(valeur, GenreListeActuelCmd(), onglet ? onglet() : std::string(), c)) {
+    switch (genre) {
+      case 1: TrierListeMatieres(0, true, false); break;
+      case 3: TrierListeEnseignants(0, true, false); break;
+      case 4: TrierListeClasses(0, true, false); break;
+      case 6: TrierListeGroupes(0, true, false); break;
+      case 7: TrierListeSalles(0, true, false); break;
+      case 5:
+        if (auto* eleves = dynamic_cast<TFicheListeEtudiants*>(AffichageListeCourant())) eleves->Trier();
+        break;
+      default: break;
+    }
+  }
+}
+
+// A calendar change reaches the course sheet: holding one course, it shows
+// the calendar of one of its diplomas, TD groups and options.
+void AccorderCalendrierFicheCmd() {
+  if (FicheCours().Cours.Nombre == 1) SynchroniserCalendrierFicheCours(FicheCours());
+}
+
 bool ChoisirCmd(const QString& titre, int32_t nombre, int32_t marge, const QRect& rect,
              std::function<QString(int32_t)> texte, int32_t& ligne) {
   TListeSelecteur s;
@@ -183,6 +219,7 @@ void AffecterCiviliteEnseignantsSelection() {
   if (!choisi) return;
   SousPatienceCmd([&] { ModifierCiviliteDuTableauProfesseurs(ressources, civilites[size_t(ligne)]); });
   SignalerModificationBase();
+  RetrierCmd(TypeValeurCommande::Civilite);
   ActualiserStandardCmd();
 }
 
@@ -228,6 +265,7 @@ void AffecterCalendrierSelection() {
   AvertirDroitsCmd(ressources);
   SousPatienceCmd([&] { ModifierCalendrierDuTableauRessources(ressources, calendrier); });
   SignalerModificationBase();
+  AccorderCalendrierFicheCmd();
   ActualiserListeSeuleCmd();
 }
 
@@ -246,6 +284,7 @@ void AffecterMaximumHoraireSelection(bool parJour) {
     else ModifierMHHDuTableauRessources(ressources, places);
   });
   SignalerModificationBase();
+  RetrierCmd(parJour ? TypeValeurCommande::MaxHeuresJour : TypeValeurCommande::MaxHeuresSemaine);
   ActualiserStandardCmd();
 }
 
@@ -270,6 +309,7 @@ void AffecterJoursMaximumSelection(uint8_t quoi) {
   if (quoi == 0) ModifierJoursParAnMaximumTableauProfesseurs(retenues.Gardees, valeur);
   else if (quoi == 1) ModifierJoursParSemaineMaximumTableauProfesseurs(retenues.Gardees, valeur);
   else ModifierDemiJoursParSemaineMaximumTableauProfesseurs(retenues.Gardees, valeur);
+  RetrierCmd(TypeValeurCommande::MaxJours);
   ActualiserStandardCmd();
 }
 
@@ -290,6 +330,7 @@ void AffecterNombreSallesSelection() {
   if (!retenues.Gardees.empty()) {
     SousPatienceCmd([&] { ModifierNBSalleDuTableauSalles(retenues.Gardees, uint32_t(valeur)); });
     SignalerModificationBase();
+    RetrierCmd(TypeValeurCommande::NombreSalles);
   }
   ActualiserStandardCmd();
   if (retenues.Refusees > 0) AvertirCmd(CmdRes_SalleNonModifiable.Texte());
@@ -308,6 +349,7 @@ void AffecterSiteSallesSelection() {
   if (!retenues.Gardees.empty()) {
     SousPatienceCmd([&] { ModifierSiteDuTableauSalles(retenues.Gardees, site); });
     SignalerModificationBase();
+    RetrierCmd(TypeValeurCommande::Site);
     ActualiserStandardCmd();
   }
   if (retenues.Refusees > 0) AvertirCmd(CmdRes_SalleNonModifiable.Texte());
@@ -327,6 +369,7 @@ void AffecterEffectifSelection() {
   if (!tous.empty()) {
     SousPatienceCmd([&] { ModifierEffectifDuTableauRessources(tous, uint32_t(std::max(valeur, 0))); });
     SignalerModificationBase();
+    RetrierCmd(TypeValeurCommande::Effectif);
   }
   ActualiserStandardCmd();
   if (retenues.Refusees > 0) AvertirCmd(CmdRes_SalleNonModifiable.Texte());
@@ -347,6 +390,7 @@ void AffecterMotDePasseSelection() {
     SousPatienceCmd([&] { ModifierMotDePasseDuTableauProfesseurs(ressources, texte); });
   }
   SignalerModificationBase();
+  RetrierCmd(TypeValeurCommande::MotDePasse);
   if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(true);
 }
 
@@ -359,6 +403,7 @@ void GenererMotsDePasseSelection() {
   if (const auto& garder = PortsCommandesRessources().ModifierLongueurMotDePasse) garder(uint32_t(longueur));
   int32_t succes = 0;
   GenererMotsDePasseTableauProfesseurs(ressources, uint32_t(longueur), succes);
+  RetrierCmd(TypeValeurCommande::MotDePasse);
   ActualiserStandardCmd();
   const std::string echec = TexteEchecGeneration(int32_t(ressources.size()), succes);
   if (!echec.empty()) InformerCmd(echec);
@@ -422,7 +467,14 @@ void ModifierMatieresEnseignantsSelection() {
   ActualiserAffichageCourant(false, false, false, 1);
 }
 
-void ApresModificationPublication() { ActualiserAffichageCourant(true, true, true, 0); }
-void ApresModificationReceptionSMS() { ActualiserAffichageCourant(true, true, true, 0); }
+// Sorted before the refresh, which then shows the rows in their new order.
+void ApresModificationPublication() {
+  RetrierCmd(TypeValeurCommande::Publication);
+  ActualiserAffichageCourant(true, true, true, 0);
+}
+void ApresModificationReceptionSMS() {
+  RetrierCmd(TypeValeurCommande::ReceptionSMS);
+  ActualiserAffichageCourant(true, true, true, 0);
+}
 
 }  // namespace vt

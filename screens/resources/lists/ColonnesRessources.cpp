@@ -18,10 +18,12 @@
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/planning/rules/CalendrierFiche.h"
 #include "screens/resources/OperationsRessources.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "data/modules/SupModule.h"
@@ -326,7 +328,10 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
                               CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, 3,
                               GB_Confirmation) != BD_ReponseOui)
     return;
-  if (ModifierCalendrierRessource(ressource, calendrier)) Reussir(m, true);
+  if (!ModifierCalendrierRessource(ressource, calendrier)) return;
+  Reussir(m, true);
+  // The course sheet holding one course shows a calendar of its diplomas.
+  if (FicheCours().Cours.Nombre == 1) SynchroniserCalendrierFicheCours(FicheCours());
 }
 
 void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
@@ -336,7 +341,20 @@ void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
   if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
   uint32_t cursus = 0;
   if (!ChoisirCursus(cellule, cursus)) return;
-  if (ModifierCursusRessource(RessourceLigneListe(), cursus)) SignalerModificationBase();
+  const uint32_t ressource = RessourceLigneListe();
+  // The diploma's contributions by period belong to its cursus: another
+  // cursus takes them away, which the planner confirms first.
+  TCardinalDynArray personnalisations;
+  const bool confirme =
+      cursus == LireRessourceLigneListe().groupe.cursus ||
+      ListerPersonnalisationsDeLaRessource(ressource, personnalisations) == 0 ||
+      AfficherBoiteDeDialogue(true,
+                              CellulesRes_LeDiplome.Texte() + " " +
+                                  LibelleDiplomeSelonAffichage(ressource, false, GA_Liste) + " " +
+                                  CellulesRes_ConfirmationCursus.Texte() + "\n" + CellulesRes_Confirmez.Texte(),
+                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, 3,
+                              GB_Confirmation) == BD_ReponseOui;
+  if (confirme && ModifierCursusRessource(ressource, cursus)) SignalerModificationBase();
   // Refreshed and sorted again in every case.
   ActualiserAffichageCourant(true, true, true, 0);
 }

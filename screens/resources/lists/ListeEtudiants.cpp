@@ -19,6 +19,8 @@
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
+#include "screens/resources/OperationsRessources.h"
+#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ChoixProprietaire.h"
 #include "screens/selection/ControleNomme.h"
@@ -215,6 +217,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
   l->SetFixedRows(2);
   l->Editable = !presence_;
   liste_->MenuContextuel()->AjouterElements(GroupesMenuListes);
+  BrancherMenuFamillesTitre(*liste_, "ColEleveFamille", GF_Eleves, [this] { Actualiser(true); });
 
   liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
     return PositionnerLigne(c.Y - s->Liste()->FixedRows() + 1);
@@ -235,7 +238,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     return liste_->IdentifiantColonneAffichee(c.X) == "ColEleveVisible" || DroitModifierEtudiants();
   };
   liste_->SurSuppression = [](TQLSkinListe*) {
-    if (DroitSupprimerEtudiants()) SupprimerElevesSelectionnes();
+    if (!DeposerSelectionSurEtiquette() && DroitSupprimerEtudiants()) SupprimerElevesSelectionnes();
   };
   liste_->SurAccederInfoFantome = [](TQLSkinListe*, int32_t, int32_t) {
     const std::vector<uint32_t>& s = InfosListe(GenreListeDesEtudiants).Selection;

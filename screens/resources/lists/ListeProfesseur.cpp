@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -25,6 +26,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
@@ -46,6 +48,7 @@
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 
@@ -65,6 +68,14 @@ VT_TEXTE(EcrListeProfesseurDiplome, "Diplômes préférentiels")
 VT_TEXTE(EcrProfesseurHintColProfSMS, "Reçoit les SMS")
 VT_TEXTE(SupConstSemainesDePresenceAnnuelle, "Semaines de présence")
 VT_TEXTE(EcrProfesseurHintOcc1, "Occupation annuelle")
+inline const TChaineRessource ListeProf_HintOccSemaine{"EcrProfesseurHintOcc1-2", "Occupation hebdomadaire"};
+VT_TEXTE(EcrProfesseurDansAnnee, "dans l'année")
+VT_TEXTE(EcrProfesseurDansSemaine, "dans la semaine")
+VT_TEXTE(EcrProfesseurHintPond, "Pondération : occupation pondérée moins occupation")
+VT_TEXTE(EcrProfesseurHintTotal, "Occupation pondérée")
+VT_TEXTE(EcrProfesseurHintEcart1, "Ecart annuel entre l'occupation pondérée et l'apport")
+VT_TEXTE(EcrProfesseurHintEcart2, "Ecart sur l'année entre l'occupation pondérée et l'apport hebdomadaire")
+VT_TEXTE(SupConstDePresence, "de présence")
 inline const TChaineRessource ListeProf_T2Conventionnel{"SupConstT2_conventionnel_=_t1_*_coeff._du_statut15",
                                                         "T2 conventionnel = T1 * coeff. du statut"};
 VT_TEXTE(EcrListeProfesseurHintProfilUtilisation, "Profil d'utilisation du propriétaire")
@@ -99,11 +110,14 @@ std::vector<uint32_t> ToutesLesCivilites() {
   return r;
 }
 
+// The base counts the teachers' services over the year (else by the week).
+bool ServicesAnnuels() { return PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel(); }
+
 // The occupation of a teacher over the year or the user's period, in the
 // user's form: a rate, the time over the available time, or the time alone.
 QString TexteOccupationProfesseur(uint32_t professeur, const TypeRessourceXi& r, bool annee) {
   const TypeOptionsOccupation options = OptionsOccupationUtilisateur();
-  const bool annuel = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
+  const bool annuel = ServicesAnnuels();
   const int64_t volume = (annee == annuel) ? r.total1 : r.total2;
   const uint8_t forme = ParametresUtilisateur().ModeTauxOccupation();
   const int mode = forme == 0 ? 1 : forme == 2 ? 2 : 0;
@@ -113,7 +127,9 @@ QString TexteOccupationProfesseur(uint32_t professeur, const TypeRessourceXi& r,
 
 std::string TexteHintOccupation(bool annee) {
   const TypeOptionsOccupation options = OptionsOccupationUtilisateur();
-  return (annee ? EcrProfesseurHintOcc1 : EcrProfesseurHintOcc2).Texte() + "\n" +
+  const TChaineRessource& titre = !annee ? EcrProfesseurHintOcc2 : ServicesAnnuels() ? EcrProfesseurHintOcc1
+                                                                                      : ListeProf_HintOccSemaine;
+  return titre.Texte() + "\n" +
          TexteHintTauxOccupation(ParametresUtilisateur().ModeTauxOccupation() != 2, options.coursNonPlaces, options);
 }
 
@@ -177,6 +193,14 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
       return heures ? Q(heures(RessourceLigneListe(), uint8_t(NumeroColonne - CP_T1Periode))) : QString();
     }
     case CP_OccAnnuel: return TexteOccupationProfesseur(RessourceLigneListe(), r, true);
+    // The weighted figures, as the teacher's record keeps them.
+    case CP_Ponderation: return Q(TexteEcartServiceCourant(false, LibelleHeure_RS_Separateur.Texte()));
+    case CP_OccPonderee: return Q(TexteServiceEffectueCourant(false, LibelleHeure_RS_Separateur.Texte()));
+    case CP_EcartAnnuel: {
+      const double ecart = EcartAnnuel();
+      if (ecart == 0 && r.total1 == 0) return {};
+      return Q(SecondesVersTexte(std::llround(ecart * 36), false, LibelleHeure_RS_Separateur.Texte()));
+    }
     case CP_OccPeriode: return TexteOccupationProfesseur(RessourceLigneListe(), r, false);
     case CP_NbJoursPresent: return Q(TexteNombreJoursDePresence());
     // The user group of the teacher's owner in the profile in force.
@@ -185,12 +209,20 @@ QString TInfoColonneVTListeProfesseur::TexteCellule() const {
   }
 }
 
-void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRect& rect, TListKvdDrawState etat) {
+double TInfoColonneVTListeProfesseur::EcartAnnuel() {
+  return RessourceLigneListe() ? HeuresSupplementairesCourantes() : 0.0;
+}
+
+void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
   const TypeRessourceXi r = LireRessourceLigneListe();
   QPainter* p = Peintre();
   if (!p) return;
   switch (NumeroColonne) {
     case CP_Code: DessinerCode(rect, etat); return;
+    case CP_Presents:
+      if (Liste) static_cast<TFicheListeProfesseur*>(Fiche)->PlacerBandePresence(aRow - Liste->LigneHaut() + 1,
+                                                                                 RessourceLigneListe(), rect);
+      return;
     case CP_Matiere: DessinerMatieresEnseignant(RessourceLigneListe(), *p, rect.adjusted(3, 0, -2, 0)); return;
     case CP_Visible: DessinerOeil(rect, RessourceVisible(RessourceLigneListe())); return;
     case CP_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
@@ -201,10 +233,18 @@ void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRec
     case CP_T3RealisePeriode: DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight); return;
     case CP_OccAnnuel:
     case CP_OccPeriode:
+    case CP_Ponderation:
+    case CP_OccPonderee:
       // The values are worked out when the row shows, if stale.
       MettreAJourRessourceCouranteSiNecessaire();
       DessinerTexteRessource(rect, etat, TexteCellule(), Qt::AlignRight);
       return;
+    case CP_EcartAnnuel: {
+      MettreAJourRessourceCouranteSiNecessaire();
+      const bool rouge = EcartAnnuel() > 0;
+      DessinerTexteCouleur(rect, etat, true, Qt::AlignRight, TexteCellule(), rouge, clRouge);
+      return;
+    }
     case CP_MHJ:
     case CP_MHH:
     case CP_Apport:
@@ -219,6 +259,12 @@ void TInfoColonneVTListeProfesseur::DessinerCellule(int32_t, int32_t, const QRec
 void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = Peintre();
   if (!p || !Liste) return;
+  // The presence column: its title over the months of the weeks below.
+  if (NumeroColonne == CP_Presents) {
+    if (aRow == 0) DessinerTitreColonne(rect);
+    else if (aRow == 1) static_cast<TFicheListeProfesseur*>(Fiche)->PlacerBandePresence(0, 0, rect);
+    return;
+  }
   if (aRow != 0) {
     // The title spreads over the title rows: only the last one draws it.
     const bool avecCreation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
@@ -427,14 +473,42 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
     auto* c = dynamic_cast<TInfoColonneVTListeProfesseur*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
     if (!c || c->NumeroColonne == CP_MotDePasse) return QString();
-    return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
+    if (c->NumeroColonne != CP_EcartAnnuel) return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
+    // A teacher above its due service is told why the gap is red, even
+    // when the figure fits.
+    bool rouge = false;
+    const QString t = HintCellule(s, colonne, ligne, [c, &rouge] {
+      rouge = TInfoColonneVTListeProfesseur::EcartAnnuel() > 0;
+      return c->TexteCellule();
+    });
+    if (!rouge) return t;
+    return t.isEmpty() ? Q(EcrListeProfesseurHintRougeEcart) : t + " - " + Q(EcrListeProfesseurHintRougeEcart);
   };
   // A click on the family title opens the families menu.
   titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));
+  // The week editors sit over their cells: taken off when the cells move.
+  if (presence_) {
+    auto haut = liste_->OnPreTopLeftChanged;
+    liste_->OnPreTopLeftChanged = [this, haut](TQLSkinListe* s, TListCoord a, TListCoord n) {
+      if (haut) haut(s, a, n);
+      MasquerBandesPresence();
+    };
+    auto deplacee = liste_->OnColumnMoved;
+    liste_->OnColumnMoved = [this, deplacee](TQLSkinListe* s, int32_t de, int32_t vers) {
+      if (deplacee) deplacee(s, de, vers);
+      MasquerBandesPresence();
+    };
+    auto taille = liste_->SurTailleColonneChangee;
+    liste_->SurTailleColonneChangee = [this, taille](TQLSkinListe* s, int32_t n) {
+      MasquerBandesPresence();
+      if (taille) taille(s, n);
+    };
+  }
   SelectionnerElements(InfosListe(GenreListeProfesseurs).Selection);
 }
 
-TFicheListeProfesseur::~TFicheListeProfesseur() = default;
+// The pool's editors outlive the list: none may go with its viewport.
+TFicheListeProfesseur::~TFicheListeProfesseur() { MasquerBandesPresence(); }
 
 void TFicheListeProfesseur::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
   liste_->AjouterInfoColonne(new TInfoColonneVTListeProfesseur(this, modifiable, hint, largeur, numero));
@@ -461,8 +535,13 @@ void TFicheListeProfesseur::DeclarerColonnes() {
     if (DroitConsulterOccupationEnseignants()) {
       Colonne(CP_MHJ, 42, true, Q(EcrProfesseurHintMH));
       Colonne(CP_MHH, 42, true, Q(EcrProfesseurHintMHH));
-      Colonne(CP_Apport, 42, true, Q(EcrProfesseurHintQuotite3));
+      Colonne(CP_Apport, 42, true,
+              Q(EcrProfesseurHintQuotite3.Texte() + " " +
+                (ServicesAnnuels() ? EcrProfesseurDansAnnee : EcrProfesseurDansSemaine).Texte()));
       Colonne(CP_OccAnnuel, 42, false, Q(TexteHintOccupation(true)));
+      Colonne(CP_Ponderation, 42, false, Q(EcrProfesseurHintPond));
+      Colonne(CP_OccPonderee, 42, false, Q(EcrProfesseurHintTotal));
+      Colonne(CP_EcartAnnuel, 42, false, Q(ServicesAnnuels() ? EcrProfesseurHintEcart1 : EcrProfesseurHintEcart2));
       Colonne(CP_OccPeriode, 42, false, Q(TexteHintOccupation(false)));
     }
   }
@@ -478,7 +557,56 @@ void TFicheListeProfesseur::DeclarerColonnes() {
     Colonne(CP_DemiJoursParSemaine, 42, true, Q(EcrListeProfesseurDemiJoursParSemaineMaximum));
     Colonne(CP_Diplomes, 92, true, Q(EcrListeProfesseurDiplome));
     Colonne(CP_SMS, 42, true, Q(EcrProfesseurHintColProfSMS));
+  } else {
+    Colonne(CP_Presents, 480, false, Q(SupConstSemainesDePresenceAnnuelle));
   }
+}
+
+uint8_t TFicheListeProfesseur::CritereDeColonne(uint8_t numero) const {
+  // The weeks of presence sort by the number of days of presence.
+  return presence_ && numero == CP_Presents ? uint8_t(CP_NbJoursPresent) : numero;
+}
+
+void TFicheListeProfesseur::Actualiser(bool actualiserFiche) {
+  if (presence_) {
+    MasquerBandesPresence();
+    ReconstruireDomainesDePresence();
+  }
+  TFicheListeRessource::Actualiser(actualiserFiche);
+}
+
+void TFicheListeProfesseur::MasquerBandesPresence() {
+  if (!presence_) return;
+  for (int32_t i = 0; i < NombreEditeursDePresence; ++i)
+    if (TQLSkinCustomDomaine* e = EditeurDePresence(i); e && e->parentWidget() == liste_->Liste()->viewport()) {
+      e->hide();
+      e->setParent(nullptr);
+    }
+  bandes_.fill({});
+}
+
+void TFicheListeProfesseur::PlacerBandePresence(int32_t indice, uint32_t professeur, const QRect& cellule) {
+  if (!presence_ || indice < 0 || indice >= NombreEditeursDePresence) return;
+  QWidget* viewport = liste_->Liste()->viewport();
+  TQLSkinCustomDomaine* e = EditeurDePresence(indice);
+  // Placed again only when it shows something else: placing a child while
+  // the list paints asks the list to paint again.
+  TBande& b = bandes_[size_t(indice)];
+  if (!e || (e->parentWidget() == viewport && e->isVisible() && b.Professeur == professeur && b.Cellule == cellule))
+    return;
+  const bool place = indice == 0 ? AfficherEnteteDomaineDePresence(cellule, viewport)
+                                 : AfficherDomaineDePresenceRessource(cellule.adjusted(1, 1, -1, -1), indice,
+                                                                      professeur, viewport);
+  b = place ? TBande{professeur, cellule} : TBande{};
+  if (!place || indice == 0) return;
+  // Each week's hint: the week, and the time the teacher spends in courses then.
+  e->SurAccederInfoFantome = [professeur](QObject* source, int32_t semaine) {
+    auto* editeur = qobject_cast<TQLSkinCustomDomaine*>(source);
+    std::string texte = editeur ? editeur->LibelleSemaine(semaine) : std::string();
+    const std::string duree = TexteDureePresenceRessource(semaine, professeur);
+    if (duree != "0h00") texte += " - " + SupConstDePresence.Texte() + " " + duree;
+    return texte;
+  };
 }
 
 void TFicheListeProfesseur::Activer() {
@@ -496,6 +624,8 @@ void TFicheListeProfesseur::InitialiserColonnes(bool garder) {
   // Whatever the table says, the password is for administrators only.
   if (!UtilisateurCourantEstAdministrateur() && liste_->IndiceColonne(IdentifiantColonneProf(CP_MotDePasse)) >= 0)
     liste_->SetColonneVisible(IdentifiantColonneProf(CP_MotDePasse), false);
+  if (presence_) liste_->SetColonneVisible(IdentifiantColonneProf(CP_Presents), true);
+  MasquerBandesPresence();
 }
 
 void TFicheListeProfesseur::AfficherInfos() {

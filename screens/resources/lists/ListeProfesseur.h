@@ -4,11 +4,14 @@
 // dragged out to delete them, a type-ahead search, one sort cursor; and its
 // presence variant for the display "PRESENCE" (no creation, no edits).
 
+#include <QRect>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "screens/resources/lists/ColonnesRessources.h"
+#include "foundation/text/Textes.h"
 #include "screens/resources/lists/ListeRessource.h"
 
 namespace vt {
@@ -25,6 +28,9 @@ enum : uint8_t {
   CP_MHJ = 46,
   CP_MHH = 47,
   CP_OccAnnuel = 49,
+  CP_Ponderation = 50,
+  CP_OccPonderee = 51,
+  CP_EcartAnnuel = 52,
   CP_OccPeriode = 53,
   CP_NbJoursPresent = 54,
   CP_Presents = 55,
@@ -46,6 +52,9 @@ enum : uint8_t {
   CP_SMS = 71,
 };
 inline constexpr uint8_t SorteListeProfesseurs = 4;
+
+// Added to the annual gap's hint when the gap is red.
+VT_TEXTE(EcrListeProfesseurHintRougeEcart, "En rouge : l'occupation pondérée dépasse l'apport")
 
 // The apprenticeship-centre figures of the teacher list, from the centre's
 // weekly follow-up; the columns are not declared until it answers.
@@ -73,6 +82,9 @@ class TInfoColonneVTListeProfesseur : public TInfoColonneVTListeRessource {
   // The cell's full text (the hint of a cell too narrow for it); empty for
   // the columns drawn otherwise.
   QString TexteCellule() const;
+  // The row's teacher's weighted occupation above its due service, in
+  // hundredths of an hour (the annual gap; red above 0).
+  static double EcartAnnuel();
 
   // Teacher-only modifications.
   void ModifierCivilite(TInfoModificationCellule& m);
@@ -105,6 +117,14 @@ class TFicheListeProfesseur : public TFicheListeRessource {
   void AfficherInfos();
   // Creates the teacher typed on the creation line.
   bool TerminerCreation();
+  // The presence display: the store of presence weeks rebuilt first.
+  void Actualiser(bool actualiserFiche) override;
+  // The presence weeks of the row's teacher in its cell (the `indice`-th
+  // visible row, from 1), and the months over the column's second title row
+  // (indice 0): the pool's week editor placed there, unless it already is.
+  void PlacerBandePresence(int32_t indice, uint32_t professeur, const QRect& cellule);
+  // Every week editor taken off the list (they move with their rows).
+  void MasquerBandesPresence();
 
  protected:
   void DeclarerColonnes() override;
@@ -112,7 +132,14 @@ class TFicheListeProfesseur : public TFicheListeRessource {
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
+  uint8_t CritereDeColonne(uint8_t numero) const override;
   bool presence_;
+  // What each editor of the pool shows here: its teacher and its cell.
+  struct TBande {
+    uint32_t Professeur = 0;
+    QRect Cellule;
+  };
+  std::array<TBande, 61> bandes_{};
 };
 
 // The teacher list's frame class and the teachers tab registered with the

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "data/relations/ParcoursCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
@@ -15,6 +16,7 @@
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/OperationsRessources.h"
+#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/SaisieRessources.h"
 #include "screens/resources/rules/SelectionRessources.h"
@@ -35,6 +37,30 @@ namespace {
 
 constexpr int32_t ModeAffichageLiens = 2;
 constexpr int32_t TailleBoutonTitre = 15;
+
+// Whether a picture has a pixel that is not fully transparent.
+bool ImageVisible(const QImage& image) {
+  if (image.isNull()) return false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return true;
+  return false;
+}
+
+// The family column of a kind's list, and the kinds of families it shows;
+// the group list has none.
+struct TColonneFamille {
+  const char* Identifiant;
+  TypeGenreFamilles Genre;
+};
+std::optional<TColonneFamille> ColonneFamilleDuGenre(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: return TColonneFamille{"ColProfFamille", GF_Professeurs};
+    case TypeGenreRessource::Classe: return TColonneFamille{"ColClasseFamille", GF_Classes};
+    case TypeGenreRessource::Salle: return TColonneFamille{"ColSalleFamille", GF_Salles};
+    default: return std::nullopt;
+  }
+}
 
 uint8_t ClasseLargeurListeRessource() {
   const auto& p = PortsEditeurColonnes().ClasseLargeur;
@@ -67,7 +93,9 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     b->setObjectName(i == 0 ? "BtnFamille" : i == 1 ? "BtnOccupationAnnuelle" : "BtnOccupationPeriode");
     b->setAutoRaise(true);
     b->setFixedSize(TailleBoutonTitre, TailleBoutonTitre);
-    if (!image.isNull()) b->setIcon(QIcon(QPixmap::fromImage(image)));
+    // Without a picture of that name the columns' blank one comes back: the
+    // button would not be seen, so it shows the menu's arrow instead.
+    if (ImageVisible(image)) b->setIcon(QIcon(QPixmap::fromImage(image)));
     else b->setArrowType(Qt::DownArrow);
     b->hide();
     connect(b, &QToolButton::clicked, this, [this, i] { CliquerBoutonTitre(TBoutonTitre(i)); });
@@ -97,13 +125,18 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
   liste_->SurAccederCouleursFantome = [this](TQLSkinListe* s, TCouleur& fond, TCouleur& texte) {
     const bool suppression = s->Liste()->KvdOptions().Contient(TKvdOption::AvecSuppression);
     const QPoint p = s->mapFromGlobal(QCursor::pos());
-    const TCouleursGlisser c = CouleursFantomeListe(
-        suppression, s->rect().contains(p) ? TPositionGlisser::SurLaListe : TPositionGlisser::Ailleurs);
+    const int32_t grille = GrilleMultiSousLePoint(QCursor::pos());
+    const TCouleursGlisser c = CouleursFantomeListe(suppression, s->rect().contains(p) ? TPositionGlisser::SurLaListe
+                                                                 : grille == 1 ? TPositionGlisser::SurPremiereGrille
+                                                                 : grille > 1  ? TPositionGlisser::SurAutreGrille
+                                                                               : TPositionGlisser::Ailleurs);
     fond = c.fond;
     texte = c.texte;
   };
-  // Rows dragged out of the list: the retained selection goes.
+  // Rows dragged out of the list: the retained selection goes, unless they
+  // were let go on a grid of the multi-grid display.
   liste_->SurSuppression = [this](TQLSkinListe*) {
+    if (DeposerSelectionSurEtiquette()) return;
     SupprimerRessourcesSelection(InfosListe(genreListe_).SelectionRetenue, genreListe_);
   };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TrierSelonCurseur(); };
@@ -124,6 +157,9 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     // Each visible row takes its editor of the presence pool as it is drawn.
     DetacherEditeursDePresence();
   };
+  // A click on the family column's title opens the families menu, as its button does.
+  if (const auto famille = ColonneFamilleDuGenre(genreRessource))
+    BrancherMenuFamillesTitre(*liste_, famille->Identifiant, famille->Genre, [this] { Actualiser(true); });
   liste_->SetHintBoutonCle(Q(TChaineRessource{"SupConstPersonnaliserLesColonnesDeLaListe",
                                              "Personnaliser les colonnes de la liste"}));
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
@@ -291,7 +327,7 @@ void TFicheListeRessource::TrierSelonCurseur() {
   const uint32_t n = NumeroColonne(sorte_, liste_->GetColonneTri(1).toStdString());
   if (n == 0) return;
   TypeEtatTri& etat = EtatTri(ListeTriee());
-  etat.Choix0 = uint8_t(n);
+  etat.Choix0 = CritereDeColonne(uint8_t(n));
   TrierListe(ListeTriee(), 0, true, true);
 }
 

@@ -98,6 +98,9 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   virtual void DeclarerColonnes() = 0;
   // A click on a title button.
   virtual void CliquerBoutonTitre(TBoutonTitre) {}
+  // The sort criterion of the column numbered `numero` (itself, unless a
+  // list sorts a column by another's values).
+  virtual uint8_t CritereDeColonne(uint8_t numero) const { return numero; }
   // Activates a list with multiple selection: creation and in-place change
   // with three title rows unless `lectureSeule` (then two), deletion by
   // dragging out when `suppression`; the creation line's edit chain then

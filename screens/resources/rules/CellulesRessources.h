@@ -35,6 +35,10 @@ inline const TChaineRessource CellulesRes_MotDePasseMini{"EcrProfMotDePasseMini"
 inline const TChaineRessource CellulesRes_ConfirmationCalendrier{
     "EcrRessoMessageConfirmationModificationCalendrier",
     "Les apports par période du diplôme suivent les périodes de son calendrier."};
+inline const TChaineRessource CellulesRes_LeDiplome{"SupConstLeDiplome", "Le diplôme"};
+inline const TChaineRessource CellulesRes_ConfirmationCursus{
+    "EcrRessoMessageConfirmationModificationCursus",
+    "a des apports par période : ils ne suivront pas les apports du nouveau cursus et seront retirés."};
 inline const TChaineRessource CellulesRes_Confirmez{"SupConstConfirmez-vous_cette_modification_?6",
                                                     "Confirmez-vous cette modification ?"};
 inline const TChaineRessource CellulesRes_Attention{"SupConstAttentionExclamation", "Attention !"};

@@ -71,4 +71,44 @@ TChangementsMatieres ChangementsMatieres(const std::vector<TCocheMatiere>& coche
   return c;
 }
 
+std::vector<uint8_t> ListesARetrierApresCommande(TypeValeurCommande valeur, uint8_t genreListe,
+                                                 const std::string& onglet, const TCriteresListes& c) {
+  using V = TypeValeurCommande;
+  std::vector<uint8_t> r;
+  auto si = [&r](bool condition, uint8_t genre) {
+    if (condition) r.push_back(genre);
+  };
+  switch (valeur) {
+    case V::Civilite: si(c.Enseignants == 1, 3); break;
+    case V::MaxHeuresJour:
+    case V::MaxHeuresSemaine: {
+      const bool jour = valeur == V::MaxHeuresJour;
+      si(onglet == "PROFESSEURS" && c.Enseignants == (jour ? 46 : 47), 3);
+      si(onglet == "CLASSES" && c.Classes == (jour ? 9 : 10), 4);
+      break;
+    }
+    case V::MaxJours: si(genreListe == 3 && c.Enseignants == 67, 3); break;
+    case V::NombreSalles: si(c.Salles == 8, 7); break;
+    case V::Site: si(c.Salles == 4, 7); break;
+    case V::Effectif:
+      si(genreListe == 7 && c.Salles == 7, 7);
+      si(genreListe == 4 && c.Classes == 6, 4);
+      si(genreListe == 6 && c.Groupes == 5, 6);
+      break;
+    case V::MotDePasse: si(c.Enseignants == 56, 3); break;
+    case V::Publication:
+      si(genreListe == 1 && c.Matieres == 13, 1);
+      si(genreListe == 3 && c.Enseignants == 65, 3);
+      si(genreListe == 4 && c.Classes == 22, 4);
+      si(genreListe == 5 && (c.Eleves1 == 17 || c.Eleves2 == 17), 5);
+      si(genreListe == 7 && c.Salles == 14, 7);
+      break;
+    case V::ReceptionSMS:
+      si(genreListe == 3 && c.Enseignants == 71, 3);
+      si(genreListe == 5 && (c.Eleves1 == 20 || c.Eleves2 == 20), 5);
+      break;
+  }
+  return r;
+}
+
 }  // namespace vt

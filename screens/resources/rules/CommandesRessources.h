@@ -76,6 +76,30 @@ std::optional<int32_t> RefusMotDePasseSaisi(size_t longueur, int32_t longueurSto
 // every one did.
 std::string TexteEchecGeneration(int32_t professeurs, int32_t succes);
 
+// The value a command gave its selection, for the sort that follows.
+enum class TypeValeurCommande : uint8_t {
+  Civilite,
+  MaxHeuresJour,
+  MaxHeuresSemaine,
+  MaxJours,  // days a year, a week, half-days a week
+  NombreSalles,
+  Site,
+  Effectif,
+  MotDePasse,  // typed or generated
+  Publication,
+  ReceptionSMS,
+};
+// The criterion each list is sorted by now (its column numbers).
+struct TCriteresListes {
+  uint8_t Matieres = 0, Enseignants = 0, Classes = 0, Groupes = 0, Salles = 0, Eleves1 = 0, Eleves2 = 0;
+};
+// The lists (their genres: 1 subjects, 3 teachers, 4 diplomas, 5 students,
+// 6 groups, 7 rooms) sorted again after the command, each only when it is
+// sorted by the value changed; some commands sort only the current list
+// (genreListe) or the list of the current tab (onglet, its code).
+std::vector<uint8_t> ListesARetrierApresCommande(TypeValeurCommande valeur, uint8_t genreListe,
+                                                 const std::string& onglet, const TCriteresListes& criteres);
+
 // The subjects of the selected teachers, ticked in the subject picker:
 // green when every teacher teaches the subject, grey when some do.
 struct TCocheMatiere {

@@ -45,6 +45,15 @@ TypeGenreFamilles GenreNouvellesFamilles(const std::string& onglet, bool afficha
   return GF_Matieres;
 }
 
+TypeGenreFamilles GenreNouvellesFamillesServices(TypeGenreRessource genre) {
+  switch (genre) {
+    case TypeGenreRessource::Professeur: return GF_Professeurs;
+    case TypeGenreRessource::Classe: return GF_Classes;
+    case TypeGenreRessource::Salle: return GF_Salles;
+    default: return GF_Matieres;
+  }
+}
+
 std::string TexteGenresRefuses(const std::vector<std::string>& libelles) {
   std::string liste;
   for (const std::string& l : libelles) liste += (liste.empty() ? "" : ", ") + l;

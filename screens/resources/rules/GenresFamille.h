@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "database/services/TypesNoyau.h"
 #include "services/contrats/TypesReference.h"
 
 namespace vt {
@@ -49,6 +50,9 @@ inline bool LigneGenreModifiable(TypeGenreFamilles genre, bool familleParDefaut)
 // The kind given to the families created in the editor, by the code of the
 // main window's current tab (subjects for a tab of no family).
 TypeGenreFamilles GenreNouvellesFamilles(const std::string& onglet, bool affichageModules);
+// The same when the teaching-services display is the current one, by the
+// kind of resource it shows: teachers, diplomas, rooms, subjects otherwise.
+TypeGenreFamilles GenreNouvellesFamillesServices(TypeGenreRessource genre);
 
 // The family a kind's lists show once the editor closes: the one shown
 // before at its new place (rangRetenu, 0 when it went or lost the kind),

@@ -107,14 +107,25 @@ int32_t LigneDonneeFam(int32_t aRow) { return aRow - LignesFixesFam + 1; }
 
 }  // namespace
 
+TPortsFicheFamille& PortsFicheFamille() {
+  static TPortsFicheFamille ports;
+  return ports;
+}
+
 TFicheFamille::TFicheFamille(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheFamille");
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("PanelTitre");
   titre_->SetCaption(Q(EcrFamilEditeurFamilles));
-  // The kind of the families created follows the tab the planner works in.
-  const auto& onglet = PortAffichageCourant().NomOngletCourant;
-  genreNouvelles_ = GenreNouvellesFamilles(onglet ? onglet() : std::string(), AffichageModulesPresent());
+  // The kind of the families created follows the resources of the services
+  // display when it is current, otherwise the tab the planner works in.
+  const auto& services = PortsFicheFamille().GenreAffichageServices;
+  if (const std::optional<TypeGenreRessource> genre = services ? services() : std::nullopt) {
+    genreNouvelles_ = GenreNouvellesFamillesServices(*genre);
+  } else {
+    const auto& onglet = PortAffichageCourant().NomOngletCourant;
+    genreNouvelles_ = GenreNouvellesFamilles(onglet ? onglet() : std::string(), AffichageModulesPresent());
+  }
   const auto& affichees = EtatsEcransParametres().FamillesAffichees;
   for (uint8_t k = 0; k < affichees_.size(); ++k)
     affichees_[k] = k < affichees.size() && affichees[k] ? NumeroFamilleDuGenreAuRang(affichees[k], TypeGenreFamilles(k)) : 0;

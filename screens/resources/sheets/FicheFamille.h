@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -31,6 +33,14 @@ VT_TEXTE(EcrFamilleNonEditable, "Le nom de la famille par défaut ne peut pas ê
 VT_TEXTE(EcrFamilleRubriqueNonEditable, "Le nom de cette rubrique par défaut ne peut pas être modifié.")
 VT_TEXTE(EcrFamilleNonSupprimable, "La famille par défaut ne peut pas être supprimée.")
 VT_TEXTE(EcrFamilleRubriqueNonSupprimable, "Cette rubrique par défaut ne peut pas être supprimée.")
+
+// What the editor asks of the displays above this library.
+struct TPortsFicheFamille {
+  // When the teaching-services display is the current display: the kind of
+  // resource it shows; nothing otherwise.
+  std::function<std::optional<TypeGenreRessource>()> GenreAffichageServices;
+};
+TPortsFicheFamille& PortsFicheFamille();
 
 class TFicheFamille : public QWidget {
   Q_OBJECT

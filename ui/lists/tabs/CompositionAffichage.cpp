@@ -127,10 +127,14 @@ TCompositionAffichage::TCompositionAffichage(QWidget* parent, TAffichage& affich
 TCompositionAffichage::~TCompositionAffichage() {
   if (interfaceFiche_) interfaceFiche_->Masquer();
   if (interfaceListe_) {
-    if (GardeSaSelection(*interfaceListe_))
+    // A composition is freed once the next one stands: by then the genre's
+    // items are the new list's (a resource made current on the way, for
+    // one), which this list's rows must not overwrite.
+    const bool courante = ListeCourante() == interfaceListe_;
+    if (courante && GardeSaSelection(*interfaceListe_))
       NoterSelectionListe(uint8_t(interfaceListe_->GenreListe()), interfaceListe_->LireSelection());
     interfaceListe_->Masquer();
-    if (ListeCourante() == interfaceListe_) ListeCourante() = nullptr;
+    if (courante) ListeCourante() = nullptr;
   }
   delete actionCourrier_;
   delete actionSMS_;

@@ -92,5 +92,47 @@ TEST(CommandesRessources, MatieresDesEnseignants) {
   EXPECT_EQ(c.Enlevees, (TCardinalDynArray{12}));
 }
 
+// A command sorts a list again only when that list is sorted by the value
+// it changed; some only the current list, some by the current tab.
+TEST(CommandesRessources, RetriApresCommande) {
+  using V = TypeValeurCommande;
+  TCriteresListes c;
+  c.Matieres = 13;
+  c.Enseignants = 46;
+  c.Classes = 6;
+  c.Groupes = 5;
+  c.Salles = 8;
+  c.Eleves2 = 17;
+  struct Cas {
+    V valeur;
+    uint8_t genreListe;
+    const char* onglet;
+    std::vector<uint8_t> listes;
+  };
+  const Cas cas[] = {
+      {V::MaxHeuresJour, 3, "PROFESSEURS", {3}},
+      {V::MaxHeuresJour, 4, "CLASSES", {}},       // the diplomas are not sorted by hours a day
+      {V::MaxHeuresSemaine, 3, "PROFESSEURS", {}},
+      {V::Civilite, 4, "CLASSES", {}},            // teachers sorted by another column
+      {V::NombreSalles, 3, "PROFESSEURS", {7}},   // the room list, whatever the current one
+      {V::Site, 7, "SALLES", {}},
+      {V::Effectif, 4, "CLASSES", {4}},
+      {V::Effectif, 6, "GROUPES", {6}},
+      {V::Effectif, 7, "SALLES", {}},             // rooms sorted by number of rooms
+      {V::MaxJours, 4, "CLASSES", {}},
+      {V::Publication, 1, "MATIERES", {1}},
+      {V::Publication, 5, "ETUDIANTS", {5}},     // either of the students' criteria
+      {V::Publication, 3, "PROFESSEURS", {}},
+      {V::ReceptionSMS, 5, "ETUDIANTS", {}},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(ListesARetrierApresCommande(k.valeur, k.genreListe, k.onglet, c), k.listes)
+        << int(k.valeur) << " " << int(k.genreListe);
+  c.Enseignants = 67;
+  EXPECT_EQ(ListesARetrierApresCommande(V::MaxJours, 3, "PROFESSEURS", c), std::vector<uint8_t>{3});
+  c.Enseignants = 56;
+  EXPECT_EQ(ListesARetrierApresCommande(V::MotDePasse, 7, "SALLES", c), std::vector<uint8_t>{3});
+}
+
 }  // namespace
 }  // namespace vt

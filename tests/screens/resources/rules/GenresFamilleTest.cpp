@@ -50,6 +50,13 @@ TEST(GenresFamille, GenreDesNouvellesFamilles) {
       {"ETUDIANTS", GF_Eleves},        {"MODULESCURSUS", GF_Cursus}, {"COURS", GF_Matieres}, {"", GF_Matieres}};
   for (const auto& [onglet, genre] : cas) EXPECT_EQ(GenreNouvellesFamilles(onglet, false), genre) << onglet;
   EXPECT_EQ(GenreNouvellesFamilles("MODULESCURSUS", true), GF_Modules);
+  // Over the teaching-services display, its resources' kind; a TD group
+  // has no family kind of its own.
+  const std::pair<TypeGenreRessource, TypeGenreFamilles> services[] = {
+      {TypeGenreRessource::Professeur, GF_Professeurs}, {TypeGenreRessource::Classe, GF_Classes},
+      {TypeGenreRessource::Salle, GF_Salles}, {TypeGenreRessource::TD, GF_Matieres}};
+  for (const auto& [ressource, genre] : services)
+    EXPECT_EQ(GenreNouvellesFamillesServices(ressource), genre) << int(ressource);
 }
 
 // The family shown before at its new place, else the first, else none.
