@@ -13,6 +13,7 @@
 #include "data/statuts/SupStatut.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "foundation/calendar/Calendrier.h"
 
@@ -275,7 +276,10 @@ bool MinutesColonneExportCFA(uint32_t professeur, const std::string& cle, int64_
   const auto c = colonnes.find(cle);
   if (c == colonnes.end() || !XiRessource) return false;
   TPositionXi position(XiRessource);
-  if (!XiLire(XiRessource, professeur) || !CalculerSuiviHebdomadaireCFA(true)) return false;
+  if (!XiLire(XiRessource, professeur)) return false;
+  // The cumulation follows the teacher's courses once his occupation is up to date.
+  MettreAJourRessourceCouranteSiNecessaire();
+  if (!CalculerSuiviHebdomadaireCFA(true)) return false;
   minutes = c->second.valeur();
   toujoursEcrite = c->second.toujours;
   return true;
