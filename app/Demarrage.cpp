@@ -8,6 +8,7 @@
 #include "foundation/telechargement/TelechargementHttp.h"
 #include "data/ressources/RelationRessources.h"
 #include "app/InstallationCoquille.h"
+#include "app/InstallationSuiviCFA.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -57,6 +58,8 @@ void EnregistrerUnites() {
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();
+  // The apprenticeship-centre follow-up of the teacher list and the export.
+  InstallerSuiviCFAProgramme();
   // The rooms and groups tabs' frames, the grids' replacement of a resource
   // by dragging a block, the course sheet's legend.
   InstallerEcransSallesEtGroupes();

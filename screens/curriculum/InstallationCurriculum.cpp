@@ -8,6 +8,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
 namespace vt {
 
@@ -39,6 +40,7 @@ void InstallerEcransCurriculum() {
                                                                         : std::string();
   };
   InstallerPortTextesCours(std::move(textes));
+  InstallerSuiviHebdomadaireCFA();
 }
 
 }  // namespace vt

@@ -22,6 +22,7 @@
 #include "ui/lists/logic/SuppressionSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -29,9 +30,6 @@
 namespace vt {
 
 namespace {
-
-QString Q(const TChaineRessource& t) { return QString::fromStdString(t.Texte()); }
-QString Q(const std::string& t) { return QString::fromStdString(t); }
 
 void Informer(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);

@@ -735,6 +735,16 @@ void CreerOngletProfesseurs(TOnglet& onglet, TGroupeDeTravailVT& groupe) {
                          "TFicheAffichagePlanningRessource", liste);
   AjouterAffichageOnglet(onglet, groupe, "PRESENCE", "EcrAffDonneeProfesseurHintListeDomainesDePresence",
                          "AffichageSemainePresence", "EcrMenusPresents", "TFicheAffichageDomaineDePresence", liste);
+  // The apprenticeship-centre follow-up, with the centre on and the right to the teachers' occupation.
+  if (TListeEtAffichageVT* suivi = AjouterAffichageOnglet(
+          onglet, groupe, "CFASUIVIHEBDO", "SupConstSuivi_par_semaine3", "AffichageRealiseParSemaine",
+          "SupConstAfficherSuiviParSemaine", "TFicheSuiviHebdomadaireCFA", liste))
+    suivi->SurActualiser = [](int32_t, TObjetAffichage& o, bool& modifie) {
+      const auto& cfa = PortsSuiviCFAProfesseurs().Actif;
+      const bool voir = cfa && cfa() && DroitConsulterOccupationEnseignants();
+      modifie = o.Visible != voir;
+      o.Visible = o.Actif = voir;
+    };
   onglet.Affichages().SetCourant(onglet.Affichages().Rechercher("LISTE"));
 }
 

@@ -1,0 +1,95 @@
+#include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+void CapturerSuivi(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("VT_CAPTURES");
+  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+}
+
+class SuiviHebdomadaireCFAEcran : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    drapeaux_ = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+    ParametresUtilisateur().ProprietesSupplementaires().Vider();
+  }
+  void TearDown() override {
+    ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(drapeaux_);
+    ParametresUtilisateur().ProprietesSupplementaires().Vider();
+  }
+  uint32_t drapeaux_ = 0;
+};
+
+TEST_F(SuiviHebdomadaireCFAEcran, ParametersWrittenAtOnceAndKeptOnClose) {
+  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(DSC_T2Theorique | DSC_TotalAnnee);
+  TFicheParamSuiviHebdomadaireCFA fiche(nullptr);
+  ASSERT_TRUE(fiche.Case(DSC_T2Theorique));
+  EXPECT_TRUE(fiche.Case(DSC_T2Theorique)->Checked());
+  EXPECT_FALSE(fiche.Case(DSC_PeriodeTravail)->Checked());
+  EXPECT_TRUE(fiche.Bouton(0)->isChecked());
+  fiche.show();
+  QTest::mouseClick(fiche.Case(DSC_PeriodeTravail), Qt::LeftButton, {}, QPoint(6, fiche.Case(DSC_PeriodeTravail)->height() / 2));
+  QTest::mouseClick(fiche.Case(DSC_T2Theorique), Qt::LeftButton, {}, QPoint(6, fiche.Case(DSC_T2Theorique)->height() / 2));
+  fiche.Bouton(2)->click();
+  CapturerSuivi(fiche, "ParamSuiviHebdomadaireCFA.png");
+  QTest::mouseClick(fiche.Fermer(), Qt::LeftButton);
+  // No cancel: what was changed while it was open stays.
+  EXPECT_EQ(ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA(), uint32_t(DSC_PeriodeTravail | DSC_TotalAnnee));
+  EXPECT_EQ(ModeSemainesRealiseesCFA(), 2);
+}
+
+TEST_F(SuiviHebdomadaireCFAEcran, QuotaDialogCancelledOrValidated) {
+  {
+    TFicheSaisieQuotite fiche(nullptr, 3550);
+    EXPECT_EQ(fiche.Panneau()->text(), "35h30");
+    // Past what a record keeps: refused, the value stays.
+    EXPECT_FALSE(fiche.DefinirMinutes(2147483647));
+    EXPECT_EQ(fiche.Valeur(), 3550);
+    EXPECT_TRUE(fiche.DefinirMinutes(90));
+    EXPECT_EQ(fiche.Panneau()->text(), "1h30");
+    fiche.show();
+    CapturerSuivi(fiche, "SaisieQuotite.png");
+  }
+  for (bool valider : {false, true}) {
+    int32_t valeur = 3550;
+    QTimer::singleShot(0, [valider] {
+      auto* fiche = qobject_cast<TFicheSaisieQuotite*>(QApplication::activeModalWidget());
+      if (!fiche) return;
+      fiche->DefinirMinutes(120);
+      fiche->done(valider ? 1 : 2);
+    });
+    EXPECT_EQ(SaisirQuotite(valeur), valider);
+    EXPECT_EQ(valeur, valider ? 200 : 3550);
+  }
+}
+
+TEST_F(SuiviHebdomadaireCFAEcran, NoTeacherShowsOnlyTheMessage) {
+  TFicheSuiviHebdomadaireCFA fiche(nullptr);
+  fiche.resize(700, 500);
+  fiche.Afficher();
+  fiche.AfficherProfesseurs({});
+  fiche.show();
+  EXPECT_TRUE(fiche.Message()->isVisible());
+  EXPECT_FALSE(fiche.Liste()->isVisible());
+  EXPECT_EQ(fiche.Message()->text().toStdString(), EcrAffSuiviHebdomadaireCFAAucuneSelection.Texte());
+  EXPECT_EQ(TFicheSuiviHebdomadaireCFA::Instance(), &fiche);
+}
+
+}  // namespace
+}  // namespace vt
