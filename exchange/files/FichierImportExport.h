@@ -62,7 +62,7 @@ using TErreurEvent = std::function<void(TKvdFichierImportExport& aSender, bool& 
 using TCelluleEvent = std::function<void(TKvdFichierImportExport& aSender, int32_t aCol, bool& aContinuerEdition,
                                          std::string& aResultat)>;
 using TRequeteEvent = std::function<bool(TKvdFichierImportExport& aSender)>;
-using TNotifyEvent = std::function<void(TKvdFichierImportExport& aSender)>;
+using TNotifyEventFichier = std::function<void(TKvdFichierImportExport& aSender)>;
 
 // The clipboard's text, given by the screens at start; empty until then (an
 // import from it then finds nothing, an export to it fails with 4).
@@ -153,7 +153,7 @@ class TKvdFichierExport : public TKvdFichierImportExport {
   uint8_t Destination = 1;  // 0 file, 1 a string, 2 the clipboard
 
   TRequeteEvent SurAccederAuPremier, SurAvancer;
-  TNotifyEvent SurSauverPointeurs, SurRestaurerPointeurs;
+  TNotifyEventFichier SurSauverPointeurs, SurRestaurerPointeurs;
 
   // aMode 0 creates or replaces the file, 1 appends to it.
   void Exporter(int32_t aMode, int32_t aNbLignesMax);
