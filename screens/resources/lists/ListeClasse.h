@@ -97,6 +97,11 @@ class TFicheListeClasse : public TFicheListeRessource {
   void DeclarerColonnes() override;
   void CliquerBoutonTitre(TBoutonTitre b) override;
   void resizeEvent(QResizeEvent* e) override;
+  std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override {
+    if (n == CC_OccAnnuel) return TBoutonTitre::OccupationAnnuelle;
+    if (n == CC_OccPeriode) return TBoutonTitre::OccupationPeriode;
+    return std::nullopt;
+  }
 
  private:
   void Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint = {});

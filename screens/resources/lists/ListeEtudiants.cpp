@@ -296,6 +296,7 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
 
 TFicheListeEtudiants::~TFicheListeEtudiants() {
   if (FicheCourante() == this) FicheCourante() = nullptr;
+  if (source_) return;
   // The filter outlives the frame: the next one opens on the same choice.
   if (const int g = comboGenre_->currentIndex(); g == 0 || g == 1)
     FiltreEleves().genre = g == 1 ? FiltreParGroupes : FiltreParDiplomes;
@@ -342,7 +343,13 @@ void TFicheListeEtudiants::SelectionnerLignes(const std::vector<int32_t>& lignes
 
 void TFicheListeEtudiants::ReconstruireLignes() {
   lignes_.clear();
-  for (uint32_t e : ElevesListes()) lignes_.push_back({e, {}, {}});
+  for (uint32_t e : source_ ? source_() : ElevesListes()) lignes_.push_back({e, {}, {}});
+}
+
+void TFicheListeEtudiants::IntegrerSousUneListe(std::function<std::vector<uint32_t>()> source) {
+  source_ = std::move(source);
+  for (QWidget* w : std::initializer_list<QWidget*>{titre_, comboGenre_, comboRessources_}) w->hide();
+  resizeEvent(nullptr);
 }
 
 void TFicheListeEtudiants::Trier() {
@@ -427,7 +434,11 @@ void TFicheListeEtudiants::AfficherTitre() {
 void TFicheListeEtudiants::Disposer(const QRect& zone) { setGeometry(zone); }
 
 void TFicheListeEtudiants::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  if (e) QWidget::resizeEvent(e);
+  if (source_) {
+    liste_->setGeometry(rect());
+    return;
+  }
   const int32_t hauteurTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
   titre_->setGeometry(0, 0, width(), hauteurTitre);
   comboGenre_->setGeometry(0, hauteurTitre + 4, 113, 23);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ class TFicheListeEtudiants : public QWidget, public IAffichageListe {
   void RemplirFiltres(bool restaurer);
   void FiltreChoisi(int item);
   void Disposer(const QRect& zone);
+  // Embedded under another list: its rows are the students `source` gives
+  // (those of the resources selected there), without title or filter.
+  void IntegrerSousUneListe(std::function<std::vector<uint32_t>()> source);
+  bool Integree() const noexcept { return static_cast<bool>(source_); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -89,6 +94,7 @@ class TFicheListeEtudiants : public QWidget, public IAffichageListe {
   TEleveEnSaisie saisie_;
   bool enRemplissage_ = false;
   bool presence_ = false;
+  std::function<std::vector<uint32_t>()> source_;
 };
 
 // The sort criteria of the student list (numbers of its columns), kept

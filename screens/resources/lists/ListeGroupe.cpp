@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 #include <algorithm>
 
@@ -25,7 +27,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
+#include "screens/courses/rules/ActualisationCours.h"
+#include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/rules/CellulesRessources.h"
+#include "screens/resources/rules/ElevesDesRessources.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
@@ -61,6 +66,9 @@ const TChaineRessource ListeGroupe_HintProfil{"EcrListeGroupeHintProfilUtilisati
 const TChaineRessource ListeGroupe_HintVisible{"EcrGroupeHintColProfVisible", "Regroupement visible"};
 const TChaineRessource ListeGroupe_Afficher{"EcrGroupeBoutonAfficherComposantes", "Afficher les composantes"};
 const TChaineRessource ListeGroupe_Masquer{"EcrGroupBoutonMasquerComposantes", "Masquer les composantes"};
+const TChaineRessource ListeGroupe_ListeEtudiants{"SupConstListeEtudiants", "Liste des étudiants"};
+const TChaineRessource ListeGroupe_Deployer{"EcrListeClasseDeployerListe", "Déployer la liste"};
+const TChaineRessource ListeGroupe_Refermer{"EcrListeClasseRefermerListe", "Refermer la liste"};
 
 using G = TypeGenreRessource;
 
@@ -86,9 +94,11 @@ std::string TexteGroupeAvecArgument(const std::string& format, const std::string
 }  // namespace
 
 VT_INSTANCE_STATIQUE(DeploiementGroupesListe, bool)
+VT_INSTANCE_STATIQUE_VALEUR(PanneauEtudiantsGroupesDeplieInstance, bool, true)
 VT_INSTANCE_STATIQUE(PortsListeGroupesInstance, TypePortsListeGroupes)
 
 bool& DeploiementGroupes() { return DeploiementGroupesListe(); }
+bool& PanneauEtudiantsGroupesDeplie() { return PanneauEtudiantsGroupesDeplieInstance(); }
 TypePortsListeGroupes& PortsListeGroupes() { return PortsListeGroupesInstance(); }
 
 bool ComposantesDuGroupeDeployees(uint32_t groupe) {
@@ -295,15 +305,29 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
     if (!c) return QString();
     return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
   };
+  // The students panel: a tab strip with the fold button over the page
+  // that receives the students of the selection.
   panneauEtudiants_ = new QWidget(this);
   panneauEtudiants_->setObjectName("PanelListeEleve");
+  auto* onglet = new QLabel(Q(ListeGroupe_ListeEtudiants), panneauEtudiants_);
+  onglet->setObjectName("TabEleveTitre");
+  onglet->setGeometry(22, 0, 300, 18);
+  boutonPanneau_ = new QToolButton(panneauEtudiants_);
+  boutonPanneau_->setObjectName("PageCoursNonPlacesBouton");
+  boutonPanneau_->setGeometry(0, 0, 18, 18);
+  boutonPanneau_->setAutoRaise(true);
+  connect(boutonPanneau_, &QToolButton::clicked, this, [this] { BasculerPanneauEtudiants(); });
+  ongletEleve_ = new QWidget(panneauEtudiants_);
+  ongletEleve_->setObjectName("TabEleve");
   panneauEtudiants_->hide();
   titre_->SetCaption(Q(ListeGroupe_Titre));
+  // The occupation menu of a release on a title opens at the cell's top.
+  menuSousLeTitre_ = false;
   SelectionnerElements(InfosListe(GenreListeGroupes).Selection);
 }
 
 TFicheListeGroupe::~TFicheListeGroupe() {
-  if (panneauEtudiants_->isVisible() && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
+  if (integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
 }
 
 void TFicheListeGroupe::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
@@ -330,28 +354,54 @@ void TFicheListeGroupe::Activer() {
   ActiverAvecCreation(false, true, {IdentifiantColonneGroupe(CG_Nom)});
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
-  const bool etudiants = AvecListeEtudiants();
-  if (etudiants != panneauEtudiants_->isVisible()) {
-    panneauEtudiants_->setVisible(etudiants);
-    if (PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(etudiants ? panneauEtudiants_ : nullptr);
-    resizeEvent(nullptr);
-  }
+  MettreAJourPanneauEtudiants();
 }
 
 bool TFicheListeGroupe::AvecListeEtudiants() const {
   const TParametresConfiguration* configuration =
       ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
-  return configuration && configuration->GestionParEleves() && NomAffichageListeGroupes() == "GRILLEKVD";
+  if (!configuration || !configuration->GestionParEleves()) return false;
+  const auto& zoom = PortAffichagesCours().ZoomOuvert;
+  return (zoom && zoom()) || NomAffichageListeGroupes() == "GRILLEKVD";
+}
+
+void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
+  TFicheListeRessource::SelectionChangee(actualiserFiche);
+  if (integre_) ActualiserListeElevesSelection();
+}
+
+void TFicheListeGroupe::BasculerPanneauEtudiants() {
+  if (SaisieEnCours(false)) return;
+  PanneauEtudiantsGroupesDeplie() = !PanneauEtudiantsGroupesDeplie();
+  MettreAJourPanneauEtudiants();
+}
+
+void TFicheListeGroupe::MettreAJourPanneauEtudiants() {
+  const bool avec = AvecListeEtudiants();
+  const bool deplie = PanneauEtudiantsGroupesDeplie();
+  panneauEtudiants_->setVisible(avec);
+  boutonPanneau_->setArrowType(deplie ? Qt::DownArrow : Qt::UpArrow);
+  boutonPanneau_->setToolTip(Q(deplie ? ListeGroupe_Refermer : ListeGroupe_Deployer));
+  // Folded, the students are let go.
+  const bool integrer = avec && deplie;
+  if (integrer != integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(integrer ? ongletEleve_ : nullptr);
+  integre_ = integrer;
+  ongletEleve_->setVisible(integrer);
+  resizeEvent(nullptr);
 }
 
 void TFicheListeGroupe::resizeEvent(QResizeEvent* e) {
   if (e) TFicheListeRessource::resizeEvent(e);
-  if (!panneauEtudiants_ || !panneauEtudiants_->isVisible()) return;
-  // The list over the upper half, the students below it.
-  const QRect l = liste_->geometry();
-  const int32_t h = std::max(0, (l.height() - 6) / 2);
-  liste_->setGeometry(l.left(), l.top(), l.width(), h);
-  panneauEtudiants_->setGeometry(l.left(), l.top() + h + 6, l.width(), h);
+  // Hidden, not merely not shown yet: the frame lays out before it shows.
+  if (!panneauEtudiants_ || panneauEtudiants_->isHidden()) return;
+  // Unfolded, the list and the students share the height; folded, the
+  // students keep a tenth of it.
+  const int32_t haut = titre_->geometry().bottom() + 1 + 6;
+  const int32_t h = std::max(0, height() - haut - 6);
+  const int32_t hListe = PanneauEtudiantsGroupesDeplie() ? h / 2 : h * 9 / 10;
+  liste_->setGeometry(0, haut, width(), hListe);
+  panneauEtudiants_->setGeometry(0, haut + hListe + 6, width(), std::max(0, h - hListe));
+  ongletEleve_->setGeometry(0, 20, width(), std::max(0, panneauEtudiants_->height() - 20));
 }
 
 void TFicheListeGroupe::AfficherCompteurs() {
@@ -419,10 +469,64 @@ void TFicheListeGroupe::BasculerDeploiement() {
   Actualiser(true);
 }
 
+std::optional<TBoutonTitre> TFicheListeGroupe::BoutonDeColonne(uint8_t n) const {
+  if (n == CG_OccAnnuelle) return TBoutonTitre::OccupationAnnuelle;
+  if (n == CG_OccPeriode) return TBoutonTitre::OccupationPeriode;
+  return std::nullopt;
+}
+
+std::vector<uint32_t> ElevesDeLaSelection(uint8_t genre) {
+  if (genre != GenreListeDiplomes && genre != GenreListeGroupes) return {};
+  std::vector<uint32_t> ressources;
+  for (uint32_t lien : InfosListe(genre).Selection)
+    if (const uint32_t n = ElementDeLaListe(genre, lien)) ressources.push_back(n);
+  std::vector<uint32_t> eleves;
+  for (const TEleveAffiche& e : ElevesDesRessources(ressources, {})) eleves.push_back(e.Eleve);
+  return eleves;
+}
+
+namespace {
+
+// The one student list put under a diploma or group list.
+QPointer<TFicheListeEtudiants>& ListeElevesSelection() {
+  static QPointer<TFicheListeEtudiants> fiche;
+  return fiche;
+}
+
+void IntegrerListeElevesSelection(QWidget* page) {
+  QPointer<TFicheListeEtudiants>& fiche = ListeElevesSelection();
+  if (fiche && (!page || fiche->parentWidget() != page)) delete fiche.data();
+  if (!page) return;
+  if (!fiche) {
+    // The students of the list the page lies under.
+    uint8_t genre = 0;
+    for (QWidget* w = page; w && !genre; w = w->parentWidget())
+      if (auto* liste = dynamic_cast<TFicheListeRessource*>(w)) genre = uint8_t(liste->GenreListe());
+    fiche = new TFicheListeEtudiants(page);
+    fiche->IntegrerSousUneListe([genre] { return ElevesDeLaSelection(genre); });
+    auto* disposition = qobject_cast<QVBoxLayout*>(page->layout());
+    if (!disposition) {
+      disposition = new QVBoxLayout(page);
+      disposition->setContentsMargins(0, 0, 0, 0);
+    }
+    disposition->addWidget(fiche);
+    fiche->Activer();
+  }
+  fiche->Actualiser(false);
+  fiche->show();
+}
+
+}  // namespace
+
+void ActualiserListeElevesSelection() {
+  if (TFicheListeEtudiants* fiche = ListeElevesSelection()) fiche->Actualiser(false);
+}
+
 void InstallerListeGroupe() {
   EnregistrerCadre("TFicheListeGroupe", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheListeGroupe(parent);
   });
+  PortsListeGroupes().Integrer = IntegrerListeElevesSelection;
 }
 
 }  // namespace vt

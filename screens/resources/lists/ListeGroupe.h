@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/commun/GenresListes.h"
 #include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/lists/ListeRessource.h"
 
 class QLabel;
+class QToolButton;
 
 namespace vt {
 
@@ -81,15 +83,36 @@ class TFicheListeGroupe : public TFicheListeRessource {
   // manages students.
   bool AvecListeEtudiants() const;
   QWidget* PanneauEtudiants() const { return panneauEtudiants_; }
+  QToolButton* BoutonPanneauEtudiants() const { return boutonPanneau_; }
+  // The panel folded to a tenth of the height (its students let go) or
+  // unfolded to half of it; the state is kept for the session.
+  void BasculerPanneauEtudiants();
+  void MettreAJourPanneauEtudiants();
+  // The students panel follows the selection.
+  void SelectionChangee(bool actualiserFiche) override;
 
  protected:
   void DeclarerColonnes() override;
+  std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
   QWidget* panneauEtudiants_ = nullptr;
+  QToolButton* boutonPanneau_ = nullptr;
+  QWidget* ongletEleve_ = nullptr;
+  bool integre_ = false;
 };
+
+// Whether the group list's students panel is unfolded.
+bool& PanneauEtudiantsGroupesDeplie();
+// The students of the resources selected in the diploma or group list
+// (`genreListe` 4 or 6; a group through its components), each once.
+std::vector<uint32_t> ElevesDeLaSelection(uint8_t genreListe);
+// The students list put under a diploma or group list (the filling of
+// TypePortsListeGroupes::Integrer) counted again after its list's selection
+// changed.
+void ActualiserListeElevesSelection();
 
 // Whether the group's components are shown under it.
 bool ComposantesDuGroupeDeployees(uint32_t groupe);

@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/relations/ParcoursCours.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -98,7 +104,10 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     if (ImageVisible(image)) b->setIcon(QIcon(QPixmap::fromImage(image)));
     else b->setArrowType(Qt::DownArrow);
     b->hide();
-    connect(b, &QToolButton::clicked, this, [this, i] { CliquerBoutonTitre(TBoutonTitre(i)); });
+    connect(b, &QToolButton::clicked, this, [this, i, b] {
+      if (TBoutonTitre(i) == TBoutonTitre::Famille) CliquerBoutonTitre(TBoutonTitre(i));
+      else OuvrirMenuOccupation(b->mapToGlobal(QPoint(0, b->height())));
+    });
     boutons_[i] = b;
   }
   // Rows are the display links of the kind in display order; the row asked
@@ -140,6 +149,7 @@ TFicheListeRessource::TFicheListeRessource(QWidget* parent, uint8_t genreListe, 
     SupprimerRessourcesSelection(InfosListe(genreListe_).SelectionRetenue, genreListe_);
   };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TrierSelonCurseur(); };
+  liste_->OnMouseUp = [this](TQLSkinListe*, QMouseEvent* e) { RelacherSouris(e); };
   liste_->SurTailleColonneChangee = [this](TQLSkinListe* s, int32_t n) {
     auto d = RechercherDefinitionColonne(sorte_, s->IdentifiantColonne(n).toStdString());
     if (!d) return;
@@ -201,9 +211,14 @@ QRect TFicheListeRessource::PlacerBoutonTitre(TBoutonTitre quel, const QRect& zo
     b->hide();
     return zone;
   }
-  b->move(zone.left() + 1, std::max(zone.top(), haut));
-  b->show();
-  b->raise();
+  // Called while the list paints: moved, shown and raised only on a change,
+  // or each paint would ask for another one.
+  const QPoint coin(zone.left() + 1, std::max(zone.top(), haut));
+  if (b->pos() != coin) b->move(coin);
+  if (b->isHidden()) {
+    b->show();
+    b->raise();
+  }
   return zone.adjusted(TailleBoutonTitre + 3, 0, 0, 0);
 }
 
@@ -343,6 +358,65 @@ void TFicheListeRessource::resizeEvent(QResizeEvent* e) {
   // The list below the title with a 6-pixel gap, over the frame's width.
   liste_->setGeometry(0, hauteurTitre + 6, width(), std::max(0, height() - hauteurTitre - 6));
   MasquerBoutonsTitre();
+}
+
+namespace {
+
+// The menu's entries: hour volume (the time over the time available), rate,
+// occupied time alone; the user's parameter keeps 1, 0 and 2 for them.
+constexpr uint8_t ModesMenuOccupation[] = {1, 0, 2};
+
+}  // namespace
+
+bool AfficherMenuOccupation(const QPoint& point) {
+  QMenu menu;
+  menu.setObjectName("MenuOccupation");
+  const uint8_t courant = ParametresUtilisateur().ModeTauxOccupation();
+  const TChaineRessource* textes[] = {&SupConstVolumeHoraire, &SupConstTauxDOccupation,
+                                      &EcrParametrePreferenceDonneesApportOccDureeBrute};
+  for (int32_t tag = 0; tag < 3; ++tag) {
+    QAction* a = menu.addAction(Q(*textes[tag]));
+    a->setCheckable(true);
+    a->setChecked(ModesMenuOccupation[tag] == courant);
+    a->setData(tag);
+  }
+  const QAction* choisie = menu.exec(point);
+  if (!choisie) return false;
+  const uint8_t mode = ModesMenuOccupation[std::clamp(choisie->data().toInt(), 0, 2)];
+  if (mode == courant) return false;
+  ParametresUtilisateur().DefinirModeTauxOccupation(mode);
+  ParametresUtilisateur().MarquerModifie(true);
+  return true;
+}
+
+void TFicheListeRessource::OuvrirMenuOccupation(const QPoint& point) {
+  SaisieEnCours(false);
+  // No cell hint over the menu.
+  TKvdStringList* l = liste_->Liste();
+  const bool bulles = std::exchange(l->ShowKvdHint, false);
+  const bool change = AfficherMenuOccupation(point);
+  l->ShowKvdHint = bulles;
+  if (!change) return;
+  const auto bouton = BoutonDeColonne(EtatTri(ListeTriee()).Courant);
+  if (bouton && *bouton != TBoutonTitre::Famille) TrierListe(ListeTriee(), 0, true, false);
+  ActualiserAffichageCourant(true, true, true, 0);
+  l->viewport()->update();
+}
+
+void TFicheListeRessource::RelacherSouris(const QMouseEvent* e) {
+  if (!e || e->button() != Qt::LeftButton) return;
+  TKvdStringList* l = liste_->Liste();
+  const QPoint p = e->position().toPoint();
+  int32_t colonne = -1, ligne = -1;
+  l->PointVersCellule(p.x(), p.y(), colonne, ligne);
+  // The first title row only: the second holds the buttons.
+  if (ligne != 0 || colonne < 0 || colonne >= l->NombreColonnes()) return;
+  const QString id = liste_->IdentifiantColonneAffichee(colonne + 1);
+  const auto bouton = BoutonDeColonne(uint8_t(NumeroColonne(sorte_, id.toStdString())));
+  if (!bouton || *bouton == TBoutonTitre::Famille) return;
+  const QRect cellule = l->RectangleCellule(colonne, ligne);
+  OuvrirMenuOccupation(l->viewport()->mapToGlobal(menuSousLeTitre_ ? cellule.bottomLeft() + QPoint(0, 1)
+                                                                    : cellule.topLeft()));
 }
 
 void FinModificationColonne(uint8_t genreListe, bool retrier) {

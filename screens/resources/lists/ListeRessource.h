@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
+class QMouseEvent;
 class QToolButton;
 
 namespace vt {
@@ -92,15 +94,27 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   void Disposer(const TDimensionsListe& dimensions, QRect& zone);
   // The resource list shown by the main window, when it is of that genre.
   static TFicheListeRessource* Courante(uint8_t genreListe);
+  // The occupation menu at `point` (screen); once the choice changed, the
+  // list sorted again when it is sorted on an occupation column, and the
+  // display refreshed.
+  void OuvrirMenuOccupation(const QPoint& point);
+  // A left release over the first title row of an occupation column opens
+  // the occupation menu at the title cell's corner (`e` in the viewport).
+  void RelacherSouris(const QMouseEvent* e);
 
  protected:
   // Declares the columns (the list is emptied before).
   virtual void DeclarerColonnes() = 0;
-  // A click on a title button.
+  // A click on a title button (the occupation buttons open their menu here).
   virtual void CliquerBoutonTitre(TBoutonTitre) {}
   // The sort criterion of the column numbered `numero` (itself, unless a
   // list sorts a column by another's values).
   virtual uint8_t CritereDeColonne(uint8_t numero) const { return numero; }
+  // The title button column `numero` (of the list kind's table) carries, if
+  // any: the occupation columns' release on their title opens their menu.
+  virtual std::optional<TBoutonTitre> BoutonDeColonne(uint8_t) const { return std::nullopt; }
+  // The menu of a release on a title opens under the cell, or at its top.
+  bool menuSousLeTitre_ = true;
   // Activates a list with multiple selection: creation and in-place change
   // with three title rows unless `lectureSeule` (then two), deletion by
   // dragging out when `suppression`; the creation line's edit chain then
@@ -118,6 +132,12 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   uint8_t sorte_;
   QToolButton* boutons_[NombreBoutonsTitre] = {};
 };
+
+// The occupation menu of the lists' occupation titles: what the occupation
+// columns show (hour volume over the time available, rate, occupied time
+// alone), the current choice ticked. Opens at `point` (screen); true when the
+// choice changed (kept in the user's parameters).
+bool AfficherMenuOccupation(const QPoint& point);
 
 // The current list of that genre re-sorted (each with its arguments 0, true,
 // false) when `retrier`: after an edit chain that stopped on the sort column.

@@ -26,6 +26,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "screens/planning/occupation/TexteOccupationSalle.h"
+#include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/resources/ListesRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/rules/CellulesRessources.h"
@@ -453,10 +454,22 @@ void TFicheListeSalle::CliquerBoutonTitre(TBoutonTitre b) {
   }
 }
 
+std::optional<TBoutonTitre> TFicheListeSalle::BoutonDeColonne(uint8_t n) const {
+  switch (n) {
+    case CS_Famille: return TBoutonTitre::Famille;
+    case CS_OccAnnuelle: return TBoutonTitre::OccupationAnnuelle;
+    case CS_OccPeriode: return TBoutonTitre::OccupationPeriode;
+    default: return std::nullopt;
+  }
+}
+
 void InstallerListeSalle() {
   EnregistrerCadre("TFicheListeSalle", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheListeSalle(parent);
   });
+  // The free-room search orders the rooms it finds by the room list's
+  // criterion (it keeps its default for a criterion it does not know).
+  TFicRechercheSallesLibres::CritereTriSalles() = [] { return EtatTri(TypeListeTriee::Salles).Courant; };
 }
 
 }  // namespace vt

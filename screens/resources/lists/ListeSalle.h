@@ -73,6 +73,7 @@ class TFicheListeSalle : public TFicheListeRessource {
  protected:
   void DeclarerColonnes() override;
   void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});

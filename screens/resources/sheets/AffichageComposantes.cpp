@@ -30,7 +30,8 @@ namespace vt {
 namespace {
 
 using G = TypeGenreRessource;
-constexpr int32_t FixesComposantes = 3;
+// The title row and the creation line.
+constexpr int32_t FixesComposantes = 2;
 
 const TChaineRessource Composantes_HintEffSaisi{"EcrClasseHintEffectifSaisi", "Effectif saisi"};
 const TChaineRessource Composantes_HintEffEleves{"EcrAffComposanteHintEffectifEleve",
@@ -165,8 +166,9 @@ void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, co
   message_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
   // The name column by the display size; the headcount takes the rest.
   const int32_t nom = taille == TClasseTaille::Petite ? 200 : taille == TClasseTaille::Moyenne ? 250 : 370;
-  liste_->SetLargeurColonne(0, nom);
-  liste_->SetLargeurColonne(1, std::max(42, zone.width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+  // Columns are numbered from 1.
+  liste_->SetLargeurColonne(1, nom);
+  liste_->SetLargeurColonne(2, std::max(42, zone.width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
 }
 
 bool TFicheAffichageComposantes::Remplir(const std::vector<uint32_t>& ressources) {

@@ -298,7 +298,7 @@ uint32_t TFicheGeneration::SalleDeLigne(const TQLSkinListe* liste, int32_t ligne
 }
 
 uint32_t TFicheGeneration::SalleSelectionnee(const TQLSkinListe* liste) const {
-  return liste && liste->NombreSelections() > 0 ? SalleDeLigne(liste, int32_t(liste->LigneSelectionnee(0)) - Fixes + 1)
+  return liste && liste->NombreSelections() > 0 ? SalleDeLigne(liste, int32_t(liste->LigneSelectionnee(1)) - Fixes + 1)
                                                 : 0;
 }
 
@@ -504,7 +504,7 @@ void TFicheGeneration::AjouterSalleAuGroupe(TQLSkinListe* liste) {
 void TFicheGeneration::RetirerSalleDuGroupe() {
   TGroupeDeSalles& g = GestionGroupeDeSalles();
   if (!DroitModifierSalles() || !g.Ouvert() || groupe_->NombreSelections() == 0) return;
-  const int64_t emplacement = int64_t(groupe_->LigneSelectionnee(0)) - Fixes + 1;
+  const int64_t emplacement = int64_t(groupe_->LigneSelectionnee(1)) - Fixes + 1;
   const uint32_t salle = g.Salle(emplacement);
   if (salle && g.Retirer(emplacement)) {
     groupe_->ViderSelection();
@@ -522,7 +522,8 @@ void TFicheGeneration::AppliquerGroupeDeSalles() {
   SignalerModificationBase();
   TrierListeSalles(0, true, false);
   std::vector<uint32_t> choisies;
-  for (int32_t i = 0; i < groupe_->NombreSelections(); ++i)
+  // The selection's rows are counted from 1.
+  for (int32_t i = 1; i <= groupe_->NombreSelections(); ++i)
     if (const uint32_t s = g.Salle(int64_t(groupe_->LigneSelectionnee(i)) - Fixes + 1)) choisies.push_back(s);
   if (IAffichageListe* liste = AffichageListeCourant()) liste->Actualiser(true);
   groupe_->InitialiserNombreLignes(int32_t(g.NombreLignes()), 2, 0);

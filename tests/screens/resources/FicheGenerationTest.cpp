@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
+#include "tests/base/users/UtilisateursEssai.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -99,6 +104,49 @@ TEST_F(FicheGeneration, LignesNecessairesEtSallesDisponibles) {
 
   f.Masquer();
   EXPECT_FALSE(GestionGroupeDeSalles().Ouvert()) << "the computation lives while the sheet shows";
+}
+
+// A room dragged with the mouse from the free rooms onto the group's list:
+// press, move past the drag distance, over the group's list (the ghost turns
+// green), release. The platform's drag carries it, so a display is needed
+// (xvfb-run with QT_QPA_PLATFORM=xcb); the offscreen platform drops nothing.
+TEST_F(FicheGeneration, UnVraiGlisserDeposerAjouteLaSalle) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "a real drag needs a display: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+  // The supervisor may change rooms.
+  ConnecterSuperviseurEssai();
+  struct Fin {
+    ~Fin() { TerminerUtilisateurs(); }
+  } fin;
+  ASSERT_TRUE(DroitModifierSalles());
+  Selectionner({liens[0]}, groupe);
+  TFicheGeneration f;
+  Montrer(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_EQ(f.SalleDeLigne(f.ListeSallesTotales(), 1), libre);
+  TKvdStringList* source = f.ListeSallesTotales()->Liste();
+  TKvdStringList* cible = f.ListeSallesDuGroupe()->Liste();
+  const QPoint depart = source->RectangleCellule(0, source->FixedRows()).center();
+  const QPoint arrivee = cible->RectangleCellule(0, cible->FixedRows()).center();
+  // The row chosen by a click, then pressed again to drag it.
+  QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, depart);
+  QTest::qWait(300);
+  ASSERT_EQ(f.ListeSallesTotales()->NombreSelections(), 1);
+  QTest::mousePress(source->viewport(), Qt::LeftButton, {}, depart);
+  // The drag runs its own loop: the pointer goes on from timers.
+  bool fantomeVert = false;
+  QTimer::singleShot(100, &f, [&] { QTest::mouseMove(cible->viewport(), arrivee); });
+  QTimer::singleShot(200, &f, [&] { QTest::mouseMove(cible->viewport(), arrivee + QPoint(3, 1)); });
+  QTimer::singleShot(300, &f, [&] {
+    fantomeVert = f.Fantome()->isVisible() && f.Fantome()->palette().color(QPalette::Window) == QColor(0, 128, 0);
+    QTest::mouseRelease(cible->viewport(), Qt::LeftButton, {}, arrivee + QPoint(3, 1));
+  });
+  QTest::mouseMove(source->viewport(), depart + QPoint(QApplication::startDragDistance() + 10, 0));
+  QTest::qWait(400);
+  EXPECT_TRUE(fantomeVert) << "a drag from the free rooms to the group shows a green ghost";
+  EXPECT_FALSE(f.Fantome()->isVisible());
+  EXPECT_NE(GestionGroupeDeSalles().EmplacementDe(libre), 0u) << "the dropped room joins the group";
+  if (const char* png = std::getenv("VT_PNG")) f.grab().save(QString::fromLocal8Bit(png) + "/groupesalle-glisser.png");
 }
 
 }  // namespace

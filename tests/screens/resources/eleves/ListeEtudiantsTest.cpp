@@ -3,6 +3,7 @@
 // be stored, the filter by diploma and by group, and the names' colours.
 
 #include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeGroupe.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,17 @@
 #include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
 #include "database/xi/Xi.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/RelationRessources.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/commands/CivilitesListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/impl/ServicesCurriculumReference.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "database/bases/NetBaseApplication.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieDate.h"
@@ -289,6 +295,73 @@ TEST_F(ListeEtudiantsEssai, FiltreParDiplomeEtCouleursDesNoms) {
   EXPECT_GT(rougesMartin, 0);
   if (const char* dossier = std::getenv("VT_IMAGES_ESSAI"))
     fiche->grab().save(QString(dossier) + "/ListeEtudiants.png");
+}
+
+// The students panel of the group list, in the grid display of a base
+// managed by students: the student list put into it shows the students of
+// the selected group's components and follows the selection; folded, the
+// panel lets it go.
+// The student list inside a panel (the class has no meta-object of its own).
+TFicheListeEtudiants* ListeDansLePanneau(QWidget* panneau) {
+  for (QWidget* w : panneau->findChildren<QWidget*>())
+    if (auto* l = dynamic_cast<TFicheListeEtudiants*>(w)) return l;
+  return nullptr;
+}
+
+TEST_F(ListeEtudiantsEssai, PanneauDesEtudiantsDuGroupeSelectionne) {
+  const uint32_t b = NouvelleClasse("B2");
+  const uint32_t bernard = Etudiant("BERNARD");
+  Inscrire(bernard, b);
+  uint32_t g = 0;
+  ASSERT_FALSE(groupes->Creer("SC", "Sciences", 0, g));
+  ASSERT_FALSE(groupes->AjouterComposante(a, g));
+  uint32_t lien = 0;
+  {
+    TPositionSauvee position(XiRelationRessources);
+    ASSERT_TRUE(ExisteRelationEntreRessources(g, g));
+    lien = XiArticleCourant(XiRelationRessources);
+  }
+  TParametresConfiguration* configuration = ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
+  ASSERT_NE(configuration, nullptr);
+  const bool gestion = configuration->GestionParEleves();
+  configuration->ModifierGestionParEleves(true);
+  auto& nom = PortsColonnesProduit().NomAffichageCourant;
+  const auto avant = nom;
+  nom = [] { return std::string("GRILLEKVD"); };
+  InstallerListeGroupe();
+  fiche.reset();
+  InfosListe(GenreListeGroupes).Selection = {lien};
+  {
+    TFicheListeGroupe liste(nullptr);
+    liste.resize(600, 500);
+    liste.Activer();
+    liste.show();
+    ASSERT_TRUE(liste.PanneauEtudiants()->isVisible());
+    TFicheListeEtudiants* eleves = ListeDansLePanneau(liste.PanneauEtudiants());
+    ASSERT_NE(eleves, nullptr);
+    EXPECT_TRUE(eleves->Integree());
+    ASSERT_EQ(eleves->NombreLignesDonnees(), 1);
+    EXPECT_EQ(eleves->Lignes()[0].Eleve, durand) << "the students of the group's diploma";
+    EXPECT_GT(liste.PanneauEtudiants()->height(), 100) << "unfolded: half of the height";
+
+    // Another diploma joins the group: both students.
+    ASSERT_FALSE(groupes->AjouterComposante(b, g));
+    ActualiserListeElevesSelection();
+    EXPECT_EQ(eleves->NombreLignesDonnees(), 2);
+    if (const char* dossier = std::getenv("VT_IMAGES_ESSAI"))
+      liste.grab().save(QString(dossier) + "/PanneauEtudiantsGroupes.png");
+
+    // Folded by its button: the list goes, the panel keeps a tenth.
+    QTest::mouseClick(liste.BoutonPanneauEtudiants(), Qt::LeftButton);
+    EXPECT_EQ(ListeDansLePanneau(liste.PanneauEtudiants()), nullptr);
+    EXPECT_LT(liste.PanneauEtudiants()->height(), 60);
+    QTest::mouseClick(liste.BoutonPanneauEtudiants(), Qt::LeftButton);
+    EXPECT_NE(ListeDansLePanneau(liste.PanneauEtudiants()), nullptr);
+  }
+  PanneauEtudiantsGroupesDeplie() = true;
+  PortsListeGroupes() = {};
+  nom = avant;
+  configuration->ModifierGestionParEleves(gestion);
 }
 
 }  // namespace

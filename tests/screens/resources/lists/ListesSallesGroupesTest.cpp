@@ -20,10 +20,13 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/libelles/SupLibelles.h"
@@ -39,7 +42,7 @@
 #include "services/impl/ImplServiceVT_Salle.h"
 #include "services/impl/ServiceRessource.h"
 #include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/ressources/BaseRessources.h"
+#include "tests/domain/relations/BaseRelations.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -49,17 +52,18 @@ namespace {
 
 using G = TypeGenreRessource;
 
-class ListeDesSalles : public BaseRessources {
+// The course tables too: the group service walks a group's courses.
+class ListeDesSalles : public BaseRelations {
  protected:
   void EnregistrerAutresTables() override {
-    InitialiserGrille();
+    BaseRelations::EnregistrerAutresTables();
     EnregistrerTablesDisponibilites();
     EnregistrerTablesLibelles();
     EnregistrerTableProtectionRessource();
     EnregistrerTableRelationRessourceMatiere();
   }
   void SetUp() override {
-    BaseRessources::SetUp();
+    BaseRelations::SetUp();
     ConnecterSuperviseurEssai();
     auto* proxies = base_->ListeProxiesServices();
     Nouveau<TServiceRessource>(proxies, base_.get());
@@ -85,7 +89,7 @@ class ListeDesSalles : public BaseRessources {
     ViderInfosListes();
     ViderRessourceEnSaisie();
     TerminerUtilisateurs();
-    BaseRessources::TearDown();
+    BaseRelations::TearDown();
   }
   void Ouvrir() {
     fiche.reset();
@@ -223,6 +227,47 @@ TEST_F(ListeDesSalles, DeploiementDUnGroupeDeSalles) {
   EXPECT_TRUE(fiche->Liste()->EstDeployee());
 }
 
+// The occupation menu of the room list: from the title button, and from a
+// release over the first title row of an occupation column (not over the
+// row of the buttons); the current choice ticked, the one clicked kept.
+TEST_F(ListeDesSalles, MenuDOccupationDesTitres) {
+  ParametresUtilisateur().DefinirModeTauxOccupation(0);
+  std::vector<QStringList> menus;
+  // Once the menu is up, its entry `entree` clicked (none: closed).
+  const auto repondre = [this, &menus](int32_t entree) {
+    QTimer::singleShot(50, fiche.get(), [&menus, entree] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      QStringList textes;
+      for (QAction* a : menu->actions()) textes << a->text() + (a->isChecked() ? " *" : "");
+      menus.push_back(textes);
+      if (entree < 0) menu->close();
+      else QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[entree]).center());
+    });
+  };
+  QToolButton* bouton = fiche->BoutonTitre(TBoutonTitre::OccupationAnnuelle);
+  ASSERT_TRUE(bouton->isVisible()) << "the yearly occupation column is in view";
+  repondre(0);
+  QTest::mouseClick(bouton, Qt::LeftButton);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], (QStringList{"Volume horaire", "Taux d'occupation *", "Durée occupée seule"}));
+  EXPECT_EQ(ParametresUtilisateur().ModeTauxOccupation(), 1) << "the hour volume over the time available";
+
+  const int32_t colonne = Colonne("ColSalleOccPeriode");
+  const QRect titre = Grille()->RectangleCellule(colonne, 0);
+  // Over the row of the buttons: nothing opens.
+  repondre(-1);
+  QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, Grille()->RectangleCellule(colonne, 1).center());
+  QTest::qWait(100);
+  EXPECT_EQ(menus.size(), 1u);
+  repondre(2);
+  QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, titre.center());
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(menus[1][0], "Volume horaire *");
+  EXPECT_EQ(ParametresUtilisateur().ModeTauxOccupation(), 2) << "the occupied time alone";
+  ParametresUtilisateur().DefinirModeTauxOccupation(0);
+}
+
 TEST_F(ListeDesSalles, ColonneDesSitesSelonLesSites) {
   EXPECT_LT(fiche->Liste()->IndiceColonne("ColSalleSite"), 0);
   TParametresSite parametres(base_.get());
@@ -304,6 +349,54 @@ TEST_F(ListeDesSalles, ComposantesDuSeulGroupeSelectionne) {
   EXPECT_NE(fiche.Titre()->Caption().toStdString().find(" - composantes"), std::string::npos)
       << fiche.Titre()->Caption().toStdString();
   if (const char* png = std::getenv("VT_PNG")) fiche.grab().save(QString::fromLocal8Bit(png) + "/composantes.png");
+}
+
+TEST_F(ListeDesSalles, ComposantesAjouteesPuisRetireesParLeServiceDesGroupes) {
+  const uint32_t g = Creer(G::Groupe, "Sciences", "SC");
+  const uint32_t lien = Lier(g, g);
+  const uint32_t bts = Creer(G::Classe, "BTS 1", "B1");
+  const uint32_t licence = Creer(G::Classe, "Licence", "L3");
+  for (uint32_t c : {bts, licence}) Lier(c, c);
+  InfosListe(GenreListeGroupes).Selection = {lien};
+  TFicheAffichageComposantes fiche;
+  fiche.resize(435, 300);
+  fiche.Disposer(TClasseTaille::Grande, QRect(0, 0, 435, 300), QRect(0, 0, 435, 300));
+  fiche.show();
+  fiche.Actualiser(0);
+  ASSERT_EQ(fiche.Groupe(), g);
+  auto composantes = [g] {
+    TCardinalDynArray c;
+    ComposantesDuGroupe(g, c);
+    std::sort(c.begin(), c.end());
+    return std::vector<uint32_t>(c.begin(), c.end());
+  };
+
+  // The diploma chosen twice: the second is refused with its reason, the
+  // others join the group.
+  fiche.AjouterComposantes({bts, licence, bts});
+  EXPECT_EQ(composantes(), (std::vector<uint32_t>{bts, licence}));
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], SupAffGroupeAjoutImpossibleComposanteLiee.Texte());
+  EXPECT_EQ(fiche.Composantes().size(), 2u);
+  EXPECT_EQ(fiche.ListeComposantes()->Liste()->RowCount() - fiche.ListeComposantes()->Liste()->FixedRows(), 2);
+
+  // The row of the licence taken out: declined, nothing changes; accepted,
+  // its link goes and the sheet follows.
+  const auto rang = std::find(fiche.Composantes().begin(), fiche.Composantes().end(), licence) -
+                    fiche.Composantes().begin();
+  boites.clear();
+  reponse = 7;  // No
+  fiche.ListeComposantes()->AjouterSelection(uint32_t(rang + 1));
+  fiche.RetirerSelection();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(SupAffGroupeComposanteSelectionnee.Texte()), std::string::npos) << boites[0];
+  EXPECT_EQ(composantes().size(), 2u);
+  reponse = BD_ReponseOui;
+  fiche.ListeComposantes()->AjouterSelection(uint32_t(rang + 1));
+  fiche.RetirerSelection();
+  EXPECT_EQ(composantes(), std::vector<uint32_t>{bts});
+  EXPECT_EQ(fiche.Composantes(), std::vector<uint32_t>{bts});
+  EXPECT_TRUE(TRelationRessources::Existe(lien)) << "the group's own link stays";
 }
 
 }  // namespace
