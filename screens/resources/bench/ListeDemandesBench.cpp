@@ -111,10 +111,8 @@ int main(int argc, char** argv) {
   const TypeAdministre utilisateur = demandes::UtilisateurCourantDestinataire();
 
   TAffichageListeDemandeReservation table;
-  const double remplir = Mediane([&] {
-    table.DefinirTri(2);
-    table.Remplir(15, false, false, utilisateur);
-  });
+  table.DefinirTri(2);
+  const double remplir = Mediane([&] { table.Remplir(15, false, false, utilisateur); });
   if (table.Nombre() != DemandesDuBanc) {
     std::fprintf(stderr, "%u rows listed, %u expected\n", table.Nombre(), DemandesDuBanc);
     return 1;

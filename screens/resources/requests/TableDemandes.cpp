@@ -109,11 +109,11 @@ void TAffichageListeDemandeReservation::Reconstruire() {
 void TAffichageListeDemandeReservation::DefinirTri(uint8_t tri) {
   tri_ = tri;
   tri_index_->SetActif(false);
-  // The table is changed under the index only while it is off.
+  // The keys change only while the sort index is off; the request index
+  // does not read them.
   for (auto i = CreerIterateur(); i.Suivant();) {
-    TLigne l = Enregistrement(i.Courant());
+    const TLigne& l = Enregistrement(i.Courant());
     l.CleTri = CleTexteTri(tri_, l);
-    Modifier(i.Courant(), l);
   }
   tri_index_->SetActif(true);
 }

@@ -35,8 +35,9 @@ struct TypeAffichageListeDemandeReservation {
   // 0 nothing to compare, 1 the same rooms, 2 other rooms.
   uint8_t Comparaison = 0;
   // The text key of the sort kind in force when it reads another table
-  // (requester, typology, subject, site, state, processed by), taken once.
-  std::string CleTri;
+  // (requester, typology, subject, site, state, processed by), taken once;
+  // a change of sort kind takes it again in place (no index reads it then).
+  mutable std::string CleTri;
 };
 
 class TAffichageListeDemandeReservation : public _TEMPLATE_TABLE<TypeAffichageListeDemandeReservation> {

@@ -48,7 +48,7 @@ using essai::Dom;
 using E = TypeEtatDemandeReservation;
 using namespace demandes;
 
-class Demandes : public essai::ServiceCours {
+class DemandesAffichees : public essai::ServiceCours {
  protected:
   void EnregistrerAutresTables() override {
     ServiceCours::EnregistrerAutresTables();
@@ -128,7 +128,7 @@ class Demandes : public essai::ServiceCours {
 // The texts of a request: the state, the availability in and out of the
 // grid, the requested rooms with their states, the recipients, who
 // processed it (validated or refused only).
-TEST_F(Demandes, TextsOfARequest) {
+TEST_F(DemandesAffichees, TextsOfARequest) {
   const uint32_t dedans = Demander(25), dehors = Demander(PlaceAucune, 3, 4, false, TypeEtatLorsDemande::eld_Problemes);
   const std::string dispo = TexteDisponibiliteDemande(dedans);
   EXPECT_EQ(dispo.rfind(SupDemandeReservationDispo.Texte() + " - ", 0), 0u) << dispo;
@@ -171,7 +171,7 @@ TEST_F(Demandes, TextsOfARequest) {
 // Requested and assigned rooms by state: nothing in the course yet, the
 // requested room copied into the course, then validated; a refused request
 // has nothing to compare.
-TEST_F(Demandes, RoomsComparedByState) {
+TEST_F(DemandesAffichees, RoomsComparedByState) {
   const uint32_t a = Demander(), sansSalle = Demander(25, 3, 4, false), refusee = Demander();
   EXPECT_EQ(ComparaisonSallesDemande(a), 0);
   EXPECT_EQ(TexteSallesAffectees(a), "");
@@ -198,7 +198,7 @@ TEST_F(Demandes, RoomsComparedByState) {
 // The rows table: only the extracted requests that pass the states, the
 // matching count with the others; every sort kind keeps equal keys in the
 // order rows came; a row rebuilt in place; positions outside the rows.
-TEST_F(Demandes, RowsTableFillsSortsAndRebuilds) {
+TEST_F(DemandesAffichees, RowsTableFillsSortsAndRebuilds) {
   const uint32_t a = Demander(25, 5, 6), b = Demander(0, 3, 4), c = Demander(25, 3, 4);
   // A new request comes extracted.
   EXPECT_EQ(+Lire(c).Extrait, 1);
@@ -261,7 +261,7 @@ TEST_F(Demandes, RowsTableFillsSortsAndRebuilds) {
 // The extraction dialog's listing: the first occurrence (the place's
 // weekday in the first week) strictly before the date, the last week
 // not counting; and the marks of the list's commands.
-TEST_F(Demandes, FirstOccurrenceListingAndMarks) {
+TEST_F(DemandesAffichees, FirstOccurrenceListingAndMarks) {
   const uint32_t tot = Demander(0, 2, 20), tard = Demander(0, 10, 12);
   const double premier = PremierJourDemande(Lire(tot));
   EXPECT_LT(premier, PremierJourDemande(Lire(tard)));
@@ -293,7 +293,7 @@ TEST_F(Demandes, FirstOccurrenceListingAndMarks) {
 
 // Deleting a selection: all answered, all pending, some pending; a No keeps
 // everything; a Yes deletes what is not pending.
-TEST_F(Demandes, DeletionQuestionAndService) {
+TEST_F(DemandesAffichees, DeletionQuestionAndService) {
   const uint32_t attente = Demander(), a = Demander(), b = Demander();
   uint32_t n = 0;
   ASSERT_TRUE(ModifierEtatDemandesParService({a, b}, n, E::tdrDemandeRefusee, LireLoginCourant()));
@@ -327,7 +327,7 @@ TEST_F(Demandes, DeletionQuestionAndService) {
 
 // The candidates of one and of two requests: a recipient all name is ticked,
 // one only some name is grey; ticking and unticking go to every request.
-TEST_F(Demandes, RecipientCandidates) {
+TEST_F(DemandesAffichees, RecipientCandidates) {
   const uint32_t a = Demander(), b = Demander();
   TCandidatsDestinataires un;
   un.Remplir({a});
@@ -362,7 +362,7 @@ TEST_F(Demandes, RecipientCandidates) {
 // The list frame over three requests, two extracted: the rows, the label's
 // counts, a state box unticked empties it, the refusal of a pending request
 // in its state cell.
-TEST_F(Demandes, ListFrame) {
+TEST_F(DemandesAffichees, ListFrame) {
   const uint32_t a = Demander(), b = Demander(), c = Demander();
   ModifierExtractionTableau({c}, 0);
   ParametresUtilisateur().DefinirEtatsDemandesAffiches(15);
@@ -437,7 +437,7 @@ TEST_F(Demandes, ListFrame) {
 // The settings dialog edits both filters and gives them back however it
 // closes; the extraction dialog opens on the first date when today is a
 // year past it, refuses a date outside the base's and keeps its own.
-TEST_F(Demandes, SettingsAndExtractionDialogs) {
+TEST_F(DemandesAffichees, SettingsAndExtractionDialogs) {
   TFicheParametresListeDemandeReservation parametres(nullptr);
   parametres.Etats = 15;
   parametres.UniquementLesMiennes = 0;
@@ -475,7 +475,7 @@ TEST_F(Demandes, SettingsAndExtractionDialogs) {
 
 // The print over two requests: the pages of the extraction, black and
 // white; nothing to print without any request.
-TEST_F(Demandes, PrintPages) {
+TEST_F(DemandesAffichees, PrintPages) {
   {
     TFicheImpDemandeReservationListe vide(nullptr);
     EXPECT_FALSE(vide.MessageRefus.isEmpty());
