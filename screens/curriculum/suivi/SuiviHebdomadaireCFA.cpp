@@ -14,6 +14,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "data/commun/TableEntite.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "data/statuts/SupStatut.h"
@@ -144,8 +145,12 @@ void TFicheSuiviHebdomadaireCFA::resizeEvent(QResizeEvent* e) {
 }
 
 void TFicheSuiviHebdomadaireCFA::Actualiser(int32_t) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherProfesseurs(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+  // The list's selection holds each teacher's link to himself.
+  std::vector<uint32_t> professeurs;
+  if (IAffichageListe* liste = AffichageListeCourant())
+    for (uint32_t lien : liste->LireSelection())
+      if (const uint32_t r = Ressource2Existante(lien)) professeurs.push_back(r);
+  AfficherProfesseurs(professeurs);
 }
 
 void TFicheSuiviHebdomadaireCFA::AfficherProfesseurs(const std::vector<uint32_t>& professeurs) {
