@@ -28,6 +28,7 @@
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -363,10 +364,10 @@ void TFicheAffichageArchiveCourrier::SelectionChangee(const std::vector<uint32_t
 // ---- Registration -----------------------------------------------------------------------------
 
 void InstallerEcransArchiveCourriers() {
-  EnregistrerCadre("TFicheListeArchiveCourriers", [](QWidget* parent, TAffichage&) -> QWidget* {
-    const auto& onglet = PortAffichageCourant().NomOngletCourant;
-    const std::string nom = onglet ? onglet() : std::string();
-    return new TFicheListeArchiveCourriers(parent, nom == "ETUDIANTS" ? 1 : 0);
+  // The recipients are the students' in the students' tab, the teachers' elsewhere.
+  EnregistrerCadre("TFicheListeArchiveCourriers", [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+    const TOnglet* onglet = affichage.Onglet();
+    return new TFicheListeArchiveCourriers(parent, onglet && onglet->Nom() == "ETUDIANTS" ? 1 : 0);
   });
   EnregistrerCadre("TFicheAffichageArchiveCourrier", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheAffichageArchiveCourrier(parent);

@@ -43,10 +43,16 @@ bool UnEleveVisible() {
   return XiEleve && XiNombre(XiEleve) > 0 && XiLireRang(XiEleve, IndexEleveVisible, 1, &e) && e.Visible;
 }
 
-bool UnProfesseurExiste() {
-  TCardinalDynArray professeurs;
-  TRessource::RessourcesDuGenre(TypeGenreRessource::Professeur, professeurs);
-  return !professeurs.empty();
+// Some diploma (room, on the rooms list) has a teacher over the year, its
+// parts' teachers included: the walk stops at the first.
+bool UnIntervenantAContacter() {
+  IAffichageListe* liste = AffichageListeCourant();
+  const auto genre = TypeGenreRessource(
+      liste && liste->GenreListe() == GenreListeSalles ? TypeGenreRessource::Salle : TypeGenreRessource::Classe);
+  TCardinalDynArray ressources;
+  TRessource::RessourcesDuGenre(genre, ressources);
+  return std::any_of(ressources.begin(), ressources.end(),
+                     [](uint32_t r) { return !EnseignantsDesCours(r, true).empty(); });
 }
 
 // A room whose manager has an e-mail address: the walk stops at the first.
@@ -126,7 +132,7 @@ bool DestinatairesPublipostageDisponibles(const TQLActionPublipostage& action) {
   if (action.Cible(CibleEtudiants) && !(GestionParEleves() && UnEleveVisible())) return false;
   if (action.Cible(CibleIntervenants)) {
     const auto& intervenants = Port().IntervenantsAContacter;
-    if (!(intervenants ? intervenants() : UnProfesseurExiste())) return false;
+    if (!(intervenants ? intervenants() : UnIntervenantAContacter())) return false;
   }
   if (action.Cible(CibleResponsablesSalles) && !UnResponsableDeSalleAUnEmail()) return false;
   return true;

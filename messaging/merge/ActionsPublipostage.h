@@ -38,7 +38,7 @@ struct TPortPublipostage {
   // computed from the current list's selection and the tables.
   std::function<TDonneesPublipostage()> DonneesListeCourante;
   // Some teacher of the displayed diplomas or rooms can be addressed;
-  // unset, some teacher exists.
+  // unset, some diploma (room) of the list has a teacher in its courses.
   std::function<bool()> IntervenantsAContacter;
   // The letter screen, run modally on a prepared merge; true when it
   // closes with OK. Unset, the merge screen (FichePublipostage.h).

@@ -35,6 +35,16 @@ bool GenreDeLaListe(uint8_t genreListe, G& genre) {
 // Sorted by position in an index of the table; numbers that no longer
 // exist are dropped.
 void TrierSelonIndex(const void* xi, int32_t index, TCardinalDynArray& numeros) {
+  // A large share of the table: one walk of the index in its order beats a
+  // search of each position.
+  const uint32_t total = xi ? XiNombre(xi) : 0;
+  if (total > 0 && numeros.size() * 4 >= total) {
+    std::unordered_set<uint32_t> voulus(numeros.begin(), numeros.end());
+    numeros.clear();
+    for (uint32_t rang = 1; rang <= total && numeros.size() < voulus.size(); ++rang)
+      if (const uint32_t n = XiArticleDeRang(xi, rang, index); voulus.count(n)) numeros.push_back(n);
+    return;
+  }
   std::vector<std::pair<uint32_t, uint32_t>> rangs;
   rangs.reserve(numeros.size());
   for (uint32_t n : numeros)
