@@ -13,6 +13,7 @@
 #include "data/commun/PortsTables.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "domain/occupation/TauxOccupation.h"
+#include "messaging/merge/ActionsPublipostage.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
@@ -254,6 +255,25 @@ TEST_F(ListeProfesseurs, LignesDeposeesSurLesGrilles) {
   EXPECT_TRUE(TRessource::Existe(profs[1]));
   EXPECT_TRUE(messages.empty()) << messages.front();
   Capturer("i99_grilles_deposees.png");
+  ecran_->close();
+}
+
+// The teachers tab writes to its teachers: the list and the timetable
+// displays carry the letter and SMS actions, which the File menu's merge
+// commands run.
+TEST_F(ListeProfesseurs, LesAffichagesDesEnseignantsOffrentLePublipostage) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  for (const char* nom : {"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.PROFESSEURS.GRILLEEDT",
+                          "PRINCIPAL.PROFESSEURS.PRESENCE"}) {
+    ASSERT_TRUE(ecran_->AfficherParNom(nom)) << nom;
+    Attendre();
+    auto* composition = qobject_cast<TCompositionAffichage*>(ecran_->Pages()->widget(0));
+    ASSERT_NE(composition, nullptr) << nom;
+    EXPECT_NE(composition->ActionCourrier(), nullptr) << nom;
+    EXPECT_NE(composition->ActionSMS(), nullptr) << nom;
+    EXPECT_TRUE(PublipostageOffert(composition->ActionCourrier())) << nom;
+  }
   ecran_->close();
 }
 

@@ -745,6 +745,10 @@ void CreerOngletProfesseurs(TOnglet& onglet, TGroupeDeTravailVT& groupe) {
       modifie = o.Visible != voir;
       o.Visible = o.Actif = voir;
     };
+  // The displays that show teachers can write or text them.
+  for (const char* nom : {"LISTE", "GRILLEINDISPO", "GRILLEEDT", "PLANNINGJOUR", "PLANNINGHEBDO", "PLANNINGRESS",
+                          "PRESENCE", "CFASUIVIHEBDO"})
+    if (auto* a = dynamic_cast<TListeEtAffichageVT*>(onglet.Affichages().Rechercher(nom))) AjouterActionsPublipostage(*a);
   onglet.Affichages().SetCourant(onglet.Affichages().Rechercher("LISTE"));
 }
 

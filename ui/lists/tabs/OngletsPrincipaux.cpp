@@ -215,8 +215,7 @@ TListeEtAffichageVT* AjouterAffichage(TOnglet& onglet, TGroupeDeTravailVT& group
   a->Activer(false, 0);
   a->SurAvantActivation = AutoriserActivation;
   if (d.actions != aucune) {
-    a->ClasseActionCourrier = "TQLActionPublipostageCourrierVT";
-    a->ClasseActionSMS = "TQLActionPublipostageSMSVT";
+    AjouterActionsPublipostage(*a);
     if (d.actions != lettreSMS) {
       a->DonneesActionCourrier = {d.actions == lettreSMS1 ? 1u : 0u};
       a->DonneesActionSMS = a->DonneesActionCourrier;
@@ -239,6 +238,11 @@ TListeEtAffichageVT* AjouterAffichageOnglet(TOnglet& onglet, TGroupeDeTravailVT&
                                            const char* fiche, const char* liste) {
   return AjouterAffichage(onglet, groupe, TDescAffichage{nom, libelle, icone, description, fiche, aucune, nullptr, nullptr},
                           liste ? liste : "", TContexteOnglets{});
+}
+
+void AjouterActionsPublipostage(TListeEtAffichageVT& affichage) {
+  affichage.ClasseActionCourrier = "TQLActionPublipostageCourrierVT";
+  affichage.ClasseActionSMS = "TQLActionPublipostageSMSVT";
 }
 
 void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique) {

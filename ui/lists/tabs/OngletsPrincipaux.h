@@ -36,6 +36,9 @@ void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique)
 TListeEtAffichageVT* AjouterAffichageOnglet(TOnglet& onglet, TGroupeDeTravailVT& groupe, const char* nom,
                                            const char* libelle, const char* icone, const char* description,
                                            const char* fiche, const char* liste);
+// Gives a display the letter and SMS mail-merge actions, addressed to the
+// people its list shows.
+void AjouterActionsPublipostage(TListeEtAffichageVT& affichage);
 
 // Refuses a switch while a cell entry runs, and asks that entry to cancel:
 // the user repeats the click.
