@@ -515,6 +515,11 @@ void TFicheListeClasse::MettreAJourBoutonDeploiement() {
       Q(DiplomesDeployes() ? ListeClasse_MasquerComposantes : ListeClasse_AfficherComposantes));
 }
 
+void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {
+  TFicheListeRessource::SelectionChangee(actualiserFiche);
+  if (integre_) ActualiserListeElevesSelection();
+}
+
 void TFicheListeClasse::CliquerBoutonTitre(TBoutonTitre b) {
   if (b != TBoutonTitre::Famille) return;
   SaisieEnCours(false);

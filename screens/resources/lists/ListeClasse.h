@@ -67,6 +67,8 @@ class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
 class TFicheListeClasse : public TFicheListeRessource {
   Q_OBJECT
  public:
+  // The students panel follows the selected diplomas.
+  void SelectionChangee(bool actualiserFiche) override;
   // presence: made for the display "PRESENCE".
   TFicheListeClasse(QWidget* parent, bool presence);
   ~TFicheListeClasse() override;
