@@ -26,6 +26,7 @@
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/PanneauEtudiants.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/selection/ChoixFamille.h"
@@ -338,27 +339,15 @@ TFicheListeClasse::TFicheListeClasse(QWidget* parent, bool presence)
     EtatTri(TypeListeTriee::Classes).Choix0 = CC_NbJoursPresent;
     TrierListe(TypeListeTriee::Classes, 0, true, true);
   };
-  // The students panel: its tab and fold button above the students list.
-  panneauEtudiants_ = new QWidget(this);
-  panneauEtudiants_->setObjectName("PanelListeEleve");
-  auto* bandeau = new QLabel(Q(ListeClasse_ListeEtudiants), panneauEtudiants_);
-  bandeau->setObjectName("TabEleveTitre");
-  bandeau->setGeometry(20, 0, 200, 18);
-  boutonPanneau_ = new QToolButton(panneauEtudiants_);
-  boutonPanneau_->setObjectName("PageCoursNonPlacesBouton");
-  boutonPanneau_->setGeometry(0, 0, 18, 18);
-  boutonPanneau_->setAutoRaise(true);
-  connect(boutonPanneau_, &QToolButton::clicked, this, [this] { BasculerPanneauEtudiants(); });
-  ongletEleve_ = new QWidget(panneauEtudiants_);
-  ongletEleve_->setObjectName("TabEleve");
-  panneauEtudiants_->hide();
+  // The students panel under the list.
+  panneauEtudiants_ = new TPanneauEtudiants(this, Q(ListeClasse_ListeEtudiants), PanneauEtudiantsDiplomesDeplie(),
+                                            Q(EcrListeClasseRefermerListe), Q(EcrListeClasseDeployerListe),
+                                            [this] { BasculerPanneauEtudiants(); });
   titre_->SetCaption(Q(presence_ ? ListeClasse_TitrePresence : Diplomes_Diplomes));
   SelectionnerElements(InfosListe(GenreListeDiplomes).Selection);
 }
 
-TFicheListeClasse::~TFicheListeClasse() {
-  if (integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
-}
+TFicheListeClasse::~TFicheListeClasse() = default;
 
 bool TFicheListeClasse::AvecListeEtudiants() const {
   if (!GestionParEleves()) return false;
@@ -367,37 +356,24 @@ bool TFicheListeClasse::AvecListeEtudiants() const {
   return (zoom && zoom()) || (nom && nom() == "GRILLEKVD");
 }
 
+QWidget* TFicheListeClasse::PanneauEtudiants() const { return panneauEtudiants_; }
+
+QToolButton* TFicheListeClasse::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
+
 void TFicheListeClasse::BasculerPanneauEtudiants() {
   if (SaisieEnCours(false)) return;
-  PanneauEtudiantsDiplomesDeplie() = !PanneauEtudiantsDiplomesDeplie();
-  MettreAJourPanneauEtudiants();
+  panneauEtudiants_->Basculer(AvecListeEtudiants());
+  resizeEvent(nullptr);
 }
 
 void TFicheListeClasse::MettreAJourPanneauEtudiants() {
-  const bool avec = AvecListeEtudiants();
-  panneauEtudiants_->setVisible(avec);
-  const bool deplie = PanneauEtudiantsDiplomesDeplie();
-  boutonPanneau_->setArrowType(deplie ? Qt::DownArrow : Qt::UpArrow);
-  boutonPanneau_->setToolTip(Q(deplie ? EcrListeClasseRefermerListe : EcrListeClasseDeployerListe));
-  // The students list is there only while the panel is unfolded.
-  const bool integrer = avec && deplie;
-  if (integrer != integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(integrer ? ongletEleve_ : nullptr);
-  integre_ = integrer;
-  ongletEleve_->setVisible(integrer);
+  panneauEtudiants_->MettreAJour(AvecListeEtudiants());
   resizeEvent(nullptr);
 }
 
 void TFicheListeClasse::resizeEvent(QResizeEvent* e) {
   if (e) TFicheListeRessource::resizeEvent(e);
-  if (!panneauEtudiants_ || !panneauEtudiants_->isVisible()) return;
-  // Unfolded, the list and the students share the height; folded, the
-  // students keep a tenth of it.
-  const int32_t haut = titre_->geometry().bottom() + 1 + 6;
-  const int32_t h = std::max(0, height() - haut - 6);
-  const int32_t hListe = PanneauEtudiantsDiplomesDeplie() ? h / 2 : h * 9 / 10;
-  liste_->setGeometry(0, haut, width(), hListe);
-  panneauEtudiants_->setGeometry(0, haut + hListe + 6, width(), std::max(0, h - hListe));
-  ongletEleve_->setGeometry(0, 20, width(), std::max(0, panneauEtudiants_->height() - 20));
+  if (panneauEtudiants_) panneauEtudiants_->Disposer(*liste_, titre_->geometry().bottom() + 1 + 6, width(), height());
 }
 
 bool TFicheListeClasse::eventFilter(QObject* objet, QEvent* e) {
@@ -517,7 +493,7 @@ void TFicheListeClasse::MettreAJourBoutonDeploiement() {
 
 void TFicheListeClasse::SelectionChangee(bool actualiserFiche) {
   TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (integre_) ActualiserListeElevesSelection();
+  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
 }
 
 void TFicheListeClasse::CliquerBoutonTitre(TBoutonTitre b) {

@@ -45,6 +45,7 @@ enum : uint8_t {
 inline constexpr uint8_t SorteListeClasses = 8;
 
 class TFicheListeClasse;
+class TPanneauEtudiants;
 
 class TInfoColonneVTListeClasse : public TInfoColonneVTListeRessource {
  public:
@@ -90,8 +91,8 @@ class TFicheListeClasse : public TFicheListeRessource {
   // The students panel under the list, beside the timetable on a base
   // managed by students: its tab folds it to a tenth of the height.
   bool AvecListeEtudiants() const;
-  QWidget* PanneauEtudiants() const noexcept { return panneauEtudiants_; }
-  QToolButton* BoutonPanneauEtudiants() const noexcept { return boutonPanneau_; }
+  QWidget* PanneauEtudiants() const;
+  QToolButton* BoutonPanneauEtudiants() const;
   void BasculerPanneauEtudiants();
   void MettreAJourPanneauEtudiants();
 
@@ -109,10 +110,7 @@ class TFicheListeClasse : public TFicheListeRessource {
   void Colonne(uint8_t genre, int32_t largeur, bool modifiable, const QString& hint = {});
   bool presence_;
   QPoint dernierClic_;
-  QWidget* panneauEtudiants_;
-  QToolButton* boutonPanneau_;
-  QWidget* ongletEleve_;
-  bool integre_ = false;
+  TPanneauEtudiants* panneauEtudiants_ = nullptr;
 };
 
 // Whether the students panel of the diploma list is unfolded, kept for the session.

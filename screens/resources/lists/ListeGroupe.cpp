@@ -1,4 +1,5 @@
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/PanneauEtudiants.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -305,29 +306,14 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* parent)
     if (!c) return QString();
     return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
   };
-  // The students panel: a tab strip with the fold button over the page
-  // that receives the students of the selection.
-  panneauEtudiants_ = new QWidget(this);
-  panneauEtudiants_->setObjectName("PanelListeEleve");
-  auto* onglet = new QLabel(Q(ListeGroupe_ListeEtudiants), panneauEtudiants_);
-  onglet->setObjectName("TabEleveTitre");
-  onglet->setGeometry(22, 0, 300, 18);
-  boutonPanneau_ = new QToolButton(panneauEtudiants_);
-  boutonPanneau_->setObjectName("PageCoursNonPlacesBouton");
-  boutonPanneau_->setGeometry(0, 0, 18, 18);
-  boutonPanneau_->setAutoRaise(true);
-  connect(boutonPanneau_, &QToolButton::clicked, this, [this] { BasculerPanneauEtudiants(); });
-  ongletEleve_ = new QWidget(panneauEtudiants_);
-  ongletEleve_->setObjectName("TabEleve");
-  panneauEtudiants_->hide();
+  // The students panel under the list.
+  panneauEtudiants_ = new TPanneauEtudiants(this, Q(ListeGroupe_ListeEtudiants), PanneauEtudiantsGroupesDeplie(),
+                                            Q(ListeGroupe_Refermer), Q(ListeGroupe_Deployer),
+                                            [this] { BasculerPanneauEtudiants(); });
   titre_->SetCaption(Q(ListeGroupe_Titre));
   // The occupation menu of a release on a title opens at the cell's top.
   menuSousLeTitre_ = false;
   SelectionnerElements(InfosListe(GenreListeGroupes).Selection);
-}
-
-TFicheListeGroupe::~TFicheListeGroupe() {
-  if (integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(nullptr);
 }
 
 void TFicheListeGroupe::Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint) {
@@ -367,41 +353,29 @@ bool TFicheListeGroupe::AvecListeEtudiants() const {
 
 void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
   TFicheListeRessource::SelectionChangee(actualiserFiche);
-  if (integre_) ActualiserListeElevesSelection();
+  if (panneauEtudiants_->Integre()) ActualiserListeElevesSelection();
 }
+
+TFicheListeGroupe::~TFicheListeGroupe() = default;
+
+QWidget* TFicheListeGroupe::PanneauEtudiants() const { return panneauEtudiants_; }
+
+QToolButton* TFicheListeGroupe::BoutonPanneauEtudiants() const { return panneauEtudiants_->Bouton(); }
 
 void TFicheListeGroupe::BasculerPanneauEtudiants() {
   if (SaisieEnCours(false)) return;
-  PanneauEtudiantsGroupesDeplie() = !PanneauEtudiantsGroupesDeplie();
-  MettreAJourPanneauEtudiants();
+  panneauEtudiants_->Basculer(AvecListeEtudiants());
+  resizeEvent(nullptr);
 }
 
 void TFicheListeGroupe::MettreAJourPanneauEtudiants() {
-  const bool avec = AvecListeEtudiants();
-  const bool deplie = PanneauEtudiantsGroupesDeplie();
-  panneauEtudiants_->setVisible(avec);
-  boutonPanneau_->setArrowType(deplie ? Qt::DownArrow : Qt::UpArrow);
-  boutonPanneau_->setToolTip(Q(deplie ? ListeGroupe_Refermer : ListeGroupe_Deployer));
-  // Folded, the students are let go.
-  const bool integrer = avec && deplie;
-  if (integrer != integre_ && PortsListeGroupes().Integrer) PortsListeGroupes().Integrer(integrer ? ongletEleve_ : nullptr);
-  integre_ = integrer;
-  ongletEleve_->setVisible(integrer);
+  panneauEtudiants_->MettreAJour(AvecListeEtudiants());
   resizeEvent(nullptr);
 }
 
 void TFicheListeGroupe::resizeEvent(QResizeEvent* e) {
   if (e) TFicheListeRessource::resizeEvent(e);
-  // Hidden, not merely not shown yet: the frame lays out before it shows.
-  if (!panneauEtudiants_ || panneauEtudiants_->isHidden()) return;
-  // Unfolded, the list and the students share the height; folded, the
-  // students keep a tenth of it.
-  const int32_t haut = titre_->geometry().bottom() + 1 + 6;
-  const int32_t h = std::max(0, height() - haut - 6);
-  const int32_t hListe = PanneauEtudiantsGroupesDeplie() ? h / 2 : h * 9 / 10;
-  liste_->setGeometry(0, haut, width(), hListe);
-  panneauEtudiants_->setGeometry(0, haut + hListe + 6, width(), std::max(0, h - hListe));
-  ongletEleve_->setGeometry(0, 20, width(), std::max(0, panneauEtudiants_->height() - 20));
+  if (panneauEtudiants_) panneauEtudiants_->Disposer(*liste_, titre_->geometry().bottom() + 1 + 6, width(), height());
 }
 
 void TFicheListeGroupe::AfficherCompteurs() {

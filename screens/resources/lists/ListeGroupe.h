@@ -38,6 +38,7 @@ inline constexpr uint8_t SorteListeGroupes = 6;
 inline constexpr const char* AffichageComposantesGroupes = "PRINCIPAL.GROUPES.COMPOSANTE";
 
 class TFicheListeGroupe;
+class TPanneauEtudiants;
 
 class TInfoColonneVTListeGroupe : public TInfoColonneVTListeRessource {
  public:
@@ -82,8 +83,8 @@ class TFicheListeGroupe : public TFicheListeRessource {
   // The students panel under the list: in the grid display, when the base
   // manages students.
   bool AvecListeEtudiants() const;
-  QWidget* PanneauEtudiants() const { return panneauEtudiants_; }
-  QToolButton* BoutonPanneauEtudiants() const { return boutonPanneau_; }
+  QWidget* PanneauEtudiants() const;
+  QToolButton* BoutonPanneauEtudiants() const;
   // The panel folded to a tenth of the height (its students let go) or
   // unfolded to half of it; the state is kept for the session.
   void BasculerPanneauEtudiants();
@@ -98,10 +99,7 @@ class TFicheListeGroupe : public TFicheListeRessource {
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
-  QWidget* panneauEtudiants_ = nullptr;
-  QToolButton* boutonPanneau_ = nullptr;
-  QWidget* ongletEleve_ = nullptr;
-  bool integre_ = false;
+  TPanneauEtudiants* panneauEtudiants_ = nullptr;
 };
 
 // Whether the group list's students panel is unfolded.

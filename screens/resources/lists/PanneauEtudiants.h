@@ -1,0 +1,42 @@
+#pragma once
+// The folding students panel under the diploma and group lists: a tab with
+// its fold button over the page that receives the students of the list's
+// selection (through TypePortsListeGroupes::Integrer). Unfolded, the list
+// and the students share the height; folded, the students keep a tenth of it
+// and the students list is let go.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QToolButton;
+
+namespace vt {
+
+class TPanneauEtudiants : public QWidget {
+ public:
+  // `deplie` is the list kind's fold state, kept for the session; a click on
+  // the fold button calls `basculer`, which decides whether it may fold.
+  TPanneauEtudiants(QWidget* parent, const QString& libelle, bool& deplie, QString refermer, QString deployer,
+                    std::function<void()> basculer);
+  ~TPanneauEtudiants() override;
+  QToolButton* Bouton() const noexcept { return bouton_; }
+  // The students list is in the panel.
+  bool Integre() const noexcept { return integre_; }
+  // Folds or unfolds, then shows what `avec` says.
+  void Basculer(bool avec);
+  // Shown when `avec`; the students list put in or let go with the fold.
+  void MettreAJour(bool avec);
+  // Lays the list and the panel from `haut` down over a frame `largeur` by
+  // `hauteur`; nothing while the panel is hidden.
+  void Disposer(QWidget& liste, int32_t haut, int32_t largeur, int32_t hauteur);
+
+ private:
+  bool& deplie_;
+  QString refermer_, deployer_;
+  QToolButton* bouton_;
+  QWidget* onglet_;
+  bool integre_ = false;
+};
+
+}  // namespace vt
