@@ -277,5 +277,28 @@ TEST_F(ListeProfesseurs, LesAffichagesDesEnseignantsOffrentLePublipostage) {
   ecran_->close();
 }
 
+// The occupation columns' title buttons open the occupation menu, as the
+// rooms' and diplomas' do.
+TEST_F(ListeProfesseurs, MenuDOccupationDuTitre) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  liste->Liste()->Liste()->viewport()->repaint();
+  Attendre();
+  QToolButton* bouton = liste->BoutonTitre(TBoutonTitre::OccupationAnnuelle);
+  ASSERT_NE(bouton, nullptr);
+  ASSERT_TRUE(bouton->isVisible()) << "the yearly occupation column shows its button";
+  QStringList textes;
+  QTimer::singleShot(50, liste, [&textes] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) textes << a->text();
+      menu->close();
+    }
+  });
+  QTest::mouseClick(bouton, Qt::LeftButton);
+  EXPECT_EQ(textes, (QStringList{"Volume horaire", "Taux d'occupation", "Durée occupée seule"}));
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt

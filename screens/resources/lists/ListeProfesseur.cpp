@@ -282,6 +282,13 @@ void TInfoColonneVTListeProfesseur::DessinerTitre(int32_t, int32_t aRow, const Q
     DessinerTitreOeil(0, rect);
     return;
   }
+  if (NumeroColonne == CP_OccAnnuel || NumeroColonne == CP_OccPeriode) {
+    auto* fiche = static_cast<TFicheListeProfesseur*>(Fiche);
+    DessinerTitreColonne(fiche->PlacerBoutonTitre(NumeroColonne == CP_OccAnnuel ? TBoutonTitre::OccupationAnnuelle
+                                                                                 : TBoutonTitre::OccupationPeriode,
+                                                  rect));
+    return;
+  }
   DessinerTitreColonne(rect);
 }
 
@@ -456,6 +463,8 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* parent, bool presence)
                            "FicheListeProfesseur"),
       presence_(presence) {
   titre_->setObjectName("PanelTitreProfesseurs");
+  // The occupation menu of a release on a title opens at the cell's top.
+  menuSousLeTitre_ = false;
   liste_->setObjectName("ListeProfesseurs");
   liste_->SetLibelleCreationCourt(Q(ListeProf_Nouveau));
   liste_->SetLibelleCreationLong(Q(EcrListeProfesseurCliquez));
@@ -661,6 +670,13 @@ bool TFicheListeProfesseur::TerminerCreation() {
   ActualiserAffichageCourant(true, true, true, 0);
   ViderRessourceEnSaisie();
   return false;
+}
+
+std::optional<TBoutonTitre> TFicheListeProfesseur::BoutonDeColonne(uint8_t n) const {
+  if (n == CP_Famille) return TBoutonTitre::Famille;
+  if (n == CP_OccAnnuel) return TBoutonTitre::OccupationAnnuelle;
+  if (n == CP_OccPeriode) return TBoutonTitre::OccupationPeriode;
+  return std::nullopt;
 }
 
 void TFicheListeProfesseur::CliquerBoutonTitre(TBoutonTitre b) {

@@ -129,6 +129,7 @@ class TFicheListeProfesseur : public TFicheListeRessource {
  protected:
   void DeclarerColonnes() override;
   void CliquerBoutonTitre(TBoutonTitre b) override;
+  std::optional<TBoutonTitre> BoutonDeColonne(uint8_t n) const override;
 
  private:
   void Colonne(uint8_t numero, int32_t largeur, bool modifiable, const QString& hint = {});
