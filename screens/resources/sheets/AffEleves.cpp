@@ -201,7 +201,7 @@ void TFicheAffEleves::DeclarerColonnes() {
   // Shown whatever the student list keeps for its own columns.
   for (const char* id : {"ColEleveNom", "ColEleveNaissance", "ColEleveClasse", "44", "55"})
     liste_->SetColonneVisible(id, true);
-  liste_->SetOrdreEdition(0, 1);
+  liste_->SetOrdreEdition(1, 1);
   liste_->SetColonneTri(1, "ColEleveNom");
 }
 

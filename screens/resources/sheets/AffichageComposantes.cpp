@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -129,7 +128,9 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* parent) : QWidge
                          TitreComposantes);
   liste_->AjouterColonne("2", 42, Q(saisi ? Composantes_HintEffSaisi : Composantes_HintEffEleves), nullptr,
                          CelluleEffectifComposante, nullptr, TitreComposantes);
-  liste_->SetOrdreEdition(0, 1);
+  // Columns count from 1: the name column's cell opens the picker. A 0
+  // here named no column, and a click on the creation line only scrolled.
+  liste_->SetOrdreEdition(1, 1);
   liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) {
     const uint32_t n = ComposanteDeLigne(c.Y);
     return n != 0 && XiRessource && XiLire(XiRessource, n);
@@ -165,10 +166,17 @@ void TFicheAffichageComposantes::Disposer(TClasseTaille taille, const QRect&, co
   liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
   message_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
   // The name column by the display size; the headcount takes the rest.
-  const int32_t nom = taille == TClasseTaille::Petite ? 200 : taille == TClasseTaille::Moyenne ? 250 : 370;
+  // Both must fit beside the list's own bar, its border and the two column
+  // lines: a column cut at the right edge is brought into view by a click on
+  // the creation line, and the name column scrolled out of sight.
+  const int32_t utile = std::max(0, width() - TQLSkinListe::LargeurAscenseur - 4);
+  const int32_t nom = std::min(taille == TClasseTaille::Petite    ? 200
+                               : taille == TClasseTaille::Moyenne ? 250
+                                                                  : 370,
+                               std::max(40, utile - 42));
   // Columns are numbered from 1.
   liste_->SetLargeurColonne(1, nom);
-  liste_->SetLargeurColonne(2, std::max(42, zone.width() - nom - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2));
+  liste_->SetLargeurColonne(2, std::max(42, utile - nom));
 }
 
 bool TFicheAffichageComposantes::Remplir(const std::vector<uint32_t>& ressources) {

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 #include <algorithm>
 
 #include "data/matieres/SupMatiere.h"
@@ -126,7 +125,8 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(QWidget* pa
   liste_->SetLibelleCreationLong(Q(EcrAffContraintesMatiereAjouter));
   liste_->AjouterColonne("1", 184, QString(), AjouterContrainteParLigneCreation, CelluleContrainteMatiere, nullptr, TitreContrainteMatiere);
   liste_->AjouterColonne("2", 184, QString(), nullptr, CelluleContrainteMatiere, nullptr, TitreContrainteMatiere);
-  liste_->SetOrdreEdition(0, 1);
+  // Columns count from 1: the first column's cell opens the picker.
+  liste_->SetOrdreEdition(1, 1);
   liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) {
     const TLigneContrainteMatiere* ligne = Ligne(c.Y);
     if (ligne && XiRelationMatieres) XiLire(XiRelationMatieres, ligne->relation);
@@ -175,10 +175,13 @@ void TFicheAffichageContraintesMatiere::Disposer(TClasseTaille, const QRect&, co
   titre_->setGeometry(0, 0, width(), hTitre);
   liste_->setGeometry(0, hTitre + 6, width(), std::max(0, height() - hTitre - 6));
   message_->setGeometry(0, (height() - hTitre + 6) / 2, width(), 40);
-  // The two columns share the width left of the scroll bar.
-  const int32_t w = liste_->width() - liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  liste_->SetLargeurColonne(0, std::max(20, w / 2 - 1));
-  liste_->SetLargeurColonne(1, std::max(20, w / 2 - 1 + w % 2));
+  // The two columns share the width left of the list's own bar and border
+  // (columns are numbered from 1). A column cut at the right edge would be
+  // brought into view by a click on the creation line, scrolling the first
+  // one out of sight.
+  const int32_t w = liste_->width() - TQLSkinListe::LargeurAscenseur - 2;
+  liste_->SetLargeurColonne(1, std::max(20, w / 2 - 1));
+  liste_->SetLargeurColonne(2, std::max(20, w / 2 - 1));
 }
 
 QString TFicheAffichageContraintesMatiere::TexteTitre() const {

@@ -3,12 +3,14 @@
 // apprenticeship-centre mode, subjects created on the creation line typed
 // with QTest (with and without the optional code), a duplicate refused,
 // coefficients in and out of range, maxima, visibility and the type-ahead;
-// then the incompatibility display beside it and the typed coefficient.
+// then the incompatibility display beside it, its creation line clicked,
+// and the typed coefficient.
 
 #include "screens/resources/lists/ListeMatiere.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -22,6 +24,8 @@
 #include "database/xi/Xi.h"
 #include "screens/resources/rules/ReglesMatieres.h"
 #include "screens/resources/sheets/ContraintesMatiere.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/TextesSelection.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
@@ -315,6 +319,45 @@ TEST_F(ListeMatiereTest, IncompatibilitesDesMatieresSelectionnees) {
   feuille.Actualiser(0);
   EXPECT_TRUE(feuille.LabelMessageAucuneSelection()->isVisibleTo(&feuille));
   EXPECT_FALSE(feuille.ListeContraintesMatiere()->isVisibleTo(&feuille));
+}
+
+// A click where the sheet shows its creation line opens the subjects'
+// picker (closed at once here) or says why it has nothing; the two columns
+// share the sheet's width and stay in place.
+TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
+  TInfosListe& infos = InfosListe(1);
+  infos.Selection = infos.SelectionRetenue = {maths};
+  infos.ElementCourant = maths;
+  TFicheAffichageContraintesMatiere feuille;
+  feuille.resize(400, 300);
+  feuille.Disposer(TClasseTaille::Petite, QRect(0, 0, 400, 300), QRect(0, 0, 400, 300));
+  feuille.show();
+  feuille.Actualiser(0);
+  TKvdStringList* liste = feuille.ListeContraintesMatiere()->Liste();
+  EXPECT_EQ(liste->LargeurColonne(1), liste->LargeurColonne(2));
+  EXPECT_GT(liste->LargeurColonne(1), 184) << "the sheet's width is not shared";
+  const QPoint centre =
+      liste->viewport()->mapTo(&feuille, liste->RectangleCellule(0, liste->FixedRows() - 1).center());
+  QWidget* cible = feuille.childAt(centre);
+  ASSERT_NE(cible, nullptr);
+  boites.clear();
+  int ouvertures = 0;
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& f = TFicheSelection::Instance();
+    if (!f.isVisible()) return;
+    ++ouvertures;
+    f.done(2);
+  });
+  QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&feuille, centre));
+  QApplication::processEvents();
+  // This base gives the picker no subjects: it says so. Silence would mean
+  // the click never reached it.
+  if (ouvertures == 0) {
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].texte, EcrSelecPasElementCorrespondantSelection.Texte());
+  }
+  EXPECT_EQ(liste->ColonneGauche(), 0);
+  if (const char* png = std::getenv("VT_PNG")) feuille.grab().save(QString::fromLocal8Bit(png) + "/contraintes_clic.png");
 }
 
 }  // namespace

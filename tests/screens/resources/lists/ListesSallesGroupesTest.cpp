@@ -6,7 +6,9 @@
 // The group list and its components display over the same base: a group
 // created on the creation line becomes the selection and the main window is
 // asked, after the event, for the components display; the components display
-// shows only when one group is selected, with its components.
+// shows only when one group is selected, with its components; a click on
+// its creation line opens the picker of diplomas and parts, or says why
+// there is nothing to choose, and leaves the columns where they were.
 
 #include "screens/resources/lists/ListeSalle.h"
 #include "screens/resources/lists/ListeGroupe.h"
@@ -36,6 +38,9 @@
 #include "domain/sites/SingletonSites.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/rules/CellulesRessources.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/DiplomesEtParties.h"
+#include "screens/selection/TextesSelection.h"
 #include "screens/resources/sheets/GroupeDeSalles.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "services/impl/ImplServiceVT_Groupe.h"
@@ -397,6 +402,59 @@ TEST_F(ListeDesSalles, ComposantesAjouteesPuisRetireesParLeServiceDesGroupes) {
   EXPECT_EQ(composantes(), std::vector<uint32_t>{bts});
   EXPECT_EQ(fiche.Composantes(), std::vector<uint32_t>{bts});
   EXPECT_TRUE(TRelationRessources::Existe(lien)) << "the group's own link stays";
+}
+
+// A click where the sheet shows its creation line, sent to whatever widget
+// is there: the picker opens (closed at once here) or, with nothing to
+// choose, the planner is told why. Either way the columns stay in place.
+TEST_F(ListeDesSalles, ClicSurLigneCreationDesComposantesOuvreLeChoix) {
+  const uint32_t g = Creer(G::Groupe, "Sciences", "SC");
+  const uint32_t lien = Lier(g, g);
+  InfosListe(GenreListeGroupes).Selection = {lien};
+  for (const bool avecDiplomes : {false, true}) {
+    SCOPED_TRACE(avecDiplomes ? "with diplomas" : "without diplomas");
+    if (avecDiplomes) {
+      const uint32_t bts = Creer(G::Classe, "BTS 1", "B1");
+      Lier(bts, bts);
+      // The base's diplomas as the program's start gives them to the picker.
+      PortsDiplomesEtParties().Diplomes = [bts] { return std::vector<TDiplomeSelection>{{bts, false, {}}}; };
+    }
+    TFicheAffichageComposantes fiche;
+    fiche.resize(250, 300);
+    fiche.Disposer(TClasseTaille::Petite, QRect(0, 0, 250, 300), QRect(0, 0, 250, 300));
+    fiche.show();
+    fiche.Actualiser(0);
+    ASSERT_EQ(fiche.Groupe(), g);
+    TKvdStringList* liste = fiche.ListeComposantes()->Liste();
+    const QPoint centre = liste->viewport()->mapTo(&fiche, liste->RectangleCellule(0, liste->FixedRows() - 1).center());
+    QWidget* cible = fiche.childAt(centre);
+    ASSERT_NE(cible, nullptr);
+    boites.clear();
+    int ouvertures = 0;
+    int lignes = -1;
+    QTimer::singleShot(0, [&] {
+      TFicheSelection& f = TFicheSelection::Instance();
+      if (!f.isVisible()) return;
+      ++ouvertures;
+      lignes = f.Lignes().NombreLignesVisibles();
+      f.done(2);
+    });
+    QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&fiche, centre));
+    QApplication::processEvents();
+    EXPECT_EQ(liste->ColonneGauche(), 0) << "the name column scrolled away";
+    if (avecDiplomes) {
+      EXPECT_EQ(ouvertures, 1);
+      EXPECT_GE(lignes, 1);
+      EXPECT_TRUE(boites.empty());
+    } else {
+      EXPECT_EQ(ouvertures, 0);
+      EXPECT_EQ(boites, std::vector<std::string>{EcrSelecPasElementCorrespondantSelection.Texte()});
+    }
+    EXPECT_TRUE(fiche.Composantes().empty());
+    if (const char* png = std::getenv("VT_PNG"))
+      fiche.grab().save(QString::fromLocal8Bit(png) + (avecDiplomes ? "/composantes_clic.png" : "/composantes_vide.png"));
+  }
+  PortsDiplomesEtParties() = {};
 }
 
 }  // namespace
