@@ -87,6 +87,9 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(QWidget* pa
   // White under the scroll bar's width, so the counts never sit beneath it.
   liste->AjouterColonne("4", std::max(1, QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 3), "",
                         nullptr, nullptr);
+  // The tick is the first column: left fixed, a press on it never selected
+  // its row, so the click reached no tick.
+  liste->Liste()->SetFixedCols(0);
   liste->ShowHint = true;
   liste->SurAccederHint = [](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
     nomCol = QString::number(colonne);

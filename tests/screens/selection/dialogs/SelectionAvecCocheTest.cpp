@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <cstdlib>
 
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -53,6 +54,43 @@ TEST(SelectionAvecCoche, CochesAuClicEtValidation) {
   });
   EXPECT_EQ(f.AfficherSelectionDeploie(true), 1);
   EXPECT_EQ(f.modifiees, (std::vector<uint32_t>{11}));
+}
+
+// Real mouse clicks at the cells' places on the form: a click on a tick
+// toggles it, and the validation sees the change. The clicks once reached
+// nothing: the ticks stayed as they were and validating changed nothing.
+TEST(SelectionAvecCoche, ClicSourisSurLaCocheEtValidation) {
+  TPickerEssai f;
+  f.Lignes().NombreObjets = 2;
+  f.Lignes().AjouterLigne(20, 0, 2, 0, 0, false, 12, "Anglais");
+  QTimer::singleShot(0, [&] {
+    QApplication::setActiveWindow(&f);
+    TKvdStringList* l = f.ListePartieDiplome()->Liste();
+    ASSERT_EQ(f.Affichees().size(), 2u);
+    ASSERT_EQ(f.Affichees()[1]->Nom, "Anglais");
+    // At a point of the form: the widget under it gets the press and release.
+    const auto cliquer = [&f](QPoint surFiche) {
+      QWidget* cible = f.childAt(surFiche);
+      ASSERT_NE(cible, nullptr);
+      QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&f, surFiche));
+    };
+    const auto cellule = [&](int32_t colonne, int32_t ligne) {
+      return l->viewport()->mapTo(&f, l->RectangleCellule(colonne, ligne).center());
+    };
+    cliquer(cellule(0, 2));  // "Anglais" held by none: ticks
+    EXPECT_TRUE(f.Affichees()[1]->Coche);
+    cliquer(cellule(0, 2));  // unticks
+    EXPECT_FALSE(f.Affichees()[1]->Coche);
+    cliquer(cellule(0, 2));
+    EXPECT_TRUE(f.Affichees()[1]->Coche);
+    EXPECT_FALSE(f.Affichees()[0]->Modifie);  // the other rows stay as they were
+    const char* dossier = std::getenv("VT_CAPTURES");
+    f.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/selection-avec-coche-souris.png");
+    cliquer(f.BoutonValider()->mapTo(&f, f.BoutonValider()->rect().center()));
+    if (f.isVisible()) f.done(3);
+  });
+  EXPECT_EQ(f.AfficherSelectionDeploie(true), 1);
+  EXPECT_EQ(f.modifiees, (std::vector<uint32_t>{20}));
 }
 
 // The share of a cell's inside that is not its background: zero when
