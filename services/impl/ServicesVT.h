@@ -59,18 +59,17 @@ class TServicesVT : public TServicesBaseTransactionnel {
 //   // in the unit, where Modifier(numero, changement) changes a country:
 //   VT_CHAMPS_PAYS(VT_DEFINIR_CHAMP, TServicePays, Modifier, TypePaysXi)
 //
-// A text field is cut to its width (Definir), any other is assigned.
-template <class C, class V>
-void AffecterChamp(C& champ, const V& valeur) {
-  if constexpr (requires { champ.Definir(valeur); }) champ.Definir(valeur);
-  else champ = valeur;
-}
+// A text field is cut to its width (Definir), any other is assigned. The
+// field is named in place, never bound to a reference: records are packed.
 
 #define VT_DECLARER_CHAMP(Methode, Type, Champ, ...) \
   ::vt::IPtr<::vt::IResultat> Methode(uint32_t ANumero, Type AValeur) override;
 #define VT_DEFINIR_CHAMP(Methode, Type, Champ, Classe, Changer, TypeXi)                      \
   IPtr<IResultat> Classe::Methode(uint32_t ANumero, Type AValeur) {                          \
-    return Changer(ANumero, [&](TypeXi& article) { AffecterChamp(article.Champ, AValeur); }); \
+    return Changer(ANumero, [&](auto& article) {                                              \
+      if constexpr (requires { article.Champ.Definir(AValeur); }) article.Champ.Definir(AValeur); \
+      else article.Champ = AValeur;                                                           \
+    });                                                                                       \
   }
 
 // The same for the settings of a parameter set that a setter stores alone

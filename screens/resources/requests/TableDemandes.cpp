@@ -14,8 +14,10 @@ namespace vt {
 
 namespace {
 
+// By value: the fields compared sit in packed records, where a reference
+// would be misaligned.
 template <class T>
-int32_t SigneDemandes(const T& a, const T& b) {
+int32_t SigneDemandes(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
