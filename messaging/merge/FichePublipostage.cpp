@@ -290,7 +290,8 @@ void TFichePublipostage::ConstruireModeles() {
       lignes_.push_back({0, l.Destinataire, 0, true, false});
       genrePrecedent = l.Destinataire;
     }
-    const bool coche = l.EstDefaut && genresCoches.insert(l.Destinataire).second;
+    const auto destinataire = l.Destinataire;  // packed field: copied before it is bound to a reference
+    const bool coche = l.EstDefaut && genresCoches.insert(destinataire).second;
     if (l.EstDefaut && premierDefaut < 0) premierDefaut = int32_t(lignes_.size());
     lignes_.push_back({modele, l.Destinataire, l.Categorie, false, coche});
   }

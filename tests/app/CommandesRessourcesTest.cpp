@@ -177,7 +177,7 @@ TEST_F(CommandesRessources, JoursParAnMaximumDeDeuxEnseignants) {
   EXPECT_TRUE(resteOuverte);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("364"), std::string::npos) << messages[0];
-  for (uint32_t p : profs) EXPECT_EQ(Lire(p).joursParAnMaximum, 200) << p;
+  for (uint32_t p : profs) EXPECT_EQ(int(Lire(p).joursParAnMaximum), 200) << p;
   ecran_->close();
 }
 

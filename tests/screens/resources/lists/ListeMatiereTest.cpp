@@ -234,7 +234,7 @@ TEST_F(ListeMatiereTest, CoefficientEtMaxima) {
                      {"12.5", 1250, nullptr}};
   for (const Cas& c : cas) {
     Saisir(CM_Coeff, Ligne(maths), {c.texte}, true);
-    EXPECT_EQ(Lue(maths).Coefficient, c.attendu) << c.texte;
+    EXPECT_EQ(uint32_t(Lue(maths).Coefficient), c.attendu) << c.texte;
     if (c.message) {
       ASSERT_FALSE(boites.empty()) << c.texte;
       EXPECT_EQ(boites.front().texte, TraduireCle(c.message)) << c.texte;
