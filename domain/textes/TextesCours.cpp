@@ -1,4 +1,5 @@
 #include "domain/textes/TextesCours.h"
+#include "domain/textes/SeancesCours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -409,7 +410,9 @@ int32_t TTextesCours::RangSeance(uint32_t cours, int32_t semaine, int32_t mode) 
 
 // ---- Lessons ----------------------------------------------------------------------------------
 
-double DateSeance(uint32_t cours, int32_t semaine) {
+namespace {
+// The date of a session; an unplaced one on the given working day plus 0.999.
+double DateDeLaSeance(uint32_t cours, int32_t semaine, bool premierJourSiNonPlace) {
   TypeCoursXi c;
   if (!CoursParNumero(cours, c)) return 0;
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
@@ -419,7 +422,19 @@ double DateSeance(uint32_t cours, int32_t semaine) {
     const double debut = double(c.place % placesParJour) / (double(PlacesParHeure()) * 24.0);
     return TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate()) + debut;
   }
-  return TJourVT::DateJourSemaine(jours.DernierJour(), semaine, TTempsVT::PremiereDate()) + 0.999;
+  const int32_t jour = premierJourSiNonPlace ? jours.PremierJour() : jours.DernierJour();
+  return TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate()) + 0.999;
+}
+}  // namespace
+
+double DateSeance(uint32_t cours, int32_t semaine) { return DateDeLaSeance(cours, semaine, false); }
+
+double DateEnSemaine(uint32_t cours, int32_t semaine) { return DateDeLaSeance(cours, semaine, true); }
+
+TCardinalDynArray PublicEnSemaine(uint32_t cours, int32_t semaine) {
+  TCardinalDynArray publics;
+  ClassesSurSemaineTableau(cours, int(semaine), publics);
+  return publics;
 }
 
 uint32_t ProgrammeSeance(uint32_t cours, int32_t semaine, uint32_t ressource, bool memeNonPlace) {

@@ -8,6 +8,7 @@
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
 namespace vt {
@@ -41,6 +42,7 @@ void InstallerEcransCurriculum() {
   };
   InstallerPortTextesCours(std::move(textes));
   InstallerSuiviHebdomadaireCFA();
+  InstallerAffichageProgramme();
 }
 
 }  // namespace vt

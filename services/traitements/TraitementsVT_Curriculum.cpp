@@ -1,4 +1,5 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsProgrammes.h"
 
 #include "database/model/Possede.h"
 #include "services/contrats/ServiceVT_ApportMatiere.h"
@@ -203,6 +204,15 @@ bool CreerProgramme(uint32_t ressource, const std::string& nom, uint32_t& progra
 VT_ENVELOPPE_TEXTE(Programme, Nom, 40)
 
 VT_ENVELOPPE_NUMEROS(SupprimerTableauProgrammes, &IServiceProgramme::SupprimerTableau)
+
+bool ModifierDeploiement(uint32_t programme, bool estDeploye) {
+  return AppelerService<IServiceProgramme>(
+      [&](IServiceProgramme& s) { return s.ModifierDeploiement(programme, estDeploye); });
+}
+
+bool EnleverLeServiceAssocie(uint32_t programme) {
+  return AppelerService<IServiceProgramme>([&](IServiceProgramme& s) { return s.EnleverLeServiceAssocie(programme); });
+}
 
 // ---- Partitions ----
 

@@ -193,4 +193,16 @@ bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publi
   }
 }
 
+bool DissocierServiceDuProgramme(uint32_t enseignant, uint32_t matiere, const TCardinalDynArray& publics,
+                                 const TCardinalDynArray& professeurs) {
+  const uint32_t present = ProgrammeDuServicePourLaRessource(enseignant, professeurs, matiere, publics);
+  if (!present) return true;
+  if (Enlever(present) == TIssue::Succes) return true;
+  InformerAssociation(Format(SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS.Texte(),
+                             {TexteRessource(RessourceDuProgramme(present)), TexteMatiere(matiere), NomProgramme(present),
+                              TextePublicProgramme(present)}),
+                      SupEditeModificationImpossible.Texte());
+  return false;
+}
+
 }  // namespace vt

@@ -2,7 +2,25 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <tuple>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/programmes/SupProgramme.h"
+#include "data/programmes/SupProgrammeContenu.h"
+#include "data/relations/RelationsCours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "domain/textes/SeancesCours.h"
+#include "domain/textes/TextesCours.h"
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/DomaineDates.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 
 namespace vt {
@@ -62,6 +80,133 @@ void NumeroterSeancesService(std::vector<TLigneSeanceService>& lignes,
       ++n;
     }
   }
+}
+
+namespace {
+
+const TChaineRessource SeancesProgramme_A{"SupConstà1", "à"};
+
+std::string Joindre(const TCardinalDynArray& ressources) {
+  std::string texte;
+  for (uint32_t r : ressources) {
+    if (!texte.empty()) texte += ", ";
+    texte += LibelleRessourceSelonAffichage(r, GA_Liste);
+  }
+  return texte;
+}
+
+std::string LibelleMatiere(uint32_t matiere) {
+  if (const auto& p = PortAffichageProgrammes().LibelleMatiere) return p(matiere);
+  return matiere ? std::to_string(matiere) : std::string();
+}
+
+}  // namespace
+
+std::string LibellePlaceSeance(uint32_t cours, int32_t semaine, double date) {
+  TypeCoursXi c;
+  if (!TCours::Lire(cours, c)) return {};
+  const uint32_t parJour = PlacesParJour();
+  if (!EstPlace(c.etat) || c.place >= NombrePlaces() || parJour == 0)
+    return TMethodesCalendrier::LibelleSemaine(semaine, ParametresUtilisateur().AffichageSemaines(),
+                                               TTempsVT::PremiereDate());
+  const int32_t jour = TTempsVT::JoursOuvres().JourDeLaPlace(c.place);
+  std::string texte = TJourVT::NomJour(jour, true, false, true) + " " +
+                      TMethodesDomaineDates::FormaterDate(date, TMethodesDomaineDates::AnalyserFormatDate("dd mmm"));
+  const TParametresLibelleHeure* heures = ParametresLibelleHeureDe(BaseCourante());
+  texte += " " + SeancesProgramme_A.Texte() + " " + (heures ? heures->LireLibelle(H_Debut, c.place % parJour) : "");
+  return texte;
+}
+
+std::vector<TLigneSeanceService> ConstruireLignesServices(uint32_t enseignant, int32_t niveauAffiche) {
+  std::vector<TLigneSeanceService> lignes;
+  if (!XiCours || !enseignant) return lignes;
+  TCardinalDynArray relations;
+  TRelationCours::RelationsDeLaRessource(enseignant, relations);
+  std::set<uint32_t> coursVus;
+  for (uint32_t n : relations) {
+    TypeRelationCoursXi r;
+    if (!TRelationCours::Lire(n, r) || !coursVus.insert(r.cours).second) continue;
+    const uint32_t cours = r.cours;
+    TypeCoursXi c;
+    if (!TCours::Lire(cours, c) || TCours::EstPere(cours)) continue;
+    const bool place = EstPlace(c.etat);
+    const TypeDomaineHebdomadaire semaines = place ? c.domaineCours.semaines : c.domainePotentiel.semaines;
+    const auto seances = SeancesDuCours(
+        place, semaines, int32_t(c.nombreSemaines), c.fractionnement == 2, [&](int32_t w) {
+          return RessourcePresenteDansCoursSurDomaine(enseignant, cours, true, false,
+                                                      TypeDomaineHebdomadaire::Plage(w, w).EnEntier64());
+        });
+    for (const TSeanceCours& seance : seances) {
+      const int32_t w = seance.semaine;
+      const uint64_t laSemaine = TypeDomaineHebdomadaire::Plage(w, w).EnEntier64();
+      TCardinalDynArray enseignants;
+      EnseignantsSurSemaineTableau(cours, int(w), enseignants);
+      const TCardinalDynArray publics = PublicEnSemaine(cours, int(w));
+      TLigneSeanceService base;
+      base.cours = cours;
+      base.enseignantDemande = enseignant;
+      base.etat = c.etat;
+      base.place = place;
+      base.semaine = w;
+      base.enseignantsDuCours.assign(enseignants.begin(), enseignants.end());
+      base.enseignants = Joindre(enseignants);
+      for (int32_t k = 3; k >= 0; --k) {
+        TLigneSeanceService l = base;
+        l.niveau = k;
+        l.visible = k < niveauAffiche;
+        if (k >= 1) {
+          l.matiereNumero = c.matiere;
+          l.matiere = LibelleMatiere(c.matiere);
+        }
+        if (k >= 2) {
+          l.publicLibelle = Joindre(publics);
+          l.publicAffiche = k >= 3 ? TextePublicsCours(cours, laSemaine, 0, 0) : l.publicLibelle;
+          l.programme = ProgrammeSeance(cours, w, enseignant, true);
+        }
+        if (k >= 3) {
+          l.rang = seance.rang;
+          l.salles = TexteSallesCours(cours, laSemaine, 0, false);
+          l.date = DateEnSemaine(cours, w);
+          l.lieu = LibellePlaceSeance(cours, w, l.date);
+          l.duree = LibelleHeure(2u * c.duree);
+        }
+        lignes.push_back(std::move(l));
+      }
+    }
+  }
+  NumeroterSeancesService(
+      lignes, [](uint32_t programme) { return NomProgramme(programme); },
+      [](int32_t seance, uint32_t programme) {
+        const uint32_t contenu = ContenuDeLaSeance(seance, programme);
+        return contenu ? NomContenu(contenu) : std::string();
+      });
+  return lignes;
+}
+
+void BasculerNoeudService(std::vector<TLigneSeanceService>& lignes, size_t ligne) {
+  if (ligne >= lignes.size() || lignes[ligne].niveau > 2) return;
+  const TLigneSeanceService noeud = lignes[ligne];
+  const int32_t a = noeud.niveau;
+  auto descendant = [&](const TLigneSeanceService& l) {
+    if (l.niveau <= a || Minuscules(l.enseignants) != Minuscules(noeud.enseignants)) return false;
+    if (a >= 1 && Minuscules(l.matiere) != Minuscules(noeud.matiere)) return false;
+    if (a >= 2 && Minuscules(l.publicLibelle) != Minuscules(noeud.publicLibelle)) return false;
+    return true;
+  };
+  for (size_t i = ligne + 1; i < lignes.size() && descendant(lignes[i]); ++i) {
+    TLigneSeanceService& l = lignes[i];
+    if (l.niveau == a + 1)
+      l.visible = !l.visible;
+    else
+      l.visible = false;
+  }
+}
+
+std::vector<size_t> LignesServicesVisibles(const std::vector<TLigneSeanceService>& lignes) {
+  std::vector<size_t> visibles;
+  for (size_t i = 0; i < lignes.size(); ++i)
+    if (lignes[i].visible) visibles.push_back(i);
+  return visibles;
 }
 
 }  // namespace vt

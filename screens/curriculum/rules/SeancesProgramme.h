@@ -39,7 +39,29 @@ struct TLigneSeanceService {
   uint32_t programme = 0;
   int32_t numero = 0;  // numbered placed session, 0 otherwise
   std::string contenu;
+  // What the list shows and acts on, beside the order's fields.
+  bool visible = true;
+  int32_t semaine = 0;
+  uint8_t etat = 0;
+  uint32_t enseignantDemande = 0;
+  uint32_t matiereNumero = 0;
+  std::vector<uint32_t> enseignantsDuCours;  // in that week, ascending
+  std::string publicAffiche, salles, lieu, duree;
 };
+
+// The services list of a teacher read from the base: each course he
+// attends gives its sessions (SeancesDuCours) with their teachers, subject
+// and course group rows above them, numbered by service; rows of a level
+// below `niveauAffiche` are shown, the deeper ones folded.
+std::vector<TLigneSeanceService> ConstruireLignesServices(uint32_t enseignant, int32_t niveauAffiche);
+// Where a session takes place: the week's text for an unplaced course,
+// otherwise "Lundi 06 oct. à 08h00" (day, date, start hour).
+std::string LibellePlaceSeance(uint32_t cours, int32_t semaine, double date);
+// A node of level 0 to 2 clicked: the rows just below it shown or hidden,
+// the deeper ones hidden. `ligne` indexes the rows.
+void BasculerNoeudService(std::vector<TLigneSeanceService>& lignes, size_t ligne);
+// The rows shown, in order (indexes into the rows).
+std::vector<size_t> LignesServicesVisibles(const std::vector<TLigneSeanceService>& lignes);
 
 // The order of the list: teachers, subject, public (without case), then
 // date, level, course and position, so that each group row comes just before

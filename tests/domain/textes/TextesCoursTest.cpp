@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "domain/acces/AccesCours.h"
+#include "domain/textes/SeancesCours.h"
 #include "domain/textes/TextesCours.h"
 #include "data/programmes/EnregistrementCurriculum.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
 #include "foundation/calendar/Dates.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/relations/BaseRelations.h"
@@ -183,6 +186,29 @@ TEST_F(TextesCours, PremiereSeanceDUnEnseignement) {
   EXPECT_EQ(RangSeanceProgramme(cours, 1, Creer(TypeGenreRessource::Professeur, "Martin")), 1);
   EXPECT_EQ(ProgrammeSeance(cours, 1, 1, false), 0u);
   EXPECT_EQ(DateSeance(9999, 1), 0.0);
+}
+
+// A session not placed sorts among a service's sessions as held on the
+// week's first working day, after that day's placed sessions; the lesson
+// texts keep the week's last working day.
+TEST_F(TextesCours, DateDesSeancesNonPlacees) {
+  const uint32_t place = Cours(Sem(1, 3), Sem(1, 3), TypeEtatCours::Pose, false, 0);
+  const uint32_t nonPlace = Cours(Sem(1, 3), Sem(1, 3));
+  const TJoursOuvres jours(JoursLundiASamedi);
+  const TDateTime rentree = EncoderDate(2025, 9, 1);
+  TTempsVT::InstallerContexte(&jours, rentree, rentree + 364, 0);
+  ASSERT_LT(jours.PremierJour(), jours.DernierJour());
+  for (int32_t semaine : {1, 3}) {
+    const double premier = TJourVT::DateJourSemaine(jours.PremierJour(), semaine, TTempsVT::PremiereDate());
+    const double dernier = TJourVT::DateJourSemaine(jours.DernierJour(), semaine, TTempsVT::PremiereDate());
+    EXPECT_DOUBLE_EQ(DateEnSemaine(nonPlace, semaine), premier + 0.999) << semaine;
+    EXPECT_DOUBLE_EQ(DateSeance(nonPlace, semaine), dernier + 0.999) << semaine;
+    EXPECT_DOUBLE_EQ(DateEnSemaine(place, semaine), DateSeance(place, semaine)) << semaine;
+    if (PlacesParJour() != 0) EXPECT_LT(DateEnSemaine(place, semaine), DateEnSemaine(nonPlace, semaine)) << semaine;
+    EXPECT_LT(DateEnSemaine(nonPlace, semaine), premier + 1) << semaine;
+  }
+  EXPECT_EQ(DateEnSemaine(9999, 1), 0.0);
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/lists/tabs/ComplementsOnglets.h"
 
 #include <map>
 #include <vector>
@@ -249,6 +250,17 @@ void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique)
   Fabriques()[nom] = std::move(fabrique);
 }
 
+namespace {
+std::map<std::string, std::vector<TFabriqueOnglet>>& ComplementsOnglets() {
+  static std::map<std::string, std::vector<TFabriqueOnglet>> complements;
+  return complements;
+}
+}  // namespace
+
+void AjouterComplementOnglet(const std::string& nom, TFabriqueOnglet complement) {
+  ComplementsOnglets()[nom].push_back(std::move(complement));
+}
+
 void AutoriserActivation(TObjetAffichage&, int32_t, bool& accepter) {
   if (TesterSaisieEnCours()) {
     EtatSaisie() |= SaisieAnnulee;
@@ -270,6 +282,8 @@ void CreerOngletsPrincipaux(TGroupeDeTravailVT& groupe, const TContexteOnglets& 
           Actualiseur([](const TContexteOnglets& c) { return c.ModulesEtCursusActives(); }, contexte);
     if (auto f = Fabriques().find(nom); f != Fabriques().end()) {
       f->second(*onglet, groupe);
+      if (auto c = ComplementsOnglets().find(nom); c != ComplementsOnglets().end())
+        for (const TFabriqueOnglet& complement : c->second) complement(*onglet, groupe);
     } else {
       onglet->Libelle = nom;
       AjouterAffichage(*onglet, groupe, Liste, "", contexte);
