@@ -4,6 +4,8 @@
 // administrator, and the preferred diplomas of two teachers ticked, grey or
 // not in their window.
 
+#include <QStackedWidget>
+
 #include "tests/app/ListeProfesseursEssai.h"
 
 #include <QCursor>

@@ -1,4 +1,5 @@
 #include "screens/courses/actions/AssociationProgramme.h"
+#include "screens/courses/actions/DissociationProgramme.h"
 
 #include <set>
 

@@ -56,9 +56,4 @@ int32_t NombreSeancesDuService(uint32_t matiere, uint32_t ressource, const TCard
 bool AssocierProgrammeAuService(uint32_t matiere, const TCardinalDynArray& publics,
                                 const TCardinalDynArray& professeurs, uint32_t programme);
 
-// The teacher's programme holding the service of the subject, public and
-// teachers loses it; true when there was none or it went. A refusal is shown.
-bool DissocierServiceDuProgramme(uint32_t enseignant, uint32_t matiere, const TCardinalDynArray& publics,
-                                 const TCardinalDynArray& professeurs);
-
 }  // namespace vt

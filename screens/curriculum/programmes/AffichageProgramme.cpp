@@ -22,6 +22,7 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/actions/AssociationProgramme.h"
+#include "screens/courses/actions/DissociationProgramme.h"
 #include "screens/courses/documents/DocumentsJoints.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
 #include "screens/selection/FicheSelection.h"
@@ -285,7 +286,7 @@ void TInfoColonneVTAffProgramme::ModifierNbSeanceContenu(int32_t aCol, int32_t a
   bool ok = false;
   const int32_t nombre = lu.toInt(&ok);
   if (!ok) {
-    AfficherBoiteDeDialogue(true, SupImportErreurChampMalForme.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+    AfficherBoiteDeDialogue(true, Programme_ChampMalForme.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
                             GB_InformationSimple);
     ActualiserProprietaire();
     return;
@@ -335,7 +336,7 @@ class TInfoColonneVTAffProgrammeService : public TInfoColonneVTClientGraphique {
       DessinerTitreGras(*p, zone, Q(EcrAffCoursDeRessourceCoursSeance));
       return;
     }
-    const TChaineRessource* textes[] = {&EcrAffCoursDeRessourceEt, &Programme_Place, &Programme_Duree,
+    const TChaineRessource* textes[] = {&Programme_Et, &Programme_Place, &Programme_Duree,
                                         &Programme_Contenu};
     DessinerTitreGras(*p, rect, Q(*textes[rang - 4]));
   }

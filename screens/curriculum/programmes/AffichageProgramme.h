@@ -51,11 +51,12 @@ VT_TEXTE(EcrAffProgrammeEnleverServiceAssocie, "Le service associé n'a pas pu �
 VT_TEXTE(EcrAffProgrammeNomsContenuEpuises, "Aucun nom libre n'a été trouvé pour le nouveau contenu.")
 VT_TEXTE(EcrAffProgrammeServiceTitre, "Services")
 VT_TEXTE(EcrAffCoursDeRessourceCoursSeance, "Séance")
-VT_TEXTE(EcrAffCoursDeRessourceEt, "Et.")
+inline const TChaineRessource Programme_Et{"EcrAffCoursDeRessourceEt", "Ét."};
 VT_TEXTE(EcrSelectionProgrammeCaption, "Choisir un programme")
 VT_TEXTE(SupConstCe_nom_est_deja_dans_la_liste, "Ce nom est déjà dans la liste.")
-VT_TEXTE(SupImportErreurChampMalForme, "Champ mal formé")
-inline const TChaineRessource Programme_Menu{"EcrMenusProgramme", "Afficher les programmes"};
+inline const TChaineRessource Programme_ChampMalForme{"SupImportErreurChampMalForme", "Valeur mal formée"};
+VT_TEXTE(SupConstProgramme, "Programmes")
+VT_TEXTE(EcrMenusProgramme, "Afficher les programmes")
 inline const TChaineRessource Programme_Libelle{"SupConstLibelle", "Libellé"};
 inline const TChaineRessource Programme_Numero{"SupConstNumero", "Numéro"};
 inline const TChaineRessource Programme_Dupliquer{"SupConstDupliquer1", "Dupliquer"};

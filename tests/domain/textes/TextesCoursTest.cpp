@@ -204,7 +204,9 @@ TEST_F(TextesCours, DateDesSeancesNonPlacees) {
     EXPECT_DOUBLE_EQ(DateEnSemaine(nonPlace, semaine), premier + 0.999) << semaine;
     EXPECT_DOUBLE_EQ(DateSeance(nonPlace, semaine), dernier + 0.999) << semaine;
     EXPECT_DOUBLE_EQ(DateEnSemaine(place, semaine), DateSeance(place, semaine)) << semaine;
-    if (PlacesParJour() != 0) EXPECT_LT(DateEnSemaine(place, semaine), DateEnSemaine(nonPlace, semaine)) << semaine;
+    if (PlacesParJour() != 0) {
+      EXPECT_LT(DateEnSemaine(place, semaine), DateEnSemaine(nonPlace, semaine)) << semaine;
+    }
     EXPECT_LT(DateEnSemaine(nonPlace, semaine), premier + 1) << semaine;
   }
   EXPECT_EQ(DateEnSemaine(9999, 1), 0.0);
