@@ -291,7 +291,10 @@ void TFicheImpressionEtiquette::Preparer() {
   groupeImprimante_->layout()->addWidget(cible_);
   cible_->Initialiser(etiquettes_->Cibles(), [this] { Redessiner(); }, [this] { Redessiner(); });
   cible_->ActualiserCible();
-  if (cible_->TitreSortie()) cible_->TitreSortie()->parentWidget()->hide();
+  // The output kinds are not offered: labels go to the printer.
+  cible_->TitreSortie()->hide();
+  for (uint8_t g : {kCibleImprimante, kCibleMail, kCiblePDF})
+    if (QWidget* b = cible_->BoutonGenre(g)) b->hide();
   try {
     etiquettes_->Rapport().PreparerCible();
   } catch (const std::exception&) {
@@ -315,7 +318,9 @@ void TFicheImpressionEtiquette::Preparer() {
     valider_->setText(Q(SupConstImprimer1));
     annuler_->setText(Q(EtiquettesFermer));
   }
-  adjustSize();
+  // The form takes the room its client's content asks for.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(voulue.width(), 520), voulue.height());
 }
 
 void TFicheImpressionEtiquette::Afficher() {

@@ -185,11 +185,6 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   panneauListe->setObjectName("PanelListeInfos");
   auto* colonneListe = new QVBoxLayout(panneauListe);
   colonneListe->setContentsMargins(0, 0, 0, 0);
-  auto* titre = new QLabel(Q(EcrPublipostageTitreLettreType), panneauListe);
-  QFont gras = titre->font();
-  gras.setBold(true);
-  titre->setFont(gras);
-  colonneListe->addWidget(titre);
   modeles_ = new TQLSkinListe(panneauListe);
   modeles_->setObjectName("ListeModeleCourrier");
   {
