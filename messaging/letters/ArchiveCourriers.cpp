@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "data/courrier/SupCourrier.h"
@@ -72,6 +74,31 @@ bool ModeleAbsent(uint32_t courrier) {
   return !LireCourrierEnvoye(courrier, c) || !c.LettreType || !TLettreType::FichierPresent(c.LettreType);
 }
 
+// The kept range, level and sort columns of a recipient kind, in the
+// planner's parameters.
+std::string Cle(int32_t genre, const char* nom) { return "ArchiveCourrier" + std::to_string(genre) + "." + nom; }
+
+TDateTime LireDate(const TProprietes& p, const std::string& cle) {
+  TypeValeurProp v;
+  return p.Chercher(cle, v) && v.genre == tvDateTime ? v.dateTime : 0;
+}
+
+// The first and last week of the planner's week selection; 0 for none.
+void BornesSelection(int32_t& premiere, int32_t& derniere) {
+  const uint64_t semaines = ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  premiere = semaines ? std::countr_zero(semaines) : 0;
+  derniere = semaines ? 63 - std::countl_zero(semaines) : 0;
+}
+
+void Remplir(QComboBox* combo, const TJoursOuvresSemaine& jours, std::vector<TDateTime>& dates) {
+  const QSignalBlocker bloque(combo);
+  combo->clear();
+  for (const std::string& t : jours.textes) combo->addItem(Q(t));
+  dates = jours.dates;
+  combo->setEnabled(jours.actif);
+  if (jours.choisi >= 0) combo->setCurrentIndex(jours.choisi);
+}
+
 enum : int { ColClasse, ColDestinataire, ColDate, ColModele, ColCategorie, ColCumul, NombreColonnes };
 
 }  // namespace
@@ -97,6 +124,54 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   // Teachers have no class: their list is flat.
   niveaux_->setVisible(genre_ == 1);
   colonne->addWidget(niveaux_);
+  auto* dates = new QWidget(this);
+  dates->setObjectName("PanelDates");
+  auto* ligneDates = new QHBoxLayout(dates);
+  ligneDates->setContentsMargins(0, 0, 0, 0);
+  auto* du = new QLabel(Q(ArchiveCourrierDu), dates);
+  du->setObjectName("LabelDu");
+  comboDebut_ = new QComboBox(dates);
+  comboDebut_->setObjectName("ComboDateDebut");
+  auto* au = new QLabel(Q(ArchiveCourrierAu), dates);
+  au->setObjectName("LabelAu");
+  comboFin_ = new QComboBox(dates);
+  comboFin_->setObjectName("ComboDateFin");
+  for (QWidget* w : std::initializer_list<QWidget*>{du, comboDebut_, au, comboFin_}) ligneDates->addWidget(w);
+  ligneDates->addStretch();
+  colonne->addWidget(dates);
+  panneauTri_ = new QWidget(this);
+  panneauTri_->setObjectName("PanelTri");
+  auto* ligneTri = new QHBoxLayout(panneauTri_);
+  ligneTri->setContentsMargins(0, 0, 0, 0);
+  comboTri1_ = new QComboBox(panneauTri_);
+  comboTri1_->setObjectName("CurseurTri1");
+  comboTri2_ = new QComboBox(panneauTri_);
+  comboTri2_->setObjectName("CurseurTri2");
+  // The columns a cursor sorts on: the class first for students.
+  QStringList colonnesTri;
+  if (genre_ == 1) colonnesTri << "Classe";
+  colonnesTri << "Destinataire" << "Date" << "Modèle" << "Catégorie";
+  comboTri1_->addItems(colonnesTri);
+  comboTri2_->addItems(colonnesTri);
+  ligneTri->addWidget(new QLabel(Q(ArchiveCourrierTri1), panneauTri_));
+  ligneTri->addWidget(comboTri1_);
+  ligneTri->addWidget(new QLabel(Q(ArchiveCourrierTri2), panneauTri_));
+  ligneTri->addWidget(comboTri2_);
+  ligneTri->addStretch();
+  colonne->addWidget(panneauTri_);
+  {
+    const TProprietes& p = ParametresUtilisateur().ProprietesSupplementaires();
+    debut_ = LireDate(p, Cle(genre_, "Debut"));
+    fin_ = LireDate(p, Cle(genre_, "Fin"));
+    const int32_t colonnes = int32_t(colonnesTri.size());
+    tri1_ = std::clamp(p.LireInteger(Cle(genre_, "Tri1"), 1), 1, colonnes);
+    tri2_ = std::clamp(p.LireInteger(Cle(genre_, "Tri2"), 2), 1, colonnes);
+    niveau_ = genre_ == 1 ? std::clamp(p.LireInteger(Cle(genre_, "Niveau"), 0), 0, 3) : 0;
+    const QSignalBlocker b1(comboTri1_), b2(comboTri2_), b3(niveaux_);
+    comboTri1_->setCurrentIndex(tri1_ - 1);
+    comboTri2_->setCurrentIndex(tri2_ - 1);
+    niveaux_->setCurrentIndex(niveau_);
+  }
   table_ = new QTableWidget(this);
   table_->setObjectName("ListeArchive");
   table_->setColumnCount(NombreColonnes);
@@ -118,27 +193,92 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   boutons->addWidget(reimprimer_);
   colonne->addLayout(boutons);
   connect(niveaux_, &QComboBox::currentIndexChanged, this, [this](int n) { ChoisirNiveau(n); });
+  connect(comboDebut_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirDebut(i); });
+  connect(comboFin_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirFin(i); });
+  connect(comboTri1_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirTri(1, i + 1); });
+  connect(comboTri2_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirTri(2, i + 1); });
   connect(table_, &QTableWidget::cellClicked, this, [this](int ligne, int) { Basculer(ligne); });
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { SelectionChangee(); });
   connect(supprimer_, &QPushButton::clicked, this, [this] { Supprimer(true); });
   connect(reimprimer_, &QPushButton::clicked, this, [this] { Reimprimer(true); });
+  RemplirDates();
   Reconstruire();
 }
 
 TFicheListeArchiveCourriers::~TFicheListeArchiveCourriers() {
   if (ListeCourante() == this) ListeCourante() = nullptr;
+  NoterParametres();
   LibererLignesArchiveCourrier();
 }
 
 TFicheListeArchiveCourriers* TFicheListeArchiveCourriers::Courante() { return ListeCourante(); }
 
+void TFicheListeArchiveCourriers::RemplirDates() {
+  int32_t premiere = 0, derniere = 0;
+  BornesSelection(premiere, derniere);
+  // By default the first working day of the first week and the last of
+  // the last week.
+  const TJoursOuvresSemaine jours = JoursSemaine(premiere, 0);
+  const TBornePeriode debut = AjusterJourPeriode(jours.jours.empty() ? 1 : jours.jours.front(), premiere, 0, debut_);
+  const TBornePeriode fin = AjusterJourPeriode(7, derniere, debut.date, fin_);
+  Remplir(comboDebut_, debut.jours, datesDebut_);
+  Remplir(comboFin_, fin.jours, datesFin_);
+  if (premiere != 0) {
+    debut_ = debut.date;
+    fin_ = fin.date;
+  }
+}
+
+void TFicheListeArchiveCourriers::NoterParametres() const {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  TProprietes& p = u.ProprietesSupplementaires();
+  p.DefinirValeur(Cle(genre_, "Debut"), ValeurPropDepuisDateTime(debut_));
+  p.DefinirValeur(Cle(genre_, "Fin"), ValeurPropDepuisDateTime(fin_));
+  p.DefinirValeur(Cle(genre_, "Tri1"), ValeurPropDepuisInteger(tri1_));
+  p.DefinirValeur(Cle(genre_, "Tri2"), ValeurPropDepuisInteger(tri2_));
+  p.DefinirValeur(Cle(genre_, "Niveau"), ValeurPropDepuisInteger(niveau_));
+  u.MarquerModifie(true);
+}
+
+void TFicheListeArchiveCourriers::ChoisirDebut(int32_t item) {
+  if (item < 0 || size_t(item) >= datesDebut_.size()) return;
+  debut_ = fin_ != 0 && datesDebut_[size_t(item)] > fin_ ? fin_ : datesDebut_[size_t(item)];
+  NoterParametres();
+  RemplirDates();
+  Reconstruire();
+}
+
+void TFicheListeArchiveCourriers::ChoisirFin(int32_t item) {
+  if (item < 0 || size_t(item) >= datesFin_.size()) return;
+  fin_ = datesFin_[size_t(item)] < debut_ ? debut_ : datesFin_[size_t(item)];
+  NoterParametres();
+  RemplirDates();
+  Reconstruire();
+}
+
+void TFicheListeArchiveCourriers::ChoisirTri(int32_t curseur, int32_t colonne) {
+  QComboBox* combo = CurseurTri(curseur);
+  if (colonne < 1 || colonne > combo->count()) return;
+  (curseur == 2 ? tri2_ : tri1_) = colonne;
+  if (combo->currentIndex() != colonne - 1) {
+    const QSignalBlocker bloque(combo);
+    combo->setCurrentIndex(colonne - 1);
+  }
+  if (TLignesArchiveCourrier* lignes = LignesArchiveCourrier()) {
+    lignes->CalculerTextesTri(curseur, colonne, genre_ == 1);
+    Afficher();
+  }
+  NoterParametres();
+}
+
 void TFicheListeArchiveCourriers::Reconstruire() {
   TLignesArchiveCourrier& lignes = CreerLignesArchiveCourrier();
-  // Every letter sent, from the first day to the last.
-  lignes.Construire(genre_, 0, 2958465.0, ClassesEleve);
+  // The letters of the range; every letter while no week is selected.
+  const bool periode = debut_ != 0 && fin_ != 0 && comboDebut_->isEnabled();
+  lignes.Construire(genre_, periode ? debut_ : 0, periode ? fin_ : 2958465.0, ClassesEleve);
   const bool avecClasse = genre_ == 1;
-  lignes.CalculerTextesTri(1, avecClasse ? 2 : 1, avecClasse);
-  lignes.CalculerTextesTri(2, avecClasse ? 3 : 2, avecClasse);
+  lignes.CalculerTextesTri(1, tri1_, avecClasse);
+  lignes.CalculerTextesTri(2, tri2_, avecClasse);
   const size_t n = lignes.Nombre();
   ouvert_.assign(n, 1);
   visible_.assign(n, 1);
@@ -152,6 +292,8 @@ void TFicheListeArchiveCourriers::Reconstruire() {
 
 void TFicheListeArchiveCourriers::Afficher() {
   const std::vector<uint32_t> selection = LireSelection();
+  // The sort cursors sort the flat list only.
+  panneauTri_->setVisible(niveau_ == 0);
   const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
   affichees_.clear();
   if (lignes)
@@ -218,6 +360,7 @@ void TFicheListeArchiveCourriers::ChoisirNiveau(int32_t niveau) {
     niveaux_->setCurrentIndex(niveau_);
   }
   if (niveau_ == 1 || niveau_ == 2) table_->clearSelection();
+  NoterParametres();
   Reconstruire();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/calendar/Dates.h"
 #include "foundation/text/Textes.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
@@ -32,6 +33,11 @@ VT_TEXTE(EcrListeArchiveCourrierHintBtnCumul, "Sans regroupement")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv1, "Regroupement par promotion")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv2, "Regroupement par étudiant")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv3, "Détail des courriers")
+// Keys other screens declare too, under names of their own here.
+inline const TChaineRessource ArchiveCourrierDu{"SupConstDu", "Du"};
+inline const TChaineRessource ArchiveCourrierAu{"SupConstAu", "au"};
+inline const TChaineRessource ArchiveCourrierTri1{"SupConstTri1", "1er tri"};
+inline const TChaineRessource ArchiveCourrierTri2{"SupConstTri2", "2e tri"};
 VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
 
 // The list genre of the sent letters.
@@ -61,13 +67,29 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   int32_t LigneDuMagasin(int32_t ligne) const;
   bool Supprimer(bool confirmer);
   bool Reimprimer(bool confirmer);
+  // The range of days: the start picker lists the working days of the
+  // first week of the planner's week selection, the end picker those of
+  // its last week; a day chosen past the other bound takes that bound.
+  void ChoisirDebut(int32_t item);
+  void ChoisirFin(int32_t item);
+  TDateTime PremierJour() const noexcept { return debut_; }
+  TDateTime DernierJour() const noexcept { return fin_; }
+  // A sort cursor (1 or 2) set on a column (1 .. the columns of the kind:
+  // with the class column class, person, date, model, category).
+  void ChoisirTri(int32_t curseur, int32_t colonne);
+  int32_t ColonneTri(int32_t curseur) const noexcept { return curseur == 2 ? tri2_ : tri1_; }
 
   QTableWidget* Table() const noexcept { return table_; }
   QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
   QPushButton* BoutonReimprimer() const noexcept { return reimprimer_; }
   QComboBox* ComboNiveau() const noexcept { return niveaux_; }
+  QComboBox* ComboDateDebut() const noexcept { return comboDebut_; }
+  QComboBox* ComboDateFin() const noexcept { return comboFin_; }
+  QComboBox* CurseurTri(int32_t curseur) const noexcept { return curseur == 2 ? comboTri2_ : comboTri1_; }
 
  private:
+  void RemplirDates();
+  void NoterParametres() const;
   void Reconstruire();
   void Afficher();
   void SelectionChangee();
@@ -79,6 +101,11 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   std::vector<size_t> affichees_;  // store rows in the order shown
   QLabel* titre_;
   QComboBox* niveaux_;
+  QComboBox *comboDebut_, *comboFin_, *comboTri1_, *comboTri2_;
+  QWidget* panneauTri_;
+  TDateTime debut_ = 0, fin_ = 0;
+  std::vector<TDateTime> datesDebut_, datesFin_;
+  int32_t tri1_ = 1, tri2_ = 2;
   QTableWidget* table_;
   QPushButton *supprimer_, *reimprimer_;
 };

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -194,6 +196,60 @@ TFrameRichTextWPTools::TFrameRichTextWPTools(QWidget* parent) : TQLSkinFrame(par
     tf.setCellSpacing(0);
     editeur_->textCursor().insertTable(2, 2, tf);
   });
+  // The table under the cursor: rows and columns inserted and deleted,
+  // cells combined and split, the row selected; nothing outside a table.
+  const auto surTable = [this](auto faire) {
+    return [this, faire] {
+      QTextCursor c = editeur_->textCursor();
+      if (QTextTable* t = c.currentTable()) faire(c, *t, t->cellAt(c));
+    };
+  };
+  const std::pair<const char*, std::function<void(QTextCursor&, QTextTable&, QTextTableCell)>> operationsTable[] = {
+      {"→ ligne", [](QTextCursor&, QTextTable& t, QTextTableCell c) { t.insertRows(c.row() + 1, 1); }},
+      {"✕ ligne", [](QTextCursor&, QTextTable& t, QTextTableCell c) { t.removeRows(c.row(), 1); }},
+      {"→ col.", [](QTextCursor&, QTextTable& t, QTextTableCell c) { t.insertColumns(c.column() + 1, 1); }},
+      {"✕ col.", [](QTextCursor&, QTextTable& t, QTextTableCell c) { t.removeColumns(c.column(), 1); }},
+      {"⊟", [](QTextCursor& k, QTextTable& t, QTextTableCell) { t.mergeCells(k); }},
+      {"⊞ ", [](QTextCursor&, QTextTable& t, QTextTableCell c) {
+         t.splitCell(c.row(), c.column(), 1, 1);
+       }},
+      {"↦", [this](QTextCursor&, QTextTable& t, QTextTableCell c) {
+         QTextCursor ligne = t.cellAt(c.row(), 0).firstCursorPosition();
+         ligne.setPosition(t.cellAt(c.row(), t.columns() - 1).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+         editeur_->setTextCursor(ligne);
+       }},
+  };
+  for (const auto& [texte, faire] : operationsTable) barre_->addAction(QString::fromUtf8(texte), this, surTable(faire));
+  barre_->addSeparator();
+  barre_->addAction(QString::fromUtf8("✂"), editeur_, &QTextEdit::cut);
+  barre_->addAction(QString::fromUtf8("⎘"), editeur_, &QTextEdit::copy);
+  barre_->addAction(QString::fromUtf8("⎙"), editeur_, &QTextEdit::paste);
+  barre_->addAction("+", this, [this] { editeur_->zoomIn(1); });
+  barre_->addAction("-", this, [this] { editeur_->zoomOut(1); });
+  // The text's colour and its background, chosen in lists.
+  const std::pair<const char*, QColor> couleurs[] = {
+      {"Noir", Qt::black},     {"Rouge", Qt::red},       {"Vert", Qt::darkGreen}, {"Bleu", Qt::blue},
+      {"Jaune", Qt::yellow},   {"Gris", Qt::gray},       {"Blanc", Qt::white},    {"Orange", QColor(255, 140, 0)}};
+  for (const bool fond : {false, true}) {
+    auto* liste = new QComboBox(barre_);
+    liste->setObjectName(fond ? "ComboFond" : "ComboCouleur");
+    for (const auto& [nom, couleur] : couleurs) {
+      QPixmap pastille(12, 12);
+      pastille.fill(couleur);
+      liste->addItem(QIcon(pastille), nom, couleur);
+    }
+    if (fond) liste->setCurrentIndex(6);
+    connect(liste, &QComboBox::activated, this, [this, liste, fond](int i) {
+      QTextCharFormat c;
+      const QColor couleur = liste->itemData(i).value<QColor>();
+      if (fond)
+        c.setBackground(couleur);
+      else
+        c.setForeground(couleur);
+      editeur_->mergeCurrentCharFormat(c);
+    });
+    barre_->addWidget(liste);
+  }
   // The letter's own tools on a second row.
   barreLettre_ = new QToolBar(this);
   barreLettre_->setObjectName("BarreLettre");

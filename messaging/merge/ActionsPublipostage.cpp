@@ -11,6 +11,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "messaging/merge/FicheImpressionEtiquette.h"
 #include "messaging/merge/FichePublipostage.h"
 #include "messaging/rules/DonneesPublipostage.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -149,9 +150,10 @@ bool TQLActionPublipostageSMSVT::Lancer(TInfosPublipostage& infos) {
   return false;
 }
 
-bool TQLActionPublipostageEtiquette::Lancer(TInfosPublipostage&) {
+bool TQLActionPublipostageEtiquette::Lancer(TInfosPublipostage& infos) {
   if (Port().ImprimerEtiquettes) return Port().ImprimerEtiquettes();
-  return DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETIQUETTE"});
+  // The merge is the screen's parameter: it prints for its rows.
+  return DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETIQUETTE"}, &infos);
 }
 
 bool LancerPublipostageCourrier(QObject* actionCourrier) {
@@ -177,6 +179,7 @@ bool PublipostageOffert(QObject* action) {
 }
 
 void InstallerActionsPublipostage() {
+  EnregistrerFicheImpressionEtiquette();
   Enregistrer<TQLActionPublipostageCourrierVT>("TQLActionPublipostageCourrierVT");
   Enregistrer<TQLActionPublipostageSMSVT>("TQLActionPublipostageSMSVT");
 }

@@ -1,11 +1,12 @@
 #include "messaging/merge/FichePublipostage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -23,12 +25,19 @@
 #include "messaging/letters/Courrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/merge/FicheImpressionEtiquette.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ImprimableEtiquette.h"
 #include "messaging/rules/CourrierStructure.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "messaging/rules/Mime.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -176,14 +185,47 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   panneauListe->setObjectName("PanelListeInfos");
   auto* colonneListe = new QVBoxLayout(panneauListe);
   colonneListe->setContentsMargins(0, 0, 0, 0);
-  auto* titre = new QLabel(Q(EcrPublipostageTitreLettreType), panneauListe);
-  QFont gras = titre->font();
-  gras.setBold(true);
-  titre->setFont(gras);
-  colonneListe->addWidget(titre);
-  modeles_ = new QListWidget(panneauListe);
+  modeles_ = new TQLSkinListe(panneauListe);
   modeles_->setObjectName("ListeModeleCourrier");
-  modeles_->setFixedWidth(200 + 2 * modeles_->frameWidth() + 20);
+  {
+    TKvdStringList* l = modeles_->Liste();
+    l->SetFixedRows(1);
+    l->SetDefaultRowHeight(HauteurLigne);
+    TypeChaineCourte30 id{};
+    id.Definir("LibelleLettreType");
+    auto* colonne = new TInfoColonneCallbacks(id, 200, 0, Q(EcrPublipostageTitreLettreType));
+    colonne->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                   TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      if (!p) return;
+      QFont gras = p->font();
+      gras.setBold(true);
+      p->save();
+      p->setFont(gras);
+      p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(EcrPublipostageTitreLettreType));
+      p->restore();
+    };
+    colonne->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                         TListKvdDrawState) { DessinerModele(rect, aRow - liste->FixedRows()); };
+    modeles_->AjouterInfoColonne(colonne);
+  }
+  modeles_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return c.Y - s->Liste()->FixedRows() < int32_t(lignes_.size());
+  };
+  modeles_->SurAvancer = modeles_->SurAccederAuPremier;
+  // Only model rows can be selected.
+  modeles_->SurRequeteSelection = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t r = c.Y - s->Liste()->FixedRows();
+    return r >= 0 && r < int32_t(lignes_.size()) && !lignes_[size_t(r)].EnTete;
+  };
+  modeles_->SurSelection = [this](TQLSkinListe*) { ActualiserBoutons(); };
+  modeles_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    TKvdStringList* l = s->Liste();
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = l->SourisVersCellule(p.x(), p.y());
+    ModeleClique(c.Y - l->FixedRows());
+  };
+  modeles_->setFixedWidth(200 + TQLSkinListe::LargeurAscenseur + 4 * TQLSkinListe::LargeurBordure + 4);
   colonneListe->addWidget(modeles_);
   aucun_ = new QLabel(panneauListe);
   aucun_->setObjectName("LabelAucun");
@@ -223,6 +265,23 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   modeEmail_->setCurrentIndex(2);
   modeEmail_->setEnabled(false);
   colonne->addWidget(modeEmail_);
+  auto* panneauEtiquette = new QWidget(Client());
+  panneauEtiquette->setObjectName("PanelEtiquette");
+  auto* ligneEtiquette = new QHBoxLayout(panneauEtiquette);
+  ligneEtiquette->setContentsMargins(0, 0, 0, 0);
+  avecEtiquettes_ = new QCheckBox(Q(EcrPublipostageImprimerEtiquettesCorrespondantes), panneauEtiquette);
+  avecEtiquettes_->setObjectName("CheckBoxAvecEtiquettes");
+  configurerEtiquettes_ = new QPushButton(Q(PublipostageConfigurer1), panneauEtiquette);
+  configurerEtiquettes_->setObjectName("BtnConfigurerEtiquettes");
+  configurerEtiquettes_->setToolTip(Q(PublipostageConfigurer1));
+  ligneEtiquette->addWidget(avecEtiquettes_);
+  ligneEtiquette->addWidget(configurerEtiquettes_);
+  ligneEtiquette->addStretch();
+  colonne->addWidget(panneauEtiquette);
+  // Ticked from the common options without running its handler.
+  const bool etiquettes = DefinitionImpressionApplication().OptionsCommunes().PublipostageAvecEtiquettes;
+  avecEtiquettes_->setChecked(etiquettes);
+  configurerEtiquettes_->setEnabled(etiquettes);
   auto* boutons = new QHBoxLayout;
   boutons->addStretch();
   fermer_ = new QPushButton(Q(EcrPublipostageFermer), Client());
@@ -234,12 +293,17 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   for (QPushButton* b : {fermer_, apercu_, imprimer_}) boutons->addWidget(b);
   colonne->addLayout(boutons);
   connect(fermer_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(avecEtiquettes_, &QCheckBox::toggled, this, [this](bool avec) {
+    DefinitionImpressionApplication().OptionsCommunes().PublipostageAvecEtiquettes = avec;
+    configurerEtiquettes_->setEnabled(avec);
+  });
+  // The set-up of the labels, without merge.
+  connect(configurerEtiquettes_, &QPushButton::clicked, this,
+          [] { DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETIQUETTE"}); });
   connect(apercu_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(true); });
   connect(imprimer_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(false); });
   connect(cibleEmail_, &QRadioButton::toggled, this, [this] { ChangerCible(); });
   connect(modeEmail_, &QComboBox::currentIndexChanged, this, [this](int i) { rapport_.ModeEmail = i; });
-  connect(modeles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ModeleClique(modeles_->row(item)); });
-  connect(modeles_, &QListWidget::itemSelectionChanged, this, [this] { ActualiserBoutons(); });
 }
 
 TFichePublipostage::~TFichePublipostage() = default;
@@ -275,7 +339,7 @@ void TFichePublipostage::Initialiser(TInfosPublipostage* infos) {
 
 void TFichePublipostage::ConstruireModeles() {
   lignes_.clear();
-  modeles_->clear();
+  modeles_->ViderSelection();
   const std::set<uint32_t> obsoletes = TLettreType::ModelesObsoletes();
   const bool administrateur = UtilisateurCourantEstAdministrateur();
   std::set<int32_t> genresCoches;
@@ -296,22 +360,7 @@ void TFichePublipostage::ConstruireModeles() {
     lignes_.push_back({modele, l.Destinataire, l.Categorie, false, coche});
   }
   const bool multi = infos_ && infos_->MultiDestinataire;
-  for (const TLigneModele& l : lignes_) {
-    auto* item = new QListWidgetItem(modeles_);
-    item->setSizeHint(QSize(200, HauteurLigne));
-    if (l.EnTete) {
-      item->setText(Q(l.Genre == GenreDestinataireEnseignant ? EcrPublipostageTypeTitreEnseignants.Texte()
-                                                              : EcrPublipostageTypeTitreEtudiants.Texte()));
-      QFont gras = item->font();
-      gras.setBold(true);
-      item->setFont(gras);
-      item->setBackground(palette().alternateBase());
-      item->setFlags(Qt::ItemIsEnabled);  // only model rows can be selected
-    } else {
-      item->setText(Q(TLettreType::Libelle(l.Modele)));
-      if (multi) item->setCheckState(l.Coche ? Qt::Checked : Qt::Unchecked);
-    }
-  }
+  modeles_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
   if (lignes_.empty()) {
     modeles_->hide();
     imprimer_->setEnabled(false);
@@ -328,9 +377,57 @@ void TFichePublipostage::ConstruireModeles() {
     return;
   }
   const int n = int(lignes_.size());
-  modeles_->setFixedHeight((n > 9 ? 15 : std::max(4, n)) * HauteurLigne + 2 * modeles_->frameWidth());
-  if (!multi && premierDefaut >= 0) modeles_->setCurrentRow(premierDefaut);
+  // 15 rows high beyond 9 rows, else the rows and at least 4, below the title row.
+  modeles_->setFixedHeight(((n > 9 ? 15 : std::max(4, n)) + 1) * HauteurLigne + TQLSkinListe::HauteurAscenseur +
+                           4 * TQLSkinListe::LargeurBordure);
+  if (!multi && premierDefaut >= 0) modeles_->AjouterSelection(uint32_t(premierDefaut + 1));
+  modeles_->Liste()->viewport()->update();
   ActualiserBoutons();
+}
+
+void TFichePublipostage::DessinerModele(const QRect& rect, int32_t ligne) {
+  QPainter* p = modeles_->Canevas();
+  if (!p || ligne < 0 || size_t(ligne) >= lignes_.size()) return;
+  const TLigneModele& l = lignes_[size_t(ligne)];
+  p->save();
+  p->setClipRect(rect);
+  if (l.EnTete) {
+    // A heading row: bold on the skin's heading colour.
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(modeles_->Liste(), 1)));
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                Q(l.Genre == GenreDestinataireEnseignant ? EcrPublipostageTypeTitreEnseignants.Texte()
+                                                         : EcrPublipostageTypeTitreEtudiants.Texte()));
+  } else {
+    int32_t gauche = rect.left() + 2;
+    if (infos_ && infos_->MultiDestinataire) {
+      // A band as wide as the tick plus 10 pixels, the tick drawn when ticked.
+      const QImage coche = ImageColonne("CocheVerte");
+      if (l.Coche) p->drawImage(gauche + 2, rect.top() + (rect.height() - coche.height()) / 2, coche);
+      gauche += coche.width() + 10;
+    }
+    p->drawText(QRect(gauche, rect.top(), rect.right() - gauche, rect.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                Q(TLettreType::Libelle(l.Modele)));
+  }
+  p->restore();
+}
+
+bool TFichePublipostage::LigneSelectionnee(int32_t ligne) const {
+  for (int32_t i = 1; i <= modeles_->NombreSelections(); ++i)
+    if (int32_t(modeles_->LigneSelectionnee(i)) == ligne + 1) return true;
+  return false;
+}
+
+bool TFichePublipostage::ModeleCoche(int32_t ligne) const {
+  return ligne >= 0 && size_t(ligne) < lignes_.size() && lignes_[size_t(ligne)].Coche;
+}
+
+void TFichePublipostage::CliquerModele(int32_t ligne) {
+  if (ligne < 0 || size_t(ligne) >= lignes_.size() || lignes_[size_t(ligne)].EnTete) return;
+  modeles_->CliquerLigne(uint32_t(ligne + 1));
+  ModeleClique(ligne);
 }
 
 void TFichePublipostage::ModeleClique(int ligne) {
@@ -338,13 +435,10 @@ void TFichePublipostage::ModeleClique(int ligne) {
   TLigneModele& cliquee = lignes_[size_t(ligne)];
   if (cliquee.EnTete) return;
   const bool avant = cliquee.Coche;
-  for (size_t i = 0; i < lignes_.size(); ++i)
-    if (!lignes_[i].EnTete && lignes_[i].Genre == cliquee.Genre) {
-      lignes_[i].Coche = false;
-      modeles_->item(int(i))->setCheckState(Qt::Unchecked);
-    }
+  for (TLigneModele& l : lignes_)
+    if (!l.EnTete && l.Genre == cliquee.Genre) l.Coche = false;
   cliquee.Coche = !avant;
-  modeles_->item(ligne)->setCheckState(cliquee.Coche ? Qt::Checked : Qt::Unchecked);
+  modeles_->Liste()->viewport()->update();
   ActualiserBoutons();
 }
 
@@ -354,7 +448,7 @@ std::vector<uint32_t> TFichePublipostage::ModelesChoisis() const {
   for (size_t i = 0; i < lignes_.size(); ++i) {
     const TLigneModele& l = lignes_[i];
     if (l.EnTete) continue;
-    if (multi ? l.Coche : modeles_->item(int(i))->isSelected()) choisis.push_back(l.Modele);
+    if (multi ? l.Coche : LigneSelectionnee(int32_t(i))) choisis.push_back(l.Modele);
   }
   return choisis;
 }
@@ -427,6 +521,7 @@ void TFichePublipostage::ApercuOuImprimer(bool apercu) {
       rapport_.Cible = cible;
     });
     if (dialogue.exec() == QDialog::Accepted) parti = rapport_.Archiver() > 0;
+    if (parti) ImprimerEtiquettes(2);
   } else {
     const bool avecImpression = rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0;
     if (avecImpression) {
@@ -434,8 +529,39 @@ void TFichePublipostage::ApercuOuImprimer(bool apercu) {
       if (choix.exec() != QDialog::Accepted) return;
     }
     parti = ExecuterSur(avecImpression ? &imprimante : nullptr);
+    // Labels follow the letters: every one on the printer, by the mail mode
+    // on the mail target.
+    if (parti) ImprimerEtiquettes(rapport_.Cible == CiblePublipostageImprimante ? 2 : rapport_.ModeEmail);
   }
   if (parti) accept();
+}
+
+int32_t TFichePublipostage::ImprimerEtiquettes(int32_t mode) {
+  const int32_t n = infos_ ? infos_->NombreDestinataires() : 0;
+  if (!avecEtiquettes_->isChecked() || mode == 0 || n <= 0) return 0;
+  if (AfficherBoiteDeDialogue(true,
+                              EcrPublipostage_RS_EngagerEtiquettes.Texte() + "\n\n" +
+                                  EcrPublipostage_RS_ConfirmerEtiquettes.Texte(),
+                              EcrPublipostage_RS_TitreEtiquettes.Texte(), false, 0, 0, 0, nullptr, 1 | 2,
+                              GB_Confirmation) != BD_ReponseOui)
+    return 0;
+  TTableRessourcesImp table(16);
+  for (int32_t i = 0; i < n; ++i) {
+    TDestinataire& d = *infos_->Destinataire(i);
+    if (mode == 2 || RognerEspaces(d.Email()).empty()) table.Ajouter(d.Numero, GenreImpressionDestinataire(d.Genre()));
+  }
+  if (table.Nombre() == 0) return 0;
+  return ImprimerEtiquettesPublipostage()(table) ? table.Nombre() : 0;
+}
+
+std::function<bool(const TTableRessourcesImp&)>& ImprimerEtiquettesPublipostage() {
+  static std::function<bool(const TTableRessourcesImp&)> imprimer = [](const TTableRessourcesImp& table) {
+    TImpressionEtiquettes etiquettes;
+    if (TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("EtiquettesPublipostage"))
+      ChargerOptionsEtiquettes(etiquettes, *p);
+    return etiquettes.Imprimer(&table, false);
+  };
+  return imprimer;
 }
 
 bool OuvrirFichePublipostage(TInfosPublipostage& infos) {

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +32,9 @@ class QTextEdit;
 namespace vt {
 
 class TCourrierVT;
+class TTableRessourcesImp;
 class TFrameChoixDestinataires;
+class TQLSkinListe;
 class TFrameChoixDestinataireDirect;
 
 VT_TEXTE(SupImpressionPublipostage_RS_Publipostage, "Publipostage")
@@ -53,6 +56,13 @@ VT_TEXTE(SupConstImprimer1, "Imprimer")
 VT_TEXTE(SupConstApercu2, "Aperçu")
 VT_TEXTE(EcrPublipostageFermer, "Fermer")
 VT_TEXTE(SupImpressionImprimerMailer, "Envoyer")
+VT_TEXTE(EcrPublipostageImprimerEtiquettesCorrespondantes, "Imprimer les étiquettes correspondantes")
+inline const TChaineRessource PublipostageConfigurer1{"SupConstConfigurer1", "Configurer"};
+VT_TEXTE(EcrPublipostage_RS_TitreEtiquettes, "Impression des étiquettes")
+VT_TEXTE(EcrPublipostage_RS_EngagerEtiquettes,
+         "Lorsque l'impression des courriers sera terminée, engagez les planches d'étiquettes dans votre "
+         "imprimante avant de confirmer l'impression.")
+VT_TEXTE(EcrPublipostage_RS_ConfirmerEtiquettes, "Confirmez-vous l'impression des étiquettes ?")
 
 inline constexpr int32_t CiblePublipostageImprimante = 1;
 inline constexpr int32_t CiblePublipostageEmail = 2;
@@ -118,8 +128,21 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   // (a warning when none).
   int32_t PreparerDestinataires();
   TRapportPublipostage& Rapport() noexcept { return rapport_; }
+  // After a run that left: with labels asked, the labels of the recipients
+  // (label mode 0 none, 1 those without address, 2 all), once the planner
+  // confirms; the number of labels sent to print.
+  int32_t ImprimerEtiquettes(int32_t mode);
+  QCheckBox* CaseEtiquettes() const noexcept { return avecEtiquettes_; }
+  QPushButton* BoutonConfigurerEtiquettes() const noexcept { return configurerEtiquettes_; }
 
-  QListWidget* ListeModeles() const noexcept { return modeles_; }
+  // The skinned list of the models: a heading row per recipient kind, then
+  // its models; rows counted from 0 below the fixed title row.
+  TQLSkinListe* ListeModeles() const noexcept { return modeles_; }
+  int32_t NombreLignesModeles() const noexcept { return int32_t(lignes_.size()); }
+  // A click on a row, as the planner's (ticks in multi-recipient mode,
+  // selects otherwise); heading rows are refused.
+  void CliquerModele(int32_t ligne);
+  bool ModeleCoche(int32_t ligne) const;
   QLabel* LabelAucun() const noexcept { return aucun_; }
   TFrameChoixDestinataires* FrameChoix() const noexcept { return choix_; }
   TFrameChoixDestinataireDirect* FrameDirect() const noexcept { return direct_; }
@@ -143,13 +166,14 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   void ActualiserBoutons();
   void ChangerCible();
   void ApercuOuImprimer(bool apercu);
-  void DessinerCoche(int ligne);
+  void DessinerModele(const QRect& rect, int32_t ligne);
+  bool LigneSelectionnee(int32_t ligne) const;
 
   TRapportPublipostage rapport_;
   TInfosPublipostage* infos_ = nullptr;
   std::vector<TLigneModele> lignes_;
   int32_t bloc_ = 0, portee_ = 0;
-  QListWidget* modeles_;
+  TQLSkinListe* modeles_;
   QLabel* aucun_;
   QWidget* panneauChoix_;
   QWidget* panneauDirect_;
@@ -158,7 +182,14 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   QRadioButton *cibleImprimante_, *cibleEmail_;
   QComboBox* modeEmail_;
   QPushButton *fermer_, *apercu_, *imprimer_;
+  QCheckBox* avecEtiquettes_;
+  QPushButton* configurerEtiquettes_;
 };
+
+// The labels of a table of printed resources on the label options of the
+// merge ("EtiquettesPublipostage"), printed without preview; replaceable in
+// tests. True when printed.
+std::function<bool(const TTableRessourcesImp&)>& ImprimerEtiquettesPublipostage();
 
 // The screen run modally on a prepared merge; true when a run left.
 bool OuvrirFichePublipostage(TInfosPublipostage& infos);

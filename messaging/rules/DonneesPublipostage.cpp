@@ -1,6 +1,8 @@
 #include "messaging/rules/DonneesPublipostage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <set>
 #include <unordered_set>
 #include <utility>
@@ -32,6 +34,24 @@ bool GenreDeLaListe(uint8_t genreListe, G& genre) {
   }
 }
 
+// Numbers met, marked in a vector indexed by article number: article
+// numbers are dense, and marking beats hashing on large shares.
+class TMarques {
+ public:
+  // True the first time a number is marked.
+  bool Marquer(uint32_t n) {
+    if (n >= marques_.size()) marques_.resize(std::max<size_t>(n + 1, marques_.size() * 2), 0);
+    if (marques_[n]) return false;
+    marques_[n] = 1;
+    return true;
+  }
+  bool Contient(uint32_t n) const { return n < marques_.size() && marques_[n]; }
+  void Reserver(size_t n) { marques_.reserve(n); }
+
+ private:
+  std::vector<uint8_t> marques_;
+};
+
 // Sorted by position in an index of the table; numbers that no longer
 // exist are dropped.
 void TrierSelonIndex(const void* xi, int32_t index, TCardinalDynArray& numeros) {
@@ -39,10 +59,13 @@ void TrierSelonIndex(const void* xi, int32_t index, TCardinalDynArray& numeros) 
   // search of each position.
   const uint32_t total = xi ? XiNombre(xi) : 0;
   if (total > 0 && numeros.size() * 4 >= total) {
-    std::unordered_set<uint32_t> voulus(numeros.begin(), numeros.end());
+    TMarques voulus;
+    voulus.Reserver(total + 1);
+    size_t attendus = 0;
+    for (uint32_t n : numeros) attendus += voulus.Marquer(n);
     numeros.clear();
-    for (uint32_t rang = 1; rang <= total && numeros.size() < voulus.size(); ++rang)
-      if (const uint32_t n = XiArticleDeRang(xi, rang, index); voulus.count(n)) numeros.push_back(n);
+    for (uint32_t rang = 1; rang <= total && numeros.size() < attendus; ++rang)
+      if (const uint32_t n = XiArticleDeRang(xi, rang, index); voulus.Contient(n)) numeros.push_back(n);
     return;
   }
   std::vector<std::pair<uint32_t, uint32_t>> rangs;
@@ -63,20 +86,41 @@ void SansDoublons(TCardinalDynArray& numeros) {
   std::erase_if(numeros, [&](uint32_t n) { return !vus.insert(n).second; });
 }
 
+// The students of a diploma, TD or option not yet met: one walk of the
+// memberships' index from the resource's first, each record read in place.
+void AjouterElevesDe(uint32_t ressource, TMarques& vus, TCardinalDynArray& eleves) {
+  const G genre = TRessource::Genre(ressource);
+  if (!XiRelationRessourceEleve || (genre != G::Classe && genre != G::TD && genre != G::Option)) return;
+  TypeRelationRessourceEleveXi cle{};
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  TypeCurseurXi curseur;
+  XiCurseurChercher(curseur, XiRelationRessourceEleve, IndexAppartenanceRessource, &cle);
+  const void* adresse = nullptr;
+  TypeRelationRessourceEleveXi a;
+  while (XiCurseurSuivantArticle(curseur, adresse) && adresse) {
+    // The stored record is packed: copied, never bound in place.
+    std::memcpy(&a, adresse, sizeof a);
+    if (a.Genre != genre || a.Ressource != ressource) break;
+    if (vus.Marquer(a.Eleve)) eleves.push_back(a.Eleve);
+  }
+}
+
 // The students of the rows and, for a group, of the resources linked to it.
 TCardinalDynArray ElevesDesLignes(const TCardinalDynArray& lignes) {
-  std::unordered_set<uint32_t> ressources, eleves;
-  TCardinalDynArray liees;
+  TMarques ressources, vus;
+  TCardinalDynArray resultat, liees;
+  vus.Reserver(XiEleve ? XiNombre(XiEleve) + 1 : 0);
+  resultat.reserve(XiEleve ? XiNombre(XiEleve) : 0);
+  const auto ajouter = [&](uint32_t r) {
+    if (ressources.Marquer(r)) AjouterElevesDe(r, vus, resultat);
+  };
   for (uint32_t r : lignes) {
-    ressources.insert(r);
+    ajouter(r);
     if (TRessource::Genre(r) != G::Groupe) continue;
     RessourcesLiees(r, false, liees);
-    ressources.insert(liees.begin(), liees.end());
+    for (uint32_t l : liees) ajouter(l);
   }
-  TCardinalDynArray resultat;
-  for (uint32_t r : ressources)
-    for (uint32_t e : ElevesDeLaRessource(r))
-      if (eleves.insert(e).second) resultat.push_back(e);
   TrierEleves(resultat);
   return resultat;
 }
@@ -239,14 +283,22 @@ TDonneesPublipostage CalculerDonneesPublipostage(uint8_t genreListe, bool deploy
       for (int32_t portee = 0; portee < 3; ++portee) d.Personnes[size_t(portee)] = lignesDe(portee);
       break;
     case GenreListeDiplomes:
-    case GenreListeGroupes:
+    case GenreListeGroupes: {
+      // Scopes with the same rows (everything extracted, or selected) share
+      // their students: computed once.
+      std::array<TCardinalDynArray, 3> lignes;
       for (int32_t portee = 0; portee < 3; ++portee) {
-        const TCardinalDynArray lignes = lignesDe(portee);
-        compter(portee, lignes);
-        d.Personnes[size_t(portee)] = ElevesDesLignes(lignes);
+        lignes[size_t(portee)] = lignesDe(portee);
+        compter(portee, lignes[size_t(portee)]);
+        int32_t meme = -1;
+        for (int32_t avant = 0; avant < portee && meme < 0; ++avant)
+          if (lignes[size_t(avant)] == lignes[size_t(portee)]) meme = avant;
+        d.Personnes[size_t(portee)] =
+            meme >= 0 ? d.Personnes[size_t(meme)] : ElevesDesLignes(lignes[size_t(portee)]);
       }
       if (port.SousListe) d.Personnes[3] = port.SousListe();
       break;
+    }
     default: break;
   }
   return d;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
 #include "data/courrier/SupCourrier.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
@@ -19,6 +21,7 @@
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/rules/CourrierStructure.h"
+#include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
@@ -138,6 +141,70 @@ TEST_F(ArchiveCourriersTest, TeachersFlatAndMissingFile) {
     liste.resize(500, 300);
     liste.grab().save(QString(captures) + "/archive_enseignants.png");
   }
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The range of days follows the planner's week selection: the start picker
+// lists the first week's working days, the end picker the last week's.
+TEST_F(ArchiveCourriersTest, RangeOfDaysAndSortCursors) {
+  // A year of five working days from Monday 7 September 2026.
+  TJoursOuvres ouvres(TypeEnsembleJours((1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5)));
+  const TDateTime lundi = EncoderDate(2026, 9, 7);
+  TTempsVT::InstallerContexte(&ouvres, lundi, lundi + 365, 0);
+  TypeDomaineHebdomadaire semaines{};
+  semaines.Inclure(3).Inclure(4);
+  const TypeDomaineHebdomadaire avant = ParametresUtilisateur().SemainesSelectionnees();
+  ParametresUtilisateur().DefinirSemainesSelectionnees(semaines);
+  const TJoursOuvresSemaine s3 = JoursSemaine(3, 0), s4 = JoursSemaine(4, 0);
+  ASSERT_GE(s3.dates.size(), 2u);
+  ASSERT_FALSE(s4.dates.empty());
+  // The first morning, the last evening at 23:59, and the day after.
+  Envoye(1, eleve, "A", s3.dates.front() + 0.4);
+  Envoye(1, eleve, "B", s4.dates.back() + 0.9993);
+  Envoye(1, eleve, "C", s4.dates.back() + 1.3);
+  {
+    TFicheListeArchiveCourriers liste(nullptr, 1);
+    liste.ChoisirNiveau(0);
+    EXPECT_EQ(liste.ComboDateDebut()->count(), int(s3.dates.size()));
+    EXPECT_EQ(liste.ComboDateDebut()->currentIndex(), 0);
+    EXPECT_EQ(liste.ComboDateFin()->currentIndex(), int(s4.dates.size()) - 1);
+    EXPECT_EQ(liste.NombreLignesDonnees(), 2);
+    // Starting on the second day of week 3 leaves the first letter out.
+    liste.ComboDateDebut()->setCurrentIndex(1);
+    EXPECT_EQ(liste.PremierJour(), s3.dates[1]);
+    EXPECT_EQ(liste.NombreLignesDonnees(), 1);
+    // The sort cursors: the flat list sorted on the date, then on the model.
+    EXPECT_EQ(liste.ColonneTri(1), 1);
+    liste.CurseurTri(1)->setCurrentIndex(2);
+    EXPECT_EQ(liste.ColonneTri(1), 3);
+  }
+  // Kept in the planner's parameters; one week only: an end chosen before
+  // the start takes the start.
+  semaines = {};
+  semaines.Inclure(3);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(semaines);
+  {
+    TFicheListeArchiveCourriers liste(nullptr, 1);
+    EXPECT_EQ(liste.PremierJour(), s3.dates[1]);
+    EXPECT_EQ(liste.ColonneTri(1), 3);
+    liste.ComboDateFin()->setCurrentIndex(0);
+    EXPECT_EQ(liste.DernierJour(), liste.PremierJour());
+    EXPECT_EQ(liste.ComboDateFin()->currentIndex(), 1);
+  }
+  // No week selected: the pickers are empty and off.
+  ParametresUtilisateur().DefinirSemainesSelectionnees({});
+  {
+    TFicheListeArchiveCourriers liste(nullptr, 1);
+    EXPECT_EQ(liste.ComboDateDebut()->count(), 0);
+    EXPECT_FALSE(liste.ComboDateFin()->isEnabled());
+  }
+  ParametresUtilisateur().DefinirSemainesSelectionnees(avant);
+  TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
 }
 
 }  // namespace

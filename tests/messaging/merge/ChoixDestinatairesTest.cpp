@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include "ui/lists/skin/ListeSkinnee.h"
 #include <QPushButton>
 #include <QRadioButton>
 

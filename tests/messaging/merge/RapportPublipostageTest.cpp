@@ -111,7 +111,7 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   TFichePublipostage fiche;
   fiche.Initialiser(&infos);
   // The default model is offered and chosen; two models rows: heading, model.
-  ASSERT_EQ(fiche.ListeModeles()->count(), 2);
+  ASSERT_EQ(fiche.NombreLignesModeles(), 2);
   EXPECT_EQ(fiche.ModelesChoisis(), std::vector<uint32_t>{modele});
   EXPECT_TRUE(fiche.BoutonImprimer()->isEnabled());
   if (const char* captures = std::getenv("VT_CAPTURES")) {

@@ -1,0 +1,551 @@
+#include "messaging/merge/FicheImpressionEtiquette.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/merge/FichePublipostage.h"
+#include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/product/ImprimableEtiquette.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+
+using etiquettes::TypeAxe;
+
+// The orientation is the screen's own: the label print lays its sheet out
+// upright whenever its options are applied.
+constexpr const char* kCleOrientation = "EtiquettesOrientation";
+
+void Message(const std::string& texte, const std::string& titre) {
+  AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+
+bool Question(const std::string& texte, const std::string& titre) {
+  return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+
+QString Mm(int32_t dixiemes) { return Q(etiquettes::EnMillimetres(dixiemes)); }
+
+QGroupBox* Groupe(const char* nom, const TChaineRessource& titre, QWidget* parent) {
+  auto* g = new QGroupBox(" " + Q(titre) + " ", parent);
+  g->setObjectName(nom);
+  return g;
+}
+
+QLineEdit* Edit(const char* nom, QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(nom);
+  e->setMaximumWidth(70);
+  return e;
+}
+
+}  // namespace
+
+uint8_t GenreImpressionDestinataire(int32_t genre) { return genre == GenreDestinataireEtudiant ? 6 : 0; }
+
+TFicheImpressionEtiquette::TFicheImpressionEtiquette(QWidget* parent)
+    : TQLSkinFormImpression(parent), etiquettes_(std::make_unique<TImpressionEtiquettes>()) {
+  PreparerFicheDialogue(*this, "FicheImpressionEtiquette");
+  SetCaption(Q(FicheImpressionEtiquette_RS_Titre));
+  auto* colonne = new QVBoxLayout(Client());
+  container_ = new QWidget(Client());
+  container_->setObjectName("PanelContainer");
+  new QVBoxLayout(container_);
+  container_->layout()->setContentsMargins(0, 0, 0, 0);
+  panelDestinataires_ = new QWidget(container_);
+  panelDestinataires_->setObjectName("PanelDestinataires");
+  new QVBoxLayout(panelDestinataires_);
+  panelDestinataires_->layout()->setContentsMargins(0, 0, 0, 0);
+  container_->layout()->addWidget(panelDestinataires_);
+  colonne->addWidget(container_);
+
+  auto* milieu = new QHBoxLayout;
+  pages_ = new QTabWidget(Client());
+  pages_->setObjectName("PageControl");
+  auto* planche = new QWidget(pages_);
+  planche->setObjectName("Planche");
+  auto* grillePlanche = new QGridLayout(planche);
+  auto* orientation = Groupe("GroupBoxOrientation", FicheImpressionEtiquette_RS_Orientation, planche);
+  auto* lo = new QVBoxLayout(orientation);
+  portrait_ = new QRadioButton(Q(EtiquettesPortrait1), orientation);
+  portrait_->setObjectName("RadioButtonPortrait");
+  paysage_ = new QRadioButton(Q(EtiquettesPaysage1), orientation);
+  paysage_->setObjectName("RadioButtonPaysage");
+  lo->addWidget(portrait_);
+  lo->addWidget(paysage_);
+  auto* ordre = Groupe("GroupBoxOrdre", FicheImpressionEtiquette_RS_Ordre, planche);
+  auto* lordre = new QVBoxLayout(ordre);
+  ordreGD_ = new QRadioButton(Q(FicheImpressionEtiquette_RS_GaucheDroite), ordre);
+  ordreGD_->setObjectName("RadioButtonOrdreGD");
+  ordreHB_ = new QRadioButton(Q(FicheImpressionEtiquette_RS_HautBas), ordre);
+  ordreHB_->setObjectName("RadioButtonOrdreHB");
+  lordre->addWidget(ordreGD_);
+  lordre->addWidget(ordreHB_);
+  auto* disposition = Groupe("GroupBoxDisposition", SupImpressionDisposition, planche);
+  auto* ld = new QGridLayout(disposition);
+  parLigne_ = Edit("EditEtiquettesParLigne", disposition);
+  parColonne_ = Edit("EditEtiquettesParColonne", disposition);
+  total_ = new QLabel(disposition);
+  total_->setObjectName("LabelTotalEtiquettes");
+  ld->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_NombreParLignes), disposition), 0, 0);
+  ld->addWidget(parLigne_, 0, 1);
+  ld->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_NombreParColonnes), disposition), 1, 0);
+  ld->addWidget(parColonne_, 1, 1);
+  ld->addWidget(total_, 2, 0, 1, 2);
+  auto* gouttieres = Groupe("GroupBoxGouttieres", FicheImpressionEtiquette_RS_Gouttieres, planche);
+  auto* lg = new QGridLayout(gouttieres);
+  interLignes_ = Edit("EditInterLignes", gouttieres);
+  interColonnes_ = Edit("EditInterColonnes", gouttieres);
+  lg->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Horizontale), gouttieres), 0, 0);
+  lg->addWidget(interLignes_, 0, 1);
+  lg->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Verticale), gouttieres), 1, 0);
+  lg->addWidget(interColonnes_, 1, 1);
+  auto* marges = Groupe("GroupBoxMarges", FicheImpressionEtiquette_RS_Marges, planche);
+  auto* lm = new QGridLayout(marges);
+  const char* nomsMarges[4] = {"EditMargeGauche", "EditMargeHaut", "EditMargeDroite", "EditMargeBas"};
+  const TChaineRessource* libelles[4] = {&FicheImpressionEtiquette_RS_Gauche, &FicheImpressionEtiquette_RS_Haut,
+                                         &FicheImpressionEtiquette_RS_Droite, &FicheImpressionEtiquette_RS_Bas};
+  for (int i = 0; i < 4; ++i) {
+    marges_[i] = Edit(nomsMarges[i], marges);
+    lm->addWidget(new QLabel(Q(*libelles[i]), marges), i / 2, (i % 2) * 2);
+    lm->addWidget(marges_[i], i / 2, (i % 2) * 2 + 1);
+  }
+  grillePlanche->addWidget(orientation, 0, 0);
+  grillePlanche->addWidget(ordre, 0, 1);
+  grillePlanche->addWidget(disposition, 1, 0);
+  grillePlanche->addWidget(gouttieres, 1, 1);
+  grillePlanche->addWidget(marges, 2, 0, 1, 2);
+  pages_->addTab(planche, Q(FicheImpressionEtiquette_RS_Planche));
+
+  auto* etiquette = new QWidget(pages_);
+  etiquette->setObjectName("Etiquette");
+  auto* le = new QVBoxLayout(etiquette);
+  auto* taille = Groupe("GroupBoxlTailleEtiquette", FicheImpressionEtiquette_RS_Taille, etiquette);
+  auto* lt = new QGridLayout(taille);
+  tailleX_ = Edit("EditTailleEtiquetteX", taille);
+  tailleY_ = Edit("EditTailleEtiquetteY", taille);
+  lt->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Largeur), taille), 0, 0);
+  lt->addWidget(tailleX_, 0, 1);
+  lt->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Hauteur), taille), 1, 0);
+  lt->addWidget(tailleY_, 1, 1);
+  auto* police = Groupe("GroupBoxPoliceEtiquette", FicheImpressionEtiquette_RS_Police, etiquette);
+  auto* lp = new QGridLayout(police);
+  police_ = new QComboBox(police);
+  police_->setObjectName("ComboBoxNomPolice");
+  taillePolice_ = new QComboBox(police);
+  taillePolice_->setObjectName("ComboBoxTaillePolice");
+  for (int t = 1; t <= 20; ++t) taillePolice_->addItem(QString::number(t));
+  gras_ = new QCheckBox(Q(FicheImpressionEtiquette_RS_EnGras), police);
+  gras_->setObjectName("CheckBoxPoliceGras");
+  lp->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_Nom), police), 0, 0);
+  lp->addWidget(police_, 0, 1);
+  lp->addWidget(new QLabel(Q(FicheImpressionEtiquette_RS_TailleSouhaitee), police), 1, 0);
+  lp->addWidget(taillePolice_, 1, 1);
+  lp->addWidget(gras_, 2, 1);
+  le->addWidget(taille);
+  le->addWidget(police);
+  le->addStretch();
+  pages_->addTab(etiquette, Q(FicheImpressionEtiquette_RS_Etiquette));
+  milieu->addWidget(pages_);
+
+  auto* apercuPlanche = new QWidget(Client());
+  apercuPlanche->setObjectName("PanelApercuPlanche");
+  auto* la = new QVBoxLayout(apercuPlanche);
+  la->setContentsMargins(0, 0, 0, 0);
+  previ_ = new TQLSkinImpressionPrevi(apercuPlanche);
+  previ_->setObjectName("VisualisationPlanche");
+  previ_->TypeDessin = TQLSkinImpressionPrevi::PlancheEtiquettes;
+  previ_->setMinimumSize(180, 240);
+  la->addWidget(previ_);
+  milieu->addWidget(apercuPlanche);
+  colonne->addLayout(milieu);
+
+  groupeImprimante_ = Groupe("GroupBoxImprimante", FicheImpressionEtiquette_RS_Imprimante, Client());
+  new QVBoxLayout(groupeImprimante_);
+  colonne->addWidget(groupeImprimante_);
+
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  valider_ = new QPushButton(Q(EtiquettesValider), Client());
+  valider_->setObjectName("ButtonValider");
+  apercu_ = new QPushButton(Q(SupConstApercu2), Client());
+  apercu_->setObjectName("ButtonApercu");
+  annuler_ = new QPushButton(Q(EtiquettesAnnuler), Client());
+  annuler_->setObjectName("ButtonAnnuler");
+  for (QPushButton* b : {valider_, apercu_, annuler_}) boutons->addWidget(b);
+  colonne->addLayout(boutons);
+
+  connect(valider_, &QPushButton::clicked, this, [this] {
+    if (Valider(false)) accept();
+  });
+  connect(apercu_, &QPushButton::clicked, this, [this] {
+    if (Valider(true)) accept();
+  });
+  connect(annuler_, &QPushButton::clicked, this, [this] { Annuler(); });
+  connect(portrait_, &QRadioButton::clicked, this, [this] { ChoisirOrientation(false); });
+  connect(paysage_, &QRadioButton::clicked, this, [this] { ChoisirOrientation(true); });
+  connect(ordreGD_, &QRadioButton::clicked, this, [this] { etiquettes_->Imprimable().OptionsEtiquette().OrdreParcours = kParcoursLignes; });
+  connect(ordreHB_, &QRadioButton::clicked, this, [this] { etiquettes_->Imprimable().OptionsEtiquette().OrdreParcours = kParcoursColonnes; });
+  for (bool h : {true, false}) {
+    connect(EditNombre(h), &QLineEdit::editingFinished, this, [this, h] { SaisirNombre(h, EditNombre(h)->text()); });
+    connect(EditTaille(h), &QLineEdit::editingFinished, this, [this, h] { SaisirTaille(h, EditTaille(h)->text()); });
+    connect(EditGouttiere(h), &QLineEdit::editingFinished, this,
+            [this, h] { SaisirGouttiere(h, EditGouttiere(h)->text()); });
+  }
+  for (int i = 0; i < 4; ++i)
+    connect(marges_[i], &QLineEdit::editingFinished, this, [this, i] { SaisirMarge(i, marges_[i]->text()); });
+  connect(police_, &QComboBox::currentTextChanged, this,
+          [this](const QString& nom) { etiquettes_->Imprimable().OptionsEtiquette().Police.Nom = nom.toStdString(); });
+  connect(taillePolice_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0) etiquettes_->Imprimable().OptionsEtiquette().Police.TailleSouhaitee = i + 1;
+  });
+  connect(gras_, &QCheckBox::toggled, this, [this](bool b) { etiquettes_->Etiquette().AvecStyleBold = b; });
+}
+
+TFicheImpressionEtiquette::~TFicheImpressionEtiquette() = default;
+
+int TFicheImpressionEtiquette::exec() {
+  Preparer();
+  const int r = TQLSkinFormImpression::exec();
+  Fermer();
+  return r;
+}
+
+QSize TFicheImpressionEtiquette::PageDixiemes() const {
+  QSize page = etiquettes_->Rapport().TaillePageDixiemesMm();
+  if (page.width() <= 0 || page.height() <= 0) page = QSize(2100, 2970);
+  const int petit = std::min(page.width(), page.height()), grand = std::max(page.width(), page.height());
+  return paysage_->isChecked() ? QSize(grand, petit) : QSize(petit, grand);
+}
+
+int32_t TFicheImpressionEtiquette::MargeDixiemes(int cote) const {
+  return int32_t(std::lround(double(etiquettes_->Imprimable().OptionsEtiquette().Planche.Marges.ValeurEnMillimetres(cote)) * 10));
+}
+
+void TFicheImpressionEtiquette::FixerMargeDixiemes(int cote, int32_t dixiemes) {
+  TMarges& m = etiquettes_->Imprimable().OptionsEtiquette().Planche.Marges;
+  m.Valeurs[size_t(cote)] = (long double)dixiemes / 100;
+}
+
+TypeAxe TFicheImpressionEtiquette::Axe(bool horizontal) const {
+  const TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+  const QSize page = PageDixiemes();
+  TypeAxe a;
+  a.Page = horizontal ? page.width() : page.height();
+  a.Marge1 = MargeDixiemes(horizontal ? 0 : 1);
+  a.Marge2 = MargeDixiemes(horizontal ? 2 : 3);
+  // The vertical gutter lies between columns, the horizontal one between rows.
+  a.Gouttiere = int32_t(std::lround(double(o.Planche.Gouttieres.Valeurs[horizontal ? 1 : 0]) * 100));
+  a.Nombre = horizontal ? o.Planche.NombreEtiquettesX() : o.Planche.NombreEtiquettesY();
+  a.Taille = horizontal ? o.Etiquette().Largeur() : o.Etiquette().Hauteur();
+  return a;
+}
+
+void TFicheImpressionEtiquette::Preparer() {
+  if (prepare_) return;
+  prepare_ = true;
+  annule_ = false;
+  infos_ = static_cast<TInfosPublipostage*>(const_cast<void*>(ValeurInitiale));
+  TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+  auto* liste = dynamic_cast<TInfosPublipostageVTListe*>(infos_);
+  if (liste && (liste->NombreBlocs() > 1 || liste->NombrePortees(0) > 1)) {
+    choix_ = new TFrameChoixDestinataires(panelDestinataires_, true);
+    panelDestinataires_->layout()->addWidget(choix_);
+    choix_->Mode = ModeChoixDestinataires(liste->Donnees());
+    choix_->Initialiser(&liste->Donnees(), false, [this] {
+      bloc_ = choix_->Choix() == 3 ? 1 : 0;
+      portee_ = PorteeDeChoix(choix_->Choix());
+    });
+  }
+  if (ProprietesDefinition) ChargerOptionsEtiquettes(*etiquettes_, *ProprietesDefinition);
+  const bool paysage = etiquettes_->Rapport().Options().Orientation == 1;
+  // Margins are kept in centimetres whatever unit they were read in.
+  for (int i = 0; i < 4; ++i) {
+    const int32_t d = MargeDixiemes(i);
+    o.Planche.Marges.Unite = impCentimetre;
+    FixerMargeDixiemes(i, d);
+  }
+  (paysage ? paysage_ : portrait_)->setChecked(true);
+  cible_ = new TFrameImpGrilleCible(groupeImprimante_);
+  groupeImprimante_->layout()->addWidget(cible_);
+  cible_->Initialiser(etiquettes_->Cibles(), [this] { Redessiner(); }, [this] { Redessiner(); });
+  cible_->ActualiserCible();
+  // The output kinds are not offered: labels go to the printer.
+  cible_->TitreSortie()->hide();
+  for (uint8_t g : {kCibleImprimante, kCibleMail, kCiblePDF})
+    if (QWidget* b = cible_->BoutonGenre(g)) b->hide();
+  try {
+    etiquettes_->Rapport().PreparerCible();
+  } catch (const std::exception&) {
+    // Without a printer's settings the page is A4.
+  }
+  QStringList familles = QFontDatabase::families();
+  familles.sort(Qt::CaseInsensitive);
+  police_->addItems(familles);
+  const int indice = police_->findText(Q(o.Police.Nom), Qt::MatchFixedString);
+  police_->setCurrentIndex(indice >= 0 ? indice : police_->findText(police_->font().family()));
+  taillePolice_->setCurrentIndex(std::clamp(o.Police.TailleSouhaitee, 1, 20) - 1);
+  gras_->setChecked(etiquettes_->Etiquette().AvecStyleBold);
+  (o.OrdreParcours == kParcoursColonnes ? ordreHB_ : ordreGD_)->setChecked(true);
+  for (bool h : {true, false})
+    if (!etiquettes::Tiennent(Axe(h))) AjusterTaille(h);
+  Afficher();
+  if (!EnPublipostage()) {
+    container_->hide();
+    apercu_->hide();
+  } else {
+    valider_->setText(Q(SupConstImprimer1));
+    annuler_->setText(Q(EtiquettesFermer));
+  }
+  // The form takes the room its client's content asks for.
+  const QSize voulue = Client()->layout()->sizeHint();
+  SetClientSize(std::max(voulue.width(), 520), voulue.height());
+}
+
+void TFicheImpressionEtiquette::Afficher() {
+  const TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+  parLigne_->setText(QString::number(o.Planche.NombreEtiquettesX()));
+  parColonne_->setText(QString::number(o.Planche.NombreEtiquettesY()));
+  tailleX_->setText(Mm(o.Etiquette().Largeur()));
+  tailleY_->setText(Mm(o.Etiquette().Hauteur()));
+  interLignes_->setText(Mm(Axe(false).Gouttiere));
+  interColonnes_->setText(Mm(Axe(true).Gouttiere));
+  for (int i = 0; i < 4; ++i) marges_[i]->setText(Mm(MargeDixiemes(i)));
+  AfficherTotal();
+}
+
+void TFicheImpressionEtiquette::AfficherTotal() {
+  const TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
+  total_->setText(Q(etiquettes::TexteTotal(p.NombreEtiquettesX(), p.NombreEtiquettesY())));
+  Redessiner();
+}
+
+void TFicheImpressionEtiquette::Redessiner() {
+  const TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+  const QSize page = PageDixiemes();
+  previ_->Format = paysage_->isChecked() ? TQLSkinImpressionPrevi::Paysage : TQLSkinImpressionPrevi::Portrait;
+  previ_->LargeurPage = page.width() / 10;
+  previ_->HauteurPage = page.height() / 10;
+  previ_->NombreX = o.Planche.NombreEtiquettesX();
+  previ_->NombreY = o.Planche.NombreEtiquettesY();
+  previ_->MargeGauche = MargeDixiemes(0) / 10;
+  previ_->MargeHaut = MargeDixiemes(1) / 10;
+  previ_->MargeDroite = MargeDixiemes(2) / 10;
+  previ_->MargeBas = MargeDixiemes(3) / 10;
+  previ_->GouttiereHorizontale = Axe(false).Gouttiere / 10;
+  previ_->GouttiereVerticale = Axe(true).Gouttiere / 10;
+  previ_->LargeurEtiquette = o.Etiquette().Largeur() / 10;
+  previ_->HauteurEtiquette = o.Etiquette().Hauteur() / 10;
+  previ_->update();
+}
+
+void TFicheImpressionEtiquette::AjusterTaille(bool horizontal) {
+  const etiquettes::TypeAjustement r = etiquettes::TailleDepuisNombre(Axe(horizontal));
+  if (r.Limite)
+    Message(Format(horizontal ? FicheImpressionEtiquette_RS_LargeurMinimale.Texte()
+                              : FicheImpressionEtiquette_RS_HauteurMinimale.Texte(),
+                   {"10"}),
+            FicheImpressionEtiquette_RS_ValeurLimite);
+  TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+  if (horizontal) {
+    o.Etiquette().FixerLargeur(r.Taille);
+    o.Planche.FixerNombreEtiquettesX(r.Nombre);
+  } else {
+    o.Etiquette().FixerHauteur(r.Taille);
+    o.Planche.FixerNombreEtiquettesY(r.Nombre);
+  }
+}
+
+void TFicheImpressionEtiquette::AjusterNombre(bool horizontal) {
+  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
+  const int32_t n = etiquettes::NombreDepuisTaille(Axe(horizontal));
+  if (horizontal)
+    p.FixerNombreEtiquettesX(n);
+  else
+    p.FixerNombreEtiquettesY(n);
+}
+
+void TFicheImpressionEtiquette::SaisirNombre(bool horizontal, const QString& texte) {
+  bool ok = false;
+  const int32_t n = etiquettes::NombreSaisi(texte.trimmed().toInt(&ok));
+  TRenduPlanche& p = etiquettes_->Imprimable().OptionsEtiquette().Planche;
+  if (ok) {
+    if (horizontal)
+      p.FixerNombreEtiquettesX(n);
+    else
+      p.FixerNombreEtiquettesY(n);
+    if (!etiquettes::Tiennent(Axe(horizontal))) AjusterTaille(horizontal);
+  }
+  Afficher();
+}
+
+void TFicheImpressionEtiquette::SaisirTaille(bool horizontal, const QString& texte) {
+  int32_t saisie = 0;
+  if (etiquettes::LireMillimetres(texte.toStdString(), saisie)) {
+    const TypeAxe axe = Axe(horizontal);
+    const etiquettes::TypeAjustement r = etiquettes::TailleSaisie(axe, saisie);
+    if (r.Limite)
+      Message(Format(horizontal ? FicheImpressionEtiquette_RS_LargeurBornes.Texte()
+                                : FicheImpressionEtiquette_RS_HauteurBornes.Texte(),
+                     {"10", etiquettes::EnMillimetres(axe.EspaceTotal())}),
+              FicheImpressionEtiquette_RS_ValeurImpossible);
+    TOptionsImprimableEtiquette& o = etiquettes_->Imprimable().OptionsEtiquette();
+    if (horizontal) {
+      o.Etiquette().FixerLargeur(r.Taille);
+      o.Planche.FixerNombreEtiquettesX(r.Nombre);
+    } else {
+      o.Etiquette().FixerHauteur(r.Taille);
+      o.Planche.FixerNombreEtiquettesY(r.Nombre);
+    }
+  }
+  Afficher();
+}
+
+void TFicheImpressionEtiquette::SaisirMarge(int cote, const QString& texte) {
+  int32_t saisie = 0;
+  if (cote >= 0 && cote < 4 && etiquettes::LireMillimetres(texte.toStdString(), saisie)) {
+    const QSize page = PageDixiemes();
+    const int32_t avant = MargeDixiemes(cote);
+    FixerMargeDixiemes(cote, etiquettes::MargeLimitee(saisie, MargeDixiemes((cote + 2) % 4),
+                                                      std::min(page.width(), page.height())));
+    if (!etiquettes::Tiennent(Axe(cote == 0 || cote == 2))) {
+      Message(FicheImpressionEtiquette_RS_MargeIncompatible.Texte() + "\n" +
+                  FicheImpressionEtiquette_RS_MargePlusPetite.Texte() + "\n" +
+                  FicheImpressionEtiquette_RS_ReduireNombre.Texte(),
+              FicheImpressionEtiquette_RS_ModificationImpossible);
+      FixerMargeDixiemes(cote, avant);
+    }
+    etiquettes_->CopierMargesPlanche();
+  }
+  Afficher();
+}
+
+void TFicheImpressionEtiquette::SaisirGouttiere(bool horizontale, const QString& texte) {
+  int32_t saisie = 0;
+  if (etiquettes::LireMillimetres(texte.toStdString(), saisie)) {
+    TGouttieres& g = etiquettes_->Imprimable().OptionsEtiquette().Planche.Gouttieres;
+    long double& valeur = g.Valeurs[horizontale ? 0 : 1];
+    const long double avant = valeur;
+    valeur = (long double)std::max(0, saisie) / 100;
+    // The horizontal gutter lies between rows: it counts down the sheet.
+    if (!etiquettes::Tiennent(Axe(!horizontale))) {
+      Message(FicheImpressionEtiquette_RS_GouttiereIncompatible.Texte() + "\n" +
+                  FicheImpressionEtiquette_RS_GouttierePlusPetite.Texte() + "\n" +
+                  FicheImpressionEtiquette_RS_ReduireNombre.Texte(),
+              FicheImpressionEtiquette_RS_ModificationImpossible);
+      valeur = avant;
+    }
+    etiquettes_->CopierGouttieres();
+  }
+  Afficher();
+}
+
+void TFicheImpressionEtiquette::ChoisirOrientation(bool paysage) {
+  (paysage ? paysage_ : portrait_)->setChecked(true);
+  etiquettes_->Rapport().Options().Orientation = paysage ? 1 : 0;
+  for (bool h : {true, false})
+    if (!etiquettes::Tiennent(Axe(h))) AjusterTaille(h);
+  Afficher();
+}
+
+bool TFicheImpressionEtiquette::Valider(bool apercu) {
+  if (choix_) {
+    bloc_ = choix_->Choix() == 3 ? 1 : 0;
+    portee_ = PorteeDeChoix(choix_->Choix());
+  }
+  if (!etiquettes::Tiennent(Axe(true)) || !etiquettes::Tiennent(Axe(false))) {
+    Message(FicheImpressionEtiquette_RS_TaillesInadequates,
+            EnPublipostage() ? FicheImpressionEtiquette_RS_ImpressionImpossible
+                             : FicheImpressionEtiquette_RS_ValidationImpossible);
+    return false;
+  }
+  if (!EnPublipostage()) return true;
+  return Imprimer(apercu);
+}
+
+std::unique_ptr<TTableRessourcesImp> TFicheImpressionEtiquette::TableDestinataires() {
+  auto table = std::make_unique<TTableRessourcesImp>(16);
+  if (!infos_) return table;
+  // Who the labels address follows the list: teachers for the teachers and
+  // rooms lists and the diplomas' teaching team, students otherwise.
+  bool enseignants = true;
+  if (const auto* liste = dynamic_cast<TInfosPublipostageVTListe*>(infos_)) {
+    const uint8_t genre = liste->Donnees().GenreListe;
+    enseignants = genre == GenreListeProfesseurs || genre == GenreListeSalles || liste->EstListeIntervenants();
+  }
+  infos_->EffacerModeles();
+  infos_->ModifierModele(enseignants ? GenreDestinataireEnseignant : GenreDestinataireEtudiant, 0);
+  infos_->CalculerDestinataires(bloc_, portee_);
+  for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i) {
+    const TDestinataire& d = *infos_->Destinataire(i);
+    table->Ajouter(d.Numero, GenreImpressionDestinataire(d.Genre()));
+  }
+  return table;
+}
+
+bool TFicheImpressionEtiquette::Imprimer(bool apercu) {
+  std::unique_ptr<TTableRessourcesImp> table = TableDestinataires();
+  if (table->Nombre() == 0) {
+    AfficherBoiteDeDialogue(true, EtiquettesAucuneDonneeAImprimer.Texte(), SupImpressionImpressionImpossible.Texte(),
+                            false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return false;
+  }
+  if (!apercu && !Question(FicheImpressionEtiquette_RS_EngagerPlanches.Texte() + "\n\n" +
+                               FicheImpressionEtiquette_RS_ContinuerImpression.Texte(),
+                           FicheImpressionEtiquette_RS_Titre))
+    return false;
+  return etiquettes_->Imprimer(table.get(), apercu);
+}
+
+void TFicheImpressionEtiquette::Annuler() {
+  // Closing a print screen keeps the changes; cancelling a set-up drops them.
+  annule_ = !EnPublipostage();
+  reject();
+}
+
+void TFicheImpressionEtiquette::Fermer() {
+  if (annule_ || !ProprietesDefinition) return;
+  etiquettes_->Sauver(*ProprietesDefinition);
+  ProprietesDefinition->DefinirValeur(kCleOrientation, ValeurPropDepuisInteger(paysage_->isChecked() ? 1 : 0));
+}
+
+void ChargerOptionsEtiquettes(TImpressionEtiquettes& etiquettes, const TProprietes& p) {
+  // A set never saved (or saved by an older program) lacks properties: the
+  // defaults stay for them.
+  try {
+    etiquettes.Charger(p);
+  } catch (const EExceptionProprieteInexistante&) {
+    etiquettes.AppliquerOptions();
+  }
+  TypeValeurProp v;
+  etiquettes.Rapport().Options().Orientation = p.Chercher(kCleOrientation, v) && v.entier == 1 ? 1 : 0;
+}
+
+void EnregistrerFicheImpressionEtiquette() {
+  EnregistrerFicheImpression("TFicheImpressionEtiquette", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<TFicheImpressionEtiquette>(parent);
+  });
+}
+
+}  // namespace vt
