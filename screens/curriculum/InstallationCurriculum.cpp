@@ -7,6 +7,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
@@ -41,6 +42,7 @@ void InstallerEcransCurriculum() {
   };
   InstallerPortTextesCours(std::move(textes));
   InstallerSuiviHebdomadaireCFA();
+  InstallerListesCursus();
 }
 
 }  // namespace vt
