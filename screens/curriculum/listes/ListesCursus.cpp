@@ -228,17 +228,15 @@ TFicheListeCursus::TFicheListeCursus(QWidget* parent, TypeListeElements liste) :
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { Trier(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitCreerCursus(); };
   liste_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
-  liste_->Liste()->SurTerminerCreation = [this](TKvdCustomAbstractList*) {
-    // The element just made joins the selection.
-    if (nouveau_) {
-      std::vector<uint32_t> selection = InfosListe(GenreDeLaListe(sorte_)).Selection;
-      selection.push_back(nouveau_);
-      nouveau_ = 0;
-      SelectionnerElements(selection);
-      SelectionChangee(true);
-      panneau_->Actualiser(InfosListe(GenreDeLaListe(sorte_)).SelectionRetenue);
-    }
-    return true;
+  // The element just made joins the selection once the creation line
+  // closes: the walk puts the list's current cell back when it ends.
+  liste_->SurTerminerEdition = [this](TKvdCustomAbstractList*) {
+    if (!nouveau_) return;
+    std::vector<uint32_t> selection = InfosListe(GenreDeLaListe(sorte_)).Selection;
+    selection.push_back(std::exchange(nouveau_, 0));
+    SelectionnerElements(selection);
+    SelectionChangee(true);
+    panneau_->Actualiser(InfosListe(GenreDeLaListe(sorte_)).SelectionRetenue);
   };
   liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);

@@ -131,6 +131,17 @@ class ListesCursus : public ServicesCurriculum {
     p.Extrait = ElementExtraitDansSaTable;
     p.LibelleSousFamilles = SousFamillesElementDansSaTable;
     InstallerListesCursus();
+    // The cursus of a module, as the services' start installs it.
+    TypePortsCursus cursus = PortsCursus();
+    cursus.CursusDuModule = [](uint32_t module, std::vector<uint32_t>& liste) {
+      TCardinalDynArray relations;
+      ListerRelationsDuModule(module, relations);
+      for (uint32_t n : relations) {
+        TypeRelationCursusModuleXi r{};
+        if (XiLireDans(XiRelationCursusModule, n, &r)) liste.push_back(r.Cursus);
+      }
+    };
+    InstallerPortsCursus(std::move(cursus));
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
                                                 int32_t, TObject*, uint32_t, uint8_t genre) {
       boites.push_back(texte);
@@ -144,6 +155,7 @@ class ListesCursus : public ServicesCurriculum {
     InstallerBoiteDeDialogue(ancienne_);
     LibererIndexCursus();
     LibererIndexModules();
+    InstallerPortsCursus({});
     PortsIndexElements() = {};
     ColonneTriListeCursus(L::Cursus) = ColonneTriListeCursus(L::Modules) = ColonneTriLibelle;
     DetruireTableColonnes();
@@ -217,10 +229,10 @@ class ListesCursus : public ServicesCurriculum {
 TEST_F(ListesCursus, LignesTriEtSaisieAuClavier) {
   const uint32_t licence = NouveauCursus("Licence"), master = NouveauCursus("Master");
   const uint32_t bts = NouveauCursus("BTS");
-  // Two contributions of 10 hundredths to the master: it lasts longest.
-  Apport(GA_ApportCursus, master, magistral);
-  Apport(GA_ApportCursus, master, groupes);
+  // Two contributions of 10 hundredths to the licence: it lasts longest.
   Apport(GA_ApportCursus, licence, magistral);
+  Apport(GA_ApportCursus, licence, groupes);
+  Apport(GA_ApportCursus, master, magistral);
   // The BTS taken out of the extraction: a row, counted as shown, not listed.
   TypeCursusXi c{};
   ASSERT_TRUE(XiLireDans(XiCursus, bts, &c));
@@ -233,11 +245,11 @@ TEST_F(ListesCursus, LignesTriEtSaisieAuClavier) {
   EXPECT_EQ(fiche->CompterLignes(1), 3);
   EXPECT_EQ(fiche->CompterLignes(2), 2);
   EXPECT_EQ(fiche->Liste()->LibelleExtraction().Caption(), QString("2 / 3"));
-  // By duration (longest last), then by code.
+  // By duration (longest last), by code, by families (none: label order kept).
   struct Cas {
     const char* colonne;
     std::vector<std::string> noms;
-  } cas[] = {{"ColModuleDuree", {"Licence", "Master"}}, {"ColModuleCode", {"Licence", "Master"}},
+  } cas[] = {{"ColModuleDuree", {"Master", "Licence"}}, {"ColModuleCode", {"Licence", "Master"}},
              {"ColModuleFamille", {"Licence", "Master"}}};
   for (const Cas& k : cas) {
     fiche->Liste()->SetColonneTri(1, k.colonne);
@@ -247,7 +259,7 @@ TEST_F(ListesCursus, LignesTriEtSaisieAuClavier) {
   EXPECT_EQ(ColonneTriListeCursus(L::Cursus), ColonneTriFamille);
   ASSERT_TRUE(fiche->PositionnerLigne(2));
   EXPECT_EQ(fiche->Code(), "Mas");
-  EXPECT_EQ(fiche->DureeCentiemes(), 20u);
+  EXPECT_EQ(fiche->DureeCentiemes(), 10u);
   // Typing jumps to the first extracted cursus at or after the text.
   const int32_t fixes = fiche->Liste()->Liste()->FixedRows();
   EXPECT_EQ(fiche->Liste()->SurParseur(fiche->Liste(), "Ma"), Ligne(master) + fixes - 1);
