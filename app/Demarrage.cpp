@@ -18,6 +18,8 @@
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
+#include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/InstallationRessources.h"
 #include "screens/resources/InstallationSallesGroupes.h"
 #include "screens/resources/requests/ListeDemandes.h"
@@ -58,6 +60,10 @@ void EnregistrerUnites() {
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();
+  // The module and cursus lists open the resource lists' families menu.
+  PortsListesCursus().AfficherMenuFamilles = [](TypeGenreFamilles genre, const QPoint& point) {
+    return AfficherMenuFamilles(genre, point);
+  };
   // The apprenticeship-centre follow-up of the teacher list and the export.
   InstallerSuiviCFAProgramme();
   // The rooms and groups tabs' frames, the grids' replacement of a resource

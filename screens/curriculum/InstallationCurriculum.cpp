@@ -7,6 +7,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
@@ -43,6 +44,7 @@ void InstallerEcransCurriculum() {
   InstallerPortTextesCours(std::move(textes));
   InstallerSuiviHebdomadaireCFA();
   InstallerAffichageProgramme();
+  InstallerListesCursus();
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/product/rules/RessourcesGrilles.h"
@@ -70,6 +71,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
   VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
   VT_TABLE(TPortPublipostage, PortPublipostage());
+  VT_TABLE(TPortsListesCursus, PortsListesCursus());
 #undef VT_TABLE
   // The screen hooks of the computations below the screens, read through
   // their installers (each answers the handler it replaces).

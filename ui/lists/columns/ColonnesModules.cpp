@@ -47,29 +47,33 @@ TInfoColonneVTListeModule::TInfoColonneVTListeModule(TEcranListeElements* ecran,
 }
 
 void TInfoColonneVTListeModule::DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) {
+  // The title stands on the last title row, above the creation line: each
+  // title row paints its own background over what an upper row drew.
+  const bool creation = Liste->KvdOptions().Contient(TKvdOption::AvecCreation);
+  if (aRow != Liste->FixedRows() - (creation ? 2 : 1)) return;
   if (NumeroColonne == CM_Famille) DessinerTitreFamille(aRow, rect);
   else DessinerTitreTexte(aRow, rect, Definition);
 }
 
 void TInfoColonneVTListeModule::DessinerTitreFamille(int32_t aRow, QRect rect) {
   QPainter* p = Peintre();
-  if (!p || !Ecran || aRow != 0) return;
-  const int32_t fixes = Liste->FixedRows() - (Liste->ModeInteraction() == TModeInteraction::SaisieCreation ? 1 : 0);
-  rect.setTop(Liste->RectangleCellule(0, 0).top());
-  rect.setBottom(Liste->RectangleCellule(0, std::max(fixes - 1, 0)).bottom());
+  (void)aRow;
+  if (!p || !Ecran) return;
   int32_t gauche = rect.left();
   if (QWidget* choix = Ecran->ChoixFamille()) {
-    const QWidget* libelle = Ecran->LibelleFamille();
-    choix->move(rect.left() + 1, (libelle ? libelle->y() : 0) + rect.top() + 15);
-    choix->setVisible(rect.width() >= choix->width());
-    if (choix->isVisible()) gauche = choix->geometry().right() + 1;
+    const QPoint coin(rect.left() + 1, rect.top() + std::max(0, (rect.height() - choix->height()) / 2));
+    // Moved only on a change: a move while the list paints asks for another paint.
+    if (choix->pos() != coin) choix->move(coin);
+    const bool voir = rect.width() >= choix->width();
+    if (choix->isVisible() != voir) choix->setVisible(voir);
+    if (voir) gauche = choix->geometry().right() + 1;
   }
   const std::string nom = Ecran->NomFamilleChoisie();
   QFont police = p->font();
   police.setBold(true);
   p->save();
   p->setFont(police);
-  DessinerTexteAvecMarges(*p, QRect(QPoint(gauche, rect.top() + 2), rect.bottomRight()),
+  DessinerTexteAvecMarges(*p, QRect(QPoint(gauche, rect.top()), rect.bottomRight()),
                           QString::fromStdString(nom.empty() ? TraduireCle("SupConstFamille1") : nom), 3, 3,
                           Qt::AlignHCenter);
   p->restore();

@@ -185,6 +185,23 @@ std::vector<uint32_t> LignesDesElements(TypeListeElements liste, std::vector<uin
   return lignes;
 }
 
+int32_t CompterLignesElements(TypeListeElements liste, int32_t genre) {
+  TypeIndexElement* x = Poignee(liste);
+  if (!x) return 0;
+  const int32_t tous = int32_t(XiNombre(x));
+  if (genre <= 0) return tous;
+  // The first record of the next group in the second order: its rank less
+  // one counts the group and those before it.
+  XiEmpiler(x);
+  std::memset(static_cast<void*>(x), 0, sizeof *x);
+  x->Affiche = genre == 1 ? 0 : 1;
+  x->Extrait = genre == 1 ? 1 : 0;
+  XiChercher(x, IndexElementsParNumero);
+  const int32_t nombre = XiStatut > 0 ? int32_t(XiRang(x, IndexElementsParNumero)) - 1 : tous;
+  XiDepiler(x);
+  return nombre;
+}
+
 std::string TexteDureeIndex(TypeListeElements liste, uint32_t ligne, bool enHeures) {
   TypeIndexElement* x = Poignee(liste);
   TypeIndexElement e{};

@@ -108,6 +108,10 @@ std::vector<uint32_t> ElementsDesLignes(TypeListeElements liste, const std::vect
 // cursus index is filled first.
 std::vector<uint32_t> LignesDesElements(TypeListeElements liste, std::vector<uint32_t> elements);
 
+// The rows of the index: all (0), those the filter lets through (1), those
+// let through and extracted (2): the rows a list shows.
+int32_t CompterLignesElements(TypeListeElements liste, int32_t genre);
+
 // The duration of a row: hours and minutes, or the seven-digit key.
 std::string TexteDureeIndex(TypeListeElements liste, uint32_t ligne, bool enHeures);
 

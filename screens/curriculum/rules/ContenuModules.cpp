@@ -1,0 +1,120 @@
+#include "screens/curriculum/rules/ContenuModules.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "data/textes/TextesRessources.h"
+#include "data/apports/SupApportMatiere.h"
+#include "data/modules/SupModule.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
+#include "ui/lists/labels/LibellesElements.h"
+
+namespace vt {
+
+namespace {
+
+void AjouterModule(std::vector<uint32_t>& modules, uint32_t m) {
+  if (std::find(modules.begin(), modules.end(), m) == modules.end()) modules.push_back(m);
+}
+
+int32_t Ajouter(int32_t a, int32_t b) {
+  if (a == DureeDifferente || b == DureeDifferente) return DureeDifferente;
+  const int64_t s = int64_t(a) + b;
+  // A sum past what a line holds cannot be shown as agreed either.
+  return s >= DureeDifferente ? DureeDifferente : int32_t(s);
+}
+
+std::string Texte(const std::function<std::string(uint32_t)>& f, uint32_t n) { return f ? f(n) : std::to_string(n); }
+
+}  // namespace
+
+std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModuleContenu>& modules, bool parMatiere,
+                                                       int32_t niveau, const TTextesContenu& textes) {
+  std::vector<TLigneContenuModules> lignes;
+  // Key 2 of the lines: (level, subject, type).
+  std::map<std::tuple<int32_t, uint32_t, uint32_t>, size_t> parCle;
+  for (const TModuleContenu& m : modules) {
+    if (m.Libelle.empty()) continue;
+    for (const TApportContenu& a : m.Apports) {
+      const std::string matiere = Texte(textes.Matiere, a.Matiere), type = Texte(textes.Typologie, a.Typologie);
+      const auto cleGroupe = parMatiere ? std::tuple{1, a.Matiere, 0u} : std::tuple{1, 0u, a.Typologie};
+      auto g = parCle.find(cleGroupe);
+      if (g == parCle.end()) {
+        TLigneContenuModules l;
+        l.Niveau = 1;
+        l.Matiere = std::get<1>(cleGroupe);
+        l.Typologie = std::get<2>(cleGroupe);
+        l.Libelle1 = parMatiere ? matiere : type;
+        l.Visible = niveau != 0;
+        g = parCle.emplace(cleGroupe, lignes.size()).first;
+        lignes.push_back(std::move(l));
+      }
+      AjouterModule(lignes[g->second].Modules, m.Module);
+      const auto cleDetail = std::tuple{2, a.Matiere, a.Typologie};
+      auto d = parCle.find(cleDetail);
+      if (d == parCle.end()) {
+        TLigneContenuModules l;
+        l.Niveau = 2;
+        l.Matiere = a.Matiere;
+        l.Typologie = a.Typologie;
+        l.Apport = a.Apport;
+        l.Duree = a.Duree;
+        l.Libelle1 = parMatiere ? matiere : type;
+        l.Libelle2 = parMatiere ? type : matiere;
+        l.Visible = niveau >= 2;
+        l.Modules = {m.Module};
+        parCle.emplace(cleDetail, lignes.size());
+        TLigneContenuModules& groupe = lignes[g->second];
+        groupe.Duree = Ajouter(groupe.Duree, a.Duree);
+        lignes.push_back(std::move(l));
+      } else {
+        TLigneContenuModules& detail = lignes[d->second];
+        if (std::find(detail.Modules.begin(), detail.Modules.end(), m.Module) != detail.Modules.end()) continue;
+        detail.Modules.push_back(m.Module);
+        if (detail.Duree != a.Duree) {
+          detail.Duree = DureeDifferente;
+          lignes[g->second].Duree = DureeDifferente;
+        }
+      }
+    }
+  }
+  std::stable_sort(lignes.begin(), lignes.end(), [](const TLigneContenuModules& a, const TLigneContenuModules& b) {
+    if (a.Visible != b.Visible) return a.Visible;
+    if (const int32_t c = ComparerChainesSansCasse(a.Libelle1, b.Libelle1)) return c < 0;
+    return ComparerChainesSansCasse(a.Libelle2, b.Libelle2) < 0;
+  });
+  return lignes;
+}
+
+std::string TexteDureeContenuModule(int32_t duree, int32_t niveau) {
+  if (duree == DureeDifferente) return niveau == 1 ? std::string() : std::string("XXh00");
+  return TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(duree));
+}
+
+std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules) {
+  std::vector<TModuleContenu> contenu;
+  for (uint32_t m : modules) {
+    TModuleContenu c{m, LibelleModule(m), {}};
+    ParcourirApportsDeLElement(m, GA_ApportModule, [&c] {
+      const TypeApportMatiereXi& a = ApportMatiereCourant();
+      c.Apports.push_back({XiArticleCourant(XiApportMatiere), a.Matiere, a.Type, a.Apport});
+      return false;
+    });
+    contenu.push_back(std::move(c));
+  }
+  return contenu;
+}
+
+TTextesContenu TextesContenuDesTables() {
+  return {[](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste); },
+          [](uint32_t typologie) {
+            std::string t;
+            NomTypologieCours(typologie, t);
+            return t;
+          }};
+}
+
+}  // namespace vt

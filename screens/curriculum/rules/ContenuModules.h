@@ -1,0 +1,61 @@
+#pragma once
+// The merged contents of the selected modules: one line per subject (or per
+// course type) and one per subject with its type, each keeping the set of
+// the selected modules that hold it. A line held by fewer modules than are
+// selected is drawn grey; a detail line whose modules give it different
+// durations carries DureeDifferente, shown "XXh00", and so does its group.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vt {
+
+inline constexpr int32_t DureeDifferente = 2147483647;
+
+struct TLigneContenuModules {
+  std::vector<uint32_t> Modules;  // in the order they brought the line
+  uint32_t Typologie = 0;         // 0 on a subject group line
+  uint32_t Matiere = 0;           // 0 on a type group line
+  uint32_t Apport = 0;            // a detail line's contribution (the first module's)
+  int32_t Duree = 0;              // hundredths of an hour
+  bool Visible = false;
+  std::string Libelle1, Libelle2;
+  int32_t Niveau = 0;             // 1 group, 2 detail
+};
+
+// A contribution of a module as read from its table.
+struct TApportContenu {
+  uint32_t Apport, Matiere, Typologie;
+  int32_t Duree;
+};
+struct TModuleContenu {
+  uint32_t Module;
+  std::string Libelle;
+  std::vector<TApportContenu> Apports;
+};
+
+struct TTextesContenu {
+  std::function<std::string(uint32_t matiere)> Matiere;
+  std::function<std::string(uint32_t typologie)> Typologie;
+};
+
+// The lines in display order (shown first, then by their two labels, case
+// ignored; a group before its details). Grouped by subject, or by type;
+// groups show from level 1 of the user's deployment, details from level 2.
+// A module with an empty label brings nothing.
+std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModuleContenu>& modules, bool parMatiere,
+                                                       int32_t niveau, const TTextesContenu& textes);
+
+// The duration of a line: empty on a group line and "XXh00" on a detail
+// line when the modules disagree, else hours and minutes.
+std::string TexteDureeContenuModule(int32_t duree, int32_t niveau);
+
+// The contents of the modules as their contribution table holds them, and
+// the texts of the lists (the subject in the user's list format, the
+// typology's display name).
+std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules);
+TTextesContenu TextesContenuDesTables();
+
+}  // namespace vt
