@@ -102,6 +102,12 @@ TPortsPresentationGrille& PortsPresentationGrille() {
 
 namespace {
 
+template <class W>
+W* Nomme(W* w, const char* nom) {
+  w->setObjectName(nom);
+  return w;
+}
+
 QComboBox* ComboTailles(QWidget* parent, const char* nom) {
   auto* c = new QComboBox(parent);
   c->setObjectName(nom);
@@ -127,11 +133,9 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   auto* pile = new QVBoxLayout(this);
 
   // Fonts and sizes.
-  panelPolice_ = new QWidget(this);
-  panelPolice_->setObjectName("PanelPolice");
+  panelPolice_ = Nomme(new QWidget(this), "PanelPolice");
   auto* gp = new QGridLayout(panelPolice_);
-  nomPolice_ = new QComboBox(panelPolice_);
-  nomPolice_->setObjectName("ComboBoxNomPolice");
+  nomPolice_ = Nomme(new QComboBox(panelPolice_), "ComboBoxNomPolice");
   gp->addWidget(new QLabel(Q(PresentationSupConstNom) + " :", panelPolice_), 0, 0);
   gp->addWidget(nomPolice_, 0, 1, 1, 3);
   gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleCours), panelPolice_), 1, 0, 1, 4);
@@ -142,12 +146,10 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   gp->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), panelPolice_), 2, 2);
   gp->addWidget(tailleMin_, 2, 3);
 
-  panelTranche_ = new QWidget(panelPolice_);
-  panelTranche_->setObjectName("PanelTaillePoliceTranche");
+  panelTranche_ = Nomme(new QWidget(panelPolice_), "PanelTaillePoliceTranche");
   auto* gt = new QGridLayout(panelTranche_);
   gt->setContentsMargins(0, 0, 0, 0);
-  labelTailleTranche_ = new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleRessources), panelTranche_);
-  labelTailleTranche_->setObjectName("LabelPoliceTailleTranche");
+  labelTailleTranche_ = Nomme(new QLabel(Q(FrameImpressionGrillePresentation_RS_TailleRessources), panelTranche_), "LabelPoliceTailleTranche");
   tranche_ = ComboTailles(panelTranche_, "ComboBoxTaillePoliceTranche");
   trancheMin_ = ComboTailles(panelTranche_, "ComboBoxTaillePoliceTrancheMin");
   gt->addWidget(labelTailleTranche_, 0, 0, 1, 4);
@@ -155,22 +157,18 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   gt->addWidget(tranche_, 1, 1);
   gt->addWidget(new QLabel(Q(FrameImpressionGrillePresentation_RS_MinimaleAutorisee), panelTranche_), 1, 2);
   gt->addWidget(trancheMin_, 1, 3);
-  labelLargeur_ = new QLabel(Q(FrameImpressionGrillePresentation_RS_LargeurMaxTranche), panelTranche_);
-  labelLargeur_->setObjectName("LabelLargeurMaxTranche");
-  largeur_ = new QLineEdit(panelTranche_);
-  largeur_->setObjectName("EditLargeurMaxTranche");
+  labelLargeur_ = Nomme(new QLabel(Q(FrameImpressionGrillePresentation_RS_LargeurMaxTranche), panelTranche_), "LabelLargeurMaxTranche");
+  largeur_ = Nomme(new QLineEdit(panelTranche_), "EditLargeurMaxTranche");
   largeur_->setReadOnly(true);
   largeur_->setMaximumWidth(60);
   largeur_->installEventFilter(this);
-  labelCm_ = new QLabel(Q(FrameImpressionGrillePresentation_RS_Cm), panelTranche_);
-  labelCm_->setObjectName("LabelCm");
+  labelCm_ = Nomme(new QLabel(Q(FrameImpressionGrillePresentation_RS_Cm), panelTranche_), "LabelCm");
   gt->addWidget(labelLargeur_, 2, 0, 1, 2);
   gt->addWidget(largeur_, 2, 2);
   gt->addWidget(labelCm_, 2, 3);
   gp->addWidget(panelTranche_, 3, 0, 1, 4);
 
-  panelTitreEtAutres_ = new QWidget(panelPolice_);
-  panelTitreEtAutres_->setObjectName("PanelTailleTitreEtAutres");
+  panelTitreEtAutres_ = Nomme(new QWidget(panelPolice_), "PanelTailleTitreEtAutres");
   auto* ga = new QGridLayout(panelTitreEtAutres_);
   ga->setContentsMargins(0, 0, 0, 0);
   titre_ = ComboTailles(panelTitreEtAutres_, "ComboBoxTaillePoliceTitreDeGrille");
@@ -193,32 +191,23 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   pile->addWidget(panelPolice_);
 
   // Hours.
-  panelHoraire_ = new QWidget(this);
-  panelHoraire_->setObjectName("PanelHoraire");
+  panelHoraire_ = Nomme(new QWidget(this), "PanelHoraire");
   auto* lh = new QHBoxLayout(panelHoraire_);
-  horairesGrille_ = new QRadioButton(Q(EcrImpressionEmploiHorairesSurLaGrille), panelHoraire_);
-  horairesGrille_->setObjectName("RadioButtonHorairesGrille");
-  horairesCours_ = new QRadioButton(Q(EcrImpressionEmploiHorairesDansLesCours), panelHoraire_);
-  horairesCours_->setObjectName("RadioButtonHorairesCours");
-  modifierHoraire_ = new QPushButton(Q(EcrImpressionEmploiHorairesModifier), panelHoraire_);
-  modifierHoraire_->setObjectName("BtnModifierHoraire");
+  horairesGrille_ = Nomme(new QRadioButton(Q(EcrImpressionEmploiHorairesSurLaGrille), panelHoraire_), "RadioButtonHorairesGrille");
+  horairesCours_ = Nomme(new QRadioButton(Q(EcrImpressionEmploiHorairesDansLesCours), panelHoraire_), "RadioButtonHorairesCours");
+  modifierHoraire_ = Nomme(new QPushButton(Q(EcrImpressionEmploiHorairesModifier), panelHoraire_), "BtnModifierHoraire");
   lh->addWidget(horairesGrille_);
   lh->addWidget(horairesCours_);
   lh->addWidget(modifierHoraire_);
   pile->addWidget(panelHoraire_);
 
   // Lines.
-  panelLignes_ = new QWidget(this);
-  panelLignes_->setObjectName("PanelLigneGrille");
+  panelLignes_ = Nomme(new QWidget(this), "PanelLigneGrille");
   auto* gl = new QGridLayout(panelLignes_);
-  lignesGrille_ = new QCheckBox(Q(EcrImpressionEmploiQuadrillage), panelLignes_);
-  lignesGrille_->setObjectName("CheckBoxLignesGrille");
-  demiPension_ = new QCheckBox(Q(EcrImpressionEmploiTraitsMiJournee), panelLignes_);
-  demiPension_->setObjectName("CheckBoxLignesDemiPension");
-  cadreJours_ = new QCheckBox(Q(EcrImpressionEmploiEncadrerJours), panelLignes_);
-  cadreJours_->setObjectName("CheckBoxCadreJours");
-  cadreHoraires_ = new QCheckBox(Q(EcrImpressionEmploiEncadrerHoraires), panelLignes_);
-  cadreHoraires_->setObjectName("CheckBoxCadreHoraires");
+  lignesGrille_ = Nomme(new QCheckBox(Q(EcrImpressionEmploiQuadrillage), panelLignes_), "CheckBoxLignesGrille");
+  demiPension_ = Nomme(new QCheckBox(Q(EcrImpressionEmploiTraitsMiJournee), panelLignes_), "CheckBoxLignesDemiPension");
+  cadreJours_ = Nomme(new QCheckBox(Q(EcrImpressionEmploiEncadrerJours), panelLignes_), "CheckBoxCadreJours");
+  cadreHoraires_ = Nomme(new QCheckBox(Q(EcrImpressionEmploiEncadrerHoraires), panelLignes_), "CheckBoxCadreHoraires");
   gl->addWidget(lignesGrille_, 0, 0);
   gl->addWidget(demiPension_, 0, 1);
   gl->addWidget(cadreJours_, 1, 0);
@@ -226,15 +215,11 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
   pile->addWidget(panelLignes_);
 
   // Colours: none, background or text, each with its sub-buttons.
-  panelCouleurs_ = new QWidget(this);
-  panelCouleurs_->setObjectName("PanelCouleurs");
+  panelCouleurs_ = Nomme(new QWidget(this), "PanelCouleurs");
   auto* gc = new QGridLayout(panelCouleurs_);
-  aucune_ = new QRadioButton(Q(PresentationSupConstAucune), panelCouleurs_);
-  aucune_->setObjectName("RadioButtonCouleurAucune");
-  fond_ = new QRadioButton(Q(EcrImpressionEmploiCouleurFond), panelCouleurs_);
-  fond_->setObjectName("RadioButtonFondCouleur");
-  texte_ = new QRadioButton(Q(EcrImpressionEmploiCouleurTexte), panelCouleurs_);
-  texte_->setObjectName("RadioButtonTexteCouleur");
+  aucune_ = Nomme(new QRadioButton(Q(PresentationSupConstAucune), panelCouleurs_), "RadioButtonCouleurAucune");
+  fond_ = Nomme(new QRadioButton(Q(EcrImpressionEmploiCouleurFond), panelCouleurs_), "RadioButtonFondCouleur");
+  texte_ = Nomme(new QRadioButton(Q(EcrImpressionEmploiCouleurTexte), panelCouleurs_), "RadioButtonTexteCouleur");
   auto* principal = new QButtonGroup(panelCouleurs_);
   for (QRadioButton* b : {aucune_, fond_, texte_}) principal->addButton(b);
   gc->addWidget(aucune_, 0, 0);
@@ -256,8 +241,7 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
     groupeTexte->addButton(sousTexte_[i]);
     gc->addWidget(sousTexte_[i], 2, 1 + i);
   }
-  couleurUni_ = new QLabel(panelCouleurs_);
-  couleurUni_->setObjectName("PanelCouleurFondUni");
+  couleurUni_ = Nomme(new QLabel(panelCouleurs_), "PanelCouleurFondUni");
   couleurUni_->setFixedSize(28, 18);
   couleurUni_->setAutoFillBackground(true);
   couleurUni_->installEventFilter(this);
@@ -546,18 +530,13 @@ void TFrameImpGrillePresentation::ChoisirCouleurUnie() {
 }
 
 bool TFrameImpGrillePresentation::eventFilter(QObject* objet, QEvent* e) {
-  const bool relache = e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick;
-  if (relache && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+  if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+      (objet == largeur_ || objet == couleurUni_)) {
     // The entry and the colour dialog run their own loops: they open once
-    // this event is handled.
-    if (objet == largeur_) {
-      QMetaObject::invokeMethod(this, [this] { EditerLargeurMaxTranche(); }, Qt::QueuedConnection);
-      return true;
-    }
-    if (objet == couleurUni_ && e->type() == QEvent::MouseButtonRelease) {
-      QMetaObject::invokeMethod(this, [this] { ChoisirCouleurUnie(); }, Qt::QueuedConnection);
-      return true;
-    }
+    // this release is handled.
+    if (objet == largeur_) QMetaObject::invokeMethod(this, [this] { EditerLargeurMaxTranche(); }, Qt::QueuedConnection);
+    else QMetaObject::invokeMethod(this, [this] { ChoisirCouleurUnie(); }, Qt::QueuedConnection);
+    return true;
   }
   return TQLSkinFrame::eventFilter(objet, e);
 }
