@@ -1,6 +1,7 @@
 #include "screens/settings/InstallationParametres.h"
 
 #include "base/parametres/FluxParametresUtilisateur.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/establishment/PagesGenerales.h"
@@ -19,6 +20,12 @@ void InstallerEcransParametres() {
   TPortsChoixFamille& familles = PortsChoixFamille();
   // The family choice's edit button: the settings window on its families tab.
   if (!familles.EditerFamilles) familles.EditerFamilles = [] { OuvrirFicheParametres(false, "AUT", "FAMILLE"); };
+  // The grid print dialogs' hours button: the settings window on a page.
+  TPortsPresentationGrille& presentation = PortsPresentationGrille();
+  if (!presentation.OuvrirFicheParametres)
+    presentation.OuvrirFicheParametres = [](const std::string& groupe, const std::string& onglet) {
+      OuvrirFicheParametres(false, groupe, onglet);
+    };
   // The family each kind's lists show is the user's, kept with his screen
   // states (its place among the kind's families, from 1).
   if (!familles.FamilleAffichee)

@@ -2,6 +2,7 @@
 
 #include "foundation/services/CrochetsEcrans.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
@@ -46,6 +47,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
   VT_TABLE(TPortApercuEtiquettes, PortApercuEtiquettes());
   VT_TABLE(TPortCourriersImpression, PortCourriersImpression());
+  VT_TABLE(TPortsPresentationGrille, PortsPresentationGrille());
   VT_TABLE(TPortSuiviCFAImpression, PortSuiviCFAImpression());
   VT_TABLE(TPortsCatalogueColonnes, PortsCatalogueColonnes());
   VT_TABLE(TPortsColonnesProduit, PortsColonnesProduit());

@@ -1,0 +1,137 @@
+#pragma once
+// A small base of three teachers placed every day (DUPONT and MARTIN twice,
+// PETIT on Wednesdays) and a run of their timetables, with the page count
+// and check of a PDF by the poppler and qpdf tools when they are installed.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/InstallationCrochets.h"
+#include "foundation/calendar/Dates.h"
+#include "printing/Cibles.h"
+#include "printing/product/ImprimableEmploi.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "tests/domain/relations/BaseRelations.h"
+
+namespace vt::essai {
+
+using G = TypeGenreRessource;
+using D = TypeDomaineHebdomadaire;
+
+// pdfinfo's page count of a file, -1 when the tool is missing.
+inline int32_t PagesPDF(const QString& fichier) {
+  QProcess info;
+  info.start("pdfinfo", {fichier});
+  if (!info.waitForFinished(20000) || info.exitStatus() != QProcess::NormalExit) return -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+inline int32_t VerifierPDF(const QString& fichier) {
+  QProcess verif;
+  verif.start("qpdf", {"--check", fichier});
+  if (!verif.waitForFinished(20000)) return -1;
+  return verif.exitCode();
+}
+
+class ImpressionEmplois : public BaseRelations {
+ protected:
+  void SetUp() override {
+    BaseRelations::SetUp();
+    InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
+    // Week 1 starts on Monday 7 September 2026.
+    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
+    DefinirGrille(20, 10);
+    for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) profs.push_back(Afficher(Creer(G::Professeur, nom)));
+    salle = Salle("B12");
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir("MATHEMATIQUES");
+    m.Couleur = 0x80C0FF;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, maths));
+    // Two courses a day for DUPONT and MARTIN, PETIT on Wednesdays only.
+    for (uint32_t jour = 0; jour < 5; ++jour) {
+      CoursPlace(jour * 20 + 2, {profs[0], salle});
+      CoursPlace(jour * 20 + 8, {profs[1], salle});
+    }
+    CoursPlace(2 * 20 + 12, {profs[2]});
+  }
+  void TearDown() override {
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    InstallerLecteurCoursMatierePerso({});
+    InitialiserGrille();
+    BaseRelations::TearDown();
+  }
+  uint32_t Afficher(uint32_t r) {
+    if (!ExisteRelationEntreRessources(r, r)) Lier(r, r);
+    EXPECT_TRUE(ExisteRelationEntreRessources(r, r));  // positions the link
+    entree[r] = XiArticleCourant(XiRelationRessources);
+    return r;
+  }
+  uint32_t Position(uint32_t r) { return XiRangArticle(XiRelationRessources, entree[r], IRR_Tri); }
+  void CoursPlace(uint32_t place, std::vector<uint32_t> ressources) {
+    const uint32_t n = Cours(Sem(1, 30), Sem(1, 30), TypeEtatCours::Pose, false, place);
+    TypeCoursXi c;
+    ASSERT_TRUE(TCours::Lire(n, c));
+    c.duree = 3;
+    c.matiere = maths;
+    ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
+    for (uint32_t r : ressources) Relation(n, r, Sem(1, 30));
+  }
+
+  // A run of the teachers' timetables to PDF files in the folder.
+  struct Impression {
+    TRapport rapport;
+    TCibleRapportPDF cible{rapport, 150, 150};
+    TImprimableEmploi* emploi = nullptr;
+    std::unique_ptr<TImprimableEmploi> garde;
+  };
+  std::unique_ptr<Impression> Preparer(const std::vector<uint32_t>& ressources, const QString& dossier) {
+    auto i = std::make_unique<Impression>();
+    i->cible.OptionsPDF().DemanderFichier = false;
+    i->cible.OptionsPDF().RenduImage.Format = 1;
+    i->cible.OptionsPDF().Dossier = dossier.toStdString();
+    auto& ro = i->rapport.Options();
+    ro.Orientation = 1;
+    ro.Titre = "Emplois du temps";
+    ro.Date = ro.NumPage = ro.NomEtablissement = ro.NomBase = false;
+    ro.MarqueVisible = false;
+    i->rapport.FixerCible(&i->cible, kCiblePDF);
+    auto source = std::make_unique<TRessourcesGrilles>(kGenreImpProfesseur);
+    TTableauIndices positions;
+    for (uint32_t r : ressources) positions.AjouterFin(Position(r));
+    source->FixerRessources(positions);
+    i->garde = std::make_unique<TImprimableEmploi>(i->rapport, std::move(source));
+    i->emploi = i->garde.get();
+    auto& o = i->emploi->OptionsEmploi();
+    o.RenduGrille.HeureDebut = 0;
+    o.RenduGrille.HeureFin = 19;
+    o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4, 5};
+    o.NbGrillesMaxParPage = 1;
+    o.FixerDomaine(D::Plage(1, 4));
+    o.Titre.AvecReglette = true;
+    o.Titre.AvecDateSurReglette = true;
+    o.Titre.AvecSemaineSurReglette = true;
+    o.Titre.TexteTitre = "Emploi du temps";
+    i->emploi->FixerCommentaire("Semestre 1");
+    return i;
+  }
+
+  TJoursOuvres ouvres_{JoursLundiASamedi};
+  std::map<uint32_t, uint32_t> entree;
+  std::vector<uint32_t> profs;
+  uint32_t salle = 0, maths = 0;
+};
+
+}  // namespace vt::essai
