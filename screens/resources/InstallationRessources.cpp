@@ -9,6 +9,8 @@
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/sheets/InfosEleve.h"
+#include "screens/resources/sheets/InfosProfIdent.h"
+#include "screens/resources/sheets/DebutCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
@@ -150,6 +152,8 @@ void InstallerEcransRessources() {
   InstallerPortsGrilleCours(std::move(grilles));
   InstallerCivilitesListe();
   EnregistrerFicheInfosEleve();
+  EnregistrerFicheInfosProfIdent();
+  EnregistrerFicheDebutCours();
   EnregistrerListeEtudiants();
 }
 

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QToolButton>
 #include <QMenu>
+#include <QStackedWidget>
 
 #include "data/commun/PortsTables.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"

@@ -37,6 +37,7 @@
 #include "screens/selection/rules/LignesDeLaFiche.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/resources/commands/MenusFamilles.h"
+#include "screens/resources/lists/OngletProfesseurs.h"
 #include "services/impl/ServiceRessource.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
@@ -730,42 +731,6 @@ void InstallerProprietaireListes() {
     TFicheListeRessource* l = ListeRessourceCourante();
     return l ? static_cast<const QWidget*>(l->Liste()) : nullptr;
   };
-}
-
-void CreerOngletProfesseurs(TOnglet& onglet, TGroupeDeTravailVT& groupe) {
-  onglet.Libelle = ListeProf_Titre.Texte();
-  const char* liste = "TFicheListeProfesseur";
-  AjouterAffichageOnglet(onglet, groupe, "LISTE", "SupConstListe", "AffichageListe", "SupConstAfficherLaListe",
-                         "TFicheAffichageNulle", liste);
-  AjouterAffichageOnglet(onglet, groupe, "GRILLEINDISPO", "EcrAffDonneeProfesseurHintGrilleOccProfs",
-                         "AffichageContrainteRessource", "EcrMenusLaGrille", "TFicheAffichageDonneeGrilleKvd", liste);
-  AjouterAffichageOnglet(onglet, groupe, "GRILLEEDT", "SupConstLemploi_du_temps3", "AffichageEmploiDuTemps",
-                         "EcrMenusLEmploiTemps", "TFicheAffichageGrilleZoom", liste);
-  AjouterAffichageOnglet(onglet, groupe, "PLANNINGJOUR", "EcrAffPlanningSalleHintEnListe", "AFFICHAGEPLANNING",
-                         "EcrMenusPlanningParSalle", "TFicheAffichagePlanning", liste);
-  AjouterAffichageOnglet(onglet, groupe, "PLANNINGHEBDO", "EcrAffPlanningClasseHintParSemaine",
-                         "AffichagePlanningHebdomadaire", "EcrMenusPlanningHebdoParClasse",
-                         "TFicheAffichagePlanningHebdomadaire", liste);
-  AjouterAffichageOnglet(onglet, groupe, "PLANNINGRESS", "EcrAffPlanningRessourceHintEnListe",
-                         "AffichagePlanningGeneral", "EcrMenusPlanningParRessource",
-                         "TFicheAffichagePlanningRessource", liste);
-  AjouterAffichageOnglet(onglet, groupe, "PRESENCE", "EcrAffDonneeProfesseurHintListeDomainesDePresence",
-                         "AffichageSemainePresence", "EcrMenusPresents", "TFicheAffichageDomaineDePresence", liste);
-  // The apprenticeship-centre follow-up, with the centre on and the right to the teachers' occupation.
-  if (TListeEtAffichageVT* suivi = AjouterAffichageOnglet(
-          onglet, groupe, "CFASUIVIHEBDO", "SupConstSuivi_par_semaine3", "AffichageRealiseParSemaine",
-          "SupConstAfficherSuiviParSemaine", "TFicheSuiviHebdomadaireCFA", liste))
-    suivi->SurActualiser = [](int32_t, TObjetAffichage& o, bool& modifie) {
-      const auto& cfa = PortsSuiviCFAProfesseurs().Actif;
-      const bool voir = cfa && cfa() && DroitConsulterOccupationEnseignants();
-      modifie = o.Visible != voir;
-      o.Visible = o.Actif = voir;
-    };
-  // The displays that show teachers can write or text them.
-  for (const char* nom : {"LISTE", "GRILLEINDISPO", "GRILLEEDT", "PLANNINGJOUR", "PLANNINGHEBDO", "PLANNINGRESS",
-                          "PRESENCE", "CFASUIVIHEBDO"})
-    if (auto* a = dynamic_cast<TListeEtAffichageVT*>(onglet.Affichages().Rechercher(nom))) AjouterActionsPublipostage(*a);
-  onglet.Affichages().SetCourant(onglet.Affichages().Rechercher("LISTE"));
 }
 
 }  // namespace

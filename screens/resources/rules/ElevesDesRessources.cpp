@@ -5,6 +5,7 @@
 
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
