@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/matieres/SupMatiere.h"
@@ -144,6 +145,7 @@ class ListeMatiereTest : public BaseEleves {
       }
       const QString texte = etapes_.front();
       etapes_.pop_front();
+      if (entreEtapes && etapesFaites_++ > 0) entreEtapes();
       e->selectAll();
       if (texte.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
       else QTest::keyClicks(e, texte);
@@ -154,6 +156,7 @@ class ListeMatiereTest : public BaseEleves {
   // A click on a cell (row 0: the creation row), then the steps typed.
   void Saisir(uint8_t genre, int32_t ligne, std::deque<QString> etapes, bool doubleClic = false) {
     boites.clear();
+    etapesFaites_ = 0;
     etapes_ = std::move(etapes);
     TKvdStringList* l = fiche->Liste()->Liste();
     const QString id = IdentifiantColonneDeLaSorte(SorteListeMatieres, genre);
@@ -171,6 +174,8 @@ class ListeMatiereTest : public BaseEleves {
 
   std::unique_ptr<TFichelisteMatiere> fiche;
   uint32_t maths = 0, latin = 0;
+  // Run before each entry after the first.
+  std::function<void()> entreEtapes;
 
  private:
   TServiceMatiere* matieres_ = nullptr;
@@ -178,6 +183,7 @@ class ListeMatiereTest : public BaseEleves {
   IPtr<IInterface> gardes_[2];
   QTimer pilote_;
   std::deque<QString> etapes_;
+  int etapesFaites_ = 0;
 };
 
 TEST_F(ListeMatiereTest, ColonnesSelonLeModeCFA) {
@@ -220,6 +226,27 @@ TEST_F(ListeMatiereTest, CreationAvecEtSansCodeFacultatif) {
   EXPECT_EQ(fiche->NombreLignesDonnees(), avant);
   ASSERT_FALSE(boites.empty());
   EXPECT_EQ(boites.front().texte, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+}
+
+// The creation line clicked with a subject selected, its label then its
+// code typed, the list refreshed in between (as the sheets and the main
+// window do on their own): the subject has both. The label is never lost
+// to a selection notified meanwhile, and the code alone creates nothing.
+TEST_F(ListeMatiereTest, CreationLibellePuisCodeMalgreUneActualisation) {
+  Ouvrir();
+  ParametresUtilisateur().DefinirCodeMatiereFacultatif(false);
+  fiche->InitialiserColonnes(true);
+  fiche->Liste()->AjouterSelection(uint32_t(Ligne(latin)));
+  fiche->SelectionChangee(false);
+  ASSERT_EQ(fiche->EnregistrementMatiere().Libelle.Texte(), "Latin");
+  entreEtapes = [this] { fiche->Actualiser(true); };
+  Saisir(CM_Code, 0, {"Physique", "PHY"});
+  entreEtapes = nullptr;
+  const uint32_t physique = MatiereDeLibelle("Physique");
+  ASSERT_NE(physique, 0u) << "the label typed first was lost";
+  EXPECT_EQ(Lue(physique).Code.Texte(), "PHY");
+  EXPECT_EQ(MatiereDeLibelle(""), 0u) << "a subject without label was made";
+  EXPECT_EQ(Lue(latin).Code.Texte(), "LAT");
 }
 
 TEST_F(ListeMatiereTest, CoefficientEtMaxima) {
