@@ -23,9 +23,11 @@
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
+#include "screens/courses/creation/ChoixRessources.h"
 #include "screens/resources/rules/ReglesMatieres.h"
 #include "screens/resources/sheets/ContraintesMatiere.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
@@ -349,9 +351,19 @@ TEST_F(ListeMatiereTest, IncompatibilitesDesMatieresSelectionnees) {
 }
 
 // A click where the sheet shows its creation line opens the subjects'
-// picker (closed at once here) or says why it has nothing; the two columns
-// share the sheet's width and stay in place.
+// picker, as the program fills it: with one subject in the base the picker
+// offers that subject itself (a subject may be incompatible with itself);
+// the two columns share the sheet's width and stay in place.
 TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
+  // The subjects as the program gives them to the picker, for this test only.
+  const auto articles = PortsSelection().Articles;
+  InstallerArticlesRessources();
+  struct Remettre {
+    decltype(PortsSelection().Articles) avant;
+    ~Remettre() { PortsSelection().Articles = avant; }
+  } remettre{articles};
+  // Latin goes: Mathématiques is the base's one subject.
+  ASSERT_FALSE(Table("MATIERE")->SupprimerArticle(latin));
   TInfosListe& infos = InfosListe(1);
   infos.Selection = infos.SelectionRetenue = {maths};
   infos.ElementCourant = maths;
@@ -369,20 +381,20 @@ TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
   ASSERT_NE(cible, nullptr);
   boites.clear();
   int ouvertures = 0;
+  bool offerte = false;
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     if (!f.isVisible()) return;
     ++ouvertures;
+    for (int32_t i = 0; i < f.Lignes().Nombre(); ++i)
+      if (const TLigneSelection* l = f.Lignes().Ligne(i); l && !l->EstRubrique && l->Numero == maths) offerte = true;
     f.done(2);
   });
   QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&feuille, centre));
   QApplication::processEvents();
-  // This base gives the picker no subjects: it says so. Silence would mean
-  // the click never reached it.
-  if (ouvertures == 0) {
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].texte, EcrSelecPasElementCorrespondantSelection.Texte());
-  }
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_TRUE(offerte) << "the one subject is not offered";
+  EXPECT_TRUE(boites.empty());
   EXPECT_EQ(liste->ColonneGauche(), 0);
   if (const char* png = std::getenv("VT_PNG")) feuille.grab().save(QString::fromLocal8Bit(png) + "/contraintes_clic.png");
 }
