@@ -684,6 +684,31 @@ void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, 
   if (const TInfoColonne* c = l->ColonneALaPosition(aCol)) DessinerTitreGras(*p, rect, c->Libelle);
 }
 
+std::vector<uint32_t> ChoisirDansSelection(const TChoixDansSelection& choix, const QRect& ancre) {
+  TFicheSelection& f = TFicheSelection::Instance();
+  f.hide();
+  f.InitialiserSelection(choix.genre, false, false, choix.pourFicheCours, 0, false);
+  f.SetCaption(choix.titre);
+  if (!choix.fermer.isEmpty()) f.BoutonAnnuler()->SetCaption(choix.fermer);
+  TQLSkinListe* l = f.ListeSelection();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", choix.largeur, QString(), TFicheSelection::ModifierCellule, choix.cellule);
+  TKvdOptions options{TKvdOption::AvecModification};
+  if (choix.multi) options.Inclure(TKvdOption::AvecMultiSelec);
+  l->Liste()->SetKvdOptions(options);
+  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
+  f.CalculTailleFenetre(true);
+  std::vector<uint32_t> choisis;
+  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return choisis;
+  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
+    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
+    if (!ligne || ligne->EstRubrique || !ligne->Numero || !ligne->Selectionnable) continue;
+    choisis.push_back(ligne->Numero);
+    if (!choix.multi) break;
+  }
+  return choisis;
+}
+
 void DessinerLigneSelection(TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
                             const std::function<QString(uint32_t)>& libelle) {
   TFicheSelection* f = TFicheSelection::FicheDeLaListe(liste);

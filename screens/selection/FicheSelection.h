@@ -26,6 +26,7 @@
 #include "screens/selection/rules/GenresSelection.h"
 #include "screens/selection/rules/GeometrieSelection.h"
 #include "screens/selection/rules/LignesSelection.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -240,6 +241,22 @@ void DessinerTitreGras(QPainter& p, const QRect& rect, const QString& texte);
 // The title routine of a column whose title is its declared label.
 void DessinerTitreLibelle(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                           TListKvdDrawState etat);
+
+// A ready-made use of the dialog: one column, the rows of `genre` drawn by
+// `cellule` (DessinerLigneSelection with the caller's names), shown next to
+// `ancre` (screen coordinates). Answers the numbers of the chosen rows in
+// selection order, headings and rows that cannot be chosen left out; empty
+// when cancelled or when there was nothing to choose (the user is told).
+struct TChoixDansSelection {
+  uint8_t genre = 0;
+  QString titre;
+  QString fermer;  // the cancel button's caption; empty keeps the dialog's
+  int32_t largeur = 220;
+  TInfoColonneCallbacks::TProcDessin cellule = nullptr;
+  bool multi = true;
+  bool pourFicheCours = false;
+};
+std::vector<uint32_t> ChoisirDansSelection(const TChoixDansSelection& choix, const QRect& ancre);
 
 // Draws a row of genres 1 to 7 in a cell: the heading's text in bold, or the
 // article's name as `libelle` gives it, greyed when it cannot be chosen.

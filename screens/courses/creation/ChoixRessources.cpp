@@ -522,28 +522,15 @@ void CelluleMatiere(TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const 
   DessinerLigneSelection(liste, aRow, rect, [](uint32_t n) { return Q(LibelleMatiere(n)); });
 }
 std::vector<uint32_t> ChoisirMatieresDansSelection(const QRect& ancre, bool multi) {
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  f.InitialiserSelection(GS_Matieres, false, false, true, 0, false);
-  f.SetCaption(Q(FicheCours_SupConstMatieres2.Texte()));
-  f.BoutonAnnuler()->SetCaption(Q(ecrcalcu::SupConstFermer));
-  TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
-  l->AjouterColonne("1", 260, "", TFicheSelection::ModifierCellule, CelluleMatiere);
-  l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
-  TKvdOptions options{TKvdOption::AvecModification};
-  if (multi) options.Inclure(TKvdOption::AvecMultiSelec);
-  l->Liste()->SetKvdOptions(options);
-  f.CalculTailleFenetre(true);
-  std::vector<uint32_t> choisies;
-  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return choisies;
-  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (!ligne || ligne->EstRubrique || !ligne->Numero) continue;
-    choisies.push_back(ligne->Numero);
-    if (!multi) break;
-  }
-  return choisies;
+  TChoixDansSelection choix;
+  choix.genre = GS_Matieres;
+  choix.titre = Q(FicheCours_SupConstMatieres2.Texte());
+  choix.fermer = Q(ecrcalcu::SupConstFermer);
+  choix.largeur = 260;
+  choix.cellule = CelluleMatiere;
+  choix.multi = multi;
+  choix.pourFicheCours = true;
+  return ChoisirDansSelection(choix, ancre);
 }
 }  // namespace
 

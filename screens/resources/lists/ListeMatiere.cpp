@@ -251,6 +251,12 @@ void TInfoColonneVTListeMatiere::ModifierCodeSaisi(TInfoModificationCellule& m) 
   if (!SaisirTexte(m, texte, 16)) return;
   e.Code.Definir(texte.trimmed().toStdString());
   if (creation) {
+    // A subject is never made without its label.
+    if (e.Libelle.Texte().empty()) {
+      BipListeRessource();
+      m.Continuer = false;
+      return;
+    }
     if (!Creer(m)) m.Continuer = false;
     return;
   }
@@ -487,8 +493,15 @@ void TFichelisteMatiere::SelectionnerElements(const std::vector<uint32_t>& matie
 void TFichelisteMatiere::SelectionChangee(bool actualiserFiche) {
   NoterSelectionListe(GenreListeDesMatieres, LireSelection());
   const TInfosListe& infos = InfosListe(GenreListeDesMatieres);
-  enregistrement_ = TypeMatiereXi{};
-  if (!infos.SelectionRetenue.empty() && infos.ElementCourant != 0) TMatiere::Lire(infos.ElementCourant, enregistrement_);
+  // While the creation line is being typed the record holds the new
+  // subject: a selection notified between its label and its code must not
+  // take the label away.
+  const bool enCreation = liste_->Liste()->ModeInteraction() == TModeInteraction::SaisieCreation;
+  if (!enCreation) {
+    enregistrement_ = TypeMatiereXi{};
+    if (!infos.SelectionRetenue.empty() && infos.ElementCourant != 0)
+      TMatiere::Lire(infos.ElementCourant, enregistrement_);
+  }
   if (actualiserFiche) ActualiserAffichageCourant(false, false, false, 1);
 }
 

@@ -244,24 +244,12 @@ void TFicheAffichageComposantes::RetirerSelection() {
 
 void TFicheAffichageComposantes::ChoisirComposantes() {
   if (!groupe_) return;
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  f.InitialiserSelection(GS_DiplomesEtParties, false, false, false, 0, false);
-  f.SetCaption(Q(Composantes_Ajouter));
-  TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
-  l->AjouterColonne("1", 200, QString(), TFicheSelection::ModifierCellule, CelluleLigneAjout);
-  l->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
-  l->Liste()->SetOptions({TListOption::goHorzLine});
-  f.CalculTailleFenetre(true);
-  const QRect ancre(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
-  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return;
-  std::vector<uint32_t> choisies;
-  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (ligne && !ligne->EstRubrique && ligne->Numero && ligne->Selectionnable) choisies.push_back(ligne->Numero);
-  }
-  AjouterComposantes(choisies);
+  TChoixDansSelection choix;
+  choix.genre = GS_DiplomesEtParties;
+  choix.titre = Q(Composantes_Ajouter);
+  choix.largeur = 200;
+  choix.cellule = CelluleLigneAjout;
+  AjouterComposantes(ChoisirDansSelection(choix, QRect(liste_->mapToGlobal(QPoint(0, 0)), liste_->size())));
 }
 
 }  // namespace vt

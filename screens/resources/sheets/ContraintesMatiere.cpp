@@ -215,25 +215,13 @@ void TFicheAffichageContraintesMatiere::AjouterIncompatibilites(const std::vecto
 
 void TFicheAffichageContraintesMatiere::ChoisirMatieres() {
   if (InfosListe(GenreListeMatieresContraintes).SelectionRetenue.empty()) return;
-  TFicheSelection& f = TFicheSelection::Instance();
-  f.hide();
-  f.InitialiserSelection(GS_Matieres, false, false, false, 0, false);
-  f.SetCaption(Q(ContraintesMat_Matiere));
-  f.BoutonAnnuler()->SetCaption(Q(ContraintesMat_Fermer));
-  TQLSkinListe* l = f.ListeSelection();
-  l->SupprimerColonnes();
-  l->AjouterColonne("1", 220, QString(), TFicheSelection::ModifierCellule, CelluleChoixContrainte);
-  l->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
-  l->Liste()->SetOptions({TListOption::goHorzLine});
-  f.CalculTailleFenetre(true);
-  const QRect ancre(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
-  if (f.AfficherSelection(ancre, f.Lignes().NombreLignesVisibles(), {}, {}, false, false) != 1) return;
-  std::vector<uint32_t> choisies;
-  for (int32_t i = 1; i <= l->NombreSelections(); ++i) {
-    const TLigneSelection* ligne = f.Lignes().Ligne(int32_t(l->LigneSelectionnee(i)) - 1);
-    if (ligne && !ligne->EstRubrique && ligne->Numero && ligne->Selectionnable) choisies.push_back(ligne->Numero);
-  }
-  AjouterIncompatibilites(choisies);
+  TChoixDansSelection choix;
+  choix.genre = GS_Matieres;
+  choix.titre = Q(ContraintesMat_Matiere);
+  choix.fermer = Q(ContraintesMat_Fermer);
+  choix.largeur = 220;
+  choix.cellule = CelluleChoixContrainte;
+  AjouterIncompatibilites(ChoisirDansSelection(choix, QRect(liste_->mapToGlobal(QPoint(0, 0)), liste_->size())));
 }
 
 void TFicheAffichageContraintesMatiere::SupprimerSelection() {

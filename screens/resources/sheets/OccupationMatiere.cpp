@@ -1,9 +1,7 @@
 #include "screens/resources/sheets/OccupationMatiere.h"
 
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -22,15 +20,23 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/occupation/BandeMois.h"
 #include "screens/resources/rules/Diplomes.h"
+#include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/Curseurs.h"
+#include "ui/toolkit/forms/GroupBox.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/PanelTitre.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -47,12 +53,19 @@ const TChaineRessource OccMat_Valider{"SupConstValider", "Valider"};
 const TChaineRessource OccMat_Annuler{"SupConstAnnuler", "Annuler"};
 const TChaineRessource OccMat_Preferences{"SupConstPreferencesDeCalcul", "Préférences de calcul"};
 const TChaineRessource OccMat_JoursFeries{"SupConstComptabiliser_les_jours_fériés6", "Comptabiliser les jours fériés"};
+// The month band's height, over the lists.
+constexpr int32_t HauteurBandeMoisOccMat = 19;
 // The totals' band: dark blue under white text.
 const QColor FondTotauxOccMat(0, 64, 128);
 
 TFicheAffichageOccupationMatiere*& InstanceOccupationMatiere() {
   static TFicheAffichageOccupationMatiere* fiche = nullptr;
   return fiche;
+}
+
+TJeuxCouleurs JeuCouleursOccMat() {
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
+  return skin ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
 }
 
 uint8_t GenreCourantOccMat() {
@@ -127,11 +140,16 @@ void CelluleTotalGeneralOccMat(TKvdCustomAbstractList* liste, int32_t, int32_t, 
   TexteFigureOccMat(*p, rect, MinutesOccMat(f->Occupation().TotalGeneral()));
 }
 
+void CelluleBidonOccMat(TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+  if (QPainter* p = liste->Canvas()) TexteFigureOccMat(*p, rect, QStringLiteral("?"));
+}
+
 void TitreCompleOccMat(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState) {
   QPainter* p = liste->Canvas();
   if (!p || aRow != 1) return;
-  // The title spans both title rows.
-  DessinerTitreGras(*p, rect.adjusted(0, -rect.height(), 0, 0), Q(aCol == 0 ? OccMat_Matieres : OccMat_Total));
+  // On the second title row, level with the weeks' numbers: the relief
+  // between the title rows would cross a title drawn over both.
+  DessinerTitreGras(*p, rect, Q(aCol == 0 ? OccMat_Matieres : OccMat_Total));
 }
 
 void TitreSemaineOccMat(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState) {
@@ -169,6 +187,9 @@ TQLSkinListe* NouvelleListeOccMat(QWidget* parent, const char* nom, int32_t fixe
   l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
                  TListOption::goVertLine, TListOption::goRangeSelect});
   l->ShowKvdHint = true;
+  // No counts under the lists: they show figures, not a selection of items.
+  s->LibelleSelection().SetVisible(false);
+  s->LibelleExtraction().SetVisible(false);
   return s;
 }
 
@@ -176,36 +197,40 @@ TQLSkinListe* NouvelleListeOccMat(QWidget* parent, const char* nom, int32_t fixe
 
 // ---- Options -----------------------------------------------------------------------------------
 
-TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FicheParametreOccupationMatiere"));
-  setWindowTitle(Q(EcrParametresOccupationMatiereTitre));
-  resize(424, 139);
-  auto* boite = new QGroupBox(Q(OccMat_Preferences.Texte() + " "), this);
-  boite->setObjectName(QStringLiteral("GBPrefCalcul"));
+TFicheParametreOccupationMatiere::TFicheParametreOccupationMatiere(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrParametresOccupationMatiereTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheParametreOccupationMatiere");
+  auto* panel = Nomme(new QWidget(Client()), "PanelParametre");
+  auto* boite = Nomme(new TQLSkinGroupBox(panel), "GBPrefCalcul");
+  boite->SetCaption(Q(OccMat_Preferences.Texte() + " "));
   const TOptionsOccupationMatiere o = OptionsOccupationMatiereUtilisateur();
-  extraits_ = new QCheckBox(Q(EcrParametresTauxOccupationCBCoursExtrait), boite);
-  extraits_->setObjectName(QStringLiteral("CheckBoxOccupationCoursExtrait"));
-  extraits_->setChecked(o.extraitsSeulement);
-  feries_ = new QCheckBox(Q(OccMat_JoursFeries), boite);
-  feries_->setObjectName(QStringLiteral("CheckBoxOccupationJoursFeries"));
-  feries_->setChecked(o.avecJoursFeries);
-  nonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), boite);
-  nonPlaces_->setObjectName(QStringLiteral("CheckBoxOccupationCoursNonPlaces"));
-  nonPlaces_->setChecked(o.avecNonPlaces);
   auto* cases = new QVBoxLayout(boite);
-  for (QCheckBox* c : {extraits_, feries_, nonPlaces_}) cases->addWidget(c);
-  auto* boutons = new QDialogButtonBox(this);
-  QPushButton* valider = boutons->addButton(Q(OccMat_Valider), QDialogButtonBox::AcceptRole);
-  valider->setObjectName(QStringLiteral("BtnValider"));
-  boutons->addButton(Q(OccMat_Annuler), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BtnAnnuler"));
-  connect(boutons, &QDialogButtonBox::accepted, this, [this] {
+  cases->setSpacing(2);
+  const auto ajouter = [boite, cases](TQLSkinCheckBox*& c, const char* nom, const QString& texte, bool coche) {
+    c = Nomme(new TQLSkinCheckBox(boite), nom);
+    c->SetCaption(texte);
+    c->setMinimumHeight(20);
+    c->SetCheckedSansNotification(coche);
+    cases->addWidget(c);
+  };
+  ajouter(extraits_, "CheckBoxOccupationCoursExtrait", Q(EcrParametresTauxOccupationCBCoursExtrait), o.extraitsSeulement);
+  ajouter(feries_, "CheckBoxOccupationJoursFeries", Q(OccMat_JoursFeries), o.avecJoursFeries);
+  ajouter(nonPlaces_, "CheckBoxOccupationCoursNonPlaces", Q(SupConstComptabiliserCoursNonPlaces), o.avecNonPlaces);
+  auto* pile = new QVBoxLayout(panel);
+  pile->setContentsMargins(6, 6, 6, 6);
+  pile->addWidget(boite);
+  pile->addLayout(LigneBoutonsSkinnes(panel, {{annuler_, Q(OccMat_Annuler), "BtnAnnuler"},
+                                              {valider_, Q(OccMat_Valider), "BtnValider"}}));
+  auto* client = new QVBoxLayout(Client());
+  client->setContentsMargins(0, 0, 0, 0);
+  client->addWidget(panel);
+  // Annuler stores nothing (modal result 2); Valider stores the three boxes (1).
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
     Valider();
-    accept();
+    done(1);
   });
-  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* tout = new QVBoxLayout(this);
-  tout->addWidget(boite);
-  tout->addWidget(boutons);
+  SetClientSize(424, 139);
 }
 
 void TFicheParametreOccupationMatiere::Valider() {
@@ -235,17 +260,22 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* pare
   comple_ = NouvelleListeOccMat(panel_, "ListeComple", FixesOccMat);
   comple_->Liste()->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   comple_->SetNombreTris(1);
+  comple_->SetScrollBars(TScrollStyle::ssNone);
+  // The week list keeps a sort band so that its rows stand level with the
+  // subjects'; a mask hides it.
   volume_ = NouvelleListeOccMat(panel_, "ListeVolume", FixesOccMat);
+  volume_->SetNombreTris(1);
+  volume_->SetScrollBars(TScrollStyle::ssHorizontal);
+  scroll_ = NouvelleListeOccMat(panel_, "ListeScroll", FixesOccMat);
+  scroll_->SetScrollBars(TScrollStyle::ssVertical);
   totaux_ = NouvelleListeOccMat(panel_, "ListeTotaux", 0);
   totaux_->Liste()->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::SansSelection});
   totalGeneral_ = NouvelleListeOccMat(panel_, "ListeTotalGeneral", 0);
   totalGeneral_->Liste()->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::SansSelection});
   for (TQLSkinListe* l : {totaux_, totalGeneral_}) {
     l->setFixedHeight(22);
-    l->Liste()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->Liste()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->SetScrollBars(TScrollStyle::ssNone);
   }
-  comple_->Liste()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   labelTotaux_ = new QLabel(Q(OccMat_Totaux), panel_);
   labelTotaux_->setObjectName(QStringLiteral("LabelTotaux"));
   QFont gras = labelTotaux_->font();
@@ -255,11 +285,33 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* pare
   mois_ = new QWidget(panel_);
   mois_->setObjectName(QStringLiteral("PanelMois"));
   mois_->installEventFilter(this);
+  const TJeuxCouleurs jeu = JeuCouleursOccMat();
+  QPalette palette = mois_->palette();
+  palette.setColor(QPalette::Window, VersQColor(jeu.teintes[0]));
+  palette.setColor(QPalette::WindowText, VersQColor(jeu.teintes[5]));
+  mois_->setPalette(palette);
+  const auto masque = [this](const char* nom, TCouleur couleur) {
+    auto* w = new QWidget(panel_);
+    w->setObjectName(nom);
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VersQColor(couleur));
+    w->setPalette(p);
+    return w;
+  };
+  cacheTri_ = masque("PanelCacheTri", jeu.teintes[0]);
+  cacheTri2_ = masque("PanelCacheTri2", jeu.teintes[2]);
+  bordureBlanche_ = masque("PanelBordureBlanche", jeu.teintes[2]);
   for (TQLSkinListe* l : {comple_, volume_}) {
     l->SurAccederAuPremier = [](TQLSkinListe*, TListCoord c) { return LigneOccMat(c.Y) != nullptr; };
     l->SurAvancer = l->SurAccederAuPremier;
     l->SurSelection = [this, l](TQLSkinListe*) { SynchroniserSelection(l); };
+  }
+  for (TQLSkinListe* l : {comple_, volume_, scroll_})
     l->OnTopLeftChanged = [this, l](TQLSkinListe*) { SynchroniserDefilement(l); };
+  for (TQLSkinListe* l : {comple_, volume_, totaux_, totalGeneral_}) {
+    l->Liste()->viewport()->setMouseTracking(true);
+    l->Liste()->viewport()->installEventFilter(this);
   }
   comple_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TrierSelonCurseur(); };
   comple_->SurAccederHint = [](TQLSkinListe*, uint32_t colonne, uint32_t ligne, QString&, int32_t&) {
@@ -272,6 +324,15 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* pare
     const TLigneOccupationMatiere* l = LigneOccMat(int32_t(ligne));
     const int semaine = SemaineDeColonne(int32_t(colonne));
     return l && semaine ? MinutesOccMat(l->semaines[size_t(semaine)]) : QString();
+  };
+  totaux_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    const int semaine = SemaineDeColonne(int32_t(colonne));
+    return semaine ? MinutesOccMat(occupation_.TotauxSemaines()[size_t(semaine)]) : QString();
+  };
+  totalGeneral_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t, QString& nom, int32_t&) {
+    nom = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    return occupation_.Periode() ? MinutesOccMat(occupation_.TotalGeneral()) : QString();
   };
   InstanceOccupationMatiere() = this;
 }
@@ -304,17 +365,43 @@ void TFicheAffichageOccupationMatiere::Placer() {
   titre_->setGeometry(0, 0, width(), hTitre);
   panel_->setGeometry(0, hTitre, width(), std::max(0, height() - hTitre));
   message_->setGeometry(0, (height() - 32) / 2, std::max(0, width() - 4), 32);
+  // The subjects and their totals, the weeks beside them, the weekly totals
+  // under the weeks and the general total under the subjects' totals; the
+  // month band takes the top and the lists start under it.
+  const int32_t haut = 6;
   const int32_t hTotaux = totaux_->height();
-  const int32_t largeurComple = 192 + LargeurSemaineOccMat + 20 + 4;
-  const int32_t hListes = std::max(0, panel_->height() - 6 - hTotaux - 18);
-  mois_->setGeometry(largeurComple - 1, 6, std::max(0, panel_->width() - largeurComple + 1), 18);
-  comple_->setGeometry(0, 24, largeurComple, hListes);
-  volume_->setGeometry(largeurComple - 1, 24, std::max(0, panel_->width() - largeurComple + 1), hListes);
-  const int32_t barre = volume_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  totaux_->setGeometry(largeurComple - 1, 24 + hListes, std::max(0, volume_->width() - barre), hTotaux);
-  totalGeneral_->setGeometry(192, 24 + hListes, LargeurSemaineOccMat + 20 + 4, hTotaux);
+  const int32_t largeurComple = comple_->LargeurTotale();
+  comple_->setGeometry(0, haut, largeurComple, std::max(0, panel_->height() - haut - hTotaux));
+  volume_->setGeometry(comple_->geometry().right(), haut, volume_->LargeurTotale(), comple_->height());
+  totaux_->setGeometry(comple_->geometry().right(), comple_->geometry().bottom() + 1, volume_->LargeurTotale(), hTotaux);
+  totalGeneral_->setGeometry(comple_->geometry().right() + 1 - totalGeneral_->LargeurTotale(),
+                             comple_->geometry().bottom() + 1, totalGeneral_->LargeurTotale(), hTotaux);
   labelTotaux_->adjustSize();
-  labelTotaux_->move(192 - labelTotaux_->width() - 6, 24 + hListes + 5);
+  labelTotaux_->move(comple_->width() - labelTotaux_->width() - 6 - totalGeneral_->width(),
+                     comple_->geometry().bottom() + 5);
+  // The week list's sort band and its top edge are masked.
+  cacheTri_->setGeometry(volume_->x() - 2, haut, volume_->width() + 2, TQLSkinListe::HauteurBandeTris + 1);
+  cacheTri2_->setGeometry(0, haut, std::max(0, panel_->width() - 1), 1);
+  bordureBlanche_->setGeometry(cacheTri2_->geometry().right(), haut, 1, 20);
+  PlacerListeScroll();
+  volume_->Liste()->SetColonneGauche(volume_->Liste()->FixedCols());
+  totaux_->Liste()->SetColonneGauche(totaux_->Liste()->FixedCols());
+  // The month band lies over the weeks' first title row.
+  const int32_t bande = TQLSkinListe::HauteurBandeTris + 1;
+  mois_->setGeometry(volume_->x() + 1, haut + bande + 1, std::max(0, scroll_->x() - volume_->x() - 1),
+                     HauteurBandeMoisOccMat);
+  for (QWidget* w : {static_cast<QWidget*>(cacheTri_), cacheTri2_, bordureBlanche_, mois_}) w->raise();
+}
+
+void TFicheAffichageOccupationMatiere::PlacerListeScroll() {
+  // Only the scroll list's bar is seen, over the right edge of the weeks.
+  const int32_t barre = TQLSkinListe::LargeurAscenseur + 2;
+  const int32_t bande = TQLSkinListe::HauteurBandeTris + 1;
+  volume_->resize(std::max(0, panel_->width() - comple_->x() - comple_->width()), volume_->height());
+  totaux_->resize(std::max(0, volume_->width() - barre), totaux_->height());
+  scroll_->setGeometry(volume_->geometry().right() + 1 - barre, volume_->y() + bande, barre,
+                       std::max(0, volume_->height() - bande));
+  scroll_->raise();
 }
 
 std::vector<uint32_t> TFicheAffichageOccupationMatiere::RessourcesRetenues() const {
@@ -328,8 +415,9 @@ std::vector<uint32_t> TFicheAffichageOccupationMatiere::RessourcesRetenues() con
 }
 
 void TFicheAffichageOccupationMatiere::DeclarerColonnes() {
-  for (TQLSkinListe* l : {comple_, volume_, totaux_, totalGeneral_}) l->SupprimerColonnes();
+  for (TQLSkinListe* l : {comple_, volume_, scroll_, totaux_, totalGeneral_}) l->SupprimerColonnes();
   nombreSemaines_ = std::popcount(occupation_.Periode());
+  scroll_->AjouterColonne("Bidon", 15, QString(), nullptr, CelluleBidonOccMat);
   comple_->AjouterColonne("Matiere", 192, QString(), nullptr, CelluleCompleOccMat, nullptr, TitreCompleOccMat);
   comple_->AjouterColonne("TotalPrMat", LargeurSemaineOccMat + 20, QString(), DetailFigureOccMat, CelluleCompleOccMat, nullptr,
                           TitreCompleOccMat);
@@ -348,6 +436,8 @@ void TFicheAffichageOccupationMatiere::DeclarerColonnes() {
     for (int32_t c = 0; c < l->NombreColonnes(); ++c)
       if (l->Liste()->ColonneALaPosition(c)) l->SetOrdreEdition(c, ++n);
   }
+  comple_->SetColonneTri(1, identifiantTri_);
+  volume_->SetColonneTri(1, nombreSemaines_ ? QStringLiteral("Occ1") : QStringLiteral("Bidon"));
 }
 
 void TFicheAffichageOccupationMatiere::Masquer() {
@@ -387,16 +477,20 @@ void TFicheAffichageOccupationMatiere::Actualiser(int32_t) {
   const int32_t n = int32_t(occupation_.Lignes().size());
   comple_->InitialiserNombreLignes(n, 2, 1);
   volume_->InitialiserNombreLignes(n, 2, 1);
+  scroll_->InitialiserNombreLignes(n, 2, 1);
   totaux_->InitialiserNombreLignes(1, 2, 1);
   totalGeneral_->InitialiserNombreLignes(1, 2, 1);
   TrierSelonCurseur();
   titre_->show();
   panel_->show();
   Placer();
+  SynchroniserDefilement(scroll_);
 }
 
 void TFicheAffichageOccupationMatiere::TrierSelonCurseur() {
-  occupation_.Trier(comple_->GetColonneTri(1) == QLatin1String("TotalPrMat"));
+  identifiantTri_ = comple_->GetColonneTri(1);
+  if (identifiantTri_.isEmpty()) identifiantTri_ = QStringLiteral("Matiere");
+  occupation_.Trier(identifiantTri_ == QLatin1String("TotalPrMat"));
   SynchroniserSelection(comple_);
   for (TQLSkinListe* l : {comple_, volume_, totaux_}) l->Liste()->viewport()->update();
 }
@@ -414,8 +508,9 @@ void TFicheAffichageOccupationMatiere::SynchroniserSelection(TQLSkinListe* sourc
 void TFicheAffichageOccupationMatiere::SynchroniserDefilement(TQLSkinListe* source) {
   if (synchronisation_) return;
   synchronisation_ = true;
+  // The three row lists show the same rows; the weekly totals the same weeks.
   const int32_t haut = source->Liste()->LigneHaut();
-  for (TQLSkinListe* l : {comple_, volume_})
+  for (TQLSkinListe* l : {comple_, volume_, scroll_})
     if (l != source && l->Liste()->LigneHaut() != haut) l->Liste()->SetLigneHaut(haut);
   if (source == volume_) {
     const int32_t gauche = volume_->Liste()->ColonneGauche();
@@ -425,7 +520,21 @@ void TFicheAffichageOccupationMatiere::SynchroniserDefilement(TQLSkinListe* sour
   synchronisation_ = false;
 }
 
+void TFicheAffichageOccupationMatiere::SuivreCurseur(TQLSkinListe* liste, const QPoint& point) {
+  TKvdStringList* l = liste->Liste();
+  const TListCoord c = l->CelluleSousPoint(point.x(), point.y(), l->CalculerInfosDessin());
+  // The weeks and the subjects' totals open their courses on a data row; the totals everywhere.
+  bool ouvre = liste == totaux_ || liste == totalGeneral_;
+  if (liste == volume_) ouvre = c.Y >= FixesOccMat && LigneOccMat(c.Y);
+  if (liste == comple_) ouvre = c.Y >= FixesOccMat && c.X == 1 && LigneOccMat(c.Y);
+  if (ouvre) l->viewport()->setCursor(CurseurApplication(CurseurDoubleClic));
+  else l->viewport()->unsetCursor();
+}
+
 bool TFicheAffichageOccupationMatiere::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseMove)
+    for (TQLSkinListe* l : {comple_, volume_, totaux_, totalGeneral_})
+      if (objet == l->Liste()->viewport()) SuivreCurseur(l, static_cast<QMouseEvent*>(e)->position().toPoint());
   if (objet == mois_ && e->type() == QEvent::Paint) {
     QPainter p(mois_);
     p.fillRect(mois_->rect(), mois_->palette().color(QPalette::Window));
@@ -477,7 +586,8 @@ void TFicheAffichageOccupationMatiere::OuvrirDetail(int32_t ligne, int32_t colon
 
 void TFicheAffichageOccupationMatiere::Parametrer() {
   TFicheParametreOccupationMatiere dialogue(window());
-  if (dialogue.exec() == QDialog::Accepted) Actualiser(0);
+  // Closed any other way than by Valider, it counts as cancelled.
+  if (dialogue.exec() == 1) Actualiser(0);
 }
 
 void InstallerOccupationMatiere() {

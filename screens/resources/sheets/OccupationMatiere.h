@@ -7,7 +7,6 @@
 // month band follows the first week shown. A double click on a figure opens
 // the courses behind it; the title's button sets the three options.
 
-#include <QDialog>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -15,14 +14,16 @@
 #include "foundation/text/Textes.h"
 #include "screens/resources/rules/OccupationMatieres.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
-class QCheckBox;
 class QLabel;
 
 namespace vt {
 
 class TQLSkinListe;
 class TQLSkinPanelTitre;
+class TQLSkinCheckBox;
+class TQLbsSkinButton;
 
 VT_TEXTE(EcrAffOccupationMatiereMessageAucuneSelection, "Sélectionnez un ou plusieurs diplômes")
 VT_TEXTE(EcrParametresOccupationMatiereTitre, "Paramètres de l'occupation des matières")
@@ -31,20 +32,25 @@ VT_TEXTE(SupConstComptabiliserCoursNonPlaces, "Comptabiliser les cours non plac�
 VT_TEXTE(SupConstCalculDesOccupationMatiereEnCours, "Calcul de l'occupation des matières en cours...")
 VT_TEXTE(SupAffCoursDeRessourceEtSesParties, "et ses parties")
 
-// The options dialog: three boxes, stored only on validation.
-class TFicheParametreOccupationMatiere : public QDialog {
+// The options dialog: three boxes in the "preferences" group, stored only
+// on validation.
+class TFicheParametreOccupationMatiere : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   explicit TFicheParametreOccupationMatiere(QWidget* parent = nullptr);
-  QCheckBox* CoursExtraits() const { return extraits_; }
-  QCheckBox* JoursFeries() const { return feries_; }
-  QCheckBox* CoursNonPlaces() const { return nonPlaces_; }
+  TQLSkinCheckBox* CoursExtraits() const { return extraits_; }
+  TQLSkinCheckBox* JoursFeries() const { return feries_; }
+  TQLSkinCheckBox* CoursNonPlaces() const { return nonPlaces_; }
+  TQLbsSkinButton* BoutonValider() const { return valider_; }
+  TQLbsSkinButton* BoutonAnnuler() const { return annuler_; }
   void Valider();
 
  private:
-  QCheckBox* extraits_;
-  QCheckBox* feries_;
-  QCheckBox* nonPlaces_;
+  TQLSkinCheckBox* extraits_ = nullptr;
+  TQLSkinCheckBox* feries_ = nullptr;
+  TQLSkinCheckBox* nonPlaces_ = nullptr;
+  TQLbsSkinButton* valider_ = nullptr;
+  TQLbsSkinButton* annuler_ = nullptr;
 };
 
 class TFicheAffichageOccupationMatiere : public QWidget, public IAffichageFiche {
@@ -63,6 +69,14 @@ class TFicheAffichageOccupationMatiere : public QWidget, public IAffichageFiche 
   TQLSkinListe* ListeVolume() const { return volume_; }
   TQLSkinListe* ListeTotaux() const { return totaux_; }
   TQLSkinListe* ListeTotalGeneral() const { return totalGeneral_; }
+  // The list whose vertical bar alone is seen: it scrolls the row lists.
+  TQLSkinListe* ListeScroll() const { return scroll_; }
+  // The masks over the top edge of the week list (its sort band hidden).
+  QWidget* PanelCacheTri() const { return cacheTri_; }
+  QWidget* PanelCacheTri2() const { return cacheTri2_; }
+  QWidget* PanelBordureBlanche() const { return bordureBlanche_; }
+  // The identifier of the column the rows were last sorted on.
+  const QString& IdentifiantTri() const { return identifiantTri_; }
   QWidget* PanelMois() const { return mois_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   QLabel* LabelMessageAucuneSelection() const { return message_; }
@@ -91,6 +105,9 @@ class TFicheAffichageOccupationMatiere : public QWidget, public IAffichageFiche 
  private:
   void DeclarerColonnes();
   void Placer();
+  void PlacerListeScroll();
+  // The double-click cursor over the cells that open their courses.
+  void SuivreCurseur(TQLSkinListe* liste, const QPoint& point);
   void SynchroniserDefilement(TQLSkinListe* source);
   void SynchroniserSelection(TQLSkinListe* source);
   std::vector<uint32_t> RessourcesRetenues() const;
@@ -101,6 +118,11 @@ class TFicheAffichageOccupationMatiere : public QWidget, public IAffichageFiche 
   TQLSkinListe* volume_ = nullptr;
   TQLSkinListe* totaux_ = nullptr;
   TQLSkinListe* totalGeneral_ = nullptr;
+  TQLSkinListe* scroll_ = nullptr;
+  QWidget* cacheTri_ = nullptr;
+  QWidget* cacheTri2_ = nullptr;
+  QWidget* bordureBlanche_ = nullptr;
+  QString identifiantTri_ = QStringLiteral("Matiere");
   QLabel* labelTotaux_ = nullptr;
   QLabel* message_ = nullptr;
   TOccupationMatieres occupation_;

@@ -16,15 +16,18 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/matieres/SupRelationMatieres.h"
 #include "data/visibilite/SupVisibiliteMatiere.h"
 #include "database/xi/Xi.h"
+#include "screens/courses/creation/ChoixRessources.h"
 #include "screens/resources/rules/ReglesMatieres.h"
 #include "screens/resources/sheets/ContraintesMatiere.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/rules/RemplissageSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Matiere.h"
@@ -144,6 +147,7 @@ class ListeMatiereTest : public BaseEleves {
       }
       const QString texte = etapes_.front();
       etapes_.pop_front();
+      if (entreEtapes && etapesFaites_++ > 0) entreEtapes();
       e->selectAll();
       if (texte.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
       else QTest::keyClicks(e, texte);
@@ -154,6 +158,7 @@ class ListeMatiereTest : public BaseEleves {
   // A click on a cell (row 0: the creation row), then the steps typed.
   void Saisir(uint8_t genre, int32_t ligne, std::deque<QString> etapes, bool doubleClic = false) {
     boites.clear();
+    etapesFaites_ = 0;
     etapes_ = std::move(etapes);
     TKvdStringList* l = fiche->Liste()->Liste();
     const QString id = IdentifiantColonneDeLaSorte(SorteListeMatieres, genre);
@@ -171,6 +176,8 @@ class ListeMatiereTest : public BaseEleves {
 
   std::unique_ptr<TFichelisteMatiere> fiche;
   uint32_t maths = 0, latin = 0;
+  // Run before each entry after the first.
+  std::function<void()> entreEtapes;
 
  private:
   TServiceMatiere* matieres_ = nullptr;
@@ -178,6 +185,7 @@ class ListeMatiereTest : public BaseEleves {
   IPtr<IInterface> gardes_[2];
   QTimer pilote_;
   std::deque<QString> etapes_;
+  int etapesFaites_ = 0;
 };
 
 TEST_F(ListeMatiereTest, ColonnesSelonLeModeCFA) {
@@ -220,6 +228,27 @@ TEST_F(ListeMatiereTest, CreationAvecEtSansCodeFacultatif) {
   EXPECT_EQ(fiche->NombreLignesDonnees(), avant);
   ASSERT_FALSE(boites.empty());
   EXPECT_EQ(boites.front().texte, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+}
+
+// The creation line clicked with a subject selected, its label then its
+// code typed, the list refreshed in between (as the sheets and the main
+// window do on their own): the subject has both. The label is never lost
+// to a selection notified meanwhile, and the code alone creates nothing.
+TEST_F(ListeMatiereTest, CreationLibellePuisCodeMalgreUneActualisation) {
+  Ouvrir();
+  ParametresUtilisateur().DefinirCodeMatiereFacultatif(false);
+  fiche->InitialiserColonnes(true);
+  fiche->Liste()->AjouterSelection(uint32_t(Ligne(latin)));
+  fiche->SelectionChangee(false);
+  ASSERT_EQ(fiche->EnregistrementMatiere().Libelle.Texte(), "Latin");
+  entreEtapes = [this] { fiche->Actualiser(true); };
+  Saisir(CM_Code, 0, {"Physique", "PHY"});
+  entreEtapes = nullptr;
+  const uint32_t physique = MatiereDeLibelle("Physique");
+  ASSERT_NE(physique, 0u) << "the label typed first was lost";
+  EXPECT_EQ(Lue(physique).Code.Texte(), "PHY");
+  EXPECT_EQ(MatiereDeLibelle(""), 0u) << "a subject without label was made";
+  EXPECT_EQ(Lue(latin).Code.Texte(), "LAT");
 }
 
 TEST_F(ListeMatiereTest, CoefficientEtMaxima) {
@@ -322,9 +351,19 @@ TEST_F(ListeMatiereTest, IncompatibilitesDesMatieresSelectionnees) {
 }
 
 // A click where the sheet shows its creation line opens the subjects'
-// picker (closed at once here) or says why it has nothing; the two columns
-// share the sheet's width and stay in place.
+// picker, as the program fills it: with one subject in the base the picker
+// offers that subject itself (a subject may be incompatible with itself);
+// the two columns share the sheet's width and stay in place.
 TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
+  // The subjects as the program gives them to the picker, for this test only.
+  const auto articles = PortsSelection().Articles;
+  InstallerArticlesRessources();
+  struct Remettre {
+    decltype(PortsSelection().Articles) avant;
+    ~Remettre() { PortsSelection().Articles = avant; }
+  } remettre{articles};
+  // Latin goes: Mathématiques is the base's one subject.
+  ASSERT_FALSE(Table("MATIERE")->SupprimerArticle(latin));
   TInfosListe& infos = InfosListe(1);
   infos.Selection = infos.SelectionRetenue = {maths};
   infos.ElementCourant = maths;
@@ -342,20 +381,20 @@ TEST_F(ListeMatiereTest, ClicSurLigneCreationDesIncompatibilitesOuvreLeChoix) {
   ASSERT_NE(cible, nullptr);
   boites.clear();
   int ouvertures = 0;
+  bool offerte = false;
   QTimer::singleShot(0, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     if (!f.isVisible()) return;
     ++ouvertures;
+    for (int32_t i = 0; i < f.Lignes().Nombre(); ++i)
+      if (const TLigneSelection* l = f.Lignes().Ligne(i); l && !l->EstRubrique && l->Numero == maths) offerte = true;
     f.done(2);
   });
   QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&feuille, centre));
   QApplication::processEvents();
-  // This base gives the picker no subjects: it says so. Silence would mean
-  // the click never reached it.
-  if (ouvertures == 0) {
-    ASSERT_EQ(boites.size(), 1u);
-    EXPECT_EQ(boites[0].texte, EcrSelecPasElementCorrespondantSelection.Texte());
-  }
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_TRUE(offerte) << "the one subject is not offered";
+  EXPECT_TRUE(boites.empty());
   EXPECT_EQ(liste->ColonneGauche(), 0);
   if (const char* png = std::getenv("VT_PNG")) feuille.grab().save(QString::fromLocal8Bit(png) + "/contraintes_clic.png");
 }

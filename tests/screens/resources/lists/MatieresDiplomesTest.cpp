@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
+#include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "domain/relations/SupRelationCours.h"
@@ -18,7 +22,14 @@
 #include "screens/resources/rules/OccupationMatieres.h"
 #include "screens/resources/rules/ReglesMatieres.h"
 #include "screens/resources/sheets/MatierePerso.h"
+#include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/sheets/OccupationMatiere.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/tabs/InfosListes.h"
 
@@ -172,6 +183,111 @@ TEST_F(MatieresDiplomes, AffichageEtDetailDUneFigure) {
   fiche.Actualiser(0);
   EXPECT_TRUE(fiche.LabelMessageAucuneSelection()->isVisibleTo(&fiche));
   EXPECT_TRUE(fiche.Occupation().Lignes().empty());
+}
+
+// The display beside the diploma list, as the main window composes it: a
+// diploma selected, its subjects' rows in the four lists and the scroll
+// list, which scroll together; the sort on the total kept across a
+// refresh; the options dialog cancelled, then validated, with clicks.
+TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
+  ConstruireTableColonnes(false);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(Semaines(1, 12)));
+  DefinirOptionsOccupationMatiereUtilisateur({false, false, false});
+  Cours(bts, a, Semaines(1, 3));
+  Cours(bts, b, Semaines(1, 1));
+  // Enough subjects for the rows to scroll; one unplaced course, counted only with its option.
+  for (int i = 0; i < 25; ++i) Cours(bts, Matiere("S" + std::to_string(10 + i)), Semaines(2, 2));
+  Cours(bts, c, Semaines(1, 4), [](TypeCoursXi& x) {
+    x.place = NombrePlaces();
+    x.etat = uint8_t(TypeEtatCours::APoser);
+    x.nombreSemaines = 4;
+  });
+  {
+    // The diploma is extracted, so that the list shows it.
+    TPositionXi position(XiRelationRessources);
+    ASSERT_TRUE(ExisteRelationEntreRessources(bts, bts));
+    XiRelationRessources->deplie = 1;
+    XiModifier(XiRelationRessources);
+  }
+  InstallerListeClasse();
+  InstallerOccupationMatiere();
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
+  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "OCCUPATIONMATIERE");
+  affichage->ClasseListe = "TFicheListeClasse";
+  affichage->ClasseFiche = "TFicheAffichageOccupationMatiere";
+  QWidget fenetre;
+  fenetre.resize(1300, 420);
+  std::unique_ptr<TCompositionAffichage> composition(ComposerAffichage(&fenetre, *affichage));
+  composition->resize(1300, 420);
+  fenetre.show();
+  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  auto* fiche = composition->findChild<TFicheAffichageOccupationMatiere*>();
+  ASSERT_NE(fiche, nullptr);
+  int32_t ligne = 0;
+  for (int32_t l = 1; l <= liste->NombreLignesDonnees() && ligne == 0; ++l)
+    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == bts) ligne = l;
+  ASSERT_GT(ligne, 0);
+  liste->Liste()->AjouterSelection(uint32_t(ligne));
+  liste->SelectionChangee(false);
+  fiche->Actualiser(0);
+  QApplication::processEvents();
+  ASSERT_FALSE(fiche->LabelMessageAucuneSelection()->isVisible());
+  const int32_t lignes = int32_t(fiche->Occupation().Lignes().size());
+  ASSERT_EQ(lignes, 27);  // A, B and the 25 others; C's course is not placed
+  for (TQLSkinListe* l : {fiche->ListeComple(), fiche->ListeVolume(), fiche->ListeScroll()})
+    EXPECT_EQ(l->Liste()->RowCount(), 2 + lignes) << l->objectName().toStdString();
+  EXPECT_EQ(fiche->ListeVolume()->NombreColonnes(), 12);
+  // Only the scroll list's bar is seen, at the weeks' right edge; the
+  // weeks' sort band is under its mask.
+  EXPECT_TRUE(fiche->ListeScroll()->isVisible());
+  EXPECT_EQ(fiche->ListeScroll()->geometry().right(), fiche->ListeVolume()->geometry().right());
+  EXPECT_TRUE(fiche->PanelCacheTri()->geometry().contains(fiche->ListeVolume()->BandeTris()->geometry().translated(
+      fiche->ListeVolume()->pos())));
+  // The scroll list's bar moves the subjects and the weeks together.
+  fiche->ListeScroll()->Liste()->SetLigneHaut(10);
+  EXPECT_EQ(fiche->ListeComple()->Liste()->LigneHaut(), 10);
+  EXPECT_EQ(fiche->ListeVolume()->Liste()->LigneHaut(), 10);
+  // The totals' hints give their figures.
+  QString nom;
+  int32_t duree = 0;
+  EXPECT_EQ(fiche->ListeTotalGeneral()->SurAccederHint(fiche->ListeTotalGeneral(), 0, 0, nom, duree),
+            QString::fromStdString(TexteHeuresMinutes(fiche->Occupation().TotalGeneral())));
+  EXPECT_EQ(fiche->ListeTotaux()->SurAccederHint(fiche->ListeTotaux(), 1, 0, nom, duree),
+            QString::fromStdString(TexteHeuresMinutes(fiche->Occupation().TotauxSemaines()[2])));
+  // Sorted on the total, and still after a refresh.
+  fiche->ListeComple()->SetColonneTri(1, "TotalPrMat");
+  fiche->TrierSelonCurseur();
+  EXPECT_EQ(fiche->Occupation().Lignes().back().matiere, a);
+  fiche->Actualiser(0);
+  EXPECT_EQ(fiche->IdentifiantTri(), QString("TotalPrMat"));
+  EXPECT_EQ(fiche->Occupation().Lignes().back().matiere, a);
+  if (const char* png = std::getenv("VT_PNG")) fenetre.grab().save(QString::fromLocal8Bit(png) + "/occupation_matiere.png");
+
+  // The options dialog: a box ticked then Annuler stores nothing and
+  // computes nothing; ticked then Valider stores it and computes again.
+  const auto repondre = [](bool valider) {
+    QTimer::singleShot(50, [valider] {
+      auto* d = qobject_cast<TFicheParametreOccupationMatiere*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      if (const char* png = std::getenv("VT_PNG")) d->grab().save(QString::fromLocal8Bit(png) + "/occupation_options.png");
+      QTest::mouseClick(d->CoursNonPlaces(), Qt::LeftButton, {}, QPoint(8, d->CoursNonPlaces()->height() / 2));
+      EXPECT_TRUE(d->CoursNonPlaces()->Checked());
+      TQLbsSkinButton* b = valider ? d->BoutonValider() : d->BoutonAnnuler();
+      QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    });
+  };
+  repondre(false);
+  fiche->Parametrer();
+  EXPECT_FALSE(OptionsOccupationMatiereUtilisateur().avecNonPlaces);
+  EXPECT_EQ(int32_t(fiche->Occupation().Lignes().size()), lignes);
+  repondre(true);
+  fiche->Parametrer();
+  EXPECT_TRUE(OptionsOccupationMatiereUtilisateur().avecNonPlaces);
+  EXPECT_EQ(int32_t(fiche->Occupation().Lignes().size()), lignes + 1);  // C now
+  composition.reset();
+  DetruireTableColonnes();
 }
 
 }  // namespace
