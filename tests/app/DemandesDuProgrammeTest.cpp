@@ -23,12 +23,14 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ImpressionDemandes.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
 #include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "services/contrats/ServiceVT_Salle.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -75,22 +77,26 @@ class DemandesDuProgramme : public essai::SessionSurDisque {
   }
 };
 
-// Off until the base it opens holds a teacher and a room of its own: the
-// converted base's first resources of both kinds are the default ones, which
-// the request service refuses.
+// The converted base has teachers but no room: one is made through the room
+// service, as the planner would, before the teacher's two requests.
+// Off while the room service, called on the session's base in the program,
+// answers "Contexte d'appel incorrect" to the room's creation.
 TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   Programme programme;
   TEcranPrincipal* ecran = Ouvrir(programme);
   ASSERT_NE(ecran, nullptr);
   CapturerMessages();
-  const uint32_t prof = Premiere(TypeGenreRessource::Professeur), salle = Premiere(TypeGenreRessource::Salle);
-  ASSERT_NE(prof * salle, 0u);
-  IPtr<IServiceDemandeReservation> service = ServiceDemandeReservation();
+  const uint32_t prof = Premiere(TypeGenreRessource::Professeur);
+  ASSERT_NE(prof, 0u);
+  TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
+  uint32_t salle = 0;
+  ASSERT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
+  IPtr<IServiceDemandeReservation> service = ServiceDemandeReservationDeListe(proxies);
   ASSERT_TRUE(service);
   uint32_t demandes[2] = {}, cours = 0;
   for (uint32_t& d : demandes)
     ASSERT_FALSE(service->Creer(prof, 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1,
-                                TypeEtatLorsDemande::eld_Libre, {prof, salle}, {}, {}, cours, d));
+                                TypeEtatLorsDemande::eld_Libre, {salle}, {}, {}, cours, d));
 
   auto* controle = ecran->ControleOnglets();
   TOnglets& onglets = ecran->GroupePrincipal().Onglets();
@@ -127,7 +133,7 @@ TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   // The print of the list: two requests of the extraction, its pages.
   TFicheImpDemandeReservationListe impression(ecran);
   EXPECT_TRUE(impression.MessageRefus.isEmpty());
-  EXPECT_EQ(impression.Nombre(1), 2u);
+  EXPECT_EQ(impression.NombrePortee(1), 2u);
   const std::vector<QByteArray> pages = impression.PagesApercu();
   ASSERT_FALSE(pages.empty());
   QImage page;
