@@ -20,6 +20,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -33,6 +34,7 @@
 #include "services/contrats/ServiceVT_Salle.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -78,10 +80,10 @@ class DemandesDuProgramme : public essai::SessionSurDisque {
 };
 
 // The converted base has teachers but no room: one is made through the room
-// service, as the planner would, before the teacher's two requests.
-// Off while the room service, called on the session's base in the program,
-// answers "Contexte d'appel incorrect" to the room's creation.
-TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
+// service, as the planner would, before the teacher's two requests for it
+// (a request names its teacher among its resources: the course it makes
+// needs one besides the room).
+TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   Programme programme;
   TEcranPrincipal* ecran = Ouvrir(programme);
   ASSERT_NE(ecran, nullptr);
@@ -96,7 +98,7 @@ TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   uint32_t demandes[2] = {}, cours = 0;
   for (uint32_t& d : demandes)
     ASSERT_FALSE(service->Creer(prof, 2, TypeDomaineHebdomadaire::Plage(3, 4), 0, 0, 0, 10, 1,
-                                TypeEtatLorsDemande::eld_Libre, {salle}, {}, {}, cours, d));
+                                TypeEtatLorsDemande::eld_Libre, {prof, salle}, {}, {}, cours, d));
 
   auto* controle = ecran->ControleOnglets();
   TOnglets& onglets = ecran->GroupePrincipal().Onglets();
@@ -109,6 +111,13 @@ TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.DEMANDE.LISTE");
   TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
   ASSERT_NE(liste, nullptr);
+  // Reached by the tab alone (the list only activated), the state boxes
+  // show the user's states and the rows are there.
+  const uint8_t etats = ParametresUtilisateur().EtatsDemandesAffiches();
+  ASSERT_NE(etats, 0u);
+  using namespace demandes;
+  const uint8_t bits[4] = {BitValidee, BitAnnulee, BitEnAttente, BitRefusee};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(liste->CaseEtat(i)->isChecked(), (etats & bits[i]) != 0) << i;
   EXPECT_EQ(liste->NombreLignesDemandes(2), 2u);
   Capturer(*ecran, "programme-demandes.png");
 

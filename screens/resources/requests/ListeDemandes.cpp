@@ -370,6 +370,9 @@ void TFicheListeDemandeReservation::Activer() {
   }
   InitialiserColonnes(false);
   if (visible) liste_->show();
+  // Reached by its tab, the list is only activated: its state boxes and
+  // rows are set here, or they would keep their unticked, empty start.
+  Actualiser(false);
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   for (uint32_t c : ListerCoursDesDemandes(InfosListe(GenreListeDemandes).Selection))
     FicheCours().ChargerCours(c, true, true);
