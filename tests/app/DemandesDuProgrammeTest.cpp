@@ -20,17 +20,21 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ImpressionDemandes.h"
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
 #include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "services/contrats/ServiceVT_Salle.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/core/ListeAbstraite.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -75,17 +79,21 @@ class DemandesDuProgramme : public essai::SessionSurDisque {
   }
 };
 
-// Off until the base it opens holds a teacher and a room of its own: the
-// converted base's first resources of both kinds are the default ones, which
-// the request service refuses.
-TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
+// The converted base has teachers but no room: one is made through the room
+// service, as the planner would, before the teacher's two requests for it
+// (a request names its teacher among its resources: the course it makes
+// needs one besides the room).
+TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   Programme programme;
   TEcranPrincipal* ecran = Ouvrir(programme);
   ASSERT_NE(ecran, nullptr);
   CapturerMessages();
-  const uint32_t prof = Premiere(TypeGenreRessource::Professeur), salle = Premiere(TypeGenreRessource::Salle);
-  ASSERT_NE(prof * salle, 0u);
-  IPtr<IServiceDemandeReservation> service = ServiceDemandeReservation();
+  const uint32_t prof = Premiere(TypeGenreRessource::Professeur);
+  ASSERT_NE(prof, 0u);
+  TListeProxiesServicesInvocables* proxies = NetBaseApplication(0)->ListeProxiesServices();
+  uint32_t salle = 0;
+  ASSERT_FALSE(ServiceSalleDeListe(proxies)->Creer("B12", "Salle B12", 30, salle));
+  IPtr<IServiceDemandeReservation> service = ServiceDemandeReservationDeListe(proxies);
   ASSERT_TRUE(service);
   uint32_t demandes[2] = {}, cours = 0;
   for (uint32_t& d : demandes)
@@ -103,6 +111,13 @@ TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.DEMANDE.LISTE");
   TFicheListeDemandeReservation* liste = TFicheListeDemandeReservation::Courante();
   ASSERT_NE(liste, nullptr);
+  // Reached by the tab alone (the list only activated), the state boxes
+  // show the user's states and the rows are there.
+  const uint8_t etats = ParametresUtilisateur().EtatsDemandesAffiches();
+  ASSERT_NE(etats, 0u);
+  using namespace demandes;
+  const uint8_t bits[4] = {BitValidee, BitAnnulee, BitEnAttente, BitRefusee};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(liste->CaseEtat(i)->isChecked(), (etats & bits[i]) != 0) << i;
   EXPECT_EQ(liste->NombreLignesDemandes(2), 2u);
   Capturer(*ecran, "programme-demandes.png");
 
@@ -127,7 +142,7 @@ TEST_F(DemandesDuProgramme, DISABLED_LaListeDesDemandesDepuisLOngletEtLeMenu) {
   // The print of the list: two requests of the extraction, its pages.
   TFicheImpDemandeReservationListe impression(ecran);
   EXPECT_TRUE(impression.MessageRefus.isEmpty());
-  EXPECT_EQ(impression.Nombre(1), 2u);
+  EXPECT_EQ(impression.NombrePortee(1), 2u);
   const std::vector<QByteArray> pages = impression.PagesApercu();
   ASSERT_FALSE(pages.empty());
   QImage page;

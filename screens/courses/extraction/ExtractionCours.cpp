@@ -4,6 +4,7 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "data/commun/TableEntite.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/visibilite/BlocVisibilite.h"
@@ -301,6 +302,13 @@ uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeMo
       mode);
 }
 
+uint32_t ExtraireCoursDesDemandes(const std::vector<uint32_t>& demandes, TypeModeExtraction mode) {
+  // A course no longer in the table is met by no walk.
+  const std::vector<uint32_t> cours = ListerCoursDesDemandes(demandes);
+  const std::set<uint32_t> siens(cours.begin(), cours.end());
+  return ExtraireCoursSelon([&](uint32_t cours, const TypeCoursXi&) { return siens.count(cours) != 0; }, mode);
+}
+
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
   const TCardinalDynArray selection = SelectionListeCourante();
   const std::set<uint32_t> choisis(selection.begin(), selection.end());
@@ -310,6 +318,7 @@ bool ExtraireCoursDeLaSelection(TypeModeExtraction mode) {
     case 4:
     case 6:
     case 7: ExtraireCoursDesRessources(choisis, mode); return true;
+    case 10: ExtraireCoursDesDemandes(std::vector<uint32_t>(selection.begin(), selection.end()), mode); return true;
     default: return false;
   }
 }

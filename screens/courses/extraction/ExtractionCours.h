@@ -158,8 +158,10 @@ uint32_t ExtraireCoursSelon(const std::function<bool(uint32_t cours, const TypeC
                             TypeModeExtraction mode);
 uint32_t ExtraireCoursDesMatieres(const std::set<uint32_t>& matieres, TypeModeExtraction mode);
 uint32_t ExtraireCoursDesRessources(const std::set<uint32_t>& ressources, TypeModeExtraction mode);
+// The course of each request given, when it has one (a son brings its family).
+uint32_t ExtraireCoursDesDemandes(const std::vector<uint32_t>& demandes, TypeModeExtraction mode);
 // The courses of the selection of the main window's current list (subjects,
-// teachers, diplomas, groups, rooms), the Tag being the mode; false when the
+// teachers, diplomas, groups, rooms, reservation requests), the Tag being the mode; false when the
 // current list is none of those.
 bool ExtraireCoursDeLaSelection(TypeModeExtraction mode);
 // The course list's commands by the item's Tag: 0 everything extracted, 1

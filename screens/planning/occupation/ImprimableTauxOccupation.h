@@ -3,12 +3,10 @@
 // of the printout (names, total and week columns paged by width, rows by
 // height), so that one run goes to a preview, a printer or a PDF file.
 //
-// TFicheImpTauxOccupation is its print screen: which resources (all, the
-// rows selected in the display, or the display's extraction), black and
-// white, and the target: the output frame chooses the printer or a PDF
-// file and sets them up, and the preview goes to the output chosen.
+// TFicheImpTauxOccupation is its print screen (the common print screen of
+// scopes): which resources (all, the rows selected in the display, or the
+// display's extraction), black and white, and the output frame.
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,22 +15,14 @@
 #include "printing/CibleImprimante.h"
 #include "printing/Cibles.h"
 #include "printing/Rapport.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
 #include "screens/planning/occupation/ImpressionTauxOccupation.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace vt {
-
-class TFicheApercuImp;
-class TFrameImpGrilleCible;
 
 VT_TEXTE(EcrImpEnseignantTauxOccupationTitreFenetre, "Impression des taux d'occupation des enseignants")
 VT_TEXTE(EcrImpDiplomeTauxOccupationTitreFenetre, "Impression des taux d'occupation des diplômes")
 VT_TEXTE(EcrImpSalleTauxOccupationTitreFenetre, "Impression des taux d'occupation des salles")
-VT_TEXTE(SupImpressionAucuneDonneeAImprimer, "Aucune donnée à imprimer")
 VT_TEXTE(EcrImpTauxOccupationTout, "Tout")
 VT_TEXTE(EcrImpTauxOccupationSelection, "Sélection")
 VT_TEXTE(EcrImpTauxOccupationExtraction, "Extraction")
@@ -69,65 +59,26 @@ class TImprimableTauxOccupation : public TImprimable {
   int nombre_ = -1;  // known once the first block gives the page's size
 };
 
-class TFicheImpTauxOccupation : public QDialog {
+class TFicheImpTauxOccupation : public TFicheImpressionPortees {
   Q_OBJECT
  public:
   // The resources of each scope: all, selection, extraction (record
   // numbers, in the display's order).
   TFicheImpTauxOccupation(const TTableOccupation& table, std::vector<uint32_t> selection,
                           std::vector<uint32_t> extraction, QWidget* parent = nullptr);
-  ~TFicheImpTauxOccupation() override;
 
-  // Set when there is nothing at all to print: the screen does not open.
-  QString MessageRefus;
   // The screen opens at the size the user last left it.
   static constexpr const char* NomPlacement = "TFicheImpTauxOccupation";
-  void done(int resultat) override;
-  // Opens the screen, or tells the refusal; answers whether it opened.
-  bool Ouvrir();
-
-  QRadioButton* Perimetre(int i) const { return perimetres_[i]; }
-  QCheckBox* NoirEtBlanc() const { return noirEtBlanc_; }
-  QPushButton* BoutonApercu() const { return apercu_; }
-  QPushButton* BoutonImprimer() const { return imprimer_; }
-  QPushButton* BoutonPDF() const { return pdf_; }
-  TRapport& Rapport() noexcept { return rapport_; }
-  TCibleRapportPDF& CiblePDF() noexcept { return *ciblePDF_; }
-  TCibleRapportImprimante& CibleImprimante() noexcept { return *cibleImprimante_; }
-  TFrameImpGrilleCible* CadreSortie() const { return sortie_; }
   // The resources of the scope chosen.
   std::vector<uint32_t> Ressources() const;
-  // The preview's pages as PNG (the run's screen target), for the preview
-  // window and for tests.
-  std::vector<QByteArray> PagesApercu();
-  // Runs the printout to the printer (after the print settings when asked)
-  // or to a PDF file; true when it went through.
-  bool Imprimer(bool reglages);
-  bool EcrirePDF();
-  // The run built for the output chosen in the frame (the printer when
-  // none is offered), shown in the print preview; true when the preview
-  // sent it.
-  bool MontrerApercu();
-  // Called with the preview before it is shown (tests drive it from there).
-  std::function<void(TFicheApercuImp&)> AvantApercu;
+
+ protected:
+  void Preparer() override;
 
  private:
-  void Preparer();
-
   const TTableOccupation& table_;
   std::vector<uint32_t> portees_[3];
-  TRapport rapport_;
   TImprimableTauxOccupation* imprimable_;  // owned by the run
-  TCibleRapportEcran cibleEcran_;
-  TListeCibleRapport cibles_;  // the printer and the PDF file
-  TCibleRapportPDF* ciblePDF_ = nullptr;
-  TCibleRapportImprimante* cibleImprimante_ = nullptr;
-  TFrameImpGrilleCible* sortie_ = nullptr;
-  QRadioButton* perimetres_[3] = {};
-  QCheckBox* noirEtBlanc_ = nullptr;
-  QPushButton* apercu_ = nullptr;
-  QPushButton* imprimer_ = nullptr;
-  QPushButton* pdf_ = nullptr;
 };
 
 // The title of the printout of a list genre (3, 4 or 7).

@@ -1,18 +1,20 @@
 // Speed of the reservation-request list's rows table over 5,000 requests:
 // filled (every row's texts, rooms, processable flag and comparison taken
 // once) and sorted by the requester; the baseline, in the same run, is the
-// same row texts computed alone, without the table and its indexes. Then a
-// change of sort kind on the filled table.
+// same row texts computed alone, without the table and its indexes, timed
+// in turn with it in each round. Then a change of sort kind on the filled
+// table.
 //
-// Run it in a build of RelWithDebInfo or Release, on the offscreen platform,
-// pinned to a core:
+// Times are the thread's processor time. Run it in a build of RelWithDebInfo
+// or Release, on the offscreen platform, pinned to a core:
 //   QT_QPA_PLATFORM=offscreen taskset -c 3 build/screens/resources/bench_screens_resources_demandes
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "base/parametres/EnregistrementParametres.h"
@@ -32,7 +34,7 @@ namespace vt {
 namespace {
 
 constexpr uint32_t DemandesDuBanc = 5'000;
-constexpr int Tours = 9;
+constexpr int Tours = 15;
 
 uint32_t Ressource(banc::TBaseVideDeBanc& banc, TypeGenreRessource genre, const std::string& nom) {
   TypeRessourceXi r{};
@@ -81,16 +83,31 @@ std::vector<uint32_t> RemplirDemandes(banc::TBaseVideDeBanc& banc) {
   return demandes;
 }
 
+// The thread's processor time: on a shared machine the time the thread
+// waits for a core is not the work's.
+double MillisecondesProcesseur() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+template <class F>
+double Mesurer(F&& f) {
+  const double debut = MillisecondesProcesseur();
+  f();
+  return MillisecondesProcesseur() - debut;
+}
+
+double MedianeDe(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
 template <class F>
 double Mediane(F&& f) {
   std::vector<double> ms;
-  for (int i = 0; i < Tours; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  for (int i = 0; i < Tours; ++i) ms.push_back(Mesurer(f));
+  return MedianeDe(std::move(ms));
 }
 
 }  // namespace
@@ -112,28 +129,39 @@ int main(int argc, char** argv) {
 
   TAffichageListeDemandeReservation table;
   table.DefinirTri(2);
-  const double remplir = Mediane([&] { table.Remplir(15, false, false, utilisateur); });
-  if (table.Nombre() != DemandesDuBanc) {
-    std::fprintf(stderr, "%u rows listed, %u expected\n", table.Nombre(), DemandesDuBanc);
-    return 1;
-  }
-  // The same texts, one row after another, with nothing kept.
+  // The fill and its baseline, the same row texts one row after another with
+  // nothing kept, timed in turn within each round: a busy machine slows both
+  // alike, and the ratio is the median of the rounds' ratios.
   size_t taille = 0;
-  const double textes = Mediane([&] {
+  auto remplir = [&] { table.Remplir(15, false, false, utilisateur); };
+  auto textes = [&] {
     for (uint32_t n : demandes) {
       TypeAffichageListeDemandeReservation l;
       TAffichageListeDemandeReservation::ConstruireLigne(n, l);
       l.CleTri = TAffichageListeDemandeReservation::CleTexteTri(2, l);
       taille += l.SallesDemandees.size();
     }
-  });
+  };
+  remplir();
+  textes();
+  if (table.Nombre() != DemandesDuBanc) {
+    std::fprintf(stderr, "%u rows listed, %u expected\n", table.Nombre(), DemandesDuBanc);
+    return 1;
+  }
+  std::vector<double> msRemplir, msTextes, ratios;
+  for (int i = 0; i < Tours; ++i) {
+    msRemplir.push_back(Mesurer(remplir));
+    msTextes.push_back(Mesurer(textes));
+    ratios.push_back(msRemplir.back() / msTextes.back());
+  }
   uint8_t tri = 0;
   const uint8_t tris[] = {16, 5, 12, 1, 19, 7, 17, 3, 2};
   const double changer = Mediane([&] { table.DefinirTri(tris[tri++ % 9]); });
   std::printf("request rows table, %u requests (filled, texts taken once, sorted by requester): %.3f ms\n",
-              DemandesDuBanc, remplir);
-  std::printf("baseline, the same row texts computed alone: %.3f ms (%zu)\n", textes, taille % 10);
-  std::printf("ratio %.2fx (target 1.5x)\n", remplir / textes);
+              DemandesDuBanc, MedianeDe(msRemplir));
+  std::printf("baseline, the same row texts computed alone: %.3f ms (%zu)\n", MedianeDe(msTextes), taille % 10);
+  std::printf("ratio %.2fx, rounds from %.2fx to %.2fx (target 1.5x)\n", MedianeDe(ratios),
+              *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
   std::printf("change of sort kind on the filled table: %.3f ms (target under 50 ms)\n", changer);
   return 0;
 }

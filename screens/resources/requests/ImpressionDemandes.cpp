@@ -1,13 +1,7 @@
 #include "screens/resources/requests/ImpressionDemandes.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
@@ -16,10 +10,8 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "domain/sites/SingletonSites.h"
-#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/DefinitionImpression.h"
 #include "printing/DessinImp.h"
-#include "printing/dialogs/ApercuImpression.h"
 #include "printing/rules/Unites.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ListeDemandes.h"
@@ -34,7 +26,6 @@ namespace vt {
 using namespace demandes;
 
 namespace {
-const TChaineRessource Impression_Aucune{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
 const TChaineRessource Impression_Fermer{"SupConstFermer", "Fermer"};
 constexpr uint32_t GrisTitre = 12632256;  // RGB 192, 192, 192
 constexpr uint32_t VertImpression = 0x008000, RougeImpression = 0x0000FF, NoirImpression = 0;
@@ -252,86 +243,46 @@ bool TImprimableDemandeReservation::ImprimerLigneDemande(TBlocImpression& bloc) 
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent)
-    : QDialog(parent), imprimable_(new TImprimableDemandeReservation(rapport_)), cibleEcran_(rapport_) {
-  setObjectName("FicheImpDemandeReservationListe");
-  setWindowTitle(Q(EcrImpDemandeReservationTitreFenetre));
-  {
-    auto pdf = std::make_unique<TCibleRapportPDF>(rapport_);
-    auto imprimante = std::make_unique<TCibleRapportImprimante>(rapport_);
-    ciblePDF_ = pdf.get();
-    cibleImprimante_ = imprimante.get();
-    cibles_.FixerCible(std::move(imprimante), kCibleImprimante);
-    cibles_.FixerCible(std::move(pdf), kCiblePDF);
-  }
-  rapport_.Options().Orientation = 1;
-  rapport_.Options().Titre = EcrImpDemandeReservationTitrePage.Texte();
-  nombres_[0] = uint32_t(InfosListe(GenreListeDemandes).Selection.size());
-  {
-    TAffichageListeDemandeReservation t;
-    t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
-              false, UtilisateurCourantDestinataire());
-    nombres_[1] = t.Nombre();
-    nombres_[2] = t.NombreCorrespondant();
-  }
-  if (nombres_[2] == 0 && nombres_[0] == 0) MessageRefus = Q(Impression_Aucune);
+namespace {
+// The counts of the three scopes: the list's selection, its extraction, and
+// every request that passes its filters.
+std::vector<TFicheImpressionPortees::TPortee> PorteesDemandes() {
+  TAffichageListeDemandeReservation t;
+  t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
+            false, UtilisateurCourantDestinataire());
+  return {{&EcrImpDemandeReservationSelection, uint32_t(InfosListe(GenreListeDemandes).Selection.size())},
+          {&EcrImpDemandeReservationExtraction, t.Nombre()},
+          {&EcrImpDemandeReservationTout, t.NombreCorrespondant()}};
+}
 
-  auto* pile = new QVBoxLayout(this);
-  const TChaineRessource* noms[3] = {&EcrImpDemandeReservationSelection, &EcrImpDemandeReservationExtraction,
-                                     &EcrImpDemandeReservationTout};
-  for (int i = 0; i < 3; ++i) {
-    choix_[i] = new QRadioButton(QString("%1 (%2)").arg(Q(*noms[i])).arg(nombres_[i]), this);
-    choix_[i]->setEnabled(nombres_[i] > 0);
-    pile->addWidget(choix_[i]);
-  }
-  choix_[nombres_[1] > 0 ? 1 : nombres_[0] > 0 ? 0 : 2]->setChecked(true);
-  noirEtBlanc_ = new QCheckBox(Q(EcrImpDemandeReservationNoirEtBlanc), this);
-  pile->addWidget(noirEtBlanc_);
+// The extraction when it has requests, else the selection, else all.
+int PorteeInitiale(const std::vector<TFicheImpressionPortees::TPortee>& p) {
+  return p[1].nombre > 0 ? 1 : p[0].nombre > 0 ? 0 : 2;
+}
+}  // namespace
+
+TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent)
+    : TFicheImpDemandeReservationListe(parent, PorteesDemandes()) {}
+
+TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent,
+                                                                   const std::vector<TPortee>& portees)
+    : TFicheImpressionPortees(parent, Q(EcrImpDemandeReservationTitreFenetre), portees, PorteeInitiale(portees),
+                              {&EcrImpDemandeReservationNoirEtBlanc, &EcrImpDemandeReservationApercu,
+                               &EcrImpDemandeReservationImprimer, &EcrImpDemandeReservationPDF, &Impression_Fermer}),
+      imprimable_(new TImprimableDemandeReservation(Rapport())) {
+  setObjectName("FicheImpDemandeReservationListe");
+  Rapport().Options().Orientation = 1;
+  Rapport().Options().Titre = EcrImpDemandeReservationTitrePage.Texte();
   transfert_ = new TQLSkinTransfert(this);
   transfert_->setObjectName("TransfertColonnes");
   transfert_->setMinimumHeight(260);
-  pile->addWidget(transfert_, 1);
+  AjouterControle(transfert_, 1);
   gestionnaire_ = TGestionnaireColonnes::Creer<TGestionnaireColonnesDemande>(transfert_, SorteImpressionDemandes, nullptr);
   gestionnaire_->ConstruireListes();
-  auto* boutons = new QDialogButtonBox(this);
-  apercu_ = boutons->addButton(Q(EcrImpDemandeReservationApercu), QDialogButtonBox::ActionRole);
-  imprimer_ = boutons->addButton(Q(EcrImpDemandeReservationImprimer), QDialogButtonBox::ActionRole);
-  pdf_ = boutons->addButton(Q(EcrImpDemandeReservationPDF), QDialogButtonBox::ActionRole);
-  boutons->addButton(QDialogButtonBox::Close)->setText(Q(Impression_Fermer));
-  pile->addWidget(boutons);
-  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto lancer = [this](const std::function<bool()>& action) {
-    try {
-      if (action()) accept();
-    } catch (const std::exception& e) {
-      if (!TExceptionImpression::Traiter(e)) throw;
-    }
-  };
-  connect(apercu_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return MontrerApercu(); }); });
-  connect(imprimer_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return Imprimer(true); }); });
-  connect(pdf_, &QPushButton::clicked, this, [this, lancer] { lancer([this] { return EcrirePDF(); }); });
   resize(555, 635);
 }
 
-TFicheImpDemandeReservationListe::~TFicheImpDemandeReservationListe() {
-  gestionnaire_.reset();
-  rapport_.FixerCible(nullptr, kCibleAucune);
-}
-
-bool TFicheImpDemandeReservationListe::Ouvrir() {
-  if (!MessageRefus.isEmpty()) {
-    AfficherBoiteDeDialogue(true, MessageRefus.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-    return false;
-  }
-  exec();
-  return true;
-}
-
-int TFicheImpDemandeReservationListe::ChoixCourant() const {
-  for (int i = 0; i < 3; ++i)
-    if (choix_[i]->isChecked()) return i;
-  return 1;
-}
+TFicheImpDemandeReservationListe::~TFicheImpDemandeReservationListe() { gestionnaire_.reset(); }
 
 std::vector<uint32_t> TFicheImpDemandeReservationListe::DemandesAImprimer(int choix) {
   TAffichageListeDemandeReservation t;
@@ -346,54 +297,8 @@ std::vector<uint32_t> TFicheImpDemandeReservationListe::DemandesAImprimer(int ch
 }
 
 void TFicheImpDemandeReservationListe::Preparer() {
-  imprimable_->DefinirDemandes(DemandesAImprimer(ChoixCourant()));
-  imprimable_->NoirEtBlanc = noirEtBlanc_->isChecked();
-}
-
-std::vector<QByteArray> TFicheImpDemandeReservationListe::PagesApercu() {
-  Preparer();
-  rapport_.FixerCible(&cibleEcran_, kCibleAucune);
-  std::vector<QByteArray> pages;
-  try {
-    rapport_.Generer();
-    rapport_.LibererCanvas();
-    for (int32_t i = 1; i <= rapport_.NombrePages(); ++i) pages.push_back(rapport_.PageEnPNG(i));
-  } catch (...) {
-    rapport_.Liberer();
-    throw;
-  }
-  rapport_.Liberer();
-  return pages;
-}
-
-bool TFicheImpDemandeReservationListe::MontrerApercu() {
-  Preparer();
-  rapport_.FixerCible(cibleImprimante_, kCibleImprimante);
-  struct Liberation {
-    TRapport& r;
-    ~Liberation() { r.Liberer(); }
-  } liberation{rapport_};
-  rapport_.Generer();
-  TFicheApercuImp apercu(this);
-  apercu.FixerRapport(rapport_);
-  apercu.CibleCourante = kCibleImprimante;
-  return apercu.exec() == QDialog::Accepted;
-}
-
-bool TFicheImpDemandeReservationListe::Imprimer(bool reglages) {
-  Preparer();
-  rapport_.FixerCible(cibleImprimante_, kCibleImprimante);
-  if (reglages) {
-    QPrintDialog dialogue(&cibleImprimante_->Imprimante(), this);
-    if (dialogue.exec() != QDialog::Accepted) return false;
-  }
-  return rapport_.Executer();
-}
-
-bool TFicheImpDemandeReservationListe::EcrirePDF() {
-  Preparer();
-  rapport_.FixerCible(ciblePDF_, kCiblePDF);
-  return rapport_.Executer();
+  imprimable_->DefinirDemandes(DemandesAImprimer(PorteeCourante()));
+  imprimable_->NoirEtBlanc = NoirEtBlanc()->isChecked();
 }
 
 namespace {

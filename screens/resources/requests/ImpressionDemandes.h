@@ -6,20 +6,14 @@
 // the print's sort column. Its screen offers the three choices with their
 // counts, black and white, the columns, and the preview, printer and PDF.
 
-#include <QDialog>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "printing/CibleImprimante.h"
-#include "printing/Cibles.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableListe.h"
 #include "screens/resources/requests/TableDemandes.h"
-
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
 
 namespace vt {
 
@@ -96,49 +90,28 @@ class TGestionnaireColonnesDemande : public TGestionnaireColonnes {
   bool EstObligatoire(const TypeDefinitionColonne& colonne) const override;
 };
 
-class TFicheImpDemandeReservationListe : public QDialog {
+// The print screen (the common print screen of scopes): the selection, the
+// extraction or all, black and white, the printed columns, the output.
+class TFicheImpDemandeReservationListe : public TFicheImpressionPortees {
   Q_OBJECT
  public:
   explicit TFicheImpDemandeReservationListe(QWidget* parent = nullptr);
   ~TFicheImpDemandeReservationListe() override;
 
-  // Set when nothing passes the filters: the screen does not open.
-  QString MessageRefus;
-  bool Ouvrir();
-
-  // 0 the selection, 1 the extraction, 2 all.
-  QRadioButton* Choix(int i) const { return choix_[i]; }
-  QCheckBox* NoirEtBlanc() const { return noirEtBlanc_; }
-  QPushButton* BoutonApercu() const { return apercu_; }
-  QPushButton* BoutonPDF() const { return pdf_; }
   TQLSkinTransfert* Transfert() const { return transfert_; }
-  TCibleRapportPDF& CiblePDF() noexcept { return *ciblePDF_; }
-  uint32_t Nombre(int i) const { return nombres_[i]; }
-  // The requests of the choice, in the print sort's order.
+  // The requests of the scope (0 the selection, 1 the extraction, 2 all),
+  // in the print sort's order.
   std::vector<uint32_t> DemandesAImprimer(int choix);
-  int ChoixCourant() const;
-  std::vector<QByteArray> PagesApercu();
-  bool EcrirePDF();
-  bool Imprimer(bool reglages);
-  bool MontrerApercu();
+
+ protected:
+  void Preparer() override;
 
  private:
-  void Preparer();
+  TFicheImpDemandeReservationListe(QWidget* parent, const std::vector<TPortee>& portees);
 
-  TRapport rapport_;
-  TImprimableDemandeReservation* imprimable_;
-  TCibleRapportEcran cibleEcran_;
-  TListeCibleRapport cibles_;
-  TCibleRapportPDF* ciblePDF_ = nullptr;
-  TCibleRapportImprimante* cibleImprimante_ = nullptr;
+  TImprimableDemandeReservation* imprimable_;  // owned by the run
   std::unique_ptr<TGestionnaireColonnesDemande> gestionnaire_;
   TQLSkinTransfert* transfert_ = nullptr;
-  QRadioButton* choix_[3] = {};
-  uint32_t nombres_[3] = {};
-  QCheckBox* noirEtBlanc_ = nullptr;
-  QPushButton* apercu_ = nullptr;
-  QPushButton* imprimer_ = nullptr;
-  QPushButton* pdf_ = nullptr;
 };
 
 // Registers the screen for the print definitions' "DEMANDE.LISTE".

@@ -278,6 +278,11 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* parent)
     return r ? Q(TexteDisponibilite(r->Copie)) : QString();
   };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { Trier(); };
+  // The title rows follow a horizontal scroll at once.
+  liste_->OnTopLeftChanged = [](TQLSkinListe* s) {
+    TKvdStringList* l = s->Liste();
+    for (int32_t r = 0; r < l->FixedRows(); ++r) l->InvaliderLigne(r);
+  };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfos(); };
   liste_->SurTailleColonneChangee = [](TQLSkinListe* s, int32_t n) {
     auto d = RechercherDefinitionColonne(SorteListeDemandes, s->IdentifiantColonne(n).toStdString());
@@ -365,6 +370,9 @@ void TFicheListeDemandeReservation::Activer() {
   }
   InitialiserColonnes(false);
   if (visible) liste_->show();
+  // Reached by its tab, the list is only activated: its state boxes and
+  // rows are set here, or they would keep their unticked, empty start.
+  Actualiser(false);
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   for (uint32_t c : ListerCoursDesDemandes(InfosListe(GenreListeDemandes).Selection))
     FicheCours().ChargerCours(c, true, true);
@@ -518,6 +526,11 @@ QString TexteColonneDemande(uint8_t numero, const TypeAffichageListeDemandeReser
     case 19: return Q(TexteTraiteePar(d));
     default: return {};
   }
+}
+
+void TFicheListeDemandeReservation::Disposer(const TDimensionsListe& dimensions, QRect& zone) {
+  AjusterListeAuxDimensions(*liste_, SorteListeDemandes, dimensions, zone);
+  setGeometry(zone);
 }
 
 void TFicheListeDemandeReservation::resizeEvent(QResizeEvent* e) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "screens/resources/requests/TableDemandes.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
@@ -64,6 +65,10 @@ class TFicheListeDemandeReservation : public QWidget, public IAffichageListe {
   void Activer() override;
 
   void InitialiserColonnes(bool garder);
+  // The list set to the display size (the widths of list kind 24), the
+  // zone narrowed to what it needs, and the frame laid on the zone: the
+  // state boxes show only when they end 50 pixels short of its right edge.
+  void Disposer(const TDimensionsListe& dimensions, QRect& zone);
   // The list's selection recorded for genre 10, the course sheet loaded
   // with the selected requests' courses.
   void SelectionChangee();

@@ -22,6 +22,7 @@
 
 #include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/reservations/SupDemandeReservation.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
@@ -249,8 +250,48 @@ TEST_F(Extraction, CoursesOfSelectedSubjectsAndResourcesInTheThreeModes) {
   InstallerPortListeCourante({[&] { return genre; }, [] { return TCardinalDynArray{7}; }});
   EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Ajouter));
   EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[0], simples[2], pere, filsA, filsB}));
-  genre = 10;
-  EXPECT_FALSE(ExtraireCoursDeLaSelection(ME_Remplacer)) << "the courses of booking requests are not offered here yet";
+  genre = 2;
+  EXPECT_FALSE(ExtraireCoursDeLaSelection(ME_Remplacer)) << "the modules' courses are not offered here";
+  InstallerPortListeCourante({});
+}
+
+// The request table beside the courses: the request list's selection gives
+// the courses of its requests.
+class ExtractionDemandes : public Extraction {
+ protected:
+  void EnregistrerAutresTables() override {
+    Extraction::EnregistrerAutresTables();
+    EnregistrerTablesDemandesReservation();
+  }
+  void TearDown() override {
+    Extraction::TearDown();
+    XiDemandeReservation = XiDemandeReservationDestinataire = nullptr;
+  }
+  uint32_t Demande(uint32_t demandeur, uint32_t cours) {
+    TypeDemandeReservationXi d;
+    InitialiserDemandeReservation(d);
+    d.Demandeur = demandeur;
+    d.Cours = cours;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("DEMRESERVATION")->CreerArticle(&d, n));
+    return n;
+  }
+};
+
+TEST_F(ExtractionDemandes, CoursesOfTheSelectedRequestsInTheThreeModes) {
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "DUPONT", "DUP");
+  // A request of a simple course, one of a son (its family comes with it), one without course.
+  const uint32_t simple = Demande(prof, simples[2]), duFils = Demande(prof, filsB), sansCours = Demande(prof, 0);
+  TCardinalDynArray selection{simple, duFils, sansCours};
+  InstallerPortListeCourante({[] { return 10; }, [&] { return selection; }});
+  EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Remplacer));
+  EXPECT_EQ(Extraits(), (std::set<uint32_t>{simples[2], pere, filsA, filsB}));
+  selection = {duFils};
+  EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Enlever));
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]});
+  selection = {sansCours};
+  EXPECT_TRUE(ExtraireCoursDeLaSelection(ME_Ajouter));
+  EXPECT_EQ(Extraits(), std::set<uint32_t>{simples[2]}) << "a request without course brings none";
   InstallerPortListeCourante({});
 }
 

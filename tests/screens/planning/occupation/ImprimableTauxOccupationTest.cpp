@@ -75,13 +75,13 @@ TEST(ImprimableTauxOccupation, PerimetresEtTotauxDesRessourcesImprimees) {
   TFicheImpTauxOccupation ecran(f.t, {3, 5}, {7});
   EXPECT_TRUE(ecran.MessageRefus.isEmpty());
   // The selection is offered first when there is one.
-  EXPECT_TRUE(ecran.Perimetre(1)->isChecked());
+  EXPECT_TRUE(ecran.Portee(1)->isChecked());
   EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{3, 5}));
   ecran.adjustSize();
   ecran.grab().save("/tmp/occupation-ecran-impression.png");
-  ecran.Perimetre(2)->setChecked(true);
+  ecran.Portee(2)->setChecked(true);
   EXPECT_EQ(ecran.Ressources(), (std::vector<uint32_t>{7}));
-  ecran.Perimetre(0)->setChecked(true);
+  ecran.Portee(0)->setChecked(true);
   EXPECT_EQ(ecran.Ressources().size(), 40u);
   // The totals row of a printout of some resources sums those only.
   const std::string un = f.t.TotalSemaine(40, {7}).texte;
@@ -126,7 +126,7 @@ TEST(ImprimableTauxOccupation, ApercuEnCouleurEtEnNoirEtBlanc) {
   r.semaines = D::Plage(36, 52);
   ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
-  ecran.Perimetre(0)->setChecked(true);
+  ecran.Portee(0)->setChecked(true);
   const std::vector<QByteArray> couleur = ecran.PagesApercu();
   ASSERT_GE(couleur.size(), 2u);  // forty rows do not hold on one landscape page
   const QImage premiere = QImage::fromData(couleur[0], "PNG");
@@ -144,7 +144,7 @@ TEST(ImprimableTauxOccupation, ApercuDansLaFenetreDApercu) {
   r.semaines = D::Plage(36, 52);
   ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
-  ecran.Perimetre(0)->setChecked(true);
+  ecran.Portee(0)->setChecked(true);
   int32_t pages = 0;
   uint8_t cible = 0;
   ecran.AvantApercu = [&](TFicheApercuImp& apercu) {
@@ -169,7 +169,7 @@ TEST(ImprimableTauxOccupation, ApercuVersLaSortieChoisie) {
   r.semaines = D::Plage(36, 52);
   ASSERT_EQ(f.t.Calculer(f.m.Port(), r, GenreListeProfesseurs), TypeIssueCalcul::Complet);
   TFicheImpTauxOccupation ecran(f.t, {}, {});
-  ecran.Perimetre(0)->setChecked(true);
+  ecran.Portee(0)->setChecked(true);
   ASSERT_NE(ecran.CadreSortie(), nullptr);
   // A PDF file chosen in the output frame: the preview's button writes it.
   ecran.CadreSortie()->CibleCourante = kCiblePDF;
@@ -189,7 +189,7 @@ TEST(ImprimableTauxOccupation, FichierPDF) {
   Fixture f;
   QTemporaryDir dossier;
   TFicheImpTauxOccupation ecran(f.t, {}, {});
-  ecran.Perimetre(0)->setChecked(true);
+  ecran.Portee(0)->setChecked(true);
   auto& o = ecran.CiblePDF().OptionsPDF();
   o.DemanderFichier = false;
   o.Dossier = dossier.path().toStdString();

@@ -380,7 +380,7 @@ TEST_F(AffichageOccupation, ImpressionParLaCleDuGenreAffiche) {
   QTimer::singleShot(0, [&] {
     if (auto* ecran = qobject_cast<TFicheImpTauxOccupation*>(QApplication::activeModalWidget())) {
       titre = ecran->windowTitle();
-      tout = ecran->Perimetre(0)->text();
+      tout = ecran->Portee(0)->text();
       ecran->reject();
     }
   });

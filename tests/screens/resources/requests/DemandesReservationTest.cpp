@@ -32,6 +32,7 @@
 #include "services/impl/ServiceParametresTemps.h"
 #include "tests/services/impl/Refus.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -432,6 +433,40 @@ TEST_F(DemandesAffichees, ListFrame) {
   QApplication::processEvents();
   EXPECT_EQ(boites.size(), apres);
   fiche.grab().save("/tmp/ListeDemandesRefusee.png");
+
+  // Fitted to a display size: the widths of that class, the zone narrowed to
+  // the list; on a narrow zone the state boxes hide and the list still
+  // filters by the user's states.
+  TDimensionsListe dimensions;
+  dimensions.ClasseLargeur = 2;
+  QRect zone(0, 0, 4000, 400);
+  fiche.Disposer(dimensions, zone);
+  QApplication::processEvents();
+  const auto date = RechercherDefinitionColonne(SorteListeDemandes, "ColDateDR");
+  ASSERT_TRUE(date);
+  EXPECT_EQ(fiche.Liste()->LargeurColonneNommee("ColDateDR"), date->Largeurs[2]);
+  EXPECT_EQ(zone.width(), std::min(4000, fiche.Liste()->LargeurTotale()));
+  EXPECT_EQ(fiche.geometry(), zone);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(fiche.CaseEtat(i)->isVisibleTo(&fiche)) << i;
+  QRect etroite(0, 0, 300, 400);
+  fiche.Disposer(dimensions, etroite);
+  QApplication::processEvents();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(fiche.CaseEtat(i)->isVisibleTo(&fiche)) << i;
+  fiche.Actualiser(false);
+  EXPECT_EQ(fiche.NombreLignesDemandes(2), 2u);
+
+  // Scrolled across: the title row shows the titles of the columns now on
+  // the left, as a fresh paint of the list draws them.
+  fiche.Disposer(dimensions, zone = QRect(0, 0, 600, 400));
+  QApplication::processEvents();
+  const QRect titres = grille->RectangleCellule(0, 0).united(grille->RectangleCellule(2, 0));
+  const QImage titresAvant = grille->viewport()->grab(titres).toImage();
+  grille->SetColonneGauche(grille->ColonneGauche() + 3);
+  QApplication::processEvents();
+  const QImage titresApres = grille->viewport()->grab(titres).toImage();
+  EXPECT_NE(titresAvant, titresApres);
+  grille->viewport()->repaint();
+  EXPECT_EQ(grille->viewport()->grab(titres).toImage(), titresApres);
 }
 
 // The settings dialog edits both filters and gives them back however it
@@ -485,7 +520,7 @@ TEST_F(DemandesAffichees, PrintPages) {
   (void)b;
   TFicheImpDemandeReservationListe ecran(nullptr);
   EXPECT_TRUE(ecran.MessageRefus.isEmpty());
-  EXPECT_EQ(ecran.Nombre(1), 2u);
+  EXPECT_EQ(ecran.NombrePortee(1), 2u);
   EXPECT_EQ(ecran.DemandesAImprimer(1).size(), 2u);
   // The printed columns as the catalogue gives them; the mandatory ones are in.
   const std::vector<TColonneImpDemande> colonnes = ColonnesImpressionDemandes();
