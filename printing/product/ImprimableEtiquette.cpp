@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/grille/TexteBlocQt.h"
@@ -39,7 +40,7 @@ void TImprimableEtiquette::Vider() { source_->Vider(); }
 
 void TImprimableEtiquette::AjusterTailleMarges(QSize& taille, int32_t colonne, int32_t ligne) {
   const TRenduPlanche& planche = OptionsEtiquette().Planche;
-  auto perte = [&](int i) { return MargePlanche(i) < MargePeripherique(i) ? MargePeripherique(i) : 0; };
+  auto perte = [&](int i) { return PerteBord(i); };
   if (ligne == 1) taille.setHeight(taille.height() - perte(1));
   if (ligne == planche.NombreEtiquettesY()) taille.setHeight(taille.height() - perte(3));
   if (colonne == 1) taille.setWidth(taille.width() - perte(0));
@@ -58,19 +59,32 @@ void TImprimableEtiquette::DimensionnerBloc(bool debutPage, bool, QSize& taille,
     drapeaux |= kBlocNouvelleLigne;
   }
   const TConvertisseurUnitesImp& c = ConvertisseurRequis();
-  const int32_t largeur = c.CentimetresVersPixelsX(o.Etiquette().Largeur() / 100.0L);
-  const int32_t hauteur = c.CentimetresVersPixelsY(o.Etiquette().Hauteur() / 100.0L);
+  // Rounded down: rounded to the nearest, three labels of 70 mm came out a
+  // pixel wider than an A4 page's 210 mm and the third went to the next row.
+  auto versPixels = [](int32_t dixiemes, int32_t dpi) {
+    return int32_t(std::floor(dixiemes / 100.0L * dpi / 2.54L + 1e-6L));
+  };
+  const int32_t largeur = versPixels(o.Etiquette().Largeur(), c.DpiX());
+  const int32_t hauteur = versPixels(o.Etiquette().Hauteur(), c.DpiY());
   taille = QSize(largeur, hauteur);
   bool plusPetite = false;
-  for (int i = 0; i < 4; ++i) plusPetite = plusPetite || MargePlanche(i) < MargePeripherique(i);
+  for (int i = 0; i < 4; ++i) plusPetite = plusPetite || PerteBord(i) > 0;
   if (plusPetite) AjusterTailleMarges(taille, colonne, ligne);
+  // The last column (row) takes up what its row (column) of labels and the
+  // gutters between them overflow the zone by: the sheet was checked to fit
+  // within 1 %, and margins and gutters rounded to pixels may add one or two.
   const QRect zone = Rapport().Zone();
-  if (AjusterDerniereLigne && ligne == planche.NombreEtiquettesY() &&
-      zone.height() < planche.NombreEtiquettesY() * hauteur)
-    taille.setHeight(taille.height() - (planche.NombreEtiquettesY() * hauteur - zone.height()));
-  if (AjusterDerniereColonne && colonne == planche.NombreEtiquettesX() &&
-      zone.width() < planche.NombreEtiquettesX() * largeur)
-    taille.setWidth(taille.width() - (planche.NombreEtiquettesX() * largeur - zone.width()));
+  const int32_t X = planche.NombreEtiquettesX(), Y = planche.NombreEtiquettesY();
+  if (AjusterDerniereLigne && ligne == Y) {
+    const int32_t occupe = Y * hauteur + (Y - 1) * o.Gouttieres.EnPixels(1) -
+                           (plusPetite ? PerteBord(1) + PerteBord(3) : 0);
+    if (occupe > zone.height()) taille.setHeight(taille.height() - (occupe - zone.height()));
+  }
+  if (AjusterDerniereColonne && colonne == X) {
+    const int32_t occupe = X * largeur + (X - 1) * o.Gouttieres.EnPixels(0) -
+                           (plusPetite ? PerteBord(0) + PerteBord(2) : 0);
+    if (occupe > zone.width()) taille.setWidth(taille.width() - (occupe - zone.width()));
+  }
   taille = taille.expandedTo(QSize(1, 1));
 }
 
@@ -240,8 +254,10 @@ bool TImpressionEtiquettes::Imprimer(const TTableRessourcesImp* ressources, bool
                               BD_OK, GB_Alerte);
       return false;
     }
-    imprimable_->AjusterDerniereColonne = DernierAAjuster(true);
-    imprimable_->AjusterDerniereLigne = DernierAAjuster(false);
+    // Every sheet that passed the check is fitted: an exact fit too may
+    // overflow by the pixels its margins and gutters were rounded to.
+    imprimable_->AjusterDerniereColonne = TaillesCompatibles(true);
+    imprimable_->AjusterDerniereLigne = TaillesCompatibles(false);
     if (!apercu) return rapport_->Executer();
     const auto& montrer = PortApercuEtiquettes().Apercu;
     if (!montrer) throw EExceptionImpression("Aperçu indisponible");

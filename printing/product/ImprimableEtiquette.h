@@ -49,6 +49,9 @@ class TImprimableEtiquette : public TImprimable {
   // Sides 0 left, 1 top, 2 right, 3 bottom in device pixels.
   int32_t MargePlanche(int i) const { return OptionsEtiquette().Planche.Marges.EnPixels(i); }
   int32_t MargePeripherique(int i) const;
+  // What a label at that edge of the sheet loses to the printer's border:
+  // the device margin when the sheet's margin is smaller, else nothing.
+  int32_t PerteBord(int i) const { return MargePlanche(i) < MargePeripherique(i) ? MargePeripherique(i) : 0; }
   std::unique_ptr<TSourcesEtiquettes> source_;
   std::unique_ptr<TTexteBlocQt> mesure_;
 };

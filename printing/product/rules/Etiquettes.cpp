@@ -1,7 +1,7 @@
 #include "printing/product/rules/Etiquettes.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/AccesRessources.h"
@@ -156,10 +156,12 @@ int32_t NumeroEtiquette(int32_t i, const TRenduPlanche& planche, uint8_t ordre) 
 // ---- Size checks -----------------------------------------------------------------------------
 
 bool TypeAxeEtiquettes::HorsTolerance() const {
-  const int32_t espace = EspaceDisponible();
-  if (espace == 0) return true;
-  const double occupe = double(Nombre) * Taille + double(Nombre - 1) * Gouttiere;
-  return std::fabs(1.0 - occupe / espace) > 0.01;
+  // The space already leaves out the gutters: only the labels are set
+  // against it (counting the gutters again refused every sheet with gutters
+  // whose labels overflow by less than 1 %).
+  const int64_t espace = EspaceDisponible();
+  if (espace <= 0) return true;
+  return 100 * std::llabs(int64_t(Nombre) * Taille - espace) > espace;
 }
 
 bool TypeAxeEtiquettes::DernierAAjuster() const {

@@ -123,7 +123,7 @@ int32_t NumeroEtiquette(int32_t indice, const TRenduPlanche& planche, uint8_t or
 struct TypeAxeEtiquettes {
   int32_t Page = 0, Marge1 = 0, Marge2 = 0, Gouttiere = 0, Nombre = 0, Taille = 0;
   int32_t EspaceDisponible() const { return Page - Marge1 - Marge2 - Gouttiere * (Nombre - 1); }
-  // The labels and gutters differ from the space by more than 1 %.
+  // The labels differ from the space (gutters already out) by more than 1 %.
   bool HorsTolerance() const;
   bool DernierAAjuster() const;
   bool TaillesCompatibles() const;

@@ -271,5 +271,68 @@ TEST_F(ImpressionEtiquettes, TeacherLabelsToPDFAndSheetsThatDoNotFit) {
   impression.Rapport().FixerCible(nullptr, kCibleAucune);
 }
 
+// Sheets of 3 labels across an A4 page (2100 tenths of a millimetre) and one
+// or two down (2970): what fits by the 1 % rule lies on one row and one page,
+// whatever the pixels the sizes round to; what does not is refused.
+TEST_F(ImpressionEtiquettes, LabelsThatFitWithinOnePercentStayOnOneRow) {
+  struct Cas {
+    const char* nom;
+    int32_t largeur, hauteur, lignes;
+    long double gouttiere;  // centimetres between columns
+    bool imprime;
+  };
+  const Cas cas[] = {
+      {"3 x 70 mm: exact fit", 700, 2970, 1, 0, true},
+      {"3 x 69.9 mm: just under", 699, 2970, 1, 0, true},
+      {"3 x 68 mm and two gutters of 3 mm: exact fit", 680, 2970, 1, 0.3L, true},
+      {"3 x 70.7 mm: 1 % over", 707, 2970, 1, 0, true},
+      {"3 x 68.6 mm and gutters: 1 % over", 686, 2970, 1, 0.3L, true},
+      {"2 rows of 149 mm: 1 % over down", 700, 1490, 2, 0, true},
+      {"3 x 70.8 mm: just over 1 %", 708, 2970, 1, 0, false},
+      {"3 x 68.7 mm and gutters: just over 1 %", 687, 2970, 1, 0.3L, false},
+  };
+  TTableRessourcesImp table(4);
+  for (int i = 0; i < 3; ++i) table.Ajouter(profs[size_t(i)], kGenreImpProfesseur);
+  int32_t pages = -1;
+  const auto apercuAvant = PortApercuEtiquettes().Apercu;
+  PortApercuEtiquettes().Apercu = [&](TRapport& rapport) {
+    pages = rapport.NombrePages();
+    return true;
+  };
+  int32_t refus = 0;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        ++refus;
+        return int32_t(0);
+      });
+  // 300 and 600 dots per inch round 70 mm up (826.8 and 1653.5 pixels).
+  for (int32_t dpi : {300, 600}) {
+    for (const Cas& c : cas) {
+      TImpressionEtiquettes impression;
+      TCibleRapportPDF pdf(impression.Rapport(), dpi, dpi);
+      impression.Rapport().FixerCible(&pdf, kCiblePDF);
+      TOptionsImprimableEtiquette& o = impression.Imprimable().OptionsEtiquette();
+      o.Planche.FixerNombreEtiquettesX(3);
+      o.Planche.FixerNombreEtiquettesY(c.lignes);
+      o.Planche.Marges = TMarges{0, 0, 0, 0};
+      o.Planche.Gouttieres.Vertical() = c.gouttiere;
+      o.Etiquette().FixerLargeur(c.largeur);
+      o.Etiquette().FixerHauteur(c.hauteur);
+      impression.AppliquerOptions();
+      pages = -1;
+      refus = 0;
+      const std::string nom = std::string(c.nom) + " at " + std::to_string(dpi) + " dpi";
+      EXPECT_EQ(impression.Imprimer(&table, true), c.imprime) << nom;
+      EXPECT_EQ(refus, c.imprime ? 0 : 1) << nom;
+      if (c.imprime) {
+        EXPECT_EQ(pages, 1) << nom << ": a label wrapped onto another row and page";
+      }
+      impression.Rapport().FixerCible(nullptr, kCibleAucune);
+    }
+  }
+  InstallerBoiteDeDialogue(avant);
+  PortApercuEtiquettes().Apercu = apercuAvant;
+}
+
 }  // namespace
 }  // namespace vt::essai

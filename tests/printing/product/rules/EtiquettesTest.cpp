@@ -99,6 +99,9 @@ TEST(EtiquettesTailles, SheetLabelsAndGuttersAgainstThePage) {
       {"8 x 380: 3040 over 2970", {2970, 0, 0, 0, 8, 380}, false, false},
       {"8 x 373: within 1 %, the last shrinks", {2970, 0, 0, 0, 8, 373}, true, true},
       {"margins and gutters", {2100, 50, 50, 20, 2, 990}, true, false},
+      // The gutters are out of the space once: 3 x 686 = 2058 is within 1 % of 2040.
+      {"gutters, 1 % over", {2100, 0, 0, 30, 3, 686}, true, true},
+      {"gutters, just over 1 %", {2100, 0, 0, 30, 3, 687}, false, false},
       {"no space left", {2100, 1050, 1050, 0, 2, 100}, false, false},
   };
   for (const Cas& c : cas) {
