@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTableWidget>
+#include <QTest>
 
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
@@ -28,6 +28,8 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
@@ -175,6 +177,17 @@ TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
   EXPECT_EQ(Ligne(a), 0);
 }
 
+// A click (or a double click) in a cell of a skinned list, as the mouse makes it.
+void CliquerCellule(TQLSkinListe* liste, const char* colonne, int32_t ligne, bool doubleClic = false) {
+  TKvdStringList* l = liste->Liste();
+  const int32_t c = liste->PositionAffichageColonne(liste->IndiceColonne(colonne)) - 1;
+  const QPoint centre = l->RectangleCellule(c, l->FixedRows() + ligne - 1).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+  if (doubleClic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+int32_t LignesDonnees(TQLSkinListe* liste) { return liste->Liste()->RowCount() - liste->Liste()->FixedRows(); }
+
 TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
   ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(true);
   Ouvrir();
@@ -182,13 +195,34 @@ TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
   bool valider = false;
   PortMontrerPartieElevesEnCommun() = [&](TFichePartieElevesEnCommun& d) {
     ++ouvertures;
-    EXPECT_EQ(d.ListeDeParties()->rowCount(), 2);
-    EXPECT_EQ(d.ListeEleves()->rowCount(), 2);
+    d.show();
+    (void)d.grab();
+    // The heading, then the pair, which is current; its two students in both.
+    EXPECT_EQ(LignesDonnees(d.ListeDeParties()), 2);
+    EXPECT_EQ(d.PaireCourante(), 1u);
+    EXPECT_EQ(LignesDonnees(d.ListeEleves()), 2);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 2/2");
     EXPECT_FALSE(d.BoutonValider()->isEnabled());
-    if (!valider) return 2;
-    d.BoutonRetablir()->click();
+    if (!valider) {
+      d.BoutonAnnuler()->click();
+      return d.result();
+    }
+    // A click on the heading is refused; the students list never selects.
+    CliquerCellule(d.ListeDeParties(), "1", 1);
+    EXPECT_EQ(d.PaireCourante(), 1u);
+    // The first student taken out of part 1, then put back: the pair keeps
+    // one student in both, then two.
+    CliquerCellule(d.ListeEleves(), "2", 1);
+    EXPECT_EQ(d.ListeEleves()->NombreSelections(), 0);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 1/2");
+    CliquerCellule(d.ListeEleves(), "2", 1);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 2/2");
+    // The link restored by a double click on its cell: validation allowed.
+    CliquerCellule(d.ListeDeParties(), "2", 2, true);
+    EXPECT_EQ(d.Paires().Lignes()[1].Etat, EP_LienAvecEleves);
     EXPECT_TRUE(d.BoutonValider()->isEnabled());
-    d.Valider();
+    d.grab().save("/tmp/i103_paires.png");
+    d.BoutonValider()->click();
     return d.result();
   };
   auto suit = [this] {
