@@ -1,5 +1,6 @@
 #include "screens/planning/plannings/DomainesDePresence.h"
 
+#include <QVariant>
 #include <array>
 
 #include "base/temps/Jours.h"
@@ -41,11 +42,36 @@ TQLSkinCustomDomaine* Preparer(int32_t indice, QWidget* parent, const QRect& rec
   return e;
 }
 
-bool AfficherSemaines(const QRect& rectangle, int32_t indice, uint64_t semaines, QWidget* liste) {
+VT_TEXTE(SupConstDePresence, "de présence")
+
+// Each week's hint: the week, then, when there are courses that week,
+// " - de présence " and their time.
+template <class Duree>
+void BrancherBulles(TQLSkinCustomDomaine& editeur, Duree duree) {
+  editeur.SurAccederInfoFantome = [duree](QObject* source, int32_t semaine) {
+    auto* e = qobject_cast<TQLSkinCustomDomaine*>(source);
+    std::string texte = e ? e->LibelleSemaine(semaine) : std::string();
+    const std::string temps = duree(semaine);
+    if (temps != "0h00") texte += " - " + SupConstDePresence.Texte() + " " + temps;
+    return texte;
+  };
+}
+
+// cle names what the editor shows (the kind and number of the resource or
+// student), so that an editor already in place is left alone.
+template <class Duree>
+bool AfficherSemaines(const QRect& rectangle, int32_t indice, uint64_t semaines, QWidget* liste, uint64_t cle,
+                      Duree duree) {
   const TStorePresences& s = Store();
   if (s.reconstruction || !s.actif || indice < 0 || indice >= NombreEditeursDePresence) return false;
+  if (TQLSkinCustomDomaine* e = EditeurDePresence(indice);
+      e && liste && e->parentWidget() == liste && e->isVisible() && e->geometry() == rectangle &&
+      e->property("vtPresence").toULongLong() == cle && e->Domaine().Semaines() == semaines)
+    return true;
   TQLSkinCustomDomaine* e = Preparer(indice, liste, rectangle);
   if (!e) return false;
+  e->setProperty("vtPresence", QVariant::fromValue<qulonglong>(cle));
+  BrancherBulles(*e, std::move(duree));
   e->SetDomaine(SemainesDe(semaines));
   e->SetCouleurFond(clBlanc);
   e->SetCouleurNonSelection(TCouleur(0x808080));
@@ -116,7 +142,8 @@ bool AfficherEnteteDomaineDePresence(const QRect& rectangle, QWidget* controle) 
 
 bool AfficherDomaineDePresenceRessource(const QRect& rectangle, int32_t indice, uint32_t ressource, QWidget* liste) {
   const TPresenceRessource* p = Store().presences.Presence(ressource);
-  return AfficherSemaines(rectangle, indice, p ? p->semaines : 0, liste);
+  return AfficherSemaines(rectangle, indice, p ? p->semaines : 0, liste, ressource,
+                          [ressource](int32_t semaine) { return TexteDureePresenceRessource(semaine, ressource); });
 }
 
 bool AfficherDomaineDePresenceEleve(const QRect& rectangle, int32_t indice, uint32_t eleve, QWidget* liste) {
@@ -124,7 +151,8 @@ bool AfficherDomaineDePresenceEleve(const QRect& rectangle, int32_t indice, uint
   PourLesRessourcesDeLEleve(eleve, [&](uint32_t r) {
     if (const TPresenceRessource* p = Store().presences.Presence(r)) semaines |= p->semaines;
   });
-  return AfficherSemaines(rectangle, indice, semaines, liste);
+  return AfficherSemaines(rectangle, indice, semaines, liste, (uint64_t(1) << 32) | eleve,
+                          [eleve](int32_t semaine) { return TexteDureePresenceEleve(semaine, eleve); });
 }
 
 std::string TexteDureePresenceRessource(int32_t semaine, uint32_t ressource) {

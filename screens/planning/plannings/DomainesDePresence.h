@@ -37,8 +37,11 @@ TQLSkinCustomDomaine* EditeurDePresence(int32_t indice);
 // Editor 0 as the months header of the control, 3 pixels below the rectangle's top.
 bool AfficherEnteteDomaineDePresence(const QRect& rectangle, QWidget* controle);
 // Editor `indice` (1 to 60) showing the presence weeks of a resource, or of a
-// student (those of its diplomas, TD groups and options). Nothing while the
-// store is rebuilt, for an index past the pool, or before the store is active.
+// student (those of its diplomas, TD groups and options), each week's hint
+// telling its time in courses. Nothing while the store is rebuilt, for an
+// index past the pool, or before the store is active. An editor already
+// showing the same weeks at the same place is left alone: placing a child
+// while the list paints would ask the list to paint again.
 bool AfficherDomaineDePresenceRessource(const QRect& rectangle, int32_t indice, uint32_t ressource, QWidget* liste);
 bool AfficherDomaineDePresenceEleve(const QRect& rectangle, int32_t indice, uint32_t eleve, QWidget* liste);
 

@@ -76,7 +76,6 @@ VT_TEXTE(EcrProfesseurHintPond, "Pondération : occupation pondérée moins occu
 VT_TEXTE(EcrProfesseurHintTotal, "Occupation pondérée")
 VT_TEXTE(EcrProfesseurHintEcart1, "Ecart annuel entre l'occupation pondérée et l'apport")
 VT_TEXTE(EcrProfesseurHintEcart2, "Ecart sur l'année entre l'occupation pondérée et l'apport hebdomadaire")
-VT_TEXTE(SupConstDePresence, "de présence")
 inline const TChaineRessource ListeProf_T2Conventionnel{"SupConstT2_conventionnel_=_t1_*_coeff._du_statut15",
                                                         "T2 conventionnel = T1 * coeff. du statut"};
 VT_TEXTE(EcrListeProfesseurHintProfilUtilisation, "Profil d'utilisation du propriétaire")
@@ -608,15 +607,6 @@ void TFicheListeProfesseur::PlacerBandePresence(int32_t indice, uint32_t profess
                                  : AfficherDomaineDePresenceRessource(cellule.adjusted(1, 1, -1, -1), indice,
                                                                       professeur, viewport);
   b = place ? TBande{professeur, cellule} : TBande{};
-  if (!place || indice == 0) return;
-  // Each week's hint: the week, and the time the teacher spends in courses then.
-  e->SurAccederInfoFantome = [professeur](QObject* source, int32_t semaine) {
-    auto* editeur = qobject_cast<TQLSkinCustomDomaine*>(source);
-    std::string texte = editeur ? editeur->LibelleSemaine(semaine) : std::string();
-    const std::string duree = TexteDureePresenceRessource(semaine, professeur);
-    if (duree != "0h00") texte += " - " + SupConstDePresence.Texte() + " " + duree;
-    return texte;
-  };
 }
 
 void TFicheListeProfesseur::Activer() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "screens/resources/rules/Diplomes.h"
@@ -41,15 +43,43 @@ uint32_t PartitionDe(uint32_t ressource) {
   return TRessource::Lire(ressource, r) ? NumeroPartitionParIdent(r.identPartition) : 0;
 }
 
-void AjouterSiCommun(TPairesParties& paires, uint32_t diplome, uint32_t a, uint32_t b) {
-  if (ExisteLienEntreParties(a, b)) return;
-  TCardinalDynArray e1, e2;
-  if (!ElevesEnCommun(a, b, e1, e2)) return;
+// The students of each resource compared, read once per search and sorted.
+class TElevesLus {
+ public:
+  const TCardinalDynArray& De(uint32_t ressource) {
+    auto [it, nouveau] = lus_.try_emplace(ressource);
+    if (nouveau) {
+      it->second = ElevesDeLaRessource(ressource);
+      std::sort(it->second.begin(), it->second.end());
+      it->second.erase(std::unique(it->second.begin(), it->second.end()), it->second.end());
+    }
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<uint32_t, TCardinalDynArray> lus_;
+};
+
+bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() && j != b.end()) {
+    if (*i == *j) return true;
+    if (*i < *j) ++i;
+    else ++j;
+  }
+  return false;
+}
+
+void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, uint32_t b) {
+  const TCardinalDynArray& e1 = eleves.De(a);
+  const TCardinalDynArray& e2 = eleves.De(b);
+  if (!SeRencontrent(e1, e2) || ExisteLienEntreParties(a, b)) return;
   paires.AjouterEntete(diplome);
   paires.AjouterPaire(diplome, PartitionDe(a), a, PartitionDe(b), b, e1, e2);
 }
 
-void ChercherDansDiplome(TPairesParties& paires, uint32_t diplome, bool forcer) {
+void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool forcer) {
   TypeRessourceXi r{};
   if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
   if (!forcer && r.groupe.liensSelonEleves == 0) return;
@@ -65,10 +95,13 @@ void ChercherDansDiplome(TPairesParties& paires, uint32_t diplome, bool forcer) 
   std::sort(tds.begin(), tds.end());
   tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
   for (size_t i = 0; i < tds.size(); ++i)
-    for (size_t j = i + 1; j < tds.size(); ++j) AjouterSiCommun(paires, diplome, tds[i], tds[j]);
+    for (size_t j = i + 1; j < tds.size(); ++j) AjouterSiCommun(paires, eleves, diplome, tds[i], tds[j]);
 }
 
-void ChercherEntreDiplomes(TPairesParties& paires) {
+// Between diplomas every TD group and diploma may meet every other: the
+// pairs are found from each student's resources, so that the work follows
+// the students' links and not the square of the resources.
+void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
   TCardinalDynArray membres;
   {
     TPositionXi position(XiRessource);
@@ -80,11 +113,23 @@ void ChercherEntreDiplomes(TPairesParties& paires) {
   }
   std::sort(membres.begin(), membres.end());
   membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
-  std::vector<uint32_t> principales(membres.size());
-  for (size_t i = 0; i < membres.size(); ++i) principales[i] = RessourcePrincipale(membres[i]);
-  for (size_t i = 0; i < membres.size(); ++i)
-    for (size_t j = i + 1; j < membres.size(); ++j)
-      if (principales[i] != principales[j]) AjouterSiCommun(paires, 0, membres[i], membres[j]);
+  std::vector<std::pair<uint32_t, uint32_t>> appartenances;  // (student, member), members in order
+  for (uint32_t m : membres)
+    for (uint32_t e : eleves.De(m)) appartenances.emplace_back(e, m);
+  std::stable_sort(appartenances.begin(), appartenances.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::pair<uint32_t, uint32_t>> candidates;
+  for (size_t debut = 0; debut < appartenances.size();) {
+    size_t fin = debut;
+    while (fin < appartenances.size() && appartenances[fin].first == appartenances[debut].first) ++fin;
+    for (size_t i = debut; i < fin; ++i)
+      for (size_t j = i + 1; j < fin; ++j) candidates.emplace_back(appartenances[i].second, appartenances[j].second);
+    debut = fin;
+  }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  for (const auto& [a, b] : candidates)
+    if (RessourcePrincipale(a) != RessourcePrincipale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
 }
 
 }  // namespace
@@ -113,11 +158,20 @@ bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_
   auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), p,
                              [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
   if (ou != lignes_.end() && Cle(*ou) == Cle(p)) return false;
-  for (uint32_t e : eleves1) p.Eleves.push_back({AP_Partie1, e, AP_Partie1});
-  for (uint32_t e : eleves2) {
-    auto trouve = std::find_if(p.Eleves.begin(), p.Eleves.end(), [e](const TElevePaire& x) { return x.Eleve == e; });
-    if (trouve != p.Eleves.end()) trouve->Appartenance = trouve->AppartenanceRetenue = AP_Deux;
-    else p.Eleves.push_back({AP_Partie2, e, AP_Partie2});
+  // Both sets sorted: one merge.
+  p.Eleves.reserve(eleves1.size() + eleves2.size());
+  auto i = eleves1.begin();
+  auto j = eleves2.begin();
+  while (i != eleves1.end() || j != eleves2.end()) {
+    if (j == eleves2.end() || (i != eleves1.end() && *i < *j)) {
+      p.Eleves.push_back({AP_Partie1, *i++, AP_Partie1});
+    } else if (i == eleves1.end() || *j < *i) {
+      p.Eleves.push_back({AP_Partie2, *j++, AP_Partie2});
+    } else {
+      p.Eleves.push_back({AP_Deux, *i, AP_Deux});
+      ++i;
+      ++j;
+    }
   }
   std::sort(p.Eleves.begin(), p.Eleves.end(), AvantEleve);
   lignes_.insert(ou, std::move(p));
@@ -208,8 +262,9 @@ TPairesParties ChercherPairesParties(const TCardinalDynArray& ressources, bool f
   TPairesParties paires;
   if (!XiRessource) return paires;
   TPositionXi position(XiRessource);
-  for (uint32_t r : ressources) ChercherDansDiplome(paires, r, forcer);
-  if (autresClasses) ChercherEntreDiplomes(paires);
+  TElevesLus eleves;
+  for (uint32_t r : ressources) ChercherDansDiplome(paires, eleves, r, forcer);
+  if (autresClasses) ChercherEntreDiplomes(paires, eleves);
   return paires;
 }
 

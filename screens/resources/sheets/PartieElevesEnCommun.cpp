@@ -1,12 +1,12 @@
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
-#include <QTableWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/creation/TraitementApresLecture.h"
@@ -32,7 +32,15 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
+#include "screens/selection/FicheDeLaListe.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Images.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
@@ -81,30 +89,70 @@ QString TextePartie(uint32_t ressource) {
   return Q(LibelleTDOptionSelonAffichage(ressource, false, GA_Liste));
 }
 
-// The link cell's sign for a state (the pictures' meaning in words).
-QString SigneEtat(uint8_t etat, bool deuxDiplomes) {
-  switch (etat) {
-    case EP_SansLienAvecEleves: return QStringLiteral("✕ ⚠");
-    case EP_LienAvecEleves: return QStringLiteral("═ ✓");
-    case EP_LienSansEleve: return deuxDiplomes ? QString() : QStringLiteral("═");
-    default: return QString();
+// The link column's pictures, drawn when the program carries none of that
+// name: a link between parts, the same with students, and the broken link
+// of students kept in both (white over a selected row).
+QImage DessinerLienPaires(const std::string& nom) {
+  QImage image(26, 8, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const bool sansLien = nom.rfind("LienEtudiantsSansLien", 0) == 0;
+  const bool blanc = nom == "LienEtudiantsSansLienBlanc";
+  const QColor trait = blanc ? QColor(Qt::white) : sansLien ? QColor(200, 0, 0) : QColor(40, 90, 170);
+  p.setPen(QPen(trait, 1.4));
+  if (sansLien) {
+    p.drawLine(QPointF(1, 4), QPointF(10, 4));
+    p.drawLine(QPointF(16, 4), QPointF(25, 4));
+    p.drawLine(QPointF(11, 1), QPointF(15, 7));
+  } else {
+    p.drawLine(QPointF(1, 2.5), QPointF(25, 2.5));
+    p.drawLine(QPointF(1, 5.5), QPointF(25, 5.5));
   }
+  if (nom != "LienEntrePartie") {
+    // The students: two heads over the link.
+    p.setPen(Qt::NoPen);
+    p.setBrush(blanc ? QColor(Qt::white) : QColor(0, 140, 60));
+    p.drawEllipse(QPointF(9, 4), 2.2, 2.2);
+    p.drawEllipse(QPointF(17, 4), 2.2, 2.2);
+  }
+  return image;
 }
 
-QTableWidget* NouvelleTable(QWidget* parent, int colonnes) {
-  auto* t = new QTableWidget(0, colonnes, parent);
-  t->verticalHeader()->hide();
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->horizontalHeader()->setHighlightSections(false);
-  return t;
+// Row aRow of a list as a row of its table, from 0.
+int32_t RangPaires(const TKvdCustomAbstractList* liste, int32_t aRow) { return aRow - liste->FixedRows(); }
+
+void DessinerTitrePaires(TKvdCustomAbstractList* liste, const QRect& rect, const QString& titre) {
+  QPainter* p = liste->Canvas();
+  if (!p) return;
+  p->save();
+  QFont gras = p->font();
+  gras.setBold(true);
+  p->setFont(gras);
+  DessinerTexteAvecMarges(*p, rect.adjusted(0, 1, 0, 0), titre, 2, 2, Qt::AlignHCenter);
+  p->restore();
 }
 
-QTableWidgetItem* CelluleTable(const QString& texte, bool centre = false) {
-  auto* i = new QTableWidgetItem(texte);
-  if (centre) i->setTextAlignment(Qt::AlignCenter);
-  return i;
+TInfoColonneCallbacks* ColonnePaires(const char* identifiant, int32_t largeur, const QString& titre) {
+  TypeChaineCourte30 id{};
+  id.Definir(identifiant);
+  auto* c = new TInfoColonneCallbacks(id, largeur, 0, titre);
+  c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                           TListKvdDrawState) {
+    const auto* dessinee = qobject_cast<const TKvdDrawAbstractList*>(liste);
+    if (const TInfoColonne* colonne = dessinee ? dessinee->ColonneALaPosition(aCol) : nullptr)
+      DessinerTitrePaires(liste, rect, colonne->GetLibelle());
+  };
+  return c;
+}
+
+TQLSkinListe* NouvelleListePaires(QWidget* parent, const char* nom) {
+  auto* l = new TQLSkinListe(parent);
+  l->setObjectName(nom);
+  l->Liste()->SetFixedRows(1);
+  l->Liste()->SetDefaultRowHeight(19);
+  l->SetNombreTris(0);
+  return l;
 }
 
 bool SupprimerRessourceDuCours(uint32_t cours, uint32_t ressource) {
@@ -221,138 +269,242 @@ void AppliquerPairesParties(const TPairesParties& paires, TBilanPartiesElevesEnC
 
 // ---- The dialog -----------------------------------------------------------------------------
 
+QImage TFichePartieElevesEnCommun::Image(const char* nom) {
+  if (std::string(nom) == "COCHEVERTE") return ImageColonne("CocheVerte");
+  static std::map<std::string, QImage> lues;
+  auto it = lues.find(nom);
+  if (it == lues.end()) {
+    bool charge = false;
+    QImage image = ChargerImageRessource(TClasseImage::Png, nom, &charge)->Image();
+    it = lues.emplace(nom, charge ? image : DessinerLienPaires(nom)).first;
+  }
+  return it->second;
+}
+
+namespace {
+
+// A line of the explanation, with a picture and its following text.
+QWidget* LigneAvecImagePaires(QWidget* parent, const QString& avant, const QImage& image, const QString& apres) {
+  auto* ligne = new QWidget(parent);
+  auto* h = new QHBoxLayout(ligne);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(6);
+  h->addWidget(new QLabel(avant, ligne));
+  auto* picto = new QLabel(ligne);
+  picto->setPixmap(QPixmap::fromImage(image));
+  h->addWidget(picto);
+  auto* suite = new QLabel(apres, ligne);
+  h->addWidget(suite);
+  h->addStretch();
+  return ligne;
+}
+
+}  // namespace
+
 TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TPairesParties paires, QWidget* parent)
-    : QDialog(parent), paires_(std::move(paires)) {
+    : TQLSkinFormArrondie(parent, Q(PartieEleves_Titre), ServicesApplicationToolkit().GetSkinData(1)),
+      paires_(std::move(paires)) {
   setObjectName("FichePartieElevesEnCommun");
-  setWindowTitle(Q(PartieEleves_Titre));
-  auto* principal = new QVBoxLayout(this);
-  for (const TChaineRessource* t : {&PartieEleves_Ligne1, &PartieEleves_Ligne2}) principal->addWidget(new QLabel(Q(*t), this));
-  principal->addWidget(new QLabel(Q(PartieEleves_Ligne3) + " " + SigneEtat(EP_LienAvecEleves, false) +
-                                      Q(PartieEleves_Ligne3Suite),
-                                  this));
-  principal->addWidget(new QLabel("  " + Q(PartieEleves_Ligne4), this));
-  principal->addWidget(new QLabel(Q(PartieEleves_Ligne5) + " " + SigneEtat(EP_SansLienAvecEleves, false) + ".", this));
+  SetAide(false);
+  SetConfiguration(false);
+  auto* principal = new QVBoxLayout(Client());
+  principal->setContentsMargins(8, 6, 8, 6);
+  principal->setSpacing(2);
+  principal->addWidget(new QLabel(Q(PartieEleves_Ligne1), Client()));
+  principal->addWidget(new QLabel(Q(PartieEleves_Ligne2), Client()));
+  principal->addWidget(
+      LigneAvecImagePaires(Client(), Q(PartieEleves_Ligne3), Image("LienAvecEtudiants"), Q(PartieEleves_Ligne3Suite)));
+  principal->addWidget(new QLabel("  " + Q(PartieEleves_Ligne4), Client()));
+  principal->addWidget(LigneAvecImagePaires(Client(), Q(PartieEleves_Ligne5), Image("LienEtudiantsSansLien"), "."));
+  principal->addSpacing(6);
+
   auto* listes = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
-  titreParties_ = new QLabel(Q(PartieEleves_ListeDePartie), this);
-  parties_ = NouvelleTable(this, 3);
-  parties_->setObjectName("ListeDeParties");
-  parties_->setHorizontalHeaderLabels({Q(PartieEleves_Partie1), Q(PartieEleves_Lien), Q(PartieEleves_Partie2)});
-  parties_->setColumnWidth(0, 178);
-  parties_->setColumnWidth(1, 60);
-  parties_->setColumnWidth(2, 178);
+  titreParties_ = new TQLSkinPanelTitre(Client());
+  titreParties_->setObjectName("TitreListeDePartie");
+  titreParties_->SetCaption(Q(PartieEleves_ListeDePartie));
+  titreParties_->setFixedHeight(20);
+  parties_ = NouvelleListePaires(Client(), "ListeDeParties");
+  parties_->Liste()->SetKvdOptions({TKvdOption::AvecModification});
   gauche->addWidget(titreParties_);
-  gauche->addWidget(parties_);
+  gauche->addWidget(parties_, 1);
   auto* droite = new QVBoxLayout;
-  titreEleves_ = new QLabel(this);
+  titreEleves_ = new TQLSkinPanelTitre(Client());
   titreEleves_->setObjectName("TitreEleveConcerne");
-  eleves_ = NouvelleTable(this, 3);
-  eleves_->setObjectName("ListeEleves");
-  eleves_->setSelectionMode(QAbstractItemView::NoSelection);
-  eleves_->setColumnWidth(0, 140);
-  eleves_->setColumnWidth(1, 98);
-  eleves_->setColumnWidth(2, 98);
+  titreEleves_->setFixedHeight(20);
+  eleves_ = NouvelleListePaires(Client(), "ListeEleves");
   droite->addWidget(titreEleves_);
-  droite->addWidget(eleves_);
-  listes->addLayout(gauche);
-  listes->addLayout(droite);
-  principal->addLayout(listes);
+  droite->addWidget(eleves_, 1);
+  listes->addLayout(gauche, 3);
+  listes->addLayout(droite, 2);
+  principal->addLayout(listes, 1);
+
   auto* boutons = new QHBoxLayout;
-  retablir_ = new QPushButton(Q(PartieEleves_Retablir), this);
+  retablir_ = new TQLbsSkinButton(Client());
   retablir_->setObjectName("BoutonRetablir");
-  annuler_ = new QPushButton(Q(PartieEleves_Annuler), this);
+  retablir_->SetCaption(Q(PartieEleves_Retablir));
+  annuler_ = new TQLbsSkinButton(Client());
   annuler_->setObjectName("BoutonAnnuler");
-  valider_ = new QPushButton(Q(PartieEleves_Valider), this);
+  annuler_->SetCaption(Q(PartieEleves_Annuler));
+  valider_ = new TQLbsSkinButton(Client());
   valider_->setObjectName("BoutonValider");
+  valider_->SetCaption(Q(PartieEleves_Valider));
   valider_->setEnabled(false);
+  for (TQLbsSkinButton* b : {retablir_, annuler_, valider_}) b->setFixedHeight(25);
+  retablir_->setFixedWidth(170);
+  annuler_->setFixedWidth(100);
+  valider_->setFixedWidth(100);
   boutons->addWidget(retablir_);
   boutons->addStretch();
   boutons->addWidget(annuler_);
   boutons->addWidget(valider_);
+  principal->addSpacing(4);
   principal->addLayout(boutons);
-  resize(860, 480);
+  SetClientSize(178 + 60 + 178 + 140 + 98 + 98 + 2 * TQLSkinListe::LargeurAscenseur + 40, 440);
 
-  connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
-  connect(valider_, &QPushButton::clicked, this, [this] { Valider(); });
-  connect(retablir_, &QPushButton::clicked, this, [this] { RetablirTout(); });
-  connect(parties_, &QTableWidget::cellClicked, this, [this](int ligne, int) {
-    if (!SelectionnerPaire(size_t(ligne))) parties_->selectRow(int(courante_));
-  });
-  connect(parties_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) {
-    if (colonne == 1) BasculerLien(size_t(ligne));
-  });
-  connect(eleves_, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
-    if (colonne == 1 || colonne == 2) BasculerEleve(size_t(ligne), colonne == 1);
-  });
-  RemplirParties();
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider_, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(retablir_, &QAbstractButton::clicked, this, [this] { RetablirTout(); });
+
+  // The list of pairs: a heading refuses the selection; the link cell of a
+  // pair changes on a double click and the edit does not move on.
+  parties_->SurRequeteSelection = [this](TQLSkinListe* s, TListCoord c) {
+    return SelectionnerPaire(size_t(RangPaires(s->Liste(), c.Y)));
+  };
+  // The students list never shows a selection: a click on a tick of a
+  // student in both parts flips the student's membership of that part.
+  eleves_->SurRequeteSelection = [this](TQLSkinListe* s, TListCoord c) {
+    const QString colonne = s->IdentifiantColonneAffichee(c.X + 1);
+    if (colonne == "2" || colonne == "3") BasculerEleve(size_t(RangPaires(s->Liste(), c.Y)), colonne == "2");
+    return false;
+  };
+  InitialiserAffichageListeDePartiesEleveEnCommun();
   SelectionnerPaire(1);
   MettreAJourValider();
 }
 
 TFichePartieElevesEnCommun::~TFichePartieElevesEnCommun() = default;
 
-void TFichePartieElevesEnCommun::RemplirParties() {
-  parties_->setRowCount(int(paires_.Nombre()));
-  for (size_t i = 0; i < paires_.Nombre(); ++i) {
-    const TPairePartie& p = paires_.Lignes()[i];
-    const int l = int(i);
-    if (p.EstEntete()) {
-      QString texte;
-      if (p.Diplome == 0) {
-        texte = Q(PartieEleves_AutresClasses);
-        titreParties_->setText("  " + Q(PartieEleves_ListeDePartieOuDiplome));
-      } else {
-        texte = Q(LibelleDiplomeSelonAffichage(p.Diplome, true, GA_Liste));
-      }
-      auto* t = CelluleTable(texte);
-      QFont f = t->font();
-      f.setBold(true);
-      t->setFont(f);
-      t->setBackground(QColor(0xE0, 0xE0, 0xE0));
-      parties_->setItem(l, 0, t);
-      for (int c = 1; c < 3; ++c) {
-        parties_->setItem(l, c, CelluleTable({}));
-        parties_->item(l, c)->setBackground(QColor(0xE0, 0xE0, 0xE0));
-      }
-      continue;
+void TFichePartieElevesEnCommun::InitialiserAffichageListeDePartiesEleveEnCommun() {
+  if (parties_->NombreColonnes() == 0) {
+    const auto dessiner = [this](TKvdCustomAbstractList* l, int32_t c, int32_t r, const QRect& rect,
+                                 TListKvdDrawState e) { DessinerPaire(l, c, r, rect, e); };
+    auto* c1 = ColonnePaires("1", 178, Q(PartieEleves_Partie1));
+    auto* c2 = ColonnePaires("2", 60, Q(PartieEleves_Lien));
+    auto* c3 = ColonnePaires("3", 178, Q(PartieEleves_Partie2));
+    for (TInfoColonneCallbacks* c : {c1, c2, c3}) c->SurDessinerCellule = dessiner;
+    c2->SurModifier = [this](TKvdCustomAbstractList* l, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                             bool& continuer) {
+      continuer = false;
+      BasculerLien(size_t(RangPaires(l, aRow)));
+    };
+    for (TInfoColonneCallbacks* c : {c1, c2, c3}) parties_->AjouterInfoColonne(c);
+  }
+  if (parties_->Liste()->RowCount() - parties_->Liste()->FixedRows() != int32_t(paires_.Nombre()))
+    parties_->InitialiserNombreLignes(int32_t(paires_.Nombre()), 2, 0);
+  parties_->Liste()->viewport()->update();
+}
+
+void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun() {
+  if (courante_ >= paires_.Nombre()) return;
+  const TPairePartie& p = paires_.Lignes()[courante_];
+  titreEleves_->SetCaption(Q(PartieEleves_ElevesConcernes) + " : " +
+                           QString::number(TPairesParties::ElevesRetenusDansLesDeux(p)) + "/" +
+                           QString::number(p.Eleves.size()));
+  eleves_->SupprimerColonnes();
+  const auto dessiner = [this](TKvdCustomAbstractList* l, int32_t c, int32_t r, const QRect& rect,
+                               TListKvdDrawState e) { DessinerEleve(l, c, r, rect, e); };
+  auto* c1 = ColonnePaires("1", 140, Q(PartieEleves_Etudiants));
+  auto* c2 = ColonnePaires("2", 98, TextePartie(p.Partie1));
+  auto* c3 = ColonnePaires("3", 98, TextePartie(p.Partie2));
+  for (TInfoColonneCallbacks* c : {c1, c2, c3}) {
+    c->SurDessinerCellule = dessiner;
+    eleves_->AjouterInfoColonne(c);
+  }
+  eleves_->InitialiserNombreLignes(int32_t(p.Eleves.size()), 2, 0);
+  eleves_->Liste()->viewport()->update();
+}
+
+void TFichePartieElevesEnCommun::DessinerPaire(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                               const QRect& rect, TListKvdDrawState etat) {
+  QPainter* p = liste->Canvas();
+  const int32_t r = RangPaires(liste, aRow);
+  if (!p || r < 0 || r >= int32_t(paires_.Nombre())) return;
+  const TPairePartie& paire = paires_.Lignes()[size_t(r)];
+  const QString colonne = parties_->IdentifiantColonneAffichee(aCol + 1);
+  if (paire.EstEntete()) {
+    p->fillRect(rect.adjusted(-1, 0, 1, 0), VersQColor(TQLSkinListe::CouleurNiveau(liste, 1, 2)));
+    if (colonne != "1") return;
+    QString texte;
+    if (paire.Diplome == 0) {
+      texte = Q(PartieEleves_AutresClasses);
+      titreParties_->SetCaption("  " + Q(PartieEleves_ListeDePartieOuDiplome));
+    } else {
+      texte = Q(LibelleDiplomeSelonAffichage(paire.Diplome, true, GA_Liste));
     }
-    const bool diplomes = EstDiplome(p.Partie1) && EstDiplome(p.Partie2);
-    parties_->setItem(l, 0, CelluleTable(TextePartie(p.Partie1)));
-    auto* lien = CelluleTable(SigneEtat(p.Etat, diplomes), true);
-    if (p.Etat == EP_SansLienAvecEleves) lien->setForeground(QColor(Qt::red));
-    parties_->setItem(l, 1, lien);
-    parties_->setItem(l, 2, CelluleTable(TextePartie(p.Partie2)));
+    p->setPen(Qt::black);
+    DessinerTexteAvecMarges(*p, rect, texte, 4, 2);
+    return;
+  }
+  const bool choisie = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  const bool deuxDiplomes = EstDiplome(paire.Partie1) && EstDiplome(paire.Partie2);
+  const QColor fond = VersQColor(TQLSkinListe::CouleurFond(liste));
+  if (colonne == "2") {
+    if (!choisie) p->fillRect(rect, Qt::white);
+    const char* image = nullptr;
+    switch (paire.Etat) {
+      case EP_SansLienAvecEleves: image = choisie ? "LienEtudiantsSansLienBlanc" : "LienEtudiantsSansLien"; break;
+      case EP_LienAvecEleves: image = "LienAvecEtudiants"; break;
+      case EP_LienSansEleve:
+        if (!deuxDiplomes) image = "LienEntrePartie";
+        else if (!choisie) p->fillRect(rect, fond);
+        break;
+      default:
+        if (deuxDiplomes && !choisie) p->fillRect(rect, fond);
+        break;
+    }
+    if (image)
+      p->drawImage(QPoint(rect.left() + (rect.width() - 26) / 2, rect.top() + (rect.height() - 8) / 2), Image(image));
+    return;
+  }
+  if (!choisie) {
+    p->fillRect(rect, fond);
+    p->setPen(Qt::black);
+  }
+  const uint32_t partie = colonne == "1" ? paire.Partie1 : paire.Partie2;
+  DessinerTexteAvecMarges(*p, rect, TextePartie(partie), 18, 2);
+  if (!EstDiplome(partie)) {
+    TypeRessourceXi x{};
+    TypePartitionXi partition{};
+    if (TRessource::Lire(partie, x) && TPartition::LireParIdent(x.identPartition, partition))
+      p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7), VersQColor(TCouleur(partition.couleurParties)));
   }
 }
 
-void TFichePartieElevesEnCommun::RemplirEleves() {
-  if (courante_ >= paires_.Nombre()) return;
-  const TPairePartie& p = paires_.Lignes()[courante_];
-  titreEleves_->setText(Q(PartieEleves_ElevesConcernes) + " : " +
-                        QString::number(TPairesParties::ElevesRetenusDansLesDeux(p)) + "/" +
-                        QString::number(p.Eleves.size()));
-  eleves_->setHorizontalHeaderLabels({Q(PartieEleves_Etudiants), TextePartie(p.Partie1), TextePartie(p.Partie2)});
-  eleves_->setRowCount(int(p.Eleves.size()));
-  const bool lien = p.Etat == EP_LienAvecEleves || p.Etat == EP_LienSansEleve;
-  for (size_t i = 0; i < p.Eleves.size(); ++i) {
-    const TElevePaire& e = p.Eleves[i];
-    const int l = int(i);
-    auto* nom = CelluleTable(Q(LibelleEtudiantSelonAffichage(e.Eleve)));
-    const uint8_t montre = e.Appartenance == AP_Deux ? e.AppartenanceRetenue : e.Appartenance;
-    auto* c1 = CelluleTable((montre & AP_Partie1) ? QStringLiteral("✔") : QString(), true);
-    auto* c2 = CelluleTable((montre & AP_Partie2) ? QStringLiteral("✔") : QString(), true);
-    if (e.Appartenance == AP_Deux) {
-      // Still in both without a link: red.
-      if (!lien) nom->setForeground(QColor(Qt::red));
-    } else {
-      for (QTableWidgetItem* x : {nom, c1, c2}) x->setBackground(QColor(0xF0, 0xF0, 0xF0));
-    }
-    c1->setForeground(QColor(0, 0x90, 0));
-    c2->setForeground(QColor(0, 0x90, 0));
-    eleves_->setItem(l, 0, nom);
-    eleves_->setItem(l, 1, c1);
-    eleves_->setItem(l, 2, c2);
+void TFichePartieElevesEnCommun::DessinerEleve(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                               const QRect& rect, TListKvdDrawState) {
+  QPainter* p = liste->Canvas();
+  const int32_t r = RangPaires(liste, aRow);
+  if (!p || courante_ >= paires_.Nombre()) return;
+  const TPairePartie& paire = paires_.Lignes()[courante_];
+  if (r < 0 || r >= int32_t(paire.Eleves.size())) return;
+  const TElevePaire& e = paire.Eleves[size_t(r)];
+  const QString colonne = eleves_->IdentifiantColonneAffichee(aCol + 1);
+  const bool deux = e.Appartenance == AP_Deux;
+  const uint8_t coche = deux ? e.AppartenanceRetenue : e.Appartenance;
+  if (!deux) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste)));
+  else if (colonne != "1") p->fillRect(rect, Qt::white);
+  if (colonne == "1") {
+    const bool lien = paire.Etat == EP_LienAvecEleves || paire.Etat == EP_LienSansEleve;
+    p->setPen(deux && !lien ? QColor(Qt::red) : QColor(Qt::black));
+    DessinerTexteAvecMarges(*p, rect, Q(LibelleEtudiantSelonAffichage(e.Eleve)), 4, 2);
+    return;
   }
+  const uint8_t bit = colonne == "2" ? AP_Partie1 : AP_Partie2;
+  if (!(coche & bit)) return;
+  const QImage image = Image("COCHEVERTE");
+  p->drawImage(QPoint(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2),
+               image);
 }
 
 void TFichePartieElevesEnCommun::MettreAJourValider() { valider_->setEnabled(paires_.ValidationPermise()); }
@@ -360,8 +512,10 @@ void TFichePartieElevesEnCommun::MettreAJourValider() { valider_->setEnabled(pai
 bool TFichePartieElevesEnCommun::SelectionnerPaire(size_t ligne) {
   if (ligne >= paires_.Nombre() || paires_.Lignes()[ligne].EstEntete()) return false;
   courante_ = ligne;
-  parties_->selectRow(int(ligne));
-  RemplirEleves();
+  parties_->ViderSelection();
+  parties_->AjouterSelection(uint32_t(ligne + 1));
+  parties_->Liste()->viewport()->update();
+  InitialiserAffichageListeEleveEnCommun();
   return true;
 }
 
@@ -372,22 +526,21 @@ void TFichePartieElevesEnCommun::BasculerLien(size_t ligne) {
     AfficherBoiteDeDialogue(true, PartieEleves_LienImpossible.Texte(), PartieEleves_TitreLienImpossible.Texte(), false,
                             0, 0, 0, nullptr, BD_OK, GB_Alerte);
   MettreAJourValider();
-  RemplirParties();
   SelectionnerPaire(ligne);
 }
 
 void TFichePartieElevesEnCommun::BasculerEleve(size_t rang, bool partie1) {
   if (!paires_.BasculerEleve(courante_, rang, partie1)) return;
-  RemplirParties();
-  SelectionnerPaire(courante_);
+  InitialiserAffichageListeDePartiesEleveEnCommun();
+  InitialiserAffichageListeEleveEnCommun();
   MettreAJourValider();
 }
 
 void TFichePartieElevesEnCommun::RetablirTout() {
   paires_.RetablirTout();
   MettreAJourValider();
-  RemplirParties();
-  SelectionnerPaire(courante_);
+  InitialiserAffichageListeEleveEnCommun();
+  parties_->Liste()->viewport()->update();
 }
 
 void TFichePartieElevesEnCommun::Valider() {

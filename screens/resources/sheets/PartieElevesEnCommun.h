@@ -6,36 +6,43 @@
 // groups and courses that would otherwise join the two parts, the links),
 // and the report tells which courses and groups changed.
 
-#include <QDialog>
+#include <QImage>
 #include <cstdint>
+#include <functional>
 
 #include "foundation/text/Textes.h"
 #include "screens/resources/rules/ElevesEnCommun.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
+class TQLSkinPanelTitre;
+class TQLbsSkinButton;
 
 inline const TChaineRessource PartieEleves_Titre{"EcrPartieElevesEnCommunTitre", "Parties avec des étudiants en commun"};
 inline const TChaineRessource PartieEleves_LienImpossible{"EcrPartieElevesEnCommunLienImpossible",
                                                           "Ce lien ne peut pas être modifié."};
 inline const TChaineRessource PartieEleves_TitreLienImpossible{"EcrAffLiensLienImpossible", "Lien impossible"};
 
-class TFichePartieElevesEnCommun : public QDialog {
+class TFichePartieElevesEnCommun : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
-  TFichePartieElevesEnCommun(TPairesParties paires, QWidget* parent = nullptr);
+  explicit TFichePartieElevesEnCommun(TPairesParties paires, QWidget* parent = nullptr);
   ~TFichePartieElevesEnCommun() override;
 
   const TPairesParties& Paires() const noexcept { return paires_; }
-  QTableWidget* ListeDeParties() const noexcept { return parties_; }
-  QTableWidget* ListeEleves() const noexcept { return eleves_; }
-  QPushButton* BoutonValider() const noexcept { return valider_; }
-  QPushButton* BoutonAnnuler() const noexcept { return annuler_; }
-  QPushButton* BoutonRetablir() const noexcept { return retablir_; }
-  QLabel* TitreEleveConcerne() const noexcept { return titreEleves_; }
+  TQLSkinListe* ListeDeParties() const noexcept { return parties_; }
+  TQLSkinListe* ListeEleves() const noexcept { return eleves_; }
+  TQLbsSkinButton* BoutonValider() const noexcept { return valider_; }
+  TQLbsSkinButton* BoutonAnnuler() const noexcept { return annuler_; }
+  TQLbsSkinButton* BoutonRetablir() const noexcept { return retablir_; }
+  TQLSkinPanelTitre* TitreListeDePartie() const noexcept { return titreParties_; }
+  TQLSkinPanelTitre* TitreEleveConcerne() const noexcept { return titreEleves_; }
+  // The pairs table's row shown selected (row 1 of the list is row 0).
   size_t PaireCourante() const noexcept { return courante_; }
   // What validation changed.
   const TBilanPartiesElevesEnCommun& Bilan() const noexcept { return bilan_; }
@@ -49,20 +56,27 @@ class TFichePartieElevesEnCommun : public QDialog {
   void RetablirTout();
   void Valider();
 
+  // The link column's pictures (26 x 8) and the tick, by name.
+  static QImage Image(const char* nom);
+
  private:
-  void RemplirParties();
-  void RemplirEleves();
+  void InitialiserAffichageListeDePartiesEleveEnCommun();
+  void InitialiserAffichageListeEleveEnCommun();
+  void DessinerPaire(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                     TListKvdDrawState etat);
+  void DessinerEleve(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                     TListKvdDrawState etat);
   void MettreAJourValider();
   TPairesParties paires_;
   size_t courante_ = 1;
   TBilanPartiesElevesEnCommun bilan_;
-  QTableWidget* parties_;
-  QTableWidget* eleves_;
-  QLabel* titreParties_;
-  QLabel* titreEleves_;
-  QPushButton* annuler_;
-  QPushButton* valider_;
-  QPushButton* retablir_;
+  TQLSkinListe* parties_;
+  TQLSkinListe* eleves_;
+  TQLSkinPanelTitre* titreParties_;
+  TQLSkinPanelTitre* titreEleves_;
+  TQLbsSkinButton* annuler_;
+  TQLbsSkinButton* valider_;
+  TQLbsSkinButton* retablir_;
 };
 
 // The choices applied in order (links made mandatory between parts with

@@ -146,16 +146,26 @@ void TInfoColonneVTClientGraphique::DessinerTitreTexte(int32_t aRow, QRect rect,
   QPainter* p = Peintre();
   if (!p) return;
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
-  if (nom && nom() == "PRESENCE" && Liste->FixedRows() > 1) {
-    // The presence display spreads one title over all the title rows.
-    const QRect haut = Liste->RectangleCellule(0, 0), bas = Liste->RectangleCellule(0, Liste->FixedRows() - 1);
+  titreEtendu_ = nom && nom() == "PRESENCE" && Liste->FixedRows() > 1;
+  p->save();
+  if (titreEtendu_) {
+    // The presence display spreads one title over all the title rows: each
+    // row draws its own share of the text, the line below it included, so
+    // that no line crosses the text (the list leaves out the top edge of
+    // the rows below the first).
+    const int32_t derniere = Liste->FixedRows() - 1;
+    const QRect haut = Liste->RectangleCellule(0, 0), bas = Liste->RectangleCellule(0, derniere);
+    QRect part = rect;
+    if (aRow < derniere) {
+      part.setBottom(Liste->RectangleCellule(0, aRow + 1).top() - 1);
+      p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
+    }
+    p->setClipRect(part, Qt::IntersectClip);
     rect.setTop(haut.top());
     rect.setBottom(bas.bottom());
   }
-  (void)aRow;
   QFont police = p->font();
   police.setBold(true);
-  p->save();
   p->setFont(police);
   const QString texte = TitreSelonLargeur(p->fontMetrics(), rect.width(), definition);
   if (Liste->isEnabled()) {

@@ -81,8 +81,10 @@ class TInfoColonneVTClientGraphique : public TQLInfoColonneSkinnee {
  public:
   using TQLInfoColonneSkinnee::TQLInfoColonneSkinnee;
 
-  // Titles (aRow: the title row, 0 first).
+  // Titles (aRow: the title row, 0 first). In the presence display the
+  // text spans the title rows, drawn once with the last row.
   void DessinerTitreTexte(int32_t aRow, QRect rect, const TypeDefinitionColonne& definition);
+  bool TitreSurLignesFixes() const override { return titreEtendu_; }
   void DessinerTitrePalette(int32_t aRow, const QRect& rect);
   void DessinerTitreOeil(int32_t aRow, const QRect& rect);
   void DessinerTitreCoche(int32_t aRow, const QRect& rect);
@@ -108,6 +110,11 @@ class TInfoColonneVTClientGraphique : public TQLInfoColonneSkinnee {
   // follow one another in one cell.
   void DessinerTexteEtAvancer(QRect& rect, TListKvdDrawState etat, bool fondSkin, Qt::Alignment alignement,
                               const QString& texte, bool avecCouleur = false, TCouleur couleur = 0);
+
+ private:
+  bool titreEtendu_ = false;
+
+ public:
 
  protected:
   QPainter* Peintre() const;

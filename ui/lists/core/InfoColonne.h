@@ -35,6 +35,8 @@ class TInfoColonne {
   // list where to go next, continuer comes in true and false ends the walk.
   virtual void Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale, bool& continuer) {}
   virtual bool EstModifiable() const { return Modifiable; }
+  // The title spans every title row (drawn with the last one).
+  virtual bool TitreSurLignesFixes() const { return false; }
 
   TKvdCustomAbstractList* Liste = nullptr;
   QString Libelle;

@@ -666,10 +666,12 @@ void TKvdCustomAbstractList::paintEvent(QPaintEvent* e) {
           DrawCell(c, l, rect, etat);
           if (DefaulTKvdDrawing && Ctl3D && r.fixe && l != ligneCreation) {
             p.setPen(VersQColor(0xFF000014));
+            // Below the first row of a spanning title, only its left edge.
+            const bool suite = l > 0 && l < g_.FixedRows && TitreSurLignesFixes(c);
             if (fv || c == r.colonne) {
               p.drawLine(rect.left(), rect.bottom(), rect.left(), rect.top());
-              p.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
-            } else {
+              if (!suite) p.drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+            } else if (!suite) {
               p.drawLine(rect.left() - 1, rect.top(), rect.right(), rect.top());
             }
           }

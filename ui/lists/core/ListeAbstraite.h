@@ -281,6 +281,9 @@ class TKvdCustomAbstractList : public QAbstractScrollArea {
 
  protected:
   virtual void DrawCell(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) = 0;
+  // A title that spans every title row of the column (drawn with the last
+  // one): no line is drawn between its rows.
+  virtual bool TitreSurLignesFixes(int32_t aCol) const { return false; }
   virtual bool SelectCell(int32_t aCol, int32_t aRow) { return true; }
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();

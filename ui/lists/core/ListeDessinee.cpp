@@ -7,6 +7,7 @@
 
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt {
 
@@ -116,11 +117,25 @@ void TKvdDrawAbstractList::Appuyer(QMouseEvent* e, bool doubleClic) {
   QPointer<TKvdDrawAbstractList> vivante(this);
   const QPoint point = e->position().toPoint();
   dernierPoint_ = point;
-  // A press over the list first validates the open editor, and does nothing else.
-  if (TerminerEditeurOuvert(true)) return;
+  // A press over the list first validates the open editor. Its loop lies
+  // below this press on the stack, so a press on the creation row opens the
+  // new entry once that loop has unwound: without it the click that ended a
+  // walk (one left waiting on a fresh element after a creation) opened
+  // nothing, and what the planner typed next was lost.
+  if (TerminerEditeurOuvert(true)) {
+    if (e->button() == Qt::LeftButton && !doubleClic) CreerApresEditeur(point, 0);
+    return;
+  }
   if (EditeurEnLigneVisible() || appelEditeur_) {
     setFocus(Qt::MouseFocusReason);
     return;
+  }
+  // A hint whose right release went elsewhere (a menu took it) must not
+  // swallow the next left press.
+  if (bulleOuverte_ && e->button() == Qt::LeftButton && !(e->buttons() & Qt::RightButton)) {
+    LibererFantome();
+    ActiverBulles(true);
+    bulleOuverte_ = false;
   }
   if (bulleOuverte_ && e->button() == Qt::LeftButton) return;
   texteRecherche_.clear();
@@ -189,6 +204,27 @@ void TKvdDrawAbstractList::Appuyer(QMouseEvent* e, bool doubleClic) {
       }
     }
   }
+}
+
+void TKvdDrawAbstractList::CreerApresEditeur(QPoint point, int essais) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, point, essais] {
+        // Another entry opened meanwhile (the walk went on): it is the one shown.
+        if (TChampsSaisieSimple::Ouvert()) return;
+        if (appelEditeur_) {
+          if (essais < 20) CreerApresEditeur(point, essais + 1);
+          return;
+        }
+        if (!kvdOptions_.Contient(TKvdOption::AvecCreation) || !Editable || !isVisible()) return;
+        const TInfosDessinListe in = CalculerInfosDessin();
+        const TListCoord c = g_.CelluleSousPoint(point.x(), point.y(), in);
+        if (c.Y != g_.FixedRows - 1 || c.Y < 0 || point.y() >= in.LimiteGrilleV) return;
+        if (TestTailleColonne(point.x(), point.y(), in)) return;
+        if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+        SequenceCreation(c);
+      },
+      Qt::QueuedConnection);
 }
 
 void TKvdDrawAbstractList::SelectionPlage(TListCoord cellule) {

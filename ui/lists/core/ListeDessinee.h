@@ -90,6 +90,8 @@ class TKvdDrawAbstractList : public TKvdCustomAbstractList {
 
  private:
   void Appuyer(QMouseEvent* e, bool doubleClic);
+  // Opens the creation entry at point once the ended editor's loop has unwound.
+  void CreerApresEditeur(QPoint point, int essais);
   void SelectionPlage(TListCoord cellule);
   void Basculer(TListCoord cellule);
   void SequenceCreation(TListCoord cellule);

@@ -364,6 +364,11 @@ void TKvdStringList::RowMoved(int32_t de, int32_t vers) {
   TKvdDrawAbstractList::RowMoved(de, vers);
 }
 
+bool TKvdStringList::TitreSurLignesFixes(int32_t aCol) const {
+  const TInfoColonne* c = aCol >= 0 && aCol < NombreColonnes() ? ColonneALaPosition(aCol) : nullptr;
+  return c && c->TitreSurLignesFixes();
+}
+
 void TKvdStringList::DrawCell(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) {
   if (TInfoColonne* c = aCol >= 0 && aCol < NombreColonnes() ? ColonneALaPosition(aCol) : nullptr) {
     if (KvdOptions().Contient(TKvdOption::AvecCreation) && aRow == FixedRows() - 1) {

@@ -82,6 +82,7 @@ class TKvdStringList : public TKvdDrawAbstractList {
   int32_t NombreColonnesDeclarees() const override { return NombreColonnes(); }
   TInfoColonne* ColonneOrdreEdition(int32_t p) const override;
   TInfoColonne* ColonneALaPosition(int32_t aCol) const override;
+  bool TitreSurLignesFixes(int32_t aCol) const override;
   int32_t PositionDeLaColonne(const TInfoColonne* colonne) const override;
 
  protected:

@@ -64,7 +64,10 @@ bool SaisirDansListe(QWidget* liste, const QRect& rect, QString& texte, TypeTouc
   QPointer<TChampsSaisieSimple> edit = new TChampsSaisieSimple(hote, boucle, filtreTouche, option);
   edit->Validation = validation;
   edit->setFont(liste->font());
+  // A thin frame shows the cell is being entered: a bare white cell looked
+  // like a painted one.
   edit->setFrame(false);
+  edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px; background: white; }"));
   if (masque) edit->setEchoMode(QLineEdit::Password);
   if (longueurMax > 0) edit->setMaxLength(longueurMax);
   edit->setText(texte);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/resources/rules/ElevesDesRessources.h"
 #include "screens/resources/rules/LiensDiplome.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 
 namespace vt::essai {
@@ -88,6 +92,42 @@ TEST_F(ElevesEnCommunTest, LinksFollowingStudentsAreCheckedWithoutForce) {
   ASSERT_TRUE(XiModifierArticle(XiRessource, diplome, &r));
   EXPECT_TRUE(ExistePartiesElevesEnCommunSansLien({diplome}));
   EXPECT_EQ(ChercherPairesParties({diplome}, false, false).Nombre(), 2u);
+}
+
+// Between diplomas: a student of the first diploma's A and B also in a
+// second diploma and its TD group X. The pairs come under heading 0, first,
+// each joining resources of different diplomas that share students and
+// have no link, in resource order; resources sharing nobody stay out.
+TEST_F(ElevesEnCommunTest, PairsBetweenDiplomasFromTheStudentsResources) {
+  const uint32_t autre = NouvelleClasse("DUT");
+  const uint32_t x = NouveauTD(autre, "X", "P1");
+  Inscrire(eleve[0], autre);
+  Inscrire(eleve[0], x);
+  const TPairesParties p = ChercherPairesParties({}, true, true);
+  ASSERT_GE(p.Nombre(), 2u);
+  EXPECT_TRUE(p.Lignes()[0].EstEntete());
+  EXPECT_EQ(p.Lignes()[0].Diplome, 0u);
+  // What the definition gives, pair by pair over every TD group and diploma.
+  const std::vector<uint32_t> membres = [&] {
+    std::vector<uint32_t> m = {diplome, a, b, c, autre, x};
+    std::sort(m.begin(), m.end());
+    return m;
+  }();
+  std::vector<std::pair<uint32_t, uint32_t>> attendues, trouvees;
+  for (size_t i = 0; i < membres.size(); ++i)
+    for (size_t j = i + 1; j < membres.size(); ++j) {
+      TCardinalDynArray e1, e2;
+      if (RessourcePrincipale(membres[i]) != RessourcePrincipale(membres[j]) &&
+          !ExisteLienEntreParties(membres[i], membres[j]) && ElevesEnCommun(membres[i], membres[j], e1, e2))
+        attendues.emplace_back(membres[i], membres[j]);
+    }
+  for (size_t i = 1; i < p.Nombre(); ++i) {
+    EXPECT_EQ(p.Lignes()[i].Diplome, 0u);
+    trouvees.emplace_back(p.Lignes()[i].Partie1, p.Lignes()[i].Partie2);
+  }
+  EXPECT_EQ(trouvees, attendues);
+  EXPECT_NE(std::find(trouvees.begin(), trouvees.end(), std::make_pair(a, x)), trouvees.end());
+  for (const auto& [p1, p2] : trouvees) EXPECT_TRUE(p1 != c && p2 != c);
 }
 
 // Three TD groups sharing students two by two under one heading, as the

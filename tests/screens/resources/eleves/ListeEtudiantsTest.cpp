@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <functional>
 
 #include "base/temps/Jours.h"
@@ -26,7 +27,9 @@
 #include "database/xi/Xi.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/RelationRessources.h"
+#include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "screens/resources/commands/CivilitesListe.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/impl/ServicesCurriculumReference.h"
@@ -244,6 +247,46 @@ TEST_F(ListeEtudiantsEssai, SemainesDePresence) {
   EXPECT_EQ(bleus(martin), 0);
   if (const char* dossier = std::getenv("VT_IMAGES_ESSAI"))
     fiche->grab().save(QString(dossier) + "/ListeEtudiantsPresence.png");
+
+  // The titles span both title rows: no line crosses their text along the
+  // top of the second row (the text's own pixels are found there).
+  auto& nomAffichage = PortsColonnesProduit().NomAffichageCourant;
+  const auto nomAvant = nomAffichage;
+  nomAffichage = [] { return std::string("PRESENCE"); };
+  ASSERT_EQ(l->FixedRows(), 2);
+  const QImage titres = l->viewport()->grab().toImage();
+  nomAffichage = nomAvant;
+  if (const char* dossier = std::getenv("VT_IMAGES_ESSAI")) titres.save(QString(dossier) + "/TitresPresence.png");
+  const int32_t colNom = liste->PositionAffichageColonne(liste->IndiceColonne("ColEleveNom")) - 1;
+  const QRect bas = l->RectangleCellule(colNom, 1);
+  std::set<QRgb> couleurs;
+  for (int x = bas.left() + 2; x < bas.right() - 1; ++x) couleurs.insert(titres.pixel(x, bas.top()));
+  EXPECT_GT(couleurs.size(), 2u) << "a line across the spanning title";
+
+  // With the presence display's pool, each row's strip is a week editor
+  // whose hint over a week tells the student's time in courses then.
+  TFicheAffichageDomaineDePresence presence(nullptr, 5);
+  presence.Afficher();
+  l->viewport()->repaint();
+  auto editeur = [&](uint32_t eleve) {
+    return EditeurDePresence(fiche->LigneDeLEleve(eleve) + l->FixedRows() - 1 - l->LigneHaut() + 1);
+  };
+  TQLSkinCustomDomaine* bandeDurand = editeur(durand);
+  ASSERT_NE(bandeDurand, nullptr);
+  ASSERT_EQ(bandeDurand->parentWidget(), l->viewport());
+  ASSERT_TRUE(bandeDurand->SurAccederInfoFantome);
+  const std::string semaine = bandeDurand->LibelleSemaine(3);
+  EXPECT_EQ(bandeDurand->SurAccederInfoFantome(bandeDurand, 3), semaine + " - de présence 1h00");
+  EXPECT_EQ(bandeDurand->SurAccederInfoFantome(bandeDurand, 30), bandeDurand->LibelleSemaine(30)) << "no course then";
+  TQLSkinCustomDomaine* bandeMartin = editeur(martin);
+  ASSERT_NE(bandeMartin, nullptr);
+  EXPECT_EQ(bandeMartin->SurAccederInfoFantome(bandeMartin, 3), semaine);
+  // Painted again, an editor already in place is not placed again.
+  const QRect avant = bandeDurand->geometry();
+  l->viewport()->repaint();
+  EXPECT_EQ(bandeDurand->geometry(), avant);
+  EXPECT_TRUE(bandeDurand->isVisible());
+  presence.Masquer();
 }
 
 // The filter chosen outlives the list: the next one opens on it.

@@ -12,7 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
@@ -28,8 +29,14 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
@@ -175,20 +182,93 @@ TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
   EXPECT_EQ(Ligne(a), 0);
 }
 
+// A click on the creation row while an entry waits there (as one does after a
+// creation) ends that entry and opens a new one: before, it only ended it and
+// the text typed next went nowhere.
+TEST_F(ListeClasseTest, AClickOnTheCreationRowAlwaysOpensTheEntry) {
+  Ouvrir();
+  TKvdStringList* l = fiche->Liste()->Liste();
+  const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColClasseNom")) - 1;
+  const QPoint p = l->RectangleCellule(c, l->FixedRows() - 1).center();
+  bool premier = false, rouvert = false;
+  QTimer::singleShot(0, [&] {
+    premier = TChampsSaisieSimple::Ouvert() != nullptr;
+    QTimer::singleShot(100, [&] {
+      if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
+        rouvert = true;
+        (void)e->grab().save("/tmp/i103_editeur_creation.png");
+        QTest::keyClick(e, Qt::Key_Escape);
+      }
+    });
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+  });
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+  QTest::qWait(300);
+  EXPECT_TRUE(premier);
+  EXPECT_TRUE(rouvert);
+  EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
+}
+
+// A click (or a double click) in a cell of a skinned list, as the mouse makes it.
+void CliquerCellule(TQLSkinListe* liste, const char* colonne, int32_t ligne, bool doubleClic = false) {
+  TKvdStringList* l = liste->Liste();
+  const int32_t c = liste->PositionAffichageColonne(liste->IndiceColonne(colonne)) - 1;
+  const QPoint centre = l->RectangleCellule(c, l->FixedRows() + ligne - 1).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+  if (doubleClic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+int32_t LignesDonnees(TQLSkinListe* liste) { return liste->Liste()->RowCount() - liste->Liste()->FixedRows(); }
+
 TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
   ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(true);
+  // A planner's display formats as the program starts them: without them
+  // every name the dialog draws is empty.
+  TFormatsAffichage& formats = ParametresUtilisateur().EtatListes();
+  const TFormatsAffichage avant = formats;
+  InitialiserFormatsAffichage(formats);
+  struct Remettre {
+    TFormatsAffichage& f;
+    TFormatsAffichage v;
+    ~Remettre() { f = v; }
+  } remettre{formats, avant};
   Ouvrir();
   int ouvertures = 0;
   bool valider = false;
   PortMontrerPartieElevesEnCommun() = [&](TFichePartieElevesEnCommun& d) {
     ++ouvertures;
-    EXPECT_EQ(d.ListeDeParties()->rowCount(), 2);
-    EXPECT_EQ(d.ListeEleves()->rowCount(), 2);
+    d.show();
+    (void)d.grab();
+    // The heading, then the pair, which is current; its two students in both.
+    EXPECT_EQ(LignesDonnees(d.ListeDeParties()), 2);
+    EXPECT_EQ(d.PaireCourante(), 1u);
+    EXPECT_EQ(LignesDonnees(d.ListeEleves()), 2);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 2/2");
     EXPECT_FALSE(d.BoutonValider()->isEnabled());
-    if (!valider) return 2;
-    d.BoutonRetablir()->click();
+    if (!valider) {
+      d.BoutonAnnuler()->click();
+      return d.result();
+    }
+    // A click on the heading is refused; the students list never selects.
+    CliquerCellule(d.ListeDeParties(), "1", 1);
+    EXPECT_EQ(d.PaireCourante(), 1u);
+    // The first student taken out of part 1, then put back: the pair keeps
+    // one student in both, then two.
+    CliquerCellule(d.ListeEleves(), "2", 1);
+    EXPECT_EQ(d.ListeEleves()->NombreSelections(), 0);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 1/2");
+    CliquerCellule(d.ListeEleves(), "2", 1);
+    EXPECT_EQ(d.TitreEleveConcerne()->Caption().toStdString(), "Étudiants concernés : 2/2");
+    // The link restored by a double click on its cell: validation allowed.
+    CliquerCellule(d.ListeDeParties(), "2", 2, true);
+    EXPECT_EQ(d.Paires().Lignes()[1].Etat, EP_LienAvecEleves);
     EXPECT_TRUE(d.BoutonValider()->isEnabled());
-    d.Valider();
+    d.grab().save("/tmp/i103_paires.png");
+    // The names the dialog draws come from the planner's display formats.
+    EXPECT_NE(LibelleDiplomeSelonAffichage(diplome, true, GA_Liste).find("BTS"), std::string::npos);
+    EXPECT_FALSE(LibelleTDOptionSelonAffichage(a, false, GA_Liste).empty());
+    EXPECT_NE(LibelleEtudiantSelonAffichage(eleves[0]).find("e1"), std::string::npos);
+    d.BoutonValider()->click();
     return d.result();
   };
   auto suit = [this] {
