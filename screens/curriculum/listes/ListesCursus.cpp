@@ -32,6 +32,7 @@
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/lists/tabs/BoutonReductionListe.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "screens/selection/TextesSelection.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -42,7 +43,6 @@ namespace {
 
 VT_TEXTE(SupConstModules, "Modules")
 VT_TEXTE(SupConstCursus1, "Cursus")
-VT_TEXTE(SupConstNouveau1, "Nouveau")
 VT_TEXTE(EcrListeModuleCliquez, "Cliquez ici pour créer un nouveau module")
 VT_TEXTE(EcrListeCursusCliquez, "Cliquez ici pour créer un nouveau cursus")
 VT_TEXTE(SupConstCode, "Code")
