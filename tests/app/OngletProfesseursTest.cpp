@@ -176,7 +176,7 @@ TEST_F(OngletProfesseurs, AffichagesDuBandeauEtCentreDApprentissage) {
 
 // A click on another display while a name cell is being edited cancels the
 // entry and keeps the list.
-TEST_F(OngletProfesseurs, DISABLED_ChangementRefusePendantUneSaisie) {
+TEST_F(OngletProfesseurs, ChangementRefusePendantUneSaisie) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
@@ -308,7 +308,7 @@ TEST_F(OngletProfesseurs, DISABLED_FicheIdentite) {
 
 // The course start dates of a teacher with courses, then of a folded
 // diploma, whose title says its parts are in; two diplomas show the label.
-TEST_F(OngletProfesseurs, DISABLED_DebutDesCours) {
+TEST_F(OngletProfesseurs, DebutDesCours) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);

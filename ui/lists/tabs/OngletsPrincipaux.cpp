@@ -250,8 +250,9 @@ void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique)
 }
 
 void AutoriserActivation(TObjetAffichage&, int32_t, bool& accepter) {
-  if (TesterSaisieEnCours()) {
-    EtatSaisie() |= SaisieAnnulee;
+  // The strip's buttons take no focus, so the open entry would otherwise stay
+  // open with its cancel mark lost at its end: it is cancelled here.
+  if (SaisieEnCours(true)) {
     accepter = false;
   } else {
     accepter = true;
