@@ -176,7 +176,7 @@ TEST_F(OngletProfesseurs, AffichagesDuBandeauEtCentreDApprentissage) {
 
 // A click on another display while a name cell is being edited cancels the
 // entry and keeps the list.
-TEST_F(OngletProfesseurs, DISABLED_ChangementRefusePendantUneSaisie) {
+TEST_F(OngletProfesseurs, ChangementRefusePendantUneSaisie) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
@@ -208,7 +208,7 @@ TEST_F(OngletProfesseurs, DISABLED_ChangementRefusePendantUneSaisie) {
 // The identity sheet: nothing selected says so; a teacher's fields typed
 // in place; an empty name refused; today as birth date clears it; the city
 // chosen in its editing list.
-TEST_F(OngletProfesseurs, DISABLED_FicheIdentite) {
+TEST_F(OngletProfesseurs, FicheIdentite) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
@@ -284,11 +284,18 @@ TEST_F(OngletProfesseurs, DISABLED_FicheIdentite) {
   QTimer::singleShot(300, [&] {
     auto* fenetre = qobject_cast<TFicheListeEdition*>(QApplication::activeModalWidget());
     if (!fenetre) return;
+    // Offscreen no window manager activates the box; the entry's end by
+    // loss of focus needs it active.
+    QApplication::setActiveWindow(fenetre);
     QTableWidget* t = fenetre->ListeEdition();
     const QRect rect = t->visualRect(t->model()->index(fenetre->LigneDe(valence), 0));
+    // A click on a row also opens its name's entry; "Valider" clicked then
+    // ends it unchanged and closes the box on the chosen row.
+    QTimer::singleShot(100, fenetre, [fenetre, &choisie] {
+      choisie = TChampsSaisieSimple::Ouvert() != nullptr;
+      QTest::mouseClick(fenetre->BoutonValider(), Qt::LeftButton);
+    });
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseClick(fenetre->BoutonValider(), Qt::LeftButton);
-    choisie = true;
   });
   QTest::mouseClick(fiche->BoutonVille(), Qt::LeftButton);
   Attendre();
@@ -308,7 +315,7 @@ TEST_F(OngletProfesseurs, DISABLED_FicheIdentite) {
 
 // The course start dates of a teacher with courses, then of a folded
 // diploma, whose title says its parts are in; two diplomas show the label.
-TEST_F(OngletProfesseurs, DISABLED_DebutDesCours) {
+TEST_F(OngletProfesseurs, DebutDesCours) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);

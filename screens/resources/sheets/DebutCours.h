@@ -26,6 +26,8 @@ VT_TEXTE(SupConstFin, "Fin")
 VT_TEXTE(SupConstNbSeance, "Nb séances")
 
 class TFicheAffichageDebutCours : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+
  public:
   explicit TFicheAffichageDebutCours(QWidget* parent);
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;

@@ -58,6 +58,8 @@ struct TChampProfesseur {
 };
 
 class TFicheAffichageInfosProfIdent : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+
  public:
   explicit TFicheAffichageInfosProfIdent(QWidget* parent);
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;

@@ -262,8 +262,9 @@ void AjouterComplementOnglet(const std::string& nom, TFabriqueOnglet complement)
 }
 
 void AutoriserActivation(TObjetAffichage&, int32_t, bool& accepter) {
-  if (TesterSaisieEnCours()) {
-    EtatSaisie() |= SaisieAnnulee;
+  // The strip's buttons take no focus, so the open entry would otherwise stay
+  // open with its cancel mark lost at its end: it is cancelled here.
+  if (SaisieEnCours(true)) {
     accepter = false;
   } else {
     accepter = true;
