@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "app/ApplicationVT.h"
 #include "base/parametres/ParametresConfiguration.h"

@@ -33,7 +33,6 @@
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
-#include "ui/lists/tabs/ComplementsOnglets.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -1024,10 +1023,6 @@ int32_t TFicheSelectionProgramme::Executer(uint32_t& programme) {
 void InstallerAffichageProgramme() {
   EnregistrerCadre("TFicheAffichageProgramme",
                    [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageProgramme(parent); });
-  AjouterComplementOnglet("PROFESSEURS", [](TOnglet& onglet, TGroupeDeTravailVT& groupe) {
-    AjouterAffichageOnglet(onglet, groupe, "PROGRAMME", "SupConstProgramme", "AffichageContenus",
-                           "EcrMenusProgramme", "TFicheAffichageProgramme", "TFicheListeProfesseur");
-  });
 }
 
 }  // namespace vt

@@ -55,7 +55,6 @@ inline const TChaineRessource Programme_Et{"EcrAffCoursDeRessourceEt", "Ét."};
 VT_TEXTE(EcrSelectionProgrammeCaption, "Choisir un programme")
 VT_TEXTE(SupConstCe_nom_est_deja_dans_la_liste, "Ce nom est déjà dans la liste.")
 inline const TChaineRessource Programme_ChampMalForme{"SupImportErreurChampMalForme", "Valeur mal formée"};
-VT_TEXTE(SupConstProgramme, "Programmes")
 VT_TEXTE(EcrMenusProgramme, "Afficher les programmes")
 inline const TChaineRessource Programme_Libelle{"SupConstLibelle", "Libellé"};
 inline const TChaineRessource Programme_Numero{"SupConstNumero", "Numéro"};

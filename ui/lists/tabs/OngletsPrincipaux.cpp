@@ -1,5 +1,4 @@
 #include "ui/lists/tabs/OngletsPrincipaux.h"
-#include "ui/lists/tabs/ComplementsOnglets.h"
 
 #include <map>
 #include <vector>
@@ -250,17 +249,6 @@ void EnregistrerFabriqueOnglet(const std::string& nom, TFabriqueOnglet fabrique)
   Fabriques()[nom] = std::move(fabrique);
 }
 
-namespace {
-std::map<std::string, std::vector<TFabriqueOnglet>>& ComplementsOnglets() {
-  static std::map<std::string, std::vector<TFabriqueOnglet>> complements;
-  return complements;
-}
-}  // namespace
-
-void AjouterComplementOnglet(const std::string& nom, TFabriqueOnglet complement) {
-  ComplementsOnglets()[nom].push_back(std::move(complement));
-}
-
 void AutoriserActivation(TObjetAffichage&, int32_t, bool& accepter) {
   // The strip's buttons take no focus, so the open entry would otherwise stay
   // open with its cancel mark lost at its end: it is cancelled here.
@@ -283,8 +271,6 @@ void CreerOngletsPrincipaux(TGroupeDeTravailVT& groupe, const TContexteOnglets& 
           Actualiseur([](const TContexteOnglets& c) { return c.ModulesEtCursusActives(); }, contexte);
     if (auto f = Fabriques().find(nom); f != Fabriques().end()) {
       f->second(*onglet, groupe);
-      if (auto c = ComplementsOnglets().find(nom); c != ComplementsOnglets().end())
-        for (const TFabriqueOnglet& complement : c->second) complement(*onglet, groupe);
     } else {
       onglet->Libelle = nom;
       AjouterAffichage(*onglet, groupe, Liste, "", contexte);
