@@ -102,7 +102,8 @@ void AjouterElevesDe(uint32_t ressource, TMarques& vus, TCardinalDynArray& eleve
     // The stored record is packed: copied, never bound in place.
     std::memcpy(&a, adresse, sizeof a);
     if (a.Genre != genre || a.Ressource != ressource) break;
-    if (vus.Marquer(a.Eleve)) eleves.push_back(a.Eleve);
+    const auto eleve = a.Eleve;
+    if (vus.Marquer(eleve)) eleves.push_back(eleve);
   }
 }
 
