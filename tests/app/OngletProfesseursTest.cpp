@@ -266,7 +266,7 @@ TEST_F(OngletProfesseurs, FicheIdentite) {
   QTest::mouseDClick(fiche->PanneauDate(), Qt::LeftButton, {}, fiche->PanneauDate()->rect().center());
   Attendre(300);
   ASSERT_TRUE(TRessource::Lire(prof, r));
-  EXPECT_EQ(r.infoNaissanceDate, 0.0);
+  EXPECT_EQ(double(r.infoNaissanceDate), 0.0);
   EXPECT_TRUE(fiche->PanneauDate()->text().isEmpty());
 
   // The SMS box and the civility combo, by clicks.
@@ -302,13 +302,13 @@ TEST_F(OngletProfesseurs, FicheIdentite) {
   Attendre();
   EXPECT_TRUE(choisie);
   ASSERT_TRUE(TRessource::Lire(prof, r));
-  EXPECT_EQ(r.lieu, valence);
+  EXPECT_EQ(uint32_t(r.lieu), valence);
   EXPECT_EQ(fiche->ComboVille()->currentText(), "Valence");
   // The combo's blank item clears the city.
   fiche->ComboVille()->setCurrentIndex(0);
   Attendre();
   ASSERT_TRUE(TRessource::Lire(prof, r));
-  EXPECT_EQ(r.lieu, 0u);
+  EXPECT_EQ(uint32_t(r.lieu), 0u);
   Capturer("i108_fiche_identite.png");
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();

@@ -297,7 +297,9 @@ void TFicheAffichageInfosProfIdent::EditerChamp(size_t i) {
 void TFicheAffichageInfosProfIdent::EditerDateNaissance() {
   if (TesterSaisieEnCours() || !PositionnerProfesseur()) return;
   const TDateTime aujourdhui = std::floor(Maintenant());
-  TDateTime date = XiRessource->infoNaissanceDate > 0 ? XiRessource->infoNaissanceDate : aujourdhui;
+  // A copy of the packed field: a conditional over two lvalues would bind to it in place.
+  const TDateTime naissance = XiRessource->infoNaissanceDate;
+  TDateTime date = naissance > 0 ? naissance : aujourdhui;
   if (!SaisirDate(date_, date) || !PositionnerProfesseur()) return;
   if (ModifierDateProfesseurCourant(DateNaissanceSaisie(std::floor(date), aujourdhui)))
     ActualiserApresChangementProf();
