@@ -1,7 +1,9 @@
 #pragma once
-// A small base of three teachers placed every day (DUPONT and MARTIN twice,
-// PETIT on Wednesdays) and a run of their timetables, with the page count
-// and check of a PDF by the poppler and qpdf tools when they are installed.
+// The base every print test starts from (a year, a grid, a subject, teachers
+// shown in the lists), a small base of three teachers placed every day
+// (DUPONT and MARTIN twice, PETIT on Wednesdays) with a run of their
+// timetables, and the page count and check of a PDF by the poppler and qpdf
+// tools when they are installed.
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +30,15 @@ namespace vt::essai {
 using G = TypeGenreRessource;
 using D = TypeDomaineHebdomadaire;
 
-// pdfinfo's page count of a file, -1 when the tool is missing.
-inline int32_t PagesPDF(const QString& fichier) {
+// pdfinfo's page count of a file, and its page size when asked; -1 when the
+// tool is missing.
+inline int32_t PagesPDF(const QString& fichier, QString* taille = nullptr) {
   QProcess info;
   info.start("pdfinfo", {fichier});
   if (!info.waitForFinished(20000) || info.exitStatus() != QProcess::NormalExit) return -1;
-  const QRegularExpressionMatch m =
-      QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+  const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+  const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(sortie);
+  if (taille) *taille = QRegularExpression("Page size:\\s+([^\\n]+)").match(sortie).captured(1);
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -45,7 +49,9 @@ inline int32_t VerifierPDF(const QString& fichier) {
   return verif.exitCode();
 }
 
-class ImpressionEmplois : public BaseRelations {
+// The year, the grid and a subject that every print fixture starts from, with
+// its teachers shown in the lists and its courses placed.
+class BaseImpressions : public BaseRelations {
  protected:
   void SetUp() override {
     BaseRelations::SetUp();
@@ -53,19 +59,11 @@ class ImpressionEmplois : public BaseRelations {
     // Week 1 starts on Monday 7 September 2026.
     TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
     DefinirGrille(20, 10);
-    for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) profs.push_back(Afficher(Creer(G::Professeur, nom)));
-    salle = Salle("B12");
     TypeMatiereXi m;
     InitialiserMatiere(m);
     m.Libelle.Definir("MATHEMATIQUES");
     m.Couleur = 0x80C0FF;
     EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, maths));
-    // Two courses a day for DUPONT and MARTIN, PETIT on Wednesdays only.
-    for (uint32_t jour = 0; jour < 5; ++jour) {
-      CoursPlace(jour * 20 + 2, {profs[0], salle});
-      CoursPlace(jour * 20 + 8, {profs[1], salle});
-    }
-    CoursPlace(2 * 20 + 12, {profs[2]});
   }
   void TearDown() override {
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
@@ -89,6 +87,44 @@ class ImpressionEmplois : public BaseRelations {
     ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
     for (uint32_t r : ressources) Relation(n, r, Sem(1, 30));
   }
+  // A report to PDF files in the folder, without the page decorations.
+  static void VersPDF(TRapport& rapport, TCibleRapportPDF& cible, const QString& dossier, const char* titre) {
+    cible.OptionsPDF().DemanderFichier = false;
+    cible.OptionsPDF().RenduImage.Format = 1;
+    cible.OptionsPDF().Dossier = dossier.toStdString();
+    auto& ro = rapport.Options();
+    ro.Orientation = 1;
+    ro.Titre = titre;
+    ro.Date = ro.NumPage = ro.NomEtablissement = ro.NomBase = false;
+    ro.MarqueVisible = false;
+    rapport.FixerCible(&cible, kCiblePDF);
+  }
+  template <class Source>
+  void FixerRessources(Source& source, const std::vector<uint32_t>& ressources) {
+    TTableauIndices positions;
+    for (uint32_t r : ressources) positions.AjouterFin(Position(r));
+    source.FixerRessources(positions);
+  }
+
+  TJoursOuvres ouvres_{JoursLundiASamedi};
+  std::map<uint32_t, uint32_t> entree;
+  std::vector<uint32_t> profs;
+  uint32_t maths = 0;
+};
+
+class ImpressionEmplois : public BaseImpressions {
+ protected:
+  void SetUp() override {
+    BaseImpressions::SetUp();
+    for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) profs.push_back(Afficher(Creer(G::Professeur, nom)));
+    salle = Salle("B12");
+    // Two courses a day for DUPONT and MARTIN, PETIT on Wednesdays only.
+    for (uint32_t jour = 0; jour < 5; ++jour) {
+      CoursPlace(jour * 20 + 2, {profs[0], salle});
+      CoursPlace(jour * 20 + 8, {profs[1], salle});
+    }
+    CoursPlace(2 * 20 + 12, {profs[2]});
+  }
 
   // A run of the teachers' timetables to PDF files in the folder.
   struct Impression {
@@ -99,19 +135,9 @@ class ImpressionEmplois : public BaseRelations {
   };
   std::unique_ptr<Impression> Preparer(const std::vector<uint32_t>& ressources, const QString& dossier) {
     auto i = std::make_unique<Impression>();
-    i->cible.OptionsPDF().DemanderFichier = false;
-    i->cible.OptionsPDF().RenduImage.Format = 1;
-    i->cible.OptionsPDF().Dossier = dossier.toStdString();
-    auto& ro = i->rapport.Options();
-    ro.Orientation = 1;
-    ro.Titre = "Emplois du temps";
-    ro.Date = ro.NumPage = ro.NomEtablissement = ro.NomBase = false;
-    ro.MarqueVisible = false;
-    i->rapport.FixerCible(&i->cible, kCiblePDF);
+    VersPDF(i->rapport, i->cible, dossier, "Emplois du temps");
     auto source = std::make_unique<TRessourcesGrilles>(kGenreImpProfesseur);
-    TTableauIndices positions;
-    for (uint32_t r : ressources) positions.AjouterFin(Position(r));
-    source->FixerRessources(positions);
+    FixerRessources(*source, ressources);
     i->garde = std::make_unique<TImprimableEmploi>(i->rapport, std::move(source));
     i->emploi = i->garde.get();
     auto& o = i->emploi->OptionsEmploi();
@@ -128,10 +154,7 @@ class ImpressionEmplois : public BaseRelations {
     return i;
   }
 
-  TJoursOuvres ouvres_{JoursLundiASamedi};
-  std::map<uint32_t, uint32_t> entree;
-  std::vector<uint32_t> profs;
-  uint32_t salle = 0, maths = 0;
+  uint32_t salle = 0;
 };
 
 }  // namespace vt::essai

@@ -26,31 +26,10 @@
 #include "printing/product/AccesRapport.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/ImprimablePlanning.h"
-#include "tests/domain/relations/BaseRelations.h"
+#include "tests/printing/product/EmploisEssai.h"
 
 namespace vt::essai {
 namespace {
-
-using G = TypeGenreRessource;
-using D = TypeDomaineHebdomadaire;
-
-// pdfinfo's page count and page size of a file; -1 when the tool is missing.
-int32_t PagesEtFormatPDF(const QString& fichier, QString* taille = nullptr) {
-  QProcess info;
-  info.start("pdfinfo", {fichier});
-  if (!info.waitForFinished(20000) || info.exitStatus() != QProcess::NormalExit) return -1;
-  const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
-  const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(sortie);
-  if (taille) *taille = QRegularExpression("Page size:\\s+([^\\n]+)").match(sortie).captured(1);
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-int32_t ControlePDF(const QString& fichier) {
-  QProcess verif;
-  verif.start("qpdf", {"--check", fichier});
-  if (!verif.waitForFinished(20000)) return -1;
-  return verif.exitCode();
-}
 
 // Dark pixels of a rendered page, -1 without the renderer.
 int32_t PixelsSombres(const QString& fichier, const QString& png) {
@@ -63,49 +42,18 @@ int32_t PixelsSombres(const QString& fichier, const QString& png) {
   return n;
 }
 
-class ImpressionPlannings : public BaseRelations {
+class ImpressionPlannings : public BaseImpressions {
  protected:
   void EnregistrerAutresTables() override {
     EnregistrerTableJoursFeries();
     EnregistrerTablesFamillesEtEleves();
-    BaseRelations::EnregistrerAutresTables();
+    BaseImpressions::EnregistrerAutresTables();
   }
   void SetUp() override {
-    BaseRelations::SetUp();
-    InstallerLecteurCoursMatierePerso(LireCoursPourMatierePerso);
-    // Week 1 starts on Monday 7 September 2026.
-    TTempsVT::InstallerContexte(&ouvres_, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
-    DefinirGrille(20, 10);
+    BaseImpressions::SetUp();
     for (int i = 0; i < 12; ++i) profs.push_back(Afficher(Creer(G::Professeur, "PROF" + std::to_string(i))));
-    TypeMatiereXi m;
-    InitialiserMatiere(m);
-    m.Libelle.Definir("MATHEMATIQUES");
-    m.Couleur = 0x80C0FF;
-    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, maths));
     for (size_t i = 0; i < profs.size(); ++i)
-      for (uint32_t jour = 0; jour < 3; ++jour) CoursPlace(jour * 20 + 2 + uint32_t(i % 6) * 2, profs[i]);
-  }
-  void TearDown() override {
-    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
-    InstallerLecteurCoursMatierePerso({});
-    InitialiserGrille();
-    BaseRelations::TearDown();
-  }
-  uint32_t Afficher(uint32_t r) {
-    if (!ExisteRelationEntreRessources(r, r)) Lier(r, r);
-    EXPECT_TRUE(ExisteRelationEntreRessources(r, r));
-    entree[r] = XiArticleCourant(XiRelationRessources);
-    return r;
-  }
-  uint32_t Position(uint32_t r) { return XiRangArticle(XiRelationRessources, entree[r], IRR_Tri); }
-  void CoursPlace(uint32_t place, uint32_t ressource) {
-    const uint32_t n = Cours(Sem(1, 30), Sem(1, 30), TypeEtatCours::Pose, false, place);
-    TypeCoursXi c;
-    ASSERT_TRUE(TCours::Lire(n, c));
-    c.duree = 3;
-    c.matiere = maths;
-    ASSERT_FALSE(Cours()->ModifierArticle(n, &c));
-    Relation(n, ressource, Sem(1, 30));
+      for (uint32_t jour = 0; jour < 3; ++jour) CoursPlace(jour * 20 + 2 + uint32_t(i % 6) * 2, {profs[i]});
   }
   void LundiFerie(int32_t semaine) {
     TypeJourFerieXi j;
@@ -122,19 +70,9 @@ class ImpressionPlannings : public BaseRelations {
   };
   std::unique_ptr<Impression> Preparer(const QString& dossier) {
     auto i = std::make_unique<Impression>();
-    i->cible.OptionsPDF().DemanderFichier = false;
-    i->cible.OptionsPDF().RenduImage.Format = 1;
-    i->cible.OptionsPDF().Dossier = dossier.toStdString();
-    auto& ro = i->rapport.Options();
-    ro.Orientation = 1;
-    ro.Titre = "Planning";
-    ro.Date = ro.NumPage = ro.NomEtablissement = ro.NomBase = false;
-    ro.MarqueVisible = false;
-    i->rapport.FixerCible(&i->cible, kCiblePDF);
+    VersPDF(i->rapport, i->cible, dossier, "Planning");
     auto source = std::make_unique<TJoursGrilles>(kPlanningEnseignants);
-    TTableauIndices positions;
-    for (uint32_t r : profs) positions.AjouterFin(Position(r));
-    source->FixerRessources(positions);
+    FixerRessources(*source, profs);
     i->planning = std::make_unique<TImprimablePlanning>(i->rapport, std::move(source));
     auto& o = i->planning->OptionsPlanning();
     o.RenduGrille.HeureDebut = 0;
@@ -147,10 +85,6 @@ class ImpressionPlannings : public BaseRelations {
     return i;
   }
 
-  TJoursOuvres ouvres_{JoursLundiASamedi};
-  std::map<uint32_t, uint32_t> entree;
-  std::vector<uint32_t> profs;
-  uint32_t maths = 0;
 };
 
 TEST_F(ImpressionPlannings, ChainedDaysPlanningToPDF) {
@@ -161,12 +95,12 @@ TEST_F(ImpressionPlannings, ChainedDaysPlanningToPDF) {
   const QString fichier = dossier.path() + "/Planning.pdf";
   ASSERT_TRUE(QFile::exists(fichier));
   QString taille;
-  const int32_t pages = PagesEtFormatPDF(fichier, &taille);
+  const int32_t pages = PagesPDF(fichier, &taille);
   if (pages >= 0) {
     EXPECT_EQ(pages, 2) << "twelve teachers, six rows a grid, one grid a page";
     EXPECT_TRUE(taille.startsWith("842")) << taille.toStdString() << ": A4 landscape";
   }
-  const int32_t verif = ControlePDF(fichier);
+  const int32_t verif = VerifierPDF(fichier);
   if (verif >= 0) {
     EXPECT_EQ(verif, 0);
   }
@@ -241,12 +175,12 @@ TEST_F(ImpressionEtiquettes, TeacherLabelsToPDFAndSheetsThatDoNotFit) {
   const QString fichier = dossier.path() + "/Etiquettes.pdf";
   ASSERT_TRUE(QFile::exists(fichier));
   QString taille;
-  const int32_t pages = PagesEtFormatPDF(fichier, &taille);
+  const int32_t pages = PagesPDF(fichier, &taille);
   if (pages >= 0) {
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(taille.startsWith("595")) << taille.toStdString() << ": A4 upright";
   }
-  const int32_t verif = ControlePDF(fichier);
+  const int32_t verif = VerifierPDF(fichier);
   if (verif >= 0) {
     EXPECT_EQ(verif, 0);
   }
