@@ -73,6 +73,14 @@ function(vt_entetes_precompilees cible genre)
     target_include_directories(${porteur} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${porteur} PRIVATE ${vt_pch_paquets_${genre}})
     target_precompile_headers(${porteur} PRIVATE "<cmake/pch/${genre}.h>")
+    # The test kinds hold project headers, and a precompiled header keeps each
+    # header's modification time, by which GCC knows a header met again under
+    # another path. A copy that ccache made in another checkout, whose files
+    # have other times, lets such a header be read twice and the unit fail
+    # ("default argument given"); these few are always compiled here.
+    if(genre MATCHES "^Tests")
+      set_target_properties(${porteur} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    endif()
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${porteur})
 endfunction()
