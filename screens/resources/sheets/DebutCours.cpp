@@ -61,7 +61,13 @@ class TInfoColonneVTAffDebutCours : public TInfoColonneVTClientGraphique {
                                     : id == "NbSeance"  ? &SupConstNbSeance
                                                         : nullptr;
     p->save();
-    p->setClipRect(rect, Qt::IntersectClip);
+    QRect part = rect;
+    if (aRow < FixesDebutCours - 1) {
+      // The line between the title rows is covered too.
+      part.setBottom(Liste->RectangleCellule(0, aRow + 1).top() - 1);
+      p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
+    }
+    p->setClipRect(part, Qt::IntersectClip);
     DessinerTitreGras(*p, zone, titre ? Q(*titre) : QStringLiteral("?"));
     p->restore();
   }
