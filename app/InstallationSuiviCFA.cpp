@@ -1,5 +1,8 @@
 #include "app/InstallationSuiviCFA.h"
 
+#include "app/InstallationCoquille.h"
+#include "data/ressources/AccesRessources.h"
+
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/commun/TableEntite.h"
 #include "data/ressources/TableRessources.h"
@@ -36,6 +39,12 @@ void InstallerSuiviCFAProgramme() {
     return TexteDureeExport(minutes * 60, decimal);
   };
   InstallerPortsColonnesExport(exportation);
+
+  // After a read in apprenticeship-centre mode every teacher's service
+  // agrees with its parts: a total below their sum is raised to it, a
+  // larger one gives the difference to the last part.
+  if (!PortsEtatTravail().ServicesEnseignantsCFA)
+    PortsEtatTravail().ServicesEnseignantsCFA = [](TSupNetBase&) { EquilibrerQuotitesCFA(); };
 }
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include "screens/resources/sheets/InfosEleve.h"
 #include "screens/resources/sheets/InfosProfIdent.h"
 #include "screens/resources/sheets/DebutCours.h"
+#include "screens/resources/sheets/EquipePedagogique.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
@@ -154,6 +155,7 @@ void InstallerEcransRessources() {
   EnregistrerFicheInfosEleve();
   EnregistrerFicheInfosProfIdent();
   EnregistrerFicheDebutCours();
+  InstallerEquipePedagogique();
   EnregistrerListeEtudiants();
 }
 

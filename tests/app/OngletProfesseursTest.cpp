@@ -12,6 +12,7 @@
 #include "app/ApplicationVT.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/temps/Jours.h"
+#include "data/commun/GenresListes.h"
 #include "data/lieux/SupLieu.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -20,15 +21,19 @@
 #include "database/xi/Xi.h"
 #include "screens/resources/lists/OngletProfesseurs.h"
 #include "screens/resources/sheets/DebutCours.h"
+#include "screens/resources/sheets/EquipePedagogique.h"
 #include "screens/resources/sheets/InfosProfIdent.h"
 #include "screens/resources/sheets/ListeEdition.h"
 #include "services/traitements/TraitementsVT_Lieu.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 // The diploma list's deploy switch (its header's column names clash with the
@@ -334,12 +339,20 @@ TEST_F(OngletProfesseurs, DebutDesCours) {
   auto* fiche = ecran_->findChild<TFicheAffichageDebutCours*>();
   ASSERT_NE(fiche, nullptr);
   EXPECT_TRUE(fiche->Liste()->isVisible());
-  ASSERT_GT(fiche->Liste()->rowCount(), 0);
-  EXPECT_EQ(fiche->Liste()->horizontalHeaderItem(0)->text(), Q(SupConstClasse));
-  for (int i = 0; i < fiche->Liste()->rowCount(); ++i) {
-    EXPECT_FALSE(fiche->Liste()->item(i, 1)->text().isEmpty()) << i;
-    EXPECT_GE(fiche->Table().Ligne(size_t(i)).nombreSeances, 1);
+  ASSERT_GT(fiche->Table().Nombre(), 0u);
+  // Two title rows, then a row a course.
+  EXPECT_EQ(fiche->Liste()->Liste()->RowCount(), 2 + int32_t(fiche->Table().Nombre()));
+  for (size_t i = 0; i < fiche->Table().Nombre(); ++i) {
+    EXPECT_FALSE(fiche->TexteCelluleDebutCours("DateDebut", int32_t(i) + 2).empty()) << i;
+    EXPECT_GE(fiche->Table().Ligne(i).nombreSeances, 1);
   }
+  EXPECT_EQ(fiche->TexteCelluleDebutCours("Autre", 2), "?");
+  Attendre();
+  // The first row's weeks over its period cell, the months over the title.
+  ASSERT_NE(fiche->DomaineLigne(2), nullptr);
+  EXPECT_TRUE(fiche->DomaineLigne(2)->isVisible());
+  EXPECT_EQ(fiche->DomaineLigne(2)->Domaine().Semaines(), fiche->Table().Ligne(0).semaines);
+  EXPECT_TRUE(fiche->DomaineTitre()->isVisible());
   Capturer("i108_debut_cours_enseignant.png");
 
   // The diplomas tab, its components folded.
@@ -362,9 +375,23 @@ TEST_F(OngletProfesseurs, DebutDesCours) {
   Attendre();
   fiche = ecran_->findChild<TFicheAffichageDebutCours*>();
   ASSERT_NE(fiche, nullptr);
-  EXPECT_TRUE(fiche->Titre()->text().contains(Q(SupAffCoursDeRessourceEtSesParties))) << fiche->Titre()->text().toStdString();
-  EXPECT_EQ(fiche->Liste()->horizontalHeaderItem(0)->text(), Q(SupConstMatiere2));
+  EXPECT_TRUE(fiche->Titre()->Caption().contains(Q(SupAffCoursDeRessourceEtSesParties)))
+      << fiche->Titre()->Caption().toStdString();
+  EXPECT_NE(fiche->GenreListe(), GenreListeProfesseurs);
   Capturer("i108_debut_cours_diplome.png");
+  // The same diploma's teaching team, from the tab strip's display.
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.INTERVENANT"));
+  Attendre();
+  auto* equipe = ecran_->findChild<TFicheAffEquipePedagogique*>();
+  ASSERT_NE(equipe, nullptr);
+  EXPECT_FALSE(equipe->LabelMessageAucuneSelection()->isVisible());
+  EXPECT_TRUE(equipe->Liste()->isVisible());
+  EXPECT_TRUE(equipe->Titre()->Caption().contains(Q(EcrAffEquipePedagogiqueTitre)));
+  Capturer("i108_equipe_pedagogique.png");
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.DEBUTCOURS"));
+  Attendre();
+  fiche = ecran_->findChild<TFicheAffichageDebutCours*>();
+  ASSERT_NE(fiche, nullptr);
   diplomes = AffichageListeCourant();
   ASSERT_NE(diplomes, nullptr);
   diplomes->SelectionnerElements({lien(classes[0]), lien(classes[1])});

@@ -1,57 +1,97 @@
 #include "screens/resources/sheets/DebutCours.h"
 
-#include <QHeaderView>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <algorithm>
 
 #include "base/temps/Jours.h"
 #include "data/commun/GenresListes.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
-#include "foundation/calendar/Dates.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "screens/planning/ParametrageDomaines.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
 
 namespace {
 
-enum ColonneDebutCours { cMatiere, cDebut, cPeriode, cFin, cDuree, cSeances, cNombre };
+// The two title rows.
+constexpr int32_t FixesDebutCours = 2;
 
-// The period cell: the weeks of the row, one box a week, the weeks of the
-// course filled; the months' first weeks marked by a taller tick.
-class TDelegueSemainesDebutCours : public QStyledItemDelegate {
+// A column of the list: its title (the period's months on the second row),
+// its cells from the display table, the period's weeks as a week control
+// placed over the cell. Never modified.
+class TInfoColonneVTAffDebutCours : public TInfoColonneVTClientGraphique {
  public:
-  TDelegueSemainesDebutCours(QObject* parent, const TAffichageDebutCours& table) : QStyledItemDelegate(parent), table_(table) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const bool choisie = option.state & QStyle::State_Selected;
-    p->fillRect(option.rect, choisie ? option.palette.highlight() : option.palette.base());
-    if (size_t(index.row()) >= table_.Nombre()) return;
-    const uint64_t semaines = table_.Ligne(size_t(index.row())).semaines;
-    const QRect r = option.rect.adjusted(2, 3, -2, -3);
-    const double pas = r.width() / 52.0;
-    int32_t moisPrecedent = 0;
-    for (int32_t s = 1; s <= 52; ++s) {
-      const int x0 = r.left() + int(pas * (s - 1)), x1 = r.left() + int(pas * s);
-      int32_t annee = 0, mois = 0, jour = 0;
-      DecoderDate(TJourVT::DateJourSemaine(0, s, TTempsVT::PremiereDate()), annee, mois, jour);
-      if (mois != moisPrecedent) {
-        p->setPen(option.palette.color(QPalette::Mid));
-        p->drawLine(x0, option.rect.top() + 1, x0, option.rect.bottom() - 1);
-        moisPrecedent = mois;
-      }
-      if (semaines >> s & 1) p->fillRect(QRect(x0 + 1, r.top(), std::max(x1 - x0 - 1, 1), r.height()), QColor(0, 0, 160));
+  TInfoColonneVTAffDebutCours(TFicheAffichageDebutCours* fiche, const QString& hint, int32_t largeur, const char* id)
+      : TInfoColonneVTClientGraphique(DepuisChaine<30>(id), largeur, hint), fiche_(fiche) {
+    Modifiable = false;
+  }
+
+  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    QPainter* p = Peintre();
+    if (!p) return;
+    const std::string id = Identifiant.Texte();
+    if (id == "Periode") {
+      if (aRow == 0) DessinerTitreGras(*p, rect, Q(SupConstPeriode2));
+      else fiche_->PlacerDomaineTitre(rect);
+      return;
     }
+    // The other titles span both title rows: each row draws its share of
+    // the text, so that the second row's background does not cut it.
+    QRect zone = rect;
+    zone.setTop(Liste->RectangleCellule(0, 0).top());
+    zone.setBottom(Liste->RectangleCellule(0, FixesDebutCours - 1).bottom());
+    const TChaineRessource* titre = id == "Matiere"   ? (fiche_->GenreListe() == GenreListeProfesseurs ? &SupConstClasse
+                                                                                                      : &SupConstMatiere2)
+                                    : id == "DateDebut" ? &SupConstDebut
+                                    : id == "DateFin"   ? &SupConstFin
+                                    : id == "Duree"     ? &SupConstDuree2
+                                    : id == "NbSeance"  ? &SupConstNbSeance
+                                                        : nullptr;
+    p->save();
+    QRect part = rect;
+    if (aRow < FixesDebutCours - 1) {
+      // The line between the title rows is covered too.
+      part.setBottom(Liste->RectangleCellule(0, aRow + 1).top() - 1);
+      p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
+    }
+    p->setClipRect(part, Qt::IntersectClip);
+    DessinerTitreGras(*p, zone, titre ? Q(*titre) : QStringLiteral("?"));
+    p->restore();
+  }
+
+  bool TitreSurLignesFixes() const override { return Identifiant.Texte() != "Periode"; }
+
+  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
+    QPainter* p = Peintre();
+    if (!p) return;
+    const std::string id = Identifiant.Texte();
+    const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+    if (id == "Periode") {
+      fiche_->PlacerDomaineLigne(aRow, rect, selectionnee);
+      return;
+    }
+    if (id == "Matiere" && fiche_->GenreListe() != GenreListeProfesseurs && !selectionnee)
+      p->fillRect(rect, VersQColor(CouleurFond()));
+    const bool aDroite = id == "Duree" || id == "NbSeance";
+    DessinerTexteAvecMarges(*p, rect, Q(fiche_->TexteCelluleDebutCours(id, aRow)), 3, 3,
+                            aDroite ? Qt::AlignRight : Qt::AlignLeft);
   }
 
  private:
-  const TAffichageDebutCours& table_;
+  TFicheAffichageDebutCours* fiche_;
 };
 
 }  // namespace
@@ -60,33 +100,116 @@ TFicheAffichageDebutCours::TFicheAffichageDebutCours(QWidget* parent) : QWidget(
   setObjectName("FicheAffichageDebutCours");
   IAffichageListe* liste = AffichageListeCourant();
   genreListe_ = liste ? uint8_t(liste->GenreListe()) : 0;
-  QFont gras = font();
-  gras.setBold(true);
-  titre_ = new QLabel(Q(SupConstDebutDesCours), this);
+  titre_ = new TQLSkinPanelTitre(this);
   titre_->setObjectName("TitreGeneralDebutCours");
-  titre_->setFont(gras);
-  titre_->setFixedHeight(24);
-  titre_->setIndent(6);
-  titre_->setAutoFillBackground(true);
-  titre_->setBackgroundRole(QPalette::Mid);
+  titre_->SetCaption(Q(SupConstDebutDesCours));
   message_ = new QLabel(
       Q(genreListe_ == GenreListeProfesseurs ? EcrAffDebutCoursProfAucuneSelection : EcrAffDebutCoursDiplomeAucuneSelection),
       this);
   message_->setObjectName("LabelMessageAucuneSelection");
+  QFont gras = font();
+  gras.setBold(true);
   message_->setFont(gras);
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
-  liste_ = new QTableWidget(0, cNombre, this);
+  liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeDebutCours");
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  liste_->setHorizontalHeaderLabels(QStringList{Q(genreListe_ == GenreListeProfesseurs ? SupConstClasse : SupConstMatiere2),
-                                     Q(SupConstDebut), Q(SupConstPeriode2), Q(SupConstFin), Q(SupConstDuree2),
-                                     Q(SupConstNbSeance)});
-  liste_->setItemDelegateForColumn(cPeriode, new TDelegueSemainesDebutCours(liste_, table_));
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(FixesDebutCours);
+  l->SetDefaultRowHeight(19);
+  l->SetKvdOptions({});
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine});
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    const std::string id = s->IdentifiantColonneAffichee(int32_t(colonne)).toStdString();
+    nomCol = QString::fromStdString(id);
+    if (id == "Periode") return QString();
+    return Q(TexteCelluleDebutCours(id, int32_t(ligne)));
+  };
+  liste_->OnTopLeftChanged = [this](TQLSkinListe*) { MasquerDomaines(); };
+  InitialiserColonnesDebutCours();
+  // The months over the period column, from the base's first day; no week
+  // of it is ever chosen.
+  domaineTitre_ = new TQLSkinCustomDomaine(liste_->Liste()->viewport());
+  domaineTitre_->hide();
+  ParametrerEditeurDomaine(*domaineTitre_, 0x90FB90, {});
+  domaineTitre_->SetCellHint(true);
+  domaineTitre_->SetDomaine({});
+  domaineTitre_->SetDomaineActif({});
+  domaineTitre_->SetGriserSiInerte(false);
+  domaineTitre_->SetInfosMois(true);
+  domaineTitre_->SetDatePremierJour(TTempsVT::PremiereDate());
   Actualiser(1);
+}
+
+TFicheAffichageDebutCours::~TFicheAffichageDebutCours() = default;
+
+void TFicheAffichageDebutCours::InitialiserColonnesDebutCours() {
+  liste_->SupprimerColonnes();
+  const std::pair<const char*, int32_t> colonnes[] = {{"Matiere", 90}, {"DateDebut", 130}, {"Periode", 270},
+                                                      {"DateFin", 130}, {"Duree", 50},      {"NbSeance", 50}};
+  for (const auto& [id, largeur] : colonnes)
+    liste_->AjouterInfoColonne(new TInfoColonneVTAffDebutCours(this, QString(), largeur, id));
+}
+
+std::string TFicheAffichageDebutCours::TexteCelluleDebutCours(const std::string& identifiant, int32_t aRow) const {
+  const int32_t i = aRow - FixesDebutCours;
+  if (i < 0 || size_t(i) >= table_.Nombre()) return std::string();
+  const size_t n = size_t(i);
+  if (identifiant == "Matiere") return table_.Ligne(n).texte;
+  if (identifiant == "DateDebut") return table_.TexteDateDebut(n);
+  if (identifiant == "DateFin") return table_.TexteDateFin(n);
+  if (identifiant == "Duree") return table_.TexteDuree(n);
+  if (identifiant == "NbSeance") return table_.TexteNombreSeances(n);
+  return "?";
+}
+
+TQLSkinCustomDomaine* TFicheAffichageDebutCours::DomaineLigne(int32_t aRow) const {
+  const int32_t place = aRow - liste_->Liste()->LigneHaut();
+  return place >= 0 && size_t(place) < domaines_.size() ? domaines_[size_t(place)] : nullptr;
+}
+
+void TFicheAffichageDebutCours::PlacerDomaineLigne(int32_t aRow, const QRect& cellule, bool selectionnee) {
+  const int32_t i = aRow - FixesDebutCours;
+  const int32_t place = aRow - liste_->Liste()->LigneHaut();
+  if (i < 0 || size_t(i) >= table_.Nombre() || place < 0 || place > 500) return;
+  while (domaines_.size() <= size_t(place)) {
+    auto* e = new TQLSkinCustomDomaine(liste_->Liste()->viewport());
+    e->hide();
+    ParametrerEditeurDomaine(*e, 0x90FB90, {});
+    e->SetCellHint(true);
+    e->SetDomaineActif({});
+    e->SetGriserSiInerte(false);
+    e->SetSeparateursMois(true);
+    e->SetDatePremierJour(TTempsVT::PremiereDate());
+    domaines_.push_back(e);
+  }
+  TQLSkinCustomDomaine* e = domaines_[size_t(place)];
+  const QRect zone = cellule.adjusted(1, 1, -1, -1);
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::DepuisEntier64(table_.Ligne(size_t(i)).semaines);
+  const TCouleur fond =
+      selectionnee ? liste_->Liste()->CouleurSelection() : TQLSkinListe::CouleurFond(liste_->Liste());
+  // Placed again only when it shows something else: placing a child while
+  // the list paints asks the list to paint again.
+  if (e->isVisible() && e->geometry() == zone && e->Domaine().Semaines() == semaines.Semaines() &&
+      e->CouleurFond() == fond)
+    return;
+  e->SetDomaine(semaines);
+  e->SetCouleurFond(fond);
+  e->setGeometry(zone);
+  e->show();
+}
+
+void TFicheAffichageDebutCours::PlacerDomaineTitre(const QRect& cellule) {
+  const QRect zone = cellule.adjusted(0, 1, 0, -1);
+  if (domaineTitre_->isVisible() && domaineTitre_->geometry() == zone) return;
+  domaineTitre_->setGeometry(zone);
+  domaineTitre_->show();
+}
+
+void TFicheAffichageDebutCours::MasquerDomaines() {
+  for (TQLSkinCustomDomaine* e : domaines_) e->hide();
 }
 
 QSize TFicheAffichageDebutCours::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
@@ -96,21 +219,24 @@ QSize TFicheAffichageDebutCours::CalculerDimensions(TClasseTaille taille, const 
 
 void TFicheAffichageDebutCours::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
   setGeometry(zone);
-  titre_->setGeometry(0, 0, zone.width(), titre_->height());
-  liste_->setGeometry(0, titre_->height() + 6, zone.width(), std::max(zone.height() - titre_->height() - 6, 0));
+  const int32_t hTitre = titre_->sizeHint().height() > 0 ? titre_->sizeHint().height() : 24;
+  titre_->setGeometry(0, 0, zone.width(), hTitre);
+  liste_->setGeometry(0, hTitre + 6, zone.width(), std::max(zone.height() - hTitre - 6, 0));
   message_->setGeometry(0, zone.height() / 2, zone.width(), std::max(message_->sizeHint().height(), 40));
-  Ajuster();
+  AjusterListeDebutCours();
 }
 
-void TFicheAffichageDebutCours::Ajuster() {
-  const TLargeursDebutCours l =
-      LargeursDebutCours(liste_->width(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  liste_->setColumnWidth(cMatiere, l.matiere);
-  liste_->setColumnWidth(cDebut, LargeursFixesDebutCours[0]);
-  liste_->setColumnWidth(cPeriode, l.periode);
-  liste_->setColumnWidth(cFin, LargeursFixesDebutCours[1]);
-  liste_->setColumnWidth(cDuree, LargeursFixesDebutCours[2]);
-  liste_->setColumnWidth(cSeances, LargeursFixesDebutCours[3]);
+void TFicheAffichageDebutCours::AjusterListeDebutCours() {
+  const TLargeursDebutCours l = LargeursDebutCours(liste_->width(), TQLSkinListe::LargeurAscenseur);
+  liste_->SetLargeurColonneNommee("Matiere", l.matiere);
+  liste_->SetLargeurColonneNommee("DateDebut", LargeursFixesDebutCours[0]);
+  liste_->SetLargeurColonneNommee("Periode", l.periode);
+  liste_->SetLargeurColonneNommee("DateFin", LargeursFixesDebutCours[1]);
+  liste_->SetLargeurColonneNommee("Duree", LargeursFixesDebutCours[2]);
+  liste_->SetLargeurColonneNommee("NbSeance", LargeursFixesDebutCours[3]);
+  MasquerDomaines();
+  domaineTitre_->hide();
+  liste_->update();
 }
 
 void TFicheAffichageDebutCours::Actualiser(int32_t) {
@@ -135,28 +261,13 @@ void TFicheAffichageDebutCours::Actualiser(int32_t) {
     }
     std::string titre = LibelleRessourceSelonAffichage(ressource);
     if (replie) titre += " " + SupAffCoursDeRessourceEtSesParties.Texte();
-    titre_->setText(Q(titre + " - " + SupConstDebutDesCours.Texte()));
+    titre_->SetCaption(Q(titre + " - " + SupConstDebutDesCours.Texte()));
   }
   message_->setVisible(!une);
   titre_->setVisible(une);
   liste_->setVisible(une);
-  liste_->setRowCount(int(table_.Nombre()));
-  for (size_t i = 0; i < table_.Nombre(); ++i) {
-    const int ligne = int(i);
-    auto cellule = [&](int colonne, const std::string& texte, Qt::Alignment alignement) {
-      auto* item = new QTableWidgetItem(Q(texte));
-      item->setTextAlignment(alignement | Qt::AlignVCenter);
-      item->setToolTip(Q(texte));
-      liste_->setItem(ligne, colonne, item);
-    };
-    cellule(cMatiere, table_.Ligne(i).texte, Qt::AlignLeft);
-    cellule(cDebut, table_.TexteDateDebut(i), Qt::AlignLeft);
-    cellule(cPeriode, std::string(), Qt::AlignLeft);
-    cellule(cFin, table_.TexteDateFin(i), Qt::AlignLeft);
-    cellule(cDuree, table_.TexteDuree(i), Qt::AlignRight);
-    cellule(cSeances, table_.TexteNombreSeances(i), Qt::AlignRight);
-  }
-  Ajuster();
+  liste_->InitialiserNombreLignes(int32_t(table_.Nombre()), 2, 1);
+  AjusterListeDebutCours();
 }
 
 void EnregistrerFicheDebutCours() {

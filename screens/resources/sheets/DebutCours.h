@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 #include "screens/resources/rules/DebutCours.h"
@@ -13,9 +14,11 @@
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
-class QTableWidget;
-
 namespace vt {
+
+class TQLSkinCustomDomaine;
+class TQLSkinListe;
+class TQLSkinPanelTitre;
 
 VT_TEXTE(SupConstDebutDesCours, "Début des cours")
 VT_TEXTE(EcrAffDebutCoursProfAucuneSelection, "Sélectionnez un enseignant dans la liste.")
@@ -30,22 +33,38 @@ class TFicheAffichageDebutCours : public QWidget, public IAffichageFiche {
 
  public:
   explicit TFicheAffichageDebutCours(QWidget* parent);
+  ~TFicheAffichageDebutCours() override;
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) override;
   void Actualiser(int32_t code) override;
 
   const TAffichageDebutCours& Table() const { return table_; }
-  QTableWidget* Liste() const { return liste_; }
-  QLabel* Titre() const { return titre_; }
+  TQLSkinListe* Liste() const { return liste_; }
+  TQLSkinPanelTitre* Titre() const { return titre_; }
   QLabel* Message() const { return message_; }
+  uint8_t GenreListe() const noexcept { return genreListe_; }
+  // The months over the period column's second title row.
+  TQLSkinCustomDomaine* DomaineTitre() const { return domaineTitre_; }
+  // The text of a column's cell on a list row; "?" for another column.
+  std::string TexteCelluleDebutCours(const std::string& identifiant, int32_t aRow) const;
+  // The row's weeks placed over its period cell (visible rows only); the
+  // controls of rows scrolled away are hidden until drawn again.
+  void PlacerDomaineLigne(int32_t aRow, const QRect& cellule, bool selectionnee);
+  void PlacerDomaineTitre(const QRect& cellule);
+  void MasquerDomaines();
+  TQLSkinCustomDomaine* DomaineLigne(int32_t aRow) const;
 
  private:
-  void Ajuster();
+  void InitialiserColonnesDebutCours();
+  void AjusterListeDebutCours();
   TAffichageDebutCours table_;
   uint8_t genreListe_ = 0;
-  QLabel* titre_;
-  QLabel* message_;
-  QTableWidget* liste_;
+  TQLSkinPanelTitre* titre_ = nullptr;
+  QLabel* message_ = nullptr;
+  TQLSkinListe* liste_ = nullptr;
+  TQLSkinCustomDomaine* domaineTitre_ = nullptr;
+  // One control a visible row, by the row's place from the top.
+  std::vector<TQLSkinCustomDomaine*> domaines_;
 };
 
 void EnregistrerFicheDebutCours();
