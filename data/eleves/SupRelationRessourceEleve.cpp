@@ -260,10 +260,21 @@ uint32_t PremiereRessourceDeLEleve(uint32_t eleve) {
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
   TCardinalDynArray eleves;
   const G genre = TRessource::Genre(ressource);
-  if (!EstClasseTDOuOptionEleve(genre)) return eleves;
-  TCardinalDynArray appartenances;
-  AppartenancesDeLaRessource(ressource, appartenances);
-  for (uint32_t n : appartenances) eleves.push_back(uint32_t{Lue(n).Eleve});
+  if (!EstClasseTDOuOptionEleve(genre) || !XiRelationRessourceEleve) return eleves;
+  // Each link read once, by rank: the checks that compare the students of
+  // many resources call this for each, and a second read of every link (its
+  // number, then its record) was most of their cost.
+  TOldXi& objet = ObjetXi(XiRelationRessourceEleve);
+  TypeAppartenance cle{}, a{};
+  cle.Genre = genre;
+  cle.Ressource = ressource;
+  for (uint32_t rang = objet.Index(IndexAppartenanceRessource)->RangCle(&cle, 0);
+       rang >= 1 && rang <= objet.Nombre(); ++rang) {
+    if (XiLireRang(XiRelationRessourceEleve, IndexAppartenanceRessource, rang, &a) == 0 || a.Genre != genre ||
+        a.Ressource != ressource)
+      break;
+    eleves.push_back(uint32_t{a.Eleve});
+  }
   return eleves;
 }
 

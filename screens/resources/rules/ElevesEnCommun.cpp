@@ -9,6 +9,7 @@
 #include "screens/resources/rules/Diplomes.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -38,26 +39,63 @@ uint8_t EtatSuivantEleves(uint8_t etat, bool avecEleves) {
   }
 }
 
-uint32_t PartitionDe(uint32_t ressource) {
-  TypeRessourceXi r{};
-  return TRessource::Lire(ressource, r) ? NumeroPartitionParIdent(r.identPartition) : 0;
-}
+// What is compared of each resource, read once per search: its students
+// and the resources its links name first, both sorted, and its partition.
+struct TRessourceLue {
+  TCardinalDynArray Eleves;
+  TCardinalDynArray Liees;
+  uint32_t IdentPartition = 0;
+  bool IdentLu = false, Existe = false;
+};
 
-// The students of each resource compared, read once per search and sorted.
 class TElevesLus {
  public:
-  const TCardinalDynArray& De(uint32_t ressource) {
+  TRessourceLue& Lue(uint32_t ressource) {
     auto [it, nouveau] = lus_.try_emplace(ressource);
     if (nouveau) {
-      it->second = ElevesDeLaRessource(ressource);
-      std::sort(it->second.begin(), it->second.end());
-      it->second.erase(std::unique(it->second.begin(), it->second.end()), it->second.end());
+      TCardinalDynArray& e = it->second.Eleves;
+      e = ElevesDeLaRessource(ressource);
+      std::sort(e.begin(), e.end());
+      e.erase(std::unique(e.begin(), e.end()), e.end());
+      // One walk of the resource's links in place of a look-up per pair
+      // and direction.
+      TCardinalDynArray& l = it->second.Liees;
+      ParcourirValeur(XiLiensPartie, ILP_Ressource1, &TypeLiensPartieXi::ressource1, ressource,
+                      [&l](const TypeLiensPartieXi& lien, uint32_t) {
+                        l.push_back(uint32_t{lien.ressource2});
+                        return true;
+                      });
+      std::sort(l.begin(), l.end());
     }
     return it->second;
   }
+  const TCardinalDynArray& De(uint32_t ressource) { return Lue(ressource).Eleves; }
+  // The partition's ident as the walk that found the resource read it.
+  void NoterIdentPartition(uint32_t ressource, uint32_t ident) {
+    TRessourceLue& r = Lue(ressource);
+    r.IdentPartition = ident;
+    r.IdentLu = r.Existe = true;
+  }
+  uint32_t Partition(uint32_t ressource) {
+    TRessourceLue& r = Lue(ressource);
+    if (!r.IdentLu) {
+      TypeRessourceXi x{};
+      r.Existe = TRessource::Lire(ressource, x);
+      r.IdentPartition = r.Existe ? uint32_t{x.identPartition} : 0;
+      r.IdentLu = true;
+    }
+    return r.Existe ? NumeroPartitionParIdent(r.IdentPartition) : 0;
+  }
+  // A link either way: the search's resources all exist and are diplomas
+  // or parts.
+  bool Lies(uint32_t a, uint32_t b) {
+    const TCardinalDynArray& la = Lue(a).Liees;
+    const TCardinalDynArray& lb = Lue(b).Liees;
+    return std::binary_search(la.begin(), la.end(), b) || std::binary_search(lb.begin(), lb.end(), a);
+  }
 
  private:
-  std::unordered_map<uint32_t, TCardinalDynArray> lus_;
+  std::unordered_map<uint32_t, TRessourceLue> lus_;
 };
 
 bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
@@ -74,9 +112,9 @@ bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
 void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, uint32_t b) {
   const TCardinalDynArray& e1 = eleves.De(a);
   const TCardinalDynArray& e2 = eleves.De(b);
-  if (!SeRencontrent(e1, e2) || ExisteLienEntreParties(a, b)) return;
+  if (!SeRencontrent(e1, e2) || eleves.Lies(a, b)) return;
   paires.AjouterEntete(diplome);
-  paires.AjouterPaire(diplome, PartitionDe(a), a, PartitionDe(b), b, e1, e2);
+  paires.AjouterPaire(diplome, eleves.Partition(a), a, eleves.Partition(b), b, e1, e2);
 }
 
 void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool forcer) {
@@ -84,14 +122,16 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
   if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
   if (!forcer && r.groupe.liensSelonEleves == 0) return;
   // Options never form a pair inside a diploma: only TD groups are compared.
-  TCardinalDynArray tds;
+  TCardinalDynArray tds, idents;
   {
     TPositionXi position(XiRessource);
     ParcourirTDDeLaClasse(diplome, [&] {
       tds.push_back(XiArticleCourant(XiRessource));
+      idents.push_back(uint32_t{XiRessource->identPartition});
       return false;
     });
   }
+  for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(tds[i], idents[i]);
   std::sort(tds.begin(), tds.end());
   tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
   for (size_t i = 0; i < tds.size(); ++i)

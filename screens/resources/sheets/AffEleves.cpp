@@ -315,8 +315,14 @@ void TFicheAffEleves::AjouterElevesDepuisCreation() {
     AfficherBoiteDeDialogue(true, AffEleves_PasEleve.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     return;
   }
+  // The picker opens even when its filter leaves no row: students without
+  // a diploma, those a new diploma is filled with, are hidden until its box
+  // is ticked, and an empty picker left unshown answered the click with
+  // nothing.
   std::vector<uint32_t> choisis;
-  if (!ChoisirElevesPourDiplome(mapToGlobal(QPoint(300, 200)), choisis)) return;
+  if (AfficherListeSelection(nullptr, mapToGlobal(QPoint(300, 200)), Q(AffEleves_Selectionnez), {}, true, {},
+                             ConfigurerSelectionEleves, {}, &choisis) != 1)
+    return;
   AjouterEleves(TCardinalDynArray(choisis.begin(), choisis.end()));
 }
 

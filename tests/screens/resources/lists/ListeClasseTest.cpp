@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -391,6 +392,57 @@ TEST_F(ListeClasseTest, StudentsSheetShowsTheSelectedDiploma) {
       << "the name takes four thirteenths, the birth date one";
   EXPECT_EQ(l->RowCount(), l->FixedRows() + int32_t(eleves.size()));
   feuille.grab().save("/tmp/i103_feuille_eleves.png");
+}
+
+// A click on the sheet's creation row, as the mouse makes it, opens the
+// student picker for the selected diploma, even when the only student who
+// may join has no diploma yet (hidden until the picker's box is ticked):
+// before, an empty picker was not shown and the click did nothing.
+TEST_F(ListeClasseTest, TheSheetsCreationRowOpensTheStudentPicker) {
+  InstallerListeClasse();
+  InstallerFicheAffEleves();
+  NouvelEleve("Libre");
+  TGroupeDeTravailVT groupe{"PRINCIPAL"};
+  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
+  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTEELEVES");
+  affichage->ClasseListe = "TFicheListeClasse";
+  affichage->ClasseFiche = "TFicheAffEleves";
+  QWidget fenetre;
+  fenetre.resize(1200, 500);
+  std::unique_ptr<TCompositionAffichage> c(ComposerAffichage(&fenetre, *affichage));
+  c->resize(1200, 500);
+  fenetre.show();
+  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  auto* f = c->findChild<TFicheAffEleves*>();
+  ASSERT_NE(f, nullptr);
+  TFicheAffEleves& feuille = *f;
+  uint32_t lien = 0;
+  {
+    TPositionXi position(XiRelationRessources);
+    ASSERT_TRUE(ExisteRelationEntreRessources(diplome, diplome));
+    lien = XiArticleCourant(XiRelationRessources);
+  }
+  liste->SelectionnerElements({lien});
+  liste->SelectionChangee(false);
+  feuille.Actualiser(1);
+  TKvdStringList* l = feuille.ListeEleve()->Liste();
+  const QPoint p = l->RectangleCellule(0, l->FixedRows() - 1).center();
+  QString ouverte;
+  bool attendu = true;
+  QTimer::singleShot(200, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ouverte = w->metaObject()->className();
+      w->close();
+    } else {
+      attendu = false;
+    }
+  });
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+  QTest::qWait(400);
+  EXPECT_TRUE(attendu);
+  EXPECT_EQ(ouverte, "vt::TFicheListeSelection") << "the picker is shown";
+  c.reset();
 }
 
 // The same through the main window's composition of the display: the list
