@@ -5,7 +5,7 @@
 namespace vt::services {
 namespace {
 
-constexpr int64_t Heure = 3600;
+constexpr int64_t UneHeure = 3600;
 
 TEST(TextesServices, TexteSansRessourceParVueEtColonne) {
   auto vue = [](TModeServices m, uint8_t p3, uint8_t p4, uint8_t p5) {
@@ -54,15 +54,15 @@ TLigneService Ligne(int64_t enseignee, int64_t feries, int64_t nonPlaces, int64_
 }
 
 TEST(TextesServices, FiguresEtConditions) {
-  const TLigneService total = Ligne(10 * Heure, Heure, 2 * Heure, -Heure, 18 * Heure, 0, 7);
-  EXPECT_EQ(FigureService(total, FS_Placee), 11 * Heure);
-  EXPECT_EQ(FigureService(total, FS_HorsFeries), 10 * Heure);
-  EXPECT_EQ(FigureService(total, FS_Ponderee), -Heure) << "a weighting below 1 shows negative";
-  EXPECT_EQ(FigureService(total, FS_Totale), 12 * Heure);
-  EXPECT_EQ(FigureService(total, FS_Apport), 18 * Heure);
-  EXPECT_EQ(FigureService(total, FS_EcartApport), -6 * Heure);
+  const TLigneService total = Ligne(10 * UneHeure, UneHeure, 2 * UneHeure, -UneHeure, 18 * UneHeure, 0, 7);
+  EXPECT_EQ(FigureService(total, FS_Placee), 11 * UneHeure);
+  EXPECT_EQ(FigureService(total, FS_HorsFeries), 10 * UneHeure);
+  EXPECT_EQ(FigureService(total, FS_Ponderee), -UneHeure) << "a weighting below 1 shows negative";
+  EXPECT_EQ(FigureService(total, FS_Totale), 12 * UneHeure);
+  EXPECT_EQ(FigureService(total, FS_Apport), 18 * UneHeure);
+  EXPECT_EQ(FigureService(total, FS_EcartApport), -6 * UneHeure);
 
-  const TLigneService cours = Ligne(Heure, 0, 0, 0, 18 * Heure, 4, 7, 3);
+  const TLigneService cours = Ligne(UneHeure, 0, 0, 0, 18 * UneHeure, 4, 7, 3);
   EXPECT_EQ(FigureService(cours, FS_SurFeries), std::nullopt);
   EXPECT_EQ(FigureService(cours, FS_Ponderee), std::nullopt);
   EXPECT_EQ(FigureService(cours, FS_Apport), std::nullopt) << "a line with resource and subject";
@@ -72,18 +72,18 @@ TEST(TextesServices, FiguresEtConditions) {
 
 // Half the year selected: half the service; the holidays are left out.
 TEST(TextesServices, EcartProrataDeLExport) {
-  const TLigneService l = Ligne(10 * Heure, 5 * Heure, 0, 0, 18 * Heure);
-  EXPECT_EQ(EcartApportProrata(l, 26), Heure);
-  EXPECT_EQ(EcartApportProrata(Ligne(9 * Heure, 0, 0, 0, 18 * Heure), 26), std::nullopt);
-  EXPECT_EQ(EcartApportProrata(Ligne(Heure, 0, 0, 0, 0, 3), 52), std::nullopt);
+  const TLigneService l = Ligne(10 * UneHeure, 5 * UneHeure, 0, 0, 18 * UneHeure);
+  EXPECT_EQ(EcartApportProrata(l, 26), UneHeure);
+  EXPECT_EQ(EcartApportProrata(Ligne(9 * UneHeure, 0, 0, 0, 18 * UneHeure), 26), std::nullopt);
+  EXPECT_EQ(EcartApportProrata(Ligne(UneHeure, 0, 0, 0, 0, 3), 52), std::nullopt);
   // 1 second of service over 26 weeks: 0.5 rounds to even.
   EXPECT_EQ(EcartApportProrata(Ligne(1, 0, 0, 0, 1), 26), 0);
 }
 
 TEST(TextesServices, ApportCellulesEtTotauxGeneraux) {
-  const TFormatDuree format = [](int64_t s) { return std::to_string(s / Heure) + "h00"; };
-  EXPECT_EQ(TexteApport(9 * Heure, format), " 9h00");
-  EXPECT_EQ(TexteApport(18 * Heure, format), "18h00");
+  const TFormatDuree format = [](int64_t s) { return std::to_string(s / UneHeure) + "h00"; };
+  EXPECT_EQ(TexteApport(9 * UneHeure, format), " 9h00");
+  EXPECT_EQ(TexteApport(18 * UneHeure, format), "18h00");
 
   const std::vector<TCelluleRubrique> cellules = {{"CFA/T1", 3600}, {"CFA/T2", 0}};
   EXPECT_EQ(CelluleRubrique(cellules, "CFA/T1"), 3600);
@@ -91,15 +91,15 @@ TEST(TextesServices, ApportCellulesEtTotauxGeneraux) {
   EXPECT_EQ(CelluleRubrique(cellules, "cfa/t1"), std::nullopt);
 
   TTotauxGeneraux t;
-  t.Enseignee = 10 * Heure;
-  t.SurFeries = 2 * Heure;
-  t.Ponderation = Heure;
-  t.Apport = 13 * Heure;
-  EXPECT_EQ(TotalGeneral(t, TG_Total, true), 13 * Heure);
-  EXPECT_EQ(TotalGeneral(t, TG_Total, false), 11 * Heure);
+  t.Enseignee = 10 * UneHeure;
+  t.SurFeries = 2 * UneHeure;
+  t.Ponderation = UneHeure;
+  t.Apport = 13 * UneHeure;
+  EXPECT_EQ(TotalGeneral(t, TG_Total, true), 13 * UneHeure);
+  EXPECT_EQ(TotalGeneral(t, TG_Total, false), 11 * UneHeure);
   EXPECT_EQ(TotalGeneral(t, TG_Ecart, true), std::nullopt);
   EXPECT_EQ(TotalGeneral(t, TG_NonPlacee, true), std::nullopt);
-  EXPECT_EQ(TotalGeneral(t, TG_Apport, true), 13 * Heure);
+  EXPECT_EQ(TotalGeneral(t, TG_Apport, true), 13 * UneHeure);
 }
 
 }  // namespace
