@@ -1,14 +1,12 @@
 #include "foundation/object/InstanceStatique.h"
 #include "screens/planning/zoom/DispositionZoom.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 
 #include <algorithm>
 
 namespace vt {
 
-int32_t LargeurAffichageZoom(int32_t classe) {
-  static constexpr int32_t largeurs[] = {400, 540, 700, 850, 950, 1050, 1300};
-  return largeurs[std::clamp(classe, 1, 7) - 1];
-}
+int32_t LargeurAffichageZoom(int32_t classe) { return LargeurFicheSelonClasse(classe); }
 
 TDispositionZoom DisposerZoom(QSize panneau, QSize choix, int32_t nombre) {
   nombre = std::clamp(nombre, 1, 4);

@@ -1,5 +1,7 @@
 #include "screens/resources/requests/TableDemandes.h"
 
+#include <algorithm>
+
 #include "base/users/Utilisateurs.h"
 #include "data/textes/TextesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
@@ -36,7 +38,11 @@ int32_t ComparerTextesDemandes(const std::string& a, const std::string& b) {
 
 TAffichageListeDemandeReservation::TAffichageListeDemandeReservation() {
   libererAuVidage_ = true;
-  tri_index_ = CreerIndex(false, [this](const TLigne& a, const TLigne& b) { return ComparerLignes(tri_, a, b); });
+  // Text kinds compare the rows' ranks: comparing the texts themselves was
+  // most of a fill's cost beyond the row texts.
+  tri_index_ = CreerIndex(false, [this](const TLigne& a, const TLigne& b) {
+    return triTexte_ ? SigneDemandes(a.RangTri, b.RangTri) : ComparerLignes(tri_, a, b);
+  });
   demandes_ = CreerIndex(true, [](const TLigne& a, const TLigne& b) { return SigneDemandes(a.Demande, b.Demande); });
 }
 
@@ -56,6 +62,80 @@ std::string TAffichageListeDemandeReservation::CleTexteTri(uint8_t tri, const TL
     case 19: return LoginCrypteVersChaine(d.UtilisateurReponse);
     default: return {};
   }
+}
+
+const std::string* TAffichageListeDemandeReservation::TexteDeTri(uint8_t tri, const TLigne& l) {
+  switch (tri) {
+    case 2:
+    case 6:
+    case 8:
+    case 11:
+    case 16:
+    case 19: return &l.CleTri;
+    case 7: return &l.Regroupements;
+    case 10: return &l.Familles;
+    case 12: return &l.SallesDemandees;
+    case 14: return &l.SallesAffectees;
+    case 15: return &l.Destinataires;
+    default: return nullptr;
+  }
+}
+
+namespace {
+// Room between two ranks for the texts a row brings later.
+constexpr uint32_t EcartRangs = 1u << 12;
+}  // namespace
+
+void TAffichageListeDemandeReservation::RangerTextes() {
+  uint32_t rang = 0;
+  for (size_t i = 0; i < textes_.size(); ++i) {
+    if (i == 0 || ComparerTexteSansCasse(textes_[i - 1], textes_[i]) != 0) rang += EcartRangs;
+    rangs_[textes_[i]] = rang;
+  }
+}
+
+void TAffichageListeDemandeReservation::Classer() {
+  textes_.clear();
+  rangs_.clear();
+  if (!TexteDeTri(tri_, TLigne{})) return;
+  for (auto i = CreerIterateur(); i.Suivant();) {
+    const std::string& t = *TexteDeTri(tri_, Enregistrement(i.Courant()));
+    if (rangs_.emplace(t, 0).second) textes_.push_back(t);
+  }
+  // Only the distinct texts are compared: a list has few requesters,
+  // subjects or states for many requests.
+  std::stable_sort(textes_.begin(), textes_.end(),
+                   [](const std::string& a, const std::string& b) { return ComparerTexteSansCasse(a, b) < 0; });
+  RangerTextes();
+  for (auto i = CreerIterateur(); i.Suivant();) {
+    const TLigne& l = Enregistrement(i.Courant());
+    l.RangTri = rangs_[*TexteDeTri(tri_, l)];
+  }
+}
+
+uint32_t TAffichageListeDemandeReservation::RangDe(const std::string& texte) {
+  if (auto it = rangs_.find(texte); it != rangs_.end()) return it->second;
+  const auto place = std::lower_bound(textes_.begin(), textes_.end(), texte, [](const std::string& a, const std::string& b) {
+    return ComparerTexteSansCasse(a, b) < 0;
+  });
+  const size_t i = size_t(place - textes_.begin());
+  if (i < textes_.size() && ComparerTexteSansCasse(textes_[i], texte) == 0) {
+    const uint32_t rang = rangs_[textes_[i]];
+    textes_.insert(place, texte);
+    return rangs_[texte] = rang;
+  }
+  const uint32_t avant = i > 0 ? rangs_[textes_[i - 1]] : 0;
+  const uint32_t apres = i < textes_.size() ? rangs_[textes_[i]] : avant + 2 * EcartRangs;
+  textes_.insert(place, texte);
+  if (apres - avant >= 2) return rangs_[texte] = avant + (apres - avant) / 2;
+  // No rank left between them: every text is ranked again, in the same
+  // order, so the rows keep their places in the index.
+  RangerTextes();
+  for (auto it = CreerIterateur(); it.Suivant();) {
+    const TLigne& l = Enregistrement(it.Courant());
+    l.RangTri = rangs_[*TexteDeTri(tri_, l)];
+  }
+  return rangs_[texte];
 }
 
 int32_t TAffichageListeDemandeReservation::ComparerLignes(uint8_t tri, const TLigne& a, const TLigne& b) {
@@ -110,6 +190,7 @@ void TAffichageListeDemandeReservation::Reconstruire() {
 
 void TAffichageListeDemandeReservation::DefinirTri(uint8_t tri) {
   tri_ = tri;
+  triTexte_ = TexteDeTri(tri, TLigne{}) != nullptr;
   tri_index_->SetActif(false);
   // The keys change only while the sort index is off; the request index
   // does not read them.
@@ -117,6 +198,7 @@ void TAffichageListeDemandeReservation::DefinirTri(uint8_t tri) {
     const TLigne& l = Enregistrement(i.Courant());
     l.CleTri = CleTexteTri(tri_, l);
   }
+  Classer();
   tri_index_->SetActif(true);
 }
 
@@ -125,7 +207,10 @@ void TAffichageListeDemandeReservation::ChargerDemandes(const std::vector<uint32
   // The indexes are built once the rows are in, not row after row.
   tri_index_->SetActif(false);
   demandes_->SetActif(false);
+  textes_.clear();
+  rangs_.clear();
   for (uint32_t n : demandes) AjouterDemande(n);
+  Classer();
   Reconstruire();
 }
 
@@ -161,6 +246,8 @@ bool TAffichageListeDemandeReservation::AjouterDemande(uint32_t demande) {
   TLigne l;
   ConstruireLigne(demande, l);
   l.CleTri = CleTexteTri(tri_, l);
+  // While the index is off (a fill) the rows are ranked all at once after.
+  if (const std::string* t = TexteDeTri(tri_, l); t && tri_index_->Actif()) l.RangTri = RangDe(*t);
   return Ajouter(std::move(l));
 }
 
@@ -190,6 +277,7 @@ void TAffichageListeDemandeReservation::ActualiserDemandes(const std::vector<uin
     TLigne l;
     ConstruireLigne(n, l);
     l.CleTri = CleTexteTri(tri_, l);
+    if (const std::string* t = TexteDeTri(tri_, l)) l.RangTri = RangDe(*t);
     Modifier(numero, l);
   }
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/reservations/SupDemandeReservation.h"
@@ -38,6 +39,9 @@ struct TypeAffichageListeDemandeReservation {
   // (requester, typology, subject, site, state, processed by), taken once;
   // a change of sort kind takes it again in place (no index reads it then).
   mutable std::string CleTri;
+  // Under a text sort kind, the rank of the row's text among the texts of
+  // the rows: equal texts share it, and the index compares ranks, not texts.
+  mutable uint32_t RangTri = 0;
 };
 
 class TAffichageListeDemandeReservation : public _TEMPLATE_TABLE<TypeAffichageListeDemandeReservation> {
@@ -76,12 +80,25 @@ class TAffichageListeDemandeReservation : public _TEMPLATE_TABLE<TypeAffichageLi
   static int32_t ComparerLignes(uint8_t tri, const TLigne& a, const TLigne& b);
   // The text key a sort kind reads from other tables; empty for the others.
   static std::string CleTexteTri(uint8_t tri, const TLigne& ligne);
+  // The text a text sort kind orders by; null for the other kinds.
+  static const std::string* TexteDeTri(uint8_t tri, const TLigne& ligne);
 
  private:
   void Reconstruire();
+  // Ranks every row's text under the sort kind (the sort index off).
+  void Classer();
+  // The rank of a text, a new one taking a free rank between its
+  // neighbours (every rank given again when none is left).
+  uint32_t RangDe(const std::string& texte);
+  void RangerTextes();
 
   uint8_t tri_ = 0;
+  bool triTexte_ = false;
   uint32_t correspondant_ = 0;
+  // The distinct texts of the rows under a text sort kind, in collation
+  // order, and their ranks (spaced, so that a new text mostly fits between).
+  std::vector<std::string> textes_;
+  std::unordered_map<std::string, uint32_t> rangs_;
   Index* tri_index_ = nullptr;
   Index* demandes_ = nullptr;
 };

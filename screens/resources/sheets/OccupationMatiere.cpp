@@ -25,6 +25,7 @@
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -345,9 +346,10 @@ int TFicheAffichageOccupationMatiere::SemaineDeColonne(int colonne) const {
   return colonne >= 0 && colonne < nombreSemaines_ ? NiemeSemaineDe(occupation_.Periode(), colonne + 1) : 0;
 }
 
-QSize TFicheAffichageOccupationMatiere::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
-  const int32_t largeur = taille == TClasseTaille::Petite ? 400 : taille == TClasseTaille::Moyenne ? 700 : 1050;
-  return {largeur, disponible.height()};
+QSize TFicheAffichageOccupationMatiere::CalculerDimensions(TClasseTaille, const QRect& disponible, bool&) {
+  // The weeks want every pixel a wide window gives: the finer width classes,
+  // not the three size classes.
+  return {LargeurFicheSelonClasse(ClasseLargeurDe(window()->size())), disponible.height()};
 }
 
 void TFicheAffichageOccupationMatiere::Disposer(TClasseTaille, const QRect&, const QRect& zone) {
@@ -473,6 +475,8 @@ void TFicheAffichageOccupationMatiere::Actualiser(int32_t) {
   Patienter2(SupConstCalculDesOccupationMatiereEnCours.Texte(), [&] {
     occupation_.Calculer(ressources, periode, OptionsOccupationMatiereUtilisateur(), avecParties);
   });
+  // The composition lays the frames out again for the new figures.
+  RedisposerAffichageCourant();
   DeclarerColonnes();
   const int32_t n = int32_t(occupation_.Lignes().size());
   comple_->InitialiserNombreLignes(n, 2, 1);

@@ -1,7 +1,10 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -51,6 +54,17 @@ QObject* Action(QObject* proprietaire, const std::string& classe, const std::str
 TClasseTaille ClasseTailleDe(const QSize& fenetre) {
   if (fenetre.width() < 1024 || fenetre.height() < 700) return TClasseTaille::Petite;
   return fenetre.width() >= 1600 && fenetre.height() >= 1000 ? TClasseTaille::Grande : TClasseTaille::Moyenne;
+}
+
+int32_t ClasseLargeurDe(const QSize& fenetre) {
+  static constexpr int32_t seuils[] = {1, 640, 800, 1024, 1152, 1280, 1600};
+  const int32_t n = int32_t(std::upper_bound(std::begin(seuils), std::end(seuils), fenetre.width()) - std::begin(seuils));
+  return std::max(n, 1);
+}
+
+int32_t LargeurFicheSelonClasse(int32_t classe) {
+  static constexpr int32_t largeurs[] = {400, 540, 700, 850, 950, 1050, 1300};
+  return largeurs[std::clamp(classe, 1, 7) - 1];
 }
 
 IAffichageListe* AffichageListeCourant() { return ListeCourante(); }

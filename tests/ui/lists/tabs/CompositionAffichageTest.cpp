@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/serialisation/Proprietes.h"
+#include "ui/lists/tabs/ClassesLargeur.h"
 #include "ui/toolkit/skin/Images.h"
 
 namespace vt {
@@ -78,6 +79,22 @@ TEST(CompositionAffichage, FicheAfficheeActualiseeEtMasquee) {
   c.reset(ComposerAffichage(&fenetre, *g.affichage));
   EXPECT_EQ(c->Fiche(), nullptr);
   EXPECT_EQ(c->CadreFiche()->objectName(), "TFicheEssai");
+}
+
+// The width class counts the thresholds the window reaches: each edge is
+// the first width of its class.
+TEST(CompositionAffichage, SeptClassesDeLargeur) {
+  const struct {
+    int32_t largeur, classe, fiche;
+  } cas[] = {{0, 1, 400},    {639, 1, 400},   {640, 2, 540},   {799, 2, 540},   {800, 3, 700},
+             {1023, 3, 700}, {1024, 4, 850},  {1152, 5, 950},  {1279, 5, 950},  {1280, 6, 1050},
+             {1599, 6, 1050}, {1600, 7, 1300}, {4000, 7, 1300}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(ClasseLargeurDe(QSize(c.largeur, 768)), c.classe) << c.largeur;
+    EXPECT_EQ(LargeurFicheSelonClasse(ClasseLargeurDe(QSize(c.largeur, 768))), c.fiche) << c.largeur;
+  }
+  EXPECT_EQ(LargeurFicheSelonClasse(0), 400);
+  EXPECT_EQ(LargeurFicheSelonClasse(9), 1300);
 }
 
 TEST(CompositionAffichage, ActionsDePublipostageAvecLAffichage) {
