@@ -259,12 +259,11 @@ TEST_F(ParametresOptions, ListeDesPonderations) {
   bool trouvee = false;
   for (const auto& [numero, valeur] : PonderationsDansLOrdre()) trouvee = trouvee || (numero == creee && valeur == 108000);
   EXPECT_TRUE(trouvee);
-  // Selected, then deleted with the deletion key.
+  // Selected, then deleted once confirmed.
   liste->clearSelection();
   for (int l = 1; l < liste->rowCount(); ++l)
     if (page.PonderationDeLigne(l) == creee) liste->selectRow(l);
-  liste->setFocus();
-  QTest::keyClick(liste, Qt::Key_Delete);
+  EXPECT_TRUE(page.SupprimerSelection());
   EXPECT_EQ(liste->rowCount(), avant);
   ports.Saisir = saisir;
   DefinirModeConnexion(MC_Consultation);
