@@ -27,6 +27,7 @@
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/selection/InstallationSelection.h"
 #include "app/SauvegardeAutomatique.h"
+#include "app/ClotureAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
 #include "app/CourriersImpression.h"
 #include "printing/dialogs/ApercuEtiquettes.h"
@@ -85,6 +86,7 @@ void EnregistrerUnites() {
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();
+  InstallerClotureAutomatique();
   // The mail road: the SMTP client's waits, the mail settings, the support
   // request and the course sheet's alert mail.
   InstallerMessagerie();

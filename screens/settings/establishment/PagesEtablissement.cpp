@@ -5,10 +5,14 @@
 #include "screens/settings/establishment/FeriesEtablissement.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
+#include "screens/settings/establishment/ListesParametresPages.h"
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/settings/establishment/PauseDejeuner.h"
 #include "screens/settings/establishment/PausesIntercours.h"
+#include "screens/settings/establishment/SMSEtEtudiants.h"
 #include "screens/settings/establishment/SitesEtablissement.h"
+#include "screens/settings/establishment/StatutsEnseignants.h"
+#include "screens/settings/establishment/VerrouPeriode.h"
 #include "screens/settings/pages/FicheOnglets.h"
 
 namespace vt {
@@ -24,6 +28,13 @@ void EnregistrerPagesEtablissement() {
   EnregistrerPage("GENJOU", [](QWidget* p) -> QWidget* { return new TFicheParametrePreferencesGeneralesJournal(p); });
   EnregistrerPage("SITE", [](QWidget* p) -> QWidget* { return new TFicheParametreEtablissementSites(p); });
   EnregistrerPage("INTERC", [](QWidget* p) -> QWidget* { return new TFicheParametresListeIntercours(p); });
+  EnregistrerPage("PERIODES",
+                  [](QWidget* p) -> QWidget* { return new TFicheParametreEtablissementVerrouPeriode(p); });
+  EnregistrerPage("POND", [](QWidget* p) -> QWidget* { return new TFicheParametresListePonderations(p); });
+  EnregistrerPage("TYPE", [](QWidget* p) -> QWidget* { return new TFicheParametresListeTypes(p); });
+  EnregistrerPage("STATUT", [](QWidget* p) -> QWidget* { return new TFicheParametreCCCAStatutsEnseignants(p); });
+  EnregistrerPage("COURRIER", [](QWidget* p) -> QWidget* { return new TFicheParametreCourriers(p); });
+  EnregistrerPage("ETUDIANT", [](QWidget* p) -> QWidget* { return new TFicheParametreEtablissementEtudiants(p); });
 }
 
 }  // namespace vt
