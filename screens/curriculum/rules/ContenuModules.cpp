@@ -6,6 +6,8 @@
 
 #include "data/textes/TextesRessources.h"
 #include "data/apports/SupApportMatiere.h"
+#include "data/cursus/SupCursus.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
@@ -94,11 +96,13 @@ std::string TexteDureeContenuModule(int32_t duree, int32_t niveau) {
   return TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(duree));
 }
 
-std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules) {
+namespace {
+
+std::vector<TModuleContenu> ContenuDesElements(const std::vector<uint32_t>& elements, bool cursus) {
   std::vector<TModuleContenu> contenu;
-  for (uint32_t m : modules) {
-    TModuleContenu c{m, LibelleModule(m), {}};
-    ParcourirApportsDeLElement(m, GA_ApportModule, [&c] {
+  for (uint32_t m : elements) {
+    TModuleContenu c{m, cursus ? LibelleCursus(m) : LibelleModule(m), {}};
+    ParcourirApportsDeLElement(m, cursus ? GA_ApportCursus : GA_ApportModule, [&c] {
       const TypeApportMatiereXi& a = ApportMatiereCourant();
       c.Apports.push_back({XiArticleCourant(XiApportMatiere), a.Matiere, a.Type, a.Apport});
       return false;
@@ -108,8 +112,25 @@ std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modul
   return contenu;
 }
 
+}  // namespace
+
+std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules) {
+  return ContenuDesElements(modules, false);
+}
+
+std::vector<TModuleContenu> ContenuDesCursusHorsModules(const std::vector<uint32_t>& cursus) {
+  return ContenuDesElements(cursus, true);
+}
+
+std::string TexteMatiereContenu(uint32_t matiere) {
+  std::string texte = LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste);
+  TypeMatiereXi m{};
+  if (texte.empty() && XiMatiere && XiLireDans(XiMatiere, matiere, &m)) texte = m.Libelle.Texte();
+  return texte;
+}
+
 TTextesContenu TextesContenuDesTables() {
-  return {[](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste); },
+  return {[](uint32_t matiere) { return TexteMatiereContenu(matiere); },
           [](uint32_t typologie) {
             std::string t;
             NomTypologieCours(typologie, t);

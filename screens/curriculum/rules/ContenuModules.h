@@ -56,6 +56,10 @@ std::string TexteDureeContenuModule(int32_t duree, int32_t niveau);
 // the texts of the lists (the subject in the user's list format, the
 // typology's display name).
 std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules);
+// The same for cursus: their own contributions, outside their modules.
+// A subject in the user's list format, or its label when that gives nothing.
+std::string TexteMatiereContenu(uint32_t matiere);
+std::vector<TModuleContenu> ContenuDesCursusHorsModules(const std::vector<uint32_t>& cursus);
 TTextesContenu TextesContenuDesTables();
 
 }  // namespace vt
