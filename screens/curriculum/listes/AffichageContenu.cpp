@@ -16,6 +16,10 @@
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "data/textes/TextesRessources.h"
+#include "ui/toolkit/forms/SaisieDuree.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -36,6 +40,19 @@ VT_TEXTE(EcrAffModulePasMatiere, "Il n'y a aucune matière : créez d'abord des 
 VT_TEXTE(EcrAffContenuMatiere, "Matière")
 VT_TEXTE(EcrAffContenuType, "Type")
 VT_TEXTE(EcrAffContenuDuree, "Durée")
+VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas être modifié.")
+VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
+VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
+VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
+
+void MessageModificationTypeImpossible(int32_t echecs, int32_t total) {
+  const std::string texte = echecs == 1 && total == 1
+                                ? EcrAffModuleModificationTypeImpossible.Texte()
+                                : EcrAffModuleCertaineModificationTypeImpossible.Texte() + " : " +
+                                      std::to_string(echecs) + "/" + std::to_string(total) + ".";
+  AfficherBoiteDeDialogue(true, texte, EcrArchivageEtSauvegardeModificationImpossible.Texte(), false, 0, 0, 0, nullptr,
+                          BD_OK, GB_Information);
+}
 
 bool ContenuDeCursus(TypeListeElements l) { return l == TypeListeElements::Cursus; }
 uint8_t GenreContenu(TypeListeElements l) { return ContenuDeCursus(l) ? 9 : 2; }
@@ -91,15 +108,21 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
                   Qt::AlignVCenter | (numero == 3 ? Qt::AlignRight : Qt::AlignLeft), TexteCellule(size_t(i), numero));
       p->restore();
     };
-    if (numero == 1) {
-      // Only the creation line is edited here: it opens the choice.
-      c->Modifiable = true;
-      c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
-                              bool& continuer) {
-        continuer = false;
-        if (aRow == liste->FixedRows() - 1) AjouterMatieres();
-      };
-    }
+    // The creation line opens the choice; on a detail line the type and
+    // the duration are changed in place.
+    c->Modifiable = true;
+    c->SurModifier = [this, numero](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                    TypeToucheDeValidation& touche, bool& continuer) {
+      continuer = false;
+      if (aRow == liste->FixedRows() - 1) {
+        AjouterMatieres();
+        return;
+      }
+      const int32_t i = aRow - liste->FixedRows();
+      if (i < 0 || i >= int32_t(montrees_.size())) return;
+      if (numero == 2) ModifierType(montrees_[size_t(i)]);
+      if (numero == 3) ModifierDuree(montrees_[size_t(i)], liste->RectangleCellule(aCol, aRow), touche);
+    };
     liste_->AjouterInfoColonne(c);
   }
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
@@ -164,6 +187,38 @@ void TFicheAffichageContenu::AjouterMatieres() {
     return;
   }
   if (ChoisirMatieresEtTypologies(sorte_, selection_) == 1) ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::ModifierType(size_t ligne) {
+  if (!DroitModifierCursus() || ligne >= lignes_.size() || lignes_[ligne].Niveau != 2) return;
+  uint32_t typologie = 0;
+  if (!SelectionnerTypologieUtilisable(liste_, typologie) || !typologie) return;
+  const TBilanEditionContenu bilan = ModifierTypeLigneContenu(
+      lignes_[ligne], ContenuDeCursus(sorte_), typologie,
+      [](uint32_t apport, uint32_t type) { return ModifierTypeApportMatiere(apport, type); });
+  if (bilan.Faits) SignalerModificationBase();
+  if (bilan.Echecs) MessageModificationTypeImpossible(bilan.Echecs, bilan.Faits + bilan.Echecs);
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche) {
+  if (!DroitModifierCursus() || ligne >= lignes_.size()) return;
+  const TLigneContenuModules l = lignes_[ligne];
+  // A duration the elements disagree on is not edited in one go.
+  if (l.Niveau != 2 || l.Duree == DureeDifferente) return;
+  int32_t minutes = int32_t(TCustomTime::CentiemesVersMinutes(l.Duree));
+  if (!SaisirDuree(liste_->Liste()->viewport(), cellule, minutes, 2147483647, touche)) return;
+  const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);
+  if (!centiemes) {
+    AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0,
+                            nullptr, BD_OK, GB_Information);
+    return;
+  }
+  const TBilanEditionContenu bilan = ModifierDureeLigneContenu(
+      l, ContenuDeCursus(sorte_), *centiemes,
+      [](uint32_t apport, int32_t valeur) { return ModifierQuotiteApportMatiere(apport, valeur); });
+  if (bilan.Faits) SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 1);
 }
 
 void TFicheAffichageContenu::SupprimerApportsSelectionnes() {

@@ -13,6 +13,7 @@
 #include "screens/curriculum/rules/ContenuModules.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 class QLabel;
 
@@ -35,6 +36,10 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   void BasculerGroupe(size_t ligne);
   // The creation line: the subject-and-type choice for the selection.
   void AjouterMatieres();
+  // A detail line's course type, chosen in the typology picker, and its
+  // duration typed over the cell, for every element that holds it.
+  void ModifierType(size_t ligne);
+  void ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche);
   // The selected detail lines' contributions, asked about and deleted.
   void SupprimerApportsSelectionnes();
   // The cell text of a shown line (column 1, 2 or 3).

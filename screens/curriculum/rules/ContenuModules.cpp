@@ -122,6 +122,43 @@ std::vector<TModuleContenu> ContenuDesCursusHorsModules(const std::vector<uint32
   return ContenuDesElements(cursus, true);
 }
 
+std::optional<int32_t> CentiemesDeMinutesSaisies(int64_t minutes) {
+  if (minutes < 0) return std::nullopt;
+  const int64_t centiemes = TCustomTime::MinutesVersCentiemes(minutes);
+  if (centiemes < 0 || centiemes >= DureeDifferente) return std::nullopt;
+  return int32_t(centiemes);
+}
+
+TBilanEditionContenu ModifierDureeLigneContenu(
+    const TLigneContenuModules& ligne, bool cursus, int32_t centiemes,
+    const std::function<bool(uint32_t apport, int32_t centiemes)>& modifier) {
+  TBilanEditionContenu bilan;
+  if (ligne.Niveau != 2 || ligne.Duree == centiemes) return bilan;
+  const TypeGenreApport genre = cursus ? GA_ApportCursus : GA_ApportModule;
+  for (uint32_t e : ligne.Modules) {
+    const uint32_t apport = ApportExact(genre, e, ligne.Matiere, ligne.Typologie);
+    TypeApportMatiereXi a{};
+    if (!apport || !XiLireDans(XiApportMatiere, apport, &a)) break;
+    if (a.Apport == centiemes) continue;
+    if (modifier(apport, centiemes)) ++bilan.Faits;
+    else ++bilan.Echecs;
+  }
+  return bilan;
+}
+
+TBilanEditionContenu ModifierTypeLigneContenu(const TLigneContenuModules& ligne, bool cursus, uint32_t typologie,
+                                              const std::function<bool(uint32_t apport, uint32_t typologie)>& modifier) {
+  TBilanEditionContenu bilan;
+  if (ligne.Niveau != 2 || !typologie) return bilan;
+  const TypeGenreApport genre = cursus ? GA_ApportCursus : GA_ApportModule;
+  for (uint32_t e : ligne.Modules) {
+    const uint32_t apport = ApportExact(genre, e, ligne.Matiere, ligne.Typologie);
+    if (apport && modifier(apport, typologie)) ++bilan.Faits;
+    else ++bilan.Echecs;
+  }
+  return bilan;
+}
+
 std::string TexteMatiereContenu(uint32_t matiere) {
   std::string texte = LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste);
   TypeMatiereXi m{};

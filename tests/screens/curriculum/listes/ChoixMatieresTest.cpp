@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "data/apports/SupApportMatiere.h"
@@ -20,6 +21,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/listes/AffichageContenu.h"
 #include "screens/selection/TextesSelection.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -225,6 +227,40 @@ TEST_F(ChoixMatieresFiche, AffichageDuContenuFusionne) {
   NoterSelectionListe(2, {});
   contenu.Actualiser(1);
   EXPECT_TRUE(contenu.Liste()->isHidden());
+}
+
+TEST(ContenuModules, MinutesSaisiesEnCentiemes) {
+  const std::pair<int64_t, std::optional<int32_t>> cas[] = {
+      {0, 0}, {90, 150}, {1, 2}, {-1, std::nullopt},
+      // 2147483647 minutes pass what a contribution holds: refused, not wrapped.
+      {2147483647, std::nullopt}, {1288490188, std::nullopt}, {1288490187, 2147483645}};
+  for (const auto& [minutes, attendu] : cas) EXPECT_EQ(CentiemesDeMinutesSaisies(minutes), attendu) << minutes;
+}
+
+TEST_F(ChoixMatieresFiche, DureeEtTypeDUneLigneSurChaqueModule) {
+  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
+  const uint32_t a1 = Apport(GA_ApportModule, algebre, magistral), a2 = Apport(GA_ApportModule, analyse, magistral);
+  const auto lignes = LignesContenuModules(ContenuDesModules({algebre, analyse}), true, 2, {});
+  const auto detail = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Niveau == 2; });
+  ASSERT_NE(detail, lignes.end());
+  ASSERT_EQ(detail->Modules.size(), 2u);
+  // One element already at the value: only the other is changed.
+  ASSERT_TRUE(ModifierQuotiteApportMatiere(a2, 150));
+  std::vector<uint32_t> modifies;
+  const auto duree = ModifierDureeLigneContenu(*detail, false, 150, [&](uint32_t apport, int32_t valeur) {
+    modifies.push_back(apport);
+    return ModifierQuotiteApportMatiere(apport, valeur);
+  });
+  EXPECT_EQ(modifies, (std::vector<uint32_t>{a1}));
+  EXPECT_EQ(duree.Faits, 1);
+  // The type of both, one refused.
+  const auto type = ModifierTypeLigneContenu(*detail, false, groupes, [&](uint32_t apport, uint32_t t) {
+    return apport == a1 && ModifierTypeApportMatiere(apport, t);
+  });
+  EXPECT_EQ(type.Faits, 1);
+  EXPECT_EQ(type.Echecs, 1);
+  EXPECT_EQ(TypeApport(a1), groupes);
+  EXPECT_EQ(TypeApport(a2), magistral);
 }
 
 }  // namespace
