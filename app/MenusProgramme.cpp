@@ -33,6 +33,7 @@
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
@@ -411,6 +412,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     entree(EcrMenusNePasPrendreEnCompteEleves, "CmdNePasPrendreEnCompteEleves",
            [] { PrendreEnCompteElevesSelection(false); });
     entree(EcrMenusModifierMatiere, "CmdModifierMatiere", [] { ModifierMatieresEnseignantsSelection(); });
+    // Copies of the cursus or modules selected in their list.
+    ressources->addSeparator();
+    for (const auto& [a, actif] : AjouterMenusCursus(*ressources))
+      SuivreEtat(ressources, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
   }
   {
     // The requests selected in the requests tab's list: recipients, state,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -19,6 +20,9 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
 #include "foundation/object/InstanceStatique.h"
+#include "screens/courses/commandes/MenusCours.h"
+#include "screens/curriculum/listes/AffichageContenu.h"
+#include "screens/curriculum/rules/DuplicationCursus.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/ControleNomme.h"
@@ -47,6 +51,8 @@ VT_TEXTE(EcrListeModuleCliquez, "Cliquez ici pour créer un nouveau module")
 VT_TEXTE(EcrListeCursusCliquez, "Cliquez ici pour créer un nouveau cursus")
 VT_TEXTE(SupConstCode, "Code")
 VT_TEXTE(SupConstNom, "Nom")
+VT_TEXTE(EcrMenusDupliquerModule, "Dupliquer les modules sélectionnés")
+VT_TEXTE(EcrMenusDupliquerCursus, "Dupliquer les cursus sélectionnés")
 
 constexpr int32_t TailleBoutonFamille = 15;
 
@@ -492,6 +498,41 @@ void TFicheListeCursus::SelectionnerTous() {
   panneau_->Actualiser(LireSelection());
 }
 
+void TFicheListeCursus::DupliquerSelectionnes() {
+  if (!DroitCreerCursus()) return;
+  const std::vector<uint32_t> copies = DupliquerElements(sorte_, LireSelection());
+  if (copies.empty()) return;
+  SignalerModificationBase();
+  // The copies, and only they, selected once the rows are read again.
+  liste_->ViderSelection();
+  NoterSelectionListe(GenreDeLaListe(sorte_), {});
+  Actualiser(false);
+  SelectionnerElements(copies);
+  SelectionChangee(true);
+  panneau_->Actualiser(LireSelection());
+}
+
+void DupliquerCursusSelectionnes() {
+  if (TFicheListeCursus* l = ListeCursusCourante(TypeListeElements::Cursus)) l->DupliquerSelectionnes();
+}
+
+void DupliquerModulesSelectionnes() {
+  if (TFicheListeCursus* l = ListeCursusCourante(TypeListeElements::Modules)) l->DupliquerSelectionnes();
+}
+
+std::vector<std::pair<QAction*, std::function<bool()>>> AjouterMenusCursus(QMenu& menu) {
+  std::vector<std::pair<QAction*, std::function<bool()>>> entrees;
+  const auto entree = [&](const TChaineRessource& texte, const char* nom, TypeListeElements liste, void (*commande)()) {
+    QAction* a = menu.addAction(Q(texte), commande);
+    a->setObjectName(nom);
+    InscrireMenuContextuel(a, 1);
+    entrees.emplace_back(a, [liste] { return ListeCursusCourante(liste) != nullptr && DroitCreerCursus(); });
+  };
+  entree(EcrMenusDupliquerModule, "CmdDupliquerModule", TypeListeElements::Modules, &DupliquerModulesSelectionnes);
+  entree(EcrMenusDupliquerCursus, "CmdDupliquerCursus", TypeListeElements::Cursus, &DupliquerCursusSelectionnes);
+  return entrees;
+}
+
 void TFicheListeCursus::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   const int32_t hauteurTitre = 22;
@@ -507,6 +548,7 @@ void TFicheListeCursus::resizeEvent(QResizeEvent* e) {
 // ---- Registration -----------------------------------------------------------------------
 
 void InstallerListesCursus() {
+  InstallerAffichagesContenu();
   EnregistrerCadre("TFicheListeModules", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheListeCursus(parent, TypeListeElements::Modules);
   });

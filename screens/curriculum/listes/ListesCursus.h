@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -21,6 +22,8 @@
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
+class QAction;
+class QMenu;
 class QToolButton;
 
 namespace vt {
@@ -76,6 +79,8 @@ class TFicheListeCursus : public QWidget, public IAffichageListe, public TEcranL
   void SupprimerSelectionnes();
   // Every row selected.
   void SelectionnerTous();
+  // The selected elements copied; the copies become the selection.
+  void DupliquerSelectionnes();
 
   // IAffichageListe
   int32_t GenreListe() const override { return sorte_ == TypeListeElements::Modules ? 2 : 9; }
@@ -142,6 +147,14 @@ struct TPortsListesCursus {
   std::function<bool(TypeGenreFamilles genre, const QPoint& point)> AfficherMenuFamilles;
 };
 TPortsListesCursus& PortsListesCursus();
+
+// The main menu's duplication commands, on the list of their kind when it shows.
+void DupliquerCursusSelectionnes();
+void DupliquerModulesSelectionnes();
+// Those commands added to the menu, and to group 1 of the lists' right-click
+// menus, each with when it is offered (its list shows, the user may create
+// cursus), for the menu's owner to follow.
+std::vector<std::pair<QAction*, std::function<bool()>>> AjouterMenusCursus(QMenu& menu);
 
 // Registers the frames "TFicheListeModules" and "TFicheListeCursus" and
 // fills the row index's sort and reselection hooks.

@@ -6,6 +6,8 @@
 
 #include "data/textes/TextesRessources.h"
 #include "data/apports/SupApportMatiere.h"
+#include "data/cursus/SupCursus.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
@@ -94,11 +96,13 @@ std::string TexteDureeContenuModule(int32_t duree, int32_t niveau) {
   return TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(duree));
 }
 
-std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules) {
+namespace {
+
+std::vector<TModuleContenu> ContenuDesElements(const std::vector<uint32_t>& elements, bool cursus) {
   std::vector<TModuleContenu> contenu;
-  for (uint32_t m : modules) {
-    TModuleContenu c{m, LibelleModule(m), {}};
-    ParcourirApportsDeLElement(m, GA_ApportModule, [&c] {
+  for (uint32_t m : elements) {
+    TModuleContenu c{m, cursus ? LibelleCursus(m) : LibelleModule(m), {}};
+    ParcourirApportsDeLElement(m, cursus ? GA_ApportCursus : GA_ApportModule, [&c] {
       const TypeApportMatiereXi& a = ApportMatiereCourant();
       c.Apports.push_back({XiArticleCourant(XiApportMatiere), a.Matiere, a.Type, a.Apport});
       return false;
@@ -108,8 +112,62 @@ std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modul
   return contenu;
 }
 
+}  // namespace
+
+std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules) {
+  return ContenuDesElements(modules, false);
+}
+
+std::vector<TModuleContenu> ContenuDesCursusHorsModules(const std::vector<uint32_t>& cursus) {
+  return ContenuDesElements(cursus, true);
+}
+
+std::optional<int32_t> CentiemesDeMinutesSaisies(int64_t minutes) {
+  if (minutes < 0) return std::nullopt;
+  const int64_t centiemes = TCustomTime::MinutesVersCentiemes(minutes);
+  if (centiemes < 0 || centiemes >= DureeDifferente) return std::nullopt;
+  return int32_t(centiemes);
+}
+
+TBilanEditionContenu ModifierDureeLigneContenu(
+    const TLigneContenuModules& ligne, bool cursus, int32_t centiemes,
+    const std::function<bool(uint32_t apport, int32_t centiemes)>& modifier) {
+  TBilanEditionContenu bilan;
+  if (ligne.Niveau != 2 || ligne.Duree == centiemes) return bilan;
+  const TypeGenreApport genre = cursus ? GA_ApportCursus : GA_ApportModule;
+  for (uint32_t e : ligne.Modules) {
+    const uint32_t apport = ApportExact(genre, e, ligne.Matiere, ligne.Typologie);
+    TypeApportMatiereXi a{};
+    if (!apport || !XiLireDans(XiApportMatiere, apport, &a)) break;
+    if (a.Apport == centiemes) continue;
+    if (modifier(apport, centiemes)) ++bilan.Faits;
+    else ++bilan.Echecs;
+  }
+  return bilan;
+}
+
+TBilanEditionContenu ModifierTypeLigneContenu(const TLigneContenuModules& ligne, bool cursus, uint32_t typologie,
+                                              const std::function<bool(uint32_t apport, uint32_t typologie)>& modifier) {
+  TBilanEditionContenu bilan;
+  if (ligne.Niveau != 2 || !typologie) return bilan;
+  const TypeGenreApport genre = cursus ? GA_ApportCursus : GA_ApportModule;
+  for (uint32_t e : ligne.Modules) {
+    const uint32_t apport = ApportExact(genre, e, ligne.Matiere, ligne.Typologie);
+    if (apport && modifier(apport, typologie)) ++bilan.Faits;
+    else ++bilan.Echecs;
+  }
+  return bilan;
+}
+
+std::string TexteMatiereContenu(uint32_t matiere) {
+  std::string texte = LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste);
+  TypeMatiereXi m{};
+  if (texte.empty() && XiMatiere && XiLireDans(XiMatiere, matiere, &m)) texte = m.Libelle.Texte();
+  return texte;
+}
+
 TTextesContenu TextesContenuDesTables() {
-  return {[](uint32_t matiere) { return LibelleSelonAffichage(CR_Matieres, matiere, GA_Liste); },
+  return {[](uint32_t matiere) { return TexteMatiereContenu(matiere); },
           [](uint32_t typologie) {
             std::string t;
             NomTypologieCours(typologie, t);

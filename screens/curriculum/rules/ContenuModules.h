@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,27 @@ std::string TexteDureeContenuModule(int32_t duree, int32_t niveau);
 // the texts of the lists (the subject in the user's list format, the
 // typology's display name).
 std::vector<TModuleContenu> ContenuDesModules(const std::vector<uint32_t>& modules);
+// The same for cursus: their own contributions, outside their modules.
+// Minutes typed for a contribution, in hundredths: nothing when they pass
+// what a contribution holds (2^31 - 1 hundredths, or the disagreement mark).
+std::optional<int32_t> CentiemesDeMinutesSaisies(int64_t minutes);
+
+// What an edit of a detail line did over the elements that hold it.
+struct TBilanEditionContenu {
+  int32_t Faits = 0, Echecs = 0;
+};
+// The line's duration set to `centiemes` for each element that holds it
+// (only where the contribution differs); `modifier` answers success.
+TBilanEditionContenu ModifierDureeLigneContenu(
+    const TLigneContenuModules& ligne, bool cursus, int32_t centiemes,
+    const std::function<bool(uint32_t apport, int32_t centiemes)>& modifier);
+// The line's course type changed for each element that holds it.
+TBilanEditionContenu ModifierTypeLigneContenu(const TLigneContenuModules& ligne, bool cursus, uint32_t typologie,
+                                              const std::function<bool(uint32_t apport, uint32_t typologie)>& modifier);
+
+// A subject in the user's list format, or its label when that gives nothing.
+std::string TexteMatiereContenu(uint32_t matiere);
+std::vector<TModuleContenu> ContenuDesCursusHorsModules(const std::vector<uint32_t>& cursus);
 TTextesContenu TextesContenuDesTables();
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -20,7 +21,11 @@
 #include "data/modules/SupModule.h"
 #include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "data/apports/SupApportMatiere.h"
 #include "screens/curriculum/rules/ContenuModules.h"
+#include "screens/curriculum/rules/DuplicationCursus.h"
+#include "foundation/text/MethodesMathematique.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "screens/curriculum/rules/PanneauxCursus.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
@@ -351,6 +356,80 @@ TEST_F(ListesCursus, ListeDesModulesEtSesCursus) {
   ASSERT_FALSE(boites.empty());
   EXPECT_EQ(boites.back().rfind(SupAffModuleCertainsModulesOccupes.Texte(), 0), 0u);
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Algèbre", "Langues"}));
+}
+
+// The (subject, type, hundredths) triples an element holds, in order.
+std::vector<std::tuple<uint32_t, uint32_t, int32_t>> Apports(uint32_t element, TypeGenreApport genre) {
+  std::vector<std::tuple<uint32_t, uint32_t, int32_t>> v;
+  ParcourirApportsDeLElement(element, genre, [&v] {
+    const TypeApportMatiereXi& a = ApportMatiereCourant();
+    v.emplace_back(a.Matiere, a.Type, a.Apport);
+    return false;
+  });
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<uint32_t> ModulesDe(uint32_t c) {
+  TCardinalDynArray m;
+  ListerModulesDuCursus(c, m);
+  std::sort(m.begin(), m.end());
+  return m;
+}
+
+TEST_F(ListesCursus, DuplicationDesCursusNomsEtContenus) {
+  const uint32_t licence = Cursus("Licence");
+  Apport(GA_ApportCursus, licence, groupes);
+  const uint32_t algebre = curriculum::Module("Algèbre", {licence});
+  const auto apportsAvant = Apports(licence, GA_ApportCursus);
+  const auto copie = DupliquerElements(L::Cursus, {licence});
+  ASSERT_EQ(copie.size(), 1u);
+  const std::string suffixe = " - " + SupConstCopieDe.Texte();
+  EXPECT_EQ(LibelleCursus(copie[0]), "Licence" + suffixe);
+  EXPECT_EQ(CodeCursus(copie[0]), CodeCursus(licence));
+  EXPECT_EQ(Apports(copie[0], GA_ApportCursus), apportsAvant);
+  EXPECT_EQ(ModulesDe(copie[0]), (std::vector<uint32_t>{algebre}));
+  // The source is unchanged.
+  EXPECT_EQ(Apports(licence, GA_ApportCursus), apportsAvant);
+  EXPECT_EQ(ModulesDe(licence), (std::vector<uint32_t>{algebre}));
+  // Again: the first name is taken, the second is numbered.
+  const auto seconde = DupliquerElements(L::Cursus, {licence});
+  ASSERT_EQ(seconde.size(), 1u);
+  EXPECT_EQ(LibelleCursus(seconde[0]), "Licence" + suffixe + "  (2)");
+  // A 50-character label keeps the suffix: its own end is cut.
+  const std::string long50(50, 'L');
+  const uint32_t longue = NouveauCursus(long50);
+  const auto copieLongue = DupliquerElements(L::Cursus, {longue});
+  ASSERT_EQ(copieLongue.size(), 1u);
+  // The suffix counts its closing blank, trimmed once the label is cut.
+  EXPECT_EQ(LibelleCursus(copieLongue[0]), std::string(50 - suffixe.size() - 1, 'L') + suffixe);
+}
+
+TEST_F(ListesCursus, DuplicationDesModulesAvecLeurCode) {
+  const uint32_t algebre = NouveauModule("Algèbre");
+  ASSERT_TRUE(ModifierCodeModule(algebre, "ALG"));
+  Apport(GA_ApportModule, algebre, magistral);
+  const auto copie = DupliquerElements(L::Modules, {algebre});
+  ASSERT_EQ(copie.size(), 1u);
+  EXPECT_EQ(LibelleModule(copie[0]), "Algèbre - " + SupConstCopieDe.Texte());
+  EXPECT_EQ(CodeModule(copie[0]), "ALG");
+  EXPECT_EQ(Apports(copie[0], GA_ApportModule), Apports(algebre, GA_ApportModule));
+  // A source without a label cannot be named: nothing is made from it.
+  EXPECT_TRUE(DupliquerElements(L::Modules, {curriculum::Module("")}).empty());
+}
+
+TEST_F(ListesCursus, DuplicationSelectionneLesCopies) {
+  const uint32_t licence = Cursus("Licence"), master = Cursus("Master"), bts = Cursus("BTS");
+  Ouvrir(L::Cursus);
+  Selectionner({licence, master, bts});
+  fiche->DupliquerSelectionnes();
+  EXPECT_EQ(Noms().size(), 6u);
+  std::vector<std::string> selection;
+  for (uint32_t c : fiche->LireSelection()) selection.push_back(LibelleCursus(c));
+  std::sort(selection.begin(), selection.end());
+  const std::string suffixe = " - " + SupConstCopieDe.Texte();
+  EXPECT_EQ(selection, (std::vector<std::string>{"BTS" + suffixe, "Licence" + suffixe, "Master" + suffixe}));
+  Capturer(*fiche, "ListeCursusDupliques.png");
 }
 
 }  // namespace

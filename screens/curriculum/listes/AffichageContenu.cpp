@@ -1,0 +1,286 @@
+#include "screens/curriculum/listes/AffichageContenu.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "data/apports/SupApportMatiere.h"
+#include "data/cursus/SupCursus.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/modules/SupModule.h"
+#include "database/bases/NetBaseApplication.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
+#include "screens/curriculum/listes/ChoixMatieresModules.h"
+#include "screens/curriculum/rules/SuppressionsCursus.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/Selecteurs.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "data/textes/TextesRessources.h"
+#include "ui/toolkit/forms/SaisieDuree.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+VT_TEXTE(EcrAffModuleTitreListeModule, "Contenu")
+VT_TEXTE(EcrAffCursusTitreListeCursus, "Matières hors modules")
+VT_TEXTE(EcrAffModuleMessageAucuneSelection, "Sélectionnez un ou plusieurs modules.")
+VT_TEXTE(EcrAffCursusMessageAucuneSelection, "Sélectionnez un ou plusieurs cursus.")
+VT_TEXTE(EcrAffModuleAjouterUneMatiere, "Ajouter une matière")
+VT_TEXTE(EcrAffModulePasMatiere, "Il n'y a aucune matière : créez d'abord des matières.")
+VT_TEXTE(EcrAffContenuMatiere, "Matière")
+VT_TEXTE(EcrAffContenuType, "Type")
+VT_TEXTE(EcrAffContenuDuree, "Durée")
+VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas être modifié.")
+VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
+VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
+VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
+
+void MessageModificationTypeImpossible(int32_t echecs, int32_t total) {
+  const std::string texte = echecs == 1 && total == 1
+                                ? EcrAffModuleModificationTypeImpossible.Texte()
+                                : EcrAffModuleCertaineModificationTypeImpossible.Texte() + " : " +
+                                      std::to_string(echecs) + "/" + std::to_string(total) + ".";
+  AfficherBoiteDeDialogue(true, texte, EcrArchivageEtSauvegardeModificationImpossible.Texte(), false, 0, 0, 0, nullptr,
+                          BD_OK, GB_Information);
+}
+
+bool ContenuDeCursus(TypeListeElements l) { return l == TypeListeElements::Cursus; }
+uint8_t GenreContenu(TypeListeElements l) { return ContenuDeCursus(l) ? 9 : 2; }
+
+}  // namespace
+
+TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElements liste)
+    : QWidget(parent), sorte_(liste) {
+  const bool cursus = ContenuDeCursus(liste);
+  setObjectName(cursus ? "FicheAffichageCursus" : "FicheAffichageModule");
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(cursus ? "TitreListeCursusHorsMod" : "TitreListeModule");
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(cursus ? "ListeCursusHorsMod" : "ListeModule");
+  message_ = new QLabel(Q(cursus ? EcrAffCursusMessageAucuneSelection : EcrAffModuleMessageAucuneSelection), this);
+  message_->setObjectName("LabelAucuneSelection");
+  message_->setAlignment(Qt::AlignCenter);
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(2);
+  l->SetDefaultRowHeight(19);
+  l->Editable = true;
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification,
+                      TKvdOption::AvecSuppression};
+  l->SetKvdOptions(options);
+  liste_->SetLibelleCreationCourt(Q(EcrAffModuleAjouterUneMatiere));
+  liste_->SetLibelleCreationLong(Q(EcrAffModuleAjouterUneMatiere));
+  const QString titres[] = {Q(EcrAffContenuMatiere), Q(EcrAffContenuType), Q(EcrAffContenuDuree)};
+  const int32_t largeurs[] = {84, 42, 42};
+  for (int32_t numero = 1; numero <= 3; ++numero) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(std::to_string(numero)), largeurs[numero - 1], numero,
+                                        titres[numero - 1]);
+    c->ProcDessinerTitre = DessinerTitreLibelle;
+    c->SurDessinerCellule = [this, numero](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                           TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const int32_t i = aRow - liste->FixedRows();
+      if (!p || i < 0 || i >= int32_t(montrees_.size())) return;
+      const TLigneContenuModules& ligne = lignes_[montrees_[size_t(i)]];
+      p->save();
+      // A line held by only some of the selected elements is grey.
+      if (!etat.Contient(TListKvdDrawStateItem::gdSelected) && ligne.Modules.size() < selection_.size())
+        p->setPen(QColor(128, 128, 128));
+      if (ligne.Niveau == 1) {
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+      }
+      const int32_t retrait = numero == 1 && ligne.Niveau == 2 ? 12 : 3;
+      p->drawText(rect.adjusted(retrait, 0, -2, 0),
+                  Qt::AlignVCenter | (numero == 3 ? Qt::AlignRight : Qt::AlignLeft), TexteCellule(size_t(i), numero));
+      p->restore();
+    };
+    // The creation line opens the choice; on a detail line the type and
+    // the duration are changed in place.
+    c->Modifiable = true;
+    c->SurModifier = [this, numero](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                    TypeToucheDeValidation& touche, bool& continuer) {
+      continuer = false;
+      if (aRow == liste->FixedRows() - 1) {
+        AjouterMatieres();
+        return;
+      }
+      const int32_t i = aRow - liste->FixedRows();
+      if (i < 0 || i >= int32_t(montrees_.size())) return;
+      if (numero == 2) ModifierType(montrees_[size_t(i)]);
+      if (numero == 3) ModifierDuree(montrees_[size_t(i)], liste->RectangleCellule(aCol, aRow), touche);
+    };
+    liste_->AjouterInfoColonne(c);
+  }
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
+  liste_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
+  liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerApportsSelectionnes(); };
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    TKvdStringList* l = s->Liste();
+    int32_t colonne = -1, ligne = -1;
+    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), colonne, ligne);
+    const int32_t i = ligne - l->FixedRows();
+    if (i < 0 || i >= int32_t(montrees_.size())) return;
+    if (lignes_[montrees_[size_t(i)]].Niveau == 1) BasculerGroupe(montrees_[size_t(i)]);
+  };
+}
+
+QString TFicheAffichageContenu::TexteCellule(size_t montree, int32_t colonne) const {
+  if (montree >= montrees_.size()) return {};
+  const TLigneContenuModules& l = lignes_[montrees_[montree]];
+  switch (colonne) {
+    case 1: return Q(l.Libelle1);
+    case 2: return Q(l.Libelle2);
+    case 3: return Q(TexteDureeContenuModule(l.Duree, l.Niveau));
+    default: return {};
+  }
+}
+
+void TFicheAffichageContenu::Remplir() {
+  selection_ = InfosListe(GenreContenu(sorte_)).Selection;
+  const std::vector<TModuleContenu> contenu =
+      ContenuDeCursus(sorte_) ? ContenuDesCursusHorsModules(selection_) : ContenuDesModules(selection_);
+  lignes_ = LignesContenuModules(contenu, true, 2, TextesContenuDesTables());
+  // Each group keeps its details right under it, whatever their visibility.
+  std::vector<TLigneContenuModules> ordonnees;
+  for (const TLigneContenuModules& g : lignes_) {
+    if (g.Niveau != 1) continue;
+    ordonnees.push_back(g);
+    for (const TLigneContenuModules& d : lignes_)
+      if (d.Niveau == 2 && d.Matiere == g.Matiere) ordonnees.push_back(d);
+  }
+  lignes_ = std::move(ordonnees);
+}
+
+void TFicheAffichageContenu::Montrer() {
+  montrees_.clear();
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].Visible) montrees_.push_back(i);
+  liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 1);
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheAffichageContenu::BasculerGroupe(size_t ligne) {
+  for (size_t i = ligne + 1; i < lignes_.size() && lignes_[i].Niveau == 2; ++i) lignes_[i].Visible = !lignes_[i].Visible;
+  liste_->ViderSelection();
+  Montrer();
+}
+
+void TFicheAffichageContenu::AjouterMatieres() {
+  if (!DroitModifierCursus() || selection_.empty()) return;
+  if (NombreMatieres(1) == 0) {
+    AfficherBoiteDeDialogue(true, EcrAffModulePasMatiere.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    return;
+  }
+  if (ChoisirMatieresEtTypologies(sorte_, selection_) == 1) ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::ModifierType(size_t ligne) {
+  if (!DroitModifierCursus() || ligne >= lignes_.size() || lignes_[ligne].Niveau != 2) return;
+  uint32_t typologie = 0;
+  if (!SelectionnerTypologieUtilisable(liste_, typologie) || !typologie) return;
+  const TBilanEditionContenu bilan = ModifierTypeLigneContenu(
+      lignes_[ligne], ContenuDeCursus(sorte_), typologie,
+      [](uint32_t apport, uint32_t type) { return ModifierTypeApportMatiere(apport, type); });
+  if (bilan.Faits) SignalerModificationBase();
+  if (bilan.Echecs) MessageModificationTypeImpossible(bilan.Echecs, bilan.Faits + bilan.Echecs);
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche) {
+  if (!DroitModifierCursus() || ligne >= lignes_.size()) return;
+  const TLigneContenuModules l = lignes_[ligne];
+  // A duration the elements disagree on is not edited in one go.
+  if (l.Niveau != 2 || l.Duree == DureeDifferente) return;
+  int32_t minutes = int32_t(TCustomTime::CentiemesVersMinutes(l.Duree));
+  if (!SaisirDuree(liste_->Liste()->viewport(), cellule, minutes, 2147483647, touche)) return;
+  const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);
+  if (!centiemes) {
+    AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0,
+                            nullptr, BD_OK, GB_Information);
+    return;
+  }
+  const TBilanEditionContenu bilan = ModifierDureeLigneContenu(
+      l, ContenuDeCursus(sorte_), *centiemes,
+      [](uint32_t apport, int32_t valeur) { return ModifierQuotiteApportMatiere(apport, valeur); });
+  if (bilan.Faits) SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::SupprimerApportsSelectionnes() {
+  if (!DroitModifierCursus()) return;
+  const TypeGenreApport genre = ContenuDeCursus(sorte_) ? GA_ApportCursus : GA_ApportModule;
+  std::vector<uint32_t> apports;
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) {
+    const uint32_t rang = liste_->LigneSelectionnee(s);
+    if (rang == 0 || rang > montrees_.size()) continue;
+    const TLigneContenuModules& l = lignes_[montrees_[rang - 1]];
+    if (l.Niveau != 2) continue;
+    for (uint32_t e : selection_)
+      if (const uint32_t a = ApportExact(genre, e, l.Matiere, l.Typologie)) apports.push_back(a);
+  }
+  if (apports.empty() || !ConfirmerSuppressionApports(sorte_, apports)) return;
+  SignalerModificationBase();
+  liste_->ViderSelection();
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::Actualiser(int32_t) {
+  Remplir();
+  std::string texte;
+  if (selection_.size() == 1) {
+    texte = ContenuDeCursus(sorte_) ? TexteAffichageCursus(selection_[0], 0) : TexteAffichageModule(selection_[0], 0);
+  } else {
+    texte = TexteNombreElementsSelection(GenreContenu(sorte_), selection_, int32_t(selection_.size()), false);
+  }
+  titre_->SetCaption(Q(texte + " - " + (ContenuDeCursus(sorte_) ? EcrAffCursusTitreListeCursus : EcrAffModuleTitreListeModule).Texte()));
+  const bool avec = !selection_.empty();
+  liste_->setVisible(avec);
+  message_->setVisible(!avec);
+  Montrer();
+}
+
+QSize TFicheAffichageContenu::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
+  const int32_t largeur = taille == TClasseTaille::Petite ? 300 : taille == TClasseTaille::Moyenne ? 380 : 480;
+  return {largeur, disponible.height()};
+}
+
+void TFicheAffichageContenu::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }
+
+void TFicheAffichageContenu::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int32_t hTitre = 22;
+  titre_->setGeometry(10, 0, std::max(0, width() - 20), hTitre);
+  liste_->setGeometry(10, hTitre + 6, std::max(0, width() - 20), std::max(0, height() - hTitre - 6));
+  message_->setGeometry(10, hTitre, std::max(0, width() - 20), 32);
+  // The subject takes half the room, the type and the duration a quarter each.
+  const int32_t utile = std::max(60, width() - 20 - TQLSkinListe::LargeurAscenseur - 4);
+  liste_->SetLargeurColonneNommee("1", utile / 2);
+  liste_->SetLargeurColonneNommee("2", utile / 4);
+  liste_->SetLargeurColonneNommee("3", utile - utile / 2 - utile / 4);
+}
+
+void InstallerAffichagesContenu() {
+  EnregistrerCadre("TFicheAffichageModule", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageContenu(parent, TypeListeElements::Modules);
+  });
+  EnregistrerCadre("TFicheAffichageCursus", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheAffichageContenu(parent, TypeListeElements::Cursus);
+  });
+}
+
+}  // namespace vt

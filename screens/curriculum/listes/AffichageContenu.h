@@ -1,0 +1,71 @@
+#pragma once
+// The contents of the modules (cursus) selected in their list, under it on
+// the modules-and-cursus tab: one line per subject and one per subject with
+// its course type, merged over the selection (grey where only some hold a
+// line, "XXh00" where their durations disagree), folded by group. The
+// creation line adds subjects and types through the choice dialog; a detail
+// line is deleted by dragging it out. One class serves both kinds.
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "screens/curriculum/rules/ContenuModules.h"
+#include "ui/lists/columns/IndexElements.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+
+class QLabel;
+
+namespace vt {
+
+class TQLSkinListe;
+class TQLSkinPanelTitre;
+
+class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  TFicheAffichageContenu(QWidget* parent, TypeListeElements liste);
+  TQLSkinListe* Liste() const noexcept { return liste_; }
+  TQLSkinPanelTitre* Titre() const noexcept { return titre_; }
+  const std::vector<TLigneContenuModules>& Lignes() const noexcept { return lignes_; }
+  const std::vector<uint32_t>& Selection() const noexcept { return selection_; }
+  // The lines shown, in display order (indices into Lignes()).
+  const std::vector<size_t>& Montrees() const noexcept { return montrees_; }
+  // A click on a group line folds or unfolds its details.
+  void BasculerGroupe(size_t ligne);
+  // The creation line: the subject-and-type choice for the selection.
+  void AjouterMatieres();
+  // A detail line's course type, chosen in the typology picker, and its
+  // duration typed over the cell, for every element that holds it.
+  void ModifierType(size_t ligne);
+  void ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche);
+  // The selected detail lines' contributions, asked about and deleted.
+  void SupprimerApportsSelectionnes();
+  // The cell text of a shown line (column 1, 2 or 3).
+  QString TexteCellule(size_t montree, int32_t colonne) const;
+
+  // IAffichageFiche
+  QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) override;
+  void Actualiser(int32_t code) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Remplir();
+  void Montrer();
+  TypeListeElements sorte_;
+  TQLSkinPanelTitre* titre_;
+  TQLSkinListe* liste_;
+  QLabel* message_;
+  std::vector<uint32_t> selection_;
+  std::vector<TLigneContenuModules> lignes_;
+  std::vector<size_t> montrees_;
+};
+
+// Registers "TFicheAffichageModule" and "TFicheAffichageCursus".
+void InstallerAffichagesContenu();
+
+}  // namespace vt

@@ -1,0 +1,267 @@
+// The subject-and-type choice of the modules and cursus contents: the rows
+// under their headers by each order, folding and ticks; the attempts and
+// their refusal message; then the dialog over the curriculum services
+// (offers, Valider's state, ticks by clicks, contributions added and
+// refused) and the contents display it opens from (merged, grey, folded).
+
+#include "screens/curriculum/listes/ChoixMatieresModules.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "data/apports/SupApportMatiere.h"
+#include "data/matieres/SupMatiere.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/curriculum/listes/AffichageContenu.h"
+#include "screens/selection/TextesSelection.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "tests/data/curriculum/ArticlesCurriculum.h"
+#include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt::essai {
+namespace {
+
+using LC = TypeListeElements;
+
+void CapturerChoix(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("VT_CAPTURES");
+  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+}
+
+std::vector<std::tuple<std::string, uint32_t, bool>> MontreesChoix(const std::vector<TLigneChoixMatiere>& lignes) {
+  std::vector<std::tuple<std::string, uint32_t, bool>> v;
+  for (size_t i : LignesMontrees(lignes)) v.emplace_back(lignes[i].Cle, lignes[i].Matiere, lignes[i].Coche);
+  return v;
+}
+
+TEST(ChoixMatieres, EnTetesPliesParOrdre) {
+  const std::vector<TMatiereOfferte> matieres = {
+      {1, "Algèbre", "ALG", "Sciences"}, {2, "anglais", "ANG", "Langues"}, {3, "Économie", "ECO", ""},
+      {4, "Zoologie", "ZOO", "Sciences"}};
+  using M = std::tuple<std::string, uint32_t, bool>;
+  // By name: accented initials fall under their plain letter; only headers at first.
+  auto parNom = LignesChoixMatieres(matieres, {});
+  EXPECT_EQ(MontreesChoix(parNom), (std::vector<M>{{"A", 0, false}, {"E", 0, false}, {"Z", 0, false}}));
+  // A click on a header unfolds its subjects; on a subject, ticks it; again on the header, folds.
+  CliquerLigneChoixMatiere(parNom, 0);
+  EXPECT_EQ(MontreesChoix(parNom), (std::vector<M>{{"A", 0, false}, {"Algèbre ALG", 1, false}, {"anglais ANG", 2, false},
+                                              {"E", 0, false}, {"Z", 0, false}}));
+  CliquerLigneChoixMatiere(parNom, 2);
+  EXPECT_EQ(MatieresCochees(parNom), (std::vector<uint32_t>{2}));
+  CliquerLigneChoixMatiere(parNom, 0);
+  EXPECT_EQ(LignesMontrees(parNom).size(), 3u);
+  // By code: headers by the code's initial, keys code then name.
+  auto parCode = LignesChoixMatieres(matieres, {0, true});
+  CliquerLigneChoixMatiere(parCode, 0);
+  EXPECT_EQ(std::get<0>(MontreesChoix(parCode)[1]), "ALG Algèbre");
+  // By a family: the rubrics head their subjects; none falls under "Sans rubrique".
+  const TTriChoixMatieres famille{1, false};
+  const auto parFamille = LignesChoixMatieres(matieres, famille);
+  const auto entetes = MontreesChoix(parFamille);
+  ASSERT_EQ(entetes.size(), 3u);
+  EXPECT_EQ(TexteEnTeteChoixMatiere(std::get<0>(entetes[0]), famille), SupConstSans_rubrique2.Texte());
+  EXPECT_EQ(TexteEnTeteChoixMatiere("Langues", famille), "LANGUES");
+  EXPECT_EQ(TexteEnTeteChoixMatiere("", {}), SupConstSans.Texte());
+  // Keys hold 30 characters at most, cut on a character.
+  const auto longue = LignesChoixMatieres({{5, std::string(28, 'x') + "éé", "C", ""}}, {});
+  EXPECT_EQ(longue[1].Cle, std::string(28, 'x') + "é");
+}
+
+TEST(ChoixMatieres, TentativesEtMessageDEchec) {
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> essais;
+  // Three modules, two subjects, two types: twelve attempts; the third module refuses all.
+  const auto bilan = AjouterApportsChoisis({10, 11, 12}, {1, 2}, {7, 8}, [&](uint32_t e, uint32_t m, uint32_t t) {
+    essais.emplace_back(e, m, t);
+    return e != 12;
+  });
+  EXPECT_EQ(bilan.Tentatives, 12);
+  EXPECT_EQ(bilan.Echecs, 4);
+  EXPECT_EQ(essais[1], std::make_tuple(10u, 1u, 8u));
+  const auto texte = [](uint32_t e) { return "M" + std::to_string(e); };
+  struct Cas {
+    LC liste;
+    std::vector<uint32_t> elements;
+    TBilanApportsChoisis bilan;
+    std::string attendu;
+  } cas[] = {
+      {LC::Modules, {10}, {4, 0}, ""},
+      {LC::Modules, {10}, {4, 1},
+       EcrLstSelectionModuleMessageEchec.Texte() + " " + EcrLstSelectionModuleMessageEchecMono.Texte() + " M10 : 1/4"},
+      {LC::Cursus, {10}, {2, 2},
+       EcrLstSelectionModuleMessageEchec.Texte() + " " + EcrLstSelectionModuleMessageEchecCursusMono.Texte() +
+           " M10 : 2/2"},
+      {LC::Modules, {10, 11}, {8, 3},
+       EcrLstSelectionModuleMessageEchec.Texte() + " " + EcrLstSelectionModuleMessageEchecMulti.Texte() + " : 3/8"},
+      {LC::Cursus, {10, 11}, {8, 3},
+       EcrLstSelectionModuleMessageEchec.Texte() + " " + EcrLstSelectionModuleMessageEchecCursusMulti.Texte() +
+           " : 3/8"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(MessageEchecApportsChoisis(c.liste, c.elements, c.bilan, texte), c.attendu);
+}
+
+class ChoixMatieresFiche : public ServicesCurriculum {
+ protected:
+  void SetUp() override {
+    ServicesCurriculum::SetUp();
+    ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                                int32_t, TObject*, uint32_t, uint8_t) {
+      boites.push_back(texte);
+      return BD_ReponseOui;
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienne_);
+    TriChoixMatieres() = {};
+    ViderInfosListes();
+    ServicesCurriculum::TearDown();
+  }
+  uint32_t Matiere(const std::string& libelle, const std::string& code) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir(libelle);
+    m.Code.Definir(code);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  }
+  static void Cliquer(TQLSkinListe* liste, int32_t colonne, int32_t ligne) {
+    TKvdStringList* l = liste->Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      l->RectangleCellule(colonne, l->FixedRows() + ligne).center());
+  }
+  std::vector<std::string> boites;
+
+ private:
+  TBoiteDeDialogue ancienne_;
+};
+
+TEST_F(ChoixMatieresFiche, OffresCochesEtValidation) {
+  const uint32_t latin = Matiere("Latin", "LAT");
+  const uint32_t sansStructure = Typologie("Sans structure", TypeStructureTypologie::ST_Aucune);
+  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
+  // Analyse already has Latin in Groupes: that one is refused.
+  TNumeroEtGenreApport e(analyse, GA_ApportModule);
+  uint32_t n = 0;
+  ASSERT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(10, latin, &e, false, n, groupes));
+  TFicheListeSelectionModule fiche(nullptr, LC::Modules, {algebre, analyse});
+  fiche.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fiche));
+  // Only the named, structured typologies (by name); only headers of subjects.
+  const std::vector<uint32_t> offertes = TypologiesOffertes();
+  const auto rang = [&offertes](uint32_t t) {
+    return int32_t(std::find(offertes.begin(), offertes.end(), t) - offertes.begin());
+  };
+  EXPECT_EQ(rang(sansStructure), int32_t(offertes.size()));
+  ASSERT_LT(rang(magistral), int32_t(offertes.size()));
+  ASSERT_LT(rang(groupes), rang(magistral));
+  EXPECT_EQ(fiche.ListeTypes()->Liste()->RowCount() - fiche.ListeTypes()->Liste()->FixedRows(), int32_t(offertes.size()));
+  EXPECT_EQ(fiche.ListeMatieres()->Liste()->RowCount() - fiche.ListeMatieres()->Liste()->FixedRows(), 2);
+  EXPECT_FALSE(fiche.BtnValider()->isEnabled());
+  // The headers "L" and "M": "L" unfolded, Latin ticked in the first column.
+  Cliquer(fiche.ListeMatieres(), 1, 0);
+  EXPECT_EQ(fiche.ListeMatieres()->Liste()->RowCount() - fiche.ListeMatieres()->Liste()->FixedRows(), 3);
+  Cliquer(fiche.ListeMatieres(), 1, 1);  // not the tick column: nothing
+  EXPECT_FALSE(fiche.Lignes()[1].Coche);
+  Cliquer(fiche.ListeMatieres(), 0, 1);
+  EXPECT_TRUE(fiche.Lignes()[1].Coche);
+  EXPECT_FALSE(fiche.BtnValider()->isEnabled());
+  Cliquer(fiche.ListeTypes(), 0, rang(groupes));
+  Cliquer(fiche.ListeTypes(), 0, rang(magistral));
+  EXPECT_TRUE(fiche.BtnValider()->isEnabled());
+  CapturerChoix(fiche, "ChoixMatieresModules.png");
+  const TBilanApportsChoisis bilan = fiche.AjouterApportsChoisis();
+  EXPECT_EQ(bilan.Tentatives, 4);
+  EXPECT_EQ(bilan.Echecs, 1);
+  EXPECT_NE(ApportExact(GA_ApportModule, algebre, latin, magistral), 0u);
+  EXPECT_NE(ApportExact(GA_ApportModule, algebre, latin, groupes), 0u);
+  EXPECT_NE(ApportExact(GA_ApportModule, analyse, latin, magistral), 0u);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(" : 1/4"), std::string::npos);
+  // Changing the order drops the ticks.
+  fiche.ChangerTri({0, true});
+  EXPECT_TRUE(MatieresCochees(fiche.Lignes()).empty());
+  EXPECT_FALSE(fiche.BtnValider()->isEnabled());
+}
+
+TEST_F(ChoixMatieresFiche, AffichageDuContenuFusionne) {
+  const uint32_t latin = Matiere("Latin", "LAT");
+  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
+  Apport(GA_ApportModule, algebre, magistral);
+  Apport(GA_ApportModule, analyse, magistral);
+  TNumeroEtGenreApport e(analyse, GA_ApportModule);
+  uint32_t n = 0;
+  ASSERT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, latin, &e, false, n, groupes));
+  NoterSelectionListe(2, {algebre, analyse});
+  TFicheAffichageContenu contenu(nullptr, LC::Modules);
+  contenu.resize(420, 300);
+  contenu.Actualiser(1);
+  contenu.show();
+  // Latin (Analyse only, grey) and Maths (both): a group and a detail each.
+  ASSERT_EQ(contenu.Montrees().size(), 4u);
+  size_t groupeLatin = 4;
+  for (size_t i = 0; i < 4; ++i) {
+    const TLigneContenuModules& l = contenu.Lignes()[contenu.Montrees()[i]];
+    EXPECT_EQ(l.Modules.size(), l.Matiere == latin ? 1u : 2u) << i;
+    if (l.Matiere == latin && l.Niveau == 1) groupeLatin = i;
+  }
+  ASSERT_LT(groupeLatin, 3u);
+  // Its detail right under it: the type and the duration.
+  EXPECT_EQ(contenu.TexteCellule(groupeLatin + 1, 2), "Groupes");
+  EXPECT_EQ(contenu.TexteCellule(groupeLatin + 1, 3), "1h30");
+  CapturerChoix(contenu, "AffichageContenuModules.png");
+  // A click on the Latin group folds its detail.
+  Cliquer(contenu.Liste(), 0, int32_t(groupeLatin));
+  EXPECT_EQ(contenu.Montrees().size(), 3u);
+  // No selection: the message instead of the list.
+  NoterSelectionListe(2, {});
+  contenu.Actualiser(1);
+  EXPECT_TRUE(contenu.Liste()->isHidden());
+}
+
+TEST(ContenuModules, MinutesSaisiesEnCentiemes) {
+  const std::pair<int64_t, std::optional<int32_t>> cas[] = {
+      {0, 0}, {90, 150}, {1, 2}, {-1, std::nullopt},
+      // 2147483647 minutes pass what a contribution holds: refused, not wrapped.
+      {2147483647, std::nullopt}, {1288490188, std::nullopt}, {1288490187, 2147483645}};
+  for (const auto& [minutes, attendu] : cas) EXPECT_EQ(CentiemesDeMinutesSaisies(minutes), attendu) << minutes;
+}
+
+TEST_F(ChoixMatieresFiche, DureeEtTypeDUneLigneSurChaqueModule) {
+  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
+  const uint32_t a1 = Apport(GA_ApportModule, algebre, magistral), a2 = Apport(GA_ApportModule, analyse, magistral);
+  const auto lignes = LignesContenuModules(ContenuDesModules({algebre, analyse}), true, 2, {});
+  const auto detail = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Niveau == 2; });
+  ASSERT_NE(detail, lignes.end());
+  ASSERT_EQ(detail->Modules.size(), 2u);
+  // One element already at the value: only the other is changed.
+  ASSERT_TRUE(ModifierQuotiteApportMatiere(a2, 150));
+  std::vector<uint32_t> modifies;
+  const auto duree = ModifierDureeLigneContenu(*detail, false, 150, [&](uint32_t apport, int32_t valeur) {
+    modifies.push_back(apport);
+    return ModifierQuotiteApportMatiere(apport, valeur);
+  });
+  EXPECT_EQ(modifies, (std::vector<uint32_t>{a1}));
+  EXPECT_EQ(duree.Faits, 1);
+  // The type of both, one refused.
+  const auto type = ModifierTypeLigneContenu(*detail, false, groupes, [&](uint32_t apport, uint32_t t) {
+    return apport == a1 && ModifierTypeApportMatiere(apport, t);
+  });
+  EXPECT_EQ(type.Faits, 1);
+  EXPECT_EQ(type.Echecs, 1);
+  EXPECT_EQ(TypeApport(a1), groupes);
+  EXPECT_EQ(TypeApport(a2), magistral);
+}
+
+}  // namespace
+}  // namespace vt::essai
