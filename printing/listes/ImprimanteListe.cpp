@@ -42,15 +42,14 @@ TQLSkinImprimanteListe::TQLSkinImprimanteListe(QWidget* parent) : QWidget(parent
   Construire();
 }
 
-TQLSkinImprimanteListe::~TQLSkinImprimanteListe() {
-  if (rapport_ && rapport_->Panneau == this) rapport_->Panneau = nullptr;
-}
+// The report is not the panel's: its screen unbinds it.
+TQLSkinImprimanteListe::~TQLSkinImprimanteListe() = default;
 
 void TQLSkinImprimanteListe::Construire() {
   auto* pile = new QVBoxLayout(this);
 
   // Data to print.
-  auto* groupeDonnees = new QGroupBox(Q(VclQrImprimanteDonnees), this);
+  auto* groupeDonnees = groupeDonnees_ = new QGroupBox(Q(VclQrImprimanteDonnees), this);
   auto* lignesDonnees = new QVBoxLayout(groupeDonnees);
   auto* boutons = new QHBoxLayout();
   libellesDonnees_ = {Q(VclQrImprimanteSelection), Q(VclQrImprimanteExtraction), Q(VclQrImprimanteTout)};
@@ -354,6 +353,8 @@ void TQLSkinImprimanteListe::AfficherChoix(bool afficher) {
                                         &VclQrImprimanteDetailTout};
   detail_->setText(Q(*details[choix_.Choix()]));
 }
+
+void TQLSkinImprimanteListe::MasquerChoixDonnees() { groupeDonnees_->hide(); }
 
 void TQLSkinImprimanteListe::FixerNombreSelection(uint32_t n, bool afficher) {
   choix_.FixerNombreSelection(n);

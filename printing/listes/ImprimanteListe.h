@@ -108,6 +108,8 @@ class TQLSkinImprimanteListe : public QWidget {
   bool EstChoixExtraction() const { return ChoixDonnees() == 1; }
   bool EstChoixTout() const { return ChoixDonnees() == 2; }
   const impliste::TChoixDonnees& Choix() const noexcept { return choix_; }
+  // For a print of one thing: no data choice.
+  void MasquerChoixDonnees();
 
   // ---- the columns
   TQLSkinTransfert* Transfert() const noexcept { return transfert_; }
@@ -166,6 +168,7 @@ class TQLSkinImprimanteListe : public QWidget {
   bool evenementsActifs_ = true;
   bool lecture_ = false;
 
+  QGroupBox* groupeDonnees_ = nullptr;
   std::array<QRadioButton*, 3> donnees_{};
   QLabel* detail_ = nullptr;
   std::array<QRadioButton*, 4> cibles_{};

@@ -99,8 +99,13 @@ std::vector<int32_t> TQLSkinListeParametrable::ColonnesVisibles() const {
 int32_t TQLSkinListeParametrable::NombreColonnesVisibles() const { return int32_t(ColonnesVisibles().size()); }
 
 int32_t TQLSkinListeParametrable::NombreColonnesDansZone() const {
-  std::vector<int32_t> pixels;
-  for (int32_t c : ColonnesVisibles()) pixels.push_back(liste_->LargeurColonne(c));
+  std::vector<int32_t> pixels, dixiemes;
+  for (int32_t c : ColonnesVisibles()) {
+    pixels.push_back(liste_->LargeurColonne(c));
+    dixiemes.push_back(liste_->ValeurColonne(c));
+  }
+  // Before the editor was ever laid out its pixels mean nothing.
+  if (echelle_.pixels <= 0) return impliste::ColonnesDansZoneMm(dixiemes, echelle_.mm);
   return impliste::ColonnesDansZone(pixels, echelle_.pixels);
 }
 

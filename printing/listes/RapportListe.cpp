@@ -111,10 +111,9 @@ bool TRapportListeVT::Executer(bool apercu) {
     ~Restauration() { r.Options().Marges = marges; }
   } restauration{*this, Options().Marges};
   if (MargesFixes) Options().Marges = MargesListe;
-  if (TImprimableListe* l = ImprimableListe()) {
-    l->AdapterPolices();
+  // The printable adapts its fonts when it starts, on the run's converter.
+  if (TImprimableListe* l = ImprimableListe())
     if (Options().Titre.empty()) Options().Titre = l->OptionsListe().Titre;
-  }
   try {
     if (!apercu) {
       const bool livre = TRapport::Executer();

@@ -83,6 +83,17 @@ int32_t ColonnesDansZone(const std::vector<int32_t>& pixels, int32_t largeurZone
   return n;
 }
 
+int32_t ColonnesDansZoneMm(const std::vector<int32_t>& dixiemes, long double zoneMm) {
+  const long double zone = zoneMm * 10;
+  int32_t somme = 0, n = 0;
+  for (int32_t d : dixiemes) {
+    if (somme >= zone) break;
+    somme += d;
+    ++n;
+  }
+  return n;
+}
+
 int32_t LargeurImprimee(const std::vector<int32_t>& dixiemes, int32_t c, int32_t i, long double zoneMm) {
   if (i < 1 || i > c || size_t(i) > dixiemes.size()) return 0;
   if (i < c) return dixiemes[size_t(i - 1)];

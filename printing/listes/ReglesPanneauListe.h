@@ -59,6 +59,9 @@ struct TEchelleZone {
 
 // Columns begun inside the zone, the shown columns' pixel widths in display order.
 int32_t ColonnesDansZone(const std::vector<int32_t>& pixels, int32_t largeurZonePixels);
+// The same from the printed widths (tenths of a millimetre), for an editor
+// not laid out yet (its tab never shown): the pixels are then not measured.
+int32_t ColonnesDansZoneMm(const std::vector<int32_t>& dixiemes, long double zoneMm);
 // The printed width (tenths of a millimetre) of column i (from 1) among the
 // stored widths, c columns being in the zone: the last one cut at the zone's end.
 int32_t LargeurImprimee(const std::vector<int32_t>& dixiemes, int32_t c, int32_t i, long double zoneMm);
