@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/CibleImprimante.h"
+#include "printing/DefinitionImpression.h"
 #include "printing/dialogs/PageGrille.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ListeParametrable.h"
@@ -504,7 +506,11 @@ void TQLSkinImprimanteListe::CliquerBouton(QWidget* sender, int numero) {
   try {
     OnClickButton(sender, numero);
   } catch (const std::exception& e) {
-    if (!TExceptionImpression::Traiter(e)) throw;
+    // Any other failure is told too: let through, it would end the program
+    // from the button's event.
+    if (!TExceptionImpression::Traiter(e))
+      AfficherBoiteDeDialogue(true, e.what(), SupImpressionImpressionImpossible.Texte(), false, 0, 0, 0, nullptr,
+                              BD_OK, GB_Information);
   }
 }
 

@@ -206,8 +206,10 @@ void TFicheImpFeuillePresence::Construire() {
   construit_ = true;
   resize(555, 400);
   setWindowTitle(Q(EcrImpFeuillePresenceTitreFenetre));
-  auto* pile = new QVBoxLayout(this);
-  panneau_ = new TQLSkinImprimanteListe(this);
+  // Under the form's title band.
+  auto* pile = new QVBoxLayout(Client());
+  pile->setContentsMargins(0, 0, 0, 0);
+  panneau_ = new TQLSkinImprimanteListe(Client());
   panneau_->MasquerChoixDonnees();
   pile->addWidget(panneau_);
   rapport_ = std::make_unique<TRapportListeVT>();

@@ -171,8 +171,10 @@ void TFicheImpMatiereListe::Construire() {
   construit_ = true;
   resize(555, 635);
   setWindowTitle(Q(EcrImpMatiereListeTitreFenetre));
-  auto* pile = new QVBoxLayout(this);
-  panneau_ = new TQLSkinImprimanteListe(this);
+  // Under the form's title band.
+  auto* pile = new QVBoxLayout(Client());
+  pile->setContentsMargins(0, 0, 0, 0);
+  panneau_ = new TQLSkinImprimanteListe(Client());
   pile->addWidget(panneau_);
   rapport_ = std::make_unique<TRapportOldListeVT>();
   imprimable_ = new TImprimableMatieresListe(*rapport_, *panneau_->ListeParametrable());
