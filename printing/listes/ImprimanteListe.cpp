@@ -21,6 +21,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/CibleImprimante.h"
 #include "printing/DefinitionImpression.h"
+#include "printing/dialogs/CibleGrille.h"  // the format caption
 #include "printing/dialogs/PageGrille.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ListeParametrable.h"
