@@ -33,6 +33,8 @@
 #include "printing/dialogs/ApercuEtiquettes.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "printing/screens/kinds/EcrImpFeuillePresence.h"
+#include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/merge/ActionsPublipostage.h"
@@ -81,6 +83,9 @@ void EnregistrerUnites() {
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();
+  // The per-kind list prints.
+  EnregistrerImpressionMatiereListe();
+  EnregistrerImpressionFeuillePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The labels of printed course blocks, in the user's choice of texts.

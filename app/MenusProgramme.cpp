@@ -24,6 +24,7 @@
 #include "printing/product/DefinitionImpressionVT.h"
 #include "base/archives/ArchivesZip.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/courses/actions/FicheEtatCours.h"
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/commandes/MenusCours.h"
@@ -68,6 +69,7 @@ namespace vt {
 
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
+VT_TEXTE(EcrMenusImprimerFeuillePresence, "Imprimer la feuille de présence")
 VT_TEXTE(EcrMenusEnvoyer, "Envoyer")
 VT_TEXTE(EcrMenusRessources, "Ressources")
 VT_TEXTE(EcrMenusAffecterFamille, "Affecter une famille...")
@@ -167,6 +169,12 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* envoyer = fichier->addAction(Q(EcrMenusEnvoyer), [] { DefinitionImpressionApplication().Imprimer(); });
     envoyer->setObjectName("CmdEnvoyer");
     SuivreEtat(fichier, envoyer, [] { return BaseChargee() && DefinitionImpressionApplication().EnvoiPossible(); });
+    // The attendance sheet of the course the course sheet shows.
+    QAction* feuille = fichier->addAction(Q(EcrMenusImprimerFeuillePresence), [] {
+      DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "FEUILLEPRESENCE"});
+    });
+    feuille->setObjectName("CmdImprimerFeuillePresence");
+    SuivreEtat(fichier, feuille, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
   }
   {
     // The mail merge of the current display: its letter and SMS actions,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "printing/listes/ImprimableListe.h"
+#include "printing/rules/grille/ContenuGrille.h"
 
 class QPainter;
 
@@ -142,8 +143,8 @@ class TImprimableOldListe : public TImprimableListe {
   TBlocImpression* blocCourant_ = nullptr;
 };
 
-// Font styles of the kit.
-inline constexpr int32_t kStyleGras = 1, kStyleItalique = 2, kStyleSouligne = 4;
+// Font styles of the kit: those of the grids' text items (kStyleGras,
+// kStyleItalique, kStyleSouligne), one set for every printed text.
 // Colours of the kit, $BBGGRR.
 inline constexpr uint32_t kCouleurNoire = 0x000000, kCouleurBlanche = 0xFFFFFF, kCouleurGrise = 0x808080,
                           kCouleurArgent = 0xC0C0C0, kCouleurGrisClair = 0xD9D9D9, kCouleurRouge = 0x0000FF;

@@ -1,0 +1,518 @@
+#include "printing/listes/ImprimanteListe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/CibleImprimante.h"
+#include "printing/DefinitionImpression.h"
+#include "printing/dialogs/CibleGrille.h"  // the format caption
+#include "printing/dialogs/PageGrille.h"
+#include "printing/listes/GestionnaireColonnes.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "ui/lists/multi/Transfert.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+// The margins' sides in the order of their fields: top, bottom, left, right.
+constexpr int32_t kOrdreMarges[4] = {1, 3, 0, 2};
+const TChaineRessource* const kLibellesMarges[4] = {&VclQrImprimanteGauche, &VclQrImprimanteHaut,
+                                                    &VclQrImprimanteDroite, &VclQrImprimanteBas};
+}  // namespace
+
+TQLSkinImprimanteListe::TQLSkinImprimanteListe(QWidget* parent) : QWidget(parent) {
+  setObjectName("QRVCLImprimante1");
+  Construire();
+}
+
+// The report is not the panel's: its screen unbinds it.
+TQLSkinImprimanteListe::~TQLSkinImprimanteListe() = default;
+
+void TQLSkinImprimanteListe::Construire() {
+  auto* pile = new QVBoxLayout(this);
+
+  // Data to print.
+  auto* groupeDonnees = groupeDonnees_ = new QGroupBox(Q(VclQrImprimanteDonnees), this);
+  auto* lignesDonnees = new QVBoxLayout(groupeDonnees);
+  auto* boutons = new QHBoxLayout();
+  libellesDonnees_ = {Q(VclQrImprimanteSelection), Q(VclQrImprimanteExtraction), Q(VclQrImprimanteTout)};
+  const char* noms[3] = {"ChkSelection", "ChkExtraction", "ChkTout"};
+  for (int i = 0; i < 3; ++i) {
+    donnees_[size_t(i)] = new QRadioButton(libellesDonnees_[size_t(i)], groupeDonnees);
+    donnees_[size_t(i)]->setObjectName(noms[i]);
+    boutons->addWidget(donnees_[size_t(i)]);
+    connect(donnees_[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+      choix_.Cocher(i);
+      AfficherChoix(false);
+    });
+  }
+  lignesDonnees->addLayout(boutons);
+  detail_ = new QLabel(groupeDonnees);
+  lignesDonnees->addWidget(detail_);
+  pile->addWidget(groupeDonnees);
+
+  // Output.
+  auto* groupeSortie = new QGroupBox(Q(VclQrImprimanteSortie), this);
+  auto* lignesSortie = new QVBoxLayout(groupeSortie);
+  auto* genres = new QHBoxLayout();
+  const std::pair<uint8_t, const TChaineRessource*> sorties[3] = {
+      {impliste::kSortieImprimante, &VclQrImprimanteImprimante},
+      {impliste::kSortiePDF, &VclQrImprimantePDF},
+      {impliste::kSortieEmail, &VclQrImprimanteEmail}};
+  for (const auto& [g, libelle] : sorties) {
+    cibles_[g] = new QRadioButton(Q(*libelle), groupeSortie);
+    cibles_[g]->setObjectName(QString("Cible%1").arg(g));
+    genres->addWidget(cibles_[g]);
+    connect(cibles_[g], &QRadioButton::clicked, this, [this, g = g] { ChoisirCible(g); });
+  }
+  genres->addStretch();
+  lignesSortie->addLayout(genres);
+  panneauImprimante_ = new QWidget(groupeSortie);
+  auto* ligneImprimante = new QHBoxLayout(panneauImprimante_);
+  ligneImprimante->setContentsMargins(0, 0, 0, 0);
+  nomImprimante_ = new QLabel(Q(VclQrImprimanteAucune), panneauImprimante_);
+  nomImprimante_->setObjectName("NomImprimante");
+  copies_ = new QSpinBox(panneauImprimante_);
+  copies_->setRange(1, 99);
+  noirEtBlanc_ = new QCheckBox(Q(VclQrImprimanteNoirEtBlanc), panneauImprimante_);
+  noirEtBlanc_->setObjectName("NoirEtBlanc");
+  configuration_ = new QPushButton(Q(VclQrImprimanteConfiguration), panneauImprimante_);
+  configuration_->setObjectName("BoutonConfiguration");
+  ligneImprimante->addWidget(nomImprimante_, 1);
+  ligneImprimante->addWidget(new QLabel(Q(VclQrImprimanteCopies), panneauImprimante_));
+  ligneImprimante->addWidget(copies_);
+  ligneImprimante->addWidget(noirEtBlanc_);
+  ligneImprimante->addWidget(configuration_);
+  lignesSortie->addWidget(panneauImprimante_);
+  panneauPDF_ = new QWidget(groupeSortie);
+  auto* lignePDF = new QHBoxLayout(panneauPDF_);
+  lignePDF->setContentsMargins(0, 0, 0, 0);
+  formatPDF_ = new QComboBox(panneauPDF_);
+  formatPDF_->setObjectName("FormatPDF");
+  formatPDF_->addItems({"A5", "A4", "A3"});
+  ouvrirDossier_ = new QCheckBox(Q(VclQrImprimanteOuvrirDossier), panneauPDF_);
+  lignePDF->addWidget(new QLabel(Q(VclQrImprimanteFormat), panneauPDF_));
+  lignePDF->addWidget(formatPDF_);
+  lignePDF->addWidget(ouvrirDossier_);
+  lignePDF->addStretch();
+  lignesSortie->addWidget(panneauPDF_);
+  pile->addWidget(groupeSortie);
+
+  connect(copies_, &QSpinBox::valueChanged, this, [this](int n) {
+    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr)
+      c->OptionsImprimante().Copies = n;
+  });
+  connect(noirEtBlanc_, &QCheckBox::toggled, this, [this](bool b) {
+    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr)
+      c->OptionsImprimante().NoirEtBlanc = b;
+  });
+  connect(configuration_, &QPushButton::clicked, this, [this] {
+    auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr;
+    if (!c) return;
+    QPrintDialog dialogue(&c->Imprimante(), this);
+    if (dialogue.exec() == QDialog::Accepted) {
+      c->LireReglages();
+      nomImprimante_->setText(c->Imprimante().printerName().isEmpty() ? Q(VclQrImprimanteAucune)
+                                                                      : c->Imprimante().printerName());
+      ActualiserCopies();
+    }
+    ActualiserPage();
+  });
+  connect(formatPDF_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (lecture_ || i < 0) return;
+    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF)) : nullptr)
+      c->OptionsPDF().RenduImage.Format = uint8_t(i);
+    ActualiserPage();
+  });
+  connect(ouvrirDossier_, &QCheckBox::toggled, this, [this](bool b) {
+    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF)) : nullptr)
+      c->OptionsPDF().OuvertureDossier = b;
+  });
+
+  // The page and the columns.
+  onglets_ = new QTabWidget(this);
+  onglets_->setObjectName("Onglets");
+  auto* page = new QWidget(onglets_);
+  auto* grille = new QGridLayout(page);
+  auto* groupePolice = new QGroupBox(Q(VclQrImprimantePolice), page);
+  auto* lignePolice = new QHBoxLayout(groupePolice);
+  polices_ = new QComboBox(groupePolice);
+  polices_->setObjectName("Polices");
+  QStringList familles = QFontDatabase::families();
+  familles.sort(Qt::CaseInsensitive);
+  polices_->addItems(familles);
+  tailles_ = new QComboBox(groupePolice);
+  tailles_->setObjectName("Tailles");
+  lignePolice->addWidget(polices_, 1);
+  lignePolice->addWidget(tailles_);
+  grille->addWidget(groupePolice, 0, 0);
+  auto* groupeOrientation = new QGroupBox(Q(VclQrImprimanteOrientation), page);
+  auto* ligneOrientation = new QHBoxLayout(groupeOrientation);
+  portrait_ = new QRadioButton(Q(VclQrImprimantePortrait), groupeOrientation);
+  paysage_ = new QRadioButton(Q(VclQrImprimantePaysage), groupeOrientation);
+  portrait_->setObjectName("Portrait");
+  paysage_->setObjectName("Paysage");
+  ligneOrientation->addWidget(portrait_);
+  ligneOrientation->addWidget(paysage_);
+  grille->addWidget(groupeOrientation, 0, 1);
+  auto* groupeMarges = new QGroupBox(Q(VclQrImprimanteMarges), page);
+  auto* ligneMarges = new QGridLayout(groupeMarges);
+  for (int k = 0; k < 4; ++k) {
+    const int32_t cote = kOrdreMarges[k];
+    auto* champ = new QLineEdit(groupeMarges);
+    champ->setObjectName(QString("Marge%1").arg(cote));
+    champ->setReadOnly(true);
+    champ->setMaximumWidth(60);
+    champ->installEventFilter(this);
+    marges_[size_t(cote)] = champ;
+    ligneMarges->addWidget(new QLabel(Q(*kLibellesMarges[cote]), groupeMarges), k / 2, (k % 2) * 2);
+    ligneMarges->addWidget(champ, k / 2, (k % 2) * 2 + 1);
+  }
+  grille->addWidget(groupeMarges, 1, 0, 1, 2);
+  auto* groupeEntete = new QGroupBox(Q(VclQrImprimanteEntetePied), page);
+  auto* ligneEntete = new QGridLayout(groupeEntete);
+  date_ = new QCheckBox(Q(VclQrImprimanteDateHeure), groupeEntete);
+  numPage_ = new QCheckBox(Q(VclQrImprimanteNumeroPage), groupeEntete);
+  nomBase_ = new QCheckBox(Q(VclQrImprimanteNomBase), groupeEntete);
+  nomEtablissement_ = new QCheckBox(Q(VclQrImprimanteNomEtablissement), groupeEntete);
+  ligneEntete->addWidget(date_, 0, 0);
+  ligneEntete->addWidget(numPage_, 0, 1);
+  ligneEntete->addWidget(nomBase_, 0, 2);
+  ligneEntete->addWidget(nomEtablissement_, 0, 3);
+  avecTitre_ = new QCheckBox(Q(VclQrImprimanteTitrePage), groupeEntete);
+  titre_ = new QLineEdit(groupeEntete);
+  titre_->setObjectName("TitrePage");
+  avecPied_ = new QCheckBox(Q(VclQrImprimantePiedPage), groupeEntete);
+  pied_ = new QLineEdit(groupeEntete);
+  pied_->setObjectName("PiedPage");
+  ligneEntete->addWidget(avecTitre_, 1, 0);
+  ligneEntete->addWidget(titre_, 1, 1, 1, 3);
+  ligneEntete->addWidget(avecPied_, 2, 0);
+  ligneEntete->addWidget(pied_, 2, 1, 1, 3);
+  grille->addWidget(groupeEntete, 2, 0, 1, 2);
+  grille->setRowStretch(3, 1);
+  onglets_->addTab(page, Q(VclQrImprimanteMiseEnPage));
+  auto* contenu = new QWidget(onglets_);
+  auto* pileContenu = new QVBoxLayout(contenu);
+  transfert_ = new TQLSkinTransfert(contenu);
+  transfert_->setObjectName("TransfertColonnes");
+  transfert_->setMinimumHeight(150);
+  editeur_ = new TQLSkinListeParametrable(contenu);
+  editeur_->setMinimumHeight(150);
+  pileContenu->addWidget(transfert_, 1);
+  pileContenu->addWidget(editeur_, 1);
+  onglets_->addTab(contenu, Q(VclQrImprimanteContenu));
+  pile->addWidget(onglets_, 1);
+
+  connect(polices_, &QComboBox::currentTextChanged, this, [this](const QString& nom) {
+    if (TOptionsImprimableListe* o = rapport_ && !lecture_ ? rapport_->OptionsListe() : nullptr)
+      o->Police.Nom = nom.toStdString();
+  });
+  connect(tailles_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (TOptionsImprimableListe* o = rapport_ && !lecture_ && i >= 0 ? rapport_->OptionsListe() : nullptr)
+      o->Police.TailleSouhaitee = TailleFontMin + i;
+  });
+  connect(portrait_, &QRadioButton::clicked, this, [this] { FixerPortrait(true); });
+  connect(paysage_, &QRadioButton::clicked, this, [this] { FixerPortrait(false); });
+  auto drapeau = [this](QCheckBox* b, bool TOptionsRapport::*membre) {
+    connect(b, &QCheckBox::toggled, this, [this, membre](bool v) {
+      if (rapport_ && !lecture_) rapport_->Options().*membre = v;
+    });
+  };
+  drapeau(date_, &TOptionsRapport::Date);
+  drapeau(numPage_, &TOptionsRapport::NumPage);
+  drapeau(nomBase_, &TOptionsRapport::NomBase);
+  drapeau(nomEtablissement_, &TOptionsRapport::NomEtablissement);
+  connect(avecTitre_, &QCheckBox::toggled, this, [this](bool v) {
+    titre_->setEnabled(v);
+    if (TOptionsImprimableListe* o = rapport_ && !lecture_ ? rapport_->OptionsListe() : nullptr) o->AvecTitre = v;
+  });
+  connect(titre_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (TOptionsImprimableListe* o = rapport_ ? rapport_->OptionsListe() : nullptr) o->Titre = t.toStdString();
+  });
+  connect(avecPied_, &QCheckBox::toggled, this, [this](bool v) {
+    pied_->setEnabled(v);
+    if (rapport_ && !lecture_) rapport_->Options().AvecPied = v;
+  });
+  connect(pied_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (!rapport_) return;
+    rapport_->Options().Pied = t.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{t.toStdString()};
+  });
+
+  // Buttons.
+  auto* barre = new QHBoxLayout();
+  barre->addStretch();
+  fermer_ = new QPushButton(Q(VclQrImprimanteFermer), this);
+  apercu_ = new QPushButton(Q(VclQrImprimanteApercu), this);
+  executer_ = new QPushButton(Q(VclQrImprimanteImprimer), this);
+  fermer_->setObjectName("BoutonFermer");
+  apercu_->setObjectName("BoutonApercu");
+  executer_->setObjectName("BoutonExecuter");
+  barre->addWidget(fermer_);
+  barre->addWidget(apercu_);
+  barre->addWidget(executer_);
+  pile->addLayout(barre);
+  connect(fermer_, &QPushButton::clicked, this, [this] {
+    if (OnFermer) OnFermer();
+  });
+  connect(apercu_, &QPushButton::clicked, this, [this] { CliquerBouton(apercu_, 1); });
+  connect(executer_, &QPushButton::clicked, this, [this] { CliquerBouton(executer_, 2); });
+
+  for (int32_t t : impliste::TaillesPolice(TailleFontMin, TailleFontMax)) tailles_->addItem(QString::number(t));
+  AfficherChoix(false);
+  ActualiserCibles();
+}
+
+// ---- Report and outputs -----------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::FixerRapport(TRapportListeVT* rapport) {
+  rapport_ = rapport;
+  ActualiserCibles();
+}
+
+void TQLSkinImprimanteListe::ActualiserCibles() {
+  const impliste::TSortiesPermises p = rapport_ ? rapport_->SortiesPermises() : impliste::TSortiesPermises{};
+  cibles_[impliste::kSortieImprimante]->setVisible(rapport_ && rapport_->ImprimanteProposee());
+  cibles_[impliste::kSortiePDF]->setVisible(p.pdf);
+  cibles_[impliste::kSortieEmail]->setVisible(p.email);
+  if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr) {
+    const QString nom = c->Imprimante().printerName();
+    nomImprimante_->setText(nom.isEmpty() ? Q(VclQrImprimanteAucune) : nom);
+  }
+  ChoisirCible(rapport_ ? rapport_->CibleAutorisee(cible_) : 0);
+}
+
+void TQLSkinImprimanteListe::ChoisirCible(uint8_t genre) {
+  // A kind without registered output falls back on what the user may use.
+  cible_ = rapport_ ? rapport_->CibleAutorisee(genre) : 0;
+  for (uint8_t g = 1; g <= 3; ++g)
+    if (cibles_[g]) cibles_[g]->setChecked(g == cible_);
+  panneauImprimante_->setVisible(cible_ == impliste::kSortieImprimante);
+  panneauPDF_->setVisible(cible_ == impliste::kSortiePDF);
+  const TChaineRessource* libelle = &VclQrImprimanteImprimer;
+  if (cible_ == impliste::kSortiePDF) libelle = &VclQrImprimanteGenererUnPdf;
+  if (cible_ == impliste::kSortieEmail)
+    libelle = rapport_ && rapport_->ImprimanteProposee() ? &VclQrImprimanteMailer : &VclQrImprimanteMailerSeul;
+  executer_->setText(Q(*libelle));
+  // Nothing to run without an output the user may use.
+  apercu_->setEnabled(cible_ != 0);
+  executer_->setEnabled(cible_ != 0);
+  if (cible_ == impliste::kSortiePDF)
+    if (auto* c = dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF))) {
+      lecture_ = true;
+      formatPDF_->setCurrentIndex(std::min<int>(c->OptionsPDF().RenduImage.Format, 2));
+      ouvrirDossier_->setChecked(c->OptionsPDF().OuvertureDossier);
+      lecture_ = false;
+      // Only the paper sizes are offered here.
+      if (c->OptionsPDF().RenduImage.Format > 2) c->OptionsPDF().RenduImage.Format = 1;
+    }
+  if (cible_ == impliste::kSortieImprimante) ActualiserCopies();
+  ActualiserPage();
+}
+
+void TQLSkinImprimanteListe::ActualiserCopies() {
+  auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr;
+  if (!c) return;
+  copies_->setValue(std::max(1, c->OptionsImprimante().Copies));
+  noirEtBlanc_->setChecked(c->OptionsImprimante().NoirEtBlanc);
+}
+
+// ---- Data choice ------------------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::FixerChoixDonnees(int choix) {
+  if (choix < 0 || choix > 2) return;
+  choix_.Cocher(choix);
+  AfficherChoix(false);
+}
+
+void TQLSkinImprimanteListe::AfficherChoix(bool afficher) {
+  for (int i = 0; i < 3; ++i) {
+    QRadioButton* b = donnees_[size_t(i)];
+    b->setEnabled(choix_.actif[i]);
+    b->setChecked(choix_.coche[i]);
+    if (afficher) b->setText(libellesDonnees_[size_t(i)] + QString(" (%1)").arg(choix_.nombre[i]));
+  }
+  const TChaineRessource* details[3] = {&VclQrImprimanteDetailSelection, &VclQrImprimanteDetailExtraction,
+                                        &VclQrImprimanteDetailTout};
+  detail_->setText(Q(*details[choix_.Choix()]));
+}
+
+void TQLSkinImprimanteListe::MasquerChoixDonnees() { groupeDonnees_->hide(); }
+
+void TQLSkinImprimanteListe::FixerNombreSelection(uint32_t n, bool afficher) {
+  choix_.FixerNombreSelection(n);
+  AfficherChoix(false);
+  if (afficher) donnees_[0]->setText(libellesDonnees_[0] + QString(" (%1)").arg(n));
+}
+
+void TQLSkinImprimanteListe::FixerNombreExtraction(uint32_t n, bool afficher) {
+  choix_.FixerNombreExtraction(n);
+  AfficherChoix(false);
+  if (afficher) donnees_[1]->setText(libellesDonnees_[1] + QString(" (%1)").arg(n));
+}
+
+void TQLSkinImprimanteListe::FixerNombreTout(uint32_t n, bool afficher) {
+  choix_.FixerNombreTout(n);
+  AfficherChoix(false);
+  if (afficher) donnees_[2]->setText(libellesDonnees_[2] + QString(" (%1)").arg(n));
+}
+
+// ---- Columns ----------------------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::FixerGestionnaireColonnes(IGestionnaireColonnes* gestionnaire) {
+  gestionnaire_ = gestionnaire;
+  editeur_->FixerGestionnaire(gestionnaire);
+  if (gestionnaire) {
+    editeur_->AppliquerLargeursImprimees();
+    ActualiserZone();
+  }
+}
+
+// ---- Page -------------------------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::FixerPortrait(bool portrait) {
+  portrait_->setChecked(portrait);
+  paysage_->setChecked(!portrait);
+  if (!rapport_) return;
+  rapport_->FixerPortrait(portrait);
+  ActualiserPage();
+}
+
+void TQLSkinImprimanteListe::ActualiserPage() {
+  if (!rapport_) return;
+  TCibleRapport* c = rapport_->CibleDuGenre(cible_);
+  if (!c) return;
+  rapport_->FixerCible(c, cible_);
+  try {
+    rapport_->PreparerCible();
+  } catch (const std::exception&) {
+    return;
+  }
+  const QSize page = rapport_->TaillePageDixiemesMm();
+  pagegrille::VerifierMarges(rapport_->Options().Marges, pagegrille::LimiteMarges(page.width(), page.height()),
+                             c->Options().MargesPeripherique);
+  AfficherMarges();
+  ActualiserZone();
+}
+
+long double TQLSkinImprimanteListe::LargeurZoneMm() const {
+  if (!rapport_) return 0;
+  const TMarges& m = rapport_->Options().Marges;
+  return rapport_->TaillePageDixiemesMm().width() / 10.0L - m.MargeMm(0) - m.MargeMm(2);
+}
+
+void TQLSkinImprimanteListe::ActualiserZone() {
+  if (rapport_ && rapport_->TaillePageDixiemesMm().width() > 0) editeur_->FixerLargeurZone(LargeurZoneMm());
+}
+
+void TQLSkinImprimanteListe::AfficherMarges() {
+  if (!rapport_) return;
+  for (int32_t cote = 0; cote < 4; ++cote)
+    marges_[size_t(cote)]->setText(QString::number(double(rapport_->Options().Marges.Valeurs[size_t(cote)]), 'f', 2));
+}
+
+bool TQLSkinImprimanteListe::SaisirMarge(int32_t cote, const QString& texte) {
+  long double valeur = 0;
+  if (!rapport_ || cote < 0 || cote > 3 || !pagegrille::LireDecimal(texte, valeur)) return false;
+  TCibleRapport* c = rapport_->CibleDuGenre(cible_);
+  const QSize page = rapport_->TaillePageDixiemesMm();
+  pagegrille::AppliquerMarge(rapport_->Options().Marges, cote, valeur,
+                             pagegrille::LimiteMarges(page.width(), page.height()),
+                             c ? c->Options().MargesPeripherique : TMarges{0, 0, 0, 0});
+  AfficherMarges();
+  if (cote == 0 || cote == 2) ActualiserZone();
+  return true;
+}
+
+void TQLSkinImprimanteListe::EditerMarge(int32_t cote) {
+  QString texte = marges_[size_t(cote)]->text().replace(',', '.');
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  if (!SaisirNombre(marges_[size_t(cote)], texte, QStringLiteral("##.##"), touche) || !SaisirMarge(cote, texte))
+    return;
+  if (touche == TypeToucheDeValidation::tvTabulationAvant) {
+    // Top, bottom, left, right, then the header's first box.
+    constexpr int32_t suivante[4] = {2, 3, -1, 0};
+    if (suivante[cote] >= 0) EditerMarge(suivante[cote]);
+    else date_->setFocus(Qt::TabFocusReason);
+  }
+}
+
+bool TQLSkinImprimanteListe::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress)
+    for (int32_t cote = 0; cote < 4; ++cote)
+      if (objet == marges_[size_t(cote)]) {
+        EditerMarge(cote);
+        return true;
+      }
+  return QWidget::eventFilter(objet, e);
+}
+
+// ---- Options shown ----------------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::LireOptions() {
+  if (!rapport_) return;
+  lecture_ = true;
+  AfficherChoix(false);
+  ChoisirCible(cible_);
+  if (TOptionsImprimableListe* o = rapport_->OptionsListe()) {
+    int i = polices_->findText(QString::fromStdString(o->Police.Nom));
+    polices_->setCurrentIndex(i >= 0 ? i : 0);
+    o->Police.Nom = polices_->currentText().toStdString();
+    tailles_->setCurrentIndex(impliste::PositionTaille(o->Police.TailleSouhaitee, TailleFontMin, TailleFontMax));
+    o->Police.TailleSouhaitee = TailleFontMin + std::max(0, tailles_->currentIndex());
+    avecTitre_->setChecked(o->AvecTitre);
+    titre_->setEnabled(o->AvecTitre);
+    titre_->setText(QString::fromStdString(o->Titre));
+  }
+  avecPied_->setChecked(rapport_->Options().AvecPied);
+  pied_->setEnabled(rapport_->Options().AvecPied);
+  pied_->setText(rapport_->Options().Pied.empty() ? QString() : QString::fromStdString(rapport_->Options().Pied[0]));
+  date_->setChecked(rapport_->Options().Date);
+  numPage_->setChecked(rapport_->Options().NumPage);
+  nomEtablissement_->setChecked(rapport_->Options().NomEtablissement);
+  nomBase_->setChecked(rapport_->Options().NomBase);
+  lecture_ = false;
+  FixerPortrait(rapport_->Options().Orientation == 0);
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------
+
+void TQLSkinImprimanteListe::CliquerBouton(QWidget* sender, int numero) {
+  if (!evenementsActifs_ || !OnClickButton) return;
+  evenementsActifs_ = false;
+  struct Retour {
+    bool& b;
+    ~Retour() { b = true; }
+  } retour{evenementsActifs_};
+  try {
+    OnClickButton(sender, numero);
+  } catch (const std::exception& e) {
+    // Any other failure is told too: let through, it would end the program
+    // from the button's event.
+    if (!TExceptionImpression::Traiter(e))
+      AfficherBoiteDeDialogue(true, e.what(), SupImpressionImpressionImpossible.Texte(), false, 0, 0, 0, nullptr,
+                              BD_OK, GB_Information);
+  }
+}
+
+}  // namespace vt

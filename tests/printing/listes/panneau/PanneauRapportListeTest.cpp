@@ -1,0 +1,187 @@
+// The list print panel bound to a list report on a small old-list
+// printable: outputs by rights and the run button's caption, margins kept
+// within the page, the older and newer settings, no data before anything
+// is measured, fixed margins put back, the before-print form cancelled, a
+// PDF written, and the panel saved as a PNG.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/listes/ImprimableOldListe.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+namespace {
+
+class ListeEssai : public TImprimableOldListe {
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  void DeclarerColonnes() override {
+    AjouterColonneRoutine(
+        [this](TImprimableOldListe& i, int32_t, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
+          i.EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, Qt::AlignLeft | Qt::AlignVCenter,
+                          nature & kNatureTitre ? QStringLiteral("Libellé") : QString("Ligne %1").arg(article));
+        },
+        600);
+  }
+  void PositionnerArticle(int32_t numero) override { article = numero; }
+  int32_t article = 0;
+};
+
+struct Ecran {
+  TRapportOldListeVT rapport;
+  TQLSkinImprimanteListe panneau;
+  ListeEssai* liste = nullptr;
+  explicit Ecran(bool impression = true, bool pdf = true) {
+    rapport.DroitImpression = impression;
+    rapport.DroitPDF = pdf;
+    rapport.DroitEnvoiEmail = true;  // no e-mail target is given: no e-mail
+    liste = new ListeEssai(rapport);
+    rapport.LierImprimanteListe(&panneau);
+    liste->OptionsListe().Titre = "Liste des matières";
+    panneau.resize(555, 600);
+  }
+  ~Ecran() {
+    panneau.FixerRapport(nullptr);
+    rapport.Panneau = nullptr;
+  }
+};
+
+TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {
+  {
+    Ecran e(true, true);
+    EXPECT_FALSE(e.panneau.BoutonCible(impliste::kSortieImprimante)->isHidden());
+    EXPECT_FALSE(e.panneau.BoutonCible(impliste::kSortiePDF)->isHidden());
+    EXPECT_TRUE(e.panneau.BoutonCible(impliste::kSortieEmail)->isHidden());
+    EXPECT_EQ(e.panneau.CibleChoisie(), impliste::kSortieImprimante);
+    EXPECT_EQ(e.panneau.BoutonExecuter()->text(), Q(VclQrImprimanteImprimer));
+    e.panneau.BoutonCible(impliste::kSortiePDF)->click();
+    EXPECT_EQ(e.panneau.CibleChoisie(), impliste::kSortiePDF);
+    EXPECT_EQ(e.panneau.BoutonExecuter()->text(), Q(VclQrImprimanteGenererUnPdf));
+  }
+  {
+    // Without the printing right the printer is not offered; a saved printer kind gives the PDF.
+    Ecran e(false, true);
+    EXPECT_TRUE(e.panneau.BoutonCible(impliste::kSortieImprimante)->isHidden());
+    e.panneau.ChoisirCible(impliste::kSortieImprimante);
+    EXPECT_EQ(e.panneau.CibleChoisie(), impliste::kSortiePDF);
+  }
+  {
+    // No output at all: neither preview nor run, and the report refuses to run.
+    Ecran e(false, false);
+    EXPECT_EQ(e.panneau.CibleChoisie(), 0);
+    EXPECT_FALSE(e.panneau.BoutonApercu()->isEnabled());
+    EXPECT_FALSE(e.panneau.BoutonExecuter()->isEnabled());
+    EXPECT_THROW(e.rapport.Imprimer(false, 3), EExceptionImpressionAnnoncee);
+  }
+}
+
+TEST(PanneauListe, DecomptesAuxLibellesEtChoix) {
+  Ecran e;
+  e.panneau.FixerNombreSelection(0, true);
+  e.panneau.FixerNombreExtraction(4, true);
+  e.panneau.FixerNombreTout(12, true);
+  EXPECT_EQ(e.panneau.BoutonDonnees(0)->text(), Q(VclQrImprimanteSelection) + " (0)");
+  EXPECT_FALSE(e.panneau.BoutonDonnees(0)->isEnabled());
+  EXPECT_TRUE(e.panneau.EstChoixExtraction());
+  EXPECT_EQ(e.panneau.Detail()->text(), Q(VclQrImprimanteDetailExtraction));
+  e.panneau.BoutonDonnees(2)->click();
+  EXPECT_TRUE(e.panneau.EstChoixTout());
+}
+
+TEST(PanneauListe, MargesBorneesParLaPageEtZoneDeLEditeur) {
+  Ecran e(false, true);
+  auto& pdf = static_cast<TCibleRapportPDF&>(*e.rapport.CibleDuGenre(kCiblePDF));
+  pdf.OptionsPDF().RenduImage.Format = 2;  // A3
+  e.panneau.LireOptions();
+  e.panneau.FixerPortrait(false);
+  ASSERT_EQ(e.rapport.TaillePageDixiemesMm(), QSize(4200, 2970));
+  ASSERT_TRUE(e.panneau.SaisirMarge(3, "1.5"));
+  // A3 landscape: the largest margin is 19.8 cm; 19 cm at the top with 1.5 at the bottom is 18.3.
+  ASSERT_TRUE(e.panneau.SaisirMarge(1, "19"));
+  EXPECT_NEAR(double(e.rapport.Options().Marges.Valeurs[1]), 18.3, 1e-9);
+  EXPECT_EQ(e.panneau.Marge(1)->text(), "18.30");
+  // A text that does not read changes nothing.
+  EXPECT_FALSE(e.panneau.SaisirMarge(1, "abc"));
+  EXPECT_EQ(e.panneau.Marge(1)->text(), "18.30");
+  // The editor's zone: 420 mm less both side margins.
+  ASSERT_TRUE(e.panneau.SaisirMarge(0, "2"));
+  EXPECT_NEAR(double(e.panneau.ListeParametrable()->LargeurZoneMm()), 420 - 20 - 10, 1e-6);
+  e.panneau.FixerPortrait(true);
+  EXPECT_NEAR(double(e.panneau.ListeParametrable()->LargeurZoneMm()), 297 - 20 - 10, 1e-6);
+}
+
+TEST(RapportListe, ReglagesAnciensLusPuisEcritsALaNouvelle) {
+  Ecran e;
+  TProprietes vide;
+  EXPECT_FALSE(e.rapport.ChargerOptions(vide));
+  EXPECT_TRUE(e.panneau.EstChoixSelection());
+
+  TProprietes ancien;
+  TypeValeurProp vrai;
+  vrai.genre = tvBoolean;
+  vrai.entier = 1;
+  ancien.DefinirValeur("OptionsTQLSkinImprimante.Ressource.Extraction", vrai);
+  TypeValeurProp trois;
+  trois.entier = 3;
+  ancien.DefinirValeur("OptionsTQLSkinImprimante.CibleImpression", trois);
+  EXPECT_TRUE(e.rapport.ChargerOptions(ancien));
+  EXPECT_TRUE(e.panneau.EstChoixExtraction());
+  EXPECT_EQ(e.panneau.CibleChoisie(), impliste::kSortiePDF);
+
+  TProprietes nouveau;
+  ASSERT_TRUE(e.rapport.SauverOptions(nouveau));
+  EXPECT_FALSE(nouveau.Existe("OptionsTQLSkinImprimante"));
+  EXPECT_EQ(nouveau.LireInteger("OptionsInterface.ChoixDonnees", -1), 1);
+  EXPECT_EQ(nouveau.LireInteger("OptionsInterface.CibleImpression", -1), 3);
+
+  // Read again by another screen: the same choices.
+  Ecran autre;
+  EXPECT_TRUE(autre.rapport.ChargerOptions(nouveau));
+  EXPECT_TRUE(autre.panneau.EstChoixExtraction());
+  EXPECT_EQ(autre.panneau.CibleChoisie(), impliste::kSortiePDF);
+}
+
+TEST(RapportListe, SansDonneeAvantToutEtFicheAvantImpressionAnnulee) {
+  Ecran e;
+  EXPECT_THROW(e.rapport.Imprimer(true, 0), EExceptionImpressionAucuneDonnee);
+  EXPECT_EQ(e.rapport.NombrePages(), 0);
+  QDialog avant;
+  QTimer::singleShot(0, &avant, [&] { avant.reject(); });
+  e.rapport.FixerFicheAvantImpression(&avant);
+  EXPECT_FALSE(e.rapport.Imprimer(false, 3));
+}
+
+TEST(RapportListe, PDFAvecMargesFixesPuisMargesRendues) {
+  QTemporaryDir dossier;
+  const std::string fichier = (dossier.path() + "/liste.pdf").toStdString();
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier;
+        return true;
+      });
+  Ecran e(false, true);
+  e.rapport.Options().Marges = TMarges{2, 2, 2, 2};
+  e.rapport.MargesFixes = true;
+  ASSERT_TRUE(e.rapport.Imprimer(false, 120));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(fichier)));
+  EXPECT_EQ(e.rapport.Options().Marges, (TMarges{2, 2, 2, 2}));
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  if (const char* png = std::getenv("VT_PNG_PANNEAU")) e.panneau.grab().save(png);
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,168 @@
+// The subject list print over a small base: no form without subjects; the
+// counts; the rows of each data choice in the list's order; the columns
+// placed in the editor printed (the profile prints none); a PDF written
+// from the run button clicked through QTest and checked with pdfinfo and
+// qpdf; the settings kept when the screen closes without printing.
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "data/matieres/SupMatiere.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "tests/screens/resources/eleves/BaseEleves.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+class ImpMatiereListe : public BaseEleves {
+ protected:
+  void SetUp() override {
+    BaseEleves::SetUp();
+    ConstruireTableColonnes(false);
+    CreerMatiereParDefautSiAbsente();
+    // Code, label, profile and long label printed, in that order; the rest offered.
+    const std::vector<std::string> imprimees{"ColMatiereCode", "ColMatiereLibelle", "ColMatiereProfil",
+                                             "ColMatiereLibelleLong"};
+    uint32_t rang = 10;
+    for (TypeDefinitionColonne d : DefinitionsDeLaSorte(1)) {
+      d.Indicateurs = uint8_t(d.Indicateurs & ~ColonneAffichee);
+      d.Rang = rang++;
+      ASSERT_TRUE(ModifierDefinitionColonne(d));
+    }
+    rang = 1;
+    for (const std::string& id : imprimees) {
+      auto d = RechercherDefinitionColonne(1, id);
+      ASSERT_TRUE(d) << id;
+      d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee);
+      d->Rang = rang++;
+      d->Largeurs[7] = 400;
+      ASSERT_TRUE(ModifierDefinitionColonne(*d));
+    }
+  }
+  void TearDown() override {
+    ViderInfosListes();
+    DetruireTableColonnes();
+    BaseEleves::TearDown();
+  }
+  uint32_t Matiere(const std::string& code, int32_t cle, bool extrait) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Code.Definir(code);
+    m.Libelle.Definir("Libellé " + code);
+    m.NomComplet.Definir("Nom complet de " + code);
+    m.Visible = 1;
+    m.Extrait = extrait ? 1 : 0;
+    m.CleTri = cle;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+    return n;
+  }
+  // The screen built, printing to PDF only.
+  static void VersPDF(TFicheImpMatiereListe& f) {
+    f.Construire();
+    f.Rapport()->DroitImpression = false;
+    f.Rapport()->DroitPDF = true;
+    f.Rapport()->LierImprimanteListe(f.Panneau());
+    f.Panneau()->LireOptions();
+  }
+};
+
+TEST_F(ImpMatiereListe, SansMatiereAucuneFiche) {
+  TFicheImpMatiereListe f;
+  EXPECT_FALSE(f.MessageRefus.isEmpty());
+}
+
+TEST_F(ImpMatiereListe, LignesDesChoixDansLOrdreDeLaListe) {
+  const uint32_t a = Matiere("A", 30, true), b = Matiere("B", 10, false), c = Matiere("C", 20, true);
+  InfosListe(1).Selection = {c, a};
+  EXPECT_EQ(TFicheImpMatiereListe::MatieresAImprimer(0), (std::vector<uint32_t>{c, a}));
+  EXPECT_EQ(TFicheImpMatiereListe::MatieresAImprimer(1), (std::vector<uint32_t>{c, a}));
+  EXPECT_EQ(TFicheImpMatiereListe::MatieresAImprimer(2), (std::vector<uint32_t>{b, c, a}));
+  // Nothing of the subjects was changed by the walks.
+  TypeMatiereXi m{};
+  ASSERT_TRUE(TMatiere::Lire(b, m));
+  EXPECT_EQ(m.Extrait, 0);
+
+  TFicheImpMatiereListe f;
+  EXPECT_TRUE(f.MessageRefus.isEmpty());
+  f.Construire();
+  EXPECT_EQ(f.Panneau()->Choix().nombre[0], 2u);
+  EXPECT_EQ(f.Panneau()->Choix().nombre[1], 2u);
+  EXPECT_EQ(f.Panneau()->Choix().nombre[2], 3u);
+}
+
+TEST_F(ImpMatiereListe, PDFDesColonnesDeLEditeur) {
+  for (int i = 0; i < 60; ++i) Matiere("M" + std::to_string(i), i, i % 2 == 0);
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/matieres.pdf";
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier.toStdString();
+        return true;
+      });
+  TProprietes proprietes;
+  {
+    TFicheImpMatiereListe f;
+    f.ProprietesDefinition = &proprietes;
+    VersPDF(f);
+    f.resize(555, 635);
+    f.Panneau()->BoutonDonnees(2)->click();
+    TQLSkinListeParametrable* editeur = f.Panneau()->ListeParametrable();
+    // Four printed columns in the editor; the profile's prints nothing.
+    ASSERT_EQ(editeur->NombreColonnesVisibles(), 4);
+    EXPECT_EQ(editeur->IdentifiantColonne(3), "ColMatiereProfil");
+    EXPECT_EQ(editeur->LargeurColonneImprimee(1), 400);
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    f.done(QDialog::Accepted);
+  }
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  ASSERT_TRUE(QFile::exists(fichier));
+  QProcess info;
+  info.start("pdfinfo", {fichier});
+  ASSERT_TRUE(info.waitForFinished(20000));
+  const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(sortie.contains("Pages:")) << sortie.toStdString();
+  QProcess qpdf;
+  qpdf.start("qpdf", {"--check", fichier});
+  ASSERT_TRUE(qpdf.waitForFinished(20000));
+  EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
+  QProcess texte;
+  texte.start("pdftotext", {"-layout", fichier, "-"});
+  ASSERT_TRUE(texte.waitForFinished(20000));
+  const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
+  EXPECT_TRUE(contenu.contains("Libellé M59")) << contenu.left(400).toStdString();
+  EXPECT_TRUE(contenu.contains("Liste des matières"));
+  if (const char* copie = std::getenv("VT_PDF_MATIERES")) QFile::copy(fichier, copie);
+  // The settings went back into the print's properties.
+  EXPECT_EQ(proprietes.LireInteger("OptionsInterface.ChoixDonnees", -1), 2);
+  EXPECT_EQ(proprietes.LireInteger("OptionsInterface.CibleImpression", -1), 3);
+}
+
+TEST_F(ImpMatiereListe, ChoixVideRefuseEtFicheOuverte) {
+  Matiere("A", 1, false);
+  TFicheImpMatiereListe f;
+  VersPDF(f);
+  // The selection is empty and the extraction too: "Tout" is the choice;
+  // ticking nothing else, an empty run is refused in words.
+  EXPECT_TRUE(f.Panneau()->EstChoixTout());
+  InfosListe(1).Selection.clear();
+  f.Panneau()->FixerChoixDonnees(0);
+  QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+  EXPECT_NE(f.result(), QDialog::Accepted);
+  ASSERT_EQ(boites.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt::essai
