@@ -9,6 +9,12 @@ file(MAKE_DIRECTORY "${TRAVAIL}/config" "${TRAVAIL}/donnees" "${TRAVAIL}/bases")
 file(COPY "${SOURCES}/Petite.vlt" DESTINATION "${TRAVAIL}/bases")
 set(ENV{XDG_CONFIG_HOME} "${TRAVAIL}/config")
 set(ENV{XDG_DATA_HOME} "${TRAVAIL}/donnees")
+# The single-instance mark lives in the runtime folder: one of its own, so that
+# a program started elsewhere at the same time (another test, a planner's
+# session) does not take these starts for a second instance.
+file(MAKE_DIRECTORY "${TRAVAIL}/execution")
+file(CHMOD "${TRAVAIL}/execution" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${TRAVAIL}/execution")
 set(ecran "offscreen:configfile=${SOURCES}/EcranHorsEcran.json")
 
 # Started from the work folder.
