@@ -30,6 +30,7 @@
 #include "screens/settings/InstallationParametres.h"
 #include "app/CourriersImpression.h"
 #include "printing/dialogs/ApercuEtiquettes.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -82,6 +83,8 @@ void EnregistrerUnites() {
   InstallerDefinitionsImpressionGraphiques();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
+  // The timetable print screen of the GRILLEKVD keys.
+  InstallerImpressionEmploi();
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();
