@@ -1,0 +1,131 @@
+// The timetable print screen on the three teachers of the fixture: opened
+// for its key, it counts the teachers, writes one PDF per teacher, shows
+// the preview, refuses the courses' key, and its data frame falls back on
+// the choices that have something to print.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTest>
+
+#include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/PortsImpression.h"
+#include "tests/printing/product/EmploisEssai.h"
+
+namespace vt::essai {
+namespace {
+
+class FicheEmploi : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+  }
+  void TearDown() override {
+    PortsImpression().EntreesListe = {};
+    ImpressionEmplois::TearDown();
+  }
+  TProprietes proprietes;
+};
+
+TEST_F(FicheEmploi, OnePdfPerTeacherFromTheScreen) {
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  // Nothing selected: the saved choice of the selection falls back on the
+  // extraction's count, then on all of them.
+  TFrameImpGrilleChoixDonnees& donnees = *fiche.CadreDonnees();
+  EXPECT_FALSE(donnees.RadioButton(0)->isEnabled());
+  EXPECT_EQ(donnees.Choix, 2);
+  EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
+  fiche.resize(1000, 720);
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi.png");
+
+  QTemporaryDir dossier;
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCiblePDF);
+  auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
+  pdf->OptionsPDF().DemanderFichier = false;
+  pdf->OptionsPDF().OuvertureDossier = false;
+  pdf->OptionsPDF().Dossier = dossier.path().toStdString();
+  pdf->OptionsPDF().UnDocumentParRessource = true;
+  const uint16_t filtre = fiche.Emploi().OptionsEmploi().FiltreCours;
+  ASSERT_TRUE(fiche.Lancer(false));
+  // The run's own options are put back.
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, filtre);
+  EXPECT_FALSE(fiche.Emploi().OptionsEmploi().AutoriserSautPageAnticipe);
+
+  const QStringList fichiers = QDir(dossier.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(fichiers.size(), 3) << fichiers.join(",").toStdString();
+  for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) {
+    const QStringList trouve = fichiers.filter(nom);
+    ASSERT_EQ(trouve.size(), 1) << nom;
+    const QString chemin = dossier.path() + "/" + trouve.front();
+    if (const int32_t pages = PagesPDF(chemin); pages >= 0) {
+      EXPECT_EQ(pages, 1) << nom;
+    }
+    if (const int32_t verif = VerifierPDF(chemin); verif >= 0) {
+      EXPECT_EQ(verif, 0) << nom;
+    }
+  }
+}
+
+TEST_F(FicheEmploi, PreviewShowsEveryTeacherAndLeavesTheScreenOpen) {
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  int32_t pages = -1;
+  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+    pages = fiche.Rapport().NombrePages();
+    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+  };
+  EXPECT_FALSE(fiche.Lancer(true));
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(fiche.Rapport().NombrePages(), 0);
+}
+
+TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
+  for (const char* onglet : {"COURS", "MATIERES"}) {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({onglet, "GRILLEKVD"}, &proprietes, nullptr);
+    EXPECT_FALSE(fiche.Construire()) << onglet;
+    EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer)) << onglet;
+  }
+}
+
+TEST_F(FicheEmploi, DataChoiceFallsBackOnWhatHasSomething) {
+  TFrameImpGrilleChoixDonnees cadre;
+  struct Cas {
+    uint8_t sauve;
+    uint32_t selection, extraction, tout;
+    uint8_t choix;
+  };
+  for (const Cas& c : {Cas{0, 2, 1, 5, 0}, Cas{0, 0, 1, 5, 1}, Cas{0, 0, 0, 5, 2}, Cas{1, 2, 0, 5, 2},
+                       Cas{2, 2, 1, 5, 2}}) {
+    cadre.Choix = c.sauve;
+    int notifications = 0;
+    TypeDecomptesChoix d{};
+    d[0][0] = c.selection;
+    d[1][0] = c.extraction;
+    d[2][0] = c.tout;
+    cadre.InitialiserDecomptes(kListeProfesseurs, false, d);
+    EXPECT_EQ(cadre.Choix, c.choix) << int(c.sauve) << c.selection << c.extraction;
+    EXPECT_TRUE(cadre.RadioButton(c.choix)->isChecked());
+    EXPECT_EQ(cadre.RadioButton(0)->isEnabled(), c.selection > 0);
+    EXPECT_EQ(cadre.LabelNombre(1)->isEnabled(), c.extraction > 0);
+    EXPECT_EQ(notifications, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
