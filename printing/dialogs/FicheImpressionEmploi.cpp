@@ -122,7 +122,10 @@ bool TFicheImpressionEmploi::Construire() {
   cibles_.FixerCible(std::make_unique<TCibleRapportImprimanteVT>(*rapport_), kCibleImprimante);
   cibles_.FixerCible(std::make_unique<TCibleRapportPDFVT>(*rapport_), kCiblePDF);
   // Mail goes to teachers, diplomas' people, room managers and students.
-  const bool mail = DroitEnvoiMails() && (GenreImpression == kGenreImpProfesseur || GenreImpression == kGenreImpClasse ||
+  if (!DroitCible) DroitCible = [](uint8_t genre) {
+    return genre == kCibleMail ? DroitEnvoiMails() : genre == kCiblePDF ? DroitGenerationPDF() : DroitImpression();
+  };
+  const bool mail = DroitCible(kCibleMail) && (GenreImpression == kGenreImpProfesseur || GenreImpression == kGenreImpClasse ||
                                           GenreImpression == kGenreImpSalle || GenreImpression == kGenreImpEleve);
   if (mail) {
     auto m = std::make_unique<TCibleMailImprimanteVTEmploi>(*rapport_);
@@ -145,18 +148,21 @@ bool TFicheImpressionEmploi::Construire() {
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
   (new QVBoxLayout(groupeDonnees))->addWidget(donnees_);
   gauche->addWidget(groupeDonnees);
-  auto* groupeSemaines = new QGroupBox(Cadre(EcrImpressionEmploiDefinitionPeriodeImpression), Client());
-  groupeSemaines->setObjectName("GroupBoxParSemaine");
-  semaines_ = new TFrameImpDomaine(groupeSemaines);
-  (new QVBoxLayout(groupeSemaines))->addWidget(semaines_);
-  gauche->addWidget(groupeSemaines);
+  gauche->addStretch(1);
   haut->addLayout(gauche, 3);
   auto* groupeCible = new QGroupBox(Cadre(EcrImpressionEmploiSortie), Client());
   groupeCible->setObjectName("GroupBoxCible");
   cible_ = new TFrameImpGrilleCible(groupeCible);
+  cible_->Droit = DroitCible;
   (new QVBoxLayout(groupeCible))->addWidget(cible_);
   haut->addWidget(groupeCible, 2);
   colonne->addLayout(haut);
+  auto* groupeSemaines = new QGroupBox(Cadre(EcrImpressionEmploiDefinitionPeriodeImpression), Client());
+  groupeSemaines->setObjectName("GroupBoxParSemaine");
+  semaines_ = new TFrameImpDomaine(groupeSemaines);
+  semaines_->setMinimumHeight(50);
+  (new QVBoxLayout(groupeSemaines))->addWidget(semaines_);
+  colonne->addWidget(groupeSemaines);
 
   auto* milieu = new QHBoxLayout;
   onglets_ = new QTabWidget(Client());

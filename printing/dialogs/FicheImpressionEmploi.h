@@ -95,6 +95,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QAbstractButton* ButtonImprimer() const { return imprimer_; }
   QAbstractButton* ButtonFermer() const { return fermer_; }
 
+  // The user's right to an output kind (the user's rights unless set
+  // before Construire).
+  std::function<bool(uint8_t genreCible)> DroitCible;
   // Tests drive the dialogs the run opens from here.
   std::function<void(TFicheApercuImp&)> AvantApercu;
   std::function<void(TFicheEmailEmploi&)> AvantEmail;

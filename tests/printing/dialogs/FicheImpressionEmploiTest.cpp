@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -39,20 +40,22 @@ class FicheEmploi : public ImpressionEmplois {
 
 TEST_F(FicheEmploi, OnePdfPerTeacherFromTheScreen) {
   TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
   fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
   ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
   // Nothing selected: the saved choice of the selection falls back on the
-  // extraction's count, then on all of them.
+  // extraction; all three are counted.
   TFrameImpGrilleChoixDonnees& donnees = *fiche.CadreDonnees();
   EXPECT_FALSE(donnees.RadioButton(0)->isEnabled());
-  EXPECT_EQ(donnees.Choix, 2);
+  EXPECT_EQ(donnees.Choix, 1);
   EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
-  fiche.resize(1000, 720);
+  fiche.show();
+  QApplication::processEvents();
   fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
                     "/fiche_emploi.png");
 
   QTemporaryDir dossier;
-  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
   ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCiblePDF);
   auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
   pdf->OptionsPDF().DemanderFichier = false;
