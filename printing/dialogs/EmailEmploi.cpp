@@ -41,6 +41,53 @@ QPushButton* Bouton(QBoxLayout* ligne, QWidget* parent, const QString& texte, co
 
 }  // namespace
 
+void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
+  const std::string emploi = EmailEmploiEmploiDuTemps.Texte(), veuillez = EmailEmploiVeuillez.Texte();
+  // Subject and attachment "Emploi du temps X", body "Veuillez trouver
+  // l'emploi du temps X."
+  auto autre = [&](uint8_t destinataire, const std::string& x) {
+    o.FixerTextes(destinataire, emploi + " " + x, veuillez + " " + x + ".", emploi + " " + x);
+  };
+  // The person's own timetable.
+  auto personnel = [&](uint8_t destinataire, const std::string& balise) {
+    o.FixerTextes(destinataire, EmailEmploiVotreEmploi.Texte(), EmailEmploiVeuillezVotre.Texte(),
+                  emploi + " " + SupImpressionEmploiDuTempsDe.Texte() + " " + balise);
+  };
+  const uint8_t E = 1 << kDestinataireEleve, P = 1 << kDestinataireProfesseur,
+                S = 1 << kDestinataireResponsableSalle, A = 1 << kDestinataireAutre;
+  switch (genre) {
+    case kGenreImpProfesseur:
+      o.DestinatairesPossibles = P | A;
+      o.FixerDestinataires(P);
+      personnel(kDestinataireProfesseur, "<<NomEnseignant>>");
+      autre(kDestinataireAutre, SupImpressionEmailDeLEnseignant.Texte() + " <<NomEnseignant>>");
+      break;
+    case kGenreImpClasse:
+      o.DestinatairesPossibles = E | P | A;
+      o.FixerDestinataires(E | P);
+      for (uint8_t d : {kDestinataireEleve, kDestinataireProfesseur, kDestinataireAutre})
+        autre(d, "<<NomPromotion/TD/option>>");
+      break;
+    case kGenreImpSalle:
+      o.DestinatairesPossibles = S | A;
+      o.FixerDestinataires(S);
+      for (uint8_t d : {kDestinataireResponsableSalle, kDestinataireAutre})
+        autre(d, EmailEmploiDeLaSalle.Texte() + " <<NomSalle>>");
+      break;
+    case kGenreImpEleve:
+      o.DestinatairesPossibles = E | A;
+      o.FixerDestinataires(E);
+      personnel(kDestinataireEleve, "<<NomEtudiant>>");
+      autre(kDestinataireAutre,
+            SupImpressionEmailDeLEtudiant.Texte() + " <<NomEtudiant>>, <<NomPromotion/TD/option>>");
+      break;
+    default:
+      o.DestinatairesPossibles = 0;
+      o.FixerDestinataires(0);
+      break;
+  }
+}
+
 // ---- Other addresses --------------------------------------------------------------------------
 
 TFicheEmailAdresse::TFicheEmailAdresse(QWidget* parent) : TQLSkinFormArrondie(parent) {

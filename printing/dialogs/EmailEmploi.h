@@ -51,6 +51,21 @@ VT_TEXTE(EmailEmploiEnCopieCachee, "Destinataires en copie cachée")
 VT_TEXTE(EmailEmploiAucunCourrier, "Aucun courrier n'a été envoyé.")
 VT_TEXTE(EmailEmploiAttention, "A l'attention de")
 
+VT_TEXTE(EmailEmploiVotreEmploi, "Votre emploi du temps")
+VT_TEXTE(EmailEmploiEmploiDuTemps, "Emploi du temps")
+VT_TEXTE(EmailEmploiVeuillezVotre, "Veuillez trouver votre emploi du temps.")
+VT_TEXTE(EmailEmploiVeuillez, "Veuillez trouver l'emploi du temps")
+VT_TEXTE(EmailEmploiDeLaSalle, "de la salle")
+VT_TEXTE(SupImpressionEmploiDuTempsDe, "de")
+VT_TEXTE(SupImpressionEmailDeLEnseignant, "de l'enseignant")
+VT_TEXTE(SupImpressionEmailDeLEtudiant, "de l'étudiant")
+
+// The recipient kinds a timetable of this print kind offers and presets,
+// and their default subject, body and attachment name: the teacher or
+// student himself, a diploma's students and teachers, a room's managers,
+// and other addresses. Other kinds offer none.
+void TextesEmailEmploiParDefaut(TOptionsEmail& options, uint8_t genreImpression);
+
 // The other addresses: one line each for To, Cc and Bcc; typed line breaks
 // become ";", and every address typed is kept in the address book.
 class TFicheEmailAdresse : public TQLSkinFormArrondie {

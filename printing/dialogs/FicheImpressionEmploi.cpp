@@ -139,6 +139,7 @@ bool TFicheImpressionEmploi::Construire() {
   o.NbGrillesMaxParPage = 1;
   o.NbLignesParGrille = 10;
   rapport_->Options().Titre = EcrImpressionEmploiEmploiDuTemps.Texte();
+  if (cibleMail_) TextesEmailEmploiParDefaut(cibleMail_->OptionsEmail(), GenreImpression);
   // ---- Layout ----
   auto* colonne = new QVBoxLayout(Client());
   auto* haut = new QHBoxLayout;
@@ -239,7 +240,7 @@ bool TFicheImpressionEmploi::Construire() {
     if (Lancer(false)) accept();
   });
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
-  SetClientSize(900, 680);
+  SetClientSize(900, 800);
   imprimer_->setFocus();
   return true;
 }
