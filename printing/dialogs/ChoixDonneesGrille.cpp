@@ -9,8 +9,12 @@
 #include "data/eleves/SupEleve.h"
 #include "data/relations/ParcoursCours.h"
 #include "foundation/calendar/Calendrier.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/xi/Xi.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/product/PortsImpression.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -23,7 +27,59 @@ QFont PoliceArial(int pixels) {
   f.setPixelSize(pixels);
   return f;
 }
+// What a list has selected: its rows at its last change, else what its tab's
+// displays still work on (a list reloaded without its rows keeps that one).
+TCardinalDynArray SelectionDeLaListe(uint8_t genreListe) {
+  const TInfosListe& infos = InfosListe(genreListe);
+  const std::vector<uint32_t>& s = infos.Selection.empty() ? infos.SelectionRetenue : infos.Selection;
+  return TCardinalDynArray(s.begin(), s.end());
+}
+
+// The entries a list shows (mode 1) or has extracted (mode 2): students by
+// number, the other lists by display link, with the sub-entries the list
+// shows.
+TCardinalDynArray EntreesDeLaListe(uint8_t genreListe, int32_t mode) {
+  using G = TypeGenreRessource;
+  TCardinalDynArray entrees;
+  if (mode != 1 && mode != 2) return entrees;
+  if (genreListe == kListeEleves) {
+    if (!XiEleve) return entrees;
+    TPositionXi position(XiEleve);
+    const uint32_t tous = XiNombre(XiEleve);
+    TypeEleveXi e{};
+    // The shown students come first in this index.
+    for (uint32_t rang = 1; rang <= tous; ++rang) {
+      const uint32_t numero = XiLireRang(XiEleve, IndexEleveVisible, rang, &e);
+      if (!numero || !e.Visible || (mode == 2 && !e.Affiche)) break;
+      entrees.push_back(numero);
+    }
+    return entrees;
+  }
+  G genre;
+  switch (genreListe) {
+    case kListeProfesseurs: genre = G::Professeur; break;
+    case kListeClasses: genre = G::Classe; break;
+    case kListeGroupes: genre = G::Groupe; break;
+    case kListeSalles: genre = G::Salle; break;
+    default: return entrees;
+  }
+  ParcourirRelationsRessourcesDuGenre(
+      mode, genre,
+      [&entrees] {
+        entrees.push_back(XiArticleCourant(XiRelationRessources));
+        return false;
+      },
+      TOutils::AvecSousElements(genreListe));
+  return entrees;
+}
+
 }  // namespace
+
+void InstallerListesImpression() {
+  TPortsImpression& ports = PortsImpression();
+  if (!ports.SelectionListe) ports.SelectionListe = SelectionDeLaListe;
+  if (!ports.EntreesListe) ports.EntreesListe = EntreesDeLaListe;
+}
 
 TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(QWidget* parent) : TQLSkinFrame(parent) {
   setObjectName("FrameImpGrilleChoixDonnees");

@@ -68,6 +68,11 @@ class TFrameImpGrilleChoixDonnees : public TQLSkinFrame {
   QLabel* parties_[2] = {};
 };
 
+// Gives the prints the main window's lists (the selection each list keeps,
+// the entries shown or extracted), at start, unless a screen layer already
+// gave them: without them every print screen counts and prints no selection.
+void InstallerListesImpression();
+
 class TFrameImpDomaine : public TQLSkinFrame {
   Q_OBJECT
  public:

@@ -353,6 +353,7 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
 }
 
 void InstallerImpressionEmploi() {
+  InstallerListesImpression();
   EnregistrerFicheImpression("TFicheImpressionEmploi", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
     return std::make_unique<TFicheImpressionEmploi>(parent);
   });

@@ -17,6 +17,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/PortsImpression.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
 namespace {
@@ -33,6 +34,8 @@ class FicheEmploi : public ImpressionEmplois {
   }
   void TearDown() override {
     PortsImpression().EntreesListe = {};
+    PortsImpression().SelectionListe = {};
+    ViderInfosListes();
     ImpressionEmplois::TearDown();
   }
   TProprietes proprietes;
@@ -104,6 +107,36 @@ TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
     EXPECT_FALSE(fiche.Construire()) << onglet;
     EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer)) << onglet;
   }
+}
+
+// As in the program: the ports filled at start from the main window's lists,
+// one teacher selected in the teachers' list.
+TEST_F(FicheEmploi, SelectionOfTheTeachersListIsCountedAndPrinted) {
+  PortsImpression().EntreesListe = {};
+  InstallerImpressionEmploi();
+  ASSERT_TRUE(PortsImpression().SelectionListe && PortsImpression().EntreesListe);
+  EXPECT_EQ(PortsImpression().EntreesListe(kListeProfesseurs, 1).size(), 3u);
+  NoterSelectionListe(kListeProfesseurs, {entree[profs[1]]});
+
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  TFrameImpGrilleChoixDonnees& donnees = *fiche.CadreDonnees();
+  EXPECT_EQ(donnees.LabelNombre(0)->text(), "(1)");
+  EXPECT_TRUE(donnees.RadioButton(0)->isEnabled());
+  EXPECT_EQ(donnees.Choix, 0);
+  EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
+  int32_t pages = -1;
+  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+    pages = fiche.Rapport().NombrePages();
+    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+  };
+  fiche.Lancer(true);
+  EXPECT_EQ(pages, 1) << "the selected teacher alone";
+
+  // A list reloaded without its rows: the selection its tab still works on.
+  InfosListe(kListeProfesseurs).Selection.clear();
+  EXPECT_EQ(PortsImpression().SelectionListe(kListeProfesseurs), TCardinalDynArray{entree[profs[1]]});
 }
 
 TEST_F(FicheEmploi, DataChoiceFallsBackOnWhatHasSomething) {
