@@ -16,6 +16,8 @@
 #include "printing/product/rules/GenresImpression.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -71,6 +73,15 @@ TCardinalDynArray EntreesDeLaListe(uint8_t genreListe, int32_t mode) {
       },
       TOutils::AvecSousElements(genreListe));
   return entrees;
+}
+
+// A middle shade of the windows' skin set: its lightest shades are too close
+// to the face of the weeks not chosen to tell them apart.
+TCouleur CouleurSemainesChoisies() {
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(1);
+  const TJeuxCouleurs jeu =
+      skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+  return jeu.Teinte(4);
 }
 
 }  // namespace
@@ -211,6 +222,12 @@ void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire& semaines, bool
   if (TQLSkinCustomDomaine* d = domaine_->Domaine(1)) {
     d->SetLeftDomaine(40);
     d->SetLibelle("");
+    // The chosen weeks in the windows' skin colour: left at the editor's own
+    // face colour they drew exactly as the weeks not chosen.
+    const TCouleur couleur = CouleurSemainesChoisies();
+    d->SetCouleurSelection(couleur);
+    d->SetCouleurMoisSelection(couleur);
+    d->SetOptions(TypeOptionCustomDomaine(d->Options() | Ocd_Nombres));
   }
   domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
   domaine_->SetSur1Chiffre(true);

@@ -18,6 +18,8 @@
 #include "printing/product/PortsImpression.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 
 namespace vt::essai {
 namespace {
@@ -137,6 +139,17 @@ TEST_F(FicheEmploi, SelectionOfTheTeachersListIsCountedAndPrinted) {
   // A list reloaded without its rows: the selection its tab still works on.
   InfosListe(kListeProfesseurs).Selection.clear();
   EXPECT_EQ(PortsImpression().SelectionListe(kListeProfesseurs), TCardinalDynArray{entree[profs[1]]});
+}
+
+TEST_F(FicheEmploi, ChosenWeeksDrawApartFromTheOthers) {
+  TFrameImpDomaine cadre;
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(2);
+  cadre.Initialiser(semaines, false, {});
+  TQLSkinCustomDomaine* editeur = cadre.DomaineImp()->Domaine(1);
+  ASSERT_NE(editeur, nullptr);
+  EXPECT_NE(editeur->CouleurSelection(), editeur->CouleurNonSelection());
+  EXPECT_EQ(cadre.Semaines(), semaines);
 }
 
 TEST_F(FicheEmploi, DataChoiceFallsBackOnWhatHasSomething) {
