@@ -31,6 +31,7 @@
 #include "screens/settings/InstallationParametres.h"
 #include "app/CourriersImpression.h"
 #include "printing/dialogs/ApercuEtiquettes.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
@@ -88,6 +89,8 @@ void EnregistrerUnites() {
   EnregistrerImpressionFeuillePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
+  // The timetable print screen of the GRILLEKVD keys.
+  InstallerImpressionEmploi();
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();

@@ -136,7 +136,9 @@ void TDefinitionImpressionClientGraphique::Declarer() {
 
 std::string TDefinitionImpressionClientGraphique::CleCourante() const {
   const std::string onglet = Appel(PortAffichageCourant().NomOngletCourant);
-  const std::string affichage = Appel(PortsColonnesProduit().NomAffichageCourant);
+  std::string affichage = Appel(PortsColonnesProduit().NomAffichageCourant);
+  // The tabs' timetable display is printed under the print keys' own name.
+  if (affichage == "GRILLEEDT") affichage = "GRILLEKVD";
   if (affichage == "COURSRESSOURCE") {
     const uint8_t genre = TConvertisseurGenreImp::GenreImpressionDeListe(
         TConvertisseurGenreImp::GenreListeDeDefinition(onglet), 0);

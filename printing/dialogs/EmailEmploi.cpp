@@ -1,0 +1,468 @@
+#include "printing/dialogs/EmailEmploi.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/values/TableauIndices.h"
+#include "printing/product/AccesRapport.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/RessourcesParGrille.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+
+// Every address of a ";" list, trimmed, the empty ones left out.
+std::vector<std::string> Adresses(std::string liste) {
+  std::vector<std::string> resultat;
+  while (!liste.empty()) {
+    std::string a = ExtraireAdresse(liste);
+    if (!a.empty()) resultat.push_back(a);
+  }
+  return resultat;
+}
+
+QPushButton* Bouton(QBoxLayout* ligne, QWidget* parent, const QString& texte, const char* nom) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  ligne->addWidget(b);
+  return b;
+}
+
+}  // namespace
+
+void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
+  const std::string emploi = EmailEmploiEmploiDuTemps.Texte(), veuillez = EmailEmploiVeuillez.Texte();
+  // Subject and attachment "Emploi du temps X", body "Veuillez trouver
+  // l'emploi du temps X."
+  auto autre = [&](uint8_t destinataire, const std::string& x) {
+    o.FixerTextes(destinataire, emploi + " " + x, veuillez + " " + x + ".", emploi + " " + x);
+  };
+  // The person's own timetable.
+  auto personnel = [&](uint8_t destinataire, const std::string& balise) {
+    o.FixerTextes(destinataire, EmailEmploiVotreEmploi.Texte(), EmailEmploiVeuillezVotre.Texte(),
+                  emploi + " " + SupImpressionEmploiDuTempsDe.Texte() + " " + balise);
+  };
+  const uint8_t E = 1 << kDestinataireEleve, P = 1 << kDestinataireProfesseur,
+                S = 1 << kDestinataireResponsableSalle, A = 1 << kDestinataireAutre;
+  switch (genre) {
+    case kGenreImpProfesseur:
+      o.DestinatairesPossibles = P | A;
+      o.FixerDestinataires(P);
+      personnel(kDestinataireProfesseur, "<<NomEnseignant>>");
+      autre(kDestinataireAutre, SupImpressionEmailDeLEnseignant.Texte() + " <<NomEnseignant>>");
+      break;
+    case kGenreImpClasse:
+      o.DestinatairesPossibles = E | P | A;
+      o.FixerDestinataires(E | P);
+      for (uint8_t d : {kDestinataireEleve, kDestinataireProfesseur, kDestinataireAutre})
+        autre(d, "<<NomPromotion/TD/option>>");
+      break;
+    case kGenreImpSalle:
+      o.DestinatairesPossibles = S | A;
+      o.FixerDestinataires(S);
+      for (uint8_t d : {kDestinataireResponsableSalle, kDestinataireAutre})
+        autre(d, EmailEmploiDeLaSalle.Texte() + " <<NomSalle>>");
+      break;
+    case kGenreImpEleve:
+      o.DestinatairesPossibles = E | A;
+      o.FixerDestinataires(E);
+      personnel(kDestinataireEleve, "<<NomEtudiant>>");
+      autre(kDestinataireAutre,
+            SupImpressionEmailDeLEtudiant.Texte() + " <<NomEtudiant>>, <<NomPromotion/TD/option>>");
+      break;
+    default:
+      o.DestinatairesPossibles = 0;
+      o.FixerDestinataires(0);
+      break;
+  }
+}
+
+// ---- Other addresses --------------------------------------------------------------------------
+
+TFicheEmailAdresse::TFicheEmailAdresse(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  PreparerFicheDialogue(*this, "FicheEmailAdresse");
+  SetCaption(Q(EmailEmploiSaisieAutres));
+  auto* colonne = new QVBoxLayout(Client());
+  const TChaineRessource* legendes[] = {&EmailEmploiA, &EmailEmploiCc, &EmailEmploiCci};
+  const TChaineRessource* bulles[] = {&SupImpressionEmailDestinataires, &EmailEmploiEnCopie,
+                                      &EmailEmploiEnCopieCachee};
+  const char* noms[] = {"MemoDirect", "MemoEnCopie", "MemoEnCopieCachee"};
+  for (int i = 0; i < 3; ++i) {
+    auto* ligne = new QHBoxLayout;
+    auto* l = new QLabel(Q(*legendes[i]), Client());
+    l->setToolTip(Q(*bulles[i]));
+    l->setMinimumWidth(30);
+    ligne->addWidget(l);
+    memos_[i] = new QPlainTextEdit(Client());
+    memos_[i]->setObjectName(noms[i]);
+    memos_[i]->setFixedHeight(40);
+    ligne->addWidget(memos_[i], 1);
+    colonne->addLayout(ligne);
+    // One line of addresses per memo: a typed line break is a separator.
+    connect(memos_[i], &QPlainTextEdit::textChanged, this, [this, i] {
+      const std::string texte = memos_[i]->toPlainText().toStdString();
+      if (texte.find('\n') == std::string::npos) return;
+      std::string ligne;
+      for (char c : texte)
+        if (c != '\r') ligne += c == '\n' ? ';' : c;
+      const QSignalBlocker bloque(memos_[i]);
+      memos_[i]->setPlainText(QString::fromStdString(ligne));
+      memos_[i]->moveCursor(QTextCursor::End);
+    });
+  }
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
+  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
+  colonne->addLayout(bas);
+  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    EnregistrerAdresses();
+    if (options_)
+      for (uint8_t i = 0; i < 3; ++i) options_->FixerAdresses(i, memos_[i]->toPlainText().trimmed().toStdString());
+    done(Accepted);
+  });
+  SetClientSize(420, 190);
+}
+
+void TFicheEmailAdresse::Initialiser(TOptionsEmail& options, TTableEmailDestinataires* connus) {
+  options_ = &options;
+  connus_ = connus;
+  for (uint8_t i = 0; i < 3; ++i) memos_[i]->setPlainText(QString::fromStdString(options.Adresses(i)));
+  EnregistrerAdresses();
+}
+
+void TFicheEmailAdresse::EnregistrerAdresses() {
+  if (!connus_) return;
+  for (QPlainTextEdit* m : memos_)
+    for (const std::string& a : Adresses(m->toPlainText().toStdString()))
+      if (!connus_->Existe(a)) connus_->Ajouter("", a);
+}
+
+// ---- Recipients -------------------------------------------------------------------------------
+
+TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  PreparerFicheDialogue(*this, "FicheEmailEmploi");
+  auto* colonne = new QVBoxLayout(Client());
+  panelDest_ = new QWidget(Client());
+  panelDest_->setObjectName("PanelDestinataire");
+  auto* ligne = new QHBoxLayout(panelDest_);
+  ligne->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(Q(SupImpressionEmailDestinataires) + " :", panelDest_);
+  label->setObjectName("LabelDestinataire");
+  ligne->addWidget(label);
+  // In the order of the row: room managers, students, teachers, others.
+  const uint8_t ordre[] = {kDestinataireResponsableSalle, kDestinataireEleve, kDestinataireProfesseur,
+                           kDestinataireAutre};
+  const TChaineRessource* legendes[] = {&EmailEmploiEtudiants, &EmailEmploiEnseignants,
+                                        &EmailEmploiResponsablesSalle, &EcrImpressionEmploiAutres};
+  const char* noms[] = {"CBDestEleve", "CBDestProfesseur", "CBDestResponsableSalle", "CBDestAutres"};
+  for (uint8_t k : ordre) {
+    panels_[k] = new QWidget(panelDest_);
+    auto* l = new QHBoxLayout(panels_[k]);
+    l->setContentsMargins(0, 0, 0, 0);
+    dest_[k] = new QCheckBox(Q(*legendes[k]), panels_[k]);
+    dest_[k]->setObjectName(noms[k]);
+    l->addWidget(dest_[k]);
+    connect(dest_[k], &QCheckBox::clicked, this, [this] { ActualiserOK(); });
+    if (k == kDestinataireAutre) {
+      autres_ = new QPushButton("...", panels_[k]);
+      autres_->setObjectName("BtnAutres");
+      autres_->setToolTip(Q(EmailEmploiSaisirAdresses));
+      autres_->setFixedWidth(24);
+      l->addWidget(autres_);
+      aucun_ = new QLabel(Q(EmailEmploiAucun), panels_[k]);
+      aucun_->setObjectName("LabelAutreAucun");
+      l->addWidget(aucun_);
+      connect(autres_, &QPushButton::clicked, this, [this] { OuvrirAutres(); });
+    }
+    ligne->addWidget(panels_[k]);
+  }
+  ligne->addStretch(1);
+  colonne->addWidget(panelDest_);
+  const TChaineRessource* textesModes[] = {&EmailEmploiMailerSeul, &EmailEmploiMailerOuImprimer,
+                                           &EmailEmploiMailerEtImprimer};
+  const char* nomsModes[] = {"RBMailer", "RBMailerOUImprimer", "RBMailerETImprimer"};
+  for (int i = 0; i < 3; ++i) {
+    modes_[i] = new QRadioButton(Q(*textesModes[i]), Client());
+    modes_[i]->setObjectName(nomsModes[i]);
+    colonne->addWidget(modes_[i]);
+  }
+  texte_ = new QCheckBox(Q(EmailEmploiTexteImpression), Client());
+  texte_->setObjectName("CBTxtImpression");
+  colonne->addWidget(texte_);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
+  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
+  colonne->addLayout(bas);
+  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    Valider();
+    done(Accepted);
+  });
+}
+
+void TFicheEmailEmploi::Initialiser(TOptionsEmail& options, bool avecTexteImpression,
+                                    TTableEmailDestinataires* connus) {
+  options_ = &options;
+  avecTexteImpression_ = avecTexteImpression;
+  connus_ = connus;
+  Afficher();
+}
+
+void TFicheEmailEmploi::showEvent(QShowEvent* e) {
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+bool TFicheEmailEmploi::AvecAdresses() const {
+  for (uint8_t i = 0; i < 3; ++i)
+    if (!Adresses(options_->Adresses(i)).empty()) return true;
+  return false;
+}
+
+void TFicheEmailEmploi::Afficher() {
+  if (!options_) return;
+  TOptionsEmail& o = *options_;
+  int hauteur = 200;
+  if (DroitImpression()) {
+    SetCaption(Q(EmailEmploiImprimerMailer));
+  } else {
+    // Mail only: nothing may go to the printer.
+    SetCaption(Q(EmailEmploiMailer));
+    o.Mode = kModeEmailSeul;
+    modes_[1]->setEnabled(false);
+    modes_[2]->setEnabled(false);
+    texte_->hide();
+  }
+  const uint8_t possibles = o.DestinatairesPossibles & 15;
+  // One kind allowed: nothing to choose, the row goes.
+  const bool seul = possibles != 0 && (possibles & (possibles - 1)) == 0;
+  panelDest_->setVisible(!seul);
+  if (seul) hauteur -= 24;
+  for (uint8_t k = 0; k < 4; ++k) panels_[k]->setVisible((possibles >> k) & 1);
+  if (!avecTexteImpression_) {
+    texte_->hide();
+    hauteur -= 20;
+  }
+  const bool adresses = AvecAdresses();
+  aucun_->setVisible(!adresses);
+  for (uint8_t k = 0; k < 4; ++k) {
+    const QSignalBlocker bloque(dest_[k]);
+    bool coche = ((possibles >> k) & 1) && ((o.Destinataires >> k) & 1);
+    if (k == kDestinataireAutre) coche = coche && adresses;
+    dest_[k]->setChecked(coche);
+  }
+  dest_[kDestinataireAutre]->setEnabled(adresses);
+  for (uint8_t m = 0; m < 3; ++m) {
+    const QSignalBlocker bloque(modes_[m]);
+    modes_[m]->setChecked(m == (o.Mode > 2 ? 0 : o.Mode));
+  }
+  {
+    const QSignalBlocker bloque(texte_);
+    texte_->setChecked(o.TexteImpression);
+  }
+  SetClientSize(605, hauteur);
+  ActualiserOK();
+}
+
+void TFicheEmailEmploi::ActualiserOK() {
+  if (!options_) return;
+  const uint8_t possibles = options_->DestinatairesPossibles & 15;
+  bool ok = false;
+  for (uint8_t k = 0; k < 4; ++k)
+    ok = ok || (((possibles >> k) & 1) && dest_[k]->isChecked() && dest_[k]->isEnabled());
+  ok_->setEnabled(ok);
+}
+
+void TFicheEmailEmploi::OuvrirAutres() {
+  TFicheEmailAdresse adresses(this);
+  TTableEmailDestinataires local;
+  adresses.Initialiser(*options_, connus_ ? connus_ : &local);
+  if (AvantAdresses) AvantAdresses(adresses);
+  adresses.exec();
+  const bool avec = AvecAdresses();
+  aucun_->setVisible(!avec);
+  dest_[kDestinataireAutre]->setEnabled(avec);
+  dest_[kDestinataireAutre]->setChecked(avec);
+  ActualiserOK();
+}
+
+void TFicheEmailEmploi::Valider() {
+  TOptionsEmail& o = *options_;
+  const uint8_t possibles = o.DestinatairesPossibles & 15;
+  uint8_t choisis = 0;
+  for (uint8_t k = 0; k < 4; ++k)
+    if (((possibles >> k) & 1) && dest_[k]->isChecked()) choisis |= uint8_t(1 << k);
+  o.Destinataires = choisis;
+  for (uint8_t m = 0; m < 3; ++m)
+    if (modes_[m]->isChecked()) o.Mode = m;
+  o.TexteImpression = texte_->isChecked();
+}
+
+// ---- The e-mail target ------------------------------------------------------------------------
+
+namespace {
+
+// Options changed for a step of the run, put back whatever happens.
+template <class T>
+struct TGardeValeur {
+  T& valeur;
+  T avant;
+  TGardeValeur(T& v, T nouvelle) : valeur(v), avant(v) { v = nouvelle; }
+  ~TGardeValeur() { valeur = avant; }
+  TGardeValeur(const TGardeValeur&) = delete;
+  TGardeValeur& operator=(const TGardeValeur&) = delete;
+};
+
+// The grid source prints these positions for a while, then its own again.
+struct TGardeRessources {
+  TRessourcesGrilles& source;
+  std::unique_ptr<TTableauIndices> avant;
+  explicit TGardeRessources(TRessourcesGrilles& s) : source(s), avant(s.CopieRessources()) {}
+  ~TGardeRessources() {
+    if (avant) source.FixerRessources(*avant);
+  }
+};
+
+void FixerPositions(TRessourcesGrilles& source, const std::vector<uint32_t>& positions, bool trie) {
+  TTableauIndices t;
+  for (uint32_t p : positions) {
+    if (trie)
+      t.Ajouter(p);
+    else
+      t.AjouterFin(p);
+  }
+  source.FixerRessources(t);
+}
+
+}  // namespace
+
+TCibleMailImprimanteVTEmploi::TCibleMailImprimanteVTEmploi(TRapport& rapport, QPrinter* imprimante)
+    : TCibleMailImprimanteVT(rapport, imprimante) {}
+
+void TCibleMailImprimanteVTEmploi::RessourcesDestinataires(int32_t page, uint32_t& ressource, uint8_t& genre) {
+  TRessourcesGrilles& source = ImprimableEmploiRapport(Rapport()).SourceEmploi();
+  ressource = source.RessourceDeLaPage(uint32_t(page));
+  genre = source.Genre;
+}
+
+std::vector<uint32_t> TCibleMailImprimanteVTEmploi::FiltrerRessources(const TTableauIndices& positions,
+                                                                       uint8_t genre, int32_t etape) const {
+  std::vector<uint32_t> gardees;
+  const TOptionsEmail& o = const_cast<TCibleMailImprimanteVTEmploi*>(this)->OptionsEmail();
+  if (genre == kGenreImpEleve) {
+    for (int32_t i = 1; i <= positions.Nombre(); ++i)
+      if (o.RessourceConcernee(positions.Element(i), genre, etape)) gardees.push_back(positions.Element(i));
+    return gardees;
+  }
+  // Groups have no recipients of their own.
+  if (genre == kGenreImpGroupe) return gardees;
+  TypeRessourcesParGrille grilles;
+  RessourcesParGrille(positions, 0, false, grilles);
+  for (const TypeRessourcesParGrilleElt& g : grilles)
+    if (g.Numero && o.RessourceConcernee(g.Numero, genre, etape)) gardees.push_back(g.Position);
+  return gardees;
+}
+
+void TCibleMailImprimanteVTEmploi::Generer() {
+  TOptionsImprimableEmploi& o = OptionsEmploiRapport(Rapport());
+  TGardeValeur<bool> saut(o.AutoriserSautPageAnticipe, true);
+  TCibleMailImprimanteVT::Generer();
+}
+
+void TCibleMailImprimanteVTEmploi::GenererImagesPNG(TGestionnaireEmailRessource& gestionnaire, bool imprimable) {
+  // A timetable's printable version goes as PDF only.
+  if (imprimable) return;
+  TOptionsImprimableEmploi& o = OptionsEmploiRapport(Rapport());
+  // One grid per picture, so that a picture belongs to one resource.
+  TGardeValeur<int32_t> exemplaires(Rapport().Options().ExemplairesParFeuille, 1);
+  TGardeValeur<int32_t> grilles(o.NbGrillesMaxParPage, 1);
+  TGardeValeur<bool> optimiser(o.OptimiserNbGrillesParPage, true);
+  TGardeValeur<bool> repetition(o.AutoriserRepetitionGrilles, false);
+  TCibleMailImprimanteVT::GenererImagesPNG(gestionnaire, imprimable);
+}
+
+bool TCibleMailImprimanteVTEmploi::Executer() {
+  TRapport& r = Rapport();
+  r.LibererPages();
+  TOptionsImprimableEmploi& o = OptionsEmploiRapport(r);
+  TGardeValeur<bool> saut(o.AutoriserSautPageAnticipe, true);
+  TRessourcesGrilles& source = ImprimableEmploiRapport(r).SourceEmploi();
+  TGardeRessources garde(source);
+  if (!garde.avant || garde.avant->Nombre() == 0) return false;
+  const uint8_t genre = source.Genre;
+  const bool envoye = Mailer(*garde.avant, genre);
+  bool imprime = false;
+  if (OptionsEmail().Mode != kModeEmailSeul) imprime = Imprimer(*garde.avant, genre);
+  if (envoye) return true;
+  AfficherBoiteDeDialogue(true, EmailEmploiAucunCourrier.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Information);
+  return imprime;
+}
+
+bool TCibleMailImprimanteVTEmploi::Mailer(const TTableauIndices& positions, uint8_t genre) {
+  const std::vector<uint32_t> gardees = FiltrerRessources(positions, genre, 0);
+  if (gardees.empty()) return false;
+  TRapport& r = Rapport();
+  TGardeValeur<bool> date(r.Options().Date, false);
+  TGardeValeur<bool> numero(r.Options().NumPage, false);
+  FixerPositions(ImprimableEmploiRapport(r).SourceEmploi(), gardees, genre != kGenreImpEleve);
+  TGestionnaireEmailRessource gestionnaire(OptionsEmail(), genre, Connus);
+  if (!gestionnaire.Disponible()) {
+    gestionnaire.Envoyer();  // tells the user why
+    return false;
+  }
+  GenererPiecesJointes(gestionnaire);
+  gestionnaire.PreparerCourriers();
+  const int32_t nombre = gestionnaire.Lot() ? gestionnaire.Lot()->NombreCourriers() : 0;
+  if (nombre == 0) return false;
+  r.AfficherMessageProgression(SupEmailEmploi_RS_EnvoiEmail.Texte());
+  const TResultatEnvoiImpression resultat = gestionnaire.Envoyer();
+  // Handing the batch over is not sending it: a cancelled or failed batch
+  // sent nothing the run can count on.
+  return !resultat.Erreur && !resultat.Message.empty();
+}
+
+bool TCibleMailImprimanteVTEmploi::Imprimer(const TTableauIndices& positions, uint8_t genre) {
+  TRapport& r = Rapport();
+  r.FixerCible(this, kCibleMail);
+  r.AfficherMessageProgression(TraduireCle("SupImpressionGenerationEnCours"));
+  std::vector<uint32_t> gardees;
+  if (OptionsEmail().Mode == kModeEmailEtImpressionSansAdresse) {
+    gardees = FiltrerRessources(positions, genre, 1);
+  } else {
+    for (int32_t i = 1; i <= positions.Nombre(); ++i) gardees.push_back(positions.Element(i));
+  }
+  const uint8_t choisis = OptionsEmail().Destinataires;
+  // Teachers, students and rooms print their own timetables; the grid
+  // timetables of diplomas go to their members, which this screen does not
+  // walk yet, and groups have no recipients.
+  const bool imprimable = (genre == kGenreImpProfesseur && ((choisis >> kDestinataireProfesseur) & 1)) ||
+                          (genre == kGenreImpEleve && ((choisis >> kDestinataireEleve) & 1)) ||
+                          (genre == kGenreImpSalle && ((choisis >> kDestinataireResponsableSalle) & 1));
+  if (gardees.empty() || !imprimable) {
+    r.LibererPages();
+    return false;
+  }
+  FixerPositions(ImprimableEmploiRapport(r).SourceEmploi(), gardees, genre != kGenreImpEleve);
+  TCibleRapportImprimante::Generer();
+  if (r.NombrePages() == 0) {
+    r.Liberer();
+    return false;
+  }
+  return TCibleRapportImprimante::Executer();
+}
+
+}  // namespace vt

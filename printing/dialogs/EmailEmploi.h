@@ -1,0 +1,156 @@
+#pragma once
+// Mailing timetables: the recipients dialog a print screen shows before it
+// mails (who receives the mails, what becomes of the recipients without an
+// address), the dialog of the other addresses, and the e-mail target of the
+// timetable prints, which mails each printed resource's timetable to its
+// people and prints paper copies as the dialog's mode asks.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "printing/DefinitionImpression.h"
+#include "printing/dialogs/EnTeteEmail.h"
+#include "printing/product/CibleMailImprimanteVT.h"
+#include "printing/product/rules/OptionsCommunes.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vt {
+
+class TTableauIndices;
+
+VT_TEXTE(SupImpressionEmailDestinataires, "Destinataires")
+// Keys other screens hold too, under names of their own here.
+inline const TChaineRessource EmailEmploiEtudiants{"SupImpressionEmailEtudiants", "Étudiants"};
+inline const TChaineRessource EmailEmploiEnseignants{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource EmailEmploiAucun{"SupConstAucun1", "Aucun"};
+inline const TChaineRessource EmailEmploiAnnuler{"SupConstAnnuler", "Annuler"};
+inline const TChaineRessource EmailEmploiValider{"SupConstValider", "Valider"};
+VT_TEXTE(EmailEmploiImprimerMailer, "Imprimer/Mailer")
+VT_TEXTE(EmailEmploiMailer, "Mailer")
+VT_TEXTE(EmailEmploiMailerSeul, "Mailer aux destinataires ayant une adresse e-mail")
+VT_TEXTE(EmailEmploiMailerOuImprimer, "Mailer aux destinataires ayant une adresse e-mail et imprimer pour les autres")
+VT_TEXTE(EmailEmploiMailerEtImprimer,
+         "Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail")
+VT_TEXTE(EmailEmploiTexteImpression, "Ajouter \"A l'attention de ...\" lors de l'impression")
+VT_TEXTE(EmailEmploiSaisirAdresses, "Saisissez les adresses e-mail")
+VT_TEXTE(EmailEmploiResponsablesSalle, "Responsables de salle")
+VT_TEXTE(EmailEmploiSaisieAutres, "Saisie des autres destinataires")
+VT_TEXTE(EmailEmploiA, "A")
+VT_TEXTE(EmailEmploiCc, "Cc")
+VT_TEXTE(EmailEmploiCci, "Cci")
+VT_TEXTE(EmailEmploiEnCopie, "Destinataires en copie")
+VT_TEXTE(EmailEmploiEnCopieCachee, "Destinataires en copie cachée")
+VT_TEXTE(EmailEmploiAucunCourrier, "Aucun courrier n'a été envoyé.")
+VT_TEXTE(EmailEmploiAttention, "A l'attention de")
+
+VT_TEXTE(EmailEmploiVotreEmploi, "Votre emploi du temps")
+VT_TEXTE(EmailEmploiEmploiDuTemps, "Emploi du temps")
+VT_TEXTE(EmailEmploiVeuillezVotre, "Veuillez trouver votre emploi du temps.")
+VT_TEXTE(EmailEmploiVeuillez, "Veuillez trouver l'emploi du temps")
+VT_TEXTE(EmailEmploiDeLaSalle, "de la salle")
+VT_TEXTE(SupImpressionEmploiDuTempsDe, "de")
+VT_TEXTE(SupImpressionEmailDeLEnseignant, "de l'enseignant")
+VT_TEXTE(SupImpressionEmailDeLEtudiant, "de l'étudiant")
+
+// The recipient kinds a timetable of this print kind offers and presets,
+// and their default subject, body and attachment name: the teacher or
+// student himself, a diploma's students and teachers, a room's managers,
+// and other addresses. Other kinds offer none.
+void TextesEmailEmploiParDefaut(TOptionsEmail& options, uint8_t genreImpression);
+
+// The other addresses: one line each for To, Cc and Bcc; typed line breaks
+// become ";", and every address typed is kept in the address book.
+class TFicheEmailAdresse : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  explicit TFicheEmailAdresse(QWidget* parent = nullptr);
+  // The memos from the options; their addresses into the address book.
+  void Initialiser(TOptionsEmail& options, TTableEmailDestinataires* connus);
+  QPlainTextEdit* Memo(uint8_t ligne) const { return memos_[ligne > 2 ? 2 : ligne]; }
+  QPushButton* BoutonOK() const { return ok_; }
+  // Each address of the memos not yet in the book is added with no name.
+  void EnregistrerAdresses();
+
+ private:
+  TOptionsEmail* options_ = nullptr;
+  TTableEmailDestinataires* connus_ = nullptr;
+  QPlainTextEdit* memos_[3] = {};
+  QPushButton* ok_ = nullptr;
+};
+
+class TFicheEmailEmploi : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  explicit TFicheEmailEmploi(QWidget* parent = nullptr);
+
+  // The options edited (only on OK); whether "A l'attention de" is offered.
+  void Initialiser(TOptionsEmail& options, bool avecTexteImpression, TTableEmailDestinataires* connus = nullptr);
+  void showEvent(QShowEvent* e) override;
+
+  // OK is possible when one allowed kind is checked and enabled.
+  void ActualiserOK();
+
+  QCheckBox* CBDest(uint8_t destinataire) const { return dest_[destinataire & 3]; }
+  QRadioButton* RBMode(uint8_t mode) const { return modes_[mode > 2 ? 2 : mode]; }
+  QCheckBox* CBTxtImpression() const { return texte_; }
+  QLabel* LabelAutreAucun() const { return aucun_; }
+  QWidget* PanelDestinataire() const { return panelDest_; }
+  QPushButton* BtnAutres() const { return autres_; }
+  QPushButton* ButtonOK() const { return ok_; }
+  // Tests answer the other-addresses dialog from here.
+  std::function<void(TFicheEmailAdresse&)> AvantAdresses;
+
+ private:
+  void Afficher();
+  void Valider();
+  void OuvrirAutres();
+  bool AvecAdresses() const;
+
+  TOptionsEmail* options_ = nullptr;
+  TTableEmailDestinataires* connus_ = nullptr;
+  bool avecTexteImpression_ = true;
+  QWidget* panelDest_ = nullptr;
+  QWidget* panels_[4] = {};
+  QCheckBox* dest_[4] = {};
+  QRadioButton* modes_[3] = {};
+  QCheckBox* texte_ = nullptr;
+  QLabel* aucun_ = nullptr;
+  QPushButton* autres_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
+// The e-mail target of timetable prints: the report's first printable is a
+// timetable over one grid per resource.
+class TCibleMailImprimanteVTEmploi : public TCibleMailImprimanteVT {
+ public:
+  explicit TCibleMailImprimanteVTEmploi(TRapport& rapport, QPrinter* imprimante = nullptr);
+
+  // Mails, then prints what the mode asks; true when a mail went out or
+  // paper copies were printed. Nothing sent is told to the user.
+  bool Executer() override;
+  void Generer() override;
+
+  // The address book the other addresses are checked against.
+  const TTableEmailDestinataires* Connus = nullptr;
+  // The positions (students: numbers) of the grid source kept by the
+  // recipients filter: stage 0 those with a mail to send, 1 those to print.
+  std::vector<uint32_t> FiltrerRessources(const TTableauIndices& positions, uint8_t genre, int32_t etape) const;
+
+ protected:
+  void RessourcesDestinataires(int32_t page, uint32_t& ressource, uint8_t& genreImpression) override;
+  void GenererImagesPNG(TGestionnaireEmailRessource& gestionnaire, bool imprimable) override;
+
+ private:
+  bool Mailer(const TTableauIndices& positions, uint8_t genre);
+  bool Imprimer(const TTableauIndices& positions, uint8_t genre);
+};
+
+}  // namespace vt

@@ -1,0 +1,206 @@
+// Mailing the teachers' timetables from their print screen, through the
+// recipients dialog and the program's mail road to an SMTP peer on
+// loopback: each teacher with an address gets his own timetable; when
+// nobody has one nothing is sent and the planner is told so; the dialog's
+// rights, single kind and other addresses.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/CourriersImpression.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "messaging/rules/EnvoiCourriers.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/PortsImpression.h"
+#include "tests/messaging/rules/PairSmtp.h"
+#include "tests/printing/product/EmploisEssai.h"
+
+namespace vt::essai {
+namespace {
+
+class EmailEmploi : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+    avant = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                            int32_t, TObject*, uint32_t, uint8_t) {
+      messages.push_back(texte);
+      return int32_t(1);
+    });
+    InstallerCourriersImpression();
+  }
+  void TearDown() override {
+    PortCourriersImpression() = {};
+    InstallerPortsEnvoiCourriers({});
+    InstallerBoiteDeDialogue(avant);
+    PortsImpression().EntreesListe = {};
+    ImpressionEmplois::TearDown();
+  }
+  void Adresse(uint32_t prof, const char* adresse) {
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(prof, r));
+    r.email.Definir(adresse);
+    ASSERT_FALSE(Ressources()->ModifierArticle(prof, &r));
+  }
+  static void Parametres(uint16_t port) {
+    TPortsEnvoiCourriers ports;
+    ports.DemanderParametres = [port](TypeParametresInternet& p) {
+      p.parametresValides = true;
+      p.serveurSmtp = "127.0.0.1";
+      p.portSmtp = port;
+      p.nomExpediteur = "Scolarite";
+      p.adresseExpediteur = "scolarite@college.fr";
+    };
+    InstallerPortsEnvoiCourriers(ports);
+  }
+  // The screen on the mail output, its recipients dialog confirmed as the
+  // planner would.
+  bool Mailer(TFicheImpressionEmploi& fiche, QImage* dialogue = nullptr) {
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+    if (!fiche.Construire()) return false;
+    fiche.show();
+    QApplication::processEvents();
+    QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+    EXPECT_EQ(fiche.CadreCible()->CibleCourante, kCibleMail);
+    auto& o = fiche.CibleMail()->OptionsEmail();
+    o.DocumentImprimable = true;
+    o.TypeDocument = 1;
+    fiche.AvantEmail = [dialogue](TFicheEmailEmploi& d) {
+      QTimer::singleShot(0, &d, [&d, dialogue] {
+        if (dialogue) *dialogue = d.grab().toImage();
+        if (d.ButtonOK()->isEnabled())
+          QTest::mouseClick(d.ButtonOK(), Qt::LeftButton);
+        else
+          d.reject();
+      });
+    };
+    return fiche.Lancer(false);
+  }
+
+  TProprietes proprietes;
+  TBoiteDeDialogue avant;
+  std::vector<std::string> messages;
+};
+
+TEST_F(EmailEmploi, EachTeacherWithAnAddressGetsHisTimetable) {
+  Adresse(profs[0], "dupont@college.fr");
+  Adresse(profs[1], "martin@college.fr");
+  TPairSmtp pair;
+  pair.Demarrer();
+  Parametres(pair.Port());
+  TFicheImpressionEmploi fiche;
+  QImage dialogue;
+  ASSERT_TRUE(Mailer(fiche, &dialogue));
+  dialogue.save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                "/fiche_email_emploi.png");
+  const std::vector<std::string> recus = pair.Messages();
+  ASSERT_EQ(recus.size(), 2u);
+  EXPECT_NE(recus[0].find("dupont@college.fr"), std::string::npos);
+  EXPECT_EQ(recus[0].find("MARTIN"), std::string::npos);
+  EXPECT_NE(recus[1].find("martin@college.fr"), std::string::npos);
+  EXPECT_NE(recus[1].find(".pdf\""), std::string::npos);
+  // The source prints the screen's choice again afterwards.
+  EXPECT_EQ(fiche.Emploi().SourceEmploi().Ressources()->Nombre(), 3);
+}
+
+TEST_F(EmailEmploi, NobodyWithAnAddressSendsNothingAndSaysSo) {
+  TPairSmtp pair;
+  pair.Demarrer();
+  Parametres(pair.Port());
+  TFicheImpressionEmploi fiche;
+  EXPECT_FALSE(Mailer(fiche));
+  EXPECT_TRUE(pair.Messages().empty());
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), EmailEmploiAucunCourrier.Texte());
+}
+
+TEST_F(EmailEmploi, RecipientsDialogFollowsTheRightsKindsAndAddresses) {
+  TOptionsEmail o;
+  o.DestinatairesPossibles = (1 << kDestinataireProfesseur) | (1 << kDestinataireAutre);
+  o.FixerDestinataires(1 << kDestinataireProfesseur);
+  TTableEmailDestinataires connus;
+  TFicheEmailEmploi d;
+  d.Initialiser(o, true, &connus);
+  EXPECT_FALSE(d.PanelDestinataire()->isHidden());
+  EXPECT_TRUE(d.CBDest(kDestinataireProfesseur)->isChecked());
+  EXPECT_FALSE(d.CBDest(kDestinataireAutre)->isEnabled());
+  EXPECT_FALSE(d.LabelAutreAucun()->isHidden());
+  EXPECT_TRUE(d.ButtonOK()->isEnabled());
+  // Unchecking the only kind leaves nothing to confirm.
+  d.show();
+  QTest::mouseClick(d.CBDest(kDestinataireProfesseur), Qt::LeftButton);
+  EXPECT_FALSE(d.ButtonOK()->isEnabled());
+
+  // Other addresses typed on two lines become one line; each is kept once
+  // in the address book.
+  d.AvantAdresses = [](TFicheEmailAdresse& a) {
+    a.Memo(0)->setPlainText("a@x.fr\nb@x.fr; a@x.fr");
+    QTimer::singleShot(0, &a, [&a] { QTest::mouseClick(a.BoutonOK(), Qt::LeftButton); });
+  };
+  QTest::mouseClick(d.BtnAutres(), Qt::LeftButton);
+  EXPECT_EQ(o.Adresses(0), "a@x.fr;b@x.fr; a@x.fr");
+  EXPECT_EQ(connus.Nombre(), 2);
+  EXPECT_TRUE(d.CBDest(kDestinataireAutre)->isChecked());
+  EXPECT_TRUE(d.ButtonOK()->isEnabled());
+  QTest::mouseClick(d.ButtonOK(), Qt::LeftButton);
+  EXPECT_EQ(o.Destinataires, 1 << kDestinataireAutre);
+
+  // One kind allowed: no row to choose from.
+  TOptionsEmail seul;
+  seul.DestinatairesPossibles = 1 << kDestinataireResponsableSalle;
+  seul.FixerDestinataires(15);
+  TFicheEmailEmploi d2;
+  d2.Initialiser(seul, false);
+  EXPECT_TRUE(d2.PanelDestinataire()->isHidden());
+  EXPECT_TRUE(d2.CBDest(kDestinataireResponsableSalle)->isChecked());
+  EXPECT_TRUE(d2.CBTxtImpression()->isHidden());
+}
+
+TEST(TextesEmailEmploi, KindsOfferedPresetAndTexts) {
+  struct Cas {
+    uint8_t genre, offerts, choisis, destinataire;
+    const char *objet, *piece;
+  };
+  const uint8_t E = 1, P = 2, S = 4, A = 8;
+  for (const Cas& c : {Cas{kGenreImpProfesseur, P | A, P, kDestinataireProfesseur, "Votre emploi du temps",
+                           "Emploi du temps de <<NomEnseignant>>"},
+                       Cas{kGenreImpProfesseur, P | A, P, kDestinataireAutre,
+                           "Emploi du temps de l'enseignant <<NomEnseignant>>",
+                           "Emploi du temps de l'enseignant <<NomEnseignant>>"},
+                       Cas{kGenreImpClasse, E | P | A, E | P, kDestinataireEleve,
+                           "Emploi du temps <<NomPromotion/TD/option>>", "Emploi du temps <<NomPromotion/TD/option>>"},
+                       Cas{kGenreImpSalle, S | A, S, kDestinataireResponsableSalle,
+                           "Emploi du temps de la salle <<NomSalle>>", "Emploi du temps de la salle <<NomSalle>>"},
+                       Cas{kGenreImpEleve, E | A, E, kDestinataireAutre,
+                           "Emploi du temps de l'étudiant <<NomEtudiant>>, <<NomPromotion/TD/option>>",
+                           "Emploi du temps de l'étudiant <<NomEtudiant>>, <<NomPromotion/TD/option>>"},
+                       Cas{kGenreImpGroupe, 0, 0, kDestinataireAutre, "", ""}}) {
+    TOptionsEmail o;
+    TextesEmailEmploiParDefaut(o, c.genre);
+    EXPECT_EQ(o.DestinatairesPossibles, c.offerts) << int(c.genre);
+    EXPECT_EQ(o.Destinataires, c.choisis) << int(c.genre);
+    EXPECT_EQ(o.Textes(c.destinataire).Objet, c.objet) << int(c.genre);
+    EXPECT_EQ(o.Textes(c.destinataire).Titre, c.piece) << int(c.genre);
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai

@@ -1,0 +1,180 @@
+// The timetable print screen on the three teachers of the fixture: opened
+// for its key, it counts the teachers, writes one PDF per teacher, shows
+// the preview, refuses the courses' key, and its data frame falls back on
+// the choices that have something to print.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTest>
+
+#include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/PortsImpression.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
+
+namespace vt::essai {
+namespace {
+
+class FicheEmploi : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+  }
+  void TearDown() override {
+    PortsImpression().EntreesListe = {};
+    PortsImpression().SelectionListe = {};
+    ViderInfosListes();
+    ImpressionEmplois::TearDown();
+  }
+  TProprietes proprietes;
+};
+
+TEST_F(FicheEmploi, OnePdfPerTeacherFromTheScreen) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  // Nothing selected: the saved choice of the selection falls back on the
+  // extraction; all three are counted.
+  TFrameImpGrilleChoixDonnees& donnees = *fiche.CadreDonnees();
+  EXPECT_FALSE(donnees.RadioButton(0)->isEnabled());
+  EXPECT_EQ(donnees.Choix, 1);
+  EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
+  fiche.show();
+  QApplication::processEvents();
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi.png");
+
+  QTemporaryDir dossier;
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCiblePDF);
+  auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
+  pdf->OptionsPDF().DemanderFichier = false;
+  pdf->OptionsPDF().OuvertureDossier = false;
+  pdf->OptionsPDF().Dossier = dossier.path().toStdString();
+  pdf->OptionsPDF().UnDocumentParRessource = true;
+  const uint16_t filtre = fiche.Emploi().OptionsEmploi().FiltreCours;
+  ASSERT_TRUE(fiche.Lancer(false));
+  // The run's own options are put back.
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, filtre);
+  EXPECT_FALSE(fiche.Emploi().OptionsEmploi().AutoriserSautPageAnticipe);
+
+  const QStringList fichiers = QDir(dossier.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(fichiers.size(), 3) << fichiers.join(",").toStdString();
+  for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) {
+    const QStringList trouve = fichiers.filter(nom);
+    ASSERT_EQ(trouve.size(), 1) << nom;
+    const QString chemin = dossier.path() + "/" + trouve.front();
+    if (const int32_t pages = PagesPDF(chemin); pages >= 0) {
+      EXPECT_EQ(pages, 1) << nom;
+    }
+    if (const int32_t verif = VerifierPDF(chemin); verif >= 0) {
+      EXPECT_EQ(verif, 0) << nom;
+    }
+  }
+}
+
+TEST_F(FicheEmploi, PreviewShowsEveryTeacherAndLeavesTheScreenOpen) {
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  int32_t pages = -1;
+  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+    pages = fiche.Rapport().NombrePages();
+    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+  };
+  EXPECT_FALSE(fiche.Lancer(true));
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(fiche.Rapport().NombrePages(), 0);
+}
+
+TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
+  for (const char* onglet : {"COURS", "MATIERES"}) {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({onglet, "GRILLEKVD"}, &proprietes, nullptr);
+    EXPECT_FALSE(fiche.Construire()) << onglet;
+    EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer)) << onglet;
+  }
+}
+
+// As in the program: the ports filled at start from the main window's lists,
+// one teacher selected in the teachers' list.
+TEST_F(FicheEmploi, SelectionOfTheTeachersListIsCountedAndPrinted) {
+  PortsImpression().EntreesListe = {};
+  InstallerImpressionEmploi();
+  ASSERT_TRUE(PortsImpression().SelectionListe && PortsImpression().EntreesListe);
+  EXPECT_EQ(PortsImpression().EntreesListe(kListeProfesseurs, 1).size(), 3u);
+  NoterSelectionListe(kListeProfesseurs, {entree[profs[1]]});
+
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  TFrameImpGrilleChoixDonnees& donnees = *fiche.CadreDonnees();
+  EXPECT_EQ(donnees.LabelNombre(0)->text(), "(1)");
+  EXPECT_TRUE(donnees.RadioButton(0)->isEnabled());
+  EXPECT_EQ(donnees.Choix, 0);
+  EXPECT_EQ(donnees.LabelNombre(2)->text(), "(3)");
+  int32_t pages = -1;
+  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+    pages = fiche.Rapport().NombrePages();
+    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+  };
+  fiche.Lancer(true);
+  EXPECT_EQ(pages, 1) << "the selected teacher alone";
+
+  // A list reloaded without its rows: the selection its tab still works on.
+  InfosListe(kListeProfesseurs).Selection.clear();
+  EXPECT_EQ(PortsImpression().SelectionListe(kListeProfesseurs), TCardinalDynArray{entree[profs[1]]});
+}
+
+TEST_F(FicheEmploi, ChosenWeeksDrawApartFromTheOthers) {
+  TFrameImpDomaine cadre;
+  TypeDomaineHebdomadaire semaines;
+  semaines.Inclure(2);
+  cadre.Initialiser(semaines, false, {});
+  TQLSkinCustomDomaine* editeur = cadre.DomaineImp()->Domaine(1);
+  ASSERT_NE(editeur, nullptr);
+  EXPECT_NE(editeur->CouleurSelection(), editeur->CouleurNonSelection());
+  EXPECT_EQ(cadre.Semaines(), semaines);
+}
+
+TEST_F(FicheEmploi, DataChoiceFallsBackOnWhatHasSomething) {
+  TFrameImpGrilleChoixDonnees cadre;
+  struct Cas {
+    uint8_t sauve;
+    uint32_t selection, extraction, tout;
+    uint8_t choix;
+  };
+  for (const Cas& c : {Cas{0, 2, 1, 5, 0}, Cas{0, 0, 1, 5, 1}, Cas{0, 0, 0, 5, 2}, Cas{1, 2, 0, 5, 2},
+                       Cas{2, 2, 1, 5, 2}}) {
+    cadre.Choix = c.sauve;
+    int notifications = 0;
+    TypeDecomptesChoix d{};
+    d[0][0] = c.selection;
+    d[1][0] = c.extraction;
+    d[2][0] = c.tout;
+    cadre.InitialiserDecomptes(kListeProfesseurs, false, d);
+    EXPECT_EQ(cadre.Choix, c.choix) << int(c.sauve) << c.selection << c.extraction;
+    EXPECT_TRUE(cadre.RadioButton(c.choix)->isChecked());
+    EXPECT_EQ(cadre.RadioButton(0)->isEnabled(), c.selection > 0);
+    EXPECT_EQ(cadre.LabelNombre(1)->isEnabled(), c.extraction > 0);
+    EXPECT_EQ(notifications, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
