@@ -41,6 +41,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "services/impl/ServiceRessource.h"
+#include "tests/app/PagesParametresEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
@@ -99,16 +100,7 @@ TEST_F(ParametresEtablissement, ChaqueOngletOuvreSaPage) {
                      {"GEN", "INTERC", "vt::TFicheParametresListeIntercours"},
                      {"GEN", "SECURITE", "vt::TFicheParametresGenerauxSecurite"},
                      {"OPT", "SITE", "vt::TFicheParametreEtablissementSites"}};
-  for (const Cas& c : cas) {
-    std::string vu;
-    OuvrirFicheParametres(false, c.groupe, c.onglet, [&](TFicheOnglets& f) {
-      QTimer::singleShot(0, &f, [&f, &vu] {
-        vu = f.Page() ? f.Page()->metaObject()->className() : "";
-        f.BtnFermer()->click();
-      });
-    });
-    EXPECT_EQ(vu, c.classe) << c.onglet;
-  }
+  for (const Cas& c : cas) EXPECT_EQ(ClassePageParametres(c.groupe, c.onglet), c.classe) << c.onglet;
 }
 
 // Inputs by who is connected: an administrator, a user of the modification

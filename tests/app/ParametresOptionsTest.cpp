@@ -32,6 +32,7 @@
 #include "screens/settings/pages/FicheOnglets.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "tests/app/PagesParametresEssai.h"
 #include "tests/app/ProgrammeEssai.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -94,16 +95,7 @@ TEST_F(ParametresOptions, OngletsEtSaisiesSelonLUtilisateur) {
                      {"GEN", "PERIODES", "vt::TFicheParametreEtablissementVerrouPeriode", "CheckBoxCloture"},
                      {"AUT", "POND", "vt::TFicheParametresListePonderations", "ListePonderations", false},
                      {"AUT", "TYPE", "vt::TFicheParametresListeTypes", "ListeParametresDonnees", false}};
-  for (const Cas& c : cas) {
-    std::string vu;
-    OuvrirFicheParametres(false, c.groupe, c.onglet, [&](TFicheOnglets& f) {
-      QTimer::singleShot(0, &f, [&f, &vu] {
-        vu = f.Page() ? f.Page()->metaObject()->className() : "";
-        f.BtnFermer()->click();
-      });
-    });
-    EXPECT_EQ(vu, c.classe) << c.onglet;
-  }
+  for (const Cas& c : cas) EXPECT_EQ(ClassePageParametres(c.groupe, c.onglet), c.classe) << c.onglet;
   auto active = [](const char* onglet, const char* saisie) {
     QWidget parent;
     std::unique_ptr<QWidget> page(CreerPage(onglet, &parent));
