@@ -419,6 +419,12 @@ bool TFicheListeGroupe::TerminerCreation() {
   return false;
 }
 
+int32_t TFicheListeGroupe::NombreLignesDonnees() const {
+  // The common count keeps to links between resources of one kind, which
+  // would leave out a group's components.
+  return XiRelationRessources ? int32_t(NombreRessourcesDuGenreEtendu(G::Groupe, 2, true)) : 0;
+}
+
 void TFicheListeGroupe::MettreAJourBoutonComposantes() {
   liste_->SetEstDeployee(DeploiementGroupes());
   liste_->SetHintBoutonDeploiement(Q(DeploiementGroupes() ? ListeGroupe_Masquer : ListeGroupe_Afficher));
