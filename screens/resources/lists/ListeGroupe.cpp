@@ -347,8 +347,9 @@ bool TFicheListeGroupe::AvecListeEtudiants() const {
   const TParametresConfiguration* configuration =
       ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
   if (!configuration || !configuration->GestionParEleves()) return false;
-  const auto& zoom = PortAffichagesCours().ZoomOuvert;
-  return (zoom && zoom()) || NomAffichageListeGroupes() == "GRILLEKVD";
+  // Only beside the timetable: the zoomed grid's frame outlives its display,
+  // so that it is merely built says nothing of the display shown now.
+  return NomAffichageListeGroupes() == AffichageEmploiDuTemps;
 }
 
 void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
