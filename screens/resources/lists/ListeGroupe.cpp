@@ -341,6 +341,9 @@ void TFicheListeGroupe::Activer() {
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
   MettreAJourPanneauEtudiants();
+  // The main window activates the list before it names the new display:
+  // looked at again once the switch is over.
+  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
 }
 
 bool TFicheListeGroupe::AvecListeEtudiants() const {
