@@ -14,6 +14,7 @@
 #include "app/Lancement.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
@@ -82,6 +83,12 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   Attendre();
   ASSERT_NE(ecran->AffichageCompose(), nullptr);
   EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO");
+  // The planning reads the list's links as the teachers they lead to: the
+  // dropped teacher's grid shows, under his name.
+  ASSERT_NE(TFicheAffichagePlanningHebdomadaire::Instance(), nullptr);
+  EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Grille()->isVisible());
+  EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Titre()->Caption().startsWith(
+      QString::fromStdString(NomRessource(professeurs[1])) + " - "));
   const char* dossier = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/planning_hebdo_ressource_deposee.png");
   IAffichageListe* l = AffichageListeCourant();
