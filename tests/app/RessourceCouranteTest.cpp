@@ -14,6 +14,8 @@
 #include "app/Lancement.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "screens/planning/panneau/PanneauDisponibilites.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
@@ -82,6 +84,12 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   Attendre();
   ASSERT_NE(ecran->AffichageCompose(), nullptr);
   EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.PROFESSEURS.PLANNINGHEBDO");
+  // The planning reads the list's links as the teachers they lead to: the
+  // dropped teacher's grid shows, under his name.
+  ASSERT_NE(TFicheAffichagePlanningHebdomadaire::Instance(), nullptr);
+  EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Grille()->isVisible());
+  EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Titre()->Caption().startsWith(
+      QString::fromStdString(NomRessource(professeurs[1])) + " - "));
   const char* dossier = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/planning_hebdo_ressource_deposee.png");
   IAffichageListe* l = AffichageListeCourant();
@@ -114,6 +122,41 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   Attendre();
   EXPECT_EQ(InfosListe(genre).Selection, std::vector<uint32_t>{lien(professeurs[0])});
   EXPECT_EQ(InfosListe(genre).ElementCourant, professeurs[0]);
+}
+
+TEST_F(RessourceCourante, GrilleDOccupationDuDiplomeSelectionne) {
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(LancerSession(programme.application, Chemin("PetitConverti.vlt"),
+                          Crochets([](TPasswordDlgSkinee& d) {
+                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                          })),
+            -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
+  Attendre();
+  IAffichageListe* liste = AffichageListeCourant();
+  ASSERT_NE(liste, nullptr);
+  TCardinalDynArray groupes;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, groupes);
+  ASSERT_FALSE(groupes.empty());
+  uint32_t lien = 0, retour = 0;
+  RelationsEntreRessources(groupes[0], groupes[0], lien, retour);
+  ASSERT_NE(lien, 0u);
+  // The link number and the diploma's number differ: read as a resource, the
+  // link would name some other resource.
+  liste->SelectionnerElements({lien});
+  NoterSelectionListe(uint8_t(liste->GenreListe()), liste->LireSelection());
+  ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.GRILLEINDISPO"));
+  Attendre();
+  auto* grille = ecran->findChild<TFicheAffichageDonneeGrilleKvd*>();
+  ASSERT_NE(grille, nullptr);
+  const char* dossier = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/grille_occupation_diplome.png");
+  EXPECT_TRUE(grille->Titre()->Caption().startsWith(QString::fromStdString(NomRessource(groupes[0]))))
+      << grille->Titre()->Caption().toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
@@ -162,7 +163,14 @@ void InstallerPanneauDisponibilites() {
   TypePortPanneauDisponibilites& p = PortPanneauDisponibilites();
   p.Selection = [] {
     const IAffichageListe* liste = AffichageListeCourant();
-    return liste ? liste->LireSelection() : std::vector<uint32_t>{};
+    if (!liste) return std::vector<uint32_t>{};
+    // The course list gives courses; a resource list gives its composition
+    // links, read here as the resources they lead to, in the order chosen.
+    if (liste->GenreListe() == 8) return liste->LireSelection();
+    std::vector<uint32_t> ressources;
+    for (uint32_t lien : liste->LireSelection())
+      if (const uint32_t r = Ressource2Existante(lien)) ressources.push_back(r);
+    return ressources;
   };
   p.Genre = [](uint32_t r) { return int32_t(TRessource::Genre(r)); };
   p.Libelle = [](uint32_t r) {

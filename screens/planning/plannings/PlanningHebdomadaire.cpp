@@ -10,6 +10,7 @@
 #include "domain/fiche/FicheCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "foundation/calendar/Calendrier.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "ui/toolkit/legacy/FormesPatience.h"
@@ -46,8 +47,13 @@ void TFicheAffichagePlanningHebdomadaire::Disposer() {
 }
 
 void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherSelection(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+  // The list hands over its composition links, in the order chosen; the
+  // planning shows the resources they lead to.
+  std::vector<uint32_t> ressources;
+  if (IAffichageListe* liste = AffichageListeCourant())
+    for (uint32_t lien : liste->LireSelection())
+      if (const uint32_t r = Ressource2Existante(lien)) ressources.push_back(r);
+  AfficherSelection(ressources);
 }
 
 void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<uint32_t>& selection) {

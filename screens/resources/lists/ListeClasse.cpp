@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -351,9 +352,10 @@ TFicheListeClasse::~TFicheListeClasse() = default;
 
 bool TFicheListeClasse::AvecListeEtudiants() const {
   if (!GestionParEleves()) return false;
-  const auto& zoom = PortAffichagesCours().ZoomOuvert;
+  // Only beside the timetable: the zoomed grid's frame outlives its display,
+  // so that it is merely built says nothing of the display shown now.
   const auto& nom = PortsColonnesProduit().NomAffichageCourant;
-  return (zoom && zoom()) || (nom && nom() == "GRILLEKVD");
+  return nom && nom() == AffichageEmploiDuTemps;
 }
 
 QWidget* TFicheListeClasse::PanneauEtudiants() const { return panneauEtudiants_; }
@@ -434,10 +436,13 @@ void TFicheListeClasse::Activer() {
   // Dragging out deletes for a user who may delete diplomas; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then code.
-  ActiverAvecCreation(presence_, (nom && nom() == "GRILLEKVD") || DroitSupprimerDiplomes(),
+  ActiverAvecCreation(presence_, (nom && nom() == AffichageEmploiDuTemps) || DroitSupprimerDiplomes(),
                       {IdentifiantColonneClasse(CC_Nom), IdentifiantColonneClasse(CC_Code)});
   MettreAJourBoutonDeploiement();
   MettreAJourPanneauEtudiants();
+  // The main window activates the list before it names the new display:
+  // looked at again once the switch is over.
+  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
 }
 
 void TFicheListeClasse::AfficherCompteursDiplomes() {

@@ -341,14 +341,18 @@ void TFicheListeGroupe::Activer() {
   liste_->SetOrdreEdition(0, 2);
   MettreAJourBoutonComposantes();
   MettreAJourPanneauEtudiants();
+  // The main window activates the list before it names the new display:
+  // looked at again once the switch is over.
+  QTimer::singleShot(0, this, [this] { MettreAJourPanneauEtudiants(); });
 }
 
 bool TFicheListeGroupe::AvecListeEtudiants() const {
   const TParametresConfiguration* configuration =
       ParametresConfigurationDe(NetBaseApplication(ContexteParDefaut));
   if (!configuration || !configuration->GestionParEleves()) return false;
-  const auto& zoom = PortAffichagesCours().ZoomOuvert;
-  return (zoom && zoom()) || NomAffichageListeGroupes() == "GRILLEKVD";
+  // Only beside the timetable: the zoomed grid's frame outlives its display,
+  // so that it is merely built says nothing of the display shown now.
+  return NomAffichageListeGroupes() == AffichageEmploiDuTemps;
 }
 
 void TFicheListeGroupe::SelectionChangee(bool actualiserFiche) {
@@ -417,6 +421,12 @@ bool TFicheListeGroupe::TerminerCreation() {
     if (afficher) afficher(AffichageComposantesGroupes);
   });
   return false;
+}
+
+int32_t TFicheListeGroupe::NombreLignesDonnees() const {
+  // The common count keeps to links between resources of one kind, which
+  // would leave out a group's components.
+  return XiRelationRessources ? int32_t(NombreRessourcesDuGenreEtendu(G::Groupe, 2, true)) : 0;
 }
 
 void TFicheListeGroupe::MettreAJourBoutonComposantes() {

@@ -74,6 +74,9 @@ class TFicheListeGroupe : public TFicheListeRessource {
   explicit TFicheListeGroupe(QWidget* parent);
   ~TFicheListeGroupe() override;
   void Activer() override;
+  // A group's rows and, under each group shown deployed, its components of
+  // every kind (diplomas, TD groups, options).
+  int32_t NombreLignesDonnees() const override;
   void AfficherCompteurs();
   // Creates the group typed on the creation line, selects it and asks the
   // main window, once this event is over, for the components display.

@@ -614,7 +614,7 @@ void TFicheListeProfesseur::Activer() {
   // Dragging out deletes for a user who may delete teachers; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then first name.
-  ActiverAvecCreation(presence_, (nom && nom() == "GRILLEKVD") || DroitSupprimerEnseignants(),
+  ActiverAvecCreation(presence_, (nom && nom() == AffichageEmploiDuTemps) || DroitSupprimerEnseignants(),
                       {IdentifiantColonneProf(CP_Nom), IdentifiantColonneProf(CP_Prenom)});
   liste_->SetOrdreEdition(0, 3);
 }

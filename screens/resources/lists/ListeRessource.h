@@ -37,6 +37,9 @@ class TQLSkinPanelTitre;
 // The small buttons a list puts over title cells.
 enum class TBoutonTitre : uint8_t { Famille, OccupationAnnuelle, OccupationPeriode };
 inline constexpr int32_t NombreBoutonsTitre = 3;
+// The name the tabs give the timetable display (the zoomed grid beside a
+// list): the lists change their deletion and students panel there.
+inline constexpr const char* AffichageEmploiDuTemps = "GRILLEEDT";
 
 class TFicheListeRessource : public QWidget, public IAffichageListe {
   Q_OBJECT

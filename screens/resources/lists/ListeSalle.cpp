@@ -388,7 +388,7 @@ void TFicheListeSalle::Activer() {
   // Dragging out deletes for a user who may delete rooms; in the grid
   // display the deletion applies its own checks. The creation line's edit
   // chain: name, then code.
-  ActiverAvecCreation(false, NomAffichageListeSalles() == "GRILLEKVD" || DroitSupprimerSalles(),
+  ActiverAvecCreation(false, NomAffichageListeSalles() == AffichageEmploiDuTemps || DroitSupprimerSalles(),
                       {IdentifiantColonneSalle(CS_Nom), IdentifiantColonneSalle(CS_Code)});
   liste_->SetOrdreEdition(0, 3);
   MettreAJourBoutonDeploiement();

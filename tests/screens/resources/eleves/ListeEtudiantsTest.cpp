@@ -28,6 +28,7 @@
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "screens/resources/commands/CivilitesListe.h"
@@ -371,10 +372,24 @@ TEST_F(ListeEtudiantsEssai, PanneauDesEtudiantsDuGroupeSelectionne) {
   configuration->ModifierGestionParEleves(true);
   auto& nom = PortsColonnesProduit().NomAffichageCourant;
   const auto avant = nom;
-  nom = [] { return std::string("GRILLEKVD"); };
+  // The display's name as the groups tab gives it; the zoomed grid's frame
+  // built earlier for the timetable shows no panel on the list display.
+  std::string affichage = "LISTE";
+  nom = [&affichage] { return affichage; };
+  auto& zoom = PortAffichagesCours().ZoomOuvert;
+  const auto zoomAvant = zoom;
+  zoom = [] { return true; };
   InstallerListeGroupe();
   fiche.reset();
   InfosListe(GenreListeGroupes).Selection = {lien};
+  {
+    TFicheListeGroupe liste(nullptr);
+    liste.resize(600, 500);
+    liste.Activer();
+    liste.show();
+    EXPECT_FALSE(liste.PanneauEtudiants()->isVisible()) << "the list display";
+  }
+  affichage = AffichageEmploiDuTemps;
   {
     TFicheListeGroupe liste(nullptr);
     liste.resize(600, 500);
@@ -405,6 +420,7 @@ TEST_F(ListeEtudiantsEssai, PanneauDesEtudiantsDuGroupeSelectionne) {
   PanneauEtudiantsGroupesDeplie() = true;
   PortsListeGroupes() = {};
   nom = avant;
+  zoom = zoomAvant;
   configuration->ModifierGestionParEleves(gestion);
 }
 

@@ -18,6 +18,7 @@
 
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
+#include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/lists/ListeGroupe.h"
@@ -325,7 +326,13 @@ TEST_F(ListeClasseTest, PresenceStripsLaidOverTheirCells) {
 TEST_F(ListeClasseTest, StudentsPanelFoldsUnderTheList) {
   auto& nom = PortsColonnesProduit().NomAffichageCourant;
   const auto avant = nom;
-  nom = [] { return std::string("GRILLEKVD"); };
+  // The display's name as the diplomas tab gives it; the timetable's zoomed
+  // grid built earlier shows no panel on another display.
+  std::string affichage = AffichageEmploiDuTemps;
+  nom = [&affichage] { return affichage; };
+  auto& zoom = PortAffichagesCours().ZoomOuvert;
+  const auto zoomAvant = zoom;
+  zoom = [] { return true; };
   std::vector<QWidget*> integres;
   auto& integrer = PortsListeGroupes().Integrer;
   const auto integrerAvant = integrer;
@@ -336,8 +343,15 @@ TEST_F(ListeClasseTest, StudentsPanelFoldsUnderTheList) {
   EXPECT_FALSE(fiche->PanneauEtudiants()->isVisible()) << "a base not managed by students";
   EXPECT_TRUE(integres.empty());
   ParametresConfigurationDe(base_.get())->ModifierGestionParEleves(true);
+  affichage = "LISTE";
   fiche->Activer();
-  ASSERT_TRUE(fiche->PanneauEtudiants()->isVisible());
+  QTest::qWait(1);
+  EXPECT_FALSE(fiche->PanneauEtudiants()->isVisible()) << "the list display";
+  // The main window names the new display only after activating the list.
+  fiche->Activer();
+  affichage = AffichageEmploiDuTemps;
+  QTest::qWait(1);
+  ASSERT_TRUE(fiche->PanneauEtudiants()->isVisible()) << "the timetable, named once the list was activated";
   ASSERT_EQ(integres.size(), 1u);
   EXPECT_NE(integres.back(), nullptr);
   const int32_t deplie = fiche->PanneauEtudiants()->height();
@@ -355,6 +369,7 @@ TEST_F(ListeClasseTest, StudentsPanelFoldsUnderTheList) {
   EXPECT_EQ(integres.back(), nullptr);
   integrer = integrerAvant;
   nom = avant;
+  zoom = zoomAvant;
 }
 
 // The students sheet beside the diploma list, as the main window composes

@@ -404,6 +404,45 @@ TEST_F(ListeDesSalles, ComposantesAjouteesPuisRetireesParLeServiceDesGroupes) {
   EXPECT_TRUE(TRelationRessources::Existe(lien)) << "the group's own link stays";
 }
 
+// A diploma added to a group through the components sheet, as the planner
+// does: the group list shows it under the group once the group is deployed
+// (by its deploy zone or the list's button), and no longer when folded.
+TEST_F(ListeDesSalles, GroupeDeployeMontreSesComposantesDAutresGenres) {
+  const uint32_t g = Creer(G::Groupe, "Sciences", "SC");
+  const uint32_t lien = Lier(g, g);
+  const uint32_t bts = Creer(G::Classe, "BTS 1", "B1");
+  Lier(bts, bts);
+  InfosListe(GenreListeGroupes).Selection = {lien};
+  TFicheAffichageComposantes composantes;
+  composantes.resize(435, 300);
+  composantes.Disposer(TClasseTaille::Grande, QRect(0, 0, 435, 300), QRect(0, 0, 435, 300));
+  composantes.show();
+  composantes.Actualiser(0);
+  composantes.AjouterComposantes({bts});
+  ASSERT_TRUE(ExisteRelationEntreRessources(g, bts));
+  MarquerLienAffiche(g, bts, false);
+
+  TFicheListeGroupe liste(nullptr);
+  liste.resize(600, 300);
+  liste.Activer();
+  liste.Actualiser(false);
+  liste.show();
+  EXPECT_EQ(liste.NombreLignesDonnees(), 1);
+  ASSERT_TRUE(BasculerComposantesDuGroupe(g));
+  liste.Actualiser(false);
+  ASSERT_EQ(liste.NombreLignesDonnees(), 2);
+  ASSERT_TRUE(liste.PositionnerLigne(2));
+  EXPECT_EQ(XiArticleCourant(XiRessource), bts) << "the component shows under its group";
+  if (const char* png = std::getenv("VT_PNG")) liste.grab().save(QString::fromLocal8Bit(png) + "/listegroupes.png");
+  ASSERT_TRUE(BasculerComposantesDuGroupe(g));
+  liste.Actualiser(false);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 1);
+  // The list's button deploys every group.
+  liste.BasculerDeploiement();
+  EXPECT_EQ(liste.NombreLignesDonnees(), 2);
+  liste.BasculerDeploiement();
+}
+
 // A click where the sheet shows its creation line, sent to whatever widget
 // is there: the picker opens (closed at once here) or, with nothing to
 // choose, the planner is told why. Either way the columns stay in place.
