@@ -18,6 +18,7 @@
 #include "printing/product/PortsImpression.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
