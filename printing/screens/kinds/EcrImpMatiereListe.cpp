@@ -206,7 +206,8 @@ std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer(int choix) {
   for (uint32_t n : numeros) {
     TypeMatiereXi m{};
     if (n == defaut || !TMatiere::Lire(n, m) || m.Visible == 0 || (choix == 1 && m.Extrait == 0)) continue;
-    cles.push_back({m.CleTri, n});
+    const int32_t cle = m.CleTri;  // read out of the packed record first
+    cles.push_back({cle, n});
   }
   return impmatieres::OrdonnerMatieres(std::move(cles));
 }

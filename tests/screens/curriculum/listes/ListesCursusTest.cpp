@@ -363,7 +363,7 @@ std::vector<std::tuple<uint32_t, uint32_t, int32_t>> Apports(uint32_t element, T
   std::vector<std::tuple<uint32_t, uint32_t, int32_t>> v;
   ParcourirApportsDeLElement(element, genre, [&v] {
     const TypeApportMatiereXi& a = ApportMatiereCourant();
-    v.emplace_back(a.Matiere, a.Type, a.Apport);
+    v.emplace_back(uint32_t(a.Matiere), uint32_t(a.Type), int32_t(a.Apport));
     return false;
   });
   std::sort(v.begin(), v.end());
