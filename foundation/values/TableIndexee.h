@@ -60,6 +60,9 @@ class _TEMPLATE_INDEX : public _TEMPLATE_HOOK<T> {
  public:
   // Negative, 0 or positive; a method of an object is given as a bound callable.
   using TypeComparaison = std::function<int32_t(const T& a, const T& b)>;
+  // An integer that orders records as the comparison does (equal keys for
+  // equal records), ascending whatever the index's direction.
+  using TypeCle = std::function<uint64_t(const T& enregistrement)>;
 
   _TEMPLATE_INDEX(const _TEMPLATE_TABLE<T>& table, bool unique, TypeComparaison comparaison, bool descendant)
       : table_(table), unique_(unique), descendant_(descendant), comparaison_(std::move(comparaison)) {
@@ -87,6 +90,13 @@ class _TEMPLATE_INDEX : public _TEMPLATE_HOOK<T> {
     enregistrement = table_.Enregistrement(numero);
     return true;
   }
+
+  // With an integer key, a rebuild sorts (key, number) pairs taken once per
+  // record instead of calling the comparison for every pair it compares; the
+  // comparison still places the records added or modified later. Given
+  // while the index is off, so that the list and the key never disagree;
+  // none (an empty key) goes back to the comparison.
+  void DefinirCle(TypeCle cle) { cle_ = std::move(cle); }
 
   // Switching on rebuilds the list from the table; a unique index over
   // duplicate keys stays off and empty. Switching off empties it.
@@ -153,6 +163,10 @@ class _TEMPLATE_INDEX : public _TEMPLATE_HOOK<T> {
     return rang < liste_.size() && liste_[rang] == numero ? rang : liste_.size();
   }
   void Reconstruire() {
+    if (cle_) {
+      ReconstruireParCles();
+      return;
+    }
     auto iterateur = table_.CreerIterateur();
     while (iterateur.Suivant()) liste_.push_back(iterateur.Courant());
     std::sort(liste_.begin(), liste_.end(), [this](uint32_t a, uint32_t b) {
@@ -167,12 +181,32 @@ class _TEMPLATE_INDEX : public _TEMPLATE_HOOK<T> {
         return;
       }
   }
+  // Numbers come in increasing order, so pairs of equal keys are already in
+  // the index's order and a list already sorted costs one pass.
+  void ReconstruireParCles() {
+    std::vector<std::pair<uint64_t, uint32_t>> paires;
+    paires.reserve(table_.Nombre());
+    for (auto iterateur = table_.CreerIterateur(); iterateur.Suivant();) {
+      const uint64_t cle = cle_(table_.Enregistrement(iterateur.Courant()));
+      paires.emplace_back(descendant_ ? ~cle : cle, iterateur.Courant());
+    }
+    if (!std::is_sorted(paires.begin(), paires.end())) std::sort(paires.begin(), paires.end());
+    if (unique_)
+      for (size_t i = 1; i < paires.size(); ++i)
+        if (paires[i - 1].first == paires[i].first) {
+          this->actif_ = false;
+          return;
+        }
+    liste_.reserve(paires.size());
+    for (const auto& p : paires) liste_.push_back(p.second);
+  }
 
   const _TEMPLATE_TABLE<T>& table_;
   std::vector<uint32_t> liste_;
   bool unique_;
   bool descendant_;
   TypeComparaison comparaison_;
+  TypeCle cle_;
   size_t ancien_ = 0;
   size_t nouveau_ = 0;
   bool deplacer_ = false;

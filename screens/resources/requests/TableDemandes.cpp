@@ -1,6 +1,8 @@
 #include "screens/resources/requests/TableDemandes.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 
 #include "base/users/Utilisateurs.h"
 #include "data/textes/TextesRessources.h"
@@ -29,6 +31,17 @@ int32_t PremiereSemaineLigne(const TypeDemandeReservationXi& d) {
              : PremiereSemaineDomaine(TypeDomaineHebdomadaire::DepuisEntier64(d.DomaineDemande));
 }
 
+// A date's order as an unsigned integer: positive doubles order as their
+// bits, negative ones in reverse; -0 counts as 0, as the comparison has it.
+uint64_t CleDate(double date) {
+  if (date == 0) date = 0;
+  uint64_t bits = 0;
+  std::memcpy(&bits, &date, sizeof bits);
+  return (bits >> 63) ? ~bits : bits | (uint64_t(1) << 63);
+}
+
+uint64_t CleSigne(int32_t v) { return uint64_t(int64_t(v) - int64_t(INT32_MIN)); }
+
 int32_t ComparerTextesDemandes(const std::string& a, const std::string& b) {
   const int32_t c = ComparerTexteSansCasse(a, b);
   return (c > 0) - (c < 0);
@@ -44,6 +57,25 @@ TAffichageListeDemandeReservation::TAffichageListeDemandeReservation() {
     return triTexte_ ? SigneDemandes(a.RangTri, b.RangTri) : ComparerLignes(tri_, a, b);
   });
   demandes_ = CreerIndex(true, [](const TLigne& a, const TLigne& b) { return SigneDemandes(a.Demande, b.Demande); });
+  // A fill builds both indexes from keys taken once per row.
+  tri_index_->DefinirCle([this](const TLigne& l) { return CleEntiereTri(tri_, triTexte_, l); });
+  demandes_->DefinirCle([](const TLigne& l) { return uint64_t(l.Demande); });
+}
+
+uint64_t TAffichageListeDemandeReservation::CleEntiereTri(uint8_t tri, bool texte, const TLigne& l) {
+  if (texte) return l.RangTri;
+  const TypeDemandeReservationXi& d = l.Copie;
+  switch (tri) {
+    case 1: return CleDate(d.DateDemande);
+    case 3: return uint32_t(d.DureeDemande);
+    case 4: return CleSigne(PremiereSemaineLigne(d));
+    case 5: return (CleSigne(PremiereSemaineLigne(d)) << 32) | uint32_t(d.Place);
+    case 9: return uint32_t(d.Effectif);
+    case 13: return l.Comparaison;
+    case 17: return uint32_t(d.Cours) == 0 ? 1 : 0;
+    case 18: return CleDate(d.DateReponse);
+    default: return 0;
+  }
 }
 
 std::string TAffichageListeDemandeReservation::CleTexteTri(uint8_t tri, const TLigne& l) {
@@ -100,7 +132,7 @@ void TAffichageListeDemandeReservation::Classer() {
   if (!TexteDeTri(tri_, TLigne{})) return;
   for (auto i = CreerIterateur(); i.Suivant();) {
     const std::string& t = *TexteDeTri(tri_, Enregistrement(i.Courant()));
-    if (rangs_.emplace(t, 0).second) textes_.push_back(t);
+    if (rangs_.try_emplace(t, 0).second) textes_.push_back(t);
   }
   // Only the distinct texts are compared: a list has few requesters,
   // subjects or states for many requests.

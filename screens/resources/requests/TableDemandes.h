@@ -80,6 +80,9 @@ class TAffichageListeDemandeReservation : public _TEMPLATE_TABLE<TypeAffichageLi
   static int32_t ComparerLignes(uint8_t tri, const TLigne& a, const TLigne& b);
   // The text key a sort kind reads from other tables; empty for the others.
   static std::string CleTexteTri(uint8_t tri, const TLigne& ligne);
+  // An integer ordering rows as ComparerLignes does under that kind (the
+  // rank under a text kind), from which the sort index is rebuilt.
+  static uint64_t CleEntiereTri(uint8_t tri, bool texte, const TLigne& ligne);
   // The text a text sort kind orders by; null for the other kinds.
   static const std::string* TexteDeTri(uint8_t tri, const TLigne& ligne);
 

@@ -125,6 +125,43 @@ TEST(TableIndexee, SwitchingAnIndexOnRebuildsIt) {
   EXPECT_EQ(noms->Liste(), Numeros({5, 2, 4, 1, 3}));
 }
 
+// An integer key rebuilds the same lists as the comparison, in both
+// directions, with equal keys by number, over freed and reused numbers; a
+// unique one over duplicates stays off; the records added afterwards are
+// placed by the comparison.
+TEST(TableIndexee, IntegerKeysRebuildTheComparisonsOrder) {
+  Table t;
+  for (int age : {30, -20, 30, 10, 0, -20, 7}) t.Ajouter({"p", age});
+  t.Supprimer(4);
+  t.Ajouter({"q", 10});  // number 4 again
+  const auto cle = [](const Personne& p) { return uint64_t(int64_t(p.age) + (int64_t(1) << 40)); };
+  for (bool descendant : {false, true}) {
+    auto* compare = t.CreerIndex(false, ParAge, descendant);
+    auto* parCles = t.CreerIndex(false, ParAge, descendant);
+    parCles->SetActif(false);
+    parCles->DefinirCle(cle);
+    parCles->SetActif(true);
+    EXPECT_EQ(parCles->Liste(), compare->Liste()) << descendant;
+    t.Ajouter({"r", 8});
+    t.Modifier(1, {"p", -30});
+    EXPECT_EQ(parCles->Liste(), compare->Liste()) << descendant;
+  }
+  auto* unique = t.CreerIndex(true, ParAge);
+  EXPECT_FALSE(unique->Actif());
+  unique->DefinirCle(cle);
+  unique->SetActif(true);
+  EXPECT_FALSE(unique->Actif());
+  EXPECT_TRUE(unique->Liste().empty());
+  Table distincts;
+  for (int age : {3, 1, 2}) distincts.Ajouter({"p", age});
+  auto* u = distincts.CreerIndex(true, ParAge);
+  u->SetActif(false);
+  u->DefinirCle(cle);
+  u->SetActif(true);
+  EXPECT_EQ(u->Liste(), Numeros({2, 3, 1}));
+  EXPECT_FALSE(distincts.Ajouter({"p", 2}));
+}
+
 // Records the calls it receives.
 class Espion : public _TEMPLATE_HOOK<Personne> {
  public:

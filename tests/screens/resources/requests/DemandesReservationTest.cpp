@@ -17,6 +17,7 @@
 #include "data/reservations/SupDemandeReservationFamille.h"
 #include "data/reservations/SupDemandeReservationRessource.h"
 #include "domain/ParametresTemps.h"
+#include "foundation/calendar/TypeDomaine.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/resources/requests/DestinatairesDemandes.h"
 #include "screens/resources/requests/DialoguesDemandes.h"
@@ -257,6 +258,37 @@ TEST_F(DemandesAffichees, RowsTableFillsSortsAndRebuilds) {
   EXPECT_EQ(ligne.SallesDemandees, TexteSallesDemandees(b));
   t.ChargerDemandes({c, a});
   EXPECT_EQ(t.Nombre(), 2u);
+}
+
+// The integer keys the sort index is rebuilt from order every kind that
+// reads no text as the comparison does, ties included.
+TEST(TableDemandes, IntegerKeysOrderAsTheComparison) {
+  using L = TypeAffichageListeDemandeReservation;
+  std::vector<L> lignes;
+  const double dates[] = {0.0, -0.0, 45'000.5, 45'000.5, -3.0, 12.25};
+  const uint64_t semaines[] = {0, TypeDomaineHebdomadaire::Plage(3, 5).Semaines(), TypeDomaineHebdomadaire::Plage(1, 1).Semaines(),
+                               TypeDomaineHebdomadaire::Plage(3, 4).Semaines()};
+  for (int i = 0; i < 12; ++i) {
+    L l;
+    l.Copie.DateDemande = dates[i % 6];
+    l.Copie.DateReponse = dates[(i + 2) % 6];
+    l.Copie.DureeDemande = uint32_t(i % 3);
+    l.Copie.DomaineDemande = semaines[i % 4];
+    l.Copie.Place = uint32_t(i % 5);
+    l.Copie.Effectif = uint32_t(i % 4);
+    l.Copie.Cours = uint32_t(i % 2);
+    l.Comparaison = uint8_t(i % 3);
+    lignes.push_back(l);
+  }
+  for (uint8_t tri : {0, 1, 3, 4, 5, 9, 13, 17, 18, 25}) {
+    ASSERT_EQ(TAffichageListeDemandeReservation::TexteDeTri(tri, L{}), nullptr);
+    for (const L& a : lignes)
+      for (const L& b : lignes) {
+        const uint64_t x = TAffichageListeDemandeReservation::CleEntiereTri(tri, false, a);
+        const uint64_t y = TAffichageListeDemandeReservation::CleEntiereTri(tri, false, b);
+        EXPECT_EQ(TAffichageListeDemandeReservation::ComparerLignes(tri, a, b), (x > y) - (x < y)) << int(tri);
+      }
+  }
 }
 
 // The extraction dialog's listing: the first occurrence (the place's
