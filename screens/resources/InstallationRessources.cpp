@@ -23,6 +23,7 @@
 #include "screens/resources/sheets/OccupationMatiere.h"
 #include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
+#include "screens/resources/lists/ListeEcartsT3CFA.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/GestionEtudiants.h"
@@ -122,6 +123,7 @@ void InstallerEcransRessources() {
 
   // The teacher list and its tab.
   InstallerListeProfesseur();
+  InstallerListeEcartsT3CFA();
   // The diploma list.
   InstallerListeClasse();
   // The subject list and the subjects and modules-cursus tabs; after the

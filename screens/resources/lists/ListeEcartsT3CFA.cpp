@@ -1,0 +1,262 @@
+#include "screens/resources/lists/ListeEcartsT3CFA.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "screens/resources/rules/EcartsT3CFA.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/core/ListeDessinee.h"
+#include "ui/lists/logic/LogiqueCalendriers.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+VT_TEXTE(EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA, "Supervision des écarts T3")
+inline const TChaineRessource EcartsT3_Fermer{"SupConstFermer", "Fermer"};
+inline const TChaineRessource EcartsT3_Preferences{"SupConstPreferencesDAffichage", "Préférences d'affichage"};
+inline const TChaineRessource EcartsT3_Realise{"EcrParamQuotiteCFACheckBoxRealise", "Réalisé"};
+inline const TChaineRessource EcartsT3_SemainePrecedente{"EcrParamQuotiteCFARBSemainePrecedente",
+                                                         "jusqu'à la semaine précédente"};
+inline const TChaineRessource EcartsT3_SemaineCourante{"EcrParamQuotiteCFARBSemaineCourante",
+                                                       "jusqu'à la semaine courante"};
+inline const TChaineRessource EcartsT3_SemaineFiltre{"EcrParamQuotiteCFARBSemaineFiltre",
+                                                     "jusqu'à la dernière semaine de la période de travail"};
+inline const TChaineRessource EcartsT3_T2Conventionnel{"SupConstT2_conventionnel_=_t1_*_coeff._du_statut15",
+                                                       "T2 conventionnel = T1 * coeff. du statut"};
+
+namespace {
+
+QString IdentifiantEcartT3(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeProfesseurs, numero); }
+
+// The group title over the columns of one group, drawn in the first title
+// row across their cells and cut to the cell being drawn.
+QRect ZoneGroupe(TKvdCustomAbstractList* liste, TGroupeEcartT3 groupe, const QRect& cellule) {
+  QRect zone = cellule;
+  auto* dessinee = dynamic_cast<TKvdDrawAbstractList*>(liste);
+  if (!dessinee) return zone;
+  for (int32_t p = 0; p < liste->ColCount(); ++p) {
+    const auto* c = dynamic_cast<const TInfoColonneVTListeRessource*>(dessinee->ColonneALaPosition(p));
+    if (!c || GroupeEcartT3(c->NumeroColonne) != groupe) continue;
+    const QRect r = liste->RectangleCellule(p, 0);
+    if (r.width() > 0) zone = zone.united(QRect(r.left(), cellule.top(), r.width(), cellule.height()));
+  }
+  return zone;
+}
+
+class TInfoColonneEcartT3 : public TInfoColonneVTListeProfesseur {
+ public:
+  TInfoColonneEcartT3(TFicheListeEcartsT3ProfesseursCFA* fiche, const QString& hint, uint8_t numero)
+      : TInfoColonneVTListeProfesseur(fiche, numero == CP_Nom || numero == CP_Prenom, hint, 92, numero),
+        fiche_(fiche),
+        groupe_(GroupeEcartT3(numero)) {}
+
+  bool TitreSurLignesFixes() const override { return groupe_ == TGroupeEcartT3::Aucun; }
+
+  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    QPainter* p = Peintre();
+    if (!p || !Liste) return;
+    const QString sousTitre = Q(SousTitreEcartT3(NumeroColonne, ModeResteCFA()));
+    if (groupe_ == TGroupeEcartT3::Aucun) {
+      // Over both title rows, drawn with the last one.
+      if (aRow != 1) return;
+      QRect zone = rect;
+      zone.setTop(Liste->RectangleCellule(0, 0).top());
+      DessinerTitreGras(*p, zone, sousTitre);
+      return;
+    }
+    if (aRow == 1) {
+      DessinerTitreGras(*p, rect, sousTitre);
+      return;
+    }
+    if (aRow != 0) return;
+    const std::string titre = groupe_ == TGroupeEcartT3::Realise
+                                  ? TitreRealiseEcartsT3(ModeSemainesRealiseesCFA(), DateFinDomaine(FiltreTravailCFA()))
+                                  : TitreRestantEcartsT3(ModeResteCFA());
+    p->save();
+    p->setClipRect(rect, Qt::IntersectClip);
+    DessinerTitreGras(*p, ZoneGroupe(Liste, groupe_, rect), Q(titre));
+    p->restore();
+  }
+
+  void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
+    if (NumeroColonne == CP_Nom || NumeroColonne == CP_Prenom) {
+      TInfoColonneVTListeProfesseur::DessinerCellule(aCol, aRow, rect, etat);
+      return;
+    }
+    const TValeurEcartT3 v = Valeur(aRow);
+    DessinerTexteCouleur(rect, etat, (aRow & 1) == 0, Qt::AlignRight, Q(v.Texte), v.Rouge, clRouge);
+  }
+
+  // The cell's text for its hint.
+  QString Texte(int32_t aRow) { return Q(Valeur(aRow).Texte); }
+
+ protected:
+  void ModifierCellule(TInfoModificationCellule& m) override {
+    if (NumeroColonne == CP_Nom || NumeroColonne == CP_Prenom) TInfoColonneVTListeProfesseur::ModifierCellule(m);
+    else m.Continuer = false;
+  }
+
+ private:
+  TValeurEcartT3 Valeur(int32_t aRow) {
+    const uint32_t professeur = RessourceLigneListe();
+    if (!professeur || !fiche_->SuivreProfesseur(professeur, aRow)) return {};
+    return ValeurEcartT3(NumeroColonne);
+  }
+
+  TFicheListeEcartsT3ProfesseursCFA* fiche_;
+  TGroupeEcartT3 groupe_;
+};
+
+}  // namespace
+
+TFicheListeEcartsT3ProfesseursCFA::TFicheListeEcartsT3ProfesseursCFA(QWidget* parent)
+    : TFicheListeProfesseur(parent, false) {
+  setObjectName("TFicheListeEcartsT3ProfesseursCFA");
+  titre_->setObjectName("PanelTitreEcartsT3ProfesseursCFA");
+  liste_->setObjectName("ListeEcartsT3ProfesseursCFA");
+  titre_->SetBoutonConfiguration(true);
+  titre_->SetHintIcone(Q(EcrParamSupervisionEcartsT3CFATitre));
+  titre_->OnConfigurationClick = [this](QObject*) { OuvrirParametres(); };
+  liste_->SurAfficherInfos = [this](TQLSkinListe*) {
+    titre_->SetCaption(Q(EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA));
+    if (!XiRelationRessources) return;
+    liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
+                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2))
+                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1)));
+  };
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    auto* c = dynamic_cast<TInfoColonneEcartT3*>(s->Liste()->ColonneALaPosition(int32_t(colonne)));
+    if (!c) return QString();
+    if (c->NumeroColonne == CP_Nom || c->NumeroColonne == CP_Prenom)
+      return HintCellule(s, colonne, ligne, [c] { return c->TexteCellule(); });
+    return HintCellule(s, colonne, ligne, [c, ligne] { return c->Texte(int32_t(ligne)); });
+  };
+  titre_->SetCaption(Q(EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA));
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::DeclarerColonnes() {
+  const TParametresStatutProfesseur* statut = ParametresStatutProfesseurDe(BaseCourante());
+  const int32_t seuil = statut ? statut->SeuilHSS : TEntreesSuiviCFA{}.seuilHSS;
+  for (const TColonneEcartT3& c : ColonnesEcartsT3()) {
+    QString hint;
+    if (c.Numero == CP_T2ThRealise) hint = Q(HintT2RealiseEcartsT3(FormaterDureeCFA(seuil, false)));
+    else if (c.Numero == CP_Total1Realise) hint = Q(EcrQuotiteCFAHintTotal1Hebdo);
+    else if (c.Numero == CP_T2ThRestant) hint = Q(EcartsT3_T2Conventionnel);
+    liste_->AjouterInfoColonne(new TInfoColonneEcartT3(this, hint, c.Numero));
+  }
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::Activer() {
+  // Editing on the creation line and in place goes from the name to the
+  // first name; dragging out deletes for a user who may delete teachers.
+  ActiverAvecCreation(false, DroitSupprimerEnseignants(), {IdentifiantEcartT3(CP_Nom), IdentifiantEcartT3(CP_Prenom)});
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::InitialiserColonnes(bool) { TFicheListeProfesseur::InitialiserColonnes(true); }
+
+void TFicheListeEcartsT3ProfesseursCFA::Actualiser(bool actualiserFiche) {
+  // The figures may have changed with the base: computed again when drawn.
+  ligneCalculee_ = -1;
+  professeurCalcule_ = 0;
+  TFicheListeProfesseur::Actualiser(actualiserFiche);
+  liste_->Liste()->viewport()->update();
+}
+
+bool TFicheListeEcartsT3ProfesseursCFA::SuivreProfesseur(uint32_t professeur, int32_t ligne) {
+  // The row's cells come one after another: one computation serves them all.
+  if (professeur == professeurCalcule_ && ligne == ligneCalculee_) return calculReussi_;
+  professeurCalcule_ = professeur;
+  ligneCalculee_ = ligne;
+  MettreAJourRessourceCouranteSiNecessaire();
+  calculReussi_ = CalculerSuiviHebdomadaireCFA(true);
+  return calculReussi_;
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::OuvrirParametres() {
+  {
+    TFicheParamSupervisionEcartsT3CFA fiche(window());
+    fiche.exec();
+  }
+  Activer();
+  Actualiser(false);
+}
+
+TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(QWidget* parent)
+    : TQLSkinFormArrondie(parent, QString(), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheParamSupervisionEcartsT3CFA");
+  setWindowTitle(Q(EcrParamSupervisionEcartsT3CFATitre));
+  SetCaption(Q(EcrParamSupervisionEcartsT3CFATitre));
+  auto* colonne = new QVBoxLayout(Client());
+  auto* options = new QGroupBox(Q(EcartsT3_Preferences), Client());
+  options->setObjectName("GB_Options");
+  auto* dans = new QVBoxLayout(options);
+  auto groupe = [&](const TChaineRessource& libelle, const char* nomLibelle, QRadioButton** boutons,
+                    std::initializer_list<std::pair<const TChaineRessource*, const char*>> textes, uint8_t valeur,
+                    void (*definir)(uint8_t)) {
+    auto* l = new QLabel(Q(libelle), options);
+    l->setObjectName(nomLibelle);
+    dans->addWidget(l);
+    uint8_t m = 0;
+    for (const auto& [texte, nom] : textes) {
+      boutons[m] = new QRadioButton(Q(*texte), options);
+      boutons[m]->setObjectName(nom);
+      boutons[m]->setChecked(m == valeur);
+      connect(boutons[m], &QRadioButton::clicked, this, [m, definir] { definir(m); });
+      auto* ligne = new QHBoxLayout;
+      ligne->addSpacing(20);
+      ligne->addWidget(boutons[m]);
+      dans->addLayout(ligne);
+      ++m;
+    }
+  };
+  // Two groups of radio buttons in one box: each its own exclusive group.
+  groupe(EcartsT3_Realise, "LabelRealise", semaines_,
+         {{&EcartsT3_SemainePrecedente, "RBSemainePrecedente"},
+          {&EcartsT3_SemaineCourante, "RBSemaineCourante"},
+          {&EcartsT3_SemaineFiltre, "RBSemaineFiltre"}},
+         ModeSemainesRealiseesCFA(), DefinirModeSemainesRealiseesCFA);
+  groupe(EcrParamQuotiteCFALabelVolumeRestant, "LabelVolumeRestant", volumes_,
+         {{&EcrParamQuotiteCFARBVolumeRestantProgramme, "RBVolumeRestantProgramme"},
+          {&EcrParamQuotiteCFARBVolumeRestantTheorique, "RBVolumeRestantTheorique"},
+          {&EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme, "RBVolumeRestantTheoriqueNonProgramme"}},
+         ModeResteCFA(), DefinirModeResteCFA);
+  for (QRadioButton** boutons : {semaines_, volumes_}) {
+    auto* exclusif = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) exclusif->addButton(boutons[i]);
+  }
+  colonne->addWidget(options);
+  TQLbsSkinButton* fermer = nullptr;
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer, Q(EcartsT3_Fermer), "BtnFermer"}}));
+  connect(fermer, &QAbstractButton::clicked, this, [this] { done(2); });
+  resize(409, 300);
+}
+
+void InstallerListeEcartsT3CFA() {
+  EnregistrerCadre("TFicheListeEcartsT3ProfesseursCFA", [](QWidget* parent, TAffichage&) -> QWidget* {
+    return new TFicheListeEcartsT3ProfesseursCFA(parent);
+  });
+}
+
+}  // namespace vt
