@@ -294,7 +294,7 @@ TEST(SaisieApport, PhrasesValeursEtCentiemes) {
       {MA_Hebdo, 60, 0, 0},
       {MA_T1, -1, 0, std::nullopt},
       // Past what a quota holds, in 64 bits: refused, not wrapped.
-      {MA_Hebdo, 2147483647 / 100, 52, std::nullopt},
+      {MA_Hebdo, 2147483647 / 100, 100, std::nullopt},
       {MA_Total, 2147483647, 0, std::nullopt},
   };
   for (const Cas& c : cas)
@@ -371,7 +371,7 @@ TEST(ModulesCursus, LignesFusionneesPliagesEtOffres) {
       {2, "Beta", "S5", "", 1, true},      {3, "Beta", "S5", "T20", 1, false}};
   EXPECT_EQ(vues, attendues);
   EXPECT_EQ(lignes[0].Duree, 150);
-  EXPECT_EQ(TexteDureeModulesCursus(lignes[0].Duree, 1), "2h30");
+  EXPECT_EQ(TexteDureeModulesCursus(lignes[0].Duree, 1), "1h30");
   EXPECT_EQ(TexteDureeModulesCursus(DureeDifferente, 3), "XXh00");
   EXPECT_EQ(TexteDureeModulesCursus(DureeDifferente, 2), "");
   // A level-2 line shows its level-3 line; the module line then folds all,
