@@ -34,7 +34,9 @@
 #include "screens/courses/protection/FicheProtection.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/courses/typologies/FicheEdition.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
@@ -424,6 +426,20 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     ressources->addSeparator();
     for (const auto& [a, actif] : AjouterMenusCursus(*ressources))
       SuivreEtat(ressources, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
+    // The teachers' contributions, given to the teachers selected.
+    ressources->addSeparator();
+    for (const auto& [a, actif] : AjouterMenusApport(*ressources))
+      SuivreEtat(ressources, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
+    // The weekly quota of the weeks selected in the teachers' follow-up.
+    QAction* quotite = ressources->addAction(Q(EcrMenusModifierQuotiteSemaines), [] {
+      if (TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance())
+        suivi->ModifierQuotiteSemainesSelectionnees();
+    });
+    quotite->setObjectName("CmdModifierQuotiteSemaines");
+    SuivreEtat(ressources, quotite, [] {
+      const TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+      return BaseChargee() && ModeConnexion() == MC_Modification && suivi && suivi->AvecSemainesSelectionnees();
+    });
   }
   {
     // The requests selected in the requests tab's list: recipients, state,

@@ -1,6 +1,7 @@
-#include <QTableWidget>
+#include <QLineEdit>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
@@ -10,11 +11,34 @@
 namespace vt::essai {
 namespace {
 
-class SuiviCFADuProgramme : public ListeProfesseurs {};
+class SuiviCFADuProgramme : public ListeProfesseurs {
+ protected:
+  // Types the texts into the in-place entries opened one after another over
+  // the list, then leaves the last one with Escape.
+  static void TaperPuisEchap(QWidget* viewport, QStringList textes) {
+    QTimer::singleShot(80, viewport, [viewport, textes]() mutable {
+      QLineEdit* edit = nullptr;
+      for (QLineEdit* e : viewport->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+      if (!edit) return;
+      if (textes.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Escape);
+        return;
+      }
+      edit->selectAll();
+      QTest::keyClicks(edit, textes.takeFirst());
+      QTest::keyClick(edit, Qt::Key_Return);
+      TaperPuisEchap(viewport, textes);
+    });
+  }
+};
 
 // The centre switched on, a teacher selected in the teachers tab: the weekly
-// follow-up display shows his 52 weeks.
+// follow-up display shows his 52 weeks; a quota typed over a week's cell and
+// one given to two selected weeks through the main menu are stored.
 TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
+  const uint32_t drapeaux = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(DSC_TotalSelection | DSC_TotalAnnee);
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
@@ -36,11 +60,54 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
   ASSERT_NE(suivi, nullptr);
   EXPECT_TRUE(suivi->Liste()->isVisible());
-  EXPECT_EQ(suivi->Liste()->rowCount(), 52);
+  EXPECT_EQ(suivi->NombreLignes(), 52);
   EXPECT_FALSE(suivi->Message()->isVisible());
+  EXPECT_TRUE(suivi->Totaux()->isVisible());
+  EXPECT_EQ(suivi->TexteTotal(ColonneSuiviCFA::Semaine, 2).toStdString(), SuiviCFA_Total.Texte());
+
+  // A double click on week 3's quota, "30h00" typed, Return goes on to week
+  // 4, Escape leaves it.
+  TKvdStringList* l = suivi->Liste()->Liste();
+  const int32_t colonne = l->IndiceColonne(QStringLiteral("Quotite"));
+  ASSERT_GE(colonne, 0);
+  const QRect cellule = l->RectangleCellule(l->PositionAffichage(colonne), l->FixedRows() + 2);
+  ASSERT_FALSE(cellule.isEmpty());
+  TaperPuisEchap(l->viewport(), {QStringLiteral("30h00")});
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+  Attendre(400);
+  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 3), QStringLiteral("30h00"));
+  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 4), QString());
   Capturer("i107_suivi_cfa.png");
+
+  // Weeks 1 and 2 selected, the main menu's command, 10h00 typed over the
+  // dialog's value and validated.
+  suivi->Liste()->CliquerLignes({1, 2});
+  Attendre();
+  EXPECT_EQ(suivi->TexteTotal(ColonneSuiviCFA::Semaine, 1).toStdString(), SuiviCFA_Selection.Texte());
+  QAction* commande = Commande("CmdModifierQuotiteSemaines");
+  ASSERT_NE(commande, nullptr);
+  ActualiserMenusPrincipaux();
+  ASSERT_TRUE(commande->isEnabled());
+  bool vue = false;
+  QTimer::singleShot(100, [&vue, this] {
+    auto* fiche = Modale<TFicheSaisieQuotite>();
+    if (!fiche) return;
+    vue = true;
+    TaperPuisEchap(fiche->Panneau(), {QStringLiteral("10h00")});
+    QTest::mouseClick(fiche->Panneau(), Qt::LeftButton);
+    Attendre(300);
+    Capturer("i107_saisie_quotite.png");
+    QTest::mouseClick(fiche->Valider(), Qt::LeftButton);
+  });
+  commande->trigger();
+  Attendre();
+  EXPECT_TRUE(vue);
+  for (int32_t ligne : {1, 2}) EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, ligne), QStringLiteral("10h00"));
+  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 3), QStringLiteral("30h00"));
+  EXPECT_EQ(suivi->TexteTotal(ColonneSuiviCFA::Quotite, 1), QStringLiteral("20h00"));
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
+  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(drapeaux);
 }
 
 }  // namespace

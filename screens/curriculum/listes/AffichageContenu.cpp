@@ -14,6 +14,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
+#include "screens/curriculum/listes/ChoixModulesCursus.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -25,6 +26,9 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "screens/curriculum/listes/FicheApport.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -44,6 +48,14 @@ VT_TEXTE(EcrAffModuleModificationTypeImpossible, "Le type de cours ne peut pas �
 VT_TEXTE(EcrAffModuleCertaineModificationTypeImpossible, "Certains types de cours n'ont pas pu être modifiés")
 VT_TEXTE(EcrArchivageEtSauvegardeModificationImpossible, "Modification impossible")
 VT_TEXTE(EcrAffContenuDureeTropGrande, "Cette durée est trop grande.")
+VT_TEXTE(EcrAffModuleBtnCrayonTypeHint, "Modifier le type de cours des lignes sélectionnées")
+VT_TEXTE(EcrAffModuleBtnCrayonDureeHint, "Modifier la durée des lignes sélectionnées")
+
+VT_TEXTE(EcrAffCursusTitreListeCursusMod, "Modules")
+VT_TEXTE(EcrAffCursusAjouterUneMatiereMod, "Ajouter un module")
+inline const TChaineRessource Contenu_Module{"SupConstModule", "Module"};
+
+TFicheAffichageContenu* contenuCourant = nullptr;
 
 void MessageModificationTypeImpossible(int32_t echecs, int32_t total) {
   const std::string texte = echecs == 1 && total == 1
@@ -61,6 +73,7 @@ uint8_t GenreContenu(TypeListeElements l) { return ContenuDeCursus(l) ? 9 : 2; }
 
 TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElements liste)
     : QWidget(parent), sorte_(liste) {
+  contenuCourant = this;
   const bool cursus = ContenuDeCursus(liste);
   setObjectName(cursus ? "FicheAffichageCursus" : "FicheAffichageModule");
   titre_ = new TQLSkinPanelTitre(this);
@@ -125,6 +138,90 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
     };
     liste_->AjouterInfoColonne(c);
   }
+  if (cursus) {
+    titreModules_ = new TQLSkinPanelTitre(this);
+    titreModules_->setObjectName("TitreListeCursusMod");
+    titreModules_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+    modules_ = new TQLSkinListe(this);
+    modules_->setObjectName("ListeCursusMod");
+    TKvdStringList* m = modules_->Liste();
+    m->SetFixedRows(2);
+    m->SetDefaultRowHeight(19);
+    m->Editable = true;
+    m->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                   TListOption::goVertLine, TListOption::goRangeSelect});
+    m->SetKvdOptions(options);
+    modules_->SetLibelleCreationCourt(Q(EcrAffCursusAjouterUneMatiereMod));
+    modules_->SetLibelleCreationLong(Q(EcrAffCursusAjouterUneMatiereMod));
+    const QString titresModules[] = {Q(Contenu_Module), Q(EcrAffContenuMatiere), Q(EcrAffContenuType),
+                                     Q(EcrAffContenuDuree)};
+    for (int32_t numero = 1; numero <= 4; ++numero) {
+      auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(std::to_string(numero)), 42, numero,
+                                          titresModules[numero - 1]);
+      c->ProcDessinerTitre = DessinerTitreLibelle;
+      c->SurDessinerCellule = [this, numero](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                             TListKvdDrawState etat) {
+        QPainter* p = liste->Canvas();
+        const int32_t i = aRow - liste->FixedRows();
+        if (!p || i < 0 || i >= int32_t(modulesMontres_.size())) return;
+        const TLigneModulesCursus& l = lignesModules_[modulesMontres_[size_t(i)]];
+        const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+        p->save();
+        if (l.Niveau == 1 && !selectionnee) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste, 1)));
+        if (l.Niveau < 3) {
+          QFont f = p->font();
+          f.setBold(true);
+          p->setFont(f);
+        }
+        // Held by only some cursus, or repeating the line's group: grey.
+        if (!selectionnee && (l.Cursus.size() < selection_.size() || (l.Niveau > 1 && numero < l.Niveau)))
+          p->setPen(QColor(128, 128, 128));
+        const std::string* textes[] = {&l.Libelle1, &l.Libelle2, &l.Libelle3};
+        const QString texte = numero == 4 ? Q(TexteDureeModulesCursus(l.Duree, l.Niveau)) : Q(*textes[numero - 1]);
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | (numero == 4 ? Qt::AlignRight : Qt::AlignLeft),
+                    texte);
+        p->restore();
+      };
+      c->Modifiable = true;
+      // The creation line adds modules; any other line folds or unfolds.
+      c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                              bool& continuer) {
+        continuer = false;
+        if (aRow == liste->FixedRows() - 1) AjouterModules();
+      };
+      modules_->AjouterInfoColonne(c);
+    }
+    modules_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
+    modules_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
+    modules_->SurRequeteSuppression = [this](TQLSkinListe* s, TListCoord c) {
+      const int32_t i = c.Y - s->Liste()->FixedRows();
+      return i >= 0 && i < int32_t(modulesMontres_.size()) && lignesModules_[modulesMontres_[size_t(i)]].Niveau == 1;
+    };
+    modules_->SurSuppression = [this](TQLSkinListe*) { EnleverModulesSelectionnes(); };
+    modules_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+      if (!e || e->button() != Qt::LeftButton) return;
+      TKvdStringList* l = s->Liste();
+      int32_t colonne = -1, ligne = -1;
+      l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), colonne, ligne);
+      const int32_t i = ligne - l->FixedRows();
+      if (i >= 0 && i < int32_t(modulesMontres_.size())) BasculerModule(modulesMontres_[size_t(i)]);
+    };
+  }
+  // The pencils stand in the type and duration titles.
+  const auto crayon = [this, cursus](const char* nom, const TChaineRessource& hint) {
+    auto* b = new TQLFlatBoutonImage(liste_->Liste()->viewport());
+    b->setObjectName(nom);
+    b->ChargerPNG("CrayonPourListe");
+    b->setFixedSize(16, 16);
+    if (!cursus) b->setToolTip(Q(hint));
+    return b;
+  };
+  crayonType_ = crayon("BtnCrayonType", EcrAffModuleBtnCrayonTypeHint);
+  crayonDuree_ = crayon("BtnCrayonDuree", EcrAffModuleBtnCrayonDureeHint);
+  crayonType_->OnClick = [this] { ModifierTypeSelection(); };
+  crayonDuree_->OnClick = [this] { ModifierDureeSelection(); };
+  liste_->SurSelection = [this](TQLSkinListe*) { ActiverCrayons(); };
+  liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
   liste_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
   liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerApportsSelectionnes(); };
@@ -137,6 +234,119 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
     if (i < 0 || i >= int32_t(montrees_.size())) return;
     if (lignes_[montrees_[size_t(i)]].Niveau == 1) BasculerGroupe(montrees_[size_t(i)]);
   };
+}
+
+TFicheAffichageContenu::~TFicheAffichageContenu() {
+  if (contenuCourant == this) contenuCourant = nullptr;
+}
+
+TFicheAffichageContenu* TFicheAffichageContenu::Courante() { return contenuCourant; }
+
+std::vector<size_t> TFicheAffichageContenu::DetailsSelectionnes() const {
+  std::vector<size_t> details;
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) {
+    const uint32_t rang = liste_->LigneSelectionnee(s);
+    if (rang == 0 || rang > montrees_.size()) continue;
+    if (lignes_[montrees_[rang - 1]].Niveau == 2) details.push_back(montrees_[rang - 1]);
+  }
+  return details;
+}
+
+void TFicheAffichageContenu::ActiverCrayons() {
+  const bool actifs = DroitModifierCursus() && !DetailsSelectionnes().empty();
+  crayonType_->setEnabled(actifs);
+  crayonDuree_->setEnabled(actifs);
+}
+
+void TFicheAffichageContenu::PlacerCrayons() {
+  TKvdStringList* l = liste_->Liste();
+  const auto placer = [l](TQLFlatBoutonImage* b, const char* colonne) {
+    const int32_t n = l->IndiceColonne(QString::fromLatin1(colonne));
+    const QRect titre = n >= 0 ? l->RectangleCellule(l->PositionAffichage(n), 0) : QRect();
+    // At the right of the title, clear of its text.
+    if (titre.isEmpty()) return b->hide();
+    b->move(titre.right() - b->width() - 2, titre.top() + (titre.height() - b->height()) / 2);
+    b->show();
+  };
+  placer(crayonType_, "2");
+  placer(crayonDuree_, "3");
+}
+
+void TFicheAffichageContenu::ModifierTypeSelection() {
+  const std::vector<size_t> details = DetailsSelectionnes();
+  if (!DroitModifierCursus() || details.empty()) return;
+  uint32_t typologie = 0;
+  if (!SelectionnerTypologieUtilisable(liste_, typologie) || !typologie) return;
+  TBilanEditionContenu total;
+  for (size_t d : details) {
+    const TBilanEditionContenu bilan = ModifierTypeLigneContenu(
+        lignes_[d], ContenuDeCursus(sorte_), typologie,
+        [](uint32_t apport, uint32_t type) { return ModifierTypeApportMatiere(apport, type); });
+    total.Faits += bilan.Faits;
+    total.Echecs += bilan.Echecs;
+  }
+  if (total.Faits) SignalerModificationBase();
+  if (total.Echecs) MessageModificationTypeImpossible(total.Echecs, int32_t(details.size()));
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::ModifierDureeSelection() {
+  if (!DroitModifierCursus() || DetailsSelectionnes().empty()) return;
+  SaisirApport(MA_DureeModule);
+}
+
+void TFicheAffichageContenu::AffecterDureeSelection(int32_t minutes) {
+  const std::optional<int32_t> centiemes = CentiemesDeMinutesSaisies(minutes);
+  if (!centiemes) {
+    AfficherBoiteDeDialogue(true, EcrAffContenuDureeTropGrande.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    return;
+  }
+  int32_t faits = 0;
+  for (size_t d : DetailsSelectionnes()) {
+    // A line that has the duration already is left as it is.
+    if (lignes_[d].Duree == *centiemes) continue;
+    faits += ModifierDureeLigneContenu(lignes_[d], ContenuDeCursus(sorte_), *centiemes, [](uint32_t apport, int32_t valeur) {
+               return ModifierQuotiteApportMatiere(apport, valeur);
+             }).Faits;
+  }
+  if (faits) SignalerModificationBase();
+  ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::MontrerModules() {
+  if (!modules_) return;
+  modulesMontres_.clear();
+  for (size_t i = 0; i < lignesModules_.size(); ++i)
+    if (lignesModules_[i].Visible) modulesMontres_.push_back(i);
+  modules_->InitialiserNombreLignes(int32_t(modulesMontres_.size()), 2, 1);
+  modules_->Liste()->viewport()->update();
+}
+
+void TFicheAffichageContenu::BasculerModule(size_t ligne) {
+  BasculerLigneModulesCursus(lignesModules_, ligne);
+  modules_->ViderSelection();
+  MontrerModules();
+}
+
+void TFicheAffichageContenu::AjouterModules() {
+  if (!modules_ || !DroitModifierCursus() || selection_.empty()) return;
+  if (ChoisirModulesPourCursus(selection_, lignes_, lignesModules_) == 1) ActualiserAffichageCourant(true, true, true, 1);
+}
+
+void TFicheAffichageContenu::EnleverModulesSelectionnes() {
+  if (!modules_ || !DroitModifierCursus()) return;
+  std::vector<uint32_t> enleves;
+  for (int32_t s = 1; s <= modules_->NombreSelections(); ++s) {
+    const uint32_t rang = modules_->LigneSelectionnee(s);
+    if (rang == 0 || rang > modulesMontres_.size()) continue;
+    const TLigneModulesCursus& l = lignesModules_[modulesMontres_[rang - 1]];
+    if (l.Niveau == 1) enleves.push_back(l.Module);
+  }
+  if (enleves.empty() || !ConfirmerEnleverModulesDesCursus(selection_, enleves)) return;
+  SignalerModificationBase();
+  modules_->ViderSelection();
+  ActualiserAffichageCourant(true, true, true, 1);
 }
 
 QString TFicheAffichageContenu::TexteCellule(size_t montree, int32_t colonne) const {
@@ -164,6 +374,7 @@ void TFicheAffichageContenu::Remplir() {
       if (d.Niveau == 2 && d.Matiere == g.Matiere) ordonnees.push_back(d);
   }
   lignes_ = std::move(ordonnees);
+  if (modules_) lignesModules_ = LignesModulesCursus(ModulesDesCursus(selection_), true, 2, TextesContenuDesTables());
 }
 
 void TFicheAffichageContenu::Montrer() {
@@ -225,11 +436,8 @@ void TFicheAffichageContenu::SupprimerApportsSelectionnes() {
   if (!DroitModifierCursus()) return;
   const TypeGenreApport genre = ContenuDeCursus(sorte_) ? GA_ApportCursus : GA_ApportModule;
   std::vector<uint32_t> apports;
-  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) {
-    const uint32_t rang = liste_->LigneSelectionnee(s);
-    if (rang == 0 || rang > montrees_.size()) continue;
-    const TLigneContenuModules& l = lignes_[montrees_[rang - 1]];
-    if (l.Niveau != 2) continue;
+  for (size_t d : DetailsSelectionnes()) {
+    const TLigneContenuModules& l = lignes_[d];
     for (uint32_t e : selection_)
       if (const uint32_t a = ApportExact(genre, e, l.Matiere, l.Typologie)) apports.push_back(a);
   }
@@ -251,7 +459,18 @@ void TFicheAffichageContenu::Actualiser(int32_t) {
   const bool avec = !selection_.empty();
   liste_->setVisible(avec);
   message_->setVisible(!avec);
+  if (modules_) {
+    const std::string debut = selection_.size() == 1 ? TexteAffichageCursus(selection_[0], 0)
+                                                      : TexteNombreElementsSelection(9, selection_, int32_t(selection_.size()), false);
+    titreModules_->SetCaption(Q(debut + " - " + EcrAffCursusTitreListeCursusMod.Texte()));
+    titreModules_->setVisible(avec);
+    titre_->setVisible(avec);
+    modules_->setVisible(avec);
+    MontrerModules();
+  }
   Montrer();
+  ActiverCrayons();
+  PlacerCrayons();
 }
 
 QSize TFicheAffichageContenu::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool&) {
@@ -263,15 +482,32 @@ void TFicheAffichageContenu::Disposer(TClasseTaille, const QRect&, const QRect& 
 
 void TFicheAffichageContenu::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int32_t hTitre = 22;
-  titre_->setGeometry(10, 0, std::max(0, width() - 20), hTitre);
-  liste_->setGeometry(10, hTitre + 6, std::max(0, width() - 20), std::max(0, height() - hTitre - 6));
-  message_->setGeometry(10, hTitre, std::max(0, width() - 20), 32);
-  // The subject takes half the room, the type and the duration a quarter each.
-  const int32_t utile = std::max(60, width() - 20 - TQLSkinListe::LargeurAscenseur - 4);
-  liste_->SetLargeurColonneNommee("1", utile / 2);
-  liste_->SetLargeurColonneNommee("2", utile / 4);
-  liste_->SetLargeurColonneNommee("3", utile - utile / 2 - utile / 4);
+  const int32_t hTitre = 22, ecart = 6, largeur = std::max(0, width() - 20);
+  int32_t haut = 0;
+  // The cursus display gives its modules two thirds of the height.
+  if (modules_) {
+    const int32_t hModules = std::max(0, height() * 2 / 3);
+    titreModules_->setGeometry(10, 0, largeur, hTitre);
+    modules_->setGeometry(10, hTitre + ecart, largeur, std::max(0, hModules - hTitre - ecart));
+    haut = hModules + ecart;
+  }
+  titre_->setGeometry(10, haut, largeur, hTitre);
+  liste_->setGeometry(10, haut + hTitre + ecart, largeur, std::max(0, height() - haut - hTitre - ecart));
+  message_->setGeometry(10, std::max(0, height() / 2 - 16), std::max(0, width() - 24), 32);
+  // Seventeenths of the room left by the bar: the subject 11, type and
+  // duration 3 each (the remainder to the last); modules 5, 6, 3, 3.
+  const int32_t utile = std::max(17, largeur - TQLSkinListe::LargeurAscenseur - 4);
+  const int32_t q = utile / 17, r = utile % 17;
+  liste_->SetLargeurColonneNommee("1", 11 * q - 1);
+  liste_->SetLargeurColonneNommee("2", 3 * q - 1);
+  liste_->SetLargeurColonneNommee("3", 3 * q - 1 + r);
+  if (modules_) {
+    modules_->SetLargeurColonneNommee("1", 5 * q - 1);
+    modules_->SetLargeurColonneNommee("2", 6 * q - 1);
+    modules_->SetLargeurColonneNommee("3", 3 * q - 1);
+    modules_->SetLargeurColonneNommee("4", 3 * q - 1 + r);
+  }
+  PlacerCrayons();
 }
 
 void InstallerAffichagesContenu() {

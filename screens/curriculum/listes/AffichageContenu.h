@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screens/curriculum/rules/ContenuModules.h"
+#include "screens/curriculum/rules/ModulesCursus.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
@@ -19,6 +20,7 @@ class QLabel;
 
 namespace vt {
 
+class TQLFlatBoutonImage;
 class TQLSkinListe;
 class TQLSkinPanelTitre;
 
@@ -26,6 +28,9 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:
   TFicheAffichageContenu(QWidget* parent, TypeListeElements liste);
+  ~TFicheAffichageContenu() override;
+  // The one standing, or null.
+  static TFicheAffichageContenu* Courante();
   TQLSkinListe* Liste() const noexcept { return liste_; }
   TQLSkinPanelTitre* Titre() const noexcept { return titre_; }
   const std::vector<TLigneContenuModules>& Lignes() const noexcept { return lignes_; }
@@ -40,8 +45,26 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   // duration typed over the cell, for every element that holds it.
   void ModifierType(size_t ligne);
   void ModifierDuree(size_t ligne, const QRect& cellule, TypeToucheDeValidation& touche);
+  // The pencils over the type and duration titles: the type, or through the
+  // contribution entry the duration, of every selected detail line.
+  void ModifierTypeSelection();
+  void ModifierDureeSelection();
+  // The duration (minutes) given to every selected detail line that does
+  // not have it yet, then the display rebuilt.
+  void AffecterDureeSelection(int32_t minutes);
+  TQLFlatBoutonImage* CrayonType() const noexcept { return crayonType_; }
+  TQLFlatBoutonImage* CrayonDuree() const noexcept { return crayonDuree_; }
   // The selected detail lines' contributions, asked about and deleted.
   void SupprimerApportsSelectionnes();
+  // The cursus display's modules list above: the modules of the selected
+  // cursus with their contents, its creation line adding modules, its module
+  // lines taken out of the cursus by deletion.
+  TQLSkinListe* ListeModules() const noexcept { return modules_; }
+  const std::vector<TLigneModulesCursus>& LignesModules() const noexcept { return lignesModules_; }
+  const std::vector<size_t>& ModulesMontres() const noexcept { return modulesMontres_; }
+  void BasculerModule(size_t ligne);
+  void AjouterModules();
+  void EnleverModulesSelectionnes();
   // The cell text of a shown line (column 1, 2 or 3).
   QString TexteCellule(size_t montree, int32_t colonne) const;
 
@@ -56,10 +79,21 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
  private:
   void Remplir();
   void Montrer();
+  // The detail lines selected, as indices into Lignes().
+  std::vector<size_t> DetailsSelectionnes() const;
+  void PlacerCrayons();
+  void ActiverCrayons();
   TypeListeElements sorte_;
   TQLSkinPanelTitre* titre_;
   TQLSkinListe* liste_;
   QLabel* message_;
+  void MontrerModules();
+  TQLSkinPanelTitre* titreModules_ = nullptr;
+  TQLSkinListe* modules_ = nullptr;
+  std::vector<TLigneModulesCursus> lignesModules_;
+  std::vector<size_t> modulesMontres_;
+  TQLFlatBoutonImage* crayonType_;
+  TQLFlatBoutonImage* crayonDuree_;
   std::vector<uint32_t> selection_;
   std::vector<TLigneContenuModules> lignes_;
   std::vector<size_t> montrees_;

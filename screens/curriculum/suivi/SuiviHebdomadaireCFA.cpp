@@ -2,36 +2,45 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "data/commun/TableEntite.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupQuotite.h"
 #include "data/statuts/SupStatut.h"
+#include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Domaine.h"
+#include "screens/courses/detail/DetailCours.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Professeur.h"
 #include "ui/lists/labels/LibellesRessources.h"
-#include "services/contrats/Accesseurs.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SaisieDuree.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinData.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -39,6 +48,18 @@ namespace vt {
 namespace {
 
 using C = ColonneSuiviCFA;
+
+VT_TEXTE(EcrQuotiteCFAHintT2TheoriqueHebdo, "T2 dû selon la convention pour le T1 de la semaine")
+VT_TEXTE(SupConstSi_t1_t2_programme_t3_a1_25, "Si (T1 + T2 programmé + T3 + A1) > ")
+VT_TEXTE(EcrQuotiteCFAHintT2RealiseHebdo2, "alors T2 réalisé = T2 programmé - dépassement,")
+VT_TEXTE(EcrQuotiteCFAHintT2RealiseHebdo3, "sinon T2 réalisé = T2 programmé")
+VT_TEXTE(EcrQuotiteCFAHintEcartT2Hebdo1, "Ecart T2 = T2 réalisé - T2 théorique")
+VT_TEXTE(EcrQuotiteCFAHintEcartT2Hebdo2, "(négatif quand le T2 réalisé est inférieur)")
+VT_TEXTE(EcrQuotiteCFAHintTotal1Hebdo, "Total 1 = T1 + T2 réalisé + T3 + A1")
+VT_TEXTE(EcrQuotiteCFAHintHSHebdo, "Heures supplémentaires de la semaine [au-delà de")
+VT_TEXTE(EcrQuotiteCFAHintHSHebdo2, ", au plus")
+VT_TEXTE(EcrQuotiteCFAHintTotal2Hebdo, "Total 2 = Total 1 + A2")
+VT_TEXTE(EcrQuotiteCFAHintHCM, "Heures complémentaires du mois")
 
 TFicheSuiviHebdomadaireCFA* instance = nullptr;
 
@@ -71,6 +92,78 @@ int32_t NiveauDeTaille(TClasseTaille taille) {
   return taille == TClasseTaille::Petite ? 2 : taille == TClasseTaille::Moyenne ? 3 : 4;
 }
 
+// The identifier each column is declared under (plain letters: the list
+// keeps identifiers in its own short strings).
+QString IdentifiantColonne(C c) {
+  static const char* const noms[] = {"NoSemaine", "Quotite", "T1", "T2Theorique", "T2", "T2Realise", "EcartT2",
+                                     "T3",        "A1",      "Total1", "HSS",      "A2", "Total2",    "HCM"};
+  return QString::fromLatin1(noms[size_t(c)]);
+}
+
+// The hint of a column's title; empty for most.
+QString HintColonne(C c) {
+  TEntreesSuiviCFA seuils;
+  if (const TParametresStatutProfesseur* p = ParametresStatutProfesseurDe(BaseCourante())) {
+    seuils.seuilHSS = p->SeuilHSS;
+    seuils.maxHSS = p->MaxHSS;
+  }
+  const auto heures = [](int32_t centiemes) { return Q(FormaterDureeCFA(centiemes, false)); };
+  switch (c) {
+    case C::T2Theorique: return Q(EcrQuotiteCFAHintT2TheoriqueHebdo);
+    case C::T2Realise:
+      return Q(SupConstSi_t1_t2_programme_t3_a1_25) + " " + heures(seuils.seuilHSS) + "\n" +
+             Q(EcrQuotiteCFAHintT2RealiseHebdo2) + "\n" + Q(EcrQuotiteCFAHintT2RealiseHebdo3);
+    case C::EcartT2: return Q(EcrQuotiteCFAHintEcartT2Hebdo1) + "\n" + Q(EcrQuotiteCFAHintEcartT2Hebdo2);
+    case C::Total1: return Q(EcrQuotiteCFAHintTotal1Hebdo);
+    case C::HSS:
+      return Q(EcrQuotiteCFAHintHSHebdo) + " " + heures(seuils.seuilHSS) + " " + Q(EcrQuotiteCFAHintHSHebdo2) + " " +
+             heures(seuils.maxHSS) + "]";
+    case C::Total2: return Q(EcrQuotiteCFAHintTotal2Hebdo);
+    case C::HCM: return Q(EcrQuotiteCFAHintHCM);
+    default: return {};
+  }
+}
+
+// The sub-family of the "CFA" family that a column's click details.
+const char* SousFamilleDeColonne(C c) {
+  switch (c) {
+    case C::T1: return "T1";
+    case C::T2Programme: return "T2";
+    case C::T3: return "T3";
+    case C::A1: return "A1";
+    case C::A2: return "A2";
+    default: return nullptr;
+  }
+}
+
+uint32_t SousFamilleCFA(const char* nom) {
+  const uint32_t famille = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(NomFamilleCFA), GF_Matieres);
+  return famille ? NumeroSousFamilleDeNom(TypeChaineCourte30::De(nom), famille) : 0;
+}
+
+TJeuxCouleurs JeuCouleursSuivi() {
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
+  return skin ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+}
+
+TQLSkinListe* NouvelleListeSuivi(QWidget* parent, const char* nom, int32_t lignesFixes, TKvdOptions options) {
+  auto* s = new TQLSkinListe(parent);
+  s->setObjectName(nom);
+  TKvdStringList* l = s->Liste();
+  l->SetFixedRows(lignesFixes);
+  l->SetFixedCols(1);
+  l->SetDefaultRowHeight(19);
+  l->Editable = true;
+  l->SetKvdOptions(options);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  s->SetNombreTris(0);
+  // Figures, not a selection of items: no counts under the lists.
+  s->LibelleSelection().SetVisible(false);
+  s->LibelleExtraction().SetVisible(false);
+  return s;
+}
+
 }  // namespace
 
 TFicheSuiviHebdomadaireCFA* TFicheSuiviHebdomadaireCFA::Instance() { return instance; }
@@ -79,6 +172,7 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* parent) : QWidge
   instance = this;
   setObjectName(QStringLiteral("TFicheSuiviHebdomadaireCFA"));
   titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("PanelTitreSuiviHebdomadaireCFA"));
   titre_->setFixedHeight(23);
   titre_->SetBoutonConfiguration(true);
   titre_->SetHintIcone(Q(EcrParamSuiviHebdomadaireCFAParametresDuRealise));
@@ -91,38 +185,41 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* parent) : QWidge
   gras.setBold(true);
   message_->setFont(gras);
   message_->hide();
-  auto preparer = [this](QTableWidget* t, const char* nom) {
-    t->setObjectName(QString::fromLatin1(nom));
-    t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(19);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QFont g = t->horizontalHeader()->font();
-    g.setBold(true);
-    t->horizontalHeader()->setFont(g);
-  };
-  liste_ = new QTableWidget(this);
-  preparer(liste_, "ListeSuiviHebdomadaireCFA");
-  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  totaux_ = new QTableWidget(this);
-  preparer(totaux_, "ListeTotauxSuiviHebdomadaireCFA");
-  totaux_->horizontalHeader()->hide();
-  totaux_->setSelectionMode(QAbstractItemView::NoSelection);
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+  liste_ = NouvelleListeSuivi(this, "ListeSuiviHebdomadaireCFA", 1,
+                              {TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  liste_->SetScrollBars(TScrollStyle::ssVertical);
+  totaux_ = NouvelleListeSuivi(this, "ListeTotauxSuiviHebdomadaireCFA", 0, {TKvdOption::SansSelection});
+  totaux_->SetScrollBars(TScrollStyle::ssNone);
+  liste_->SurSelection = [this](TQLSkinListe*) {
     if (!remplissage_ && (Drapeaux() & DSC_TotalSelection)) RemplirTotaux();
-  });
-  connect(liste_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) {
-    if (size_t(colonne) < colonnes_.size() && colonnes_[size_t(colonne)] == C::Quotite) SaisirQuotiteDeLaLigne(ligne + 1);
-  });
-  // The totals follow the list's horizontal scroll.
-  connect(totaux_->horizontalScrollBar(), &QScrollBar::valueChanged, liste_->horizontalScrollBar(),
-          &QScrollBar::setValue);
-  connect(liste_->horizontalScrollBar(), &QScrollBar::valueChanged, totaux_->horizontalScrollBar(),
-          &QScrollBar::setValue);
+  };
+  // The week's label over the week column; the others say what they show in
+  // their titles' hints.
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe*, uint32_t colonne, uint32_t ligne, QString&, int32_t&) {
+    if (colonne != 1) return QString();
+    const int32_t semaine = SemaineDeLaLigne(int32_t(ligne));
+    return semaine ? Q(TMethodesCalendrier::LibelleSemaine(semaine, true, TTempsVT::PremiereDate())) : QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  liste_->Liste()->viewport()->setMouseTracking(true);
+  liste_->OnMouseMove = [this](TQLSkinListe*, QMouseEvent* e) { SuivreSouris(e); };
+  // The totals follow the list's columns, and the month blocks of the HCM
+  // column are drawn again over the rows now in view.
+  totaux_->OnTopLeftChanged = [this](TQLSkinListe*) {
+    const int32_t gauche = totaux_->Liste()->ColonneGauche();
+    if (liste_->Liste()->ColonneGauche() != gauche) liste_->Liste()->SetColonneGauche(gauche);
+  };
+  liste_->OnTopLeftChanged = [this](TQLSkinListe*) {
+    const int32_t gauche = liste_->Liste()->ColonneGauche();
+    if (totaux_->Liste()->ColonneGauche() != gauche) totaux_->Liste()->SetColonneGauche(gauche);
+    liste_->Liste()->viewport()->update();
+  };
 }
 
 TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA() {
   if (instance == this) instance = nullptr;
+  if (affiche_) SuiviHebdomadaireCFAAffiche = false;
 }
 
 QSize TFicheSuiviHebdomadaireCFA::CalculerDimensions(TClasseTaille taille, const QRect& disponible,
@@ -136,6 +233,7 @@ QSize TFicheSuiviHebdomadaireCFA::CalculerDimensions(TClasseTaille taille, const
 void TFicheSuiviHebdomadaireCFA::Disposer(TClasseTaille taille, const QRect&, const QRect& zone) {
   niveau_ = NiveauDeTaille(taille);
   setGeometry(zone);
+  if (!colonnes_.empty()) Remplir();
   DisposerElements();
 }
 
@@ -144,7 +242,19 @@ void TFicheSuiviHebdomadaireCFA::resizeEvent(QResizeEvent* e) {
   DisposerElements();
 }
 
+// The course detail opened from here gives weekly averages.
+void TFicheSuiviHebdomadaireCFA::Afficher() {
+  affiche_ = true;
+  SuiviHebdomadaireCFAAffiche = true;
+}
+
+void TFicheSuiviHebdomadaireCFA::Masquer() {
+  affiche_ = false;
+  SuiviHebdomadaireCFAAffiche = false;
+}
+
 void TFicheSuiviHebdomadaireCFA::Actualiser(int32_t) {
+  if (!affiche_) return;
   // The list's selection holds each teacher's link to himself.
   std::vector<uint32_t> professeurs;
   if (IAffichageListe* liste = AffichageListeCourant())
@@ -166,6 +276,7 @@ void TFicheSuiviHebdomadaireCFA::AfficherProfesseurs(const std::vector<uint32_t>
   liste_->setVisible(!aucune);
   totaux_->setVisible(!aucune);
   ChargerQuotites();
+  DeclarerColonnes();
   Remplir();
 }
 
@@ -200,14 +311,176 @@ void TFicheSuiviHebdomadaireCFA::ChargerQuotites() {
   lignesTotaux_ = LignesTotauxSuiviCFA(Drapeaux());
 }
 
+void TFicheSuiviHebdomadaireCFA::DeclarerColonnes() {
+  liste_->SupprimerColonnes();
+  totaux_->SupprimerColonnes();
+  for (size_t k = 0; k < colonnes_.size(); ++k) {
+    const C c = colonnes_[k];
+    auto* colonne = new TInfoColonneCallbacks(TypeChaineCourte30::De(IdentifiantColonne(c).toStdString()), 10,
+                                              int32_t(c), Q(TitreColonneSuiviCFA(c)));
+    colonne->ProcDessinerTitre = DessinerTitreLibelle;
+    colonne->SurDessinerCellule = [this, c](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState etat) { DessinerCellule(c, l, aRow, rect, etat); };
+    if (c == C::Quotite || SousFamilleDeColonne(c)) {
+      colonne->SurModifier = [this, c](TKvdCustomAbstractList* l, int32_t aCol, int32_t aRow,
+                                       TypeToucheDeValidation& touche, bool& continuer) {
+        ModifierCellule(c, aRow - l->FixedRows() + 1, l->RectangleCellule(aCol, aRow), touche, continuer);
+      };
+    }
+    liste_->AjouterInfoColonne(colonne);
+    auto* total = new TInfoColonneCallbacks(TypeChaineCourte30::De(IdentifiantColonne(c).toStdString()), 10,
+                                            int32_t(c), QString());
+    total->SurDessinerCellule = [this, c](TKvdCustomAbstractList* l, int32_t, int32_t aRow, const QRect& rect,
+                                          TListKvdDrawState) { DessinerTotal(c, l, aRow, rect); };
+    totaux_->AjouterInfoColonne(total);
+  }
+  for (TQLSkinListe* l : {liste_, totaux_}) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < l->NombreColonnes(); ++k)
+      if (l->Liste()->ColonneALaPosition(k)) l->SetOrdreEdition(k, ++n);
+  }
+}
+
+int32_t TFicheSuiviHebdomadaireCFA::NombreLignes() const {
+  return std::max(0, liste_->Liste()->RowCount() - liste_->Liste()->FixedRows());
+}
+
 int32_t TFicheSuiviHebdomadaireCFA::SemaineDeLaLigne(int32_t ligne) const {
   return SemaineDeLaLigneSuiviCFA(ligne, Drapeaux(), FiltreTravailCFA());
 }
 
 TypeDomaineHebdomadaire TFicheSuiviHebdomadaireCFA::SemainesSelectionnees() const {
   TypeDomaineHebdomadaire semaines;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows()) semaines.Inclure(SemaineDeLaLigne(i.row() + 1));
+  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
+    if (const int32_t s = SemaineDeLaLigne(int32_t(liste_->LigneSelectionnee(i)))) semaines.Inclure(s);
   return semaines;
+}
+
+TypeDomaineHebdomadaire TFicheSuiviHebdomadaireCFA::SemainesDuTotal(int32_t genre) const {
+  return genre == 1 ? suivi_.semainesRealisees : genre == 2 ? SemainesSelectionnees() : DomainePlein;
+}
+
+QString TFicheSuiviHebdomadaireCFA::TexteCellule(C c, int32_t ligne) const {
+  const int32_t semaine = SemaineDeLaLigne(ligne);
+  if (semaine < 1) return {};
+  if (c == C::Semaine) return Q(TMethodesCalendrier::LibelleSemaine(semaine, false, TTempsVT::PremiereDate()));
+  if (c == C::HCM) {
+    int32_t position = 0, mois = 0, premiere = 0, derniere = 0;
+    TMethodesCalendrier::MoisDeLaSemaine(semaine, TTempsVT::PremiereDate(), position, mois, premiere, derniere);
+    return position >= 1 && position <= 13 ? Q(TexteHeuresPositivesCFA(suivi_.heuresComplementairesMois.Lire(position)))
+                                           : QString();
+  }
+  return Q(CelluleSuiviCFA(c, semaine, contexte_).texte);
+}
+
+QString TFicheSuiviHebdomadaireCFA::TexteTotal(C c, int32_t ligneTotal) const {
+  if (ligneTotal < 1 || ligneTotal > int32_t(lignesTotaux_.size())) return {};
+  const int32_t genre = lignesTotaux_[size_t(ligneTotal - 1)];
+  if (c == C::Semaine)
+    return Q(genre == 1 ? EcrQuotiteCFATitreLigneTotauxRealise : genre == 2 ? SuiviCFA_Selection : SuiviCFA_Total);
+  return Q(CelluleTotalSuiviCFA(c, SemainesDuTotal(genre), contexte_).texte);
+}
+
+void TFicheSuiviHebdomadaireCFA::DessinerCellule(C c, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                                                 TListKvdDrawState etat) {
+  QPainter* p = liste->Canvas();
+  const int32_t ligne = aRow - liste->FixedRows() + 1;
+  const int32_t semaine = SemaineDeLaLigne(ligne);
+  if (!p || semaine < 1) return;
+  const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
+  const bool faite = suivi_.semainesRealisees.Contient(semaine) && !selectionnee;
+  p->save();
+  if (c == C::HCM) {
+    if (contexte_.unProfesseur) DessinerMois(*p, ligne, rect);
+    p->restore();
+    return;
+  }
+  if (!selectionnee) {
+    const QColor fond = VersQColor(TQLSkinListe::CouleurFond(liste));
+    // A done week's quota is framed by its highlight, 2 pixels wide.
+    if (faite) p->fillRect(rect, CouleurRealise);
+    if (faite && c == C::Quotite) p->fillRect(rect.adjusted(2, 2, -2, -2), fond);
+    if (!faite) p->fillRect(rect, fond);
+  }
+  if (c == C::Semaine) {
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    DessinerTexteAvecMarges(*p, rect, TexteCellule(c, ligne), 3, 2);
+  } else {
+    const TCelluleSuiviCFA cellule =
+        c == C::Quotite || contexte_.unProfesseur ? CelluleSuiviCFA(c, semaine, contexte_) : TCelluleSuiviCFA{};
+    if (cellule.rouge) p->setPen(Qt::red);
+    DessinerTexteAvecMarges(*p, rect, Q(cellule.texte), 2, 3, Qt::AlignRight);
+  }
+  p->restore();
+}
+
+void TFicheSuiviHebdomadaireCFA::DessinerMois(QPainter& p, int32_t ligne, const QRect& rect) {
+  const TDateTime debut = TTempsVT::PremiereDate();
+  int32_t position = 0, mois = 0, premiere = 0, derniere = 0;
+  TMethodesCalendrier::MoisDeLaSemaine(SemaineDeLaLigne(ligne), debut, position, mois, premiere, derniere);
+  // The rows of the month around this one: the block spans them all, and
+  // each row draws its own slice of it.
+  const auto duMois = [&](int32_t l) {
+    const int32_t s = SemaineDeLaLigne(l);
+    return s >= premiere && s <= derniere && s >= 1;
+  };
+  int32_t haut = ligne, bas = ligne;
+  while (haut > 1 && duMois(haut - 1)) --haut;
+  while (bas < NombreLignes() && duMois(bas + 1)) ++bas;
+  const int32_t pas = rect.height() + liste_->Liste()->ListLineWidth();
+  const QRect bloc(rect.left(), rect.top() - (ligne - haut) * pas, rect.width(), (bas - haut + 1) * pas - 1);
+  p.setClipRect(rect);
+  p.fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste_->Liste())));
+  const QRect dedans = bloc.adjusted(2, 2, -2, -2);
+  const bool toutesFaites = premiere >= 1 && (TypeDomaineHebdomadaire::Plage(premiere, derniere).Semaines() &
+                                              ~suivi_.semainesRealisees.Semaines()) == 0;
+  const QRect bande(dedans.left(), dedans.top(), 15, dedans.height());
+  p.fillRect(bande, toutesFaites ? QColor(145, 255, 145) : QColor(200, 200, 200));
+  p.save();
+  QFont italique = p.font();
+  italique.setItalic(true);
+  p.setFont(italique);
+  p.setPen(Qt::black);
+  p.translate(bande.center());
+  p.rotate(-90);
+  p.drawText(QRect(-bande.height() / 2, -bande.width() / 2, bande.height(), bande.width()), Qt::AlignCenter,
+             Q(TMethodesCalendrier::NomDuMois(mois, false, true)));
+  p.restore();
+  const int32_t hcm = position >= 1 && position <= 13 ? suivi_.heuresComplementairesMois.Lire(position) : 0;
+  p.drawText(dedans.adjusted(17, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, Q(TexteHeuresPositivesCFA(hcm)));
+}
+
+void TFicheSuiviHebdomadaireCFA::DessinerTotal(C c, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect) {
+  QPainter* p = liste->Canvas();
+  const int32_t ligne = aRow - liste->FixedRows() + 1;
+  if (!p || ligne < 1 || ligne > int32_t(lignesTotaux_.size())) return;
+  const int32_t genre = lignesTotaux_[size_t(ligne - 1)];
+  const TypeDomaineHebdomadaire semaines = SemainesDuTotal(genre);
+  p->save();
+  if (c == C::Semaine) {
+    p->fillRect(rect, genre == 1 ? CouleurRealise
+                      : genre == 2 ? palette().highlight().color()
+                                   : VersQColor(TQLSkinListe::CouleurFond(liste)));
+    if (genre == 2) p->setPen(palette().highlightedText().color());
+    QFont f = p->font();
+    f.setBold(true);
+    f.setPointSize(8);
+    p->setFont(f);
+    DessinerTexteAvecMarges(*p, rect, TexteTotal(c, ligne), 3, 2);
+  } else if (semaines.EstVide() || !contexte_.unProfesseur) {
+    p->fillRect(rect, VersQColor(JeuCouleursSuivi().Teinte(1)));
+  } else {
+    p->fillRect(rect, genre == 1 ? CouleurRealise
+                      : genre == 2 ? palette().highlight().color()
+                                   : VersQColor(TQLSkinListe::CouleurFond(liste)));
+    const TCelluleSuiviCFA cellule = CelluleTotalSuiviCFA(c, semaines, contexte_);
+    if (cellule.rouge) p->setPen(Qt::red);
+    else if (genre == 2) p->setPen(palette().highlightedText().color());
+    DessinerTexteAvecMarges(*p, rect, Q(cellule.texte), 2, 3, Qt::AlignRight);
+  }
+  p->restore();
 }
 
 void TFicheSuiviHebdomadaireCFA::Remplir() {
@@ -216,108 +489,62 @@ void TFicheSuiviHebdomadaireCFA::Remplir() {
   const bool avecHCM = !colonnes_.empty() && colonnes_.back() == C::HCM;
   const std::vector<int32_t> largeurs = LargeursColonnesSuiviCFA(colonnes_, drapeaux, avecHCM, niveau_);
   titre_->SetCaption(titreProfesseurs_ + QStringLiteral(" - ") + Q(SupConstSuivi_par_semaine_de_lenseignant));
-  liste_->clearSpans();
-  liste_->setColumnCount(int(colonnes_.size()));
-  QStringList titres;
-  for (C c : colonnes_) titres << Q(TitreColonneSuiviCFA(c));
-  liste_->setHorizontalHeaderLabels(titres);
-  const int32_t lignes = NombreLignesSuiviCFA(drapeaux, FiltreTravailCFA());
-  liste_->setRowCount(lignes);
-  const TypeDomaineHebdomadaire faites = suivi_.semainesRealisees;
-  const TDateTime debut = TTempsVT::PremiereDate();
-  QFont gras = liste_->font();
-  gras.setBold(true);
-  for (int32_t r = 0; r < lignes; ++r) {
-    const int32_t semaine = SemaineDeLaLigne(r + 1);
-    for (size_t k = 0; k < colonnes_.size(); ++k) {
-      auto* item = new QTableWidgetItem;
-      const C c = colonnes_[k];
-      if (c == C::Semaine) {
-        item->setText(Q(TMethodesCalendrier::LibelleSemaine(semaine, false, debut)));
-        item->setFont(gras);
-      } else if (c != C::HCM) {
-        const TCelluleSuiviCFA cellule = CelluleSuiviCFA(c, semaine, contexte_);
-        item->setText(Q(cellule.texte));
-        if (cellule.rouge) item->setForeground(Qt::red);
-      }
-      if (c != C::Semaine) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (faites.Contient(semaine)) item->setBackground(CouleurRealise);
-      liste_->setItem(r, int(k), item);
-    }
-  }
-  // One block per month over its weeks: the month, and its complementary hours.
-  if (avecHCM && contexte_.unProfesseur) {
-    const int k = int(colonnes_.size()) - 1;
-    int32_t r = 0;
-    while (r < lignes) {
-      int32_t position = 0, mois = 0, premiere = 0, derniere = 0;
-      TMethodesCalendrier::MoisDeLaSemaine(SemaineDeLaLigne(r + 1), debut, position, mois, premiere, derniere);
-      int32_t fin = r;
-      while (fin + 1 < lignes && SemaineDeLaLigne(fin + 2) <= derniere) ++fin;
-      QTableWidgetItem* item = liste_->item(r, k);
-      const bool toutesFaites = premiere >= 1 && (TypeDomaineHebdomadaire::Plage(premiere, derniere).Semaines() &
-                                                  ~faites.Semaines()) == 0;
-      const int32_t hcm = position >= 1 && position <= 13 ? suivi_.heuresComplementairesMois.Lire(position) : 0;
-      item->setText(QStringLiteral("%1  %2").arg(Q(TMethodesCalendrier::NomDuMois(mois, false, true)),
-                                                 Q(TexteHeuresPositivesCFA(hcm))));
-      item->setBackground(toutesFaites ? QColor(145, 255, 145) : QColor(200, 200, 200));
-      if (fin > r) liste_->setSpan(r, k, fin - r + 1, 1);
-      r = fin + 1;
-    }
-  }
-  for (size_t k = 0; k < largeurs.size(); ++k) liste_->setColumnWidth(int(k), largeurs[k]);
+  for (TQLSkinListe* l : {liste_, totaux_})
+    for (size_t k = 0; k < largeurs.size() && int32_t(k) < l->NombreColonnes(); ++k)
+      l->SetLargeurColonneNommee(IdentifiantColonne(colonnes_[k]), largeurs[k]);
+  liste_->InitialiserNombreLignes(professeurs_.empty() ? 0 : NombreLignesSuiviCFA(drapeaux, FiltreTravailCFA()), 2,
+                                  0);
   remplissage_ = false;
   RemplirTotaux();
   DisposerElements();
+  liste_->Liste()->viewport()->update();
 }
 
 void TFicheSuiviHebdomadaireCFA::RemplirTotaux() {
-  const bool avecHCM = !colonnes_.empty() && colonnes_.back() == C::HCM;
-  const std::vector<int32_t> largeurs = LargeursColonnesSuiviCFA(colonnes_, Drapeaux(), avecHCM, niveau_);
-  totaux_->setColumnCount(int(colonnes_.size()));
-  totaux_->setRowCount(int(lignesTotaux_.size()));
-  QFont gras = totaux_->font();
-  gras.setBold(true);
-  gras.setPointSize(8);
-  for (size_t l = 0; l < lignesTotaux_.size(); ++l) {
-    const int32_t genre = lignesTotaux_[l];
-    const TypeDomaineHebdomadaire semaines =
-        genre == 1 ? suivi_.semainesRealisees : genre == 2 ? SemainesSelectionnees() : DomainePlein;
-    const QColor fond = genre == 1 ? CouleurRealise : genre == 2 ? palette().highlight().color() : palette().base().color();
-    for (size_t k = 0; k < colonnes_.size(); ++k) {
-      auto* item = new QTableWidgetItem;
-      if (colonnes_[k] == C::Semaine) {
-        item->setText(Q(genre == 1 ? EcrQuotiteCFATitreLigneTotauxRealise : genre == 2 ? SuiviCFA_Selection : SuiviCFA_Total));
-        item->setFont(gras);
-      } else {
-        const TCelluleSuiviCFA cellule = CelluleTotalSuiviCFA(colonnes_[k], semaines, contexte_);
-        item->setText(Q(cellule.texte));
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (cellule.rouge) item->setForeground(Qt::red);
-        else if (genre == 2) item->setForeground(palette().highlightedText().color());
-      }
-      item->setBackground(fond);
-      totaux_->setItem(int(l), int(k), item);
-    }
-  }
-  for (size_t k = 0; k < largeurs.size(); ++k) totaux_->setColumnWidth(int(k), largeurs[k]);
+  totaux_->InitialiserNombreLignes(professeurs_.empty() ? 0 : int32_t(lignesTotaux_.size()), 0, 0);
+  totaux_->Liste()->viewport()->update();
 }
 
 void TFicheSuiviHebdomadaireCFA::DisposerElements() {
   const int l = width(), h = height();
   message_->setGeometry(4, h / 2 - 16, std::max(0, l - 8), 32);
   titre_->setGeometry(0, 0, l, titre_->height());
-  int total = 2;
-  for (int k = 0; k < liste_->columnCount(); ++k) total += liste_->columnWidth(k);
-  total += liste_->verticalScrollBar()->sizeHint().width();
+  const int total = liste_->LargeurTotale();
   const int largeur = std::min(l, total);
-  const int hauteurTotaux =
-      lignesTotaux_.empty() ? 0 : (liste_->verticalHeader()->defaultSectionSize() + 1) * int(lignesTotaux_.size()) + 3 +
-                                      (l < total ? totaux_->horizontalScrollBar()->sizeHint().height() : 0);
+  // Narrower than its columns: the totals carry the horizontal bar.
+  const bool etroite = l < total;
+  totaux_->SetScrollBars(etroite ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone);
+  const int hauteurTotaux = lignesTotaux_.empty() ? 0
+                                                  : (liste_->Liste()->DefaultRowHeight() + 1) * int(lignesTotaux_.size()) +
+                                                        3 + (etroite ? TQLSkinListe::HauteurAscenseur : 0);
   const int haut = titre_->height() + 6;
   liste_->setGeometry(0, haut, largeur, std::max(0, h - haut - hauteurTotaux));
   totaux_->setGeometry(0, h - hauteurTotaux, largeur, hauteurTotaux);
   totaux_->setVisible(!lignesTotaux_.empty() && !professeurs_.empty());
+}
+
+void TFicheSuiviHebdomadaireCFA::SuivreSouris(QMouseEvent* e) {
+  TKvdStringList* l = liste_->Liste();
+  const QPoint point = e->position().toPoint();
+  const TListCoord cellule = l->SourisVersCellule(point.x(), point.y());
+  const bool dedans = cellule.X >= 0 && cellule.X < int32_t(colonnes_.size()) && cellule.Y >= 0;
+  if (!dedans) {
+    l->viewport()->unsetCursor();
+    return;
+  }
+  const C c = colonnes_[size_t(cellule.X)];
+  if (cellule.Y < l->FixedRows()) {
+    // The titles explain their figures.
+    // Shown again at each move: the list hides its own cell hints off the rows.
+    l->viewport()->unsetCursor();
+    const QString hint = liste_->ShowHint ? HintColonne(c) : QString();
+    if (hint.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(e->globalPosition().toPoint(), hint, l);
+    return;
+  }
+  // The categories whose courses a click details.
+  if (SousFamilleDeColonne(c)) l->viewport()->setCursor(Qt::PointingHandCursor);
+  else l->viewport()->unsetCursor();
 }
 
 int32_t TFicheSuiviHebdomadaireCFA::QuotiteDuStatut() const {
@@ -338,21 +565,44 @@ void TFicheSuiviHebdomadaireCFA::EcrireQuotite(int32_t centiemes, const TypeDoma
         [&](IServiceProfesseur& s) { return s.ModifierQuotiteHebdomadaire(p, uint32_t(centiemes), semaines); });
 }
 
-void TFicheSuiviHebdomadaireCFA::SaisirQuotiteDeLaLigne(int32_t ligne) {
+void TFicheSuiviHebdomadaireCFA::ModifierCellule(C c, int32_t ligne, const QRect& rect, TypeToucheDeValidation& touche,
+                                                 bool& continuer) {
+  continuer = false;
   const int32_t semaine = SemaineDeLaLigne(ligne);
   if (semaine < 1 || professeurs_.empty()) return;
+  if (c != C::Quotite) {
+    // The first teacher's courses of that category over the week of the
+    // first selected row.
+    const uint32_t sousFamille = SousFamilleCFA(SousFamilleDeColonne(c));
+    const int32_t premiere = liste_->NombreSelections() > 0 ? SemaineDeLaLigne(int32_t(liste_->LigneSelectionnee(1)))
+                                                            : semaine;
+    if (sousFamille && premiere >= 1)
+      AfficherDetailCours(sousFamille, TypeDomaineHebdomadaire::Plage(premiere, premiere), professeurs_.front(), window());
+    return;
+  }
   const int32_t commune = contexte_.quotites.Lire(semaine);
   int32_t minutes = CentiemesEnMinutesCFA(commune < 0 ? QuotiteDuStatut() : commune);
-  int k = 0;
-  while (k < int(colonnes_.size()) && colonnes_[size_t(k)] != C::Quotite) ++k;
-  const QRect rect = liste_->visualRect(liste_->model()->index(ligne - 1, k));
-  TypeToucheDeValidation touche{};
-  if (SaisirDuree(liste_->viewport(), rect, minutes, 50000000, touche)) {
+  if (SaisirDuree(liste_->Liste()->viewport(), rect, minutes, 50000000, touche)) {
     int32_t centiemes = 0;
     if (QuotiteSaisieEnCentiemes(minutes, centiemes)) EcrireQuotite(centiemes, TypeDomaineHebdomadaire::Plage(semaine, semaine));
+    continuer = (EtatSaisie() & (SaisieAnnulee | SaisieFinParPerteFocus)) == 0;
   }
   ChargerQuotites();
   Remplir();
+}
+
+void TFicheSuiviHebdomadaireCFA::SaisirQuotiteDeLaLigne(int32_t ligne) {
+  if (ligne < 1 || ligne > NombreLignes()) return;
+  TKvdStringList* l = liste_->Liste();
+  int32_t k = 0;
+  while (k < int32_t(colonnes_.size()) && colonnes_[size_t(k)] != C::Quotite) ++k;
+  TypeToucheDeValidation touche{};
+  bool continuer = false;
+  ModifierCellule(C::Quotite, ligne, l->RectangleCellule(k, ligne + l->FixedRows() - 1), touche, continuer);
+}
+
+bool TFicheSuiviHebdomadaireCFA::AvecSemainesSelectionnees() const {
+  return affiche_ && !professeurs_.empty() && liste_->NombreSelections() > 0;
 }
 
 void TFicheSuiviHebdomadaireCFA::ModifierQuotiteSemainesSelectionnees() {

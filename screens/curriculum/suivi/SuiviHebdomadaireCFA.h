@@ -11,15 +11,20 @@
 #include <vector>
 
 #include "screens/curriculum/rules/LignesSuiviCFA.h"
+#include "ui/lists/core/GeometrieListe.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
+class QMouseEvent;
+class QPainter;
 class QRadioButton;
-class QTableWidget;
 
 namespace vt {
 
+class TQLSkinListe;
 class TQLSkinPanelTitre;
 class TQLSkinCheckBox;
 class TQLbsSkinButton;
@@ -30,6 +35,7 @@ VT_TEXTE(SupConstSuivi_par_semaine_de_lenseignant, "Suivi par semaine de l'ensei
 VT_TEXTE(SupConstSuivi_par_semaine3, "Suivi par semaine")
 VT_TEXTE(SupConstAfficherSuiviParSemaine, "Afficher le suivi par semaine")
 VT_TEXTE(EcrSaisieQuotiteSaisirUnApport, "Saisir un apport")
+VT_TEXTE(EcrMenusModifierQuotiteSemaines, "Modifier l'apport des semaines sélectionnées")
 VT_TEXTE(EcrParamSuiviHebdomadaireCFAPeriodeActive, "Uniquement les semaines de la période de travail")
 VT_TEXTE(EcrParamQuotiteCFACheckBoxT2Th, "Afficher le T2 théorique")
 VT_TEXTE(EcrParamQuotiteCFACheckBoxT2Programme, "Afficher le T2 programmé")
@@ -56,8 +62,8 @@ class TFicheSuiviHebdomadaireCFA : public QWidget, public IAffichageFiche {
 
   QSize CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) override;
   void Disposer(TClasseTaille taille, const QRect&, const QRect& zone) override;
-  void Afficher() override { affiche_ = true; }
-  void Masquer() override { affiche_ = false; }
+  void Afficher() override;
+  void Masquer() override;
   void Actualiser(int32_t code) override;
 
   // Rebuilds for these teachers (the list's selection in the program).
@@ -66,11 +72,19 @@ class TFicheSuiviHebdomadaireCFA : public QWidget, public IAffichageFiche {
   void OuvrirParametres();
   // The quota of the row's week typed in place, for every selected teacher.
   void SaisirQuotiteDeLaLigne(int32_t ligne);
-  // The quota of the selected weeks through the quota dialog.
+  // The quota of the selected weeks through the quota dialog (the main
+  // menu's command, offered while the sheet shows teachers and weeks are
+  // selected).
   void ModifierQuotiteSemainesSelectionnees();
+  bool AvecSemainesSelectionnees() const;
 
-  QTableWidget* Liste() const { return liste_; }
-  QTableWidget* Totaux() const { return totaux_; }
+  TQLSkinListe* Liste() const { return liste_; }
+  TQLSkinListe* Totaux() const { return totaux_; }
+  // The week rows shown.
+  int32_t NombreLignes() const;
+  // What a cell shows (data rows and total rows from 1), for the checks.
+  QString TexteCellule(ColonneSuiviCFA c, int32_t ligne) const;
+  QString TexteTotal(ColonneSuiviCFA c, int32_t ligneTotal) const;
   QLabel* Message() const { return message_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   const std::vector<ColonneSuiviCFA>& Colonnes() const { return colonnes_; }
@@ -81,8 +95,17 @@ class TFicheSuiviHebdomadaireCFA : public QWidget, public IAffichageFiche {
 
  private:
   void ChargerQuotites();
+  void DeclarerColonnes();
   void Remplir();
   void RemplirTotaux();
+  void DessinerCellule(ColonneSuiviCFA c, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                       TListKvdDrawState etat);
+  void DessinerTotal(ColonneSuiviCFA c, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect);
+  void DessinerMois(QPainter& p, int32_t ligne, const QRect& rect);
+  void ModifierCellule(ColonneSuiviCFA c, int32_t ligne, const QRect& rect, TypeToucheDeValidation& touche,
+                       bool& continuer);
+  void SuivreSouris(QMouseEvent* e);
+  TypeDomaineHebdomadaire SemainesDuTotal(int32_t genre) const;
   void DisposerElements();
   int32_t SemaineDeLaLigne(int32_t ligne) const;
   TypeDomaineHebdomadaire SemainesSelectionnees() const;
@@ -92,8 +115,8 @@ class TFicheSuiviHebdomadaireCFA : public QWidget, public IAffichageFiche {
 
   TQLSkinPanelTitre* titre_;
   QLabel* message_;
-  QTableWidget* liste_;
-  QTableWidget* totaux_;
+  TQLSkinListe* liste_;
+  TQLSkinListe* totaux_;
   std::vector<uint32_t> professeurs_;
   std::vector<ColonneSuiviCFA> colonnes_;
   std::vector<int32_t> lignesTotaux_;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -17,9 +20,14 @@
 #include <tuple>
 
 #include "data/apports/SupApportMatiere.h"
+#include "data/commun/TableEntite.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/modules/SupModule.h"
+#include "database/xi/Xi.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/listes/AffichageContenu.h"
+#include "screens/curriculum/listes/ChoixModulesCursus.h"
+#include "screens/curriculum/listes/FicheApport.h"
 #include "screens/selection/TextesSelection.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
@@ -261,6 +269,190 @@ TEST_F(ChoixMatieresFiche, DureeEtTypeDUneLigneSurChaqueModule) {
   EXPECT_EQ(type.Echecs, 1);
   EXPECT_EQ(TypeApport(a1), groupes);
   EXPECT_EQ(TypeApport(a2), magistral);
+}
+
+
+TEST(SaisieApport, PhrasesValeursEtCentiemes) {
+  EXPECT_EQ(TexteModeApport(MA_Total, true, true), EcrApporApportTotal.Texte());
+  EXPECT_EQ(TexteModeApport(MA_Total, false, true), Apport_Annuel.Texte() + " :");
+  EXPECT_EQ(TexteModeApport(MA_Total, false, false), Apport_Hebdo.Texte() + " :");
+  EXPECT_EQ(TexteModeApport(MA_Mois, true, true), EcrApporNBMoisTravail.Texte());
+  EXPECT_EQ(TexteModeApport(MA_DureeModule, false, true), EcrApporApportDureeModule.Texte());
+  EXPECT_EQ(TexteValeurApport(MA_T1, 90), "1h30");
+  EXPECT_EQ(TexteValeurApport(MA_Mois, 10), "10");
+  for (const auto& [mois, pris] : {std::pair{0, false}, {1, true}, {12, true}, {13, false}})
+    EXPECT_EQ(MoisApportValide(mois), pris) << mois;
+  struct Cas {
+    uint8_t mode;
+    int64_t minutes;
+    int32_t semaines;
+    std::optional<int32_t> centiemes;
+  } cas[] = {
+      {MA_Total, 90, 36, 150},
+      // The weekly contribution over the teacher's status weeks.
+      {MA_Hebdo, 60, 36, 3600},
+      {MA_Hebdo, 60, 0, 0},
+      {MA_T1, -1, 0, std::nullopt},
+      // Past what a quota holds, in 64 bits: refused, not wrapped.
+      {MA_Hebdo, 2147483647 / 100, 100, std::nullopt},
+      {MA_Total, 2147483647, 0, std::nullopt},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(CentiemesApportProfesseur(c.mode, c.minutes, c.semaines), c.centiemes) << int(c.mode) << " " << c.minutes;
+}
+
+// The duration pencil of the module contents: the contribution entry in its
+// lines mode gives both modules' contributions the value typed, and leaves
+// one that has it already.
+TEST_F(ChoixMatieresFiche, CrayonDureeParLaSaisieDApport) {
+  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
+  const uint32_t a1 = Apport(GA_ApportModule, algebre, magistral), a2 = Apport(GA_ApportModule, analyse, magistral);
+  ASSERT_TRUE(ModifierQuotiteApportMatiere(a2, 150));
+  NoterSelectionListe(2, {algebre, analyse});
+  auto& onglet = PortAffichageCourant().NomOngletCourant;
+  const auto ancien = onglet;
+  onglet = [] { return std::string("MODULESCURSUS"); };
+  TFicheAffichageContenu contenu(nullptr, LC::Modules);
+  contenu.resize(420, 300);
+  contenu.Actualiser(1);
+  contenu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&contenu));
+  EXPECT_FALSE(contenu.CrayonDuree()->isEnabled());
+  // The detail line (the second shown) selected.
+  Cliquer(contenu.Liste(), 0, 1);
+  ASSERT_TRUE(contenu.CrayonDuree()->isEnabled());
+  bool vue = false;
+  QTimer::singleShot(50, [&vue] {
+    auto* fiche = qobject_cast<TFicheApport*>(QApplication::activeModalWidget());
+    if (!fiche) return;
+    vue = fiche->Mode() == MA_DureeModule;
+    EXPECT_EQ(fiche->Panneau()->text(), "0h00");
+    EXPECT_TRUE(fiche->DefinirValeur(90));
+    EXPECT_EQ(fiche->Panneau()->text(), "1h30");
+    CapturerChoix(*fiche, "FicheApportDuree.png");
+    QTest::mouseClick(fiche->Valider(), Qt::LeftButton);
+  });
+  QTest::mouseClick(contenu.CrayonDuree(), Qt::LeftButton);
+  QTest::qWait(100);
+  EXPECT_TRUE(vue);
+  for (uint32_t a : {a1, a2}) {
+    TypeApportMatiereXi lu{};
+    ASSERT_TRUE(LireEnregistrement(XiApportMatiere, a, &lu, sizeof lu));
+    EXPECT_EQ(int32_t(lu.Apport), 150) << a;
+  }
+  onglet = ancien;
+}
+
+TEST_F(ChoixMatieresFiche, SaisieApportDesMoisBornee) {
+  TFicheApport fiche(nullptr, MA_Mois);
+  EXPECT_FALSE(fiche.DefinirValeur(13));
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], EcrApporNBMoisFourchette.Texte());
+  EXPECT_TRUE(fiche.DefinirValeur(12));
+  EXPECT_EQ(fiche.Valeur(), 12);
+  EXPECT_EQ(fiche.Panneau()->text(), "12");
+}
+
+
+// ---- The modules of the selected cursus and the module choice -------------------------------
+
+TEST(ModulesCursus, LignesFusionneesPliagesEtOffres) {
+  const TTextesContenu textes{[](uint32_t m) { return "S" + std::to_string(m); },
+                              [](uint32_t t) { return "T" + std::to_string(t); }};
+  const TModuleContenu m1{1, "Alpha", {{11, 5, 10, 100}, {12, 6, 10, 50}}}, m2{2, "Beta", {{21, 5, 20, 200}}};
+  // C1 holds Alpha, C2 Alpha and Beta.
+  auto lignes = LignesModulesCursus({{100, {m1}}, {200, {m1, m2}}}, true, 2, textes);
+  ASSERT_EQ(lignes.size(), 8u);
+  std::vector<std::tuple<int32_t, std::string, std::string, std::string, size_t, bool>> vues;
+  for (const auto& l : lignes) vues.emplace_back(l.Niveau, l.Libelle1, l.Libelle2, l.Libelle3, l.Cursus.size(), l.Visible);
+  const decltype(vues) attendues = {
+      {1, "Alpha", "", "", 2, true},       {2, "Alpha", "S5", "", 2, true},  {3, "Alpha", "S5", "T10", 2, false},
+      {2, "Alpha", "S6", "", 2, true},     {3, "Alpha", "S6", "T10", 2, false}, {1, "Beta", "", "", 1, true},
+      {2, "Beta", "S5", "", 1, true},      {3, "Beta", "S5", "T20", 1, false}};
+  EXPECT_EQ(vues, attendues);
+  EXPECT_EQ(lignes[0].Duree, 150);
+  EXPECT_EQ(TexteDureeModulesCursus(lignes[0].Duree, 1), "1h30");
+  EXPECT_EQ(TexteDureeModulesCursus(DureeDifferente, 3), "XXh00");
+  EXPECT_EQ(TexteDureeModulesCursus(DureeDifferente, 2), "");
+  // A level-2 line shows its level-3 line; the module line then folds all,
+  // and unfolds only level 2.
+  BasculerLigneModulesCursus(lignes, 1);
+  EXPECT_TRUE(lignes[2].Visible);
+  BasculerLigneModulesCursus(lignes, 0);
+  for (size_t i = 1; i <= 4; ++i) EXPECT_FALSE(lignes[i].Visible) << i;
+  BasculerLigneModulesCursus(lignes, 0);
+  for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(lignes[i].Visible, lignes[i].Niveau == 2) << i;
+  AppliquerNiveauModulesCursus(lignes, 3);
+  EXPECT_TRUE(std::all_of(lignes.begin(), lignes.end(), [](const auto& l) { return l.Visible; }));
+
+  // Offers to the two cursus: Alpha is in both, Beta in one; Gamma repeats
+  // (S6, T10), which both hold through Alpha; Delta repeats (S7, T30), which
+  // both hold outside modules; Epsilon is new.
+  TLigneContenuModules direct;
+  direct.Niveau = 2;
+  direct.Matiere = 7;
+  direct.Typologie = 30;
+  direct.Modules = {100, 200};
+  const TModuleContenu gamma{3, "Gamma", {{31, 6, 10, 60}}}, delta{4, "Delta", {{41, 7, 30, 60}}},
+      epsilon{5, "Epsilon", {{51, 8, 30, 60}}};
+  const struct {
+    const TModuleContenu* module;
+    bool offert;
+  } cas[] = {{&m1, false}, {&m2, true}, {&gamma, false}, {&delta, false}, {&epsilon, true}};
+  for (const auto& c : cas)
+    EXPECT_EQ(ModuleOffertAuxCursus(*c.module, 2, {direct}, lignes), c.offert) << c.module->Libelle;
+  // To one cursus, all it lacks is what the other holds.
+  EXPECT_TRUE(ModuleOffertAuxCursus(gamma, 3, {direct}, lignes));
+  EXPECT_EQ(TFicheListeSelectionCursus::MessageEchec({}, 0, 2), "");
+  EXPECT_EQ(TFicheListeSelectionCursus::MessageEchec({1, 2}, 1, 2),
+            EcrLstSelectionCursuMessageEchec.Texte() + " " + EcrLstSelectionCursusMessageEchecMulti.Texte() + " : 1/2");
+}
+
+// The cursus display: two cursus, one holding a module; the module choice
+// opened from the modules list's creation line offers it, and adding it to
+// both reports the one refusal.
+TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
+  const uint32_t c1 = NouveauCursus("C1"), c2 = NouveauCursus("C2");
+  const uint32_t algebre = NouveauModule("Algèbre");
+  Apport(GA_ApportModule, algebre, magistral);
+  ASSERT_TRUE(AjouterModuleAuCursus(c1, algebre));
+  NoterSelectionListe(9, {c1, c2});
+  TFicheAffichageContenu contenu(nullptr, LC::Cursus);
+  contenu.resize(480, 500);
+  contenu.Actualiser(1);
+  contenu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&contenu));
+  ASSERT_NE(contenu.ListeModules(), nullptr);
+  // The module and its subject, held by C1 only.
+  ASSERT_EQ(contenu.ModulesMontres().size(), 2u);
+  EXPECT_EQ(contenu.LignesModules()[0].Cursus, (std::vector<uint32_t>{c1}));
+  CapturerChoix(contenu, "AffichageCursusModules.png");
+  bool vue = false;
+  QTimer::singleShot(50, [&vue] {
+    auto* fiche = qobject_cast<TFicheListeSelectionCursus*>(QApplication::activeModalWidget());
+    if (!fiche) return;
+    vue = true;
+    EXPECT_FALSE(fiche->BtnValider()->isEnabled());
+    ASSERT_FALSE(fiche->Montrees().empty());
+    // A subject line has no tick; the module line has.
+    fiche->Cocher(1);
+    EXPECT_FALSE(fiche->BtnValider()->isEnabled());
+    TKvdStringList* l = fiche->Liste()->Liste();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows()).center());
+    EXPECT_TRUE(fiche->BtnValider()->isEnabled());
+    CapturerChoix(*fiche, "ChoixModulesCursus.png");
+    QTest::mouseClick(fiche->BtnValider(), Qt::LeftButton);
+  });
+  // A click on the creation line of the modules list.
+  TKvdStringList* m = contenu.ListeModules()->Liste();
+  QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->RectangleCellule(0, m->FixedRows() - 1).center());
+  QTest::qWait(100);
+  EXPECT_TRUE(vue);
+  TCardinalDynArray modules;
+  ListerModulesDuCursus(c2, modules);
+  EXPECT_EQ(modules.size(), 1u);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(" : 1/2"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+#include "screens/curriculum/listes/ChoixModulesCursus.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/cursus/SupCursus.h"
+#include "data/modules/SupModule.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+inline const TChaineRessource ChoixModules_Module{"SupConstModule", "Module"};
+inline const TChaineRessource ChoixModules_Matiere{"SupConstMatière2", "Matière"};
+inline const TChaineRessource ChoixModules_Type{"SupConstType1", "Type"};
+inline const TChaineRessource ChoixModules_Duree{"SupConstDurée", "Durée"};
+inline const TChaineRessource ChoixModules_Annuler{"SupConstAnnuler", "Annuler"};
+inline const TChaineRessource ChoixModules_Valider{"SupConstValider", "Valider"};
+inline const TChaineRessource ChoixModules_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours..."};
+
+void DessinerCocheModule(QPainter& p, const QRect& rect, bool coche) {
+  p.fillRect(rect, Qt::white);
+  if (!coche) return;
+  const QImage image = ImageColonne("CocheVerte");
+  if (image.isNull()) p.drawText(rect, Qt::AlignCenter, QStringLiteral("✓"));
+  else p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
+}
+
+// The candidate modules in the label order of the module table.
+std::vector<TModuleContenu> ModulesCandidats() {
+  std::vector<uint32_t> modules;
+  ParcourirModules([&modules] {
+    modules.push_back(XiArticleCourant(XiModule));
+    return false;
+  });
+  return ContenuDesModules(modules);
+}
+
+}  // namespace
+
+TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vector<uint32_t> cursus,
+                                                       std::vector<TLigneContenuModules> horsModules,
+                                                       std::vector<TLigneModulesCursus> modules)
+    : TQLSkinFormArrondie(parent, Q(EcrLstSelectionCursusTitre), ServicesApplicationToolkit().GetSkinData(1)),
+      cursus_(std::move(cursus)),
+      horsModules_(std::move(horsModules)),
+      modules_(std::move(modules)) {
+  PreparerFicheDialogue(*this, "FicheListeSelectionCursus");
+  auto* colonne = new QVBoxLayout(Client());
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListeSelectionCursus");
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(1);
+  l->SetDefaultRowHeight(18);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goFixedVertLine,
+                 TListOption::goVertLine});
+  const auto ligne = [this](int32_t aRow) -> const TLigneModulesCursus* {
+    const int32_t i = aRow - liste_->Liste()->FixedRows();
+    return i >= 0 && i < int32_t(montrees_.size()) ? &lignes_[montrees_[size_t(i)]] : nullptr;
+  };
+  const auto declarer = [this, ligne](const char* id, int32_t largeur, const QString& titre, int32_t quoi) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, quoi, titre);
+    if (titre.isEmpty()) {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
+        if (QPainter* p = liste->Canvas()) DessinerCocheModule(*p, rect, true);
+      };
+    } else {
+      c->ProcDessinerTitre = DessinerTitreLibelle;
+    }
+    c->SurDessinerCellule = [ligne, quoi](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                          TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const TLigneModulesCursus* l = ligne(aRow);
+      if (!p || !l) return;
+      if (quoi == 0) {
+        if (l->Niveau == 1) DessinerCocheModule(*p, rect, l->Coche);
+        return;
+      }
+      p->save();
+      if (l->Niveau < 3) {
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+      }
+      if (l->Niveau == 1 && !etat.Contient(TListKvdDrawStateItem::gdSelected))
+        p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste, 1)));
+      // What repeats the line's group is grey.
+      if (!etat.Contient(TListKvdDrawStateItem::gdSelected) && quoi < l->Niveau && quoi < 3 && l->Niveau > 1)
+        p->setPen(QColor(128, 128, 128));
+      QString texte;
+      if (quoi == 1) texte = Q(l->Libelle1);
+      else if (quoi == 2) texte = Q(l->Libelle2);
+      else if (quoi == 3) texte = Q(l->Libelle3);
+      else texte = Q(TexteDureeModulesCursus(l->Duree, l->Niveau));
+      p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (quoi == 4 ? Qt::AlignRight : Qt::AlignLeft), texte);
+      p->restore();
+    };
+    liste_->AjouterInfoColonne(c);
+  };
+  declarer("1", 25, QString(), 0);
+  declarer("2", 250, Q(ChoixModules_Module), 1);
+  declarer("3", 250, Q(ChoixModules_Matiere), 2);
+  declarer("4", 80, Q(ChoixModules_Type), 3);
+  declarer("5", 80, Q(ChoixModules_Duree), 4);
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    TKvdStringList* l = s->Liste();
+    int32_t c = -1, r = -1;
+    l->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), c, r);
+    if (c == 0 && r >= l->FixedRows()) Cocher(size_t(r - l->FixedRows()));
+  };
+  liste_->OnDblClick = [this](TQLSkinListe* s) {
+    TKvdStringList* l = s->Liste();
+    const QPoint point = l->viewport()->mapFromGlobal(QCursor::pos());
+    int32_t c = -1, r = -1;
+    l->PointVersCellule(point.x(), point.y(), c, r);
+    if (c > 0 && r >= l->FixedRows()) Basculer(size_t(r - l->FixedRows()));
+  };
+  colonne->addWidget(liste_);
+  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(ChoixModules_Annuler), "BtnAnnuler"},
+                                                    {valider_, Q(ChoixModules_Valider), "BtnValider"}}));
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { done(2); });
+  connect(valider_, &QAbstractButton::clicked, this, [this] {
+    Patienter2(ChoixModules_Traitement.Texte(), [this] { AjouterModulesChoisis(); });
+    done(1);
+  });
+  Remplir();
+  Actualiser();
+  resize(713, 480);
+}
+
+void TFicheListeSelectionCursus::Remplir() {
+  std::vector<TModuleContenu> offerts;
+  for (TModuleContenu& m : ModulesCandidats())
+    if (!m.Libelle.empty() && ModuleOffertAuxCursus(m, cursus_.size(), horsModules_, modules_)) offerts.push_back(std::move(m));
+  // One pseudo-cursus: the lines of each module, unfolded to its subjects.
+  lignes_ = LignesModulesCursus({{0, std::move(offerts)}}, true, 2, TextesContenuDesTables());
+  MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionCursus::Actualiser() {
+  montrees_.clear();
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].Visible) montrees_.push_back(i);
+  liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 1);
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheListeSelectionCursus::MettreAJourBtnValider() {
+  valider_->setEnabled(std::any_of(lignes_.begin(), lignes_.end(), [](const auto& l) { return l.Coche; }));
+}
+
+void TFicheListeSelectionCursus::Cocher(size_t montree) {
+  if (montree >= montrees_.size()) return;
+  TLigneModulesCursus& l = lignes_[montrees_[montree]];
+  // A subject line has no tick.
+  if (l.Niveau != 1) return;
+  l.Coche = !l.Coche;
+  liste_->Liste()->viewport()->update();
+  MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionCursus::Basculer(size_t montree) {
+  if (montree >= montrees_.size()) return;
+  BasculerLigneModulesCursus(lignes_, montrees_[montree]);
+  liste_->ViderSelection();
+  Actualiser();
+}
+
+std::string TFicheListeSelectionCursus::MessageEchec(const std::vector<uint32_t>& cursus, int32_t echecs,
+                                                     int32_t tentatives) {
+  if (echecs <= 0) return {};
+  std::string texte = EcrLstSelectionCursuMessageEchec.Texte() + " ";
+  texte += cursus.size() == 1 ? EcrLstSelectionCursusMessageEchecMono.Texte() + " " + TexteAffichageCursus(cursus[0], 0)
+                              : EcrLstSelectionCursusMessageEchecMulti.Texte();
+  return texte + " : " + std::to_string(echecs) + "/" + std::to_string(tentatives);
+}
+
+void TFicheListeSelectionCursus::AjouterModulesChoisis() {
+  std::vector<uint32_t> choisis;
+  for (const TLigneModulesCursus& l : lignes_)
+    if (l.Coche) choisis.push_back(l.Module);
+  int32_t tentatives = 0, echecs = 0;
+  for (uint32_t c : cursus_)
+    for (uint32_t m : choisis) {
+      ++tentatives;
+      if (!AjouterModuleAuCursus(c, m)) ++echecs;
+    }
+  if (tentatives > echecs) SignalerModificationBase();
+  const std::string message = MessageEchec(cursus_, echecs, tentatives);
+  if (!message.empty())
+    AfficherBoiteDeDialogue(true, message, EcrLstSelectionModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+}
+
+int32_t ChoisirModulesPourCursus(const std::vector<uint32_t>& cursus, std::vector<TLigneContenuModules> horsModules,
+                                 std::vector<TLigneModulesCursus> modules) {
+  TFicheListeSelectionCursus fiche(nullptr, cursus, std::move(horsModules), std::move(modules));
+  return fiche.exec() == 1 ? 1 : 2;
+}
+
+}  // namespace vt
