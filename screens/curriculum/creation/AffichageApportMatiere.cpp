@@ -13,6 +13,7 @@
 #include "data/cursus/SupCursus.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
@@ -172,7 +173,12 @@ void TFicheAffichageApportMatiere::ChangerMode(int32_t mode) {
 }
 
 void TFicheAffichageApportMatiere::Remplir() {
-  ressources_ = InfosListe(GenreListeDiplomes).Selection;
+  // The diplomas list holds display links: their resources are the diplomas,
+  // TD and options concerned.
+  const std::vector<uint32_t>& liens = InfosListe(GenreListeDiplomes).SelectionRetenue;
+  const TCardinalDynArray ressources =
+      TRelationRessources::RessourcesDesRelations(TCardinalDynArray(liens.begin(), liens.end()));
+  ressources_.assign(ressources.begin(), ressources.end());
   TReglagesApports r;
   r.Ordre = OrdreCumulApports(ModeCourant(), AvecModules());
   r.Profondeur = 3;

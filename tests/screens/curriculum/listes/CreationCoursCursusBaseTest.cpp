@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -14,6 +15,7 @@
 #include "data/apports/SupApportMatiere.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/curriculum/creation/AffichageApportMatiere.h"
@@ -23,6 +25,7 @@
 #include "services/contrats/TypesCurriculum.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {
@@ -131,6 +134,31 @@ TEST_F(CreationDepuisLeCursus, NoLineIsToldAndNothingOpens) {
   EXPECT_EQ(AfficherCreationCoursDuCursus(td, "x"), 2);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], TexteAucuneLigne(TypeGenreRessource::TD));
+}
+
+TEST_F(CreationDepuisLeCursus, DisplayFollowsTheDiplomasSelection) {
+  TFicheAffichageApportMatiere affichage(nullptr);
+  affichage.resize(700, 400);
+  affichage.show();
+  affichage.Actualiser(0);
+  // Nothing selected: the message alone.
+  EXPECT_TRUE(affichage.Message()->isVisible());
+  EXPECT_FALSE(affichage.Liste()->isVisible());
+  // The diploma's display links selected: its contributions, totalled.
+  TCardinalDynArray liens;
+  TRelationRessources::RelationsDeLaRessource(diplome, liens);
+  std::vector<uint32_t> siens;
+  for (uint32_t l : liens)
+    if (TRelationRessources::Ressource2(l) == diplome) siens.push_back(l);
+  ASSERT_FALSE(siens.empty());
+  InfosListe(4).SelectionRetenue = siens;
+  affichage.Actualiser(0);
+  EXPECT_FALSE(affichage.Message()->isVisible());
+  ASSERT_EQ(affichage.Ressources(), std::vector<uint32_t>{diplome});
+  ASSERT_FALSE(affichage.Montrees().empty());
+  EXPECT_EQ(affichage.TexteCellule(0, "3").toStdString(), TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(10) * 2));
+  affichage.grab().save(QString::fromStdString(Chemin("apports.png")));
+  ViderInfosListes();
 }
 
 }  // namespace
