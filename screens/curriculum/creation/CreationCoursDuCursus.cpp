@@ -292,7 +292,7 @@ void TFicheListeCreationCoursDuCursus::MettreAJourEditeur() {
 void TFicheListeCreationCoursDuCursus::ApresModificationDomaine() {
   TQLSkinCustomDomaine* d = domaine_->Domaine(1);
   const std::vector<int32_t> s = Selection();
-  const std::string titre = SupEditeModificationImpossible.Texte();
+  const std::string titre = CreationCours_ModificationImpossible.Texte();
   if (d->EditionValeur() && d->Valeur() != valeurAvantModification_) {
     if (lignes_.AppliquerSeances(s, d->Valeur(), false))
       AfficherBoiteDeDialogue(true, EcrLstCreationCoursDuCursusDomaineEgalNbSeance.Texte(), titre, false, 0, 0, 0,
@@ -303,7 +303,7 @@ void TFicheListeCreationCoursDuCursus::ApresModificationDomaine() {
       AfficherBoiteDeDialogue(true, EcrLstCreationCoursDuCursusAlerte1.Texte(), titre, false, 0, 0, 0, nullptr, BD_OK,
                               GB_Information);
     if (b.Vide)
-      AfficherBoiteDeDialogue(true, EcrLibreDomaineDoitPasEtreVide.Texte(), titre, false, 0, 0, 0, nullptr, BD_OK,
+      AfficherBoiteDeDialogue(true, CreationCours_DomaineVide.Texte(), titre, false, 0, 0, 0, nullptr, BD_OK,
                               GB_Information);
   }
   liste_->Liste()->update();
@@ -352,7 +352,7 @@ void TFicheListeCreationCoursDuCursus::ModifierCellule(int32_t colonne, int32_t 
     // An empty or unreadable number changes nothing.
     if (ok && lignes_.AppliquerSeances({ligne}, v, false))
       AfficherBoiteDeDialogue(true, EcrLstCreationCoursDuCursusDomaineEgalNbSeance.Texte(),
-                              SupEditeModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+                              CreationCours_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
   }
   liste_->Liste()->update();
   MettreAJourEditeur();
@@ -363,7 +363,7 @@ void TFicheListeCreationCoursDuCursus::OuvrirMenu(const QPoint& position) {
   if (s.size() != 1) return;
   QMenu menu(this);
   QAction* ajouter = menu.addAction(Q(EcrLstCreationCoursDuCursus));
-  QAction* supprimer = lignes_.Ligne(s.front()).EstPeriode() ? menu.addAction(Q(EcrMenusSupprimerCours)) : nullptr;
+  QAction* supprimer = lignes_.Ligne(s.front()).EstPeriode() ? menu.addAction(Q(CreationCours_SupprimerCours)) : nullptr;
   QAction* choix = menu.exec(position);
   if (choix == ajouter) AjouterLigne();
   else if (choix && choix == supprimer) SupprimerLignePeriode();
@@ -475,7 +475,7 @@ bool TFicheListeCreationCoursDuCursus::Valider() {
   // The refusals told once, after the loop.
   if (b.Refus > 0)
     AfficherBoiteDeDialogue(true, EcrLstCreationCoursDuCursusCoursRefuses.Texte() + " " + std::to_string(b.Refus),
-                            EcrCreatCreationDeCoursImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
+                            CreationCours_Impossible.Texte(), false, 0, 0, 0, nullptr, BD_OK,
                             GB_Information);
   if (!crees_.empty()) SignalerModificationBase();
   if (selectionner_->isChecked() && !crees_.empty()) ActualiserAffichagesCours(crees_, true);
@@ -487,7 +487,7 @@ int32_t AfficherCreationCoursDuCursus(uint32_t ressource, const std::string& tit
   TRessource::Lire(ressource, r);
   TListeCreationCours lignes = LignesCreationCoursDeLaRessource(ressource);
   if (!lignes.EstRemplie()) {
-    AfficherBoiteDeDialogue(true, TexteAucuneLigne(r.genre), EcrCreatCreationDeCoursImpossible.Texte(), false, 0, 0,
+    AfficherBoiteDeDialogue(true, TexteAucuneLigne(r.genre), CreationCours_Impossible.Texte(), false, 0, 0,
                             0, nullptr, BD_OK, GB_Information);
     return 2;
   }

@@ -24,7 +24,7 @@ class TQLSkinObjetDomaine;
 VT_TEXTE(EcrLstCreationCoursDuCursusBtnValider, "Créer les cours correspondants")
 VT_TEXTE(EcrLstCreationCoursDuCursusCBSelectionnerCours, "Sélectionner les cours après leur création")
 VT_TEXTE(EcrLstCreationCoursDuCursus, "Ajouter un cours")
-VT_TEXTE(EcrMenusSupprimerCours, "Supprimer le cours")
+inline const TChaineRessource CreationCours_SupprimerCours{"EcrMenusSupprimerCours", "Supprimer le cours"};
 VT_TEXTE(EcrLstCreationCoursDuCursusPeriodeDuCours, "Période")
 VT_TEXTE(EcrLstCreationCoursDuCursusExCours, "Ex.")
 VT_TEXTE(EcrLstCreationCoursDuCursusCoursExistants, "Existant")

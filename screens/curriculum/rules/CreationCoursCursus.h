@@ -26,13 +26,13 @@ VT_TEXTE(EcrLstCreationCoursDuCursusAucuneMatiereAffectee, "Aucune matière du c
 VT_TEXTE(EcrLstCreationCoursDuCursusAuDiplomeSelectionne, "au diplôme sélectionné.")
 VT_TEXTE(EcrLstCreationCoursDuCursusAuTdSelectionne, "au TD sélectionné.")
 VT_TEXTE(EcrLstCreationCoursDuCursusALOptionSelectionnee, "à l'option sélectionnée.")
-VT_TEXTE(EcrCreatCreationDeCoursImpossible, "Création de cours impossible")
+inline const TChaineRessource CreationCours_Impossible{"EcrCreatCreationDeCoursImpossible", "Création de cours impossible"};
 VT_TEXTE(EcrLstCreationCoursDuCursusDomaineEgalNbSeance,
          "Le nombre de séances d'un cours à semaines fixes est son nombre de semaines.")
 VT_TEXTE(EcrLstCreationCoursDuCursusAlerte1,
          "Un cours mobile ne peut avoir moins de semaines que de séances : ses semaines sont gardées.")
-VT_TEXTE(EcrLibreDomaineDoitPasEtreVide, "Le domaine ne doit pas être vide.")
-VT_TEXTE(SupEditeModificationImpossible, "Modification impossible")
+inline const TChaineRessource CreationCours_DomaineVide{"EcrLibreDomaineDoitPasEtreVide", "Le domaine ne doit pas être vide."};
+inline const TChaineRessource CreationCours_ModificationImpossible{"SupEditeModificationImpossible", "Modification impossible"};
 VT_TEXTE(EcrLstCreationCoursDuCursusExemplairePositif, "Le nombre d'exemplaires doit être positif.")
 VT_TEXTE(EcrLstCreationCoursDuCursusAucuneLigneCochee, "Aucune ligne cochée n'a de semaines.")
 VT_TEXTE(EcrLstCreationCoursDuCursusLigneSansDomaine,

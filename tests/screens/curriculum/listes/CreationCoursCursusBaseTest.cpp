@@ -119,7 +119,7 @@ TEST_F(CreationDepuisLeCursus, ScreenOpensWithItsLinesAndRefusesWithoutWeeks) {
   fiche.SelectionnerLignes({periode});
   const bool avant = fiche.Lignes().Ligne(periode).Coche;
   const QRect cellule = l->RectangleCellule(0, periode + l->FixedRows());
-  QTest::mouseClick(l, Qt::LeftButton, {}, cellule.center());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
   EXPECT_NE(fiche.Lignes().Ligne(periode).Coche, avant);
   // Without weeks nothing is created and the planner is told why.
   boites.clear();
@@ -144,14 +144,9 @@ TEST_F(CreationDepuisLeCursus, DisplayFollowsTheDiplomasSelection) {
   // Nothing selected: the message alone.
   EXPECT_TRUE(affichage.Message()->isVisible());
   EXPECT_FALSE(affichage.Liste()->isVisible());
-  // The diploma's display links selected: its contributions, totalled.
-  TCardinalDynArray liens;
-  TRelationRessources::RelationsDeLaRessource(diplome, liens);
-  std::vector<uint32_t> siens;
-  for (uint32_t l : liens)
-    if (TRelationRessources::Ressource2(l) == diplome) siens.push_back(l);
-  ASSERT_FALSE(siens.empty());
-  InfosListe(4).SelectionRetenue = siens;
+  // The diploma's display link (its link to itself) selected: its
+  // contributions, totalled.
+  InfosListe(4).SelectionRetenue = {Lier(diplome, diplome)};
   affichage.Actualiser(0);
   EXPECT_FALSE(affichage.Message()->isVisible());
   ASSERT_EQ(affichage.Ressources(), std::vector<uint32_t>{diplome});
