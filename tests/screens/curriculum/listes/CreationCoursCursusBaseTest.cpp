@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@
 
 namespace vt::essai {
 namespace {
+
+// Grabs go to $VT_CAPTURES, else /tmp.
+void CapturerCreation(QWidget& w, const char* nom) {
+  const char* dossier = std::getenv("VT_CAPTURES");
+  w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+}
 
 class CreationDepuisLeCursus : public ServicesCurriculum {
  protected:
@@ -127,7 +134,7 @@ TEST_F(CreationDepuisLeCursus, ScreenOpensWithItsLinesAndRefusesWithoutWeeks) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], EcrLstCreationCoursDuCursusAucuneLigneCochee.Texte());
   EXPECT_TRUE(fiche.isVisible());
-  fiche.grab().save(QString::fromStdString(Chemin("creation.png")));
+  CapturerCreation(fiche, "CreationCoursDuCursus.png");
 }
 
 TEST_F(CreationDepuisLeCursus, NoLineIsToldAndNothingOpens) {
@@ -152,7 +159,7 @@ TEST_F(CreationDepuisLeCursus, DisplayFollowsTheDiplomasSelection) {
   ASSERT_EQ(affichage.Ressources(), std::vector<uint32_t>{diplome});
   ASSERT_FALSE(affichage.Montrees().empty());
   EXPECT_EQ(affichage.TexteCellule(0, "3").toStdString(), TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(10) * 2));
-  affichage.grab().save(QString::fromStdString(Chemin("apports.png")));
+  CapturerCreation(affichage, "AffichageApportMatiere.png");
   ViderInfosListes();
 }
 
