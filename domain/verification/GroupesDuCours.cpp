@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "data/cours/EnregistrementCours.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "domain/OutilsDomaine.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/services/TraitementsCours.h"
 
@@ -118,6 +121,99 @@ bool VerifierGroupesDuCoursNumero(uint32_t cours, bool corriger) {
   if (corriger)
     ModifierRelationCoursParService(relation->numero, DomaineDe((d & ~w) | (d & w & communes)));
   return true;
+}
+
+namespace {
+
+struct TCoursPose {
+  uint32_t numero;
+  uint32_t place;
+  uint32_t duree;
+  uint64_t semaines;
+};
+
+// The placed courses of the resource over the year, each once, a father
+// taken by its sons.
+std::vector<TCoursPose> CoursPoses(uint32_t ressource) {
+  TCardinalDynArray liste;
+  CoursDeLaRessource(ressource, false, false, false, TypeDomaineHebdomadaire::MasqueSemaines, false, liste);
+  std::vector<TCoursPose> poses;
+  std::set<uint32_t> vus;
+  for (uint32_t n : liste) {
+    TypeCoursXi c{};
+    if (!vus.insert(n).second || !TCours::Lire(n, c) || outils_domaine::EstPere(c) || !EstPlace(c.etat)) continue;
+    const uint64_t semaines = c.domaineCours.semaines.Semaines();
+    if (semaines) poses.push_back({n, c.place, std::max<uint32_t>(c.duree, 1), semaines});
+  }
+  return poses;
+}
+
+}  // namespace
+
+TypeConflitComposante ConflitAjoutComposante(uint32_t composante, uint32_t groupe) {
+  if (!TRessource::Existe(composante) || !TRessource::Existe(groupe)) return TypeConflitComposante::Aucun;
+  const std::vector<TCoursPose> duGroupe = CoursPoses(groupe);
+  if (duGroupe.empty()) return TypeConflitComposante::Aucun;
+  std::set<uint32_t> communs;
+  for (const TCoursPose& g : duGroupe) communs.insert(g.numero);
+  for (const TCoursPose& c : CoursPoses(composante)) {
+    if (communs.count(c.numero)) continue;
+    for (const TCoursPose& g : duGroupe)
+      if ((c.semaines & g.semaines) && outils_domaine::Chevauchent(c.place, c.duree, g.place, g.duree))
+        return TypeConflitComposante::Cours;
+  }
+  // A TD group or option is unavailable when its diploma is.
+  std::vector<uint32_t> proprietaires{composante};
+  if (const uint32_t diplome = RessourcePrincipale(composante); diplome && diplome != composante)
+    proprietaires.push_back(diplome);
+  for (uint32_t proprietaire : proprietaires)
+    for (uint32_t n : DisponibilitesDeLaRessourceSurDomaine(proprietaire, TypeDomaineHebdomadaire::MasqueSemaines)) {
+      TypeDisponibiliteXi d{};
+      if (!XiLireDans(XiDisponibiliteRessource, n, &d) || d.Genre != GRDisponibilite || d.PlaceFin < d.PlaceDebut)
+        continue;
+      for (const TCoursPose& g : duGroupe)
+        if ((d.Domaine & g.semaines) &&
+            outils_domaine::Chevauchent(d.PlaceDebut, d.PlaceFin - d.PlaceDebut + 1, g.place, g.duree))
+          return TypeConflitComposante::Indisponibilite;
+    }
+  return TypeConflitComposante::Aucun;
+}
+
+uint32_t TesterAjoutComposante(uint32_t ressource, uint32_t groupe) {
+  uint32_t code = 5;
+  if (TRessource::Existe(ressource)) {
+    const G genre = TRessource::Genre(ressource);
+    if (ressource == groupe)
+      code = 5;
+    else
+      code = (genre == G::Classe || genre == G::TD || genre == G::Option) ? 0 : 1;
+  }
+  if (!TRessource::Existe(groupe)) return 5;
+  if (TRessource::Genre(groupe) != G::Groupe) return 1;
+  if (code != 0) return code;
+  const std::set<uint32_t> membres = Composantes(groupe);
+  if (membres.count(ressource) || membres.count(RessourcePrincipale(ressource))) return 2;
+  if (TRessource::Genre(ressource) == G::Classe)
+    for (G partie : {G::TD, G::Option}) {
+      TCardinalDynArray parties;
+      PartiesDeLaClasse(partie, ressource, parties);
+      for (uint32_t p : parties)
+        if (membres.count(p)) return 2;
+    }
+  // Joining the group, the resource joins its courses: they must not clash
+  // with its own (its class's too), and it must be free where they are placed.
+  switch (ConflitAjoutComposante(ressource, groupe)) {
+    case TypeConflitComposante::Cours: return 3;
+    case TypeConflitComposante::Indisponibilite: return 4;
+    default: return 0;
+  }
+}
+
+bool PeutSoustraireComposante(uint32_t groupe) {
+  TCardinalDynArray composantes, cours;
+  if (ComposantesDuGroupe(groupe, composantes) != 1) return true;
+  CoursDeLaRessource(groupe, false, false, false, TypeDomaineHebdomadaire::MasqueSemaines, false, cours);
+  return cours.empty();
 }
 
 }  // namespace vt

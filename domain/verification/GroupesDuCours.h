@@ -36,4 +36,20 @@ uint32_t GroupeDesPartiesDuCours(uint32_t cours);
 // Whether the two groups have the same classes, TD groups and options.
 bool MemesComposantes(uint32_t groupe1, uint32_t groupe2);
 
+enum class TypeConflitComposante : uint8_t { Aucun, Cours, Indisponibilite };
+// A placed course of the component (not one of the group's) meets a placed
+// course of the group on a common week and place; or the component (its
+// diploma for a TD or option) is unavailable on a place and week of one.
+TypeConflitComposante ConflitAjoutComposante(uint32_t composante, uint32_t groupe);
+
+// Whether resource r may become a component of group g: 0 yes; 1 r is not a
+// class, TD group or option, or g is not a group; 2 r, the class it belongs
+// to or one of its own parts is in the group already; 3 r's courses clash
+// with the group's; 4 r is unavailable at a placed course of the group; 5 r
+// is g, or g does not exist.
+uint32_t TesterAjoutComposante(uint32_t ressource, uint32_t groupe);
+// False only when the group has a single component and has courses: its
+// courses would be left without any part.
+bool PeutSoustraireComposante(uint32_t groupe);
+
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
 #include "screens/curriculum/Ponderations.h"
+#include "screens/curriculum/creation/AffichageApportMatiere.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
@@ -45,6 +46,7 @@ void InstallerEcransCurriculum() {
   InstallerSuiviHebdomadaireCFA();
   InstallerAffichageProgramme();
   InstallerListesCursus();
+  InstallerAffichageApportMatiere();
 }
 
 }  // namespace vt

@@ -73,7 +73,7 @@ void BasculerDeploiementListeCourante() {
 }
 
 bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe) {
-  if (!GroupePeutPerdreUneComposante(groupe)) {
+  if (!PeutSoustraireComposante(groupe)) {
     Informer(SupAffGroupeSuppressionComposanteImpossible.Texte());
     return false;
   }
@@ -83,21 +83,18 @@ bool RetirerComposanteDuGroupe(uint32_t composante, uint32_t groupe) {
 }
 
 bool AjouterComposanteAuGroupe(uint32_t composante, uint32_t groupe) {
-  switch (ControlerAjoutComposante(composante, groupe)) {
+  switch (TesterAjoutComposante(composante, groupe)) {
     case 0: break;
-    case 3:
+    case 2:
       Informer(SupAffGroupeAjoutImpossibleComposanteLiee.Texte(), SupAffGroupeAjoutImpossible.Texte());
       return false;
-    default: return false;  // a missing article or a wrong kind: nothing to tell
-  }
-  switch (ConflitAjoutComposante(composante, groupe)) {
-    case TypeConflitComposante::Cours:
+    case 3:
       Informer(SupAffGroupeAjoutImpossibleComposanteAvoirCours1.Texte(), SupAffGroupeAjoutImpossible.Texte());
       return false;
-    case TypeConflitComposante::Indisponibilite:
+    case 4:
       Informer(SupAffGroupeAjoutImpossibleComposanteIndispo.Texte(), SupAffGroupeAjoutImpossible.Texte());
       return false;
-    case TypeConflitComposante::Aucun: break;
+    default: return false;  // a missing article or a wrong kind: nothing to tell
   }
   const uint32_t proteges = NombreCoursProtegesDuGroupe(groupe);
   if (!AjouterComposanteGroupe(composante, groupe)) return false;

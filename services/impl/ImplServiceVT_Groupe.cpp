@@ -9,6 +9,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "domain/verification/GroupesDuCours.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/object/InstanceStatique.h"
 #include "services/contrats/ServiceVT_Cours.h"
@@ -34,23 +35,6 @@ bool CorrectionNecessaire(uint32_t cours) {
 }  // namespace
 
 void InstallerPortsServiceGroupe(TPortsServiceGroupe ports) { PortsGroupe() = std::move(ports); }
-
-uint32_t ControlerAjoutComposante(uint32_t composante, uint32_t groupe) {
-  if (!TRessource::Existe(composante) || !TRessource::Existe(groupe)) return 1;
-  if (!EstComposante(TRessource::Genre(composante)) || TRessource::Genre(groupe) != G::Groupe) return 2;
-  TCardinalDynArray composantes;
-  ComposantesDuGroupe(groupe, composantes);
-  for (uint32_t c : composantes)
-    if (c == composante || RessourcePrincipale(c) == composante) return 3;
-  return 0;
-}
-
-bool GroupePeutPerdreUneComposante(uint32_t groupe) {
-  TCardinalDynArray composantes, cours;
-  if (ComposantesDuGroupe(groupe, composantes) != 1) return true;
-  CoursDeLaRessource(groupe, false, false, false, TypeDomaineHebdomadaire::MasqueSemaines, false, cours);
-  return cours.empty();
-}
 
 VT_RECENSER_RESSOURCE(TServiceGroupe, IServiceGroupe,
     {"ANumeroCree", "RESSOURCE", "Creer"},
@@ -86,7 +70,7 @@ void TServiceGroupe::ChaqueCoursDuGroupe(uint32_t groupe,
 IPtr<IResultat> TServiceGroupe::AjouterComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) {
   TTransactionService transaction(this);
   VerifierGenres(ANumeroRessource, ANumeroGroupe);
-  if (ControlerAjoutComposante(ANumeroRessource, ANumeroGroupe) != 0)
+  if (TesterAjoutComposante(ANumeroRessource, ANumeroGroupe) != 0)
     RefuserSurTable<TResultatBaseCreationImpossible>(Ressources());
   uint32_t lien = 0;
   CreerRelationRessources(ANumeroGroupe, ANumeroRessource, lien, false);
@@ -103,7 +87,7 @@ IPtr<IResultat> TServiceGroupe::AjouterComposante(uint32_t ANumeroRessource, uin
 
 IPtr<IResultat> TServiceGroupe::SoustraireComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) {
   TTransactionService transaction(this);
-  if (!GroupePeutPerdreUneComposante(ANumeroGroupe))
+  if (!PeutSoustraireComposante(ANumeroGroupe))
     RefuserSurTable<TResultatBaseSuppressionImpossible>(Ressources());
   VerifierGenres(ANumeroRessource, ANumeroGroupe);
   SupprimerRelationsEntreLesRessources(ANumeroGroupe, ANumeroRessource);

@@ -23,12 +23,6 @@ struct TPortsServiceGroupe {
 void InstallerPortsServiceGroupe(TPortsServiceGroupe ports);
 const TPortsServiceGroupe& PortsServiceGroupe();
 
-// 0 when the class, TD group or option may join the group; 1 when an article
-// is missing, 2 when a kind is wrong, 3 when the component or one of its
-// parts is in the group already.
-uint32_t ControlerAjoutComposante(uint32_t composante, uint32_t groupe);
-// False when the group has a single component and has courses.
-bool GroupePeutPerdreUneComposante(uint32_t groupe);
 
 class TServiceGroupe : public TServiceRessource, public IServiceGroupe {
   VT_SERVICE_RESSOURCE(TServiceGroupe, IServiceGroupe)

@@ -7,14 +7,10 @@
 
 #include <cstdint>
 
+#include "domain/verification/GroupesDuCours.h"
+
 namespace vt {
 
-enum class TypeConflitComposante : uint8_t { Aucun, Cours, Indisponibilite };
-
-// A placed course of the component (not one of the group's) meets a placed
-// course of the group on a common week and place; or the component (its
-// diploma for a TD or option) is unavailable on a place and week of one.
-TypeConflitComposante ConflitAjoutComposante(uint32_t composante, uint32_t groupe);
 // The group's courses (sons for a split course) closed to the connected user.
 uint32_t NombreCoursProtegesDuGroupe(uint32_t groupe);
 

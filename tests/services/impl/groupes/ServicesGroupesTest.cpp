@@ -8,6 +8,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
+#include "domain/verification/GroupesDuCours.h"
 #include "services/impl/CadreServices.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/services/impl/TablesArguments.h"
@@ -156,7 +157,16 @@ TEST_F(ServicesGroupes, ComponentsOfAGroup) {
   EXPECT_EQ(Refus([&] { groupes->AjouterComposante(c, td); }), "TResultatBaseContexteIncorrect");
   EXPECT_FALSE(groupes->AjouterComposante(c, g));
   EXPECT_EQ(Refus([&] { groupes->AjouterComposante(c, g); }), "TResultatBaseCreationImpossible");
-  EXPECT_EQ(ControlerAjoutComposante(c, g), 3u);
+  // What may join: codes as the group service and the resource screens read them.
+  const uint32_t option = NouvelleOption(c, "Art");
+  struct Cas {
+    const char* nom;
+    uint32_t ressource, groupe, code;
+  } cas[] = {{"the diploma again", c, g, 2},        {"a TD of a diploma in it", td, g, 2},
+             {"an option of it", option, g, 2},     {"a group into itself", g, g, 5},
+             {"a group into another", autre, g, 1}, {"into a diploma", td, c, 1},
+             {"into nothing", td, 999999, 5},       {"a TD into another group", td, autre, 0}};
+  for (const Cas& k : cas) EXPECT_EQ(TesterAjoutComposante(k.ressource, k.groupe), k.code) << k.nom;
   EXPECT_TRUE(ExisteRelationEntreRessources(g, c));
   EXPECT_EQ(EffectifCalcule(g), 24u);
 
@@ -170,7 +180,7 @@ TEST_F(ServicesGroupes, ComponentsOfAGroup) {
   EXPECT_EQ(EffectifCalcule(g), 30u);
 
   // The only component of a group without courses may leave.
-  EXPECT_TRUE(GroupePeutPerdreUneComposante(g));
+  EXPECT_TRUE(PeutSoustraireComposante(g));
   EXPECT_FALSE(groupes->SoustraireComposante(c, g));
   EXPECT_FALSE(ExisteRelationEntreRessources(g, c));
   EXPECT_EQ(Refus([&] { groupes->SoustraireComposante(c, g); }), "TResultatBaseArticleInexistant");
@@ -204,7 +214,7 @@ TEST_F(ServicesGroupes, AComponentFollowsTheGroupsCourses) {
   EXPECT_FALSE(groupes->SoustraireComposante(seconde, g));
   r = ressourcesDuCours();
   EXPECT_EQ(std::find(r.begin(), r.end(), seconde), r.end());
-  EXPECT_FALSE(GroupePeutPerdreUneComposante(g));
+  EXPECT_FALSE(PeutSoustraireComposante(g));
   EXPECT_EQ(Refus([&] { groupes->SoustraireComposante(premiere, g); }), "TResultatBaseSuppressionImpossible");
   EXPECT_TRUE(ExisteRelationEntreRessources(g, premiere));
 }
