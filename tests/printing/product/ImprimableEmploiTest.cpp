@@ -53,6 +53,27 @@ TEST_F(ImpressionEmplois, TeachersTimetablesAsOnePDFThenOnePerTeacher) {
   }
 }
 
+// The page header (establishment on the left, page number on the right)
+// sits above the timetable on every page: pdftotext reads it back, per page.
+TEST_F(ImpressionEmplois, EveryPageCarriesItsHeader) {
+  QTemporaryDir dossier;
+  auto i = Preparer({profs[0], profs[1]}, dossier.path());
+  auto& ro = i->rapport.Options();
+  ro.NomEtablissement = ro.NumPage = true;
+  ro.TexteNomEtablissement = "LYCEE VOLTAIRE";
+  ASSERT_TRUE(i->rapport.Executer());
+  const QString fichier = dossier.path() + "/Emplois du temps.pdf";
+  for (int page = 1; page <= 2; ++page) {
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), fichier, "-"});
+    if (!texte.waitForFinished(20000) || texte.exitStatus() != QProcess::NormalExit || texte.exitCode() != 0)
+      GTEST_SKIP() << "pdftotext";
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+    EXPECT_TRUE(lu.contains("LYCEE VOLTAIRE")) << page << lu.toStdString();
+    EXPECT_TRUE(lu.contains(QString("Page %1").arg(page))) << page << lu.toStdString();
+  }
+}
+
 TEST_F(ImpressionEmplois, DocumentNamesFollowTheResourceOfEachPage) {
   QTemporaryDir dossier;
   auto i = Preparer({profs[0], profs[1]}, dossier.path());
