@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,19 @@ std::string Joindre(const std::vector<std::string>& textes, const char* separate
 }
 
 constexpr int HauteurLigne = 19;
+
+// The merge's e-mail target: its recipients come from the merge, not from
+// printed resources; the output frame and the mail screen edit its options.
+class TCibleImprimanteMailPublipostage : public TCibleMailImprimanteVT {
+ public:
+  using TCibleMailImprimanteVT::TCibleMailImprimanteVT;
+
+ protected:
+  void RessourcesDestinataires(int32_t, uint32_t& ressource, uint8_t& genreImpression) override {
+    ressource = 0;
+    genreImpression = 0;
+  }
+};
 
 }  // namespace
 
@@ -253,7 +267,7 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   moteur_ = std::make_unique<TRapport>();
   cibles_.FixerCible(std::make_unique<TCibleRapportImprimante>(*moteur_), kCibleImprimante);
   {
-    auto mail = std::make_unique<TCibleMailImprimanteVT>(*moteur_);
+    auto mail = std::make_unique<TCibleImprimanteMailPublipostage>(*moteur_);
     cibleMail_ = mail.get();
     cibles_.FixerCible(std::move(mail), kCibleMail);
   }
