@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/drawing/CouleursSysteme.h"
 #include "printing/PageEnregistree.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/rules/Unites.h"
@@ -42,7 +43,11 @@ QString Rogner(const QString& s) { return s.trimmed(); }
 QRect VersQRect(const TRectImp& r) { return QRect(r.Gauche, r.Haut, r.Largeur(), r.Hauteur()); }
 TRectImp VersRectImp(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-QColor CouleurImp(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor CouleurImp(uint32_t couleur) {
+  // A stored system colour prints as the screen shows it.
+  const uint32_t c = CouleurRGB(couleur);
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 void TDessinImp::DessinerBordures(QPainter& p, const TRectImp& r, int32_t cotes) {
   if (cotes & kBordCadre) cotes = kBordHaut | kBordDroit | kBordBas | kBordGauche;

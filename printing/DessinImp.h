@@ -24,7 +24,8 @@ inline constexpr int32_t kAlignGauche = 0, kAlignDroite = 1;
 QRect VersQRect(const TRectImp& r);
 TRectImp VersRectImp(const QRect& r);
 
-// A colour written $BBGGRR, red in the low byte.
+// A colour written $BBGGRR, red in the low byte; a system colour (high byte
+// FF) through the program's table, as the screens show it.
 QColor CouleurImp(uint32_t bbggrr);
 
 class TDessinImp {

@@ -171,8 +171,10 @@ void TRapport::TerminerPage() {
       if (o.TraceCadre) {
         p.setPen(QPen(Qt::blue, 0, Qt::DashDotLine));
         TDessinImp::DessinerBordures(p, entete, kBordCadre);
-        p.setPen(Qt::black);
       }
+      // In black whatever the page's content was last written in: a course's
+      // white text on a dark subject left the header invisible.
+      p.setPen(Qt::black);
       TDessinImp::EcrireDeuxTextes(p, entete, kAlignHaut, o.PoliceEntete.TailleMinPixels(),
                                    QString::fromStdString(texteGauche), QString::fromStdString(texteDroite));
     }

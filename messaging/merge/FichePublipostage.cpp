@@ -8,11 +8,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,6 +24,10 @@
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
+#include "printing/CibleImprimante.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
+#include "printing/product/CibleMailImprimanteVT.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "messaging/rules/CourrierStructure.h"
@@ -58,6 +60,19 @@ std::string Joindre(const std::vector<std::string>& textes, const char* separate
 }
 
 constexpr int HauteurLigne = 19;
+
+// The merge's e-mail target: its recipients come from the merge, not from
+// printed resources; the output frame and the mail screen edit its options.
+class TCibleImprimanteMailPublipostage : public TCibleMailImprimanteVT {
+ public:
+  using TCibleMailImprimanteVT::TCibleMailImprimanteVT;
+
+ protected:
+  void RessourcesDestinataires(int32_t, uint32_t& ressource, uint8_t& genreImpression) override {
+    ressource = 0;
+    genreImpression = 0;
+  }
+};
 
 }  // namespace
 
@@ -247,24 +262,19 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
   colonne->addWidget(panneauChoix_);
   auto* cible = new QWidget(Client());
   cible->setObjectName("PanelPrint");
-  auto* ligneCible = new QHBoxLayout(cible);
+  auto* ligneCible = new QVBoxLayout(cible);
   ligneCible->setContentsMargins(0, 0, 0, 0);
-  cibleImprimante_ = new QRadioButton(Q(EcrPublipostageCibleImprimante), cible);
-  cibleImprimante_->setObjectName("RadioButtonImprimante");
-  cibleEmail_ = new QRadioButton(Q(EcrPublipostageCibleEmail), cible);
-  cibleEmail_->setObjectName("RadioButtonEmail");
-  cibleImprimante_->setChecked(true);
-  ligneCible->addWidget(cibleImprimante_);
-  ligneCible->addWidget(cibleEmail_);
-  ligneCible->addStretch();
+  moteur_ = std::make_unique<TRapport>();
+  cibles_.FixerCible(std::make_unique<TCibleRapportImprimante>(*moteur_), kCibleImprimante);
+  {
+    auto mail = std::make_unique<TCibleImprimanteMailPublipostage>(*moteur_);
+    cibleMail_ = mail.get();
+    cibles_.FixerCible(std::move(mail), kCibleMail);
+  }
+  cible_ = new TFrameImpGrilleCible(cible);
+  cible_->setObjectName("FrameCible");
+  ligneCible->addWidget(cible_);
   colonne->addWidget(cible);
-  modeEmail_ = new QComboBox(Client());
-  modeEmail_->setObjectName("ComboModeEmail");
-  for (const TChaineRessource* t : {&EcrPublipostageModeEmail0, &EcrPublipostageModeEmail1, &EcrPublipostageModeEmail2})
-    modeEmail_->addItem(Q(t->Texte()));
-  modeEmail_->setCurrentIndex(2);
-  modeEmail_->setEnabled(false);
-  colonne->addWidget(modeEmail_);
   auto* panneauEtiquette = new QWidget(Client());
   panneauEtiquette->setObjectName("PanelEtiquette");
   auto* ligneEtiquette = new QHBoxLayout(panneauEtiquette);
@@ -302,8 +312,11 @@ TFichePublipostage::TFichePublipostage(QWidget* parent)
           [] { DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETIQUETTE"}); });
   connect(apercu_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(true); });
   connect(imprimer_, &QPushButton::clicked, this, [this] { ApercuOuImprimer(false); });
-  connect(cibleEmail_, &QRadioButton::toggled, this, [this] { ChangerCible(); });
-  connect(modeEmail_, &QComboBox::currentIndexChanged, this, [this](int i) { rapport_.ModeEmail = i; });
+  // The printer current; what concerns pictures and paper stays hidden: a
+  // letter carries its own page.
+  cible_->CibleCourante = kCibleImprimante;
+  cible_->Initialiser(cibles_, {}, [this] { ChangerCible(); });
+  cible_->ActualiserCible();
 }
 
 TFichePublipostage::~TFichePublipostage() = default;
@@ -460,10 +473,31 @@ void TFichePublipostage::ActualiserBoutons() {
 }
 
 void TFichePublipostage::ChangerCible() {
-  const bool email = cibleEmail_->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{cible_->CopiesTriees(), cible_->FormatPapier(),
+                                                    cible_->LabelFormatPapier(), cible_->PanelEmail(),
+                                                    cible_->PanelFormat()})
+    w->hide();
+  const bool email = cible_->CibleCourante == kCibleMail;
   rapport_.Cible = email ? CiblePublipostageEmail : CiblePublipostageImprimante;
   imprimer_->setText(Q(email ? SupImpressionImprimerMailer.Texte() : SupConstImprimer1.Texte()));
-  modeEmail_->setEnabled(email);
+}
+
+bool TFichePublipostage::ConfirmerEmail() {
+  TOptionsEmail& o = cibleMail_->OptionsEmail();
+  uint8_t genres = 0;
+  for (int32_t i = 0; infos_ && i < infos_->NombreDestinataires(); ++i)
+    genres |= uint8_t(1u << (infos_->Destinataire(i)->Genre() == GenreDestinataireEnseignant ? kDestinataireProfesseur
+                                                                                               : kDestinataireEleve));
+  o.DestinatairesPossibles = genres;
+  o.FixerDestinataires(genres);
+  o.TexteImpression = false;
+  o.Mode = kModeEmailEtImpression;
+  TFicheEmailEmploi dialogue(this);
+  dialogue.Initialiser(o, false);
+  if (AvantEmail) AvantEmail(dialogue);
+  if (dialogue.exec() != QDialog::Accepted) return false;
+  rapport_.ModeEmail = o.Mode;
+  return true;
 }
 
 int32_t TFichePublipostage::PreparerDestinataires() {
@@ -483,6 +517,7 @@ int32_t TFichePublipostage::PreparerDestinataires() {
 
 bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   if (PreparerDestinataires() == 0) return false;
+  if (rapport_.Cible == CiblePublipostageEmail && !ConfirmerEmail()) return false;
   bool parti = false;
   if (rapport_.Cible == CiblePublipostageEmail) {
     IPtr<IResultat> envoi = rapport_.EnvoyerCourriers();
@@ -506,9 +541,9 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
 }
 
 void TFichePublipostage::ApercuOuImprimer(bool apercu) {
-  QPrinter imprimante(QPrinter::HighResolution);
   bool parti = false;
   if (apercu) {
+    QPrinter imprimante(QPrinter::HighResolution);
     // The preview builds the letters without archiving; printing from it
     // is a run of its own.
     QPrintPreviewDialog dialogue(&imprimante, this);
@@ -523,12 +558,11 @@ void TFichePublipostage::ApercuOuImprimer(bool apercu) {
     if (dialogue.exec() == QDialog::Accepted) parti = rapport_.Archiver() > 0;
     if (parti) ImprimerEtiquettes(2);
   } else {
-    const bool avecImpression = rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0;
-    if (avecImpression) {
-      QPrintDialog choix(&imprimante, this);
-      if (choix.exec() != QDialog::Accepted) return;
-    }
-    parti = ExecuterSur(avecImpression ? &imprimante : nullptr);
+    // The printer the output frame set up (its name, copies and paper); the
+    // mail mode says whether it prints anything on the e-mail target.
+    TCibleRapportImprimante* imprimante = cible_->CibleImprimante();
+    imprimante->AppliquerReglages();
+    parti = ExecuterSur(&imprimante->Imprimante());
     // Labels follow the letters: every one on the printer, by the mail mode
     // on the mail target.
     if (parti) ImprimerEtiquettes(rapport_.Cible == CiblePublipostageImprimante ? 2 : rapport_.ModeEmail);

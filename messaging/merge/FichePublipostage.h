@@ -18,6 +18,7 @@
 #include "foundation/services/Resultat.h"
 #include "foundation/text/Textes.h"
 #include "messaging/rules/Publipostage.h"
+#include "printing/Cibles.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QCheckBox;
@@ -36,6 +37,10 @@ class TTableRessourcesImp;
 class TFrameChoixDestinataires;
 class TQLSkinListe;
 class TFrameChoixDestinataireDirect;
+class TFrameImpGrilleCible;
+class TFicheEmailEmploi;
+class TCibleMailImprimanteVT;
+class TRapport;
 
 VT_TEXTE(SupImpressionPublipostage_RS_Publipostage, "Publipostage")
 VT_TEXTE(SupImpressionPublipostage_RS_ObjetMail, "Email KVD")
@@ -46,11 +51,6 @@ VT_TEXTE(EcrPublipostageTypeTitreEtudiants, "Lettres aux étudiants")
 VT_TEXTE(EcrPublipostageAucuneLettreType, "Aucune lettre type de la catégorie %s n'est disponible.")
 VT_TEXTE(EcrPublipostageAucuneLettreTypeMCat, "Aucune lettre type des catégories %s n'est disponible.")
 VT_TEXTE(EcrPublipostageEnCours, "Publipostage en cours...")
-VT_TEXTE(EcrPublipostageCibleImprimante, "Imprimante")
-VT_TEXTE(EcrPublipostageCibleEmail, "Courrier électronique")
-VT_TEXTE(EcrPublipostageModeEmail0, "Envoyer les courriers électroniques seulement")
-VT_TEXTE(EcrPublipostageModeEmail1, "Imprimer les lettres des destinataires sans adresse")
-VT_TEXTE(EcrPublipostageModeEmail2, "Imprimer toutes les lettres")
 VT_TEXTE(EcrPublipostageLettreIllisible, "La lettre type de %s n'a pas pu être préparée.")
 VT_TEXTE(SupConstImprimer1, "Imprimer")
 VT_TEXTE(SupConstApercu2, "Aperçu")
@@ -120,10 +120,17 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   void Initialiser(TInfosPublipostage* infos);
 
   // One run on the device given (a print, the printer or a PDF file): the
-  // recipients computed, the letters laid out (and mailed on the mail
-  // target), the letters that left archived. False, with the reason told,
-  // when nothing left.
+  // recipients computed, on the mail target the mail screen confirmed, the
+  // letters laid out (and mailed on the mail target), the letters that left
+  // archived. False, with the reason told, when nothing left; false and
+  // silent when the mail screen is cancelled.
   bool ExecuterSur(QPagedPaintDevice* peripherique);
+  // The mail screen on the e-mail options reset for the recipients computed
+  // (the kinds among them offered and chosen, no print text, every letter
+  // printed); its mode becomes the report's. False when cancelled.
+  bool ConfirmerEmail();
+  // Tests answer the mail screen from here before it is run.
+  std::function<void(TFicheEmailEmploi&)> AvantEmail;
   // The recipients of the models chosen and the rows chosen; their count
   // (a warning when none).
   int32_t PreparerDestinataires();
@@ -148,8 +155,8 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   TFrameChoixDestinataireDirect* FrameDirect() const noexcept { return direct_; }
   QPushButton* BoutonImprimer() const noexcept { return imprimer_; }
   QPushButton* BoutonApercu() const noexcept { return apercu_; }
-  QRadioButton* BoutonCibleEmail() const noexcept { return cibleEmail_; }
-  QComboBox* ComboModeEmail() const noexcept { return modeEmail_; }
+  // The output: printer or e-mail, the printer's name, copies and set-up.
+  TFrameImpGrilleCible* FrameCible() const noexcept { return cible_; }
   // The model rows ticked (multi-recipient) or selected; their models.
   std::vector<uint32_t> ModelesChoisis() const;
 
@@ -170,6 +177,12 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   bool LigneSelectionnee(int32_t ligne) const;
 
   TRapportPublipostage rapport_;
+  // The print engine's printer and e-mail targets the output frame edits;
+  // the letters are laid out on the printer's device.
+  std::unique_ptr<TRapport> moteur_;
+  TListeCibleRapport cibles_;
+  TCibleMailImprimanteVT* cibleMail_ = nullptr;
+  TFrameImpGrilleCible* cible_ = nullptr;
   TInfosPublipostage* infos_ = nullptr;
   std::vector<TLigneModele> lignes_;
   int32_t bloc_ = 0, portee_ = 0;
@@ -179,8 +192,6 @@ class TFichePublipostage : public TQLSkinFormArrondie {
   QWidget* panneauDirect_;
   TFrameChoixDestinataires* choix_ = nullptr;
   TFrameChoixDestinataireDirect* direct_ = nullptr;
-  QRadioButton *cibleImprimante_, *cibleEmail_;
-  QComboBox* modeEmail_;
   QPushButton *fermer_, *apercu_, *imprimer_;
   QCheckBox* avecEtiquettes_;
   QPushButton* configurerEtiquettes_;

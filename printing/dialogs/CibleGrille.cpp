@@ -160,7 +160,9 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   gi->addWidget(new QLabel(Q(EcrImpressionEmploiNbDeCopies) + " :", panelImprimante_), 1, 0);
   gi->addWidget(copies_, 1, 1);
   gi->addWidget(triees_, 1, 2, 1, 2);
-  gi->addWidget(new QLabel(Q(SupConstFormat1) + " :", panelImprimante_), 2, 0);
+  labelPapier_ = new QLabel(Q(SupConstFormat1) + " :", panelImprimante_);
+  labelPapier_->setObjectName("LabelFormatPapier");
+  gi->addWidget(labelPapier_, 2, 0);
   gi->addWidget(papier_, 2, 1, 1, 3);
   gi->setColumnStretch(2, 1);
   gauche->addWidget(panelImprimante_);

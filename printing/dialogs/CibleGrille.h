@@ -136,6 +136,7 @@ class TFrameImpGrilleCible : public TQLSkinFrame {
   QSpinBox* EditNbCopies() const { return copies_; }
   QCheckBox* CopiesTriees() const { return triees_; }
   QComboBox* FormatPapier() const { return papier_; }
+  QLabel* LabelFormatPapier() const { return labelPapier_; }
   QCheckBox* AvecVersionImp() const { return versionImp_; }
   QCheckBox* AvecImageEmail() const { return imageEmail_; }
   QCheckBox* AjusterImage() const { return ajuster_; }
@@ -180,6 +181,7 @@ class TFrameImpGrilleCible : public TQLSkinFrame {
   QSpinBox* copies_ = nullptr;
   QCheckBox* triees_ = nullptr;
   QComboBox* papier_ = nullptr;
+  QLabel* labelPapier_ = nullptr;
   QCheckBox *versionImp_ = nullptr, *imageEmail_ = nullptr, *ajuster_ = nullptr, *unDoc_ = nullptr,
             *ouverture_ = nullptr;
   QRadioButton *html_ = nullptr, *typePdf_ = nullptr;

@@ -285,26 +285,10 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
     FixerCouleur(0);
   });
   connect(fond_, &QRadioButton::toggled, this, [this](bool coche) {
-    if (!coche) return;
-    ActiverFondCouleur(true);
-    int32_t sous = SousBoutonCoche(sousFond_, 4);
-    if (sous < 0) {
-      sousFond_[0]->setChecked(true);
-      sous = 0;
-    }
-    ActiverTexteCouleur(false);
-    FixerCouleur(presentation::CouleurDuFond(sous));
+    if (coche) ChoisirCouleurPrincipale(true);
   });
   connect(texte_, &QRadioButton::toggled, this, [this](bool coche) {
-    if (!coche) return;
-    ActiverTexteCouleur(true);
-    int32_t sous = SousBoutonCoche(sousTexte_, 3);
-    if (sous < 0) {
-      sousTexte_[0]->setChecked(true);
-      sous = 0;
-    }
-    ActiverFondCouleur(false);
-    FixerCouleur(presentation::CouleurDuTexte(sous));
+    if (coche) ChoisirCouleurPrincipale(false);
   });
   for (int32_t i = 0; i < 4; ++i) {
     connect(sousFond_[i], &QRadioButton::toggled, this, [this, i](bool coche) {
@@ -317,6 +301,19 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(QWidget* parent) : TQLS
         FixerCouleur(presentation::CouleurDuTexte(i));
       });
   }
+}
+
+void TFrameImpGrillePresentation::ChoisirCouleurPrincipale(bool fond) {
+  const auto activer = [this](bool cote, bool actif) { cote ? ActiverFondCouleur(actif) : ActiverTexteCouleur(actif); };
+  activer(fond, true);
+  QRadioButton* const(&sous)[4] = fond ? sousFond_ : sousTexte_;
+  int32_t coche = SousBoutonCoche(sous, fond ? 4 : 3);
+  if (coche < 0) {
+    sous[0]->setChecked(true);
+    coche = 0;
+  }
+  activer(!fond, false);
+  FixerCouleur(fond ? presentation::CouleurDuFond(coche) : presentation::CouleurDuTexte(coche));
 }
 
 TImprimableGrilleVT* TFrameImpGrillePresentation::Imprimable() const {

@@ -163,6 +163,9 @@ class TFrameImpGrillePresentation : public TQLSkinFrame {
  private:
   TImprimableGrilleVT* Imprimable() const;
   void ActiverFondCouleur(bool actif);
+  // The background (or text) colouring chosen: its sub-buttons enabled, the
+  // first one checked when none is, the other side's disabled.
+  void ChoisirCouleurPrincipale(bool fond);
   void ActiverTexteCouleur(bool actif);
   void ActualiserPanneauCouleur();
   void PeindrePanneauCouleur();

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/drawing/CouleursSysteme.h"
 #include "foundation/object/InstanceStatique.h"
 #include "printing/rules/ExceptionsImpression.h"
 
 namespace vt {
 
-uint32_t CouleurTexteContrasteeImp(uint32_t c) {
+uint32_t CouleurTexteContrasteeImp(uint32_t couleur) {
+  const uint32_t c = CouleurRGB(couleur);
   const double luminance = 0.299 * (c & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * ((c >> 16) & 0xFF);
   return luminance > 100 ? 0x000000 : 0xFFFFFF;
 }

@@ -8,6 +8,7 @@
 #include "base/temps/Jours.h"
 #include "data/commun/TableEntite.h"
 #include "data/matieres/SupMatiere.h"
+#include "foundation/drawing/CouleursSysteme.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
@@ -264,7 +265,9 @@ void TCoursDansGrilleVT::Couleurs(const TOptionsImprimableGrille& options, uint3
       couleur = uint32_t(Sites().CouleurSiteDuCours(IntersectionDomaines(semaines, c.domaineCours.semaines), salle));
     }
   }
-  couleur &= 0xFFFFFF;
+  // A system colour (a new subject's button face) is printed as the screen
+  // shows it, not cut to its index byte.
+  couleur = CouleurRGB(couleur);
   if (mode == codeFond) {
     fond = couleur;
     texte = CouleurTexteContrasteeImp(couleur);

@@ -59,15 +59,7 @@ class FicheEnvoiMailTest : public essai::BaseFamilles {
 TEST_F(FicheEnvoiMailTest, OneMailToTheScopeChosen) {
   essai::TPairSmtp pair;
   pair.Demarrer();
-  TPortsEnvoiCourriers ports;
-  ports.DemanderParametres = [&](TypeParametresInternet& p) {
-    p.parametresValides = true;
-    p.serveurSmtp = "127.0.0.1";
-    p.portSmtp = pair.Port();
-    p.nomExpediteur = "Scolarité";
-    p.adresseExpediteur = "scolarite@college.fr";
-  };
-  InstallerPortsEnvoiCourriers(ports);
+  pair.InstallerParametres();
   const uint32_t a = Creer(TypeGenreRessource::Professeur, "ALBERT"), b = Creer(TypeGenreRessource::Professeur, "BRUN");
   for (auto [n, adresse] : {std::pair{a, "albert@college.fr"}, {b, "brun@college.fr"}}) {
     TypeRessourceXi r{};

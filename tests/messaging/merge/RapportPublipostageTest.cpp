@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QComboBox>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "messaging/rules/RubriquesCourrier.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "tests/base/users/UtilisateursEssai.h"
@@ -76,17 +79,6 @@ class RapportPublipostageTest : public essai::BaseFamilles {
     for (auto& g : gardes) g = nullptr;
     BaseFamilles::TearDown();
   }
-  void Parametres(uint16_t port) {
-    TPortsEnvoiCourriers ports;
-    ports.DemanderParametres = [port](TypeParametresInternet& p) {
-      p.parametresValides = true;
-      p.serveurSmtp = "127.0.0.1";
-      p.portSmtp = port;
-      p.nomExpediteur = "Scolarité";
-      p.adresseExpediteur = "scolarite@college.fr";
-    };
-    InstallerPortsEnvoiCourriers(ports);
-  }
   static uint32_t Archives() { return XiCourrierEnvoye ? XiNombre(XiCourrierEnvoye) : 0; }
   // The pages of a PDF, 0 without pdfinfo.
   static int Pages(const fs::path& pdf) {
@@ -140,30 +132,44 @@ TEST_F(RapportPublipostageTest, MailModesAndWhatIsArchived) {
   struct Cas {
     int mode;
     bool refuse;     // the peer refuses the address
+    bool annule;     // the mail screen is cancelled
     int mails;       // received by the peer
     int imprimees;   // letters laid out
     uint32_t archives;
   } cas[] = {
-      {0, false, 1, 0, 1},   // mail only
-      {1, false, 1, 1, 2},   // and the letter of MARTIN, who has no address
-      {2, false, 1, 2, 3},   // and every letter
-      {0, true, 0, 0, 0},    // nothing left: nothing archived
+      {0, false, false, 1, 0, 1},  // mail only
+      {1, false, false, 1, 1, 2},  // and the letter of MARTIN, who has no address
+      {2, false, false, 1, 2, 3},  // and every letter
+      {0, true, false, 0, 0, 0},   // nothing left: nothing archived
+      {2, false, true, 0, 0, 0},   // no run at all
   };
   uint32_t avant = Archives();
   for (const Cas& c : cas) {
     essai::TPairSmtp pair;
     if (c.refuse) pair.Regles = {{"RCPT TO:<durand@", "550 5.1.1 Inconnu"}};
     pair.Demarrer();
-    Parametres(pair.Port());
+    pair.InstallerParametres();
     TInfosPublipostageVTListe infos(donnees);
     ASSERT_EQ(infos.Preparer(), 1);
     TFichePublipostage fiche;
     fiche.Initialiser(&infos);
-    fiche.BoutonCibleEmail()->click();
-    fiche.ComboModeEmail()->setCurrentIndex(c.mode);
+    fiche.FrameCible()->BoutonGenre(kCibleMail)->click();
+    EXPECT_EQ(fiche.BoutonImprimer()->text(), QString::fromStdString(SupImpressionImprimerMailer.Texte()));
+    // The mail screen offers the teachers alone, every letter printed at first.
+    fiche.AvantEmail = [&](TFicheEmailEmploi& dialogue) {
+      EXPECT_TRUE(dialogue.CBDest(kDestinataireProfesseur)->isChecked());
+      EXPECT_TRUE(dialogue.RBMode(kModeEmailEtImpression)->isChecked());
+      dialogue.RBMode(uint8_t(c.mode))->click();
+      QTimer::singleShot(0, &dialogue, [&dialogue, annule = c.annule] {
+        if (annule)
+          dialogue.reject();
+        else
+          dialogue.ButtonOK()->click();
+      });
+    };
     const fs::path pdf = dossier / ("mode" + std::to_string(c.mode) + ".pdf");
     QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
-    fiche.ExecuterSur(&ecrivain);
+    EXPECT_EQ(fiche.ExecuterSur(&ecrivain), c.archives > 0) << c.mode;
     const auto messages = pair.Messages();
     EXPECT_EQ(int(messages.size()), c.mails) << c.mode;
     if (!messages.empty()) {

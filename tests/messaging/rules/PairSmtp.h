@@ -2,7 +2,7 @@
 // A scripted SMTP peer on loopback, run on a thread of the test: it answers
 // each command by the first rule whose prefix matches (else "250 OK"),
 // keeps every command and every message it received, and may stay silent
-// to make the client time out.
+// to make the client time out. The mail road's settings can be pointed at it.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/services/ParametresInternet.h"
 #include "foundation/services/Resultat.h"
+#include "messaging/rules/EnvoiCourriers.h"
 
 namespace vt::essai {
 
@@ -51,6 +53,19 @@ class TPairSmtp {
     if (fil_.joinable()) fil_.join();
   }
   uint16_t Port() const { return port_; }
+  // The mail road's settings, asked for at each send, point to this peer;
+  // the test puts the ports back (InstallerPortsEnvoiCourriers({})).
+  void InstallerParametres() const {
+    TPortsEnvoiCourriers ports;
+    ports.DemanderParametres = [port = port_](TypeParametresInternet& p) {
+      p.parametresValides = true;
+      p.serveurSmtp = "127.0.0.1";
+      p.portSmtp = port;
+      p.nomExpediteur = "Scolarité";
+      p.adresseExpediteur = "scolarite@college.fr";
+    };
+    InstallerPortsEnvoiCourriers(ports);
+  }
   void Demarrer() {
     fil_ = std::thread([this] { Servir(); });
   }

@@ -59,17 +59,6 @@ class EmailEmploi : public ImpressionEmplois {
     r.email.Definir(adresse);
     ASSERT_FALSE(Ressources()->ModifierArticle(prof, &r));
   }
-  static void Parametres(uint16_t port) {
-    TPortsEnvoiCourriers ports;
-    ports.DemanderParametres = [port](TypeParametresInternet& p) {
-      p.parametresValides = true;
-      p.serveurSmtp = "127.0.0.1";
-      p.portSmtp = port;
-      p.nomExpediteur = "Scolarite";
-      p.adresseExpediteur = "scolarite@college.fr";
-    };
-    InstallerPortsEnvoiCourriers(ports);
-  }
   // The screen on the mail output, its recipients dialog confirmed as the
   // planner would.
   bool Mailer(TFicheImpressionEmploi& fiche, QImage* dialogue = nullptr) {
@@ -105,7 +94,7 @@ TEST_F(EmailEmploi, EachTeacherWithAnAddressGetsHisTimetable) {
   Adresse(profs[1], "martin@college.fr");
   TPairSmtp pair;
   pair.Demarrer();
-  Parametres(pair.Port());
+  pair.InstallerParametres();
   TFicheImpressionEmploi fiche;
   QImage dialogue;
   ASSERT_TRUE(Mailer(fiche, &dialogue));
@@ -124,7 +113,7 @@ TEST_F(EmailEmploi, EachTeacherWithAnAddressGetsHisTimetable) {
 TEST_F(EmailEmploi, NobodyWithAnAddressSendsNothingAndSaysSo) {
   TPairSmtp pair;
   pair.Demarrer();
-  Parametres(pair.Port());
+  pair.InstallerParametres();
   TFicheImpressionEmploi fiche;
   EXPECT_FALSE(Mailer(fiche));
   EXPECT_TRUE(pair.Messages().empty());

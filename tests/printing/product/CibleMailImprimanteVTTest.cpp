@@ -76,17 +76,6 @@ class CibleMail : public ImpressionEmplois {
     InstallerBoiteDeDialogue(avant);
     ImpressionEmplois::TearDown();
   }
-  static void Parametres(uint16_t port) {
-    TPortsEnvoiCourriers ports;
-    ports.DemanderParametres = [port](TypeParametresInternet& p) {
-      p.parametresValides = true;
-      p.serveurSmtp = "127.0.0.1";
-      p.portSmtp = port;
-      p.nomExpediteur = "Scolarite";
-      p.adresseExpediteur = "scolarite@college.fr";
-    };
-    InstallerPortsEnvoiCourriers(ports);
-  }
   // The teachers' run with the mail target, mailing to the teachers.
   struct Envoi {
     std::unique_ptr<Impression> impression;
@@ -112,7 +101,7 @@ TEST_F(CibleMail, EachTeacherGetsHisOwnTimetableAsAPdf) {
   QTemporaryDir dossier;
   TPairSmtp pair;
   pair.Demarrer();
-  Parametres(pair.Port());
+  pair.InstallerParametres();
   Envoi e = Preparer(dossier.path());
   const TResultatEnvoiImpression r = e.cible->EnvoyerCourriers(kGenreImpProfesseur, nullptr);
   EXPECT_FALSE(r.Erreur) << r.Message;
@@ -160,7 +149,7 @@ TEST_F(CibleMail, PagesAsImagesInTheBodyOrAsAPrintableVersion) {
     QTemporaryDir dossier;
     TPairSmtp pair;
     pair.Demarrer();
-    Parametres(pair.Port());
+    pair.InstallerParametres();
     Envoi e = Preparer(dossier.path());
     TOptionsEmail& o = e.cible->OptionsEmail();
     // The pages in the body, or in an MHTML printable version.
@@ -198,7 +187,7 @@ TEST_F(CibleMail, RefusalsAreToldToTheUser) {
     TPairSmtp pair;
     pair.Regles = {{"RCPT TO:<martin@", "550 5.1.1 Inconnu"}};
     pair.Demarrer();
-    Parametres(pair.Port());
+    pair.InstallerParametres();
     Envoi e = Preparer(dossier.path());
     const TResultatEnvoiImpression r = e.cible->EnvoyerCourriers(kGenreImpProfesseur, nullptr);
     EXPECT_TRUE(r.Erreur);

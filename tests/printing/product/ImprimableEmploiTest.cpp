@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "data/matieres/SupMatiere.h"
 #include "tests/printing/product/EmploisEssai.h"
 
 namespace vt::essai {
@@ -51,6 +57,48 @@ TEST_F(ImpressionEmplois, TeachersTimetablesAsOnePDFThenOnePerTeacher) {
       }
     }
   }
+}
+
+// The page header (establishment on the left, page number on the right)
+// sits above the timetable on every page, in black whatever the courses
+// were last written in (white on a dark subject): pdftotext reads it back
+// per page, and two runs that differ only by the establishment's name
+// differ on paper.
+TEST_F(ImpressionEmplois, EveryPageCarriesItsHeader) {
+  TypeMatiereXi m;
+  ASSERT_TRUE(TMatiere::Lire(maths, m));
+  m.Couleur = 0x400000;  // dark blue: the course texts go white
+  ASSERT_FALSE(Table("MATIERE")->ModifierArticle(maths, &m));
+  QTemporaryDir dossier;
+  QImage pages[2];
+  for (int run = 0; run < 2; ++run) {
+    const QString sous = dossier.path() + QString("/%1").arg(run);
+    QDir().mkpath(sous);
+    auto i = Preparer({profs[0], profs[1]}, sous);
+    auto& ro = i->rapport.Options();
+    ro.NomEtablissement = ro.NumPage = true;
+    ro.TexteNomEtablissement = run == 0 ? "LYCEE VOLTAIRE" : "LYCEE HUGO";
+    ASSERT_TRUE(i->rapport.Executer());
+    const QString fichier = sous + "/Emplois du temps.pdf";
+    if (QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, sous + "/p"}) == 0)
+      pages[run] = QImage(sous + "/p-1.png");
+    if (run == 1) continue;
+    for (int page = 1; page <= 2; ++page) {
+      QProcess texte;
+      texte.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), fichier, "-"});
+      if (!texte.waitForFinished(20000) || texte.exitStatus() != QProcess::NormalExit || texte.exitCode() != 0)
+        break;
+      const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+      EXPECT_TRUE(lu.contains("LYCEE VOLTAIRE")) << page << lu.toStdString();
+      EXPECT_TRUE(lu.contains(QString("Page %1").arg(page))) << page << lu.toStdString();
+    }
+  }
+  if (pages[0].isNull() || pages[1].isNull()) GTEST_SKIP() << "pdftoppm";
+  ASSERT_EQ(pages[0].size(), pages[1].size());
+  int32_t differents = 0;
+  for (int y = 0; y < pages[0].height(); ++y)
+    for (int x = 0; x < pages[0].width(); ++x) differents += pages[0].pixel(x, y) != pages[1].pixel(x, y);
+  EXPECT_GT(differents, 20);
 }
 
 TEST_F(ImpressionEmplois, DocumentNamesFollowTheResourceOfEachPage) {

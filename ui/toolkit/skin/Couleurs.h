@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/drawing/CouleursSysteme.h"
+
 class QImage;
 class QWidget;
 
@@ -32,10 +34,6 @@ inline constexpr TCouleur clInfoText = 0xFF000017;
 inline constexpr TCouleur clInfoBk = 0xFF000018;
 inline constexpr TCouleur clGrayText = 0xFF000011;
 
-// The RGB value a colour stands for: a system colour through the fixed table
-// (an index outside it gives black), any other value masked to its three
-// component bytes.
-TCouleur CouleurRGB(TCouleur couleur);
 QColor VersQColor(TCouleur couleur);
 TCouleur DeQColor(const QColor& couleur);
 

@@ -193,6 +193,30 @@ TEST_F(PlacementImpression, Colours) {
   EXPECT_EQ(g->NumeroCours(), cours);
 }
 
+// A new subject keeps the button face, a system colour: it prints as the
+// screen shows it (light grey under black text), not as its index byte
+// (near-black under white).
+TEST_F(PlacementImpression, SystemColourOfANewSubjectPrintsAsOnScreen) {
+  TypeMatiereXi neuve;
+  InitialiserMatiere(neuve);
+  const uint32_t couleurNeuve = neuve.Couleur;
+  ASSERT_EQ(couleurNeuve, 0xFF00000Fu);
+  CoursPlace(2, 2, {dupont}, E::Pose, Sem(1, 30), Matiere("Histoire", couleurNeuve));
+  auto g = Grille(dupont);
+  g->Remplir(options, false);
+  g->Calculer(options);
+  ASSERT_TRUE(g->Suivant());
+  uint32_t fond = 1, texte = 1;
+  options.CouleurCours = 1;
+  g->Couleurs(options, fond, texte);
+  EXPECT_EQ(fond, 0xF0F0F0u);
+  EXPECT_EQ(texte, 0u);
+  options.CouleurCours = 2;
+  g->Couleurs(options, fond, texte);
+  EXPECT_EQ(fond, 0xFFFFFFu);
+  EXPECT_EQ(texte, 0xF0F0F0u);
+}
+
 TEST_F(PlacementImpression, BlockTexts) {
   const uint32_t cours = CoursPlace(2, 2, {martin, dupont, classe, salle});
   const uint8_t nl = kEnchainementNouvelleLigne, ml = kEnchainementMemeLigne;
