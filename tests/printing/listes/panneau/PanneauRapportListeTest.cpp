@@ -3,6 +3,7 @@
 // within the page, the older and newer settings, no data before anything
 // is measured, fixed margins put back, the before-print form cancelled, a
 // PDF written, and the panel saved as a PNG.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
