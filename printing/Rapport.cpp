@@ -144,6 +144,22 @@ void TImprimable::EcrireTexteCellule(QPainter& p, const TRectImp& r, const QStri
   TDessinImp::EcrireTexte(p, s, suffixe, tronquer, vertical, horizontal, texte);
 }
 
+void TImprimable::ImprimerLigneTitres(TBlocImpression& bloc, const std::vector<QString>& titres, int32_t horizontal) {
+  constexpr uint32_t kArgent = 12632256;  // RGB 192, 192, 192
+  QPainter& p = PeintreDuBloc(bloc);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  for (size_t i = 0; i < titres.size(); ++i) {
+    const TRectImp r = bloc.RectCellule(0, int32_t(i));
+    TDessinImp::RemplirRectangle(p, r, kArgent);
+    p.setPen(Qt::black);
+    EcrireTexteCellule(p, r, ".", true, kAlignCentre, horizontal, titres[i]);
+    TDessinImp::DessinerBordures(p, r, kBordCadre);
+  }
+  bloc.AvancerLignes(1, false);
+}
+
 namespace {
 // A text written by ecrire in the cell less its margins (nothing when none
 // is left), its size not below minimum, or below the printout's own minimum

@@ -102,6 +102,10 @@ class TImprimable {
   int32_t HauteurPoliceCellule(QPainter& p, const TRectImp& r, const QString& texte) const;
   void EcrireTexteCellule(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer, int32_t vertical,
                           int32_t horizontal, const QString& texte) const;
+  // The column titles of a table at the block's current line, one a cell
+  // from the first column: silver, bold black text cut with ".", framed;
+  // then the line is passed. The font and the line height are the caller's.
+  void ImprimerLigneTitres(TBlocImpression& bloc, const std::vector<QString>& titres, int32_t horizontal);
   void EcrireTexteLimite(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer, int32_t vertical,
                          int32_t horizontal, int32_t minimum, const QString& texte) const;
   void EcrireTexteVertical(QPainter& p, const TRectImp& r, const QString& suffixe, bool tronquer, int32_t vertical,

@@ -58,10 +58,10 @@ void TImprimableOldListe::FixerNombreLignes(int32_t n) {
   liste.PremiereLigne();
 }
 
-void TImprimableOldListe::CalculerLignesParPage(const TBlocImpression& bloc) {
+void TImprimableOldListe::CalculerLignesParPage(int32_t hauteurBloc) {
   TOptionsImprimableOldListe& o = OptionsOld();
   const int32_t hauteur = std::max(o.HauteurLigneOld(), 1);
-  const int32_t n = bloc.Hauteur() / hauteur;
+  const int32_t n = hauteurBloc / hauteur;
   if (n <= o.LignesEntete) throw EExceptionImpressionAnnoncee(ImprimableListeTransEspaceInsuffisant.Texte());
   o.LignesParPage = n - o.LignesEntete;
 }

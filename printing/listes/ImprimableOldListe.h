@@ -78,7 +78,8 @@ class TImprimableOldListe : public TImprimableListe {
   // Before a run: that many rows, the first one current.
   void FixerNombreLignes(int32_t n);
   // Raises the announced failure when not one data line fits under the titles.
-  void CalculerLignesParPage(const TBlocImpression& bloc);
+  void CalculerLignesParPage(const TBlocImpression& bloc) { CalculerLignesParPage(bloc.Hauteur()); }
+  void CalculerLignesParPage(int32_t hauteurBloc);
 
   // Columns in declaration order, identifiers 1, 2, 3 ...
   TColonneOldListe& AjouterColonneRoutine(TRoutineColonneOld routine, int32_t dixiemes);

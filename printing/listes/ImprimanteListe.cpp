@@ -21,7 +21,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/CibleImprimante.h"
 #include "printing/DefinitionImpression.h"
-#include "printing/dialogs/CibleGrille.h"  // the format caption
+#include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/PageGrille.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ListeParametrable.h"
@@ -71,82 +71,17 @@ void TQLSkinImprimanteListe::Construire() {
   lignesDonnees->addWidget(detail_);
   pile->addWidget(groupeDonnees);
 
-  // Output.
-  auto* groupeSortie = new QGroupBox(Q(VclQrImprimanteSortie), this);
-  auto* lignesSortie = new QVBoxLayout(groupeSortie);
-  auto* genres = new QHBoxLayout();
-  const std::pair<uint8_t, const TChaineRessource*> sorties[3] = {
-      {impliste::kSortieImprimante, &VclQrImprimanteImprimante},
-      {impliste::kSortiePDF, &VclQrImprimantePDF},
-      {impliste::kSortieEmail, &VclQrImprimanteEmail}};
-  for (const auto& [g, libelle] : sorties) {
-    cibles_[g] = new QRadioButton(Q(*libelle), groupeSortie);
-    cibles_[g]->setObjectName(QString("Cible%1").arg(g));
-    genres->addWidget(cibles_[g]);
-    connect(cibles_[g], &QRadioButton::clicked, this, [this, g = g] { ChoisirCible(g); });
-  }
-  genres->addStretch();
-  lignesSortie->addLayout(genres);
-  panneauImprimante_ = new QWidget(groupeSortie);
-  auto* ligneImprimante = new QHBoxLayout(panneauImprimante_);
-  ligneImprimante->setContentsMargins(0, 0, 0, 0);
-  nomImprimante_ = new QLabel(Q(VclQrImprimanteAucune), panneauImprimante_);
-  nomImprimante_->setObjectName("NomImprimante");
-  copies_ = new QSpinBox(panneauImprimante_);
-  copies_->setRange(1, 99);
-  noirEtBlanc_ = new QCheckBox(Q(VclQrImprimanteNoirEtBlanc), panneauImprimante_);
+  // Output: the kinds the report registered, with their settings.
+  cadreCible_ = new TFrameImpGrilleCible(this);
+  cadreCible_->setObjectName("CadreCible");
+  noirEtBlanc_ = new QCheckBox(Q(VclQrImprimanteNoirEtBlanc), cadreCible_->PanelImprimante());
   noirEtBlanc_->setObjectName("NoirEtBlanc");
-  configuration_ = new QPushButton(Q(VclQrImprimanteConfiguration), panneauImprimante_);
-  configuration_->setObjectName("BoutonConfiguration");
-  ligneImprimante->addWidget(nomImprimante_, 1);
-  ligneImprimante->addWidget(new QLabel(Q(VclQrImprimanteCopies), panneauImprimante_));
-  ligneImprimante->addWidget(copies_);
-  ligneImprimante->addWidget(noirEtBlanc_);
-  ligneImprimante->addWidget(configuration_);
-  lignesSortie->addWidget(panneauImprimante_);
-  panneauPDF_ = new QWidget(groupeSortie);
-  auto* lignePDF = new QHBoxLayout(panneauPDF_);
-  lignePDF->setContentsMargins(0, 0, 0, 0);
-  formatPDF_ = new QComboBox(panneauPDF_);
-  formatPDF_->setObjectName("FormatPDF");
-  formatPDF_->addItems({"A5", "A4", "A3"});
-  ouvrirDossier_ = new QCheckBox(Q(VclQrImprimanteOuvrirDossier), panneauPDF_);
-  lignePDF->addWidget(new QLabel(Q(VclQrImprimanteFormat), panneauPDF_));
-  lignePDF->addWidget(formatPDF_);
-  lignePDF->addWidget(ouvrirDossier_);
-  lignePDF->addStretch();
-  lignesSortie->addWidget(panneauPDF_);
-  pile->addWidget(groupeSortie);
-
-  connect(copies_, &QSpinBox::valueChanged, this, [this](int n) {
-    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr)
-      c->OptionsImprimante().Copies = n;
-  });
+  if (auto* grille = qobject_cast<QGridLayout*>(cadreCible_->PanelImprimante()->layout()))
+    grille->addWidget(noirEtBlanc_, grille->rowCount(), 0, 1, 4);
+  pile->addWidget(cadreCible_);
   connect(noirEtBlanc_, &QCheckBox::toggled, this, [this](bool b) {
     if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr)
       c->OptionsImprimante().NoirEtBlanc = b;
-  });
-  connect(configuration_, &QPushButton::clicked, this, [this] {
-    auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr;
-    if (!c) return;
-    QPrintDialog dialogue(&c->Imprimante(), this);
-    if (dialogue.exec() == QDialog::Accepted) {
-      c->LireReglages();
-      nomImprimante_->setText(c->Imprimante().printerName().isEmpty() ? Q(VclQrImprimanteAucune)
-                                                                      : c->Imprimante().printerName());
-      ActualiserCopies();
-    }
-    ActualiserPage();
-  });
-  connect(formatPDF_, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (lecture_ || i < 0) return;
-    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF)) : nullptr)
-      c->OptionsPDF().RenduImage.Format = uint8_t(i);
-    ActualiserPage();
-  });
-  connect(ouvrirDossier_, &QCheckBox::toggled, this, [this](bool b) {
-    if (auto* c = rapport_ ? dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF)) : nullptr)
-      c->OptionsPDF().OuvertureDossier = b;
   });
 
   // The page and the columns.
@@ -166,7 +101,7 @@ void TQLSkinImprimanteListe::Construire() {
   lignePolice->addWidget(polices_, 1);
   lignePolice->addWidget(tailles_);
   grille->addWidget(groupePolice, 0, 0);
-  auto* groupeOrientation = new QGroupBox(Q(VclQrImprimanteOrientation), page);
+  auto* groupeOrientation = groupeOrientation_ = new QGroupBox(Q(VclQrImprimanteOrientation), page);
   auto* ligneOrientation = new QHBoxLayout(groupeOrientation);
   portrait_ = new QRadioButton(Q(VclQrImprimantePortrait), groupeOrientation);
   paysage_ = new QRadioButton(Q(VclQrImprimantePaysage), groupeOrientation);
@@ -222,6 +157,17 @@ void TQLSkinImprimanteListe::Construire() {
   pileContenu->addWidget(transfert_, 1);
   pileContenu->addWidget(editeur_, 1);
   onglets_->addTab(contenu, Q(VclQrImprimanteContenu));
+  // Filled by the screens that have options, or mail settings.
+  pageOptions_ = new QWidget(onglets_);
+  pageOptions_->setObjectName("PageOptions");
+  new QVBoxLayout(pageOptions_);
+  onglets_->addTab(pageOptions_, Q(VclQrImprimanteOptions));
+  onglets_->setTabVisible(2, false);
+  pageEmail_ = new QWidget(onglets_);
+  pageEmail_->setObjectName("PageParametresEmail");
+  new QVBoxLayout(pageEmail_);
+  onglets_->addTab(pageEmail_, Q(VclQrImprimanteParametreEmail));
+  onglets_->setTabVisible(3, false);
   pile->addWidget(onglets_, 1);
 
   connect(polices_, &QComboBox::currentTextChanged, this, [this](const QString& nom) {
@@ -290,25 +236,51 @@ void TQLSkinImprimanteListe::FixerRapport(TRapportListeVT* rapport) {
   ActualiserCibles();
 }
 
+QRadioButton* TQLSkinImprimanteListe::BoutonCible(uint8_t genre) const { return cadreCible_->BoutonGenre(genre); }
+
 void TQLSkinImprimanteListe::ActualiserCibles() {
-  const impliste::TSortiesPermises p = rapport_ ? rapport_->SortiesPermises() : impliste::TSortiesPermises{};
-  cibles_[impliste::kSortieImprimante]->setVisible(rapport_ && rapport_->ImprimanteProposee());
-  cibles_[impliste::kSortiePDF]->setVisible(p.pdf);
-  cibles_[impliste::kSortieEmail]->setVisible(p.email);
-  if (auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr) {
-    const QString nom = c->Imprimante().printerName();
-    nomImprimante_->setText(nom.isEmpty() ? Q(VclQrImprimanteAucune) : nom);
+  if (rapport_) {
+    // The frame offers what the report registered, the printer only with
+    // the right to print.
+    cadreCible_->Droit = [this](uint8_t genre) {
+      if (!rapport_) return false;
+      return genre == kCibleImprimante ? rapport_->ImprimanteProposee() : rapport_->CibleDuGenre(genre) != nullptr;
+    };
+    cadreCible_->CibleCourante = rapport_->CibleAutorisee(cible_ ? cible_ : kCibleImprimante);
+    dansCadre_ = true;
+    cadreCible_->Initialiser(rapport_->Cibles(), [this] { SurCibleCadre(); }, [this] { SurCibleCadre(); });
+    dansCadre_ = false;
+  } else {
+    for (uint8_t g : {kCibleImprimante, kCibleMail, kCiblePDF}) cadreCible_->BoutonGenre(g)->hide();
   }
   ChoisirCible(rapport_ ? rapport_->CibleAutorisee(cible_) : 0);
+}
+
+void TQLSkinImprimanteListe::SurCibleCadre() {
+  if (dansCadre_ || !rapport_) return;
+  // A kind clicked in the frame, or a setting changed there.
+  if (cadreCible_->CibleCourante != cible_) ChoisirCible(cadreCible_->CibleCourante);
+  else {
+    AppliquerOrientationImposee();
+    ActualiserPage();
+  }
 }
 
 void TQLSkinImprimanteListe::ChoisirCible(uint8_t genre) {
   // A kind without registered output falls back on what the user may use.
   cible_ = rapport_ ? rapport_->CibleAutorisee(genre) : 0;
-  for (uint8_t g = 1; g <= 3; ++g)
-    if (cibles_[g]) cibles_[g]->setChecked(g == cible_);
-  panneauImprimante_->setVisible(cible_ == impliste::kSortieImprimante);
-  panneauPDF_->setVisible(cible_ == impliste::kSortiePDF);
+  if (cible_) {
+    dansCadre_ = true;
+    cadreCible_->CibleCourante = cible_;
+    for (uint8_t g : {kCibleImprimante, kCibleMail, kCiblePDF}) {
+      QRadioButton* b = cadreCible_->BoutonGenre(g);
+      const bool bloque = b->blockSignals(true);
+      b->setChecked(g == cible_);
+      b->blockSignals(bloque);
+    }
+    cadreCible_->ActualiserCible();
+    dansCadre_ = false;
+  }
   const TChaineRessource* libelle = &VclQrImprimanteImprimer;
   if (cible_ == impliste::kSortiePDF) libelle = &VclQrImprimanteGenererUnPdf;
   if (cible_ == impliste::kSortieEmail)
@@ -317,24 +289,39 @@ void TQLSkinImprimanteListe::ChoisirCible(uint8_t genre) {
   // Nothing to run without an output the user may use.
   apercu_->setEnabled(cible_ != 0);
   executer_->setEnabled(cible_ != 0);
-  if (cible_ == impliste::kSortiePDF)
-    if (auto* c = dynamic_cast<TCibleRapportPDF*>(rapport_->CibleDuGenre(kCiblePDF))) {
-      lecture_ = true;
-      formatPDF_->setCurrentIndex(std::min<int>(c->OptionsPDF().RenduImage.Format, 2));
-      ouvrirDossier_->setChecked(c->OptionsPDF().OuvertureDossier);
-      lecture_ = false;
-      // Only the paper sizes are offered here.
-      if (c->OptionsPDF().RenduImage.Format > 2) c->OptionsPDF().RenduImage.Format = 1;
-    }
+  // The mail settings page, only for the mail output.
+  onglets_->setTabVisible(3, cible_ == impliste::kSortieEmail && pageEmail_->layout()->count() > 0);
   if (cible_ == impliste::kSortieImprimante) ActualiserCopies();
+  AppliquerOrientationImposee();
   ActualiserPage();
+}
+
+void TQLSkinImprimanteListe::AppliquerOrientationImposee() {
+  bool portrait = true;
+  const bool imposee = cible_ != kCibleImprimante && cadreCible_->OrientationImposee(portrait);
+  groupeOrientation_->setEnabled(!imposee);
+  if (imposee && rapport_ && (rapport_->Options().Orientation == 0) != portrait) FixerPortrait(portrait);
 }
 
 void TQLSkinImprimanteListe::ActualiserCopies() {
   auto* c = rapport_ ? dynamic_cast<TCibleRapportImprimante*>(rapport_->CibleDuGenre(kCibleImprimante)) : nullptr;
   if (!c) return;
-  copies_->setValue(std::max(1, c->OptionsImprimante().Copies));
+  cadreCible_->ActualiserCopies();
+  const bool bloque = noirEtBlanc_->blockSignals(true);
   noirEtBlanc_->setChecked(c->OptionsImprimante().NoirEtBlanc);
+  noirEtBlanc_->blockSignals(bloque);
+}
+
+void TQLSkinImprimanteListe::PlacerDansOptions(QWidget* controle) {
+  controle->setParent(pageOptions_);
+  pageOptions_->layout()->addWidget(controle);
+  onglets_->setTabVisible(2, true);
+}
+
+void TQLSkinImprimanteListe::PlacerDansParametresEmail(QWidget* controle) {
+  controle->setParent(pageEmail_);
+  pageEmail_->layout()->addWidget(controle);
+  onglets_->setTabVisible(3, cible_ == impliste::kSortieEmail);
 }
 
 // ---- Data choice ------------------------------------------------------------------------------

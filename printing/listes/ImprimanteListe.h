@@ -1,7 +1,7 @@
 #pragma once
 // The print panel of every list print screen: which data (the selection,
 // the extraction or everything, with their counts), which output the
-// user's rights allow (printer, PDF), the page (font and size,
+// user's rights allow (printer, e-mail, PDF) with its settings, the page (font and size,
 // orientation, margins in cm, header, title and footer) and, on its
 // "Contenu" tab, the printed columns (the transfer lists and the column
 // layout editor). It edits the bound list report's options directly and
@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace vt {
 
+class TFrameImpGrilleCible;
 class TRapportListeVT;
 class TQLSkinListeParametrable;
 class TQLSkinTransfert;
@@ -39,17 +40,11 @@ VT_TEXTE(VclQrImprimanteTout, "Tout")
 VT_TEXTE(VclQrImprimanteDetailSelection, "Les éléments sélectionnés dans la liste")
 VT_TEXTE(VclQrImprimanteDetailExtraction, "Les éléments extraits dans la liste")
 VT_TEXTE(VclQrImprimanteDetailTout, "Tous les éléments de la liste")
-VT_TEXTE(VclQrImprimanteSortie, "Sortie")
-VT_TEXTE(VclQrImprimanteImprimante, "Imprimante")
-VT_TEXTE(VclQrImprimantePDF, "PDF")
-VT_TEXTE(VclQrImprimanteEmail, "E-mail")
-VT_TEXTE(VclQrImprimanteAucune, "Aucune")
-VT_TEXTE(VclQrImprimanteConfiguration, "Configuration")
-VT_TEXTE(VclQrImprimanteCopies, "Copies")
 VT_TEXTE(VclQrImprimanteNoirEtBlanc, "Noir et blanc")
-VT_TEXTE(VclQrImprimanteOuvrirDossier, "Ouvrir le dossier")
 VT_TEXTE(VclQrImprimanteMiseEnPage, "Mise en page")
 VT_TEXTE(VclQrImprimanteContenu, "Contenu")
+VT_TEXTE(VclQrImprimanteOptions, "Options")
+VT_TEXTE(VclQrImprimanteParametreEmail, "Paramètres e-mail")
 VT_TEXTE(VclQrImprimantePolice, "Police")
 VT_TEXTE(VclQrImprimanteOrientation, "Orientation")
 VT_TEXTE(VclQrImprimantePortrait, "Portrait")
@@ -125,14 +120,19 @@ class TQLSkinImprimanteListe : public QWidget {
   void ActualiserPage();
   long double LargeurZoneMm() const;
 
+  // ---- pages the screen fills
+  void PlacerDansOptions(QWidget* controle);
+  void PlacerDansParametresEmail(QWidget* controle);
+
   // ---- controls (tests and screens)
   QRadioButton* BoutonDonnees(int i) const { return donnees_[size_t(i)]; }
   QLabel* Detail() const { return detail_; }
-  QRadioButton* BoutonCible(uint8_t genre) const { return cibles_[genre]; }
+  // The output frame: kinds, printer, e-mail and PDF settings.
+  TFrameImpGrilleCible* CadreCible() const noexcept { return cadreCible_; }
+  QRadioButton* BoutonCible(uint8_t genre) const;
   QLineEdit* Marge(int32_t cote) const { return marges_[size_t(cote)]; }
   QComboBox* Polices() const { return polices_; }
   QComboBox* Tailles() const { return tailles_; }
-  QComboBox* FormatPDF() const { return formatPDF_; }
   QRadioButton* Portrait() const { return portrait_; }
   QRadioButton* Paysage() const { return paysage_; }
   QCheckBox* NoirEtBlanc() const { return noirEtBlanc_; }
@@ -141,10 +141,11 @@ class TQLSkinImprimanteListe : public QWidget {
   QCheckBox* AvecPied() const { return avecPied_; }
   QLineEdit* Pied() const { return pied_; }
   QTabWidget* Onglets() const { return onglets_; }
+  QWidget* PageOptions() const { return pageOptions_; }
+  QWidget* PageParametresEmail() const { return pageEmail_; }
   QPushButton* BoutonFermer() const { return fermer_; }
   QPushButton* BoutonApercu() const { return apercu_; }
   QPushButton* BoutonExecuter() const { return executer_; }
-  QLabel* NomImprimante() const { return nomImprimante_; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -157,6 +158,9 @@ class TQLSkinImprimanteListe : public QWidget {
   void AfficherMarges();
   void ActualiserCibles();
   void ActualiserZone();
+  // A custom picture size imposes its orientation.
+  void AppliquerOrientationImposee();
+  void SurCibleCadre();
 
   TRapportListeVT* rapport_ = nullptr;
   IGestionnaireColonnes* gestionnaire_ = nullptr;
@@ -169,16 +173,13 @@ class TQLSkinImprimanteListe : public QWidget {
   QGroupBox* groupeDonnees_ = nullptr;
   std::array<QRadioButton*, 3> donnees_{};
   QLabel* detail_ = nullptr;
-  std::array<QRadioButton*, 4> cibles_{};
-  QWidget* panneauImprimante_ = nullptr;
-  QWidget* panneauPDF_ = nullptr;
-  QLabel* nomImprimante_ = nullptr;
-  QPushButton* configuration_ = nullptr;
-  QSpinBox* copies_ = nullptr;
+  TFrameImpGrilleCible* cadreCible_ = nullptr;
+  bool dansCadre_ = false;
   QCheckBox* noirEtBlanc_ = nullptr;
-  QCheckBox* ouvrirDossier_ = nullptr;
-  QComboBox* formatPDF_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  QWidget* pageOptions_ = nullptr;
+  QWidget* pageEmail_ = nullptr;
+  QGroupBox* groupeOrientation_ = nullptr;
   QComboBox* polices_ = nullptr;
   QComboBox* tailles_ = nullptr;
   QRadioButton* portrait_ = nullptr;

@@ -4,11 +4,15 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/listes/GestionnaireColonnes.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -50,6 +54,8 @@ TQLSkinListeParametrable::TQLSkinListeParametrable(QWidget* parent) : QGroupBox(
     pile->addWidget(l);
   }
   if (TKvdStringList* l = liste_->Liste()) {
+    // A double click on the width row types a width.
+    l->SetKvdOptions({TKvdOption::AvecModification, TKvdOption::AvecDeplacement});
     l->OnColumnMoved = [this](TKvdDrawAbstractList*, int32_t, int32_t) {
       Signaler();
       if (gestionnaire_) gestionnaire_->SurColonneDeplacee();
@@ -145,23 +151,110 @@ bool TQLSkinListeParametrable::SaisirLargeurColonne(int32_t position, const QStr
       return false;
     case impliste::TLectureLargeur::Acceptee: break;
   }
-  const int32_t c = v[size_t(position - 1)];
-  enCours_ = true;
-  liste_->SetLargeurColonne(c, std::max(1, echelle_.MillimetresVersPixels(mm) - 1));
-  liste_->SetValeurColonne(c, mm * 10);
-  enCours_ = false;
-  Signaler();
-  AjusterZone();
+  FixerLargeurMm(v[size_t(position - 1)], mm);
   return true;
 }
 
+void TQLSkinListeParametrable::FixerLargeurMm(int32_t colonne, int32_t mm) {
+  enCours_ = true;
+  liste_->SetLargeurColonne(colonne, std::max(1, echelle_.MillimetresVersPixels(mm) - 1));
+  liste_->SetValeurColonne(colonne, mm * 10);
+  enCours_ = false;
+  Signaler();
+  AjusterZone();
+}
+
 void TQLSkinListeParametrable::AppliquerLargeursImprimees() {
+  PreparerLigneLargeurs();
   enCours_ = true;
   for (int32_t c = 1; c <= liste_->NombreColonnes(); ++c)
     if (const int32_t d = liste_->ValeurColonne(c); d > 0)
       liste_->SetLargeurColonne(c, std::max(1, echelle_.DixiemesVersPixels(d) - 1));
   enCours_ = false;
   AjusterZone();
+}
+
+void TQLSkinListeParametrable::PreparerLigneLargeurs() {
+  TKvdStringList* l = liste_->Liste();
+  if (!l) return;
+  liste_->InitialiserNombreLignes(1, 0, 0);
+  for (int32_t c = 1; c <= liste_->NombreColonnes(); ++c) {
+    auto* info = dynamic_cast<TInfoColonneCallbacks*>(l->Colonne(c));
+    if (!info) continue;
+    info->SurDessinerCellule = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                         TListKvdDrawState) {
+      if (QPainter* p = liste ? liste->Canvas() : nullptr) DessinerTitreColonne(*p, c, rect);
+    };
+    info->SurModifier = [this, c](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                  TypeToucheDeValidation& touche, bool& continuer) {
+      touche = TypeToucheDeValidation::tvAucune;
+      continuer = false;
+      EditerLargeurColonne(PositionDeColonne(c), liste ? liste->RectangleCellule(aCol, aRow) : QRect());
+    };
+  }
+}
+
+int32_t TQLSkinListeParametrable::PositionDeColonne(int32_t colonne) const {
+  const auto v = ColonnesVisibles();
+  const auto i = std::find(v.begin(), v.end(), colonne);
+  return i == v.end() ? 0 : int32_t(i - v.begin()) + 1;
+}
+
+void TQLSkinListeParametrable::DessinerTitreColonne(QPainter& p, int32_t colonne, const QRect& rect) {
+  p.save();
+  // The marker in the list's coordinates.
+  const int32_t marqueur = marqueur_->x() - liste_->x() - (liste_->Liste() ? liste_->Liste()->x() : 0);
+  QRect dedans = rect, dehors;
+  if (rect.left() >= marqueur) {
+    dehors = rect;
+    dedans = QRect();
+  } else if (rect.right() >= marqueur) {
+    dedans.setRight(marqueur - 1);
+    dehors = QRect(QPoint(marqueur, rect.top()), rect.bottomRight());
+  }
+  if (!dedans.isEmpty()) p.fillRect(dedans, Qt::white);
+  if (!dehors.isEmpty()) {
+    p.fillRect(dehors, QColor(0xd0, 0xd0, 0xd0));
+    // Hatched beyond the zone: that part is not printed.
+    p.setClipRect(dehors);
+    p.setPen(QPen(Qt::black, 1));
+    for (int32_t x = dehors.left() - dehors.height(); x < dehors.right(); x += 6)
+      p.drawLine(x, dehors.bottom(), x + dehors.height(), dehors.top());
+    p.setClipping(false);
+  }
+  const int32_t mm = int32_t(std::lround(liste_->ValeurColonne(colonne) / 10.0));
+  QString texte = QString::number(mm);
+  const QString avecUnite = texte + " " + Q(VclQrListeParametrableMM);
+  if (p.fontMetrics().horizontalAdvance(texte + "  " + Q(VclQrListeParametrableMM)) <= rect.width() - 2)
+    texte = avecUnite;
+  QFont police = p.font();
+  police.setBold(false);
+  p.setFont(police);
+  p.setPen(Qt::black);
+  p.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, texte);
+  p.restore();
+}
+
+void TQLSkinListeParametrable::EditerLargeurColonne(int32_t position, const QRect& cellule) {
+  const auto v = ColonnesVisibles();
+  if (position < 1 || size_t(position) > v.size()) return;
+  const int32_t c = v[size_t(position - 1)];
+  QString texte = QString::number(std::lround(liste_->ValeurColonne(c) / 10.0));
+  bool valide = false;
+  if (SaisieLargeur) {
+    valide = SaisieLargeur(texte);
+  } else if (TKvdStringList* l = liste_->Liste(); l && !cellule.isEmpty()) {
+    valide = SaisirTexteDansListe(l, cellule, texte, 3);
+  }
+  // A refused entry leaves the column as it was.
+  if (valide && !SaisirLargeurColonne(position, texte)) return;
+  if (!valide) {
+    // Left without validating: the width rounded to whole millimetres.
+    const int32_t mm = int32_t(std::lround(liste_->ValeurColonne(c) / 10.0));
+    if (mm <= 0) return;
+    FixerLargeurMm(c, mm);
+  }
+  liste_->update();
 }
 
 void TQLSkinListeParametrable::SurLargeursChangees() {

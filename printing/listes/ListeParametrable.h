@@ -7,6 +7,8 @@
 // that straddles its end is printed cut.
 
 #include <QGroupBox>
+#include <QRect>
+#include <functional>
 #include <string>
 
 #include "foundation/text/Textes.h"
@@ -14,6 +16,7 @@
 
 class QLabel;
 class QFrame;
+class QPainter;
 
 namespace vt {
 
@@ -63,8 +66,19 @@ class TQLSkinListeParametrable : public QGroupBox {
   // whether it was taken.
   bool SaisirLargeurColonne(int32_t position, const QString& texte);
   // Pixel widths from the printed widths at the zone's scale (after the
-  // manager declared the columns), then the zone placed.
+  // manager declared the columns), then the zone placed; the row under the
+  // titles shows each column's printed width and takes a typed one.
   void AppliquerLargeursImprimees();
+  // The width row's cell of a column: white in the zone, the out-of-zone
+  // colour beyond its marker, the width in whole millimetres (with the unit
+  // when it fits), the part past the marker hatched.
+  void DessinerTitreColonne(QPainter& p, int32_t colonne, const QRect& rect);
+  // The width typed in place over the width row's cell of the shown column
+  // at position (at most 3 characters): taken or refused as typed; left
+  // without validating, the printed width is rounded to whole millimetres.
+  void EditerLargeurColonne(int32_t position, const QRect& cellule);
+  // The text the in-place entry ends with, for tests (none: a user types).
+  std::function<bool(QString& texte)> SaisieLargeur;
   // The zone label placed where the printed widths run out.
   void AjusterZone();
 
@@ -77,6 +91,10 @@ class TQLSkinListeParametrable : public QGroupBox {
  private:
   void Disposer();
   void Signaler();
+  void PreparerLigneLargeurs();
+  // The column's printed width and pixels from whole millimetres.
+  void FixerLargeurMm(int32_t colonne, int32_t mm);
+  int32_t PositionDeColonne(int32_t colonne) const;
   void SurLargeursChangees();
   std::vector<int32_t> ColonnesVisibles() const;  // column numbers in display order
 

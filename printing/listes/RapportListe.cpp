@@ -7,6 +7,7 @@
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/rules/Unites.h"
 #include "ui/toolkit/forms/FichePatience.h"
 
 namespace vt {
@@ -208,8 +209,33 @@ TImprimableOldListe* TRapportOldListeVT::ListeOld() const {
   return NombreImprimables() > 0 ? dynamic_cast<TImprimableOldListe*>(Imprimable(0)) : nullptr;
 }
 
+void TRapportOldListeVT::Mesurer() {
+  TImprimableOldListe* liste = ListeOld();
+  if (!liste) return;
+  const uint8_t genre = CibleAutorisee(Panneau ? Panneau->CibleChoisie() : kCibleImprimante);
+  TCibleRapport* cible = CibleDuGenre(genre);
+  if (!cible) throw EExceptionImpressionAnnoncee(SupImpAucuneSortieAutorisee.Texte());
+  FixerCible(cible, genre);
+  struct Fin {
+    TRapportOldListeVT& r;
+    TMarges marges;
+    ~Fin() {
+      r.Liberer();
+      r.Options().Marges = marges;
+    }
+  } fin{*this, Options().Marges};
+  if (MargesFixes) Options().Marges = MargesListe;
+  cible->AppliquerReglages();
+  FixerConvertisseurUnitesCourant(cible->CreerConvertisseurUnites());
+  liste->AdapterPolices();
+  // The page prepared as a run starts it: the zone left under the header.
+  Construire(true);
+  liste->CalculerLignesParPage(Zone().height());
+}
+
 bool TRapportOldListeVT::PreparerImpression(int32_t n) {
   if (n <= 0) throw EExceptionImpressionAucuneDonnee();
+  Mesurer();
   if (TImprimableOldListe* l = ListeOld()) l->FixerNombreLignes(n);
   return true;
 }

@@ -50,6 +50,8 @@ class TRapportListeVT : public TRapportVT {
   const impliste::TSortiesPermises& SortiesPermises() const noexcept { return permises_; }
   // Whether the output is registered, and the output's target.
   TCibleRapport* CibleDuGenre(uint8_t genre) const { return genre ? cibles_.Cible(genre) : nullptr; }
+  // The registered targets, whose settings the panel's output frame edits.
+  TListeCibleRapport& Cibles() noexcept { return cibles_; }
   // The printer's choice is shown only with the printing right (an e-mail
   // target prints through the printer target's settings).
   bool ImprimanteProposee() const noexcept { return permises_.imprimante && DroitImpression; }
@@ -81,6 +83,10 @@ class TRapportListeVT : public TRapportVT {
 class TRapportOldListeVT : public TRapportListeVT {
  public:
   TImprimableOldListe* ListeOld() const;
+  // Before the rows are gathered: the page of the output chosen laid out,
+  // refused when not one data line fits under the column titles; the run
+  // is closed again whatever happens.
+  void Mesurer();
   // Refuses an empty run (no data) before anything is measured, then gives
   // the printable its rows.
   bool PreparerImpression(int32_t n);

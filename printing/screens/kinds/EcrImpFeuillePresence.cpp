@@ -1,7 +1,6 @@
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -26,8 +25,6 @@
 namespace vt {
 
 namespace {
-constexpr uint32_t GrisTitre = 12632256;  // RGB 192, 192, 192
-
 bool LireCours(uint32_t cours, TypeCoursXi& c) {
   return cours != 0 && XiCours && LireEnregistrement(XiCours, cours, &c, sizeof c);
 }
@@ -134,15 +131,7 @@ void TImprimableFeuillePresence::ImprimerEnteteListe(TBlocImpression& bloc, bool
   const TListe* l = ListeCourante();
   bloc.HauteurUtilisee += EcrireEntete(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
-  const QString titres[2] = {Q(FeuillePresence_Nom), Q(EcrImpFeuillePresenceSignature)};
-  for (int32_t i = 0; i < 2; ++i) {
-    const TRectImp r = bloc.RectCellule(0, i);
-    TDessinImp::RemplirRectangle(p, r, GrisTitre);
-    p.setPen(Qt::black);
-    EcrireTexteCellule(p, r, ".", true, kAlignCentre, kAlignCentre, titres[i]);
-    TDessinImp::DessinerBordures(p, r, kBordCadre);
-  }
-  bloc.AvancerLignes(1, false);
+  ImprimerLigneTitres(bloc, {Q(FeuillePresence_Nom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
 }
 
 bool TImprimableFeuillePresence::ImprimerLignes(TBlocImpression& bloc, bool) {
@@ -187,41 +176,18 @@ bool TImprimableFeuillePresence::ImprimerLigne(TBlocImpression& bloc) {
 
 // ---- The screen -------------------------------------------------------------------------------
 
-TFicheImpFeuillePresence::TFicheImpFeuillePresence(QWidget* parent) : TQLSkinFormImpression(parent) {
+TFicheImpFeuillePresence::TFicheImpFeuillePresence(QWidget* parent) : TFicheImpressionListe(parent) {
   setObjectName("FicheImpFeuillePresence");
+  Taille = {555, 400};
+  Titre = Q(EcrImpFeuillePresenceTitreFenetre);
+  TitrePage = EcrImpFeuillePresenceTitrePage.Texte();
+  AvecChoixDonnees = false;
 }
 
-TFicheImpFeuillePresence::~TFicheImpFeuillePresence() {
-  if (panneau_) panneau_->FixerRapport(nullptr);
-  if (rapport_) rapport_->Panneau = nullptr;
-}
-
-void TFicheImpFeuillePresence::showEvent(QShowEvent* e) {
-  Construire();
-  TQLSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpFeuillePresence::Construire() {
-  if (construit_) return;
-  construit_ = true;
-  resize(555, 400);
-  setWindowTitle(Q(EcrImpFeuillePresenceTitreFenetre));
-  // Under the form's title band.
-  auto* pile = new QVBoxLayout(Client());
-  pile->setContentsMargins(0, 0, 0, 0);
-  panneau_ = new TQLSkinImprimanteListe(Client());
-  panneau_->MasquerChoixDonnees();
-  pile->addWidget(panneau_);
-  rapport_ = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableFeuillePresence(*rapport_);
-  rapport_->LierImprimanteListe(panneau_);
-  imprimable_->OptionsListe().Titre = EcrImpFeuillePresenceTitrePage.Texte();
-  if (ProprietesDefinition) rapport_->ChargerOptions(*ProprietesDefinition);
-  else panneau_->LireOptions();
-  panneau_->OnClickButton = [this](QWidget*, int numero) {
-    if (Imprimer(numero)) accept();
-  };
-  panneau_->OnFermer = [this] { reject(); };
+std::unique_ptr<TRapportListeVT> TFicheImpFeuillePresence::CreerRapport() {
+  auto rapport = std::make_unique<TRapportListeVT>();
+  imprimable_ = new TImprimableFeuillePresence(*rapport);
+  return rapport;
 }
 
 bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {
@@ -229,21 +195,12 @@ bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {
   struct Fin {
     TRapportListeVT& r;
     ~Fin() { r.MasquerPatience(); }
-  } fin{*rapport_};
-  rapport_->AfficherPatience(3);
+  } fin{*Rapport()};
+  Rapport()->AfficherPatience(3);
   // The course the sheet shows when the button is pressed.
   const TypeIndices& cours = FicheCours().Cours;
   imprimable_->FixerCours(cours.Nombre > 0 && !cours.Bloc.empty() ? cours.Bloc[0] : 0);
-  return rapport_->Executer(numeroBouton == 1);
-}
-
-void TFicheImpFeuillePresence::done(int resultat) {
-  if (!sauve_ && rapport_ && ProprietesDefinition) {
-    sauve_ = true;
-    ProprietesDefinition->Vider();
-    rapport_->SauverOptions(*ProprietesDefinition);
-  }
-  TQLSkinFormImpression::done(resultat);
+  return Rapport()->Executer(numeroBouton == 1);
 }
 
 void EnregistrerImpressionFeuillePresence() {

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
-#include "printing/DefinitionImpression.h"
+#include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/ImprimableListe.h"
 
 namespace vt {
 
-class TQLSkinImprimanteListe;
 class TRapportListeVT;
 
 VT_TEXTE(EcrImpFeuillePresenceTitreFenetre, "Impression d'une feuille de présence")
@@ -57,29 +56,21 @@ class TImprimableFeuillePresence : public TImprimableListe {
   uint32_t cours_ = 0;
 };
 
-class TFicheImpFeuillePresence : public TQLSkinFormImpression {
+class TFicheImpFeuillePresence : public TFicheImpressionListe {
   Q_OBJECT
  public:
   explicit TFicheImpFeuillePresence(QWidget* parent = nullptr);
-  ~TFicheImpFeuillePresence() override;
 
-  TQLSkinImprimanteListe* Panneau() const noexcept { return panneau_; }
-  TRapportListeVT* Rapport() const noexcept { return rapport_.get(); }
+  TRapportListeVT* Rapport() const noexcept { return RapportListe(); }
   TImprimableFeuillePresence* Imprimable() const noexcept { return imprimable_; }
-  void Construire();
   // The first course of the course sheet printed: 1 preview, 2 run.
-  bool Imprimer(int numeroBouton);
-  void done(int resultat) override;
+  bool Imprimer(int numeroBouton) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  std::unique_ptr<TRapportListeVT> CreerRapport() override;
 
  private:
-  std::unique_ptr<TRapportListeVT> rapport_;
   TImprimableFeuillePresence* imprimable_ = nullptr;
-  TQLSkinImprimanteListe* panneau_ = nullptr;
-  bool construit_ = false;
-  bool sauve_ = false;
 };
 
 void EnregistrerImpressionFeuillePresence();

@@ -1,10 +1,13 @@
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 
 #include <QPainter>
-#include <QVBoxLayout>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
 #include "base/parametres/ParametresLibelleHeure.h"
+#include "data/commun/TableEntite.h"
+#include "data/familles/SupFamille.h"
 #include "data/matieres/SupMatiere.h"
+#include "database/xi/Xi.h"
 #include "printing/DessinImp.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/GestionnaireColonnes.h"
@@ -15,6 +18,9 @@
 #include "printing/screens/kinds/rules/ColonnesMatiereListe.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/logic/LogiqueRubriques.h"
+#include "ui/lists/skin/ListeColonnes.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -25,7 +31,7 @@ using impmatieres::TColonneMatiere;
 // One printed row, formatted once when the run starts.
 struct TLigneMatiereImp {
   uint32_t Couleur = 0;
-  QString Code, Libelle, LibelleLong, MaxJour, MaxHebdo, Coefficient, Proprietaire, Identifiant;
+  QString Code, Libelle, Familles, LibelleLong, MaxJour, MaxHebdo, Coefficient, Proprietaire, Identifiant;
   bool Imprimable = false, Visible = false, Publiable = false;
 };
 
@@ -33,6 +39,30 @@ struct TLigneMatiereImp {
 
 namespace {
 constexpr uint8_t kGenreMatieres = 1;  // the subject list and its print kind
+
+// The family the lists show for the subjects: its place among the
+// subjects' families (from 1), the user's as kept with his screen states;
+// 0 for none.
+uint32_t FamilleAffichee() {
+  const auto& affichees = EtatsEcransParametres().FamillesAffichees;
+  return size_t(GF_Matieres) < affichees.size() ? affichees[size_t(GF_Matieres)] : 0;
+}
+
+// The name of that family, empty when it does not exist.
+QString NomFamilleAffichee() {
+  const uint32_t rang = FamilleAffichee();
+  if (rang == 0 || !XiFamille) return {};
+  TPositionXi position(XiFamille);
+  return PositionnerFamilleDuGenreAuRang(rang, GF_Matieres) ? Q(NomFamilleCourante()) : QString();
+}
+
+// The subject's rubrics in the family shown, joined by ", ".
+QString SousFamillesDe(uint32_t matiere, uint32_t rangFamille) {
+  if (rangFamille == 0 || !XiMatiere || !XiLire(XiMatiere, matiere)) return {};
+  std::string texte;
+  LibelleSousFamilles(rangFamille, GF_Matieres, false, texte);
+  return Q(texte);
+}
 
 TLigneMatiereImp LigneDe(const TypeMatiereXi& m) {
   TLigneMatiereImp l;
@@ -71,6 +101,35 @@ QString TitreColonne(const std::string& id, int32_t largeur, const QFontMetrics&
   const QString long_ = Q(LibelleLongColonne(*d));
   return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
 }
+
+// The titles of the layout editor's columns: bold; the colour and visible
+// columns show their picture, the family column the family the lists show.
+void DessinerTitreEditeur(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                          TListKvdDrawState) {
+  auto* l = dynamic_cast<TKvdStringList*>(liste);
+  QPainter* p = liste ? liste->Canvas() : nullptr;
+  const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
+  if (!p || !c) return;
+  const std::string id = c->Identifiant.Texte();
+  p->save();
+  p->fillRect(rect, QColor(192, 192, 192));
+  const TColonneMatiere colonne = impmatieres::ColonneDeIdentifiant(id);
+  if (colonne == TColonneMatiere::Couleur || colonne == TColonneMatiere::Visible) {
+    const int32_t cote = std::max(1, std::min(rect.width(), rect.height()) - 4);
+    const QImage image = ImageColonne(colonne == TColonneMatiere::Couleur ? "PaletteDesCouleurs" : "Oeil")
+                             .scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p->drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
+  } else {
+    QFont gras = p->font();
+    gras.setBold(true);
+    p->setFont(gras);
+    p->setPen(Qt::black);
+    QString titre = colonne == TColonneMatiere::Famille ? NomFamilleAffichee() : QString();
+    if (titre.isEmpty()) titre = TitreColonne(id, rect.width() - 8, p->fontMetrics());
+    DessinerTexteAvecMarges(*p, rect, titre, 2, 2, Qt::AlignLeft);
+  }
+  p->restore();
+}
 }  // namespace
 
 class TImprimableMatieresListe : public TImprimableOldListe {
@@ -79,6 +138,9 @@ class TImprimableMatieresListe : public TImprimableOldListe {
       : TImprimableOldListe(rapport), editeur_(editeur) {}
 
   std::vector<TLigneMatiereImp> Lignes;
+  // The family column's title: the name of the family shown, else the
+  // column's own title.
+  QString TitreFamille;
 
   void DeclarerColonnes() override {
     const int32_t n = editeur_.NombreColonnesDansZone();
@@ -101,12 +163,25 @@ class TImprimableMatieresListe : public TImprimableOldListe {
     const int32_t gauche = Qt::AlignLeft | Qt::AlignVCenter, droite = Qt::AlignRight | Qt::AlignVCenter,
                   centre = Qt::AlignCenter;
     if (nature & kNatureTitre) {
+      // The colour column's title is the palette, the visible one's the eye
+      // (its title in black and white).
+      const bool palette = c == TColonneMatiere::Couleur;
+      if (palette || (c == TColonneMatiere::Visible && !EnNoirEtBlanc())) {
+        EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurArgent, 15, centre, QString());
+        TRectImp carre;
+        TDessinImp::CarreCentre(r, carre, 0.875);
+        TDessinImp::DessinerImage(p, carre, QColor(192, 192, 192), false,
+                                  ImageColonne(palette ? "PaletteDesCouleurs" : "Oeil"));
+        return;
+      }
       QFont gras = p.font();
       gras.setBold(true);
       p.setFont(gras);
       const int32_t i = p.fontMetrics().horizontalAdvance('i');
-      EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, centre,
-                    TitreColonne(id, r.Largeur() - 2 * i, p.fontMetrics()));
+      const QString titre = c == TColonneMatiere::Famille && !TitreFamille.isEmpty()
+                                ? TitreFamille
+                                : TitreColonne(id, r.Largeur() - 2 * i, p.fontMetrics());
+      EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, centre, titre);
       return;
     }
     if (courante_ < 1 || size_t(courante_) > Lignes.size()) return;
@@ -130,7 +205,7 @@ class TImprimableMatieresListe : public TImprimableOldListe {
       case TColonneMatiere::Code: texte(l.Code, gauche); break;
       case TColonneMatiere::Libelle: texte(l.Libelle, gauche); break;
       case TColonneMatiere::LibelleLong: texte(l.LibelleLong, gauche); break;
-      case TColonneMatiere::Famille: texte(QString(), gauche); break;
+      case TColonneMatiere::Famille: texte(l.Familles, gauche); break;
       case TColonneMatiere::Coefficient: texte(l.Coefficient, droite); break;
       case TColonneMatiere::MaxHeuresJour: texte(l.MaxJour, droite); break;
       case TColonneMatiere::MaxHeuresHebdo: texte(l.MaxHebdo, droite); break;
@@ -147,52 +222,30 @@ class TImprimableMatieresListe : public TImprimableOldListe {
   int32_t courante_ = 0;
 };
 
-TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TQLSkinFormImpression(parent) {
+TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpressionListe(parent) {
   setObjectName("FicheImpMatiereListe");
+  Taille = {555, 635};
+  Titre = Q(EcrImpMatiereListeTitreFenetre);
+  TitrePage = EcrImpMatiereListeTitrePage.Texte();
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 
-TFicheImpMatiereListe::~TFicheImpMatiereListe() {
-  if (panneau_) {
-    panneau_->FixerGestionnaireColonnes(nullptr);
-    panneau_->FixerRapport(nullptr);
-  }
-  gestionnaire_.reset();
-  if (rapport_) rapport_->Panneau = nullptr;
+TRapportOldListeVT* TFicheImpMatiereListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
+
+std::unique_ptr<TRapportListeVT> TFicheImpMatiereListe::CreerRapport() {
+  auto rapport = std::make_unique<TRapportOldListeVT>();
+  imprimable_ = new TImprimableMatieresListe(*rapport, *Panneau()->ListeParametrable());
+  return rapport;
 }
 
-void TFicheImpMatiereListe::showEvent(QShowEvent* e) {
-  Construire();
-  TQLSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpMatiereListe::Construire() {
-  if (construit_) return;
-  construit_ = true;
-  resize(555, 635);
-  setWindowTitle(Q(EcrImpMatiereListeTitreFenetre));
-  // Under the form's title band.
-  auto* pile = new QVBoxLayout(Client());
-  pile->setContentsMargins(0, 0, 0, 0);
-  panneau_ = new TQLSkinImprimanteListe(Client());
-  pile->addWidget(panneau_);
-  rapport_ = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableMatieresListe(*rapport_, *panneau_->ListeParametrable());
-  rapport_->LierImprimanteListe(panneau_);
-  imprimable_->OptionsListe().Titre = EcrImpMatiereListeTitrePage.Texte();
-  if (ProprietesDefinition) rapport_->ChargerOptions(*ProprietesDefinition);
-  else panneau_->LireOptions();
-  panneau_->FixerNombreSelection(uint32_t(InfosListe(kGenreMatieres).Selection.size()), true);
-  panneau_->FixerNombreExtraction(NombreMatieres(2), true);
-  panneau_->FixerNombreTout(NombreMatieres(1), true);
-  gestionnaire_ = TGestionnaireColonnes::Creer<TGestionnaireColonnesMatiereListe>(
-      panneau_->Transfert(), kGenreMatieres, panneau_->ListeParametrable()->Liste());
-  gestionnaire_->ConstruireListes();
-  panneau_->FixerGestionnaireColonnes(gestionnaire_.get());
-  panneau_->OnClickButton = [this](QWidget*, int numero) {
-    if (Imprimer(numero)) accept();
-  };
-  panneau_->OnFermer = [this] { reject(); };
+void TFicheImpMatiereListe::ApresChargement() {
+  Panneau()->FixerNombreSelection(uint32_t(InfosListe(kGenreMatieres).Selection.size()), true);
+  Panneau()->FixerNombreExtraction(NombreMatieres(2), true);
+  Panneau()->FixerNombreTout(NombreMatieres(1), true);
+  auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesMatiereListe>(
+      Panneau()->Transfert(), kGenreMatieres, Panneau()->ListeParametrable()->Liste());
+  gestionnaire->ConstruireListes(&DessinerTitreEditeur);
+  FixerGestionnaire(std::move(gestionnaire));
 }
 
 std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer(int choix) {
@@ -214,30 +267,32 @@ std::vector<uint32_t> TFicheImpMatiereListe::MatieresAImprimer(int choix) {
 
 bool TFicheImpMatiereListe::Imprimer(int numeroBouton) {
   Construire();
+  TRapportOldListeVT& rapport = *Rapport();
   struct Fin {
-    TFicheImpMatiereListe& f;
+    TRapportOldListeVT& r;
+    TImprimableMatieresListe& i;
     ~Fin() {
-      f.rapport_->MasquerPatience();
-      f.imprimable_->Lignes.clear();
+      r.MasquerPatience();
+      i.Lignes.clear();
     }
-  } fin{*this};
-  rapport_->AfficherPatience(3);
+  } fin{rapport, *imprimable_};
+  rapport.AfficherPatience(3);
+  // No room for a row: refused before the subjects are walked.
+  rapport.Mesurer();
   imprimable_->Lignes.clear();
-  for (uint32_t n : MatieresAImprimer(panneau_->ChoixDonnees())) {
-    TypeMatiereXi m{};
-    if (TMatiere::Lire(n, m)) imprimable_->Lignes.push_back(LigneDe(m));
+  imprimable_->TitreFamille = NomFamilleAffichee();
+  const uint32_t famille = imprimable_->TitreFamille.isEmpty() ? 0 : FamilleAffichee();
+  {
+    // The rubrics are those of the subject table's current record.
+    TPositionXi position(XiMatiere);
+    for (uint32_t n : MatieresAImprimer(Panneau()->ChoixDonnees())) {
+      TypeMatiereXi m{};
+      if (!TMatiere::Lire(n, m)) continue;
+      imprimable_->Lignes.push_back(LigneDe(m));
+      imprimable_->Lignes.back().Familles = SousFamillesDe(n, famille);
+    }
   }
-  return rapport_->Imprimer(numeroBouton == 1, int32_t(imprimable_->Lignes.size()));
-}
-
-void TFicheImpMatiereListe::done(int resultat) {
-  // The choices go back into the print's settings, printed or not.
-  if (!sauve_ && rapport_ && ProprietesDefinition) {
-    sauve_ = true;
-    ProprietesDefinition->Vider();
-    rapport_->SauverOptions(*ProprietesDefinition);
-  }
-  TQLSkinFormImpression::done(resultat);
+  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable_->Lignes.size()));
 }
 
 void EnregistrerImpressionMatiereListe() {

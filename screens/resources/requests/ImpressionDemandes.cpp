@@ -27,7 +27,6 @@ using namespace demandes;
 
 namespace {
 const TChaineRessource Impression_Fermer{"SupConstFermer", "Fermer"};
-constexpr uint32_t GrisTitre = 12632256;  // RGB 192, 192, 192
 constexpr uint32_t VertImpression = 0x008000, RougeImpression = 0x0000FF, NoirImpression = 0;
 }  // namespace
 
@@ -117,23 +116,14 @@ void TImprimableDemandeReservation::PreparerColonnes(TBlocImpression& bloc) {
 int32_t TImprimableDemandeReservation::HauteurEnteteListe(TBlocImpression&, bool) { return Options().HauteurLigne(); }
 
 void TImprimableDemandeReservation::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
-  QPainter& p = PeintreDuBloc(bloc);
   AppliquerPolice(bloc);
   AjusterHauteurLigne(bloc, 1);
-  QFont gras = p.font();
-  gras.setBold(true);
-  p.setFont(gras);
-  for (size_t i = 0; i < numeros_.size(); ++i) {
-    const TRectImp r = bloc.RectCellule(0, int32_t(i));
-    TDessinImp::RemplirRectangle(p, r, GrisTitre);
-    std::string titre;
-    if (auto d = RechercherDefinitionColonne(SorteListeDemandes, IdentifiantColonneDemande(numeros_[i])))
-      titre = LibelleLongColonne(*d);
-    p.setPen(Qt::black);
-    EcrireTexteCellule(p, r, ".", true, kAlignCentre, kAlignGauche, Q(titre));
-    TDessinImp::DessinerBordures(p, r, kBordCadre);
+  std::vector<QString> titres;
+  for (const uint8_t numero : numeros_) {
+    const auto d = RechercherDefinitionColonne(SorteListeDemandes, IdentifiantColonneDemande(numero));
+    titres.push_back(d ? Q(LibelleLongColonne(*d)) : QString());
   }
-  bloc.AvancerLignes(1, false);
+  ImprimerLigneTitres(bloc, titres, kAlignGauche);
 }
 
 bool TImprimableDemandeReservation::ImprimerLignes(TBlocImpression& bloc, bool) {

@@ -3,6 +3,7 @@
 // within the page, the older and newer settings, no data before anything
 // is measured, fixed margins put back, the before-print form cancelled, a
 // PDF written, and the panel saved as a PNG.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/CibleImprimante.h"
+#include "printing/dialogs/CibleGrille.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -86,6 +91,95 @@ TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {
     EXPECT_FALSE(e.panneau.BoutonApercu()->isEnabled());
     EXPECT_FALSE(e.panneau.BoutonExecuter()->isEnabled());
     EXPECT_THROW(e.rapport.Imprimer(false, 3), EExceptionImpressionAnnoncee);
+  }
+}
+
+TEST(PanneauListe, EmailEtPDFDansLeCadreDeSortie) {
+  TRapportOldListeVT rapport;
+  TQLSkinImprimanteListe panneau;
+  rapport.DroitImpression = false;
+  rapport.DroitPDF = true;
+  rapport.DroitEnvoiEmail = true;
+  new ListeEssai(rapport);
+  panneau.PlacerDansParametresEmail(new QLabel("Destinataires"));
+  rapport.LierImprimanteListe(&panneau, std::make_unique<TCibleRapportMailImprimante>(rapport));
+  // Mail without the printing right: no printer choice, the run button sends.
+  EXPECT_TRUE(panneau.BoutonCible(impliste::kSortieImprimante)->isHidden());
+  EXPECT_FALSE(panneau.BoutonCible(impliste::kSortieEmail)->isHidden());
+  EXPECT_FALSE(panneau.Onglets()->isTabVisible(3));
+  panneau.BoutonCible(impliste::kSortieEmail)->click();
+  EXPECT_EQ(panneau.CibleChoisie(), impliste::kSortieEmail);
+  EXPECT_EQ(panneau.BoutonExecuter()->text(), Q(VclQrImprimanteMailerSeul));
+  EXPECT_TRUE(panneau.Onglets()->isTabVisible(3));
+  EXPECT_FALSE(panneau.CadreCible()->PanelEmail()->isHidden());
+  // A custom picture wider than high imposes landscape and locks the orientation.
+  auto& mail = static_cast<TCibleRapportMailImprimante&>(*rapport.CibleDuGenre(kCibleMail));
+  TRenduImage& rendu = mail.OptionsEmail().RenduImage;
+  rendu.Format = 3;
+  rendu.UnitePerso = 1;
+  rendu.LargeurPerso = 1200;
+  rendu.HauteurPerso = 400;
+  panneau.ChoisirCible(impliste::kSortieEmail);
+  EXPECT_TRUE(panneau.Paysage()->isChecked());
+  EXPECT_EQ(rapport.Options().Orientation, 1);
+  EXPECT_FALSE(panneau.Paysage()->parentWidget()->isEnabled());
+  EXPECT_EQ(rendu.LargeurPerso, 1200);
+  // PDF: one document per resource written into its options, the mail page hidden.
+  panneau.BoutonCible(impliste::kSortiePDF)->click();
+  EXPECT_EQ(panneau.CibleChoisie(), impliste::kSortiePDF);
+  EXPECT_FALSE(panneau.Onglets()->isTabVisible(3));
+  EXPECT_TRUE(panneau.Paysage()->parentWidget()->isEnabled());
+  panneau.CadreCible()->UnDocParRessource()->click();
+  EXPECT_TRUE(rapport.CibleDuGenre(kCiblePDF)->Options().UnDocumentParRessource);
+  panneau.FixerRapport(nullptr);
+  rapport.Panneau = nullptr;
+}
+
+TEST(EditeurColonnes, LargeurSaisieSurLaLigneDesLargeurs) {
+  Ecran e(false, true);
+  e.panneau.show();
+  TQLSkinListeParametrable* editeur = e.panneau.ListeParametrable();
+  TQLSkinListe* liste = editeur->Liste();
+  liste->AjouterColonneEtendue("A", 100, "A", nullptr, nullptr, nullptr, nullptr, 333);
+  liste->AjouterColonneEtendue("B", 100, "B", nullptr, nullptr, nullptr, nullptr, 500);
+  editeur->AppliquerLargeursImprimees();
+  std::vector<std::string> messages;
+  auto ancienne = InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                               int32_t, TObject*, uint32_t, uint8_t) {
+    messages.push_back(texte);
+    return BD_ReponseOK;
+  });
+  struct Cas {
+    const char* tape;  // nullptr: left without validating
+    int32_t dixiemes;
+    const TChaineRessource* message;
+  };
+  // Column A starts at 333 tenths.
+  const Cas cas[] = {{nullptr, 330, nullptr},
+                     {"0", 330, &VclQrListeParametrableColonneNulle},
+                     {"00", 330, &VclQrListeParametrableColonneNulle},
+                     {"-3", 330, &VclQrListeParametrableColonneNulle},
+                     {"12a", 330, &VclQrListeParametrableColonneEntiere},
+                     {" 45", 450, nullptr}};
+  for (const Cas& c : cas) {
+    messages.clear();
+    editeur->SaisieLargeur = [&](QString& texte) {
+      if (!c.tape) return false;
+      texte = QString::fromUtf8(c.tape);
+      return true;
+    };
+    editeur->EditerLargeurColonne(1, QRect());
+    EXPECT_EQ(editeur->LargeurColonneDixiemes(1), c.dixiemes) << (c.tape ? c.tape : "(left)");
+    EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << (c.tape ? c.tape : "(left)");
+    if (c.message && !messages.empty()) {
+      EXPECT_EQ(messages[0], c.message->Texte());
+    }
+  }
+  EXPECT_EQ(editeur->LargeurColonneDixiemes(2), 500);
+  InstallerBoiteDeDialogue(ancienne);
+  if (const char* png = std::getenv("VT_PNG_EDITEUR")) {
+    e.panneau.Onglets()->setCurrentIndex(1);
+    e.panneau.grab().save(png);
   }
 }
 
@@ -163,6 +257,20 @@ TEST(RapportListe, SansDonneeAvantToutEtFicheAvantImpressionAnnulee) {
   QTimer::singleShot(0, &avant, [&] { avant.reject(); });
   e.rapport.FixerFicheAvantImpression(&avant);
   EXPECT_FALSE(e.rapport.Imprimer(false, 3));
+}
+
+TEST(RapportListe, MesureRefuseSansPlaceAvantLesLignes) {
+  Ecran e(false, true);
+  e.rapport.MargesFixes = true;
+  e.rapport.MargesListe = TMarges{1, 14.8L, 1, 14.8L};
+  EXPECT_THROW(e.rapport.Imprimer(false, 5), EExceptionImpressionAnnoncee);
+  // No row was asked for, the run is closed and the report's margins kept.
+  EXPECT_EQ(e.liste->article, 0);
+  EXPECT_EQ(e.rapport.NombrePages(), 0);
+  EXPECT_EQ(e.rapport.Options().Marges, (TMarges{1, 1, 1, 1}));
+  e.rapport.MargesFixes = false;
+  EXPECT_NO_THROW(e.rapport.Mesurer());
+  EXPECT_GT(e.liste->OptionsOld().LignesParPage, 10);
 }
 
 TEST(RapportListe, PDFAvecMargesFixesPuisMargesRendues) {

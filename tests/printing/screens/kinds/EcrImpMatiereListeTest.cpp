@@ -12,6 +12,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "base/parametres/FluxParametresUtilisateur.h"
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
@@ -78,6 +83,13 @@ class ImpMatiereListe : public BaseEleves {
   }
 };
 
+// The text of a PDF (pdftotext, in its layout).
+QString TexteDuPDF(const QString& fichier) {
+  QProcess texte;
+  texte.start("pdftotext", {"-layout", fichier, "-"});
+  return texte.waitForFinished(20000) ? QString::fromUtf8(texte.readAllStandardOutput()) : QString();
+}
+
 TEST_F(ImpMatiereListe, SansMatiereAucuneFiche) {
   TFicheImpMatiereListe f;
   EXPECT_FALSE(f.MessageRefus.isEmpty());
@@ -138,16 +150,78 @@ TEST_F(ImpMatiereListe, PDFDesColonnesDeLEditeur) {
   qpdf.start("qpdf", {"--check", fichier});
   ASSERT_TRUE(qpdf.waitForFinished(20000));
   EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
-  QProcess texte;
-  texte.start("pdftotext", {"-layout", fichier, "-"});
-  ASSERT_TRUE(texte.waitForFinished(20000));
-  const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
+  const QString contenu = TexteDuPDF(fichier);
   EXPECT_TRUE(contenu.contains("Libellé M59")) << contenu.left(400).toStdString();
   EXPECT_TRUE(contenu.contains("Liste des matières"));
   if (const char* copie = std::getenv("VT_PDF_MATIERES")) QFile::copy(fichier, copie);
   // The settings went back into the print's properties.
   EXPECT_EQ(proprietes.LireInteger("OptionsInterface.ChoixDonnees", -1), 2);
   EXPECT_EQ(proprietes.LireInteger("OptionsInterface.CibleImpression", -1), 3);
+}
+
+TEST_F(ImpMatiereListe, ColonneFamilleTitreEtRubriques) {
+  const uint32_t a = Matiere("A", 1, true);
+  Matiere("B", 2, true);
+  TypeFamilleXi famille;
+  InitialiserFamille(famille);
+  famille.Nom.Definir("Niveau");
+  famille.Genres = TypeGenresFamilles{GF_Matieres};
+  uint32_t nf = 0, ns = 0, nr = 0;
+  ASSERT_FALSE(Table("FAMILLE")->CreerArticle(&famille, nf));
+  for (const char* nom : {"Terminale", "Seconde"}) {
+    TypeSousFamilleXi sf;
+    InitialiserSousFamille(sf);
+    sf.Famille = nf;
+    sf.Nom.Definir(nom);
+    ASSERT_FALSE(Table("SOUSFAMILLE")->CreerArticle(&sf, ns));
+    TypeRelationFamilleXi r{};
+    r.Element = a;
+    r.Genre = GF_Matieres;
+    r.Famille = nf;
+    r.SousFamille = ns;
+    ASSERT_FALSE(Table("RELATIONFAMILLE")->CreerArticle(&r, nr));
+  }
+  EtatsEcransParametres().FamillesAffichees[GF_Matieres] = 1;
+  // The family printed first, the label after it.
+  for (const auto& [id, rang] : {std::pair{"ColMatiereFamille", 1u}, std::pair{"ColMatiereLibelle", 2u}}) {
+    auto d = RechercherDefinitionColonne(1, id);
+    ASSERT_TRUE(d);
+    d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee);
+    d->Rang = rang;
+    d->Largeurs[7] = 500;
+    ASSERT_TRUE(ModifierDefinitionColonne(*d));
+  }
+  for (const char* id : {"ColMatiereCode", "ColMatiereProfil", "ColMatiereLibelleLong"}) {
+    auto d = RechercherDefinitionColonne(1, id);
+    ASSERT_TRUE(d);
+    d->Indicateurs = uint8_t(d->Indicateurs & ~ColonneAffichee);
+    ASSERT_TRUE(ModifierDefinitionColonne(*d));
+  }
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/familles.pdf";
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier.toStdString();
+        return true;
+      });
+  {
+    TFicheImpMatiereListe f;
+    VersPDF(f);
+    f.Panneau()->FixerChoixDonnees(2);
+    EXPECT_TRUE(f.Imprimer(2));
+  }
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  const QString contenu = TexteDuPDF(fichier);
+  // The family's name heads the column; A's rubrics on its row, none on B's.
+  EXPECT_TRUE(contenu.contains("Niveau")) << contenu.toStdString();
+  const QStringList lignes = contenu.split('\n');
+  QString ligneA, ligneB;
+  for (const QString& l : lignes) {
+    if (l.contains("Libellé A")) ligneA = l;
+    if (l.contains("Libellé B")) ligneB = l;
+  }
+  EXPECT_TRUE(ligneA.contains("Seconde") && ligneA.contains("Terminale")) << contenu.toStdString();
+  EXPECT_FALSE(ligneB.contains("Seconde"));
 }
 
 TEST_F(ImpMatiereListe, ChoixVideRefuseEtFicheOuverte) {

@@ -1,0 +1,68 @@
+#include "printing/listes/FicheImpressionListe.h"
+
+#include <QVBoxLayout>
+
+#include "printing/listes/GestionnaireColonnes.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+
+namespace vt {
+
+TFicheImpressionListe::TFicheImpressionListe(QWidget* parent) : TQLSkinFormImpression(parent) {}
+
+TFicheImpressionListe::~TFicheImpressionListe() {
+  // The panel outlives nothing it was given: it is the form's child, the
+  // report and the manager are the screen's.
+  if (panneau_) {
+    panneau_->FixerGestionnaireColonnes(nullptr);
+    panneau_->FixerRapport(nullptr);
+  }
+  gestionnaire_.reset();
+  if (rapport_) rapport_->Panneau = nullptr;
+}
+
+void TFicheImpressionListe::showEvent(QShowEvent* e) {
+  Construire();
+  TQLSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpressionListe::Construire() {
+  if (construit_) return;
+  construit_ = true;
+  resize(Taille);
+  setWindowTitle(Titre);
+  // Under the form's title band.
+  auto* pile = new QVBoxLayout(Client());
+  pile->setContentsMargins(0, 0, 0, 0);
+  panneau_ = new TQLSkinImprimanteListe(Client());
+  if (!AvecChoixDonnees) panneau_->MasquerChoixDonnees();
+  pile->addWidget(panneau_);
+  rapport_ = CreerRapport();
+  rapport_->LierImprimanteListe(panneau_, CreerCibleEmail(*rapport_));
+  if (TOptionsImprimableListe* o = rapport_->OptionsListe()) o->Titre = TitrePage;
+  // A saved page title replaces the screen's.
+  if (ProprietesDefinition) rapport_->ChargerOptions(*ProprietesDefinition);
+  else panneau_->LireOptions();
+  ApresChargement();
+  panneau_->OnClickButton = [this](QWidget*, int numero) {
+    if (Imprimer(numero)) accept();
+  };
+  panneau_->OnFermer = [this] { reject(); };
+}
+
+void TFicheImpressionListe::FixerGestionnaire(std::unique_ptr<TGestionnaireColonnes> gestionnaire) {
+  if (panneau_) panneau_->FixerGestionnaireColonnes(gestionnaire.get());
+  gestionnaire_ = std::move(gestionnaire);
+}
+
+void TFicheImpressionListe::done(int resultat) {
+  // The choices go back into the print's settings, printed or not.
+  if (!sauve_ && rapport_ && ProprietesDefinition) {
+    sauve_ = true;
+    ProprietesDefinition->Vider();
+    rapport_->SauverOptions(*ProprietesDefinition);
+  }
+  TQLSkinFormImpression::done(resultat);
+}
+
+}  // namespace vt

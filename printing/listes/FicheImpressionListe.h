@@ -1,0 +1,64 @@
+#pragma once
+// The pattern every list print screen follows: the print panel fills the
+// form under its title band; a list report, made by the screen with its
+// printable, is bound to the panel with the outputs the user's rights
+// allow; the page title is the screen's; the settings are loaded when the
+// screen is first shown and written back into the print's properties when
+// it closes, printed or not; the panel's buttons run the screen's print,
+// which closes the screen when it was delivered.
+
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "printing/DefinitionImpression.h"
+
+namespace vt {
+
+class TCibleRapport;
+class TGestionnaireColonnes;
+class TQLSkinImprimanteListe;
+class TRapportListeVT;
+
+class TFicheImpressionListe : public TQLSkinFormImpression {
+  Q_OBJECT
+ public:
+  explicit TFicheImpressionListe(QWidget* parent = nullptr);
+  ~TFicheImpressionListe() override;
+
+  TQLSkinImprimanteListe* Panneau() const noexcept { return panneau_; }
+  TRapportListeVT* RapportListe() const noexcept { return rapport_.get(); }
+  // Builds the screen (once, before it is first shown).
+  void Construire();
+  // The panel's buttons: 1 preview, 2 run; true when delivered (the screen
+  // then closes).
+  virtual bool Imprimer(int numeroBouton) = 0;
+  void done(int resultat) override;
+
+ protected:
+  // Set by the screen before it is built.
+  QSize Taille{555, 635};
+  QString Titre;
+  std::string TitrePage;
+  bool AvecChoixDonnees = true;
+
+  // The screen's report with its printable; the panel is made, not bound.
+  virtual std::unique_ptr<TRapportListeVT> CreerRapport() = 0;
+  // The mail target of a print that mails, nothing for a list.
+  virtual std::unique_ptr<TCibleRapport> CreerCibleEmail(TRapportListeVT&) { return nullptr; }
+  // After the settings were loaded: the counts, the column manager.
+  virtual void ApresChargement() {}
+  // The column manager, given to the panel and freed with the screen.
+  void FixerGestionnaire(std::unique_ptr<TGestionnaireColonnes> gestionnaire);
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  std::unique_ptr<TRapportListeVT> rapport_;
+  std::unique_ptr<TGestionnaireColonnes> gestionnaire_;
+  TQLSkinImprimanteListe* panneau_ = nullptr;
+  bool construit_ = false;
+  bool sauve_ = false;
+};
+
+}  // namespace vt
