@@ -12,6 +12,7 @@
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/SkinMemo.h"
@@ -152,7 +153,8 @@ void TFicheListeSelection::Dimensionner(QPoint position, const QString& commenta
       TailleListeSelection(liste_->Liste()->FixedRows(), NombreLignes, HauteurLigneListe, colonnes, boutons_->height(),
                            hauteurCommentaire, avecFiltres ? filtres_->height() : 0);
   SetClientSize(t.Largeur, t.Hauteur);
-  move(position);
+  // Opened beside the cell that asked for it, but whole on the screen.
+  move(CoinSurEcran(position, size()));
 }
 
 std::vector<uint32_t> TFicheListeSelection::LireSelection() const {

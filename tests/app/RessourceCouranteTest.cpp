@@ -41,19 +41,35 @@ class RessourceCourante : public essai::SessionSurDisque {
     QTest::qWait(ms);
     QApplication::processEvents();
   }
+  // The program started on the small base, the login answered: its main
+  // window, or null when the session did not open.
+  TEcranPrincipal* Ouvrir(Programme& programme) {
+    programme.application.Demarrer();
+    const int32_t fin = LancerSession(programme.application, Chemin("PetitConverti.vlt"),
+                                      Crochets([](TPasswordDlgSkinee& d) {
+                                        QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                      }));
+    EXPECT_EQ(fin, -1);
+    Attendre();
+    return fin == -1 ? programme.application.EcranPrincipal() : nullptr;
+  }
+  // The link that leads from a resource to itself: the lists' rows name it.
+  static uint32_t Lien(uint32_t ressource) {
+    uint32_t aller = 0, retour = 0;
+    RelationsEntreRessources(ressource, ressource, aller, retour);
+    return aller;
+  }
+  static void Capturer(QWidget* ecran, const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
 };
 
 TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomadaire) {
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(LancerSession(programme.application, Chemin("PetitConverti.vlt"),
-                          Crochets([](TPasswordDlgSkinee& d) {
-                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                          })),
-            -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
   ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.PROFESSEURS.LISTE"));
   Attendre();
   IAffichageListe* liste = AffichageListeCourant();
@@ -65,11 +81,7 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   TCardinalDynArray professeurs;
   ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
   ASSERT_GE(professeurs.size(), 2u);
-  auto lien = [](uint32_t ressource) {
-    uint32_t aller = 0, retour = 0;
-    RelationsEntreRessources(ressource, ressource, aller, retour);
-    return aller;
-  };
+  const auto lien = &RessourceCourante::Lien;
   ASSERT_NE(lien(professeurs[0]), 0u);
   liste->SelectionnerElements({lien(professeurs[0])});
   NoterSelectionListe(genre, liste->LireSelection());
@@ -90,8 +102,7 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
   EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Grille()->isVisible());
   EXPECT_TRUE(TFicheAffichagePlanningHebdomadaire::Instance()->Titre()->Caption().startsWith(
       QString::fromStdString(NomRessource(professeurs[1])) + " - "));
-  const char* dossier = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/planning_hebdo_ressource_deposee.png");
+  Capturer(ecran, "planning_hebdo_ressource_deposee.png");
   IAffichageListe* l = AffichageListeCourant();
   ASSERT_NE(l, nullptr);
   const std::vector<uint32_t> attendue{lien(professeurs[1])};
@@ -126,15 +137,8 @@ TEST_F(RessourceCourante, ListeActualiseeEtRessourceDeposeeSurLePlanningHebdomad
 
 TEST_F(RessourceCourante, GrilleDOccupationDuDiplomeSelectionne) {
   Programme programme;
-  programme.application.Demarrer();
-  ASSERT_EQ(LancerSession(programme.application, Chemin("PetitConverti.vlt"),
-                          Crochets([](TPasswordDlgSkinee& d) {
-                            QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                          })),
-            -1);
-  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
-  Attendre();
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
   ASSERT_TRUE(ecran->AfficherParNom("PRINCIPAL.CLASSES.LISTE"));
   Attendre();
   IAffichageListe* liste = AffichageListeCourant();
@@ -142,8 +146,7 @@ TEST_F(RessourceCourante, GrilleDOccupationDuDiplomeSelectionne) {
   TCardinalDynArray groupes;
   ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, groupes);
   ASSERT_FALSE(groupes.empty());
-  uint32_t lien = 0, retour = 0;
-  RelationsEntreRessources(groupes[0], groupes[0], lien, retour);
+  const uint32_t lien = Lien(groupes[0]);
   ASSERT_NE(lien, 0u);
   // The link number and the diploma's number differ: read as a resource, the
   // link would name some other resource.
@@ -153,8 +156,7 @@ TEST_F(RessourceCourante, GrilleDOccupationDuDiplomeSelectionne) {
   Attendre();
   auto* grille = ecran->findChild<TFicheAffichageDonneeGrilleKvd*>();
   ASSERT_NE(grille, nullptr);
-  const char* dossier = std::getenv("VT_CAPTURES");
-  ecran->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/grille_occupation_diplome.png");
+  Capturer(ecran, "grille_occupation_diplome.png");
   EXPECT_TRUE(grille->Titre()->Caption().startsWith(QString::fromStdString(NomRessource(groupes[0]))))
       << grille->Titre()->Caption().toStdString();
 }

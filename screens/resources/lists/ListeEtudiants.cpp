@@ -266,8 +266,9 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* parent, bool presence) : QWi
     liste_->Liste()->viewport()->update();
   };
   liste_->SurTerminerEdition = [this](TKvdCustomAbstractList*) {
-    // A student made on its birth date and left without its sex.
-    if (saisie_.cree) saisie_ = {};
+    // The walk is over: what was typed on the creation row and not made a
+    // student goes with it, as does a student made and left without its sex.
+    saisie_ = {};
     Actualiser(true);
   };
   liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
@@ -484,8 +485,10 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   nom->Nom = true;
   nom->Texte = texte(NomEleveCourant);
   nom->TexteCreation = [this] { return Q(saisie_.nom); };
+  // On the creation row an entry the planner comes back to (a click on its
+  // cell) starts from what he typed there.
   nom->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
-    QString valeur = creation ? QString() : Q(NomEleveCourant());
+    QString valeur = creation ? (saisie_.cree ? QString() : Q(saisie_.nom)) : Q(NomEleveCourant());
     const uint32_t eleve = eleveCourant();
     if (!saisir(aCol, aRow, valeur, 25, continuer)) return;
     const std::string t = SansBlancsAutour(valeur.toStdString());
@@ -495,7 +498,10 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       return;
     }
     if (creation) {
-      saisie_ = {t, {}, 0, 0};
+      // A name after a student made on this row starts the next one; before,
+      // it only changes the name typed, the first name and date staying.
+      if (saisie_.cree) saisie_ = {};
+      saisie_.nom = t;
       return;
     }
     if (!ModifierNomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
@@ -505,14 +511,15 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   prenom->Texte = texte(PrenomEleveCourant);
   prenom->TexteCreation = [this] { return Q(saisie_.prenom); };
   prenom->Changer = [this, saisir, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
-    QString valeur = creation ? QString() : Q(PrenomEleveCourant());
-    const uint32_t eleve = eleveCourant();
+    QString valeur = creation ? Q(saisie_.prenom) : Q(PrenomEleveCourant());
+    const uint32_t eleve = creation ? saisie_.cree : eleveCourant();
     if (!saisir(aCol, aRow, valeur, 25, continuer)) return;
     const std::string t = SansBlancsAutour(valeur.toStdString());
-    if (creation) {
+    if (creation && !saisie_.cree) {
       saisie_.prenom = t;
       return;
     }
+    if (creation) saisie_.prenom = t;  // the student made on this row
     if (!ModifierPrenomEleve(eleve, t)) InformerEleve(SupAffEleveDejaDansListe.Texte());
   };
 
@@ -523,8 +530,10 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   };
   naissance->Changer = [this, eleveCourant](int32_t aCol, int32_t aRow, bool creation, bool& continuer) {
     const TDateTime aujourdhui = std::floor(Maintenant());
-    const uint32_t eleve = eleveCourant();
-    const TDateTime avant = creation ? 0 : EleveCourant().NaissanceDate;
+    // On the creation row once the student is made, the date is his.
+    const bool nouveau = creation && !saisie_.cree;
+    const uint32_t eleve = creation ? saisie_.cree : eleveCourant();
+    const TDateTime avant = nouveau ? 0 : creation ? saisie_.date : EleveCourant().NaissanceDate;
     TDateTime date = avant != 0 ? avant : aujourdhui;
     if (!SaisirDate(liste_->Liste()->viewport(), liste_->Liste()->RectangleCellule(aCol, aRow), date)) {
       continuer = false;
@@ -537,7 +546,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
       return;
     }
     date = DateNaissanceSaisie(date, aujourdhui);
-    if (creation) {
+    if (nouveau) {
       saisie_.date = date;
       if (!CreerEleve(saisie_.nom, saisie_.prenom, date)) {
         InformerEleve(SupAffEleveDejaDansListe.Texte());
@@ -554,6 +563,7 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     }
     if (date == avant) return;
     if (!ModifierDateEleve(eleve, date)) InformerEleve(SupAffEleveDejaDansListe.Texte());
+    else if (creation) saisie_.date = date;
   };
 
   TColonneEleve* sexe = colonne("ColEleveSexe", 90, {"EcrListeEleveSexeFM", "Sexe (F/M)"});

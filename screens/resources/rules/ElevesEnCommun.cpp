@@ -45,7 +45,8 @@ struct TRessourceLue {
   TCardinalDynArray Eleves;
   TCardinalDynArray Liees;
   uint32_t IdentPartition = 0;
-  bool IdentLu = false, Existe = false;
+  uint32_t Partition = 0;  // its number, once looked up
+  bool IdentLu = false, Existe = false, PartitionLue = false;
 };
 
 class TElevesLus {
@@ -73,6 +74,7 @@ class TElevesLus {
   // The partition's ident as the walk that found the resource read it.
   void NoterIdentPartition(uint32_t ressource, uint32_t ident) {
     TRessourceLue& r = Lue(ressource);
+    r.PartitionLue = r.PartitionLue && r.IdentPartition == ident;
     r.IdentPartition = ident;
     r.IdentLu = r.Existe = true;
   }
@@ -84,7 +86,12 @@ class TElevesLus {
       r.IdentPartition = r.Existe ? uint32_t{x.identPartition} : 0;
       r.IdentLu = true;
     }
-    return r.Existe ? NumeroPartitionParIdent(r.IdentPartition) : 0;
+    // Looked up once per resource: each of its pairs names it.
+    if (!r.PartitionLue) {
+      r.Partition = r.Existe ? NumeroPartitionParIdent(r.IdentPartition) : 0;
+      r.PartitionLue = true;
+    }
+    return r.Partition;
   }
   // A link either way: the search's resources all exist and are diplomas
   // or parts.

@@ -24,6 +24,7 @@
 #include "services/traitements/TraitementsVT_ModaliteAdmission.h"
 #include "services/traitements/TraitementsVT_Pays.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -169,18 +170,7 @@ void TFicheListeEdition::Ajuster() {
   SetClientSize(g.largeurFenetre, g.hauteurListe + m.hauteurBoutons + 10);
 }
 
-void TFicheListeEdition::Placer(const QPoint& coin) {
-  // Kept whole on the screen that holds the corner.
-  QScreen* ecran = QGuiApplication::screenAt(coin);
-  if (!ecran) ecran = QGuiApplication::primaryScreen();
-  QPoint p = coin;
-  if (ecran) {
-    const QRect zone = ecran->availableGeometry();
-    p.setX(std::clamp(p.x(), zone.left(), std::max(zone.left(), zone.right() - width())));
-    p.setY(std::clamp(p.y(), zone.top(), std::max(zone.top(), zone.bottom() - height())));
-  }
-  move(p);
-}
+void TFicheListeEdition::Placer(const QPoint& coin) { move(CoinSurEcran(coin, size())); }
 
 int32_t TFicheListeEdition::LigneDe(uint32_t numero) const {
   for (size_t i = 0; i < lignes_.size(); ++i)

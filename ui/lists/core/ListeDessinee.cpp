@@ -7,6 +7,7 @@
 
 #include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 namespace vt {
@@ -14,6 +15,30 @@ namespace vt {
 namespace {
 // Twelve blanks: a ghost without text still shows a bar the size of a word.
 const QString TexteFantomeVide = QString(12, QLatin1Char(' '));
+
+// The cell of the creation row (its grid column) that a press asked the
+// creation walk of a list to enter next. One walk runs at a time: its
+// entries are modal.
+struct TDemandeCreation {
+  const TKvdDrawAbstractList* liste = nullptr;
+  int32_t position = -1;
+};
+TDemandeCreation demande;
+
+// The walk's step (from 1) that enters the column at grid column x; 0 when none.
+int32_t EtapeDeLaPosition(const TKvdDrawAbstractList& liste, int32_t x) {
+  for (int32_t p = 1; p <= liste.NombreColonnesDeclarees(); ++p) {
+    const TInfoColonne* colonne = liste.ColonneOrdreEdition(p);
+    if (colonne && colonne->EstModifiable() && liste.PositionDeLaColonne(colonne) == x) return p;
+  }
+  return 0;
+}
+
+// Ends the date entry open over the list, if any: it is no simple text entry.
+void TerminerSaisieDate(QWidget* hote) {
+  for (TChampsSkinSaisieDate* d : hote->findChildren<TChampsSkinSaisieDate*>())
+    if (d->isVisible()) d->TerminerSaisie(true);
+}
 }  // namespace
 
 TKvdDrawAbstractList::TKvdDrawAbstractList(QWidget* parent) : TKvdCustomAbstractList(parent) {
@@ -117,6 +142,20 @@ void TKvdDrawAbstractList::Appuyer(QMouseEvent* e, bool doubleClic) {
   QPointer<TKvdDrawAbstractList> vivante(this);
   const QPoint point = e->position().toPoint();
   dernierPoint_ = point;
+  // A press on the creation row while the creation walk has an entry open
+  // ends that entry (or the focus it took already did) and the walk goes on
+  // at the pressed cell, so that what was typed in the other cells stays.
+  // Before, the walk stopped, or went on to its next cell, and what the
+  // planner typed next went where he had not clicked.
+  if (mode_ == TModeInteraction::SaisieCreation && appelEditeur_ && e->button() == Qt::LeftButton && !doubleClic) {
+    const TInfosDessinListe in = CalculerInfosDessin();
+    const TListCoord c = g_.CelluleSousPoint(point.x(), point.y(), in);
+    if (c.Y == g_.FixedRows - 1 && c.X >= 0 && point.y() < in.LimiteGrilleV && EtapeDeLaPosition(*this, c.X) > 0) {
+      demande = {this, c.X};
+      if (!TerminerEditeurOuvert(true)) TerminerSaisieDate(viewport());
+      return;
+    }
+  }
   // A press over the list first validates the open editor. Its loop lies
   // below this press on the stack, so a press on the creation row opens the
   // new entry once that loop has unwound: without it the click that ended a
@@ -269,6 +308,7 @@ void TKvdDrawAbstractList::SequenceCreation(TListCoord cellule) {
     return;
   }
   const TListCoord memorisee = courante_;
+  demande = {};
   mode_ = TModeInteraction::SaisieCreation;
   EnleverOption(TListOption::goRangeSelect, TListOption::goEditing);
   premiereSaisie_ = true;
@@ -303,6 +343,7 @@ void TKvdDrawAbstractList::SequenceCreation(TListCoord cellule) {
           if (vivante) {
             appelEditeur_ = false;
             celluleBlanche_ = {-1, -1};
+            demande = {};
           }
           throw;
         }
@@ -310,6 +351,18 @@ void TKvdDrawAbstractList::SequenceCreation(TListCoord cellule) {
         appelEditeur_ = false;
         celluleBlanche_ = {-1, -1};
         premiereSaisie_ = false;
+        // A press on a cell of the creation row ended the entry: the walk
+        // goes there, unless the planner then cancelled (an entry that
+        // refused the press's end stays open until he does).
+        if (demande.liste == this) {
+          const int32_t etape = (EtatSaisie() & SaisieAnnulee) ? 0 : EtapeDeLaPosition(*this, demande.position);
+          demande = {};
+          if (etape > 0) {
+            p = etape;
+            continuer = true;
+            continue;
+          }
+        }
         // With nobody to say when the creations end, an entry left empty
         // ends them; otherwise the walk would open new elements for ever.
         if (!SurTerminerCreation && SaisieVideInchangee()) continuer = false;

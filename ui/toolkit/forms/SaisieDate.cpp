@@ -36,9 +36,11 @@ void TChampsSkinSaisieDate::keyPressEvent(QKeyEvent* e) {
 void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
   TQLbsSkinDateEdit::focusOutEvent(e);
   // The calendar that pops up takes the focus without ending the entry.
-  if (Calendrier() && Calendrier()->isVisible()) return;
-  if (!fini_) EtatSaisie() = SaisieFinParPerteFocus;
+  if ((Calendrier() && Calendrier()->isVisible()) || fini_) return;
+  // Validated, and said to have ended by the loss of focus: a walk of
+  // entries stops there. (Setting the flag before the end lost it.)
   TerminerSaisie(true);
+  EtatSaisie() |= SaisieFinParPerteFocus;
 }
 
 bool SaisirDate(QWidget* controle, TDateTime& date) {

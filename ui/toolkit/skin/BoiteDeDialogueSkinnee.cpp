@@ -12,6 +12,7 @@
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/MessageAvecDelai.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
@@ -139,11 +140,7 @@ TQLBoiteMessageSkinnee::TQLBoiteMessageSkinnee(const TMessageEnAttente& message,
     QPoint coin = principale->geometry().center() - QPoint(largeur / 2, hauteurTotale / 2);
     // Centred on the window in front, but whole on its screen: a small
     // window near an edge (the course sheet) pushed the box half out of sight.
-    if (const QScreen* ecran = principale->screen()) {
-      const QRect zone = ecran->availableGeometry();
-      coin.setX(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - largeur)));
-      coin.setY(std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - hauteurTotale)));
-    }
+    if (const QScreen* ecran = principale->screen()) coin = CoinSurEcran(coin, {largeur, hauteurTotale}, ecran);
     move(coin);
   }
 

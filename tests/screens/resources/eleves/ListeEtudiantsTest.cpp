@@ -76,11 +76,13 @@ class ListeEtudiantsEssai : public BaseEleves {
     BaseEleves::TearDown();
   }
   // Each step answers the entry that opens next: a text typed and Return,
-  // or a date given and Return.
+  // or a date given and Return; or a text typed, then a click on a cell of
+  // the creation row in place of Return.
   struct Etape {
     QString texte;
     TDateTime date = 0;
     QString frappes{};  // a date typed key by key into the date entry
+    const char* clic = nullptr;
   };
   void Piloter() {
     if (etapes_.empty()) return pilote_.stop();
@@ -98,11 +100,13 @@ class ListeEtudiantsEssai : public BaseEleves {
     for (QLineEdit* e : hote->findChildren<QLineEdit*>()) {
       if (!e->isVisible() || qobject_cast<QDateEdit*>(e->parentWidget())) continue;
       if (date) return;
-      const QString texte = etapes_.front().texte;
+      const Etape etape = etapes_.front();
       etapes_.pop_front();
+      vus.push_back(e->text());
       e->clear();
-      QTest::keyClicks(e, texte);
-      QTest::keyClick(e, Qt::Key_Return);
+      QTest::keyClicks(e, etape.texte);
+      if (etape.clic) CliquerCreation(etape.clic);
+      else QTest::keyClick(e, Qt::Key_Return);
       return;
     }
   }
@@ -116,6 +120,7 @@ class ListeEtudiantsEssai : public BaseEleves {
   }
   void Creer(std::deque<Etape> etapes) {
     boites.clear();
+    vus.clear();
     etapes_ = std::move(etapes);
     CliquerCreation("ColEleveNom");
     QTRY_VERIFY_WITH_TIMEOUT(etapes_.empty(), 3000);
@@ -130,6 +135,7 @@ class ListeEtudiantsEssai : public BaseEleves {
   }
   std::unique_ptr<TFicheListeEtudiants> fiche;
   uint32_t a = 0, durand = 0, martin = 0;
+  std::vector<QString> vus;  // the text each line entry opened with
 
  private:
   QTimer pilote_;
@@ -174,6 +180,29 @@ TEST_F(ListeEtudiantsEssai, CreationParSaisieEtRefus) {
   const uint32_t blanc = Cherche("BLANC", "Lea");
   ASSERT_NE(blanc, 0u);
   EXPECT_EQ(double{EleveLu(blanc).NaissanceDate}, EncoderDate(2005, 3, 12));
+}
+
+// A click on a cell of the creation row while the creation's entries run
+// takes the entry there and keeps what was typed: back to the name from the
+// first name, and, the window active as in the program (the click then
+// takes the focus from the entry), on to the birth date. Before, the first
+// click went on to the birth date and the second stopped the creation, and
+// what was typed next was lost.
+TEST_F(ListeEtudiantsEssai, UnClicSurLaLigneDeCreationYMeneLaSaisie) {
+  const TDateTime ne = EncoderDate(2005, 3, 12);
+  Creer({{"BERNAD"}, {"Lucie", 0, {}, "ColEleveNom"}, {"BERNARD"}, {"Lucie"}, {{}, ne}, {"F"}});
+  EXPECT_EQ(vus, (std::vector<QString>{"", "", "BERNAD", "Lucie", "M"}));
+  EXPECT_NE(Cherche("BERNARD", "Lucie"), 0u);
+  EXPECT_EQ(Cherche("BERNAD", "Lucie"), 0u);
+  EXPECT_TRUE(boites.empty());
+
+  fiche->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fiche.get()));
+  Creer({{"BLANC"}, {"Lea", 0, {}, "ColEleveNaissance"}, {{}, ne}, {"F"}});
+  const uint32_t blanc = Cherche("BLANC", "Lea");
+  ASSERT_NE(blanc, 0u);
+  EXPECT_EQ(double{EleveLu(blanc).NaissanceDate}, ne);
+  EXPECT_EQ(EleveLu(blanc).NaissanceSexe, 1);
 }
 
 // A double click on a student's civility cell opens the civility list over

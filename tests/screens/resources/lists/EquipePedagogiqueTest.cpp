@@ -20,6 +20,7 @@
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/resources/sheets/EquipePedagogique.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
+#include "tests/screens/resources/lists/AffichageListeClasse.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
@@ -190,31 +191,16 @@ TEST_F(EquipePedagogique, AffichageBesideTheDiplomaList) {
   }
   InstallerListeClasse();
   InstallerEquipePedagogique();
-  TGroupeDeTravailVT groupe{"PRINCIPAL"};
-  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
-  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "INTERVENANT");
-  affichage->ClasseListe = "TFicheListeClasse";
-  affichage->ClasseFiche = "TFicheAffEquipePedagogique";
-  QWidget fenetre;
-  fenetre.resize(1100, 420);
-  std::unique_ptr<TCompositionAffichage> composition(ComposerAffichage(&fenetre, *affichage));
-  composition->resize(1100, 420);
-  fenetre.show();
-  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
-  ASSERT_NE(liste, nullptr);
-  auto* fiche = composition->findChild<TFicheAffEquipePedagogique*>();
+  TAffichageListeClasse affichage("INTERVENANT", "TFicheAffEquipePedagogique", 1100, 420);
+  ASSERT_NE(affichage.liste, nullptr);
+  auto* fiche = affichage.Fiche<TFicheAffEquipePedagogique>();
   ASSERT_NE(fiche, nullptr);
   fiche->Actualiser(0);
   QApplication::processEvents();
   EXPECT_TRUE(fiche->LabelMessageAucuneSelection()->isVisible());
   EXPECT_FALSE(fiche->Liste()->isVisible());
 
-  int32_t ligne = 0;
-  for (int32_t l = 1; l <= liste->NombreLignesDonnees() && ligne == 0; ++l)
-    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == bts) ligne = l;
-  ASSERT_GT(ligne, 0);
-  liste->Liste()->AjouterSelection(uint32_t(ligne));
-  liste->SelectionChangee(false);
+  ASSERT_TRUE(affichage.SelectionnerDiplome(bts, false));
   fiche->Actualiser(0);
   QApplication::processEvents();
   ASSERT_FALSE(fiche->LabelMessageAucuneSelection()->isVisible());
@@ -227,7 +213,7 @@ TEST_F(EquipePedagogique, AffichageBesideTheDiplomaList) {
   EXPECT_EQ(fiche->LigneAffichee(5), nullptr);
   EXPECT_NE(fiche->Titre()->Caption().indexOf("BTS"), -1);
   if (const char* dossier = std::getenv("VT_CAPTURES"))
-    fenetre.grab().save(QString(dossier) + "/EquipePedagogique.png");
+    affichage.fenetre.grab().save(QString(dossier) + "/EquipePedagogique.png");
 
   fiche->Liste()->CliquerNiveau(1);  // the top button: by teacher
   QApplication::processEvents();

@@ -41,6 +41,7 @@
 #include "ui/lists/labels/TextesEleves.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/screens/resources/lists/AffichageListeClasse.h"
 
 namespace vt::essai {
 namespace {
@@ -417,29 +418,13 @@ TEST_F(ListeClasseTest, TheSheetsCreationRowOpensTheStudentPicker) {
   InstallerListeClasse();
   InstallerFicheAffEleves();
   NouvelEleve("Libre");
-  TGroupeDeTravailVT groupe{"PRINCIPAL"};
-  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
-  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTEELEVES");
-  affichage->ClasseListe = "TFicheListeClasse";
-  affichage->ClasseFiche = "TFicheAffEleves";
-  QWidget fenetre;
-  fenetre.resize(1200, 500);
-  std::unique_ptr<TCompositionAffichage> c(ComposerAffichage(&fenetre, *affichage));
-  c->resize(1200, 500);
-  fenetre.show();
-  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+  TAffichageListeClasse affichage("LISTEELEVES", "TFicheAffEleves", 1200, 500);
+  TFicheListeClasse* liste = affichage.liste;
   ASSERT_NE(liste, nullptr);
-  auto* f = c->findChild<TFicheAffEleves*>();
+  auto* f = affichage.Fiche<TFicheAffEleves>();
   ASSERT_NE(f, nullptr);
   TFicheAffEleves& feuille = *f;
-  uint32_t lien = 0;
-  {
-    TPositionXi position(XiRelationRessources);
-    ASSERT_TRUE(ExisteRelationEntreRessources(diplome, diplome));
-    lien = XiArticleCourant(XiRelationRessources);
-  }
-  liste->SelectionnerElements({lien});
-  liste->SelectionChangee(false);
+  ASSERT_TRUE(affichage.SelectionnerDiplome(diplome, false));
   feuille.Actualiser(1);
   TKvdStringList* l = feuille.ListeEleve()->Liste();
   const QPoint p = l->RectangleCellule(0, l->FixedRows() - 1).center();
@@ -457,7 +442,6 @@ TEST_F(ListeClasseTest, TheSheetsCreationRowOpensTheStudentPicker) {
   QTest::qWait(400);
   EXPECT_TRUE(attendu);
   EXPECT_EQ(ouverte, "vt::TFicheListeSelection") << "the picker is shown";
-  c.reset();
 }
 
 // The same through the main window's composition of the display: the list
@@ -466,38 +450,24 @@ TEST_F(ListeClasseTest, TheSheetsCreationRowOpensTheStudentPicker) {
 TEST_F(ListeClasseTest, StudentsSheetComposedBesideTheDiplomaList) {
   InstallerListeClasse();
   InstallerFicheAffEleves();
-  TGroupeDeTravailVT groupe{"PRINCIPAL"};
-  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
-  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "LISTEELEVES");
-  affichage->ClasseListe = "TFicheListeClasse";
-  affichage->ClasseFiche = "TFicheAffEleves";
-  QWidget fenetre;
-  fenetre.resize(1200, 500);
-  std::unique_ptr<TCompositionAffichage> c(ComposerAffichage(&fenetre, *affichage));
-  c->resize(1200, 500);
-  fenetre.show();
-  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
+  TAffichageListeClasse affichage("LISTEELEVES", "TFicheAffEleves", 1200, 500);
+  TFicheListeClasse* liste = affichage.liste;
   ASSERT_NE(liste, nullptr);
-  auto* feuille = c->findChild<TFicheAffEleves*>();
+  auto* feuille = affichage.Fiche<TFicheAffEleves>();
   ASSERT_NE(feuille, nullptr);
-  EXPECT_EQ(c->findChildren<TFicheAffEleves*>().size(), 1);
+  EXPECT_EQ(affichage.composition->findChildren<TFicheAffEleves*>().size(), 1);
   const auto& port = PortAffichageCourant().ActualiserFiche;
   const auto avant = port;
-  PortAffichageCourant().ActualiserFiche = [&c](int32_t code) { c->Actualiser(code); };
+  PortAffichageCourant().ActualiserFiche = [&affichage](int32_t code) { affichage.composition->Actualiser(code); };
   liste->Liste()->ViderSelection();
-  int32_t ligne = 0;
-  for (int32_t l = 1; l <= liste->NombreLignesDonnees() && ligne == 0; ++l)
-    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == diplome) ligne = l;
-  ASSERT_GT(ligne, 0);
-  liste->Liste()->AjouterSelection(uint32_t(ligne));
-  liste->SelectionChangee(true);
+  const bool selectionne = affichage.SelectionnerDiplome(diplome, true);
   PortAffichageCourant().ActualiserFiche = avant;
+  ASSERT_TRUE(selectionne);
   EXPECT_FALSE(feuille->LabelMessageAucuneSelection()->isVisible());
   ASSERT_TRUE(feuille->ListeEleve()->isVisible());
   EXPECT_EQ(feuille->ListeEleve()->Liste()->NombreColonnes(), 5);
   EXPECT_EQ(feuille->Eleves().size(), eleves.size());
-  fenetre.grab().save("/tmp/i103_composition_eleves.png");
-  c.reset();
+  affichage.fenetre.grab().save("/tmp/i103_composition_eleves.png");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
+#include "tests/screens/resources/lists/AffichageListeClasse.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -211,26 +212,11 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
   }
   InstallerListeClasse();
   InstallerOccupationMatiere();
-  TGroupeDeTravailVT groupe{"PRINCIPAL"};
-  TOnglet* onglet = CreerDans<TOnglet>(groupe.Onglets(), "CLASSES");
-  TListeEtAffichageVT* affichage = CreerDans<TListeEtAffichageVT>(onglet->Affichages(), "OCCUPATIONMATIERE");
-  affichage->ClasseListe = "TFicheListeClasse";
-  affichage->ClasseFiche = "TFicheAffichageOccupationMatiere";
-  QWidget fenetre;
-  fenetre.resize(1300, 420);
-  std::unique_ptr<TCompositionAffichage> composition(ComposerAffichage(&fenetre, *affichage));
-  composition->resize(1300, 420);
-  fenetre.show();
-  auto* liste = dynamic_cast<TFicheListeClasse*>(AffichageListeCourant());
-  ASSERT_NE(liste, nullptr);
-  auto* fiche = composition->findChild<TFicheAffichageOccupationMatiere*>();
+  TAffichageListeClasse affichage("OCCUPATIONMATIERE", "TFicheAffichageOccupationMatiere", 1300, 420);
+  ASSERT_NE(affichage.liste, nullptr);
+  auto* fiche = affichage.Fiche<TFicheAffichageOccupationMatiere>();
   ASSERT_NE(fiche, nullptr);
-  int32_t ligne = 0;
-  for (int32_t l = 1; l <= liste->NombreLignesDonnees() && ligne == 0; ++l)
-    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == bts) ligne = l;
-  ASSERT_GT(ligne, 0);
-  liste->Liste()->AjouterSelection(uint32_t(ligne));
-  liste->SelectionChangee(false);
+  ASSERT_TRUE(affichage.SelectionnerDiplome(bts, false));
   fiche->Actualiser(0);
   QApplication::processEvents();
   ASSERT_FALSE(fiche->LabelMessageAucuneSelection()->isVisible());
@@ -263,7 +249,7 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
   fiche->Actualiser(0);
   EXPECT_EQ(fiche->IdentifiantTri(), QString("TotalPrMat"));
   EXPECT_EQ(fiche->Occupation().Lignes().back().matiere, a);
-  if (const char* png = std::getenv("VT_PNG")) fenetre.grab().save(QString::fromLocal8Bit(png) + "/occupation_matiere.png");
+  if (const char* png = std::getenv("VT_PNG")) affichage.fenetre.grab().save(QString::fromLocal8Bit(png) + "/occupation_matiere.png");
 
   // The options dialog: a box ticked then Annuler stores nothing and
   // computes nothing; ticked then Valider stores it and computes again.
@@ -286,7 +272,7 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
   fiche->Parametrer();
   EXPECT_TRUE(OptionsOccupationMatiereUtilisateur().avecNonPlaces);
   EXPECT_EQ(int32_t(fiche->Occupation().Lignes().size()), lignes + 1);  // C now
-  composition.reset();
+  affichage.composition.reset();
   DetruireTableColonnes();
 }
 
