@@ -36,7 +36,13 @@
 #include "screens/settings/establishment/StatutsEnseignants.h"
 #include "screens/settings/establishment/VerrouPeriode.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferencesDonnees.h"
 #include "screens/settings/preferences/PreferencesGenerales.h"
+#include "screens/planning/occupation/BlocOccupation.h"
+#include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/settings/establishment/IdentiteEtablissement.h"
+#include <QCheckBox>
+#include <QRadioButton>
 #include "screens/settings/preferences/ReductionListe.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupPreferenceVisibilite.h"
@@ -394,6 +400,87 @@ TEST_F(ParametresOptions, FiltrageDesDonnees) {
   EXPECT_EQ(GestionVisibiliteActive(), !filtrage);
   QTest::mouseClick(f->CBRessourcesVisualisables(), Qt::LeftButton);
   EXPECT_EQ(GestionVisibiliteActive(), filtrage);
+}
+
+// The data and planning preference pages: each reached from its tab of
+// the preferences window; inputs greyed by who is connected; each setting
+// written at once, the occupation rates computed again only on a change.
+TEST_F(ParametresOptions, PreferencesDesDonnees) {
+  struct Cas {
+    const char *groupe, *onglet, *classe;
+  };
+  const Cas cas[] = {{"DON", "DOMAT", "vt::TFicheParametresListeMatieres"},
+                     {"DON", "DOENS", "vt::TFicheParametresListeProfesseurs"},
+                     {"DON", "DODIP", "vt::TFicheParametresListeClasses"},
+                     {"DON", "DOGRO", "vt::TFicheParametresListeGroupes"},
+                     {"DON", "DOCOU", "vt::TFicheParametresListeCours"},
+                     {"PLN", "PLDIS", "vt::TFicheParametresGrilleDisposition"},
+                     {"PLN", "PLCOC", "vt::TFicheParametresPlanningsContenuCours"}};
+  for (const Cas& c : cas) EXPECT_EQ(ClassePageParametres(c.groupe, c.onglet, true), c.classe) << c.onglet;
+  {
+    QWidget parent;
+    for (const char* onglet : {"DOMOD", "DOETU"}) {
+      std::unique_ptr<QWidget> page(CreerPage(onglet, &parent));
+      ASSERT_NE(page, nullptr) << onglet;
+      EXPECT_FALSE(static_cast<TFicheParametresDonnees*>(page.get())->Champs().empty()) << onglet;
+    }
+  }
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const bool mode = u.ModeOccupation(), feries = u.OccupationJoursFeries();
+  const uint32_t effectif = u.EffectifClasseParDefaut();
+  {
+    TFicheParametresListeProfesseurs profs;
+    EXPECT_TRUE(profs.PanelSaisieQuotiteProf()->isEnabled());
+    EXPECT_TRUE(profs.GBOptions()->isVisibleTo(&profs));
+    int32_t calculs = 0;
+    profs.Occupation()->Recalculer = [&calculs] { ++calculs; };
+    // What is already set computes nothing; a change computes once.
+    (mode ? profs.Occupation()->BoutonTotale() : profs.Occupation()->BoutonPartielle())->click();
+    EXPECT_EQ(calculs, 0);
+    (mode ? profs.Occupation()->BoutonPartielle() : profs.Occupation()->BoutonTotale())->click();
+    EXPECT_EQ(u.ModeOccupation(), !mode);
+    profs.Occupation()->CaseJoursFeries()->click();
+    EXPECT_EQ(u.OccupationJoursFeries(), !feries);
+    EXPECT_EQ(calculs, 2);
+    // The default contribution in minutes, stored in hundredths; beyond the
+    // stored range refused.
+    EXPECT_TRUE(profs.ValiderApport(90));
+    EXPECT_EQ(ParametresStatutProfesseurDe(base_.get())->ApportParDefaut, 150);
+    EXPECT_EQ(profs.PanelSaisieQuotiteProf()->text(), "1h30");
+    EXPECT_FALSE(profs.ValiderApport(int64_t(1) << 40));
+    EXPECT_EQ(ParametresStatutProfesseurDe(base_.get())->ApportParDefaut, 150);
+  }
+  u.DefinirModeOccupation(mode);
+  u.DefinirOccupationJoursFeries(feries);
+  {
+    TFicheParametresListeClasses classes;
+    EXPECT_EQ(classes.Occupation()->CaseCoursNonPlaces() != nullptr, true);
+    for (const auto& [tape, attendu] : std::vector<std::pair<QString, uint32_t>>{{" 2 5", 25}, {"abc", 25}, {"30", 30}}) {
+      classes.ValiderEffectif(tape);
+      EXPECT_EQ(u.EffectifClasseParDefaut(), attendu) << tape.toStdString();
+    }
+    EXPECT_EQ(classes.PanelSaisieEffectifParDefaut()->text(), "30");
+  }
+  u.DefinirEffectifClasseParDefaut(effectif);
+  {
+    TFicheParametresListeGroupes groupes;
+    EXPECT_EQ(groupes.Occupation()->CaseCoursNonPlaces(), nullptr);
+    TFicheParametresListeCours cours;
+    cours.RadioButtonAffichagePonderationDecimal()->click();
+    EXPECT_EQ(FormatPonderationParDefaut(), 10);
+    cours.RadioButtonAffichagePonderationFraction()->click();
+    EXPECT_EQ(FormatPonderationParDefaut(), 6);
+  }
+  // Consultation greys the entries; a user who administers nothing may not
+  // change the contribution.
+  DefinirModeConnexion(MC_Consultation);
+  EXPECT_FALSE(TFicheParametresListeMatieres().CheckBoxCodeMatFacultatif()->isEnabled());
+  EXPECT_FALSE(TFicheParametresListeClasses().PanelSaisieEffectifParDefaut()->isEnabled());
+  DefinirModeConnexion(MC_Modification);
+  ConnecterEnModification("MOD");
+  TFicheParametresListeProfesseurs autre;
+  EXPECT_FALSE(autre.PanelSaisieQuotiteProf()->isEnabled());
+  EXPECT_FALSE(autre.ValiderApport(60));
 }
 
 // The weightings' list: a value typed on the creation row makes a new

@@ -10,6 +10,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferencesDonnees.h"
 #include "screens/settings/preferences/ReductionListe.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/CheckBox.h"
@@ -79,7 +80,7 @@ TFicheReductionListe* TFicheParametrePreferencesGeneralesAffichage::ReductionLis
 TFicheParametrePreferencesGeneralesAffichage::~TFicheParametrePreferencesGeneralesAffichage() {
   if (TBarreDomaines* barre = BarreDomainesPrincipale())
     if (barre->Objet()) barre->Objet()->SetSemainesCalendaires(ParametresUtilisateur().AffichageSemaines());
-  ActualiserAffichageCourant(true, true, true, false);
+  ActualiserAffichageCourant(true, true, true, 0);
 }
 
 // ---- Print --------------------------------------------------------------------------------------
@@ -121,6 +122,7 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
 }
 
 void EnregistrerPagesPreferences() {
+  EnregistrerPagesDonnees();
   EnregistrerPage("GENAFF",
                   [](QWidget* p) -> QWidget* { return new TFicheParametrePreferencesGeneralesAffichage(p); });
   EnregistrerPage("GENIMP",
