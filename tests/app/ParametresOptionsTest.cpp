@@ -36,7 +36,10 @@
 #include "screens/settings/establishment/StatutsEnseignants.h"
 #include "screens/settings/establishment/VerrouPeriode.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
 #include "screens/settings/preferences/PreferencesDonnees.h"
+#include <QComboBox>
+#include <QPushButton>
 #include "screens/settings/preferences/PreferencesGenerales.h"
 #include "screens/planning/occupation/BlocOccupation.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
@@ -481,6 +484,47 @@ TEST_F(ParametresOptions, PreferencesDesDonnees) {
   TFicheParametresListeProfesseurs autre;
   EXPECT_FALSE(autre.PanelSaisieQuotiteProf()->isEnabled());
   EXPECT_FALSE(autre.ValiderApport(60));
+}
+
+// The colour page in the preferences window: the set a row already has
+// sets no bit, another set leaves its choice in the window with its bit, the
+// default button sets both bits whatever was there; the active period's
+// colour is stored at once.
+TEST_F(ParametresOptions, PreferencesDeCouleurs) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const uint32_t periode = u.CouleurFondPeriode();
+  std::vector<std::string> vus;
+  OuvrirFichePreference(false, "AFF", "CCOU", [&vus](TFicheOnglets& f) {
+    QTimer::singleShot(0, &f, [&f, &vus] {
+      auto* page = qobject_cast<TFramePreferenceCouleur*>(f.Page());
+      if (!page) {
+        vus.push_back("sans page");
+        f.BtnFermer()->click();
+        return;
+      }
+      QComboBox* fenetres = page->Combo("IDSKINGRIS");
+      vus.push_back(fenetres ? "fenetres" : "sans fenetres");
+      page->Choisir(fenetres, fenetres->currentIndex());
+      vus.push_back("meme jeu " + std::to_string(f.Modifications));
+      const int autre = fenetres->currentIndex() == 5 ? 6 : 5;
+      page->Choisir(fenetres, autre);
+      vus.push_back("autre jeu " + std::to_string(f.Modifications) + " " +
+                    std::string(f.JeuxCouleursFenetre.nom == JeuCouleurs(autre).nom ? "pris" : "non pris"));
+      vus.push_back(page->Apercu() && page->Apercu()->Jeu().nom == JeuCouleurs(autre).nom ? "apercu" : "sans apercu");
+      f.Modifications = 0;
+      static_cast<QPushButton*>(page->ButtonCouleursParDefaut())->click();
+      vus.push_back("defaut " + std::to_string(f.Modifications) + " " + f.JeuxCouleursFicheCours.nom);
+      page->CBChoixCouleurPeriode()->activated(2);
+      vus.push_back("periode " + std::to_string(ParametresUtilisateur().CouleurFondPeriode()));
+      f.Modifications = 0;
+      f.BtnFermer()->click();
+    });
+  });
+  const std::vector<std::string> attendu = {"fenetres", "meme jeu 0", "autre jeu 2 pris", "apercu",
+                                            "defaut 10 " + JeuCouleurs(0).nom, "periode " + std::to_string(0xBDE2FA)};
+  EXPECT_EQ(vus, attendu);
+  EXPECT_EQ(IndiceCouleurPeriode(0x123456), -1);
+  u.DefinirCouleurFondPeriode(periode);
 }
 
 // The weightings' list: a value typed on the creation row makes a new

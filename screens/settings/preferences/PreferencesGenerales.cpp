@@ -10,6 +10,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
 #include "screens/settings/preferences/PreferencesDonnees.h"
 #include "screens/settings/preferences/ReductionListe.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -123,6 +124,7 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
 
 void EnregistrerPagesPreferences() {
   EnregistrerPagesDonnees();
+  EnregistrerPage("CCOU", [](QWidget* p) -> QWidget* { return new TFramePreferenceCouleur(p); });
   EnregistrerPage("GENAFF",
                   [](QWidget* p) -> QWidget* { return new TFicheParametrePreferencesGeneralesAffichage(p); });
   EnregistrerPage("GENIMP",
