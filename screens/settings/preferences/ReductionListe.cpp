@@ -12,6 +12,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/text/LoginCrypte.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -27,12 +28,6 @@ namespace {
 
 // The lists filtered again from the flags and the user's setting.
 void FiltrerDonnees() { TCommandesVisibilite(PortVisibiliteDonnees()).ActualiserVisibiliteListes(); }
-
-TInfoColonneCallbacks* Colonne(const char* identifiant, int32_t largeur) {
-  TypeChaineCourte30 id{};
-  id.Definir(identifiant);
-  return new TInfoColonneCallbacks(id, largeur, 0, QString());
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ TFicheReductionListe::TFicheReductionListe(QWidget* parent) : QWidget(parent) {
     const int32_t r = aRow - liste_->Liste()->FixedRows();
     return r < 0 || r >= int32_t(lignes_.size()) ? nullptr : &lignes_[size_t(r)];
   };
-  auto* coche = Colonne("1", 30);
+  auto* coche = NouvelleColonneAdministration("1", 30, QString());
   coche->SurDessinerCellule = [ligne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                       TListKvdDrawState) {
     QPainter* p = liste->Canvas();
@@ -115,15 +110,11 @@ TFicheReductionListe::TFicheReductionListe(QWidget* parent) : QWidget(parent) {
     if (!p || !e) return;
     p->fillRect(rect, Qt::white);
     if (!e->actif) return;
-    // A green tick, centred.
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setPen(QPen(QColor(0, 150, 0), 2.5));
-    const QPointF c = QRectF(rect).center();
-    p->drawPolyline(QPolygonF({c + QPointF(-5, 0), c + QPointF(-1, 4), c + QPointF(6, -4)}));
-    p->restore();
+    static const QPixmap coche = ImageCocheVerte();
+    p->drawPixmap(QRect(QPoint(0, 0), coche.size()).translated(rect.center() - QPoint(coche.width() / 2, coche.height() / 2)),
+                  coche);
   };
-  auto* nom = Colonne("2", 240);
+  auto* nom = NouvelleColonneAdministration("2", 240, QString());
   nom->SurDessinerCellule = [ligne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                     TListKvdDrawState) {
     QPainter* p = liste->Canvas();
