@@ -71,7 +71,10 @@ bool EcrireDisponibilitesStandard(bool diplomes, const std::vector<uint32_t>& co
   TNetTransaction* transaction = base->DebuterTransaction();
   bool ecrit = false;
   try {
-    ecrit = EcrireDisponibilitesRessource(tableau);
+    // Each call finds the standard resource again, whatever a service did
+    // with the cursor.
+    const TypeGenreRessource genre = diplomes ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur;
+    ecrit = EcrireDisponibilitesRessource(tableau, [genre] { PositionnerSurPremiereRessourceDuGenre(genre); });
   } catch (...) {
     ecrit = false;
   }
