@@ -1,12 +1,6 @@
 #include "app/ClotureAutomatique.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-
-#include "base/product/SupNetBase.h"
+#include "app/TacheMinutee.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
@@ -19,22 +13,15 @@ namespace vt {
 
 namespace {
 
-// Owned by the application, so that it goes with it.
-QTimer& Minuterie() {
-  static QPointer<QTimer> m;
-  if (!m) {
-    m = new QTimer(QCoreApplication::instance());
-    m->setSingleShot(true);
-    QObject::connect(m, &QTimer::timeout, [] { ProgrammerClotureAutomatique(); });
-  }
-  return *m;
+TTacheMinutee& Tache() {
+  static TTacheMinutee t(ProgrammerClotureAutomatique);
+  return t;
 }
 
 }  // namespace
 
 void ProgrammerClotureAutomatique() {
-  if (!QCoreApplication::instance()) return;
-  Minuterie().stop();
+  if (!Tache().Arreter()) return;
   const TParametresTemps* t = ParametresTempsDe(BaseCourante());
   if (!t || !t->ClotureAutomatique()) return;
   const uint64_t avant = t->DomaineVerrouillage().Semaines();
@@ -46,21 +33,14 @@ void ProgrammerClotureAutomatique() {
   }
   if (t->DomaineVerrouillage().Semaines() != avant) ActualiserBarreDomaines();
   const TDateTime maintenant = Maintenant();
-  const double ms = (ProchaineClotureAutomatique(t->PremiereDate(), maintenant) - maintenant) * 86400000.0;
-  Minuterie().start(int(std::clamp(std::ceil(ms), 1000.0, 86400000.0 * 8)));
+  Tache().Armer(ProchaineClotureAutomatique(t->PremiereDate(), maintenant) - maintenant, 8);
 }
 
 void InstallerClotureAutomatique() {
   InstallerProgrammationCloture([](bool) { ProgrammerClotureAutomatique(); });
-  static bool abonne = false;
-  if (abonne) return;
-  abonne = true;
-  AbonnerEtapeBase(TypeEtapeBase::ApresOuvertureMonoposte, [](TSupNetBase&) { ProgrammerClotureAutomatique(); });
-  AbonnerEtapeBase(TypeEtapeBase::AvantViderMonoposte, [](TSupNetBase&) {
-    if (QCoreApplication::instance()) Minuterie().stop();
-  });
+  Tache().SuivreBases();
 }
 
-bool ClotureAutomatiqueProgrammee() { return QCoreApplication::instance() && Minuterie().isActive(); }
+bool ClotureAutomatiqueProgrammee() { return Tache().Programmee(); }
 
 }  // namespace vt

@@ -35,6 +35,8 @@
 #include "screens/settings/users/DialogueConnexion.h"
 #include "screens/settings/users/TextesAdministration.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -138,6 +140,11 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   InstallerActualisationCouleursPrincipales([] {
     if (TApplicationVT* a = TApplicationVT::Instance()) a->EcranPrincipal()->ActualiserCouleurs();
   });
+  // The colour page gives the main window's work group its set at once.
+  PortGroupePrincipal() = []() -> TGroupeDeTravail* {
+    TApplicationVT* a = TApplicationVT::Instance();
+    return a && a->EcranPrincipal() ? &a->EcranPrincipal()->GroupePrincipal() : nullptr;
+  };
   InstallerMenusPrincipaux(*ecran);
   {
     TPasswordDlgSkinee dialogue;

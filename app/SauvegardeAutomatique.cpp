@@ -1,14 +1,9 @@
 #include "app/SauvegardeAutomatique.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 #include <QFileInfo>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
 
-#include "base/product/SupNetBase.h"
+#include "app/TacheMinutee.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/bases/NetFichier.h"
@@ -24,15 +19,9 @@ namespace {
 VT_TEXTE(SupArchivageEtSauvegardeRepertoireDeSauvegarde, "Le dossier de sauvegarde")
 VT_TEXTE(SupArchivageEtSauvegardeNAPuEtreCree, "n'a pas pu être créé.")
 
-// Owned by the application, so that it goes with it.
-QTimer& Minuterie() {
-  static QPointer<QTimer> m;
-  if (!m) {
-    m = new QTimer(QCoreApplication::instance());
-    m->setSingleShot(true);
-    QObject::connect(m, &QTimer::timeout, [] { ProgrammerSauvegardeAutomatique(); });
-  }
-  return *m;
+TTacheMinutee& Tache() {
+  static TTacheMinutee t(ProgrammerSauvegardeAutomatique);
+  return t;
 }
 
 }  // namespace
@@ -60,8 +49,7 @@ bool SauvegardeAutomatique() {
 }
 
 void ProgrammerSauvegardeAutomatique() {
-  if (!QCoreApplication::instance()) return;
-  Minuterie().stop();
+  if (!Tache().Arreter()) return;
   TParametresParametresTaches* t = ParametresTachesDe(BaseCourante());
   if (!t || !t->SauvegardeAutomatique().Active) return;
   const TDateTime intervalle =
@@ -72,24 +60,17 @@ void ProgrammerSauvegardeAutomatique() {
     maintenant = Maintenant();
     t->ModifierDateProchaineSauvegardeAutomatique(maintenant + intervalle);
   }
-  const double ms = (t->SauvegardeAutomatique().DateProchaine - maintenant) * 86400000.0;
-  Minuterie().start(int(std::clamp(std::ceil(ms), 1000.0, 86400000.0 * 7)));
+  Tache().Armer(t->SauvegardeAutomatique().DateProchaine - maintenant, 7);
 }
 
 void InstallerSauvegardeAutomatique() {
   InstallerProgrammationSauvegarde(ProgrammerSauvegardeAutomatique);
-  static bool abonne = false;
-  if (abonne) return;
-  abonne = true;
   // A base opened with the backup on is copied when its time has passed
   // while it was closed, and its timer runs from then on; a closed base
   // leaves no timer that would copy the next one too early.
-  AbonnerEtapeBase(TypeEtapeBase::ApresOuvertureMonoposte, [](TSupNetBase&) { ProgrammerSauvegardeAutomatique(); });
-  AbonnerEtapeBase(TypeEtapeBase::AvantViderMonoposte, [](TSupNetBase&) {
-    if (QCoreApplication::instance()) Minuterie().stop();
-  });
+  Tache().SuivreBases();
 }
 
-bool SauvegardeAutomatiqueProgrammee() { return QCoreApplication::instance() && Minuterie().isActive(); }
+bool SauvegardeAutomatiqueProgrammee() { return Tache().Programmee(); }
 
 }  // namespace vt

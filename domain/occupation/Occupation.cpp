@@ -391,17 +391,19 @@ void CalculerDisponibilitesRessourceCourante(TTableauParPlace& tableau, const Ty
   }
 }
 
-bool EcrireDisponibilitesRessource(const TTableauParPlace& tableau) {
+bool EcrireDisponibilitesRessource(const TTableauParPlace& tableau, const std::function<void()>& avantAppel) {
   const TypePortOccupation& port = PortOccupation();
   if (!port.SupprimerDisponibilitesRessource || !port.AjouterDisponibiliteRessource) return false;
+  auto ajouter = [&](TypeGenreDisponibilite genre, uint32_t p) {
+    if (avantAppel) avantAppel();
+    return port.AjouterDisponibiliteRessource(genre, p, p, DomainePlein);
+  };
+  if (avantAppel) avantAppel();
   if (!port.SupprimerDisponibilitesRessource()) return false;
   for (uint32_t p = 0; p < tableau.Nombre(); ++p) {
     const uint32_t code = tableau[p];
-    if ((code & BitIndispo) &&
-        !port.AjouterDisponibiliteRessource(TypeGenreDisponibilite::GRDisponibilite, p, p, DomainePlein))
-      return false;
-    if ((code & BitVoeu) && !port.AjouterDisponibiliteRessource(TypeGenreDisponibilite::GRVoeu, p, p, DomainePlein))
-      return false;
+    if ((code & BitIndispo) && !ajouter(TypeGenreDisponibilite::GRDisponibilite, p)) return false;
+    if ((code & BitVoeu) && !ajouter(TypeGenreDisponibilite::GRVoeu, p)) return false;
   }
   return true;
 }

@@ -205,7 +205,8 @@ void CalculerOccupationRessourceCourante(bool avecRessourcesLiees, const TypeDom
                                          TTableauParPlace& tableau);
 void CalculerDisponibilitesRessourceCourante(TTableauParPlace& tableau, const TypeDomaineHebdomadaire& semaines);
 // false at the first change the service refused (the rest is not written).
-bool EcrireDisponibilitesRessource(const TTableauParPlace& tableau);
+// `avantAppel` runs before each call (to put the resource cursor back).
+bool EcrireDisponibilitesRessource(const TTableauParPlace& tableau, const std::function<void()>& avantAppel = {});
 void LireDisponibilitesCours(TypeOccupation& occupation, TypeGenreDisponibilite genre);
 bool EcrireDisponibilitesCours(const TypeOccupation& occupation, TypeGenreDisponibilite genre,
                                const TypeDomaineHebdomadaire& semaines);

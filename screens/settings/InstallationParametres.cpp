@@ -7,11 +7,13 @@
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "services/impl/ServiceRessource.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferencesGenerales.h"
 
 namespace vt {
 
 void InstallerEcransParametres() {
   EnregistrerPagesEtablissement();
+  EnregistrerPagesPreferences();
   // Generated and checked passwords of the resources follow the length set
   // on the security page.
   CompleterPortsServiceRessource([](TPortsServiceRessource& ports) {

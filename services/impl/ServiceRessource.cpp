@@ -1421,7 +1421,9 @@ IPtr<IResultat> TServiceRessource::EnleverUneDisponibiliteDuTableau(
 namespace {
 // What a caller from outside must hold to touch a resource's availabilities:
 // the rights the other availability entry points ask, and access to the
-// resource when it is protected.
+// resource when it is protected. A kind's standard resource (its default
+// article) is accepted: its availabilities are the defaults of new resources
+// of the kind, which the default-availability page rewrites.
 void VerifierAccesDisponibilites(const TypeRessourceXi& r, uint32_t numero) {
   if (EstGenrePartie(r.genre)) RefuserService<TResultatBaseDroitsInsuffisants>();
   VerifierDroit(DroitModifierGenre(r.genre));
@@ -1432,7 +1434,7 @@ void VerifierAccesDisponibilites(const TypeRessourceXi& r, uint32_t numero) {
 IPtr<IResultat> TServiceRessource::AjouterDisponibilite(const uint32_t& ANumeroRessource, const uint32_t& ADebut,
                                                         const uint32_t& AFin, const TD& ADomaine, const GD& AGenre) {
   TTransactionService transaction(this);
-  VerifierAccesDisponibilites(LireRessource(ANumeroRessource, true), ANumeroRessource);
+  VerifierAccesDisponibilites(LireRessource(ANumeroRessource, false), ANumeroRessource);
   if (ADebut > AFin) RefuserService<TResultatBaseContexteIncorrect>();
   // This call's transaction holds the addition: a level of its own would roll back no less.
   AjouterDisponibiliteDansTransaction(ANumeroRessource, GenreProprietaireRessource, uint8_t(AGenre),
@@ -1442,7 +1444,7 @@ IPtr<IResultat> TServiceRessource::AjouterDisponibilite(const uint32_t& ANumeroR
 
 IPtr<IResultat> TServiceRessource::SupprimerDisponibilites(const uint32_t& ANumeroRessource) {
   TTransactionService transaction(this);
-  VerifierAccesDisponibilites(LireRessource(ANumeroRessource, true), ANumeroRessource);
+  VerifierAccesDisponibilites(LireRessource(ANumeroRessource, false), ANumeroRessource);
   IPtr<IResultat> ignore;
   SupprimerToutesLesDisponibilites(ANumeroRessource, GenreProprietaireRessource, ignore);
   return nullptr;

@@ -11,9 +11,11 @@
 
 namespace vt {
 
-inline std::string ClassePageParametres(const char* groupe, const char* onglet) {
+// Through the preferences window when `preferences`.
+inline std::string ClassePageParametres(const char* groupe, const char* onglet, bool preferences = false) {
   std::string vu;
-  OuvrirFicheParametres(false, groupe, onglet, [&vu](TFicheOnglets& f) {
+  const auto ouvrir = preferences ? &OuvrirFichePreference : &OuvrirFicheParametres;
+  ouvrir(false, groupe, onglet, [&vu](TFicheOnglets& f) {
     QTimer::singleShot(0, &f, [&f, &vu] {
       vu = f.Page() ? f.Page()->metaObject()->className() : "";
       f.BtnFermer()->click();

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
+#include <algorithm>
 #include <tuple>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 #include "app/ApplicationVT.h"
@@ -24,12 +26,33 @@
 #include "screens/selection/GestionEtudiants.h"
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/curriculum/Ponderations.h"
+#include "domain/occupation/Occupation.h"
+#include "base/temps/Grille.h"
+#include "screens/settings/establishment/DisponibilitesStandard.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "screens/settings/establishment/ListesParametresPages.h"
 #include "screens/settings/establishment/SMSEtEtudiants.h"
 #include "screens/settings/establishment/StatutsEnseignants.h"
 #include "screens/settings/establishment/VerrouPeriode.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/preferences/PreferenceCouleur.h"
+#include "screens/settings/preferences/PreferencesDonnees.h"
+#include <QComboBox>
+#include <QPushButton>
+#include "screens/settings/preferences/PreferencesGenerales.h"
+#include "screens/planning/occupation/BlocOccupation.h"
+#include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/settings/establishment/IdentiteEtablissement.h"
+#include <QCheckBox>
+#include <QRadioButton>
+#include "screens/settings/preferences/ReductionListe.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "data/visibilite/SupPreferenceVisibilite.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/rules/OptionsCommunes.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/PagesParametresEssai.h"
@@ -93,6 +116,7 @@ TEST_F(ParametresOptions, OngletsEtSaisiesSelonLUtilisateur) {
                      {"OPT", "ETUDIANT", "vt::TFicheParametreEtablissementEtudiants", "CheckBoxGererCursus"},
                      {"OPT", "STATUT", "vt::TFicheParametreCCCAStatutsEnseignants", "checkBoxActiverCFA"},
                      {"GEN", "PERIODES", "vt::TFicheParametreEtablissementVerrouPeriode", "CheckBoxCloture"},
+                     {"AUT", "DISPO", "vt::TFicheStandard", "CBChoix", false},
                      {"AUT", "POND", "vt::TFicheParametresListePonderations", "ListePonderations", false},
                      {"AUT", "TYPE", "vt::TFicheParametresListeTypes", "ListeParametresDonnees", false}};
   for (const Cas& c : cas) EXPECT_EQ(ClassePageParametres(c.groupe, c.onglet), c.classe) << c.onglet;
@@ -222,6 +246,285 @@ TEST_F(ParametresOptions, VerrouillageEtClotureAutomatique) {
   EXPECT_TRUE(autre.CtrlDomaineVerrouillage()->DomaineActif().EstVide());
   EXPECT_FALSE(autre.CheckBoxCloture()->isEnabled());
   EXPECT_EQ(autre.CtrlDomaineVerrouillage()->DomaineVerrouille(), attendu);
+}
+
+// The default availabilities painted by dragging: written to the kind's
+// standard resource on release; a drag from a painted cell clears; a refused
+// addition leaves the previous defaults and says so; the diplomas' defaults
+// stand apart; in consultation the grid ignores the mouse.
+TEST_F(ParametresOptions, DisponibilitesParDefaut) {
+  const uint32_t P = PlacesParJour();
+  auto indisponibles = [](bool diplomes) {
+    std::vector<uint32_t> places;
+    const std::vector<uint32_t> codes = LireDisponibilitesStandard(diplomes);
+    for (uint32_t p = 0; p < codes.size(); ++p)
+      if (codes[p] & 0x40000000) places.push_back(p);
+    return places;
+  };
+  auto glisser = [](TFicheStandard& page, TCoordonneeGrille de, TCoordonneeGrille a) {
+    TCustomGrilleZoom& g = *page.GrilleStandard();
+    auto centre = [&g](TCoordonneeGrille c) {
+      const TRect r = g.RectangleCellule(c);
+      return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, centre(de));
+    QTest::mouseMove(g.CellArea(), centre(a));
+    QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, centre(a));
+  };
+  {
+    TFicheStandard page;
+    page.resize(700, 520);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(page.Mode(), 1);
+    EXPECT_TRUE(page.BtnIndisponibilites()->isChecked());
+    glisser(page, {0, 0}, {1, 1});
+    EXPECT_EQ(indisponibles(false), (std::vector<uint32_t>{0, 1, P, P + 1}));
+    EXPECT_TRUE(indisponibles(true).empty());
+    // From a painted cell the drag clears.
+    glisser(page, {1, 1}, {1, 0});
+    EXPECT_EQ(indisponibles(false), (std::vector<uint32_t>{0, 1}));
+    // A refused call: the previous defaults stay, the grid shows them, a message says why.
+    TypePortOccupation garde = PortOccupation();
+    int32_t appels = 0;
+    PortOccupation().AjouterDisponibiliteRessource = [&appels, garde](TypeGenreDisponibilite g, uint32_t d,
+                                                                        uint32_t f, const TypeDomaineHebdomadaire& s) {
+      return ++appels < 3 && garde.AjouterDisponibiliteRessource(g, d, f, s);
+    };
+    glisser(page, {0, 2}, {1, 2});
+    PortOccupation() = garde;
+    EXPECT_EQ(appels, 3);
+    EXPECT_EQ(indisponibles(false), (std::vector<uint32_t>{0, 1}));
+    EXPECT_FALSE(page.Peinture().Indisponible(0, 2));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), EcrStandEchecEnregistrement.Texte());
+    // Wishes on the diplomas' standard resource, beside nothing of the teachers'.
+    page.CBChoix()->setCurrentIndex(1);
+    QTest::mouseClick(page.BtnVoeux(), Qt::LeftButton);
+    EXPECT_EQ(page.Mode(), 0);
+    glisser(page, {0, 0}, {0, 0});
+    const std::vector<uint32_t> diplomes = LireDisponibilitesStandard(true);
+    EXPECT_TRUE(diplomes.at(0) & 0x10000000);
+    EXPECT_EQ(indisponibles(false), (std::vector<uint32_t>{0, 1}));
+  }
+  DefinirModeConnexion(MC_Consultation);
+  TFicheStandard lecture;
+  lecture.resize(700, 520);
+  lecture.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&lecture));
+  EXPECT_TRUE(lecture.Peinture().Indisponible(0, 0));
+  glisser(lecture, {0, 0}, {1, 1});
+  EXPECT_EQ(indisponibles(false), (std::vector<uint32_t>{0, 1}));
+}
+
+// The general preference pages, reached from the preferences window: the
+// week numbering and the confirmations stored for the user, the print alert
+// with its limit typed in whole pages.
+TEST_F(ParametresOptions, PreferencesGenerales) {
+  EXPECT_EQ(ClassePageParametres("AFF", "GENAFF", true), "vt::TFicheParametrePreferencesGeneralesAffichage");
+  EXPECT_EQ(ClassePageParametres("IMP", "GENIMP", true), "vt::TFicheParametrePreferencesGeneralesImpression");
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const bool semaines = u.AffichageSemaines(), confirmations = u.MessageEdt();
+  u.DefinirAffichageSemaines(false);
+  u.DefinirMessageEdt(true);
+  {
+    TFicheParametrePreferencesGeneralesAffichage page;
+    EXPECT_TRUE(page.ButtonRenumeroter()->isChecked());
+    EXPECT_FALSE(page.CBKvdMessage()->isChecked());
+    QTest::mouseClick(page.ButtonConserver(), Qt::LeftButton);
+    EXPECT_TRUE(u.AffichageSemaines());
+    EXPECT_FALSE(page.ButtonRenumeroter()->isChecked());
+    QTest::mouseClick(page.ButtonRenumeroter(), Qt::LeftButton);
+    EXPECT_FALSE(u.AffichageSemaines());
+    // The box says not to show them: its tick stores the negation.
+    QTest::mouseClick(page.CBKvdMessage(), Qt::LeftButton);
+    EXPECT_FALSE(u.MessageEdt());
+  }
+  u.DefinirAffichageSemaines(semaines);
+  u.DefinirMessageEdt(confirmations);
+
+  TOptionsImpressionCommun& o = DefinitionImpressionApplication().OptionsCommunes();
+  const bool alerte = o.AlerteDeclencher;
+  const int32_t limite = o.AlerteLimite;
+  o.AlerteDeclencher = false;
+  o.AlerteLimite = 40;
+  TFicheParametrePreferencesGeneralesImpression page;
+  EXPECT_FALSE(page.EditLimite()->isEnabled());
+  EXPECT_EQ(page.EditLimite()->text(), "40");
+  QTest::mouseClick(page.CheckBoxAlerte(), Qt::LeftButton);
+  EXPECT_TRUE(o.AlerteDeclencher);
+  ASSERT_TRUE(page.EditLimite()->isEnabled());
+  struct Cas {
+    const char* tape;
+    int32_t limite;
+  };
+  // A fraction is truncated; what is not a number leaves the limit.
+  for (const Cas& c : {Cas{"12", 12}, Cas{"12.9", 12}, Cas{"abc", 12}, Cas{"250", 250}}) {
+    page.EditLimite()->clear();
+    QTest::keyClicks(page.EditLimite(), c.tape);
+    EXPECT_EQ(o.AlerteLimite, c.limite) << c.tape;
+  }
+  // Off: the edit is greyed and keeps its value.
+  QTest::mouseClick(page.CheckBoxAlerte(), Qt::LeftButton);
+  EXPECT_FALSE(o.AlerteDeclencher);
+  EXPECT_FALSE(page.EditLimite()->isEnabled());
+  EXPECT_EQ(o.AlerteLimite, 250);
+  o.AlerteDeclencher = alerte;
+  o.AlerteLimite = limite;
+}
+
+// The data-filtering frame of the display page: the user groups (never a
+// consultation one) before the users, each ticked while its preferences
+// apply; a click on a row switches its entry and back; the box turns the
+// filtering on and off.
+TEST_F(ParametresOptions, FiltrageDesDonnees) {
+  TFicheParametrePreferencesGeneralesAffichage page;
+  page.resize(700, 600);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  TFicheReductionListe* f = page.ReductionListe();
+  ASSERT_NE(f, nullptr);
+  std::vector<std::string> vus;
+  for (const TypeLigneFiltrage& l : f->Lignes()) vus.push_back(std::to_string(l.genre) + " " + l.nom);
+  ASSERT_GE(vus.size(), 2u) << ::testing::PrintToString(vus);
+  EXPECT_EQ(vus.front(), "0 " + NomGroupeAdministration()) << ::testing::PrintToString(vus);
+  EXPECT_TRUE(std::is_sorted(vus.begin(), vus.end(), [](const std::string& a, const std::string& b) {
+    return a[0] < b[0];
+  }));
+  for (const std::string& v : vus) EXPECT_NE(v, "0 " + NomGroupeConsultation());
+  const TypeLigneFiltrage premiere = f->Lignes().front();
+  for (bool attendu : {!premiere.actif, premiere.actif}) {
+    f->ListeGroupesUtilisateurs()->CliquerLigne(1);
+    EXPECT_EQ(f->Lignes().front().actif, attendu);
+    EXPECT_EQ(PreferenceAffichee(premiere.genre, premiere.numero), attendu);
+  }
+  const bool filtrage = GestionVisibiliteActive();
+  QTest::mouseClick(f->CBRessourcesVisualisables(), Qt::LeftButton);
+  EXPECT_EQ(GestionVisibiliteActive(), !filtrage);
+  QTest::mouseClick(f->CBRessourcesVisualisables(), Qt::LeftButton);
+  EXPECT_EQ(GestionVisibiliteActive(), filtrage);
+}
+
+// The data and planning preference pages: each reached from its tab of
+// the preferences window; inputs greyed by who is connected; each setting
+// written at once, the occupation rates computed again only on a change.
+TEST_F(ParametresOptions, PreferencesDesDonnees) {
+  struct Cas {
+    const char *groupe, *onglet, *classe;
+  };
+  const Cas cas[] = {{"DON", "DOMAT", "vt::TFicheParametresListeMatieres"},
+                     {"DON", "DOENS", "vt::TFicheParametresListeProfesseurs"},
+                     {"DON", "DODIP", "vt::TFicheParametresListeClasses"},
+                     {"DON", "DOGRO", "vt::TFicheParametresListeGroupes"},
+                     {"DON", "DOCOU", "vt::TFicheParametresListeCours"},
+                     {"PLN", "PLDIS", "vt::TFicheParametresGrilleDisposition"},
+                     {"PLN", "PLCOC", "vt::TFicheParametresPlanningsContenuCours"}};
+  for (const Cas& c : cas) EXPECT_EQ(ClassePageParametres(c.groupe, c.onglet, true), c.classe) << c.onglet;
+  {
+    QWidget parent;
+    for (const char* onglet : {"DOMOD", "DOETU"}) {
+      std::unique_ptr<QWidget> page(CreerPage(onglet, &parent));
+      ASSERT_NE(page, nullptr) << onglet;
+      EXPECT_FALSE(static_cast<TFicheParametresDonnees*>(page.get())->Champs().empty()) << onglet;
+    }
+  }
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const bool mode = u.ModeOccupation(), feries = u.OccupationJoursFeries();
+  const uint32_t effectif = u.EffectifClasseParDefaut();
+  {
+    TFicheParametresListeProfesseurs profs;
+    EXPECT_TRUE(profs.PanelSaisieQuotiteProf()->isEnabled());
+    EXPECT_TRUE(profs.GBOptions()->isVisibleTo(&profs));
+    int32_t calculs = 0;
+    profs.Occupation()->Recalculer = [&calculs] { ++calculs; };
+    // What is already set computes nothing; a change computes once.
+    (mode ? profs.Occupation()->BoutonTotale() : profs.Occupation()->BoutonPartielle())->click();
+    EXPECT_EQ(calculs, 0);
+    (mode ? profs.Occupation()->BoutonPartielle() : profs.Occupation()->BoutonTotale())->click();
+    EXPECT_EQ(u.ModeOccupation(), !mode);
+    profs.Occupation()->CaseJoursFeries()->click();
+    EXPECT_EQ(u.OccupationJoursFeries(), !feries);
+    EXPECT_EQ(calculs, 2);
+    // The default contribution in minutes, stored in hundredths; beyond the
+    // stored range refused.
+    EXPECT_TRUE(profs.ValiderApport(90));
+    EXPECT_EQ(ParametresStatutProfesseurDe(base_.get())->ApportParDefaut, 150);
+    EXPECT_EQ(profs.PanelSaisieQuotiteProf()->text(), "1h30");
+    EXPECT_FALSE(profs.ValiderApport(int64_t(1) << 40));
+    EXPECT_EQ(ParametresStatutProfesseurDe(base_.get())->ApportParDefaut, 150);
+  }
+  u.DefinirModeOccupation(mode);
+  u.DefinirOccupationJoursFeries(feries);
+  {
+    TFicheParametresListeClasses classes;
+    EXPECT_EQ(classes.Occupation()->CaseCoursNonPlaces() != nullptr, true);
+    for (const auto& [tape, attendu] : std::vector<std::pair<QString, uint32_t>>{{" 2 5", 25}, {"abc", 25}, {"30", 30}}) {
+      classes.ValiderEffectif(tape);
+      EXPECT_EQ(u.EffectifClasseParDefaut(), attendu) << tape.toStdString();
+    }
+    EXPECT_EQ(classes.PanelSaisieEffectifParDefaut()->text(), "30");
+  }
+  u.DefinirEffectifClasseParDefaut(effectif);
+  {
+    TFicheParametresListeGroupes groupes;
+    EXPECT_EQ(groupes.Occupation()->CaseCoursNonPlaces(), nullptr);
+    TFicheParametresListeCours cours;
+    cours.RadioButtonAffichagePonderationDecimal()->click();
+    EXPECT_EQ(FormatPonderationParDefaut(), 10);
+    cours.RadioButtonAffichagePonderationFraction()->click();
+    EXPECT_EQ(FormatPonderationParDefaut(), 6);
+  }
+  // Consultation greys the entries; a user who administers nothing may not
+  // change the contribution.
+  DefinirModeConnexion(MC_Consultation);
+  EXPECT_FALSE(TFicheParametresListeMatieres().CheckBoxCodeMatFacultatif()->isEnabled());
+  EXPECT_FALSE(TFicheParametresListeClasses().PanelSaisieEffectifParDefaut()->isEnabled());
+  DefinirModeConnexion(MC_Modification);
+  ConnecterEnModification("MOD");
+  TFicheParametresListeProfesseurs autre;
+  EXPECT_FALSE(autre.PanelSaisieQuotiteProf()->isEnabled());
+  EXPECT_FALSE(autre.ValiderApport(60));
+}
+
+// The colour page in the preferences window: the set a row already has
+// sets no bit, another set leaves its choice in the window with its bit, the
+// default button sets both bits whatever was there; the active period's
+// colour is stored at once.
+TEST_F(ParametresOptions, PreferencesDeCouleurs) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  const uint32_t periode = u.CouleurFondPeriode();
+  std::vector<std::string> vus;
+  OuvrirFichePreference(false, "AFF", "CCOU", [&vus](TFicheOnglets& f) {
+    QTimer::singleShot(0, &f, [&f, &vus] {
+      auto* page = qobject_cast<TFramePreferenceCouleur*>(f.Page());
+      if (!page) {
+        vus.push_back("sans page");
+        f.BtnFermer()->click();
+        return;
+      }
+      QComboBox* fenetres = page->Combo("IDSKINGRIS");
+      vus.push_back(fenetres ? "fenetres" : "sans fenetres");
+      page->Choisir(fenetres, fenetres->currentIndex());
+      vus.push_back("meme jeu " + std::to_string(f.Modifications));
+      const int autre = fenetres->currentIndex() == 5 ? 6 : 5;
+      page->Choisir(fenetres, autre);
+      vus.push_back("autre jeu " + std::to_string(f.Modifications) + " " +
+                    std::string(f.JeuxCouleursFenetre.nom == JeuCouleurs(autre).nom ? "pris" : "non pris"));
+      vus.push_back(page->Apercu() && page->Apercu()->Jeu().nom == JeuCouleurs(autre).nom ? "apercu" : "sans apercu");
+      f.Modifications = 0;
+      static_cast<QPushButton*>(page->ButtonCouleursParDefaut())->click();
+      vus.push_back("defaut " + std::to_string(f.Modifications) + " " + f.JeuxCouleursFicheCours.nom);
+      page->CBChoixCouleurPeriode()->activated(2);
+      vus.push_back("periode " + std::to_string(ParametresUtilisateur().CouleurFondPeriode()));
+      f.Modifications = 0;
+      f.BtnFermer()->click();
+    });
+  });
+  const std::vector<std::string> attendu = {"fenetres", "meme jeu 0", "autre jeu 2 pris", "apercu",
+                                            "defaut 10 " + JeuCouleurs(0).nom, "periode " + std::to_string(0xBDE2FA)};
+  EXPECT_EQ(vus, attendu);
+  EXPECT_EQ(IndiceCouleurPeriode(0x123456), -1);
+  u.DefinirCouleurFondPeriode(periode);
 }
 
 // The weightings' list: a value typed on the creation row makes a new

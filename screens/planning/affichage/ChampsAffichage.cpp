@@ -60,7 +60,8 @@ uint32_t MotChamps(SorteChampsAffichage sorte, TypeCategorieRessource categorie,
   switch (sorte) {
     case SorteChampsAffichage::Matieres: return coches & MasqueMatieres;
     case SorteChampsAffichage::Salles: return coches & MasqueSalles;
-    case SorteChampsAffichage::Enseignants: {
+    case SorteChampsAffichage::Enseignants:
+    case SorteChampsAffichage::Etudiants: {
       // Always exactly one of the two first-name forms.
       uint32_t mot = coches & MasqueEnseignants & ~B(PAI_PrenomComplet);
       if (!(mot & B(PAI_InitialeDuPrenom))) mot |= B(PAI_PrenomComplet);
@@ -70,6 +71,12 @@ uint32_t MotChamps(SorteChampsAffichage sorte, TypeCategorieRessource categorie,
     case SorteChampsAffichage::Promotions:
       if (categorie == CR_Diplomes) return (ancien & ~MasquePromotions) | (coches & MasquePromotions);
       return coches & (B(PAI_Code) | B(PAI_Nom) | B(PAI_LibelleLong));
+    case SorteChampsAffichage::CodeNom:
+      if (categorie == CR_Diplomes) {
+        const uint32_t masque = B(PAI_CodeDiplome) | B(PAI_NomDiplome);
+        return (ancien & ~masque) | (coches & masque);
+      }
+      return coches & (B(PAI_Code) | B(PAI_Nom));
   }
   return ancien;
 }
@@ -117,8 +124,9 @@ TFicheChoixChampsAffichage::TFicheChoixChampsAffichage(QWidget* parent, SorteCha
       ajouter("cbChLibelleLongTd", TLibelleLong, B(PAI_LibelleLongTDOpt), true);
       break;
     case SorteChampsAffichage::Enseignants:
+    case SorteChampsAffichage::Etudiants:
       ajouter("cbChCivilite", TCivilite, B(PAI_Civilite), false);
-      ajouter("cbChCode", TCode, B(PAI_Code), true);
+      if (sorte == SorteChampsAffichage::Enseignants) ajouter("cbChCode", TCode, B(PAI_Code), true);
       ajouter("cbChPrenom", TPrenom, B(PAI_Prenom), true);
       radio("rbInitialePrenom", TInitiale, B(PAI_InitialeDuPrenom));
       radio("rbPrenomComplet", TPrenomComplet, B(PAI_PrenomComplet));
@@ -132,6 +140,12 @@ TFicheChoixChampsAffichage::TFicheChoixChampsAffichage(QWidget* parent, SorteCha
       ajouter("cbChLibelleLong", TLibelleLong, diplomes ? B(PAI_LibelleLongDiplome) : B(PAI_LibelleLong), true);
       break;
     }
+    case SorteChampsAffichage::CodeNom: {
+      const bool diplomes = categorie == CR_Diplomes;
+      ajouter("cbChAffCode", TCode, diplomes ? B(PAI_CodeDiplome) : B(PAI_Code), true);
+      ajouter("cbChAffNom", TNom, diplomes ? B(PAI_NomDiplome) : B(PAI_Nom), true);
+      break;
+    }
   }
   // The boxes show the word read, without running their handlers.
   const uint32_t mot = PortsChampsAffichage().Lire ? PortsChampsAffichage().Lire(categorie_, genre_) : 0;
@@ -139,7 +153,7 @@ TFicheChoixChampsAffichage::TFicheChoixChampsAffichage(QWidget* parent, SorteCha
   if (sorte == SorteChampsAffichage::TDOptions) {
     const uint32_t dp = B(PAI_Diplome) | B(PAI_Partition);
     radios_[(mot & dp) == dp ? 0 : (mot & B(PAI_Diplome)) ? 1 : 2].first->setChecked(true);
-  } else if (sorte == SorteChampsAffichage::Enseignants) {
+  } else if (sorte == SorteChampsAffichage::Enseignants || sorte == SorteChampsAffichage::Etudiants) {
     radios_[(mot & B(PAI_InitialeDuPrenom)) ? 0 : 1].first->setChecked(true);
   }
   for (const Champ& c : champs_) {
@@ -172,7 +186,7 @@ void TFicheChoixChampsAffichage::Cliquer(QCheckBox* clique) {
 }
 
 void TFicheChoixChampsAffichage::MettreAJourActivation() {
-  if (sorte_ != SorteChampsAffichage::Enseignants) return;
+  if (sorte_ != SorteChampsAffichage::Enseignants && sorte_ != SorteChampsAffichage::Etudiants) return;
   const bool prenom = Case("cbChPrenom")->isChecked();
   for (const auto& [r, bits] : radios_) r->setEnabled(prenom);
   Case("cbChEnMajuscule")->setEnabled(Case("cbChNom")->isChecked());

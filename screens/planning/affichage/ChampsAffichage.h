@@ -25,12 +25,16 @@ struct TPortsChampsAffichage {
 };
 TPortsChampsAffichage& PortsChampsAffichage();
 
-enum class SorteChampsAffichage : uint8_t { Matieres, Salles, TDOptions, Enseignants, Promotions };
+// CodeNom: the code and the name (cursus, modules, groups; diplomas through
+// their own two bits); Etudiants: the teachers' pieces but the code.
+enum class SorteChampsAffichage : uint8_t { Matieres, Salles, TDOptions, Enseignants, Promotions, CodeNom, Etudiants };
 
 // The word a frame writes from the word read and the pieces ticked: the
 // frames of subjects, rooms and teachers keep only their own bits, the
 // TD/option frame keeps the bits outside 0xF80, the promotion frame of
-// diplomas keeps the bits outside its three.
+// diplomas keeps the bits outside its three, as the code-and-name frame of
+// diplomas keeps the bits outside its two; for other kinds the code-and-name
+// frame writes exactly its two.
 uint32_t MotChamps(SorteChampsAffichage sorte, TypeCategorieRessource categorie, uint32_t ancien, uint32_t coches);
 
 class TFicheChoixChampsAffichage : public QWidget {

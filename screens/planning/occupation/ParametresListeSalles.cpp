@@ -1,6 +1,5 @@
 #include "screens/planning/occupation/ParametresListeSalles.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "screens/planning/affichage/ChampsAffichage.h"
+#include "screens/planning/occupation/BlocOccupation.h"
 #include "screens/planning/occupation/ParametresTauxOccupation.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -33,6 +33,24 @@ TQLSkinPanelTitre* TitreParametresSalles(const TChaineRessource& texte, QWidget*
 
 }  // namespace
 
+QGroupBox* GroupeChampsParLieux(const QString& titre, SorteChampsAffichage sorte, TypeCategorieRessource categorie,
+                                const std::vector<TypeGenreAffichage>& lieux,
+                                std::vector<TFicheChoixChampsAffichage*>& champs, QWidget* parent) {
+  auto* choix = new QGroupBox(titre, parent);
+  auto* rangee = new QHBoxLayout(choix);
+  for (TypeGenreAffichage g : lieux) {
+    const TChaineRessource& texte = g == GA_Liste ? EcrParamDansLesListes
+                                    : g == GA_FicheCours ? EcrParamDansLaFicheCours
+                                                         : EcrParamSurLesGrilles;
+    auto* lieu = new QGroupBox(Q(texte), choix);
+    auto* l = new QVBoxLayout(lieu);
+    champs.push_back(new TFicheChoixChampsAffichage(lieu, sorte, g, categorie));
+    l->addWidget(champs.back());
+    rangee->addWidget(lieu);
+  }
+  return choix;
+}
+
 TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWidget* parent) : QWidget(parent) {
   Recalculer = [] { CalculerTauxOccupationRessources(); };
   TParametresUtilisateur& p = ParametresUtilisateur();
@@ -52,56 +70,30 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(bool consultation, QWid
   }
   connect(capacite_, &QLineEdit::editingFinished, this, &TFicheParametresListeSalles::ValiderCapacite);
 
-  totale_ = new QRadioButton(Q(EcrParametrePreferenceDonneesApportOccTotale), this);
-  partielle_ = new QRadioButton(Q(EcrParametrePreferenceDonneesApportOccPartielle), this);
-  auto* groupe = new QButtonGroup(this);
-  groupe->addButton(totale_, 1);
-  groupe->addButton(partielle_, 0);
-  (p.ModeOccupation() ? totale_ : partielle_)->setChecked(true);
-  joursFeries_ = new QCheckBox(Q(SupConstComptabiliser_les_jours_feries6), this);
-  coursNonPlaces_ = new QCheckBox(Q(SupConstComptabiliserCoursNonPlaces), this);
-  joursFeries_->setChecked(p.OccupationJoursFeries());
-  coursNonPlaces_->setChecked(p.OccupationCoursNonPlaces());
-  connect(groupe, &QButtonGroup::idClicked, this, [this](int id) {
-    Changer(ParametresUtilisateur().ModeOccupation(), id == 1, [](bool v) { DefinirOccupationTotale(v); });
-  });
-  connect(joursFeries_, &QCheckBox::toggled, this, [this](bool b) {
-    Changer(ParametresUtilisateur().OccupationJoursFeries(), b,
-            [](bool v) { ParametresUtilisateur().DefinirOccupationJoursFeries(v); });
-  });
-  connect(coursNonPlaces_, &QCheckBox::toggled, this, [this](bool b) {
-    Changer(ParametresUtilisateur().OccupationCoursNonPlaces(), b,
-            [](bool v) { ParametresUtilisateur().DefinirOccupationCoursNonPlaces(v); });
-  });
+  occupation_ = new TBlocOccupation(true, "SALLES", this);
+  occupation_->Recalculer = [this] {
+    if (Recalculer) Recalculer();
+  };
 
   // How a room is named in the lists, on the course sheet and on the grids.
-  auto* choix = new QGroupBox(Q(TitreChampsSalles), this);
-  auto* lieux = new QHBoxLayout(choix);
-  const TChaineRessource* titresLieux[3] = {&EcrParamDansLesListes, &EcrParamDansLaFicheCours, &EcrParamSurLesGrilles};
-  const TypeGenreAffichage genres[3] = {GA_Liste, GA_FicheCours, GA_Grille};
-  for (int i = 0; i < 3; ++i) {
-    auto* lieu = new QGroupBox(Q(*titresLieux[i]), choix);
-    auto* l = new QVBoxLayout(lieu);
-    champs_[i] = new TFicheChoixChampsAffichage(lieu, SorteChampsAffichage::Salles, genres[i], CR_Salles);
-    l->addWidget(champs_[i]);
-    lieux->addWidget(lieu);
-  }
+  std::vector<TFicheChoixChampsAffichage*> champs;
+  auto* choix = GroupeChampsParLieux(Q(TitreChampsSalles), SorteChampsAffichage::Salles, CR_Salles,
+                                     {GA_Liste, GA_FicheCours, GA_Grille}, champs, this);
+  for (int i = 0; i < 3; ++i) champs_[i] = champs[size_t(i)];
 
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(titre_);
   principal->addWidget(defauts);
-  for (QWidget* w : std::initializer_list<QWidget*>{totale_, partielle_, joursFeries_, coursNonPlaces_})
-    principal->addWidget(w);
+  principal->addWidget(occupation_);
   principal->addWidget(TitreParametresSalles(EcrParametresListesPreferencesSpecifiquesSalles, this));
   principal->addWidget(choix);
   principal->addStretch();
 }
 
-void TFicheParametresListeSalles::Changer(bool ancien, bool nouveau, const std::function<void(bool)>& ecrire) {
-  if (ancien == nouveau) return;
-  ecrire(nouveau);
-  if (Recalculer) Recalculer();
-}
+QRadioButton* TFicheParametresListeSalles::BoutonTotale() const noexcept { return occupation_->BoutonTotale(); }
+QRadioButton* TFicheParametresListeSalles::BoutonPartielle() const noexcept { return occupation_->BoutonPartielle(); }
+QCheckBox* TFicheParametresListeSalles::CaseJoursFeries() const noexcept { return occupation_->CaseJoursFeries(); }
+QCheckBox* TFicheParametresListeSalles::CaseCoursNonPlaces() const noexcept { return occupation_->CaseCoursNonPlaces(); }
 
 void TFicheParametresListeSalles::ValiderCapacite() {
   QString texte = capacite_->text();

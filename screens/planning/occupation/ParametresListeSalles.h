@@ -8,10 +8,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "database/services/TypesNoyau.h"
 #include "foundation/text/Textes.h"
+#include "screens/planning/affichage/ChampsAffichage.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -30,6 +34,14 @@ inline constexpr const char* AideOccupationRessources = "MFicheOccupationRessour
 class TQLSkinPanelTitre;
 class TFicheChoixChampsAffichage;
 
+// A box of field frames of one kind, one per place of display (lists,
+// course sheet, grids), side by side under their places' titles; the frames
+// are added to `champs` in the order of the places.
+QGroupBox* GroupeChampsParLieux(const QString& titre, SorteChampsAffichage sorte, TypeCategorieRessource categorie,
+                                const std::vector<TypeGenreAffichage>& lieux,
+                                std::vector<TFicheChoixChampsAffichage*>& champs, QWidget* parent);
+class TBlocOccupation;
+
 class TFicheParametresListeSalles : public QWidget {
   Q_OBJECT
  public:
@@ -39,10 +51,10 @@ class TFicheParametresListeSalles : public QWidget {
   std::function<void()> Recalculer;
 
   QLineEdit* SaisieCapacite() const noexcept { return capacite_; }
-  QRadioButton* BoutonTotale() const noexcept { return totale_; }
-  QRadioButton* BoutonPartielle() const noexcept { return partielle_; }
-  QCheckBox* CaseJoursFeries() const noexcept { return joursFeries_; }
-  QCheckBox* CaseCoursNonPlaces() const noexcept { return coursNonPlaces_; }
+  QRadioButton* BoutonTotale() const noexcept;
+  QRadioButton* BoutonPartielle() const noexcept;
+  QCheckBox* CaseJoursFeries() const noexcept;
+  QCheckBox* CaseCoursNonPlaces() const noexcept;
   TQLSkinPanelTitre* TitreOccupation() const noexcept { return titre_; }
   // The room fields in the lists (0), the course sheet (1) and the grids (2).
   TFicheChoixChampsAffichage* Champs(int lieu) const noexcept { return champs_[lieu]; }
@@ -51,11 +63,8 @@ class TFicheParametresListeSalles : public QWidget {
   void ValiderCapacite();
 
  private:
-  void Changer(bool ancien, bool nouveau, const std::function<void(bool)>& ecrire);
-
   QLineEdit* capacite_;
-  QRadioButton *totale_, *partielle_;
-  QCheckBox *joursFeries_, *coursNonPlaces_;
+  TBlocOccupation* occupation_;
   TQLSkinPanelTitre* titre_;
   TFicheChoixChampsAffichage* champs_[3];
 };

@@ -1,6 +1,7 @@
 // The establishment's pages under their tab codes.
 
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "screens/settings/establishment/DisponibilitesStandard.h"
 #include "screens/settings/establishment/EnteteEtablissement.h"
 #include "screens/settings/establishment/FeriesEtablissement.h"
 #include "screens/settings/establishment/HorairesEtablissement.h"
@@ -32,6 +33,7 @@ void EnregistrerPagesEtablissement() {
                   [](QWidget* p) -> QWidget* { return new TFicheParametreEtablissementVerrouPeriode(p); });
   EnregistrerPage("POND", [](QWidget* p) -> QWidget* { return new TFicheParametresListePonderations(p); });
   EnregistrerPage("TYPE", [](QWidget* p) -> QWidget* { return new TFicheParametresListeTypes(p); });
+  EnregistrerPage("DISPO", [](QWidget* p) -> QWidget* { return new TFicheStandard(p); });
   EnregistrerPage("STATUT", [](QWidget* p) -> QWidget* { return new TFicheParametreCCCAStatutsEnseignants(p); });
   EnregistrerPage("COURRIER", [](QWidget* p) -> QWidget* { return new TFicheParametreCourriers(p); });
   EnregistrerPage("ETUDIANT", [](QWidget* p) -> QWidget* { return new TFicheParametreEtablissementEtudiants(p); });

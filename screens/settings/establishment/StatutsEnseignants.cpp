@@ -46,9 +46,6 @@ inline const TChaineRessource Statuts_NomDejaPris{"SupConstCe_nom_est_déjà_dan
 inline const TChaineRessource Statuts_ModificationImpossible{"SupEditeModificationImpossible",
                                                             "Modification impossible"};
 
-// A stored duration the entry may reach: 2^31 - 1 hundredths in minutes.
-constexpr int32_t MinutesMaximum = 1288490188;
-
 TParametresStatutProfesseur* ParametresStatuts() { return ParametresStatutProfesseurDe(BaseCourante()); }
 
 bool LireStatutPage(uint32_t numero, TypeStatutProfesseurXi& s) {

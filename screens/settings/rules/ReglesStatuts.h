@@ -16,6 +16,8 @@ namespace vt {
 // Minutes typed to hundredths of an hour (to the nearest); nothing beyond
 // what a stored duration holds (2^31 - 1 hundredths either way).
 std::optional<int32_t> CentiemesDeMinutes(int64_t minutes);
+// The most minutes a duration entry offers: 2^31 - 1 hundredths in minutes.
+inline constexpr int32_t MinutesMaximum = 1288490188;
 
 // The weekly contribution over the application weeks, with the flat T2,
 // differs from the annual service: the cell is written in red. In 64 bits.

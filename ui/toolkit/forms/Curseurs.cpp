@@ -58,6 +58,16 @@ QCursor Dessiner(int32_t numero) {
       p.drawLine(QPointF(8.5, 8.5), QPointF(22.5, 22.5));
       return QCursor(pm, 15, 15);
     }
+    case CurseurPinceauIndisponibilite:
+    case CurseurPinceauVoeu: {
+      // A brush whose tip carries its paint: red or green.
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(QColor(160, 110, 60));
+      p.drawRect(QRectF(22.5, 13.5, 4, 10));
+      p.setBrush(numero == CurseurPinceauIndisponibilite ? QColor(255, 0, 0) : QColor(0, 128, 0));
+      p.drawRect(QRectF(21.5, 23.5, 6, 6));
+      break;
+    }
     case CurseurCreationCours: {
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(QColor(0, 160, 0));
@@ -75,7 +85,8 @@ QCursor Dessiner(int32_t numero) {
 void ChargerCurseursApplication() {
   if (!curseurs) {
     curseurs = new std::map<int32_t, QCursor>;
-    for (int32_t n : {CurseurDoubleClic, CurseurClicDroit, CurseurSensInterdit, CurseurCreationCours})
+    for (int32_t n : {CurseurDoubleClic, CurseurClicDroit, CurseurSensInterdit, CurseurPinceauIndisponibilite,
+                      CurseurPinceauVoeu, CurseurCreationCours})
       (*curseurs)[n] = Dessiner(n);
   }
   ++chargements;

@@ -11,6 +11,9 @@ namespace vt {
 inline constexpr int32_t CurseurDoubleClic = 1;
 inline constexpr int32_t CurseurClicDroit = 2;
 inline constexpr int32_t CurseurSensInterdit = 15;
+// The brushes of the availability painting: unavailability, wish.
+inline constexpr int32_t CurseurPinceauIndisponibilite = 22;
+inline constexpr int32_t CurseurPinceauVoeu = 23;
 inline constexpr int32_t CurseurCreationCours = 26;
 
 void ChargerCurseursApplication();

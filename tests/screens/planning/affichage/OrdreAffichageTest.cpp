@@ -291,6 +291,50 @@ TEST(ChampsAffichage, WordsRequiredBoxesAndTeacherRules) {
   EXPECT_TRUE(profs.Case("cbChCode")->isChecked()) << "code was the last required box";
 }
 
+// The code-and-name and students frames: their words as a table of cases,
+// then the clicks that must keep a box ticked.
+TEST(ChampsAffichage, CodeNameAndStudentFrames) {
+  using S = SorteChampsAffichage;
+  struct Cas {
+    S sorte;
+    TypeCategorieRessource categorie;
+    uint32_t ancien, coches, attendu;
+  };
+  const Cas cas[] = {{S::CodeNom, CR_Regroupements, 0xFFFF, 0x4, 0x4},
+                     {S::CodeNom, CR_Regroupements, 0, 0x10, 0x10},
+                     {S::CodeNom, CR_Regroupements, 0, 0x4 | 0x10 | 0x8, 0x14},
+                     {S::CodeNom, CR_Diplomes, 0x0184, 0x2000, 0x2184},
+                     {S::CodeNom, CR_Diplomes, 0x3000, 0x1000, 0x1000},
+                     {S::Etudiants, CR_Etudiants, 0, 0x2 | 0x10, 0x12 | 0x10000},
+                     {S::Etudiants, CR_Etudiants, 0, 0x20 | 0x8000 | 0x20000, 0x20 | 0x8000 | 0x20000}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(MotChamps(c.sorte, c.categorie, c.ancien, c.coches), c.attendu) << std::hex << c.coches;
+
+  MotsEnMemoire m;
+  m.mots[{CR_Regroupements, GA_Liste}] = 0x4;
+  {
+    TFicheChoixChampsAffichage groupes(nullptr, S::CodeNom, GA_Liste, CR_Regroupements);
+    EXPECT_TRUE(groupes.Case("cbChAffCode")->isChecked());
+    EXPECT_FALSE(groupes.Case("cbChAffNom")->isChecked());
+    groupes.Case("cbChAffCode")->click();
+    EXPECT_TRUE(groupes.Case("cbChAffCode")->isChecked()) << "the only ticked box stays";
+    EXPECT_EQ((m.mots[{CR_Regroupements, GA_Liste}]), 0x4u);
+    groupes.Case("cbChAffNom")->click();
+    EXPECT_EQ((m.mots[{CR_Regroupements, GA_Liste}]), 0x14u);
+  }
+  m.mots[{CR_Etudiants, GA_Liste}] = 0x10 | 0x20 | 0x20000 | 0x8000;
+  TFicheChoixChampsAffichage etudiants(nullptr, S::Etudiants, GA_Liste, CR_Etudiants);
+  EXPECT_EQ(etudiants.Case("cbChCode"), nullptr);
+  EXPECT_TRUE(etudiants.Radio("rbInitialePrenom")->isChecked());
+  etudiants.Case("cbChNom")->click();
+  EXPECT_FALSE(etudiants.Case("cbChEnMajuscule")->isEnabled());
+  EXPECT_EQ((m.mots[{CR_Etudiants, GA_Liste}]), 0x20u | 0x8000 | 0x20000) << "capitals keep their tick";
+  etudiants.Case("cbChPrenom")->click();
+  EXPECT_TRUE(etudiants.Case("cbChPrenom")->isChecked()) << "the first name or the name stays";
+  etudiants.Radio("rbPrenomComplet")->click();
+  EXPECT_EQ((m.mots[{CR_Etudiants, GA_Liste}]), 0x20u | 0x10000 | 0x20000);
+}
+
 TEST(ChampsAffichage, TheOrderFrameShowsTheFieldsOfTheSelectedItem) {
   AvecSites sites(false);
   MotsEnMemoire m;
