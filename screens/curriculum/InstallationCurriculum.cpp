@@ -9,6 +9,7 @@
 #include "screens/curriculum/Ponderations.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/curriculum/services/AffichageServices.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
@@ -45,6 +46,7 @@ void InstallerEcransCurriculum() {
   InstallerSuiviHebdomadaireCFA();
   InstallerAffichageProgramme();
   InstallerListesCursus();
+  InstallerAffichageServices();
 }
 
 }  // namespace vt
