@@ -43,6 +43,9 @@ class TCalcul {
     placesParHeure_ = std::max<uint32_t>(PlacesParHeure(), 1);
     nombrePlaces_ = NombrePlaces();
     premiereDate_ = TTempsVT::PremiereDate();
+    // An open end reaches past the year's weeks, whatever the course's day.
+    debut_ = p.Debut != 0 ? p.Debut : premiereDate_ - 14;
+    fin_ = p.Fin != 0 ? p.Fin : premiereDate_ + 7 * 60;
   }
 
   void Cours(uint32_t numero) {
@@ -53,7 +56,7 @@ class TCalcul {
     const TypeDomaineHebdomadaire cours = c.domaineCours.semaines, potentiel = c.domainePotentiel.semaines;
     const int32_t jour = place ? TTempsVT::JoursOuvres().JourDeLaPlace(c.place) : 0;
     const uint64_t periode =
-        DomainePeriodeDuCours(p_.Debut, p_.Fin, premiereDate_, jour, (place ? cours : potentiel).Semaines()) &
+        DomainePeriodeDuCours(debut_, fin_, premiereDate_, jour, (place ? cours : potentiel).Semaines()) &
         p_.SemainesCourantes;
     if (!periode) return;
     uint64_t reste = periode;
@@ -180,7 +183,7 @@ class TCalcul {
   G genre_ = G::Professeur;
   bool avecPonderation_ = false;
   uint32_t neutre_ = 0, placesParHeure_ = 1, nombrePlaces_ = 0;
-  double premiereDate_ = 0;
+  double premiereDate_ = 0, debut_ = 0, fin_ = 0;
   std::array<uint64_t, 8> feries_{};
   std::array<bool, 8> feriesLus_{};
   std::unordered_map<uint32_t, TRessourceLue> ressources_;

@@ -106,11 +106,11 @@ using namespace services;
 
 namespace {
 
-TFicheAffichageServices* instance = nullptr;
+TFicheAffichageServices* ficheServices = nullptr;
 // The level shown of each view, kept for the run: rubric totals at first.
-std::array<uint8_t, 4> niveaux{};
+std::array<uint8_t, 4> niveauxServices{};
 
-const TChaineRessource& TitreParametres(TModeServices m) {
+const TChaineRessource& TitreParametresServices(TModeServices m) {
   switch (m) {
     case MS_Matieres: return EcrParametresListesPreferencesServicesMatieres;
     case MS_Professeurs: return EcrParametresListesPreferencesServicesEnseignants;
@@ -122,7 +122,7 @@ const TChaineRessource& TitreParametres(TModeServices m) {
 
 // The grouping of each column position of the view: the user's column order
 // when it was built, else the order of the catalogue's defaults.
-std::array<uint8_t, 6> ColonnesDeLaVue(TModeServices m) {
+std::array<uint8_t, 6> ColonnesDeLaVueServices(TModeServices m) {
   std::array<uint8_t, 6> c{};
   const auto& criteres = CriteresServices();
   for (size_t p = 1; p <= 5; ++p) c[p] = criteres[size_t(m) * 5 + p - 1];
@@ -137,7 +137,7 @@ std::array<uint8_t, 6> ColonnesDeLaVue(TModeServices m) {
   return c;
 }
 
-TypeGenreRessource GenreDuCritere(uint8_t critere) {
+TypeGenreRessource GenreDuCritereServices(uint8_t critere) {
   switch (critere) {
     case CS_Professeur: return TypeGenreRessource::Professeur;
     case CS_Salle: return TypeGenreRessource::Salle;
@@ -146,11 +146,11 @@ TypeGenreRessource GenreDuCritere(uint8_t critere) {
 }
 
 // The course's resources of the criterion's kind, by name.
-QString RessourcesDuCours(uint32_t cours, uint8_t critere) {
+QString RessourcesDuCoursServices(uint32_t cours, uint8_t critere) {
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(cours, relations);
   QStringList noms;
-  const TypeGenreRessource genre = GenreDuCritere(critere);
+  const TypeGenreRessource genre = GenreDuCritereServices(critere);
   for (uint32_t n : relations) {
     TypeRelationCoursXi l{};
     if (!TRelationCours::Lire(n, l)) continue;
@@ -166,12 +166,12 @@ QString RessourcesDuCours(uint32_t cours, uint8_t critere) {
   return noms.join(", ");
 }
 
-QColor CouleurNiveau(uint32_t niveau) {
+QColor CouleurNiveauServices(uint32_t niveau) {
   static const QColor couleurs[3] = {QColor(0x31, 0x58, 0x9C), QColor(0xA9, 0xC4, 0xEB), QColor(0xD3, 0xE1, 0xF5)};
   return couleurs[std::min<uint32_t>(niveau, 2)];
 }
 
-bool Continue(const TypeDomaineHebdomadaire& d) {
+bool ContinueServices(const TypeDomaineHebdomadaire& d) {
   // One unbroken run of weeks: the bits above the lowest form a single block.
   const uint64_t s = d.Semaines();
   if (!s) return true;
@@ -181,7 +181,7 @@ bool Continue(const TypeDomaineHebdomadaire& d) {
 
 }  // namespace
 
-TFicheAffichageServices* TFicheAffichageServices::Instance() { return instance; }
+TFicheAffichageServices* TFicheAffichageServices::Instance() { return ficheServices; }
 
 TModeServices TFicheAffichageServices::ModeDeOnglet(const std::string& onglet) {
   if (onglet == "MATIERES") return MS_Matieres;
@@ -191,7 +191,7 @@ TModeServices TFicheAffichageServices::ModeDeOnglet(const std::string& onglet) {
 }
 
 TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(parent) {
-  instance = this;
+  ficheServices = this;
   setObjectName(QStringLiteral("FicheAffichageServices"));
   titre_ = new TQLSkinPanelTitre(this);
   titre_->setFixedHeight(24);
@@ -266,7 +266,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(pare
 }
 
 TFicheAffichageServices::~TFicheAffichageServices() {
-  if (instance == this) instance = nullptr;
+  if (ficheServices == this) ficheServices = nullptr;
 }
 
 QSize TFicheAffichageServices::CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) {
@@ -283,8 +283,8 @@ void TFicheAffichageServices::DefinirVue() {
   const auto& onglet = PortAffichageCourant().NomOngletCourant;
   vue_.Mode = ModeDeOnglet(onglet ? onglet() : std::string());
   vue_.AvecColonneMatiere = ParametresUtilisateur().SansColonneMatiere();
-  vue_.Colonnes = ColonnesDeLaVue(vue_.Mode);
-  vue_.NiveauAffiche = niveaux[vue_.Mode];
+  vue_.Colonnes = ColonnesDeLaVueServices(vue_.Mode);
+  vue_.NiveauAffiche = niveauxServices[vue_.Mode];
 }
 
 void TFicheAffichageServices::Afficher() {
@@ -356,7 +356,7 @@ void TFicheAffichageServices::DeclarerColonnes() {
     case MS_Professeurs: boutonInverser_->setToolTip(Q(EcrAffServicesPermuterSurProf)); break;
     case MS_Diplomes: boutonInverser_->setToolTip(Q(EcrAffServicesPermuterSurClasse)); break;
   }
-  parametres_->setToolTip(Q(TitreParametres(vue_.Mode)));
+  parametres_->setToolTip(Q(TitreParametresServices(vue_.Mode)));
   // The level hints name the groupings down to the courses.
   QStringList noms{Q(EcrAffServicesRubriques)};
   for (size_t pos = 2; pos <= 3; ++pos) switch (vue_.Colonnes[pos]) {
@@ -401,7 +401,7 @@ void TFicheAffichageServices::RemplirPeriode() {
   const bool avecSemaines = !semaines_.empty() && jours > 0;
   comboDebut_->setEnabled(avecSemaines);
   comboFin_->setEnabled(avecSemaines);
-  labelAu_->setText(Continue(ParametresUtilisateur().SemainesSelectionnees()) ? Q(Services_SupConstAu)
+  labelAu_->setText(ContinueServices(ParametresUtilisateur().SemainesSelectionnees()) ? Q(Services_SupConstAu)
                                                                                : QStringLiteral("-"));
   if (!avecSemaines) {
     comboDebut_->clear();
@@ -511,7 +511,7 @@ QString TFicheAffichageServices::LibelleGroupement(const TLigneService& l, TCrit
     case CS_Professeur:
     case CS_Diplome:
     case CS_Salle:
-      if (GenreDuCritere(critere) == genreLigne ||
+      if (GenreDuCritereServices(critere) == genreLigne ||
           (genreLigne == TypeGenreRessource::Classe && critere == CS_Diplome)) {
         if (l.RangRessource) return QString::fromStdString(NomRessource(RessourceDuRang(l.RangRessource)));
         switch (critere) {
@@ -520,7 +520,7 @@ QString TFicheAffichageServices::LibelleGroupement(const TLigneService& l, TCrit
           default: return Q(EcrAffServicesSansDiplome);
         }
       }
-      return l.Cours ? RessourcesDuCours(l.Cours, critere) : QString();
+      return l.Cours ? RessourcesDuCoursServices(l.Cours, critere) : QString();
     default: return {};
   }
 }
@@ -590,7 +590,7 @@ void TFicheAffichageServices::RemplirListe() {
       f.setBold(l.Niveau < 3);
       item->setFont(f);
       // A total line is painted from its own column on; left of it grey.
-      if (l.Niveau < 3 && uint32_t(k) >= l.Niveau) item->setBackground(CouleurNiveau(l.Niveau));
+      if (l.Niveau < 3 && uint32_t(k) >= l.Niveau) item->setBackground(CouleurNiveauServices(l.Niveau));
       if (l.Niveau == 0)
         item->setForeground(Qt::white);
       else if (uint32_t(k) < std::min<uint32_t>(l.Niveau, 3))
@@ -623,7 +623,7 @@ void TFicheAffichageServices::RemplirTotaux() {
     auto* item = new QTableWidgetItem(cellules[size_t(k)].first + " " +
                                       (v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString()));
     item->setForeground(Qt::white);
-    item->setBackground(CouleurNiveau(0));
+    item->setBackground(CouleurNiveauServices(0));
     totaux_->setItem(0, k, item);
     totaux_->setColumnWidth(k, 130);
   }
@@ -660,7 +660,7 @@ void TFicheAffichageServices::CliquerNiveau(int32_t bouton) {
   if (!resultat_) return;
   const uint8_t niveau = uint8_t(std::clamp(bouton - 1, 0, 3));
   Patienter(SupConstDeploiement_en_cours4.Texte(), [&] { resultat_->Lignes.AfficherNiveau(niveau); });
-  niveaux[vue_.Mode] = niveau;
+  niveauxServices[vue_.Mode] = niveau;
   vue_.NiveauAffiche = niveau;
   coursSelectionnes_.clear();
   MasquerFicheCours();
@@ -756,7 +756,7 @@ void TFicheAffichageServices::resizeEvent(QResizeEvent* e) {
 
 TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FicheParamServices"));
-  setWindowTitle(Q(TitreParametres(mode)));
+  setWindowTitle(Q(TitreParametresServices(mode)));
   auto& p = ParametresUtilisateur();
   auto* calcul = new QGroupBox(Q(Services_SupConstPreferencesDeCalcul), this);
   auto* c = new QVBoxLayout(calcul);

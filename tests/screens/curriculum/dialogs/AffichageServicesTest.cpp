@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -36,6 +37,8 @@ class AffichageServices : public BaseGrille {
  protected:
   void SetUp() override {
     BaseGrille::SetUp();
+    // The year from Monday 1 September 2025.
+    TTempsVT::InstallerContexte(&ouvres, 45901, 45901 + 364, 0);
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 4));
     CriteresServices() = {};
     InstallerAffichageServices();
@@ -66,6 +69,7 @@ class AffichageServices : public BaseGrille {
         return f.Liste()->item(ligne, c) ? f.Liste()->item(ligne, c)->text() : QString();
     return QStringLiteral("<no column %1>").arg(titre);
   }
+  TJoursOuvres ouvres{JoursLundiASamedi};
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("VT_CAPTURES");
     w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
@@ -83,11 +87,8 @@ TEST_F(AffichageServices, EnseignantsNiveauxDeploiementEtFicheCours) {
   EXPECT_NE(f->Totaux()->item(0, 0)->text().indexOf("11h00"), -1);
   // The period's days are written in French.
   ASSERT_EQ(f->ComboDebut()->count(), 6);
-  const QString jour = f->ComboDebut()->itemText(0);
-  EXPECT_TRUE(jour.startsWith("lundi") || jour.startsWith("mardi") || jour.startsWith("mercredi") ||
-              jour.startsWith("jeudi") || jour.startsWith("vendredi") || jour.startsWith("samedi") ||
-              jour.startsWith("dimanche"))
-      << jour.toStdString();
+  EXPECT_EQ(f->ComboDebut()->itemText(0).toStdString(), "lundi 1 septembre 2025");
+  EXPECT_EQ(f->ComboFin()->itemText(5).toStdString(), "samedi 27 septembre 2025");
   EXPECT_EQ(f->ComboFin()->currentIndex(), 5) << "the last working day";
 
   // Expanding the rubric shows the teacher; level 4 every course.

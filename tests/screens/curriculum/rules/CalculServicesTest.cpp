@@ -73,9 +73,11 @@ TEST_F(CalculServices, LignesParVueEtSemainesSansRessource) {
 // never counts, its son does.
 TEST_F(CalculServices, NonPlacesEtCoursPeres) {
   const uint32_t aPlacer = Cours(Sem(1, 4), Sem(1, 4), E::APoser);
+  Changer(aPlacer, [](TypeCoursXi& c) { c.nombreSemaines = 4; });
   Relation(aPlacer, prof, Sem(1, 4));
   const TResultatServices avec = Calculer(MS_Professeurs);
-  ASSERT_EQ(avec.Lignes.Totaux().NonPlaces > 0, true);
+  EXPECT_EQ(Details(avec), (std::vector<std::string>{"DUPONT:1,2,3,4,:0:240"})) << "an hour in each of four weeks";
+  EXPECT_EQ(avec.Lignes.Totaux().NonPlaces, 4 * HeureCalcul);
   EXPECT_EQ(avec.Lignes.Totaux().Enseignee, 0);
   EXPECT_TRUE(Details(Calculer(MS_Professeurs, Sem(1, 52), false)).empty());
 
