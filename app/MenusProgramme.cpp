@@ -66,9 +66,12 @@
 #include "messaging/merge/FicheEnvoiMail.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "screens/selection/affichages/CoursDuJour.h"
 
 namespace vt {
 
+VT_TEXTE(EcrMenusExtraireCoursDuJour, "Extraire les cours du jour")
+VT_TEXTE(EcrMenusExtraireRessourcesDuJour, "Extraire les ressources du jour")
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
 VT_TEXTE(EcrMenusImprimerFeuillePresence, "Imprimer la feuille de présence")
@@ -274,6 +277,19 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusProtectionSalles), [] { OuvrirFicheProtection(true); });
   cours->addAction(Q(edition::EcrMenusTypologiesCours), [] { OuvrirFicheEdition(1); });
   cours->addAction(Q(extraction::EcrMenusExtractionMatieres), [] { DefinirExtractionMatieres(); });
+  // The courses of a day become the extraction, shown in the course list;
+  // the resources of a day keep the current list's marks.
+  {
+    QAction* jour = cours->addAction(Q(EcrMenusExtraireCoursDuJour), [&ecran] {
+      if (BaseChargee() && ExtraireDuJour(MJ_Cours, &ecran)) ecran.AfficherParNom("PRINCIPAL.COURS.LISTE");
+    });
+    jour->setObjectName("CmdExtrairelescoursdujour");
+    jour->setShortcut(QKeySequence("Ctrl+J"));
+    QAction* ressources = cours->addAction(Q(EcrMenusExtraireRessourcesDuJour), [&ecran] {
+      if (BaseChargee()) ExtraireDuJour(MJ_Ressources, &ecran);
+    });
+    ressources->setObjectName("CmdExtraireRessourcesALadateDuJour");
+  }
   // The course list and the zoomed timetable are displays of the main tabs.
   cours->addAction(Q(EcrMenusListeCours), [&ecran] { ecran.AfficherParNom("PRINCIPAL.COURS.LISTE"); });
   cours->addAction(Q(EcrMenusEmploiDuTempsZoom),

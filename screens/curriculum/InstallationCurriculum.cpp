@@ -10,6 +10,7 @@
 #include "screens/curriculum/creation/AffichageApportMatiere.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
+#include "screens/curriculum/services/AffichageServices.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
@@ -47,6 +48,7 @@ void InstallerEcransCurriculum() {
   InstallerAffichageProgramme();
   InstallerListesCursus();
   InstallerAffichageApportMatiere();
+  InstallerAffichageServices();
 }
 
 }  // namespace vt

@@ -35,6 +35,7 @@
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SaisieDate.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -95,9 +96,7 @@ int32_t NiveauDeploiement() {
   return niveauDeploiement;
 }
 
-TDateTime DateDuJour(int32_t semaine, int32_t rang) {
-  return TJourVT::DateJourSemaine(TTempsVT::JoursOuvres().JourDIndice(rang), semaine, TTempsVT::PremiereDate());
-}
+TDateTime DateDuJour(int32_t semaine, int32_t rang) { return DateJourPeriode(semaine, rang); }
 
 QDate VersQDate(TDateTime d) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(d)); }
 
@@ -115,6 +114,20 @@ QColor CouleurNiveau(int niveau) {
 }
 
 }  // namespace
+
+double DateJourPeriode(int32_t semaine, int32_t rang) {
+  return TJourVT::DateJourSemaine(TTempsVT::JoursOuvres().JourDIndice(rang), semaine, TTempsVT::PremiereDate());
+}
+
+void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine) {
+  const QLocale francais = LocaleProgramme();
+  debut->clear();
+  fin->clear();
+  for (int32_t j = 0; j < TTempsVT::JoursOuvres().Nombre(); ++j) {
+    debut->addItem(francais.toString(VersQDate(DateDuJour(premiereSemaine, j)), QLocale::LongFormat));
+    fin->addItem(francais.toString(VersQDate(DateDuJour(derniereSemaine, j)), QLocale::LongFormat));
+  }
+}
 
 TFicheAffichageCoursDeRessource* TFicheAffichageCoursDeRessource::Instance() { return instance; }
 
@@ -257,10 +270,7 @@ void TFicheAffichageCoursDeRessource::RemplirPeriode() {
     periode_ = {};
     return;
   }
-  for (int32_t j = 0; j < jours; ++j) {
-    comboDebut_->addItem(QLocale().toString(VersQDate(DateDuJour(semainesOuvrees_.front(), j)), QLocale::LongFormat));
-    comboFin_->addItem(QLocale().toString(VersQDate(DateDuJour(semainesOuvrees_.back(), j)), QLocale::LongFormat));
-  }
+  RemplirJoursPeriode(comboDebut_, comboFin_, semainesOuvrees_.front(), semainesOuvrees_.back());
   // The weekday kept from the last build, else the last one.
   if (rangDebut_ < 0 || rangDebut_ >= jours) rangDebut_ = jours - 1;
   if (rangFin_ < 0 || rangFin_ >= jours) rangFin_ = jours - 1;
@@ -402,9 +412,9 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
     if (l.niveau != 4 || l.mobile || semainesOuvrees_.empty()) return {};
     const int32_t rang = static_cast<int32_t>(l.date - int64_t(l.semaine) * 7);
     const QDate d = VersQDate(DateDuJour(l.semaine, rang));
-    if (!l.placee) return QLocale().toString(d, QStringLiteral("dd/MM"));
+    if (!l.placee) return LocaleProgramme().toString(d, QStringLiteral("dd/MM"));
     const uint32_t parJour = std::max<uint32_t>(PlacesParJour(), 1);
-    return QLocale().toString(d, QStringLiteral("ddd dd/MM ")) +
+    return LocaleProgramme().toString(d, QStringLiteral("ddd dd/MM ")) +
            QString::fromStdString(LibelleHeure(2 * (l.place % parJour)));
   }
   if (c == "Duree") return hs ? Q(SupColonHSCourt) : QString::fromStdString(TexteDureeSecondes(l.duree));

@@ -23,6 +23,13 @@ namespace vt {
 
 class TQLSkinPanelTitre;
 
+// The date of the working day of that rank (0 the first) in the week.
+double DateJourPeriode(int32_t semaine, int32_t rang);
+// The two combo boxes of a dated period: the working days of the first week
+// and of the last, as long dates in the program's French form; the current
+// items are the caller's.
+void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine);
+
 class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:

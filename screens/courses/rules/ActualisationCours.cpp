@@ -50,7 +50,8 @@ bool AffichageAvecFicheCours() {
   if ((port.CoursRessourceOuvert && port.CoursRessourceOuvert()) || (port.ZoomOuvert && port.ZoomOuvert()))
     return true;
   if (!port.NomAffichageCourant) return false;
-  static const std::set<std::string> noms{"PROGRAMME", "GRILLEEDT", "PLANNINGJOUR", "PLANNINGHEBDO", "PLANNINGRESS"};
+  static const std::set<std::string> noms{"PROGRAMME", "GRILLEEDT", "PLANNINGJOUR", "PLANNINGHEBDO", "PLANNINGRESS",
+                                          "SERVICE"};
   return noms.count(port.NomAffichageCourant()) > 0;
 }
 

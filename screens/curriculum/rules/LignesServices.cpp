@@ -258,4 +258,24 @@ void TLignesServices::TotauxGeneraux(const std::map<std::pair<uint32_t, uint32_t
   totaux_.Apport -= doubles.Apport;
 }
 
+void TLignesServices::BasculerLigne(uint32_t numero, bool deployer) {
+  if (numero == 0 || numero > lignes_.size() || lignes_[numero - 1].Niveau >= 3) return;
+  std::multimap<uint32_t, uint32_t> enfants;
+  for (uint32_t n = 1; n <= lignes_.size(); ++n)
+    if (const uint32_t parent = lignes_[n - 1].LigneParente) enfants.emplace(parent, n);
+  if (deployer) {
+    for (auto [it, fin] = enfants.equal_range(numero); it != fin; ++it) lignes_[it->second - 1].Visible = true;
+    return;
+  }
+  std::vector<uint32_t> aPlier{numero};
+  while (!aPlier.empty()) {
+    const uint32_t p = aPlier.back();
+    aPlier.pop_back();
+    for (auto [it, fin] = enfants.equal_range(p); it != fin; ++it) {
+      lignes_[it->second - 1].Visible = false;
+      aPlier.push_back(it->second);
+    }
+  }
+}
+
 }  // namespace vt::services

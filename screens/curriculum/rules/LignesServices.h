@@ -117,6 +117,9 @@ class TLignesServices {
   uint32_t NombreVisibles() const;
   // The level shown changes only the lines' visibility.
   void AfficherNiveau(uint8_t niveau);
+  // A total line expanded (its children shown) or collapsed (every line
+  // beneath it hidden, down to the courses).
+  void BasculerLigne(uint32_t numero, bool deployer);
   const TTotauxGeneraux& Totaux() const noexcept { return totaux_; }
 
   // -1, 0, 1 in the view's display order.

@@ -75,6 +75,31 @@ TEST(LignesServices, ArbreDesEnseignantsParMatiereEtParents) {
   EXPECT_EQ(t.NombreVisibles(), 3u);
 }
 
+// A total line expanded shows its children only; collapsed, every line
+// beneath it goes, down to the courses, whatever was open under it.
+TEST(LignesServices, DeploiementEtRepliDUneLigne) {
+  TLignesServices t(Vue(MS_Professeurs, CS_Matiere, 0));
+  t.AjouterDetail(Detail(1, 10, 5, 1ull << 2));
+  t.AjouterDetail(Detail(2, 10, 6, 0b1100));
+  t.AjouterDetail(Detail(3, 20, 5, 1ull << 2));
+  t.Cumuler({});
+  ASSERT_EQ(Arbre(t), (std::vector<std::string>{"0:0/0=4"}));
+  const uint32_t rubrique = t.Ordre().front();
+  t.BasculerLigne(rubrique, true);
+  EXPECT_EQ(Arbre(t), (std::vector<std::string>{"0:0/0=4", "1:10/0=3", "1:20/0=1"}));
+  const uint32_t dix = t.Ordre()[1];
+  t.BasculerLigne(dix, true);
+  EXPECT_EQ(Arbre(t), (std::vector<std::string>{"0:0/0=4", "1:10/0=3", "2:10/5=1", "2:10/6=2", "1:20/0=1"}));
+  t.BasculerLigne(t.Ordre()[2], true);
+  EXPECT_EQ(t.NombreVisibles(), 6u) << "a course line under the first subject";
+  t.BasculerLigne(rubrique, false);
+  EXPECT_EQ(Arbre(t), (std::vector<std::string>{"0:0/0=4"}));
+  // A course line has nothing to fold; a number out of range is ignored.
+  t.BasculerLigne(1, false);
+  t.BasculerLigne(t.Nombre() + 1, true);
+  EXPECT_EQ(t.NombreVisibles(), 1u);
+}
+
 // The third column by partial groups: a diploma's lines split by the TDs
 // that attend, each under the diploma.
 TEST(LignesServices, TroisiemeColonneParGroupesPartiels) {

@@ -1,0 +1,143 @@
+#pragma once
+// The teaching-services display "SERVICE" of the subjects, teachers,
+// diplomas and rooms tabs: the hours counted over a dated period as a tree
+// of total lines (rubric, resource or subject, third grouping) over the
+// course lines, with the teachers' grand totals under the list. The period
+// is a day of the first selected week to a day of the last; level buttons,
+// expanding a total line, the swap of the two deepest groupings, the
+// weighting menu and the parameters dialog change what is shown. Selected
+// lines load their courses into the course sheet.
+
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+#include <set>
+
+#include "screens/curriculum/rules/CalculServices.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+
+namespace vt {
+
+class TQLSkinPanelTitre;
+
+class TFicheAffichageServices : public QWidget, public IAffichageFiche {
+  Q_OBJECT
+ public:
+  explicit TFicheAffichageServices(QWidget* parent);
+  ~TFicheAffichageServices() override;
+  // The one shown, or null.
+  static TFicheAffichageServices* Instance();
+
+  QSize CalculerDimensions(TClasseTaille, const QRect& disponible, bool& sansSeparateur) override;
+  void Disposer(TClasseTaille, const QRect&, const QRect& zone) override;
+  void Afficher() override;
+  void Masquer() override;
+  void Actualiser(int32_t code) override;
+
+  services::TModeServices Mode() const { return vue_.Mode; }
+  // The view by the current tab's code name.
+  static services::TModeServices ModeDeOnglet(const std::string& onglet);
+  // Columns, period and computation again.
+  void Recalculer();
+  // Level button n (1 to 4).
+  void CliquerNiveau(int32_t bouton);
+  // A total line's descendants folded, or its children shown.
+  void BasculerLigneAffichee(int32_t ligneAffichee);
+  void Inverser();
+  // The weighting column shows each course's weighting (true) or the hours
+  // it adds (false).
+  void ChoisirTextePonderation(bool texte);
+  void ChoisirJourDebut(int32_t indice);
+  void ChoisirJourFin(int32_t indice);
+  void OuvrirParametres();
+
+  QTableWidget* Liste() const { return liste_; }
+  QTableWidget* Totaux() const { return totaux_; }
+  QComboBox* ComboDebut() const { return comboDebut_; }
+  QComboBox* ComboFin() const { return comboFin_; }
+  QLabel* LabelDetail() const { return labelDetail_; }
+  const services::TLignesServices* Lignes() const { return resultat_ ? &resultat_->Lignes : nullptr; }
+  // The line numbers of the rows shown, in order.
+  const std::vector<uint32_t>& Affichees() const { return affichees_; }
+  const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
+  // A line's texts by column, as the cells show them.
+  QString TexteCellule(const services::TLigneService& l, int32_t colonne) const;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  enum class TColonne : uint8_t {
+    Rubrique, Matiere, Professeur, Diplome, Salle, Placee, HorsFeries, SurFeries, NonPlacee, Ponderee, Totale,
+    Apport, EcartApport
+  };
+  void DefinirVue();
+  void DeclarerColonnes();
+  void RemplirPeriode();
+  void Calculer();
+  void RemplirListe();
+  void RemplirTotaux();
+  void SurSelection();
+  void SelectionnerLignesDesCours();
+  void DisposerElements();
+  void ActualiserTitre();
+  QString TitreColonne(TColonne c) const;
+  QString LibelleGroupement(const services::TLigneService& l, services::TCritereService critere) const;
+  services::TCritereService CritereDeColonne(TColonne c) const;
+
+  services::TVueServices vue_;
+  std::unique_ptr<services::TResultatServices> resultat_;
+  std::vector<TColonne> colonnes_;
+  std::vector<uint32_t> affichees_;
+  std::vector<int32_t> semaines_;
+  std::set<uint32_t> coursSelectionnes_;
+  bool remplissage_ = false;
+  bool affiche_ = false;
+  bool interrompu_ = false;
+  bool textePonderation_ = false;
+  TQLSkinPanelTitre* titre_ = nullptr;
+  QComboBox* comboDebut_ = nullptr;
+  QComboBox* comboFin_ = nullptr;
+  QLabel* labelAu_ = nullptr;
+  QLabel* labelDetail_ = nullptr;
+  QToolButton* parametres_ = nullptr;
+  QWidget* niveaux_ = nullptr;
+  QToolButton* boutonInverser_ = nullptr;
+  QToolButton* boutonPonderation_ = nullptr;
+  QTableWidget* liste_ = nullptr;
+  QLabel* labelTotaux_ = nullptr;
+  QTableWidget* totaux_ = nullptr;
+};
+
+// The parameters of the services of a view, written at once into the
+// user's parameters; the display recomputes once it closes.
+class TFicheParamServices : public QDialog {
+  Q_OBJECT
+ public:
+  TFicheParamServices(services::TModeServices mode, QWidget* parent);
+  QCheckBox* NonPlaces() const { return nonPlaces_; }
+  QCheckBox* Extraits() const { return extraits_; }
+  QCheckBox* Feries() const { return feries_; }
+  QCheckBox* SansRubrique() const { return sansRubrique_; }
+  QCheckBox* ColonneMatiere() const { return colonneMatiere_; }
+
+ private:
+  QCheckBox* nonPlaces_ = nullptr;
+  QCheckBox* extraits_ = nullptr;
+  QCheckBox* feries_ = nullptr;
+  QCheckBox* sansRubrique_ = nullptr;
+  QCheckBox* colonneMatiere_ = nullptr;
+};
+
+// Registers the display's frame, the families editor's port and the course
+// screens' question whether the display is open.
+void InstallerAffichageServices();
+
+}  // namespace vt

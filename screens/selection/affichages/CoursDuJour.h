@@ -1,0 +1,39 @@
+#pragma once
+// The dialog of the courses of the day (Ctrl+J) and of the resources of the
+// day: one date, checked when the entry is left, then the extraction of
+// that mode on the date accepted.
+
+#include <QDialog>
+
+#include "foundation/calendar/Dates.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace vt {
+
+enum TModeDuJour : int32_t { MJ_Cours = 1, MJ_Ressources = 2 };
+
+class TFicheCoursDuJour : public QDialog {
+  Q_OBJECT
+ public:
+  TFicheCoursDuJour(TModeDuJour mode, double proposee, QWidget* parent = nullptr);
+  // The entry's date checked: accepted, or refused with the reason told and
+  // the entry back on the date accepted before.
+  bool ControlerSaisie();
+  double DateAcceptee() const { return acceptee_; }
+  QDateEdit* Saisie() const { return saisie_; }
+  QPushButton* Valider() const { return valider_; }
+
+ private:
+  double acceptee_ = 0;
+  QDateEdit* saisie_ = nullptr;
+  QPushButton* valider_ = nullptr;
+};
+
+// Asks the date and extracts the courses or the resources of that day;
+// false when cancelled.
+bool ExtraireDuJour(TModeDuJour mode, QWidget* parent = nullptr);
+
+}  // namespace vt

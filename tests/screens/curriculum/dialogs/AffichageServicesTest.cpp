@@ -1,0 +1,181 @@
+// The services display offscreen over a small base: the view by tab, the
+// period's French dates, the level buttons, a total line expanded, the swap
+// of the two deepest groupings, the weighting menu's text, the parameters
+// dialog by view, and a course line putting its course into the sheet.
+
+#include "screens/curriculum/services/AffichageServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/xi/Xi.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/resources/sheets/FicheFamille.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "tests/ui/grid/week/BaseGrille.h"
+
+namespace vt::essai {
+namespace {
+
+using namespace vt::services;
+
+class AffichageServices : public BaseGrille {
+ protected:
+  void SetUp() override {
+    BaseGrille::SetUp();
+    // The year from Monday 1 September 2025.
+    TTempsVT::InstallerContexte(&ouvres, 45901, 45901 + 364, 0);
+    ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 4));
+    CriteresServices() = {};
+    InstallerAffichageServices();
+    const uint32_t c = CoursPlace(2, 4, E::Pose, Sem(1, 4), {salle, classe});
+    (void)c;
+    CoursPlace(23, 2, E::Pose, Sem(1, 3), {classe}, anglais);
+  }
+  void TearDown() override {
+    MasquerFicheCours();
+    PortAffichageCourant().NomOngletCourant = nullptr;
+    PortsFicheFamille().GenreAffichageServices = nullptr;
+    CriteresServices() = {};
+    ReinitialiserParametresUtilisateur();
+    BaseGrille::TearDown();
+  }
+  std::unique_ptr<TFicheAffichageServices> Ouvrir(const char* onglet) {
+    PortAffichageCourant().NomOngletCourant = [onglet] { return std::string(onglet); };
+    auto f = std::make_unique<TFicheAffichageServices>(nullptr);
+    f->resize(900, 420);
+    f->show();
+    f->Afficher();
+    f->Actualiser(1);
+    return f;
+  }
+  static QString Cellule(const TFicheAffichageServices& f, int ligne, const QString& titre) {
+    for (int c = 0; c < f.Liste()->columnCount(); ++c)
+      if (f.Liste()->horizontalHeaderItem(c)->text() == titre)
+        return f.Liste()->item(ligne, c) ? f.Liste()->item(ligne, c)->text() : QString();
+    return QStringLiteral("<no column %1>").arg(titre);
+  }
+  TJoursOuvres ouvres{JoursLundiASamedi};
+  static void Capturer(QWidget& w, const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+};
+
+TEST_F(AffichageServices, EnseignantsNiveauxDeploiementEtFicheCours) {
+  auto f = Ouvrir("PROFESSEURS");
+  EXPECT_EQ(f->Mode(), MS_Professeurs);
+  // At first the rubric totals alone: 4 x 2h and 3 x 1h.
+  ASSERT_EQ(f->Liste()->rowCount(), 1);
+  EXPECT_EQ(Cellule(*f, 0, "Rubrique").toStdString(), "Sans rubrique");
+  EXPECT_EQ(Cellule(*f, 0, "Total").toStdString(), "11h00");
+  EXPECT_TRUE(f->Totaux()->isVisibleTo(f.get()));
+  EXPECT_NE(f->Totaux()->item(0, 0)->text().indexOf("11h00"), -1);
+  // The period's days are written in French.
+  ASSERT_EQ(f->ComboDebut()->count(), 6);
+  EXPECT_EQ(f->ComboDebut()->itemText(0).toStdString(), "lundi 1 septembre 2025");
+  EXPECT_EQ(f->ComboFin()->itemText(5).toStdString(), "samedi 27 septembre 2025");
+  EXPECT_EQ(f->ComboFin()->currentIndex(), 5) << "the last working day";
+
+  // Expanding the rubric shows the teacher; level 4 every course.
+  f->BasculerLigneAffichee(0);
+  ASSERT_EQ(f->Liste()->rowCount(), 2);
+  EXPECT_EQ(Cellule(*f, 1, "Enseignant").toStdString(), "DUPONT");
+  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau4"), Qt::LeftButton);
+  ASSERT_EQ(f->Liste()->rowCount(), 1 + 1 + 2 + 2) << "rubric, teacher, two subjects, two courses";
+  Capturer(*f, "AffichageServicesEnseignants.png");
+  f->BasculerLigneAffichee(0);
+  EXPECT_EQ(f->Liste()->rowCount(), 1) << "folding the rubric hides everything beneath";
+  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau4"), Qt::LeftButton);
+
+  // A course line selected loads its course into the sheet.
+  int ligneCours = -1;
+  for (int i = 0; i < f->Liste()->rowCount(); ++i)
+    if (f->Lignes()->Ligne(f->Affichees()[size_t(i)]).Cours) ligneCours = i;
+  ASSERT_GE(ligneCours, 0);
+  f->Liste()->selectRow(ligneCours);
+  EXPECT_EQ(f->CoursSelectionnes().size(), 1u);
+
+  // The weighting menu's second entry writes each course's weighting.
+  f->ChoisirTextePonderation(true);
+  bool titre = false;
+  for (int c = 0; c < f->Liste()->columnCount(); ++c)
+    titre = titre || f->Liste()->horizontalHeaderItem(c)->text() == QString::fromUtf8("Pondération");
+  EXPECT_TRUE(titre);
+
+  // The families editor over this display makes teacher families.
+  ASSERT_TRUE(PortsFicheFamille().GenreAffichageServices);
+  EXPECT_EQ(PortsFicheFamille().GenreAffichageServices(), std::optional<TypeGenreRessource>(G::Professeur));
+}
+
+TEST_F(AffichageServices, PeriodeDebutApresFin) {
+  auto f = Ouvrir("CLASSES");
+  EXPECT_EQ(f->Mode(), MS_Diplomes);
+  EXPECT_FALSE(f->Totaux()->isVisibleTo(f.get())) << "the totals are the teachers view's";
+  // The end on Monday of week 4, then the start on Tuesday: still weeks 1
+  // to 4, the end no earlier than the start.
+  f->ChoisirJourFin(0);
+  f->ChoisirJourDebut(1);
+  const TypePeriode p = ParametresUtilisateur().DatesPeriodes()[MS_Diplomes];
+  EXPECT_LE(p.debut, p.fin);
+  EXPECT_EQ(f->ComboDebut()->currentIndex(), 1);
+  // From Tuesday of week 1 to Monday of week 4: Monday's maths loses its
+  // first week, Tuesday's English (weeks 1-3) keeps all.
+  EXPECT_EQ(Cellule(*f, 0, "Total").toStdString(), "9h00");
+}
+
+TEST_F(AffichageServices, InversionDesColonnesDiplomes) {
+  auto f = Ouvrir("CLASSES");
+  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau3"), Qt::LeftButton);
+  const int avant = f->Liste()->rowCount();
+  QString titres;
+  for (int c = 0; c < f->Liste()->columnCount(); ++c) titres += f->Liste()->horizontalHeaderItem(c)->text() + "|";
+  EXPECT_TRUE(titres.startsWith(QString::fromUtf8("Rubrique|Diplôme|Matière|Enseignant|"))) << titres.toStdString();
+  QTest::mouseClick(f->findChild<QToolButton*>("BoutonInverser"), Qt::LeftButton);
+  titres.clear();
+  for (int c = 0; c < f->Liste()->columnCount(); ++c) titres += f->Liste()->horizontalHeaderItem(c)->text() + "|";
+  EXPECT_TRUE(titres.startsWith(QString::fromUtf8("Rubrique|Diplôme|Enseignant|Matière|"))) << titres.toStdString();
+  // By subject: a level-2 line per subject; swapped, one for the diploma's
+  // partial groups (none here).
+  EXPECT_EQ(avant, 1 + 1 + 2);
+  EXPECT_EQ(f->Liste()->rowCount(), 1 + 1 + 1);
+  Capturer(*f, "AffichageServicesDiplomes.png");
+}
+
+// The parameters by view: no holiday box in the rooms view, the subject
+// column box in the subjects view only; each box writes at once.
+TEST_F(AffichageServices, ParametresParVue) {
+  struct Cas {
+    TModeServices mode;
+    bool feries, matiere;
+  };
+  for (const Cas& c : {Cas{MS_Matieres, true, true}, Cas{MS_Professeurs, true, false}, Cas{MS_Salles, false, false}}) {
+    TFicheParamServices d(c.mode, nullptr);
+    d.show();
+    EXPECT_EQ(d.Feries()->isVisible(), c.feries);
+    EXPECT_EQ(d.ColonneMatiere()->isVisible(), c.matiere);
+  }
+  TFicheParamServices d(MS_Professeurs, nullptr);
+  d.show();
+  const bool avant = ParametresUtilisateur().CompterCoursNonPlaces();
+  QTest::mouseClick(d.NonPlaces(), Qt::LeftButton, {}, QPoint(6, d.NonPlaces()->height() / 2));
+  EXPECT_EQ(ParametresUtilisateur().CompterCoursNonPlaces(), !avant);
+  Capturer(d, "ParamServices.png");
+}
+
+}  // namespace
+}  // namespace vt::essai
