@@ -50,6 +50,8 @@ void TFicheImpressionListe::Construire() {
   panneau_->OnFermer = [this] { reject(); };
 }
 
+std::unique_ptr<TCibleRapport> TFicheImpressionListe::CreerCibleEmail(TRapportListeVT&) { return nullptr; }
+
 void TFicheImpressionListe::FixerGestionnaire(std::unique_ptr<TGestionnaireColonnes> gestionnaire) {
   if (panneau_) panneau_->FixerGestionnaireColonnes(gestionnaire.get());
   gestionnaire_ = std::move(gestionnaire);

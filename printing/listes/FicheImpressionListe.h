@@ -46,7 +46,7 @@ class TFicheImpressionListe : public TQLSkinFormImpression {
   // The screen's report with its printable; the panel is made, not bound.
   virtual std::unique_ptr<TRapportListeVT> CreerRapport() = 0;
   // The mail target of a print that mails, nothing for a list.
-  virtual std::unique_ptr<TCibleRapport> CreerCibleEmail(TRapportListeVT&) { return nullptr; }
+  virtual std::unique_ptr<TCibleRapport> CreerCibleEmail(TRapportListeVT& rapport);
   // After the settings were loaded: the counts, the column manager.
   virtual void ApresChargement() {}
   // The column manager, given to the panel and freed with the screen.
