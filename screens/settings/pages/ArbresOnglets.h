@@ -19,7 +19,7 @@ VT_TEXTE(EcrParametreNouveauModulesOptionnels, "Modules optionnels")
 VT_TEXTE(SupConstSites, "Sites")
 VT_TEXTE(EcrParametreNouveauEtudiantsCursus, "Étudiants")
 VT_TEXTE(SupConstCFA, "CFA")
-VT_TEXTE(SupConstSMS, "SMS")
+inline const TChaineRessource ArbresOnglets_SupConstSMS{"SupConstSMS", "SMS"};
 VT_TEXTE(EcrMenusParamAutres, "Autres")
 VT_TEXTE(SupConstPondérations2, "Pondérations")
 VT_TEXTE(EcrEditionTypes, "Types")

@@ -156,7 +156,7 @@ TArbreOnglets& GroupesParametres() {
                {{"SITE", &SupConstSites, false},
                 {"ETUDIANT", &EcrParametreNouveauEtudiantsCursus, false},
                 {"STATUT", &SupConstCFA, true},
-                {"COURRIER", &SupConstSMS, true}});
+                {"COURRIER", &ArbresOnglets_SupConstSMS, true}});
     Construire(*a, "AUT", EcrMenusParamAutres,
                {{"POND", &SupConstPondérations2, true},
                 {"TYPE", &EcrEditionTypes, true},
