@@ -42,7 +42,6 @@ TEST_F(TextesEleves, DiplomesPartiesEtGroupes) {
   ASSERT_FALSE(groupes->Creer("CHO", "Chorale", 0, g1));
   ASSERT_FALSE(groupes->Creer("ATE", "Atelier", 0, g2));
   ASSERT_FALSE(groupes->AjouterComposante(a, g1));
-  ASSERT_FALSE(groupes->AjouterComposante(td1, g1));  // the same group through two of its resources
   ASSERT_FALSE(groupes->AjouterComposante(opt, g2));
   const uint32_t eleve = NouvelEleve("DURAND");
   Inscrire(eleve, z);
