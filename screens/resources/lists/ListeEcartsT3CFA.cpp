@@ -219,9 +219,12 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(QWidget* pa
     l->setObjectName(nomLibelle);
     dans->addWidget(l);
     uint8_t m = 0;
+    // Both choices share one box: each keeps its own exclusive group.
+    auto* exclusifs = new QButtonGroup(options);
     for (const auto& [texte, nom] : textes) {
       boutons[m] = new QRadioButton(Q(*texte), options);
       boutons[m]->setObjectName(nom);
+      exclusifs->addButton(boutons[m]);
       boutons[m]->setChecked(m == valeur);
       connect(boutons[m], &QRadioButton::clicked, this, [m, definir] { definir(m); });
       auto* ligne = new QHBoxLayout;
