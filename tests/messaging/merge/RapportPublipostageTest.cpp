@@ -179,7 +179,7 @@ TEST_F(RapportPublipostageTest, MailModesAndWhatIsArchived) {
     int imprimees = 0;
     for (int i = 0; i < 2; ++i) imprimees += fiche.Rapport().FluxDestinataire(i) != nullptr;
     EXPECT_EQ(imprimees, c.imprimees) << c.mode;
-    EXPECT_EQ(fiche.Rapport().FluxDestinataire(0) != nullptr, c.mode == 2) << c.mode;
+    EXPECT_EQ(fiche.Rapport().FluxDestinataire(0) != nullptr, c.mode == 2 && !c.annule) << c.mode;
     EXPECT_EQ(Archives() - avant, c.archives) << c.mode << c.refuse;
     avant = Archives();
   }
