@@ -49,6 +49,7 @@
 #include "screens/settings/preferences/ReductionListe.h"
 #include "data/visibilite/BlocVisibilite.h"
 #include "data/visibilite/SupPreferenceVisibilite.h"
+#include "database/xi/Xi.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/product/DefinitionImpressionVT.h"
@@ -378,6 +379,12 @@ TEST_F(ParametresOptions, PreferencesGenerales) {
 // apply; a click on a row switches its entry and back; the box turns the
 // filtering on and off.
 TEST_F(ParametresOptions, FiltrageDesDonnees) {
+  // The entries exist once a profile or a user was made in the
+  // administration: every group and user of the base gets one here.
+  for (auto [xi, genre] : {std::pair<void*, uint8_t>{XiGroupesUtilisateurs, PV_Groupe},
+                           std::pair<void*, uint8_t>{XiUtilisateurs, PV_Utilisateur}})
+    for (uint32_t rang = 1; xi && rang <= XiNombre(xi); ++rang)
+      if (const uint32_t article = XiArticleDeRang(xi, rang, 0)) AjouterPreference(genre, article, true);
   TFicheParametrePreferencesGeneralesAffichage page;
   page.resize(700, 600);
   page.show();
