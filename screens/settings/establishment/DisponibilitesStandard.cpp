@@ -133,12 +133,15 @@ TFicheStandard::TFicheStandard(QWidget* parent) : QWidget(parent), peinture_(int
   grille_->setObjectName("GrilleStandard");
   grille_->setGeometry(8, 70, 640, 420);
   grille_->SetMinRowHeight(HauteurMinimaleLigne());
-  grille_->OnDrawCell = [this](QWidget* w, int32_t c, int32_t r, const QRect& rect) {
-    QPainter p(w);
+  // The grid's own painter: a second one on the same widget ends the grid's
+  // painting under it.
+  grille_->OnDrawCell = [this](QWidget*, int32_t c, int32_t r, const QRect& rect) {
+    QPainter* p = grille_->Canvas();
+    if (!p) return;
     const QColor couleur = peinture_.Indisponible(c, r) ? QColor(255, 0, 0)
                            : peinture_.Voeu(c, r)        ? QColor(0, 128, 0)
                                                          : grille_->GrilleColor();
-    p.fillRect(rect, couleur);
+    p->fillRect(rect, couleur);
   };
   if (!consultation_) {
     grille_->SurGrilleMouseDown = [this](QObject*, Qt::MouseButton b, Qt::KeyboardModifiers, int32_t, int32_t,
