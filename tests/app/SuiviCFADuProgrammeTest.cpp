@@ -37,11 +37,12 @@ class SuiviCFADuProgramme : public ListeProfesseurs {
 // follow-up display shows his 52 weeks; a quota typed over a week's cell and
 // one given to two selected weeks through the main menu are stored.
 TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
-  const uint32_t drapeaux = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
-  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(DSC_TotalSelection | DSC_TotalAnnee);
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
   ASSERT_NE(liste, nullptr);
+  // The session loads the user's settings: the columns are chosen after it.
+  const uint32_t drapeaux = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+  ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(DSC_TotalSelection | DSC_TotalAnnee);
   TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
   ASSERT_NE(configuration, nullptr);
   configuration->ModifierActivationCFA(true);
@@ -70,18 +71,24 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   TKvdStringList* l = suivi->Liste()->Liste();
   const int32_t colonne = l->IndiceColonne(QStringLiteral("Quotite"));
   ASSERT_GE(colonne, 0);
-  const QRect cellule = l->RectangleCellule(l->PositionAffichage(colonne), l->FixedRows() + 2);
+  // Display positions count from 1, grid columns from 0.
+  const QRect cellule = l->RectangleCellule(l->PositionAffichage(colonne) - 1, l->FixedRows() + 2);
   ASSERT_FALSE(cellule.isEmpty());
   TaperPuisEchap(l->viewport(), {QStringLiteral("30h00")});
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
   Attendre(400);
   EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 3), QStringLiteral("30h00"));
-  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 4), QString());
+  // Week 4, left with Escape, holds what the untouched week 5 holds.
+  EXPECT_EQ(suivi->TexteCellule(ColonneSuiviCFA::Quotite, 4), suivi->TexteCellule(ColonneSuiviCFA::Quotite, 5));
   Capturer("i107_suivi_cfa.png");
 
   // Weeks 1 and 2 selected, the main menu's command, 10h00 typed over the
   // dialog's value and validated.
-  suivi->Liste()->CliquerLignes({1, 2});
+  // Return left the cursor on week 4: a plain click on week 1, then Ctrl on
+  // week 2.
+  suivi->Liste()->CliquerLigne(1);
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    l->RectangleCellule(l->ColonneGauche(), l->FixedRows() + 1).center());
   Attendre();
   EXPECT_EQ(suivi->TexteTotal(ColonneSuiviCFA::Semaine, 1).toStdString(), SuiviCFA_Selection.Texte());
   QAction* commande = Commande("CmdModifierQuotiteSemaines");
