@@ -204,12 +204,15 @@ std::vector<TLigneApportDiplome> FeuillesApportsDesRessources(const std::vector<
       feuilles.push_back(l);
     };
     ParcourirApportsDeLElement(r, GA_ApportClasse, [&] {
-      propres.insert({ApportMatiereCourant().Matiere, ApportMatiereCourant().Type});
+      propres.insert({uint32_t(ApportMatiereCourant().Matiere), uint32_t(ApportMatiereCourant().Type)});
       ajouter(ProprietaireRessource, 0, 0);
       return false;
     });
     if (!cursus) continue;
-    auto sansPropre = [&] { return !propres.count({ApportMatiereCourant().Matiere, ApportMatiereCourant().Type}); };
+    // Copies of the packed record's fields: a pair must not bind to them.
+    auto sansPropre = [&] {
+      return !propres.count({uint32_t(ApportMatiereCourant().Matiere), uint32_t(ApportMatiereCourant().Type)});
+    };
     ParcourirApportsDeLElement(cursus, GA_ApportCursus, [&] {
       if (sansPropre()) ajouter(ProprietaireCursus, cursus, 0);
       return false;
