@@ -9,6 +9,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
@@ -41,6 +42,16 @@ TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent) {
   auto* bouton = new TQLbsSkinButton(parent);
   bouton->setText(texte);
   return bouton;
+}
+
+void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& numeros,
+                          const std::function<int32_t(uint32_t)>& ligneDe) {
+  liste->ViderSelection();
+  const int32_t fixes = liste->Liste()->FixedRows();
+  for (uint32_t n : numeros)
+    if (const int32_t l = ligneDe(n); l >= fixes) liste->AjouterSelection(uint32_t(l - fixes + 1));
+  liste->MontrerSelection();
+  liste->Liste()->viewport()->update();
 }
 
 bool AppelSilencieux(const std::function<void()>& appel) {
