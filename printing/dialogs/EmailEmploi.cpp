@@ -48,6 +48,17 @@ QPushButton* Bouton(QBoxLayout* ligne, QWidget* parent, const QString& texte, co
   return b;
 }
 
+// The dialog's bottom row: "Annuler" closes it, "OK" (answered) is given back.
+QPushButton* LigneAnnulerOK(TQLSkinFormArrondie& fiche, QBoxLayout* colonne) {
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  auto* annuler = Bouton(bas, fiche.Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
+  QPushButton* ok = Bouton(bas, fiche.Client(), Q(EmailEmploiValider), "ButtonOK");
+  colonne->addLayout(bas);
+  QObject::connect(annuler, &QPushButton::clicked, &fiche, [&fiche] { fiche.done(QDialog::Rejected); });
+  return ok;
+}
+
 }  // namespace
 
 void TextesEmailEmploiParDefaut(TOptionsEmail& o, uint8_t genre) {
@@ -133,12 +144,7 @@ TFicheEmailAdresse::TFicheEmailAdresse(QWidget* parent) : TQLSkinFormArrondie(pa
       memos_[i]->moveCursor(QTextCursor::End);
     });
   }
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
-  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
-  colonne->addLayout(bas);
-  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
     EnregistrerAdresses();
     if (options_)
@@ -283,12 +289,7 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* parent) : TQ
     else if (c.Y >= s->Liste()->FixedRows()) Basculer(c.Y - s->Liste()->FixedRows());
   };
   colonne->addWidget(liste_, 1);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
-  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
-  colonne->addLayout(bas);
-  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
     if (connus_ && choisis_) {
       connus_->Vider();
@@ -465,12 +466,7 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(pare
   texte_ = new QCheckBox(Q(EmailEmploiTexteImpression), Client());
   texte_->setObjectName("CBTxtImpression");
   colonne->addWidget(texte_);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
-  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
-  colonne->addLayout(bas);
-  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
     Valider();
     done(Accepted);

@@ -1,5 +1,7 @@
 #include "screens/settings/establishment/CommunEtablissement.h"
 
+#include <set>
+
 
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
@@ -52,6 +54,16 @@ void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& nume
     if (const int32_t l = ligneDe(n); l >= fixes) liste->AjouterSelection(uint32_t(l - fixes + 1));
   liste->MontrerSelection();
   liste->Liste()->viewport()->update();
+}
+
+std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
+                                          const std::function<uint32_t(size_t)>& numeroDe) {
+  std::set<uint32_t> numeros;
+  for (int32_t i = 1; i <= liste->NombreSelections(); ++i) {
+    const uint32_t r = liste->LigneSelectionnee(i);
+    if (r >= 1 && r <= nombre) numeros.insert(numeroDe(r - 1));
+  }
+  return {numeros.begin(), numeros.end()};
 }
 
 bool AppelSilencieux(const std::function<void()>& appel) {

@@ -36,6 +36,10 @@ bool AppelSilencieux(const std::function<void()>& appel);
 // (ligneDe gives a record's grid row, -1 when it is gone) and brought into view.
 void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& numeros,
                           const std::function<int32_t(uint32_t)>& ligneDe);
+// The records of the selected rows, sorted and without duplicates; numeroDe
+// gives the record of a data row (0 the first), for rows below `nombre`.
+std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
+                                          const std::function<uint32_t(size_t)>& numeroDe);
 
 // After a change of the lunch break or of the breaks: the timetable grids
 // shown draw them again, the base is marked changed and the current list

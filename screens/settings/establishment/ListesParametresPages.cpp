@@ -90,12 +90,7 @@ int32_t TFicheParametresListePonderations::LigneDePonderation(uint32_t numero) c
 }
 
 std::vector<uint32_t> TFicheParametresListePonderations::Selection() const {
-  std::set<uint32_t> numeros;
-  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i) {
-    const uint32_t r = liste_->LigneSelectionnee(i);
-    if (r >= 1 && r <= lignes_.size()) numeros.insert(lignes_[r - 1].first);
-  }
-  return {numeros.begin(), numeros.end()};
+  return NumerosSelectionnes(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].first; });
 }
 
 void TFicheParametresListePonderations::Actualiser() {

@@ -253,12 +253,7 @@ int32_t TFicheParametreCCCAStatutsEnseignants::LigneDeStatut(uint32_t statut) co
 }
 
 std::vector<uint32_t> TFicheParametreCCCAStatutsEnseignants::Selection() const {
-  std::set<uint32_t> numeros;
-  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i) {
-    const uint32_t r = liste_->LigneSelectionnee(i);
-    if (r >= 1 && r <= lignes_.size()) numeros.insert(lignes_[r - 1].numero);
-  }
-  return {numeros.begin(), numeros.end()};
+  return NumerosSelectionnes(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].numero; });
 }
 
 void TFicheParametreCCCAStatutsEnseignants::SelectionnerStatuts(const std::vector<uint32_t>& statuts) {
