@@ -238,6 +238,9 @@ void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire& semaines, bool
   domaine_->SurPostModificationDomaine = [this](QObject*, int32_t) {
     if (surModification_) surModification_();
   };
+  // The calendars and their period buttons, as on the main window's bar.
+  domaine_->SetNombreCalendriers(0);
+  if (PortsImpression().CalendriersDomaine) PortsImpression().CalendriersDomaine(*domaine_);
   domaine_->SetItemIndexDomaines(1);
   if (TQLSkinCustomDomaine* d = domaine_->Domaine(1)) d->SetDomaine(semaines);
 }

@@ -1,6 +1,9 @@
 #include "printing/dialogs/EmailEmploi.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +11,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -15,6 +20,10 @@
 #include "printing/product/AccesRapport.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -37,6 +46,17 @@ QPushButton* Bouton(QBoxLayout* ligne, QWidget* parent, const QString& texte, co
   b->setObjectName(nom);
   ligne->addWidget(b);
   return b;
+}
+
+// The dialog's bottom row: "Annuler" closes it, "OK" (answered) is given back.
+QPushButton* LigneAnnulerOK(TQLSkinFormArrondie& fiche, QBoxLayout* colonne) {
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  auto* annuler = Bouton(bas, fiche.Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
+  QPushButton* ok = Bouton(bas, fiche.Client(), Q(EmailEmploiValider), "ButtonOK");
+  colonne->addLayout(bas);
+  QObject::connect(annuler, &QPushButton::clicked, &fiche, [&fiche] { fiche.done(QDialog::Rejected); });
+  return ok;
 }
 
 }  // namespace
@@ -100,10 +120,13 @@ TFicheEmailAdresse::TFicheEmailAdresse(QWidget* parent) : TQLSkinFormArrondie(pa
   const char* noms[] = {"MemoDirect", "MemoEnCopie", "MemoEnCopieCachee"};
   for (int i = 0; i < 3; ++i) {
     auto* ligne = new QHBoxLayout;
-    auto* l = new QLabel(Q(*legendes[i]), Client());
-    l->setToolTip(Q(*bulles[i]));
-    l->setMinimumWidth(30);
-    ligne->addWidget(l);
+    const char* nomsBoutons[] = {"BtnDirect", "BtnCopie", "BtnCopieCachee"};
+    boutons_[i] = new QPushButton(Q(*legendes[i]), Client());
+    boutons_[i]->setObjectName(nomsBoutons[i]);
+    boutons_[i]->setToolTip(Q(*bulles[i]));
+    boutons_[i]->setFixedWidth(40);
+    ligne->addWidget(boutons_[i], 0, Qt::AlignTop);
+    connect(boutons_[i], &QPushButton::clicked, this, [this, i] { OuvrirListe(uint8_t(i)); });
     memos_[i] = new QPlainTextEdit(Client());
     memos_[i]->setObjectName(noms[i]);
     memos_[i]->setFixedHeight(40);
@@ -121,12 +144,7 @@ TFicheEmailAdresse::TFicheEmailAdresse(QWidget* parent) : TQLSkinFormArrondie(pa
       memos_[i]->moveCursor(QTextCursor::End);
     });
   }
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
-  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
-  colonne->addLayout(bas);
-  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
     EnregistrerAdresses();
     if (options_)
@@ -143,11 +161,257 @@ void TFicheEmailAdresse::Initialiser(TOptionsEmail& options, TTableEmailDestinat
   EnregistrerAdresses();
 }
 
+void TFicheEmailAdresse::OuvrirListe(uint8_t ligne) {
+  EnregistrerAdresses();
+  TTableEmailDestinataires local, choisis;
+  TTableEmailDestinataires& connus = connus_ ? *connus_ : local;
+  for (const std::string& a : Adresses(memos_[ligne]->toPlainText().toStdString())) choisis.Ajouter(connus.NomDe(a), a);
+  TFicheEmailListeDestinataire liste(this);
+  liste.Initialiser(connus, choisis);
+  if (AvantListe) AvantListe(liste);
+  if (liste.exec() != Accepted) return;
+  std::string texte;
+  for (int32_t i = 0; i < choisis.Nombre(); ++i) texte += (i ? "; " : "") + choisis.Email(i);
+  memos_[ligne]->setPlainText(QString::fromStdString(texte));
+}
+
 void TFicheEmailAdresse::EnregistrerAdresses() {
   if (!connus_) return;
   for (QPlainTextEdit* m : memos_)
     for (const std::string& a : Adresses(m->toPlainText().toStdString()))
       if (!connus_->Existe(a)) connus_->Ajouter("", a);
+}
+
+// ---- Address book -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int ColSelection = 0, ColNom = 1, ColEmail = 2;
+constexpr int32_t LongueurNom = 50, LongueurEmail = 75;
+
+void Refuser() {
+  QApplication::beep();
+  AfficherBoiteDeDialogue(true, EmailEmploiDestinataireDejaPresent.Texte(), {}, false, 0, 0, 0, nullptr, BD_OK,
+                          GB_Information);
+}
+
+std::string Rogner(const QString& texte) { return texte.trimmed().toStdString(); }
+
+void DessinerCocheVerte(QPainter& p, const QRect& rect) {
+  static const QImage coche = ImageColonne("CocheVerte");
+  if (!coche.isNull()) p.drawImage(rect.center() - QPoint(coche.width() / 2, coche.height() / 2), coche);
+}
+
+}  // namespace
+
+TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  PreparerFicheDialogue(*this, "FicheEmailListeDestinataire");
+  SetCaption(Q(EmailEmploiListeDestinataires));
+  auto* colonne = new QVBoxLayout(Client());
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListeDestinataire");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetFixedRows(2);
+  l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
+  liste_->SetLibelleCreationCourt(Q(EmailEmploiNouveau));
+  liste_->SetLibelleCreationLong(Q(EmailEmploiCreerDestinataire));
+  const struct {
+    const char* id;
+    int32_t largeur;
+    QString titre;
+  } colonnes[] = {{"ColSelection", 17, QString()},
+                  {"ColNom", 125, Q(EmailEmploiSupConstNom)},
+                  {"ColEmail", 205, Q(EmailEmploiEmail)}};
+  for (int c = 0; c < 3; ++c) {
+    TypeChaineCourte30 id{};
+    id.Definir(colonnes[c].id);
+    auto* info = new TInfoColonneCallbacks(id, colonnes[c].largeur, 0, colonnes[c].titre);
+    const QString titre = colonnes[c].titre;
+    info->SurDessinerTitre = [this, c, titre](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                              TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      if (!p) return;
+      p->save();
+      if (c == ColSelection) {
+        const bool toutes = !lignes_.empty() && std::all_of(lignes_.begin(), lignes_.end(),
+                                                            [](const TLigne& x) { return x.coche; });
+        if (toutes) DessinerCocheVerte(*p, rect);
+      } else {
+        QFont gras = p->font();
+        gras.setBold(true);
+        p->setFont(gras);
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, titre);
+      }
+      p->restore();
+    };
+    info->SurDessinerCellule = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                         TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const int32_t r = aRow - liste->FixedRows();
+      if (!p || r < 0 || r >= int32_t(lignes_.size())) return;
+      const TLigne& ligne = lignes_[size_t(r)];
+      p->save();
+      if (etat.Contient(TListKvdDrawStateItem::gdSelected)) p->setPen(Qt::white);
+      if (c == ColSelection) {
+        if (ligne.coche) DessinerCocheVerte(*p, rect);
+      } else {
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    QString::fromStdString(c == ColNom ? ligne.nom : ligne.email));
+      }
+      p->restore();
+    };
+    if (c != ColSelection)
+      info->SurModifier = [this, c](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                                    bool& continuer) { Saisir(c, aRow, touche, continuer); };
+    liste_->AjouterInfoColonne(info);
+  }
+  liste_->SetColonneTri(0, "ColNom");
+  liste_->SurTrierColonnes = [this](TQLSkinListe* l, TypeTrisChanges) { TrierParEmail(l->GetColonneTri(0) == "ColEmail"); };
+  liste_->SurSuppression = [this](TQLSkinListe* l) {
+    if (l->NombreSelections() == 1) Supprimer(int32_t(l->LigneSelectionnee(1)) - 1);
+  };
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* l, TListCoord c) {
+    const int32_t r = c.Y - l->Liste()->FixedRows();
+    return r >= 0 && r < int32_t(lignes_.size());
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* l, int32_t, int32_t aRow) {
+    const int32_t r = aRow - l->Liste()->FixedRows();
+    return r < 0 || r >= int32_t(lignes_.size()) ? QString() : QString::fromStdString(lignes_[size_t(r)].nom);
+  };
+  // A click in the tick column ticks the row, or every row from the title.
+  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (s->IdentifiantColonneAffichee(c.X + 1) != "ColSelection") return;
+    if (c.Y == 0) Basculer(-1);
+    else if (c.Y >= s->Liste()->FixedRows()) Basculer(c.Y - s->Liste()->FixedRows());
+  };
+  colonne->addWidget(liste_, 1);
+  ok_ = LigneAnnulerOK(*this, colonne);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (connus_ && choisis_) {
+      connus_->Vider();
+      choisis_->Vider();
+      for (const TLigne& l : lignes_) {
+        connus_->Ajouter(l.nom, l.email);
+        if (l.coche) choisis_->Ajouter(l.nom, l.email);
+      }
+    }
+    done(Accepted);
+  });
+  SetClientSize(400, 300);
+}
+
+void TFicheEmailListeDestinataire::Initialiser(TTableEmailDestinataires& connus, TTableEmailDestinataires& choisis) {
+  connus_ = &connus;
+  choisis_ = &choisis;
+  lignes_.clear();
+  for (int32_t i = 0; i < connus.Nombre(); ++i)
+    if (!connus.Email(i).empty() && LigneDeEmail(connus.Email(i)) < 0)
+      lignes_.push_back({choisis.Existe(connus.Email(i)), connus.Nom(i), connus.Email(i)});
+  Actualiser();
+}
+
+int32_t TFicheEmailListeDestinataire::LigneDeEmail(const std::string& email) const {
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].email == email) return int32_t(i);
+  return -1;
+}
+
+void TFicheEmailListeDestinataire::Actualiser() {
+  std::stable_sort(lignes_.begin(), lignes_.end(), [this](const TLigne& a, const TLigne& b) {
+    return parEmail_ ? std::tie(a.email, a.nom) < std::tie(b.email, b.nom)
+                     : std::tie(a.nom, a.email) < std::tie(b.nom, b.email);
+  });
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 0);
+  liste_->Liste()->viewport()->update();
+}
+
+void TFicheEmailListeDestinataire::TrierParEmail(bool parEmail) {
+  parEmail_ = parEmail;
+  Actualiser();
+}
+
+void TFicheEmailListeDestinataire::Basculer(int32_t ligne) {
+  if (ligne < 0) {
+    const bool toutes = std::all_of(lignes_.begin(), lignes_.end(), [](const TLigne& l) { return l.coche; });
+    for (TLigne& l : lignes_) l.coche = !toutes;
+  } else if (ligne < int32_t(lignes_.size())) {
+    lignes_[size_t(ligne)].coche = !lignes_[size_t(ligne)].coche;
+  }
+  liste_->Liste()->viewport()->update();
+}
+
+bool TFicheEmailListeDestinataire::ModifierNom(int32_t ligne, const std::string& nom) {
+  if (ligne < 0) {
+    nomCree_ = nom;
+    return true;
+  }
+  if (ligne >= int32_t(lignes_.size())) return false;
+  TLigne& l = lignes_[size_t(ligne)];
+  for (const TLigne& autre : lignes_)
+    if (&autre != &l && autre.nom == nom && autre.email == l.email) {
+      Refuser();
+      return false;
+    }
+  l.nom = nom;
+  Actualiser();
+  return true;
+}
+
+bool TFicheEmailListeDestinataire::ModifierEmail(int32_t ligne, const std::string& email) {
+  if (email.empty()) return false;
+  const int32_t existante = LigneDeEmail(email);
+  if (ligne < 0) {
+    if (existante >= 0) {
+      Refuser();
+      return false;
+    }
+    lignes_.push_back({true, nomCree_, email});
+    nomCree_.clear();
+  } else {
+    if (ligne >= int32_t(lignes_.size())) return false;
+    if (existante >= 0 && existante != ligne) {
+      Refuser();
+      return false;
+    }
+    lignes_[size_t(ligne)].email = email;
+  }
+  Actualiser();
+  return true;
+}
+
+void TFicheEmailListeDestinataire::Supprimer(int32_t ligne) {
+  if (ligne < 0 || ligne >= int32_t(lignes_.size())) return;
+  lignes_.erase(lignes_.begin() + ligne);
+  liste_->ViderSelection();
+  Actualiser();
+}
+
+void TFicheEmailListeDestinataire::Saisir(int colonne, int32_t aRow, TypeToucheDeValidation& touche,
+                                          bool& continuer) {
+  TKvdStringList* l = liste_->Liste();
+  const bool creation = aRow < l->FixedRows();
+  const int32_t ligne = creation ? -1 : aRow - l->FixedRows();
+  if (!creation && ligne >= int32_t(lignes_.size())) {
+    continuer = false;
+    return;
+  }
+  const std::string avant = creation ? (colonne == ColNom ? std::string() : nomCree_)
+                                     : (colonne == ColNom ? lignes_[size_t(ligne)].nom : lignes_[size_t(ligne)].email);
+  QString texte = creation && colonne == ColEmail ? QString() : QString::fromStdString(avant);
+  const QRect rect = l->RectangleCellule(l->Courante().X, aRow);
+  if (!SaisirTexteDansListe(l, rect, texte, touche, {}, 0, colonne == ColNom ? LongueurNom : LongueurEmail)) {
+    continuer = false;
+    return;
+  }
+  const std::string saisi = Rogner(texte);
+  const bool fait = colonne == ColNom ? ModifierNom(ligne, saisi) : ModifierEmail(ligne, saisi);
+  // The entry walks on only into a field that was empty; the creation
+  // row's name always leads to its e-mail.
+  continuer = fait && ((creation && colonne == ColNom) || (!creation && avant.empty()));
 }
 
 // ---- Recipients -------------------------------------------------------------------------------
@@ -202,12 +466,7 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(pare
   texte_ = new QCheckBox(Q(EmailEmploiTexteImpression), Client());
   texte_->setObjectName("CBTxtImpression");
   colonne->addWidget(texte_);
-  auto* bas = new QHBoxLayout;
-  bas->addStretch(1);
-  auto* annuler = Bouton(bas, Client(), Q(EmailEmploiAnnuler), "ButtonAnnuler");
-  ok_ = Bouton(bas, Client(), Q(EmailEmploiValider), "ButtonOK");
-  colonne->addLayout(bas);
-  connect(annuler, &QPushButton::clicked, this, [this] { done(Rejected); });
+  ok_ = LigneAnnulerOK(*this, colonne);
   connect(ok_, &QPushButton::clicked, this, [this] {
     Valider();
     done(Accepted);

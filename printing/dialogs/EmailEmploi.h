@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/text/Textes.h"
@@ -15,6 +17,7 @@
 #include "printing/product/CibleMailImprimanteVT.h"
 #include "printing/product/rules/OptionsCommunes.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,6 +28,7 @@ class QRadioButton;
 namespace vt {
 
 class TTableauIndices;
+class TQLSkinListe;
 
 VT_TEXTE(SupImpressionEmailDestinataires, "Destinataires")
 // Keys other screens hold too, under names of their own here.
@@ -33,6 +37,8 @@ inline const TChaineRessource EmailEmploiEnseignants{"SupConstEnseignants1", "En
 inline const TChaineRessource EmailEmploiAucun{"SupConstAucun1", "Aucun"};
 inline const TChaineRessource EmailEmploiAnnuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource EmailEmploiValider{"SupConstValider", "Valider"};
+inline const TChaineRessource EmailEmploiNouveau{"SupConstNouveau1", "Nouveau"};
+inline const TChaineRessource EmailEmploiSupConstNom{"SupConstNom", "Nom"};
 VT_TEXTE(EmailEmploiImprimerMailer, "Imprimer/Mailer")
 VT_TEXTE(EmailEmploiMailer, "Mailer")
 VT_TEXTE(EmailEmploiMailerSeul, "Mailer aux destinataires ayant une adresse e-mail")
@@ -48,6 +54,10 @@ VT_TEXTE(EmailEmploiCc, "Cc")
 VT_TEXTE(EmailEmploiCci, "Cci")
 VT_TEXTE(EmailEmploiEnCopie, "Destinataires en copie")
 VT_TEXTE(EmailEmploiEnCopieCachee, "Destinataires en copie cachée")
+VT_TEXTE(EmailEmploiListeDestinataires, "Liste des destinataires")
+VT_TEXTE(EmailEmploiCreerDestinataire, "Cliquer ici pour créer un nouveau destinataire")
+VT_TEXTE(EmailEmploiDestinataireDejaPresent, "Destinataire déjà dans la liste")
+VT_TEXTE(EmailEmploiEmail, "E-mail")
 VT_TEXTE(EmailEmploiAucunCourrier, "Aucun courrier n'a été envoyé.")
 VT_TEXTE(EmailEmploiAttention, "A l'attention de")
 
@@ -66,6 +76,47 @@ VT_TEXTE(SupImpressionEmailDeLEtudiant, "de l'étudiant")
 // and other addresses. Other kinds offer none.
 void TextesEmailEmploiParDefaut(TOptionsEmail& options, uint8_t genreImpression);
 
+// The address book: every known recipient (name, e-mail), those of one
+// line of addresses ticked. Recipients are created from the creation row
+// (name, then e-mail), renamed, given another e-mail or deleted; an e-mail
+// is never held twice, nor a (name, e-mail) pair. OK writes the book back
+// in the list's order and the ticked addresses into the chosen ones.
+class TFicheEmailListeDestinataire : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  struct TLigne {
+    bool coche = false;
+    std::string nom, email;
+  };
+  explicit TFicheEmailListeDestinataire(QWidget* parent = nullptr);
+  void Initialiser(TTableEmailDestinataires& connus, TTableEmailDestinataires& choisis);
+  TQLSkinListe* ListeDestinataire() const { return liste_; }
+  const std::vector<TLigne>& Lignes() const { return lignes_; }
+  QPushButton* ButtonOK() const { return ok_; }
+  // Ticks or unticks a row (0 the first data row); -1, the title, ticks
+  // every row unless all are ticked, then unticks them all.
+  void Basculer(int32_t ligne);
+  // The entries of a row; -1 the creation row, where the name waits for
+  // its e-mail. False, with the message, for a duplicate.
+  bool ModifierNom(int32_t ligne, const std::string& nom);
+  bool ModifierEmail(int32_t ligne, const std::string& email);
+  void Supprimer(int32_t ligne);
+  // The order: by name then e-mail, or by e-mail then name.
+  void TrierParEmail(bool parEmail);
+
+ private:
+  void Actualiser();
+  void Saisir(int colonne, int32_t aRow, TypeToucheDeValidation& touche, bool& continuer);
+  int32_t LigneDeEmail(const std::string& email) const;
+  TTableEmailDestinataires* connus_ = nullptr;
+  TTableEmailDestinataires* choisis_ = nullptr;
+  std::vector<TLigne> lignes_;
+  std::string nomCree_;
+  bool parEmail_ = false;
+  TQLSkinListe* liste_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
 // The other addresses: one line each for To, Cc and Bcc; typed line breaks
 // become ";", and every address typed is kept in the address book.
 class TFicheEmailAdresse : public TQLSkinFormArrondie {
@@ -75,14 +126,20 @@ class TFicheEmailAdresse : public TQLSkinFormArrondie {
   // The memos from the options; their addresses into the address book.
   void Initialiser(TOptionsEmail& options, TTableEmailDestinataires* connus);
   QPlainTextEdit* Memo(uint8_t ligne) const { return memos_[ligne > 2 ? 2 : ligne]; }
+  // "A", "Cc", "Cci": the address book for that line.
+  QPushButton* BoutonLigne(uint8_t ligne) const { return boutons_[ligne > 2 ? 2 : ligne]; }
   QPushButton* BoutonOK() const { return ok_; }
+  // Tests answer the address book from here.
+  std::function<void(TFicheEmailListeDestinataire&)> AvantListe;
   // Each address of the memos not yet in the book is added with no name.
   void EnregistrerAdresses();
 
  private:
   TOptionsEmail* options_ = nullptr;
   TTableEmailDestinataires* connus_ = nullptr;
+  void OuvrirListe(uint8_t ligne);
   QPlainTextEdit* memos_[3] = {};
+  QPushButton* boutons_[3] = {};
   QPushButton* ok_ = nullptr;
 };
 

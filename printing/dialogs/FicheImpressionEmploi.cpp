@@ -1,7 +1,9 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 
 #include <QGroupBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -198,6 +200,21 @@ bool TFicheImpressionEmploi::Construire() {
   }
   // The month tables need the month editor, which this screen has not.
   modes_[4]->setEnabled(false);
+  auto* ligneParPage = new QHBoxLayout;
+  libelleParPage_ = new QLabel(groupeModes);
+  libelleParPage_->setObjectName("LabelNombreParPage");
+  nombreParPage_ = new QComboBox(groupeModes);
+  nombreParPage_->setObjectName("ComboBoxNombreGrilleParPage");
+  nombreParPage_->setMaxVisibleItems(20);
+  ligneParPage->addWidget(libelleParPage_);
+  ligneParPage->addWidget(nombreParPage_);
+  ligneParPage->addStretch(1);
+  colonneModes->addLayout(ligneParPage);
+  connect(nombreParPage_, &QComboBox::activated, this, [this](int i) {
+    TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+    FixerNombreParPage(o, o.GrilleAImprimer, nombreParPage_->itemData(i).toInt());
+    page_->ActualiserApercu();
+  });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
   onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
@@ -252,6 +269,16 @@ void TFicheImpressionEmploi::ActualiserMode() {
     const QSignalBlocker bloque(modes_[i]);
     modes_[i]->setChecked(i == mode);
   }
+  // The per-page list counts lines in the week-line mode, grids otherwise;
+  // a stored value the list does not offer shows no item.
+  const TChaineRessource& libelle = mode == 3 ? EcrImpressionEmploiNbreLignesParPage
+                                    : mode == 4 ? EcrImpressionEmploiNbreTableauxParPage
+                                                : EcrImpressionEmploiNbreGrillesParPage;
+  libelleParPage_->setText(Q(libelle) + " :");
+  const QSignalBlocker bloque(nombreParPage_);
+  nombreParPage_->clear();
+  for (int32_t n : NombresParPageProposes(mode)) nombreParPage_->addItem(QString::number(n), n);
+  nombreParPage_->setCurrentIndex(nombreParPage_->findData(NombreParPage(Emploi().OptionsEmploi(), mode)));
 }
 
 void TFicheImpressionEmploi::Charger() {

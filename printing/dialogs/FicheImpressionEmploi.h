@@ -17,6 +17,8 @@
 
 class QCheckBox;
 class QAbstractButton;
+class QComboBox;
+class QLabel;
 class QRadioButton;
 class QTabWidget;
 
@@ -50,6 +52,9 @@ VT_TEXTE(EcrImpressionEmploiKvdUneGrilleParSemaine, "Une grille par semaine")
 VT_TEXTE(EcrImpressionEmploiKvdUneLigneParSemaine, "Une ligne par semaine")
 VT_TEXTE(EcrImpressionEmploiKvdUnTableauParMois, "Un tableau par mois")
 VT_TEXTE(EcrImpressionEmploiPresentation, "Présentation")
+VT_TEXTE(EcrImpressionEmploiNbreGrillesParPage, "Nombre de grilles par page")
+VT_TEXTE(EcrImpressionEmploiNbreLignesParPage, "Nombre de lignes par grille")
+VT_TEXTE(EcrImpressionEmploiNbreTableauxParPage, "Nombre de tableaux par page")
 VT_TEXTE(EcrImpressionEmploiEmploiDuTemps, "Emploi du temps")
 VT_TEXTE(EcrImpressionEmploiSortie, "Sortie")
 inline const TChaineRessource EmploiSupConstPage1{"SupConstPage1", "Page"};
@@ -91,6 +96,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
   QTabWidget* Onglets() const { return onglets_; }
   QRadioButton* BoutonMode(uint8_t mode) const { return modes_[mode > 4 ? 4 : mode]; }
+  // How many grids (lines in the week-line mode) a page holds.
+  QComboBox* ComboBoxNombreGrilleParPage() const { return nombreParPage_; }
+  QLabel* LabelNombreParPage() const { return libelleParPage_; }
   QAbstractButton* ButtonApercu() const { return apercu_; }
   QAbstractButton* ButtonImprimer() const { return imprimer_; }
   QAbstractButton* ButtonFermer() const { return fermer_; }
@@ -122,6 +130,8 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TFrameImpEnTeteEmail* email_ = nullptr;
   QTabWidget* onglets_ = nullptr;
   QRadioButton* modes_[5] = {};
+  QLabel* libelleParPage_ = nullptr;
+  QComboBox* nombreParPage_ = nullptr;
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
   bool construit_ = false;
 };

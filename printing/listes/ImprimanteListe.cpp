@@ -52,10 +52,10 @@ void TQLSkinImprimanteListe::Construire() {
   auto* pile = new QVBoxLayout(this);
 
   // Data to print.
-  auto* groupeDonnees = groupeDonnees_ = new QGroupBox(Q(VclQrImprimanteDonnees), this);
+  auto* groupeDonnees = groupeDonnees_ = new QGroupBox(QLibelle(VclQrImprimanteDonnees), this);
   auto* lignesDonnees = new QVBoxLayout(groupeDonnees);
   auto* boutons = new QHBoxLayout();
-  libellesDonnees_ = {Q(VclQrImprimanteSelection), Q(VclQrImprimanteExtraction), Q(VclQrImprimanteTout)};
+  libellesDonnees_ = {QLibelle(VclQrImprimanteSelection), QLibelle(VclQrImprimanteExtraction), QLibelle(VclQrImprimanteTout)};
   const char* noms[3] = {"ChkSelection", "ChkExtraction", "ChkTout"};
   for (int i = 0; i < 3; ++i) {
     donnees_[size_t(i)] = new QRadioButton(libellesDonnees_[size_t(i)], groupeDonnees);
@@ -74,7 +74,7 @@ void TQLSkinImprimanteListe::Construire() {
   // Output: the kinds the report registered, with their settings.
   cadreCible_ = new TFrameImpGrilleCible(this);
   cadreCible_->setObjectName("CadreCible");
-  noirEtBlanc_ = new QCheckBox(Q(VclQrImprimanteNoirEtBlanc), cadreCible_->PanelImprimante());
+  noirEtBlanc_ = new QCheckBox(QLibelle(VclQrImprimanteNoirEtBlanc), cadreCible_->PanelImprimante());
   noirEtBlanc_->setObjectName("NoirEtBlanc");
   if (auto* grille = qobject_cast<QGridLayout*>(cadreCible_->PanelImprimante()->layout()))
     grille->addWidget(noirEtBlanc_, grille->rowCount(), 0, 1, 4);
@@ -89,7 +89,7 @@ void TQLSkinImprimanteListe::Construire() {
   onglets_->setObjectName("Onglets");
   auto* page = new QWidget(onglets_);
   auto* grille = new QGridLayout(page);
-  auto* groupePolice = new QGroupBox(Q(VclQrImprimantePolice), page);
+  auto* groupePolice = new QGroupBox(QLibelle(VclQrImprimantePolice), page);
   auto* lignePolice = new QHBoxLayout(groupePolice);
   polices_ = new QComboBox(groupePolice);
   polices_->setObjectName("Polices");
@@ -101,16 +101,16 @@ void TQLSkinImprimanteListe::Construire() {
   lignePolice->addWidget(polices_, 1);
   lignePolice->addWidget(tailles_);
   grille->addWidget(groupePolice, 0, 0);
-  auto* groupeOrientation = groupeOrientation_ = new QGroupBox(Q(VclQrImprimanteOrientation), page);
+  auto* groupeOrientation = groupeOrientation_ = new QGroupBox(QLibelle(VclQrImprimanteOrientation), page);
   auto* ligneOrientation = new QHBoxLayout(groupeOrientation);
-  portrait_ = new QRadioButton(Q(VclQrImprimantePortrait), groupeOrientation);
-  paysage_ = new QRadioButton(Q(VclQrImprimantePaysage), groupeOrientation);
+  portrait_ = new QRadioButton(QLibelle(VclQrImprimantePortrait), groupeOrientation);
+  paysage_ = new QRadioButton(QLibelle(VclQrImprimantePaysage), groupeOrientation);
   portrait_->setObjectName("Portrait");
   paysage_->setObjectName("Paysage");
   ligneOrientation->addWidget(portrait_);
   ligneOrientation->addWidget(paysage_);
   grille->addWidget(groupeOrientation, 0, 1);
-  auto* groupeMarges = new QGroupBox(Q(VclQrImprimanteMarges), page);
+  auto* groupeMarges = new QGroupBox(QLibelle(VclQrImprimanteMarges), page);
   auto* ligneMarges = new QGridLayout(groupeMarges);
   for (int k = 0; k < 4; ++k) {
     const int32_t cote = kOrdreMarges[k];
@@ -120,24 +120,24 @@ void TQLSkinImprimanteListe::Construire() {
     champ->setMaximumWidth(60);
     champ->installEventFilter(this);
     marges_[size_t(cote)] = champ;
-    ligneMarges->addWidget(new QLabel(Q(*kLibellesMarges[cote]), groupeMarges), k / 2, (k % 2) * 2);
+    ligneMarges->addWidget(new QLabel(QLibelle(*kLibellesMarges[cote]), groupeMarges), k / 2, (k % 2) * 2);
     ligneMarges->addWidget(champ, k / 2, (k % 2) * 2 + 1);
   }
   grille->addWidget(groupeMarges, 1, 0, 1, 2);
-  auto* groupeEntete = new QGroupBox(Q(VclQrImprimanteEntetePied), page);
+  auto* groupeEntete = new QGroupBox(QLibelle(VclQrImprimanteEntetePied), page);
   auto* ligneEntete = new QGridLayout(groupeEntete);
-  date_ = new QCheckBox(Q(VclQrImprimanteDateHeure), groupeEntete);
-  numPage_ = new QCheckBox(Q(VclQrImprimanteNumeroPage), groupeEntete);
-  nomBase_ = new QCheckBox(Q(VclQrImprimanteNomBase), groupeEntete);
-  nomEtablissement_ = new QCheckBox(Q(VclQrImprimanteNomEtablissement), groupeEntete);
+  date_ = new QCheckBox(QLibelle(VclQrImprimanteDateHeure), groupeEntete);
+  numPage_ = new QCheckBox(QLibelle(VclQrImprimanteNumeroPage), groupeEntete);
+  nomBase_ = new QCheckBox(QLibelle(VclQrImprimanteNomBase), groupeEntete);
+  nomEtablissement_ = new QCheckBox(QLibelle(VclQrImprimanteNomEtablissement), groupeEntete);
   ligneEntete->addWidget(date_, 0, 0);
   ligneEntete->addWidget(numPage_, 0, 1);
   ligneEntete->addWidget(nomBase_, 0, 2);
   ligneEntete->addWidget(nomEtablissement_, 0, 3);
-  avecTitre_ = new QCheckBox(Q(VclQrImprimanteTitrePage), groupeEntete);
+  avecTitre_ = new QCheckBox(QLibelle(VclQrImprimanteTitrePage), groupeEntete);
   titre_ = new QLineEdit(groupeEntete);
   titre_->setObjectName("TitrePage");
-  avecPied_ = new QCheckBox(Q(VclQrImprimantePiedPage), groupeEntete);
+  avecPied_ = new QCheckBox(QLibelle(VclQrImprimantePiedPage), groupeEntete);
   pied_ = new QLineEdit(groupeEntete);
   pied_->setObjectName("PiedPage");
   ligneEntete->addWidget(avecTitre_, 1, 0);
@@ -146,7 +146,7 @@ void TQLSkinImprimanteListe::Construire() {
   ligneEntete->addWidget(pied_, 2, 1, 1, 3);
   grille->addWidget(groupeEntete, 2, 0, 1, 2);
   grille->setRowStretch(3, 1);
-  onglets_->addTab(page, Q(VclQrImprimanteMiseEnPage));
+  onglets_->addTab(page, QLibelle(VclQrImprimanteMiseEnPage));
   auto* contenu = new QWidget(onglets_);
   auto* pileContenu = new QVBoxLayout(contenu);
   transfert_ = new TQLSkinTransfert(contenu);
@@ -156,17 +156,17 @@ void TQLSkinImprimanteListe::Construire() {
   editeur_->setMinimumHeight(150);
   pileContenu->addWidget(transfert_, 1);
   pileContenu->addWidget(editeur_, 1);
-  onglets_->addTab(contenu, Q(VclQrImprimanteContenu));
+  onglets_->addTab(contenu, QLibelle(VclQrImprimanteContenu));
   // Filled by the screens that have options, or mail settings.
   pageOptions_ = new QWidget(onglets_);
   pageOptions_->setObjectName("PageOptions");
   new QVBoxLayout(pageOptions_);
-  onglets_->addTab(pageOptions_, Q(VclQrImprimanteOptions));
+  onglets_->addTab(pageOptions_, QLibelle(VclQrImprimanteOptions));
   onglets_->setTabVisible(2, false);
   pageEmail_ = new QWidget(onglets_);
   pageEmail_->setObjectName("PageParametresEmail");
   new QVBoxLayout(pageEmail_);
-  onglets_->addTab(pageEmail_, Q(VclQrImprimanteParametreEmail));
+  onglets_->addTab(pageEmail_, QLibelle(VclQrImprimanteParametreEmail));
   onglets_->setTabVisible(3, false);
   pile->addWidget(onglets_, 1);
 
@@ -208,9 +208,9 @@ void TQLSkinImprimanteListe::Construire() {
   // Buttons.
   auto* barre = new QHBoxLayout();
   barre->addStretch();
-  fermer_ = new QPushButton(Q(VclQrImprimanteFermer), this);
-  apercu_ = new QPushButton(Q(VclQrImprimanteApercu), this);
-  executer_ = new QPushButton(Q(VclQrImprimanteImprimer), this);
+  fermer_ = new QPushButton(QLibelle(VclQrImprimanteFermer), this);
+  apercu_ = new QPushButton(QLibelle(VclQrImprimanteApercu), this);
+  executer_ = new QPushButton(QLibelle(VclQrImprimanteImprimer), this);
   fermer_->setObjectName("BoutonFermer");
   apercu_->setObjectName("BoutonApercu");
   executer_->setObjectName("BoutonExecuter");
@@ -285,7 +285,7 @@ void TQLSkinImprimanteListe::ChoisirCible(uint8_t genre) {
   if (cible_ == impliste::kSortiePDF) libelle = &VclQrImprimanteGenererUnPdf;
   if (cible_ == impliste::kSortieEmail)
     libelle = rapport_ && rapport_->ImprimanteProposee() ? &VclQrImprimanteMailer : &VclQrImprimanteMailerSeul;
-  executer_->setText(Q(*libelle));
+  executer_->setText(QLibelle(*libelle));
   // Nothing to run without an output the user may use.
   apercu_->setEnabled(cible_ != 0);
   executer_->setEnabled(cible_ != 0);
@@ -341,7 +341,7 @@ void TQLSkinImprimanteListe::AfficherChoix(bool afficher) {
   }
   const TChaineRessource* details[3] = {&VclQrImprimanteDetailSelection, &VclQrImprimanteDetailExtraction,
                                         &VclQrImprimanteDetailTout};
-  detail_->setText(Q(*details[choix_.Choix()]));
+  detail_->setText(QLibelle(*details[choix_.Choix()]));
 }
 
 void TQLSkinImprimanteListe::MasquerChoixDonnees() { groupeDonnees_->hide(); }

@@ -47,8 +47,8 @@ TQLSkinListeParametrable::TQLSkinListeParametrable(QWidget* parent) : QGroupBox(
   marqueur_->setObjectName("MarqueurZone");
   marqueur_->setStyleSheet("QFrame { background: black; }");
   marqueur_->setFixedWidth(2);
-  auto* haut = new QLabel("- " + Q(VclQrListeParametrableInfoHaut), this);
-  auto* bas = new QLabel("- " + Q(VclQrListeParametrableInfoBas), this);
+  auto* haut = new QLabel("- " + QLibelle(VclQrListeParametrableInfoHaut), this);
+  auto* bas = new QLabel("- " + QLibelle(VclQrListeParametrableInfoBas), this);
   for (QLabel* l : {haut, bas}) {
     l->setWordWrap(true);
     pile->addWidget(l);
@@ -73,8 +73,8 @@ void TQLSkinListeParametrable::FixerRapportPositionHorsZone(double r) {
 }
 
 QString TQLSkinListeParametrable::TexteZone() const {
-  return Q(VclQrListeParametrableZoneImprimee) + " " + QString::number(std::lround(double(echelle_.mm))) + " " +
-         Q(VclQrListeParametrableMM);
+  return QLibelle(VclQrListeParametrableZoneImprimee) + " " + QString::number(std::lround(double(echelle_.mm))) + " " +
+         QLibelle(VclQrListeParametrableMM);
 }
 
 void TQLSkinListeParametrable::FixerLargeurZone(long double mm) {
@@ -224,8 +224,8 @@ void TQLSkinListeParametrable::DessinerTitreColonne(QPainter& p, int32_t colonne
   }
   const int32_t mm = int32_t(std::lround(liste_->ValeurColonne(colonne) / 10.0));
   QString texte = QString::number(mm);
-  const QString avecUnite = texte + " " + Q(VclQrListeParametrableMM);
-  if (p.fontMetrics().horizontalAdvance(texte + "  " + Q(VclQrListeParametrableMM)) <= rect.width() - 2)
+  const QString avecUnite = texte + " " + QLibelle(VclQrListeParametrableMM);
+  if (p.fontMetrics().horizontalAdvance(texte + "  " + QLibelle(VclQrListeParametrableMM)) <= rect.width() - 2)
     texte = avecUnite;
   QFont police = p.font();
   police.setBold(false);

@@ -20,6 +20,13 @@ class QPainter;
 
 namespace vt {
 
+// A caption of the print panel or of its column editor: built-in, or its
+// key's text (impliste::LibellePanneau).
+inline QString QLibelle(const TChaineRessource& texte) {
+  return QString::fromStdString(impliste::LibellePanneau(texte));
+}
+
+
 class TQLSkinListe;
 class IGestionnaireColonnes;
 

@@ -1,10 +1,18 @@
 #include "printing/listes/ReglesPanneauListe.h"
 
+#include "foundation/text/Textes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace vt::impliste {
+
+bool LibellesTraduits() { return !TraduireCle("VclQrImprimanteConfiguration").empty(); }
+
+std::string LibellePanneau(const TChaineRessource& texte) {
+  return LibellesTraduits() ? texte.Texte() : std::string(texte.Defaut());
+}
 
 uint8_t CibleAutorisee(uint8_t genre, const TSortiesPermises& p) {
   // Without any output there is nothing to fall back on: the panel then

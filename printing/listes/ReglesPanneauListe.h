@@ -5,10 +5,21 @@
 // the pixels of its columns and the millimetres of the printed zone.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+namespace vt {
+class TChaineRessource;
+}
+
 namespace vt::impliste {
+
+// The panel and its column editor keep their built-in French captions
+// unless the language module gives a text for the printer set-up key
+// ("VclQrImprimanteConfiguration"); then every caption is its key's text.
+bool LibellesTraduits();
+std::string LibellePanneau(const TChaineRessource& texte);
 
 // Output kinds of the list prints.
 inline constexpr uint8_t kSortieImprimante = 1, kSortieEmail = 2, kSortiePDF = 3;

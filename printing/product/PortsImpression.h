@@ -12,6 +12,8 @@
 
 namespace vt {
 
+class TQLSkinObjetDomaine;
+
 struct TPortsImpression {
   // The teachers of the teaching team of a resource over the weeks, in the
   // team's display order, duplicates kept; with its related resources, its
@@ -32,6 +34,11 @@ struct TPortsImpression {
   // The rows of the general planning (resource relations, by record), in
   // row order; false when it is not open.
   std::function<bool(TCardinalDynArray& liens)> RessourcesPlanningGeneral;
+  // The calendars of a print screen's week editor, as the main window's
+  // week bar has them: the calendar list on the user's current calendar,
+  // its period buttons and the button that opens the calendars. Unset, the
+  // editor offers no calendar.
+  std::function<void(TQLSkinObjetDomaine& objet)> CalendriersDomaine;
 };
 TPortsImpression& PortsImpression();
 

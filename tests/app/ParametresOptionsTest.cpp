@@ -51,6 +51,8 @@
 #include "data/visibilite/SupPreferenceVisibilite.h"
 #include "database/xi/Xi.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/rules/OptionsCommunes.h"
@@ -534,44 +536,82 @@ TEST_F(ParametresOptions, PreferencesDeCouleurs) {
   u.DefinirCouleurFondPeriode(periode);
 }
 
-// The weightings' list: a value typed on the creation row makes a new
-// weighting in value order, a click on a row changes it, the deletion key
-// removes the selection once confirmed; in consultation the list is read only.
+// The preview is made of the program's skinned controls in the set looked
+// at: the tab strip over its own work group (the courses' tab current with
+// its timetable), the sample list of eleven rows under four columns, the
+// button; the main window's group is left alone.
+TEST_F(ParametresOptions, ApercuDesCouleurs) {
+  QWidget hote;
+  hote.resize(300, 340);
+  const TJeuxCouleurs jeu = JeuCouleurs(7);
+  TFrameDemoCouleurs demo(jeu, &hote);
+  hote.show();
+  ASSERT_NE(demo.Groupe(), nullptr);
+  EXPECT_EQ(demo.Groupe()->GetJeuxCouleurs().nom, jeu.nom);
+  TOnglets& onglets = demo.Groupe()->Onglets();
+  ASSERT_EQ(onglets.Nombre(), 2);
+  EXPECT_EQ(onglets.Element(0)->Affichages().Nombre(), 11);
+  ASSERT_NE(onglets.Courant(), nullptr);
+  EXPECT_EQ(onglets.Courant()->Nom(), "COURS");
+  ASSERT_NE(onglets.Courant()->Affichages().Courant(), nullptr);
+  EXPECT_EQ(onglets.Courant()->Affichages().Courant()->Nom(), "KVD");
+  EXPECT_EQ(demo.Onglets()->Onglets(), &onglets);
+  TQLSkinListe* liste = demo.SkinListe();
+  EXPECT_EQ(liste->NombreColonnes(), 4);
+  EXPECT_EQ(liste->Liste()->RowCount(), 12) << "the titles and eleven rows";
+  TJeuxCouleurs vu;
+  TQLSkinListe::CouleursListe(liste->Liste(), vu);
+  EXPECT_EQ(vu.nom, jeu.nom);
+  EXPECT_EQ(demo.SkinButton()->GetQLSkinData(), demo.Skin());
+  const QImage image = demo.grab().toImage();
+  EXPECT_EQ(image.pixelColor(1, 1), VersQColor(jeu.Teinte(4)));
+}
+
+// The weightings' list: a value typed from the creation row makes a new
+// weighting in value order, a double click on its row changes it, the
+// deletion removes the selection once confirmed; in consultation the list
+// is read only.
 TEST_F(ParametresOptions, ListeDesPonderations) {
   TPortsEditionPonderation& ports = PortsEditionPonderation();
   const auto saisir = ports.Saisir;
-  uint32_t tapee = 15000;
+  std::vector<uint32_t> tapees = {15000};
   ports.Saisir = [&](uint32_t& valeur) {
-    valeur = tapee;
+    if (tapees.empty()) return false;
+    valeur = tapees.front();
+    tapees.erase(tapees.begin());
     return true;
   };
   TFicheParametresListePonderations page;
-  QTableWidget* liste = page.ListePonderations();
-  const int avant = liste->rowCount();
-  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(0, 0)).center());
-  ASSERT_EQ(liste->rowCount(), avant + 1);
+  page.resize(400, 500);
+  page.show();
+  TKvdStringList* l = page.ListePonderations()->Liste();
+  ASSERT_EQ(l->FixedRows(), 2);
+  const int avant = l->RowCount();
+  // The creation walk goes on until the entry is given up.
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, 1).center());
+  ASSERT_EQ(l->RowCount(), avant + 1);
   uint32_t creee = 0;
-  for (int l = 1; l < liste->rowCount(); ++l)
-    if (liste->item(l, 0)->data(Qt::UserRole + 1).toUInt() == 15000) creee = page.PonderationDeLigne(l);
+  for (const auto& [numero, valeur] : PonderationsDansLOrdre())
+    if (valeur == 15000) creee = numero;
   ASSERT_NE(creee, 0u);
-  tapee = 108000;
-  for (int l = 1; l < liste->rowCount(); ++l)
-    if (page.PonderationDeLigne(l) == creee)
-      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(l, 0)).center());
+  ASSERT_GE(page.LigneDePonderation(creee), 2);
+  tapees = {108000};
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {},
+                     l->RectangleCellule(0, page.LigneDePonderation(creee)).center());
   bool trouvee = false;
   for (const auto& [numero, valeur] : PonderationsDansLOrdre()) trouvee = trouvee || (numero == creee && valeur == 108000);
   EXPECT_TRUE(trouvee);
-  // Selected, then deleted once confirmed.
-  liste->clearSelection();
-  for (int l = 1; l < liste->rowCount(); ++l)
-    if (page.PonderationDeLigne(l) == creee) liste->selectRow(l);
+  EXPECT_EQ(page.Selection(), std::vector<uint32_t>{creee}) << "the row follows its weighting";
   EXPECT_TRUE(page.SupprimerSelection());
-  EXPECT_EQ(liste->rowCount(), avant);
+  EXPECT_EQ(l->RowCount(), avant);
   ports.Saisir = saisir;
   DefinirModeConnexion(MC_Consultation);
   TFicheParametresListePonderations lecture;
-  EXPECT_EQ(lecture.ListePonderations()->rowCount(), avant - 1) << "no creation row";
-  EXPECT_NE(lecture.PonderationDeLigne(0), 0u);
+  TKvdStringList* lu = lecture.ListePonderations()->Liste();
+  EXPECT_EQ(lu->FixedRows(), 1) << "no creation row";
+  EXPECT_EQ(lu->RowCount(), avant - 1);
+  EXPECT_FALSE(lu->KvdOptions().Contient(TKvdOption::AvecModification));
+  EXPECT_NE(lecture.PonderationDeLigne(1), 0u);
 }
 
 // The course types' page hosts the types' list with its pencils and no
@@ -601,17 +641,20 @@ TEST_F(ParametresOptions, ListeDesTypes) {
 TEST_F(ParametresOptions, StatutsEtCFA) {
   using F = TFicheParametreCCCAStatutsEnseignants;
   F page;
-  QTableWidget* liste = page.ListeStatuts();
+  TKvdStringList* liste = page.ListeStatuts()->Liste();
   const int statuts = int(XiNombre(XiStatutProfesseur));
   ASSERT_GT(statuts, 0);
   EXPECT_FALSE(page.Active());
-  EXPECT_EQ(liste->rowCount(), statuts) << "no creation row";
+  EXPECT_EQ(liste->FixedRows(), 1) << "no creation row";
+  EXPECT_EQ(liste->RowCount(), statuts + 1);
+  EXPECT_FALSE(liste->KvdOptions().Contient(TKvdOption::AvecModification));
   EXPECT_FALSE(page.ValiderNom(0, "Vacataire"));
   EXPECT_FALSE(page.CycleT1()->isEnabled());
   QTest::mouseClick(page.CheckBoxActiverCFA(), Qt::LeftButton);
   ASSERT_TRUE(Configuration().ActivationCFA());
   ASSERT_TRUE(page.Active());
-  EXPECT_EQ(liste->rowCount(), statuts + 1);
+  EXPECT_EQ(liste->FixedRows(), 2);
+  EXPECT_EQ(liste->RowCount(), statuts + 2);
   EXPECT_TRUE(page.CycleT1()->isEnabled());
 
   // Names: a new one, then the same refused with its message.
@@ -623,7 +666,7 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
   const int32_t ligne = page.LigneDeStatut(vacataire);
   // Durations in minutes, stored in hundredths; the contribution in red while
   // 41 weeks at 35h00 do not make the annual service.
-  EXPECT_EQ(liste->item(ligne, F::ColApport)->foreground().color(), QColor(Qt::red));
+  EXPECT_TRUE(page.Ligne(ligne)->apportEnEcart);
   EXPECT_TRUE(page.ValiderDuree(ligne, F::ColQuotite, 1435 * 60));
   EXPECT_FALSE(page.ValiderDuree(ligne, F::ColT1, int64_t(1) << 40)) << "beyond a stored duration";
   TypeStatutProfesseurXi s{};
@@ -631,8 +674,8 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
   s = StatutProfesseurCourant();
   EXPECT_EQ(s.Quotite, 143500);
   EXPECT_EQ(s.T1, 0);
-  EXPECT_NE(liste->item(page.LigneDeStatut(vacataire), F::ColApport)->foreground().color(), QColor(Qt::red));
-  EXPECT_EQ(liste->item(page.LigneDeStatut(vacataire), F::ColCoeff)->text(), "0.00");
+  EXPECT_FALSE(page.Ligne(page.LigneDeStatut(vacataire))->apportEnEcart);
+  EXPECT_EQ(page.Ligne(page.LigneDeStatut(vacataire))->textes[F::ColCoeff], "0.00");
 
   // Two statuses selected: weeks 1-20 and 10-30; week 40 added to both.
   ASSERT_TRUE(page.ValiderNom(0, "Contractuel"));
@@ -642,16 +685,11 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
     return TypeDomaineHebdomadaire::DepuisEntier64(StatutProfesseurCourant().DomaineApplication);
   };
   for (auto [n, premiere, derniere] : {std::tuple{vacataire, 1, 20}, std::tuple{contractuel, 10, 30}}) {
-    liste->clearSelection();
-    liste->selectRow(page.LigneDeStatut(n));
+    page.SelectionnerStatuts({n});
     page.DomaineApplication()->SetDomaine(TypeDomaineHebdomadaire::Plage(premiere, derniere));
     EXPECT_TRUE(page.AppliquerDomaine());
   }
-  liste->clearSelection();
-  liste->selectionModel()->select(liste->model()->index(page.LigneDeStatut(vacataire), 0),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  liste->selectionModel()->select(liste->model()->index(page.LigneDeStatut(contractuel), 0),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  page.SelectionnerStatuts({vacataire, contractuel});
   EXPECT_EQ(page.DomaineApplication()->Domaine(), TypeDomaineHebdomadaire::Plage(1, 30));
   TypeDomaineHebdomadaire edite = TypeDomaineHebdomadaire::Plage(1, 30);
   page.DomaineApplication()->SetDomaine(edite.Inclure(40));
@@ -676,8 +714,7 @@ TEST_F(ParametresOptions, StatutsEtCFA) {
   EXPECT_EQ(p.SeuilHSS, 3600);
 
   // Deleted once confirmed.
-  liste->clearSelection();
-  liste->selectRow(page.LigneDeStatut(contractuel));
+  page.SelectionnerStatuts({contractuel});
   EXPECT_TRUE(page.SupprimerSelection());
   EXPECT_EQ(NumeroStatutDeNomBaseCourante("Contractuel"), 0u);
 }

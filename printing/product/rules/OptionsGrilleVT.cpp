@@ -7,6 +7,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "printing/product/rules/OptionsCommunes.h"
+#include "printing/rules/Blocs.h"
 
 namespace vt {
 
@@ -254,6 +255,28 @@ void TMessageGrille::AvertirOptionsIncompatibles(uint16_t options) {
   if (texte.empty()) return;
   AfficherBoiteDeDialogue(true, texte, SupImpressionMsgOptionsIncompatiblesTitre.Texte(), false, 0, 0, 0, nullptr,
                           BD_OK, GB_Alerte);
+}
+
+std::vector<int32_t> NombresParPageProposes(uint8_t mode) {
+  std::vector<int32_t> nombres;
+  if (mode == 3) {
+    for (int32_t n = 1; n <= 49; ++n) nombres.push_back(n);
+    return nombres;
+  }
+  nombres.push_back(1);
+  for (int32_t n : TRepartiteurBloc::NombresProposes())
+    if (n > 1 && n <= 18) nombres.push_back(n);
+  return nombres;
+}
+
+int32_t NombreParPage(const TOptionsImprimableEmploi& options, uint8_t mode) {
+  return mode == 3 ? options.NbLignesParGrille : options.NbGrillesMaxParPage;
+}
+
+void FixerNombreParPage(TOptionsImprimableEmploi& options, uint8_t mode, int32_t nombre) {
+  if (nombre < 1) return;
+  if (mode == 3) options.NbLignesParGrille = nombre;
+  else options.NbGrillesMaxParPage = nombre;
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
@@ -131,6 +132,16 @@ VT_TEXTE(SupImpressionMsgOptionsIncompatiblesSuspendGroupementCCCA, "le récapit
 VT_TEXTE(SupImpressionMsgOptionsIncompatiblesSuspendGroupementParties, "le regroupement des parties")
 VT_TEXTE(SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours, "le regroupement des cours")
 VT_TEXTE(SupImpressionMsgOptionsIncompatiblesSuspendGroupementRappel, "le rappel du regroupement")
+
+// What the timetable screen's per-page list offers in a grid mode: one to
+// 49 lines for the week lines (mode 3); otherwise the counts of grids that
+// fill their sheet exactly, up to 18.
+std::vector<int32_t> NombresParPageProposes(uint8_t mode);
+// The options' value the list shows in that mode ("NbLignesParGrille" in
+// mode 3, "NbGrillesMaxParPage" otherwise), and the choice of the list
+// written back into it.
+int32_t NombreParPage(const TOptionsImprimableEmploi& options, uint8_t mode);
+void FixerNombreParPage(TOptionsImprimableEmploi& options, uint8_t mode, int32_t nombre);
 
 class TMessageGrille {
  public:

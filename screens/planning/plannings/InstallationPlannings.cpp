@@ -4,6 +4,8 @@
 #include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/product/PortsImpression.h"
+#include "screens/planning/calendriers/CalendriersObjet.h"
+#include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "screens/planning/plannings/PlanningHebdomadaire.h"
@@ -27,6 +29,12 @@ void InstallerEcransPlannings() {
     const std::vector<uint32_t> lignes = planning->LiensAffiches();
     liens.assign(lignes.begin(), lignes.end());
     return true;
+  };
+  // The print screens' week editors offer the calendars as the main
+  // window's bar does, the calendars button included.
+  PortsImpression().CalendriersDomaine = [](TQLSkinObjetDomaine& objet) {
+    ParametrerCalendriersObjet(objet);
+    BrancherBoutonCalendriers(objet, true);
   };
   EnregistrerCadre("TFicheAffichagePlanningHebdomadaire", [](QWidget* parent, TAffichage&) -> QWidget* {
     return new TFicheAffichagePlanningHebdomadaire(parent, GenreListeCourant());

@@ -1,5 +1,7 @@
 #include "screens/settings/establishment/CommunEtablissement.h"
 
+#include <set>
+
 
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
@@ -9,6 +11,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
@@ -41,6 +44,26 @@ TQLbsSkinButton* BoutonPage(const QString& texte, QWidget* parent) {
   auto* bouton = new TQLbsSkinButton(parent);
   bouton->setText(texte);
   return bouton;
+}
+
+void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& numeros,
+                          const std::function<int32_t(uint32_t)>& ligneDe) {
+  liste->ViderSelection();
+  const int32_t fixes = liste->Liste()->FixedRows();
+  for (uint32_t n : numeros)
+    if (const int32_t l = ligneDe(n); l >= fixes) liste->AjouterSelection(uint32_t(l - fixes + 1));
+  liste->MontrerSelection();
+  liste->Liste()->viewport()->update();
+}
+
+std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
+                                          const std::function<uint32_t(size_t)>& numeroDe) {
+  std::set<uint32_t> numeros;
+  for (int32_t i = 1; i <= liste->NombreSelections(); ++i) {
+    const uint32_t r = liste->LigneSelectionnee(i);
+    if (r >= 1 && r <= nombre) numeros.insert(numeroDe(r - 1));
+  }
+  return {numeros.begin(), numeros.end()};
 }
 
 bool AppelSilencieux(const std::function<void()>& appel) {

@@ -4,7 +4,9 @@
 // contract that swallows its refusals.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -15,6 +17,7 @@ bool EtablissementModifiable();
 class TQLbsSkinButton;
 class TQLSkinCheckBox;
 class TQLSkinRadioButton;
+class TQLSkinListe;
 
 // The skinned title band at the top of the page, as wide as it.
 QWidget* TitrePage(QWidget* page, const QString& texte);
@@ -27,6 +30,16 @@ TQLSkinRadioButton* BoutonRadio(const QString& texte, QWidget* parent);
 // Runs the call; an exception counts as a failure (nothing is shown: the
 // page shows the stored value again).
 bool AppelSilencieux(const std::function<void()>& appel);
+
+// A settings list whose rows are records in the table's order: after its
+// rows changed, the same records are selected again at their new rows
+// (ligneDe gives a record's grid row, -1 when it is gone) and brought into view.
+void ReselectionnerLignes(TQLSkinListe* liste, const std::vector<uint32_t>& numeros,
+                          const std::function<int32_t(uint32_t)>& ligneDe);
+// The records of the selected rows, sorted and without duplicates; numeroDe
+// gives the record of a data row (0 the first), for rows below `nombre`.
+std::vector<uint32_t> NumerosSelectionnes(const TQLSkinListe* liste, size_t nombre,
+                                          const std::function<uint32_t(size_t)>& numeroDe);
 
 // After a change of the lunch break or of the breaks: the timetable grids
 // shown draw them again, the base is marked changed and the current list

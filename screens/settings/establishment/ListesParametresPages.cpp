@@ -1,11 +1,7 @@
 #include "screens/settings/establishment/ListesParametresPages.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QPainter>
-#include <QShortcut>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
 
@@ -13,38 +9,20 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/courses/typologies/FicheEdition.h"
 #include "screens/curriculum/Ponderations.h"
+#include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/selection/ControleNomme.h"
 #include "screens/selection/TextesSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/pages/ArbresOnglets.h"
+#include "screens/settings/users/CommunAdministration.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
 
 namespace {
-
-constexpr int RolePonderation = Qt::UserRole + 1;
-
-// A weighting's cell: its fraction and its decimal value lined up from row
-// to row; the creation row as its text.
-class TDeleguePonderations : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QVariant valeur = index.data(RolePonderation);
-    if (!valeur.isValid()) {
-      QStyledItemDelegate::paint(p, option, index);
-      return;
-    }
-    p->save();
-    const bool choisie = option.state & QStyle::State_Selected;
-    p->fillRect(option.rect, choisie ? option.palette.highlight() : option.palette.base());
-    p->setPen(choisie ? option.palette.highlightedText().color() : option.palette.text().color());
-    DessinerPonderation(*p, option.rect, valeur.toUInt(), option.rect.width() / 2);
-    p->restore();
-  }
-};
 
 QVBoxLayout* CorpsPageListe(QWidget* page, const QString& titre) {
   auto* corps = new QVBoxLayout(page);
@@ -61,86 +39,86 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(QWidget* pa
     : QWidget(parent), consultation_(ModeConnexion() == MC_Consultation) {
   setObjectName("FicheParametresListePonderations");
   auto* corps = CorpsPageListe(this, " " + Q(SupConstPondérations2));
-  liste_ = Nomme(new QTableWidget(this), "ListePonderations");
-  liste_->setColumnCount(1);
-  liste_->setColumnWidth(0, 180);
-  auto* titre = new QTableWidgetItem(Q(SupConstCoefficient1));
-  QFont gras = titre->font();
-  gras.setBold(true);
-  titre->setFont(gras);
-  liste_->setHorizontalHeaderItem(0, titre);
-  liste_->verticalHeader()->setVisible(false);
-  liste_->verticalHeader()->setDefaultSectionSize(20);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(consultation_ ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
-  liste_->setItemDelegate(new TDeleguePonderations(liste_));
-  liste_->setFixedWidth(180 + liste_->frameWidth() * 2 + 20);
-  corps->addWidget(liste_, 1, Qt::AlignLeft);
+  liste_ = Nomme(new TQLSkinListe(this), "ListePonderations");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  // In consultation the creation row is left out and nothing can be changed.
+  l->SetFixedRows(consultation_ ? 1 : 2);
   if (!consultation_) {
-    connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int) { Modifier(l); });
-    auto* suppression = new QShortcut(QKeySequence::Delete, liste_);
-    suppression->setContext(Qt::WidgetShortcut);
-    connect(suppression, &QShortcut::activated, this, [this] { SupprimerSelection(); });
+    l->SetKvdOptions({TKvdOption::AvecCreation, TKvdOption::AvecSuppression, TKvdOption::AvecModification});
+    liste_->SetLibelleCreationCourt(Q(EcrParametresListePonderationsCreationPonderation));
+    liste_->SetLibelleCreationLong(Q(EcrParametresListePonderationsCreationPonderation));
+    liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+    liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+      const uint32_t n = PonderationDeLigne(r);
+      for (const auto& [numero, valeur] : lignes_)
+        if (numero == n) return Q(FormaterPonderation(valeur, FormatPonderationParDefaut()));
+      return QString();
+    };
+    liste_->SurTerminerCreation = [this](TKvdCustomAbstractList*) {
+      Actualiser();
+      return true;
+    };
   }
+  auto* colonne = NouvelleColonneAdministration("1", 180, Q(SupConstCoefficient1));
+  colonne->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                       TListKvdDrawState) {
+    QPainter* p = liste->Canvas();
+    const int32_t r = aRow - liste->FixedRows();
+    if (!p || r < 0 || r >= int32_t(lignes_.size())) return;
+    DessinerPonderation(*p, rect, lignes_[size_t(r)].second, rect.width() / 2);
+  };
+  if (!consultation_)
+    colonne->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                                  bool& continuer) { continuer = Modifier(aRow); };
+  liste_->AjouterInfoColonne(colonne);
+  liste_->setFixedWidth(liste_->LargeurTotale());
+  corps->addWidget(liste_, 1, Qt::AlignLeft);
+  liste_->ViderSelection();
   Actualiser();
 }
 
 uint32_t TFicheParametresListePonderations::PonderationDeLigne(int32_t ligne) const {
-  const int32_t i = ligne - (consultation_ ? 0 : 1);
+  const int32_t i = ligne - liste_->Liste()->FixedRows();
   return i >= 0 && size_t(i) < lignes_.size() ? lignes_[size_t(i)].first : 0;
 }
 
-void TFicheParametresListePonderations::Actualiser() {
-  std::set<uint32_t> gardees;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows())
-    if (const uint32_t n = PonderationDeLigne(i.row())) gardees.insert(n);
-  const TPortsEditionPonderation& p = PortsEditionPonderation();
-  lignes_ = p.Liste ? p.Liste() : std::vector<std::pair<uint32_t, uint32_t>>{};
-  const int premiere = consultation_ ? 0 : 1;
-  liste_->clearContents();
-  liste_->setRowCount(int(lignes_.size()) + premiere);
-  if (!consultation_) {
-    auto* nouveau = new QTableWidgetItem(Q(SupConstNouveau1));
-    QFont italique = nouveau->font();
-    italique.setItalic(true);
-    nouveau->setFont(italique);
-    nouveau->setToolTip(Q(EcrParametresListePonderationsCreationPonderation));
-    liste_->setItem(0, 0, nouveau);
-  }
-  for (size_t i = 0; i < lignes_.size(); ++i) {
-    auto* cellule = new QTableWidgetItem;
-    cellule->setData(RolePonderation, lignes_[i].second);
-    liste_->setItem(int(i) + premiere, 0, cellule);
-    if (gardees.count(lignes_[i].first))
-      liste_->selectionModel()->select(liste_->model()->index(int(i) + premiere, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
+int32_t TFicheParametresListePonderations::LigneDePonderation(uint32_t numero) const {
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].first == numero) return int32_t(i) + liste_->Liste()->FixedRows();
+  return -1;
 }
 
-void TFicheParametresListePonderations::Modifier(int32_t ligne) {
-  if (consultation_) return;
+std::vector<uint32_t> TFicheParametresListePonderations::Selection() const {
+  return NumerosSelectionnes(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].first; });
+}
+
+void TFicheParametresListePonderations::Actualiser() {
+  const std::vector<uint32_t> gardees = Selection();
+  const TPortsEditionPonderation& p = PortsEditionPonderation();
+  lignes_ = p.Liste ? p.Liste() : std::vector<std::pair<uint32_t, uint32_t>>{};
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 0);
+  ReselectionnerLignes(liste_, gardees, [this](uint32_t n) { return LigneDePonderation(n); });
+}
+
+bool TFicheParametresListePonderations::Modifier(int32_t ligne) {
+  if (consultation_) return false;
+  const bool creation = ligne < liste_->Liste()->FixedRows();
   const uint32_t numero = PonderationDeLigne(ligne);
-  if (ligne != 0 && !numero) return;
+  if (!creation && !numero) return false;
   bool accepte = false, remonte = false;
-  ModifierPonderationDeLaListe(ligne == 0, numero, accepte, remonte);
+  ModifierPonderationDeLaListe(creation, numero, accepte, remonte);
   Actualiser();
   // The row follows the weighting its new value moved.
-  if (numero)
-    for (size_t i = 0; i < lignes_.size(); ++i)
-      if (lignes_[i].first == numero) {
-        liste_->clearSelection();
-        liste_->selectRow(int(i) + 1);
-      }
+  if (numero) ReselectionnerLignes(liste_, {numero}, [this](uint32_t n) { return LigneDePonderation(n); });
+  return creation && accepte;
 }
 
 bool TFicheParametresListePonderations::SupprimerSelection() {
-  std::set<uint32_t> numeros;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows())
-    if (const uint32_t n = PonderationDeLigne(i.row())) numeros.insert(n);
-  if (consultation_ || numeros.empty() || !SupprimerPonderations({numeros.begin(), numeros.end()})) return false;
+  const std::vector<uint32_t> numeros = Selection();
+  if (consultation_ || numeros.empty() || !SupprimerPonderations(numeros)) return false;
   SignalerModificationBase();
-  liste_->clearSelection();
+  liste_->ViderSelection();
   Actualiser();
   return true;
 }

@@ -1,9 +1,7 @@
 #include "screens/settings/establishment/StatutsEnseignants.h"
 
-#include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
-#include <QTableWidget>
+#include <QPainter>
 #include <algorithm>
 #include <bit>
 #include <set>
@@ -22,10 +20,14 @@
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
 #include "screens/settings/rules/ReglesStatuts.h"
+#include "screens/settings/users/CommunAdministration.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
 #include "services/traitements/TraitementsVT_StatutProfesseur.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/logic/LogiqueStatuts.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/SaisieDuree.h"
 #include "ui/toolkit/forms/TexteListe.h"
@@ -143,38 +145,27 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
   QFont gras = titreListe->font();
   gras.setBold(true);
   titreListe->setFont(gras);
-  liste_ = new QTableWidget(this);
+  liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeStatuts");
-  liste_->setColumnCount(NbColonnes);
-  const int largeurs[NbColonnes] = {210, 75, 70, 50, 70, 50, 60, 60, 60};
-  const QString titres[NbColonnes] = {Q(Statuts_SupConstNom),  Q(Statuts_SupConstApport1), Q(EcrEtatT1Annuel),
-                                      "T2forf",                Q(EcrEtatT3Annuel),          Q(Statuts_SupConstCoeff),
-                                      "App.h",                 "T1Max/s",                   "T1Max/c"};
-  int largeur = liste_->frameWidth() * 2 + 20;
-  for (int i = 0; i < NbColonnes; ++i) {
-    liste_->setColumnWidth(i, largeurs[i]);
-    largeur += largeurs[i];
-    auto* t = new QTableWidgetItem(titres[i]);
-    t->setFont(gras);
-    liste_->setHorizontalHeaderItem(i, t);
-  }
-  liste_->horizontalHeaderItem(ColT2)->setToolTip(Q(EcrParametreCCCAT2Forfaitaire));
-  liste_->horizontalHeaderItem(ColApport)->setToolTip("Apport hebdomadaire");
-  liste_->horizontalHeaderItem(ColMaxSemaine)->setToolTip("T1 max par semaine");
-  liste_->horizontalHeaderItem(ColMaxCycle)->setToolTip("T1 max par cycle");
-  liste_->verticalHeader()->setVisible(false);
-  liste_->verticalHeader()->setDefaultSectionSize(20);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
+  liste_->SetLibelleCreationLong(Q(EcrParametreCCCAStatutsEnseignantsCreationStatut));
+  liste_->SetLibelleCreationCourt(Q(EcrParametreCCCAStatutsEnseignantsCreationStatut));
+  DeclarerColonnes();
+  const int largeur = liste_->LargeurTotale();
   liste_->setGeometry(8, 80, largeur, 170);
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int col) { CelluleCliquee(l, col); });
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+  liste_->SurSelection = [this](TQLSkinListe*) {
     if (!remplissage_) AfficherDomaine();
-  });
-  auto* suppression = new QShortcut(QKeySequence::Delete, liste_);
-  suppression->setContext(Qt::WidgetShortcut);
-  connect(suppression, &QShortcut::activated, this, [this] { SupprimerSelection(); });
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return Ligne(c.Y) != nullptr; };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+    const TLigneStatut* ligne = Ligne(r);
+    return ligne ? ligne->textes[ColNom] : QString();
+  };
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
 
   domaine_ = new TQLSkinCustomDomaine(this);
   domaine_->setObjectName("DomaineApplication");
@@ -229,86 +220,137 @@ void TFicheParametreCCCAStatutsEnseignants::ActiverCFA() {
   actif_ = c && c->ActivationCFA() && EtablissementModifiable();
   for (QWidget* w : std::initializer_list<QWidget*>{cycle_, domaine_, defaut_}) w->setEnabled(actif_);
   for (TChampIdentite* h : heuresSup_) h->setEnabled(actif_);
+  // Active, the list has its creation row and lets statuses be created,
+  // changed and deleted; otherwise it can only be read.
+  TKvdStringList* l = liste_->Liste();
+  remplissage_ = true;
+  l->SetKvdOptions(actif_ ? TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation,
+                                        TKvdOption::AvecSuppression, TKvdOption::AvecModification}
+                          : TKvdOptions{TKvdOption::AvecMultiSelec});
+  if (l->RowCount() < 2) l->SetRowCount(2);
+  l->SetFixedRows(actif_ ? 2 : 1);
+  remplissage_ = false;
   Remplir();
   RemplirStatutParDefaut();
   AfficherDomaine();
 }
 
+const TFicheParametreCCCAStatutsEnseignants::TLigneStatut* TFicheParametreCCCAStatutsEnseignants::Ligne(
+    int32_t ligne) const {
+  const int32_t i = ligne - liste_->Liste()->FixedRows();
+  return i >= 0 && size_t(i) < lignes_.size() ? &lignes_[size_t(i)] : nullptr;
+}
+
 uint32_t TFicheParametreCCCAStatutsEnseignants::StatutDeLigne(int32_t ligne) const {
-  const int32_t i = ligne - (actif_ ? 1 : 0);
-  return i >= 0 && size_t(i) < statuts_.size() ? statuts_[size_t(i)] : 0;
+  const TLigneStatut* l = Ligne(ligne);
+  return l ? l->numero : 0;
 }
 
 int32_t TFicheParametreCCCAStatutsEnseignants::LigneDeStatut(uint32_t statut) const {
-  const auto it = std::find(statuts_.begin(), statuts_.end(), statut);
-  return it == statuts_.end() ? -1 : int32_t(it - statuts_.begin()) + (actif_ ? 1 : 0);
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].numero == statut) return int32_t(i) + liste_->Liste()->FixedRows();
+  return -1;
 }
 
 std::vector<uint32_t> TFicheParametreCCCAStatutsEnseignants::Selection() const {
-  std::set<uint32_t> numeros;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows())
-    if (const uint32_t n = StatutDeLigne(i.row())) numeros.insert(n);
-  return {numeros.begin(), numeros.end()};
+  return NumerosSelectionnes(liste_, lignes_.size(), [this](size_t r) { return lignes_[r].numero; });
+}
+
+void TFicheParametreCCCAStatutsEnseignants::SelectionnerStatuts(const std::vector<uint32_t>& statuts) {
+  ReselectionnerLignes(liste_, statuts, [this](uint32_t n) { return LigneDeStatut(n); });
+  AfficherDomaine();
+}
+
+void TFicheParametreCCCAStatutsEnseignants::DeclarerColonnes() {
+  const int32_t largeurs[NbColonnes] = {210, 75, 70, 50, 70, 50, 60, 60, 60};
+  const QString titres[NbColonnes] = {Q(Statuts_SupConstNom), Q(Statuts_SupConstApport1), Q(EcrEtatT1Annuel),
+                                      "T2forf",               Q(EcrEtatT3Annuel),          Q(Statuts_SupConstCoeff),
+                                      "App.h",                "T1Max/s",                   "T1Max/c"};
+  const QString bulles[NbColonnes] = {{}, {}, {}, Q(EcrParametreCCCAT2Forfaitaire), {}, {}, "Apport hebdomadaire",
+                                      "T1 max par semaine", "T1 max par cycle"};
+  liste_->SupprimerColonnes();
+  for (int col = 0; col < NbColonnes; ++col) {
+    const std::string id = std::to_string(col + 1);
+    auto* c = NouvelleColonneAdministration(id.c_str(), largeurs[col], titres[col]);
+    c->SurDessinerCellule = [this, col](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                        TListKvdDrawState etat) {
+      DessinerCellule(col, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    // The coefficient is computed: nothing to type.
+    if (col != ColCoeff)
+      c->SurModifier = [this, col](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                                   bool& continuer) { ModifierCellule(col, aRow, touche, continuer); };
+    liste_->AjouterInfoColonne(c);
+  }
+  liste_->ShowHint = true;
+  std::vector<std::pair<QString, QString>> aides;
+  for (int col = 0; col < NbColonnes; ++col) aides.emplace_back(QString::number(col + 1), bulles[col]);
+  liste_->SurAccederHint = [aides](TQLSkinListe*, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    if (colonne < 1 || colonne > aides.size()) return QString();
+    nomCol = aides[colonne - 1].first;
+    return aides[colonne - 1].second;
+  };
+  liste_->SurAutoriserHint = [aides](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    for (const auto& [id, bulle] : aides)
+      if (id == nomCol) return !bulle.isEmpty();
+    return false;
+  };
+}
+
+void TFicheParametreCCCAStatutsEnseignants::DessinerCellule(int colonne, int32_t aRow, const QRect& rect,
+                                                           bool selectionnee) {
+  const TLigneStatut* l = Ligne(aRow);
+  QPainter* p = liste_->Canevas();
+  if (!l || !p) return;
+  // What cannot be typed shows the list's own background.
+  if (!selectionnee && (colonne == ColCoeff || (colonne == ColNom && l->predefini)))
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste_->Liste())));
+  p->save();
+  if (colonne == ColApport && l->apportEnEcart) p->setPen(Qt::red);
+  const QRect texte = rect.adjusted(3, colonne == ColNom ? 0 : 2, -3, 0);
+  p->drawText(texte, Qt::AlignVCenter | (colonne == ColNom ? Qt::AlignLeft : Qt::AlignRight), l->textes[colonne]);
+  p->restore();
 }
 
 void TFicheParametreCCCAStatutsEnseignants::Remplir() {
   const std::vector<uint32_t> gardes = Selection();
   remplissage_ = true;
-  statuts_.clear();
+  lignes_.clear();
   if (XiStatutProfesseur) {
-    TPositionXi position(XiStatutProfesseur);
-    const uint32_t nombre = XiNombre(XiStatutProfesseur);
-    for (uint32_t rang = 1; rang <= nombre; ++rang)
-      statuts_.push_back(XiArticleDeRang(XiStatutProfesseur, rang, IndexStatutNom));
-  }
-  const int premiere = actif_ ? 1 : 0;
-  liste_->clearContents();
-  liste_->clearSpans();
-  liste_->setRowCount(int(statuts_.size()) + premiere);
-  if (actif_) {
-    auto* nouveau = new QTableWidgetItem(Q(EcrParametreCCCAStatutsEnseignantsCreationStatut));
-    QFont italique = nouveau->font();
-    italique.setItalic(true);
-    nouveau->setFont(italique);
-    liste_->setItem(0, ColNom, nouveau);
-    liste_->setSpan(0, 0, 1, NbColonnes);
-  }
-  const QBrush fondFixe = palette().brush(QPalette::Window);
-  for (size_t i = 0; i < statuts_.size(); ++i) {
-    TypeStatutProfesseurXi s{};
-    if (!LireStatutPage(statuts_[i], s)) continue;
-    const int ligne = int(i) + premiere;
-    auto* nom = new QTableWidgetItem(Q(s.Nom.Texte()));
-    if (StatutPredefini(statuts_[i])) nom->setBackground(fondFixe);
-    liste_->setItem(ligne, ColNom, nom);
-    for (int col : {ColQuotite, ColT1, ColT2, ColT3, ColApport, ColMaxSemaine, ColMaxCycle}) {
-      auto* cellule = new QTableWidgetItem(TexteCentiemes(s.*ChampDeColonne(col)));
-      cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      liste_->setItem(ligne, col, cellule);
+    std::vector<uint32_t> numeros;
+    {
+      TPositionXi position(XiStatutProfesseur);
+      const uint32_t nombre = XiNombre(XiStatutProfesseur);
+      for (uint32_t rang = 1; rang <= nombre; ++rang)
+        numeros.push_back(XiArticleDeRang(XiStatutProfesseur, rang, IndexStatutNom));
     }
-    auto* coeff = new QTableWidgetItem(Q(TexteRapportStatutDe(statuts_[i])));
-    coeff->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    coeff->setBackground(fondFixe);
-    liste_->setItem(ligne, ColCoeff, coeff);
-    const int32_t semaines = int32_t(std::popcount(s.DomaineApplication & TypeDomaineHebdomadaire::MasqueSemaines));
-    if (ApportHebdomadaireEnEcart(semaines, s.QuotiteHebdomadaire, s.T2Forfait, s.Quotite))
-      liste_->item(ligne, ColApport)->setForeground(Qt::red);
+    for (uint32_t n : numeros) {
+      TypeStatutProfesseurXi s{};
+      if (!LireStatutPage(n, s)) continue;
+      TLigneStatut l;
+      l.numero = n;
+      l.predefini = StatutPredefini(n);
+      l.textes[ColNom] = Q(s.Nom.Texte());
+      for (int col : {ColQuotite, ColT1, ColT2, ColT3, ColApport, ColMaxSemaine, ColMaxCycle})
+        l.textes[col] = TexteCentiemes(s.*ChampDeColonne(col));
+      l.textes[ColCoeff] = Q(TexteRapportStatutDe(n));
+      const int32_t semaines =
+          int32_t(std::popcount(s.DomaineApplication & TypeDomaineHebdomadaire::MasqueSemaines));
+      l.apportEnEcart = ApportHebdomadaireEnEcart(semaines, s.QuotiteHebdomadaire, s.T2Forfait, s.Quotite);
+      lignes_.push_back(std::move(l));
+    }
   }
-  for (uint32_t n : gardes)
-    if (const int32_t l = LigneDeStatut(n); l >= 0)
-      liste_->selectionModel()->select(liste_->model()->index(l, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, 0);
+  ReselectionnerLignes(liste_, gardes, [this](uint32_t n) { return LigneDeStatut(n); });
   remplissage_ = false;
 }
 
 void TFicheParametreCCCAStatutsEnseignants::RemplirStatutParDefaut() {
   defaut_->clear();
   const uint32_t parDefaut = NumeroStatutParDefaut();
-  for (uint32_t n : statuts_) {
-    TypeStatutProfesseurXi s{};
-    if (!LireStatutPage(n, s)) continue;
-    defaut_->addItem(Q(s.Nom.Texte()), n);
-    if (n == parDefaut) defaut_->setCurrentIndex(defaut_->count() - 1);
+  for (const TLigneStatut& l : lignes_) {
+    defaut_->addItem(l.textes[ColNom], l.numero);
+    if (l.numero == parDefaut) defaut_->setCurrentIndex(defaut_->count() - 1);
   }
 }
 
@@ -356,28 +398,44 @@ bool TFicheParametreCCCAStatutsEnseignants::AppliquerDomaine() {
   return fait;
 }
 
-void TFicheParametreCCCAStatutsEnseignants::CelluleCliquee(int32_t ligne, int32_t colonne) {
-  if (!actif_ || SaisieEnCours(false)) return;
-  const uint32_t statut = StatutDeLigne(ligne);
-  if (colonne == ColNom || !statut) {
-    if (statut && StatutPredefini(statut)) {
-      MessageStatuts(EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable.Texte(),
-              Statuts_ModificationImpossible.Texte());
-      return;
-    }
-    TypeStatutProfesseurXi s{};
-    QString texte = statut && LireStatutPage(statut, s) ? Q(s.Nom.Texte()) : QString();
-    const QRect rect = liste_->visualRect(liste_->model()->index(ligne, ColNom));
-    if (SaisirTexteDansListe(liste_->viewport(), rect, texte, 30)) ValiderNom(ligne, texte);
+void TFicheParametreCCCAStatutsEnseignants::ModifierCellule(int colonne, int32_t aRow,
+                                                           TypeToucheDeValidation& touche, bool& continuer) {
+  TKvdStringList* l = liste_->Liste();
+  const bool creation = aRow < l->FixedRows();
+  const uint32_t statut = StatutDeLigne(aRow);
+  if (!actif_ || (!creation && !statut)) {
+    continuer = false;
     return;
   }
+  const QRect rect = l->RectangleCellule(l->Courante().X, aRow);
+  if (colonne == ColNom) {
+    if (statut && StatutPredefini(statut)) {
+      continuer = false;
+      MessageStatuts(EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable.Texte(),
+                     Statuts_ModificationImpossible.Texte());
+      return;
+    }
+    const TLigneStatut* ligne = Ligne(aRow);
+    QString texte = ligne ? ligne->textes[ColNom] : QString();
+    if (!SaisirTexteDansListe(l, rect, texte, touche, {}, 0, 30)) {
+      continuer = false;
+      return;
+    }
+    const bool fait = ValiderNom(aRow, texte);
+    // On the creation row the list goes on with another status, unless the
+    // entry was refused or left for good.
+    continuer = creation && fait && !(EtatSaisie() & (SaisieAnnulee | 0x10));
+    if (!creation) continuer = false;
+    return;
+  }
+  // Durations are typed on a status's own row only.
+  if (creation) return;
   int32_t TypeStatutProfesseurXi::*champ = ChampDeColonne(colonne);
   TypeStatutProfesseurXi s{};
+  continuer = false;
   if (!champ || !LireStatutPage(statut, s)) return;
   int32_t minutes = int32_t(TCustomTime::CentiemesVersMinutes(s.*champ));
-  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-  const QRect rect = liste_->visualRect(liste_->model()->index(ligne, colonne));
-  if (SaisirDuree(liste_->viewport(), rect, minutes, MinutesMaximum, touche)) ValiderDuree(ligne, colonne, minutes);
+  if (SaisirDuree(l, rect, minutes, MinutesMaximum, touche)) ValiderDuree(aRow, colonne, minutes);
 }
 
 bool TFicheParametreCCCAStatutsEnseignants::ValiderNom(int32_t ligne, const QString& texte) {
@@ -394,10 +452,7 @@ bool TFicheParametreCCCAStatutsEnseignants::ValiderNom(int32_t ligne, const QStr
   RemplirStatutParDefaut();
   // The row follows the status its name moved.
   const uint32_t suivi = statut ? statut : NumeroStatutDeNomBaseCourante(nom);
-  if (const int32_t l = LigneDeStatut(suivi); l >= 0) {
-    liste_->clearSelection();
-    liste_->selectRow(l);
-  }
+  if (LigneDeStatut(suivi) >= 0) ReselectionnerLignes(liste_, {suivi}, [this](uint32_t n) { return LigneDeStatut(n); });
   return true;
 }
 
@@ -455,7 +510,7 @@ bool TFicheParametreCCCAStatutsEnseignants::SupprimerSelection() {
   TCardinalDynArray numeros(selection.begin(), selection.end());
   if (!SupprimerStatuts(numeros)) return false;
   SignalerModificationBase();
-  liste_->clearSelection();
+  liste_->ViderSelection();
   Remplir();
   RemplirStatutParDefaut();
   AfficherDomaine();

@@ -7,13 +7,14 @@
 // mode (or for a user who may not change the establishment) the page only
 // shows.
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 
-class QTableWidget;
 
 namespace vt {
 
@@ -21,6 +22,7 @@ class TChampIdentite;
 class TQLbsSkinComboBox;
 class TQLSkinCheckBox;
 class TQLSkinCustomDomaine;
+class TQLSkinListe;
 
 VT_TEXTE(EcrParametreActiverCFA, "Activer la gestion CFA")
 VT_TEXTE(SupConstStatuts_des_enseignants3, "Statuts des enseignants")
@@ -52,17 +54,29 @@ class TFicheParametreCCCAStatutsEnseignants : public QWidget {
 
   explicit TFicheParametreCCCAStatutsEnseignants(QWidget* parent = nullptr);
   TQLSkinCheckBox* CheckBoxActiverCFA() const { return cfa_; }
-  QTableWidget* ListeStatuts() const { return liste_; }
+  TQLSkinListe* ListeStatuts() const { return liste_; }
   TQLbsSkinComboBox* StatutParDefaut() const { return defaut_; }
   TQLSkinCustomDomaine* DomaineApplication() const { return domaine_; }
   TChampIdentite* CycleT1() const { return cycle_; }
   TChampIdentite* HeureSup(int i) const { return heuresSup_[size_t(i)]; }
   bool Active() const noexcept { return actif_; }
 
-  // The status of a row; 0 on the creation row.
+  // A status as its row shows it.
+  struct TLigneStatut {
+    uint32_t numero = 0;
+    bool predefini = false;
+    // The weekly contribution times the weeks, plus the flat T2, is not the
+    // annual service: the contribution is written in red.
+    bool apportEnEcart = false;
+    QString textes[NbColonnes];
+  };
+  // The status of a grid row (fixed rows counted); 0 off the data rows.
   uint32_t StatutDeLigne(int32_t ligne) const;
   int32_t LigneDeStatut(uint32_t statut) const;
+  const TLigneStatut* Ligne(int32_t ligne) const;
   std::vector<uint32_t> Selection() const;
+  // Selects these statuses; the week editor follows.
+  void SelectionnerStatuts(const std::vector<uint32_t>& statuts);
   // What a validated entry does (the entries open over the cells and edits).
   bool ValiderNom(int32_t ligne, const QString& texte);
   bool ValiderDuree(int32_t ligne, int32_t colonne, int64_t minutes);
@@ -79,16 +93,18 @@ class TFicheParametreCCCAStatutsEnseignants : public QWidget {
   void RemplirStatutParDefaut();
   void AfficherHeuresSup();
   void AfficherDomaine();
-  void CelluleCliquee(int32_t ligne, int32_t colonne);
+  void DeclarerColonnes();
+  void DessinerCellule(int colonne, int32_t ligne, const QRect& rect, bool selectionnee);
+  void ModifierCellule(int colonne, int32_t ligne, TypeToucheDeValidation& touche, bool& continuer);
   void EditerCycleT1();
   void EditerHeureSup(int32_t i);
   TQLSkinCheckBox* cfa_;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
   TQLbsSkinComboBox* defaut_;
   TQLSkinCustomDomaine* domaine_;
   TChampIdentite* cycle_;
   std::vector<TChampIdentite*> heuresSup_;
-  std::vector<uint32_t> statuts_;
+  std::vector<TLigneStatut> lignes_;
   bool actif_ = false;
   bool remplissage_ = false;
 };

@@ -10,7 +10,18 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/ressources/VisibiliteCours.h"
 #include "screens/settings/pages/FicheOnglets.h"
+#include "screens/settings/users/CommunAdministration.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/AffichagesProduit.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/lists/tabs/OngletsPrincipaux.h"
+#include "ui/toolkit/skin/PanelArrondi.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/skin/SkinData.h"
+#include "ui/toolkit/skin/Skinnable.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -63,56 +74,176 @@ std::function<TGroupeDeTravail*()>& PortGroupePrincipal() {
 
 // ---- The preview ------------------------------------------------------------------------------------
 
-TFrameDemoCouleurs::TFrameDemoCouleurs(const TJeuxCouleurs& jeu, QWidget* parent) : QWidget(parent), jeu_(jeu) {
-  setObjectName("FrameDemoCouleurs");
+namespace {
+
+// The sample list's rows: the subject, its teacher, the diploma's weeks, the
+// durations alone and the total.
+struct TLigneDemo {
+  enum Genre { Matiere, Professeur, Semaine, Duree, Total } genre;
+  QString texte, duree;
+};
+
+const std::vector<TLigneDemo>& LignesDemo() {
+  static const std::vector<TLigneDemo> lignes = {
+      {TLigneDemo::Matiere, Q(FrameDemoCouleurNomMatiere), "50h00"},
+      {TLigneDemo::Professeur, "M. DUPONT", "30h00"},
+      {TLigneDemo::Semaine, "31", "5h00"},
+      {TLigneDemo::Semaine, "32", "5h00"},
+      {TLigneDemo::Semaine, "33", "5h00"},
+      {TLigneDemo::Semaine, "34", "5h00"},
+      {TLigneDemo::Duree, "", "1h00"},
+      {TLigneDemo::Duree, "", "2h00"},
+      {TLigneDemo::Duree, "", "2h00"},
+      {TLigneDemo::Semaine, "41", "4h00"},
+      {TLigneDemo::Total, Q(FrameDemoCouleurLigneTotal), "100h00"}};
+  return lignes;
 }
 
-void TFrameDemoCouleurs::paintEvent(QPaintEvent*) {
-  if (jeu_.EstVide()) return;
-  QPainter p(this);
-  const QRect r = rect();
-  p.fillRect(r, Couleur(jeu_.Teinte(4)));
-  // The title band and the tabs.
-  QRect titre(6, 6, r.width() - 12, 22);
-  p.fillRect(titre, Couleur(jeu_.Teinte(6)));
-  p.setPen(Qt::white);
-  p.drawText(titre.adjusted(6, 0, 0, 0), Qt::AlignVCenter, Q(FrameDemoCouleurPanelTitre));
-  // The sample list: titles, a subject, a teacher, weeks, the total.
-  struct Ligne {
-    QString texte, duree;
-    bool gras, blanc;
-  };
-  const std::vector<Ligne> lignes = {
-      {Q(FrameDemoCouleurNomMatiere), "50h00", true, true}, {"M. DUPONT", "30h00", true, false},
-      {"31", "5h00", true, false}, {"32", "5h00", true, false}, {"33", "5h00", true, false},
-      {"34", "5h00", true, false}, {"", "1h00", false, true}, {"", "2h00", false, true},
-      {"", "2h00", false, true}, {"41", "4h00", true, false}, {Q(FrameDemoCouleurLigneTotal), "100h00", true, true}};
-  const int hauteur = 17;
-  QRect liste(6, titre.bottom() + 8, r.width() - 12, hauteur * int(lignes.size() + 1));
-  p.fillRect(liste, Qt::white);
-  QRect entete(liste.left(), liste.top(), liste.width(), hauteur);
-  p.fillRect(entete, Couleur(jeu_.Teinte(5)));
-  p.setPen(Qt::white);
-  p.drawText(entete.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(SupConstMatière2));
-  for (size_t i = 0; i < lignes.size(); ++i) {
-    const Ligne& l = lignes[i];
-    QRect ligne(liste.left(), liste.top() + hauteur * int(i + 1), liste.width(), hauteur);
-    p.fillRect(ligne, l.blanc ? QColor(Qt::white) : Couleur(jeu_.Teinte(i % 2 ? 2 : 3)));
-    QFont f = font();
-    f.setBold(l.gras);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(ligne.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, l.texte);
-    p.drawText(ligne.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignRight, l.duree);
+// The column a row writes its text in ("Duree" writes only the duration).
+const char* ColonneTexte(TLigneDemo::Genre g) {
+  switch (g) {
+    case TLigneDemo::Matiere: return "Classes";
+    case TLigneDemo::Professeur: return "Professeurs";
+    case TLigneDemo::Semaine: return "Classe";
+    default: return "";
   }
-  p.setPen(Couleur(jeu_.Teinte(7)));
-  p.drawRect(liste.adjusted(0, 0, -1, -1));
-  // A button.
-  QRect bouton(r.width() - 96, liste.bottom() + 10, 90, 24);
-  p.setBrush(Couleur(jeu_.Teinte(3)));
-  p.drawRoundedRect(bouton, 5, 5);
-  p.setPen(Qt::black);
-  p.drawText(bouton, Qt::AlignCenter, Q(FrameDemoCouleurButton));
+}
+
+void DessinerCelluleDemo(TKvdCustomAbstractList* liste, const QString& colonne, int32_t aRow, const QRect& rect) {
+  QPainter* p = liste->Canvas();
+  const int32_t r = aRow - liste->FixedRows();
+  if (!p || r < 0 || r >= int32_t(LignesDemo().size())) return;
+  const TLigneDemo& l = LignesDemo()[size_t(r)];
+  TJeuxCouleurs jeu;
+  TQLSkinListe::CouleursListe(liste, jeu);
+  // Each level of the sample in its colour of the list's set; the durations
+  // alone stand on white.
+  TCouleur fond = clBlanc, texte = clNoir;
+  switch (l.genre) {
+    case TLigneDemo::Matiere:
+    case TLigneDemo::Total: fond = jeu.Teinte(6), texte = clBlanc; break;
+    case TLigneDemo::Professeur: fond = jeu.Teinte(3); break;
+    case TLigneDemo::Semaine: fond = jeu.Teinte(1); break;
+    case TLigneDemo::Duree: break;
+  }
+  p->save();
+  p->fillRect(rect, VersQColor(fond));
+  QFont f = p->font();
+  f.setBold(l.genre != TLigneDemo::Duree);
+  p->setFont(f);
+  p->setPen(VersQColor(texte));
+  if (colonne == "Duree") {
+    p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, l.duree);
+  } else if (l.genre == TLigneDemo::Total) {
+    // The total's caption runs across the row: written once, from the row's start.
+    if (colonne == "Classes") {
+      QRect ligne = rect;
+      ligne.setRight(liste->viewport()->width());
+      p->setClipRect(ligne);
+      p->drawText(ligne.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, l.texte);
+    }
+  } else if (colonne == ColonneTexte(l.genre)) {
+    p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, l.texte);
+  }
+  p->restore();
+}
+
+}  // namespace
+
+TFrameDemoCouleurs::TFrameDemoCouleurs(const TJeuxCouleurs& jeu, QWidget* parent)
+    : QWidget(parent), jeu_(jeu), groupe_(std::make_unique<TGroupeDeTravailVT>("GR")) {
+  setObjectName("FrameDemoCouleurs");
+  const QSize taille = parent ? parent->size() : QSize(300, 300);
+  resize(taille);
+  conteneur_ = new QWidget(this);
+  conteneur_->setObjectName("PanelContainer");
+  conteneur_->setGeometry(rect());
+  conteneur_->setAutoFillBackground(true);
+  QPalette fond = conteneur_->palette();
+  fond.setColor(QPalette::Window, VersQColor(jeu_.Teinte(4)));
+  conteneur_->setPalette(fond);
+  auto* arrondi = new TQLPanelArrondi(conteneur_);
+  arrondi->setObjectName("SkinPanelArrondi");
+  arrondi->setGeometry(conteneur_->rect().adjusted(4, 4, -4, -4));
+  const int largeur = arrondi->width() - 12;
+
+  titre_ = new TQLSkinPanelTitre(arrondi);
+  titre_->setObjectName("PanelTitre");
+  titre_->SetCaption(Q(FrameDemoCouleurPanelTitre));
+  titre_->setGeometry(6, 6, largeur, 22);
+
+  // A private work group in the set, with the tabs of the main window.
+  groupe_->SetJeuxCouleurs(jeu_);
+  if (auto* classes = CreerDans<TOnglet>(groupe_->Onglets(), "CLASSE")) {
+    classes->Libelle = TraduireCle("SupConstDiplomes2");
+    for (int i = 0; i <= 10; ++i) CreerDans<TAffichageVT>(classes->Affichages(), std::to_string(i));
+  }
+  if (auto* cours = CreerDans<TOnglet>(groupe_->Onglets(), "COURS")) {
+    cours->Libelle = TraduireCle("SupConstCours1");
+    const char* affichages[][3] = {{"LISTE", "SupConstListe", "AffichageListe"},
+                                   {"INDISPO", "SupConstIndisponibilités2", "AffichageContrainteRessource"},
+                                   {"KVD", "SupConstLemploi_du_temps3", "AffichageEmploiDuTemps"},
+                                   {"PLANNING", "SupConstPlanning1", "AffichagePlanning"},
+                                   {"SALLE", "EcrAffDonneeCoursHintRechercheSalle", "AffichageRechercheSalle"}};
+    for (const auto& a : affichages)
+      AjouterAffichageOnglet(*cours, *groupe_, a[0], a[1], a[2], "", FicheAffichageNulle, nullptr);
+    if (TAffichage* kvd = cours->Affichages().Rechercher("KVD")) kvd->Activer(false, 0);
+    cours->Activer(false, 0);
+  }
+  onglets_ = new TQLControleOngletsEtAffichages(arrondi);
+  onglets_->setObjectName("QLControleOngletsEtAffichages");
+  onglets_->SansAnimation = true;
+  onglets_->setGeometry(6, 32, largeur, 40);
+
+  liste_ = new TQLSkinListe(arrondi);
+  liste_->setObjectName("SkinListe");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(17);
+  l->SetFixedRows(1);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine});
+  const int32_t hauteurListe = 17 * 12 + TQLSkinListe::HauteurAscenseur + TQLSkinListe::HauteurBandeTris + 6;
+  liste_->setGeometry(6, 76, largeur, hauteurListe);
+  const int32_t duree = largeur - TQLSkinListe::LargeurAscenseur - 2 * TQLSkinListe::LargeurBordure - 270;
+  const std::pair<const char*, const char*> colonnes[] = {
+      {"Classes", "SupConstMatière2"}, {"Professeurs", "SupConstProfesseur1"},
+      {"Classe", "SupConstDiplome2"}, {"Duree", "SupConstDurée2"}};
+  for (const auto& [id, titre] : colonnes) {
+    auto* c = NouvelleColonneAdministration(id, QString(id) == "Duree" ? std::max(40, duree) : 90, Q(TraduireCle(titre)));
+    const QString colonne = id;
+    c->SurDessinerCellule = [colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                      TListKvdDrawState) { DessinerCelluleDemo(liste, colonne, aRow, rect); };
+    liste_->AjouterInfoColonne(c);
+  }
+  liste_->InitialiserNombreLignes(int32_t(LignesDemo().size()), 0, 0);
+
+  auto* controle = new QWidget(arrondi);
+  controle->setObjectName("PanelControle");
+  controle->setGeometry(6, liste_->geometry().bottom() + 6, largeur, 26);
+  combo_ = new TQLbsSkinComboBox(controle);
+  combo_->setObjectName("SkinComboBox");
+  combo_->addItem(Q(FrameDemoCouleurNomMatiere));
+  combo_->setCurrentIndex(0);
+  combo_->setGeometry(0, 2, 140, 22);
+  bouton_ = new TQLbsSkinButton(controle);
+  bouton_->setObjectName("SkinButton");
+  bouton_->SetCaption(Q(FrameDemoCouleurButton));
+  bouton_->setGeometry(largeur - 96, 0, 96, 25);
+
+  // The program's skin, drawn in the set looked at: first in the default
+  // main set, as the program's own skin starts, then recoloured to this one.
+  skin_ = std::make_unique<TQLbsSkinData>();
+  skin_->SetSkinJeuxCouleurs(JeuCouleurs(JeuPrincipalParDefaut));
+  skin_->SetSkinJeuxCouleurs(jeu_);
+  TOutilSkinnable::AppliquerSkinData(this, nullptr);
+  TOutilSkinnable::AppliquerSkinData(this, skin_.get());
+  liste_->AppliquerSkin(skin_.get());
+  onglets_->SetOnglets(&groupe_->Onglets());
+}
+
+// The controls go before the work group and the skin they point to.
+TFrameDemoCouleurs::~TFrameDemoCouleurs() {
+  onglets_->SetOnglets(nullptr);
+  delete conteneur_;
 }
 
 // ---- The page ---------------------------------------------------------------------------------------

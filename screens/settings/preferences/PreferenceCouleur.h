@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ namespace vt {
 
 class TFicheOnglets;
 class TGroupeDeTravail;
+class TGroupeDeTravailVT;
+class TQLbsSkinButton;
+class TQLbsSkinComboBox;
+class TQLbsSkinData;
+class TQLControleOngletsEtAffichages;
+class TQLSkinListe;
+class TQLSkinPanelTitre;
 
 VT_TEXTE(EcrPreferenceCouleurPanelTitre, "Couleurs")
 VT_TEXTE(EcrPreferenceCouleurChoixCouleur, "Choisissez les couleurs :")
@@ -54,18 +62,33 @@ int32_t IndiceCouleurPeriode(uint32_t couleur);
 // without a main window).
 std::function<TGroupeDeTravail*()>& PortGroupePrincipal();
 
-// A sample of a colour set: a title, a list of a subject's weeks and a button.
+// A sample of a colour set, made of the program's own skinned controls in
+// that set: a title, the main window's tab strip over a private work group,
+// a list of a subject's weeks, a combo box and a button.
 class TFrameDemoCouleurs : public QWidget {
   Q_OBJECT
  public:
   TFrameDemoCouleurs(const TJeuxCouleurs& jeu, QWidget* parent);
+  ~TFrameDemoCouleurs() override;
   const TJeuxCouleurs& Jeu() const { return jeu_; }
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
+  TGroupeDeTravailVT* Groupe() const { return groupe_.get(); }
+  TQLControleOngletsEtAffichages* Onglets() const { return onglets_; }
+  TQLSkinListe* SkinListe() const { return liste_; }
+  TQLSkinPanelTitre* PanelTitre() const { return titre_; }
+  TQLbsSkinButton* SkinButton() const { return bouton_; }
+  TQLbsSkinComboBox* SkinComboBox() const { return combo_; }
+  TQLbsSkinData* Skin() const { return skin_.get(); }
 
  private:
   TJeuxCouleurs jeu_;
+  std::unique_ptr<TGroupeDeTravailVT> groupe_;
+  std::unique_ptr<TQLbsSkinData> skin_;
+  QWidget* conteneur_ = nullptr;
+  TQLSkinPanelTitre* titre_ = nullptr;
+  TQLControleOngletsEtAffichages* onglets_ = nullptr;
+  TQLSkinListe* liste_ = nullptr;
+  TQLbsSkinComboBox* combo_ = nullptr;
+  TQLbsSkinButton* bouton_ = nullptr;
 };
 
 class TFramePreferenceCouleur : public QWidget {

@@ -25,7 +25,10 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/PortsImpression.h"
 #include "tests/messaging/rules/PairSmtp.h"
+#include "tests/printing/dialogs/SaisiesEnLigne.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
 namespace {
@@ -161,6 +164,46 @@ TEST_F(EmailEmploi, RecipientsDialogFollowsTheRightsKindsAndAddresses) {
   EXPECT_TRUE(d2.PanelDestinataire()->isHidden());
   EXPECT_TRUE(d2.CBDest(kDestinataireResponsableSalle)->isChecked());
   EXPECT_TRUE(d2.CBTxtImpression()->isHidden());
+}
+
+// The address book from the "Cc" button: the line's addresses ticked, a
+// recipient created from the creation row (name, then e-mail), a second
+// one with a taken e-mail refused with its message, the title's tick
+// ticking every row; OK gives the line the ticked addresses.
+TEST_F(EmailEmploi, AddressBookFromTheCopyLine) {
+  TOptionsEmail o;
+  o.FixerAdresses(1, "b@x.fr");
+  TTableEmailDestinataires connus;
+  connus.Ajouter("Alain", "a@x.fr");
+  connus.Ajouter("Berthe", "b@x.fr");
+  TFicheEmailAdresse adresses;
+  adresses.Initialiser(o, &connus);
+  std::vector<std::string> vus;
+  adresses.AvantListe = [&](TFicheEmailListeDestinataire& l) {
+    QTimer::singleShot(0, &l, [&] {
+      for (const auto& ligne : l.Lignes()) vus.push_back(ligne.email + (ligne.coche ? "+" : "-"));
+      QTimer machine;
+      int32_t faites = 0;
+      RepondreSaisies(machine, {{"Claire", Qt::Key_Return}, {"c@x.fr", Qt::Key_Return}, {"", Qt::Key_Escape}}, faites);
+      TKvdStringList* liste = l.ListeDestinataire()->Liste();
+      QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->RectangleCellule(1, 1).center());
+      machine.stop();
+      vus.push_back("saisies " + std::to_string(faites));
+      EXPECT_FALSE(l.ModifierEmail(-1, "a@x.fr"));
+      vus.push_back(messages.empty() ? "sans message" : messages.back());
+      l.Basculer(-1);
+      for (const auto& ligne : l.Lignes()) vus.push_back(ligne.nom + (ligne.coche ? "+" : "-"));
+      QTest::mouseClick(l.ButtonOK(), Qt::LeftButton);
+    });
+  };
+  adresses.show();
+  QTest::mouseClick(adresses.BoutonLigne(1), Qt::LeftButton);
+  const std::vector<std::string> attendu = {"a@x.fr-", "b@x.fr+", "saisies 2", Q(EmailEmploiDestinataireDejaPresent).toStdString(),
+                                            "Alain+", "Berthe+", "Claire+"};
+  EXPECT_EQ(vus, attendu);
+  EXPECT_EQ(adresses.Memo(1)->toPlainText(), "a@x.fr; b@x.fr; c@x.fr");
+  EXPECT_EQ(connus.Nombre(), 3);
+  EXPECT_EQ(connus.NomDe("c@x.fr"), "Claire");
 }
 
 TEST(TextesEmailEmploi, KindsOfferedPresetAndTexts) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
+
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -103,6 +106,35 @@ TEST_F(FicheEmploi, PreviewShowsEveryTeacherAndLeavesTheScreenOpen) {
   EXPECT_EQ(fiche.Rapport().NombrePages(), 0);
 }
 
+// The per-page list follows the mode: the grid counts that fill a sheet in
+// the grid modes, 1 to 49 lines in the week-line mode, each written into
+// its own option.
+TEST_F(FicheEmploi, PerPageListFollowsTheMode) {
+  EXPECT_EQ(NombresParPageProposes(0), (std::vector<int32_t>{1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 16, 18}));
+  EXPECT_EQ(NombresParPageProposes(3).size(), 49u);
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  QComboBox* liste = fiche.ComboBoxNombreGrilleParPage();
+  TOptionsImprimableEmploi& o = fiche.Emploi().OptionsEmploi();
+  EXPECT_EQ(liste->count(), 12);
+  EXPECT_EQ(liste->currentText(), "1");
+  liste->activated(liste->findText("6"));
+  EXPECT_EQ(o.NbGrillesMaxParPage, 6);
+  fiche.BoutonMode(3)->click();
+  EXPECT_EQ(liste->count(), 49);
+  EXPECT_EQ(liste->currentText(), "10");
+  EXPECT_TRUE(fiche.LabelNombreParPage()->text().startsWith(Q(EcrImpressionEmploiNbreLignesParPage)));
+  liste->activated(liste->findText("5"));
+  EXPECT_EQ(o.NbLignesParGrille, 5);
+  EXPECT_EQ(o.NbGrillesMaxParPage, 6);
+  fiche.BoutonMode(0)->click();
+  EXPECT_EQ(liste->currentText(), "6");
+  o.NbGrillesMaxParPage = 5;
+  fiche.BoutonMode(1)->click();
+  EXPECT_EQ(liste->currentIndex(), -1) << "a count the list does not offer";
+}
+
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
   for (const char* onglet : {"COURS", "MATIERES"}) {
     TFicheImpressionEmploi fiche;
@@ -150,6 +182,28 @@ TEST_F(FicheEmploi, ChosenWeeksDrawApartFromTheOthers) {
   TQLSkinCustomDomaine* editeur = cadre.DomaineImp()->Domaine(1);
   ASSERT_NE(editeur, nullptr);
   EXPECT_NE(editeur->CouleurSelection(), editeur->CouleurNonSelection());
+  EXPECT_EQ(cadre.Semaines(), semaines);
+  EXPECT_EQ(cadre.DomaineImp()->NombreCalendriers(), 0) << "no calendars without the planning screens";
+}
+
+// The week editor offers the calendars the way the main window's bar does,
+// through the planning screens' port, and keeps its weeks.
+TEST_F(FicheEmploi, WeeksFrameOffersTheCalendars) {
+  auto& port = PortsImpression().CalendriersDomaine;
+  const auto ancien = port;
+  int appels = 0;
+  port = [&appels](TQLSkinObjetDomaine& objet) {
+    ++appels;
+    objet.SetNombreCalendriers(2);
+    objet.SetItemIndexCalendriers(1);
+  };
+  TFrameImpDomaine cadre;
+  TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Plage(3, 5);
+  cadre.Initialiser(semaines, false, {});
+  port = ancien;
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(cadre.DomaineImp()->NombreCalendriers(), 2);
+  EXPECT_EQ(cadre.DomaineImp()->ItemIndexCalendriers(), 1);
   EXPECT_EQ(cadre.Semaines(), semaines);
 }
 

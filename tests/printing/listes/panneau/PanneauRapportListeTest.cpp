@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Textes.h"
 #include "printing/CibleImprimante.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/listes/ImprimableOldListe.h"
@@ -91,6 +92,30 @@ TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {
     EXPECT_FALSE(e.panneau.BoutonApercu()->isEnabled());
     EXPECT_FALSE(e.panneau.BoutonExecuter()->isEnabled());
     EXPECT_THROW(e.rapport.Imprimer(false, 3), EExceptionImpressionAnnoncee);
+  }
+}
+
+// The panel keeps its built-in captions, even where the language module
+// translates a key, unless the module names the printer set-up; then every
+// caption is its key's text.
+TEST(PanneauListe, LibellesIntegresOuTraduits) {
+  for (const bool configuration : {false, true}) {
+    InstallerRechercheTraduction([configuration](std::string_view cle, std::string& texte) {
+      if (cle == "VclQrImprimanteImprimer") texte = "Print";
+      else if (cle == "VclQrImprimanteTout") texte = "All";
+      else if (configuration && cle == "VclQrImprimanteConfiguration") texte = "Printer set-up";
+      else return false;
+      return true;
+    });
+    {
+      Ecran e(true, true);
+      EXPECT_EQ(e.panneau.BoutonExecuter()->text(), configuration ? "Print" : "Imprimer");
+      bool tout = false;
+      for (QRadioButton* b : e.panneau.findChildren<QRadioButton*>())
+        tout = tout || b->text().startsWith(configuration ? "All" : "Tout");
+      EXPECT_TRUE(tout) << configuration;
+    }
+    InstallerRechercheTraduction({});
   }
 }
 
