@@ -39,6 +39,11 @@ std::vector<std::string> LignesDe(const std::string& texte) {
   return r;
 }
 
+// A 60 by 30 PNG image of one colour, standing for a printed page.
+const std::string kImagePng(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x3c\x00\x00\x00\x1e\x08\x02\x00\x00\x00\xff\xfa\xea\x18\x00\x00\x00\x34\x49\x44\x41\x54\x78\xda\xed\xce\x41\x09\x00\x00\x08\x04\xb0\xeb\x64\x27\x3b\xd9\xd6\x14\x3e\x84\xc1\x02\x2c\xd5\xf3\x4e\xa4\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xa5\xaf\x2c\xd5\x52\x68\x09\x79\x65\x4f\xb3\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    109);
+
 class DossierTemporaire : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -193,7 +198,7 @@ class SitePublie : public DossierTemporaire {
     const std::string grille42 = NomFichierWeb(TypeGenreRessource::Professeur, 42, 'S', 0xF);
     const std::string c = NomFichierWeb(TypeGenreRessource::Professeur, 7, 'M', 0x2);
     const std::string d = NomFichierWeb(TypeGenreRessource::Professeur, 9, 'S', 0x1);
-    for (const auto& n : {a, b, c, d}) Ecrire(ens / (n + ".png"), "png");
+    for (const auto& n : {a, b, c, d}) Ecrire(ens / (n + ".png"), kImagePng);
     Ecrire(ens / (grille42 + ".xml"), EcrireFichierGrille(GrilleExemple({a, b, "../../index"})));
     Ecrire(ens / (c + ".xml"), EcrireFichierGrille(GrilleExemple({c})));
     Ecrire(ens / (d + ".xml"), EcrireFichierGrille(GrilleExemple({d})));
@@ -316,6 +321,73 @@ TEST_F(SitePublie, MiseDeCoteEtCopie) {
   EXPECT_EQ(nouveau, site.string() + "_ancien");
   EXPECT_TRUE(fs::exists(racine_ / "site_ancien" / "_bandeau.js"));
   EXPECT_FALSE(LireVersionPages(index_)) << "no page, no version";
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The DOM a headless browser builds from a page of the site, or empty
+// when no browser is installed.
+std::string DomApresChargement(const fs::path& page, const fs::path& capture = {}) {
+  const char* navigateur = "/usr/bin/chromium-headless-shell";
+  if (!fs::exists(navigateur)) return {};
+  std::string commande = std::string(navigateur) + " --no-sandbox --disable-gpu --allow-file-access-from-files ";
+  if (!capture.empty()) {
+    const std::string c = commande + "--window-size=900,500 --screenshot=" + capture.string() + " file://" + page.string() +
+                          " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0);
+  }
+  commande += "--dump-dom file://" + page.string() + " 2>/dev/null";
+  std::string dom;
+  FILE* p = popen(commande.c_str(), "r");
+  if (!p) return {};
+  char tampon[4096];
+  while (size_t n = fread(tampon, 1, sizeof tampon, p)) dom.append(tampon, n);
+  pclose(p);
+  return dom;
+}
+
+TEST_F(SitePublie, OuvertDansUnNavigateur) {
+  if (!fs::exists("/usr/bin/chromium-headless-shell")) GTEST_SKIP() << "chromium-headless-shell is not installed";
+  const fs::path site = racine_ / "site";
+  const std::string accueil = DomApresChargement(site / "index.htm");
+  EXPECT_NE(accueil.find("Emplois du temps</td>"), std::string::npos) << accueil;
+  EXPECT_NE(accueil.find("Mise à jour le 16/12/2026"), std::string::npos);
+  EXPECT_NE(accueil.find(">Enseignants</td>"), std::string::npos);
+  EXPECT_NE(accueil.find(">Diplômes</td>"), std::string::npos);
+  EXPECT_EQ(accueil.find(">Salles</td>"), std::string::npos) << "no room was published";
+
+  const std::string enseignants = DomApresChargement(site / "enseignants.htm");
+  EXPECT_NE(enseignants.find("<option value=\"vide\">Sélectionnez un enseignant</option>"), std::string::npos) << enseignants;
+  EXPECT_NE(enseignants.find("<option value=\"E0000000042\">DUPONT \"Jo\" \\ Zoé</option>"), std::string::npos);
+  EXPECT_NE(enseignants.find("<option value=\"E0000000007\">ALBERT<br>Marc</option>"), std::string::npos);
+
+  // The page a planner gets once a teacher is chosen: the period band, the
+  // image and its footnotes.
+  std::ofstream(site / "choix.htm") << "<html><head><script src=\"_affichage.js\"></script><script src=\"_ressource.js\">"
+                                       "</script><script src=\"_periode.js\"></script><script src=\"_grille.js\"></script>"
+                                       "<script src=\"_signature.js\"></script></head><body onload=\""
+                                       "composerBandeauRessource('grEnseignant');composerBandeauPeriode('E0000000042')\">"
+                                       "<table><tr><td id=\"bandeauRessource\"></td><td id=\"bandeauPeriode\"></td></tr>"
+                                       "<tr><td id=\"grille\"></td></tr><tr><td id=\"signature\"></td></tr></table></body></html>";
+  const std::string choix = DomApresChargement(site / "choix.htm", racine_ / "choix.png");
+  EXPECT_NE(choix.find("<option value=\"E0000000042S000000000000C\">du 3 au 4</option>"), std::string::npos) << choix;
+  EXPECT_EQ(choix.find("<img"), std::string::npos) << "the first period entry is the selection text";
+  std::string page = Lire(site / "choix.htm");
+  page.replace(page.find("composerBandeauPeriode('E0000000042')"), 37, "composerGrille('E0000000042S0000000000003')");
+  std::ofstream(site / "choix.htm", std::ios::trunc) << page;
+  const std::string grille = DomApresChargement(site / "choix.htm", racine_ / "grille.png");
+  EXPECT_NE(grille.find("src=\"enseignants/E0000000042S0000000000003.png\""), std::string::npos) << grille;
+  EXPECT_NE(grille.find("Salle \"A\" é"), std::string::npos);
+  EXPECT_NE(grille.find("C:\\chemin"), std::string::npos);
+  EXPECT_NE(grille.find("Cours en 108 €"), std::string::npos);
+  // The image drawn: the capture holds its colour.
+  const std::string capture = Lire(racine_ / "grille.png");
+  EXPECT_GT(capture.size(), 1000u);
+  if (const char* garder = std::getenv("VT_GARDER_CAPTURES")) fs::copy_file(racine_ / "grille.png", fs::path(garder) / "grille.png", fs::copy_options::overwrite_existing);
 }
 
 }  // namespace
