@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "foundation/text/Fichiers.h"
 #include "printing/rules/grille/Renvois.h"
@@ -72,20 +73,28 @@ bool LireTout(const fs::path& chemin, std::string& octets) {
 
 // Reads one file of a kind folder into its record; false when it is not
 // one of the site's or its resource is gone.
+// A resource's label, asked once per walk of a folder: its images follow
+// one another.
+using TLibellesLus = std::map<uint32_t, std::optional<std::string>>;
+
 bool LireFichier(const fs::directory_entry& entree, TypeGenreRessource genre, const TypeSourceSite& source,
-                 bool grille, TypeFichierWeb& f) {
+                 bool grille, TLibellesLus& libelles, TypeFichierWeb& f) {
   const std::string nom = entree.path().stem().string();
   const auto lu = LireNomFichierWeb(nom);
   if (!lu || (lu->periode != PeriodeSemaines && lu->periode != PeriodeMois)) return false;
-  const auto libelle = source.libelle ? source.libelle(genre, lu->ressource) : std::nullopt;
-  if (!libelle) return false;
+  auto [it, nouveau] = libelles.try_emplace(lu->ressource);
+  if (nouveau && source.libelle) {
+    if (auto l = source.libelle(genre, lu->ressource)) it->second = TexteScript(*l);
+  }
+  if (!it->second) return false;
   f = TypeFichierWeb{};
   f.genre = genre;
   f.ressource = lu->ressource;
   f.nom = nom;
-  f.libelle = TexteScript(*libelle);
+  f.libelle = *it->second;
   f.codePeriode = nom.substr(nom.size() - 13);
-  f.dateFichier = TFile::DateModification(entree.path().string());
+  // Only the supervision shows a file's date, and it shows grid files.
+  if (grille) f.dateFichier = TFile::DateModification(entree.path().string());
   if (lu->periode == PeriodeSemaines)
     f.semaines = SemainesDuCode(lu->code);
   else
@@ -172,9 +181,10 @@ std::vector<TypeFichierWeb> LireIndex(std::string_view dossierSite, const TypeSo
   std::vector<TypeFichierWeb> index;
   for (TypeGenreRessource genre : GenresAvecPage) {
     if (seulGenre && *seulGenre != genre) continue;
+    TLibellesLus libelles;
     ParcourirDossier(dossierSite, genre, grilles ? ".xml" : ".png", [&](const fs::directory_entry& e) {
       TypeFichierWeb f;
-      if (LireFichier(e, genre, source, grilles, f)) index.push_back(std::move(f));
+      if (LireFichier(e, genre, source, grilles, libelles, f)) index.push_back(std::move(f));
     });
   }
   // Kinds in order, then labels; the name keeps one resource's files
@@ -190,9 +200,10 @@ std::vector<TypeFichierWeb> LireIndex(std::string_view dossierSite, const TypeSo
 
 int32_t NombreGrillesModifiees(std::string_view dossierSite, const TypeSourceSite& source, TypeGenreRessource genre) {
   int32_t n = 0;
+  TLibellesLus libelles;
   ParcourirDossier(dossierSite, genre, ".xml", [&](const fs::directory_entry& e) {
     TypeFichierWeb f;
-    if (LireFichier(e, genre, source, true, f) && f.modifie) ++n;
+    if (LireFichier(e, genre, source, true, libelles, f) && f.modifie) ++n;
   });
   return n;
 }
