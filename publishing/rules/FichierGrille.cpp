@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/serialisation/EntitesSgml.h"
+
 namespace vt {
 
 namespace {
@@ -45,35 +47,13 @@ void Corriger(TypeFichierGrille& f, const pugi::xml_node& publication) {
 
 }  // namespace
 
-std::string Utf8VersLatin1AvecReferences(std::string_view t) {
-  std::string r;
-  r.reserve(t.size());
-  for (size_t i = 0; i < t.size();) {
-    const auto c = uint8_t(t[i]);
-    int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    uint32_t cp = c;
-    if (n > 0 && i + size_t(n) < t.size()) {
-      cp = c & (0x3F >> n);
-      bool bon = true;
-      for (int k = 1; k <= n; ++k) {
-        const auto s = uint8_t(t[i + size_t(k)]);
-        if ((s & 0xC0) != 0x80) bon = false;
-        cp = (cp << 6) | (s & 0x3F);
-      }
-      if (!bon) {
-        cp = c;
-        n = 0;
-      }
-    } else {
-      n = 0;
-    }
-    i += size_t(n) + 1;
-    if (cp < 0x100)
-      r += char(cp);
-    else
-      r += "&#" + std::to_string(cp) + ";";
-  }
-  return r;
+std::string Utf8VersLatin1AvecReferences(std::string_view utf8) {
+  // The XML table knows only the basic entities: every other character
+  // ISO-8859-1 lacks becomes a numeric reference.
+  static const TEntitesXml entites;
+  TFragmentSgml fragment(entites);
+  fragment.SetUtf8(utf8);
+  return fragment.GetTexte(28591);
 }
 
 std::string EcrireFichierGrille(const TypeFichierGrille& f) {
