@@ -27,7 +27,7 @@ inline const TChaineRessource ICal_SupConstRegroupement1{"SupConstRegroupement1"
 inline const TChaineRessource ICal_SupConstRegroupements1{"SupConstRegroupements1", "Regroupements"};
 inline const TChaineRessource ICal_SupConstDiplome2{"SupConstDiplome2", "Diplôme"};
 inline const TChaineRessource ICal_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
-inline const TChaineRessource ICal_SupConstParties{"SupConstParties", "TD"};
+inline const TChaineRessource ICal_SupConstParties{"SupConstParties", "Parties"};
 inline const TChaineRessource ICal_SupConstOption1{"SupConstOption1", "Option"};
 inline const TChaineRessource ICal_SupConstOptions1{"SupConstOptions1", "Options"};
 inline const TChaineRessource ICal_SupConstEnseignant1{"SupConstEnseignant1", "Enseignant"};

@@ -37,9 +37,9 @@ TEST(EvenementsICal, ParGenreDeRessource) {
       {TypeGenreRessource::Professeur, false, "BTS1, TD A", "S108", "Gestion\n"},
       {TypeGenreRessource::Professeur, true, "[G1]", "S108", "Gestion\n"},
       {TypeGenreRessource::Salle, false, "DUPONT Jean, MARTIN Léa", "",
-       "Gestion\nDiplôme : BTS1\nTD : TD A\n"},
+       "Gestion\nDiplôme : BTS1\nParties : TD A\n"},
       {TypeGenreRessource::Classe, false, "Gestion", "S108", "Enseignants : DUPONT Jean, MARTIN Léa\n"},
-      {TypeGenreRessource::TD, true, "Gestion", "S108", "TD : \nEnseignants : DUPONT Jean, MARTIN Léa\n"},
+      {TypeGenreRessource::TD, true, "Gestion", "S108", "Parties : \nEnseignants : DUPONT Jean, MARTIN Léa\n"},
   };
   for (const auto& c : cas) {
     TypeOccurrenceICal o = Occurrence();
