@@ -2,6 +2,7 @@
 // and by another reader, with commas, semicolons, accents and long texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

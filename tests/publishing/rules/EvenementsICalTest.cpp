@@ -2,7 +2,9 @@
 // the calendar's resource, and the files' names.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "publishing/rules/EvenementsICal.h"
 
