@@ -1,0 +1,395 @@
+#include "publishing/rules/ProducteurSite.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "foundation/text/Fichiers.h"
+#include "printing/rules/grille/Renvois.h"
+#include "publishing/rules/GabaritsSite.h"
+#include "publishing/rules/NomsSite.h"
+
+namespace vt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFinLigne = "\r\n";
+
+int32_t RangGenre(TypeGenreRessource genre) {
+  const TypeGenreRessource page = GenreDePage(genre);
+  for (size_t i = 0; i < GenresAvecPage.size(); ++i)
+    if (GenresAvecPage[i] == page) return int32_t(i);
+  return 3;
+}
+
+std::string Lignes(std::initializer_list<std::string_view> lignes) {
+  std::string r;
+  for (auto l : lignes) {
+    r += l;
+    r += kFinLigne;
+  }
+  return r;
+}
+
+// printf-like filling of "%s" in order, for the scripts' entry lines.
+std::string Remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+  std::string r;
+  auto v = valeurs.begin();
+  for (size_t i = 0; i < modele.size(); ++i) {
+    if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] == 's' && v != valeurs.end()) {
+      r += *v++;
+      ++i;
+    } else {
+      r += modele[i];
+    }
+  }
+  return r + kFinLigne;
+}
+
+std::string Remplacer(std::string texte, std::string_view balise, std::string_view valeur) {
+  for (size_t p = texte.find(balise); p != std::string::npos; p = texte.find(balise, p + valeur.size()))
+    texte.replace(p, balise.size(), valeur);
+  return texte;
+}
+
+std::string DossierDuSite(std::string_view cheminIndex) {
+  return fs::path(std::string(cheminIndex)).parent_path().string();
+}
+
+std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre) {
+  return (fs::path(std::string(dossierSite)) / GenreSite(genre)->dossier).string();
+}
+
+bool LireTout(const fs::path& chemin, std::string& octets) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return false;
+  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+// Reads one file of a kind folder into its record; false when it is not
+// one of the site's or its resource is gone.
+// A resource's label, asked once per walk of a folder: its images follow
+// one another.
+using TLibellesLus = std::map<uint32_t, std::optional<std::string>>;
+
+bool LireFichier(const fs::directory_entry& entree, TypeGenreRessource genre, const TypeSourceSite& source,
+                 bool grille, TLibellesLus& libelles, TypeFichierWeb& f) {
+  const std::string nom = entree.path().stem().string();
+  const auto lu = LireNomFichierWeb(nom);
+  if (!lu || (lu->periode != PeriodeSemaines && lu->periode != PeriodeMois)) return false;
+  auto [it, nouveau] = libelles.try_emplace(lu->ressource);
+  if (nouveau && source.libelle) {
+    if (auto l = source.libelle(genre, lu->ressource)) it->second = TexteScript(*l);
+  }
+  if (!it->second) return false;
+  f = TypeFichierWeb{};
+  f.genre = genre;
+  f.ressource = lu->ressource;
+  f.nom = nom;
+  f.libelle = *it->second;
+  f.codePeriode = nom.substr(nom.size() - 13);
+  // Only the supervision shows a file's date, and it shows grid files.
+  if (grille) f.dateFichier = TFile::DateModification(entree.path().string());
+  if (lu->periode == PeriodeSemaines)
+    f.semaines = SemainesDuCode(lu->code);
+  else
+    f.mois = uint16_t(lu->code & 0x1FFF);
+  if (grille && source.semainesModifiees) {
+    const uint64_t communes = SemainesDuFichier(f, source).Semaines() & source.semainesModifiees(f.ressource).Semaines();
+    f.modifie = communes != 0;
+  }
+  return true;
+}
+
+template <typename Fn>
+void ParcourirDossier(std::string_view dossierSite, TypeGenreRessource genre, std::string_view extension, Fn&& fn) {
+  std::error_code ec;
+  const fs::path dossier = DossierGenre(dossierSite, genre);
+  if (!fs::is_directory(dossier, ec)) return;
+  std::vector<fs::directory_entry> entrees;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().extension() == extension) entrees.push_back(*it);
+  std::sort(entrees.begin(), entrees.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
+  for (const auto& e : entrees) fn(e);
+}
+
+}  // namespace
+
+std::string TexteScript(std::string_view utf8) {
+  std::string r;
+  for (char c : TexteHTML(std::string(utf8))) {
+    if (c == '\\')
+      r += "&#92;";
+    else if (c == '\r')
+      continue;
+    else if (c == '\n')
+      r += "<BR/>";
+    else
+      r += c;
+  }
+  // TexteHTML writes the quote as its named entity; a script literal
+  // needs it as a reference too, which "&quot;" already is.
+  return r;
+}
+
+TypeTextesSite TextesSiteTraduits(std::string_view version, std::string_view annee, std::string_view date) {
+  TypeTextesSite t;
+  t.version = version;
+  t.annee = annee;
+  t.date = date;
+  auto html = [](const TChaineRessource& cle) { return TexteScript(cle.Texte()); };
+  t.titre = html(SupWebHeadTitle);
+  t.description = html(SupWebMetaDescription);
+  t.motsCles = html(SupWebMetaKeyWords);
+  t.titrePage = html(SuWebEmploiDuTempsMaj);
+  t.miseAJour = html(SuWebMiseAJour);
+  t.rechercheParMin = html(SupWebRechercheParMin);
+  t.choisirPeriode = html(SupWebChoisirPeriode);
+  t.selecPeriode = html(SupWebSelecPeriode);
+  t.signature = html(SupWebSignatureQuarloEmploi);
+  t.urlSite = "https://www.veltaro.example/";
+  t.urlTitre = html(SupWebSignatureUrlTitre);
+  t.editeur = html(SupWebSignatureQuarloEditeur);
+  for (size_t i = 0; i < GenresAvecPage.size(); ++i) {
+    const TypeGenreSite* g = GenreSite(GenresAvecPage[i]);
+    t.libelleGenre[i] = html(*g->libelle);
+    t.choixGenre[i] = html(*g->choix);
+    t.selectionGenre[i] = html(*g->selection);
+  }
+  return t;
+}
+
+TypeDomaineHebdomadaire SemainesDuFichier(const TypeFichierWeb& f, const TypeSourceSite& source) {
+  if (!f.semaines.EstVide() || f.mois == 0 || !source.semainesDesMois) return f.semaines;
+  return source.semainesDesMois(f.mois);
+}
+
+std::array<bool, 3> DossiersPresents(std::string_view dossierSite) {
+  std::array<bool, 3> r{};
+  std::error_code ec;
+  for (size_t i = 0; i < GenresAvecPage.size(); ++i) r[i] = fs::is_directory(DossierGenre(dossierSite, GenresAvecPage[i]), ec);
+  return r;
+}
+
+std::vector<TypeFichierWeb> LireIndex(std::string_view dossierSite, const TypeSourceSite& source, bool grilles,
+                                      std::optional<TypeGenreRessource> seulGenre) {
+  std::vector<TypeFichierWeb> index;
+  for (TypeGenreRessource genre : GenresAvecPage) {
+    if (seulGenre && *seulGenre != genre) continue;
+    TLibellesLus libelles;
+    ParcourirDossier(dossierSite, genre, grilles ? ".xml" : ".png", [&](const fs::directory_entry& e) {
+      TypeFichierWeb f;
+      if (LireFichier(e, genre, source, grilles, libelles, f)) index.push_back(std::move(f));
+    });
+  }
+  // Kinds in order, then labels; the name keeps one resource's files
+  // together and in period order when two resources share a label.
+  std::stable_sort(index.begin(), index.end(), [](const TypeFichierWeb& a, const TypeFichierWeb& b) {
+    const int32_t ga = RangGenre(a.genre), gb = RangGenre(b.genre);
+    if (ga != gb) return ga < gb;
+    if (a.libelle != b.libelle) return a.libelle < b.libelle;
+    return a.nom < b.nom;
+  });
+  return index;
+}
+
+int32_t NombreGrillesModifiees(std::string_view dossierSite, const TypeSourceSite& source, TypeGenreRessource genre) {
+  int32_t n = 0;
+  TLibellesLus libelles;
+  ParcourirDossier(dossierSite, genre, ".xml", [&](const fs::directory_entry& e) {
+    TypeFichierWeb f;
+    if (LireFichier(e, genre, source, true, libelles, f) && f.modifie) ++n;
+  });
+  return n;
+}
+
+std::string ScriptBandeau(const TypeTextesSite& t) {
+  return Remplir("var versionVT = \"%s\";", {t.version}) + Remplir("var titrePage = \"%s\";", {t.titrePage}) +
+         Remplir("var dateDerniereMaj = \"%s%s\";", {t.miseAJour, t.date});
+}
+
+std::string ScriptGenre(const TypeTextesSite& t, const std::array<bool, 3>& presents) {
+  std::string r = Remplir("var libChoixGenre = \"%s\";", {t.rechercheParMin}) +
+                  Lignes({"var listeGenres = new Array ()"});
+  int32_t n = 0;
+  for (size_t i = 0; i < GenresAvecPage.size(); ++i) {
+    if (!presents[i]) continue;
+    r += Remplir("listeGenres [%s] = new GenreRessource (\"%s\",\"%s\");",
+                 {std::to_string(n++), GenreSite(GenresAvecPage[i])->codeGroupe, t.libelleGenre[i]});
+  }
+  return r + Lignes({"function GenreRessource (aGenre, aLibelle) {", "  this.genre   = aGenre;",
+                     "  this.libelle = aLibelle;", "}"});
+}
+
+namespace {
+
+// A diploma's label may end with the seven characters that tell a TD group
+// or an option ("_O" or "_T" and five more): the site lists them under the
+// diploma's own name.
+std::string LibelleRessource(const TypeFichierWeb& f) {
+  std::string l = f.libelle;
+  if (GenreDePage(f.genre) == TypeGenreRessource::Classe && l.size() >= 7) {
+    const std::string_view deux = std::string_view(l).substr(l.size() - 6, 2);
+    if (deux == "_O" || deux == "_T") l.resize(l.size() - 7);
+  }
+  return l;
+}
+
+}  // namespace
+
+std::string ScriptRessource(const TypeTextesSite& t, const std::array<bool, 3>& presents,
+                            const std::vector<TypeFichierWeb>& images) {
+  std::string r = Lignes({"var listeChoixRessources = new Array ()", "var listeRessources      = new Array ()"});
+  for (size_t i = 0; i < GenresAvecPage.size(); ++i)
+    if (presents[i])
+      r += Remplir("listeChoixRessources [\"%s\"] = \"%s\";", {GenreSite(GenresAvecPage[i])->codeGroupe, t.choixGenre[i]});
+  int32_t n = 0;
+  int32_t genrePrecedent = -1;
+  const TypeFichierWeb* precedent = nullptr;
+  for (const auto& f : images) {
+    const int32_t g = RangGenre(f.genre);
+    if (g > 2) continue;
+    const char* code = GenreSite(GenresAvecPage[size_t(g)])->codeGroupe;
+    if (g != genrePrecedent) {
+      r += Remplir("listeRessources [%s] = new Ressource (\"%s\",\"%s\",\"%s\");",
+                   {std::to_string(n++), code, t.selectionGenre[size_t(g)], "vide"});
+      genrePrecedent = g;
+      precedent = nullptr;
+    }
+    if (!precedent || precedent->ressource != f.ressource || precedent->genre != f.genre)
+      r += Remplir("listeRessources [%s] = new Ressource (\"%s\",\"%s\",\"%s\");",
+                   {std::to_string(n++), code, LibelleRessource(f), f.nom.substr(0, 11)});
+    precedent = &f;
+  }
+  return r + Lignes({"function Ressource (aGenre, aLibelle, aCodage) {", "  this.genre   = aGenre;",
+                     "  this.libelle = aLibelle;", "  this.codage  = aCodage;", "}"});
+}
+
+std::string ScriptPeriode(const TypeTextesSite& t, const std::vector<TypeFichierWeb>& images,
+                          const TypeSourceSite& source) {
+  std::string r = Remplir("var libChoixPeriodes = \"%s\";", {t.choisirPeriode}) +
+                  Lignes({"var listePeriodes = new Array ()"});
+  int32_t n = 0;
+  for (size_t i = 0; i < images.size();) {
+    size_t fin = i;
+    while (fin < images.size() && images[fin].ressource == images[i].ressource && images[fin].genre == images[i].genre)
+      ++fin;
+    const std::string cle = images[i].nom.substr(0, 11);
+    if (fin - i > 1)
+      r += Remplir("listePeriodes [%s] = new Periode (\"%s\",\"%s\",\"%s\");",
+                   {std::to_string(n++), cle, t.selecPeriode, "vide"});
+    for (; i < fin; ++i) {
+      const TypeFichierWeb& f = images[i];
+      std::string libelle;
+      if (f.semaines.EstVide() && f.mois != 0) {
+        int32_t m = 1;
+        while (m < 13 && !(f.mois & (1u << (m - 1)))) ++m;
+        libelle = source.libelleMois ? source.libelleMois(m) : std::to_string(m);
+      } else if (source.libelleSemaines) {
+        libelle = source.libelleSemaines(f.semaines);
+      }
+      r += Remplir("listePeriodes [%s] = new Periode (\"%s\",\"%s\",\"%s\");",
+                   {std::to_string(n++), cle, TexteScript(libelle), f.nom});
+    }
+  }
+  return r + Lignes({"function Periode (aCle, aLibelle, aCodage) {", "  this.cleRess = aCle;",
+                     "  this.libelle = aLibelle;", "  this.codage  = aCodage;", "}"});
+}
+
+std::string ScriptGrille(const std::vector<std::pair<TypeFichierWeb, TypeFichierGrille>>& grilles) {
+  std::string r = Lignes({"var listeGrilles = new Array ()"});
+  int32_t n = 0;
+  for (const auto& [f, contenu] : grilles) {
+    const char* dossier = GenreSite(GenreDePage(f.genre))->dossier;
+    for (const auto& image : contenu.images) {
+      if (!EstNomFichierSimple(image.nom)) continue;
+      r += Lignes({"var listeRenvois = new Array ();"});
+      int32_t b = 0;
+      for (const auto& bloc : image.renvois) {
+        r += Lignes({"var lignesRenvoi = new Array ();"});
+        int32_t l = 0;
+        for (const auto& ligne : bloc.lignes) {
+          r += Remplir("lignesRenvoi [%s] = new Lignes  (\"%s\",\"%s\");",
+                       {std::to_string(l), std::to_string(l + 1), TexteScript(ligne)});
+          ++l;
+        }
+        r += Remplir("var fontRenvoi = new Font (\"%s\",\"%s\");", {TexteScript(bloc.police), std::to_string(bloc.taille)});
+        r += Remplir("listeRenvois [%s] = new Renvois (\"%s\",lignesRenvoi, fontRenvoi);",
+                     {std::to_string(b++), TexteScript(bloc.titre)});
+      }
+      r += Remplir("listeGrilles [%s] = new Grille  (\"%s\",\"%s\",listeRenvois);",
+                   {std::to_string(n++), TexteScript(image.nom), std::string(dossier) + "/" + TexteScript(image.nom) + ".png"});
+    }
+  }
+  return r + Lignes({"function Grille (aCle, aNom, aRenvois) {", "  this.cleGrille   = aCle;",
+                     "  this.nomFichier  = aNom;", "  this.renvois     = aRenvois;", "}",
+                     "function Renvois (aTitre, aLignes, aPolice) {", "  this.titre  = aTitre;",
+                     "  this.lignes = aLignes;", "  this.police = aPolice;", "}",
+                     "function Lignes (aNumero, aTexte) {", "  this.numero = aNumero;", "  this.texte  = aTexte;", "}",
+                     "function Font (aNom, aTaille) {", "  this.nom = aNom;", "  this.taille = aTaille;", "}"});
+}
+
+std::string ScriptSignature(const TypeTextesSite& t) {
+  return Remplir("var Signature = \"%s\";", {t.signature}) + Remplir("var SigUrlSite = \"%s\";", {TexteScript(t.urlSite)}) +
+         Remplir("var SigUrlTitre = \"%s\";", {t.urlTitre}) + Remplir("var SigQuarloEditeur = \"%s\";", {t.editeur});
+}
+
+namespace {
+
+std::string RemplacerBalises(std::string page, const TypeTextesSite& t) {
+  page = Remplacer(std::move(page), "#TITRE", t.titre);
+  page = Remplacer(std::move(page), "#ANNEE", t.annee);
+  page = Remplacer(std::move(page), "#VERSION_VT", t.version);
+  page = Remplacer(std::move(page), "#DESCRIPTION_VT", t.description);
+  return Remplacer(std::move(page), "#KEYWORDS_VT", t.motsCles);
+}
+
+}  // namespace
+
+std::string PageIndex(const TypeTextesSite& t) { return RemplacerBalises(std::string(GabaritIndex()), t); }
+
+std::string PageGenre(const TypeTextesSite& t, TypeGenreRessource genre) {
+  const TypeGenreSite* g = GenreSite(GenreDePage(genre));
+  return Remplacer(RemplacerBalises(std::string(GabaritGenre()), t), "#GROUPE", g->codeGroupe);
+}
+
+bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const TypeTextesSite& textes,
+                 const TypeSourceSite& source) {
+  const std::string dossier = DossierDuSite(cheminIndex);
+  const TypeGenreSite* g = GenreSite(GenreDePage(genre));
+  if (!g || !TDirectory::Creer(DossierGenre(dossier, g->genre))) return false;
+  bool ok = true;
+  auto ecrire = [&](std::string_view nom, std::string_view contenu) {
+    ok = TFile::EcrireEnRemplacant((fs::path(dossier) / std::string(nom)).string(), contenu) && ok;
+  };
+  ok = TFile::EcrireEnRemplacant(std::string(cheminIndex), PageIndex(textes)) && ok;
+  for (TypeGenreRessource k : GenresAvecPage) ecrire(std::string(GenreSite(k)->dossier) + ".htm", PageGenre(textes, k));
+  ecrire("_style.css", FeuilleStyle());
+  ecrire("_impression.css", FeuilleImpression());
+  ecrire("_affichage.js", ScriptAffichage());
+  ecrire("_bandeau.js", ScriptBandeau(textes));
+  const auto presents = DossiersPresents(dossier);
+  ecrire("_genre.js", ScriptGenre(textes, presents));
+  ecrire("_signature.js", ScriptSignature(textes));
+  const auto images = LireIndex(dossier, source, false);
+  const auto grilles = LireIndex(dossier, source, true);
+  ecrire("_ressource.js", ScriptRessource(textes, presents, images));
+  ecrire("_periode.js", ScriptPeriode(textes, images, source));
+  std::vector<std::pair<TypeFichierWeb, TypeFichierGrille>> contenus;
+  for (const auto& f : grilles) {
+    std::string octets;
+    TypeFichierGrille contenu;
+    const fs::path chemin = fs::path(DossierGenre(dossier, f.genre)) / (f.nom + ".xml");
+    if (LireTout(chemin, octets) && LireFichierGrille(octets, contenu)) contenus.emplace_back(f, std::move(contenu));
+  }
+  ecrire("_grille.js", ScriptGrille(contenus));
+  ecrire("_infos.xml", EcrireInfos(textes.version, textes.annee));
+  return ok;
+}
+
+}  // namespace vt
