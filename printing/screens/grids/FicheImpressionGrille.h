@@ -53,6 +53,11 @@ VT_TEXTE(EcrImpressionEmploiMax, "max.")
 VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
 inline const TChaineRessource GrillesIndisponibilites{"SupConstIndisponibilités2", "Indisponibilités"};
 inline const TChaineRessource GrillesVoeux{"SupConstVoeux1", "Voeux"};
+VT_TEXTE(EcrImpressionEmploiMaximiserTailleGrilles, "Maximiser la taille des grilles")
+VT_TEXTE(EcrImpressionEmploiMaximiserTailleLignes, "Maximiser la taille des lignes")
+VT_TEXTE(EcrImpressionEmploiNbreLignesParPage, "Nombre de semaines par page")
+VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
+VT_TEXTE(EcrImpressionEmploiIgnorerLesPlagesSansCours, "Ignorer les plages sans cours")
 
 class TFicheImpressionGrille : public TQLSkinFormImpression {
   Q_OBJECT

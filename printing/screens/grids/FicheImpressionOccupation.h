@@ -24,13 +24,9 @@ VT_TEXTE(EcrImpressionOccupationOccupationsRegroupements, "Occupations des regro
 VT_TEXTE(EcrImpressionOccupationOccupationsSalles, "Occupations des salles")
 VT_TEXTE(EcrImpressionOccupationInformationsGrille, "Informations dans la grille")
 VT_TEXTE(EcrImpressionOccupationOccupations, "Occupations")
-VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
 VT_TEXTE(EcrImpressionEmploiNbreGrillesParPage, "Nombre de grilles par page")
-VT_TEXTE(EcrImpressionEmploiNbreLignesParPage, "Nombre de semaines par page")
 VT_TEXTE(EcrImpressionEmploiRepeterMemeGrille, "Répéter la même grille")
 VT_TEXTE(EcrImpressionEmploiSautPageChaqueRessource, "Saut de page à chaque ressource")
-VT_TEXTE(EcrImpressionEmploiMaximiserTailleGrilles, "Maximiser la taille des grilles")
-VT_TEXTE(EcrImpressionEmploiMaximiserTailleLignes, "Maximiser la taille des lignes")
 VT_TEXTE(EcrImpressionEmploiMaximiserTailleColonnes, "Maximiser la taille des colonnes")
 
 class TFicheImpressionOccupation : public TFicheImpressionGrille {

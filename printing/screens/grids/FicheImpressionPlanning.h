@@ -40,7 +40,6 @@ VT_TEXTE(EcrImpressionPlanningSautPagesChaqueEnseignant, "Saut de page à chaque
 VT_TEXTE(EcrImpressionPlanningSautPagesChaqueDiplome, "Saut de page à chaque diplôme")
 VT_TEXTE(EcrImpressionPlanningSautPagesChaqueSalle, "Saut de page à chaque salle")
 VT_TEXTE(EcrImpressionPlanningSautPagesChaqueRessource, "Saut de page à chaque ressource")
-VT_TEXTE(EcrImpressionEmploiIgnorerLesPlagesSansCours, "Ignorer les plages sans cours")
 VT_TEXTE(EcrImpressionPlanningMaximiserTranches, "Maximiser le nombre de colonnes/lignes")
 VT_TEXTE(EcrImpressionPlanningJoursAImprimer, "Jours à imprimer")
 VT_TEXTE(SupConstPlanning, "Planning")
