@@ -237,6 +237,33 @@ void TFicheImpressionGrille::CibleChangee() {
   if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
 }
 
+void TFicheImpressionGrille::AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne) {
+  auto* groupe = new QGroupBox(CadreTexte(GrillesIndisponibilites), onglet);
+  groupe->setObjectName("GroupBoxIndisponibilites");
+  auto* ligne = new QHBoxLayout(groupe);
+  indispo_ = new QCheckBox(Q(GrillesIndisponibilites) + " (--)", groupe);
+  indispo_->setObjectName("CheckBoxIndispo");
+  voeux_ = new QCheckBox(Q(GrillesVoeux) + " (++)", groupe);
+  voeux_->setObjectName("CheckBoxVoeux");
+  ligne->addWidget(indispo_);
+  ligne->addWidget(voeux_);
+  ligne->addStretch(1);
+  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}})
+    connect(boite, &QCheckBox::clicked, this, [this, bit](bool coche) {
+      uint8_t& d = OptionsGrilleVT().RenduGrille.Disponibilites;
+      d = coche ? uint8_t(d | (1u << bit)) : uint8_t(d & ~(1u << bit));
+    });
+  colonne->addWidget(groupe);
+}
+
+void TFicheImpressionGrille::DisponibilitesVersCases() {
+  const uint8_t d = OptionsGrilleVT().RenduGrille.Disponibilites;
+  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}}) {
+    const QSignalBlocker bloque(boite);
+    boite->setChecked((d >> bit) & 1);
+  }
+}
+
 void TFicheImpressionGrille::FixerRenvois(uint8_t mode) {
   OptionsGrilleVT().GestionRenvois = mode;
   AppliquerRegles();

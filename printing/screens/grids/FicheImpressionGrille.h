@@ -92,6 +92,8 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   QWidget* ParametresEmail() const;
   // The footnote buttons (0 none, 1 under each grid, 2 after each page, 3
   // at the end) and "Agencer comme les grilles"; null on screens without.
+  QCheckBox* CheckBoxIndispo() const { return indispo_; }
+  QCheckBox* CheckBoxVoeux() const { return voeux_; }
   QRadioButton* BoutonRenvois(uint8_t mode) const { return renvois_[mode > 3 ? 3 : mode]; }
   QCheckBox* CheckBoxRenvoisParBloc() const { return renvoisParBloc_; }
 
@@ -131,6 +133,10 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   // The choice of data changed.
   virtual void ChoixDonneesChange() {}
   virtual void AvantChoixDonnees() {}
+  // The unavailabilities and wishes boxes of the content tab, each on its
+  // bit of "RenduGrille.Disponibilites".
+  void AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne);
+  void DisponibilitesVersCases();
   // Each written into the options, then the rules applied.
   void FixerRenvois(uint8_t mode);
   void CocherRenvois();
@@ -151,6 +157,7 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   QGroupBox* groupeRenvois_ = nullptr;
   QRadioButton* renvois_[4] = {};
   QCheckBox* renvoisParBloc_ = nullptr;
+  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr;
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
 
  private:

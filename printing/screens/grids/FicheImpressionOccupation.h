@@ -37,8 +37,6 @@ class TFicheImpressionOccupation : public TFicheImpressionGrille {
   TImprimableOccupation& Occupation() const;
   // Opened under the planning presentation's key.
   bool EnPlanning() const;
-  QCheckBox* CheckBoxIndispo() const { return indispo_; }
-  QCheckBox* CheckBoxVoeux() const { return voeux_; }
   QCheckBox* CBOccupation() const { return occupation_; }
   QComboBox* ComboBoxNombreGrilleParPage() const { return nombre_; }
   QRadioButton* RadioButtonGrilleParPeriode() const { return parPeriode_; }
@@ -65,7 +63,7 @@ class TFicheImpressionOccupation : public TFicheImpressionGrille {
 
  private:
   void RemplirListe();
-  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr, *occupation_ = nullptr;
+  QCheckBox* occupation_ = nullptr;
   QLabel* labelNombre_ = nullptr;
   QComboBox* nombre_ = nullptr;
   QRadioButton *parPeriode_ = nullptr, *parSemaine_ = nullptr;

@@ -114,24 +114,7 @@ void TFicheImpressionPlanning::Defauts() {
   }
 }
 
-void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) {
-  auto* groupe = new QGroupBox(CadreTexte(GrillesIndisponibilites), onglet);
-  groupe->setObjectName("GroupBoxIndisponibilites");
-  auto* ligne = new QHBoxLayout(groupe);
-  indispo_ = new QCheckBox(Q(GrillesIndisponibilites) + " (--)", groupe);
-  indispo_->setObjectName("CheckBoxIndispo");
-  voeux_ = new QCheckBox(Q(GrillesVoeux) + " (++)", groupe);
-  voeux_->setObjectName("CheckBoxVoeux");
-  ligne->addWidget(indispo_);
-  ligne->addWidget(voeux_);
-  ligne->addStretch(1);
-  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}})
-    connect(boite, &QCheckBox::clicked, this, [this, bit](bool coche) {
-      uint8_t& d = Planning().OptionsPlanning().RenduGrille.Disponibilites;
-      d = coche ? uint8_t(d | (1u << bit)) : uint8_t(d & ~(1u << bit));
-    });
-  colonne->addWidget(groupe);
-}
+void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
 
 void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
@@ -265,8 +248,7 @@ void TFicheImpressionPlanning::JoursDepuisCases() {
 void TFicheImpressionPlanning::OptionsVersControles() {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   if (o.GrilleAImprimer > 1) o.GrilleAImprimer = 0;
-  Cocher(indispo_, o.RenduGrille.Disponibilites & 1);
-  Cocher(voeux_, o.RenduGrille.Disponibilites & 2);
+  DisponibilitesVersCases();
   Cocher(memePage_, o.GrilleAImprimer == 0);
   Cocher(parPage_, o.GrilleAImprimer == 1);
   {

@@ -74,8 +74,6 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   QCheckBox* CheckBoxMaximiserTranche() const { return maximiserTranche_; }
   QCheckBox* CheckBoxPlagesUtiles() const { return plagesUtiles_; }
   QCheckBox* CheckBoxRessourcesSansCours() const { return sansCours_; }
-  QCheckBox* CheckBoxIndispo() const { return indispo_; }
-  QCheckBox* CheckBoxVoeux() const { return voeux_; }
 
  protected:
   bool GenreAccepte() const override;
@@ -99,7 +97,6 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
 
   std::array<int32_t, 7> joursCases_{};
   std::array<QCheckBox*, 7> jours_{};
-  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr;
   QRadioButton *memePage_ = nullptr, *parPage_ = nullptr, *grilleUnique_ = nullptr, *parJour_ = nullptr;
   QComboBox* grilles_ = nullptr;
   QSpinBox* ressources_ = nullptr;

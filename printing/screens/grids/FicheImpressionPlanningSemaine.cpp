@@ -125,24 +125,7 @@ void TFicheImpressionPlanningSemaine::Defauts() {
   if (cibleMail_) TextesEmailPlanningSemaine(cibleMail_->OptionsEmail(), genre);
 }
 
-void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) {
-  auto* groupe = new QGroupBox(CadreTexte(GrillesIndisponibilites), onglet);
-  groupe->setObjectName("GroupBoxIndisponibilites");
-  auto* ligne = new QHBoxLayout(groupe);
-  indispo_ = new QCheckBox(Q(GrillesIndisponibilites) + " (--)", groupe);
-  indispo_->setObjectName("CheckBoxIndispo");
-  voeux_ = new QCheckBox(Q(GrillesVoeux) + " (++)", groupe);
-  voeux_->setObjectName("CheckBoxVoeux");
-  ligne->addWidget(indispo_);
-  ligne->addWidget(voeux_);
-  ligne->addStretch(1);
-  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}})
-    connect(boite, &QCheckBox::clicked, this, [this, bit](bool coche) {
-      uint8_t& d = Emploi().OptionsEmploi().RenduGrille.Disponibilites;
-      d = coche ? uint8_t(d | (1u << bit)) : uint8_t(d & ~(1u << bit));
-    });
-  colonne->addWidget(groupe);
-}
+void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
 
 void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   auto& o = Emploi().OptionsEmploi();
@@ -177,8 +160,7 @@ void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBox
 void TFicheImpressionPlanningSemaine::OptionsVersControles() {
   auto& o = Emploi().OptionsEmploi();
   o.GrilleAImprimer = kSemainesEnLignes;
-  Cocher(indispo_, o.RenduGrille.Disponibilites & 1);
-  Cocher(voeux_, o.RenduGrille.Disponibilites & 2);
+  DisponibilitesVersCases();
   Cocher(maximiserLigne_, o.OptimiserNbLignesParPage);
   Cocher(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
   Cocher(semainesSansCours_, o.RenduGrille.SeulementTranchesUtiles);

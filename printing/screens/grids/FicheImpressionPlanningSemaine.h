@@ -55,7 +55,6 @@ class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille {
   void AppliquerRegles() override;
 
  private:
-  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr;
   QComboBox* nombre_ = nullptr;
   QCheckBox *maximiserLigne_ = nullptr, *plagesUtiles_ = nullptr, *semainesSansCours_ = nullptr;
 };

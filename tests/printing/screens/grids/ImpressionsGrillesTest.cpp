@@ -215,6 +215,17 @@ class FichesGrilles : public ImpressionEmplois {
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", chemin, DossierPng() + "/" + png});
     return PagesPDF(chemin);
   }
+  // The pages of a preview closed without printing, which leaves the
+  // screen open.
+  static int32_t PagesApercu(TFicheImpressionGrille& fiche) {
+    int32_t pages = -1;
+    fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+      pages = fiche.Rapport().NombrePages();
+      QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+    };
+    EXPECT_FALSE(fiche.Lancer(true));
+    return pages;
+  }
   static void Grab(QWidget& fiche, const char* nom) {
     fiche.show();
     QApplication::processEvents();
@@ -287,13 +298,7 @@ TEST_F(FichesGrilles, OccupationAsAPlanningPrintsALinePerWeek) {
   EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isVisibleTo(&fiche));
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->count(), 49);
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "10");
-  int32_t pages = -1;
-  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
-    pages = fiche.Rapport().NombrePages();
-    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
-  };
-  EXPECT_FALSE(fiche.Lancer(true)) << "a preview closed without printing leaves the screen open";
-  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(PagesApercu(fiche), 3);
 }
 
 TEST_F(FichesGrilles, DayPlanningOpensOnTheDisplaysWeekdayAndPrints) {
@@ -390,13 +395,7 @@ TEST_F(FichesGrilles, GeneralPlanningOfTheCoursesOfTheDisplay) {
   EXPECT_EQ(o.JoursPlanning, TTempsVT::JoursOuvres().Jours());
   EXPECT_FALSE(o.SansEnchainementDesJours);
   Grab(fiche, "fiche_planning_general.png");
-  int32_t pages = -1;
-  fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
-    pages = fiche.Rapport().NombrePages();
-    QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
-  };
-  fiche.Lancer(true);
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(PagesApercu(fiche), 1);
 }
 
 TEST_F(FichesGrilles, WeekPlanningPdfAndMailByRight) {
