@@ -252,7 +252,7 @@ TEST_F(FichesGrilles, OccupationDefaultsPerKindAndItsPdf) {
   EXPECT_TRUE(fiche.CheckBoxVoeux()->isChecked());
   EXPECT_FALSE(fiche.CBOccupation()->isChecked());
   EXPECT_TRUE(fiche.RadioButtonGrilleParPeriode()->isChecked());
-  EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isVisibleTo(&fiche));
+  EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isHidden());
   // Occupations asked by the user's click; the choice is saved at close.
   fiche.CBOccupation()->click();
   EXPECT_EQ(fiche.Occupation().OptionsEmploi().RenduGrille.Disponibilites, 11);
@@ -293,9 +293,9 @@ TEST_F(FichesGrilles, OccupationAsAPlanningPrintsALinePerWeek) {
   ASSERT_TRUE(fiche.Construire());
   EXPECT_TRUE(fiche.EnPlanning());
   EXPECT_EQ(fiche.Occupation().OptionsEmploi().GrilleAImprimer, 3);
-  EXPECT_FALSE(fiche.RadioButtonGrilleParPeriode()->isVisibleTo(&fiche));
-  EXPECT_FALSE(fiche.CheckBoxRepeterMemeGrille()->isVisibleTo(&fiche));
-  EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isVisibleTo(&fiche));
+  EXPECT_TRUE(fiche.RadioButtonGrilleParPeriode()->isHidden());
+  EXPECT_TRUE(fiche.CheckBoxRepeterMemeGrille()->isHidden());
+  EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isHidden());
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->count(), 49);
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "10");
   EXPECT_EQ(PagesApercu(fiche), 3);
@@ -389,7 +389,7 @@ TEST_F(FichesGrilles, GeneralPlanningOfTheCoursesOfTheDisplay) {
   fiche.FixerDefinition({"COURS", "PLANNINGRESS"}, &proprietes, nullptr);
   ASSERT_TRUE(fiche.Construire());
   EXPECT_EQ(fiche.GenrePlanning(), 3);
-  EXPECT_FALSE(fiche.CadreDonnees()->isVisibleTo(&fiche)) << "no data choice for the display's courses";
+  EXPECT_TRUE(fiche.CadreDonnees()->parentWidget()->isHidden()) << "no data choice for the display's courses";
   // Every working day chained in one grid.
   const TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
   EXPECT_EQ(o.JoursPlanning, TTempsVT::JoursOuvres().Jours());
