@@ -36,6 +36,11 @@ namespace vt {
 
 QString CadreTexte(const TChaineRessource& t) { return " " + Q(t) + " "; }
 
+void CocherSansSignal(QAbstractButton* b, bool coche) {
+  const QSignalBlocker bloque(b);
+  b->setChecked(coche);
+}
+
 namespace {
 
 // Every option a run changes for itself comes back after it, whether it
@@ -258,10 +263,8 @@ void TFicheImpressionGrille::AjouterDisponibilites(QWidget* onglet, QVBoxLayout*
 
 void TFicheImpressionGrille::DisponibilitesVersCases() {
   const uint8_t d = OptionsGrilleVT().RenduGrille.Disponibilites;
-  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}}) {
-    const QSignalBlocker bloque(boite);
-    boite->setChecked((d >> bit) & 1);
-  }
+  CocherSansSignal(indispo_, d & 1);
+  CocherSansSignal(voeux_, d & 2);
 }
 
 void TFicheImpressionGrille::FixerRenvois(uint8_t mode) {

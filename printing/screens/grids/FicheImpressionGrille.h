@@ -168,5 +168,7 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
 };
 
 QString CadreTexte(const TChaineRessource& t);
+// A box or button set from the options, its click handler not fired.
+void CocherSansSignal(QAbstractButton* b, bool coche);
 
 }  // namespace vt

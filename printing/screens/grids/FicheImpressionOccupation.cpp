@@ -23,11 +23,6 @@ namespace {
 
 constexpr uint8_t kModePeriode = 0, kModeSemaine = 2, kModeLignes = 3;
 
-void Cocher(QAbstractButton* b, bool c) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(c);
-}
-
 }  // namespace
 
 TFicheImpressionOccupation::TFicheImpressionOccupation(QWidget* parent) : TFicheImpressionGrille(parent) {
@@ -196,15 +191,15 @@ void TFicheImpressionOccupation::OptionsVersControles() {
   else if (o.GrilleAImprimer != kModeSemaine)
     o.GrilleAImprimer = kModePeriode;
   const uint8_t d = o.RenduGrille.Disponibilites;
-  Cocher(indispo_, d & 1);
-  Cocher(voeux_, d & 2);
-  Cocher(occupation_, d & 8);
-  Cocher(parPeriode_, o.GrilleAImprimer == kModePeriode);
-  Cocher(parSemaine_, o.GrilleAImprimer == kModeSemaine);
-  Cocher(maximiser_, o.OptimiserNbGrillesParPage);
-  Cocher(saut_, o.AutoriserSautPageAnticipe);
-  Cocher(repeter_, o.AutoriserRepetitionGrilles);
-  Cocher(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(indispo_, d & 1);
+  CocherSansSignal(voeux_, d & 2);
+  CocherSansSignal(occupation_, d & 8);
+  CocherSansSignal(parPeriode_, o.GrilleAImprimer == kModePeriode);
+  CocherSansSignal(parSemaine_, o.GrilleAImprimer == kModeSemaine);
+  CocherSansSignal(maximiser_, o.OptimiserNbGrillesParPage);
+  CocherSansSignal(saut_, o.AutoriserSautPageAnticipe);
+  CocherSansSignal(repeter_, o.AutoriserRepetitionGrilles);
+  CocherSansSignal(maximiserLigne_, o.OptimiserNbLignesParPage);
   RemplirListe();
 }
 

@@ -35,11 +35,6 @@ VT_INSTANCE_STATIQUE(PortsImpressionPlannings, TPortsImpressionPlannings)
 
 namespace {
 
-void Cocher(QAbstractButton* b, bool c) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(c);
-}
-
 const TChaineRessource& ParKind(uint8_t genre, const TChaineRessource& e, const TChaineRessource& d,
                                 const TChaineRessource& s, const TChaineRessource& r) {
   return genre == 0 ? e : genre == 1 ? d : genre == 2 ? s : r;
@@ -242,15 +237,15 @@ void TFicheImpressionPlanning::JoursDepuisCases() {
     actives[k] = jours_[k]->isEnabled();
   }
   Planning().OptionsPlanning().JoursPlanning = plannings::JoursDesCoches(joursCases_, coches, actives);
-  for (size_t k = 0; k < 7; ++k) Cocher(jours_[k], coches[k]);
+  for (size_t k = 0; k < 7; ++k) CocherSansSignal(jours_[k], coches[k]);
 }
 
 void TFicheImpressionPlanning::OptionsVersControles() {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   if (o.GrilleAImprimer > 1) o.GrilleAImprimer = 0;
   DisponibilitesVersCases();
-  Cocher(memePage_, o.GrilleAImprimer == 0);
-  Cocher(parPage_, o.GrilleAImprimer == 1);
+  CocherSansSignal(memePage_, o.GrilleAImprimer == 0);
+  CocherSansSignal(parPage_, o.GrilleAImprimer == 1);
   {
     const QSignalBlocker bloque(grilles_);
     const int i = grilles_->findData(o.NbGrillesMaxParPage);
@@ -269,18 +264,18 @@ void TFicheImpressionPlanning::OptionsVersControles() {
   for (size_t k = 0; k < 7; ++k) {
     const int32_t j = joursCases_[k];
     jours_[k]->setEnabled(ouvres.EstJourOuvre(j));
-    Cocher(jours_[k], ouvres.EstJourOuvre(j) && (General ? bool((o.JoursPlanning >> j) & 1) : j == affiche));
+    CocherSansSignal(jours_[k], ouvres.EstJourOuvre(j) && (General ? bool((o.JoursPlanning >> j) & 1) : j == affiche));
   }
   // The general planning keeps its saved weekdays until a day box is
   // clicked; the day planning's are those of its boxes.
   if (!General) JoursDepuisCases();
-  Cocher(maximiser_, o.OptimiserNbGrillesParPage);
-  Cocher(saut_, o.AutoriserSautPageAnticipe);
-  Cocher(maximiserTranche_, o.OptimiserNbLignesParPage);
-  Cocher(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
-  Cocher(sansCours_, o.RenduGrille.SeulementTranchesUtiles);
-  Cocher(grilleUnique_, !o.SansEnchainementDesJours);
-  Cocher(parJour_, o.SansEnchainementDesJours);
+  CocherSansSignal(maximiser_, o.OptimiserNbGrillesParPage);
+  CocherSansSignal(saut_, o.AutoriserSautPageAnticipe);
+  CocherSansSignal(maximiserTranche_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignal(sansCours_, o.RenduGrille.SeulementTranchesUtiles);
+  CocherSansSignal(grilleUnique_, !o.SansEnchainementDesJours);
+  CocherSansSignal(parJour_, o.SansEnchainementDesJours);
 }
 
 void TFicheImpressionPlanning::AppliquerRegles() {

@@ -27,11 +27,6 @@ namespace {
 
 constexpr uint8_t kSemainesEnLignes = 3;
 
-void Cocher(QAbstractButton* b, bool c) {
-  const QSignalBlocker bloque(b);
-  b->setChecked(c);
-}
-
 }  // namespace
 
 void TextesEmailPlanningSemaine(TOptionsEmail& o, uint8_t genre) {
@@ -161,9 +156,9 @@ void TFicheImpressionPlanningSemaine::OptionsVersControles() {
   auto& o = Emploi().OptionsEmploi();
   o.GrilleAImprimer = kSemainesEnLignes;
   DisponibilitesVersCases();
-  Cocher(maximiserLigne_, o.OptimiserNbLignesParPage);
-  Cocher(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
-  Cocher(semainesSansCours_, o.RenduGrille.SeulementTranchesUtiles);
+  CocherSansSignal(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignal(semainesSansCours_, o.RenduGrille.SeulementTranchesUtiles);
   const QSignalBlocker bloque(nombre_);
   const int i = nombre_->findData(o.NbLignesParGrille);
   nombre_->setCurrentIndex(i < 0 ? 9 : i);
