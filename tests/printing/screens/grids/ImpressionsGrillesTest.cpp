@@ -179,8 +179,10 @@ class FichesGrilles : public ImpressionEmplois {
  protected:
   void SetUp() override {
     ImpressionEmplois::SetUp();
-    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+    Afficher(salle);
+    PortsImpression().EntreesListe = [this](uint8_t genre, int32_t) {
       TCardinalDynArray e;
+      if (genre == kListeSalles) return TCardinalDynArray{entree[salle]};
       for (uint32_t p : profs) e.push_back(entree[p]);
       return e;
     };
@@ -298,7 +300,8 @@ TEST_F(FichesGrilles, OccupationAsAPlanningPrintsALinePerWeek) {
   EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isHidden());
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->count(), 49);
   EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "10");
-  EXPECT_EQ(PagesApercu(fiche), 3);
+  // Ten weeks a page over the year's weeks: six pages a teacher.
+  EXPECT_EQ(PagesApercu(fiche), 18);
 }
 
 TEST_F(FichesGrilles, DayPlanningOpensOnTheDisplaysWeekdayAndPrints) {
