@@ -227,7 +227,9 @@ bool TFicheImpressionGrille::Construire() {
     if (Lancer(false)) accept();
   });
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
-  SetClientSize(900, 800);
+  // The output frame keeps its buttons whatever height the tabs ask for.
+  groupeCible->setMinimumHeight(groupeCible->sizeHint().height());
+  SetClientSize(900, 860);
   imprimer_->setFocus();
   return true;
 }
