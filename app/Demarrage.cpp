@@ -34,6 +34,10 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "printing/screens/grids/FicheImpressionPlanning.h"
+#include "printing/screens/grids/InstallationGrilles.h"
+#include "screens/planning/plannings/PlanningJour.h"
+#include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -91,6 +95,10 @@ void EnregistrerUnites() {
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.
   InstallerImpressionEmploi();
+  // The occupation and planning print screens; the day planning's opens on
+  // the weekday its display shows.
+  InstallerImpressionsGrilles();
+  PortsImpressionPlannings().JourPlanning = [] { return TTempsVT::JoursOuvres().JourDIndice(JourAffichePlanning()); };
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();
   InstallerSauvegardeAutomatique();

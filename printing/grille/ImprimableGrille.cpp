@@ -181,7 +181,7 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& bloc, bool) {
           QPen pen = p.pen();
           pen.setWidth(1);
           p.setPen(pen);
-          ImprimerCours(*cours, p, r);
+          DessinerCours(*cours, p, r);
         }
         DessinerJours(bloc, c);
         if (lignesPied > 0) {

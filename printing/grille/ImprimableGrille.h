@@ -82,6 +82,11 @@ class TImprimableGrille : public TImprimable {
                                       TMatriceDisponibilites* /*matrice*/, TBlocImpression&) {}
   virtual int32_t NombreLignesPied(TBlocImpression& bloc, TCoursDansGrille& cours, int32_t& colonnes);
   virtual void ImprimerPied(TBlocImpression& bloc, TCoursDansGrille& cours);
+  // A course of the grid in its rectangle; a grid that shows no course
+  // (the occupations) draws nothing.
+  virtual void DessinerCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect) {
+    ImprimerCours(cours, p, rect);
+  }
   // Extra marks in the corners of a course, recording the space they take.
   virtual void DecorerCours(TCoursDansGrille&, QPainter&, const TRectImp&, TypeCoinsCours&) {}
 

@@ -1,0 +1,364 @@
+#include "printing/screens/grids/FicheImpressionGrille.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/values/TableauIndices.h"
+#include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
+#include "printing/dialogs/EnTeteEmail.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/PageGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ImprimableEmploi.h"
+#include "printing/product/RapportVT.h"
+#include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+QString CadreTexte(const TChaineRessource& t) { return " " + Q(t) + " "; }
+
+void CocherSansSignal(QAbstractButton* b, bool coche) {
+  const QSignalBlocker bloque(b);
+  b->setChecked(coche);
+}
+
+namespace {
+
+// Every option a run changes for itself comes back after it, whether it
+// printed, was cancelled or failed: the options as they would be saved are
+// kept and read back.
+struct TInstantaneOptions {
+  TRapport& rapport;
+  TProprietes options;
+  explicit TInstantaneOptions(TRapport& r) : rapport(r) { rapport.SauverOptions(options); }
+  ~TInstantaneOptions() { rapport.ChargerOptions(options); }
+  TInstantaneOptions(const TInstantaneOptions&) = delete;
+  TInstantaneOptions& operator=(const TInstantaneOptions&) = delete;
+};
+
+}  // namespace
+
+TFicheImpressionGrille::TFicheImpressionGrille(QWidget* parent) : TQLSkinFormImpression(parent) {}
+
+TFicheImpressionGrille::~TFicheImpressionGrille() {
+  if (rapport_) rapport_->FixerCible(nullptr, kCibleAucune);
+}
+
+TOptionsImprimableGrilleVT& TFicheImpressionGrille::OptionsGrilleVT() const { return imprimable_->OptionsVT(); }
+
+QWidget* TFicheImpressionGrille::ParametresEmail() const { return email_; }
+
+uint32_t TFicheImpressionGrille::NombreDonnees() const {
+  return TFrameImpGrilleChoixDonnees::NombreDonneesDuGenre(Genre);
+}
+
+int TFicheImpressionGrille::exec() {
+  if (!construit_ && !Construire()) {
+    AfficherBoiteDeDialogue(true, MessageRefus.toStdString(), SupImpressionImpressionImpossible.Texte(), false, 0,
+                            0, 0, nullptr, BD_OK, GB_Information);
+    return Rejected;
+  }
+  return TQLSkinFormImpression::exec();
+}
+
+bool TFicheImpressionGrille::Construire() {
+  Genre = ClesDefinition.empty() ? kListeAucune : TConvertisseurGenreImp::GenreListeDeDefinition(ClesDefinition[0]);
+  if (!GenreAccepte() || NombreDonnees() == 0) {
+    MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+    return false;
+  }
+  construit_ = true;
+  SetCaption(TitreFenetre());
+  rapport_ = std::make_unique<TRapportVT>();
+  imprimable_ = CreerImprimable(*rapport_);
+  cibles_.FixerCible(std::make_unique<TCibleRapportImprimanteVT>(*rapport_), kCibleImprimante);
+  cibles_.FixerCible(std::make_unique<TCibleRapportPDFVT>(*rapport_), kCiblePDF);
+  if (!DroitCible) DroitCible = [](uint8_t genre) {
+    return genre == kCibleMail ? DroitEnvoiMails() : genre == kCiblePDF ? DroitGenerationPDF() : DroitImpression();
+  };
+  if (AvecMail() && DroitCible(kCibleMail)) {
+    auto m = std::make_unique<TCibleMailImprimanteVTEmploi>(*rapport_);
+    cibleMail_ = m.get();
+    cibleMail_->Connus = &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires;
+    cibles_.FixerCible(std::move(m), kCibleMail);
+  }
+  Defauts();
+
+  // ---- Layout ----
+  auto* colonne = new QVBoxLayout(Client());
+  auto* haut = new QHBoxLayout;
+  auto* groupeDonnees = new QGroupBox(CadreTexte(EcrImpressionEmploiRessourcesAImprimer), Client());
+  groupeDonnees->setObjectName("GroupBoxChoixDonnees");
+  donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
+  (new QVBoxLayout(groupeDonnees))->addWidget(donnees_);
+  haut->addWidget(groupeDonnees, 3);
+  auto* groupeCible = new QGroupBox(CadreTexte(EcrImpressionEmploiSortie), Client());
+  groupeCible->setObjectName("GroupBoxCible");
+  cible_ = new TFrameImpGrilleCible(groupeCible);
+  cible_->Droit = DroitCible;
+  (new QVBoxLayout(groupeCible))->addWidget(cible_);
+  haut->addWidget(groupeCible, 2);
+  colonne->addLayout(haut);
+  // The courses of the general planning display are chosen there.
+  groupeDonnees->setVisible(Genre != kListeCours);
+
+  auto* milieu = new QHBoxLayout;
+  onglets_ = new QTabWidget(Client());
+  onglets_->setObjectName("PageControl1");
+  previ_ = new TQLSkinImpressionPrevi(Client());
+  previ_->setObjectName("Visualisation1");
+  previ_->setMinimumSize(180, 180);
+  page_ = new TFrameImpGrillePage(onglets_);
+  page_->setObjectName("Page");
+  onglets_->addTab(page_, Q(EmploiSupConstPage1));
+  auto* contenu = new QWidget(onglets_);
+  contenu->setObjectName("Contenu");
+  auto* colonneContenu = new QVBoxLayout(contenu);
+  AjouterContenu(contenu, colonneContenu);
+  colonneContenu->addStretch(1);
+  onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
+  auto* disposition = new QWidget(onglets_);
+  disposition->setObjectName("TabSheet3");
+  auto* colonneDisposition = new QVBoxLayout(disposition);
+  disposition_ = new TFrameImpGrilleDisposition(disposition);
+  colonneDisposition->addWidget(disposition_);
+  auto* blocs = new QGroupBox(TitreDispoBlocs(), disposition);
+  blocs->setObjectName("GroupBoxDispoBlocs");
+  auto* colonneBlocs = new QVBoxLayout(blocs);
+  AjouterDispoBlocs(blocs, colonneBlocs);
+  colonneDisposition->addWidget(blocs);
+  colonneDisposition->addStretch(1);
+  onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
+  auto* presentation = new QWidget(onglets_);
+  presentation->setObjectName("TabSheet4");
+  auto* colonnePresentation = new QVBoxLayout(presentation);
+  presentation_ = new TFrameImpGrillePresentation(presentation);
+  colonnePresentation->addWidget(presentation_);
+  if (AvecRenvois()) {
+    groupeRenvois_ = new QGroupBox(CadreTexte(EcrImpressionEmploiRenvois), presentation);
+    groupeRenvois_->setObjectName("GroupBoxRenvois");
+    auto* ligne = new QHBoxLayout(groupeRenvois_);
+    const TChaineRessource* textes[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
+                                        &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
+    const char* noms[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
+                          "RadioButtonRenvoisCumules"};
+    for (uint8_t i = 0; i < 4; ++i) {
+      renvois_[i] = new QRadioButton(Q(*textes[i]), groupeRenvois_);
+      renvois_[i]->setObjectName(noms[i]);
+      ligne->addWidget(renvois_[i]);
+      connect(renvois_[i], &QRadioButton::clicked, this, [this, i] { FixerRenvois(i); });
+    }
+    renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
+    renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
+    ligne->addWidget(renvoisParBloc_);
+    connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
+      OptionsGrilleVT().EstRenvoisParBloc = c;
+      AppliquerRegles();
+      CocherRenvois();
+    });
+    colonnePresentation->addWidget(groupeRenvois_);
+  }
+  colonnePresentation->addStretch(1);
+  onglets_->addTab(presentation, Q(EcrImpressionEmploiPresentation));
+  if (cibleMail_) {
+    email_ = new TFrameImpEnTeteEmail(onglets_);
+    email_->setObjectName("ParametresEmail");
+    onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
+  }
+  milieu->addWidget(onglets_, 1);
+  milieu->addWidget(previ_);
+  colonne->addLayout(milieu, 1);
+  auto* groupeSemaines = new QGroupBox(CadreTexte(EcrImpressionEmploiDefinitionPeriodeImpression), Client());
+  groupeSemaines->setObjectName("GroupBoxParSemaine");
+  semaines_ = new TFrameImpDomaine(groupeSemaines);
+  semaines_->setMinimumHeight(50);
+  (new QVBoxLayout(groupeSemaines))->addWidget(semaines_);
+  colonne->addWidget(groupeSemaines);
+
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  apercu_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstApercu2), {90, 25}, "ButtonApercu");
+  imprimer_ = AjouterBoutonSkinne(bas, Client(), Q(GrillesSupConstImprimer1), {120, 25}, "ButtonImprimer");
+  fermer_ = AjouterBoutonSkinne(bas, Client(), Q(EmploiSupConstFermer), {90, 25}, "ButtonFermer");
+  colonne->addLayout(bas);
+
+  // ---- Options ----
+  TOptionsImprimableGrilleVT& o = OptionsGrilleVT();
+  if (email_) email_->InitialiserGenre(cibleMail_->OptionsEmail(), Genre);
+  Charger();
+  o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
+  donnees_->Initialiser(Genre, false, [this] { ChoixDonneesChange(); }, [this](QObject*) { AvantChoixDonnees(); });
+  semaines_->Initialiser(o.Domaine(), false, [this] { OptionsGrilleVT().FixerDomaine(semaines_->Semaines()); });
+  cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { CibleChangee(); });
+  if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
+  cible_->ActualiserCible();
+  page_->Initialiser(*rapport_, previ_, GenreImpression(), {}, false);
+  disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
+  presentation_->Initialiser(*rapport_, previ_);
+  if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression());
+  OptionsVersControles();
+  AppliquerRegles();
+  CocherRenvois();
+  CibleChangee();
+
+  connect(apercu_, &QAbstractButton::clicked, this, [this] {
+    if (Lancer(true)) accept();
+  });
+  connect(imprimer_, &QAbstractButton::clicked, this, [this] {
+    if (Lancer(false)) accept();
+  });
+  connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
+  // The output frame keeps its buttons whatever height the tabs ask for.
+  groupeCible->setMinimumHeight(groupeCible->sizeHint().height());
+  SetClientSize(900, 860);
+  imprimer_->setFocus();
+  return true;
+}
+
+void TFicheImpressionGrille::CibleChangee() {
+  if (!cible_ || !imprimer_) return;
+  const uint8_t genre = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  if (page_) page_->VerifierMarges();
+  imprimer_->setText(genre == kCiblePDF    ? Q(GrillesGenererUnPdf)
+                     : genre == kCibleMail ? Q(GrillesImprimerMailer)
+                                           : Q(GrillesSupConstImprimer1));
+  if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
+}
+
+void TFicheImpressionGrille::AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne) {
+  auto* groupe = new QGroupBox(CadreTexte(GrillesIndisponibilites), onglet);
+  groupe->setObjectName("GroupBoxIndisponibilites");
+  auto* ligne = new QHBoxLayout(groupe);
+  indispo_ = new QCheckBox(Q(GrillesIndisponibilites) + " (--)", groupe);
+  indispo_->setObjectName("CheckBoxIndispo");
+  voeux_ = new QCheckBox(Q(GrillesVoeux) + " (++)", groupe);
+  voeux_->setObjectName("CheckBoxVoeux");
+  ligne->addWidget(indispo_);
+  ligne->addWidget(voeux_);
+  ligne->addStretch(1);
+  for (auto [boite, bit] : {std::pair{indispo_, 0}, {voeux_, 1}})
+    connect(boite, &QCheckBox::clicked, this, [this, bit](bool coche) {
+      uint8_t& d = OptionsGrilleVT().RenduGrille.Disponibilites;
+      d = coche ? uint8_t(d | (1u << bit)) : uint8_t(d & ~(1u << bit));
+    });
+  colonne->addWidget(groupe);
+}
+
+void TFicheImpressionGrille::DisponibilitesVersCases() {
+  const uint8_t d = OptionsGrilleVT().RenduGrille.Disponibilites;
+  CocherSansSignal(indispo_, d & 1);
+  CocherSansSignal(voeux_, d & 2);
+}
+
+void TFicheImpressionGrille::FixerRenvois(uint8_t mode) {
+  OptionsGrilleVT().GestionRenvois = mode;
+  AppliquerRegles();
+  CocherRenvois();
+}
+
+void TFicheImpressionGrille::CocherRenvois() {
+  if (!renvois_[0]) return;
+  const uint8_t mode = std::min<uint8_t>(OptionsGrilleVT().GestionRenvois, 3);
+  for (uint8_t i = 0; i < 4; ++i) {
+    const QSignalBlocker bloque(renvois_[i]);
+    renvois_[i]->setChecked(i == mode);
+  }
+  const QSignalBlocker bloque(renvoisParBloc_);
+  renvoisParBloc_->setChecked(OptionsGrilleVT().EstRenvoisParBloc);
+}
+
+void TFicheImpressionGrille::Charger() {
+  if (!ProprietesDefinition) return;
+  const TProprietes& p = *ProprietesDefinition;
+  try {
+    rapport_->ChargerOptions(p);
+    cibles_.ChargerOptions(p);
+    if (email_) email_->Charger(p);
+  } catch (const std::exception&) {
+    // Settings of an older layout: what was read stays, the rest defaults.
+  }
+  const int32_t choix = p.LireInteger("ChoixDonnees", 0);
+  if (choix >= 0 && choix <= 2) donnees_->Choix = uint8_t(choix);
+  const int32_t onglet = p.LireInteger("NumeroOngletFiche", 0);
+  if (onglet >= 0 && onglet < onglets_->count()) onglets_->setCurrentIndex(onglet);
+}
+
+void TFicheImpressionGrille::Sauver() {
+  if (!ProprietesDefinition || !rapport_) return;
+  TProprietes& p = *ProprietesDefinition;
+  p.Vider();
+  rapport_->SauverOptions(p);
+  cibles_.SauverOptions(p);
+  int32_t onglet = onglets_->currentIndex(), choix = donnees_->Choix;
+  p.EchangerInteger("NumeroOngletFiche", onglet, kEcrireOptions);
+  p.EchangerInteger("ChoixDonnees", choix, kEcrireOptions);
+  cible_->Sauver(p);
+  if (email_) email_->Sauver(p);
+}
+
+void TFicheImpressionGrille::done(int resultat) {
+  if (construit_) Sauver();
+  TQLSkinFormImpression::done(resultat);
+}
+
+bool TFicheImpressionGrille::Lancer(bool apercu) {
+  const uint8_t genreCible = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  TCibleRapport* cible = cibles_.Cible(genreCible);
+  if (!cible) return false;
+  std::unique_ptr<TFicheEmailEmploi> dialogue;
+  if (genreCible == kCibleMail && cibleMail_) {
+    dialogue = std::make_unique<TFicheEmailEmploi>(this);
+    dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression() != kGenreImpSalle,
+                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires);
+    if (AvantEmail) AvantEmail(*dialogue);
+    if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
+  }
+  TInstantaneOptions instantane(*rapport_);
+  TTableauIndices positions;
+  ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+  FixerRessources(positions);
+  AjusterPourLancement(genreCible, cible->Options().UnDocumentParRessource);
+  rapport_->FixerCible(cible, genreCible);
+  try {
+    if (apercu) {
+      struct Liberation {
+        TRapport& r;
+        ~Liberation() { r.Liberer(); }
+      } liberation{*rapport_};
+      rapport_->Generer();
+      TFicheApercuImp fiche(this);
+      fiche.FixerRapport(*rapport_);
+      fiche.CibleCourante = genreCible;
+      if (AvantApercu) AvantApercu(fiche);
+      const bool sorti = fiche.exec() == QDialog::Accepted;
+      cible_->ActualiserCopies();
+      return sorti;
+    }
+    return rapport_->Executer();
+  } catch (const std::exception& e) {
+    // A print failure meant for the user is shown; the screen stays open.
+    if (!TExceptionImpression::Traiter(e)) throw;
+    return false;
+  }
+}
+
+}  // namespace vt

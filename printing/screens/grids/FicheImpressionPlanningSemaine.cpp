@@ -1,0 +1,201 @@
+#include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/EmailEmploi.h"
+#include "printing/product/ImprimableEmploi.h"
+#include "printing/product/rules/EmailImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/grids/FicheImpressionOccupation.h"
+#include "printing/screens/grids/rules/ReglesGrilles.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint8_t kSemainesEnLignes = 3;
+
+}  // namespace
+
+void TextesEmailPlanningSemaine(TOptionsEmail& o, uint8_t genre) {
+  const std::string planning = EcrImpressionPlanningSemainePlanningParSemaine.Texte(),
+                    veuillez = EcrImpressionPlanningSemaineVeuillez.Texte();
+  // Subject and attachment "Planning par semaine X", body "Veuillez trouver
+  // le planning par semaine X."
+  auto autre = [&](uint8_t destinataire, const std::string& x) {
+    o.FixerTextes(destinataire, planning + " " + x, veuillez + " " + x + ".", planning + " " + x);
+  };
+  const uint8_t E = 1 << kDestinataireEleve, P = 1 << kDestinataireProfesseur,
+                S = 1 << kDestinataireResponsableSalle, A = 1 << kDestinataireAutre;
+  switch (genre) {
+    case kGenreImpProfesseur:
+      o.DestinatairesPossibles = P | A;
+      o.FixerDestinataires(P);
+      o.FixerTextes(kDestinataireProfesseur, EcrImpressionPlanningSemaineVotrePlanning.Texte(),
+                    EcrImpressionPlanningSemaineVeuillezVotre.Texte(),
+                    planning + " " + SupImpressionEmploiDuTempsDe.Texte() + " <<NomEnseignant>>");
+      autre(kDestinataireAutre, SupImpressionEmailDeLEnseignant.Texte() + " <<NomEnseignant>>");
+      break;
+    case kGenreImpClasse:
+      o.DestinatairesPossibles = E | P | A;
+      o.FixerDestinataires(E | P);
+      for (uint8_t d : {kDestinataireEleve, kDestinataireProfesseur, kDestinataireAutre})
+        autre(d, "<<NomPromotion/TD/option>>");
+      break;
+    case kGenreImpSalle:
+      o.DestinatairesPossibles = S | A;
+      o.FixerDestinataires(S);
+      for (uint8_t d : {kDestinataireResponsableSalle, kDestinataireAutre})
+        autre(d, EmailEmploiDeLaSalle.Texte() + " <<NomSalle>>");
+      break;
+    default:
+      o.DestinatairesPossibles = 0;
+      o.FixerDestinataires(0);
+  }
+}
+
+TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(QWidget* parent) : TFicheImpressionGrille(parent) {
+  PreparerFicheDialogue(*this, "FicheImpressionPlanningSemaine");
+}
+
+TImprimableEmploi& TFicheImpressionPlanningSemaine::Emploi() const {
+  return static_cast<TImprimableEmploi&>(Imprimable());
+}
+
+bool TFicheImpressionPlanningSemaine::GenreAccepte() const {
+  return Genre == kListeProfesseurs || Genre == kListeClasses || Genre == kListeSalles;
+}
+
+std::unique_ptr<TImprimableGrilleVT> TFicheImpressionPlanningSemaine::CreerImprimable(TRapport& rapport) {
+  return std::make_unique<TImprimableEmploi>(rapport, std::make_unique<TRessourcesGrilles>(GenreImpression()));
+}
+
+QString TFicheImpressionPlanningSemaine::TitreFenetre() const {
+  switch (Genre) {
+    case kListeProfesseurs: return Q(EcrImpressionPlanningSemaineTitreFenetreKvdEnseignants);
+    case kListeClasses: return Q(EcrImpressionPlanningSemaineTitreFenetreKvdDiplomes);
+    default: return Q(EcrImpressionPlanningSemaineTitreFenetreKvdSalles);
+  }
+}
+
+QString TFicheImpressionPlanningSemaine::TitreDispoBlocs() const {
+  return CadreTexte(EcrImpressionPlanningSemaineAgencement);
+}
+
+uint8_t TFicheImpressionPlanningSemaine::GenreImpression() const {
+  return TConvertisseurGenreImp::GenreImpressionDeListe(Genre, 0);
+}
+
+void TFicheImpressionPlanningSemaine::Defauts() {
+  TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  o.Rendu().NumeroSeance = ParametresUtilisateur().NumeroOrdreSeance();
+  o.NbGrillesMaxParPage = 1;
+  o.NbLignesParGrille = 10;
+  Rapport().Options().Titre = EcrImpressionPlanningSemainePlanningParSemaine.Texte();
+  Rapport().Options().ExemplairesParFeuille = 1;
+  o.RenduGrille.SeulementHorairesUtiles = true;
+  o.GrilleAImprimer = kSemainesEnLignes;
+  o.AutoriserSautPageAnticipe = true;
+  o.AutoriserRepetitionGrilles = false;
+  o.PeriodesCalendrierEnBasPage = false;
+  o.OptimiserNbGrillesParPage = false;
+  // A course does not repeat the resource whose planning it is in.
+  const uint8_t genre = GenreImpression();
+  const int32_t propre = genre == kGenreImpProfesseur ? kElementEnseignant
+                         : genre == kGenreImpSalle    ? kElementSalle
+                                                      : kElementDiplome;
+  o.Rendu().Element(propre).Actif = 0;
+  if (cibleMail_) TextesEmailPlanningSemaine(cibleMail_->OptionsEmail(), genre);
+}
+
+void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
+
+void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
+  auto& o = Emploi().OptionsEmploi();
+  auto* ligne = new QHBoxLayout;
+  auto* label = new QLabel(Q(EcrImpressionEmploiNbreLignesParPage) + " :", groupe);
+  label->setObjectName("LabelNombreParPage");
+  nombre_ = new QComboBox(groupe);
+  nombre_->setObjectName("ComboBoxNombreGrilleParPage");
+  for (int32_t n : occupation::LignesParPageOffertes()) nombre_->addItem(QString::number(n), n);
+  ligne->addWidget(label);
+  ligne->addWidget(nombre_);
+  ligne->addStretch(1);
+  colonne->addLayout(ligne);
+  maximiserLigne_ = new QCheckBox(Q(EcrImpressionEmploiMaximiserTailleLignes), groupe);
+  maximiserLigne_->setObjectName("CheckBoxMaximiserLigne");
+  plagesUtiles_ = new QCheckBox(Q(EcrImpressionEmploiIgnorerLesPlagesSansCours), groupe);
+  plagesUtiles_->setObjectName("CheckBoxPlagesUtiles");
+  semainesSansCours_ = new QCheckBox(Q(EcrImpressionEmploiIgnorerSemainesSansCours), groupe);
+  semainesSansCours_->setObjectName("CheckBoxSemaineSansCours");
+  for (QWidget* w : std::initializer_list<QWidget*>{maximiserLigne_, plagesUtiles_, semainesSansCours_})
+    colonne->addWidget(w);
+  connect(nombre_, &QComboBox::activated, this, [this, &o](int index) {
+    o.NbLignesParGrille = nombre_->itemData(index).toInt();
+    AppliquerRegles();
+  });
+  connect(maximiserLigne_, &QCheckBox::clicked, this, [&o](bool c) { o.OptimiserNbLignesParPage = c; });
+  connect(plagesUtiles_, &QCheckBox::clicked, this, [&o](bool c) { o.RenduGrille.SeulementHorairesUtiles = c; });
+  connect(semainesSansCours_, &QCheckBox::clicked, this,
+          [&o](bool c) { o.RenduGrille.SeulementTranchesUtiles = c; });
+}
+
+void TFicheImpressionPlanningSemaine::OptionsVersControles() {
+  auto& o = Emploi().OptionsEmploi();
+  o.GrilleAImprimer = kSemainesEnLignes;
+  DisponibilitesVersCases();
+  CocherSansSignal(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignal(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignal(semainesSansCours_, o.RenduGrille.SeulementTranchesUtiles);
+  const QSignalBlocker bloque(nombre_);
+  const int i = nombre_->findData(o.NbLignesParGrille);
+  nombre_->setCurrentIndex(i < 0 ? 9 : i);
+  if (i < 0) o.NbLignesParGrille = nombre_->currentData().toInt();
+  // The footnotes are not laid out like the grids here: one grid a page.
+  if (CheckBoxRenvoisParBloc()) CheckBoxRenvoisParBloc()->hide();
+}
+
+void TFicheImpressionPlanningSemaine::AppliquerRegles() {
+  auto& o = Emploi().OptionsEmploi();
+  maximiserLigne_->setEnabled(o.NbLignesParGrille > 1);
+  if (BoutonRenvois(1))
+    BoutonRenvois(1)->setText(Q(EcrImpressionEmploiRenvoisSousGrille) + " (" + Q(EcrImpressionEmploiMax) + " 3 " +
+                              Q(EcrImpressionEmploiLignes) + ")");
+  if (Previ()) {
+    Previ()->TypeDessin = TQLSkinImpressionPrevi::EmploiDuTemps;
+    Previ()->update();
+  }
+}
+
+void TFicheImpressionPlanningSemaine::FixerRessources(const TTableauIndices& positions) {
+  Emploi().SourceEmploi().FixerRessources(positions);
+}
+
+void TFicheImpressionPlanningSemaine::AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) {
+  auto& o = Emploi().OptionsEmploi();
+  o.GrilleAImprimer = kSemainesEnLignes;
+  o.NbGrillesMaxParPage = 1;
+  o.AutoriserRepetitionGrilles = false;
+  o.IgnorerGrillesVides = false;
+  // Rooms name the diplomas of their courses by their long label.
+  if (GenreImpression() == kGenreImpSalle) o.Rendu().Rendus[size_t(kElementDiplome)] = 2;
+  if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == 0)) o.FiltreCours &= uint16_t(~0x100u);
+  if (genreCible == kCiblePDF && unDocumentParRessource) {
+    o.AutoriserSautPageAnticipe = true;
+    if (o.GestionRenvois == 3) o.GestionRenvois = 2;
+  }
+}
+
+}  // namespace vt

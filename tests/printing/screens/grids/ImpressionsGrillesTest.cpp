@@ -1,0 +1,451 @@
+// The occupation and planning print screens: the marks of the occupation's
+// cells, the weekday boxes, hour ranges and enabling rules of the plannings
+// as tables; then each screen on the three teachers of the print fixture,
+// written to PDF files that pdfinfo and qpdf check, a page rendered and
+// looked at, every saved option the same before and after a run, and the
+// week planning's mail texts.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "printing/dialogs/ApercuImpression.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/product/ImprimablePlanning.h"
+#include "printing/product/PortsImpression.h"
+#include "printing/product/rules/EmailImpression.h"
+#include "printing/screens/grids/FicheImpressionOccupation.h"
+#include "printing/screens/grids/FicheImpressionPlanning.h"
+#include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
+#include "printing/screens/grids/ImprimableOccupation.h"
+#include "printing/screens/grids/rules/ReglesGrilles.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt::essai {
+namespace {
+
+using namespace occupation;
+
+TEST(MarquesOccupation, EachCellKindWithItsStripes) {
+  // A cell 80 x 40: period 10, thickness 1; hours in rows, so the phase
+  // runs along the columns (D = i x h).
+  const TypeRayures r = Rayures(80, 40, true, 0, 3);
+  EXPECT_EQ(r.Periode, 10);
+  EXPECT_EQ(r.Epaisseur, 1);
+  EXPECT_EQ(r.Phase, 10);  // |10 - 120 mod 10|
+  EXPECT_EQ(Rayures(80, 40, true, 0, 1).Phase, 10);
+  EXPECT_EQ(Rayures(80, 36, false, 2, 0).Phase, 10 - (2 * 36) % 10);
+  EXPECT_EQ(Rayures(3, 3, true, 1, 1).Periode, 1) << "a tiny cell still stripes";
+  EXPECT_EQ(Arrondi(2.5), 2) << "halves to even";
+  EXPECT_EQ(Arrondi(3.5), 4);
+
+  struct Cas {
+    const char* nom;
+    TypeCelluleOccupation c;
+    uint8_t disponibilites;
+    uint8_t indispo, voeu;
+    std::string texte;
+    bool gras;
+  } cas[] = {
+      {"whole-period unavailability hides the wish", {true, true, true, false, 1, false}, 3, 1, 0, "", false},
+      {"partial unavailability with a wish", {true, false, true, false, 0, false}, 3, 2, 2, "", false},
+      {"whole-period wish", {false, false, true, true, 0, false}, 3, 0, 1, "", false},
+      {"unavailabilities not asked", {true, true, true, false, 0, false}, 2, 0, 2, "", false},
+      {"room group counts its occupations", {false, false, false, false, 3, true}, 8, 0, 0, "3", false},
+      {"an occupied teacher", {false, false, false, false, 1, false}, 8, 0, 0, "T", true},
+  };
+  const TypeRayures rr{10, 1, 4};
+  for (const Cas& k : cas) {
+    const TypeMarqueCellule m = Marque(k.c, k.disponibilites, rr);
+    EXPECT_EQ(m.Indisponibilite, k.indispo) << k.nom;
+    EXPECT_EQ(m.Voeu, k.voeu) << k.nom;
+    EXPECT_EQ(m.Texte, k.texte) << k.nom;
+    EXPECT_EQ(m.Gras, k.gras) << k.nom;
+  }
+  // Half a period between the two stripes.
+  const TypeMarqueCellule m = Marque({true, false, true, false, 0, false}, 3, rr);
+  EXPECT_EQ(m.PhaseIndisponibilite, 9);
+  EXPECT_EQ(m.PhaseVoeu, 4);
+  EXPECT_EQ(DisponibilitesParDefaut(7), 8) << "rooms: occupations only";
+  EXPECT_EQ(DisponibilitesParDefaut(3), 3) << "teachers: unavailabilities and wishes";
+}
+
+TEST(ReglesPlannings, DayBoxesWeekdaysAndHourRanges) {
+  using namespace plannings;
+  EXPECT_EQ(JoursDesCases(1), (std::array<int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(JoursDesCases(3), (std::array<int32_t, 7>{3, 4, 5, 6, 7, 1, 2}));
+  const std::array<int32_t, 7> j = JoursDesCases(1);
+  const std::array<bool, 7> ouvres{true, true, true, true, true, false, false};
+  struct Cas {
+    std::array<bool, 7> coches;
+    std::array<bool, 7> actives;
+    uint8_t jours;
+    int premiereCochee;
+  } cas[] = {
+      {{false, false, true, false, false, false, false}, ouvres, 1 << 3, 2},
+      {{true, false, true, false, false, false, false}, ouvres, (1 << 1) | (1 << 3), 0},
+      // Nothing checked: the first enabled box is, so one weekday prints.
+      {{}, {false, true, true, true, true, false, false}, 1 << 2, 1},
+      {{}, {}, 0, -1},
+  };
+  for (Cas& k : cas) {
+    EXPECT_EQ(JoursDesCoches(j, k.coches, k.actives), k.jours);
+    const auto it = std::find(k.coches.begin(), k.coches.end(), true);
+    EXPECT_EQ(it == k.coches.end() ? -1 : int(it - k.coches.begin()), k.premiereCochee);
+  }
+
+  uint32_t debut = 25, fin = 30;
+  BornerPlage(debut, fin, 20);
+  EXPECT_EQ(debut, 0u);
+  EXPECT_EQ(fin, 19u);
+  ChangerDebut(debut, fin, 12);
+  fin = 10;
+  ChangerDebut(debut, fin, 12);
+  EXPECT_EQ(fin, 12u) << "the last place follows the first";
+  ChangerFin(debut, fin, 4);
+  EXPECT_EQ(debut, 4u);
+}
+
+TEST(ReglesPlannings, PageModeGridModeGridsPerPageAndFootnotes) {
+  using namespace plannings;
+  struct Cas {
+    const char* nom;
+    TypeEtatPlanning e;
+    bool liste, maximiser, modes, sousGrille, parBloc, aLaFin;
+    int32_t lignes;
+    uint8_t renvois;
+  } cas[] = {
+      {"weekdays on one page, one grid a day, three days", {0, true, 3, 1, 2, false}, false, false, true, true, true,
+       true, 3, 2},
+      {"one chained grid", {0, false, 3, 1, 1, false}, false, false, true, true, false, true, 3, 1},
+      {"two grids a page", {1, true, 1, 2, 1, false}, true, true, false, true, true, true, 2, 1},
+      {"four grids a page: no footnotes under the grids", {1, true, 1, 4, 1, false}, true, true, false, false, true,
+       true, 2, 2},
+      {"laid out like the grids: not grouped at the end", {1, true, 1, 2, 3, true}, true, true, false, true, true,
+       false, 2, 2},
+      {"no footnote: nothing to lay out", {1, true, 1, 6, 0, false}, true, true, false, false, false, true, 2, 0},
+  };
+  for (const Cas& k : cas) {
+    const TypeReglesPlanning r = Regles(k.e);
+    EXPECT_EQ(r.ListeGrilles, k.liste) << k.nom;
+    EXPECT_EQ(r.Maximiser, k.maximiser) << k.nom;
+    EXPECT_EQ(r.ModesGrille, k.modes) << k.nom;
+    EXPECT_EQ(r.RenvoisSousGrille, k.sousGrille) << k.nom;
+    EXPECT_EQ(r.RenvoisParBloc, k.parBloc) << k.nom;
+    EXPECT_EQ(r.RenvoisALaFin, k.aLaFin) << k.nom;
+    EXPECT_EQ(r.LignesSousGrille, k.lignes) << k.nom;
+    EXPECT_EQ(r.Renvois, k.renvois) << k.nom;
+  }
+  EXPECT_EQ(SuspensionGrillesParPage(3, 4, true, 1), 1u << 5);
+  EXPECT_EQ(SuspensionGrillesParPage(4, 6, true, 1), 0u) << "already suspended";
+  EXPECT_EQ(SuspensionGrillesParPage(2, 4, true, 2), 0u);
+  EXPECT_NE(TMessageGrille::TexteOptionsIncompatibles(1u << 5).find(
+                SupImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille.Texte()),
+            std::string::npos);
+  // Grouping a diploma's parts on a selection forces 257 whatever the boxes.
+  std::array<bool, 9> cases{};
+  cases[1] = cases[2] = cases[8] = true;
+  EXPECT_EQ(FiltreCours(cases, true), 257);
+  EXPECT_EQ(FiltreCours(cases, false), 0x106);
+}
+
+std::string Xml(const TProprietes& p) {
+  pugi::xml_document doc;
+  TSauvegardeurXML::Sauvegarder(p, doc.append_child("p"));
+  std::ostringstream s;
+  doc.save(s);
+  return s.str();
+}
+
+QString DossierPng() {
+  return QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR"));
+}
+
+class FichesGrilles : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    Afficher(salle);
+    PortsImpression().EntreesListe = [this](uint8_t genre, int32_t) {
+      TCardinalDynArray e;
+      if (genre == kListeSalles) return TCardinalDynArray{entree[salle]};
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+  }
+  void TearDown() override {
+    PortsImpression().EntreesListe = {};
+    PortsImpression().RessourcesPlanningGeneral = {};
+    PortsImpressionPlannings().JourPlanning = {};
+    ViderInfosListes();
+    ImpressionEmplois::TearDown();
+  }
+  // The run's PDF files in a folder of their own, one for all. The buttons
+  // sit on tabs not shown: they are clicked by their own routine.
+  static void VersPDF(TFicheImpressionGrille& fiche, const QString& dossier) {
+    fiche.CadreCible()->BoutonGenre(kCiblePDF)->click();
+    ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCiblePDF);
+    auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
+    pdf->OptionsPDF().DemanderFichier = false;
+    pdf->OptionsPDF().OuvertureDossier = false;
+    pdf->OptionsPDF().Dossier = dossier.toStdString();
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+  }
+  // The one PDF of the folder: its page count checked, a page rendered.
+  static int32_t VerifierDossier(const QString& dossier, const QString& png) {
+    const QStringList fichiers = QDir(dossier).entryList({"*.pdf"}, QDir::Files);
+    EXPECT_EQ(fichiers.size(), 1) << fichiers.join(",").toStdString();
+    if (fichiers.size() != 1) return -1;
+    const QString chemin = dossier + "/" + fichiers.front();
+    if (const int32_t verif = VerifierPDF(chemin); verif >= 0) {
+      EXPECT_EQ(verif, 0);
+    }
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", chemin, DossierPng() + "/" + png});
+    return PagesPDF(chemin);
+  }
+  // The pages of a preview closed without printing, which leaves the
+  // screen open.
+  static int32_t PagesApercu(TFicheImpressionGrille& fiche) {
+    int32_t pages = -1;
+    fiche.AvantApercu = [&](TFicheApercuImp& apercu) {
+      pages = fiche.Rapport().NombrePages();
+      QTimer::singleShot(0, &apercu, [&apercu] { apercu.reject(); });
+    };
+    EXPECT_FALSE(fiche.Lancer(true));
+    return pages;
+  }
+  static void Grab(QWidget& fiche, const char* nom) {
+    fiche.show();
+    QApplication::processEvents();
+    fiche.grab().save(DossierPng() + "/" + nom);
+  }
+  TProprietes proprietes;
+};
+
+TEST_F(FichesGrilles, OccupationDefaultsPerKindAndItsPdf) {
+  {
+    TFicheImpressionOccupation salles;
+    salles.FixerDefinition({"SALLES", "GRILLEINDISPO"}, &proprietes, nullptr);
+    ASSERT_TRUE(salles.Construire());
+    EXPECT_TRUE(salles.CBOccupation()->isChecked());
+    EXPECT_FALSE(salles.CheckBoxIndispo()->isChecked());
+    EXPECT_EQ(salles.CBOccupation()->text(), Q(EcrImpressionOccupationOccupationsSalles));
+  }
+  TProprietes proprietesProfs;
+  TFicheImpressionOccupation fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEINDISPO"}, &proprietesProfs, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  EXPECT_TRUE(fiche.CheckBoxIndispo()->isChecked());
+  EXPECT_TRUE(fiche.CheckBoxVoeux()->isChecked());
+  EXPECT_FALSE(fiche.CBOccupation()->isChecked());
+  EXPECT_TRUE(fiche.RadioButtonGrilleParPeriode()->isChecked());
+  EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isHidden());
+  // Occupations asked by the user's click; the choice is saved at close.
+  fiche.CBOccupation()->click();
+  EXPECT_EQ(fiche.Occupation().OptionsEmploi().RenduGrille.Disponibilites, 11);
+  // Two grids a page: the repeat box opens; ticked, it closes the others.
+  fiche.ComboBoxNombreGrilleParPage()->setCurrentIndex(1);
+  emit fiche.ComboBoxNombreGrilleParPage()->activated(1);
+  EXPECT_TRUE(fiche.CheckBoxRepeterMemeGrille()->isEnabled());
+  fiche.CheckBoxRepeterMemeGrille()->click();
+  EXPECT_FALSE(fiche.CheckBoxMaximiserGrille()->isEnabled());
+  Grab(fiche, "fiche_occupation.png");
+
+  QTemporaryDir dossier;
+  VersPDF(fiche, dossier.path());
+  TProprietes avant;
+  fiche.Rapport().SauverOptions(avant);
+  ASSERT_TRUE(fiche.Lancer(false));
+  TProprietes apres;
+  fiche.Rapport().SauverOptions(apres);
+  EXPECT_EQ(Xml(avant), Xml(apres)) << "the run's own options are put back";
+  // Two copies of each teacher's grid on a sheet: one page a teacher.
+  if (const int32_t pages = VerifierDossier(dossier.path(), "occupation"); pages >= 0) {
+    EXPECT_EQ(pages, 3);
+  }
+  fiche.done(QDialog::Accepted);
+  EXPECT_EQ(proprietesProfs.LireInteger("ChoixDonnees", -1), 1);
+
+  // Reopened: the settings of the last close.
+  TFicheImpressionOccupation encore;
+  encore.FixerDefinition({"PROFESSEURS", "GRILLEINDISPO"}, &proprietesProfs, nullptr);
+  ASSERT_TRUE(encore.Construire());
+  EXPECT_TRUE(encore.CBOccupation()->isChecked());
+  EXPECT_TRUE(encore.CheckBoxRepeterMemeGrille()->isChecked());
+}
+
+TEST_F(FichesGrilles, OccupationAsAPlanningPrintsALinePerWeek) {
+  TFicheImpressionOccupation fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEINDISPO", "INDISPOSPLANNING"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_TRUE(fiche.EnPlanning());
+  EXPECT_EQ(fiche.Occupation().OptionsEmploi().GrilleAImprimer, 3);
+  EXPECT_TRUE(fiche.RadioButtonGrilleParPeriode()->isHidden());
+  EXPECT_TRUE(fiche.CheckBoxRepeterMemeGrille()->isHidden());
+  EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isHidden());
+  EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->count(), 49);
+  EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "10");
+  // Ten weeks a page over the year's weeks: six pages a teacher.
+  EXPECT_EQ(PagesApercu(fiche), 18);
+}
+
+TEST_F(FichesGrilles, DayPlanningOpensOnTheDisplaysWeekdayAndPrints) {
+  PortsImpressionPlannings().JourPlanning = [] { return 3; };  // Wednesday
+  TFicheImpressionPlanningJour fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGJOUR"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
+  EXPECT_EQ(o.JoursPlanning, 1 << 3);
+  EXPECT_TRUE(o.SansEnchainementDesJours);
+  EXPECT_EQ(o.NbLignesParGrille, 12);
+  for (int32_t k = 0; k < 7; ++k) {
+    const int32_t jour = fiche.JoursDesCases()[size_t(k)];
+    EXPECT_EQ(fiche.CheckBoxJour(k)->isChecked(), jour == 3) << jour;
+    EXPECT_EQ(fiche.CheckBoxJour(k)->isEnabled(), jour <= 6) << jour;
+  }
+  // Unchecking the only day checks the first enabled one again.
+  const int32_t mercredi = int32_t(std::find(fiche.JoursDesCases().begin(), fiche.JoursDesCases().end(), 3) -
+                                   fiche.JoursDesCases().begin());
+  fiche.CheckBoxJour(mercredi)->click();
+  EXPECT_TRUE(fiche.CheckBoxJour(0)->isChecked());
+  EXPECT_EQ(o.JoursPlanning, 1 << fiche.JoursDesCases()[0]);
+  // Monday to Wednesday, one grid a day: three grids on each page.
+  for (int32_t jour : {2, 3}) {
+    const int32_t k = int32_t(std::find(fiche.JoursDesCases().begin(), fiche.JoursDesCases().end(), jour) -
+                              fiche.JoursDesCases().begin());
+    fiche.CheckBoxJour(k)->click();
+  }
+  EXPECT_EQ(o.JoursPlanning, (1 << 1) | (1 << 2) | (1 << 3));
+  EXPECT_TRUE(fiche.CheckBoxRenvoisParBloc()->isEnabled() || o.GestionRenvois == 0);
+  Grab(fiche, "fiche_planning_jour.png");
+
+  QTemporaryDir dossier;
+  VersPDF(fiche, dossier.path());
+  TProprietes avant;
+  fiche.Rapport().SauverOptions(avant);
+  ASSERT_TRUE(fiche.Lancer(false));
+  TProprietes apres;
+  fiche.Rapport().SauverOptions(apres);
+  EXPECT_EQ(Xml(avant), Xml(apres));
+  EXPECT_EQ(o.NbGrillesMaxParPage, 1) << "the saved value stays what the list showed";
+  if (const int32_t pages = VerifierDossier(dossier.path(), "planning_jour"); pages >= 0) {
+    EXPECT_EQ(pages, 1) << "three teachers, three weekdays side by side";
+  }
+}
+
+TEST_F(FichesGrilles, GridsPerPageSuspendFootnotesUnderTheGrids) {
+  TFicheImpressionPlanningJour fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGJOUR"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
+  fiche.RadioButtonNbGrillesParPage()->click();
+  EXPECT_TRUE(fiche.ComboBoxNombreGrillesParPage()->isEnabled());
+  EXPECT_FALSE(fiche.RadioButtonGrilleUnique()->isEnabled());
+  fiche.BoutonRenvois(1)->click();
+  EXPECT_EQ(o.GestionRenvois, 1);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  const int i = fiche.ComboBoxNombreGrillesParPage()->findData(4);
+  fiche.ComboBoxNombreGrillesParPage()->setCurrentIndex(i);
+  emit fiche.ComboBoxNombreGrillesParPage()->activated(i);
+  EXPECT_EQ(o.NbGrillesMaxParPage, 4);
+  EXPECT_FALSE(fiche.BoutonRenvois(1)->isEnabled());
+  EXPECT_EQ(o.GestionRenvois, 2);
+  EXPECT_TRUE(fiche.BoutonRenvois(2)->isChecked());
+  // Laid out like the grids: "at the end" gives way to "after each page".
+  fiche.BoutonRenvois(3)->click();
+  fiche.CheckBoxRenvoisParBloc()->click();
+  EXPECT_FALSE(fiche.BoutonRenvois(3)->isEnabled());
+  EXPECT_EQ(o.GestionRenvois, 2);
+}
+
+TEST_F(FichesGrilles, GeneralPlanningOfTheCoursesOfTheDisplay) {
+  // The general planning display shows no course: the refusal.
+  PortsImpression().RessourcesPlanningGeneral = [](TCardinalDynArray&) { return false; };
+  {
+    TFicheImpressionPlanningGeneral fiche;
+    fiche.FixerDefinition({"COURS", "PLANNINGRESS"}, &proprietes, nullptr);
+    EXPECT_FALSE(fiche.Construire());
+    EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer));
+  }
+  PortsImpression().RessourcesPlanningGeneral = [this](TCardinalDynArray& liens) {
+    liens = {entree[profs[0]], entree[profs[1]]};
+    return true;
+  };
+  TFicheImpressionPlanningGeneral fiche;
+  fiche.FixerDefinition({"COURS", "PLANNINGRESS"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_EQ(fiche.GenrePlanning(), 3);
+  EXPECT_TRUE(fiche.CadreDonnees()->parentWidget()->isHidden()) << "no data choice for the display's courses";
+  // Every working day chained in one grid.
+  const TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
+  EXPECT_EQ(o.JoursPlanning, TTempsVT::JoursOuvres().Jours());
+  EXPECT_FALSE(o.SansEnchainementDesJours);
+  Grab(fiche, "fiche_planning_general.png");
+  EXPECT_EQ(PagesApercu(fiche), 1);
+}
+
+TEST_F(FichesGrilles, WeekPlanningPdfAndMailByRight) {
+  for (bool droit : {false, true}) {
+    TFicheImpressionPlanningSemaine fiche;
+    fiche.DroitCible = [droit](uint8_t genre) { return genre != kCibleMail || droit; };
+    fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &proprietes, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    EXPECT_EQ(fiche.CibleMail() != nullptr, droit);
+    EXPECT_EQ(fiche.ParametresEmail() != nullptr, droit);
+    if (!droit) continue;
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().GrilleAImprimer, 3);
+    EXPECT_TRUE(fiche.CheckBoxPlagesUtiles()->isChecked());
+    EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "10");
+    Grab(fiche, "fiche_planning_semaine.png");
+    QTemporaryDir dossier;
+    VersPDF(fiche, dossier.path());
+    TProprietes avant;
+    fiche.Rapport().SauverOptions(avant);
+    ASSERT_TRUE(fiche.Lancer(false));
+    TProprietes apres;
+    fiche.Rapport().SauverOptions(apres);
+    EXPECT_EQ(Xml(avant), Xml(apres));
+    if (const int32_t pages = VerifierDossier(dossier.path(), "planning_semaine"); pages >= 0) {
+      EXPECT_GE(pages, 3) << "a planning a teacher at least";
+    }
+  }
+}
+
+TEST(TextesPlanningSemaine, RecipientsAndTextsPerKind) {
+  struct Cas {
+    uint8_t genre, possibles, choisis;
+  } cas[] = {{kGenreImpProfesseur, 10, 2}, {kGenreImpClasse, 11, 3}, {kGenreImpSalle, 12, 4}, {kGenreImpGroupe, 0, 0}};
+  for (const Cas& k : cas) {
+    TOptionsEmail o;
+    TextesEmailPlanningSemaine(o, k.genre);
+    EXPECT_EQ(o.DestinatairesPossibles, k.possibles) << int(k.genre);
+    EXPECT_EQ(o.Destinataires, k.choisis) << int(k.genre);
+  }
+  TOptionsEmail o;
+  TextesEmailPlanningSemaine(o, kGenreImpProfesseur);
+  EXPECT_EQ(o.Textes(kDestinataireProfesseur).Objet, "Votre planning par semaine");
+  EXPECT_EQ(o.Textes(kDestinataireAutre).Objet, "Planning par semaine de l'enseignant <<NomEnseignant>>");
+  TextesEmailPlanningSemaine(o, kGenreImpSalle);
+  EXPECT_EQ(o.Textes(kDestinataireResponsableSalle).Contenu,
+            "Veuillez trouver le planning par semaine de la salle <<NomSalle>>.");
+}
+
+}  // namespace
+}  // namespace vt::essai
