@@ -46,7 +46,8 @@ struct TRessourceLue {
   TCardinalDynArray Liees;
   uint32_t IdentPartition = 0;
   uint32_t Partition = 0;  // its number, once looked up
-  bool IdentLu = false, Existe = false, PartitionLue = false;
+  uint32_t Principale = 0;  // its diploma (itself for a diploma), once looked up
+  bool IdentLu = false, Existe = false, PartitionLue = false, PrincipaleLue = false;
 };
 
 class TElevesLus {
@@ -71,7 +72,7 @@ class TElevesLus {
     return it->second;
   }
   const TCardinalDynArray& De(uint32_t ressource) { return Lue(ressource).Eleves; }
-  // The partition's ident as the walk that found the resource read it.
+  // The partition's ident as the walk of a diploma's TD groups read it.
   void NoterIdentPartition(uint32_t ressource, uint32_t ident) {
     TRessourceLue& r = Lue(ressource);
     r.PartitionLue = r.PartitionLue && r.IdentPartition == ident;
@@ -92,6 +93,16 @@ class TElevesLus {
       r.PartitionLue = true;
     }
     return r.Partition;
+  }
+  // Looked up once per resource: the search between diplomas compares it
+  // for every pair of resources a student joins.
+  uint32_t Principale(uint32_t ressource) {
+    TRessourceLue& r = Lue(ressource);
+    if (!r.PrincipaleLue) {
+      r.Principale = RessourcePrincipale(ressource);
+      r.PrincipaleLue = true;
+    }
+    return r.Principale;
   }
   // A link either way: the search's resources all exist and are diplomas
   // or parts.
@@ -176,7 +187,7 @@ void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   for (const auto& [a, b] : candidates)
-    if (RessourcePrincipale(a) != RessourcePrincipale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
+    if (eleves.Principale(a) != eleves.Principale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
 }
 
 }  // namespace
