@@ -140,14 +140,20 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
   if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
   if (!forcer && r.groupe.liensSelonEleves == 0) return;
   // Options never form a pair inside a diploma: only TD groups are compared.
-  TCardinalDynArray tds, idents;
+  // The components from the composition index, each record read once: the
+  // walk of the TD groups loads each one twice, and that copying was a good
+  // part of the search.
+  TCardinalDynArray composantes, tds, idents;
   {
     TPositionXi position(XiRessource);
-    ParcourirTDDeLaClasse(diplome, [&] {
-      tds.push_back(XiArticleCourant(XiRessource));
-      idents.push_back(uint32_t{XiRessource->identPartition});
-      return false;
-    });
+    TPositionXi liens(XiRelationRessources);
+    RessourcesLiees(diplome, false, composantes);
+  }
+  for (uint32_t n : composantes) {
+    TypeRessourceXi t{};
+    if (!TRessource::Lire(n, t) || t.genre != G::TD) continue;
+    tds.push_back(n);
+    idents.push_back(uint32_t{t.identPartition});
   }
   for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(tds[i], idents[i]);
   std::sort(tds.begin(), tds.end());
