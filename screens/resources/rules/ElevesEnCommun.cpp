@@ -46,7 +46,8 @@ struct TRessourceLue {
   TCardinalDynArray Liees;
   uint32_t IdentPartition = 0;
   uint32_t Partition = 0;  // its number, once looked up
-  bool IdentLu = false, Existe = false, PartitionLue = false;
+  uint32_t Principale = 0;  // its diploma (itself for a diploma), once looked up
+  bool IdentLu = false, Existe = false, PartitionLue = false, PrincipaleLue = false;
 };
 
 class TElevesLus {
@@ -71,7 +72,7 @@ class TElevesLus {
     return it->second;
   }
   const TCardinalDynArray& De(uint32_t ressource) { return Lue(ressource).Eleves; }
-  // The partition's ident as the walk that found the resource read it.
+  // The partition's ident as the walk of a diploma's TD groups read it.
   void NoterIdentPartition(uint32_t ressource, uint32_t ident) {
     TRessourceLue& r = Lue(ressource);
     r.PartitionLue = r.PartitionLue && r.IdentPartition == ident;
@@ -92,6 +93,16 @@ class TElevesLus {
       r.PartitionLue = true;
     }
     return r.Partition;
+  }
+  // Looked up once per resource: the search between diplomas compares it
+  // for every pair of resources a student joins.
+  uint32_t Principale(uint32_t ressource) {
+    TRessourceLue& r = Lue(ressource);
+    if (!r.PrincipaleLue) {
+      r.Principale = RessourcePrincipale(ressource);
+      r.PrincipaleLue = true;
+    }
+    return r.Principale;
   }
   // A link either way: the search's resources all exist and are diplomas
   // or parts.
@@ -129,14 +140,20 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
   if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
   if (!forcer && r.groupe.liensSelonEleves == 0) return;
   // Options never form a pair inside a diploma: only TD groups are compared.
-  TCardinalDynArray tds, idents;
+  // The components from the composition index, each record read once: the
+  // walk of the TD groups loads each one twice, and that copying was a good
+  // part of the search.
+  TCardinalDynArray composantes, tds, idents;
   {
     TPositionXi position(XiRessource);
-    ParcourirTDDeLaClasse(diplome, [&] {
-      tds.push_back(XiArticleCourant(XiRessource));
-      idents.push_back(uint32_t{XiRessource->identPartition});
-      return false;
-    });
+    TPositionXi liens(XiRelationRessources);
+    RessourcesLiees(diplome, false, composantes);
+  }
+  for (uint32_t n : composantes) {
+    TypeRessourceXi t{};
+    if (!TRessource::Lire(n, t) || t.genre != G::TD) continue;
+    tds.push_back(n);
+    idents.push_back(uint32_t{t.identPartition});
   }
   for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(tds[i], idents[i]);
   std::sort(tds.begin(), tds.end());
@@ -176,7 +193,7 @@ void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   for (const auto& [a, b] : candidates)
-    if (RessourcePrincipale(a) != RessourcePrincipale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
+    if (eleves.Principale(a) != eleves.Principale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
@@ -185,31 +186,44 @@ TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
   EXPECT_EQ(Ligne(a), 0);
 }
 
-// A click on the creation row while an entry waits there (as one does after a
-// creation) ends that entry and opens a new one: before, it only ended it and
-// the text typed next went nowhere.
+// A click on the creation row while a diploma's name is being entered ends
+// that entry and opens the creation's: before, it only ended the renaming and
+// what the planner typed next went nowhere. The entry open after the click
+// must be a new one, on the creation row.
 TEST_F(ListeClasseTest, AClickOnTheCreationRowAlwaysOpensTheEntry) {
   Ouvrir();
   TKvdStringList* l = fiche->Liste()->Liste();
   const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColClasseNom")) - 1;
-  const QPoint p = l->RectangleCellule(c, l->FixedRows() - 1).center();
-  bool premier = false, rouvert = false;
+  const QRect creation = l->RectangleCellule(c, l->FixedRows() - 1);
+  const QRect nom = l->RectangleCellule(c, l->FixedRows() + Ligne(diplome) - 1);
+  // Right of the deploy zone: a double click there renames.
+  const QPoint renommer(nom.right() - 10, nom.center().y());
+  QPointer<TChampsSaisieSimple> premier;
+  bool renomme = false, surLaLigneDeCreation = false;
   QTimer::singleShot(0, [&] {
-    premier = TChampsSaisieSimple::Ouvert() != nullptr;
+    premier = TChampsSaisieSimple::Ouvert();
+    renomme = premier != nullptr;
+    if (!renomme) return;
     QTimer::singleShot(100, [&] {
-      if (TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert()) {
-        rouvert = true;
-        (void)e->grab().save("/tmp/i103_editeur_creation.png");
-        QTest::keyClick(e, Qt::Key_Escape);
-      }
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (!e) return;
+      const QPoint centre = l->viewport()->mapFromGlobal(e->mapToGlobal(e->rect().center()));
+      surLaLigneDeCreation = e != premier && creation.adjusted(-2, -2, 2, 2).contains(centre);
+      (void)e->grab().save("/tmp/i103_editeur_creation.png");
+      QTest::keyClick(e, Qt::Key_Escape);
+      // Whatever went wrong, no entry is left waiting.
+      QTimer::singleShot(50, [] {
+        if (TChampsSaisieSimple* reste = TChampsSaisieSimple::Ouvert()) QTest::keyClick(reste, Qt::Key_Escape);
+      });
     });
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, creation.center());
   });
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-  QTest::qWait(300);
-  EXPECT_TRUE(premier);
-  EXPECT_TRUE(rouvert);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, renommer);
+  QTest::qWait(400);
+  EXPECT_TRUE(renomme) << "the double click opened no renaming";
+  EXPECT_TRUE(surLaLigneDeCreation);
   EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
+  EXPECT_NE(Ligne(diplome), 0);
 }
 
 // A click (or a double click) in a cell of a skinned list, as the mouse makes it.
