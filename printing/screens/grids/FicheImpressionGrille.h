@@ -55,7 +55,6 @@ inline const TChaineRessource GrillesIndisponibilites{"SupConstIndisponibilités
 inline const TChaineRessource GrillesVoeux{"SupConstVoeux1", "Voeux"};
 VT_TEXTE(EcrImpressionEmploiMaximiserTailleGrilles, "Maximiser la taille des grilles")
 VT_TEXTE(EcrImpressionEmploiMaximiserTailleLignes, "Maximiser la taille des lignes")
-VT_TEXTE(EcrImpressionEmploiNbreLignesParPage, "Nombre de semaines par page")
 VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
 VT_TEXTE(EcrImpressionEmploiIgnorerLesPlagesSansCours, "Ignorer les plages sans cours")
 

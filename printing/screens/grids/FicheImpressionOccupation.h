@@ -24,7 +24,6 @@ VT_TEXTE(EcrImpressionOccupationOccupationsRegroupements, "Occupations des regro
 VT_TEXTE(EcrImpressionOccupationOccupationsSalles, "Occupations des salles")
 VT_TEXTE(EcrImpressionOccupationInformationsGrille, "Informations dans la grille")
 VT_TEXTE(EcrImpressionOccupationOccupations, "Occupations")
-VT_TEXTE(EcrImpressionEmploiNbreGrillesParPage, "Nombre de grilles par page")
 VT_TEXTE(EcrImpressionEmploiRepeterMemeGrille, "Répéter la même grille")
 VT_TEXTE(EcrImpressionEmploiSautPageChaqueRessource, "Saut de page à chaque ressource")
 VT_TEXTE(EcrImpressionEmploiMaximiserTailleColonnes, "Maximiser la taille des colonnes")

@@ -11,6 +11,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/product/ImprimableEmploi.h"
