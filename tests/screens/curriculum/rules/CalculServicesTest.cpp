@@ -106,16 +106,17 @@ TEST_F(CalculServices, TotauxGenerauxDesEnseignants) {
 }
 
 // Extraction requests replayed in order. Three courses: DUPONT alone in
-// maths, DUPONT with room B12 in English, MARTIN alone in maths; the
-// teachers view lists "teacher:subject" per course line.
+// maths (the one extracted), DUPONT with room B12 in English, MARTIN alone
+// in maths; the teachers view lists "teacher:subject" per course line.
 TEST_F(CalculServices, DemandesRejoueesDansLOrdre) {
   const uint32_t martin = Creer(G::Professeur, "MARTIN", "MAR");
-  const uint32_t c1 = CoursPlace(2, 2, E::Pose, Sem(1, 2), {}, maths);
-  CoursPlace(6, 2, E::Pose, Sem(1, 2), {salle}, anglais);
+  CoursPlace(2, 2, E::Pose, Sem(1, 2), {}, maths);
+  const uint32_t c2 = CoursPlace(6, 2, E::Pose, Sem(1, 2), {salle}, anglais);
   const uint32_t c3 = Cours(Sem(1, 2), Sem(1, 2), E::Pose, false, 10);
   Changer(c3, [&](TypeCoursXi& c) { c.matiere = maths; });
   Relation(c3, martin, Sem(1, 2));
-  Changer(c1, [](TypeCoursXi& c) { c.extraction = 1; });
+  // Courses are made extracted: only the first stays so.
+  for (uint32_t c : {c2, c3}) Changer(c, [](TypeCoursXi& x) { x.extraction = 0; });
   auto lignes = [&](const std::vector<TDemandeService>& demandes) {
     TParametresCalculServices p;
     p.Vue.Mode = MS_Professeurs;
@@ -148,7 +149,10 @@ TEST_F(CalculServices, DemandesRejoueesDansLOrdre) {
       {"extract a subject, then among a teacher's",
        {D{DS_Extraire, false, lesMaths}, D{DS_ExtraireParmi, false, dupont}},
        {"DUPONT:Maths"}},
-      {"a first removal starts from every course", {D{DS_Enlever, false, laSalle}}, {"DUPONT:Maths", "MARTIN:Maths"}},
+      {"a first removal starts from every course", {D{DS_Enlever, false, dupont}}, {"MARTIN:Maths"}},
+      // A teacher's line is not the room's: the room names none of its
+      // resources.
+      {"removing a room in the teachers view", {D{DS_Enlever, false, laSalle}}, tous},
       {"the extracted courses only", {D{DS_ExtraireParmi, true, rienQue}}, {"DUPONT:Maths"}},
       {"an addition counts a course once", {D{DS_Ajouter, false, lesMaths}}, tous},
   };
