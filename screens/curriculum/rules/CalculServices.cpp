@@ -213,7 +213,9 @@ bool LigneAvecPonderationDuCours(const TVueServices& vue) {
 
 namespace {
 
-bool CoursNonPere(uint32_t cours, TypeCoursXi& c) { return TCours::Lire(cours, c) && Parente(c) != TypeParenteCours::CoursPere; }
+bool CoursNonPere(uint32_t cours, TypeCoursXi& c) {
+  return TCours::Lire(cours, c) && Parente(c) != TypeParenteCours::CoursPere;
+}
 
 // The courses a request names, sorted: those of its teachers, rooms and
 // diplomas (with the diplomas' parts in teaching) over the user's weeks, and
@@ -364,7 +366,9 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
           break;
       }
     }
-    const auto dansLaDemande = [&](const TLigneService& l) { return std::binary_search(cours.begin(), cours.end(), l.Cours); };
+    const auto dansLaDemande = [&](const TLigneService& l) {
+      return std::binary_search(cours.begin(), cours.end(), l.Cours);
+    };
     switch (d.Genre) {
       case DS_Extraire:
         r.Lignes.Vider();

@@ -12,7 +12,9 @@ bool TDemandesServices::Ajouter(TGenreDemandeService genre, TCriteresDemande cri
 }
 
 void TDemandesServices::DefinirUniquementExtraits(bool oui) {
-  const auto propre = [](const TDemandeService& d) { return d.Retenue && d.Genre == DS_ExtraireParmi && d.Criteres.Vides(); };
+  const auto propre = [](const TDemandeService& d) {
+    return d.Retenue && d.Genre == DS_ExtraireParmi && d.Criteres.Vides();
+  };
   std::erase_if(demandes_, propre);
   // First, so that every later request works on the extracted courses.
   if (oui) demandes_.insert(demandes_.begin(), TDemandeService{DS_ExtraireParmi, true, {}});
