@@ -129,6 +129,23 @@ void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemai
   }
 }
 
+QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer) {
+  auto* niveaux = new QWidget(parent);
+  auto* disposition = new QHBoxLayout(niveaux);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->setSpacing(1);
+  for (int n = 1; n <= nombre; ++n) {
+    auto* b = new QToolButton(niveaux);
+    b->setText(QString::number(n));
+    b->setFixedSize(18, 18);
+    b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(n));
+    QObject::connect(b, &QToolButton::clicked, niveaux, [cliquer, n] { cliquer(n); });
+    disposition->addWidget(b);
+  }
+  disposition->addStretch();
+  return niveaux;
+}
+
 TFicheAffichageCoursDeRessource* TFicheAffichageCoursDeRessource::Instance() { return instance; }
 
 TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent, int32_t genreListe, TSource source)
@@ -157,19 +174,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   comboFin_ = new QComboBox(this);
   connect(comboDebut_, &QComboBox::activated, this, [this](int i) { ChoisirJourDebut(i); });
   connect(comboFin_, &QComboBox::activated, this, [this](int i) { ChoisirJourFin(i); });
-  niveaux_ = new QWidget(this);
-  auto* disposition = new QHBoxLayout(niveaux_);
-  disposition->setContentsMargins(0, 0, 0, 0);
-  disposition->setSpacing(1);
-  for (int n = 1; n <= 5; ++n) {
-    auto* b = new QToolButton(niveaux_);
-    b->setText(QString::number(n));
-    b->setFixedSize(18, 18);
-    b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(n));
-    connect(b, &QToolButton::clicked, this, [this, n] { CliquerNiveau(n); });
-    disposition->addWidget(b);
-  }
-  disposition->addStretch();
+  niveaux_ = CreerBoutonsNiveaux(this, 5, [this](int n) { CliquerNiveau(n); });
   boutonInverser_ = new QToolButton(this);
   boutonInverser_->setText(QStringLiteral("⇄"));
   boutonInverser_->setFixedSize(21, 21);

@@ -8,6 +8,7 @@
 // sheet.
 
 #include <QWidget>
+#include <functional>
 #include <set>
 
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
@@ -29,6 +30,9 @@ double DateJourPeriode(int32_t semaine, int32_t rang);
 // and of the last, as long dates in the program's French form; the current
 // items are the caller's.
 void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemaine, int32_t derniereSemaine);
+// The row of level buttons "1".."nombre" of a display with levels; a click
+// hands the level to `cliquer`.
+QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer);
 
 class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   Q_OBJECT

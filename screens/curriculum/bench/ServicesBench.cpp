@@ -11,7 +11,6 @@
 //   taskset -c 3 build/screens/curriculum/bench_screens_curriculum_services
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Grille.h"
 #include "data/commun/EnregistrementTables.h"
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "data/cours/SupRelationParenteCours.h"
 #include "data/relations/RelationsCours.h"
 #include "data/relations/bench/CoursDeBanc.h"
@@ -38,18 +38,6 @@ using G = TypeGenreRessource;
 
 constexpr uint32_t CoursDuBanc = 5000, ProfesseursDuBanc = 400;
 constexpr int Tours = 9;
-
-template <class F>
-double Mediane(F&& f) {
-  std::vector<double> ms;
-  for (int i = 0; i < Tours; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
 
 struct Fixture : banc::TBaseCoursDeBanc {
   Fixture() : banc::TBaseCoursDeBanc("Services.vlt") {
@@ -94,7 +82,10 @@ int main() {
   p.Vue.Mode = MS_Professeurs;
   p.Vue.Colonnes = {0, CS_Famille, CS_Professeur, CS_Matiere, CS_Diplome, CS_Rien};
   size_t lignes = 0, details = 0;
-  const double calcul = Mediane([&] {
+  // The first computation of the process takes memory never touched yet:
+  // shown apart, the later ones reuse the lines' storage.
+  const double premier = banc::Mediane(1, [&] { CalculerServices(p); });
+  const double calcul = banc::Mediane(Tours, [&] {
     const TResultatServices r = CalculerServices(p);
     lignes = r.Lignes.Nombre();
     details = r.CoursLus;
@@ -102,7 +93,7 @@ int main() {
 
   // The baseline: every course read with each of its links and their weeks.
   uint64_t somme = 0;
-  const double base = Mediane([&] {
+  const double base = banc::Mediane(Tours, [&] {
     const uint32_t n = XiNombre(XiCours);
     for (uint32_t rang = 1; rang <= n; ++rang) {
       const uint32_t cours = XiArticleDeRang(XiCours, rang, 0);
@@ -123,7 +114,7 @@ int main() {
   const std::vector<uint32_t> ordre = r.Lignes.Ordre();
   const TFormatDuree format = [](int64_t s) { return std::to_string(s / 3600) + "h" + std::to_string(s / 60 % 60); };
   size_t caracteres = 0;
-  const double page = Mediane([&] {
+  const double page = banc::Mediane(Tours, [&] {
     for (size_t i = 0; i < 50 && i < ordre.size(); ++i) {
       const TLigneService& l = r.Lignes.Ligne(ordre[i]);
       for (TFigureService fig : {FS_Placee, FS_NonPlacee, FS_Ponderee, FS_Totale, FS_Apport, FS_EcartApport})
@@ -138,7 +129,7 @@ int main() {
   }
   std::printf("%u courses, %u teachers: %zu courses counted, %zu lines (%zu visible at level 3)\n", CoursDuBanc,
               ProfesseursDuBanc, details, lignes, ordre.size());
-  std::printf("services computed, teachers view: %.2f ms\n", calcul);
+  std::printf("services computed, teachers view: %.2f ms (first of the process: %.2f ms)\n", calcul, premier);
   std::printf("baseline, one walk of every course's links and weeks: %.2f ms (%llu)\n", base,
               static_cast<unsigned long long>(somme));
   std::printf("ratio %.2fx (target: within 20x, under 1500 ms)\n", calcul / base);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
@@ -13,6 +15,7 @@
 #include "data/matieres/SupMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
@@ -208,19 +211,182 @@ bool LigneAvecPonderationDuCours(const TVueServices& vue) {
          (vue.Mode == MS_Salles && vue.Colonnes[4] == CS_Diplome);
 }
 
+namespace {
+
+bool CoursNonPere(uint32_t cours, TypeCoursXi& c) {
+  return TCours::Lire(cours, c) && Parente(c) != TypeParenteCours::CoursPere;
+}
+
+// The courses a request names, sorted: those of its teachers, rooms and
+// diplomas (with the diplomas' parts in teaching) over the user's weeks, and
+// those of its subjects; a request that names nothing stands for the
+// extracted courses. Father courses never count.
+std::vector<uint32_t> CoursDeLaDemande(const TDemandeService& d, const TParametresCalculServices& p) {
+  std::vector<uint32_t> cours;
+  TypeCoursXi c{};
+  if (d.Criteres.Vides()) {
+    const uint32_t n = XiNombre(XiCours);
+    for (uint32_t rang = 1; rang <= n; ++rang) {
+      const uint32_t numero = XiArticleDeRang(XiCours, rang, 0);
+      if (numero && CoursNonPere(numero, c) && c.extraction && (p.CompterNonPlaces || EstPlace(c.etat)))
+        cours.push_back(numero);
+    }
+    std::sort(cours.begin(), cours.end());
+    return cours;
+  }
+  std::vector<uint32_t> ressources = d.Criteres.Enseignants;
+  ressources.insert(ressources.end(), d.Criteres.Salles.begin(), d.Criteres.Salles.end());
+  for (uint32_t diplome : d.Criteres.Diplomes) {
+    ressources.push_back(diplome);
+    TCardinalDynArray parties;
+    TClasse::TDEtOptionsDeLaClasse(diplome, parties);
+    for (uint32_t partie : parties) {
+      TypeRessourceXi r{};
+      if (TRessource::Lire(partie, r) && !r.horsEnseignement) ressources.push_back(partie);
+    }
+  }
+  for (uint32_t ressource : ressources) {
+    if (!TRessource::Existe(ressource)) continue;
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDeLaRessourceSurDomaine(ressource, p.SemainesCourantes, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi l{};
+      if (TRelationCours::Lire(n, l)) cours.push_back(uint32_t(l.cours));
+    }
+  }
+  if (!d.Criteres.Matieres.empty()) {
+    const uint32_t n = XiNombre(XiCours);
+    for (uint32_t rang = 1; rang <= n; ++rang) {
+      const uint32_t numero = XiArticleDeRang(XiCours, rang, 0);
+      if (numero && TCours::Lire(numero, c) && ContientTrie(d.Criteres.Matieres, uint32_t(c.matiere)))
+        cours.push_back(numero);
+    }
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  std::erase_if(cours, [&](uint32_t numero) { return !CoursNonPere(numero, c); });
+  return cours;
+}
+
+// A resource a removal names: by its kind's list; a part of a diploma
+// through its diploma (every diploma when the request names none).
+bool RessourceConcernee(uint32_t ressource, const TCriteresDemande& d) {
+  TypeRessourceXi r{};
+  if (!ressource || !TRessource::Lire(ressource, r)) return false;
+  switch (G(r.genre)) {
+    case G::Professeur: return ContientTrie(d.Enseignants, ressource);
+    case G::Classe: return ContientTrie(d.Diplomes, ressource);
+    case G::Salle: return ContientTrie(d.Salles, ressource);
+    case G::TD:
+    case G::Option: return d.Diplomes.empty() || ContientTrie(d.Diplomes, ClasseDeLaRessource(ressource));
+    case G::Groupe: {
+      if (d.Diplomes.empty()) return true;
+      TCardinalDynArray composantes;
+      TGroupe::ComposantesDuGroupe(ressource, composantes);
+      return std::any_of(composantes.begin(), composantes.end(),
+                         [&](uint32_t c) { return ContientTrie(d.Diplomes, ClasseDeLaRessource(c)); });
+    }
+    default: return false;
+  }
+}
+
+bool LigneConcernee(const TLigneService& l, const TCriteresDemande& d) {
+  if (l.RangMatiere && ContientTrie(d.Matieres, MatiereDuRang(l.RangMatiere))) return true;
+  if (RessourceConcernee(RessourceDuRang(l.RangRessource), d)) return true;
+  for (const std::vector<uint32_t>* rangs : {&l.SousRessources, &l.AutresRessources})
+    for (uint32_t rang : *rangs)
+      if (RessourceConcernee(RessourceDuRang(rang), d)) return true;
+  return false;
+}
+
+}  // namespace
+
 TResultatServices CalculerServices(const TParametresCalculServices& p) {
   TResultatServices r(p.Vue);
   if (!XiCours) return r;
   TCalcul calcul(p, r);
-  const uint32_t n = XiNombre(XiCours);
-  std::vector<uint32_t> enseignants;
-  for (uint32_t rang = 1; rang <= n; ++rang) {
+  // Most courses give one line, and their totals a fifth more: reserved
+  // room is not touched before it is used.
+  r.Lignes.Reserver(size_t(XiNombre(XiCours)) * 3 / 2 + 64);
+  // The courses counted so far, so that an addition counts a course once.
+  std::unordered_set<uint32_t> comptes;
+  auto compter = [&](uint32_t cours) {
+    if (comptes.insert(cours).second) calcul.Cours(cours);
+  };
+  auto tousLesCours = [&] {
+    r.Lignes.Vider();
+    comptes.clear();
+    const uint32_t n = XiNombre(XiCours);
+    for (uint32_t rang = 1; rang <= n; ++rang) {
+      if (p.Interrompre && p.Interrompre()) return false;
+      const uint32_t cours = XiArticleDeRang(XiCours, rang, 0);
+      if (cours && (!p.CoursRetenu || p.CoursRetenu(cours))) compter(cours);
+    }
+    return true;
+  };
+  auto oter = [&](const std::function<bool(const TLigneService&)>& oter) {
+    r.Lignes.SupprimerDetails(oter);
+    comptes.clear();
+    for (uint32_t n = 1; n <= r.Lignes.Nombre(); ++n) comptes.insert(r.Lignes.Ligne(n).Cours);
+  };
+  const bool avecEnseignants = p.Vue.Mode == MS_Professeurs && p.DroitEnseignants && XiRessource;
+  TCardinalDynArray professeurs;
+  if (avecEnseignants) TRessource::RessourcesDuGenre(G::Professeur, professeurs);
+  // The teachers whose statutory service the totals list: all of them,
+  // unless requests name some.
+  std::set<uint32_t> retenus(professeurs.begin(), professeurs.end());
+  const std::vector<TDemandeService> aucune;
+  const std::vector<TDemandeService>& demandes = p.Demandes ? *p.Demandes : aucune;
+  if (demandes.empty() || demandes.front().Genre != DS_Extraire) {
+    if (!tousLesCours()) {
+      r.Interrompu = true;
+      return r;
+    }
+  }
+  if (!demandes.empty()) retenus.clear();
+  for (size_t i = 0; i < demandes.size(); ++i) {
     if (p.Interrompre && p.Interrompre()) {
       r.Interrompu = true;
       return r;
     }
-    const uint32_t cours = XiArticleDeRang(XiCours, rang, 0);
-    if (cours && (!p.CoursRetenu || p.CoursRetenu(cours))) calcul.Cours(cours);
+    const TDemandeService& d = demandes[i];
+    const std::vector<uint32_t> cours = CoursDeLaDemande(d, p);
+    if (d.Criteres.Vides()) {
+      retenus.insert(professeurs.begin(), professeurs.end());
+    } else {
+      std::set<uint32_t> nommes;
+      for (uint32_t e : d.Criteres.Enseignants)
+        if (TRessource::Existe(e)) nommes.insert(e);
+      switch (d.Genre) {
+        case DS_Extraire:
+        case DS_Ajouter: retenus.insert(nommes.begin(), nommes.end()); break;
+        case DS_ExtraireParmi: std::erase_if(retenus, [&](uint32_t e) { return !nommes.contains(e); }); break;
+        case DS_Enlever:
+          for (uint32_t e : nommes) retenus.erase(e);
+          break;
+      }
+    }
+    const auto dansLaDemande = [&](const TLigneService& l) {
+      return std::binary_search(cours.begin(), cours.end(), l.Cours);
+    };
+    switch (d.Genre) {
+      case DS_Extraire:
+        r.Lignes.Vider();
+        comptes.clear();
+        for (uint32_t c : cours) compter(c);
+        break;
+      case DS_ExtraireParmi: oter([&](const TLigneService& l) { return !dansLaDemande(l); }); break;
+      case DS_Ajouter:
+        for (uint32_t c : cours) compter(c);
+        break;
+      case DS_Enlever:
+        if (i == 0 && !tousLesCours()) {
+          r.Interrompu = true;
+          return r;
+        }
+        oter([&](const TLigneService& l) { return dansLaDemande(l) && LigneConcernee(l, d.Criteres); });
+        break;
+    }
   }
   TSourcesTotaux sources;
   sources.SansRubriqueAffichee = p.SansRubriqueAffichee;
@@ -231,12 +397,11 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
     if (!ressource || !TRessource::Lire(ressource, res) || res.genre != G::Professeur) return 0;
     return int64_t(int32_t(res.prof.quotiteService)) * 36;
   };
-  if (p.Vue.Mode == MS_Professeurs && p.DroitEnseignants && XiRessource) {
-    // Every teacher takes part in the totals: one with a statutory service
-    // and no course still shows under the lines without rubric.
-    TCardinalDynArray professeurs;
-    TRessource::RessourcesDuGenre(G::Professeur, professeurs);
-    for (uint32_t n : professeurs) enseignants.push_back(XiRangArticle(XiRessource, n, IR_GenrePartitionNomPrenomCode));
+  std::vector<uint32_t> enseignants;
+  if (avecEnseignants) {
+    // Every teacher kept takes part in the totals: one with a statutory
+    // service and no course still shows under the lines without rubric.
+    for (uint32_t n : retenus) enseignants.push_back(XiRangArticle(XiRessource, n, IR_GenrePartitionNomPrenomCode));
     std::sort(enseignants.begin(), enseignants.end());
     sources.Enseignants = enseignants;
     sources.AvecLignesEnseignants = true;

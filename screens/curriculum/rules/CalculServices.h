@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
+#include "screens/curriculum/rules/DemandesServices.h"
 #include "screens/curriculum/rules/LignesServices.h"
 
 namespace vt::services {
@@ -30,8 +31,11 @@ struct TParametresCalculServices {
   bool SansRubriqueAffichee = true;
   // The user may see the teachers: without, no teacher line.
   bool DroitEnseignants = true;
-  // Only these courses (the extraction), when given.
+  // Only these courses, when given.
   std::function<bool(uint32_t cours)> CoursRetenu;
+  // The extraction requests replayed in order; none, or no list: every
+  // course counts.
+  const std::vector<TDemandeService>* Demandes = nullptr;
   // Asked once per course; true stops the computation (the wait screen's
   // interrupt button).
   std::function<bool()> Interrompre;

@@ -27,13 +27,31 @@ void AjouterCellules(std::vector<TCelluleRubrique>& cible, const std::vector<TCe
   }
 }
 
+// The storage of the last table freed (main thread only).
+std::vector<TLigneService>& StockageLibre() {
+  static std::vector<TLigneService> stockage;
+  return stockage;
+}
+
 }  // namespace
 
+TLignesServices::TLignesServices(TVueServices vue) : vue_(vue) {
+  lignes_ = std::move(StockageLibre());
+  lignes_.clear();
+}
+
+TLignesServices::~TLignesServices() {
+  std::vector<TLigneService>& libre = StockageLibre();
+  if (lignes_.capacity() <= libre.capacity()) return;
+  lignes_.clear();
+  libre = std::move(lignes_);
+}
+
 uint32_t TLignesServices::AjouterDetail(TLigneService ligne) {
-  ligne.Niveau = 3;
-  ligne.Visible = vue_.NiveauAffiche >= 3;
-  ligne.LigneParente = 0;
-  lignes_.push_back(std::move(ligne));
+  TLigneService& l = lignes_.emplace_back(std::move(ligne));
+  l.Niveau = 3;
+  l.Visible = vue_.NiveauAffiche >= 3;
+  l.LigneParente = 0;
   return uint32_t(lignes_.size());
 }
 

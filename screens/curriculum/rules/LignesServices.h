@@ -99,11 +99,27 @@ struct TTotauxGeneraux {
 
 class TLignesServices {
  public:
-  explicit TLignesServices(TVueServices vue) : vue_(vue) {}
+  // The lines' storage comes from the last table freed: a line holds its
+  // weeks' arrays (1.8 KB), and memory the process has never touched costs
+  // a fault per page, which made a computation's time follow the size of
+  // the base rather than its lines.
+  explicit TLignesServices(TVueServices vue);
+  ~TLignesServices();
+  TLignesServices(TLignesServices&&) noexcept = default;
+  TLignesServices& operator=(TLignesServices&&) noexcept = default;
+  TLignesServices(const TLignesServices&) = default;
+  TLignesServices& operator=(const TLignesServices&) = default;
+  // Room for this many lines at once, so that they are not moved again.
+  void Reserver(size_t lignes) { lignes_.reserve(lignes); }
 
   const TVueServices& Vue() const noexcept { return vue_; }
   // A detail line, with its level, visibility and course set by the view.
   uint32_t AjouterDetail(TLigneService ligne);
+  // Every line taken off (a replacing extraction starts again).
+  void Vider() noexcept {
+    lignes_.clear();
+    totaux_par_cle_.clear();
+  }
   // Removes the detail lines the predicate picks (before `Cumuler`).
   void SupprimerDetails(const std::function<bool(const TLigneService&)>& supprimer);
   // The total lines and, in the teachers view, the grand totals.

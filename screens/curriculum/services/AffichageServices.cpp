@@ -211,19 +211,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(pare
   parametres_->setObjectName(QStringLiteral("BoutonParametres"));
   parametres_->setFixedSize(20, 20);
   connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
-  niveaux_ = new QWidget(this);
-  auto* disposition = new QHBoxLayout(niveaux_);
-  disposition->setContentsMargins(0, 0, 0, 0);
-  disposition->setSpacing(1);
-  for (int n = 1; n <= 4; ++n) {
-    auto* b = new QToolButton(niveaux_);
-    b->setText(QString::number(n));
-    b->setFixedSize(18, 18);
-    b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(n));
-    connect(b, &QToolButton::clicked, this, [this, n] { CliquerNiveau(n); });
-    disposition->addWidget(b);
-  }
-  disposition->addStretch();
+  niveaux_ = CreerBoutonsNiveaux(this, 4, [this](int n) { CliquerNiveau(n); });
   boutonInverser_ = new QToolButton(this);
   boutonInverser_->setObjectName(QStringLiteral("BoutonInverser"));
   boutonInverser_->setText(QStringLiteral("⇄"));
@@ -468,11 +456,9 @@ void TFicheAffichageServices::Calculer() {
   p.ComptabiliserFeries = u.ComptabiliserJoursFeries() && vue_.Mode != MS_Salles;
   p.CompterNonPlaces = u.CompterCoursNonPlaces();
   p.SansRubriqueAffichee = u.PasSansRubrique();
-  if (u.UniquementCoursExtraits())
-    p.CoursRetenu = [](uint32_t cours) {
-      TypeCoursXi c{};
-      return TCours::Lire(cours, c) && c.extraction != 0;
-    };
+  // "Extracted courses only" is the display's own request, replayed first.
+  DemandesServices().DefinirUniquementExtraits(u.UniquementCoursExtraits());
+  p.Demandes = &DemandesServices().Liste();
   // The wait window's interrupt button stops the walk at the next course.
   bool interruption = false;
   uint32_t compte = 0;

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/rules/ElevesEnCommun.h"
@@ -29,18 +30,6 @@ namespace {
 
 constexpr uint32_t DiplomesDuBanc = 100, TDParPartition = 4, ElevesParDiplome = 30;
 constexpr int Tours = 15;
-
-template <class F>
-double Mediane(F&& f) {
-  std::vector<double> ms;
-  for (int i = 0; i < Tours; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
 
 class BancElevesEnCommun : public BaseServicesEleves {
  protected:
@@ -76,14 +65,14 @@ class BancElevesEnCommun : public BaseServicesEleves {
 TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
   const TCardinalDynArray moitie(diplomes.begin(), diplomes.begin() + DiplomesDuBanc / 2);
   size_t lignes = 0, lignesMoitie = 0;
-  const double tout = Mediane([&] { lignes = ChercherPairesParties(diplomes, true, false).Nombre(); });
-  const double demi = Mediane([&] { lignesMoitie = ChercherPairesParties(moitie, true, false).Nombre(); });
+  const double tout = banc::Mediane(Tours, [&] { lignes = ChercherPairesParties(diplomes, true, false).Nombre(); });
+  const double demi = banc::Mediane(Tours, [&] { lignesMoitie = ChercherPairesParties(moitie, true, false).Nombre(); });
   // 7 pairs per diploma (the first group of each partition with the four of
   // the other, counted once) and its heading.
   EXPECT_EQ(lignes, size_t(DiplomesDuBanc) * 8);
   EXPECT_EQ(lignesMoitie, lignes / 2);
   size_t liens = 0;
-  const double base = Mediane([&] {
+  const double base = banc::Mediane(Tours, [&] {
     std::unordered_map<uint32_t, TCardinalDynArray> parRessource;
     TypeRelationRessourceEleveXi a;
     const uint32_t n = XiNombre(XiRelationRessourceEleve);

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
@@ -101,6 +103,80 @@ TEST_F(CalculServices, TotauxGenerauxDesEnseignants) {
   EXPECT_EQ(r.Lignes.Totaux().Apport, 3 * HeureCalcul + HeureCalcul * 3 / 2);
   // Another view has no grand totals.
   EXPECT_EQ(Calculer(MS_Salles).Lignes.Totaux().Apport, 0);
+}
+
+// Extraction requests replayed in order. Three courses: DUPONT alone in
+// maths (the one extracted), DUPONT with room B12 in English, MARTIN alone
+// in maths; the teachers view lists "teacher:subject" per course line.
+TEST_F(CalculServices, DemandesRejoueesDansLOrdre) {
+  const uint32_t martin = Creer(G::Professeur, "MARTIN", "MAR");
+  CoursPlace(2, 2, E::Pose, Sem(1, 2), {}, maths);
+  const uint32_t c2 = CoursPlace(6, 2, E::Pose, Sem(1, 2), {salle}, anglais);
+  const uint32_t c3 = Cours(Sem(1, 2), Sem(1, 2), E::Pose, false, 10);
+  Changer(c3, [&](TypeCoursXi& c) { c.matiere = maths; });
+  Relation(c3, martin, Sem(1, 2));
+  // Courses are made extracted: only the first stays so.
+  for (uint32_t c : {c2, c3}) Changer(c, [](TypeCoursXi& x) { x.extraction = 0; });
+  auto lignes = [&](const std::vector<TDemandeService>& demandes) {
+    TParametresCalculServices p;
+    p.Vue.Mode = MS_Professeurs;
+    p.Vue.Colonnes = {0, CS_Famille, CS_Professeur, CS_Matiere, CS_Diplome};
+    p.Demandes = &demandes;
+    std::vector<std::string> v;
+    const TResultatServices r = CalculerServices(p);
+    for (uint32_t n : r.Lignes.Ordre()) {
+      const TLigneService& l = r.Lignes.Ligne(n);
+      TypeMatiereXi m{};
+      if (l.Niveau == 3)
+        v.push_back(NomRessource(RessourceDuRang(l.RangRessource)) + ":" +
+                    (TMatiere::Lire(MatiereDuRang(l.RangMatiere), m) ? m.Libelle.Texte() : std::string()));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  using D = TDemandeService;
+  const TCriteresDemande rienQue{}, dupont{{}, {prof}, {}, {}}, martinSeul{{}, {martin}, {}, {}},
+      lesMaths{{maths}, {}, {}, {}}, laSalle{{}, {}, {}, {salle}};
+  const std::vector<std::string> tous{"DUPONT:Anglais", "DUPONT:Maths", "MARTIN:Maths"};
+  struct Cas {
+    const char* quoi;
+    std::vector<D> demandes;
+    std::vector<std::string> attendu;
+  } cas[] = {
+      {"no request: every course", {}, tous},
+      {"extract a teacher", {D{DS_Extraire, false, dupont}}, {"DUPONT:Anglais", "DUPONT:Maths"}},
+      {"extract, then add", {D{DS_Extraire, false, dupont}, D{DS_Ajouter, false, martinSeul}}, tous},
+      {"extract a subject, then among a teacher's",
+       {D{DS_Extraire, false, lesMaths}, D{DS_ExtraireParmi, false, dupont}},
+       {"DUPONT:Maths"}},
+      {"a first removal starts from every course", {D{DS_Enlever, false, dupont}}, {"MARTIN:Maths"}},
+      // A teacher's line is not the room's: the room names none of its
+      // resources.
+      {"removing a room in the teachers view", {D{DS_Enlever, false, laSalle}}, tous},
+      {"the extracted courses only", {D{DS_ExtraireParmi, true, rienQue}}, {"DUPONT:Maths"}},
+      {"an addition counts a course once", {D{DS_Ajouter, false, lesMaths}}, tous},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lignes(c.demandes), c.attendu) << c.quoi;
+}
+
+// The dialog's buttons: a plain extraction drops what was not retained, an
+// empty addition appends nothing, the display's own request stays first.
+TEST(DemandesServices, AjoutsSelonLeBouton) {
+  TDemandesServices d;
+  d.DefinirUniquementExtraits(true);
+  EXPECT_TRUE(d.Ajouter(DS_Ajouter, {{1}, {}, {}, {}}));
+  EXPECT_FALSE(d.Ajouter(DS_Ajouter, {}));
+  EXPECT_TRUE(d.Ajouter(DS_ExtraireParmi, {{}, {2}, {}, {}}));
+  EXPECT_EQ(d.Liste().size(), 3u);
+  EXPECT_TRUE(d.Ajouter(DS_Extraire, {{}, {}, {3}, {}}));
+  ASSERT_EQ(d.Liste().size(), 2u);
+  EXPECT_TRUE(d.Liste()[0].Retenue);
+  EXPECT_EQ(d.Liste()[1].Criteres.Diplomes, std::vector<uint32_t>{3});
+  d.DefinirUniquementExtraits(false);
+  EXPECT_EQ(d.Liste().size(), 1u);
+  std::vector<uint32_t> l;
+  for (uint32_t v : {5u, 2u, 5u, 9u}) InsererTrie(l, v);
+  EXPECT_EQ(l, (std::vector<uint32_t>{2, 5, 9}));
 }
 
 // The interrupt hook ends the walk: no totals.
