@@ -152,6 +152,21 @@ class ChoixMatieresFiche : public ServicesCurriculum {
     EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
     return n;
   }
+  // Algèbre and Analyse both give Maths in Magistral, Analyse also Latin in
+  // Groupes (1h30); both selected in the module list.
+  struct TDeuxModules {
+    uint32_t latin, algebre, analyse, mathsAnalyse;
+  };
+  TDeuxModules DeuxModulesSelectionnes() {
+    TDeuxModules d{Matiere("Latin", "LAT"), NouveauModule("Algèbre"), NouveauModule("Analyse"), 0};
+    Apport(GA_ApportModule, d.algebre, magistral);
+    d.mathsAnalyse = Apport(GA_ApportModule, d.analyse, magistral);
+    TNumeroEtGenreApport e(d.analyse, GA_ApportModule);
+    uint32_t n = 0;
+    EXPECT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, d.latin, &e, false, n, groupes));
+    NoterSelectionListe(2, {d.algebre, d.analyse});
+    return d;
+  }
   static void Cliquer(TQLSkinListe* liste, int32_t colonne, int32_t ligne) {
     TKvdStringList* l = liste->Liste();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -212,14 +227,7 @@ TEST_F(ChoixMatieresFiche, OffresCochesEtValidation) {
 }
 
 TEST_F(ChoixMatieresFiche, AffichageDuContenuFusionne) {
-  const uint32_t latin = Matiere("Latin", "LAT");
-  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
-  Apport(GA_ApportModule, algebre, magistral);
-  Apport(GA_ApportModule, analyse, magistral);
-  TNumeroEtGenreApport e(analyse, GA_ApportModule);
-  uint32_t n = 0;
-  ASSERT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, latin, &e, false, n, groupes));
-  NoterSelectionListe(2, {algebre, analyse});
+  const uint32_t latin = DeuxModulesSelectionnes().latin;
   TFicheAffichageContenu contenu(nullptr, LC::Modules);
   contenu.resize(420, 300);
   contenu.Actualiser(1);
@@ -494,15 +502,9 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
 // level buttons fold them to the groups and keep the level, and a line the
 // selected modules disagree on tells each module's duration.
 TEST_F(ChoixMatieresFiche, PermutationNiveauxEtHintDesDurees) {
-  const uint32_t latin = Matiere("Latin", "LAT");
-  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
-  Apport(GA_ApportModule, algebre, magistral);
-  const uint32_t autre = Apport(GA_ApportModule, analyse, magistral);
-  ASSERT_TRUE(ModifierQuotiteApportMatiere(autre, 2000));
-  TNumeroEtGenreApport e(analyse, GA_ApportModule);
-  uint32_t n = 0;
-  ASSERT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, latin, &e, false, n, groupes));
-  NoterSelectionListe(2, {algebre, analyse});
+  const TDeuxModules d = DeuxModulesSelectionnes();
+  const uint32_t latin = d.latin, algebre = d.algebre, analyse = d.analyse;
+  ASSERT_TRUE(ModifierQuotiteApportMatiere(d.mathsAnalyse, 2000));
   TFicheAffichageContenu contenu(nullptr, LC::Modules);
   contenu.resize(420, 300);
   contenu.Actualiser(1);
