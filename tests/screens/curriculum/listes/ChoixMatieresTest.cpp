@@ -464,7 +464,7 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
   QTest::mouseClick(contenu.BtnInverser2(), Qt::LeftButton);
   EXPECT_TRUE(contenu.ParMatiereModules());
   bool vue = false;
-  QTimer::singleShot(50, [&vue] {
+  QTimer::singleShot(50, [&vue, type = magistral] {
     auto* fiche = qobject_cast<TFicheListeSelectionCursus*>(QApplication::activeModalWidget());
     if (!fiche) return;
     vue = true;
@@ -481,7 +481,7 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
     EXPECT_FALSE(fiche->ParMatiere());
     ASSERT_FALSE(fiche->Lignes().empty());
     EXPECT_TRUE(fiche->Lignes()[0].Coche);
-    EXPECT_EQ(fiche->Lignes()[1].Typologie, magistral);
+    EXPECT_EQ(fiche->Lignes()[1].Typologie, type);
     EXPECT_TRUE(fiche->BtnValider()->isEnabled());
     CapturerChoix(*fiche, "ChoixModulesCursus.png");
     QTest::mouseClick(fiche->BtnValider(), Qt::LeftButton);
@@ -531,7 +531,9 @@ TEST_F(ChoixMatieresFiche, PermutationNiveauxEtHintDesDurees) {
     // The type column shows the type whichever rank it stands at.
     for (size_t i = 0; i < 4; ++i) {
       const TLigneContenuModules& l = contenu.Lignes()[contenu.Montrees()[i]];
-      if (l.Niveau == 2) EXPECT_EQ(contenu.TexteCellule(i, 2).toStdString(), TextesContenuDesTables().Typologie(l.Typologie)) << i;
+      if (l.Niveau == 2) {
+        EXPECT_EQ(contenu.TexteCellule(i, 2).toStdString(), TextesContenuDesTables().Typologie(l.Typologie)) << i;
+      }
     }
     if (!parMatiere) CapturerChoix(contenu, "AffichageContenuParType.png");
   }
