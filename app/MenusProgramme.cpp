@@ -58,6 +58,7 @@
 #include "solver/screens/EcransCalcul.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
+#include "screens/selection/affichages/GroupeFicheCours.h"
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -301,6 +302,10 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   cours->addAction(Q(EcrMenusVerrouillerSelection), [] { ConfirmerActionEtat(MEC_Verrouiller, true, false); });
   cours->addAction(Q(EcrMenusDeverrouillerSelection), [] { ConfirmerActionEtat(MEC_Deverrouiller, true, false); });
   cours->addAction(Q(EcrMenusSupprimerCours), [] { ConfirmerSuppressionCours(false, false, false); });
+  // The student group of the sheet: made of its parts, or renamed.
+  cours->addSeparator();
+  for (const auto& [a, actif] : AjouterMenusGroupeFicheCours(*cours))
+    SuivreEtat(cours, a, [actif] { return BaseChargee() && ModeConnexion() == MC_Modification && actif(); });
   QMenu* occupation = ecran.menuBar()->addMenu(Q(EcrMenusTauxOccupation));
   occupation->addAction(Q(EcrMenusTauxOccupationEnseignants), [&ecran] { OuvrirAffichageOccupation(3, &ecran); });
   occupation->addAction(Q(EcrMenusTauxOccupationDiplomes), [&ecran] { OuvrirAffichageOccupation(4, &ecran); });

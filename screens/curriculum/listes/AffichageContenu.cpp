@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 #include <algorithm>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/cursus/SupCursus.h"
@@ -15,6 +17,7 @@
 #include "foundation/text/Textes.h"
 #include "screens/curriculum/listes/ChoixMatieresModules.h"
 #include "screens/curriculum/listes/ChoixModulesCursus.h"
+#include "screens/curriculum/listes/OutilsContenu.h"
 #include "screens/curriculum/rules/SuppressionsCursus.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/Selecteurs.h"
@@ -116,7 +119,9 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
         f.setBold(true);
         p->setFont(f);
       }
-      const int32_t retrait = numero == 1 && ligne.Niveau == 2 ? 12 : 3;
+      // The detail's first displayed cell sits under its group's text.
+      const bool premiere = (numero == 1) == parMatiere_;
+      const int32_t retrait = premiere && ligne.Niveau == 2 ? 12 : 3;
       p->drawText(rect.adjusted(retrait, 0, -2, 0),
                   Qt::AlignVCenter | (numero == 3 ? Qt::AlignRight : Qt::AlignLeft), TexteCellule(size_t(i), numero));
       p->restore();
@@ -173,11 +178,16 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
           f.setBold(true);
           p->setFont(f);
         }
+        // Subject and type where the permutation put them: the line's labels
+        // follow the display order.
+        const int32_t rang = numero == 2 ? (parMatiereModules_ ? 2 : 3)
+                             : numero == 3 ? (parMatiereModules_ ? 3 : 2)
+                                           : numero;
         // Held by only some cursus, or repeating the line's group: grey.
-        if (!selectionnee && (l.Cursus.size() < selection_.size() || (l.Niveau > 1 && numero < l.Niveau)))
+        if (!selectionnee && (l.Cursus.size() < selection_.size() || (l.Niveau > 1 && rang < l.Niveau)))
           p->setPen(QColor(128, 128, 128));
         const std::string* textes[] = {&l.Libelle1, &l.Libelle2, &l.Libelle3};
-        const QString texte = numero == 4 ? Q(TexteDureeModulesCursus(l.Duree, l.Niveau)) : Q(*textes[numero - 1]);
+        const QString texte = rang == 4 ? Q(TexteDureeModulesCursus(l.Duree, l.Niveau)) : Q(*textes[rang - 1]);
         p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | (numero == 4 ? Qt::AlignRight : Qt::AlignLeft),
                     texte);
         p->restore();
@@ -198,6 +208,12 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
       return i >= 0 && i < int32_t(modulesMontres_.size()) && lignesModules_[modulesMontres_[size_t(i)]].Niveau == 1;
     };
     modules_->SurSuppression = [this](TQLSkinListe*) { EnleverModulesSelectionnes(); };
+    // Three levels: modules, their subjects (or types), both.
+    modules_->SetNombreNiveaux(3);
+    modules_->SetNiveauCourant(std::clamp<int32_t>(int32_t(ParametresUtilisateur().AffichageCursus()), 1, 3));
+    modules_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChangerNiveauModules(s->NiveauCourant()); };
+    inverser2_ = CreerBoutonPermutation(this, "BtnInverser2");
+    connect(inverser2_, &QToolButton::clicked, this, [this] { PermuterModules(); });
     modules_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
       if (!e || e->button() != Qt::LeftButton) return;
       TKvdStringList* l = s->Liste();
@@ -220,6 +236,23 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
   crayonDuree_ = crayon("BtnCrayonDuree", EcrAffModuleBtnCrayonDureeHint);
   crayonType_->OnClick = [this] { ModifierTypeSelection(); };
   crayonDuree_->OnClick = [this] { ModifierDureeSelection(); };
+  // Two levels: the groups, then their details; the level shown is the user's.
+  liste_->SetNombreNiveaux(2);
+  liste_->SetNiveauCourant(std::clamp<int32_t>(int32_t(NiveauParametre()), 1, 2));
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChangerNiveau(s->NiveauCourant()); };
+  inverser_ = CreerBoutonPermutation(this, "BtnInverser");
+  connect(inverser_, &QToolButton::clicked, this, [this] { Permuter(); });
+  // The module contents tell, on a line their durations disagree on, each
+  // module's duration.
+  if (!cursus) {
+    liste_->ShowHint = true;
+    liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+      nomCol = s->IdentifiantColonneAffichee(int32_t(colonne));
+      if (ligne < 1 || ligne > montrees_.size()) return QString();
+      return Q(HintDureesContenuModules(lignes_[montrees_[ligne - 1]]));
+    };
+    liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  }
   liste_->SurSelection = [this](TQLSkinListe*) { ActiverCrayons(); };
   liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
   liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitModifierCursus(); };
@@ -352,9 +385,10 @@ void TFicheAffichageContenu::EnleverModulesSelectionnes() {
 QString TFicheAffichageContenu::TexteCellule(size_t montree, int32_t colonne) const {
   if (montree >= montrees_.size()) return {};
   const TLigneContenuModules& l = lignes_[montrees_[montree]];
+  // The labels are in display order; the columns keep their subject and type.
   switch (colonne) {
-    case 1: return Q(l.Libelle1);
-    case 2: return Q(l.Libelle2);
+    case 1: return Q(parMatiere_ ? l.Libelle1 : l.Libelle2);
+    case 2: return Q(parMatiere_ ? l.Libelle2 : l.Libelle1);
     case 3: return Q(TexteDureeContenuModule(l.Duree, l.Niveau));
     default: return {};
   }
@@ -364,17 +398,55 @@ void TFicheAffichageContenu::Remplir() {
   selection_ = InfosListe(GenreContenu(sorte_)).Selection;
   const std::vector<TModuleContenu> contenu =
       ContenuDeCursus(sorte_) ? ContenuDesCursusHorsModules(selection_) : ContenuDesModules(selection_);
-  lignes_ = LignesContenuModules(contenu, true, 2, TextesContenuDesTables());
+  lignes_ = LignesContenuModules(contenu, parMatiere_, liste_->NiveauCourant(), TextesContenuDesTables());
   // Each group keeps its details right under it, whatever their visibility.
-  std::vector<TLigneContenuModules> ordonnees;
-  for (const TLigneContenuModules& g : lignes_) {
-    if (g.Niveau != 1) continue;
-    ordonnees.push_back(g);
-    for (const TLigneContenuModules& d : lignes_)
-      if (d.Niveau == 2 && d.Matiere == g.Matiere) ordonnees.push_back(d);
-  }
-  lignes_ = std::move(ordonnees);
-  if (modules_) lignesModules_ = LignesModulesCursus(ModulesDesCursus(selection_), true, 2, TextesContenuDesTables());
+  GrouperLignesContenu(lignes_);
+  if (modules_)
+    lignesModules_ = LignesModulesCursus(ModulesDesCursus(selection_), parMatiereModules_, modules_->NiveauCourant(),
+                                         TextesContenuDesTables());
+}
+
+uint32_t TFicheAffichageContenu::NiveauParametre() const {
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  return ContenuDeCursus(sorte_) ? p.AffichageCursusDiplomes() : p.AffichageModules();
+}
+
+void TFicheAffichageContenu::ChangerNiveau(int32_t niveau) {
+  TParametresUtilisateur& p = ParametresUtilisateur();
+  if (ContenuDeCursus(sorte_)) p.DefinirAffichageCursusDiplomes(uint32_t(niveau));
+  else p.DefinirAffichageModules(uint32_t(niveau));
+  AppliquerNiveauContenu(lignes_, niveau);
+  liste_->ViderSelection();
+  Montrer();
+  RedisposerAffichageCourant();
+}
+
+void TFicheAffichageContenu::ChangerNiveauModules(int32_t niveau) {
+  if (!modules_) return;
+  ParametresUtilisateur().DefinirAffichageCursus(uint32_t(niveau));
+  AppliquerNiveauModulesCursus(lignesModules_, niveau);
+  modules_->ViderSelection();
+  MontrerModules();
+  RedisposerAffichageCourant();
+}
+
+void TFicheAffichageContenu::Permuter() {
+  if (SaisieEnCours(false)) return;
+  liste_->ViderSelection();
+  parMatiere_ = !PermuterColonnes(*liste_, "1", "2", 1);
+  // The lines grouped again by the column now first.
+  Remplir();
+  Montrer();
+  PlacerCrayons();
+}
+
+void TFicheAffichageContenu::PermuterModules() {
+  if (!modules_ || SaisieEnCours(false)) return;
+  modules_->ViderSelection();
+  parMatiereModules_ = !PermuterColonnes(*modules_, "2", "3", 2);
+  lignesModules_ = LignesModulesCursus(ModulesDesCursus(selection_), parMatiereModules_, modules_->NiveauCourant(),
+                                       TextesContenuDesTables());
+  MontrerModules();
 }
 
 void TFicheAffichageContenu::Montrer() {
@@ -466,8 +538,10 @@ void TFicheAffichageContenu::Actualiser(int32_t) {
     titreModules_->setVisible(avec);
     titre_->setVisible(avec);
     modules_->setVisible(avec);
+    inverser2_->setVisible(avec);
     MontrerModules();
   }
+  inverser_->setVisible(avec);
   Montrer();
   ActiverCrayons();
   PlacerCrayons();
@@ -506,7 +580,9 @@ void TFicheAffichageContenu::resizeEvent(QResizeEvent* e) {
     modules_->SetLargeurColonneNommee("2", 6 * q - 1);
     modules_->SetLargeurColonneNommee("3", 3 * q - 1);
     modules_->SetLargeurColonneNommee("4", 3 * q - 1 + r);
+    PlacerBoutonPermutation(*inverser2_, *modules_);
   }
+  PlacerBoutonPermutation(*inverser_, *liste_);
   PlacerCrayons();
 }
 

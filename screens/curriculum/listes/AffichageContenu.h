@@ -17,6 +17,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 
 class QLabel;
+class QToolButton;
 
 namespace vt {
 
@@ -65,7 +66,18 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   void BasculerModule(size_t ligne);
   void AjouterModules();
   void EnleverModulesSelectionnes();
-  // The cell text of a shown line (column 1, 2 or 3).
+  // The level buttons of either list, kept in the user's parameters, and the
+  // permutation of the subject and type columns, which groups the lines by
+  // the column then first.
+  void ChangerNiveau(int32_t niveau);
+  void ChangerNiveauModules(int32_t niveau);
+  void Permuter();
+  void PermuterModules();
+  bool ParMatiere() const noexcept { return parMatiere_; }
+  bool ParMatiereModules() const noexcept { return parMatiereModules_; }
+  QToolButton* BtnInverser() const noexcept { return inverser_; }
+  QToolButton* BtnInverser2() const noexcept { return inverser2_; }
+  // The cell text of a shown line (column 1 subject, 2 type, 3 duration).
   QString TexteCellule(size_t montree, int32_t colonne) const;
 
   // IAffichageFiche
@@ -82,6 +94,7 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   // The detail lines selected, as indices into Lignes().
   std::vector<size_t> DetailsSelectionnes() const;
   void PlacerCrayons();
+  uint32_t NiveauParametre() const;
   void ActiverCrayons();
   TypeListeElements sorte_;
   TQLSkinPanelTitre* titre_;
@@ -97,6 +110,10 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   std::vector<uint32_t> selection_;
   std::vector<TLigneContenuModules> lignes_;
   std::vector<size_t> montrees_;
+  QToolButton* inverser_ = nullptr;
+  QToolButton* inverser2_ = nullptr;
+  bool parMatiere_ = true;
+  bool parMatiereModules_ = true;
 };
 
 // Registers "TFicheAffichageModule" and "TFicheAffichageCursus".

@@ -19,10 +19,10 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/Typologies.h"
+#include "screens/curriculum/listes/OutilsContenu.h"
 #include "screens/curriculum/rules/ContenuModules.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
-#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -36,18 +36,6 @@ namespace vt {
 namespace {
 
 QString TexteCleChoix(const char* cle) { return Q(TraduireCle(cle)); }
-
-// The check mark of a ticked row, centred on white.
-void DessinerCocheChoix(QPainter& p, const QRect& rect, bool coche) {
-  p.fillRect(rect, Qt::white);
-  if (!coche) return;
-  const QImage image = ImageColonne("CocheVerte");
-  if (image.isNull()) {
-    p.drawText(rect, Qt::AlignCenter, QStringLiteral("✓"));
-    return;
-  }
-  p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
-}
 
 std::string TexteElementChoix(TypeListeElements liste, uint32_t element) {
   return liste == TypeListeElements::Cursus ? TexteAffichageCursus(element, 0) : TexteAffichageModule(element, 0);
@@ -92,9 +80,7 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(QWidget* parent, TypeList
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, 0, titre);
     c->SurDessinerCellule = std::move(dessin);
     if (titre.isEmpty()) {
-      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-        if (QPainter* p = liste->Canvas()) DessinerCocheChoix(*p, rect, true);
-      };
+      TitreCocheChoix(*c);
     } else {
       c->ProcDessinerTitre = DessinerTitreLibelle;
     }

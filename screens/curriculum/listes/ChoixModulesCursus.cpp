@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -14,7 +15,9 @@
 #include "foundation/services/Patience.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
-#include "ui/lists/columns/ColonnesProduit.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "screens/curriculum/listes/OutilsContenu.h"
+#include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -34,14 +37,6 @@ inline const TChaineRessource ChoixModules_Duree{"SupConstDurée", "Durée"};
 inline const TChaineRessource ChoixModules_Annuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource ChoixModules_Valider{"SupConstValider", "Valider"};
 inline const TChaineRessource ChoixModules_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours..."};
-
-void DessinerCocheModule(QPainter& p, const QRect& rect, bool coche) {
-  p.fillRect(rect, Qt::white);
-  if (!coche) return;
-  const QImage image = ImageColonne("CocheVerte");
-  if (image.isNull()) p.drawText(rect, Qt::AlignCenter, QStringLiteral("✓"));
-  else p.drawImage(rect.center() - QPoint(image.width() / 2, image.height() / 2), image);
-}
 
 // The candidate modules in the label order of the module table.
 std::vector<TModuleContenu> ModulesCandidats() {
@@ -78,21 +73,22 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
   const auto declarer = [this, ligne](const char* id, int32_t largeur, const QString& titre, int32_t quoi) {
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), largeur, quoi, titre);
     if (titre.isEmpty()) {
-      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-        if (QPainter* p = liste->Canvas()) DessinerCocheModule(*p, rect, true);
-      };
+      TitreCocheChoix(*c);
     } else {
       c->ProcDessinerTitre = DessinerTitreLibelle;
     }
-    c->SurDessinerCellule = [ligne, quoi](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
-                                          TListKvdDrawState etat) {
+    c->SurDessinerCellule = [this, ligne, quoi](TKvdCustomAbstractList* liste, int32_t, int32_t aRow,
+                                                const QRect& rect, TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
       const TLigneModulesCursus* l = ligne(aRow);
       if (!p || !l) return;
       if (quoi == 0) {
-        if (l->Niveau == 1) DessinerCocheModule(*p, rect, l->Coche);
+        if (l->Niveau == 1) DessinerCocheChoix(*p, rect, l->Coche);
         return;
       }
+      // Subject and type stand where the permutation put them: the line's
+      // second and third labels follow the display order.
+      const int32_t rang = quoi == 2 ? (parMatiere_ ? 2 : 3) : quoi == 3 ? (parMatiere_ ? 3 : 2) : quoi;
       p->save();
       if (l->Niveau < 3) {
         QFont f = p->font();
@@ -102,12 +98,12 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
       if (l->Niveau == 1 && !etat.Contient(TListKvdDrawStateItem::gdSelected))
         p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste, 1)));
       // What repeats the line's group is grey.
-      if (!etat.Contient(TListKvdDrawStateItem::gdSelected) && quoi < l->Niveau && quoi < 3 && l->Niveau > 1)
+      if (!etat.Contient(TListKvdDrawStateItem::gdSelected) && rang < l->Niveau && rang < 3 && l->Niveau > 1)
         p->setPen(QColor(128, 128, 128));
       QString texte;
-      if (quoi == 1) texte = Q(l->Libelle1);
-      else if (quoi == 2) texte = Q(l->Libelle2);
-      else if (quoi == 3) texte = Q(l->Libelle3);
+      if (rang == 1) texte = Q(l->Libelle1);
+      else if (rang == 2) texte = Q(l->Libelle2);
+      else if (rang == 3) texte = Q(l->Libelle3);
       else texte = Q(TexteDureeModulesCursus(l->Duree, l->Niveau));
       p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (quoi == 4 ? Qt::AlignRight : Qt::AlignLeft), texte);
       p->restore();
@@ -133,6 +129,13 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
     l->PointVersCellule(point.x(), point.y(), c, r);
     if (c > 0 && r >= l->FixedRows()) Basculer(size_t(r - l->FixedRows()));
   };
+  // Three levels: modules, their subjects (or types), both; the level shown
+  // is the user's, kept from one opening to the next.
+  liste_->SetNombreNiveaux(3);
+  liste_->SetNiveauCourant(std::clamp<int32_t>(int32_t(ParametresUtilisateur().AffichageSelectionCursus()), 1, 3));
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChangerNiveau(s->NiveauCourant()); };
+  inverser_ = CreerBoutonPermutation(Client(), "BtnInverser2");
+  connect(inverser_, &QToolButton::clicked, this, [this] { Permuter(); });
   colonne->addWidget(liste_);
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{annuler_, Q(ChoixModules_Annuler), "BtnAnnuler"},
                                                     {valider_, Q(ChoixModules_Valider), "BtnValider"}}));
@@ -147,12 +150,44 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
 }
 
 void TFicheListeSelectionCursus::Remplir() {
+  // With the reduced lists, a module one of whose subjects the lists hide
+  // is left out, as the module list leaves it out.
+  const TPortsIndexElements& p = PortsIndexElements();
+  const bool reduites = p.FiltrageListes && p.FiltrageListes();
   std::vector<TModuleContenu> offerts;
-  for (TModuleContenu& m : ModulesCandidats())
-    if (!m.Libelle.empty() && ModuleOffertAuxCursus(m, cursus_.size(), horsModules_, modules_)) offerts.push_back(std::move(m));
-  // One pseudo-cursus: the lines of each module, unfolded to its subjects.
-  lignes_ = LignesModulesCursus({{0, std::move(offerts)}}, true, 2, TextesContenuDesTables());
+  for (TModuleContenu& m : ModulesCandidats()) {
+    if (m.Libelle.empty() || (reduites && p.Filtre && p.Filtre(TypeListeElements::Modules, m.Module))) continue;
+    if (ModuleOffertAuxCursus(m, cursus_.size(), horsModules_, modules_)) offerts.push_back(std::move(m));
+  }
+  // One pseudo-cursus: the lines of each module, unfolded to the user's level.
+  lignes_ = LignesModulesCursus({{0, std::move(offerts)}}, parMatiere_, liste_->NiveauCourant(), TextesContenuDesTables());
   MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionCursus::ChangerNiveau(int32_t niveau) {
+  ParametresUtilisateur().DefinirAffichageSelectionCursus(uint32_t(niveau));
+  AppliquerNiveauModulesCursus(lignes_, niveau);
+  liste_->ViderSelection();
+  Actualiser();
+}
+
+void TFicheListeSelectionCursus::Permuter() {
+  std::vector<uint32_t> coches;
+  for (const TLigneModulesCursus& l : lignes_)
+    if (l.Niveau == 1 && l.Coche) coches.push_back(l.Module);
+  liste_->ViderSelection();
+  parMatiere_ = !PermuterColonnes(*liste_, "3", "4", 3);
+  Remplir();
+  // The ticks stay on their modules.
+  for (TLigneModulesCursus& l : lignes_)
+    l.Coche = l.Niveau == 1 && std::find(coches.begin(), coches.end(), l.Module) != coches.end();
+  MettreAJourBtnValider();
+  Actualiser();
+}
+
+void TFicheListeSelectionCursus::resizeEvent(QResizeEvent* e) {
+  TQLSkinFormArrondie::resizeEvent(e);
+  PlacerBoutonPermutation(*inverser_, *liste_);
 }
 
 void TFicheListeSelectionCursus::Actualiser() {
@@ -161,6 +196,7 @@ void TFicheListeSelectionCursus::Actualiser() {
     if (lignes_[i].Visible) montrees_.push_back(i);
   liste_->InitialiserNombreLignes(int32_t(montrees_.size()), 2, 1);
   liste_->Liste()->viewport()->update();
+  PlacerBoutonPermutation(*inverser_, *liste_);
 }
 
 void TFicheListeSelectionCursus::MettreAJourBtnValider() {

@@ -10,6 +10,8 @@
 #include "screens/curriculum/rules/ModulesCursus.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QToolButton;
+
 namespace vt {
 
 class TQLSkinListe;
@@ -40,6 +42,16 @@ class TFicheListeSelectionCursus : public TQLSkinFormArrondie {
   void AjouterModulesChoisis();
   // The failure message, empty when none failed.
   static std::string MessageEchec(const std::vector<uint32_t>& cursus, int32_t echecs, int32_t tentatives);
+  // The level buttons (kept in the user's parameters) and the permutation of
+  // the subject and type columns, which groups the lines by the first of
+  // them and keeps the ticks.
+  void ChangerNiveau(int32_t niveau);
+  void Permuter();
+  QToolButton* BtnInverser() const noexcept { return inverser_; }
+  bool ParMatiere() const noexcept { return parMatiere_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Remplir();
@@ -53,6 +65,8 @@ class TFicheListeSelectionCursus : public TQLSkinFormArrondie {
   TQLSkinListe* liste_;
   TQLbsSkinButton* annuler_ = nullptr;
   TQLbsSkinButton* valider_ = nullptr;
+  QToolButton* inverser_ = nullptr;
+  bool parMatiere_ = true;
 };
 
 // The dialog, modal: 1 after Valider, 2 when cancelled.

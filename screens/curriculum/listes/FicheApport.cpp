@@ -235,7 +235,7 @@ std::vector<std::pair<QAction*, std::function<bool()>>> AjouterMenusApport(QMenu
     QAction* a = menu.addAction(Q(texte), [mode] {
       // Without the centre, the one contribution is yearly or weekly as the
       // base counts them.
-      SaisirApport(CentreActif() || mode != MA_Total ? mode : ApportAnnuel() ? MA_Total : MA_Hebdo);
+      SaisirApport(CentreActif() || mode != MA_Total ? mode : uint8_t(ApportAnnuel() ? MA_Total : MA_Hebdo));
     });
     a->setObjectName(nom);
     entrees.emplace_back(a, [listeProfesseurs, centre] { return listeProfesseurs() && (!centre || CentreActif()); });

@@ -16,22 +16,60 @@
 
 namespace vt {
 
-namespace {
-
-void AjouterModule(std::vector<uint32_t>& modules, uint32_t m) {
-  if (std::find(modules.begin(), modules.end(), m) == modules.end()) modules.push_back(m);
+void AjouterElementContenu(std::vector<uint32_t>& elements, uint32_t element) {
+  if (std::find(elements.begin(), elements.end(), element) == elements.end()) elements.push_back(element);
 }
 
-int32_t Ajouter(int32_t a, int32_t b) {
+int32_t SommerDureesContenu(int32_t a, int32_t b) {
   if (a == DureeDifferente || b == DureeDifferente) return DureeDifferente;
   const int64_t s = int64_t(a) + b;
   // A sum past what a line holds cannot be shown as agreed either.
   return s >= DureeDifferente ? DureeDifferente : int32_t(s);
 }
 
-std::string Texte(const std::function<std::string(uint32_t)>& f, uint32_t n) { return f ? f(n) : std::to_string(n); }
+std::string TexteSelonContenu(const std::function<std::string(uint32_t)>& texte, uint32_t numero) {
+  return texte ? texte(numero) : std::to_string(numero);
+}
 
-}  // namespace
+void GrouperLignesContenu(std::vector<TLigneContenuModules>& lignes) {
+  std::vector<TLigneContenuModules> ordonnees;
+  ordonnees.reserve(lignes.size());
+  for (const TLigneContenuModules& g : lignes) {
+    if (g.Niveau != 1) continue;
+    ordonnees.push_back(g);
+    // A group by subject has no type, a group by type no subject.
+    for (const TLigneContenuModules& d : lignes)
+      if (d.Niveau == 2 && (g.Matiere ? d.Matiere == g.Matiere : d.Typologie == g.Typologie)) ordonnees.push_back(d);
+  }
+  lignes = std::move(ordonnees);
+}
+
+void AppliquerNiveauContenu(std::vector<TLigneContenuModules>& lignes, int32_t niveau) {
+  for (TLigneContenuModules& l : lignes) l.Visible = niveau >= l.Niveau;
+}
+
+std::string HintDureesContenu(const std::vector<std::pair<std::string, int32_t>>& durees) {
+  std::string hint;
+  for (const auto& [texte, duree] : durees) {
+    if (!hint.empty()) hint += "\r\n";
+    const size_t blancs = duree < 1000 ? 6 : duree <= 9999 ? 4 : duree <= 99999 ? 2 : 0;
+    hint += texte + " :  " + std::string(blancs, ' ') +
+            TCustomTime::MinutesVersTexte(TCustomTime::CentiemesVersMinutes(duree));
+  }
+  return hint;
+}
+
+std::string HintDureesContenuModules(const TLigneContenuModules& ligne) {
+  if (ligne.Niveau != 2 || ligne.Duree != DureeDifferente) return {};
+  std::vector<std::pair<std::string, int32_t>> durees;
+  for (uint32_t m : ligne.Modules) {
+    const uint32_t apport = ApportExact(GA_ApportModule, m, ligne.Matiere, ligne.Typologie);
+    TypeApportMatiereXi a{};
+    if (!apport || !XiLireDans(XiApportMatiere, apport, &a)) continue;
+    durees.emplace_back(TexteAffichageModule(m, 0), int32_t(a.Apport));
+  }
+  return HintDureesContenu(durees);
+}
 
 std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModuleContenu>& modules, bool parMatiere,
                                                        int32_t niveau, const TTextesContenu& textes) {
@@ -41,7 +79,7 @@ std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModule
   for (const TModuleContenu& m : modules) {
     if (m.Libelle.empty()) continue;
     for (const TApportContenu& a : m.Apports) {
-      const std::string matiere = Texte(textes.Matiere, a.Matiere), type = Texte(textes.Typologie, a.Typologie);
+      const std::string matiere = TexteSelonContenu(textes.Matiere, a.Matiere), type = TexteSelonContenu(textes.Typologie, a.Typologie);
       const auto cleGroupe = parMatiere ? std::tuple{1, a.Matiere, 0u} : std::tuple{1, 0u, a.Typologie};
       auto g = parCle.find(cleGroupe);
       if (g == parCle.end()) {
@@ -54,7 +92,7 @@ std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModule
         g = parCle.emplace(cleGroupe, lignes.size()).first;
         lignes.push_back(std::move(l));
       }
-      AjouterModule(lignes[g->second].Modules, m.Module);
+      AjouterElementContenu(lignes[g->second].Modules, m.Module);
       const auto cleDetail = std::tuple{2, a.Matiere, a.Typologie};
       auto d = parCle.find(cleDetail);
       if (d == parCle.end()) {
@@ -70,7 +108,7 @@ std::vector<TLigneContenuModules> LignesContenuModules(const std::vector<TModule
         l.Modules = {m.Module};
         parCle.emplace(cleDetail, lignes.size());
         TLigneContenuModules& groupe = lignes[g->second];
-        groupe.Duree = Ajouter(groupe.Duree, a.Duree);
+        groupe.Duree = SommerDureesContenu(groupe.Duree, a.Duree);
         lignes.push_back(std::move(l));
       } else {
         TLigneContenuModules& detail = lignes[d->second];

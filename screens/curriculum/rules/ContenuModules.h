@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -41,6 +42,27 @@ struct TTextesContenu {
   std::function<std::string(uint32_t matiere)> Matiere;
   std::function<std::string(uint32_t typologie)> Typologie;
 };
+
+// What the merged lines of the contents and of the cursus' modules share:
+// an element added to a line's set once; two durations summed, the
+// disagreement mark (or a sum past what a line holds) kept; a text through
+// its reader, the number itself without one.
+void AjouterElementContenu(std::vector<uint32_t>& elements, uint32_t element);
+int32_t SommerDureesContenu(int32_t a, int32_t b);
+std::string TexteSelonContenu(const std::function<std::string(uint32_t)>& texte, uint32_t numero);
+
+// Each group line followed by its own details (the lines' order otherwise
+// kept), whatever their visibility: the order in which a group folds.
+void GrouperLignesContenu(std::vector<TLigneContenuModules>& lignes);
+// Every line shown from its level up to `niveau` (the level buttons).
+void AppliquerNiveauContenu(std::vector<TLigneContenuModules>& lignes, int32_t niveau);
+
+// The hint of a detail line the selected modules disagree on: one line per
+// module, its text, " :  " and its duration, right-aligned by blanks (six
+// below 1000 hundredths, four up to 9999, two up to 99999), joined by CR LF.
+std::string HintDureesContenu(const std::vector<std::pair<std::string, int32_t>>& durees);
+// The same, the durations read from each module's contribution.
+std::string HintDureesContenuModules(const TLigneContenuModules& ligne);
 
 // The lines in display order (shown first, then by their two labels, case
 // ignored; a group before its details). Grouped by subject, or by type;

@@ -11,22 +11,6 @@
 
 namespace vt {
 
-namespace {
-
-void AjouterCursus(std::vector<uint32_t>& cursus, uint32_t c) {
-  if (std::find(cursus.begin(), cursus.end(), c) == cursus.end()) cursus.push_back(c);
-}
-
-int32_t Sommer(int32_t a, int32_t b) {
-  if (a == DureeDifferente || b == DureeDifferente) return DureeDifferente;
-  const int64_t s = int64_t(a) + b;
-  return s >= DureeDifferente ? DureeDifferente : int32_t(s);
-}
-
-std::string Texte(const std::function<std::string(uint32_t)>& f, uint32_t n) { return f ? f(n) : std::to_string(n); }
-
-}  // namespace
-
 std::vector<TLigneModulesCursus> LignesModulesCursus(const std::vector<TModulesDuCursus>& cursus, bool parMatiere,
                                                      int32_t niveau, const TTextesContenu& textes) {
   std::vector<TLigneModulesCursus> lignes;
@@ -51,16 +35,16 @@ std::vector<TLigneModulesCursus> LignesModulesCursus(const std::vector<TModulesD
       bool nouvelle = false;
       const size_t lm = ligne({1, m.Module, 0u, 0u}, nouvelle);
       if (nouvelle) lignes[lm].Libelle1 = m.Libelle;
-      AjouterCursus(lignes[lm].Cursus, c.Cursus);
+      AjouterElementContenu(lignes[lm].Cursus, c.Cursus);
       for (const TApportContenu& a : m.Apports) {
-        const std::string matiere = Texte(textes.Matiere, a.Matiere), type = Texte(textes.Typologie, a.Typologie);
+        const std::string matiere = TexteSelonContenu(textes.Matiere, a.Matiere), type = TexteSelonContenu(textes.Typologie, a.Typologie);
         const size_t l2 = ligne(parMatiere ? std::tuple{2, m.Module, a.Matiere, 0u} : std::tuple{2, m.Module, 0u, a.Typologie},
                                 nouvelle);
         if (nouvelle) {
           lignes[l2].Libelle1 = m.Libelle;
           lignes[l2].Libelle2 = parMatiere ? matiere : type;
         }
-        AjouterCursus(lignes[l2].Cursus, c.Cursus);
+        AjouterElementContenu(lignes[l2].Cursus, c.Cursus);
         const size_t l3 = ligne({3, m.Module, a.Matiere, a.Typologie}, nouvelle);
         TLigneModulesCursus& detail = lignes[l3];
         if (nouvelle) {
@@ -69,8 +53,8 @@ std::vector<TLigneModulesCursus> LignesModulesCursus(const std::vector<TModulesD
           detail.Libelle3 = parMatiere ? type : matiere;
           detail.Duree = a.Duree;
           detail.Cursus = {c.Cursus};
-          lignes[lm].Duree = Sommer(lignes[lm].Duree, a.Duree);
-          lignes[l2].Duree = Sommer(lignes[l2].Duree, a.Duree);
+          lignes[lm].Duree = SommerDureesContenu(lignes[lm].Duree, a.Duree);
+          lignes[l2].Duree = SommerDureesContenu(lignes[l2].Duree, a.Duree);
           continue;
         }
         if (std::find(detail.Cursus.begin(), detail.Cursus.end(), c.Cursus) != detail.Cursus.end()) continue;

@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QTimer>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <tuple>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/apports/SupApportMatiere.h"
 #include "data/commun/TableEntite.h"
 #include "data/matieres/SupMatiere.h"
@@ -32,6 +34,7 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
+#include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -131,6 +134,12 @@ class ChoixMatieresFiche : public ServicesCurriculum {
   void TearDown() override {
     InstallerBoiteDeDialogue(ancienne_);
     TriChoixMatieres() = {};
+    // The display levels as a new user has them.
+    TParametresUtilisateur& p = ParametresUtilisateur();
+    p.DefinirAffichageModules(2);
+    p.DefinirAffichageCursus(3);
+    p.DefinirAffichageCursusDiplomes(2);
+    p.DefinirAffichageSelectionCursus(1);
     ViderInfosListes();
     ServicesCurriculum::TearDown();
   }
@@ -142,6 +151,21 @@ class ChoixMatieresFiche : public ServicesCurriculum {
     uint32_t n = 0;
     EXPECT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
     return n;
+  }
+  // Algèbre and Analyse both give Maths in Magistral, Analyse also Latin in
+  // Groupes (1h30); both selected in the module list.
+  struct TDeuxModules {
+    uint32_t latin, algebre, analyse, mathsAnalyse;
+  };
+  TDeuxModules DeuxModulesSelectionnes() {
+    TDeuxModules d{Matiere("Latin", "LAT"), NouveauModule("Algèbre"), NouveauModule("Analyse"), 0};
+    Apport(GA_ApportModule, d.algebre, magistral);
+    d.mathsAnalyse = Apport(GA_ApportModule, d.analyse, magistral);
+    TNumeroEtGenreApport e(d.analyse, GA_ApportModule);
+    uint32_t n = 0;
+    EXPECT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, d.latin, &e, false, n, groupes));
+    NoterSelectionListe(2, {d.algebre, d.analyse});
+    return d;
   }
   static void Cliquer(TQLSkinListe* liste, int32_t colonne, int32_t ligne) {
     TKvdStringList* l = liste->Liste();
@@ -203,14 +227,7 @@ TEST_F(ChoixMatieresFiche, OffresCochesEtValidation) {
 }
 
 TEST_F(ChoixMatieresFiche, AffichageDuContenuFusionne) {
-  const uint32_t latin = Matiere("Latin", "LAT");
-  const uint32_t algebre = NouveauModule("Algèbre"), analyse = NouveauModule("Analyse");
-  Apport(GA_ApportModule, algebre, magistral);
-  Apport(GA_ApportModule, analyse, magistral);
-  TNumeroEtGenreApport e(analyse, GA_ApportModule);
-  uint32_t n = 0;
-  ASSERT_FALSE(apports->AjouterApportALaMatierePourLElementDuGenre(150, latin, &e, false, n, groupes));
-  NoterSelectionListe(2, {algebre, analyse});
+  const uint32_t latin = DeuxModulesSelectionnes().latin;
   TFicheAffichageContenu contenu(nullptr, LC::Modules);
   contenu.resize(420, 300);
   contenu.Actualiser(1);
@@ -417,6 +434,8 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
   Apport(GA_ApportModule, algebre, magistral);
   ASSERT_TRUE(AjouterModuleAuCursus(c1, algebre));
   NoterSelectionListe(9, {c1, c2});
+  ParametresUtilisateur().DefinirAffichageCursus(2);
+  ParametresUtilisateur().DefinirAffichageSelectionCursus(2);
   TFicheAffichageContenu contenu(nullptr, LC::Cursus);
   contenu.resize(480, 500);
   contenu.Actualiser(1);
@@ -426,9 +445,26 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
   // The module and its subject, held by C1 only.
   ASSERT_EQ(contenu.ModulesMontres().size(), 2u);
   EXPECT_EQ(contenu.LignesModules()[0].Cursus, (std::vector<uint32_t>{c1}));
+  // The level buttons: 3 shows the subject with its type, 1 the modules
+  // alone; the level is the user's from then on.
+  contenu.ListeModules()->CliquerNiveau(0);
+  EXPECT_EQ(contenu.ModulesMontres().size(), 3u);
+  contenu.ListeModules()->CliquerNiveau(2);
+  EXPECT_EQ(contenu.ModulesMontres().size(), 1u);
+  EXPECT_EQ(ParametresUtilisateur().AffichageCursus(), 1u);
+  contenu.ListeModules()->CliquerNiveau(1);
+  // The modules list's permutation: the type, then the subject.
+  QTest::mouseClick(contenu.BtnInverser2(), Qt::LeftButton);
+  EXPECT_FALSE(contenu.ParMatiereModules());
+  ASSERT_EQ(contenu.ModulesMontres().size(), 2u);
+  const TLigneModulesCursus& parType = contenu.LignesModules()[contenu.ModulesMontres()[1]];
+  EXPECT_EQ(parType.Typologie, magistral);
+  EXPECT_EQ(parType.Matiere, 0u);
   CapturerChoix(contenu, "AffichageCursusModules.png");
+  QTest::mouseClick(contenu.BtnInverser2(), Qt::LeftButton);
+  EXPECT_TRUE(contenu.ParMatiereModules());
   bool vue = false;
-  QTimer::singleShot(50, [&vue] {
+  QTimer::singleShot(50, [&vue, type = magistral] {
     auto* fiche = qobject_cast<TFicheListeSelectionCursus*>(QApplication::activeModalWidget());
     if (!fiche) return;
     vue = true;
@@ -439,6 +475,13 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
     EXPECT_FALSE(fiche->BtnValider()->isEnabled());
     TKvdStringList* l = fiche->Liste()->Liste();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(0, l->FixedRows()).center());
+    EXPECT_TRUE(fiche->BtnValider()->isEnabled());
+    // Permuting the subject and type columns keeps the tick.
+    QTest::mouseClick(fiche->BtnInverser(), Qt::LeftButton);
+    EXPECT_FALSE(fiche->ParMatiere());
+    ASSERT_FALSE(fiche->Lignes().empty());
+    EXPECT_TRUE(fiche->Lignes()[0].Coche);
+    EXPECT_EQ(fiche->Lignes()[1].Typologie, type);
     EXPECT_TRUE(fiche->BtnValider()->isEnabled());
     CapturerChoix(*fiche, "ChoixModulesCursus.png");
     QTest::mouseClick(fiche->BtnValider(), Qt::LeftButton);
@@ -453,6 +496,105 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
   EXPECT_EQ(modules.size(), 1u);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_NE(boites[0].find(" : 1/2"), std::string::npos);
+}
+
+// The module contents: the permutation groups the lines by type and back, the
+// level buttons fold them to the groups and keep the level, and a line the
+// selected modules disagree on tells each module's duration.
+TEST_F(ChoixMatieresFiche, PermutationNiveauxEtHintDesDurees) {
+  const TDeuxModules d = DeuxModulesSelectionnes();
+  const uint32_t latin = d.latin, algebre = d.algebre, analyse = d.analyse;
+  ASSERT_TRUE(ModifierQuotiteApportMatiere(d.mathsAnalyse, 2000));
+  TFicheAffichageContenu contenu(nullptr, LC::Modules);
+  contenu.resize(420, 300);
+  contenu.Actualiser(1);
+  contenu.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&contenu));
+  const auto groupesEtDetails = [&contenu] {
+    std::vector<std::pair<int32_t, uint32_t>> v;
+    for (size_t i : contenu.Montrees()) {
+      const TLigneContenuModules& l = contenu.Lignes()[i];
+      v.emplace_back(l.Niveau, contenu.ParMatiere() ? l.Matiere : l.Typologie);
+    }
+    return v;
+  };
+  // Each detail under its group, whichever column groups.
+  for (bool parMatiere : {true, false, true}) {
+    SCOPED_TRACE(parMatiere);
+    if (contenu.ParMatiere() != parMatiere) QTest::mouseClick(contenu.BtnInverser(), Qt::LeftButton);
+    ASSERT_EQ(contenu.ParMatiere(), parMatiere);
+    const auto v = groupesEtDetails();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].first, 1);
+    EXPECT_EQ(v[1], (std::pair<int32_t, uint32_t>{2, v[0].second}));
+    EXPECT_EQ(v[3], (std::pair<int32_t, uint32_t>{2, v[2].second}));
+    // The type column shows the type whichever rank it stands at.
+    for (size_t i = 0; i < 4; ++i) {
+      const TLigneContenuModules& l = contenu.Lignes()[contenu.Montrees()[i]];
+      if (l.Niveau == 2) {
+        EXPECT_EQ(contenu.TexteCellule(i, 2).toStdString(), TextesContenuDesTables().Typologie(l.Typologie)) << i;
+      }
+    }
+    if (!parMatiere) CapturerChoix(contenu, "AffichageContenuParType.png");
+  }
+  // Level 1: the groups alone, kept for the next display.
+  contenu.Liste()->CliquerNiveau(1);
+  EXPECT_EQ(contenu.Montrees().size(), 2u);
+  EXPECT_EQ(ParametresUtilisateur().AffichageModules(), 1u);
+  contenu.Liste()->CliquerNiveau(0);
+  ASSERT_EQ(contenu.Montrees().size(), 4u);
+  // The disagreeing line's hint: one line per module, durations lined up.
+  const auto maths = std::find_if(contenu.Lignes().begin(), contenu.Lignes().end(),
+                                  [&](const auto& l) { return l.Niveau == 2 && l.Matiere != latin; });
+  ASSERT_NE(maths, contenu.Lignes().end());
+  EXPECT_EQ(HintDureesContenuModules(*maths),
+            TexteAffichageModule(algebre, 0) + " :        0h06\r\n" + TexteAffichageModule(analyse, 0) + " :      20h00");
+  const auto latinDetail = std::find_if(contenu.Lignes().begin(), contenu.Lignes().end(),
+                                        [&](const auto& l) { return l.Niveau == 2 && l.Matiere == latin; });
+  ASSERT_NE(latinDetail, contenu.Lignes().end());
+  EXPECT_EQ(HintDureesContenuModules(*latinDetail), "");
+}
+
+TEST(ContenuModules, HintDesDureesAligneesEtGroupesParType) {
+  EXPECT_EQ(HintDureesContenu({{"A", 999}, {"B", 1000}, {"C", 9999}, {"D", 99999}, {"E", 100000}}),
+            "A :        9h59\r\nB :      10h00\r\nC :      99h59\r\nD :    999h59\r\nE :  1000h00");
+  EXPECT_EQ(HintDureesContenu({}), "");
+  const TTextesContenu textes{[](uint32_t m) { return "S" + std::to_string(m); },
+                              [](uint32_t t) { return "T" + std::to_string(t); }};
+  // By type, folded: the sort puts the hidden details last; grouped, each
+  // follows its type.
+  auto lignes = LignesContenuModules({{1, "M", {{10, 5, 20, 100}, {11, 6, 10, 50}, {12, 5, 10, 25}}}}, false, 1, textes);
+  GrouperLignesContenu(lignes);
+  std::vector<std::pair<int32_t, uint32_t>> types;
+  for (const auto& l : lignes) types.emplace_back(l.Niveau, l.Typologie);
+  EXPECT_EQ(types, (std::vector<std::pair<int32_t, uint32_t>>{{1, 10}, {2, 10}, {2, 10}, {1, 20}, {2, 20}}));
+  AppliquerNiveauContenu(lignes, 2);
+  EXPECT_TRUE(std::all_of(lignes.begin(), lignes.end(), [](const auto& l) { return l.Visible; }));
+}
+
+// With the reduced lists on, a module whose subjects the lists hide is not
+// offered to the cursus; with them off it is.
+TEST_F(ChoixMatieresFiche, ChoixDesModulesSelonLesListesReduites) {
+  const uint32_t c1 = NouveauCursus("C1");
+  const uint32_t cache = NouveauModule("Caché"), visible = NouveauModule("Visible");
+  Apport(GA_ApportModule, cache, magistral);
+  Apport(GA_ApportModule, visible, groupes);
+  TPortsIndexElements& p = PortsIndexElements();
+  const TPortsIndexElements avant = p;
+  bool reduites = true;
+  p.FiltrageListes = [&reduites] { return reduites; };
+  p.Filtre = [cache](TypeListeElements, uint32_t m) { return m == cache; };
+  const auto offerts = [c1] {
+    TFicheListeSelectionCursus fiche(nullptr, {c1}, {}, {});
+    std::vector<uint32_t> modules;
+    for (const TLigneModulesCursus& l : fiche.Lignes())
+      if (l.Niveau == 1) modules.push_back(l.Module);
+    return modules;
+  };
+  EXPECT_EQ(offerts(), (std::vector<uint32_t>{visible}));
+  reduites = false;
+  EXPECT_EQ(offerts(), (std::vector<uint32_t>{cache, visible}));
+  p = avant;
 }
 
 }  // namespace
