@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
@@ -172,26 +173,21 @@ void TFicheListeEcartsT3ProfesseursCFA::Activer() {
   // Editing on the creation line and in place goes from the name to the
   // first name; dragging out deletes for a user who may delete teachers.
   ActiverAvecCreation(false, DroitSupprimerEnseignants(), {IdentifiantEcartT3(CP_Nom), IdentifiantEcartT3(CP_Prenom)});
+  ElargirColonnesNomsCFA(*liste_, titre_->width(), 92, 4);
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::resizeEvent(QResizeEvent* e) {
+  TFicheListeProfesseur::resizeEvent(e);
+  ElargirColonnesNomsCFA(*liste_, titre_->width(), 92, 4);
 }
 
 void TFicheListeEcartsT3ProfesseursCFA::InitialiserColonnes(bool) { TFicheListeProfesseur::InitialiserColonnes(true); }
 
 void TFicheListeEcartsT3ProfesseursCFA::Actualiser(bool actualiserFiche) {
   // The figures may have changed with the base: computed again when drawn.
-  ligneCalculee_ = -1;
-  professeurCalcule_ = 0;
+  suivi_.Oublier();
   TFicheListeProfesseur::Actualiser(actualiserFiche);
   liste_->Liste()->viewport()->update();
-}
-
-bool TFicheListeEcartsT3ProfesseursCFA::SuivreProfesseur(uint32_t professeur, int32_t ligne) {
-  // The row's cells come one after another: one computation serves them all.
-  if (professeur == professeurCalcule_ && ligne == ligneCalculee_) return calculReussi_;
-  professeurCalcule_ = professeur;
-  ligneCalculee_ = ligne;
-  MettreAJourRessourceCouranteSiNecessaire();
-  calculReussi_ = CalculerSuiviHebdomadaireCFA(true);
-  return calculReussi_;
 }
 
 void TFicheListeEcartsT3ProfesseursCFA::OuvrirParametres() {
