@@ -136,35 +136,17 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
   void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
     QPainter* p = Peintre();
     if (!p || !Liste) return;
-    const QString sousTitre = Q(SousTitreColonneCFA(NumeroColonne));
     const int32_t position = Position();
-    if (ColonneSurDeuxLignesCFA(fiche_->Affichage(), position)) {
-      if (aRow != 1) return;
-      QRect zone = rect;
-      zone.setTop(Liste->RectangleCellule(0, 0).top());
-      DessinerTitreGras(*p, zone, sousTitre);
-      return;
-    }
-    if (aRow == 1) {
-      DessinerTitreGras(*p, rect, sousTitre);
-      return;
-    }
-    if (aRow != 0) return;
-    const TGroupeTitreCFA g = GroupeTitreCFA(fiche_->Affichage(), position, Liste->ColCount(),
-                                             ParametresUtilisateur().AffichageCFA());
-    if (g.Debut < 0) return;
-    QRect zone = rect;
-    for (int32_t c = g.Debut; c <= g.Fin; ++c) {
-      const QRect r = Liste->RectangleCellule(c, 0);
-      if (r.width() > 0) zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
-    }
-    p->save();
-    p->setClipRect(rect, Qt::IntersectClip);
-    DessinerTitreGras(*p, zone, Q(g.Titre));
-    p->restore();
+    const TAffichageCFA affichage = fiche_->Affichage();
+    const QRect zone = DessinerTitreColonneCFA(
+        *p, *Liste, aRow, rect, ColonneSurDeuxLignesCFA(affichage, position), Q(SousTitreColonneCFA(NumeroColonne)),
+        [&] {
+          const TGroupeTitreCFA g =
+              GroupeTitreCFA(affichage, position, Liste->ColCount(), ParametresUtilisateur().AffichageCFA());
+          return TTitreGroupeCFA{g.Debut, g.Fin, Q(g.Titre)};
+        });
     // The base's title carries the button of its menu at its left end.
-    if (fiche_->Affichage() == TAffichageCFA::Recapitulatif && g.Debut == 2 && position == 2)
-      fiche_->PlacerBoutonBase(zone);
+    if (affichage == TAffichageCFA::Recapitulatif && position == 2 && !zone.isEmpty()) fiche_->PlacerBoutonBase(zone);
   }
 
   void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
@@ -335,6 +317,32 @@ class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
 }  // namespace
 
 // ---- Shared with the T3-gap list ---------------------------------------------------------------
+
+QRect DessinerTitreColonneCFA(QPainter& p, TKvdCustomAbstractList& liste, int32_t aRow, const QRect& rect, bool seule,
+                              const QString& sousTitre, const std::function<TTitreGroupeCFA()>& groupe) {
+  if (seule) {
+    // Over both title rows, drawn with the last one.
+    if (aRow != 1) return {};
+    QRect zone = rect;
+    zone.setTop(liste.RectangleCellule(0, 0).top());
+    DessinerTitreGras(p, zone, sousTitre);
+    return {};
+  }
+  if (aRow == 1) DessinerTitreGras(p, rect, sousTitre);
+  if (aRow != 0) return {};
+  const TTitreGroupeCFA g = groupe();
+  if (g.Debut < 0) return {};
+  QRect zone = rect;
+  for (int32_t c = g.Debut; c <= g.Fin; ++c) {
+    const QRect r = liste.RectangleCellule(c, 0);
+    if (r.width() > 0) zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
+  }
+  p.save();
+  p.setClipRect(rect, Qt::IntersectClip);
+  DessinerTitreGras(p, zone, g.Titre);
+  p.restore();
+  return zone;
+}
 
 bool TSuiviParLigneCFA::Suivre(uint32_t professeur, int32_t ligne) {
   if (professeur == professeur_ && ligne == ligne_) return reussi_;

@@ -9,12 +9,15 @@
 // centre's follow-up of each row's teacher, computed once per row drawn.
 
 #include <QCheckBox>
+#include <QRect>
+#include <functional>
 #include <cstdint>
 
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/resources/rules/ProfesseursCFA.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QPainter;
 class QToolButton;
 
 namespace vt {
@@ -48,6 +51,19 @@ class TSuiviParLigneCFA {
 // in the title panel: each widened by half of it, at most 350 pixels, less
 // `retrait`, from the declared width; not at all when that is not positive.
 void ElargirColonnesNomsCFA(TQLSkinListe& liste, int32_t largeurTitre, int32_t largeurDeclaree, int32_t retrait = 0);
+
+// A title cell of the centre lists: the sub-title over both title rows for
+// a column standing alone (`seule`), else in the second title row, and the
+// group title across the group's cells in the first, cut to the cell drawn.
+// `groupe` answers the group's first and last positions and its title, only
+// when the first row is drawn. Answers the group's zone, empty otherwise.
+struct TTitreGroupeCFA {
+  int32_t Debut = -1;
+  int32_t Fin = -1;
+  QString Titre;
+};
+QRect DessinerTitreColonneCFA(QPainter& p, TKvdCustomAbstractList& liste, int32_t aRow, const QRect& rect, bool seule,
+                              const QString& sousTitre, const std::function<TTitreGroupeCFA()>& groupe);
 
 class TFicheListeProfesseursCFA : public TFicheListeProfesseur {
   Q_OBJECT
