@@ -24,6 +24,7 @@
 #include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "screens/resources/lists/ListeEcartsT3CFA.h"
+#include "screens/resources/lists/ListeProfesseursCFA.h"
 #include "screens/resources/lists/ListeProfesseur.h"
 #include "screens/selection/ChoixFamille.h"
 #include "screens/selection/GestionEtudiants.h"
@@ -124,6 +125,7 @@ void InstallerEcransRessources() {
   // The teacher list and its tab.
   InstallerListeProfesseur();
   InstallerListeEcartsT3CFA();
+  InstallerListeProfesseursCFA();
   // The diploma list.
   InstallerListeClasse();
   // The subject list and the subjects and modules-cursus tabs; after the

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/xi/Xi.h"
@@ -49,21 +50,6 @@ namespace {
 
 QString IdentifiantEcartT3(uint8_t numero) { return IdentifiantColonneDeLaSorte(SorteListeProfesseurs, numero); }
 
-// The group title over the columns of one group, drawn in the first title
-// row across their cells and cut to the cell being drawn.
-QRect ZoneGroupe(TKvdCustomAbstractList* liste, TGroupeEcartT3 groupe, const QRect& cellule) {
-  QRect zone = cellule;
-  auto* dessinee = dynamic_cast<TKvdDrawAbstractList*>(liste);
-  if (!dessinee) return zone;
-  for (int32_t p = 0; p < liste->ColCount(); ++p) {
-    const auto* c = dynamic_cast<const TInfoColonneVTListeRessource*>(dessinee->ColonneALaPosition(p));
-    if (!c || GroupeEcartT3(c->NumeroColonne) != groupe) continue;
-    const QRect r = liste->RectangleCellule(p, 0);
-    if (r.width() > 0) zone = zone.united(QRect(r.left(), cellule.top(), r.width(), cellule.height()));
-  }
-  return zone;
-}
-
 class TInfoColonneEcartT3 : public TInfoColonneVTListeProfesseur {
  public:
   TInfoColonneEcartT3(TFicheListeEcartsT3ProfesseursCFA* fiche, const QString& hint, uint8_t numero)
@@ -76,27 +62,24 @@ class TInfoColonneEcartT3 : public TInfoColonneVTListeProfesseur {
   void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
     QPainter* p = Peintre();
     if (!p || !Liste) return;
-    const QString sousTitre = Q(SousTitreEcartT3(NumeroColonne, ModeResteCFA()));
-    if (groupe_ == TGroupeEcartT3::Aucun) {
-      // Over both title rows, drawn with the last one.
-      if (aRow != 1) return;
-      QRect zone = rect;
-      zone.setTop(Liste->RectangleCellule(0, 0).top());
-      DessinerTitreGras(*p, zone, sousTitre);
-      return;
-    }
-    if (aRow == 1) {
-      DessinerTitreGras(*p, rect, sousTitre);
-      return;
-    }
-    if (aRow != 0) return;
-    const std::string titre = groupe_ == TGroupeEcartT3::Realise
-                                  ? TitreRealiseEcartsT3(ModeSemainesRealiseesCFA(), DateFinDomaine(FiltreTravailCFA()))
-                                  : TitreRestantEcartsT3(ModeResteCFA());
-    p->save();
-    p->setClipRect(rect, Qt::IntersectClip);
-    DessinerTitreGras(*p, ZoneGroupe(Liste, groupe_, rect), Q(titre));
-    p->restore();
+    DessinerTitreColonneCFA(*p, *Liste, aRow, rect, groupe_ == TGroupeEcartT3::Aucun,
+                            Q(SousTitreEcartT3(NumeroColonne, ModeResteCFA())), [this] {
+                              // The group spans the positions of its columns.
+                              TTitreGroupeCFA g;
+                              auto* dessinee = dynamic_cast<TKvdDrawAbstractList*>(Liste);
+                              for (int32_t c = 0; dessinee && c < Liste->ColCount(); ++c) {
+                                const auto* i = dynamic_cast<const TInfoColonneVTListeRessource*>(
+                                    dessinee->ColonneALaPosition(c));
+                                if (!i || GroupeEcartT3(i->NumeroColonne) != groupe_) continue;
+                                if (g.Debut < 0) g.Debut = c;
+                                g.Fin = c;
+                              }
+                              g.Titre = Q(groupe_ == TGroupeEcartT3::Realise
+                                              ? TitreRealiseEcartsT3(ModeSemainesRealiseesCFA(),
+                                                                     DateFinDomaine(FiltreTravailCFA()))
+                                              : TitreRestantEcartsT3(ModeResteCFA()));
+                              return g;
+                            });
   }
 
   void DessinerCellule(int32_t aCol, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
@@ -172,26 +155,21 @@ void TFicheListeEcartsT3ProfesseursCFA::Activer() {
   // Editing on the creation line and in place goes from the name to the
   // first name; dragging out deletes for a user who may delete teachers.
   ActiverAvecCreation(false, DroitSupprimerEnseignants(), {IdentifiantEcartT3(CP_Nom), IdentifiantEcartT3(CP_Prenom)});
+  ElargirColonnesNomsCFA(*liste_, titre_->width(), 92, 4);
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::resizeEvent(QResizeEvent* e) {
+  TFicheListeProfesseur::resizeEvent(e);
+  ElargirColonnesNomsCFA(*liste_, titre_->width(), 92, 4);
 }
 
 void TFicheListeEcartsT3ProfesseursCFA::InitialiserColonnes(bool) { TFicheListeProfesseur::InitialiserColonnes(true); }
 
 void TFicheListeEcartsT3ProfesseursCFA::Actualiser(bool actualiserFiche) {
   // The figures may have changed with the base: computed again when drawn.
-  ligneCalculee_ = -1;
-  professeurCalcule_ = 0;
+  suivi_.Oublier();
   TFicheListeProfesseur::Actualiser(actualiserFiche);
   liste_->Liste()->viewport()->update();
-}
-
-bool TFicheListeEcartsT3ProfesseursCFA::SuivreProfesseur(uint32_t professeur, int32_t ligne) {
-  // The row's cells come one after another: one computation serves them all.
-  if (professeur == professeurCalcule_ && ligne == ligneCalculee_) return calculReussi_;
-  professeurCalcule_ = professeur;
-  ligneCalculee_ = ligne;
-  MettreAJourRessourceCouranteSiNecessaire();
-  calculReussi_ = CalculerSuiviHebdomadaireCFA(true);
-  return calculReussi_;
 }
 
 void TFicheListeEcartsT3ProfesseursCFA::OuvrirParametres() {

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "screens/resources/lists/ListeProfesseur.h"
+#include "screens/resources/lists/ListeProfesseursCFA.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QRadioButton;
@@ -31,17 +31,16 @@ class TFicheListeEcartsT3ProfesseursCFA : public TFicheListeProfesseur {
   void InitialiserColonnes(bool garder) override;
   void Actualiser(bool actualiserFiche) override;
   // The follow-up of the row's teacher, computed once per row drawn.
-  bool SuivreProfesseur(uint32_t professeur, int32_t ligne);
+  bool SuivreProfesseur(uint32_t professeur, int32_t ligne) { return suivi_.Suivre(professeur, ligne); }
   // The preferences window, then the list declared and refreshed again.
   void OuvrirParametres();
 
  protected:
   void DeclarerColonnes() override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
-  uint32_t professeurCalcule_ = 0;
-  int32_t ligneCalculee_ = -1;
-  bool calculReussi_ = false;
+  TSuiviParLigneCFA suivi_;
 };
 
 // The preferences of the supervision: each choice is stored at once.

@@ -19,7 +19,7 @@ const TChaineRessource OngletProf_Textes[] = {
     {"SupConstBase_annuelle_statutaire3", "Base annuelle statutaire"},
     {"SupConstSuivi_par_semaine3", "Suivi par semaine"},
     {"EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA", "Supervision des écarts T3"},
-    {"SupConstRecapitulatif_annuel3", "Récapitulatif annuel"},
+    {"SupConstRécapitulatif_annuel3", "Récapitulatif annuel"},
 };
 
 enum class TCondition : uint8_t { Toujours, Services, Occupation, Archive, SMS, CFA };
@@ -78,7 +78,7 @@ constexpr TDescAffichageProfesseur Affichages[] = {
      ListeCFA, "TFicheSuiviHebdomadaireCFA", true, TCondition::CFA},
     {"CFAECARTST3", "EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA", "AffichageTempsNonUtilise",
      "EcrMenusAfficherEcartT3", "TFicheListeEcartsT3ProfesseursCFA", "TFicheAffichageNulle", true, TCondition::CFA},
-    {"CFARECAPANNUEL", "SupConstRecapitulatif_annuel3", "AffichageTableau", "SupConstAfficherRecapitulatifAnnuel",
+    {"CFARECAPANNUEL", "SupConstRécapitulatif_annuel3", "AffichageTableau", "SupConstAfficherRecapitulatifAnnuel",
      ListeCFA, "TFicheAffichageNulle", true, TCondition::CFA},
 };
 
