@@ -17,6 +17,7 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "screens/resources/lists/CompteExtraction.h"
 #include "screens/resources/rules/EcartsT3CFA.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/ListeDessinee.h"
@@ -124,9 +125,7 @@ TFicheListeEcartsT3ProfesseursCFA::TFicheListeEcartsT3ProfesseursCFA(QWidget* pa
   liste_->SurAfficherInfos = [this](TQLSkinListe*) {
     titre_->SetCaption(Q(EcrAffDonneeProfesseurHintSupervisionEcartsT3CFA));
     if (!XiRelationRessources) return;
-    liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
-                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2))
-                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1)));
+    AfficherCompteExtraction(*liste_, TypeGenreRessource::Professeur);
   };
   liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);

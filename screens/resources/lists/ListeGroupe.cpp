@@ -1,4 +1,5 @@
 #include "screens/resources/lists/ListeGroupe.h"
+#include "screens/resources/lists/CompteExtraction.h"
 #include "screens/resources/lists/PanneauEtudiants.h"
 
 #include <QApplication>
@@ -385,9 +386,7 @@ void TFicheListeGroupe::resizeEvent(QResizeEvent* e) {
 void TFicheListeGroupe::AfficherCompteurs() {
   if (!XiRelationRessources) return;
   titre_->SetCaption(Q(ListeGroupe_Titre));
-  liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
-                                             .arg(NombreRessourcesDuGenre(G::Groupe, 2))
-                                             .arg(NombreRessourcesDuGenre(G::Groupe, 1)));
+  AfficherCompteExtraction(*liste_, G::Groupe);
 }
 
 bool TFicheListeGroupe::TerminerCreation() {

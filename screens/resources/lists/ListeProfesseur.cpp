@@ -28,6 +28,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/ListesRessources.h"
+#include "screens/resources/lists/CompteExtraction.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/courses/rules/MarquesDiagnostic.h"
 #include "screens/resources/sheets/DiplomesPreferentiels.h"
@@ -631,10 +632,7 @@ void TFicheListeProfesseur::InitialiserColonnes(bool garder) {
 void TFicheListeProfesseur::AfficherInfos() {
   titre_->SetCaption(Q(presence_ ? ListeProf_TitrePresence : ListeProf_Titre));
   if (!XiRelationRessources) return;
-  liste_->LibelleExtraction().SetCaption(
-      QString("%1 / %2")
-          .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2))
-          .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1)));
+  AfficherCompteExtraction(*liste_, TypeGenreRessource::Professeur);
 }
 
 bool TFicheListeProfesseur::TerminerCreation() {

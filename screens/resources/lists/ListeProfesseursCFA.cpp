@@ -24,6 +24,7 @@
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/detail/DetailCours.h"
+#include "screens/resources/lists/CompteExtraction.h"
 #include "screens/resources/rules/CellulesRessources.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
@@ -389,9 +390,7 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* parent, TAffichage
                                                                                 : ProfCFA_Enseignants;
     titre_->SetCaption(Q(titre));
     if (!XiRelationRessources) return;
-    liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
-                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2))
-                                               .arg(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1)));
+    AfficherCompteExtraction(*liste_, TypeGenreRessource::Professeur);
   };
   liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
     nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);

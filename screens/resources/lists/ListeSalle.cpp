@@ -17,6 +17,7 @@
 #include "data/libelles/SupLibelles.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "foundation/object/InstanceStatique.h"
+#include "screens/resources/lists/CompteExtraction.h"
 #include "ui/lists/logic/LogiqueRubriques.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -397,9 +398,7 @@ void TFicheListeSalle::Activer() {
 void TFicheListeSalle::AfficherCompteurs() {
   if (!XiRelationRessources) return;
   titre_->SetCaption(Q(ListeSalle_Titre));
-  liste_->LibelleExtraction().SetCaption(QString("%1 / %2")
-                                             .arg(NombreRessourcesDuGenre(TypeGenreRessource::Salle, 2))
-                                             .arg(NombreRessourcesDuGenre(TypeGenreRessource::Salle, 1)));
+  AfficherCompteExtraction(*liste_, TypeGenreRessource::Salle);
 }
 
 bool TFicheListeSalle::TerminerCreation() {
