@@ -129,6 +129,17 @@ void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemai
   }
 }
 
+void PreparerTableDeLignes(QTableWidget* table) {
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(19);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  QFont gras = table->horizontalHeader()->font();
+  gras.setBold(true);
+  table->horizontalHeader()->setFont(gras);
+}
+
 QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer) {
   auto* niveaux = new QWidget(parent);
   auto* disposition = new QHBoxLayout(niveaux);
@@ -191,14 +202,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* parent
   // A long press on a subject opens the box of personalised subjects.
   liste_->viewport()->installEventFilter(this);
   liste_->viewport()->setMouseTracking(true);
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  QFont gras = liste_->horizontalHeader()->font();
-  gras.setBold(true);
-  liste_->horizontalHeader()->setFont(gras);
+  PreparerTableDeLignes(liste_);
   connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
     if (!remplissage_) SurSelection();
   });

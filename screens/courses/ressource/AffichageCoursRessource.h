@@ -33,6 +33,9 @@ void RemplirJoursPeriode(QComboBox* debut, QComboBox* fin, int32_t premiereSemai
 // The row of level buttons "1".."nombre" of a display with levels; a click
 // hands the level to `cliquer`.
 QWidget* CreerBoutonsNiveaux(QWidget* parent, int nombre, std::function<void(int)> cliquer);
+// A read-only table of rows for a display: no row header, 19-pixel rows,
+// bold titles, whole rows selected, several at once.
+void PreparerTableDeLignes(QTableWidget* table);
 
 class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   Q_OBJECT

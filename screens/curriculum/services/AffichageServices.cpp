@@ -229,14 +229,7 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(pare
   });
   liste_ = new QTableWidget(this);
   liste_->setObjectName(QStringLiteral("ListeServices"));
-  liste_->verticalHeader()->hide();
-  liste_->verticalHeader()->setDefaultSectionSize(19);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  QFont gras = liste_->horizontalHeader()->font();
-  gras.setBold(true);
-  liste_->horizontalHeader()->setFont(gras);
+  PreparerTableDeLignes(liste_);
   connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
     if (!remplissage_) SurSelection();
   });
