@@ -34,6 +34,7 @@
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt {
 // The diploma list's deploy switch (its header's column names clash with the
@@ -287,9 +288,9 @@ TEST_F(OngletProfesseurs, FicheIdentite) {
   const uint32_t valence = LieuNomme("Valence");
   ASSERT_NE(valence, 0u);
   bool choisie = false;
-  QTimer::singleShot(300, [&] {
-    auto* fenetre = qobject_cast<TFicheListeEdition*>(QApplication::activeModalWidget());
-    if (!fenetre) return;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fenetre = qobject_cast<TFicheListeEdition*>(w);
+    ASSERT_NE(fenetre, nullptr);
     // Offscreen no window manager activates the box; the entry's end by
     // loss of focus needs it active.
     QApplication::setActiveWindow(fenetre);
@@ -302,7 +303,7 @@ TEST_F(OngletProfesseurs, FicheIdentite) {
       QTest::mouseClick(fenetre->BoutonValider(), Qt::LeftButton);
     });
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, rect.center());
-  });
+  }});
   QTest::mouseClick(fiche->BoutonVille(), Qt::LeftButton);
   Attendre();
   EXPECT_TRUE(choisie);

@@ -23,6 +23,7 @@
 #include "tests/screens/courses/actions/BaseActions.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt::essai {
 namespace {
@@ -254,13 +255,13 @@ TEST_F(ActionsEtat, MemoSaisiPuisRefuseParLeService) {
   const uint32_t a = CoursPlace(2, 2, E::Pose), b = CoursPlace(6, 2, E::Pose);
   Selectionner({a, b});
   QString montre = "?";
-  QTimer::singleShot(0, [&] {
-    auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget());
-    if (!f) return;
+  TRepondeur memo({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheMemo*>(w);
+    ASSERT_NE(f, nullptr);
     montre = f->MemoTexte()->toPlainText();
     f->MemoTexte()->setPlainText("Apporter les cartes");
     f->BtnValider()->click();
-  });
+  }});
   EXPECT_FALSE(SaisirMemoCours(false));
   EXPECT_EQ(montre, "");
   ASSERT_EQ(questions.size(), 1u);
@@ -269,9 +270,11 @@ TEST_F(ActionsEtat, MemoSaisiPuisRefuseParLeService) {
   EXPECT_EQ(TexteMemoCours(a, 0), "");
 
   // Cancelled: nothing asked, nothing changed.
-  QTimer::singleShot(0, [] {
-    if (auto* f = qobject_cast<TFicheMemo*>(QApplication::activeModalWidget())) f->BtnAnnule()->click();
-  });
+  TRepondeur annulation({[](QWidget* w) {
+    auto* f = qobject_cast<TFicheMemo*>(w);
+    ASSERT_NE(f, nullptr);
+    f->BtnAnnule()->click();
+  }});
   EXPECT_FALSE(SaisirMemoCours(false));
   EXPECT_EQ(questions.size(), 1u) << "cancelled: no question";
 }

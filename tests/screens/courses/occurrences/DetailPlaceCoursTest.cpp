@@ -15,6 +15,7 @@
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/domain/occupation/BaseSemainesOuvrees.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt::essai {
 namespace {
@@ -102,13 +103,13 @@ TEST_F(DetailPlaceCours, UnCoursPuisAffichageCourantActualise) {
   const uint32_t place = Cours(Sem(5, 6), Sem(5, 6), TypeEtatCours::Pose, false, 3);
   int actualisations = 0, lignes = -1;
   const TCrochetEcran avant = InstallerActualisationAffichageCourant([&] { ++actualisations; });
-  QTimer::singleShot(0, [&] {
-    auto* fiche = qobject_cast<TFicheDetailPlaceCours*>(QApplication::activeModalWidget());
-    if (!fiche) return;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheDetailPlaceCours*>(w);
+    ASSERT_NE(fiche, nullptr);
     lignes = fiche->Liste()->rowCount();
     EXPECT_EQ(actualisations, 0) << "not while the window is open";
     fiche->reject();
-  });
+  }});
   AfficherDetailPlaceCours(place, DomainePlein);
   InstallerActualisationAffichageCourant(avant);
   EXPECT_EQ(lignes, 2);

@@ -13,6 +13,7 @@
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt {
 namespace {
@@ -67,12 +68,12 @@ TEST_F(SuiviHebdomadaireCFAEcran, QuotaDialogCancelledOrValidated) {
   }
   for (bool valider : {false, true}) {
     int32_t valeur = 3550;
-    QTimer::singleShot(0, [valider] {
-      auto* fiche = qobject_cast<TFicheSaisieQuotite*>(QApplication::activeModalWidget());
-      if (!fiche) return;
+    TRepondeur repondeur({[valider](QWidget* w) {
+      auto* fiche = qobject_cast<TFicheSaisieQuotite*>(w);
+      ASSERT_NE(fiche, nullptr);
       fiche->DefinirMinutes(120);
       fiche->done(valider ? 1 : 2);
-    });
+    }});
     EXPECT_EQ(SaisirQuotite(valeur), valider);
     EXPECT_EQ(valeur, valider ? 200 : 3550);
   }

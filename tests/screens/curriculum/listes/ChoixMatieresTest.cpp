@@ -34,6 +34,7 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/columns/IndexElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -339,18 +340,18 @@ TEST_F(ChoixMatieresFiche, CrayonDureeParLaSaisieDApport) {
   Cliquer(contenu.Liste(), 0, 1);
   ASSERT_TRUE(contenu.CrayonDuree()->isEnabled());
   bool vue = false;
-  QTimer::singleShot(50, [&vue] {
-    auto* fiche = qobject_cast<TFicheApport*>(QApplication::activeModalWidget());
-    if (!fiche) return;
+  TRepondeur repondeur({[&vue](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheApport*>(w);
+    ASSERT_NE(fiche, nullptr);
     vue = fiche->Mode() == MA_DureeModule;
     EXPECT_EQ(fiche->Panneau()->text(), "0h00");
     EXPECT_TRUE(fiche->DefinirValeur(90));
     EXPECT_EQ(fiche->Panneau()->text(), "1h30");
     CapturerChoix(*fiche, "FicheApportDuree.png");
     QTest::mouseClick(fiche->Valider(), Qt::LeftButton);
-  });
+  }});
   QTest::mouseClick(contenu.CrayonDuree(), Qt::LeftButton);
-  QTest::qWait(100);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 30000));
   EXPECT_TRUE(vue);
   for (uint32_t a : {a1, a2}) {
     TypeApportMatiereXi lu{};
@@ -464,9 +465,9 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
   QTest::mouseClick(contenu.BtnInverser2(), Qt::LeftButton);
   EXPECT_TRUE(contenu.ParMatiereModules());
   bool vue = false;
-  QTimer::singleShot(50, [&vue, type = magistral] {
-    auto* fiche = qobject_cast<TFicheListeSelectionCursus*>(QApplication::activeModalWidget());
-    if (!fiche) return;
+  TRepondeur repondeur({[&vue, type = magistral](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheListeSelectionCursus*>(w);
+    ASSERT_NE(fiche, nullptr);
     vue = true;
     EXPECT_FALSE(fiche->BtnValider()->isEnabled());
     ASSERT_FALSE(fiche->Montrees().empty());
@@ -485,11 +486,11 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
     EXPECT_TRUE(fiche->BtnValider()->isEnabled());
     CapturerChoix(*fiche, "ChoixModulesCursus.png");
     QTest::mouseClick(fiche->BtnValider(), Qt::LeftButton);
-  });
+  }});
   // A click on the creation line of the modules list.
   TKvdStringList* m = contenu.ListeModules()->Liste();
   QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, m->RectangleCellule(0, m->FixedRows() - 1).center());
-  QTest::qWait(100);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 30000));
   EXPECT_TRUE(vue);
   TCardinalDynArray modules;
   ListerModulesDuCursus(c2, modules);
