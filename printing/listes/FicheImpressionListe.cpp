@@ -1,5 +1,7 @@
 #include "printing/listes/FicheImpressionListe.h"
 
+#include <algorithm>
+
 #include <QVBoxLayout>
 
 #include "printing/listes/GestionnaireColonnes.h"
@@ -24,6 +26,10 @@ TFicheImpressionListe::~TFicheImpressionListe() {
 void TFicheImpressionListe::showEvent(QShowEvent* e) {
   Construire();
   TQLSkinFormImpression::showEvent(e);
+  // The usual size, grown to what the panel needs once its pages are laid
+  // out: at the usual height the content page's column lists overlapped the
+  // column editor and its help.
+  if (panneau_) SetClientHeight(std::max(ClientHeight(), panneau_->minimumSizeHint().height()));
 }
 
 void TFicheImpressionListe::Construire() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,7 +154,9 @@ void TQLSkinImprimanteListe::Construire() {
   transfert_->setObjectName("TransfertColonnes");
   transfert_->setMinimumHeight(150);
   editeur_ = new TQLSkinListeParametrable(contenu);
-  editeur_->setMinimumHeight(150);
+  // Its band, a list of one width row and its two lines of help, the second
+  // wrapped: less let the list run over the help.
+  editeur_->setMinimumHeight(190);
   pileContenu->addWidget(transfert_, 1);
   pileContenu->addWidget(editeur_, 1);
   onglets_->addTab(contenu, QLibelle(VclQrImprimanteContenu));
@@ -462,7 +465,11 @@ void TQLSkinImprimanteListe::LireOptions() {
   AfficherChoix(false);
   ChoisirCible(cible_);
   if (TOptionsImprimableListe* o = rapport_->OptionsListe()) {
-    int i = polices_->findText(QString::fromStdString(o->Police.Nom));
+    const QString nom = QString::fromStdString(o->Police.Nom);
+    int i = polices_->findText(nom);
+    // A font this machine lacks ("Arial" by default) shows as the family the
+    // printout gets in its place, not the first one of the list.
+    if (i < 0) i = polices_->findText(QFontInfo(QFont(nom)).family());
     polices_->setCurrentIndex(i >= 0 ? i : 0);
     o->Police.Nom = polices_->currentText().toStdString();
     tailles_->setCurrentIndex(impliste::PositionTaille(o->Police.TailleSouhaitee, TailleFontMin, TailleFontMax));

@@ -4,10 +4,14 @@
 // from the run button clicked through QTest and checked with pdfinfo and
 // qpdf; the settings kept when the screen closes without printing.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,6 +28,7 @@
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/multi/Transfert.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 
@@ -112,6 +117,28 @@ TEST_F(ImpMatiereListe, LignesDesChoixDansLOrdreDeLaListe) {
   EXPECT_EQ(f.Panneau()->Choix().nombre[0], 2u);
   EXPECT_EQ(f.Panneau()->Choix().nombre[1], 2u);
   EXPECT_EQ(f.Panneau()->Choix().nombre[2], 3u);
+}
+
+// The content page shown at the screen's size: the two column lists, the
+// editor's list and its help each stand clear of the next.
+TEST_F(ImpMatiereListe, PageContenuSansChevauchement) {
+  Matiere("A", 1, true);
+  TFicheImpMatiereListe f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.Panneau()->Onglets()->setCurrentIndex(1);
+  QApplication::processEvents();
+  TQLSkinListeParametrable* editeur = f.Panneau()->ListeParametrable();
+  const auto bas = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, w->height())).y(); };
+  const auto haut = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).y(); };
+  EXPECT_LE(bas(f.Panneau()->Transfert()), haut(editeur));
+  EXPECT_LE(bas(editeur), bas(f.Panneau()->Onglets()));
+  EXPECT_GE(editeur->Liste()->height(), editeur->Liste()->minimumHeight());
+  for (QLabel* aide : editeur->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (aide->wordWrap()) EXPECT_LE(bas(editeur->Liste()), haut(aide)) << aide->text().toStdString();
+  // The default font, absent here, shows as the family printed in its place.
+  EXPECT_EQ(f.Panneau()->Polices()->currentText(), QFontInfo(QFont("Arial")).family());
+  if (const char* image = std::getenv("VT_CAPTURE_MATIERES")) f.grab().save(image);
 }
 
 TEST_F(ImpMatiereListe, PDFDesColonnesDeLEditeur) {
