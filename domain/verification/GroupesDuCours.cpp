@@ -216,4 +216,23 @@ bool PeutSoustraireComposante(uint32_t groupe) {
   return cours.empty();
 }
 
+bool VerifierGroupesDuCours(bool corriger) {
+  const uint32_t cours = XiCours ? XiArticleCourant(XiCours) : 0;
+  return cours != 0 && VerifierGroupesDuCoursNumero(cours, corriger);
+}
+
+bool RessourceSansComposante() { return NombreRessourcesLieesCourante() == 0; }
+
+void AjouterEffectifRessource(uint32_t ressource, uint32_t& total) { total += EffectifRessource(ressource); }
+
+bool EstComposanteDuGroupe(uint32_t groupe) {
+  if (!XiRessource || XiArticleCourant(XiRessource) == 0) return false;
+  const TypeGenreRessource genre = XiRessource->genre;
+  if (genre != TypeGenreRessource::Classe && genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)
+    return false;
+  const uint32_t ressource = XiArticleCourant(XiRessource);
+  // The look-up moves the composition table only; the current resource stays.
+  return ExisteRelationEntreRessources(groupe, ressource);
+}
+
 }  // namespace vt

@@ -28,6 +28,9 @@ namespace vt {
 //     only those in which every part meeting W attends; otherwise g leaves.
 // The cursor of the course relations is put back.
 bool VerifierGroupesDuCoursNumero(uint32_t cours, bool corriger);
+// The same on the current course (the course table's current record); false
+// without one.
+bool VerifierGroupesDuCours(bool corriger);
 
 // The first group, in the order of the genre index, whose classes, TD groups
 // and options are exactly the course's that meet its potential weeks; 0 when
@@ -51,5 +54,16 @@ uint32_t TesterAjoutComposante(uint32_t ressource, uint32_t groupe);
 // False only when the group has a single component and has courses: its
 // courses would be left without any part.
 bool PeutSoustraireComposante(uint32_t groupe);
+
+// The current resource has no linked resource (no composition link of its
+// own); true without a current resource.
+bool RessourceSansComposante();
+// Adds to `total` the head count of the resource that counts: the one typed
+// or the one computed from its students, as the configuration and its genre
+// say.
+void AjouterEffectifRessource(uint32_t ressource, uint32_t& total);
+// The current resource, a class, TD group or option, is a component of the
+// group (the group's composition names it); false for any other genre.
+bool EstComposanteDuGroupe(uint32_t groupe);
 
 }  // namespace vt

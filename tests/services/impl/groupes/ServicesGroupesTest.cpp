@@ -169,6 +169,25 @@ TEST_F(ServicesGroupes, ComponentsOfAGroup) {
   for (const Cas& k : cas) EXPECT_EQ(TesterAjoutComposante(k.ressource, k.groupe), k.code) << k.nom;
   EXPECT_TRUE(ExisteRelationEntreRessources(g, c));
   EXPECT_EQ(EffectifCalcule(g), 24u);
+  // The same composition read from the current resource.
+  struct Courante {
+    const char* nom;
+    uint32_t ressource, groupe;
+    bool composante, sansComposante;
+  } courantes[] = {{"the diploma in its group", c, g, true, false},
+                   {"the diploma in another group", c, autre, false, false},
+                   {"its TD, in by its diploma only (linked to it)", td, g, false, false},
+                   {"a group is no component", g, g, false, false},
+                   {"an empty group", autre, g, false, true}};
+  for (const Courante& k : courantes) {
+    ASSERT_TRUE(XiLire(XiRessource, k.ressource)) << k.nom;
+    EXPECT_EQ(EstComposanteDuGroupe(k.groupe), k.composante) << k.nom;
+    EXPECT_EQ(RessourceSansComposante(), k.sansComposante) << k.nom;
+    EXPECT_EQ(XiArticleCourant(XiRessource), k.ressource) << k.nom << ": the current resource stays";
+  }
+  uint32_t total = 5;
+  AjouterEffectifRessource(c, total);
+  EXPECT_EQ(total, 29u);
 
   // A headcount changed behind the services is caught up by the pass over
   // every group.

@@ -333,6 +333,9 @@ TEST_P(GroupesDuCours, VerificationEtCorrection) {
   const uint32_t n = c.preparer(*this, td1, td2, groupe);
   const std::vector<uint64_t> avant = SemainesRelations(n);
   EXPECT_EQ(VerifierGroupesDuCoursNumero(n, false), c.correction);
+  // The same on the current course.
+  ASSERT_TRUE(XiLire(XiCours, n));
+  EXPECT_EQ(VerifierGroupesDuCours(false), c.correction);
   EXPECT_EQ(SemainesRelations(n), avant) << "checked only";
   EXPECT_EQ(VerifierGroupesDuCoursNumero(n, true), c.correction);
   EXPECT_EQ(SemainesGroupes(n), c.groupesApres);
