@@ -234,6 +234,9 @@ TFicheAffichageContenu::TFicheAffichageContenu(QWidget* parent, TypeListeElement
   };
   crayonType_ = crayon("BtnCrayonType", EcrAffModuleBtnCrayonTypeHint);
   crayonDuree_ = crayon("BtnCrayonDuree", EcrAffModuleBtnCrayonDureeHint);
+  // Cell rectangles are known once the list has its size: a frame sized
+  // while hidden gives it later, and the pencils follow then.
+  liste_->Liste()->viewport()->installEventFilter(this);
   crayonType_->OnClick = [this] { ModifierTypeSelection(); };
   crayonDuree_->OnClick = [this] { ModifierDureeSelection(); };
   // Two levels: the groups, then their details; the level shown is the user's.
@@ -295,7 +298,8 @@ void TFicheAffichageContenu::PlacerCrayons() {
   TKvdStringList* l = liste_->Liste();
   const auto placer = [l](TQLFlatBoutonImage* b, const char* colonne) {
     const int32_t n = l->IndiceColonne(QString::fromLatin1(colonne));
-    const QRect titre = n >= 0 ? l->RectangleCellule(l->PositionAffichage(n), 0) : QRect();
+    // Display positions count from 1, the grid's columns from 0.
+    const QRect titre = n >= 0 ? l->RectangleCellule(l->PositionAffichage(n) - 1, 0) : QRect();
     // At the right of the title, clear of its text.
     if (titre.isEmpty()) return b->hide();
     b->move(titre.right() - b->width() - 2, titre.top() + (titre.height() - b->height()) / 2);
@@ -584,6 +588,11 @@ void TFicheAffichageContenu::resizeEvent(QResizeEvent* e) {
   }
   PlacerBoutonPermutation(*inverser_, *liste_);
   PlacerCrayons();
+}
+
+bool TFicheAffichageContenu::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::Resize && crayonType_ && objet == liste_->Liste()->viewport()) PlacerCrayons();
+  return QWidget::eventFilter(objet, e);
 }
 
 void InstallerAffichagesContenu() {

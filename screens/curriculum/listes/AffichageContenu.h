@@ -87,6 +87,8 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The list's own resizes, which come after the frame's while it is hidden.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Remplir();
@@ -105,7 +107,7 @@ class TFicheAffichageContenu : public QWidget, public IAffichageFiche {
   TQLSkinListe* modules_ = nullptr;
   std::vector<TLigneModulesCursus> lignesModules_;
   std::vector<size_t> modulesMontres_;
-  TQLFlatBoutonImage* crayonType_;
+  TQLFlatBoutonImage* crayonType_ = nullptr;
   TQLFlatBoutonImage* crayonDuree_;
   std::vector<uint32_t> selection_;
   std::vector<TLigneContenuModules> lignes_;

@@ -59,6 +59,8 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
       modules_(std::move(modules)) {
   PreparerFicheDialogue(*this, "FicheListeSelectionCursus");
   auto* colonne = new QVBoxLayout(Client());
+  // The permutation button stands in the left margin, before the titles.
+  colonne->setContentsMargins(10, 0, 0, 4);
   liste_ = new TQLSkinListe(Client());
   liste_->setObjectName("ListeSelectionCursus");
   TKvdStringList* l = liste_->Liste();
@@ -146,7 +148,11 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(QWidget* parent, std::vec
   });
   Remplir();
   Actualiser();
-  resize(713, 480);
+  // The usual client area, widened when the columns, their lines, the
+  // frame and the scroll bar need more (the duration was cut off).
+  int32_t colonnes = 0;
+  for (int32_t n = 1; n <= l->NombreColonnes(); ++n) colonnes += l->LargeurColonne(n) + 1;
+  SetClientSize(std::max(713, 10 + colonnes + 2 * l->frameWidth() + TQLSkinListe::LargeurAscenseur + 4), 480);
 }
 
 void TFicheListeSelectionCursus::Remplir() {

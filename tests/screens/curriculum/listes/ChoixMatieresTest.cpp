@@ -484,6 +484,10 @@ TEST_F(ChoixMatieresFiche, ModulesDesCursusEtChoixDesModules) {
     EXPECT_TRUE(fiche->Lignes()[0].Coche);
     EXPECT_EQ(fiche->Lignes()[1].Typologie, type);
     EXPECT_TRUE(fiche->BtnValider()->isEnabled());
+    // Every column shows whole, the duration last.
+    const QRect duree = l->RectangleCellule(l->PositionAffichage(l->IndiceColonne("5")) - 1, 0);
+    EXPECT_FALSE(duree.isEmpty());
+    EXPECT_EQ(duree.width(), l->LargeurColonne(l->IndiceColonne("5"))) << "cut off";
     CapturerChoix(*fiche, "ChoixModulesCursus.png");
     QTest::mouseClick(fiche->BtnValider(), Qt::LeftButton);
   }});
@@ -524,6 +528,12 @@ TEST_F(ChoixMatieresFiche, PermutationNiveauxEtHintDesDurees) {
     SCOPED_TRACE(parMatiere);
     if (contenu.ParMatiere() != parMatiere) QTest::mouseClick(contenu.BtnInverser(), Qt::LeftButton);
     ASSERT_EQ(contenu.ParMatiere(), parMatiere);
+    // Each pencil stands in its own column's title, whichever rank it has.
+    TKvdStringList* l = contenu.Liste()->Liste();
+    for (const auto& [crayon, colonne] : {std::pair{contenu.CrayonType(), "2"}, std::pair{contenu.CrayonDuree(), "3"}}) {
+      EXPECT_TRUE(crayon->isVisibleTo(&contenu)) << colonne;
+      EXPECT_EQ(l->ColonneSousX(crayon->mapTo(l, QPoint(crayon->width() / 2, 0)).x()), colonne);
+    }
     const auto v = groupesEtDetails();
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].first, 1);
