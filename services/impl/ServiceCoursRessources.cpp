@@ -84,17 +84,17 @@ TCardinalDynArray RessourceEtComposantes(uint32_t ressource) {
   return ressources;
 }
 
-// The weeks in which the resource takes part in the course (a group through its parts too).
+// The weeks in which the resource itself takes part in the course. A group
+// is not counted as there through its parts: a course holding a group holds
+// its parts too, and the group made of a course's parts joins that course
+// where they already are.
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours) {
-  const TCardinalDynArray ressources = RessourceEtComposantes(ressource);
+  TCardinalDynArray liste;
+  RelationsRessourceCours(ressource, cours, liste);
   uint64_t s = 0;
-  for (uint32_t x : ressources) {
-    TCardinalDynArray liste;
-    RelationsRessourceCours(x, cours, liste);
-    for (uint32_t n : liste) {
-      TypeRelationCoursXi r;
-      if (TRelationCours::Lire(n, r)) s |= r.semaines;
-    }
+  for (uint32_t n : liste) {
+    TypeRelationCoursXi r;
+    if (TRelationCours::Lire(n, r)) s |= r.semaines;
   }
   return s & Toutes;
 }
@@ -216,9 +216,9 @@ void TServiceCours::ModifierRessourceDuCours(uint32_t cours, uint32_t ressource,
   const bool place = EstPlace(c.etat);
   const TCardinalDynArray ressources = RessourceEtComposantes(ressource);
   const bool groupeDeSalles = TSalle::EstGroupeDeSalles(ressource);
-  // Where a group, or one of its parts, already takes part: as the course
-  // stood before this change, so that the parts added by this very loop do
-  // not keep the group itself out when their numbers come first.
+  // Where the group, and each of its parts, already takes part: as the
+  // course stood before this change, so that what this very loop adds does
+  // not count.
   std::vector<uint64_t> deja;
   if (EstGroupe(ressource))
     for (uint32_t x : ressources) deja.push_back(SemainesRessourceDansCours(x, cours));
@@ -275,7 +275,7 @@ void TServiceCours::ModifierRessourceDuCours(uint32_t cours, uint32_t ressource,
       MettreAJourRelation(liste[0], e);
     } else if (p.creer && a) {
       if (!EstGroupe(ressource)) a = Libres(x, cours, a);
-      // A group is not added where it, or one of its parts, is there already.
+      // A group is not added where it is there already.
       else a &= ~deja[i];
       if (a) CreerRelation(cours, x, a, true);
     } else if (a) {

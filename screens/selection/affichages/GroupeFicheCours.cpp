@@ -38,10 +38,12 @@ void NomRefuse() {
   AfficherBoiteDeDialogue(true, GroupeFiche_NomDejaPris.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
-// The sheet's first group, 0 when it has none.
+// The sheet's first group, 0 when it has none (a category's empty heading
+// rubric names no element).
 uint32_t GroupeDeLaFiche() {
-  const TRubrique* r = FicheCours().RubriqueDeCategorie(0, Categorie(TypeGenreRessource::Groupe));
-  return r ? r->Element : 0;
+  for (const TRubrique* r : FicheCours().ListeRubriquesDeCategorie(Categorie(TypeGenreRessource::Groupe)))
+    if (r && r->Element) return r->Element;
+  return 0;
 }
 
 // The lists and grids that show the sheet's courses or the group.

@@ -1,0 +1,126 @@
+// The course sheet's two group commands in the program: a group made of the
+// sheet's diplomas joins the sheet's course, is renamed, and a name already
+// taken is refused with the reason.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/Sessions.h"
+#include "data/relations/RelationsCours.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/SaisieGroupe.h"
+#include "screens/selection/affichages/GroupeFicheCours.h"
+#include "tests/app/ProgrammeCoursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
+
+namespace vt {
+namespace {
+
+using TD = TypeDomaineHebdomadaire;
+
+class GroupeFicheCours : public essai::ProgrammeAvecCours {
+ protected:
+  void SetUp() override {
+    essai::ProgrammeAvecCours::SetUp();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<TApplicationVT>(argc_, argv_);
+    application_->Demarrer();
+    DefinirModeConnexion(MC_Modification);
+    ancienneBoite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
+                                                     int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+      messages_.push_back(texte);
+      return int32_t(BD_ReponseOK);
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienneBoite_);
+    application_.reset();
+    essai::ProgrammeAvecCours::TearDown();
+  }
+  // The name typed in the group dialog, validated.
+  static std::function<void(QWidget*)> Nommer(const char* nom) {
+    return [nom](QWidget* w) {
+      auto* f = qobject_cast<TFicheSaisieGroupe*>(w);
+      ASSERT_NE(f, nullptr);
+      f->SaisieNomGroupe()->selectAll();
+      QTest::keyClicks(f->SaisieNomGroupe(), nom);
+      QTest::mouseClick(f->OKBtn(), Qt::LeftButton);
+    };
+  }
+  static std::string Nom(uint32_t ressource) {
+    TypeRessourceXi r{};
+    return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
+  }
+  int argc_ = 1;
+  char nom_[8] = "veltaro";
+  char* argv_[2] = {nom_, nullptr};
+  std::unique_ptr<TApplicationVT> application_;
+  TBoiteDeDialogue ancienneBoite_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(GroupeFicheCours, CreeAvecLesPartiesPuisRenommeOuRefuse) {
+  const uint32_t s1 = Classe("S1"), s2 = Classe("S2");
+  const TD semaines = TD::Plage(1, 10);
+  const uint32_t cours = CoursAPoser({s1, s2}, semaines, 2);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TD::Plage(1, 52));
+  FicheCours().Initialiser(semaines);
+  FicheCours().ChargerCours(cours, true, true);
+  {
+    TRepondeur repondeur({Nommer("Sciences")});
+    NommerRegroupementFicheCours();
+    EXPECT_TRUE(repondeur.Fini());
+  }
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  TCardinalDynArray groupes;
+  TRelationCours::RelationsDuCoursDuGenre(cours, TypeGenreRessource::Groupe, groupes);
+  ASSERT_EQ(groupes.size(), 1u) << "the group joins the sheet's course";
+  TypeRelationCoursXi relation{};
+  ASSERT_TRUE(TRelationCours::Lire(groupes[0], relation));
+  const uint32_t groupe = relation.ressource;
+  EXPECT_EQ(Nom(groupe), "Sciences");
+  EXPECT_TRUE(ExisteRelationEntreRessources(groupe, s1));
+  EXPECT_TRUE(ExisteRelationEntreRessources(groupe, s2));
+
+  // The group shows on the sheet, which renames it; a name another group
+  // holds is refused.
+  const auto charger = [&](uint32_t n) {
+    FicheCours().Initialiser(semaines);
+    FicheCours().ChargerCours(n, true, true);
+  };
+  charger(cours);
+  {
+    TRepondeur repondeur({Nommer("Sciences et arts")});
+    ModifierNomGroupeFicheCours();
+  }
+  EXPECT_EQ(Nom(groupe), "Sciences et arts");
+  EXPECT_TRUE(messages_.empty());
+  {
+    TRepondeur repondeur({Nommer("Chorale")});
+    charger(CoursAPoser({s1}, semaines, 1));
+    NommerRegroupementFicheCours();
+  }
+  charger(cours);
+  {
+    TRepondeur repondeur({Nommer("Chorale")});
+    ModifierNomGroupeFicheCours();
+  }
+  EXPECT_EQ(Nom(groupe), "Sciences et arts");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "Ce nom est déjà dans la liste.");
+}
+
+}  // namespace
+}  // namespace vt
