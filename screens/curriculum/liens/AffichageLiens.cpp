@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint8_t GenreListeDiplomes = 4;
 using G = TypeGenreRessource;
-using F = TFicheAffichageLiens;
 
 inline const TChaineRessource Liens_Annuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource Liens_Valider{"SupConstValider", "Valider"};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr uint8_t GenreListeDiplomes = 4;
 using G = TypeGenreRessource;
-using F = TFicheAffichageParties;
 
 inline const TChaineRessource Parties_Nom{"SupConstNom", "Nom"};
 inline const TChaineRessource Parties_Code{"SupConstCode", "Code"};
@@ -487,15 +487,21 @@ void TFicheAffichageParties::Modifier(TListe l, int32_t colonne, int32_t aRow, b
   const QRect rect = kl->RectangleCellule(kl->Courante().X, aRow);
   TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
   continuer = false;
+  // The entry runs its own loop: the display may go meanwhile (a tab left),
+  // and then the typed text is dropped.
+  QPointer<TFicheAffichageParties> vivante(this);
+  auto saisir = [&](QString& texte, int32_t longueur) {
+    return SaisirTexteDansListe(kl, rect, texte, touche, {}, 0, longueur) && vivante;
+  };
   if (l == LPartitions) {
     QString texte = creation ? QString() : TexteCellule(l, size_t(ligne), 1);
-    if (SaisirTexteDansListe(kl, rect, texte, touche, {}, 0, 30)) ValiderPartition(ligne, texte);
+    if (saisir(texte, 30)) ValiderPartition(ligne, texte);
     return;
   }
   if (colonne == ColCode || colonne == ColNom) {
     const bool code = colonne == ColCode;
     QString texte = creation ? (code ? codeNouveau_[l] : nomNouveau_[l]) : TexteCellule(l, size_t(ligne), colonne);
-    if (!SaisirTexteDansListe(kl, rect, texte, touche, {}, 0, code ? 16 : 30)) return;
+    if (!saisir(texte, code ? 16 : 30)) return;
     if (creation) {
       (code ? codeNouveau_[l] : nomNouveau_[l]) = Q(SansBlancsFinaux(texte));
       // An empty name leaves the creation row as it was.
@@ -512,7 +518,7 @@ void TFicheAffichageParties::Modifier(TListe l, int32_t colonne, int32_t aRow, b
   if (colonne == ColSaisi) {
     QString texte = TexteCellule(l, size_t(ligne), colonne);
     const bool un = diplomes_.size() <= 1 && (l == LOptions || memorisees_.size() <= 1);
-    if (un && SaisirTexteDansListe(kl, rect, texte, touche, {}, 0, 5)) ValiderEffectif(l, ligne, texte);
+    if (un && saisir(texte, 5)) ValiderEffectif(l, ligne, texte);
     return;
   }
   if (l == LTD && colonne == ColHorsEnseignement()) BasculerHorsEnseignement(ligne);

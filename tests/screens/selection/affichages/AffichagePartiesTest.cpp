@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -233,6 +234,34 @@ TEST_F(AffichageParties, PartitionEtDeuxTDCreesEnPlace) {
   EXPECT_EQ(NombreTD(pa), 2u);
   if (const char* dossier = std::getenv("VT_CAPTURES"))
     affichage->fenetre.grab().save(QString(dossier) + "/AffichagePartiesCreation.png");
+}
+
+// The display goes while a name is typed (the tab left): the entry ends and
+// nothing is created.
+TEST_F(AffichageParties, SaisieQuandLAffichageDisparait) {
+  F* f = Ouvrir({a, b});
+  TKvdStringList* l = f->Liste(F::LPartitions)->Liste();
+  const QPoint centre = l->RectangleCellule(0, 1).center();
+  QPointer<QWidget> vue = l->viewport();
+  QTimer minuterie;
+  minuterie.setInterval(10);
+  int32_t tours = 0;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    if (++tours > 1000) {
+      ADD_FAILURE() << "entry left open";
+      if (auto* e = TChampsSaisieSimple::Ouvert()) e->TerminerSaisie(false);
+      return;
+    }
+    if (auto* e = TChampsSaisieSimple::Ouvert()) {
+      e->setText("Perdue");
+      affichage->composition.reset();
+    }
+  });
+  minuterie.start();
+  QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, centre);
+  minuterie.stop();
+  EXPECT_TRUE(vue.isNull());
+  EXPECT_EQ(PartitionDeLaClasseParNom(a, "Perdue"), 0u);
 }
 
 TEST_F(AffichageParties, RenommageRefuseEtValeursDUnSeulDiplome) {
