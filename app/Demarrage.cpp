@@ -29,6 +29,8 @@
 #include "app/SauvegardeAutomatique.h"
 #include "app/ClotureAutomatique.h"
 #include "screens/settings/InstallationParametres.h"
+#include "screens/selection/affichages/InstallationAffichages.h"
+#include "screens/curriculum/liens/AffichageLiens.h"
 #include "app/CourriersImpression.h"
 #include "printing/dialogs/ApercuEtiquettes.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
@@ -68,6 +70,8 @@ void EnregistrerUnites() {
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();
+  InstallerAffichagesSelection();
+  InstallerAffichageLiens();
   // The module and cursus lists open the resource lists' families menu.
   PortsListesCursus().AfficherMenuFamilles = [](TypeGenreFamilles genre, const QPoint& point) {
     return AfficherMenuFamilles(genre, point);

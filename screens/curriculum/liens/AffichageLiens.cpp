@@ -1,0 +1,482 @@
+#include "screens/curriculum/liens/AffichageLiens.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/curriculum/liens/ReglesLiens.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/SkinPanelTitre.h"
+
+namespace vt {
+
+namespace {
+
+constexpr uint8_t GenreListeDiplomes = 4;
+using G = TypeGenreRessource;
+
+inline const TChaineRessource Liens_Annuler{"SupConstAnnuler", "Annuler"};
+inline const TChaineRessource Liens_Valider{"SupConstValider", "Valider"};
+inline const TChaineRessource Liens_Fermer{"SupConstFermer", "Fermer"};
+
+bool GestionParEleves() {
+  const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
+  return c && c->GestionParEleves();
+}
+
+std::string Libelle(uint32_t ressource) {
+  std::string l = LibelleDiplomeSelonAffichage(ressource, true, GA_Liste);
+  if (l.empty()) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(ressource, r)) l = r.nom.Texte();
+  }
+  return l;
+}
+
+// The link drawn as two rings; green when students follow both, a red ring
+// alone when they do without a link.
+void DessinerIndicateur(QPainter& p, const QRect& cellule, TIndicateurLien i, bool selectionnee) {
+  if (i == TIndicateurLien::Rien) return;
+  const QPoint c = cellule.center();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor couleur = i == TIndicateurLien::Lien ? QColor(0x20, 0x40, 0xA0)
+                   : i == TIndicateurLien::LienAvecEtudiants ? QColor(0x10, 0x80, 0x20)
+                                                             : (selectionnee ? QColor(Qt::white) : QColor(0xC0, 0x20, 0x20));
+  p.setPen(QPen(couleur, 2));
+  p.setBrush(Qt::NoBrush);
+  if (i == TIndicateurLien::EtudiantsSansLien) {
+    p.drawEllipse(c, 4, 4);
+  } else {
+    p.drawEllipse(QPoint(c.x() - 3, c.y()), 5, 3);
+    p.drawEllipse(QPoint(c.x() + 3, c.y()), 5, 3);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+TFicheAffichageLiens::TFicheAffichageLiens(QWidget* parent) : QWidget(parent) {
+  setObjectName("FicheAffichageLiens");
+  EtatAffichageLiens() = &etat_;
+  titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName("TitreListeLiens");
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
+  titre_->SetCaption(" " + Q(EcrAffLiensTitreBandeJaune));
+  message_ = new QLabel(this);
+  message_->setObjectName("LabelMessageAucuneSelection");
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  QFont gras = message_->font();
+  gras.setBold(true);
+  message_->setFont(gras);
+  titreClasses_ = new QLabel(this);
+  titreClasses_->setObjectName("TitreListeClasses");
+  titreClasses_->setFont(gras);
+  titreAutres_ = new QLabel(" " + Q(EcrAffLiensTitreAutresClasses), this);
+  titreAutres_->setObjectName("TitreListeAutresClasses");
+  titreAutres_->setFont(gras);
+  param_ = new QPushButton("...", this);
+  param_->setObjectName("BtnParam");
+  param_->setToolTip(Q(EcrParamLiensParametresDesLiens));
+  connect(param_, &QPushButton::clicked, this, [this] { OuvrirParametres(); });
+  liens_ = new TQLSkinListe(this);
+  liens_->setObjectName("ListeLiens");
+  autres_ = new TQLSkinListe(this);
+  autres_->setObjectName("ListePartiesAutresClasses");
+  const char* noms[2] = {"BtnCrayonClasse", "BtnCrayonAutre"};
+  for (int32_t i = 0; i < 2; ++i) {
+    crayons_[i] = new QPushButton(QString::fromUtf8("\u270E"), this);
+    crayons_[i]->setObjectName(noms[i]);
+    crayons_[i]->setToolTip(Q(EcrAffLiensSaisieLienHint));
+    const auto liste = TListe(i);
+    connect(crayons_[i], &QPushButton::clicked, this, [this, liste] { OuvrirSaisie(liste); });
+  }
+  for (TListe l : {LLiens, LAutres}) {
+    TQLSkinListe* liste = Liste(l);
+    TKvdStringList* kl = liste->Liste();
+    kl->SetDefaultRowHeight(19);
+    kl->Editable = true;
+    kl->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine, TListOption::goVertLine,
+                    TListOption::goRangeSelect});
+    kl->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+    if (kl->RowCount() < 2) kl->SetRowCount(2);
+    kl->SetFixedRows(1);
+    liste->SurAccederAuPremier = [this, l](TQLSkinListe* x, TListCoord c) {
+      const int32_t d = c.Y - x->Liste()->FixedRows();
+      return d >= 0 && size_t(d) < NombreLignes(l);
+    };
+    liste->SurAvancer = liste->SurAccederAuPremier;
+    liste->ShowHint = true;
+    liste->SurAccederHint = [this, l](TQLSkinListe* x, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+      nomCol = QString::number(colonne);
+      const int32_t d = int32_t(ligne) - x->Liste()->FixedRows();
+      if (colonne != 2 || d < 0 || size_t(d) >= NombreLignes(l)) return QString();
+      return Q(BulleLien(reference_, AutreDeLaLigne(l, size_t(d)), l == LLiens, GestionParEleves()));
+    };
+    liste->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) { return nomCol == "2"; };
+    DeclarerColonnes(l);
+  }
+  MasquerLiens();
+}
+
+TFicheAffichageLiens::~TFicheAffichageLiens() {
+  if (EtatAffichageLiens() == &etat_) EtatAffichageLiens() = nullptr;
+}
+
+void TFicheAffichageLiens::DeclarerColonnes(TListe l) {
+  TQLSkinListe* liste = Liste(l);
+  liste->SupprimerColonnes();
+  for (int32_t colonne = 1; colonne <= 3; ++colonne) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(std::to_string(colonne)), colonne == 2 ? 20 : 120, 0,
+                                        QString());
+    c->SurDessinerTitre = [this, l, colonne](TKvdCustomAbstractList* kl, int32_t, int32_t, const QRect& rect,
+                                             TListKvdDrawState) {
+      QPainter* p = kl->Canvas();
+      if (!p) return;
+      QString texte;
+      if (colonne == 1) texte = Q(diplomeSelectionne_ ? EcrAffLiensDiplomeSelectionne : EcrAffLiensTDSelectionne);
+      if (colonne == 3)
+        texte = l == LLiens ? Q(EcrAffLiensAutresTDDe.Texte() + " " + Libelle(RessourcePrincipale(reference_)))
+                            : Q(EcrAffLiensListeDePartieOuDiplome);
+      p->save();
+      QFont f = p->font();
+      f.setBold(true);
+      p->setFont(f);
+      if (colonne == 2)
+        DessinerIndicateur(*p, rect, TIndicateurLien::Lien, false);
+      else
+        p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, texte);
+      p->restore();
+    };
+    c->SurDessinerCellule = [this, l, colonne](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                               TListKvdDrawState etat) {
+      DessinerCellule(l, colonne, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    c->SurModifier = [this, l](TKvdCustomAbstractList* kl, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                               bool& continuer) {
+      continuer = false;
+      const int32_t d = aRow - kl->FixedRows();
+      if (d >= 0) Basculer(l, size_t(d));
+    };
+    liste->AjouterInfoColonne(c);
+  }
+  if (l == LLiens) liste->SetOrdreEdition(2, 1);
+}
+
+size_t TFicheAffichageLiens::NombreLignes(TListe l) const {
+  return l == LLiens ? etat_.LiensDiplome.size() : etat_.PartiesAutresClasses.size();
+}
+
+uint32_t TFicheAffichageLiens::AutreDeLaLigne(TListe l, size_t ligne) const {
+  if (ligne >= NombreLignes(l)) return 0;
+  return l == LLiens ? etat_.LiensDiplome[ligne].Composante : etat_.PartiesAutresClasses[ligne].Partie;
+}
+
+void TFicheAffichageLiens::DessinerCellule(TListe l, int32_t colonne, int32_t aRow, const QRect& rect,
+                                           bool selectionnee) {
+  QPainter* p = Liste(l)->Canevas();
+  const int32_t d = aRow - Liste(l)->Liste()->FixedRows();
+  if (!p || d < 0 || size_t(d) >= NombreLignes(l)) return;
+  const uint32_t autre = AutreDeLaLigne(l, size_t(d));
+  if (colonne == 1) {
+    p->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignVCenter | Qt::AlignRight, Q(Libelle(reference_)));
+    return;
+  }
+  if (colonne == 3) {
+    QRect texte = rect.adjusted(2, 2, -2, 0);
+    // The partition's colour before a part of the reference's own diploma.
+    if (l == LLiens && !diplomeSelectionne_) {
+      p->fillRect(QRect(rect.left() + 10, rect.top() + 5, 5, 7),
+                  VersQColor(TCouleur(etat_.LiensDiplome[size_t(d)].CouleurPartition)));
+      texte.setLeft(texte.left() + 20);
+    }
+    p->drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, Q(Libelle(autre)));
+    return;
+  }
+  const bool lie = l == LLiens ? etat_.LiensDiplome[size_t(d)].Lie : etat_.PartiesAutresClasses[size_t(d)].Lie;
+  const TCelluleLien c = CelluleLien(reference_, autre, lie, GestionParEleves());
+  if (c.Vide) return;
+  if (c.Fond && !selectionnee) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(Liste(l)->Liste())));
+  DessinerIndicateur(*p, rect, c.Indicateur, selectionnee);
+}
+
+void TFicheAffichageLiens::Basculer(TListe l, size_t ligne) {
+  const uint32_t autre = AutreDeLaLigne(l, ligne);
+  if (autre && reference_ && BasculerLien(reference_, autre)) SignalerModificationBase();
+  Actualiser(0);
+}
+
+void TFicheAffichageLiens::OuvrirSaisie(TListe l) {
+  {
+    TFicheSaisieLien fiche(this, l);
+    fiche.exec();
+  }
+  Actualiser(0);
+}
+
+void TFicheAffichageLiens::OuvrirParametres() {
+  {
+    TFicheParamLiens fiche(this, RessourcePrincipale(reference_));
+    fiche.exec();
+  }
+  Actualiser(0);
+}
+
+void TFicheAffichageLiens::Masquer() {
+  etat_ = {};
+  visibles_ = false;
+}
+
+void TFicheAffichageLiens::MasquerLiens() {
+  for (QWidget* w : std::initializer_list<QWidget*>{titreClasses_, titreAutres_, liens_, autres_, crayons_[0],
+                                                     crayons_[1]})
+    w->hide();
+  message_->show();
+}
+
+void TFicheAffichageLiens::Actualiser(int32_t) {
+  if (!visibles_) return;
+  const bool eleves = GestionParEleves();
+  message_->setText(Q(eleves ? EcrAffLiensAucuneSelection : EcrAffLiensAucuneSelectionSansDiplome));
+  param_->setVisible(eleves);
+  const std::vector<uint32_t>& selection = InfosListe(GenreListeDiplomes).SelectionRetenue;
+  uint32_t numero = 0, ressource = 0;
+  G genre = G::Professeur;
+  if (selection.size() != 1 || !LireElementSelection(GenreListeDiplomes, selection.front(), numero, genre, ressource)) {
+    reference_ = 0;
+    etat_ = {};
+    MasquerLiens();
+    return;
+  }
+  reference_ = ressource;
+  diplomeSelectionne_ = genre == G::Classe;
+  if (diplomeSelectionne_ && !eleves) {
+    etat_ = {};
+    MasquerLiens();
+    return;
+  }
+  message_->hide();
+  if (!diplomeSelectionne_) {
+    RemplirLiensDiplome(reference_);
+    titreClasses_->setText(" " + Q(EcrAffLiensTitreClasses.Texte() + " " + Libelle(RessourcePrincipale(reference_))));
+  } else {
+    etat_.LiensDiplome.clear();
+  }
+  if (eleves)
+    RemplirPartiesAutresClasses(reference_);
+  else
+    etat_.PartiesAutresClasses.clear();
+  titreClasses_->setVisible(!diplomeSelectionne_);
+  liens_->setVisible(!diplomeSelectionne_);
+  crayons_[LLiens]->setVisible(!diplomeSelectionne_);
+  titreAutres_->setVisible(eleves);
+  autres_->setVisible(eleves);
+  crayons_[LAutres]->setVisible(eleves);
+  liens_->InitialiserNombreLignes(int32_t(etat_.LiensDiplome.size()), 2, 0);
+  autres_->InitialiserNombreLignes(int32_t(etat_.PartiesAutresClasses.size()), 2, 0);
+  liens_->Liste()->viewport()->update();
+  autres_->Liste()->viewport()->update();
+  Disposition();
+}
+
+QSize TFicheAffichageLiens::CalculerDimensions(TClasseTaille taille, const QRect& disponible, bool& sansSeparateur) {
+  sansSeparateur = true;
+  const int32_t largeur = taille == TClasseTaille::Petite ? 540 : taille == TClasseTaille::Moyenne ? 700 : 850;
+  return {largeur, disponible.height()};
+}
+
+void TFicheAffichageLiens::Disposer(TClasseTaille, const QRect&, const QRect& zone) { setGeometry(zone); }
+
+void TFicheAffichageLiens::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Disposition();
+}
+
+void TFicheAffichageLiens::Disposition() {
+  const int32_t W = width(), H = height(), T = 23, hTitre = 20, hBouton = 22;
+  titre_->setGeometry(0, 0, W, T);
+  param_->setGeometry(std::max(0, W - 30), 1, 28, T - 2);
+  message_->setGeometry(4, (H - 32) / 2, std::max(0, W - 8), 32);
+  const bool eleves = GestionParEleves();
+  int32_t y = T + 6;
+  if (!diplomeSelectionne_) {
+    const int32_t hListe = eleves ? std::max(60, H - T - 233) : std::max(60, H - T - 3 - hTitre - 6);
+    titreClasses_->setGeometry(0, y, W - hBouton - 4, hTitre);
+    crayons_[LLiens]->setGeometry(W - hBouton, y, hBouton, hTitre);
+    liens_->setGeometry(0, y + hTitre, W, hListe - hTitre);
+    y += hListe + 6;
+  }
+  titreAutres_->setGeometry(0, y, W - hBouton - 4, hTitre);
+  crayons_[LAutres]->setGeometry(W - hBouton, y, hBouton, hTitre);
+  autres_->setGeometry(0, y + hTitre, W, std::max(40, H - y - hTitre));
+  for (TQLSkinListe* l : {liens_, autres_}) {
+    const int32_t reste = std::max(80, l->width() - TQLSkinListe::LargeurAscenseur - 50);
+    l->SetLargeurColonneNommee("1", reste / 2);
+    l->SetLargeurColonneNommee("2", 40);
+    l->SetLargeurColonneNommee("3", reste - reste / 2);
+  }
+}
+
+// ---- The link entry ------------------------------------------------------------------------
+
+TFicheSaisieLien::TFicheSaisieLien(TFicheAffichageLiens* affichage, TFicheAffichageLiens::TListe liste)
+    : QDialog(affichage), affichage_(affichage), liste_(liste) {
+  setObjectName("FicheSaisieLien");
+  setWindowTitle(Q(EcrSaisieLienTitre));
+  resize(420, 150);
+  const bool autres = liste == TFicheAffichageLiens::LAutres;
+  auto* mettre = new QLabel(Q(EcrSaisieLienMettreLien), this);
+  mettre->setGeometry(13, 11, 100, 18);
+  auto* enlever = new QLabel(Q(EcrSaisieLienEnleverLien), this);
+  enlever->setGeometry(13, 54, 100, 18);
+  const QString selection = Q(autres ? EcrSaisieLienEntreSelectionDiplome : EcrSaisieLienEntreSelection);
+  const QString tous = Q(autres ? EcrSaisieLienEntreTousDiplome : EcrSaisieLienEntreTous);
+  const char* noms[4] = {"RBMettreSelection", "RBMettreTous", "RBEnleverSelection", "RBEnleverTous"};
+  const int tops[4] = {10, 29, 54, 74};
+  auto* groupe = new QButtonGroup(this);
+  const bool avecSelection = affichage->Liste(liste)->NombreSelections() > 0;
+  for (int32_t i = 0; i < 4; ++i) {
+    choix_[i] = new QRadioButton(i % 2 == 0 ? selection : tous, this);
+    choix_[i]->setObjectName(noms[i]);
+    choix_[i]->setGeometry(120, tops[i], 290, 18);
+    groupe->addButton(choix_[i]);
+    if (i % 2 == 0) choix_[i]->setEnabled(avecSelection);
+  }
+  choix_[1]->setChecked(true);
+  auto* fermer = new QPushButton(Q(Liens_Annuler), this);
+  fermer->setObjectName("BtnFermer");
+  fermer->setGeometry(200, 110, 100, 28);
+  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
+  auto* valider = new QPushButton(Q(Liens_Valider), this);
+  valider->setObjectName("BtnValider");
+  valider->setGeometry(310, 110, 100, 28);
+  connect(valider, &QPushButton::clicked, this, [this] {
+    Valider();
+    done(2);
+  });
+}
+
+void TFicheSaisieLien::Valider() {
+  const bool selection = choix_[0]->isChecked() || choix_[2]->isChecked();
+  const bool mettre = choix_[0]->isChecked() || choix_[1]->isChecked();
+  TQLSkinListe* liste = affichage_->Liste(liste_);
+  std::vector<uint32_t> autres;
+  const size_t n = affichage_->NombreLignes(liste_);
+  auto ajouter = [&](size_t ligne) {
+    const uint32_t a = affichage_->AutreDeLaLigne(liste_, ligne);
+    if (a && std::find(autres.begin(), autres.end(), a) == autres.end()) autres.push_back(a);
+  };
+  if (selection) {
+    for (int32_t i = 1; i <= liste->NombreSelections(); ++i)
+      if (const uint32_t r = liste->LigneSelectionnee(i); r >= 1 && r <= n) ajouter(r - 1);
+  } else {
+    for (size_t i = 0; i < n; ++i) ajouter(i);
+  }
+  std::sort(autres.begin(), autres.end());
+  const uint32_t reference = affichage_->Reference();
+  if (!reference || autres.empty()) return;
+  const bool fait = mettre ? MettreLiens(reference, autres) > 0 : EnleverLiens(reference, autres);
+  if (fait) SignalerModificationBase();
+  affichage_->Actualiser(0);
+}
+
+// ---- The link parameters ---------------------------------------------------------------------
+
+TFicheParamLiens::TFicheParamLiens(QWidget* parent, uint32_t diplome) : QDialog(parent), diplome_numero_(diplome) {
+  setObjectName("FicheParamLiens");
+  setWindowTitle(Q(EcrParamLiensParametresDesLiens));
+  resize(492, 186);
+  QFont gras = font();
+  gras.setBold(true);
+  auto* labelDiplome = new QLabel(Q(EcrAffLiensGererLiensDiplome.Texte() + " " + Libelle(diplome)), this);
+  labelDiplome->setObjectName("LabelLiensSelonEleves");
+  labelDiplome->setFont(gras);
+  labelDiplome->setGeometry(10, 8, 470, 18);
+  auto* labelBase = new QLabel(Q(EcrAffLiensGererLiensAutresClasses), this);
+  labelBase->setObjectName("LabelLiensSelonAutresClasses");
+  labelBase->setFont(gras);
+  labelBase->setGeometry(10, 76, 470, 18);
+  const char* noms[4] = {"RBPrendreEnCompteEleves", "RBNePasPrendreEnCompteEleves", "RBPrendreEnCompteEleves2",
+                         "RBNePasPrendreEnCompteEleves2"};
+  const QString textes[4] = {Q(EcrAffLiensEnPrenantEnCompte), Q(EcrAffLiensSansPrendreEnCompte),
+                             Q(EcrAffLiensEnPrenantEnCompte2), Q(EcrAffLiensSansPrendreEnCompte)};
+  QRadioButton** boutons[4] = {&diplome_[0], &diplome_[1], &base_[0], &base_[1]};
+  auto* groupeDiplome = new QButtonGroup(this);
+  auto* groupeBase = new QButtonGroup(this);
+  for (int32_t i = 0; i < 4; ++i) {
+    auto* b = new QRadioButton("        " + textes[i], this);
+    b->setObjectName(noms[i]);
+    b->setGeometry(20, 28 + (i % 2) * 20 + (i / 2) * 68, 460, 18);
+    (i < 2 ? groupeDiplome : groupeBase)->addButton(b);
+    *boutons[i] = b;
+    const bool oui = i % 2 == 0;
+    if (i < 2)
+      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleDiplome(oui); });
+    else
+      connect(b, &QRadioButton::clicked, this, [this, oui] { ChoisirRegleBase(oui); });
+  }
+  const bool estDiplome = GenreRessource(diplome) == G::Classe;
+  diplome_[0]->setEnabled(estDiplome);
+  diplome_[1]->setEnabled(estDiplome);
+  auto* note = new QLabel(Q(EcrParamLiensSuppressionManuelle), this);
+  note->setObjectName("LabelSuppression");
+  note->setFont(gras);
+  note->setGeometry(10, 144, 330, 18);
+  auto* fermer = new QPushButton(Q(Liens_Fermer), this);
+  fermer->setObjectName("BtnFermer");
+  fermer->setGeometry(380, 150, 100, 28);
+  connect(fermer, &QPushButton::clicked, this, [this] { done(2); });
+  CocherOptions();
+}
+
+void TFicheParamLiens::CocherOptions() {
+  TypeRessourceXi r{};
+  if (TRessource::Lire(diplome_numero_, r) && r.genre == G::Classe) {
+    const bool selon = r.groupe.liensSelonEleves != 0;
+    diplome_[selon ? 0 : 1]->setChecked(true);
+  }
+  const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
+  base_[c && c->LienSelonAutresClasses() ? 0 : 1]->setChecked(true);
+}
+
+void TFicheParamLiens::ChoisirRegleDiplome(bool voulu) {
+  TypeRessourceXi r{};
+  if (TRessource::Lire(diplome_numero_, r) && r.genre == G::Classe && (r.groupe.liensSelonEleves != 0) != voulu) {
+    if (ModifierLiensSelonElevesClasse(diplome_numero_, voulu)) SignalerModificationBase();
+    if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
+  }
+  CocherOptions();
+}
+
+void TFicheParamLiens::ChoisirRegleBase(bool voulu) {
+  const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
+  if (c && c->LienSelonAutresClasses() != voulu) {
+    if (ChangerLiensSelonAutresClasses(voulu)) SignalerModificationBase();
+    if (IAffichageListe* l = AffichageListeCourant()) l->Actualiser(false);
+  }
+  CocherOptions();
+}
+
+void InstallerAffichageLiens() {
+  EnregistrerCadre("TFicheAffichageLiens",
+                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageLiens(parent); });
+}
+
+}  // namespace vt
