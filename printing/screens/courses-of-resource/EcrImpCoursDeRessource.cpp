@@ -320,6 +320,59 @@ int32_t TImprimableCoursDeRessource::ConstruireLignes(TRapportOldListeVT& rappor
   return NombreLignes();
 }
 
+TCibleMailImprimanteCoursDeRessource::TCibleMailImprimanteCoursDeRessource(TRapportOldListeVT& rapport,
+                                                                           TImprimableCoursDeRessource& imprimable)
+    : TCibleMailImprimanteVT(rapport), rapportListe_(rapport), imprimable_(imprimable) {}
+
+void TCibleMailImprimanteCoursDeRessource::RessourcesDestinataires(int32_t page, uint32_t& ressource,
+                                                                   uint8_t& genreImpression) {
+  const TClePage cle = imprimable_.CleDePage(page);
+  ressource = cle.Ressource;
+  genreImpression = cle.Genre;
+}
+
+bool TCibleMailImprimanteCoursDeRessource::PreparerEtape(int32_t) {
+  // The rows of the mail run are built; each step runs them again.
+  imprimable_.FixerNombreLignes(lignes_);
+  return lignes_ > 0;
+}
+
+bool TCibleMailImprimanteCoursDeRessource::Executer() {
+  TRapport& r = Rapport();
+  struct Fin {
+    TImprimableCoursDeRessource& i;
+    ~Fin() { i.Liberer(); }
+  } fin{imprimable_};
+  const uint8_t genre = GenreRessourceDeGenre(imprimable_.Genre());
+  bool envoye = false, imprime = false;
+  try {
+    lignes_ = imprimable_.ConstruireLignes(rapportListe_, kPasseMail);
+  } catch (const EExceptionImpressionAucuneDonnee&) {
+    lignes_ = 0;
+  }
+  if (lignes_ > 0) {
+    r.FixerCible(this, kCibleMail);
+    const TResultatEnvoiImpression resultat = EnvoyerCourriers(genre, nullptr);
+    // Handing the batch over is not sending it.
+    envoye = !resultat.Erreur && !resultat.Message.empty();
+  }
+  if (OptionsEmail().Mode != kModeEmailSeul) {
+    int32_t copies = 0;
+    try {
+      copies = imprimable_.ConstruireLignes(rapportListe_, kPasseCopies);
+    } catch (const EExceptionImpressionAucuneDonnee&) {
+    }
+    if (copies > 0) {
+      r.FixerCible(this, kCibleMail);
+      imprimable_.FixerNombreLignes(copies);
+      TCibleRapportImprimante::Generer();
+      if (r.NombrePages() > 0) imprime = TCibleRapportImprimante::Executer();
+      r.Liberer();
+    }
+  }
+  return envoye || imprime;
+}
+
 bool TImprimableCoursDeRessource::Imprimer(TRapportOldListeVT& rapport, bool apercu) {
   struct Fin {
     TImprimableCoursDeRessource& i;
@@ -334,6 +387,8 @@ bool TImprimableCoursDeRessource::Imprimer(TRapportOldListeVT& rapport, bool ape
   OptionsOld().LignesEntete = LignesEntete(kPasseImpression);
   rapport.Mesurer();
   if (mode_ == 0 && UnDocumentParRessource()) Cumul.AvecUneRessourceParPage = true;
+  // A mail builds its own rows, one run for the mails, one for the copies.
+  if (!apercu && rapport.CibleCourante() == kCibleMail) return rapport.Executer(false);
   const int32_t n = ConstruireLignes(rapport, kPasseImpression);
   return rapport.Imprimer(apercu, n);
 }
@@ -963,7 +1018,26 @@ void TFicheImpCoursDeRessource::CreerRapport() {
   }
   rapport_ = std::make_unique<TRapportOldListeVT>();
   imprimable_ = new TImprimableCoursDeRessource(*rapport_, genre_, mode_);
-  rapport_->LierImprimanteListe(panneau_);
+  if (Droit) {
+    rapport_->DroitImpression = Droit(kCibleImprimante);
+    rapport_->DroitPDF = Droit(kCiblePDF);
+    rapport_->DroitEnvoiEmail = Droit(kCibleMail);
+  }
+  std::unique_ptr<TCibleRapport> email;
+  cibleEmail_ = nullptr;
+  if (genre_ != kGroupes && (mode_ == 1 || genre_ == kEnseignants) && rapport_->DroitEnvoiEmail) {
+    auto cible = std::make_unique<TCibleMailImprimanteCoursDeRessource>(*rapport_, *imprimable_);
+    if (mode_ == 0) TextesEmailCumul(cible->OptionsEmail(), genre_);
+    else TextesEmailKVD(cible->OptionsEmail(), genre_);
+    const TOptionsEmail* o = &cible->OptionsEmail();
+    const uint8_t genreImp = GenreRessourceDeGenre(genre_);
+    auto retenue = [o, genreImp](uint32_t r, int32_t passe) { return o->RessourceConcernee(r, genreImp, passe); };
+    imprimable_->SourceCumulRetenue = retenue;
+    imprimable_->SourceKVDRetenue = retenue;
+    cibleEmail_ = cible.get();
+    email = std::move(cible);
+  }
+  rapport_->LierImprimanteListe(panneau_, std::move(email));
   setWindowTitle(TitreFenetre(mode_));
   ChargerReglages();
   AfficherOptions();
@@ -1120,8 +1194,10 @@ bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
     const TFicheAffichageCoursDeRessource* a = TFicheAffichageCoursDeRessource::Instance();
     if (!a) throw EExceptionImpressionAucuneDonnee();
     imprimable_->SourceCumul = SourceCumulDeLAffichage(*a, genre_, imprimable_->Cumul);
+    imprimable_->SourceCumul.Retenue = imprimable_->SourceCumulRetenue;
   } else {
     imprimable_->SourceKVD = SourceKVDDeLaBase(genre_, imprimable_->KVD);
+    imprimable_->SourceKVD.Retenue = imprimable_->SourceKVDRetenue;
   }
   return imprimable_->Imprimer(*rapport_, numeroBouton == 1);
 }

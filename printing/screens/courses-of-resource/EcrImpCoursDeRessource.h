@@ -7,6 +7,7 @@
 // the options of the print chosen, each print keeping its own settings.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/DefinitionImpression.h"
 #include "printing/listes/ImprimableOldListe.h"
+#include "printing/product/CibleMailImprimanteVT.h"
 #include "printing/screens/courses-of-resource/rules/LignesCumul.h"
 #include "printing/screens/courses-of-resource/rules/LignesKVD.h"
 
@@ -76,6 +78,8 @@ class TImprimableCoursDeRessource : public TImprimableOldListe {
   // What the rows are read from (the screen fills them; tests give theirs).
   coursressource::TSourceCumul SourceCumul;
   coursressource::TSourceKVD SourceKVD;
+  // Which resources a mail or its paper copies take (the mail options' rule).
+  std::function<bool(uint32_t, int32_t)> SourceCumulRetenue, SourceKVDRetenue;
   void FixerRessources(std::vector<uint32_t> ressources) { ressources_ = std::move(ressources); }
   // 1 a paper run, 2 a mail or its paper copies.
   uint8_t ModeSortie = 1;
@@ -107,6 +111,24 @@ class TImprimableCoursDeRessource : public TImprimableOldListe {
   std::vector<int32_t> colonnes_;
 };
 
+// The e-mail target: a mail run of the rows, each resource sent its own
+// pages, then the paper copies the mail options ask for.
+class TCibleMailImprimanteCoursDeRessource : public TCibleMailImprimanteVT {
+ public:
+  TCibleMailImprimanteCoursDeRessource(TRapportOldListeVT& rapport, TImprimableCoursDeRessource& imprimable);
+  // True when a mail went out or paper copies were printed.
+  bool Executer() override;
+
+ protected:
+  void RessourcesDestinataires(int32_t page, uint32_t& ressource, uint8_t& genreImpression) override;
+  bool PreparerEtape(int32_t etape) override;
+
+ private:
+  TRapportOldListeVT& rapportListe_;
+  TImprimableCoursDeRessource& imprimable_;
+  int32_t lignes_ = 0;
+};
+
 // The rows' sources read from the open base: the cumulated lines as the
 // display computes them, the courses of the timetable list.
 coursressource::TSourceCumul SourceCumulDeLAffichage(const TFicheAffichageCoursDeRessource& affichage, uint8_t genre,
@@ -126,6 +148,11 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   TQLSkinImprimanteListe* Panneau() const { return panneau_; }
   TRapportOldListeVT* Rapport() const { return rapport_.get(); }
   TImprimableCoursDeRessource* Imprimable() const { return imprimable_; }
+  // Made only where the print may be mailed: not for groups, the
+  // cumulated list for teachers only, and with the user's right.
+  TCibleMailImprimanteCoursDeRessource* CibleEmail() const { return cibleEmail_; }
+  // The user's rights, read when the screen is built (tests set them).
+  std::function<bool(uint8_t cible)> Droit;
   QRadioButton* BoutonCumul() const { return boutonCumul_; }
   QRadioButton* BoutonKVD() const { return boutonKVD_; }
   QComboBox* JourDebut() const { return jourDebut_; }
@@ -158,6 +185,7 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   bool sauve_ = false;
   std::unique_ptr<TRapportOldListeVT> rapport_;
   TImprimableCoursDeRessource* imprimable_ = nullptr;
+  TCibleMailImprimanteCoursDeRessource* cibleEmail_ = nullptr;
   TQLSkinImprimanteListe* panneau_ = nullptr;
   QWidget* options_ = nullptr;
   QRadioButton *boutonCumul_ = nullptr, *boutonKVD_ = nullptr;

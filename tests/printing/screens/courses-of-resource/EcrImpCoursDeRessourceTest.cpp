@@ -14,6 +14,10 @@
 #include <QTimer>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/product/rules/EmailImpression.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/DefinitionImpressionVT.h"
@@ -201,6 +205,92 @@ TEST_F(ImpCoursDeRessource, DuChoixALaListeParLesDefinitions) {
   EXPECT_TRUE(ecranVu);
   EXPECT_EQ(modeOuvert, 1);
   ListeImprimantes() = imprimantes;
+}
+
+// A batch that keeps what each mail was given.
+struct CourrierEnregistre : ICourrierImpression {
+  std::vector<std::string> adresses, pieces;
+  std::string objet;
+  void AjouterDestinataire(uint8_t, const std::string&, const std::string&, const std::string& adresse) override {
+    adresses.push_back(adresse);
+  }
+  void FixerTextes(const std::string& o, const std::string&) override { objet = o; }
+  void AjouterImage(const std::string&, const std::string&, const std::string&, bool) override {}
+  void AjouterImageVersionImprimable(const std::string&, const std::string&, const std::string&) override {}
+  void FixerNomVersionImprimable(const std::string&) override {}
+  void AjouterPieceJointe(const std::string& octets, const std::string& nom) override {
+    pieces.push_back(nom);
+    EXPECT_EQ(octets.rfind("%PDF", 0), 0u) << nom;
+  }
+};
+struct LotEnregistre : ILotCourriersImpression {
+  std::vector<std::unique_ptr<CourrierEnregistre>>* courriers;
+  explicit LotEnregistre(std::vector<std::unique_ptr<CourrierEnregistre>>* c) : courriers(c) {}
+  ICourrierImpression& NouveauCourrier() override {
+    courriers->push_back(std::make_unique<CourrierEnregistre>());
+    return *courriers->back();
+  }
+  int32_t NombreCourriers() const override { return int32_t(courriers->size()); }
+  TResultatEnvoiImpression Envoyer() override { return {false, "envoyés"}; }
+};
+
+TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
+  for (auto [prof, adresse] : {std::pair{profs[0], "dupont@college.fr"}, {profs[1], "martin@college.fr"}}) {
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(prof, r));
+    r.email.Definir(adresse);
+    ASSERT_FALSE(Ressources()->ModifierArticle(prof, &r));
+  }
+  std::vector<std::string> messages;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        messages.push_back(texte);
+        return int32_t(1);
+      });
+  std::vector<std::unique_ptr<CourrierEnregistre>> courriers;
+  PortCourriersImpression().NouveauLot = [&](bool) { return std::make_unique<LotEnregistre>(&courriers); };
+  struct Remettre {
+    TBoiteDeDialogue avant;
+    ~Remettre() {
+      PortCourriersImpression() = {};
+      InstallerBoiteDeDialogue(avant);
+    }
+  } remettre{avant};
+
+  for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+    courriers.clear();
+    TFicheImpCoursDeRessource f;
+    f.Droit = [](uint8_t) { return true; };
+    Ouvrir(f, nullptr, &mode);
+    ASSERT_TRUE(f.CibleEmail()) << int(mode);
+    f.Panneau()->BoutonDonnees(2)->click();
+    f.Panneau()->ChoisirCible(kCibleMail);
+    EXPECT_TRUE(f.Imprimer(2)) << int(mode);
+    // PETIT has no address: one mail to each of the two others, with his own pages.
+    ASSERT_EQ(courriers.size(), 2u) << int(mode);
+    EXPECT_EQ(courriers[0]->adresses, std::vector<std::string>{"dupont@college.fr"});
+    EXPECT_EQ(courriers[1]->adresses, std::vector<std::string>{"martin@college.fr"});
+    ASSERT_EQ(courriers[0]->pieces.size(), 1u);
+    EXPECT_NE(courriers[0]->pieces[0].find("DUPONT"), std::string::npos) << courriers[0]->pieces[0];
+    EXPECT_NE(courriers[1]->pieces[0].find("MARTIN"), std::string::npos) << courriers[1]->pieces[0];
+    f.done(QDialog::Rejected);
+  }
+  // Groups are never mailed; of the cumulated list, teachers only.
+  for (auto [onglet, mode] : {std::pair{"GROUPES", uint8_t(1)}, {"CLASSES", uint8_t(0)}}) {
+    TFicheImpCoursDeRessource f;
+    f.Droit = [](uint8_t) { return true; };
+    f.FixerDefinition({onglet, "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &mode);
+    f.show();
+    EXPECT_EQ(f.CibleEmail(), nullptr) << onglet;
+    f.done(QDialog::Rejected);
+  }
+  TFicheImpCoursDeRessource diplomes;
+  const uint8_t liste = 1;
+  diplomes.Droit = [](uint8_t) { return true; };
+  diplomes.FixerDefinition({"CLASSES", "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &liste);
+  diplomes.show();
+  EXPECT_NE(diplomes.CibleEmail(), nullptr);
+  diplomes.done(QDialog::Rejected);
 }
 
 }  // namespace
