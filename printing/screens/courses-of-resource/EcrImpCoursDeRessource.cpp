@@ -18,6 +18,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "data/eleves/SupEleve.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
@@ -410,35 +411,20 @@ bool TImprimableCoursDeRessource::NomDocument(int32_t page, std::string& nom) {
 void TImprimableCoursDeRessource::DeclarerColonnes() {
   ViderColonnes();
   const int32_t largeur = int32_t(LargeurUtileMm());
-  if (mode_ == 0) {
-    colonnes_ = ColonnesCumul(Cumul, genre_, ModeSortie);
-    // The first column, of no width, draws the period header.
+  // Each column drawn by the print's routine for its kind.
+  auto ajouter = [this](int32_t c, int32_t dixiemes) {
     AjouterColonneRoutine(
-        [this](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
-          DessinerCumul(-1, ligne, nature, r, p);
+        [this, c](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
+          if (mode_ == 0) DessinerCumul(c, ligne, nature, r, p);
+          else DessinerKVD(c, ligne, nature, r, p);
         },
-        0);
-    const std::vector<int32_t> largeurs = LargeursCumul(colonnes_, largeur);
-    for (size_t i = 0; i < colonnes_.size(); ++i) {
-      const int32_t c = colonnes_[i];
-      AjouterColonneRoutine(
-          [this, c](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
-            DessinerCumul(c, ligne, nature, r, p);
-          },
-          largeurs[i]);
-    }
-  } else {
-    colonnes_ = ColonnesKVD(KVD, genre_);
-    const std::vector<int32_t> largeurs = LargeursKVD(colonnes_, largeur);
-    for (size_t i = 0; i < colonnes_.size(); ++i) {
-      const int32_t c = colonnes_[i];
-      AjouterColonneRoutine(
-          [this, c](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
-            DessinerKVD(c, ligne, nature, r, p);
-          },
-          largeurs[i]);
-    }
-  }
+        dixiemes);
+  };
+  colonnes_ = mode_ == 0 ? ColonnesCumul(Cumul, genre_, ModeSortie) : ColonnesKVD(KVD, genre_);
+  // The cumulated list's first column, of no width, draws the period header.
+  if (mode_ == 0) ajouter(-1, 0);
+  const std::vector<int32_t> largeurs = mode_ == 0 ? LargeursCumul(colonnes_, largeur) : LargeursKVD(colonnes_, largeur);
+  for (size_t i = 0; i < colonnes_.size(); ++i) ajouter(colonnes_[i], largeurs[i]);
 }
 
 void TImprimableCoursDeRessource::DessinerEntetePeriode(QPainter& p, const TRectImp& r) {
@@ -1000,6 +986,11 @@ void TFicheImpCoursDeRessource::Construire() {
 
   TypeDecomptesChoix decomptes{};
   TListeImp::DecompterDonneesDuGenre(genre_, decomptes);
+  // Without the print and PDF rights the cumulated list can only be mailed,
+  // which only teachers are: the others get the timetable as a list.
+  const bool papier = Droit ? (Droit(kCibleImprimante) || Droit(kCiblePDF)) : DroitImpressionOuPDF();
+  if (!papier && genre_ != kEnseignants) mode_ = 1;
+  boutonCumul_->setEnabled(papier || genre_ == kEnseignants);
   CreerRapport();
   panneau_->FixerNombreSelection(uint32_t(Total(decomptes[0])), true);
   panneau_->FixerNombreExtraction(uint32_t(Total(decomptes[1])), true);
@@ -1227,6 +1218,9 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(QWidget* parent) : TQ
   cumul_ = new QPushButton;
   kvd_ = new QPushButton(Qs(EcrImpChoixRessourceEmploiDuTempsEnListe.Texte()));
   cumul_->setObjectName("ButtonCumul");
+  // The cumulated list of a kind other than teachers cannot be mailed: with
+  // the mail right alone there is nothing it could do.
+  if (genre_ != kEnseignants && DroitEnvoiMails() && !DroitImpressionOuPDF()) cumul_->setEnabled(false);
   kvd_->setObjectName("ButtonKVD");
   pile->addWidget(cumul_);
   pile->addWidget(kvd_);

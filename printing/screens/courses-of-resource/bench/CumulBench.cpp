@@ -4,8 +4,10 @@
 // deepest level (the occurrences). The display computes the lines of all
 // the teachers at once; the print computes them teacher by teacher (one
 // resource per page), gives each line its texts and builds its rows, 50 to
-// a page. Both sides are warmed once, then run in turn; the medians are
-// compared.
+// a page. The display is timed three ways: its lines of all the teachers at
+// once (as it computes them), teacher by teacher (as the print asks them),
+// and at once with the texts it writes in its cells. Each side is warmed
+// once, then run five times; the medians are compared.
 //
 // Run it in a build of RelWithDebInfo or Release:
 //   build/printing/screens/courses-of-resource/bench_printing_screens_coursderessource
@@ -115,15 +117,25 @@ int main() {
     lignesParEnseignant = 0;
     for (const TEntreeCoursRessource& e : base) lignesParEnseignant += ConstruireLignesCoursRessource({e}, parametres).size();
   };
+  // The display's lines with the texts it writes in its cells.
+  size_t textes = 0;
+  auto affichageEtTextes = [&] {
+    textes = 0;
+    for (const TLigneCoursRessource& l : ConstruireLignesCoursRessource(base, parametres)) textes += Source(l).LibelleMatiere.size();
+  };
   affichage();
   affichageParEnseignant();
+  affichageEtTextes();
   impression();
   const double a = banc::Mediane(kTours, affichage);
   const double e = banc::Mediane(kTours, affichageParEnseignant);
+  const double t = banc::Mediane(kTours, affichageEtTextes);
   const double i = banc::Mediane(kTours, impression);
   std::printf("display, all teachers at once: %zu lines, %.1f ms (median of %d)\n", lignesAffichage, a, kTours);
   std::printf("display, teacher by teacher:   %zu lines, %.1f ms\n", lignesParEnseignant, e);
+  std::printf("display, lines and their texts: %.1f ms\n", t);
   std::printf("print rows:                    %d rows, %.1f ms\n", lignesImpression, i);
-  std::printf("ratio print / display at once: %.2f; print / display teacher by teacher: %.2f\n", i / a, i / e);
+  std::printf("ratio print / display lines: %.2f; teacher by teacher: %.2f; lines and texts: %.2f\n", i / a, i / e,
+              i / t);
   return 0;
 }

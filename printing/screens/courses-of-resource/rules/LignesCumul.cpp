@@ -41,16 +41,13 @@ void TOptionsCumul::Sauver(TProprietes& p) const {
 }
 
 void TConstructeurCumul::AjouterLignesVides(int32_t n) {
+  // Looked up once a run: a print pads thousands of rows.
+  if (aucun_.empty()) aucun_ = TraduireCle("SupConstAucun1");
   for (int32_t i = 0; i < n; ++i) {
     TypeImpressionCumul& l = magasin_.Ajouter();
-    l.LibelleFamille = TraduireCle("SupConstAucun1");
+    l.LibelleFamille = aucun_;
     l.CouleurFamille = kBlanc;
   }
-}
-
-void TConstructeurCumul::CompleterPage() {
-  if (lignesParPage_ <= 0) return;
-  while (LignesPageEnCours() != 0) AjouterLignesVides(1);
 }
 
 TClePage TConstructeurCumul::CleDePage(int32_t page) const {
@@ -111,49 +108,54 @@ void TConstructeurCumul::Batir(const std::vector<uint32_t>& ressources) {
   const uint8_t genreRessource = GenreRessourceDeGenre(genre_);
 
   for (size_t i = 0; i < lignes.size(); ++i) {
-    const TLigneCumulSource& s = lignes[i];
+    // The line's texts are moved into its row: the lines are this build's.
+    TLigneCumulSource& s = lignes[i];
     const bool derniere = i + 1 == lignes.size();
     const bool avantDerniere = i + 2 == lignes.size();
-    TypeImpressionCumul l;
-    l.Numero = NombreLignes() + 1;
-    l.Ressource = s.Ressource;
-    l.GenreRessource = genreRessource;
-    if (enseignants) l.SousTitre = s.LibelleRessources;
     // The last rows and the components go to a new page together when they
     // fit on one page but not in the room left.
     const bool deplacer = avantDerniere && n > 0 && lpp > 0 && n + 2 <= lpp &&
                           LignesPageEnCours() + 1 + n + 2 > lpp && (LignesPageEnCours() + 1) % lpp != 0;
+    bool changee = false;
+    if (options_.TriListe == 0) {
+      const TypeImpressionCumul* precedente = magasin_.Derniere();
+      const std::string& texte = genre_ == kEleves ? s.LibelleEtudiants : s.LibelleRessources;
+      changee = !precedente || precedente->LibelleRessource != texte;
+    }
+    TypeImpressionCumul& l = magasin_.Ajouter();
+    l.Ressource = s.Ressource;
+    l.GenreRessource = genreRessource;
+    l.RessourceChangee = changee;
+    if (enseignants) l.SousTitre = s.LibelleRessources;
     l.Nature = derniere || (lpp > 0 && l.Numero % lpp == 0) || deplacer ? kCumulFinBloc : kCumulLigne;
     l.Niveau = s.Niveau;
     l.Etat = s.Etat;
-    l.LibelleFamille = s.LibelleFamille;
+    l.LibelleFamille = std::move(s.LibelleFamille);
     l.CouleurFamille = s.CouleurFamille;
-    l.LibelleMatiere = s.LibelleMatiere;
-    l.LibelleSalles = s.LibelleSalles;
-    l.LibelleLiees = s.LibelleLiees;
-    l.LibelleDuree = s.HorsDecompte && s.Niveau != 3 ? TraduireCle("SupColonHSCourt") : s.TexteDuree;
-    if (s.AvecCours && !s.Placee) l.LibellePlace = s.Mobile ? std::string() : s.TexteSemaine;
-    else l.LibellePlace = s.TexteDate;
+    l.LibelleMatiere = std::move(s.LibelleMatiere);
+    l.LibelleSalles = std::move(s.LibelleSalles);
+    l.LibelleLiees = std::move(s.LibelleLiees);
+    l.LibelleDuree = s.HorsDecompte && s.Niveau != 3 ? TraduireCle("SupColonHSCourt") : std::move(s.TexteDuree);
+    if (s.AvecCours && !s.Placee) {
+      if (!s.Mobile) l.LibellePlace = std::move(s.TexteSemaine);
+    } else {
+      l.LibellePlace = std::move(s.TexteDate);
+    }
     l.CouleurPlace = s.Ferie ? kRouge : 0;
-    l.LibelleRessource = genre_ == kEleves ? s.LibelleEtudiants : s.LibelleRessources;
+    l.LibelleRessource = std::move(genre_ == kEleves ? s.LibelleEtudiants : s.LibelleRessources);
     if (enseignants || diplomes) {
       if (diplomes && s.Niveau == 0) {
         const bool juste = s.ApportPositif && s.EcartNul && !s.Prevue;
-        if (juste) l.LibelleApport = s.TexteApport;
-        if (juste || s.HorsDecompte) l.LibelleEcart = s.TexteEcart;
+        if (juste) l.LibelleApport = std::move(s.TexteApport);
+        if (juste || s.HorsDecompte) l.LibelleEcart = std::move(s.TexteEcart);
         else l.AvecAlerte = true;
       } else {
-        l.LibelleApport = s.TexteApport;
-        l.LibelleEcart = s.TexteEcart;
+        l.LibelleApport = std::move(s.TexteApport);
+        l.LibelleEcart = std::move(s.TexteEcart);
       }
-      l.LibellePonderation = s.TextePonderation;
-      l.LibelleTotal = s.TexteTotal;
+      l.LibellePonderation = std::move(s.TextePonderation);
+      l.LibelleTotal = std::move(s.TexteTotal);
     }
-    if (options_.TriListe == 0) {
-      const TypeImpressionCumul* precedente = magasin_.Derniere();
-      l.RessourceChangee = !precedente || precedente->LibelleRessource != l.LibelleRessource;
-    }
-    magasin_.Ajouter() = std::move(l);
     if (deplacer) CompleterPage();
   }
   if (n > 0) {

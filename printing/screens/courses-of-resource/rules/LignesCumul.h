@@ -91,22 +91,12 @@ struct TSourceCumul {
   std::function<std::string(uint32_t groupe)> TexteComposantes;
 };
 
-class TConstructeurCumul {
+class TConstructeurCumul : public TConstructeurLignes<TypeImpressionCumul> {
  public:
   TConstructeurCumul(TOptionsCumul& options, uint8_t genre, TSourceCumul source)
       : options_(options), genre_(genre), source_(std::move(source)) {}
 
-  int32_t LignesParPage() const { return lignesParPage_; }
-  void Initialiser() { magasin_.Initialiser(); }
-  void Liberer() { magasin_.Liberer(); }
-  int32_t NombreLignes() const { return magasin_.NombreLignes(); }
-  int32_t NombrePages() const { return coursressource::NombrePages(NombreLignes(), lignesParPage_); }
-  int32_t LignesPageEnCours() const { return coursressource::LignesPageEnCours(NombreLignes(), lignesParPage_); }
-  void AjouterLignesVides(int32_t n);
-  void CompleterPage();
-  bool PositionnerLigne(int32_t n) { return magasin_.Positionner(n); }
-  const TypeImpressionCumul& Courante() const { return magasin_.Courante(); }
-  const TMagasinLignes<TypeImpressionCumul>& Magasin() const { return magasin_; }
+  void AjouterLignesVides(int32_t n) override;
   TClePage CleDePage(int32_t page) const;
   // Every row of every resource; the option of one resource per page is
   // forced for a mail or its paper copies and put back on every way out.
@@ -118,8 +108,7 @@ class TConstructeurCumul {
   TOptionsCumul& options_;
   uint8_t genre_;
   TSourceCumul source_;
-  int32_t lignesParPage_ = 0;
-  TMagasinLignes<TypeImpressionCumul> magasin_;
+  std::string aucun_;
 };
 
 // Column kinds: 0 resource, 1 other resources, 2 type or family, 3 subject,

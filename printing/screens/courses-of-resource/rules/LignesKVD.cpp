@@ -292,11 +292,6 @@ void TConstructeurKVD::AjouterLignesVides(int32_t n) {
   for (int32_t i = 0; i < n; ++i) magasin_.Ajouter();
 }
 
-void TConstructeurKVD::CompleterPage() {
-  if (lignesParPage_ <= 0) return;
-  while (LignesPageEnCours() != 0) AjouterLignesVides(1);
-}
-
 TClePage TConstructeurKVD::CleDePage(int32_t page) const {
   const TypeImpressionKVD* l = magasin_.Ligne(PremiereLigneDePage(page, lignesParPage_));
   if (!l || l->Ressource == 0) return {};

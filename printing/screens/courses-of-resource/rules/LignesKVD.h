@@ -203,21 +203,12 @@ struct TSourceKVD {
   std::function<std::string(const TEntreeKVD& entree)> LibelleDates;
 };
 
-class TConstructeurKVD {
+class TConstructeurKVD : public TConstructeurLignes<TypeImpressionKVD> {
  public:
   TConstructeurKVD(TOptionsKVD& options, uint8_t genre, TSourceKVD source)
       : options_(options), genre_(genre), source_(std::move(source)) {}
 
-  void Initialiser() { magasin_.Initialiser(); }
-  void Liberer() { magasin_.Liberer(); }
-  int32_t NombreLignes() const { return magasin_.NombreLignes(); }
-  int32_t LignesParPage() const { return lignesParPage_; }
-  int32_t LignesPageEnCours() const { return coursressource::LignesPageEnCours(NombreLignes(), lignesParPage_); }
-  void AjouterLignesVides(int32_t n);
-  void CompleterPage();
-  bool PositionnerLigne(int32_t n) { return magasin_.Positionner(n); }
-  const TypeImpressionKVD& Courante() const { return magasin_.Courante(); }
-  const TMagasinLignes<TypeImpressionKVD>& Magasin() const { return magasin_; }
+  void AjouterLignesVides(int32_t n) override;
   TClePage CleDePage(int32_t page) const;
   // The last page of the resource of row n, counted within that resource.
   int32_t DernierePageRessource(int32_t n) const;
@@ -231,8 +222,6 @@ class TConstructeurKVD {
   TOptionsKVD& options_;
   uint8_t genre_;
   TSourceKVD source_;
-  int32_t lignesParPage_ = 0;
-  TMagasinLignes<TypeImpressionKVD> magasin_;
 };
 
 // "7h05" from seconds; empty for none.

@@ -109,6 +109,33 @@ class TMagasinLignes {
   int32_t courante_ = 0;
 };
 
+// What both prints' builders share: the row store of one run, cut into
+// pages of a fixed number of rows; a print adds its blank rows and its build.
+template <class TLigne>
+class TConstructeurLignes {
+ public:
+  virtual ~TConstructeurLignes() = default;
+  void Initialiser() { magasin_.Initialiser(); }
+  void Liberer() { magasin_.Liberer(); }
+  int32_t NombreLignes() const { return magasin_.NombreLignes(); }
+  int32_t LignesParPage() const { return lignesParPage_; }
+  int32_t NombrePages() const { return coursressource::NombrePages(NombreLignes(), lignesParPage_); }
+  int32_t LignesPageEnCours() const { return coursressource::LignesPageEnCours(NombreLignes(), lignesParPage_); }
+  virtual void AjouterLignesVides(int32_t n) = 0;
+  // Blank rows until the page is full, so that what follows opens a page.
+  void CompleterPage() {
+    if (lignesParPage_ <= 0) return;
+    while (LignesPageEnCours() != 0) AjouterLignesVides(1);
+  }
+  bool PositionnerLigne(int32_t n) { return magasin_.Positionner(n); }
+  const TLigne& Courante() const { return magasin_.Courante(); }
+  const TMagasinLignes<TLigne>& Magasin() const { return magasin_; }
+
+ protected:
+  int32_t lignesParPage_ = 0;
+  TMagasinLignes<TLigne> magasin_;
+};
+
 // Column widths, in tenths of a millimetre, shared in proportion to the
 // weights over a printable width of largeurMm millimetres (factor 1 when the
 // weights sum to 0).

@@ -284,6 +284,17 @@ TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
     EXPECT_EQ(f.CibleEmail(), nullptr) << onglet;
     f.done(QDialog::Rejected);
   }
+  // Without the print and PDF rights a diploma's print is the timetable list.
+  {
+    TFicheImpCoursDeRessource f;
+    const uint8_t cumul = 0;
+    f.Droit = [](uint8_t cible) { return cible == kCibleMail; };
+    f.FixerDefinition({"CLASSES", "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &cumul);
+    f.show();
+    EXPECT_EQ(f.ModeImpression(), 1);
+    EXPECT_FALSE(f.BoutonCumul()->isEnabled());
+    f.done(QDialog::Rejected);
+  }
   TFicheImpCoursDeRessource diplomes;
   const uint8_t liste = 1;
   diplomes.Droit = [](uint8_t) { return true; };
