@@ -38,6 +38,7 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
+#include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
@@ -102,6 +103,7 @@ void EnregistrerUnites() {
   // The occupation and planning print screens; the day planning's opens on
   // the weekday its display shows.
   InstallerImpressionsGrilles();
+  InstallerImpressionsCoursDeRessource();
   PortsImpressionPlannings().JourPlanning = [] { return TTempsVT::JoursOuvres().JourDIndice(JourAffichePlanning()); };
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();

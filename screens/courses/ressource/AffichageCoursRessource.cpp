@@ -305,15 +305,18 @@ void TFicheAffichageCoursDeRessource::ChoisirJour(bool debut, int32_t indice) {
   RemplirListe();
 }
 
-void TFicheAffichageCoursDeRessource::Reconstruire() {
+void TFicheAffichageCoursDeRessource::Reconstruire() { lignes_ = CalculerLignes(ressources_, Cumul(), Inverse()); }
+
+std::vector<TLigneCoursRessource> TFicheAffichageCoursDeRessource::CalculerLignes(
+    const std::vector<uint32_t>& ressources, bool cumul, bool inverse, const TPeriode* periode) const {
   const auto& p = ParametresUtilisateur();
   TParametresCoursRessource parametres;
-  parametres.cumul = Cumul();
-  parametres.inverse = Inverse();
+  parametres.cumul = cumul;
+  parametres.inverse = cumul && inverse;
   parametres.niveauDeploiement = NiveauDeploiement();
   parametres.semainesOuvrees = p.SemainesSelectionnees().Semaines();
-  parametres.debut = periode_.debut;
-  parametres.fin = periode_.fin;
+  parametres.debut = periode ? periode->debut : periode_.debut;
+  parametres.fin = periode ? periode->fin : periode_.fin;
   parametres.joursParSemaine = TTempsVT::JoursOuvres().Nombre();
   parametres.compterJoursFeries = p.ComptabiliserJoursFeries();
   parametres.compterNonPlaces = p.CompterCoursNonPlaces();
@@ -321,7 +324,7 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
   parametres.ferie = [](int32_t semaine, int32_t rang) { return EstJourFerie(DateDuJour(semaine, rang)); };
   // The expected values are read only when their columns show.
   const std::vector<std::string> colonnes =
-      ColonnesCoursRessource(genre_, Cumul(), Inverse(), p.ColonnesCoursDeRessource());
+      ColonnesCoursRessource(genre_, cumul, parametres.inverse, p.ColonnesCoursDeRessource());
   const auto montre = [&](const char* c) { return std::find(colonnes.begin(), colonnes.end(), c) != colonnes.end(); };
   if (montre("ApportDuree")) {
     const uint64_t semaines = parametres.semainesOuvrees;
@@ -330,8 +333,8 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
   if (montre("CursusDuree"))
     parametres.attendusMatieres = [this](uint32_t r) { return AttendusDuCursus(r, PartiesAjoutees(r)); };
   std::vector<TEntreeCoursRessource> entrees;
-  if (!semainesOuvrees_.empty())
-    for (uint32_t r : ressources_) {
+  if (!semainesOuvrees_.empty() || (periode && parametres.semainesOuvrees))
+    for (uint32_t r : ressources) {
       TEntreeCoursRessource e = genre_ == 5 ? LireCoursEleve(r, source_) : source_(r);
       if (const std::vector<uint32_t> parties = PartiesAjoutees(r); !parties.empty()) {
         std::vector<TEntreeCoursRessource> parRessource{std::move(e)};
@@ -342,7 +345,7 @@ void TFicheAffichageCoursDeRessource::Reconstruire() {
         for (TCoursSource& c : e.cours) RattacherAuDiplome(c.autres, DiplomeDeLaPartie);
       entrees.push_back(std::move(e));
     }
-  lignes_ = ConstruireLignesCoursRessource(entrees, parametres);
+  return ConstruireLignesCoursRessource(entrees, parametres);
 }
 
 void TFicheAffichageCoursDeRessource::DeclarerColonnes() {
@@ -393,10 +396,15 @@ QString TFicheAffichageCoursDeRessource::TitreColonne(const std::string& c) cons
 }
 
 QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource& l, const std::string& c) const {
-  const bool cumul = Cumul();
+  return TexteCelluleMode(l, c, Cumul(), Inverse());
+}
+
+QString TFicheAffichageCoursDeRessource::TexteCelluleMode(const TLigneCoursRessource& l, const std::string& c,
+                                                          bool cumul, bool inverseDemande) const {
+  const bool inverse = cumul && inverseDemande;
   // The level from which a column writes its value in the accumulated display.
-  const int niveauMatiere = cumul ? (Inverse() ? 3 : 2) : 0;
-  const int niveauAutres = cumul ? (Inverse() ? 2 : 3) : 0;
+  const int niveauMatiere = cumul ? (inverse ? 3 : 2) : 0;
+  const int niveauAutres = cumul ? (inverse ? 2 : 3) : 0;
   const bool hs = l.horsDecompte && l.niveau != 3;
   if (c == "RessourcePrincipale" || c == "RessourcePrincipaleEleve") return NomPrincipal(l.principale);
   if (c == "DeploiementNiveau2") {
@@ -412,7 +420,7 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const TLigneCoursRessource
   }
   if (c == "RessourceSecondaire") {
     if (l.niveau < niveauAutres || (!cumul && l.niveau == 0)) return {};
-    if (l.autres.empty()) return Inverse() ? Q(SupConstAucun1) : QString();
+    if (l.autres.empty()) return inverse ? Q(SupConstAucun1) : QString();
     return Noms(l.autres);
   }
   if (c == "Salle") return l.niveau >= 3 ? Noms(l.salles) : QString();

@@ -79,6 +79,17 @@ class TFicheAffichageCoursDeRessource : public QWidget, public IAffichageFiche {
   QWidget* BoiteMatieres() const { return boiteMatieres_; }
 
   const std::vector<TLigneCoursRessource>& Lignes() const { return lignes_; }
+  // The rows of these resources as the display computes them, accumulated
+  // or not, over its period and the user's options; its own rows stay as
+  // they are (the prints of the courses of a resource read them).
+  // A period given (first and last day, JourPeriode) replaces the display's.
+  std::vector<TLigneCoursRessource> CalculerLignes(const std::vector<uint32_t>& ressources, bool cumul, bool inverse,
+                                                   const TPeriode* periode = nullptr) const;
+  // A row's cell as the display writes it in that mode.
+  QString TexteCelluleMode(const TLigneCoursRessource& l, const std::string& colonne, bool cumul,
+                           bool inverse) const;
+  int32_t Genre() const { return genre_; }
+  bool AutresAvantMatiere() const { return inverse_; }
   QTableWidget* Liste() const { return liste_; }
   QLabel* MessageAucuneSelection() const { return message_; }
   QComboBox* ComboDebut() const { return comboDebut_; }

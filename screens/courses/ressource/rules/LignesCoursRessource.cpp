@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 #include <tuple>
 
 namespace vt {
@@ -80,13 +81,13 @@ void AjouterSeances(uint32_t ressource, const TCoursSource& c, const TParametres
 // A resource met twice through one course (a diploma and its TD) gives its
 // sessions once.
 void RetirerDoublons(std::vector<TLigneCoursRessource>& seances) {
+  // The first of each session kept, in its order; the sessions met are
+  // looked up in a set, so that a selection of many resources stays linear.
+  std::set<std::tuple<uint32_t, uint32_t, int64_t, uint32_t>> vues;
   std::vector<TLigneCoursRessource> uniques;
-  for (TLigneCoursRessource& s : seances) {
-    auto meme = std::find_if(uniques.begin(), uniques.end(), [&](const TLigneCoursRessource& u) {
-      return u.principale == s.principale && u.cours == s.cours && u.date == s.date && u.seance == s.seance;
-    });
-    if (meme == uniques.end()) uniques.push_back(std::move(s));
-  }
+  uniques.reserve(seances.size());
+  for (TLigneCoursRessource& s : seances)
+    if (vues.emplace(s.principale, s.cours, s.date, s.seance).second) uniques.push_back(std::move(s));
   seances = std::move(uniques);
 }
 

@@ -1,0 +1,1257 @@
+#include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <bit>
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "data/eleves/SupEleve.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "printing/DessinImp.h"
+#include "printing/listes/FormateurColonne.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/DecomptesDonnees.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/ressource/rules/SourceCoursRessource.h"
+#include "ui/toolkit/forms/SaisieDate.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+using namespace coursressource;
+
+uint8_t GenreDeLOnglet(const std::string& onglet) {
+  if (onglet == "PROFESSEURS") return kEnseignants;
+  if (onglet == "CLASSES") return kDiplomes;
+  if (onglet == "ETUDIANTS") return kEleves;
+  if (onglet == "GROUPES") return kGroupes;
+  return 0;
+}
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool EstGroupe(uint32_t r) { return r && TRessource::Genre(r) == TypeGenreRessource::Groupe; }
+
+std::string NomDe(uint8_t genre, uint32_t r) { return genre == kEleves ? NomEleve(r) : NomRessource(r); }
+
+// A group's name, then its components' names.
+std::string TexteGroupe(uint32_t g) {
+  TCardinalDynArray composantes;
+  ComposantesDuGroupe(g, composantes);
+  std::string t = NomRessource(g);
+  if (composantes.empty()) return t;
+  t += " : ";
+  for (size_t i = 0; i < composantes.size(); ++i) t += (i ? ", " : "") + NomRessource(composantes[i]);
+  return t;
+}
+
+std::string Joindre(const std::vector<uint32_t>& numeros) {
+  std::string t;
+  for (uint32_t n : numeros) t += (t.empty() ? "" : ", ") + NomRessource(n);
+  return t;
+}
+
+int32_t JoursParSemaine() { return std::max<int32_t>(TTempsVT::JoursOuvres().Nombre(), 1); }
+
+// The working day of a date as the display counts days (JourPeriode); a
+// date on no working day of the year gives the first or the last one.
+int64_t JourPeriodeDeDate(double date, bool fin) {
+  for (int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+    for (int32_t j = 0; j < JoursParSemaine(); ++j)
+      if (DateJourPeriode(s, j) == date) return JourPeriode(s, j);
+  return fin ? JourPeriode(DerniereSemaineAnnee, JoursParSemaine() - 1) : JourPeriode(PremiereSemaineAnnee, 0);
+}
+
+}  // namespace
+
+// ---- The rows' sources ----------------------------------------------------------------------
+
+TSourceCumul SourceCumulDeLAffichage(const TFicheAffichageCoursDeRessource& affichage, uint8_t genre,
+                                     const TOptionsCumul& options) {
+  TSourceCumul s;
+  const TFicheAffichageCoursDeRessource* a = &affichage;
+  const TOptionsCumul* o = &options;
+  s.Lignes = [a, o, genre](const std::vector<uint32_t>& ressources) {
+    const bool cumul = o->TriListe == 1, inverse = o->LieesAvantMatiere;
+    // The print's own period, as days of the weeks.
+    TPeriode periode{JourPeriodeDeDate(o->DateDebut, false), JourPeriodeDeDate(o->DateFin, true)};
+    const std::vector<TLigneCoursRessource> lignes = a->CalculerLignes(ressources, cumul, inverse, &periode);
+    auto texte = [&](const TLigneCoursRessource& l, const char* c) {
+      return a->TexteCelluleMode(l, c, cumul, inverse).toStdString();
+    };
+    const bool apport = genre == kEnseignants;
+    std::vector<TLigneCumulSource> sources;
+    sources.reserve(lignes.size());
+    for (const TLigneCoursRessource& l : lignes) {
+      TLigneCumulSource x;
+      x.Niveau = l.niveau;
+      x.Ressource = l.principale;
+      x.Etat = l.etat;
+      x.HorsDecompte = l.horsDecompte;
+      x.Prevue = l.cours == 0 && l.duree == 0 && l.attendu != 0;
+      x.AvecCours = l.cours != 0;
+      x.Placee = l.placee;
+      x.Mobile = l.mobile;
+      x.ApportPositif = l.attendu > 0;
+      x.EcartNul = l.ecart == 0;
+      x.LibelleRessources = texte(l, "RessourcePrincipale");
+      x.LibelleEtudiants = texte(l, "RessourcePrincipaleEleve");
+      x.LibelleFamille = texte(l, "DeploiementNiveau2");
+      x.LibelleMatiere = texte(l, "Matiere");
+      x.LibelleLiees = texte(l, "RessourceSecondaire");
+      x.LibelleSalles = texte(l, "Salle");
+      x.TexteDuree = TexteDureeSecondes(l.duree);
+      x.TextePonderation = texte(l, "DureePonderee");
+      x.TexteTotal = texte(l, "DureeTotale");
+      x.TexteApport = texte(l, apport ? "ApportDuree" : "CursusDuree");
+      x.TexteEcart = texte(l, apport ? "ApportEcart" : "CursusEcart");
+      if (l.niveau == 4) {
+        const int32_t rang = int32_t(l.date - int64_t(l.semaine) * 7);
+        x.Ferie = !l.mobile && EstJourFerie(DateJourPeriode(l.semaine, rang));
+        // The date and hour of the occurrence, as the display writes them.
+        if (!l.mobile && l.placee) {
+          const uint32_t parJour = std::max<uint32_t>(PlacesParJour(), 1);
+          x.TexteDate = (LocaleProgramme().toString(DateQt(DateJourPeriode(l.semaine, rang)), QStringLiteral("ddd dd/MM ")) +
+                         Qs(LibelleHeure(2 * (l.place % parJour))))
+                            .toStdString();
+        }
+        const QString du = DateQt(DateJourPeriode(l.semaine, 0)).toString(QStringLiteral("dd/MM")),
+                      au = DateQt(DateJourPeriode(l.semaine, JoursParSemaine() - 1)).toString(QStringLiteral("dd/MM"));
+        x.TexteSemaine = TraduireCle("SupConstDuDate") + " " + du.toStdString() + " " + TraduireCle("SupConstAuDate") +
+                         " " + au.toStdString();
+      }
+      for (uint32_t r : l.autres)
+        if (EstGroupe(r)) x.Groupes.push_back(r);
+      sources.push_back(std::move(x));
+    }
+    return sources;
+  };
+  s.Existe = [genre](uint32_t r) { return !NomDe(genre, r).empty(); };
+  s.TexteComposantes = TexteGroupe;
+  return s;
+}
+
+TSourceKVD SourceKVDDeLaBase(uint8_t genre, const TOptionsKVD& options) {
+  TSourceKVD s;
+  s.Calendrier.CompterFeries = ParametresUtilisateur().ComptabiliserJoursFeries();
+  s.Calendrier.SemaineFeriee = [](int32_t w) {
+    for (int32_t j = 0; j < JoursParSemaine(); ++j)
+      if (!EstJourFerie(DateJourPeriode(w, j))) return false;
+    return true;
+  };
+  s.Calendrier.JourFerie = [](int32_t w, int32_t jour) { return EstJourFerie(DateJourPeriode(w, jour - 1)); };
+  s.Calendrier.Date = [](int32_t w, int32_t jour) { return DateJourPeriode(w, jour - 1); };
+  s.Calendrier.PremierJour = [](int32_t w) { return DateJourPeriode(w, 0); };
+  s.Calendrier.DernierJour = [](int32_t w) { return DateJourPeriode(w, JoursParSemaine() - 1); };
+  s.Relations.Genre = [](uint32_t r) -> uint8_t { return uint8_t(TRessource::Genre(r)); };
+  s.Relations.Composantes = [](uint32_t g) {
+    TCardinalDynArray c;
+    ComposantesDuGroupe(g, c);
+    return std::vector<uint32_t>(c.begin(), c.end());
+  };
+  auto parties = [](TypeGenreRessource g) {
+    return [g](uint32_t d) {
+      TCardinalDynArray c;
+      ComposantesDuGenreHorsPartition(d, g, 0, c);
+      return std::vector<uint32_t>(c.begin(), c.end());
+    };
+  };
+  s.Relations.TDs = parties(TypeGenreRessource::TD);
+  s.Relations.Options = parties(TypeGenreRessource::Option);
+  s.Relations.Diplomes = [](uint32_t p) {
+    const uint32_t d = DiplomeDeLaPartie(p);
+    return d ? std::vector<uint32_t>{d} : std::vector<uint32_t>{};
+  };
+  s.Relations.RessourcesEleve = [](uint32_t e) {
+    TCardinalDynArray c;
+    RessourcesDeLEleve(e, c);
+    return std::vector<uint32_t>(c.begin(), c.end());
+  };
+  const TOptionsKVD* o = &options;
+  s.Cours = [o, genre](uint32_t ressource) {
+    const TEntreeCoursRessource e = LireCoursRessource(ressource);
+    const uint32_t parJour = std::max<uint32_t>(PlacesParJour(), 1), parHeure = PlacesParHeure();
+    const TRenduKVD& rendu = o->Rendu;
+    std::vector<TCoursKVD> cours;
+    for (const TCoursSource& c : e.cours) {
+      TCoursKVD k;
+      k.Cours = c.cours;
+      k.Matiere = c.matiere;
+      TypeMatiereXi m{};
+      k.MatiereImprimable = TMatiere::Lire(c.matiere, m) && m.NonImprimable == 0;
+      if (k.MatiereImprimable && rendu.Matiere) {
+        std::string t;
+        auto partie = [&](uint8_t bit, const std::string& texte) {
+          if ((rendu.BitsMatiere & bit) && !texte.empty()) t += (t.empty() ? "" : "-") + texte;
+        };
+        partie(1, m.Code.Texte());
+        partie(2, m.Libelle.Texte());
+        partie(4, m.NomComplet.Texte());
+        k.LibelleMatiere = t.empty() ? m.Libelle.Texte() : t;
+      }
+      k.Etat = c.etat;
+      k.Pere = c.pere;
+      k.Placee = c.place;
+      k.Mobile = c.mobile;
+      k.NombreSeances = int32_t(c.nombreSemaines);
+      k.Place = int32_t(c.place_);
+      k.Jour = c.jour + 1;
+      k.Creneau = int32_t(c.place_ % parJour);
+      k.DureeSecondes = c.dureeSecondes;
+      k.Duree = parHeure ? int32_t(c.dureeSecondes * parHeure / 3600) : 0;
+      k.Coefficient = c.coefficient;
+      k.Semaines = c.place ? (c.semainesRelation & c.semainesCours) : c.semainesRelation;
+      k.SemainesPotentielles = c.semainesPotentielles;
+      if (c.place) {
+        const uint32_t debut = c.place_ % parJour;
+        k.TexteHoraire = TraduireCle("SupConstDe") + " " + LibelleHeure(2 * debut) + " " + TraduireCle("SupConstà1") +
+                         " " + LibelleHeure(2 * (debut + uint32_t(std::max(k.Duree, 1))));
+      }
+      // Teachers see the groups of the course, or its diplomas; the others
+      // its teachers.
+      std::vector<uint32_t> groupes, diplomes, enseignants;
+      for (uint32_t r : c.autres) {
+        const TypeGenreRessource g = TRessource::Genre(r);
+        if (g == TypeGenreRessource::Groupe) groupes.push_back(r);
+        else if (g == TypeGenreRessource::Professeur) enseignants.push_back(r);
+        else diplomes.push_back(r);
+      }
+      k.Groupes = groupes;
+      const std::vector<uint32_t>& autres =
+          genre == kEnseignants ? (groupes.empty() ? diplomes : groupes) : enseignants;
+      if (genre == kEnseignants ? rendu.Diplome : rendu.Enseignant)
+        for (uint32_t r : autres) k.Ressources.push_back(NomRessource(r));
+      if (rendu.Salle)
+        for (uint32_t r : c.salles) k.Salles.push_back(NomRessource(r));
+      cours.push_back(std::move(k));
+    }
+    return cours;
+  };
+  s.LibelleEntree = [](uint32_t r) { return NomRessource(r); };
+  s.TexteComposantes = TexteGroupe;
+  s.ComposantesGroupe = [](uint32_t g) {
+    TCardinalDynArray c;
+    ComposantesDuGroupe(g, c);
+    return std::pair<std::string, int32_t>{Joindre(std::vector<uint32_t>(c.begin(), c.end())), int32_t(c.size())};
+  };
+  s.LibelleDates = [o](const TEntreeKVD& e) {
+    const QLocale francais = LocaleProgramme();
+    const QString format = e.Cours->Placee && o->AvecParSeanceEnseignement ? QStringLiteral("d MMMM")
+                                                                          : QStringLiteral("d MMM");
+    const QDate debut = DateQt(e.DateDebut), fin = DateQt(e.DateFin);
+    if (debut == fin) return ("le " + francais.toString(debut, format)).toStdString();
+    return ("du " + francais.toString(debut, format) + " au " + francais.toString(fin, format)).toStdString();
+  };
+  return s;
+}
+
+// ---- The printable --------------------------------------------------------------------------
+
+TImprimableCoursDeRessource::TImprimableCoursDeRessource(TRapport& rapport, uint8_t genre, uint8_t mode)
+    : TImprimableOldListe(rapport), genre_(genre), mode_(mode) {}
+
+TImprimableCoursDeRessource::~TImprimableCoursDeRessource() = default;
+
+int32_t TImprimableCoursDeRessource::LignesEntete(int32_t passe) const {
+  return mode_ == 0 ? LignesEnteteCumul(Cumul, passe) : LignesEnteteKVD(KVD, genre_, passe);
+}
+
+void TImprimableCoursDeRessource::Liberer() {
+  if (cumul_) cumul_->Liberer();
+  if (kvd_) kvd_->Liberer();
+}
+
+int32_t TImprimableCoursDeRessource::NombreLignes() const {
+  if (mode_ == 0) return cumul_ ? cumul_->NombreLignes() : 0;
+  return kvd_ ? kvd_->NombreLignes() : 0;
+}
+
+TClePage TImprimableCoursDeRessource::CleDePage(int32_t page) const {
+  if (mode_ == 0) return cumul_ ? cumul_->CleDePage(page) : TClePage{};
+  return kvd_ ? kvd_->CleDePage(page) : TClePage{};
+}
+
+int32_t TImprimableCoursDeRessource::ConstruireLignes(TRapportOldListeVT& rapport, int32_t passe) {
+  ModeSortie = passe == kPasseImpression ? 1 : 2;
+  OptionsOld().LignesEntete = LignesEntete(passe);
+  rapport.Mesurer();
+  const int32_t lpp = OptionsOld().LignesParPage;
+  if (mode_ == 0) {
+    // The cumulated list sorts its resources by name.
+    std::vector<std::pair<std::string, uint32_t>> noms;
+    for (uint32_t r : ressources_) noms.push_back({NomDe(genre_, r), r});
+    std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint32_t> tries;
+    for (const auto& [nom, r] : noms) tries.push_back(r);
+    cumul_ = std::make_unique<TConstructeurCumul>(Cumul, genre_, SourceCumul);
+    cumul_->Initialiser();
+    cumul_->Construire(passe, tries, lpp);
+  } else {
+    kvd_ = std::make_unique<TConstructeurKVD>(KVD, genre_, SourceKVD);
+    kvd_->Initialiser();
+    kvd_->Construire(passe, ressources_, lpp);
+  }
+  return NombreLignes();
+}
+
+TCibleMailImprimanteCoursDeRessource::TCibleMailImprimanteCoursDeRessource(TRapportOldListeVT& rapport,
+                                                                           TImprimableCoursDeRessource& imprimable)
+    : TCibleMailImprimanteVT(rapport), rapportListe_(rapport), imprimable_(imprimable) {}
+
+void TCibleMailImprimanteCoursDeRessource::RessourcesDestinataires(int32_t page, uint32_t& ressource,
+                                                                   uint8_t& genreImpression) {
+  const TClePage cle = imprimable_.CleDePage(page);
+  ressource = cle.Ressource;
+  genreImpression = cle.Genre;
+}
+
+bool TCibleMailImprimanteCoursDeRessource::PreparerEtape(int32_t) {
+  // The rows of the mail run are built; each step runs them again.
+  imprimable_.FixerNombreLignes(lignes_);
+  return lignes_ > 0;
+}
+
+bool TCibleMailImprimanteCoursDeRessource::Executer() {
+  TRapport& r = Rapport();
+  struct Fin {
+    TImprimableCoursDeRessource& i;
+    ~Fin() { i.Liberer(); }
+  } fin{imprimable_};
+  const uint8_t genre = GenreRessourceDeGenre(imprimable_.Genre());
+  bool envoye = false, imprime = false;
+  try {
+    lignes_ = imprimable_.ConstruireLignes(rapportListe_, kPasseMail);
+  } catch (const EExceptionImpressionAucuneDonnee&) {
+    lignes_ = 0;
+  }
+  if (lignes_ > 0) {
+    r.FixerCible(this, kCibleMail);
+    const TResultatEnvoiImpression resultat = EnvoyerCourriers(genre, nullptr);
+    // Handing the batch over is not sending it.
+    envoye = !resultat.Erreur && !resultat.Message.empty();
+  }
+  if (OptionsEmail().Mode != kModeEmailSeul) {
+    int32_t copies = 0;
+    try {
+      copies = imprimable_.ConstruireLignes(rapportListe_, kPasseCopies);
+    } catch (const EExceptionImpressionAucuneDonnee&) {
+    }
+    if (copies > 0) {
+      r.FixerCible(this, kCibleMail);
+      imprimable_.FixerNombreLignes(copies);
+      TCibleRapportImprimante::Generer();
+      if (r.NombrePages() > 0) imprime = TCibleRapportImprimante::Executer();
+      r.Liberer();
+    }
+  }
+  return envoye || imprime;
+}
+
+bool TImprimableCoursDeRessource::Imprimer(TRapportOldListeVT& rapport, bool apercu) {
+  struct Fin {
+    TImprimableCoursDeRessource& i;
+    bool& option;
+    bool valeur;
+    ~Fin() {
+      i.Liberer();
+      option = valeur;
+    }
+  } fin{*this, Cumul.AvecUneRessourceParPage, Cumul.AvecUneRessourceParPage};
+  // A target that makes one document per resource keeps one per page.
+  OptionsOld().LignesEntete = LignesEntete(kPasseImpression);
+  rapport.Mesurer();
+  if (mode_ == 0 && UnDocumentParRessource()) Cumul.AvecUneRessourceParPage = true;
+  // A mail builds its own rows, one run for the mails, one for the copies.
+  if (!apercu && rapport.CibleCourante() == kCibleMail) return rapport.Executer(false);
+  const int32_t n = ConstruireLignes(rapport, kPasseImpression);
+  return rapport.Imprimer(apercu, n);
+}
+
+void TImprimableCoursDeRessource::PositionnerArticle(int32_t numero) {
+  if (mode_ == 0 && cumul_) cumul_->PositionnerLigne(numero);
+  if (mode_ == 1 && kvd_) kvd_->PositionnerLigne(numero);
+}
+
+bool TImprimableCoursDeRessource::NomDocument(int32_t page, std::string& nom) {
+  nom.clear();
+  const TClePage cle = CleDePage(page);
+  if (cle.Vide()) return false;
+  if (cle.Genre == kGenreImpEleve) TCleUnique::CleEtudiant(cle.Ressource, " ", nom);
+  else TCleUnique::CleRessource(cle.Ressource, " ", nom);
+  return DebutDocument(page, cle, page > 1 ? CleDePage(page - 1) : TClePage{});
+}
+
+void TImprimableCoursDeRessource::DeclarerColonnes() {
+  ViderColonnes();
+  const int32_t largeur = int32_t(LargeurUtileMm());
+  // Each column drawn by the print's routine for its kind.
+  auto ajouter = [this](int32_t c, int32_t dixiemes) {
+    AjouterColonneRoutine(
+        [this, c](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
+          if (mode_ == 0) DessinerCumul(c, ligne, nature, r, p);
+          else DessinerKVD(c, ligne, nature, r, p);
+        },
+        dixiemes);
+  };
+  colonnes_ = mode_ == 0 ? ColonnesCumul(Cumul, genre_, ModeSortie) : ColonnesKVD(KVD, genre_);
+  // The cumulated list's first column, of no width, draws the period header.
+  if (mode_ == 0) ajouter(-1, 0);
+  const std::vector<int32_t> largeurs = mode_ == 0 ? LargeursCumul(colonnes_, largeur) : LargeursKVD(colonnes_, largeur);
+  for (size_t i = 0; i < colonnes_.size(); ++i) ajouter(colonnes_[i], largeurs[i]);
+}
+
+void TImprimableCoursDeRessource::DessinerEntetePeriode(QPainter& p, const TRectImp& r) {
+  const TOptionsCoursDeRessource& o = mode_ == 0 ? static_cast<const TOptionsCoursDeRessource&>(Cumul) : KVD;
+  if (!o.AvecEntetePeriode()) return;
+  p.save();
+  QFont f = p.font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  if (SemainesContinues(o.Domaine)) {
+    QString texte;
+    const QLocale francais = LocaleProgramme();
+    if (o.AvecDate)
+      texte = Qs(TraduireCle("SupConstDu1")) + " " + francais.toString(DateQt(o.DateDebut), QLocale::LongFormat) +
+              " " + Qs(TraduireCle("SupConstAu")) + " " + francais.toString(DateQt(o.DateFin), QLocale::LongFormat);
+    if (o.AvecNumeroSemaine) {
+      const uint64_t s = o.Domaine.Semaines();
+      const int premiere = std::countr_zero(s), derniere = 63 - std::countl_zero(s);
+      QString semaines = "semaine " + QString::number(premiere);
+      if (derniere != premiere) semaines += " - " + QString::number(derniere);
+      texte += (texte.isEmpty() ? "" : " (") + semaines + (texte.isEmpty() ? "" : ")");
+    }
+    EcrireTexte(p, r, QStringLiteral("."), true, Qt::AlignCenter, texte);
+  } else {
+    // The weeks of the year, those printed filled, under one row of months.
+    TImpressionReglette reglette;
+    reglette.NoirEtBlanc = EnNoirEtBlanc();
+    reglette.AvecLibellesSemaines = o.AvecNumeroSemaine;
+    reglette.AvecNomsMois = true;
+    reglette.CouleurSemaine = 0xCCFFFF;
+    const int32_t h = r.Hauteur();
+    TRectImp mois = r;
+    mois.Haut = r.Bas;
+    mois.Bas = mois.Haut + h;
+    reglette.DessinerMois(*this, p, mois);
+    TRectImp semaines = mois;
+    semaines.Haut = mois.Bas;
+    semaines.Bas = semaines.Haut + h;
+    reglette.DessinerSemaines(*this, p, o.Domaine, semaines);
+  }
+  p.restore();
+}
+
+namespace {
+// The background and font of a cell of level niveau drawn at depth n.
+void CouleursNiveau(int32_t niveau, int32_t profondeur, uint32_t& fond, uint32_t& texte) {
+  if (niveau >= profondeur) {
+    fond = kCouleurBlanche;
+    texte = kCouleurGrise;
+    return;
+  }
+  static const TJeuxCouleurs jeu = JeuCouleursDefaut();
+  static constexpr int32_t teintes[] = {7, 6, 5, 3};
+  fond = jeu.EstVide() ? kCouleurArgent : jeu.Teinte(teintes[std::clamp(niveau, 0, 3)]);
+  texte = niveau == 0 ? kCouleurBlanche : kCouleurNoire;
+}
+}  // namespace
+
+void TImprimableCoursDeRessource::DessinerCumul(int32_t c, int32_t ligne, uint16_t nature, const TRectImp& r,
+                                                QPainter& p) {
+  const int32_t gauche = Qt::AlignLeft | Qt::AlignVCenter, droite = Qt::AlignRight | Qt::AlignVCenter;
+  const int32_t entete = OptionsOld().LignesEntete;
+  if (nature & kNatureTitre) {
+    if (c < 0) {
+      if (ligne == 0) {
+        // The period header above the titles, in a row across the block.
+        TRectImp bande;
+        RectBloc(bande);
+        bande.Haut = r.Haut - 0;
+        bande.Bas = bande.Haut + r.Hauteur();
+        DessinerEntetePeriode(p, bande);
+      }
+      if (ModeSortie == 2 && ligne == entete - 4 && cumul_) {
+        TRectImp titre;
+        RectBloc(titre);
+        titre.Haut = r.Haut;
+        titre.Bas = r.Haut + 2 * r.Hauteur();
+        const TypeImpressionCumul& l = cumul_->Courante();
+        FixerPoliceCellule(p, kCouleurNoire, kStyleGras);
+        EcrireTexte(p, titre, QStringLiteral("."), true, gauche, Qs(l.SousTitre));
+      }
+      return;
+    }
+    // The two rows of column titles close the header.
+    if (ligne < entete - 2) return;
+    const bool premiere = ligne == entete - 2;
+    QString texte;
+    const bool lieesAvant = Cumul.LieesAvantMatiere && Cumul.TriListe == 1;
+    const std::string autres = genre_ == kEnseignants ? "SupConstDiplome2" : "SupConstEnseignant1";
+    TRectImp cellule = r;
+    switch (c) {
+      case 0:
+        if (!premiere) return;
+        texte = Qs(TraduireCle(genre_ == kEnseignants ? "SupConstEnseignant1"
+                              : genre_ == kEleves    ? "SupConstEtudiant1"
+                                                     : "SupConstDiplome2"));
+        cellule.Bas = r.Bas + r.Hauteur();
+        break;
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+        if (!premiere) return;
+        texte = Qs(TraduireCle(c == 1   ? (lieesAvant ? "SupConstMatière2" : autres)
+                              : c == 2 ? "SupConstType1"
+                              : c == 3 ? (lieesAvant ? autres : "SupConstMatière2")
+                                       : "SupConstSalle1"));
+        cellule.Bas = r.Bas + r.Hauteur();
+        break;
+      default:
+        if (premiere) {
+          // The group title spans the course columns from the first one.
+          const bool debutGroupe = (c == 5 && Cumul.TriListe == 1) || (c == 6 && Cumul.TriListe == 0);
+          if (c == 10) {
+            texte = Qs(TraduireCle(genre_ == kEnseignants ? "SupConstApport1" : "SupConstCursus1"));
+            const auto it = std::find(colonnes_.begin(), colonnes_.end(), 11);
+            if (it != colonnes_.end()) {
+              TRectImp deux = r;
+              ColonnesRect(deux, int32_t(it - colonnes_.begin()) + 2, int32_t(it - colonnes_.begin()) + 2);
+              cellule.Droite = deux.Droite;
+            }
+          } else if (debutGroupe) {
+            texte = Qs(TraduireCle("SupConstCours1") + "/" + TraduireCle("SupConstSeance1"));
+            // The kinds 5 to 9 follow one another in the declared order;
+            // column n of the block is kind colonnes_[n - 2] after the
+            // period header's column.
+            const size_t depart = size_t(std::find(colonnes_.begin(), colonnes_.end(), c) - colonnes_.begin());
+            size_t fin = depart;
+            while (fin + 1 < colonnes_.size() && colonnes_[fin + 1] >= 5 && colonnes_[fin + 1] <= 9) ++fin;
+            TRectImp groupe = r;
+            ColonnesRect(groupe, int32_t(depart) + 2, int32_t(fin) + 2);
+            const int32_t droiteGroupe = groupe.Droite;
+            TRectImp ligneBloc;
+            RectBloc(ligneBloc);
+            cellule.Droite = std::min(droiteGroupe, ligneBloc.Droite);
+          } else {
+            return;
+          }
+        } else {
+          static const char* const titres[] = {"", "", "", "", "", "SupConstEtat", "SupConstPlace1", "SupConstDurée",
+                                               "SupConstPondération2", "SupConstTotal1", "SupConstDurée", "SupConstEcart1"};
+          texte = Qs(TraduireCle(titres[c]));
+        }
+    }
+    EcrireCellule(p, cellule, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, texte);
+    return;
+  }
+  if (c < 0 || !cumul_) return;
+  const TypeImpressionCumul& l = cumul_->Courante();
+  if (l.Nature == kCumulVide) return;
+  const int32_t lpp = std::max(OptionsOld().LignesParPage, 1);
+  const bool premiereDePage = l.Numero % lpp == 1 || lpp == 1;
+  const int32_t basBord = l.Nature == kCumulFinBloc ? 2 : 0, hautBord = premiereDePage ? 8 : 0;
+  if (l.Nature == kCumulComposante) {
+    if (c != colonnes_.front()) return;
+    TRectImp tout = r;
+    TRectImp bloc;
+    RectBloc(bloc);
+    tout.Droite = bloc.Droite;
+    QString texte = Qs(l.LibelleDetail.empty() ? l.LibelleDetailRegroupement : l.LibelleDetail);
+    FixerPoliceCellule(p, kCouleurNoire, 0);
+    ReduirePoliceLargeur(p, texte, 3, tout.Largeur());
+    EcrireTexte(p, tout, QStringLiteral("."), true, gauche, texte);
+    return;
+  }
+  auto jusquAuBout = [&](TRectImp x) {
+    TRectImp bloc;
+    RectBloc(bloc);
+    x.Droite = bloc.Droite;
+    return x;
+  };
+  uint32_t fond = kCouleurBlanche, police = kCouleurNoire;
+  auto cadre = [&](const QString& t, int32_t format, uint32_t couleur = kCouleurNoire) {
+    EcrireCellule(p, r, true, couleur, 0, kCouleurBlanche, 15, format, t);
+  };
+  switch (c) {
+    case 0:
+      if (l.Niveau <= 3 || premiereDePage || (l.Niveau == 4 && l.RessourceChangee)) {
+        CouleursNiveau(l.Niveau, 1, fond, police);
+        const TRectImp x = l.Niveau == 0 ? jusquAuBout(r) : r;
+        EcrireCellule(p, x, true, police, kStyleGras, fond, 5 | basBord | hautBord | (l.Niveau == 0 ? 8 : 0), gauche,
+                      Qs(l.LibelleRessource));
+      } else {
+        TracerBordures(p, r, kCouleurNoire, 5 | basBord | hautBord);
+      }
+      break;
+    case 1:
+    case 3: {
+      const bool matiere = (c == 3) != (Cumul.LieesAvantMatiere && Cumul.TriListe == 1);
+      const QString texte = Qs(matiere ? l.LibelleMatiere : l.LibelleLiees);
+      if (Cumul.TriListe == 0) {
+        if (l.Niveau == 4) cadre(texte, gauche);
+        break;
+      }
+      const int32_t niveauPropre = c == 1 ? 3 : 2;
+      if (l.Niveau < niveauPropre) break;
+      if (l.Niveau <= 3 || premiereDePage) {
+        CouleursNiveau(l.Niveau, c == 1 ? 4 : 3, fond, police);
+        const TRectImp x = l.Niveau == niveauPropre ? jusquAuBout(r) : r;
+        EcrireCellule(p, x, true, police, kStyleGras, fond, 5 | basBord | hautBord, gauche, texte);
+      } else {
+        TracerBordures(p, r, kCouleurNoire, 5 | basBord | hautBord);
+      }
+      break;
+    }
+    case 2:
+      if (l.Niveau >= 1 && (l.Niveau <= 3 || premiereDePage || Cumul.TriListe == 0)) {
+        if (Cumul.TriListe == 1) CouleursNiveau(l.Niveau, 2, fond, police);
+        const TRectImp x = l.Niveau == 1 && Cumul.TriListe == 1 ? jusquAuBout(r) : r;
+        EcrireCellule(p, x, true, police, Cumul.TriListe == 1 ? kStyleGras : 0, fond,
+                      (Cumul.TriListe == 0 && l.Niveau == 4) ? 15 : (5 | basBord | hautBord), gauche,
+                      Qs(l.LibelleFamille));
+      } else if (l.Niveau >= 1) {
+        TracerBordures(p, r, kCouleurNoire, 5 | basBord | hautBord);
+      }
+      break;
+    case 4:
+      if (l.Niveau == 4) cadre(Qs(l.LibelleSalles), gauche);
+      break;
+    case 5:
+      if (l.Niveau == 4) {
+        EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, gauche, QString());
+        TRectImp carre;
+        TDessinImp::CarreCentre(r, carre, 0.875);
+        DessinerImageEtatCours(l.Etat, QRect(carre.Gauche, carre.Haut, carre.Largeur(), carre.Hauteur()), p);
+      }
+      break;
+    case 6:
+      if (l.Niveau == 4) cadre(Qs(l.LibellePlace), gauche, l.CouleurPlace);
+      break;
+    default: {
+      CouleursNiveau(l.Niveau, 5, fond, police);
+      if (c == 11 && l.AvecAlerte) {
+        EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, gauche, QStringLiteral("!"));
+        break;
+      }
+      const std::string& t = c == 7    ? l.LibelleDuree
+                             : c == 8  ? l.LibellePonderation
+                             : c == 9  ? l.LibelleTotal
+                             : c == 10 ? l.LibelleApport
+                                       : l.LibelleEcart;
+      EcrireCellule(p, r, true, police, 0, fond, 15, droite, Qs(t));
+    }
+  }
+}
+
+void TImprimableCoursDeRessource::DessinerKVD(int32_t c, int32_t ligne, uint16_t nature, const TRectImp& r,
+                                              QPainter& p) {
+  const int32_t gauche = Qt::AlignLeft | Qt::AlignVCenter;
+  TRectImp bloc;
+  RectBloc(bloc);
+  if (nature & kNatureTitre) {
+    if (c != 0 || !kvd_) return;
+    const TypeImpressionKVD& l = kvd_->Courante();
+    const bool destinataire = l.DestinataireEnseignant || l.DestinataireEtudiant;
+    const int32_t premiere = destinataire ? 1 : 0;
+    TRectImp x = bloc;
+    x.Haut = r.Haut;
+    x.Bas = r.Bas;
+    if (destinataire && ligne == 0) {
+      const std::string nom =
+          l.DestinataireEnseignant ? NomRessource(l.DestinataireEnseignant) : NomEleve(l.DestinataireEtudiant);
+      FixerPoliceCellule(p, kCouleurNoire, 0);
+      EcrireTexte(p, x, QStringLiteral("."), true, gauche, Qs(EcrImpressionEmploiALAttentionDe.Texte() + " " + nom));
+    }
+    if (ligne == premiere) {
+      x.Bas = r.Haut + 2 * r.Hauteur();
+      QFont f = p.font();
+      f.setBold(true);
+      f.setPixelSize(std::max(1, f.pixelSize() + 2));
+      p.setFont(f);
+      p.setPen(Qt::black);
+      EcrireTexte(p, x, QStringLiteral("."), true, Qt::AlignCenter, Qs(NomDe(genre_, l.Ressource)));
+      f.setBold(false);
+      p.setFont(f);
+      const QString compteur = QString::number(l.PageRessource) + "/" +
+                               QString::number(kvd_->DernierePageRessource(l.Numero));
+      EcrireTexte(p, x, QStringLiteral("."), false, Qt::AlignRight | Qt::AlignVCenter, compteur);
+      TRectImp periode = x;
+      periode.Haut = r.Haut + r.Hauteur() + r.Hauteur() / 4;
+      periode.Bas = periode.Haut + r.Hauteur();
+      DessinerEntetePeriode(p, periode);
+    }
+    if (ligne == OptionsOld().LignesEntete - 1) TracerBordures(p, x, kCouleurNoire, 2);
+    return;
+  }
+  if (!kvd_) return;
+  const TypeImpressionKVD& l = kvd_->Courante();
+  auto texte = [&](const std::string& t, int32_t style, bool tronquer) {
+    FixerPoliceCellule(p, kCouleurNoire, style);
+    EcrireTexte(p, r, QStringLiteral("."), tronquer, gauche, Qs(t));
+  };
+  if (c == 0) {
+    TRectImp x = bloc;
+    x.Haut = r.Haut;
+    x.Bas = r.Bas;
+    auto encadrer = [&](int32_t lignes) {
+      TRectImp f = x;
+      f.Bas = r.Bas + lignes * r.Hauteur();
+      TracerBordures(p, f, kCouleurArgent, 15);
+    };
+    switch (l.Nature) {
+      case kKVDTitre: {
+        TRectImp t = x;
+        t.Haut += r.Hauteur() / 4;
+        t.Bas = t.Haut + 2 * r.Hauteur();
+        QFont f = p.font();
+        f.setBold(true);
+        f.setItalic(KVD.TriCours == 1 && l.NonPlace);
+        f.setPixelSize(std::max(1, f.pixelSize() + 1));
+        p.setFont(f);
+        p.setPen(Qt::black);
+        QString s = Qs(l.Texte);
+        EcrireTexte(p, t, QStringLiteral("."), true, gauche, s);
+        if (!l.TexteHoraire.empty()) {
+          TRectImp h = t;
+          h.Gauche += QFontMetrics(f).horizontalAdvance(s + " ");
+          f.setBold(false);
+          f.setItalic(false);
+          p.setFont(f);
+          EcrireTexte(p, h, QStringLiteral("."), true, gauche, Qs(l.TexteHoraire));
+        }
+        break;
+      }
+      case kKVDCours: encadrer(l.LignesCadre); break;
+      case kKVDSuite:
+        if (l.LignesCadre > 0) encadrer(l.LignesCadre - 1);
+        break;
+      case kKVDComposante:
+        FixerPoliceCellule(p, kCouleurNoire, 0);
+        EcrireTexte(p, x, QStringLiteral("."), true, gauche, Qs(l.Texte));
+        break;
+      case kKVDMemo: {
+        FixerPoliceCellule(p, kCouleurNoire, 0);
+        QString s = Qs(l.Texte);
+        ReduirePoliceLargeur(p, s, 3, x.Largeur());
+        EcrireTexte(p, x, QStringLiteral("."), true, gauche, s);
+        if (l.LignesCadre > 0) encadrer(l.LignesCadre - 1);
+        break;
+      }
+      default: break;
+    }
+    return;
+  }
+  if (l.Nature != kKVDCours && l.Nature != kKVDSuite) return;
+  const bool cours = l.Nature == kKVDCours;
+  switch (c) {
+    case 1:
+      if (cours) {
+        const QLocale francais = LocaleProgramme();
+        const QDate debut = DateQt(l.DateDebut), fin = DateQt(l.DateFin);
+        QString t;
+        for (const char* format : {"d MMMM", "d MMM", "dd/MM"}) {
+          t = debut == fin ? francais.toString(debut, format)
+                           : francais.toString(debut, format) + " - " + francais.toString(fin, format);
+          if (QFontMetrics(p.font()).horizontalAdvance(" " + t + " ") <= r.Largeur()) break;
+        }
+        texte(t.toStdString(), l.NonPlace ? kStyleItalique : kStyleGras, false);
+      } else {
+        texte(l.Texte, kStyleItalique, false);
+      }
+      break;
+    case 2:
+      if (cours && !l.NonPlace && l.Jour) {
+        const QString jour = LocaleProgramme().dayName(std::clamp<int>(l.Jour, 1, 7));
+        texte(jour.toStdString() + " " + l.TexteHoraire, kStyleGras, false);
+      } else {
+        texte(l.TexteHoraire, kStyleItalique, false);
+      }
+      break;
+    case 3:
+      if (cours) texte(l.LibelleEntree, 0, false);
+      break;
+    case 4:
+      if (cours) {
+        FixerPoliceCellule(p, kCouleurNoire, 0);
+        const int32_t i = QFontMetrics(p.font()).horizontalAdvance('i');
+        std::string t = TexteEffectifKVD(l.TexteEffectif, false);
+        if (QFontMetrics(p.font()).horizontalAdvance(Qs(t)) > r.Largeur() - 2 * i)
+          t = TexteEffectifKVD(l.TexteEffectif, true);
+        texte(t, 0, true);
+      }
+      break;
+    case 5:
+      if (cours) {
+        FixerPoliceCellule(p, kCouleurNoire, 0);
+        EcrireTexte(p, r, QStringLiteral("."), true, Qt::AlignCenter, Qs(l.TextePonderation));
+      }
+      break;
+    case 6:
+      if (cours) texte(l.TexteTypologie, 0, true);
+      break;
+    case 7:
+      if (cours) texte(l.LibelleMatiere, 0, true);
+      break;
+    case 8: texte(l.LibelleRessources, 0, true); break;
+    case 9: texte(l.LibelleSalles, 0, true); break;
+    case 10: texte(l.LibelleSites, 0, true); break;
+    default: break;
+  }
+}
+
+// ---- The print screen -----------------------------------------------------------------------
+
+namespace {
+const char* const kCleMode = "ListeCoursAImprimer";
+const char* const kClesModes[] = {"CoursCumules", "EmploiDuTemps"};
+
+QString TitreFenetre(uint8_t mode) {
+  return Qs(mode == 0 ? EcrImpCoursDeRessourceCumulTitreFenetre.Texte() : EcrImpCoursDeRessourceKVDTitreFenetre.Texte());
+}
+
+std::string TitrePage(uint8_t genre, uint8_t mode) {
+  if (mode == 1) return EcrImpCoursDeRessourcetitrepageKVD.Texte();
+  switch (genre) {
+    case kEnseignants: return EcrImpCoursDeRessourceEnseignanttitrepageCumul.Texte();
+    case kDiplomes: return EcrImpCoursDeRessourceDiplometitrepageCumul.Texte();
+    case kEleves: return EcrImpCoursDeRessourceEleveTitrePageCumul.Texte();
+    default: return EcrImpCoursDeRessourceGroupetitrepageCumul.Texte();
+  }
+}
+
+TypeDecompteDonnees::value_type Total(const TypeDecompteDonnees& d) {
+  TypeDecompteDonnees::value_type t = 0;
+  for (auto n : d) t += n;
+  return t;
+}
+}  // namespace
+
+TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(QWidget* parent) : TQLSkinFormImpression(parent) {
+  setObjectName("FicheImpCoursDeRessource");
+}
+
+TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() {
+  if (panneau_) panneau_->FixerRapport(nullptr);
+  if (rapport_) rapport_->Panneau = nullptr;
+}
+
+void TFicheImpCoursDeRessource::showEvent(QShowEvent* e) {
+  Construire();
+  TQLSkinFormImpression::showEvent(e);
+}
+
+TProprietes* TFicheImpCoursDeRessource::ProprietesDuMode(uint8_t mode) const {
+  if (!ProprietesDefinition) return nullptr;
+  const char* cle = kClesModes[mode ? 1 : 0];
+  if (!ProprietesDefinition->Existe(cle)) ProprietesDefinition->Placer(cle, new TProprietes::TValeurProp(ValeurPropDepuisProprietes(new TProprietes)), true);
+  TypeValeurProp v;
+  ProprietesDefinition->Chercher(cle, v);
+  return v.proprietes;
+}
+
+void TFicheImpCoursDeRessource::Construire() {
+  if (construit_) return;
+  construit_ = true;
+  genre_ = ClesDefinition.empty() ? 0 : GenreDeLOnglet(ClesDefinition[0]);
+  mode_ = 0;
+  if (ProprietesDefinition) mode_ = uint8_t(ProprietesDefinition->LireCardinal(kCleMode, 0) ? 1 : 0);
+  if (ValeurInitiale) mode_ = *static_cast<const uint8_t*>(ValeurInitiale) ? 1 : 0;
+  resize(680, 775);
+  auto* pile = new QVBoxLayout(Client());
+  pile->setContentsMargins(0, 0, 0, 0);
+  panneau_ = new TQLSkinImprimanteListe(Client());
+  pile->addWidget(panneau_);
+
+  // The options: the print chosen, the period, each print's own choices.
+  options_ = new QWidget;
+  auto* colonne = new QVBoxLayout(options_);
+  auto* choix = new QGroupBox(" " + Qs(TraduireCle("SupImpressionChoisissezVotreImpression")) + " ");
+  auto* choixPile = new QHBoxLayout(choix);
+  boutonCumul_ = new QRadioButton(Qs(genre_ == kEnseignants ? EcrImpCoursDeRessourceListeServicesEnseignant.Texte()
+                                                             : EcrImpCoursDeRessourceListeCoursCumules.Texte()));
+  boutonKVD_ = new QRadioButton(Qs(EcrImpCoursDeRessourceKVDEnListe.Texte()));
+  boutonCumul_->setObjectName("RadioButtonModeCumul");
+  boutonKVD_->setObjectName("RadioButtonModeKVD");
+  choixPile->addWidget(boutonCumul_);
+  choixPile->addWidget(boutonKVD_);
+  colonne->addWidget(choix);
+
+  auto* periode = new QGroupBox(" " + Qs(TraduireCle("SupImpressionDefinitionPeriodeImpression")) + " ");
+  auto* jours = new QHBoxLayout(periode);
+  jourDebut_ = new QComboBox;
+  jourFin_ = new QComboBox;
+  jours->addWidget(new QLabel(Qs(TraduireCle("SupConstDu"))));
+  jours->addWidget(jourDebut_);
+  jours->addWidget(new QLabel(Qs(TraduireCle("SupConstAu"))));
+  jours->addWidget(jourFin_);
+  colonne->addWidget(periode);
+
+  auto coche = [&](QWidget* parent, QLayout* l, const std::string& texte, const char* nom) {
+    auto* c = new QCheckBox(Qs(texte), parent);
+    c->setObjectName(nom);
+    l->addWidget(c);
+    return c;
+  };
+  boiteCumul_ = new QGroupBox(" " + Qs(EcrImpCoursDeRessourceListeCoursCumules.Texte()) + " ");
+  auto* cumul = new QVBoxLayout(boiteCumul_);
+  triCumul_ = new QRadioButton(Qs(EcrImpCoursDeRessourceTriCumul.Texte()));
+  triChrono_ = new QRadioButton(Qs(EcrImpCoursDeRessourceTriChronologique.Texte()));
+  auto* tri = new QHBoxLayout;
+  tri->addWidget(triCumul_);
+  tri->addWidget(triChrono_);
+  cumul->addLayout(tri);
+  unParPage_ = coche(boiteCumul_, cumul, EcrImpCoursDeRessourceUneRessourceParPage.Texte(), "CheckBoxUneRessourceParPage");
+  salle_ = coche(boiteCumul_, cumul, TraduireCle("SupConstSalle1"), "CheckBoxColSalle");
+  ponderation_ = coche(boiteCumul_, cumul, TraduireCle("SupConstPondération2"), "CheckBoxColPonderation");
+  total_ = coche(boiteCumul_, cumul, TraduireCle("SupConstTotal1"), "CheckBoxColTotalOcc");
+  apport_ = coche(boiteCumul_, cumul, TraduireCle("SupConstApport1"), "CheckBoxColApport");
+  cursus_ = coche(boiteCumul_, cumul, TraduireCle("SupConstCursus1"), "CheckBoxColCursus");
+  ponderation_->setVisible(genre_ == kEnseignants || genre_ == kDiplomes);
+  total_->setVisible(genre_ == kEnseignants || genre_ == kDiplomes);
+  apport_->setVisible(genre_ == kEnseignants);
+  cursus_->setVisible(genre_ == kDiplomes);
+  colonne->addWidget(boiteCumul_);
+
+  boiteKVD_ = new QGroupBox(" " + Qs(EcrImpCoursDeRessourceKVDEnListe.Texte()) + " ");
+  auto* kvd = new QVBoxLayout(boiteKVD_);
+  triMatiere_ = new QRadioButton(Qs(EcrImpCoursDeRessourceTriParMatiere.Texte()));
+  triDates_ = new QRadioButton(Qs(EcrImpCoursDeRessourceTriParPlace.Texte()));
+  auto* tri2 = new QHBoxLayout;
+  tri2->addWidget(triMatiere_);
+  tri2->addWidget(triDates_);
+  kvd->addLayout(tri2);
+  parSeance_ = new QRadioButton(Qs(EcrImpCoursDeRessourceParSeance.Texte()));
+  parPeriode_ = new QRadioButton(Qs(EcrImpCoursDeRessourceParPeriode.Texte()));
+  auto* detail = new QHBoxLayout;
+  detail->addWidget(parSeance_);
+  detail->addWidget(parPeriode_);
+  kvd->addLayout(detail);
+  colonne->addWidget(boiteKVD_);
+
+  auto* communes = new QWidget;
+  auto* communesPile = new QVBoxLayout(communes);
+  date_ = coche(communes, communesPile, TraduireCle("SupConstDates"), "CheckBoxDate");
+  noSemaine_ = coche(communes, communesPile, TraduireCle("EcrImpCalendrierNoSemaine"), "CheckBoxNoSemaine");
+  composantes_ = coche(communes, communesPile, EcrImpCoursDeRessourceDetailComposante.Texte(), "CheckBoxDetailComposante");
+  composantes_->setVisible(genre_ == kEnseignants || genre_ == kGroupes);
+  colonne->addWidget(communes);
+  colonne->addStretch(1);
+  panneau_->PlacerDansOptions(options_);
+
+  // Radio groups of their own, so that each pair excludes only itself.
+  for (auto [a, b] : {std::pair{boutonCumul_, boutonKVD_}, {triCumul_, triChrono_}, {triMatiere_, triDates_},
+                      {parSeance_, parPeriode_}}) {
+    auto* groupe = new QButtonGroup(this);
+    groupe->addButton(a);
+    groupe->addButton(b);
+  }
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+           triCumul_, triChrono_, triMatiere_, triDates_, parSeance_, parPeriode_, unParPage_, date_, noSemaine_, salle_,
+           ponderation_, total_, apport_, cursus_, composantes_})
+    connect(b, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
+  connect(boutonCumul_, &QRadioButton::toggled, this, [this](bool coche) {
+    if (!copie_) ChoisirMode(coche ? 0 : 1);
+  });
+  connect(jourDebut_, qOverload<int>(&QComboBox::activated), this, [this](int i) { ChoisirJourDebut(i); });
+  connect(jourFin_, qOverload<int>(&QComboBox::activated), this, [this](int i) { ChoisirJourFin(i); });
+
+  TypeDecomptesChoix decomptes{};
+  TListeImp::DecompterDonneesDuGenre(genre_, decomptes);
+  // Without the print and PDF rights the cumulated list can only be mailed,
+  // which only teachers are: the others get the timetable as a list.
+  const bool papier = Droit ? (Droit(kCibleImprimante) || Droit(kCiblePDF)) : DroitImpressionOuPDF();
+  if (!papier && genre_ != kEnseignants) mode_ = 1;
+  boutonCumul_->setEnabled(papier || genre_ == kEnseignants);
+  CreerRapport();
+  panneau_->FixerNombreSelection(uint32_t(Total(decomptes[0])), true);
+  panneau_->FixerNombreExtraction(uint32_t(Total(decomptes[1])), true);
+  panneau_->FixerNombreTout(uint32_t(Total(decomptes[2])), true);
+  panneau_->OnClickButton = [this](QWidget*, int numero) {
+    if (Imprimer(numero)) accept();
+  };
+  panneau_->OnFermer = [this] { reject(); };
+  FixerSemaines(ParametresUtilisateur().SemainesSelectionnees());
+}
+
+void TFicheImpCoursDeRessource::CreerRapport() {
+  if (rapport_) {
+    panneau_->FixerRapport(nullptr);
+    rapport_->Panneau = nullptr;
+  }
+  rapport_ = std::make_unique<TRapportOldListeVT>();
+  imprimable_ = new TImprimableCoursDeRessource(*rapport_, genre_, mode_);
+  if (Droit) {
+    rapport_->DroitImpression = Droit(kCibleImprimante);
+    rapport_->DroitPDF = Droit(kCiblePDF);
+    rapport_->DroitEnvoiEmail = Droit(kCibleMail);
+  }
+  std::unique_ptr<TCibleRapport> email;
+  cibleEmail_ = nullptr;
+  if (genre_ != kGroupes && (mode_ == 1 || genre_ == kEnseignants) && rapport_->DroitEnvoiEmail) {
+    auto cible = std::make_unique<TCibleMailImprimanteCoursDeRessource>(*rapport_, *imprimable_);
+    if (mode_ == 0) TextesEmailCumul(cible->OptionsEmail(), genre_);
+    else TextesEmailKVD(cible->OptionsEmail(), genre_);
+    const TOptionsEmail* o = &cible->OptionsEmail();
+    const uint8_t genreImp = GenreRessourceDeGenre(genre_);
+    auto retenue = [o, genreImp](uint32_t r, int32_t passe) { return o->RessourceConcernee(r, genreImp, passe); };
+    imprimable_->SourceCumulRetenue = retenue;
+    imprimable_->SourceKVDRetenue = retenue;
+    cibleEmail_ = cible.get();
+    email = std::move(cible);
+  }
+  rapport_->LierImprimanteListe(panneau_, std::move(email));
+  setWindowTitle(TitreFenetre(mode_));
+  ChargerReglages();
+  AfficherOptions();
+}
+
+void TFicheImpCoursDeRessource::ChargerReglages() {
+  TOptionsImprimableListe* o = rapport_->OptionsListe();
+  if (o) {
+    o->Titre = TitrePage(genre_, mode_);
+    // The timetable list prints its own title and page counter.
+    o->AvecTitre = mode_ == 0;
+  }
+  if (TProprietes* p = ProprietesDuMode(mode_)) {
+    imprimable_->OptionsCours().Charger(*p);
+    rapport_->ChargerOptions(*p);
+  } else {
+    panneau_->LireOptions();
+  }
+  imprimable_->OptionsCours().Domaine = ParametresUtilisateur().SemainesSelectionnees();
+  if (const TFicheAffichageCoursDeRessource* a = TFicheAffichageCoursDeRessource::Instance()) {
+    imprimable_->Cumul.LieesAvantMatiere = a->AutresAvantMatiere();
+    imprimable_->Cumul.NiveauCumul = std::clamp<int32_t>(ParametresUtilisateur().NiveauCoursDeRessource(), 0, 4);
+  }
+}
+
+void TFicheImpCoursDeRessource::SauverReglages() {
+  if (!rapport_ || !ProprietesDefinition) return;
+  uint32_t mode = mode_;
+  if (ProprietesDefinition->Existe(kCleMode)) ProprietesDefinition->DefinirValeur(kCleMode, ValeurPropDepuisCardinal(mode));
+  else ProprietesDefinition->EchangerCardinal(kCleMode, mode, 1);
+  TProprietes* p = ProprietesDuMode(mode_);
+  if (!p) return;
+  p->Vider();
+  imprimable_->OptionsCours().Sauver(*p);
+  rapport_->SauverOptions(*p);
+}
+
+void TFicheImpCoursDeRessource::ChoisirMode(uint8_t mode) {
+  mode = mode ? 1 : 0;
+  if (mode == mode_ && rapport_) return;
+  SauverReglages();
+  mode_ = mode;
+  CreerRapport();
+  FixerSemaines(imprimable_->OptionsCours().Domaine);
+}
+
+void TFicheImpCoursDeRessource::AfficherOptions() {
+  copie_ = true;
+  boutonCumul_->setChecked(mode_ == 0);
+  boutonKVD_->setChecked(mode_ == 1);
+  boiteCumul_->setVisible(mode_ == 0);
+  boiteKVD_->setVisible(mode_ == 1);
+  const TOptionsCumul& c = imprimable_->Cumul;
+  const TOptionsKVD& k = imprimable_->KVD;
+  triCumul_->setChecked(c.TriListe == 1);
+  triChrono_->setChecked(c.TriListe == 0);
+  unParPage_->setChecked(c.AvecUneRessourceParPage);
+  salle_->setChecked(c.AvecColSalle);
+  ponderation_->setChecked(c.AvecColPonderation);
+  total_->setChecked(c.AvecColTotalOcc);
+  apport_->setChecked(c.AvecColApport);
+  cursus_->setChecked(c.AvecColCursus);
+  triMatiere_->setChecked(k.TriCours == 0);
+  triDates_->setChecked(k.TriCours == 1);
+  parSeance_->setChecked(k.AvecParSeanceEnseignement);
+  parPeriode_->setChecked(!k.AvecParSeanceEnseignement);
+  const TOptionsCoursDeRessource& o = imprimable_->OptionsCours();
+  date_->setChecked(o.AvecDate);
+  noSemaine_->setChecked(o.AvecNumeroSemaine);
+  composantes_->setChecked(mode_ == 0 ? c.AvecCumulDetailComposante : k.AvecKVDDetailComposante);
+  apport_->setEnabled(c.TriListe == 1);
+  cursus_->setEnabled(c.TriListe == 1);
+  copie_ = false;
+}
+
+void TFicheImpCoursDeRessource::CopierOptions() {
+  if (copie_ || !imprimable_) return;
+  TOptionsCumul& c = imprimable_->Cumul;
+  TOptionsKVD& k = imprimable_->KVD;
+  if (mode_ == 0) {
+    c.TriListe = triCumul_->isChecked() ? 1 : 0;
+    c.AvecUneRessourceParPage = unParPage_->isChecked();
+    c.AvecColSalle = salle_->isChecked();
+    c.AvecColPonderation = ponderation_->isChecked();
+    c.AvecColTotalOcc = total_->isChecked();
+    c.AvecColApport = apport_->isChecked();
+    c.AvecColCursus = cursus_->isChecked();
+    c.AvecCumulDetailComposante = composantes_->isChecked();
+    apport_->setEnabled(c.TriListe == 1);
+    cursus_->setEnabled(c.TriListe == 1);
+  } else {
+    k.TriCours = triDates_->isChecked() ? 1 : 0;
+    k.AvecParSeanceEnseignement = parSeance_->isChecked();
+    k.AvecKVDDetailComposante = composantes_->isChecked();
+  }
+  imprimable_->OptionsCours().AvecDate = date_->isChecked();
+  imprimable_->OptionsCours().AvecNumeroSemaine = noSemaine_->isChecked();
+}
+
+void TFicheImpCoursDeRessource::FixerSemaines(const TypeDomaineHebdomadaire& semaines) {
+  TOptionsCoursDeRessource& o = imprimable_->OptionsCours();
+  o.Domaine = semaines;
+  semaines_.clear();
+  for (int w = PremiereSemaineAnnee; w <= DerniereSemaineAnnee; ++w)
+    if (semaines.Contient(w)) semaines_.push_back(w);
+  jourDebut_->clear();
+  jourFin_->clear();
+  // Without weeks no day can be chosen.
+  const bool avec = !semaines_.empty();
+  jourDebut_->setEnabled(avec);
+  jourFin_->setEnabled(avec);
+  if (!avec) return;
+  RemplirJoursPeriode(jourDebut_, jourFin_, semaines_.front(), semaines_.back());
+  jourDebut_->setCurrentIndex(0);
+  jourFin_->setCurrentIndex(jourFin_->count() - 1);
+  o.DateDebut = DateJourPeriode(semaines_.front(), 0);
+  o.DateFin = DateJourPeriode(semaines_.back(), jourFin_->count() - 1);
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourDebut(int indice) {
+  if (semaines_.empty() || indice < 0) return;
+  TOptionsCoursDeRessource& o = imprimable_->OptionsCours();
+  o.DateDebut = DateJourPeriode(semaines_.front(), indice);
+  // A start after the end becomes the end.
+  if (o.DateDebut > o.DateFin) o.DateDebut = o.DateFin;
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourFin(int indice) {
+  if (semaines_.empty() || indice < 0) return;
+  TOptionsCoursDeRessource& o = imprimable_->OptionsCours();
+  o.DateFin = DateJourPeriode(semaines_.back(), indice);
+  if (o.DateFin < o.DateDebut) o.DateFin = o.DateDebut;
+}
+
+std::vector<uint32_t> TFicheImpCoursDeRessource::RessourcesAImprimer() const {
+  TCardinalDynArray liste;
+  const uint8_t choix = uint8_t(panneau_ ? panneau_->ChoixDonnees() : 0);
+  if (genre_ == kEleves) TListeImp::ListeEleves(choix, liste);
+  else TListeImp::ListeRessources(GenreRessourceDeGenre(genre_), choix, liste);
+  std::vector<uint32_t> r;
+  for (uint32_t n : liste)
+    if (std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+  return r;
+}
+
+bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
+  struct Fin {
+    TRapportOldListeVT& r;
+    ~Fin() { r.MasquerPatience(); }
+  } fin{*rapport_};
+  rapport_->AfficherPatience(3);
+  imprimable_->FixerRessources(RessourcesAImprimer());
+  if (mode_ == 0) {
+    const TFicheAffichageCoursDeRessource* a = TFicheAffichageCoursDeRessource::Instance();
+    if (!a) throw EExceptionImpressionAucuneDonnee();
+    imprimable_->SourceCumul = SourceCumulDeLAffichage(*a, genre_, imprimable_->Cumul);
+    imprimable_->SourceCumul.Retenue = imprimable_->SourceCumulRetenue;
+  } else {
+    imprimable_->SourceKVD = SourceKVDDeLaBase(genre_, imprimable_->KVD);
+    imprimable_->SourceKVD.Retenue = imprimable_->SourceKVDRetenue;
+  }
+  return imprimable_->Imprimer(*rapport_, numeroBouton == 1);
+}
+
+void TFicheImpCoursDeRessource::done(int resultat) {
+  // Both prints keep their settings, printed or not.
+  if (!sauve_) {
+    sauve_ = true;
+    SauverReglages();
+  }
+  TQLSkinFormImpression::done(resultat);
+}
+
+// ---- The choice screen ----------------------------------------------------------------------
+
+TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(QWidget* parent) : TQLSkinFormImpression(parent) {
+  setObjectName("FicheImpChoixRessourceCours");
+  // The kind is the display's; with nothing of it in the base the screen
+  // refuses to open.
+  if (const TFicheAffichageCoursDeRessource* a = TFicheAffichageCoursDeRessource::Instance())
+    genre_ = uint8_t(a->Genre());
+  TypeDecomptesChoix decomptes{};
+  if (genre_) TListeImp::DecompterDonneesDuGenre(genre_, decomptes);
+  if (genre_ && Total(decomptes[2]) == 0) MessageRefus = Qs(TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+  auto* pile = new QVBoxLayout(Client());
+  pile->addWidget(new QLabel(Qs(TraduireCle("SupImpressionChoisissezVotreImpression"))));
+  cumul_ = new QPushButton;
+  kvd_ = new QPushButton(Qs(EcrImpChoixRessourceEmploiDuTempsEnListe.Texte()));
+  cumul_->setObjectName("ButtonCumul");
+  // The cumulated list of a kind other than teachers cannot be mailed: with
+  // the mail right alone there is nothing it could do.
+  if (genre_ != kEnseignants && DroitEnvoiMails() && !DroitImpressionOuPDF()) cumul_->setEnabled(false);
+  kvd_->setObjectName("ButtonKVD");
+  pile->addWidget(cumul_);
+  pile->addWidget(kvd_);
+  connect(cumul_, &QPushButton::clicked, this, [this] { Choisir(0); });
+  connect(kvd_, &QPushButton::clicked, this, [this] { Choisir(1); });
+  resize(360, 160);
+  setWindowTitle(Qs(EcrImpChoixRessourceCoursTitre.Texte()));
+}
+
+void TFicheImpChoixRessourceCours::showEvent(QShowEvent* e) {
+  if (!ClesDefinition.empty()) genre_ = GenreDeLOnglet(ClesDefinition[0]);
+  cumul_->setText(Qs(genre_ == kEnseignants ? EcrImpChoixRessourceCoursBtnServicesEnseignant.Texte()
+                                            : EcrImpChoixRessourceListeDesCours.Texte()));
+  TQLSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpChoixRessourceCours::Choisir(uint8_t mode) {
+  hide();
+  if (!ClesDefinition.empty())
+    DefinitionImpressionApplication().ImprimerDefinition({ClesDefinition[0], "COURSRESSOURCE", "IMPCOURSDERESSOURCE"},
+                                                         &mode);
+  accept();
+}
+
+void InstallerImpressionsCoursDeRessource() {
+  EnregistrerFicheImpression("TFicheImpChoixRessourceCours", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<TFicheImpChoixRessourceCours>(parent);
+  });
+  EnregistrerFicheImpression("TFicheImpCoursDeRessource", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<TFicheImpCoursDeRessource>(parent);
+  });
+}
+
+}  // namespace vt

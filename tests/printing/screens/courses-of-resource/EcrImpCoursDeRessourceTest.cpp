@@ -1,0 +1,308 @@
+// The prints of the courses of a resource over three teachers placed every
+// day: the cumulated course list and the timetable as a list written to PDF
+// from the panel's run button (pdfinfo, qpdf, a page rendered), the two
+// prints switched with their own saved settings, the day lists following
+// the weeks, and the road from the print definitions' choice screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "printing/product/rules/EmailImpression.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/PortsImpression.h"
+#include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
+#include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+QString DossierImages() { return QDir::tempPath(); }
+
+class ImpCoursDeRessource : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+    ParametresUtilisateur().DefinirSemainesSelectionnees(D::Plage(1, 2));
+    affichage_ = std::make_unique<TFicheAffichageCoursDeRessource>(nullptr, 3);
+  }
+  void TearDown() override {
+    affichage_.reset();
+    PortsImpression().EntreesListe = {};
+    ViderInfosListes();
+    ImpressionEmplois::TearDown();
+  }
+  // The screen of the teachers' key, built, printing to PDF only into that file.
+  static void Ouvrir(TFicheImpCoursDeRessource& f, TProprietes* p, const uint8_t* mode) {
+    f.FixerDefinition({"PROFESSEURS", "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, p, mode);
+    f.show();
+    QApplication::processEvents();
+  }
+  static void VersPDF(TFicheImpCoursDeRessource& f) {
+    f.Rapport()->DroitImpression = false;
+    f.Rapport()->DroitPDF = true;
+    f.Rapport()->LierImprimanteListe(f.Panneau());
+    f.Panneau()->LireOptions();
+    f.Panneau()->BoutonDonnees(2)->click();
+  }
+  // Runs the screen's print into a PDF file; its page count (-1 without the tools).
+  int32_t ImprimerPDF(TFicheImpCoursDeRessource& f, const QString& nom) {
+    const QString fichier = dossier_.path() + "/" + nom + ".pdf";
+    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+        [&](std::string& chemin, const std::string&, const std::string&, const std::string&, bool) {
+          chemin = fichier.toStdString();
+          return true;
+        });
+    VersPDF(f);
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    EXPECT_TRUE(QFile::exists(fichier)) << nom.toStdString();
+    if (!QFile::exists(fichier)) return -1;
+    if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {
+      EXPECT_EQ(verif, 0) << "qpdf --check " << nom.toStdString();
+    }
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, DossierImages() + "/" + nom});
+    return PagesPDF(fichier);
+  }
+
+  std::unique_ptr<TFicheAffichageCoursDeRessource> affichage_;
+  QTemporaryDir dossier_;
+};
+
+TEST_F(ImpCoursDeRessource, ListeCumuleeEtEmploiDuTempsEnListeEnPDF) {
+  TProprietes proprietes;
+  {
+    const uint8_t cumul = 0;
+    TFicheImpCoursDeRessource f;
+    Ouvrir(f, &proprietes, &cumul);
+    ASSERT_EQ(f.ModeImpression(), 0);
+    EXPECT_TRUE(f.BoutonCumul()->isChecked());
+    f.grab().save(DossierImages() + "/fiche_cours_ressource.png");
+    // One teacher a page: three pages.
+    const int32_t pages = ImprimerPDF(f, "cours_cumules");
+    if (pages >= 0) EXPECT_EQ(pages, 3);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    f.done(QDialog::Accepted);
+  }
+  EXPECT_EQ(proprietes.LireCardinal("ListeCoursAImprimer", 9), 0u);
+  {
+    const uint8_t liste = 1;
+    TFicheImpCoursDeRessource f;
+    Ouvrir(f, &proprietes, &liste);
+    ASSERT_EQ(f.ModeImpression(), 1);
+    const int32_t pages = ImprimerPDF(f, "emploi_en_liste");
+    if (pages >= 0) EXPECT_EQ(pages, 3);
+    f.done(QDialog::Accepted);
+  }
+  EXPECT_EQ(proprietes.LireCardinal("ListeCoursAImprimer", 9), 1u);
+}
+
+TEST_F(ImpCoursDeRessource, ChaqueImpressionGardeSesReglages) {
+  TProprietes proprietes;
+  {
+    TFicheImpCoursDeRessource f;
+    Ouvrir(f, &proprietes, nullptr);
+    ASSERT_EQ(f.ModeImpression(), 0);
+    auto* unParPage = f.findChild<QCheckBox*>("CheckBoxUneRessourceParPage");
+    ASSERT_TRUE(unParPage);
+    EXPECT_TRUE(unParPage->isChecked());
+    // The options sit on a tab not shown: clicked by their own routine.
+    unParPage->click();
+    EXPECT_FALSE(f.Imprimable()->Cumul.AvecUneRessourceParPage);
+    // Switching saves the cumulated list's settings and shows the other print.
+    f.BoutonKVD()->click();
+    EXPECT_EQ(f.ModeImpression(), 1);
+    EXPECT_FALSE(proprietes.LireBoolean("CoursCumules.AvecUneRessourceParPage", true));
+    auto* date = f.findChild<QCheckBox*>("CheckBoxDate");
+    date->click();
+    EXPECT_TRUE(f.Imprimable()->KVD.AvecDate);
+    f.done(QDialog::Rejected);
+  }
+  EXPECT_TRUE(proprietes.LireBoolean("EmploiDuTemps.AvecDate", false));
+  // Reopened without a parameter: the print of the last close, each with its own settings.
+  TFicheImpCoursDeRessource f;
+  Ouvrir(f, &proprietes, nullptr);
+  EXPECT_EQ(f.ModeImpression(), 1);
+  EXPECT_TRUE(f.findChild<QCheckBox*>("CheckBoxDate")->isChecked());
+  f.BoutonCumul()->click();
+  EXPECT_FALSE(f.findChild<QCheckBox*>("CheckBoxUneRessourceParPage")->isChecked());
+  EXPECT_FALSE(f.findChild<QCheckBox*>("CheckBoxDate")->isChecked());
+  f.done(QDialog::Rejected);
+}
+
+TEST_F(ImpCoursDeRessource, JoursDeLaPeriodeSelonLesSemaines) {
+  TFicheImpCoursDeRessource f;
+  Ouvrir(f, nullptr, nullptr);
+  // Weeks 1 and 2: the working days of week 1 to start, of week 2 to end.
+  ASSERT_EQ(f.JourDebut()->count(), 6);
+  EXPECT_EQ(f.JourFin()->currentIndex(), 5);
+  const double fin = f.Imprimable()->Cumul.DateFin;
+  EXPECT_DOUBLE_EQ(f.Imprimable()->Cumul.DateDebut, EncoderDate(2026, 9, 7));
+  EXPECT_DOUBLE_EQ(fin, EncoderDate(2026, 9, 19));
+  // A start chosen after the end becomes the end.
+  f.FixerSemaines(D::Plage(3, 3));
+  f.ChoisirJourFin(0);
+  f.ChoisirJourDebut(4);
+  EXPECT_DOUBLE_EQ(f.Imprimable()->Cumul.DateDebut, f.Imprimable()->Cumul.DateFin);
+  // No week: both lists empty and disabled.
+  f.FixerSemaines(D{});
+  EXPECT_EQ(f.JourDebut()->count(), 0);
+  EXPECT_FALSE(f.JourDebut()->isEnabled());
+  EXPECT_FALSE(f.JourFin()->isEnabled());
+  f.done(QDialog::Rejected);
+}
+
+TEST_F(ImpCoursDeRessource, DuChoixALaListeParLesDefinitions) {
+  InstallerDefinitionsImpressionGraphiques();
+  InstallerImpressionsCoursDeRessource();
+  const auto imprimantes = ListeImprimantes();
+  ListeImprimantes() = [] { return QStringList{"PDF"}; };
+  // The choice screen, then the print screen it opens, each closed by the
+  // user's clicks; every wait is bounded.
+  bool choixVu = false, ecranVu = false;
+  uint8_t modeOuvert = 9;
+  int essais = 0;
+  std::function<void()> suivre = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* choix = qobject_cast<TFicheImpChoixRessourceCours*>(modal); choix && !choixVu) {
+      choixVu = true;
+      // The print screen opens inside this click: the watch goes on.
+      QTimer::singleShot(10, suivre);
+      QTest::mouseClick(choix->BoutonKVD(), Qt::LeftButton);
+      return;
+    }
+    if (auto* ecran = qobject_cast<TFicheImpCoursDeRessource*>(modal)) {
+      ecranVu = true;
+      modeOuvert = ecran->ModeImpression();
+      QTest::mouseClick(ecran->Panneau()->BoutonFermer(), Qt::LeftButton);
+      return;
+    }
+    if (++essais < 200) QTimer::singleShot(10, suivre);
+  };
+  QTimer::singleShot(10, suivre);
+  auto& definitions = static_cast<TDefinitionImpressionClientGraphique&>(DefinitionImpressionApplication());
+  EXPECT_TRUE(definitions.OuvrirFiche("PROFESSEURS.COURSRESSOURCE", nullptr));
+  EXPECT_TRUE(choixVu);
+  EXPECT_TRUE(ecranVu);
+  EXPECT_EQ(modeOuvert, 1);
+  ListeImprimantes() = imprimantes;
+}
+
+// A batch that keeps what each mail was given.
+struct CourrierEnregistre : ICourrierImpression {
+  std::vector<std::string> adresses, pieces;
+  std::string objet;
+  void AjouterDestinataire(uint8_t, const std::string&, const std::string&, const std::string& adresse) override {
+    adresses.push_back(adresse);
+  }
+  void FixerTextes(const std::string& o, const std::string&) override { objet = o; }
+  void AjouterImage(const std::string&, const std::string&, const std::string&, bool) override {}
+  void AjouterImageVersionImprimable(const std::string&, const std::string&, const std::string&) override {}
+  void FixerNomVersionImprimable(const std::string&) override {}
+  void AjouterPieceJointe(const std::string& octets, const std::string& nom) override {
+    pieces.push_back(nom);
+    EXPECT_EQ(octets.rfind("%PDF", 0), 0u) << nom;
+  }
+};
+struct LotEnregistre : ILotCourriersImpression {
+  std::vector<std::unique_ptr<CourrierEnregistre>>* courriers;
+  explicit LotEnregistre(std::vector<std::unique_ptr<CourrierEnregistre>>* c) : courriers(c) {}
+  ICourrierImpression& NouveauCourrier() override {
+    courriers->push_back(std::make_unique<CourrierEnregistre>());
+    return *courriers->back();
+  }
+  int32_t NombreCourriers() const override { return int32_t(courriers->size()); }
+  TResultatEnvoiImpression Envoyer() override { return {false, "envoyés"}; }
+};
+
+TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
+  for (auto [prof, adresse] : {std::pair{profs[0], "dupont@college.fr"}, {profs[1], "martin@college.fr"}}) {
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(prof, r));
+    r.email.Definir(adresse);
+    ASSERT_FALSE(Ressources()->ModifierArticle(prof, &r));
+  }
+  std::vector<std::string> messages;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        messages.push_back(texte);
+        return int32_t(1);
+      });
+  std::vector<std::unique_ptr<CourrierEnregistre>> courriers;
+  PortCourriersImpression().NouveauLot = [&](bool) { return std::make_unique<LotEnregistre>(&courriers); };
+  struct Remettre {
+    TBoiteDeDialogue avant;
+    ~Remettre() {
+      PortCourriersImpression() = {};
+      InstallerBoiteDeDialogue(avant);
+    }
+  } remettre{avant};
+
+  for (uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+    courriers.clear();
+    TFicheImpCoursDeRessource f;
+    f.Droit = [](uint8_t) { return true; };
+    Ouvrir(f, nullptr, &mode);
+    ASSERT_TRUE(f.CibleEmail()) << int(mode);
+    f.Panneau()->BoutonDonnees(2)->click();
+    f.Panneau()->ChoisirCible(kCibleMail);
+    EXPECT_TRUE(f.Imprimer(2)) << int(mode);
+    // PETIT has no address: one mail to each of the two others, with his own pages.
+    ASSERT_EQ(courriers.size(), 2u) << int(mode);
+    EXPECT_EQ(courriers[0]->adresses, std::vector<std::string>{"dupont@college.fr"});
+    EXPECT_EQ(courriers[1]->adresses, std::vector<std::string>{"martin@college.fr"});
+    ASSERT_EQ(courriers[0]->pieces.size(), 1u);
+    EXPECT_NE(courriers[0]->pieces[0].find("DUPONT"), std::string::npos) << courriers[0]->pieces[0];
+    EXPECT_NE(courriers[1]->pieces[0].find("MARTIN"), std::string::npos) << courriers[1]->pieces[0];
+    f.done(QDialog::Rejected);
+  }
+  // Groups are never mailed; of the cumulated list, teachers only.
+  for (auto [onglet, mode] : {std::pair{"GROUPES", uint8_t(1)}, {"CLASSES", uint8_t(0)}}) {
+    TFicheImpCoursDeRessource f;
+    f.Droit = [](uint8_t) { return true; };
+    f.FixerDefinition({onglet, "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &mode);
+    f.show();
+    EXPECT_EQ(f.CibleEmail(), nullptr) << onglet;
+    f.done(QDialog::Rejected);
+  }
+  // Without the print and PDF rights a diploma's print is the timetable list.
+  {
+    TFicheImpCoursDeRessource f;
+    const uint8_t cumul = 0;
+    f.Droit = [](uint8_t cible) { return cible == kCibleMail; };
+    f.FixerDefinition({"CLASSES", "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &cumul);
+    f.show();
+    EXPECT_EQ(f.ModeImpression(), 1);
+    EXPECT_FALSE(f.BoutonCumul()->isEnabled());
+    f.done(QDialog::Rejected);
+  }
+  TFicheImpCoursDeRessource diplomes;
+  const uint8_t liste = 1;
+  diplomes.Droit = [](uint8_t) { return true; };
+  diplomes.FixerDefinition({"CLASSES", "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, nullptr, &liste);
+  diplomes.show();
+  EXPECT_NE(diplomes.CibleEmail(), nullptr);
+  diplomes.done(QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace vt::essai
