@@ -39,6 +39,7 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
+#include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
@@ -91,6 +92,7 @@ void EnregistrerUnites() {
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionProgramme();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.

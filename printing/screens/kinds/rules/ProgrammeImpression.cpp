@@ -20,21 +20,4 @@ std::string TitreProgramme(const std::string& enseignant, const std::string& pro
   return t;
 }
 
-std::vector<std::string> NumerosSeances(const std::vector<int32_t>& seances) {
-  std::vector<std::string> textes;
-  int64_t k = 0;
-  for (int32_t n : seances) {
-    if (n == 1)
-      textes.push_back(std::to_string(k + 1));
-    else if (n == 2)
-      textes.push_back(std::to_string(k + 1) + ", " + std::to_string(k + 2));
-    else if (n > 2)
-      textes.push_back(std::to_string(k + 1) + " - " + std::to_string(k + n));
-    else
-      textes.emplace_back();
-    if (n > 0) k += n;
-  }
-  return textes;
-}
-
 }  // namespace vt::impprogramme

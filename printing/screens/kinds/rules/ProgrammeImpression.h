@@ -1,7 +1,6 @@
 #pragma once
 // The programme print's rules, without widgets: which programme starts a new
-// page, the title of a programme's list, and the session numbers of its
-// contents.
+// page and the title of a programme's list.
 
 #include <cstdint>
 #include <string>
@@ -22,9 +21,5 @@ std::vector<bool> NouvellesPages(const std::vector<uint32_t>& enseignants, TSaut
 std::string TitreProgramme(const std::string& enseignant, const std::string& programme,
                            const std::string& enseignantsLies, const std::string& matiere, bool suite,
                            const std::string& texteSuite);
-
-// The session numbers of each content from the sessions of the contents in
-// order: "3", "3, 4", "3 - 7", or empty for none.
-std::vector<std::string> NumerosSeances(const std::vector<int32_t>& seances);
 
 }  // namespace vt::impprogramme

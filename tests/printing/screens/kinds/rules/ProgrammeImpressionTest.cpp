@@ -1,5 +1,5 @@
 // The programme print: page breaks by teacher and programme, the list's
-// title, and the session numbers of the contents.
+// title.
 #include <gtest/gtest.h>
 
 #include "printing/screens/kinds/rules/ProgrammeImpression.h"
@@ -20,11 +20,6 @@ TEST(ProgrammeImpression, Titre) {
   EXPECT_EQ(TitreProgramme("DUPONT Jean", "Algèbre", "MARTIN Paul, DURAND Léa", "Maths", false, ""),
             "DUPONT Jean - Algèbre [MARTIN Paul, DURAND Léa - Maths]");
   EXPECT_EQ(TitreProgramme("DUPONT Jean", "Algèbre", "", "Maths", true, "(suite)"), "DUPONT Jean - Algèbre (suite)");
-}
-
-TEST(ProgrammeImpression, NumerosDesSeances) {
-  EXPECT_EQ(NumerosSeances({1, 2, 3}), (std::vector<std::string>{"1", "2, 3", "4 - 6"}));
-  EXPECT_EQ(NumerosSeances({0, 2, 0, 1}), (std::vector<std::string>{"", "1, 2", "", "3"}));
 }
 
 }  // namespace
