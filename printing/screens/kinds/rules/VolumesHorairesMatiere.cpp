@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/calendar/Domaine.h"
 
 namespace vt::volumes {
 
@@ -23,41 +22,17 @@ const TValeursMatiere* TVolumesMatieres::Chercher(uint32_t matiere) const {
   return &valeurs_[size_t(index_[matiere] - 1)];
 }
 
-void TVolumesMatieres::AjouterCours(const TCoursVolume& c) {
-  if (!c.compte || (!c.extrait && regles_.seulementExtraits)) return;
-  if (c.nonPlace && !regles_.compterNonPlaces) return;
-  TValeursMatiere& v = Valeurs(c.matiere);
-  const int32_t pph = std::max(1, regles_.placesParHeure);
-  const TypeDomaineHebdomadaire cadre = IntersectionDomaines(regles_.domaine, regles_.annee);
-  TypeDomaineHebdomadaire s = IntersectionDomaines(c.potentiel, cadre), plus{};
-  int64_t m = 0;
-  if (c.place) {
-    s = IntersectionDomaines(s, c.reel);
-    m = int64_t(c.duree) * 60 / pph;
-  } else if (!s.EstVide()) {
-    const int64_t w = NombreSemainesDomaine(c.potentiel);
-    const int64_t t = (int64_t(c.duree) * 60 / pph) * c.nombreSemaines;
-    m = t / w;
-    const int64_t r = t % w;
-    if (r > 0) {
-      plus = IntersectionDomaines(TMethodesDomaine::PremieresSemaines(c.potentiel, int32_t(r)), cadre);
-      s = TypeDomaineHebdomadaire::DepuisEntier64(s.Semaines() & ~plus.Semaines());
-    }
+void TVolumesMatieres::Ajouter(uint32_t matiere, uint64_t semaines, uint64_t enPlus, int64_t minutes) {
+  TValeursMatiere& v = Valeurs(matiere);
+  for (int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k) {
+    const uint64_t bit = uint64_t(1) << k;
+    const int64_t m = (semaines & bit) ? minutes : (enPlus & bit) ? minutes + 1 : 0;
+    if (m == 0) continue;
+    v.valeurs[size_t(k)] += m;
+    v.total += m;
+    totaux_[size_t(k)] += m;
+    total_ += m;
   }
-  if (s.EstVide() && plus.EstVide()) return;
-  if ((c.impose || c.place) && !regles_.compterFeries)
-    s = TypeDomaineHebdomadaire::DepuisEntier64(s.Semaines() & ~c.feries.Semaines());
-  auto ajouter = [&](const TypeDomaineHebdomadaire& semaines, int64_t minutes) {
-    for (int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k) {
-      if (!semaines.Contient(k)) continue;
-      v.valeurs[size_t(k)] += minutes;
-      v.total += minutes;
-      totaux_[size_t(k)] += minutes;
-      total_ += minutes;
-    }
-  };
-  ajouter(s, m);
-  ajouter(plus, m + 1);
 }
 
 void TVolumesMatieres::RetirerVides() {

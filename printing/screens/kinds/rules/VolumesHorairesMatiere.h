@@ -1,9 +1,9 @@
 #pragma once
 // The hours of courses per subject and per teaching week for the chosen
-// diplomas, without widgets: what each course adds to its subject's weeks
-// (a placed course its duration in each of its weeks, an unplaced one its
-// hours spread over its potential weeks, the remainder on the first ones),
-// the totals, and the month bands above the week columns.
+// diplomas, without widgets: the minutes each course spreads on its weeks
+// (as the occupation's spreading gives them: so many on each week, one more
+// on each of the remainder weeks) summed per subject, per week and in all,
+// and the month bands above the week columns.
 
 #include <array>
 #include <cstdint>
@@ -13,28 +13,6 @@
 #include "foundation/calendar/TypeDomaine.h"
 
 namespace vt::volumes {
-
-// One course as the count reads it.
-struct TCoursVolume {
-  uint32_t matiere = 0;
-  bool compte = true;    // the course's counted flag
-  bool extrait = true;   // the course's extraction flag
-  bool nonPlace = false; // in failure, to place or not placeable
-  bool place = false;    // its place lies within the week
-  bool impose = false;
-  int32_t duree = 0;          // in places
-  int32_t nombreSemaines = 0; // the weeks an unplaced course asks
-  TypeDomaineHebdomadaire potentiel{}, reel{}, feries{};  // feries: weeks its day is a public holiday
-};
-
-struct TReglesVolume {
-  TypeDomaineHebdomadaire domaine = DomainePlein;  // the print's weeks
-  TypeDomaineHebdomadaire annee = DomainePlein;    // the school year's
-  int32_t placesParHeure = 2;
-  bool seulementExtraits = false;
-  bool compterNonPlaces = true;
-  bool compterFeries = true;
-};
 
 using TMinutesSemaines = std::array<int64_t, 53>;  // by week number, 0 unused
 
@@ -46,10 +24,11 @@ struct TValeursMatiere {
 
 class TVolumesMatieres {
  public:
-  explicit TVolumesMatieres(TReglesVolume regles) : regles_(regles) {}
   // A subject of the diplomas, in the order the subjects are walked.
   void Declarer(uint32_t matiere);
-  void AjouterCours(const TCoursVolume& c);
+  // A course of the subject: `minutes` on each week of `semaines`, one more
+  // on each of `enPlus` (weeks as bits, week n bit n).
+  void Ajouter(uint32_t matiere, uint64_t semaines, uint64_t enPlus, int64_t minutes);
   // The subjects that got no minute leave the table.
   void RetirerVides();
 
@@ -60,7 +39,6 @@ class TVolumesMatieres {
 
  private:
   TValeursMatiere& Valeurs(uint32_t matiere);
-  TReglesVolume regles_;
   std::vector<TValeursMatiere> valeurs_;
   std::vector<int32_t> index_;  // subject number -> place in valeurs_ + 1, grown on demand
   TMinutesSemaines totaux_{};
