@@ -40,6 +40,7 @@
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
+#include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
@@ -93,6 +94,7 @@ void EnregistrerUnites() {
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionProgramme();
+  EnregistrerImpressionOccupationMatiere();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.
