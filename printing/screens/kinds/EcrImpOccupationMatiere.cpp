@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -69,29 +68,33 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
   const bool nonPlaces = p.CompterCoursNonPlaces(), feries = p.ComptabiliserJoursFeries();
   const uint64_t semaines = domaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
   // A course of several of the diplomas counts once in their list.
-  std::set<uint32_t> vus;
-  struct Ajout {
-    uint32_t matiere;
-    TypeRepartitionCours r;
-  };
-  std::vector<Ajout> ajouts;
-  std::set<uint32_t> matieres;
+  std::vector<uint32_t> tous;
   {
     TPositionXi position(XiRessource);
     for (uint32_t d : diplomes) {
       TCardinalDynArray cours;
       CoursDeLaRessource(d, false, true, false, TypeDomaineHebdomadaire::MasqueSemaines, false, cours);
-      for (uint32_t n : cours) {
-        if (!vus.insert(n).second) continue;
-        TypeCoursXi c{};
-        if (!XiCours || !LireEnregistrement(XiCours, n, &c, sizeof c)) continue;
-        if (!c.filtre || (!c.extraction && seulementExtraits)) continue;
-        matieres.insert(c.matiere);
-        TypeRepartitionCours r;
-        if (RepartirCoursSurSemaines(c, semaines, nonPlaces, feries, r)) ajouts.push_back({c.matiere, r});
-      }
+      tous.insert(tous.end(), cours.begin(), cours.end());
     }
   }
+  std::sort(tous.begin(), tous.end());
+  tous.erase(std::unique(tous.begin(), tous.end()), tous.end());
+  struct Ajout {
+    uint32_t matiere;
+    TypeRepartitionCours r;
+  };
+  std::vector<Ajout> ajouts;
+  std::vector<uint32_t> matieres;
+  for (uint32_t n : tous) {
+    TypeCoursXi c{};
+    if (!XiCours || !LireEnregistrement(XiCours, n, &c, sizeof c)) continue;
+    if (!c.filtre || (!c.extraction && seulementExtraits)) continue;
+    matieres.push_back(c.matiere);
+    TypeRepartitionCours r;
+    if (RepartirCoursSurSemaines(c, semaines, nonPlaces, feries, r)) ajouts.push_back({c.matiere, r});
+  }
+  std::sort(matieres.begin(), matieres.end());
+  matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
   // The subjects in name order, the default one left out.
   const uint32_t defaut = NumeroMatiereParDefaut();
   std::vector<std::pair<std::string, uint32_t>> noms;

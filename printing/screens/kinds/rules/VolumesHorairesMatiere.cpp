@@ -1,6 +1,8 @@
 #include "printing/screens/kinds/rules/VolumesHorairesMatiere.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 
 namespace vt::volumes {
@@ -24,14 +26,17 @@ const TValeursMatiere* TVolumesMatieres::Chercher(uint32_t matiere) const {
 
 void TVolumesMatieres::Ajouter(uint32_t matiere, uint64_t semaines, uint64_t enPlus, int64_t minutes) {
   TValeursMatiere& v = Valeurs(matiere);
-  for (int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k) {
-    const uint64_t bit = uint64_t(1) << k;
-    const int64_t m = (semaines & bit) ? minutes : (enPlus & bit) ? minutes + 1 : 0;
+  const uint64_t masque = TypeDomaineHebdomadaire::MasqueSemaines;
+  for (const auto& [bits, m] : {std::pair{semaines & masque & ~enPlus, minutes}, std::pair{enPlus & masque, minutes + 1}}) {
     if (m == 0) continue;
-    v.valeurs[size_t(k)] += m;
-    v.total += m;
-    totaux_[size_t(k)] += m;
-    total_ += m;
+    for (uint64_t reste = bits; reste; reste &= reste - 1) {
+      const size_t k = size_t(std::countr_zero(reste));
+      v.valeurs[k] += m;
+      totaux_[k] += m;
+    }
+    const int64_t somme = m * std::popcount(bits);
+    v.total += somme;
+    total_ += somme;
   }
 }
 
