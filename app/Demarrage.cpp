@@ -43,6 +43,7 @@
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/screens/kinds/EcrImpEnseignantVisualisationTempsNonUtilise.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
@@ -97,6 +98,7 @@ void EnregistrerUnites() {
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionProgramme();
   EnregistrerImpressionOccupationMatiere();
+  EnregistrerImpressionTempsNonUtilise();
   // The programme print's "only the selected programme": the programme rows
   // selected in the programme display, while it is shown.
   PortsImpressionProgramme().ProgrammesSelectionnes = [] {

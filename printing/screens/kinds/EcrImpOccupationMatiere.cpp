@@ -31,16 +31,16 @@
 namespace vt {
 
 namespace {
-constexpr uint8_t kGenreDiplomes = uint8_t(TypeGenreRessource::Classe);
+constexpr uint8_t kGenreDiplomesOccupation = uint8_t(TypeGenreRessource::Classe);
 
 // Shade 6 of the screens' skin set: the totals' background.
-uint32_t CouleurTotaux() {
+uint32_t CouleurTotauxOccupation() {
   TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
   const TJeuxCouleurs jeu = skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
   return jeu.Teinte(6);
 }
 
-std::string LibelleMatiere(uint32_t matiere) {
+std::string LibelleMatiereOccupation(uint32_t matiere) {
   TypeMatiereXi m{};
   return TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
 }
@@ -99,7 +99,7 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
   const uint32_t defaut = NumeroMatiereParDefaut();
   std::vector<std::pair<std::string, uint32_t>> noms;
   for (uint32_t m : matieres)
-    if (m != defaut && m != 0) noms.push_back({LibelleMatiere(m), m});
+    if (m != defaut && m != 0) noms.push_back({LibelleMatiereOccupation(m), m});
   std::sort(noms.begin(), noms.end());
   for (const auto& [nom, m] : noms) volumes.Declarer(m);
   for (const Ajout& a : ajouts)
@@ -191,7 +191,7 @@ void TImprimableOccupationMatiere::PreparerColonnes(TBlocImpression& bloc) {
 }
 
 namespace {
-void Cellule(QPainter& p, const TRectImp& r, const QString& texte, bool gras, uint32_t fond, uint32_t couleurTexte,
+void CelluleOccupation(QPainter& p, const TRectImp& r, const QString& texte, bool gras, uint32_t fond, uint32_t couleurTexte,
              int32_t horizontal, const TImprimable& imprimable) {
   TDessinImp::RemplirRectangle(p, r, fond);
   QFont f = p.font();
@@ -208,7 +208,7 @@ void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& bloc, TListeOc
   QPainter& p = PeintreDuBloc(bloc);
   AppliquerPolice(bloc);
   const bool nb = EnNoirEtBlanc();
-  const uint32_t fondTotal = nb ? kCouleurBlanche : CouleurTotaux();
+  const uint32_t fondTotal = nb ? kCouleurBlanche : CouleurTotauxOccupation();
   const uint32_t texteTotal = nb ? kCouleurNoire : kCouleurBlanche;
   const volumes::TValeursMatiere* v = l.ValeursCourantes();
   const bool totaux = !v;
@@ -217,7 +217,7 @@ void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& bloc, TListeOc
     const int32_t id = colonnes.ColonneIndice(i)->Identifiant;
     const TRectImp r = bloc.RectCellule(0, i);
     if (id == 0) {
-      if (!totaux) Cellule(p, r, Q(LibelleMatiere(v->matiere)), false, kCouleurBlanche, kCouleurNoire, kAlignGauche, *this);
+      if (!totaux) CelluleOccupation(p, r, Q(LibelleMatiereOccupation(v->matiere)), false, kCouleurBlanche, kCouleurNoire, kAlignGauche, *this);
       continue;
     }
     int64_t minutes;
@@ -228,7 +228,7 @@ void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& bloc, TListeOc
       minutes = totaux ? l.Volumes().TotauxSemaines()[size_t(semaine)] : v->valeurs[size_t(semaine)];
     }
     const bool enTotal = totaux || id == 1;
-    Cellule(p, r, Q(TexteMinutesOccupation(minutes)), enTotal, enTotal ? fondTotal : kCouleurBlanche,
+    CelluleOccupation(p, r, Q(TexteMinutesOccupation(minutes)), enTotal, enTotal ? fondTotal : kCouleurBlanche,
             enTotal ? texteTotal : kCouleurNoire, kAlignDroite, *this);
   }
   bloc.AvancerLignes(1, false);
@@ -328,7 +328,7 @@ TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFiche
   Titre = Q(EcrImpOccupationMatiereTitreFenetre);
   TitrePage = EcrImpOccupationMatiereTitrePage.Texte();
   TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomes, d);
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
   if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
@@ -340,7 +340,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
 
 void TFicheImpOccupationMatiere::ApresChargement() {
   TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomes, d);
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
   Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
   Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
   Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
@@ -374,7 +374,7 @@ bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {
   } fin{*Rapport()};
   Rapport()->AfficherPatience(3);
   TCardinalDynArray diplomes;
-  TListeImp::ListeRessources(kGenreDiplomes, uint8_t(Panneau()->ChoixDonnees()), diplomes);
+  TListeImp::ListeRessources(kGenreDiplomesOccupation, uint8_t(Panneau()->ChoixDonnees()), diplomes);
   imprimable_->Diplomes.assign(diplomes.begin(), diplomes.end());
   imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
   return Rapport()->Executer(numeroBouton == 1);

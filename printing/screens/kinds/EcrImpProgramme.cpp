@@ -25,10 +25,10 @@
 namespace vt {
 
 namespace {
-constexpr uint8_t kGenreProfesseurs = uint8_t(TypeGenreRessource::Professeur);
+constexpr uint8_t kGenreEnseignantsProgramme = uint8_t(TypeGenreRessource::Professeur);
 // Columns: session numbers, number of sessions, title, description, attachments.
-constexpr int32_t kColonnes = 5;
-constexpr int32_t kPoids[kColonnes] = {10, 5, 20, 50, 50};
+constexpr int32_t kColonnesProgramme = 5;
+constexpr int32_t kPoidsProgramme[kColonnesProgramme] = {10, 5, 20, 50, 50};
 }  // namespace
 
 // ---- Options ----------------------------------------------------------------------------------
@@ -115,13 +115,13 @@ void TImprimableProgramme::PreparerColonnes(TBlocImpression& bloc) {
   TImprimableListe::PreparerColonnes(bloc);
   TListe* liste = ListeCourante();
   if (!liste) return;
-  for (int32_t i = 0; i < kColonnes; ++i) liste->Colonnes().AjouterColonne(i, kPoids[i], kColonneProportionnelle);
+  for (int32_t i = 0; i < kColonnesProgramme; ++i) liste->Colonnes().AjouterColonne(i, kPoidsProgramme[i], kColonneProportionnelle);
   liste->Colonnes().RepartirLargeur();
 }
 
 namespace {
 // The title written over the block's width, cut at blanks; its height.
-int32_t EcrireTitre(QPainter& p, const TRectImp& zone, const QString& texte, bool dessiner) {
+int32_t EcrireTitreProgramme(QPainter& p, const TRectImp& zone, const QString& texte, bool dessiner) {
   const QRect r(zone.Gauche, zone.Haut, zone.Largeur(), 1 << 20);
   const QRect mesure = p.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
   if (dessiner) p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
@@ -136,7 +136,7 @@ int32_t TImprimableProgramme::HauteurEnteteListe(TBlocImpression& bloc, bool) {
   gras.setBold(true);
   p.setFont(gras);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
-  const int32_t titre = l ? EcrireTitre(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
+  const int32_t titre = l ? EcrireTitreProgramme(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
   return titre + int32_t(std::lround(Options().HauteurLigne() / 2.0)) + Options().HauteurLigne();
 }
 
@@ -150,7 +150,7 @@ void TImprimableProgramme::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
   p.setPen(Qt::black);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
   if (!l) return;
-  bloc.HauteurUtilisee += EcrireTitre(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
+  bloc.HauteurUtilisee += EcrireTitreProgramme(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
   if (l->SansContenu()) {
     QFont normale = p.font();
@@ -168,16 +168,16 @@ void TImprimableProgramme::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
 }
 
 int32_t TImprimableProgramme::Decouper(TBlocImpression& bloc, std::vector<QStringList>& textes, uint32_t& contenu) {
-  textes.assign(kColonnes, {});
+  textes.assign(kColonnesProgramme, {});
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
   if (!l || !l->ContenuCourant(contenu)) return 0;
   QPainter& p = PeintreDuBloc(bloc);
   AppliquerPolice(bloc);
-  const QString valeurs[kColonnes] = {Q(TexteNumerosSeancesContenu(contenu)),
+  const QString valeurs[kColonnesProgramme] = {Q(TexteNumerosSeancesContenu(contenu)),
                                       QString::number(NombreSeancesContenu(contenu)), Q(NomContenu(contenu)),
                                       Q(DescriptionContenu(contenu)), Q(TexteDocumentsDuContenu(contenu))};
   int32_t lignes = 1;
-  for (int32_t i = 0; i < kColonnes; ++i) {
+  for (int32_t i = 0; i < kColonnesProgramme; ++i) {
     const TRectImp r = RectSansMarges(bloc.RectCellule(0, i), true, false);
     if (i == 1)
       textes[size_t(i)] = QStringList{valeurs[i]};
@@ -220,7 +220,7 @@ bool TImprimableProgramme::ImprimerLignes(TBlocImpression& bloc, bool) {
       normale.setBold(false);
       p.setFont(normale);
       p.setPen(Qt::black);
-      for (int32_t i = 0; i < kColonnes; ++i) {
+      for (int32_t i = 0; i < kColonnesProgramme; ++i) {
         const TRectImp cellule = bloc.RectCellule(0, i);
         const TRectImp interieur = RectSansMarges(cellule, false, true);
         for (int32_t k = 0; k < int32_t(textes[size_t(i)].size()); ++k) {
@@ -254,7 +254,7 @@ TFicheImpProgramme::TFicheImpProgramme(QWidget* parent) : TFicheImpressionListe(
   Titre = Q(EcrImpProgrammeTitreFenetre);
   TitrePage = EcrImpProgrammeTitrePage.Texte();
   TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreProfesseurs, d);
+  TListeImp::DecompterDonnees(kGenreEnseignantsProgramme, d);
   if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
   if (TotalDecompteDonnees(d[0]) > 0 && PortsImpressionProgramme().ProgrammesSelectionnes)
     selectionnes_ = PortsImpressionProgramme().ProgrammesSelectionnes();
@@ -268,7 +268,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpProgramme::CreerRapport() {
 
 void TFicheImpProgramme::ApresChargement() {
   TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreProfesseurs, d);
+  TListeImp::DecompterDonnees(kGenreEnseignantsProgramme, d);
   for (size_t i = 0; i < 3; ++i) decomptes_[i] = TotalDecompteDonnees(d[i]);
   TQLSkinImprimanteListe* panneau = Panneau();
   panneau->FixerNombreSelection(decomptes_[0], true);
@@ -335,7 +335,7 @@ std::vector<uint32_t> TFicheImpProgramme::ProgrammesAImprimer() const {
   const bool seulementSelectionnes =
       leProgramme_ && leProgramme_->isChecked() && leProgramme_->isEnabled() && !selectionnes_.empty();
   TCardinalDynArray enseignants;
-  TListeImp::ListeRessources(kGenreProfesseurs, uint8_t(Panneau()->ChoixDonnees()), enseignants);
+  TListeImp::ListeRessources(kGenreEnseignantsProgramme, uint8_t(Panneau()->ChoixDonnees()), enseignants);
   std::vector<uint32_t> programmes;
   for (uint32_t e : enseignants) {
     TCardinalDynArray siens;
