@@ -18,6 +18,8 @@
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
+#include "screens/curriculum/programmes/AffichageProgramme.h"
+#include "screens/curriculum/rules/LignesProgrammes.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/resources/InstallationRessources.h"
@@ -42,6 +44,9 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
+#include "printing/screens/kinds/EcrImpProgramme.h"
+#include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/screens/kinds/EcrImpEnseignantVisualisationTempsNonUtilise.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
@@ -96,6 +101,20 @@ void EnregistrerUnites() {
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionProgramme();
+  EnregistrerImpressionOccupationMatiere();
+  EnregistrerImpressionTempsNonUtilise();
+  // The programme print's "only the selected programme": the programme rows
+  // selected in the programme display, while it is shown.
+  PortsImpressionProgramme().ProgrammesSelectionnes = [] {
+    std::vector<uint32_t> programmes;
+    const TFicheAffichageProgramme* fiche = TFicheAffichageProgramme::Instance();
+    if (!fiche || !fiche->isVisible()) return programmes;
+    for (int32_t r : fiche->LignesSelectionnees())
+      if (const TLigneProgramme* l = LignesProgrammes().Ligne(r); l && l->EstProgramme() && !l->EstAucun())
+        programmes.push_back(l->programme);
+    return programmes;
+  };
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.

@@ -1,0 +1,390 @@
+#include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "printing/DessinImp.h"
+#include "printing/listes/ImprimableOldListe.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
+
+namespace vt {
+
+namespace {
+constexpr uint8_t kGenreDiplomesOccupation = uint8_t(TypeGenreRessource::Classe);
+
+// Shade 6 of the screens' skin set: the totals' background.
+uint32_t CouleurTotauxOccupation() {
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
+  const TJeuxCouleurs jeu = skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+  return jeu.Teinte(6);
+}
+
+std::string LibelleMatiereOccupation(uint32_t matiere) {
+  TypeMatiereXi m{};
+  return TMatiere::Lire(matiere, m) ? m.Libelle.Texte() : std::string();
+}
+}  // namespace
+
+// ---- Options ----------------------------------------------------------------------------------
+
+void TOptionsOccupationMatiere::Charger(const TProprietes& p) {
+  TOptionsImprimableListe::Charger(p);
+  if (p.Existe("UneListeParDiplome")) UneListeParDiplome = p.LireBoolean("UneListeParDiplome", UneListeParDiplome);
+}
+
+void TOptionsOccupationMatiere::Sauver(TProprietes& p) const {
+  TOptionsImprimableListe::Sauver(p);
+  p.DefinirValeur("UneListeParDiplome", ValeurPropDepuisBoolean(UneListeParDiplome));
+}
+
+// ---- The values -------------------------------------------------------------------------------
+
+volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& diplomes,
+                                                  const TypeDomaineHebdomadaire& domaine) {
+  volumes::TVolumesMatieres volumes;
+  const TParametresUtilisateur& p = ParametresUtilisateur();
+  const bool seulementExtraits = p.ComptabiliserCoursExtraits();
+  const bool nonPlaces = p.CompterCoursNonPlaces(), feries = p.ComptabiliserJoursFeries();
+  const uint64_t semaines = domaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
+  // A course of several of the diplomas counts once in their list.
+  std::vector<uint32_t> tous;
+  {
+    TPositionXi position(XiRessource);
+    for (uint32_t d : diplomes) {
+      TCardinalDynArray cours;
+      CoursDeLaRessource(d, false, true, false, TypeDomaineHebdomadaire::MasqueSemaines, false, cours);
+      tous.insert(tous.end(), cours.begin(), cours.end());
+    }
+  }
+  std::sort(tous.begin(), tous.end());
+  tous.erase(std::unique(tous.begin(), tous.end()), tous.end());
+  struct Ajout {
+    uint32_t matiere;
+    TypeRepartitionCours r;
+  };
+  std::vector<Ajout> ajouts;
+  std::vector<uint32_t> matieres;
+  for (uint32_t n : tous) {
+    TypeCoursXi c{};
+    if (!XiCours || !LireEnregistrement(XiCours, n, &c, sizeof c)) continue;
+    if (!c.filtre || (!c.extraction && seulementExtraits)) continue;
+    matieres.push_back(c.matiere);
+    TypeRepartitionCours r;
+    if (RepartirCoursSurSemaines(c, semaines, nonPlaces, feries, r)) ajouts.push_back({c.matiere, r});
+  }
+  std::sort(matieres.begin(), matieres.end());
+  matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+  // The subjects in name order, the default one left out.
+  const uint32_t defaut = NumeroMatiereParDefaut();
+  std::vector<std::pair<std::string, uint32_t>> noms;
+  for (uint32_t m : matieres)
+    if (m != defaut && m != 0) noms.push_back({LibelleMatiereOccupation(m), m});
+  std::sort(noms.begin(), noms.end());
+  for (const auto& [nom, m] : noms) volumes.Declarer(m);
+  for (const Ajout& a : ajouts)
+    if (a.matiere != defaut && a.matiere != 0) volumes.Ajouter(a.matiere, a.r.semaines, a.r.enPlus, a.r.minutes);
+  volumes.RetirerVides();
+  return volumes;
+}
+
+std::string TexteMinutesOccupation(int64_t minutes) {
+  return minutes == 0 ? std::string() : SecondesVersTexte(minutes * 60, false, "h");
+}
+
+// ---- One list ---------------------------------------------------------------------------------
+
+TListeOccupationMatiere::TListeOccupationMatiere(std::vector<uint32_t> diplomes, bool finDePage,
+                                                 const TypeDomaineHebdomadaire& domaine)
+    : diplomes_(std::move(diplomes)), volumes_(CalculerVolumesMatieres(diplomes_, domaine)) {
+  for (int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+    if (domaine.Contient(s)) semaines_.push_back(s);
+  NombreLignes = int32_t(volumes_.Valeurs().size()) + 1;
+  MaxColonnesParPage = 0;
+  Drapeaux = finDePage ? kListePagesPropres : kListeALaSuite;
+}
+
+void TListeOccupationMatiere::DeclarerColonnes(TBlocImpression& bloc) {
+  for (TColonnesImprimableListe* c : {&ColonnesGauche, &ColonnesDroite, &ColonnesDefilantes}) c->Vider();
+  QPainter& p = PeintreDuBloc(bloc);
+  QFont gras = p.font();
+  gras.setBold(true);
+  const int32_t w = QFontMetrics(gras, p.device()).horizontalAdvance(QStringLiteral(" 9999h99 "));
+  ColonnesGauche.AjouterColonne(0, 4 * w, kColonneNonLimitee);
+  for (size_t k = 0; k < semaines_.size(); ++k) ColonnesDefilantes.AjouterColonne(int32_t(k) + 2, w, kColonneNonLimitee);
+  ColonnesDefilantes.AjouterColonne(1, w, kColonneNonLimitee);
+}
+
+bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
+  const auto* l = dynamic_cast<const TListeOccupationMatiere*>(&autre);
+  return l && l->diplomes_ == diplomes_;
+}
+
+std::string TListeOccupationMatiere::Nom() const {
+  std::string nom;
+  if (!diplomes_.empty()) TCleUnique::CleRessource(diplomes_.front(), " ", nom);
+  return nom;
+}
+
+std::string TListeOccupationMatiere::Titre() const {
+  std::string titre;
+  for (uint32_t d : diplomes_) {
+    if (!TRessource::Existe(d)) continue;
+    if (!titre.empty()) titre += ", ";
+    titre += NomRessource(d);
+  }
+  if (EstSuite()) titre += " " + ImpOccupationMatiere_Suite.Texte();
+  return titre;
+}
+
+const volumes::TValeursMatiere* TListeOccupationMatiere::ValeursCourantes() const {
+  const auto& v = volumes_.Valeurs();
+  return LigneCourante >= 0 && size_t(LigneCourante) < v.size() ? &v[size_t(LigneCourante)] : nullptr;
+}
+
+// ---- The printable ----------------------------------------------------------------------------
+
+TImprimableOccupationMatiere::TImprimableOccupationMatiere(TRapport& rapport)
+    : TImprimableListe(rapport, std::make_unique<TOptionsOccupationMatiere>()) {}
+
+void TImprimableOccupationMatiere::Debuter() {
+  Sources.Vider();
+  const TOptionsOccupationMatiere& o = OptionsOccupation();
+  if (o.UneListeParDiplome || UnDocumentParRessource()) {
+    const bool finDePage = UnDocumentParRessource() || o.AutoriserSautPageAnticipe;
+    for (uint32_t d : Diplomes)
+      Sources.Ajouter(std::make_unique<TListeOccupationMatiere>(std::vector<uint32_t>{d}, finDePage, Domaine), false);
+  } else {
+    Sources.Ajouter(std::make_unique<TListeOccupationMatiere>(Diplomes, true, Domaine), false);
+  }
+  AdapterPolices();
+  TImprimableListe::Debuter();
+}
+
+void TImprimableOccupationMatiere::PreparerColonnes(TBlocImpression& bloc) {
+  TImprimableListe::PreparerColonnes(bloc);
+  auto* l = dynamic_cast<TListeOccupationMatiere*>(ListeCourante());
+  if (!l) return;
+  AppliquerPolice(bloc);
+  l->Colonnes().FixerLargeurTotale(bloc.Largeur());
+  l->PreparerPage(bloc);
+}
+
+namespace {
+void CelluleOccupation(QPainter& p, const TRectImp& r, const QString& texte, bool gras, uint32_t fond, uint32_t couleurTexte,
+             int32_t horizontal, const TImprimable& imprimable) {
+  TDessinImp::RemplirRectangle(p, r, fond);
+  QFont f = p.font();
+  f.setBold(gras);
+  p.setFont(f);
+  p.setPen(CouleurImp(couleurTexte));
+  imprimable.EcrireTexteCellule(p, r, ".", true, kAlignCentre, horizontal, texte);
+  p.setPen(Qt::black);
+  TDessinImp::DessinerBordures(p, r, kBordCadre);
+}
+}  // namespace
+
+void TImprimableOccupationMatiere::ImprimerLigne(TBlocImpression& bloc, TListeOccupationMatiere& l) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  const bool nb = EnNoirEtBlanc();
+  const uint32_t fondTotal = nb ? kCouleurBlanche : CouleurTotauxOccupation();
+  const uint32_t texteTotal = nb ? kCouleurNoire : kCouleurBlanche;
+  const volumes::TValeursMatiere* v = l.ValeursCourantes();
+  const bool totaux = !v;
+  TColonnesImprimableListe& colonnes = l.Colonnes();
+  for (int32_t i = 0; i < colonnes.Nombre(); ++i) {
+    const int32_t id = colonnes.ColonneIndice(i)->Identifiant;
+    const TRectImp r = bloc.RectCellule(0, i);
+    if (id == 0) {
+      if (!totaux) CelluleOccupation(p, r, Q(LibelleMatiereOccupation(v->matiere)), false, kCouleurBlanche, kCouleurNoire, kAlignGauche, *this);
+      continue;
+    }
+    int64_t minutes;
+    if (id == 1)
+      minutes = totaux ? l.Volumes().Total() : v->total;
+    else {
+      const int32_t semaine = l.Semaines()[size_t(id - 2)];
+      minutes = totaux ? l.Volumes().TotauxSemaines()[size_t(semaine)] : v->valeurs[size_t(semaine)];
+    }
+    const bool enTotal = totaux || id == 1;
+    CelluleOccupation(p, r, Q(TexteMinutesOccupation(minutes)), enTotal, enTotal ? fondTotal : kCouleurBlanche,
+            enTotal ? texteTotal : kCouleurNoire, kAlignDroite, *this);
+  }
+  bloc.AvancerLignes(1, false);
+}
+
+bool TImprimableOccupationMatiere::ImprimerLignes(TBlocImpression& bloc, bool) {
+  auto* l = dynamic_cast<TListeOccupationMatiere*>(ListeCourante());
+  if (!l || l->EstTerminee()) return false;
+  while (!l->LignesTerminees() && !PlaceEpuisee(bloc)) {
+    ImprimerLigne(bloc, *l);
+    l->LigneSuivante();
+  }
+  l->PageSuivante();
+  return true;
+}
+
+int32_t TImprimableOccupationMatiere::HauteurEnteteListe(TBlocImpression& bloc, bool) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  const auto* l = dynamic_cast<const TListeOccupationMatiere*>(ListeCourante());
+  const QRect zone(bloc.Rect().Gauche, 0, bloc.Largeur(), 1 << 20);
+  const int32_t titre =
+      l ? p.boundingRect(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(l->Titre())).height() : 0;
+  return titre + int32_t(std::lround(Options().HauteurLigne() * 0.5)) + 2 * Options().HauteurLigne();
+}
+
+void TImprimableOccupationMatiere::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  AjusterHauteurLigne(bloc, 1);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  p.setPen(Qt::black);
+  auto* l = dynamic_cast<TListeOccupationMatiere*>(ListeCourante());
+  if (!l) return;
+  const TRectImp haut = bloc.RectLignes(0, 1);
+  const QRect zone(haut.Gauche, haut.Haut, haut.Largeur(), 1 << 20);
+  const QString titre = Q(l->Titre());
+  bloc.HauteurUtilisee += p.boundingRect(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre).height();
+  p.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
+  bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() * 0.5));
+
+  auto titreCellule = [&](const TRectImp& r, const QString& t) {
+    TDessinImp::RemplirRectangle(p, r, kCouleurArgent);
+    p.setPen(Qt::black);
+    EcrireTexteCellule(p, r, ".", true, kAlignCentre, 2, t);
+    TDessinImp::DessinerBordures(p, r, kBordCadre);
+  };
+  TColonnesImprimableListe& colonnes = l->Colonnes();
+  const bool iso = ParametresUtilisateur().AffichageSemaines();
+  const TDateTime debut = TTempsVT::PremiereDate();
+  std::vector<TDateTime> debuts;
+  int32_t premiereSemaine = -1, derniereSemaine = -1;
+  for (int32_t i = 0; i < colonnes.Nombre(); ++i) {
+    const int32_t id = colonnes.ColonneIndice(i)->Identifiant;
+    const TRectImp deux = bloc.RectCellules(0, i, 1, 2);
+    if (id == 0) {
+      titreCellule(deux, Q(ImpOccupationMatiere_Matieres));
+    } else if (id == 1) {
+      titreCellule(deux, Q(ImpOccupationMatiere_Total));
+    } else {
+      const int32_t semaine = l->Semaines()[size_t(id - 2)];
+      titreCellule(bloc.RectCellule(1, i), Q(TMethodesCalendrier::LibelleSemaine(semaine, iso, debut)));
+      debuts.push_back(debut + 7.0 * (semaine - 1));
+      if (premiereSemaine < 0) premiereSemaine = i;
+      derniereSemaine = i;
+    }
+  }
+  // The month bands over the week columns, a week cell in six day parts.
+  if (premiereSemaine >= 0) {
+    for (const volumes::TBandeMois& b : volumes::BandesMois(debuts)) {
+      auto abscisse = [&](int32_t sixiemes) {
+        const int32_t col = std::min<int32_t>(premiereSemaine + sixiemes / 6, derniereSemaine);
+        const TRectImp c = bloc.RectCellule(0, col);
+        const int32_t reste = sixiemes - (col - premiereSemaine) * 6;
+        return c.Gauche + int32_t(int64_t(c.Largeur()) * reste / 6);
+      };
+      TRectImp r = bloc.RectCellule(0, premiereSemaine);
+      r.Gauche = abscisse(b.debut);
+      r.Droite = abscisse(b.fin);
+      if (r.Droite <= r.Gauche) continue;
+      titreCellule(r, Q(TMethodesCalendrier::NomDuMois(b.mois, true, true)));
+    }
+  }
+  bloc.AvancerLignes(2, false);
+}
+
+// ---- The screen -------------------------------------------------------------------------------
+
+TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFicheImpressionListe(parent) {
+  setObjectName("FicheImpOccupationMatiere");
+  Taille = {555, 500};
+  Titre = Q(EcrImpOccupationMatiereTitreFenetre);
+  TitrePage = EcrImpOccupationMatiereTitrePage.Texte();
+  TypeDecomptesChoix d{};
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
+  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+}
+
+std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
+  auto rapport = std::make_unique<TRapportListeVT>();
+  imprimable_ = new TImprimableOccupationMatiere(*rapport);
+  return rapport;
+}
+
+void TFicheImpOccupationMatiere::ApresChargement() {
+  TypeDecomptesChoix d{};
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
+  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
+  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
+  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
+  groupe->setObjectName("GBContenu");
+  auto* colonne = new QVBoxLayout(groupe);
+  parDiplome_ = new QCheckBox(Q(EcrImpOccupationMatiereListeParDiplome), groupe);
+  parDiplome_->setObjectName("CBListeParDiplome");
+  parPage_ = new QCheckBox(Q(EcrImpOccupationMatiereParPage), groupe);
+  parPage_->setObjectName("CBParPage");
+  colonne->addWidget(parDiplome_);
+  colonne->addWidget(parPage_);
+  Panneau()->PlacerDansOptions(groupe);
+  TOptionsOccupationMatiere& o = imprimable_->OptionsOccupation();
+  parDiplome_->setChecked(o.UneListeParDiplome);
+  parPage_->setChecked(o.AutoriserSautPageAnticipe);
+  parPage_->setEnabled(o.UneListeParDiplome);
+  connect(parDiplome_, &QCheckBox::toggled, this, [this](bool coche) {
+    imprimable_->OptionsOccupation().UneListeParDiplome = coche;
+    parPage_->setEnabled(coche);
+  });
+  connect(parPage_, &QCheckBox::toggled, this,
+          [this](bool coche) { imprimable_->OptionsOccupation().AutoriserSautPageAnticipe = coche; });
+}
+
+bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {
+  Construire();
+  struct Fin {
+    TRapportListeVT& r;
+    ~Fin() { r.MasquerPatience(); }
+  } fin{*Rapport()};
+  Rapport()->AfficherPatience(3);
+  TCardinalDynArray diplomes;
+  TListeImp::ListeRessources(kGenreDiplomesOccupation, uint8_t(Panneau()->ChoixDonnees()), diplomes);
+  imprimable_->Diplomes.assign(diplomes.begin(), diplomes.end());
+  imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
+  return Rapport()->Executer(numeroBouton == 1);
+}
+
+void EnregistrerImpressionOccupationMatiere() {
+  EnregistrerFicheImpression("TFicheImpOccupationMatiere",
+                             [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+                               return std::make_unique<TFicheImpOccupationMatiere>(parent);
+                             });
+}
+
+}  // namespace vt
