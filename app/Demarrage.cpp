@@ -40,6 +40,7 @@
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/merge/ActionsPublipostage.h"
@@ -90,6 +91,7 @@ void EnregistrerUnites() {
   InstallerDefinitionsImpressionGraphiques();
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
+  EnregistrerImpressionsRessources();
   EnregistrerImpressionFeuillePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();

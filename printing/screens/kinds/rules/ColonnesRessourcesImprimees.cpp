@@ -51,6 +51,8 @@ bool ColonneOfferte(TListeImprimee liste, std::string_view id, const TConditions
       if (id == "ColSalleSite") return c.Sites;
       return id.starts_with("ColSalle") && id != "ColSalleBidon";
     case TListeImprimee::Diplomes: return OffertDiplome(id, c);
+    case TListeImprimee::ServicesSalles: return id.ends_with("SS") && id != "ColBidonSS";
+    case TListeImprimee::ServicesDiplomes: return id.ends_with("SC");
   }
   return false;
 }
@@ -63,6 +65,10 @@ bool ColonneObligatoire(TListeImprimee liste, std::string_view id) {
       return Parmi(id, {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe"});
     case TListeImprimee::Salles: return id == "ColSalleNom";
     case TListeImprimee::Diplomes: return id == "ColClasseNom";
+    case TListeImprimee::ServicesSalles:
+      return Parmi(id, {"ColFamilleSS", "ColSalleSS", "ColMatiereSS", "ColProfesseurSS", "ColDiplomeSS"});
+    case TListeImprimee::ServicesDiplomes:
+      return Parmi(id, {"ColFamilleSC", "ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC", "ColDureeEnseigneeSC"});
   }
   return false;
 }
@@ -91,7 +97,5 @@ uint32_t CouleurEcart(double ecart, bool occupe) {
   if (ecart == 0 && occupe) return kCouleurVerte;
   return kCouleurNoire;
 }
-
-bool EstMajeur(double naissance, double maintenant) { return naissance != 0 && maintenant - naissance > 6575.0; }
 
 }  // namespace vt::impressources

@@ -1,8 +1,7 @@
 #pragma once
 // The resource list prints' columns without widgets: which columns each
 // print offers and keeps for the user and the base, which it fills on the
-// presence display, and the small cell rules (masked password, gap colour,
-// the adult mark, the teacher of a row kept between pages).
+// presence display, and the small cell rules (masked password, gap colour).
 
 #include <cstdint>
 #include <string>
@@ -10,7 +9,7 @@
 
 namespace vt::impressources {
 
-enum class TListeImprimee : uint8_t { Professeurs, Groupes, Eleves, Salles, Diplomes };
+enum class TListeImprimee : uint8_t { Professeurs, Groupes, Eleves, Salles, Diplomes, ServicesSalles, ServicesDiplomes };
 
 // What the offered columns depend on.
 struct TConditionsColonnes {
@@ -35,9 +34,5 @@ std::string MasquerMotDePasse(std::string_view motDePasse);
 // exceeds the due service, green when balanced and occupied, else black.
 constexpr uint32_t kCouleurNoire = 0, kCouleurRouge = 255, kCouleurVerte = 0x8000;
 uint32_t CouleurEcart(double ecart, bool occupe);
-
-// Adult: more than 6575 days after the birth date, the time of day
-// counting (dates as days with a fraction; 0 for no date).
-bool EstMajeur(double naissance, double maintenant);
 
 }  // namespace vt::impressources

@@ -47,6 +47,9 @@ TEST(ColonnesRessourcesImprimees, OffertesSelonDroitsEtOptions) {
       {L::Diplomes, "ColClasseOccAnnuel", false, false, false, false, false, true},
       {L::Diplomes, "ColClasseProfil", true, true, true, true, true, false},
       {L::Diplomes, "ColClassePresents", true, true, true, true, true, false},
+      {L::ServicesSalles, "ColBidonSS", true, true, true, true, true, false},
+      {L::ServicesSalles, "ColDureeTotaleSS", false, false, false, false, false, true},
+      {L::ServicesDiplomes, "ColDureeSurFeriesSC", false, false, false, false, false, true},
   };
   for (const Cas& c : cas) {
     const TConditionsColonnes conditions{c.droit, c.cfa, c.admin, c.sites, c.parEleves};
@@ -64,6 +67,9 @@ TEST(ColonnesRessourcesImprimees, ObligatoiresEtPresence) {
   EXPECT_TRUE(ColonneObligatoire(L::Salles, "ColSalleNom"));
   EXPECT_TRUE(ColonneObligatoire(L::Groupes, "ColGroupeNom"));
   EXPECT_TRUE(ColonneObligatoire(L::Diplomes, "ColClasseNom"));
+  EXPECT_TRUE(ColonneObligatoire(L::ServicesSalles, "ColProfesseurSS"));
+  EXPECT_FALSE(ColonneObligatoire(L::ServicesSalles, "ColDureeTotaleSS"));
+  EXPECT_TRUE(ColonneObligatoire(L::ServicesDiplomes, "ColDureeEnseigneeSC"));
   // The presence display keeps the identity columns and the weighting only.
   for (const char* id : {"ColProfEmail", "ColProfFamille", "ColProfMHJ", "ColProfT1Periode", "ColProfMatiere",
                          "ColProfDiplomes", "ColProfVisible", "ColProfPubliable", "ColProfSMS"})
@@ -74,7 +80,7 @@ TEST(ColonnesRessourcesImprimees, ObligatoiresEtPresence) {
   EXPECT_FALSE(ColonneRemplieEnPresence(L::Diplomes, "ColClasseCursus"));
 }
 
-TEST(ColonnesRessourcesImprimees, MotDePasseEcartEtMajorite) {
+TEST(ColonnesRessourcesImprimees, MotDePasseEtEcart) {
   EXPECT_EQ(MasquerMotDePasse("secret"), "******");
   EXPECT_EQ(MasquerMotDePasse("été"), "***");  // characters, not bytes
   EXPECT_EQ(MasquerMotDePasse(""), "");
@@ -82,12 +88,6 @@ TEST(ColonnesRessourcesImprimees, MotDePasseEcartEtMajorite) {
   EXPECT_EQ(CouleurEcart(0, true), kCouleurVerte);
   EXPECT_EQ(CouleurEcart(0, false), kCouleurNoire);
   EXPECT_EQ(CouleurEcart(-2, true), kCouleurNoire);
-  const double naissance = 40000;
-  EXPECT_TRUE(EstMajeur(naissance, naissance + 6576));
-  EXPECT_FALSE(EstMajeur(naissance, naissance + 6574));
-  EXPECT_FALSE(EstMajeur(naissance, naissance + 6575));       // midnight of the day
-  EXPECT_TRUE(EstMajeur(naissance, naissance + 6575.01));     // once the day has begun
-  EXPECT_FALSE(EstMajeur(0, 50000));                          // no birth date
 }
 
 }  // namespace
