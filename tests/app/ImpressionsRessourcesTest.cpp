@@ -144,6 +144,10 @@ TEST_F(ImpressionsRessources, ListeDesEnseignantsParLeMenu) {
 TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
+  // The small base has no room nor group: two rooms and a group added.
+  ASSERT_NE(CreerSalle("B12", "Salle B12", 30), 0u);
+  ASSERT_NE(CreerSalle("A01", "Amphi", 120), 0u);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
   struct Cas {
     const char* affichage;
     const char* classe;
@@ -164,21 +168,21 @@ TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
     QFile::remove(fichier_);
     QString classe;
     const bool ouverte = ImprimerParLeMenu<TFicheImpressionListe>([&](TFicheImpressionListe& f) {
+      EXPECT_TRUE(f.MessageRefus.isEmpty());
       classe = f.metaObject()->className();
       Capturer(f, (std::string("impression_") + f.objectName().toStdString() + ".png").c_str());
       ExecuterEnPDF(f);
     });
-    if (!ouverte) {
-      // A base without resources of the kind: the refusal, no screen.
-      TCardinalDynArray tous;
-      TListeImp::ListeRessources(uint8_t(c.genre), 2, tous);
-      EXPECT_TRUE(tous.empty());
-      continue;
-    }
+    ASSERT_TRUE(ouverte) << (messages.empty() ? std::string() : messages.back());
     EXPECT_EQ(classe.toStdString(), c.classe);
     ASSERT_TRUE(QFile::exists(fichier_));
     EXPECT_GE(PagesValides(fichier_), 1);
-    EXPECT_TRUE(TexteDuPDF(fichier_).contains(QString::fromStdString(c.titre)));
+    const QString texte = TexteDuPDF(fichier_);
+    EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre)));
+    if (c.genre == TypeGenreRessource::Salle) EXPECT_TRUE(texte.contains("Salle B12")) << texte.toStdString();
+    if (c.genre == TypeGenreRessource::Groupe) EXPECT_TRUE(texte.contains("G1")) << texte.toStdString();
+    if (const char* d = std::getenv("VT_CAPTURES"))
+      QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
   }
   ecran_->close();
 }

@@ -46,6 +46,17 @@ int32_t DixiemesEnPixels(const QPainter& p, int32_t dixiemes) {
   return int32_t(std::lround(dpi * dixiemes / 254.0));
 }
 
+// The font made `points` larger (or smaller), whether it is sized in points
+// or in the device's pixels.
+void ChangerTaillePolice(QFont& f, const QPainter& p, double points) {
+  if (f.pointSizeF() > 0) {
+    f.setPointSizeF(std::max(1.0, f.pointSizeF() + points));
+  } else if (f.pixelSize() > 0) {
+    const int32_t dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() + points * dpi / 72.0))));
+  }
+}
+
 void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::string& nom) {
   TRectImp carre;
   TDessinImp::CarreCentre(zone, carre, 0.875);
@@ -353,7 +364,7 @@ void TImprimableFichesIdentite::Dessiner(int32_t k, int32_t ligne, uint16_t natu
     QFont f = p.font();
     const bool label = EstLabel(g);
     f.setBold(!label && gras);
-    if (label && f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
+    if (label) ChangerTaillePolice(f, p, -1);
     p.save();
     p.setFont(f);
     p.setPen(Qt::black);
@@ -383,7 +394,7 @@ void TImprimableFichesIdentite::Dessiner(int32_t k, int32_t ligne, uint16_t natu
     LignesRect(z, ligne, ligne + 1);
     QFont f = p.font();
     f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + (g == TitreFiche ? 6 : 4));
+    ChangerTaillePolice(f, p, g == TitreFiche ? 6 : 4);
     p.save();
     p.setFont(f);
     p.setPen(Qt::black);
