@@ -14,6 +14,7 @@
 #include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
 #include "printing/DefinitionImpression.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
@@ -239,6 +240,21 @@ TEST_F(ImpressionsRessources, LigneEnseignantSelonDroitsEtPresence) {
     EXPECT_TRUE(presence.Cellules.contains(id)) << id;
   const QString masque = sans.Cellules.at("ColProfMotDePasse").Texte;
   EXPECT_TRUE(masque.isEmpty() || masque == QString(masque.size(), '*')) << masque.toStdString();
+  ecran_->close();
+}
+
+// The services display gives no table to print yet: the room and diploma
+// service prints refuse, saying there is nothing to print.
+TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  for (const char* onglet : {"SALLES", "CLASSES"}) {
+    SCOPED_TRACE(onglet);
+    messages.clear();
+    EXPECT_TRUE(DefinitionImpressionApplication().ImprimerDefinition({onglet, "SERVICE"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+  }
   ecran_->close();
 }
 

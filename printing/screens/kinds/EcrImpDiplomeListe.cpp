@@ -34,9 +34,7 @@ TFicheImpDiplomeListe::TFicheImpDiplomeListe(QWidget* parent)
 }
 
 std::array<uint32_t, 3> TFicheImpDiplomeListe::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterDonneesDuGenre(kListeDiplomesImp, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kListeDiplomesImp);
 }
 
 TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool composantes, uint32_t famille) {
@@ -84,15 +82,11 @@ TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool 
 }
 
 std::vector<TLigneRessourceImp> TFicheImpDiplomeListe::Lignes(int choix) {
-  TCardinalDynArray numeros;
-  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Classe), uint8_t(choix), numeros);
   const bool presence = AffichagePresence();
   const bool composantes = TOutils::AvecSousElements(kListeDiplomesImp);
   const uint32_t famille = NomFamilleAfficheeImp(GF_Classes).isEmpty() ? 0 : FamilleAfficheeImp(GF_Classes);
-  std::vector<TLigneRessourceImp> lignes;
-  for (uint32_t n : numeros)
-    if (XiLire(XiRessource, n)) lignes.push_back(Ligne(n, presence, composantes, famille));
-  return lignes;
+  return LignesDesRessources(TypeGenreRessource::Classe, choix,
+                             [&](uint32_t n) { return Ligne(n, presence, composantes, famille); });
 }
 
 }  // namespace vt

@@ -52,9 +52,7 @@ TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(QWidget* parent) : TFicheImpF
 }
 
 std::array<uint32_t, 3> TFicheImpEleveFicheIdent::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterEleves(d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kGenreListeEleves);
 }
 
 fiches::TIdentiteEleve TFicheImpEleveFicheIdent::IdentiteEleveCourant(uint32_t eleve) {

@@ -30,9 +30,7 @@ TFicheImpEleveListe::TFicheImpEleveListe(QWidget* parent)
 }
 
 std::array<uint32_t, 3> TFicheImpEleveListe::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterEleves(d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kGenreListeEleves);
 }
 
 std::vector<uint32_t> TFicheImpEleveListe::ElevesAImprimer(int choix) {

@@ -18,9 +18,7 @@ TFicheImpEnseignantFicheIdent::TFicheImpEnseignantFicheIdent(QWidget* parent) : 
 }
 
 std::array<uint32_t, 3> TFicheImpEnseignantFicheIdent::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterDonneesDuGenre(3, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(3);
 }
 
 void TFicheImpEnseignantFicheIdent::AjouterFiches(int choix, int32_t l, std::vector<fiches::TLigneFiche>& lignes) {

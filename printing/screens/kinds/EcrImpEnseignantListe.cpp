@@ -47,9 +47,7 @@ TFicheImpEnseignantListe::TFicheImpEnseignantListe(QWidget* parent)
 }
 
 std::array<uint32_t, 3> TFicheImpEnseignantListe::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterDonneesDuGenre(kListeEnseignantsImp, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kListeEnseignantsImp);
 }
 
 TLigneRessourceImp TFicheImpEnseignantListe::Ligne(uint32_t n, bool presence, bool droit, bool cfa,
@@ -120,17 +118,12 @@ TLigneRessourceImp TFicheImpEnseignantListe::Ligne(uint32_t n, bool presence, bo
 }
 
 std::vector<TLigneRessourceImp> TFicheImpEnseignantListe::Lignes(int choix) {
-  TCardinalDynArray numeros;
-  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), uint8_t(choix), numeros);
   const bool presence = AffichagePresence();
   const auto conditions = ConditionsColonnesCourantes();
   const uint32_t famille = NomFamilleAfficheeImp(GF_Professeurs).isEmpty() ? 0 : FamilleAfficheeImp(GF_Professeurs);
-  std::vector<TLigneRessourceImp> lignes;
-  for (uint32_t n : numeros) {
-    if (!XiLire(XiRessource, n)) continue;
-    lignes.push_back(Ligne(n, presence, conditions.DroitOccupation, conditions.CFA, famille));
-  }
-  return lignes;
+  return LignesDesRessources(TypeGenreRessource::Professeur, choix, [&](uint32_t n) {
+    return Ligne(n, presence, conditions.DroitOccupation, conditions.CFA, famille);
+  });
 }
 
 }  // namespace vt

@@ -47,9 +47,7 @@ TFicheImpGroupeListe::TFicheImpGroupeListe(QWidget* parent)
 }
 
 std::array<uint32_t, 3> TFicheImpGroupeListe::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterDonneesDuGenre(kListeGroupesImp, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kListeGroupesImp);
 }
 
 TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
@@ -82,13 +80,8 @@ TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
 }
 
 std::vector<TLigneRessourceImp> TFicheImpGroupeListe::Lignes(int choix) {
-  TCardinalDynArray numeros;
-  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Groupe), uint8_t(choix), numeros);
   const bool composantes = TOutils::AvecSousElements(kListeGroupesImp);
-  std::vector<TLigneRessourceImp> lignes;
-  for (uint32_t n : numeros)
-    if (XiLire(XiRessource, n)) lignes.push_back(Ligne(n, composantes));
-  return lignes;
+  return LignesDesRessources(TypeGenreRessource::Groupe, choix, [&](uint32_t n) { return Ligne(n, composantes); });
 }
 
 }  // namespace vt

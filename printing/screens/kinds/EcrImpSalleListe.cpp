@@ -35,9 +35,7 @@ TFicheImpSalleListe::TFicheImpSalleListe(QWidget* parent)
 }
 
 std::array<uint32_t, 3> TFicheImpSalleListe::Decomptes() {
-  TypeDecomptesChoix d;
-  TListeImp::DecompterDonneesDuGenre(kListeSallesImp, d);
-  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+  return DecomptesDuGenreListe(kListeSallesImp);
 }
 
 TLigneRessourceImp TFicheImpSalleListe::Ligne(uint32_t n, uint32_t famille, bool sites) {
@@ -93,14 +91,9 @@ TLigneRessourceImp TFicheImpSalleListe::Ligne(uint32_t n, uint32_t famille, bool
 }
 
 std::vector<TLigneRessourceImp> TFicheImpSalleListe::Lignes(int choix) {
-  TCardinalDynArray numeros;
-  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Salle), uint8_t(choix), numeros);
   const uint32_t famille = NomFamilleAfficheeImp(GF_Salles).isEmpty() ? 0 : FamilleAfficheeImp(GF_Salles);
   const bool sites = ConditionsColonnesCourantes().Sites;
-  std::vector<TLigneRessourceImp> lignes;
-  for (uint32_t n : numeros)
-    if (XiLire(XiRessource, n)) lignes.push_back(Ligne(n, famille, sites));
-  return lignes;
+  return LignesDesRessources(TypeGenreRessource::Salle, choix, [&](uint32_t n) { return Ligne(n, famille, sites); });
 }
 
 }  // namespace vt

@@ -10,17 +10,10 @@ namespace vt {
 VT_TEXTE(EcrImpServiceDiplomeTitreFenetre, "Impression du service des diplômes")
 VT_TEXTE(EcrImpServiceDiplomeTitrePage, "Service des diplômes")
 
-class TFicheimpServiceDiplome : public TFicheImpListeRessources {
+class TFicheimpServiceDiplome : public TFicheImpServices {
   Q_OBJECT
  public:
   explicit TFicheimpServiceDiplome(QWidget* parent = nullptr);
-  std::vector<TLigneRessourceImp> Lignes(int choix) override;
-
- protected:
-  std::array<uint32_t, 3> Decomptes() override;
 };
-
-// The rows of a services table, their cells by column.
-std::vector<TLigneRessourceImp> LignesServicesImprimees(TypeGenreRessource genre);
 
 }  // namespace vt

@@ -1,7 +1,5 @@
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
 
-#include "printing/screens/kinds/EcrImpServiceDiplome.h"
-
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -17,24 +15,35 @@ TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre) {
   return table ? table(genre) : TTableServicesImprimee{};
 }
 
-TFicheimpServiceSalle::TFicheimpServiceSalle(QWidget* parent)
-    : TFicheImpListeRessources(parent, 23, impressources::TListeImprimee::ServicesSalles, GF_Salles) {
-  setObjectName("FicheimpServiceSalle");
+TFicheImpServices::TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
+                                     TypeGenreRessource genre)
+    : TFicheImpListeRessources(parent, sorte, liste, genre == TypeGenreRessource::Salle ? GF_Salles : GF_Classes),
+      genre_(genre) {
   Taille = {555, 428};
-  Titre = Q(EcrImpServiceSalleTitreFenetre);
-  TitrePage = EcrImpServiceSalleTitrePage.Texte();
   AvecChoixDonnees = false;
-  if (TableServicesImprimee(TypeGenreRessource::Salle).Lignes.empty())
-    MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+  if (TableServicesImprimee(genre).Lignes.empty()) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 
-std::array<uint32_t, 3> TFicheimpServiceSalle::Decomptes() {
-  const auto n = uint32_t(TableServicesImprimee(TypeGenreRessource::Salle).Lignes.size());
+std::array<uint32_t, 3> TFicheImpServices::Decomptes() {
+  const auto n = uint32_t(TableServicesImprimee(genre_).Lignes.size());
   return {n, n, n};
 }
 
-std::vector<TLigneRessourceImp> TFicheimpServiceSalle::Lignes(int) {
-  return LignesServicesImprimees(TypeGenreRessource::Salle);
+std::vector<TLigneRessourceImp> TFicheImpServices::Lignes(int) {
+  std::vector<TLigneRessourceImp> lignes;
+  for (const TLigneServiceImprimee& l : TableServicesImprimee(genre_).Lignes) {
+    TLigneRessourceImp ligne;
+    for (const auto& [id, texte] : l.Textes) ligne.Cellules[id] = CelluleTexte(Q(texte));
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
+}
+
+TFicheimpServiceSalle::TFicheimpServiceSalle(QWidget* parent)
+    : TFicheImpServices(parent, 23, impressources::TListeImprimee::ServicesSalles, TypeGenreRessource::Salle) {
+  setObjectName("FicheimpServiceSalle");
+  Titre = Q(EcrImpServiceSalleTitreFenetre);
+  TitrePage = EcrImpServiceSalleTitrePage.Texte();
 }
 
 }  // namespace vt

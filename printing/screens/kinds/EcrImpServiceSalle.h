@@ -1,10 +1,10 @@
 #pragma once
 // The service prints of rooms ("SALLES.SERVICE") and diplomas
-// ("CLASSES.SERVICE"): the teaching-services table as the services display
-// of the tab computed it. The table reaches the prints through
-// `PortServicesImprimes`, which the services display fills; while it
-// gives no line the prints refuse to open, telling there is nothing to
-// print.
+// ("CLASSES.SERVICE", EcrImpServiceDiplome.h): the teaching-services table
+// as the services display of the tab computed it. The table reaches the
+// prints through `PortServicesImprimes`, which the services display fills;
+// while it gives no line the prints refuse to open, telling there is
+// nothing to print.
 
 #include <functional>
 
@@ -34,14 +34,24 @@ TPortServicesImprimes& PortServicesImprimes();
 // The lines of the table the port gives for the genre (none without port).
 TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre);
 
-class TFicheimpServiceSalle : public TFicheImpListeRessources {
+// A service print: no data choice, one row a line of the table.
+class TFicheImpServices : public TFicheImpListeRessources {
   Q_OBJECT
  public:
-  explicit TFicheimpServiceSalle(QWidget* parent = nullptr);
   std::vector<TLigneRessourceImp> Lignes(int choix) override;
 
  protected:
+  TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste, TypeGenreRessource genre);
   std::array<uint32_t, 3> Decomptes() override;
+
+ private:
+  TypeGenreRessource genre_;
+};
+
+class TFicheimpServiceSalle : public TFicheImpServices {
+  Q_OBJECT
+ public:
+  explicit TFicheimpServiceSalle(QWidget* parent = nullptr);
 };
 
 }  // namespace vt

@@ -21,6 +21,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/product/ListesImpression.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/logic/LogiqueRubriques.h"
@@ -65,7 +66,53 @@ void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::stri
 
 }  // namespace
 
+// A run of an old-list report: the wait window, the measure, the rows made
+// by `remplir` (the resource table's position kept), the print; the wait
+// window closed and the rows freed whatever happens.
+template <class Imprimable, class Remplir>
+bool ExecuterListeOld(TRapportOldListeVT& rapport, Imprimable& imprimable, int numeroBouton, Remplir remplir) {
+  struct Fin {
+    TRapportOldListeVT& r;
+    Imprimable& i;
+    ~Fin() {
+      r.MasquerPatience();
+      i.Lignes.clear();
+    }
+  } fin{rapport, imprimable};
+  rapport.AfficherPatience(3);
+  rapport.Mesurer();
+  imprimable.Lignes.clear();
+  {
+    TPositionXi position(XiRessource);
+    remplir();
+  }
+  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable.Lignes.size()));
+}
+
+void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 3>& n) {
+  panneau.FixerNombreSelection(n[0], true);
+  panneau.FixerNombreExtraction(n[1], true);
+  panneau.FixerNombreTout(n[2], true);
+}
+
 // ---- Row texts ----
+
+std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe) {
+  TypeDecomptesChoix d;
+  if (genreListe == kGenreListeEleves) TListeImp::DecompterEleves(d);
+  else TListeImp::DecompterDonneesDuGenre(genreListe, d);
+  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+}
+
+std::vector<TLigneRessourceImp> LignesDesRessources(TypeGenreRessource genre, int choix,
+                                                    const std::function<TLigneRessourceImp(uint32_t)>& ligne) {
+  TCardinalDynArray numeros;
+  TListeImp::ListeRessources(uint8_t(genre), uint8_t(choix), numeros);
+  std::vector<TLigneRessourceImp> lignes;
+  for (uint32_t n : numeros)
+    if (XiLire(XiRessource, n)) lignes.push_back(ligne(n));
+  return lignes;
+}
 
 impressources::TConditionsColonnes ConditionsColonnesCourantes() {
   impressources::TConditionsColonnes c;
@@ -292,10 +339,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpListeRessources::CreerRapport() {
 }
 
 void TFicheImpListeRessources::ApresChargement() {
-  const auto n = Decomptes();
-  Panneau()->FixerNombreSelection(n[0], true);
-  Panneau()->FixerNombreExtraction(n[1], true);
-  Panneau()->FixerNombreTout(n[2], true);
+  FixerDecomptes(*Panneau(), Decomptes());
   TitresEditeurCourants() = {Sorte, ColonneVisible, ColonneFamille, GenreFamille};
   auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesRessources>(
       Panneau()->Transfert(), Sorte, Panneau()->ListeParametrable()->Liste(), Liste, ConditionsColonnesCourantes());
@@ -305,23 +349,9 @@ void TFicheImpListeRessources::ApresChargement() {
 
 bool TFicheImpListeRessources::Imprimer(int numeroBouton) {
   Construire();
-  TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableListeRessources& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, *imprimable_};
-  rapport.AfficherPatience(3);
-  rapport.Mesurer();
   if (!ColonneFamille.empty()) imprimable_->Titres[ColonneFamille] = NomFamilleAfficheeImp(GenreFamille);
-  {
-    TPositionXi position(XiRessource);
-    imprimable_->Lignes = Lignes(Panneau()->ChoixDonnees());
-  }
-  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable_->Lignes.size()));
+  return ExecuterListeOld(*Rapport(), *imprimable_, numeroBouton,
+                          [&] { imprimable_->Lignes = Lignes(Panneau()->ChoixDonnees()); });
 }
 
 // ---- Identity sheets ----
@@ -456,34 +486,16 @@ void TFicheImpFichesIdentite::ApresChargement() {
   // The sheets carry no page title; their grid sets the widths.
   if (TOptionsImprimableListe* o = RapportListe()->OptionsListe()) o->AvecTitre = false;
   Panneau()->TailleFontMax = 12;
-  const auto n = Decomptes();
-  Panneau()->FixerNombreSelection(n[0], true);
-  Panneau()->FixerNombreExtraction(n[1], true);
-  Panneau()->FixerNombreTout(n[2], true);
+  FixerDecomptes(*Panneau(), Decomptes());
 }
 
 bool TFicheImpFichesIdentite::Imprimer(int numeroBouton) {
   Construire();
-  TRapportOldListeVT& rapport = *Rapport();
-  struct Fin {
-    TRapportOldListeVT& r;
-    TImprimableFichesIdentite& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, *imprimable_};
-  rapport.AfficherPatience(3);
-  if (!TitreDocument.empty()) rapport.Options().Titre = TitreDocument;
+  if (!TitreDocument.empty()) Rapport()->Options().Titre = TitreDocument;
   if (TOptionsImprimableListe* o = RapportListe()->OptionsListe()) o->AvecTitre = false;
-  rapport.Mesurer();
-  const int32_t l = imprimable_->OptionsOld().LignesParPage;
-  imprimable_->Lignes.clear();
-  {
-    TPositionXi position(XiRessource);
-    AjouterFiches(Panneau()->ChoixDonnees(), l, imprimable_->Lignes);
-  }
-  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable_->Lignes.size()));
+  return ExecuterListeOld(*Rapport(), *imprimable_, numeroBouton, [&] {
+    AjouterFiches(Panneau()->ChoixDonnees(), imprimable_->OptionsOld().LignesParPage, imprimable_->Lignes);
+  });
 }
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 // sheets' rows on their grid of seven weighted columns.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -129,6 +130,14 @@ class TFicheImpListeRessources : public TFicheImpressionListe {
 };
 
 // ---- Shared row texts ----
+// The three counts (selection, extraction, all) of a list genre (3
+// teachers, 4 diplomas, 5 students, 6 groups, 7 rooms).
+inline constexpr uint8_t kGenreListeEleves = 5;
+std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe);
+// One row a resource of the kind's list for a data choice, in its order,
+// made on the resource current.
+std::vector<TLigneRessourceImp> LignesDesRessources(TypeGenreRessource genre, int choix,
+                                                    const std::function<TLigneRessourceImp(uint32_t)>& ligne);
 // The conditions of the offered columns for the user and the base.
 impressources::TConditionsColonnes ConditionsColonnesCourantes();
 // The family the lists show for a family genre (its place from 1, 0 none)
