@@ -26,6 +26,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -255,6 +256,53 @@ TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.back(), TraduireCle("SupImpressionAucuneDonneeAImprimer"));
   }
+  ecran_->close();
+}
+
+// Students added to the small base: their list printed from the students
+// tab's menu in the order of the print's sort keys (by name), the list's
+// own order untouched; their identity sheets a page each, a woman's with
+// her maiden name.
+TEST_F(ImpressionsRessources, ElevesListeEtFiches) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerEleve("MARTIN", "Léa", 36000));
+  ASSERT_TRUE(ModifierSexeEleveCourant(true));
+  ASSERT_TRUE(ModifierNomJFEleveCourant("DUBOIS"));
+  ASSERT_TRUE(CreerEleve("ALPHA", "Zoé", 0));
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.LISTE"));
+  Attendre();
+  TCardinalDynArray avant;
+  TListeImp::ListeEleves(2, avant);
+  ASSERT_EQ(avant.size(), 3u);
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEleveListe>([&](TFicheImpEleveListe& f) {
+    Capturer(f, "impression_eleves.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString liste = TexteDuPDF(fichier_);
+  const int alpha = liste.indexOf("ALPHA"), durand = liste.indexOf("DURAND"), martin = liste.indexOf("MARTIN");
+  EXPECT_TRUE(alpha >= 0 && alpha < durand && durand < martin) << liste.toStdString();
+  TCardinalDynArray apres;
+  TListeImp::ListeEleves(2, apres);
+  EXPECT_EQ(apres, avant);
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/eleves.pdf");
+
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.IDENTITE"));
+  Attendre();
+  QFile::remove(fichier_);
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEleveFicheIdent>([&](TFicheImpEleveFicheIdent& f) {
+    Capturer(f, "impression_fiches_eleves.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 3);
+  const QString fiches = TexteDuPDF(fichier_);
+  EXPECT_TRUE(fiches.contains("DUBOIS")) << fiches.toStdString();
+  EXPECT_TRUE(fiches.contains(Q(EcrImpEleveFicheIdentScolarite)));
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/fiches_eleves.pdf");
   ecran_->close();
 }
 
