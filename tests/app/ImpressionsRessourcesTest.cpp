@@ -2,6 +2,7 @@
 // small base: "Imprimer" of the File menu on a tab's list opens the tab's
 // print; run to PDF it writes a file that pdfinfo and qpdf accept, whose
 // text holds the rows. Each screen is grabbed for a look.
+#include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
+#include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -303,6 +305,33 @@ TEST_F(ImpressionsRessources, ElevesListeEtFiches) {
   EXPECT_TRUE(fiches.contains("DUBOIS")) << fiches.toStdString();
   EXPECT_TRUE(fiches.contains(Q(EcrImpEleveFicheIdentScolarite)));
   if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/fiches_eleves.pdf");
+  ecran_->close();
+}
+
+// The components of groups from the groups tab's components display: a
+// group without any prints its title and the "none" line; the options go
+// back into the print's settings.
+TEST_F(ImpressionsRessources, ComposantesDesGroupes) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.GROUPES.COMPOSANTE"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpGroupeParties>([&](TFicheImpGroupeParties& f) {
+    f.CaseCode()->click();
+    EXPECT_FALSE(f.AvecCode);
+    Capturer(f, "impression_composantes.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString texte = TexteDuPDF(fichier_);
+  EXPECT_TRUE(texte.contains("Groupe un")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(Q(EcrImpGroupePartiesAucuneComposante))) << texte.toStdString();
+  TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeParties");
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->LireBoolean("AvecCode", true));
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/composantes.pdf");
   ecran_->close();
 }
 

@@ -5,6 +5,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
+#include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
 #include "printing/screens/kinds/EcrImpServiceDiplome.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
@@ -27,6 +28,7 @@ void EnregistrerImpressionsRessources() {
   EnregistrerFicheRessources<TFicheImpEleveListe>("TFicheImpEleveListe");
   EnregistrerFicheRessources<TFicheImpEleveFicheIdent>("TFicheImpEleveFicheIdent");
   EnregistrerFicheRessources<TFicheImpGroupeListe>("TFicheImpGroupeListe");
+  EnregistrerFicheRessources<TFicheImpGroupeParties>("TFicheImpGroupeParties");
   EnregistrerFicheRessources<TFicheImpSalleListe>("TFicheImpSalleListe");
   EnregistrerFicheRessources<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
   EnregistrerFicheRessources<TFicheimpServiceSalle>("TFicheimpServiceSalle");

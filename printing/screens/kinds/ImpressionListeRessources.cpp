@@ -66,36 +66,13 @@ void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::stri
 
 }  // namespace
 
-// A run of an old-list report: the wait window, the measure, the rows made
-// by `remplir` (the resource table's position kept), the print; the wait
-// window closed and the rows freed whatever happens.
-template <class Imprimable, class Remplir>
-bool ExecuterListeOld(TRapportOldListeVT& rapport, Imprimable& imprimable, int numeroBouton, Remplir remplir) {
-  struct Fin {
-    TRapportOldListeVT& r;
-    Imprimable& i;
-    ~Fin() {
-      r.MasquerPatience();
-      i.Lignes.clear();
-    }
-  } fin{rapport, imprimable};
-  rapport.AfficherPatience(3);
-  rapport.Mesurer();
-  imprimable.Lignes.clear();
-  {
-    TPositionXi position(XiRessource);
-    remplir();
-  }
-  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable.Lignes.size()));
-}
+// ---- Row texts ----
 
 void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 3>& n) {
   panneau.FixerNombreSelection(n[0], true);
   panneau.FixerNombreExtraction(n[1], true);
   panneau.FixerNombreTout(n[2], true);
 }
-
-// ---- Row texts ----
 
 std::array<uint32_t, 3> DecomptesDuGenreListe(uint8_t genreListe) {
   TypeDecomptesChoix d;

@@ -22,14 +22,16 @@
 #include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableOldListe.h"
+#include "printing/listes/RapportListe.h"
+#include "data/commun/TableEntite.h"
+#include "data/ressources/TableRessources.h"
 #include "printing/screens/kinds/rules/ColonnesRessourcesImprimees.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 
 namespace vt {
 
 class TQLSkinListeParametrable;
-struct TypeRessourceXi;
-class TRapportOldListeVT;
+class TQLSkinImprimanteListe;
 
 // One printed cell, formatted when the run starts.
 struct TCelluleImp {
@@ -128,6 +130,31 @@ class TFicheImpListeRessources : public TFicheImpressionListe {
  private:
   TImprimableListeRessources* imprimable_ = nullptr;
 };
+
+// A run of an old-list report: the wait window, the measure, the rows made
+// by `remplir` (the resource table's position kept), the print; the wait
+// window closed and the rows freed whatever happens. True when delivered.
+template <class Imprimable, class Remplir>
+bool ExecuterListeOld(TRapportOldListeVT& rapport, Imprimable& imprimable, int numeroBouton, Remplir remplir) {
+  struct Fin {
+    TRapportOldListeVT& r;
+    Imprimable& i;
+    ~Fin() {
+      r.MasquerPatience();
+      i.Lignes.clear();
+    }
+  } fin{rapport, imprimable};
+  rapport.AfficherPatience(3);
+  rapport.Mesurer();
+  imprimable.Lignes.clear();
+  {
+    TPositionXi position(XiRessource);
+    remplir();
+  }
+  return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable.Lignes.size()));
+}
+// The panel's three counts (selection, extraction, all), shown.
+void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 3>& n);
 
 // ---- Shared row texts ----
 // The three counts (selection, extraction, all) of a list genre (3
