@@ -25,6 +25,7 @@
 #include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
+#include "printing/screens/kinds/EcrImpGroupeEleve.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
@@ -332,6 +333,31 @@ TEST_F(ImpressionsRessources, ComposantesDesGroupes) {
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(p->LireBoolean("AvecCode", true));
   if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/composantes.pdf");
+  ecran_->close();
+}
+
+// The students of groups from the groups tab's students display: a group
+// without students gives no row, the run is refused and the screen stays
+// open; the options go back into the print's settings.
+TEST_F(ImpressionsRessources, ElevesDesGroupes) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.GROUPES.LISTEELEVES"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpGroupeEleve>([&](TFicheImpGroupeEleve& f) {
+    const auto listes = f.Listes(2);
+    ASSERT_EQ(listes.size(), 1u);
+    EXPECT_TRUE(listes.front().Eleves.empty());
+    f.AvecEmail = true;
+    Capturer(f, "impression_eleves_groupes.png");
+    ExecuterEnPDF(f);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+  }));
+  EXPECT_FALSE(QFile::exists(fichier_));
+  TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeEleve");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->LireBoolean("AvecColEmail", false));
   ecran_->close();
 }
 

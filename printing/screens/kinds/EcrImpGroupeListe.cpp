@@ -2,6 +2,7 @@
 
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
@@ -63,6 +64,8 @@ TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
   c["ColGroupeCode"] = code;
   TCelluleImp nom = CelluleTexte(Q(groupe ? LibelleAffichageGroupeCourant() : NomRessourceCourante()));
   MarquerComposante(nom, genre, partition, composantes, groupe);
+  // A group that links no resource stands out in red.
+  if (groupe && NombreComposantesDuGroupe(n) == 0) nom.Couleur = kCouleurRouge;
   c["ColGroupeNom"] = nom;
   const uint32_t saisi = r.effectifSaisi, calcule = r.effectifCalcule;
   c["ColGroupeEffSaisi"] = CelluleTexte(groupe ? QString::number(saisi) : QString(), kDroiteGroupe);

@@ -3,7 +3,8 @@
 // list's selection, extraction or all (with their components when the list
 // shows them), in its order, with the columns placed in the panel's layout
 // editor: a component indented, a TD or option in italics with its
-// partition's colour, a group in bold when components are shown.
+// partition's colour, a group in bold when components are shown, in
+// red when it links no resource.
 
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 

@@ -4,6 +4,7 @@
 #include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
+#include "printing/screens/kinds/EcrImpGroupeEleve.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
@@ -29,6 +30,7 @@ void EnregistrerImpressionsRessources() {
   EnregistrerFicheRessources<TFicheImpEleveFicheIdent>("TFicheImpEleveFicheIdent");
   EnregistrerFicheRessources<TFicheImpGroupeListe>("TFicheImpGroupeListe");
   EnregistrerFicheRessources<TFicheImpGroupeParties>("TFicheImpGroupeParties");
+  EnregistrerFicheRessources<TFicheImpGroupeEleve>("TFicheImpGroupeEleve");
   EnregistrerFicheRessources<TFicheImpSalleListe>("TFicheImpSalleListe");
   EnregistrerFicheRessources<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
   EnregistrerFicheRessources<TFicheimpServiceSalle>("TFicheimpServiceSalle");

@@ -47,17 +47,6 @@ int32_t DixiemesEnPixels(const QPainter& p, int32_t dixiemes) {
   return int32_t(std::lround(dpi * dixiemes / 254.0));
 }
 
-// The font made `points` larger (or smaller), whether it is sized in points
-// or in the device's pixels.
-void ChangerTaillePolice(QFont& f, const QPainter& p, double points) {
-  if (f.pointSizeF() > 0) {
-    f.setPointSizeF(std::max(1.0, f.pointSizeF() + points));
-  } else if (f.pixelSize() > 0) {
-    const int32_t dpi = p.device() ? p.device()->logicalDpiY() : 96;
-    f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() + points * dpi / 72.0))));
-  }
-}
-
 void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::string& nom) {
   TRectImp carre;
   TDessinImp::CarreCentre(zone, carre, 0.875);
@@ -67,6 +56,15 @@ void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::stri
 }  // namespace
 
 // ---- Row texts ----
+
+void ChangerTaillePolice(QFont& f, const QPainter& p, double points) {
+  if (f.pointSizeF() > 0) {
+    f.setPointSizeF(std::max(1.0, f.pointSizeF() + points));
+  } else if (f.pixelSize() > 0) {
+    const int32_t dpi = p.device() ? p.device()->logicalDpiY() : 96;
+    f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() + points * dpi / 72.0))));
+  }
+}
 
 void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 3>& n) {
   panneau.FixerNombreSelection(n[0], true);

@@ -8,6 +8,7 @@
 // and the editor's title routine. The identity sheets' printable draws the
 // sheets' rows on their grid of seven weighted columns.
 
+#include <QFont>
 #include <QString>
 #include <array>
 #include <functional>
@@ -153,6 +154,9 @@ bool ExecuterListeOld(TRapportOldListeVT& rapport, Imprimable& imprimable, int n
   }
   return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable.Lignes.size()));
 }
+// The font made `points` larger (or smaller), whether it is sized in points
+// or in the device's pixels.
+void ChangerTaillePolice(QFont& f, const QPainter& p, double points);
 // The panel's three counts (selection, extraction, all), shown.
 void FixerDecomptes(TQLSkinImprimanteListe& panneau, const std::array<uint32_t, 3>& n);
 
