@@ -184,8 +184,11 @@ TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
     EXPECT_GE(PagesValides(fichier_), 1);
     const QString texte = TexteDuPDF(fichier_);
     EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre)));
-    if (c.genre == TypeGenreRessource::Salle) EXPECT_TRUE(texte.contains("Salle B12")) << texte.toStdString();
-    if (c.genre == TypeGenreRessource::Groupe) EXPECT_TRUE(texte.contains("G1")) << texte.toStdString();
+    if (c.genre == TypeGenreRessource::Salle) {
+      EXPECT_TRUE(texte.contains("Salle B12")) << texte.toStdString();
+    } else if (c.genre == TypeGenreRessource::Groupe) {
+      EXPECT_TRUE(texte.contains("G1")) << texte.toStdString();
+    }
     if (const char* d = std::getenv("VT_CAPTURES"))
       QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
   }
