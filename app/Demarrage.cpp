@@ -48,6 +48,7 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/EcrImpEnseignantVisualisationTempsNonUtilise.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/merge/ActionsPublipostage.h"
@@ -100,6 +101,7 @@ void EnregistrerUnites() {
   InstallerDefinitionsImpressionGraphiques();
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
+  EnregistrerImpressionsRessources();
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionProgramme();
   EnregistrerImpressionOccupationMatiere();

@@ -6,6 +6,7 @@
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "printing/screens/kinds/EcrImpServiceSalle.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/EmailImpression.h"
@@ -43,6 +44,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   // The ports of the lists, the week grid and the selection dialogs, which
   // the screens above them fill.
   VT_TABLE(TPortsImpression, PortsImpression());
+  VT_TABLE(TPortServicesImprimes, PortServicesImprimes());
   VT_TABLE(TPortsDefinitionImpression, PortsDefinitionImpression());
   VT_TABLE(TPortsLibellesRendu, PortsLibellesRendu());
   VT_TABLE(TPortApercuEtiquettes, PortApercuEtiquettes());

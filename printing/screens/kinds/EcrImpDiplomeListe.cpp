@@ -1,0 +1,92 @@
+#include "printing/screens/kinds/EcrImpDiplomeListe.h"
+
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "data/cursus/SupCursus.h"
+#include "data/libelles/SupLibelles.h"
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/kinds/EcrImpGroupeListe.h"
+#include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+constexpr uint8_t kSorteDiplomesImp = 9, kListeDiplomesImp = 4;
+constexpr int32_t kDroiteDiplome = Qt::AlignRight | Qt::AlignVCenter;
+}  // namespace
+
+TFicheImpDiplomeListe::TFicheImpDiplomeListe(QWidget* parent)
+    : TFicheImpListeRessources(parent, kSorteDiplomesImp, impressources::TListeImprimee::Diplomes, GF_Classes) {
+  setObjectName("FicheImpDiplomeListe");
+  Titre = Q(EcrImpDiplomeListeTitreFenetre);
+  TitrePage = EcrImpDiplomeListeTitrePage.Texte();
+  ColonneFamille = "ColClasseFamille";
+  ColonneVisible = "ColClasseVisible";
+  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+std::array<uint32_t, 3> TFicheImpDiplomeListe::Decomptes() {
+  return DecomptesDuGenreListe(kListeDiplomesImp);
+}
+
+TLigneRessourceImp TFicheImpDiplomeListe::Ligne(uint32_t n, bool presence, bool composantes, uint32_t famille) {
+  TLigneRessourceImp l;
+  l.Ressource = n;
+  const TypeRessourceXi r = *XiRessource;
+  const TypeGenreRessource genre = r.genre;
+  const bool diplome = genre == TypeGenreRessource::Classe;
+  const uint32_t partition = r.identPartition;
+  const QString oui = Q(EcrImpMatiereListeEstImprimable);
+  auto& c = l.Cellules;
+  TCelluleImp code = CelluleTexte(Q(r.code.Texte()));
+  MarquerComposante(code, genre, partition, composantes, diplome);
+  c["ColClasseCode"] = code;
+  TCelluleImp nom = CelluleTexte(Q(LibelleDiplomeSelonAffichage(n, false, GA_Liste)));
+  MarquerComposante(nom, genre, partition, composantes, diplome);
+  c["ColClasseNom"] = nom;
+  c["ColClasseNbJoursPresent"] = CelluleTexte(Q(TexteNombreJoursDePresence()), kDroiteDiplome);
+  c["ColClasseHE"] = CelluleImage("CocheVerte", r.horsEnseignement != 0, oui);
+  c["ColClasseVisible"] = CelluleImage("Oeil", RessourceCouranteVisible(), oui);
+  c["ColClassePubliable"] = CelluleImage("Publiable", r.estPublie != 0, QStringLiteral("X"));
+  if (presence) return l;
+  const uint32_t cursus = r.groupe.cursus;
+  c["ColClasseCursus"] = CelluleTexte(cursus ? Q(TexteAffichageCursus(cursus, 0)) : QString());
+  c["ColClasseFamille"] = CelluleTexte(RubriquesRessourceCourante(famille, GF_Classes));
+  const uint32_t saisi = r.effectifSaisi, calcule = r.effectifCalcule;
+  c["ColClasseEffectif"] = CelluleTexte(QString::number(saisi), kDroiteDiplome);
+  c["ColClasseEffSaisi"] = CelluleTexte(QString::number(saisi), kDroiteDiplome);
+  c["ColClasseEffCalcule"] = CelluleTexte(QString::number(calcule), kDroiteDiplome);
+  const uint32_t mhj = r.maxHeuresJour, mhh = r.maxHeuresHebdo;
+  c["ColClasseMHJ"] = CelluleTexte(mhj ? Q(LibelleHeure(2 * mhj)) : QString(), kDroiteDiplome);
+  c["ColClasseMHH"] = CelluleTexte(mhh ? Q(LibelleHeure(2 * mhh)) : QString(), kDroiteDiplome);
+  c["ColClasseCalendrier"] = CelluleTexte(Q(NomCalendrierCourant()));
+  c["ColClasseLibelleLong"] = CelluleTexte(Q(NomCompletClasseCourante()));
+  c["ColClasseProprietaire"] = CelluleTexte(Q(r.proprietaire.EnChaine()));
+  c["ColClasseIdentifiant"] = CelluleTexte(Q(r.identifiant.Texte()).trimmed());
+  c["ColClasseLiensEleve"] = CelluleImage("CocheVerte", diplome && r.groupe.liensSelonEleves != 0, oui);
+  RecalculerVolumesRessource(n);
+  XiLire(XiRessource, n);
+  const TypeRessourceXi volumes = *XiRessource;
+  if (!ConditionsColonnesCourantes().CFA)
+    c["ColClasseOccAnnuel"] = CelluleTexte(TexteOccupationImp(n, volumes, true), kDroiteDiplome);
+  c["ColClasseOccPeriode"] = CelluleTexte(TexteOccupationImp(n, volumes, false), kDroiteDiplome);
+  return l;
+}
+
+std::vector<TLigneRessourceImp> TFicheImpDiplomeListe::Lignes(int choix) {
+  const bool presence = AffichagePresence();
+  const bool composantes = TOutils::AvecSousElements(kListeDiplomesImp);
+  const uint32_t famille = NomFamilleAfficheeImp(GF_Classes).isEmpty() ? 0 : FamilleAfficheeImp(GF_Classes);
+  return LignesDesRessources(TypeGenreRessource::Classe, choix,
+                             [&](uint32_t n) { return Ligne(n, presence, composantes, famille); });
+}
+
+}  // namespace vt

@@ -1,0 +1,254 @@
+#include "printing/screens/kinds/EcrImpGroupeEleve.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <set>
+
+#include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/ressources/RelationRessources.h"
+#include "database/xi/Xi.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/labels/TextesEleves.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+constexpr uint8_t kListeGroupesEleves = 6;
+
+// The student's cells: name, birth date, groups, diplomas, TD, options, e-mail.
+std::vector<std::string> TextesEleveCourant(uint32_t eleve) {
+  return {DateNaissanceEleveCourant(), TexteGroupesEleveCourant(), TexteClassesEleveCourant(),
+          TexteTDEleveCourant(),       TexteOptionsEleveCourant(), EmailEleveCourant(),
+          LibelleEtudiantSelonAffichage(eleve)};
+}
+enum TTexteEleve : size_t { Naissance, Groupes, Classes, TD, Options, Email };
+}  // namespace
+
+class TImprimableGroupeEleve : public TImprimableOldListe {
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  std::vector<impgroupes::TLigneEleves> Lignes;
+  std::vector<impgroupes::TListeGroupe> Listes;  // the students the rows point at
+  bool ParGroupe = true, TD = true, Options = true, Email = false;
+
+  void DeclarerColonnes() override {
+    const int32_t u = impgroupes::UniteColonnesEleves(int32_t(LargeurUtileMm() * 10), ParGroupe, TD, Options, Email);
+    colonnes_.clear();
+    auto colonne = [&](int32_t quoi, int32_t largeur) {
+      colonnes_.push_back(quoi);
+      const int32_t k = int32_t(colonnes_.size());
+      AjouterColonneRoutine(
+          [this, k](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
+            Dessiner(k, ligne, nature, r, p);
+          },
+          largeur);
+    };
+    colonne(-1, 2 * u);
+    colonne(Naissance, u);
+    if (!ParGroupe) colonne(Groupes, 2 * u);
+    colonne(Classes, 2 * u);
+    if (TD) colonne(TTexteEleve::TD, 2 * u);
+    if (Options) colonne(TTexteEleve::Options, 2 * u);
+    if (Email) colonne(TTexteEleve::Email, 3 * u);
+  }
+  void PositionnerArticle(int32_t numero) override { courante_ = numero; }
+  bool NomDocument(int32_t page, std::string& nom) override {
+    nom.clear();
+    std::vector<uint32_t> ressources;
+    for (const auto& l : Lignes) ressources.push_back(l.Ressource);
+    const fiches::TDocumentPage d = fiches::DocumentDeLaPage(ressources, OptionsOld().LignesParPage, page);
+    if (d.Ressource) TCleUnique::CleRessource(d.Ressource, " ", nom);
+    return d.Nouveau;
+  }
+
+ private:
+  QString Entete(int32_t quoi, int32_t largeur, const QFontMetrics& mesure) const {
+    auto catalogue = [&](const char* id) {
+      const auto d = RechercherDefinitionColonne(13, id);
+      if (!d) return QString();
+      const QString long_ = Q(LibelleLongColonne(*d));
+      return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
+    };
+    switch (quoi) {
+      case -1: return catalogue("ColEleveNom");
+      case Naissance: return catalogue("ColEleveNaissance");
+      case Groupes: return catalogue("ColEleveGroupes");
+      case Classes: return catalogue("ColEleveClasse");
+      case TTexteEleve::TD: return Q(GroupeEleveTD);
+      case TTexteEleve::Options: return Q(GroupeEleveOptions);
+      default: return Q(GroupeEleveEmail);
+    }
+  }
+  void Dessiner(int32_t k, int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p) {
+    using namespace impgroupes;
+    if (!(nature & kNatureDonnee) || courante_ < 1 || size_t(courante_) > Lignes.size()) return;
+    const TLigneEleves& l = Lignes[size_t(courante_ - 1)];
+    const int32_t quoi = colonnes_[size_t(k - 1)];
+    const int32_t gauche = Qt::AlignLeft | Qt::AlignVCenter;
+    switch (l.Genre) {
+      case TitreListe: {
+        if (k != 1) return;
+        TRectImp z = r;
+        ColonnesRect(z, 1, int32_t(colonnes_.size()));
+        LignesRect(z, ligne, ligne + 1);
+        const auto genre = TypeGenreRessource(l.GenreRessource);
+        const int32_t style = genre == TypeGenreRessource::Groupe    ? kStyleGras
+                              : genre == TypeGenreRessource::Classe ? kStyleGras | kStyleItalique
+                                                                    : kStyleItalique;
+        p.save();
+        QFont f = p.font();
+        ChangerTaillePolice(f, p, 1);
+        p.setFont(f);
+        EcrireCellule(p, z, true, kCouleurNoire, style, kCouleurBlanche, 0, gauche, Q(l.Titre));
+        p.restore();
+        return;
+      }
+      case Entetes: {
+        QFont gras = p.font();
+        gras.setBold(true);
+        p.setFont(gras);
+        const int32_t i = p.fontMetrics().horizontalAdvance('i');
+        EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter,
+                      Entete(quoi, r.Largeur() - 2 * i, p.fontMetrics()));
+        return;
+      }
+      case LigneEleve: {
+        if (!l.Eleve) return;
+        const auto& t = l.Eleve->Textes;
+        const QString texte = quoi < 0 ? Q(l.Eleve->Nom) : size_t(quoi) < t.size() ? Q(t[size_t(quoi)]) : QString();
+        EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, gauche, texte);
+        return;
+      }
+      default: return;
+    }
+  }
+  std::vector<int32_t> colonnes_;
+  int32_t courante_ = 0;
+};
+
+TFicheImpGroupeEleve::TFicheImpGroupeEleve(QWidget* parent) : TFicheImpressionListe(parent) {
+  setObjectName("FicheImpGroupeEleve");
+  Taille = {555, 635};
+  Titre = Q(GroupeEleveTitreFenetre);
+  TitrePage = GroupeEleveTitrePage.Texte();
+  if (DecomptesDuGenreListe(kListeGroupesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+TRapportOldListeVT* TFicheImpGroupeEleve::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
+
+std::unique_ptr<TRapportListeVT> TFicheImpGroupeEleve::CreerRapport() {
+  auto rapport = std::make_unique<TRapportOldListeVT>();
+  imprimable_ = new TImprimableGroupeEleve(*rapport);
+  return rapport;
+}
+
+void TFicheImpGroupeEleve::ApresChargement() {
+  if (TProprietes* p = ProprietesDefinition) {
+    UneListeParGroupe = p->LireBoolean("AvecUneListeParGroupe", true);
+    UneListeParPage = p->LireBoolean("AvecUneListeParPage", true);
+    AvecTD = p->LireBoolean("AvecColTD", true);
+    AvecOptions = p->LireBoolean("AvecColOption", true);
+    AvecEmail = p->LireBoolean("AvecColEmail", false);
+  }
+  FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeGroupesEleves));
+  const bool composantes = TOutils::AvecSousElements(kListeGroupesEleves);
+  auto boite = [&](const TChaineRessource& titre) {
+    auto* g = new QGroupBox(" " + Q(titre) + " ");
+    new QVBoxLayout(g);
+    Panneau()->PlacerDansOptions(g);
+    return g;
+  };
+  auto caseACocher = [&](QGroupBox* g, const TChaineRessource& libelle, bool* valeur) {
+    auto* c = new QCheckBox(Q(libelle), g);
+    c->setChecked(*valeur);
+    g->layout()->addWidget(c);
+    return c;
+  };
+  QGroupBox* disposition = boite(GroupeEleveDisposition);
+  QCheckBox* parGroupe = caseACocher(
+      disposition, composantes ? EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption : EcrImpGroupeEleveUneListeParGroupe,
+      &UneListeParGroupe);
+  parPage_ = caseACocher(disposition, GroupeEleveUneListeParPage, &UneListeParPage);
+  parPage_->setEnabled(UneListeParGroupe);
+  connect(parGroupe, &QCheckBox::clicked, this, [this](bool coche) {
+    UneListeParGroupe = coche;
+    parPage_->setEnabled(coche);
+  });
+  connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
+  QGroupBox* colonnes = boite(GroupeEleveColonnes);
+  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, &AvecTD}, std::pair{&GroupeEleveOptions, &AvecOptions},
+                                 std::pair{&GroupeEleveEmail, &AvecEmail}}) {
+    QCheckBox* c = caseACocher(colonnes, *libelle, valeur);
+    bool* v = valeur;
+    connect(c, &QCheckBox::clicked, this, [v](bool coche) { *v = coche; });
+  }
+}
+
+void TFicheImpGroupeEleve::done(int resultat) {
+  TFicheImpressionListe::done(resultat);
+  if (TProprietes* p = ProprietesDefinition) {
+    p->DefinirValeur("AvecUneListeParGroupe", ValeurPropDepuisBoolean(UneListeParGroupe));
+    p->DefinirValeur("AvecUneListeParPage", ValeurPropDepuisBoolean(UneListeParPage));
+    p->DefinirValeur("AvecColTD", ValeurPropDepuisBoolean(AvecTD));
+    p->DefinirValeur("AvecColOption", ValeurPropDepuisBoolean(AvecOptions));
+    p->DefinirValeur("AvecColEmail", ValeurPropDepuisBoolean(AvecEmail));
+  }
+}
+
+std::vector<impgroupes::TListeGroupe> TFicheImpGroupeEleve::Listes(int choix) const {
+  TCardinalDynArray numeros;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Groupe), uint8_t(choix), numeros);
+  std::vector<impgroupes::TListeGroupe> listes;
+  TPositionXi ressource(XiRessource);
+  TPositionXi eleve(XiEleve);
+  for (uint32_t n : numeros) {
+    if (!XiLire(XiRessource, n)) continue;
+    impgroupes::TListeGroupe l;
+    l.Genre = uint8_t(XiRessource->genre);
+    l.Numero = n;
+    l.Nom = XiRessource->nom.Texte();
+    // A group's students are its components'; the others' their own.
+    TCardinalDynArray sources;
+    if (XiRessource->genre == TypeGenreRessource::Groupe) ComposantesDuGroupe(n, sources);
+    else sources.push_back(n);
+    std::set<uint32_t> vus;
+    for (uint32_t s : sources)
+      for (uint32_t e : ElevesDeLaRessource(s))
+        if (vus.insert(e).second && XiLire(XiEleve, e)) {
+          std::vector<std::string> textes = TextesEleveCourant(e);
+          const std::string nom = textes.back();
+          textes.pop_back();
+          l.Eleves.push_back({e, nom, std::move(textes)});
+        }
+    listes.push_back(std::move(l));
+  }
+  return listes;
+}
+
+bool TFicheImpGroupeEleve::Imprimer(int numeroBouton) {
+  Construire();
+  // One document a group: one list a group, a page each, for this run only.
+  const bool unDocument = imprimable_->UnDocumentParRessource();
+  const bool parGroupe = UneListeParGroupe || unDocument, parPage = UneListeParPage || unDocument;
+  imprimable_->ParGroupe = parGroupe;
+  imprimable_->TD = AvecTD;
+  imprimable_->Options = AvecOptions;
+  imprimable_->Email = AvecEmail;
+  Rapport()->Options().Titre = GroupeEleveTitreDocument.Texte();
+  imprimable_->Listes = Listes(Panneau()->ChoixDonnees());
+  return ExecuterListeOld(*Rapport(), *imprimable_, numeroBouton, [&] {
+    imprimable_->Lignes = impgroupes::LignesEleves(imprimable_->Listes, imprimable_->OptionsOld().LignesParPage,
+                                                   parGroupe, parPage, GroupeEleveSuite.Texte());
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,54 @@
+#pragma once
+// The students of groups ("GROUPES.LISTEELEVES"): for each group (or
+// class, TD group or option when the groups tab shows components) of the
+// selection, extraction or all, its students by name, one list a group (a
+// list that fits a page kept on one, a page a list on request) or one list
+// for all; the TD, option and e-mail columns on request. When the output
+// makes one document a group, one list a group and a page a list are
+// forced for that run only.
+
+#include "printing/screens/kinds/ImpressionListeRessources.h"
+#include "printing/screens/kinds/rules/ImpressionsGroupes.h"
+
+class QCheckBox;
+
+namespace vt {
+
+inline const TChaineRessource GroupeEleveTitreFenetre{"EcrImpDiplomeEleveTitreFenetre",
+                                                      "Impression des listes d'étudiants"};
+inline const TChaineRessource GroupeEleveTitrePage{"EcrImpDiplomeEleveListeEleves", "Listes d'étudiants"};
+inline const TChaineRessource GroupeEleveTitreDocument{"EcrImpDiplomeEleveListeEtudiants", "Listes d'étudiants"};
+VT_TEXTE(EcrImpGroupeEleveUneListeParGroupe, "Une liste par groupe")
+VT_TEXTE(EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption, "Une liste par groupe, diplôme, TD ou option")
+inline const TChaineRessource GroupeEleveUneListeParPage{"SupImpressionUneListeParPage", "Une liste par page"};
+inline const TChaineRessource GroupeEleveDisposition{"SupImpressionDisposition", "Disposition"};
+inline const TChaineRessource GroupeEleveColonnes{"SupImpressionColonnesOptionnelles", "Colonnes optionnelles"};
+inline const TChaineRessource GroupeEleveSuite{"SupImpressionSuite", "suite"};
+inline const TChaineRessource GroupeEleveTD{"SupConstTd2", "TD"};
+inline const TChaineRessource GroupeEleveOptions{"SupConstOptions1", "Options"};
+inline const TChaineRessource GroupeEleveEmail{"SupConstEmail", "E-mail"};
+
+class TImprimableGroupeEleve;
+
+class TFicheImpGroupeEleve : public TFicheImpressionListe {
+  Q_OBJECT
+ public:
+  explicit TFicheImpGroupeEleve(QWidget* parent = nullptr);
+  TRapportOldListeVT* Rapport() const;
+  bool Imprimer(int numeroBouton) override;
+  void done(int resultat) override;
+
+  bool UneListeParGroupe = true, UneListeParPage = true, AvecTD = true, AvecOptions = true, AvecEmail = false;
+  // The lists of a data choice: each entry with its students.
+  std::vector<impgroupes::TListeGroupe> Listes(int choix) const;
+
+ protected:
+  std::unique_ptr<TRapportListeVT> CreerRapport() override;
+  void ApresChargement() override;
+
+ private:
+  TImprimableGroupeEleve* imprimable_ = nullptr;
+  QCheckBox* parPage_ = nullptr;
+};
+
+}  // namespace vt

@@ -1,0 +1,90 @@
+#include "printing/screens/kinds/EcrImpGroupeListe.h"
+
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
+#include "database/xi/Xi.h"
+#include "domain/occupation/TauxOccupation.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+constexpr uint8_t kSorteGroupesImp = 7, kListeGroupesImp = 6;
+constexpr int32_t kDroiteGroupe = Qt::AlignRight | Qt::AlignVCenter;
+}  // namespace
+
+void MarquerComposante(TCelluleImp& c, TypeGenreRessource genre, uint32_t identPartition, bool composantes,
+                       bool groupe) {
+  if (groupe) {
+    if (composantes) c.Style |= kStyleGras;
+    return;
+  }
+  c.Retrait = 50;
+  if (!composantes || (genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option)) return;
+  c.Style |= kStyleItalique;
+  TypePartitionXi p{};
+  if (TPartition::LireParIdent(identPartition, p)) {
+    c.AvecCarre = true;
+    c.CarreCouleur = p.couleurParties;
+  }
+}
+
+TFicheImpGroupeListe::TFicheImpGroupeListe(QWidget* parent)
+    : TFicheImpListeRessources(parent, kSorteGroupesImp, impressources::TListeImprimee::Groupes, GF_Classes) {
+  setObjectName("FicheImpGroupeListe");
+  Titre = Q(EcrImpGroupeListeTitreFenetre);
+  TitrePage = SupConstListe_des_groupes3.Texte();
+  ColonneVisible = "ColGroupeVisible";
+  SansRoutine = {"ColGroupeProfil"};
+  if (Decomptes()[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+std::array<uint32_t, 3> TFicheImpGroupeListe::Decomptes() {
+  return DecomptesDuGenreListe(kListeGroupesImp);
+}
+
+TLigneRessourceImp TFicheImpGroupeListe::Ligne(uint32_t n, bool composantes) {
+  TLigneRessourceImp l;
+  l.Ressource = n;
+  const TypeRessourceXi r = *XiRessource;
+  const TypeGenreRessource genre = r.genre;
+  const bool groupe = genre == TypeGenreRessource::Groupe;
+  const uint32_t partition = r.identPartition;
+  auto& c = l.Cellules;
+  TCelluleImp code = CelluleTexte(Q(r.code.Texte()));
+  MarquerComposante(code, genre, partition, composantes, groupe);
+  c["ColGroupeCode"] = code;
+  TCelluleImp nom = CelluleTexte(Q(groupe ? LibelleAffichageGroupeCourant() : NomRessourceCourante()));
+  MarquerComposante(nom, genre, partition, composantes, groupe);
+  // A group that links no resource stands out in red.
+  if (groupe && NombreComposantesDuGroupe(n) == 0) nom.Couleur = kCouleurRouge;
+  c["ColGroupeNom"] = nom;
+  const uint32_t saisi = r.effectifSaisi, calcule = r.effectifCalcule;
+  c["ColGroupeEffSaisi"] = CelluleTexte(groupe ? QString::number(saisi) : QString(), kDroiteGroupe);
+  c["ColGroupeEffCalcule"] =
+      CelluleTexte(QString::number(groupe ? calcule : EffectifRessourceCourante()), kDroiteGroupe);
+  c["ColGroupeProprietaire"] = CelluleTexte(Q(r.proprietaire.EnChaine()));
+  c["ColGroupeVisible"] = CelluleImage("Oeil", RessourceCouranteVisible(), Q(EcrImpMatiereListeEstImprimable));
+  c["ColGroupeIdentifiant"] = CelluleTexte(Q(r.identifiant.Texte()).trimmed());
+  RecalculerVolumesRessource(n);
+  XiLire(XiRessource, n);
+  const TypeRessourceXi volumes = *XiRessource;
+  c["ColGroupeOccAnnuelle"] = CelluleTexte(TexteOccupationImp(n, volumes, true), kDroiteGroupe);
+  c["ColGroupeOccPeriode"] = CelluleTexte(TexteOccupationImp(n, volumes, false), kDroiteGroupe);
+  return l;
+}
+
+std::vector<TLigneRessourceImp> TFicheImpGroupeListe::Lignes(int choix) {
+  const bool composantes = TOutils::AvecSousElements(kListeGroupesImp);
+  return LignesDesRessources(TypeGenreRessource::Groupe, choix, [&](uint32_t n) { return Ligne(n, composantes); });
+}
+
+}  // namespace vt

@@ -1,0 +1,57 @@
+#pragma once
+// The service prints of rooms ("SALLES.SERVICE") and diplomas
+// ("CLASSES.SERVICE", EcrImpServiceDiplome.h): the teaching-services table
+// as the services display of the tab computed it. The table reaches the
+// prints through `PortServicesImprimes`, which the services display fills;
+// while it gives no line the prints refuse to open, telling there is
+// nothing to print.
+
+#include <functional>
+
+#include "printing/screens/kinds/ImpressionListeRessources.h"
+#include "printing/screens/kinds/rules/ServicesImprimes.h"
+
+namespace vt {
+
+VT_TEXTE(EcrImpServiceSalleTitreFenetre, "Impression du service des salles")
+VT_TEXTE(EcrImpServiceSalleTitrePage, "Service des salles")
+
+// One line of a services table: its level (0 to 3) and its cell texts by
+// column identifier.
+struct TLigneServiceImprimee {
+  int32_t Niveau = 0;
+  std::map<std::string, std::string> Textes;
+};
+struct TTableServicesImprimee {
+  std::string Debut, Fin;  // the period shown by the services display
+  std::vector<TLigneServiceImprimee> Lignes;
+};
+struct TPortServicesImprimes {
+  // By resource genre (rooms, diplomas); nothing while no display filled it.
+  std::function<TTableServicesImprimee(TypeGenreRessource genre)> Table;
+};
+TPortServicesImprimes& PortServicesImprimes();
+// The lines of the table the port gives for the genre (none without port).
+TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre);
+
+// A service print: no data choice, one row a line of the table.
+class TFicheImpServices : public TFicheImpListeRessources {
+  Q_OBJECT
+ public:
+  std::vector<TLigneRessourceImp> Lignes(int choix) override;
+
+ protected:
+  TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste, TypeGenreRessource genre);
+  std::array<uint32_t, 3> Decomptes() override;
+
+ private:
+  TypeGenreRessource genre_;
+};
+
+class TFicheimpServiceSalle : public TFicheImpServices {
+  Q_OBJECT
+ public:
+  explicit TFicheimpServiceSalle(QWidget* parent = nullptr);
+};
+
+}  // namespace vt

@@ -1,0 +1,40 @@
+#include "printing/DefinitionImpression.h"
+#include "printing/screens/kinds/EcrImpDiplomeListe.h"
+#include "printing/screens/kinds/EcrImpEleveFicheIdent.h"
+#include "printing/screens/kinds/EcrImpEleveListe.h"
+#include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
+#include "printing/screens/kinds/EcrImpEnseignantListe.h"
+#include "printing/screens/kinds/EcrImpGroupeEleve.h"
+#include "printing/screens/kinds/EcrImpGroupeListe.h"
+#include "printing/screens/kinds/EcrImpGroupeParties.h"
+#include "printing/screens/kinds/EcrImpSalleListe.h"
+#include "printing/screens/kinds/EcrImpServiceDiplome.h"
+#include "printing/screens/kinds/EcrImpServiceSalle.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
+
+namespace vt {
+
+namespace {
+template <class T>
+void EnregistrerFicheRessources(const char* classe) {
+  EnregistrerFicheImpression(classe, [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<T>(parent);
+  });
+}
+}  // namespace
+
+void EnregistrerImpressionsRessources() {
+  EnregistrerFicheRessources<TFicheImpEnseignantListe>("TFicheImpEnseignantListe");
+  EnregistrerFicheRessources<TFicheImpEnseignantFicheIdent>("TFicheImpEnseignantFicheIdent");
+  EnregistrerFicheRessources<TFicheImpEleveListe>("TFicheImpEleveListe");
+  EnregistrerFicheRessources<TFicheImpEleveFicheIdent>("TFicheImpEleveFicheIdent");
+  EnregistrerFicheRessources<TFicheImpGroupeListe>("TFicheImpGroupeListe");
+  EnregistrerFicheRessources<TFicheImpGroupeParties>("TFicheImpGroupeParties");
+  EnregistrerFicheRessources<TFicheImpGroupeEleve>("TFicheImpGroupeEleve");
+  EnregistrerFicheRessources<TFicheImpSalleListe>("TFicheImpSalleListe");
+  EnregistrerFicheRessources<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
+  EnregistrerFicheRessources<TFicheimpServiceSalle>("TFicheimpServiceSalle");
+  EnregistrerFicheRessources<TFicheimpServiceDiplome>("TFicheimpServiceDiplome");
+}
+
+}  // namespace vt

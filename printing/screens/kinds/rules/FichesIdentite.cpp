@@ -1,0 +1,196 @@
+#include "printing/screens/kinds/rules/FichesIdentite.h"
+
+#include <cmath>
+
+namespace vt::fiches {
+
+namespace {
+
+// Appends rows of one sheet, each carrying the sheet's resource.
+struct TFiche {
+  std::vector<TLigneFiche>& lignes;
+  uint32_t ressource;
+
+  TLigneFiche& Ligne(uint8_t genre) {
+    TLigneFiche l;
+    l.Genre = genre;
+    l.Ressource = ressource;
+    lignes.push_back(std::move(l));
+    return lignes.back();
+  }
+  void Blancs(int n) {
+    for (int i = 0; i < n; ++i) Ligne(Blanc);
+  }
+  void Titre(uint8_t genre, std::string titre) { Ligne(genre).Titre = std::move(titre); }
+  TLigneFiche& Cellules(uint8_t genre, std::string a, std::string b = {}, std::string c = {}, std::string d = {},
+                        std::string e = {}) {
+    TLigneFiche& l = Ligne(genre);
+    l.A = std::move(a);
+    l.B = std::move(b);
+    l.C = std::move(c);
+    l.D = std::move(d);
+    l.E = std::move(e);
+    return l;
+  }
+};
+
+std::string Joindre(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + " " + b;
+}
+
+}  // namespace
+
+void CompleterPage(std::vector<TLigneFiche>& lignes, int32_t lignesParPage) {
+  if (lignesParPage <= 0 || lignes.empty()) return;
+  const uint32_t ressource = lignes.back().Ressource;
+  while (lignes.size() % size_t(lignesParPage) != 0) {
+    TLigneFiche l;
+    l.Ressource = ressource;
+    lignes.push_back(std::move(l));
+  }
+}
+
+void AjouterFicheProfesseur(std::vector<TLigneFiche>& lignes, const TIdentiteProfesseur& p, int32_t lignesParPage) {
+  TFiche f{lignes, p.Numero};
+  f.Titre(TitreFiche, p.Prenom.empty() ? p.Nom : p.Prenom + " " + p.Nom);
+  f.Blancs(2);
+  f.Titre(TitreSection, EcrImpEleveFicheIdentIdentite.Texte());
+  f.Blancs(1);
+  f.Cellules(LabelNom, EcrImpEnseignantFicheIdentCivilite.Texte(), EcrImpEleveFicheIdentNom.Texte(), {},
+             EcrImpEleveFicheIdentNomJF.Texte());
+  f.Cellules(ValeurNom, p.Civilite, p.Nom, {}, p.NomJeuneFille);
+  f.Cellules(LabelPaires, {});
+  f.Cellules(LabelPaires, EcrImpEleveFicheIdentPrenom.Texte());
+  f.Cellules(ValeurPaires, p.Prenom);
+  f.Cellules(LabelPaires, {});
+  f.Cellules(LabelNom, EcrImpEleveFicheIdentDateNaissance.Texte());
+  f.Cellules(ValeurNom, p.DateNaissance);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentEmail.Texte());
+  f.Cellules(ValeurLarge, p.Email);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentAdresse.Texte());
+  f.Cellules(ValeurLarge, p.Adresse1);
+  if (!p.Adresse2.empty()) f.Cellules(ValeurLarge, p.Adresse2);
+  f.Cellules(ValeurLarge, p.CodePostal + " " + p.Ville);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelPaires, EcrImpEleveFicheIdentTelephone.Texte(), {}, EcrImpEleveFicheIdentTelephonePortable.Texte());
+  f.Cellules(ValeurPaires, p.TelephoneFixe, {}, p.TelephonePortable);
+  f.Ligne(FinCadre);
+  f.Blancs(3);
+  CompleterPage(lignes, lignesParPage);
+}
+
+std::vector<TLigneFiche> LignesTDOptions(const std::vector<TGroupeEleve>& td, const std::vector<TGroupeEleve>& options) {
+  std::vector<TLigneFiche> lignes;
+  size_t iTD = 0, iOpt = 0;
+  uint32_t diplomeTD = 0, diplomeOpt = 0;
+  bool finTD = false, finOpt = false;
+  // Each line advances at least one column: a heading is written once per
+  // diploma, the group it announced follows on the next line.
+  while (true) {
+    if (!finTD && iTD < td.size() && !td[iTD].Lisible) finTD = true;
+    if (!finOpt && iOpt < options.size() && !options[iOpt].Lisible) finOpt = true;
+    const bool resteTD = !finTD && iTD < td.size(), resteOpt = !finOpt && iOpt < options.size();
+    if (!resteTD && !resteOpt) break;
+    TLigneFiche l;
+    l.Genre = ValeurLarge;
+    if (resteTD) {
+      const TGroupeEleve& g = td[iTD];
+      if (g.Diplome != diplomeTD) {
+        l.A = g.NomDiplome;
+        diplomeTD = g.Diplome;
+      } else {
+        l.A = "   <" + g.Partition + "> " + g.Nom;
+        l.AGras = false;
+        ++iTD;
+      }
+    }
+    if (resteOpt) {
+      const TGroupeEleve& g = options[iOpt];
+      if (g.Diplome != diplomeOpt) {
+        l.D = g.NomDiplome;
+        diplomeOpt = g.Diplome;
+      } else {
+        l.D = "   " + g.Nom;
+        l.DGras = false;
+        ++iOpt;
+      }
+    }
+    lignes.push_back(std::move(l));
+  }
+  return lignes;
+}
+
+void AjouterFicheEleve(std::vector<TLigneFiche>& lignes, const TIdentiteEleve& e, int32_t lignesParPage) {
+  TFiche f{lignes, e.Numero};
+  f.Titre(TitreFiche, Joindre(e.PremierPrenom, e.Nom));
+  f.Blancs(2);
+  f.Titre(TitreSection, EcrImpEleveFicheIdentIdentite.Texte());
+  f.Blancs(1);
+  f.Cellules(LabelNom, EcrImpEleveFicheIdentCivilite.Texte(), EcrImpEleveFicheIdentNom.Texte(), {},
+             e.Feminin ? EcrImpEleveFicheIdentNomJF.Texte() : std::string());
+  f.Cellules(ValeurNom, e.Civilite, e.Nom, {}, e.Feminin ? e.NomJeuneFille : std::string());
+  f.Cellules(LabelPaires, {});
+  f.Cellules(LabelPaires, EcrImpEleveFicheIdentPrenom.Texte(), {}, {}, {}, EcrImpEleveFicheIdentNationalite.Texte());
+  f.Cellules(ValeurPaires, e.Prenom, {}, {}, {}, e.Nationalite);
+  f.Cellules(LabelPaires, {});
+  f.Cellules(LabelTrois, EcrImpEleveFicheIdentDateNaissance.Texte(), EcrImpEleveFicheIdentSexe.Texte(),
+             EcrImpEleveFicheIdentLieuNaissance.Texte(), {}, EcrImpEleveFicheIdentNoNational.Texte());
+  f.Cellules(ValeurTrois, e.DateNaissance + " " + e.Majeur, e.SexeLong, e.LieuNaissance, {}, e.NumeroNational);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentEmail.Texte());
+  f.Cellules(ValeurLarge, e.Email);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentAdresse.Texte());
+  f.Cellules(ValeurLarge, e.Adresse1);
+  if (!e.Adresse2.empty()) f.Cellules(ValeurLarge, e.Adresse2);
+  f.Cellules(ValeurLarge, e.CodePostal + " " + e.Ville);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelPaires, EcrImpEleveFicheIdentTelephone.Texte(), {}, EcrImpEleveFicheIdentTelephonePortable.Texte());
+  f.Cellules(ValeurPaires, e.TelephoneFixe, {}, e.TelephonePortable);
+  f.Ligne(FinCadre);
+  f.Blancs(3);
+  f.Titre(TitreSection, EcrImpEleveFicheIdentScolarite.Texte());
+  f.Blancs(1);
+  if (e.Redoublant) {
+    f.Cellules(ValeurLarge, TraduireCle("SupAffEleveRedoublant"));
+    f.Cellules(LabelLarge, {});
+  }
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentDiplome.Texte());
+  f.Cellules(ValeurLarge, e.Diplomes);
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentTD.Texte(), {}, {}, EcrImpEleveFicheIdentOptions.Texte());
+  for (TLigneFiche& l : LignesTDOptions(e.TD, e.Options)) {
+    l.Ressource = e.Numero;
+    lignes.push_back(std::move(l));
+  }
+  f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentModaliteInscription.Texte());
+  f.Cellules(ValeurLarge, e.Modalite);
+  if (!e.Modalite.empty()) f.Cellules(LabelLarge, {});
+  f.Cellules(LabelLarge, EcrImpEleveFicheIdentCursus.Texte());
+  f.Cellules(ValeurLarge, e.Cursus.substr(0, 60));
+  f.Ligne(FinCadre);
+  f.Blancs(1);
+  CompleterPage(lignes, lignesParPage);
+}
+
+std::vector<int32_t> LargeursGrille(double largeurUtileMm) {
+  static constexpr int32_t kPoids[] = {50, 50, 400, 300, 180, 430, 490};
+  std::vector<int32_t> l;
+  for (int32_t p : kPoids) l.push_back(int32_t(std::lround(largeurUtileMm * 10.0 / 1900.0 * p)));
+  return l;
+}
+
+TDocumentPage DocumentDeLaPage(const std::vector<uint32_t>& r, int32_t lignesParPage, int32_t page) {
+  if (lignesParPage <= 0 || page < 1) return {};
+  const size_t premiere = size_t(lignesParPage) * size_t(page - 1);
+  if (premiere >= r.size()) return {};
+  if (page == 1) return {r[premiere], true};
+  return {r[premiere], r[premiere - size_t(lignesParPage)] != r[premiere]};
+}
+
+}  // namespace vt::fiches

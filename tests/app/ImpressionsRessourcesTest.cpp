@@ -1,0 +1,368 @@
+// The resource list and sheet prints reached from the program's menu on a
+// small base: "Imprimer" of the File menu on a tab's list opens the tab's
+// print; run to PDF it writes a file that pdfinfo and qpdf accept, whose
+// text holds the rows. Each screen is grabbed for a look.
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "database/xi/Xi.h"
+#include "printing/DefinitionImpression.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/Cibles.h"
+#include "printing/screens/kinds/EcrImpDiplomeListe.h"
+#include "printing/screens/kinds/EcrImpEleveFicheIdent.h"
+#include "printing/screens/kinds/EcrImpEleveListe.h"
+#include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
+#include "printing/screens/kinds/EcrImpEnseignantListe.h"
+#include "printing/screens/kinds/EcrImpGroupeEleve.h"
+#include "printing/screens/kinds/EcrImpGroupeListe.h"
+#include "printing/screens/kinds/EcrImpGroupeParties.h"
+#include "printing/screens/kinds/EcrImpSalleListe.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt::essai {
+namespace {
+
+class ImpressionsRessources : public ListeProfesseurs {
+ protected:
+  void SetUp() override {
+    ListeProfesseurs::SetUp();
+    imprimantes_ = ListeImprimantes();
+    ListeImprimantes() = [] { return QStringList{"Essai"}; };
+    ancien_ = TPDFQuarlo::InstallerDialogueEnregistrer(
+        [this](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+          f = fichier_.toStdString();
+          return true;
+        });
+  }
+  void TearDown() override {
+    TPDFQuarlo::InstallerDialogueEnregistrer(ancien_);
+    ListeImprimantes() = imprimantes_;
+    ListeProfesseurs::TearDown();
+  }
+  // "Imprimer" of the main window's menu clicked with the mouse; `agir`
+  // runs on the print screen once it is the modal window (bounded wait).
+  template <class T>
+  bool ImprimerParLeMenu(const std::function<void(T&)>& agir) {
+    QAction* action = Commande("CmdImprimer");
+    if (!action) return false;
+    QMenu* menu = nullptr;
+    for (QAction* a : ecran_->menuBar()->actions())
+      if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
+    if (!menu) return false;
+    bool vue = false;
+    auto essais = std::make_shared<int>(0);
+    auto attendre = std::make_shared<std::function<void()>>();
+    *attendre = [&, essais, attendre] {
+      if (auto* f = Modale<T>()) {
+        vue = true;
+        agir(*f);
+        if (f->isVisible()) f->reject();
+      } else if (++*essais < 200) {
+        QTimer::singleShot(25, *attendre);
+      }
+    };
+    QTimer::singleShot(25, *attendre);
+    QTest::mouseClick(ecran_->menuBar(), Qt::LeftButton, {},
+                      ecran_->menuBar()->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return false;
+    if (!action->isEnabled()) {
+      menu->close();
+      return false;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    (void)QTest::qWaitFor([&] { return vue; }, 5000);
+    return vue;
+  }
+  // PDF output of all the data, then the run button.
+  static void ExecuterEnPDF(TFicheImpressionListe& f) {
+    f.RapportListe()->DroitPDF = true;
+    f.RapportListe()->LierImprimanteListe(f.Panneau());
+    f.Panneau()->LireOptions();
+    f.Panneau()->BoutonDonnees(2)->click();
+    if (QRadioButton* pdf = f.Panneau()->BoutonCible(3)) pdf->click();
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+  }
+  void Capturer(QWidget& w, const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+  // pdfinfo's page count (0 when it fails) after qpdf --check passed.
+  static int PagesValides(const QString& fichier) {
+    QProcess qpdf;
+    qpdf.start("qpdf", {"--check", fichier});
+    if (!qpdf.waitForFinished(20000) || qpdf.exitCode() != 0) return 0;
+    QProcess info;
+    info.start("pdfinfo", {fichier});
+    if (!info.waitForFinished(20000)) return 0;
+    const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+    const int i = sortie.indexOf("Pages:");
+    return i < 0 ? 0 : sortie.mid(i + 6).section('\n', 0, 0).trimmed().toInt();
+  }
+  static QString TexteDuPDF(const QString& fichier) {
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", fichier, "-"});
+    return texte.waitForFinished(20000) ? QString::fromUtf8(texte.readAllStandardOutput()) : QString();
+  }
+  QTemporaryDir dossier_;
+  QString fichier_ = dossier_.path() + "/liste.pdf";
+
+ private:
+  std::function<QStringList()> imprimantes_;
+  TPDFQuarlo::TDialogueEnregistrer ancien_;
+};
+
+TEST_F(ImpressionsRessources, ListeDesEnseignantsParLeMenu) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  bool imprimee = false;
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEnseignantListe>([&](TFicheImpEnseignantListe& f) {
+    EXPECT_TRUE(f.MessageRefus.isEmpty());
+    Capturer(f, "impression_enseignants.png");
+    ExecuterEnPDF(f);
+    imprimee = f.result() == QDialog::Accepted;
+  }));
+  EXPECT_TRUE(imprimee);
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString texte = TexteDuPDF(fichier_);
+  EXPECT_TRUE(texte.contains(Q(SupConstListe_des_professeurs3))) << texte.left(300).toStdString();
+  if (const char* copie = std::getenv("VT_PDF_ENSEIGNANTS")) QFile::copy(fichier_, copie);
+  ecran_->close();
+}
+
+// Each tab's list print from the menu, run to PDF: the pages are valid and
+// hold the page title and a name of the tab's list.
+TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  // The small base has no room nor group: two rooms and a group added.
+  ASSERT_NE(CreerSalle("B12", "Salle B12", 30), 0u);
+  ASSERT_NE(CreerSalle("A01", "Amphi", 120), 0u);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
+  struct Cas {
+    const char* affichage;
+    const char* classe;
+    std::string titre;
+    TypeGenreRessource genre;
+  };
+  const Cas cas[] = {
+      {"PRINCIPAL.SALLES.LISTE", "vt::TFicheImpSalleListe", SupConstListe_des_salles3.Texte(), TypeGenreRessource::Salle},
+      {"PRINCIPAL.GROUPES.LISTE", "vt::TFicheImpGroupeListe", SupConstListe_des_groupes3.Texte(),
+       TypeGenreRessource::Groupe},
+      {"PRINCIPAL.CLASSES.LISTE", "vt::TFicheImpDiplomeListe", EcrImpDiplomeListeTitrePage.Texte(),
+       TypeGenreRessource::Classe},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
+    Attendre();
+    QFile::remove(fichier_);
+    QString classe;
+    const bool ouverte = ImprimerParLeMenu<TFicheImpressionListe>([&](TFicheImpressionListe& f) {
+      EXPECT_TRUE(f.MessageRefus.isEmpty());
+      classe = f.metaObject()->className();
+      Capturer(f, (std::string("impression_") + f.objectName().toStdString() + ".png").c_str());
+      ExecuterEnPDF(f);
+    });
+    ASSERT_TRUE(ouverte) << (messages.empty() ? std::string() : messages.back());
+    EXPECT_EQ(classe.toStdString(), c.classe);
+    ASSERT_TRUE(QFile::exists(fichier_));
+    EXPECT_GE(PagesValides(fichier_), 1);
+    const QString texte = TexteDuPDF(fichier_);
+    EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre)));
+    if (c.genre == TypeGenreRessource::Salle) {
+      EXPECT_TRUE(texte.contains("Salle B12")) << texte.toStdString();
+    } else if (c.genre == TypeGenreRessource::Groupe) {
+      EXPECT_TRUE(texte.contains("G1")) << texte.toStdString();
+    }
+    if (const char* d = std::getenv("VT_CAPTURES"))
+      QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
+  }
+  ecran_->close();
+}
+
+// The teachers' identity sheets from the identity display's menu: one PDF
+// document a teacher, each sheet starting a page.
+TEST_F(ImpressionsRessources, FichesEnseignantsUnDocumentParEnseignant) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray professeurs;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), 2, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.IDENTITE"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEnseignantFicheIdent>([&](TFicheImpEnseignantFicheIdent& f) {
+    Capturer(f, "impression_fiches_enseignants.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  const int pages = PagesValides(fichier_);
+  EXPECT_GE(pages, int(professeurs.size()));
+  const QString texte = TexteDuPDF(fichier_);
+  EXPECT_TRUE(texte.contains(Q(EcrImpEleveFicheIdentIdentite))) << texte.left(300).toStdString();
+  // Each teacher's sheet begins a page: its name heads one page's text.
+  ASSERT_TRUE(XiLire(XiRessource, professeurs.front()));
+  const std::string premier = NomRessourceCourante();
+  EXPECT_TRUE(texte.contains(QString::fromStdString(premier)));
+  if (const char* copie = std::getenv("VT_PDF_FICHES")) QFile::copy(fichier_, copie);
+  ecran_->close();
+}
+
+// A teacher's row: the password masked, the occupation columns computed
+// only with the right, the presence display's columns only.
+TEST_F(ImpressionsRessources, LigneEnseignantSelonDroitsEtPresence) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray professeurs;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), 2, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  const uint32_t n = professeurs.front();
+  ASSERT_TRUE(XiLire(XiRessource, n));
+  const auto avec = TFicheImpEnseignantListe::Ligne(n, false, true, false, 0);
+  ASSERT_TRUE(XiLire(XiRessource, n));
+  const auto sans = TFicheImpEnseignantListe::Ligne(n, false, false, false, 0);
+  ASSERT_TRUE(XiLire(XiRessource, n));
+  const auto presence = TFicheImpEnseignantListe::Ligne(n, true, true, false, 0);
+  for (const char* id : {"ColProfMHJ", "ColProfApportAnnuel", "ColProfOccAnnuel", "ColProfEcartAnnuel"}) {
+    EXPECT_TRUE(avec.Cellules.contains(id)) << id;
+    EXPECT_FALSE(sans.Cellules.contains(id)) << id;
+  }
+  for (const char* id : {"ColProfEmail", "ColProfVisible", "ColProfSMS", "ColProfMatiere", "ColProfOccAnnuel"})
+    EXPECT_FALSE(presence.Cellules.contains(id)) << id;
+  for (const char* id : {"ColProfNom", "ColProfCode", "ColProfPond"})
+    EXPECT_TRUE(presence.Cellules.contains(id)) << id;
+  const QString masque = sans.Cellules.at("ColProfMotDePasse").Texte;
+  EXPECT_TRUE(masque.isEmpty() || masque == QString(masque.size(), '*')) << masque.toStdString();
+  ecran_->close();
+}
+
+// The services display gives no table to print yet: the room and diploma
+// service prints refuse, saying there is nothing to print.
+TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  for (const char* onglet : {"SALLES", "CLASSES"}) {
+    SCOPED_TRACE(onglet);
+    messages.clear();
+    EXPECT_TRUE(DefinitionImpressionApplication().ImprimerDefinition({onglet, "SERVICE"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+  }
+  ecran_->close();
+}
+
+// Students added to the small base: their list printed from the students
+// tab's menu in the order of the print's sort keys (by name), the list's
+// own order untouched; their identity sheets a page each, a woman's with
+// her maiden name.
+TEST_F(ImpressionsRessources, ElevesListeEtFiches) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerEleve("MARTIN", "Léa", 36000));
+  ASSERT_TRUE(ModifierSexeEleveCourant(true));
+  ASSERT_TRUE(ModifierNomJFEleveCourant("DUBOIS"));
+  ASSERT_TRUE(CreerEleve("ALPHA", "Zoé", 0));
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.LISTE"));
+  Attendre();
+  TCardinalDynArray avant;
+  TListeImp::ListeEleves(2, avant);
+  ASSERT_EQ(avant.size(), 3u);
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEleveListe>([&](TFicheImpEleveListe& f) {
+    Capturer(f, "impression_eleves.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString liste = TexteDuPDF(fichier_);
+  const int alpha = liste.indexOf("ALPHA"), durand = liste.indexOf("DURAND"), martin = liste.indexOf("MARTIN");
+  EXPECT_TRUE(alpha >= 0 && alpha < durand && durand < martin) << liste.toStdString();
+  TCardinalDynArray apres;
+  TListeImp::ListeEleves(2, apres);
+  EXPECT_EQ(apres, avant);
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/eleves.pdf");
+
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.IDENTITE"));
+  Attendre();
+  QFile::remove(fichier_);
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEleveFicheIdent>([&](TFicheImpEleveFicheIdent& f) {
+    Capturer(f, "impression_fiches_eleves.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 3);
+  const QString fiches = TexteDuPDF(fichier_);
+  EXPECT_TRUE(fiches.contains("DUBOIS")) << fiches.toStdString();
+  EXPECT_TRUE(fiches.contains(Q(EcrImpEleveFicheIdentScolarite)));
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/fiches_eleves.pdf");
+  ecran_->close();
+}
+
+// The components of groups from the groups tab's components display: a
+// group without any prints its title and the "none" line; the options go
+// back into the print's settings.
+TEST_F(ImpressionsRessources, ComposantesDesGroupes) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.GROUPES.COMPOSANTE"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpGroupeParties>([&](TFicheImpGroupeParties& f) {
+    f.CaseCode()->click();
+    EXPECT_FALSE(f.AvecCode);
+    Capturer(f, "impression_composantes.png");
+    ExecuterEnPDF(f);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString texte = TexteDuPDF(fichier_);
+  EXPECT_TRUE(texte.contains("Groupe un")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(Q(EcrImpGroupePartiesAucuneComposante))) << texte.toStdString();
+  TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeParties");
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->LireBoolean("AvecCode", true));
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/composantes.pdf");
+  ecran_->close();
+}
+
+// The students of groups from the groups tab's students display: a group
+// without students gives no row, the run is refused and the screen stays
+// open; the options go back into the print's settings.
+TEST_F(ImpressionsRessources, ElevesDesGroupes) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_NE(CreerGroupe("G1", "Groupe un", 20), 0u);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.GROUPES.LISTEELEVES"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpGroupeEleve>([&](TFicheImpGroupeEleve& f) {
+    const auto listes = f.Listes(2);
+    ASSERT_EQ(listes.size(), 1u);
+    EXPECT_TRUE(listes.front().Eleves.empty());
+    f.AvecEmail = true;
+    Capturer(f, "impression_eleves_groupes.png");
+    ExecuterEnPDF(f);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+  }));
+  EXPECT_FALSE(QFile::exists(fichier_));
+  TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeEleve");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->LireBoolean("AvecColEmail", false));
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
