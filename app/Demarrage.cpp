@@ -38,6 +38,7 @@
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
+#include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -91,6 +92,7 @@ void EnregistrerUnites() {
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionCalendrier();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.
