@@ -75,8 +75,11 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   // The print's opening byte: 1 the general calendar, 0 the detailed one.
   imprimerGeneral_ = new QPushButton(Q(EcrCalenImprimerGeneral.Texte()), this);
   imprimerDetaille_ = new QPushButton(Q(EcrCalenImprimerDetaille.Texte()), this);
-  milieu->addWidget(imprimerGeneral_);
-  milieu->addWidget(imprimerDetaille_);
+  // Under the list, which keeps its width: the week editors keep theirs.
+  gauche->addWidget(imprimerGeneral_);
+  gauche->addWidget(imprimerDetaille_);
+  imprimerGeneral_->setFixedWidth(254);
+  imprimerDetaille_->setFixedWidth(254);
   connect(imprimerGeneral_, &QPushButton::clicked, this, [] {
     static const uint8_t general = 1;
     DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "CALENDRIER"}, &general);
