@@ -39,6 +39,7 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
+#include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -93,6 +94,7 @@ void EnregistrerUnites() {
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionCalendrier();
+  EnregistrerImpressionEnseignantDomaineDePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.
