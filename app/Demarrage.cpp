@@ -39,6 +39,7 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
+#include "printing/screens/kinds/EcrImpDebutCours.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
@@ -94,6 +95,7 @@ void EnregistrerUnites() {
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionCalendrier();
+  EnregistrerImpressionDebutCours();
   EnregistrerImpressionEnseignantDomaineDePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();

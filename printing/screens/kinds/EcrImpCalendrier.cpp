@@ -323,13 +323,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpCalendrier::CreerRapport() {
 }
 
 TProprietes* TFicheImpCalendrier::SousArbre(bool general) {
-  if (!racine_) return nullptr;
-  const char* nom = general ? "CalendrierGeneral" : "CalendrierDetaille";
-  TypeValeurProp v;
-  if (racine_->Chercher(nom, v) && v.genre == tvProprietes && v.proprietes) return v.proprietes;
-  auto* sous = new TProprietes();
-  racine_->DefinirValeur(nom, ValeurPropDepuisProprietes(sous));
-  return sous;
+  return racine_ ? SousEnsembleImpression(*racine_, general ? "CalendrierGeneral" : "CalendrierDetaille") : nullptr;
 }
 
 void TFicheImpCalendrier::showEvent(QShowEvent* e) {
@@ -432,19 +426,7 @@ void TFicheImpCalendrier::ApresChargement() {
     lp->addWidget(c);
   }
   d->addWidget(periodes);
-  auto* mois = new QGroupBox(QStringLiteral(" ") + Q(EcrImpCalendrierImprimerMoisAImprimer) + QStringLiteral(" "));
-  auto* lm = new QVBoxLayout(mois);
-  editeurMois_ = new TQLSkinCustomDomaine(mois);
-  editeurMois_->SetModeEdition(meMois);
-  editeurMois_->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
-  editeurMois_->SetInfosMois(true);
-  editeurMois_->SetCouleurFondMois(8454143);
-  editeurMois_->SetCouleurMoisSelection(39423);
-  editeurMois_->SetDatePremierJour(TTempsVT::PremiereDate());
-  editeurMois_->SetSemainesCalendaires(ParametresUtilisateur().AffichageSemaines());
-  editeurMois_->setMinimumHeight(40);
-  editeurMois_->SurPostModificationDomaine = [this](QObject*) { mois_ = editeurMois_->MoisSelectionnes(); };
-  lm->addWidget(editeurMois_);
+  QGroupBox* mois = CreerGroupeMoisAImprimer(&mois_, editeurMois_);
   d->addWidget(mois);
 
   auto* page = new QWidget;

@@ -35,7 +35,6 @@ VT_TEXTE(EcrImpCalendrierImprimerPeriodeVide, "Imprimer les périodes vides")
 VT_TEXTE(EcrImpCalendrierImprimerNumeroSemaine, "Imprimer les numéros de semaine")
 VT_TEXTE(EcrImpCalendrierImprimerLegendePeriode, "Imprimer la légende des périodes")
 VT_TEXTE(EcrImpCalendrierImprimerPeriodesAImprimer, "Périodes à imprimer")
-VT_TEXTE(EcrImpCalendrierImprimerMoisAImprimer, "Mois à imprimer")
 inline const TChaineRessource EcrImpCalendrier_Calendriers{"SupConstCalendriers1", "Calendriers"};
 inline const TChaineRessource EcrImpCalendrier_DuAu{"SupConstdu-au", "du - au"};
 

@@ -309,13 +309,7 @@ void TFicheImpEnseignantDomaineDePresence::ChoisirCouleurPanneau(int i) {
 }
 
 TProprietes* TFicheImpEnseignantDomaineDePresence::SousEnsemble(bool calendrier) {
-  if (!racine_) return nullptr;
-  const char* nom = calendrier ? "Calendrier" : "SemainePresence";
-  TypeValeurProp v;
-  if (racine_->Chercher(nom, v) && v.genre == tvProprietes && v.proprietes) return v.proprietes;
-  auto* sous = new TProprietes();
-  racine_->DefinirValeur(nom, ValeurPropDepuisProprietes(sous));
-  return sous;
+  return racine_ ? SousEnsembleImpression(*racine_, calendrier ? "Calendrier" : "SemainePresence") : nullptr;
 }
 
 void TFicheImpEnseignantDomaineDePresence::showEvent(QShowEvent* e) {
@@ -410,19 +404,7 @@ void TFicheImpEnseignantDomaineDePresence::ApresChargement() {
   numeroSemaine_ = new QCheckBox(Q(EcrImpCalendrierImprimerNumeroSemaine));
   connect(numeroSemaine_, &QCheckBox::clicked, this, [this](bool b) { avecNumeroSemaine_ = b; });
   lcont->addWidget(numeroSemaine_);
-  groupeMois_ = new QGroupBox(CadrePresence(Q(EcrImpCalendrierImprimerMoisAImprimer)));
-  auto* lm = new QVBoxLayout(groupeMois_);
-  editeurMois_ = new TQLSkinCustomDomaine(groupeMois_);
-  editeurMois_->SetModeEdition(meMois);
-  editeurMois_->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
-  editeurMois_->SetInfosMois(true);
-  editeurMois_->SetCouleurFondMois(8454143);
-  editeurMois_->SetCouleurMoisSelection(39423);
-  editeurMois_->SetDatePremierJour(TTempsVT::PremiereDate());
-  editeurMois_->SetSemainesCalendaires(ParametresUtilisateur().AffichageSemaines());
-  editeurMois_->setMinimumHeight(40);
-  editeurMois_->SurPostModificationDomaine = [this](QObject*) { mois_ = editeurMois_->MoisSelectionnes(); };
-  lm->addWidget(editeurMois_);
+  groupeMois_ = CreerGroupeMoisAImprimer(&mois_, editeurMois_);
 
   auto* page = new QWidget;
   auto* lp = new QVBoxLayout(page);

@@ -1,10 +1,14 @@
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPalette>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "base/temps/Jours.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "foundation/calendar/Calendrier.h"
@@ -35,6 +39,32 @@ struct TPoliceDecalee {
   ~TPoliceDecalee() { p.setFont(ancienne); }
 };
 }  // namespace
+
+TProprietes* SousEnsembleImpression(TProprietes& racine, const char* nom) {
+  TypeValeurProp v;
+  if (racine.Chercher(nom, v) && v.genre == tvProprietes && v.proprietes) return v.proprietes;
+  auto* sous = new TProprietes();
+  racine.DefinirValeur(nom, ValeurPropDepuisProprietes(sous));
+  return sous;
+}
+
+QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& editeur) {
+  auto* groupe = new QGroupBox(QStringLiteral(" ") + Q(EcrImpCalendrierImprimerMoisAImprimer) + QStringLiteral(" "));
+  auto* l = new QVBoxLayout(groupe);
+  auto* e = new TQLSkinCustomDomaine(groupe);
+  e->SetModeEdition(meMois);
+  e->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
+  e->SetInfosMois(true);
+  e->SetCouleurFondMois(8454143);
+  e->SetCouleurMoisSelection(39423);
+  e->SetDatePremierJour(TTempsVT::PremiereDate());
+  e->SetSemainesCalendaires(ParametresUtilisateur().AffichageSemaines());
+  e->setMinimumHeight(40);
+  e->SurPostModificationDomaine = [mois, e](QObject*) { *mois = e->MoisSelectionnes(); };
+  l->addWidget(e);
+  editeur = e;
+  return groupe;
+}
 
 uint32_t CouleurFaceBouton() { return EnBBGGRR(QGuiApplication::palette().color(QPalette::Button)); }
 

@@ -12,6 +12,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/rules/Blocs.h"
 
+class QGroupBox;
 class QPainter;
 
 namespace vt {
@@ -19,6 +20,7 @@ namespace vt {
 class TImprimableOldListe;
 
 VT_TEXTE(EcrImpCalendrierNoSem, "N° sem.")
+VT_TEXTE(EcrImpCalendrierImprimerMoisAImprimer, "Mois à imprimer")
 
 class TDessinCalendrier {
  public:
@@ -76,6 +78,18 @@ class TDessinDomaineDePresence {
                                  uint32_t couleurB, bool noirEtBlanc, bool avecNoms, int32_t nombreSemaines,
                                  TDateTime premierJour, const TRectImp& r);
 };
+
+class TProprietes;
+class TQLSkinCustomDomaine;
+
+// The sub-set of that name in a print's property set, made empty when
+// missing: the prints that keep one set of settings a form.
+TProprietes* SousEnsembleImpression(TProprietes& racine, const char* nom);
+
+// The months-to-print box of the calendar prints: a month editor from the
+// year's first day, selecting *mois (month positions 1 to 13), which each
+// edit updates.
+QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& editeur);
 
 // The button face of the platform, as the cell kit takes colours.
 uint32_t CouleurFaceBouton();

@@ -18,6 +18,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 
 namespace vt::essai {
@@ -79,22 +80,10 @@ class ImpCalendrier : public BaseEleves {
     }
     TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
     EXPECT_TRUE(QFile::exists(fichier));
-    QProcess qpdf;
-    qpdf.start("qpdf", {"--check", fichier});
-    EXPECT_TRUE(qpdf.waitForFinished(20000));
-    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", fichier, "-"});
-    return texte.waitForFinished(20000) ? QString::fromUtf8(texte.readAllStandardOutput()) : QString();
+    EXPECT_TRUE(PDFValide(fichier));
+    return TexteDuPDFImprime(fichier);
   }
-  static int Pages(const QString& fichier) {
-    QProcess info;
-    info.start("pdfinfo", {fichier});
-    if (!info.waitForFinished(20000)) return -1;
-    const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
-    const int i = sortie.indexOf("Pages:");
-    return i < 0 ? -1 : sortie.mid(i + 6).section('\n', 0, 0).trimmed().toInt();
-  }
+  static int Pages(const QString& fichier) { return PagesDuPDF(fichier); }
 };
 
 TEST_F(ImpCalendrier, CalendrierGeneralEnPDF) {

@@ -18,6 +18,7 @@
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
 namespace vt::essai {
@@ -62,22 +63,10 @@ class ImpPresenceEnseignants : public ImpressionEmplois {
     QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
     TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
     EXPECT_TRUE(QFile::exists(fichier));
-    QProcess qpdf;
-    qpdf.start("qpdf", {"--check", fichier});
-    EXPECT_TRUE(qpdf.waitForFinished(20000));
-    EXPECT_EQ(qpdf.exitCode(), 0) << qpdf.readAllStandardOutput().toStdString();
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", fichier, "-"});
-    return texte.waitForFinished(20000) ? QString::fromUtf8(texte.readAllStandardOutput()) : QString();
+    EXPECT_TRUE(PDFValide(fichier));
+    return TexteDuPDFImprime(fichier);
   }
-  static int Pages(const QString& fichier) {
-    QProcess info;
-    info.start("pdfinfo", {fichier});
-    if (!info.waitForFinished(20000)) return -1;
-    const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
-    const int i = sortie.indexOf("Pages:");
-    return i < 0 ? -1 : sortie.mid(i + 6).section('\n', 0, 0).trimmed().toInt();
-  }
+  static int Pages(const QString& fichier) { return PagesDuPDF(fichier); }
 };
 
 TEST_F(ImpPresenceEnseignants, SemainesEtJoursDePresence) {
