@@ -43,6 +43,9 @@
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
+#include "printing/screens/kinds/EcrImpCalendrier.h"
+#include "printing/screens/kinds/EcrImpDebutCours.h"
+#include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
@@ -117,6 +120,9 @@ void EnregistrerUnites() {
         programmes.push_back(l->programme);
     return programmes;
   };
+  EnregistrerImpressionCalendrier();
+  EnregistrerImpressionDebutCours();
+  EnregistrerImpressionEnseignantDomaineDePresence();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.

@@ -15,6 +15,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -71,6 +72,22 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   auto* milieu = new QVBoxLayout();
   milieu->addWidget(dupliquer_);
   milieu->addStretch(1);
+  // The print's opening byte: 1 the general calendar, 0 the detailed one.
+  imprimerGeneral_ = new QPushButton(Q(EcrCalenImprimerGeneral.Texte()), this);
+  imprimerDetaille_ = new QPushButton(Q(EcrCalenImprimerDetaille.Texte()), this);
+  // Under the list, which keeps its width: the week editors keep theirs.
+  gauche->addWidget(imprimerGeneral_);
+  gauche->addWidget(imprimerDetaille_);
+  imprimerGeneral_->setFixedWidth(254);
+  imprimerDetaille_->setFixedWidth(254);
+  connect(imprimerGeneral_, &QPushButton::clicked, this, [] {
+    static const uint8_t general = 1;
+    DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "CALENDRIER"}, &general);
+  });
+  connect(imprimerDetaille_, &QPushButton::clicked, this, [] {
+    static const uint8_t detaille = 0;
+    DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "CALENDRIER"}, &detaille);
+  });
   corps->addSpacing(20);
   corps->addLayout(milieu);
 

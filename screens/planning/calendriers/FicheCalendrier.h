@@ -45,6 +45,9 @@ class TFicheCalendrier : public QWidget {
   TQLSkinPanelTitre* Titre() const { return titre_; }
   QTableWidget* Liste() const { return liste_; }
   QPushButton* BoutonDupliquer() const { return dupliquer_; }
+  // The calendar print, general or detailed.
+  QPushButton* BoutonImprimerGeneral() const { return imprimerGeneral_; }
+  QPushButton* BoutonImprimerDetaille() const { return imprimerDetaille_; }
   QGroupBox* GroupePeriodes() const { return groupe_; }
   // Editor i (1 to 5) shows period 6 - i.
   TQLSkinCustomDomaine* Editeur(int i) const { return editeurs_[size_t(i - 1)]; }
@@ -64,6 +67,8 @@ class TFicheCalendrier : public QWidget {
   TQLSkinPanelTitre* titre_ = nullptr;
   QTableWidget* liste_ = nullptr;
   QPushButton* dupliquer_ = nullptr;
+  QPushButton* imprimerGeneral_ = nullptr;
+  QPushButton* imprimerDetaille_ = nullptr;
   QGroupBox* groupe_ = nullptr;
   std::array<TQLSkinCustomDomaine*, 5> editeurs_{};
   std::array<QLineEdit*, 5> libelles_{};

@@ -32,7 +32,7 @@ bool CalculerDatesDebutCours(uint64_t semaines, const std::function<double(int32
   return ligne.nombreSeances > 0;
 }
 
-void TAffichageDebutCours::AjouterCoursDeRessource(uint32_t ressource, const TTexteLigne& texte) {
+void TLignesDebutCours::AjouterCoursDeRessource(uint32_t ressource, const TTexteLigne& texte) {
   TypeRessourceXi r{};
   if (!TRessource::Lire(ressource, r)) return;
   const bool enseignant = r.genre == TypeGenreRessource::Professeur;
@@ -89,10 +89,10 @@ std::string TexteDateDebutCours(double date) {
   return texte;
 }
 
-std::string TAffichageDebutCours::TexteDateDebut(size_t i) const { return TexteDateDebutCours(Ligne(i).debut); }
-std::string TAffichageDebutCours::TexteDateFin(size_t i) const { return TexteDateDebutCours(Ligne(i).fin); }
-std::string TAffichageDebutCours::TexteDuree(size_t i) const { return LibelleHeure(2 * Ligne(i).duree); }
-std::string TAffichageDebutCours::TexteNombreSeances(size_t i) const {
+std::string TLignesDebutCours::TexteDateDebut(size_t i) const { return TexteDateDebutCours(Ligne(i).debut); }
+std::string TLignesDebutCours::TexteDateFin(size_t i) const { return TexteDateDebutCours(Ligne(i).fin); }
+std::string TLignesDebutCours::TexteDuree(size_t i) const { return LibelleHeure(2 * Ligne(i).duree); }
+std::string TLignesDebutCours::TexteNombreSeances(size_t i) const {
   return std::to_string(Ligne(i).nombreSeances);
 }
 

@@ -30,7 +30,7 @@ struct TLigneDebutCours {
 bool CalculerDatesDebutCours(uint64_t semaines, const std::function<double(int32_t semaine)>& dateSemaine,
                              TLigneDebutCours& ligne);
 
-class TAffichageDebutCours {
+class TLignesDebutCours {
  public:
   void Vider() { lignes_.clear(); }
   // Adds the courses of the resource (a father course is listed through its

@@ -246,7 +246,7 @@ void TFicheAffichageDebutCours::Actualiser(int32_t) {
   const bool une = ressource && TRessource::Lire(ressource, r);
   table_.Vider();
   if (une) {
-    const TAffichageDebutCours::TTexteLigne texte = [](const TLigneDebutCours& l) -> std::string {
+    const TLignesDebutCours::TTexteLigne texte = [](const TLigneDebutCours& l) -> std::string {
       return l.diplome ? LibelleRessourceSelonAffichage(l.diplome)
                        : LibelleSelonAffichage(CR_Matieres, l.matiere);
     };

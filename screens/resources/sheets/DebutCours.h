@@ -38,7 +38,7 @@ class TFicheAffichageDebutCours : public QWidget, public IAffichageFiche {
   void Disposer(TClasseTaille taille, const QRect& disponible, const QRect& zone) override;
   void Actualiser(int32_t code) override;
 
-  const TAffichageDebutCours& Table() const { return table_; }
+  const TLignesDebutCours& Table() const { return table_; }
   TQLSkinListe* Liste() const { return liste_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   QLabel* Message() const { return message_; }
@@ -57,7 +57,7 @@ class TFicheAffichageDebutCours : public QWidget, public IAffichageFiche {
  private:
   void InitialiserColonnesDebutCours();
   void AjusterListeDebutCours();
-  TAffichageDebutCours table_;
+  TLignesDebutCours table_;
   uint8_t genreListe_ = 0;
   TQLSkinPanelTitre* titre_ = nullptr;
   QLabel* message_ = nullptr;

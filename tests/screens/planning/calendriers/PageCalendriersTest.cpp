@@ -14,7 +14,10 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "screens/planning/calendriers/FicheCalendrier.h"
+#include "screens/planning/calendriers/InstallationCalendriers.h"
 #include "tests/screens/planning/calendriers/BaseCalendriers.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
@@ -159,6 +162,44 @@ TEST_F(Calendriers, EditorsStayInsideTheirGroupBox) {
     EXPECT_LT(f.Libelle(i)->geometry().right(), e.left()) << "label " << i;
   }
   f.grab().save("/tmp/calendriers_etroit.png");
+}
+
+}  // namespace
+}  // namespace vt::essai
+
+namespace vt::essai {
+namespace {
+
+// The page's two print buttons open the calendar print with its opening
+// byte, 1 for the general calendar and 0 for the detailed one; the print's
+// selection is the calendar chosen on the page.
+TEST_F(Calendriers, PrintButtonsOpenTheCalendarPrint) {
+  struct TDefinitionEssai : TDefinitionImpressionClientSW {
+    std::vector<std::pair<std::string, int>> ouvertes;
+    bool ImprimerDefinition(const std::vector<std::string>& parties, const void* parametre) override {
+      ouvertes.push_back({parties.at(0) + "." + parties.at(1), parametre ? *static_cast<const uint8_t*>(parametre) : -1});
+      return true;
+    }
+  };
+  auto definition = std::make_unique<TDefinitionEssai>();
+  TDefinitionEssai* essai = definition.get();
+  FixerDefinitionImpressionApplication(std::move(definition));
+  InstallerEcransCalendriers();
+  {
+    TFicheCalendrier page(nullptr, false);
+    page.resize(800, 400);
+    page.show();
+    page.Selectionner(college);
+    QTest::mouseClick(page.BoutonImprimerGeneral(), Qt::LeftButton);
+    QTest::mouseClick(page.BoutonImprimerDetaille(), Qt::LeftButton);
+    ASSERT_EQ(essai->ouvertes.size(), 2u);
+    EXPECT_EQ(essai->ouvertes[0], (std::pair<std::string, int>{"SPECIAL.CALENDRIER", 1}));
+    EXPECT_EQ(essai->ouvertes[1], (std::pair<std::string, int>{"SPECIAL.CALENDRIER", 0}));
+    EXPECT_EQ(CalendriersSelectionnesImpression()(), (std::vector<uint32_t>{college}));
+  }
+  EXPECT_TRUE(CalendriersSelectionnesImpression()().empty());
+  CalendriersSelectionnesImpression() = nullptr;
+  FixerDefinitionImpressionApplication(nullptr);
 }
 
 }  // namespace

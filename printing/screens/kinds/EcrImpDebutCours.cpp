@@ -1,0 +1,366 @@
+#include "printing/screens/kinds/EcrImpDebutCours.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/RelationRessources.h"
+#include "printing/DessinImp.h"
+#include "printing/listes/FormateurColonne.h"
+#include "printing/listes/GestionnaireColonnes.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/screens/kinds/SupImpDomaineDePresence.h"
+#include "printing/screens/kinds/rules/ColonnesDebutCours.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "data/matieres/SupMatiere.h"
+#include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ChoixCouleur.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+
+namespace {
+constexpr uint8_t kSorteDebutCours = 28;
+const TChaineRessource DebutCours_Suite{"SupConstSuiteEntreParentheses", "(suite)"};
+const TChaineRessource DebutCours_Couleur{"SupConstCouleur1", "Couleur"};
+const TChaineRessource DebutCours_Disposition{"SupImpressionDisposition", "Disposition"};
+const TChaineRessource DebutCours_Semaine{"ecrImpDiplomeDomaineDePresenceSemaine", "Semaines de présence"};
+const TChaineRessource DebutCours_Fond{"ecrImpDiplomeDomaineDePresenceFondAlterne", "Fond alterné"};
+const TChaineRessource DebutCours_Retablir{"ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut",
+                                           "Rétablir les couleurs par défaut"};
+const TChaineRessource DebutCours_Aucune{"SupImpressionAucuneDonneeAImprimer", "Aucune donnée à imprimer"};
+
+std::string NomCle(uint32_t cle, bool diplome) {
+  if (diplome) {
+    const std::string libelle = LibelleDiplomeSelonAffichage(cle, false, GA_Liste);
+    return libelle.empty() ? NomRessource(cle) : libelle;
+  }
+  std::string texte;
+  TexteMatiere(cle, false, true, false, " ", texte);
+  return texte;
+}
+
+QString TitreLong(const std::string& id) {
+  const auto d = RechercherDefinitionColonne(kSorteDebutCours, id);
+  return d ? Q(LibelleLongColonne(*d)) : QString();
+}
+
+class TGestionnaireColonnesDebutCours : public TGestionnaireColonnes {
+ public:
+  TGestionnaireColonnesDebutCours(TQLSkinTransfert* t, uint8_t sorte, TQLSkinListe* l, uint8_t genre)
+      : TGestionnaireColonnes(t, sorte, l), genre_(genre) {}
+  bool EstDisponible(const TypeDefinitionColonne& c) const override {
+    return impdebutcours::ColonneOfferte(c.Identifiant.Texte(), genre_);
+  }
+  bool EstObligatoire(const TypeDefinitionColonne& c) const override {
+    return impdebutcours::ColonneObligatoire(c.Identifiant.Texte(), genre_);
+  }
+
+ private:
+  uint8_t genre_;
+};
+}  // namespace
+
+// ---- One resource's list -----------------------------------------------------------------
+
+TListeDeDebutCours::TListeDeDebutCours(uint32_t ressource, bool uneParPage) : ressource_(ressource) {
+  Drapeaux = uneParPage ? kListeNouvellePageSuivante : kListeALaSuite;
+  table_.Remplir(ressource, &NomCle);
+  // A diploma whose parts the list does not show counts theirs in.
+  if (TRessource::Genre(ressource) == TypeGenreRessource::Classe && !TOutils::AvecSousElements(4)) {
+    TCardinalDynArray liees;
+    RessourcesLiees(ressource, false, liees);
+    for (uint32_t r : liees)
+      if (r != ressource) table_.Remplir(r, &NomCle);
+  }
+  // A resource without a course still prints its title and a line saying so.
+  NombreLignes = std::max(1, table_.Nombre());
+}
+
+std::string TListeDeDebutCours::Nom() const {
+  std::string nom;
+  TCleUnique::CleRessource(ressource_, " ", nom);
+  return nom;
+}
+
+bool TListeDeDebutCours::MemeDocument(const TListe& autre) const {
+  const auto* l = dynamic_cast<const TListeDeDebutCours*>(&autre);
+  return l && l->ressource_ == ressource_;
+}
+
+// ---- The printable -----------------------------------------------------------------------
+
+TImprimableDebutCours::TImprimableDebutCours(TRapport& rapport) : TImprimableListe(rapport) {}
+TImprimableDebutCours::~TImprimableDebutCours() = default;
+
+void TImprimableDebutCours::Debuter() {
+  Sources.Vider();
+  for (uint32_t r : Ressources) Sources.Ajouter(std::make_unique<TListeDeDebutCours>(r, UneRessourceParPage), false);
+  if (!reglette_) reglette_ = std::make_unique<TImpressionReglette>();
+  reglette_->NoirEtBlanc = EnNoirEtBlanc();
+  reglette_->CouleurSemaine = EnNoirEtBlanc() ? 0x808080 : CouleurPresence;
+  reglette_->CouleurMois1 = CouleurFond;
+  reglette_->CouleurMois2 = CouleurAlternee;
+  reglette_->AvecNomsMois = true;
+  reglette_->DateDebut = TTempsVT::PremiereDate();
+  reglette_->DateFin = TTempsVT::PremiereDate() + 363;
+  reglette_->LibelleSemaineIso = ParametresUtilisateur().AffichageSemaines();
+  AdapterPolices();
+  TImprimableListe::Debuter();
+}
+
+void TImprimableDebutCours::PreparerColonnes(TBlocImpression& bloc) {
+  TImprimableListe::PreparerColonnes(bloc);
+  TListe* liste = ListeCourante();
+  imprimees_.clear();
+  if (!liste) return;
+  std::vector<impdebutcours::TColonneDebutCours> choisies;
+  for (const TColonne& c : ColonnesChoisies) choisies.push_back({c.Identifiant, c.Dixiemes});
+  const TOptionsRapport& o = Rapport().Options();
+  const int32_t largeur = int32_t((static_cast<long double>(Rapport().TaillePageDixiemesMm().width()) / 10 -
+                                   o.Marges.MargeMm(0) - o.Marges.MargeMm(2)) * 10);
+  const impdebutcours::TColonnesDebutCours r = impdebutcours::PreparerColonnes(choisies, largeur);
+  avecPeriode_ = r.AvecPeriode;
+  int32_t i = 0;
+  for (const auto& c : r.Colonnes) {
+    liste->Colonnes().AjouterColonneMm(i++, 0, c.Largeur);
+    imprimees_.push_back(c.Identifiant);
+  }
+}
+
+int32_t TImprimableDebutCours::EcrireTitre(TBlocImpression& bloc, bool dessiner) {
+  QPainter& p = PeintreDuBloc(bloc);
+  AppliquerPolice(bloc);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  p.setPen(Qt::black);
+  const auto* l = dynamic_cast<const TListeDeDebutCours*>(ListeCourante());
+  QString titre = l ? Q(LibelleEnseignantSelonAffichage(l->Ressource(), GA_FicheCours)) : QString();
+  if (l && titre.isEmpty()) titre = Q(NomRessource(l->Ressource()));
+  if (l && l->EstSuite()) titre += QStringLiteral(" ") + Q(DebutCours_Suite);
+  const TRectImp zone = bloc.RectLignes(0, 1);
+  const QRect r(zone.Gauche, zone.Haut, zone.Largeur(), 1 << 20);
+  const QRect mesure = p.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
+  if (dessiner) p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
+  return mesure.height();
+}
+
+int32_t TImprimableDebutCours::HauteurEnteteListe(TBlocImpression& bloc, bool) {
+  const int32_t h = Options().HauteurLigne();
+  return EcrireTitre(bloc, false) + int32_t(std::lround(h / 2.0)) + (avecPeriode_ ? 2 : 1) * h;
+}
+
+void TImprimableDebutCours::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
+  AjusterHauteurLigne(bloc, 1);
+  bloc.HauteurUtilisee += EcrireTitre(bloc, true);
+  bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
+  QPainter& p = PeintreDuBloc(bloc);
+  const auto* l = dynamic_cast<const TListeDeDebutCours*>(ListeCourante());
+  if (l && l->SansCours()) {
+    QFont f = p.font();
+    f.setBold(false);
+    p.setFont(f);
+    EcrireTexteCellule(p, bloc.RectLignes(0, 1), ".", true, kAlignCentre, kAlignGauche, Q(EcrImpDebutCoursAucunCours));
+    bloc.AvancerLignes(1, false);
+    return;
+  }
+  const int32_t lignes = avecPeriode_ ? 2 : 1;
+  for (size_t i = 0; i < imprimees_.size(); ++i) {
+    const bool periode = imprimees_[i] == "ColPeriodeDC";
+    const TRectImp cellule = bloc.RectCellules(0, int32_t(i), 1, periode ? 1 : lignes);
+    TDessinImp::RemplirRectangle(p, cellule, 0xC0C0C0);
+    p.setPen(Qt::black);
+    EcrireTexteCellule(p, cellule, ".", true, kAlignCentre, kAlignCentre, TitreLong(imprimees_[i]));
+    TDessinImp::DessinerBordures(p, cellule, kBordCadre);
+    if (periode) {
+      const TRectImp mois = bloc.RectCellules(1, int32_t(i), 1, 1);
+      reglette_->DessinerMois(*this, p, mois);
+      TDessinImp::DessinerBordures(p, mois, kBordCadre);
+    }
+  }
+  bloc.AvancerLignes(lignes, false);
+}
+
+bool TImprimableDebutCours::ImprimerLignes(TBlocImpression& bloc, bool) {
+  auto* l = dynamic_cast<TListeDeDebutCours*>(ListeCourante());
+  if (!l || l->LignesTerminees()) return false;
+  if (l->SansCours()) {
+    l->LigneSuivante();
+    return true;
+  }
+  QPainter& p = PeintreDuBloc(bloc);
+  while (!l->LignesTerminees() && !PlaceEpuisee(bloc)) {
+    AppliquerPolice(bloc);
+    bloc.FixerHauteurLigne(HauteurLigneListe(bloc));
+    const int32_t n = l->LigneCourante + 1;
+    const TypeAffichageDebutCours& ligne = l->Table().Ligne(n);
+    p.setPen(Qt::black);
+    for (size_t i = 0; i < imprimees_.size(); ++i) {
+      const std::string& id = imprimees_[i];
+      const TRectImp r = bloc.RectCellule(0, int32_t(i));
+      if (id == "ColPeriodeDC") {
+        reglette_->DessinerSemaines(*this, p, TypeDomaineHebdomadaire::DepuisEntier64(ligne.Semaines), r);
+      } else {
+        QString texte;
+        int32_t horizontal = kAlignGauche;
+        if (id == "ColPromoDC" || id == "ColMatiereDC") texte = Q(ligne.Nom);
+        else if (id == "ColDebutDC") texte = Q(ligne.TexteDebut);
+        else if (id == "ColFinDC") texte = Q(ligne.TexteFin);
+        else if (id == "ColDureeDC") texte = Q(l->Table().TexteTotal(n)), horizontal = kAlignDroite;
+        else if (id == "ColNbSeanceDC") texte = Q(l->Table().TexteNombreSeances(n)), horizontal = kAlignDroite;
+        EcrireTexteCellule(p, r, ".", true, kAlignCentre, horizontal, texte);
+      }
+      TDessinImp::DessinerBordures(p, r, kBordCadre);
+    }
+    bloc.AvancerLignes(1, false);
+    l->LigneSuivante();
+  }
+  return true;
+}
+
+// ---- The screen --------------------------------------------------------------------------
+
+TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionListe(parent) {
+  setObjectName("FicheImpDebutCours");
+  Taille = {555, 635};
+  Titre = Q(EcrImpDebutCoursTitreFenetre);
+  TitrePage = EcrImpDebutCoursTitrePage.Texte();
+  // Its kind is known once its key is given: with neither teacher nor
+  // diploma there is nothing for either key.
+  if (NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 1) == 0 &&
+      NombreRessourcesDuGenre(TypeGenreRessource::Classe, 1) == 0)
+    MessageRefus = Q(DebutCours_Aucune);
+}
+
+void TFicheImpDebutCours::showEvent(QShowEvent* e) {
+  genre_ = ContientCle("CLASSES") ? 4 : 3;
+  TFicheImpressionListe::showEvent(e);
+}
+
+std::unique_ptr<TRapportListeVT> TFicheImpDebutCours::CreerRapport() {
+  auto rapport = std::make_unique<TRapportListeVT>();
+  imprimable_ = new TImprimableDebutCours(*rapport);
+  CouleursParDefaut();
+  return rapport;
+}
+
+void TFicheImpDebutCours::CouleursParDefaut() {
+  if (!imprimable_) return;
+  imprimable_->CouleurPresence = CouleurPresenceParDefaut();
+  imprimable_->CouleurFond = 0xFF000014;
+  imprimable_->CouleurAlternee = 0xFF000000;
+  PeindrePanneaux();
+}
+
+void TFicheImpDebutCours::PeindrePanneaux() {
+  const uint32_t couleurs[] = {imprimable_->CouleurPresence, imprimable_->CouleurFond, imprimable_->CouleurAlternee};
+  for (int i = 0; i < 3; ++i)
+    if (panneaux_[size_t(i)])
+      panneaux_[size_t(i)]->setStyleSheet(
+          QStringLiteral("background-color: %1; border: 1px solid black;").arg(CouleurImp(couleurs[i]).name()));
+}
+
+void TFicheImpDebutCours::ApresChargement() {
+  const TypeGenreRessource genre = genre_ == 4 ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur;
+  const uint32_t tout = NombreRessourcesDuGenre(genre, 1);
+  Panneau()->FixerNombreSelection(uint32_t(InfosListe(genre_).Selection.size()), true);
+  Panneau()->FixerNombreExtraction(NombreRessourcesDuGenre(genre, 2), true);
+  Panneau()->FixerNombreTout(tout, true);
+  if (const TProprietes* p = ProprietesDefinition) {
+    imprimable_->UneRessourceParPage = p->LireBoolean("UneRessourceParPage", false);
+    imprimable_->CouleurPresence = p->LireCardinal("CouleurPresence", imprimable_->CouleurPresence);
+    imprimable_->CouleurFond = p->LireCardinal("CouleurFond", imprimable_->CouleurFond);
+    imprimable_->CouleurAlternee = p->LireCardinal("CouleurAlternee", imprimable_->CouleurAlternee);
+  }
+  auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Couleur) + QStringLiteral(" "));
+  auto* lg = new QGridLayout(couleurs);
+  lg->addWidget(new QLabel(Q(DebutCours_Semaine)), 0, 0);
+  lg->addWidget(new QLabel(Q(DebutCours_Fond)), 1, 0);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton;
+    b->setFixedSize(40, 20);
+    panneaux_[size_t(i)] = b;
+    connect(b, &QPushButton::clicked, this, [this, i] {
+      uint32_t* cibles[] = {&imprimable_->CouleurPresence, &imprimable_->CouleurFond, &imprimable_->CouleurAlternee};
+      const QColor q = CouleurImp(*cibles[i]);
+      uint32_t c = uint32_t(q.red()) | uint32_t(q.green()) << 8 | uint32_t(q.blue()) << 16;
+      if (ChoisirCouleur(c)) *cibles[i] = c;
+      PeindrePanneaux();
+    });
+    lg->addWidget(b, i == 0 ? 0 : 1, i == 2 ? 2 : 1);
+  }
+  auto* retablir = new QPushButton(Q(DebutCours_Retablir));
+  connect(retablir, &QPushButton::clicked, this, [this] { CouleursParDefaut(); });
+  lg->addWidget(retablir, 2, 0, 1, 3);
+  auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Disposition) + QStringLiteral(" "));
+  auto* ld = new QVBoxLayout(disposition);
+  uneParPage_ = new QCheckBox(Q(genre_ == 4 ? EcrImpDebutCours_UnDiplomeParPage : EcrImpDebutCours_UnProfesseurParPage));
+  uneParPage_->setChecked(imprimable_->UneRessourceParPage);
+  connect(uneParPage_, &QCheckBox::clicked, this, [this](bool b) { imprimable_->UneRessourceParPage = b; });
+  ld->addWidget(uneParPage_);
+  auto* page = new QWidget;
+  auto* lp = new QVBoxLayout(page);
+  lp->setContentsMargins(0, 0, 0, 0);
+  lp->addWidget(couleurs);
+  lp->addWidget(disposition);
+  lp->addStretch(1);
+  Panneau()->PlacerDansOptions(page);
+  PeindrePanneaux();
+  auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesDebutCours>(
+      Panneau()->Transfert(), kSorteDebutCours, Panneau()->ListeParametrable()->Liste(), genre_);
+  gestionnaire->ConstruireListes();
+  FixerGestionnaire(std::move(gestionnaire));
+}
+
+void TFicheImpDebutCours::done(int resultat) {
+  const bool visible = isVisible();
+  TFicheImpressionListe::done(resultat);
+  if (!visible || !ProprietesDefinition || !imprimable_) return;
+  TProprietes& p = *ProprietesDefinition;
+  p.EchangerBoolean("UneRessourceParPage", imprimable_->UneRessourceParPage, 1);
+  p.EchangerCardinal("CouleurPresence", imprimable_->CouleurPresence, 1);
+  p.EchangerCardinal("CouleurFond", imprimable_->CouleurFond, 1);
+  p.EchangerCardinal("CouleurAlternee", imprimable_->CouleurAlternee, 1);
+}
+
+bool TFicheImpDebutCours::Imprimer(int numeroBouton) {
+  Construire();
+  TRapportListeVT& rapport = *RapportListe();
+  struct Fin {
+    TRapportListeVT& r;
+    ~Fin() { r.MasquerPatience(); }
+  } fin{rapport};
+  rapport.AfficherPatience(3);
+  TCardinalDynArray ressources;
+  TListeImp::ListeRessources(uint8_t(genre_ == 4 ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur),
+                             uint8_t(Panneau()->ChoixDonnees()), ressources);
+  imprimable_->Ressources.assign(ressources.begin(), ressources.end());
+  imprimable_->ColonnesChoisies.clear();
+  TQLSkinListeParametrable& editeur = *Panneau()->ListeParametrable();
+  for (int32_t i = 1; i <= editeur.NombreColonnesDansZone(); ++i)
+    imprimable_->ColonnesChoisies.push_back({editeur.IdentifiantColonne(i).toStdString(), editeur.LargeurColonneImprimee(i)});
+  return rapport.Executer(numeroBouton == 1);
+}
+
+void EnregistrerImpressionDebutCours() {
+  EnregistrerFicheImpression("TFicheImpDebutCours", [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
+    return std::make_unique<TFicheImpDebutCours>(parent);
+  });
+}
+
+}  // namespace vt

@@ -1,0 +1,146 @@
+// The teachers' presence print over three teachers with placed courses:
+// their presence weeks and days, the presence-weeks list and the calendar
+// of presence days written to PDF from the run button, and each print's
+// own settings kept across a change of print and a closing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/PortsImpression.h"
+#include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+
+namespace vt::essai {
+namespace {
+
+class ImpPresenceEnseignants : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    ConstruireTableColonnes(false);
+    uint32_t rang = 1;
+    for (const char* id : {"ColProfNom", "ColProfPrenom", "ColProfNbJoursPresent", "ColProfPresents"}) {
+      auto d = RechercherDefinitionColonne(5, id);
+      ASSERT_TRUE(d) << id;
+      d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee);
+      d->Rang = rang++;
+      ASSERT_TRUE(ModifierDefinitionColonne(*d));
+    }
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+  }
+  void TearDown() override {
+    PortsImpression().EntreesListe = {};
+    DetruireTableColonnes();
+    ImpressionEmplois::TearDown();
+  }
+  // Runs the screen to a PDF file (all the teachers); its text.
+  QString EnPDF(TFicheImpEnseignantDomaineDePresence& f, const QString& fichier) {
+    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+        [&](std::string& nom, const std::string&, const std::string&, const std::string&, bool) {
+          nom = fichier.toStdString();
+          return true;
+        });
+    f.Rapport()->DroitImpression = false;
+    f.Rapport()->DroitPDF = true;
+    f.Rapport()->LierImprimanteListe(f.Panneau());
+    f.Panneau()->LireOptions();
+    f.Panneau()->BoutonDonnees(2)->click();
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    EXPECT_TRUE(QFile::exists(fichier));
+    EXPECT_TRUE(PDFValide(fichier));
+    return TexteDuPDFImprime(fichier);
+  }
+  static int Pages(const QString& fichier) { return PagesDuPDF(fichier); }
+};
+
+TEST_F(ImpPresenceEnseignants, SemainesEtJoursDePresence) {
+  EXPECT_EQ(SemainesPresenceEnseignant(profs[0]), Sem(1, 30));
+  const TDateTime lundi = EncoderDate(2026, 9, 7), mercredi = lundi + 2;
+  EXPECT_TRUE(EnseignantPresentLe(profs[0], lundi, 1));
+  // PETIT teaches on Wednesdays only, weeks 1 to 30.
+  EXPECT_FALSE(EnseignantPresentLe(profs[2], lundi, 1));
+  EXPECT_TRUE(EnseignantPresentLe(profs[2], mercredi, 1));
+  EXPECT_FALSE(EnseignantPresentLe(profs[2], mercredi + 7 * 30, 31));
+  EXPECT_EQ(NombreJoursPresenceEnseignant(profs[2]), 30);
+}
+
+TEST_F(ImpPresenceEnseignants, SemainesPuisCalendrierEnPDF) {
+  QTemporaryDir dossier;
+  TProprietes proprietes;
+  {
+    TFicheImpEnseignantDomaineDePresence f;
+    ASSERT_TRUE(f.MessageRefus.isEmpty());
+    f.FixerDefinition({"PROFESSEURS", "PRESENCE"}, &proprietes, nullptr);
+    f.show();
+    EXPECT_FALSE(f.EstCalendrier());
+    EXPECT_EQ(f.Panneau()->Choix().nombre[2], 3u);
+    const QString fichier = dossier.path() + "/semaines.pdf";
+    const QString texte = EnPDF(f, fichier);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(Pages(fichier), 1);
+    for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) EXPECT_TRUE(texte.contains(nom)) << nom;
+    // PETIT's thirty Wednesdays.
+    EXPECT_TRUE(texte.contains("30")) << texte.left(800).toStdString();
+    if (const char* copie = std::getenv("VT_PDF_PRESENCE_SEMAINES")) QFile::copy(fichier, copie);
+  }
+  EXPECT_FALSE(proprietes.LireBoolean("EstCalendrier", true));
+  EXPECT_TRUE(proprietes.Existe("SemainePresence.Couleur"));
+  {
+    TFicheImpEnseignantDomaineDePresence f;
+    f.FixerDefinition({"PROFESSEURS", "PRESENCE"}, &proprietes, nullptr);
+    f.show();
+    f.BoutonCalendrier()->click();
+    EXPECT_TRUE(f.EstCalendrier());
+    const QString fichier = dossier.path() + "/calendrier.pdf";
+    const QString texte = EnPDF(f, fichier);
+    // A page a teacher, its name over its calendar.
+    EXPECT_EQ(Pages(fichier), 3);
+    EXPECT_TRUE(texte.contains("PETIT"));
+    EXPECT_TRUE(texte.contains("Septembre")) << texte.left(800).toStdString();
+    if (const char* copie = std::getenv("VT_PDF_PRESENCE_CALENDRIER")) QFile::copy(fichier, copie);
+  }
+  EXPECT_TRUE(proprietes.LireBoolean("EstCalendrier", false));
+  EXPECT_TRUE(proprietes.LireBoolean("Calendrier.AvecNumeroSemaine", false));
+  EXPECT_TRUE(proprietes.Existe("Calendrier.OptionsRapport"));
+  EXPECT_TRUE(proprietes.Existe("SemainePresence.OptionsRapport"));
+}
+
+TEST_F(ImpPresenceEnseignants, ChaqueImpressionGardeSesReglages) {
+  TProprietes proprietes;
+  TFicheImpEnseignantDomaineDePresence f;
+  f.FixerDefinition({"PROFESSEURS", "PRESENCE"}, &proprietes, nullptr);
+  f.show();
+  f.Panneau()->Paysage()->click();
+  f.FixerCouleur(0, 0x0000FF);
+  f.BoutonCalendrier()->click();
+  f.Panneau()->Portrait()->click();
+  f.CaseNumeroSemaine()->click();
+  f.BoutonSemaines()->click();
+  EXPECT_TRUE(f.Panneau()->Paysage()->isChecked());
+  EXPECT_EQ(f.Couleur(0), 0x0000FFu);
+  f.BoutonCalendrier()->click();
+  EXPECT_TRUE(f.Panneau()->Portrait()->isChecked());
+  EXPECT_FALSE(f.CaseNumeroSemaine()->isChecked());
+  f.done(QDialog::Rejected);
+  EXPECT_FALSE(proprietes.LireBoolean("Calendrier.AvecNumeroSemaine", true));
+  EXPECT_EQ(proprietes.LireCardinal("SemainePresence.Couleur", 0), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace vt::essai
