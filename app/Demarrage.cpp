@@ -9,6 +9,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "app/InstallationCoquille.h"
 #include "app/InstallationSuiviCFA.h"
+#include "app/ImpressionCoursListeProgramme.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -38,6 +39,7 @@
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
+#include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 #include "messaging/mail/InstallationMessagerie.h"
@@ -91,6 +93,8 @@ void EnregistrerUnites() {
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionCoursListe();
+  InstallerImpressionCoursListe();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.

@@ -6,6 +6,71 @@
 
 namespace vt::impcours {
 
+namespace {
+constexpr std::string_view kIdentifiants[NombreColonnes] = {
+    "ColCoursBidon", "ColCoursRegroupement", "ColCoursDuree", "ColCoursDureePlaceeSurPeriode",
+    "ColCoursDureeAnnuelle", "ColCoursPeriode", "ColCoursJourHeure", "ColCoursFractionnement", "ColCoursMobile",
+    "ColCoursNbSeance", "ColCoursEtat", "ColCoursTypologie", "ColCoursCouleur", "ColCoursMatiere",
+    "ColCoursProf", "ColCoursClasse", "ColCoursSalle", "ColCoursSite", "ColCoursEff", "ColCoursEffCalcule",
+    "ColCoursPond", "ColCoursPondT2", "ColCoursProprietaire", "ColCoursProfil", "ColCoursMemo",
+    "ColCoursDemandeReservation", "ColCoursStatusExportVerdane", "ColCoursDernierModifiant",
+    "ColCoursDateModif", "ColCoursDerniereModif", "ColCoursRespecterPause"};
+}  // namespace
+
+Colonne PositionColonne(std::string_view identifiant) {
+  for (int i = 0; i < NombreColonnes; ++i)
+    if (kIdentifiants[i] == identifiant) return Colonne(i);
+  return ColBidon;
+}
+
+bool ColonneImprimee(Colonne c) { return c != ColBidon && c != ColNbSeance && c != ColProfil; }
+
+bool ColonneDisponible(std::string_view identifiant, const ConditionsColonnes& conditions) {
+  switch (PositionColonne(identifiant)) {
+    case ColBidon: return false;
+    case ColSite: return conditions.avecSites;
+    case ColProf: return conditions.consulterEnseignants;
+    case ColPondT2: return conditions.ponderationT2;
+    case ColDemandeReservation: return conditions.demandesReservation;
+    default: return true;
+  }
+}
+
+bool ColonneObligatoire(std::string_view identifiant) {
+  const Colonne c = PositionColonne(identifiant);
+  return c == ColDuree || c == ColMatiere || c == ColProf;
+}
+
+int TexteDeColonne(Colonne c) {
+  switch (c) {
+    case ColRegroupement: return TxLibelle;
+    case ColDuree: return TxDuree;
+    case ColDureePlaceeSurPeriode: return TxDureePlacee;
+    case ColDureeAnnuelle: return TxDureeAnnuelle;
+    case ColPeriode: return TxPeriode;
+    case ColJourHeure: return TxJourHeure;
+    case ColFractionnement: return TxFixeVariable;
+    case ColMobile: return TxMobilite;
+    case ColEtat: return TxEtat;
+    case ColTypologie: return TxTypologie;
+    case ColMatiere: return TxMatiere;
+    case ColProf: return TxProf;
+    case ColClasse: return TxClasse;
+    case ColSalle: return TxSalle;
+    case ColSite: return TxSite;
+    case ColEff: return TxEff;
+    case ColEffCalcule: return TxEffCalcule;
+    case ColPond: return TxPond;
+    case ColPondT2: return TxPondT2;
+    case ColProprietaire: return TxProprietaire;
+    case ColMemo: return TxMemo;
+    case ColDernierModifiant: return TxModifiant;
+    case ColDateModif: return TxDateModif;
+    case ColDerniereModif: return TxDerniereModif;
+    default: return -1;
+  }
+}
+
 void LigneCours::Effacer() {
   for (auto& t : textes) t.clear();
   styles.fill(0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
@@ -30,6 +31,20 @@ enum Colonne : int {
   ColDemandeReservation, ColStatusExport, ColDernierModifiant, ColDateModif, ColDerniereModif, ColRespecterPause,
   NombreColonnes
 };
+
+// The position of a column identifier in the course column set; ColBidon
+// for an unknown one.
+Colonne PositionColonne(std::string_view identifiant);
+// Whether a printed column has a drawing routine (the placeholder, the
+// session count and the profile have none).
+bool ColonneImprimee(Colonne c);
+struct ConditionsColonnes {
+  bool avecSites = false, consulterEnseignants = true, ponderationT2 = false, demandesReservation = false;
+};
+bool ColonneDisponible(std::string_view identifiant, const ConditionsColonnes& conditions);
+bool ColonneObligatoire(std::string_view identifiant);
+// The text of the column held in a row, -1 for a column without one.
+int TexteDeColonne(Colonne c);
 
 // The texts of a row, in the order of the row record.
 enum Texte : int {

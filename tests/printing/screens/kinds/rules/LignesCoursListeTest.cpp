@@ -334,3 +334,26 @@ TEST(LignesCours, CapaciteDepasseeSaufPourUnPere) {
 
 }  // namespace
 }  // namespace vt::impcours
+
+namespace vt::impcours {
+namespace {
+
+TEST(ColonnesCoursListe, PositionsOffertesEtObligatoires) {
+  EXPECT_EQ(PositionColonne("ColCoursRespecterPause"), ColRespecterPause);
+  EXPECT_EQ(PositionColonne("ColCoursStatusExportVerdane"), ColStatusExport);
+  EXPECT_EQ(PositionColonne("Inconnue"), ColBidon);
+  for (auto c : {ColBidon, ColNbSeance, ColProfil}) EXPECT_FALSE(ColonneImprimee(c));
+  ConditionsColonnes sans{false, false, false, false};
+  EXPECT_FALSE(ColonneDisponible("ColCoursBidon", sans));
+  for (auto id : {"ColCoursSite", "ColCoursProf", "ColCoursPondT2", "ColCoursDemandeReservation"}) {
+    EXPECT_FALSE(ColonneDisponible(id, sans)) << id;
+    EXPECT_TRUE(ColonneDisponible(id, {true, true, true, true})) << id;
+  }
+  EXPECT_TRUE(ColonneObligatoire("ColCoursProf"));
+  EXPECT_FALSE(ColonneObligatoire("ColCoursSalle"));
+  EXPECT_EQ(TexteDeColonne(ColSite), TxSite);
+  EXPECT_EQ(TexteDeColonne(ColCouleur), -1);
+}
+
+}  // namespace
+}  // namespace vt::impcours
