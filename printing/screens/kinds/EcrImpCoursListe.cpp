@@ -83,9 +83,8 @@ void TReglagesCoursListe::Lire(const TProprietes& p) {
   redondance = p.LireBoolean("AvecRedondance", false);
   // Both details saved on by an older run: the session detail gives way.
   if (parSeance && parPeriode) parSeance = false;
-  etats = ic::EtatsParDefaut;
-  if (p.Existe("EtatsCoursImprimes")) const_cast<TProprietes&>(p).EchangerOctet("EtatsCoursImprimes", etats, 0);
-  etats &= 0x1F;
+  // One byte, the low one of what is stored; missing, the default stays.
+  etats = uint8_t(p.LireInteger("EtatsCoursImprimes", ic::EtatsParDefaut) & 0x1F);
 }
 
 void TReglagesCoursListe::Ecrire(TProprietes& p) const {
