@@ -9,6 +9,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "app/InstallationCoquille.h"
 #include "app/InstallationSuiviCFA.h"
+#include "app/ImpressionCoursListeProgramme.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "ui/lists/columns/InstallationColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -46,6 +47,7 @@
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpDebutCours.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
@@ -123,6 +125,8 @@ void EnregistrerUnites() {
   EnregistrerImpressionCalendrier();
   EnregistrerImpressionDebutCours();
   EnregistrerImpressionEnseignantDomaineDePresence();
+  EnregistrerImpressionCoursListe();
+  InstallerImpressionCoursListe();
   // The label prints' preview window.
   InstallerApercuEtiquettes();
   // The timetable print screen of the GRILLEKVD keys.

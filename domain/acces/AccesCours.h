@@ -208,6 +208,13 @@ uint32_t EffectifCalcule();
 // week - 1). The excluded resource is skipped.
 bool SemainesSurEffectif(uint32_t cours, uint64_t semaines, uint32_t exclue, std::array<int32_t, 52>& excedents,
                          uint64_t& semainesExcedent);
+// On at least one week of W, the course's headcount exceeds the capacity of
+// its rooms (the walk above, no resource left out).
+inline bool CapaciteDepasseeCours(uint32_t cours, uint64_t semaines) {
+  std::array<int32_t, 52> excedents{};
+  uint64_t semainesExcedent = 0;
+  return SemainesSurEffectif(cours, semaines, 0, excedents, semainesExcedent);
+}
 // Every week of the weeks has a value at most the limit.
 bool ExcedentBorne(int32_t limite, const std::array<int32_t, 52>& valeurs, uint64_t semaines);
 
