@@ -1,5 +1,6 @@
 #include "app/Demarrage.h"
 
+#include <QApplication>
 #include <utility>
 
 #include "app/EnregistrementMoteur.h"
@@ -34,6 +35,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "screens/planning/plannings/PlanningJour.h"
@@ -88,6 +90,8 @@ void EnregistrerUnites() {
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();
+  // Timetables just published are shown in the supervision of the site.
+  PortsDefinitionImpression().AfficherPagesPubliees = [] { CommandeSupervisionPagesWeb(QApplication::activeWindow()); };
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionFeuillePresence();
