@@ -35,6 +35,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "publishing/rules/ArbrePublication.h"
 #include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
@@ -87,6 +88,8 @@ void EnregistrerUnites() {
   // The resource commands keep the generated passwords' length where the
   // establishment's security page keeps it.
   PortsCommandesRessources().ModifierLongueurMotDePasse = ModifierLongueurMotDePasseEspaces;
+  // Every base read brings its publication parameter tree into line.
+  InstallerArbrePublication();
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();

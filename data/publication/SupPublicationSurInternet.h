@@ -12,6 +12,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 
 #include "data/commun/TableEntite.h"
 #include "services/contrats/ServiceVT_PublicationSurInternet.h"
@@ -64,13 +65,21 @@ class TNoeudsConserves {
 extern void* XiPublicationSurInternet;
 
 class TNetPublicationSurInternet : public TNetXiVT {
-  VT_TABLE_XI_COPIEE_SANS_SQL(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
+  VT_TABLE_XI_COPIEE(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
                               TypePublicationSurInternetXi, 5)
-  // Older files have the same layout.
+  // Older files have the same layout; their texts are read by their length
+  // byte, so what older programs left beyond it is never seen.
   VT_TABLE_XI_SANS_LECTEUR
+
+  // The tree brought into line with the default one, by the layer that
+  // declares it.
+  void ApresLecture() override;
 
   TNoeudsConserves NoeudsConserves;
 };
+
+// What the table does after it was read; empty, nothing.
+std::function<void(TNetPublicationSurInternet& table)>& ApresLecturePublicationSurInternet();
 
 void EnregistrerTablePublicationSurInternet();
 
