@@ -49,14 +49,7 @@ TypeMagasinArbre MagasinArbreDeLaTable(TNetPublicationSurInternet& table) {
     return r;
   };
   m.Chercher = [t](uint32_t pere, const std::string& nom, uint32_t indice) -> uint32_t {
-    void* xi = t->Xi();
-    if (!xi) return 0;
-    TPositionXi position(xi);
-    auto& cle = static_cast<TypePublicationSurInternetXi*>(xi)->Noeud;
-    cle.IdentPere = pere;
-    cle.Nom.Definir(nom);
-    cle.Indice = indice;
-    return ChercherExact(xi, IndexPublicationNoeud) ? XiArticleCourant(xi) : 0;
+    return t->Xi() ? ChercherNoeud(pere, nom, indice, t->Xi()) : 0;
   };
   m.Creer = [t](const TypeNoeudArbre& n) -> uint32_t {
     uint32_t cree = 0;

@@ -151,7 +151,9 @@ TFicheHTML::TFicheHTML(TParametresFicheHTML parametres, QWidget* parent)
   pile->addWidget(panneau, 1);
   pile->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(EcrWeb_SupConstFermer1), "Fermer"}}));
 
-  // Without the highlighting there is nothing to count nor to filter.
+  // Without the highlighting there is nothing to count nor to filter, and
+  // the form is shorter by the summary.
+  resize(560, evidence_ ? 520 : 430);
   resume_->setVisible(evidence_);
   cocheModifies_->setVisible(evidence_);
   cocheAJour_->setVisible(evidence_);

@@ -107,7 +107,6 @@ class FicheHTMLEssai : public ::testing::Test {
 
 TEST_F(FicheHTMLEssai, CountsAndFiltersThatNeverShowNothing) {
   TFicheHTML fiche(parametres_, nullptr);
-  fiche.resize(560, 520);
   fiche.show();
   EXPECT_EQ(fiche.LabelModifies(0)->text(), "1");
   EXPECT_EQ(fiche.LabelModifies(1)->text(), "0");
