@@ -68,15 +68,15 @@ bool LirePublicationSurInternet(uint32_t numero, TypePublicationSurInternetXi& n
   return LireEnregistrement(XiPublicationSurInternet, numero, &noeud, sizeof noeud);
 }
 
-uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice) {
-  if (!XiPublicationSurInternet) return 0;
-  TPositionXi position(XiPublicationSurInternet);
-  auto& cle = static_cast<TypePublicationSurInternetXi*>(XiPublicationSurInternet)->Noeud;
+uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice, void* xi) {
+  if (!xi) xi = XiPublicationSurInternet;
+  if (!xi) return 0;
+  TPositionXi position(xi);
+  auto& cle = static_cast<TypePublicationSurInternetXi*>(xi)->Noeud;
   cle.IdentPere = pere;
   cle.Nom.Definir(nom);
   cle.Indice = indice;
-  return ChercherExact(XiPublicationSurInternet, IndexPublicationNoeud) ? XiArticleCourant(XiPublicationSurInternet)
-                                                                          : 0;
+  return ChercherExact(xi, IndexPublicationNoeud) ? XiArticleCourant(xi) : 0;
 }
 
 }  // namespace vt

@@ -85,7 +85,8 @@ void EnregistrerTablePublicationSurInternet();
 
 void InitialiserPublicationSurInternet(TypePublicationSurInternetXi& noeud);
 bool LirePublicationSurInternet(uint32_t numero, TypePublicationSurInternetXi& noeud);
-// The node (parent, name, index), 0 when none.
-uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice);
+// The node (parent, name, index) of the current table, or of the table
+// whose handle is given; 0 when none.
+uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice, void* xi = nullptr);
 
 }  // namespace vt
