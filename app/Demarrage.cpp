@@ -1,5 +1,6 @@
 #include "app/Demarrage.h"
 
+#include <QApplication>
 #include <utility>
 
 #include "app/EnregistrementMoteur.h"
@@ -39,6 +40,8 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "publishing/rules/ArbrePublication.h"
+#include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
@@ -101,9 +104,13 @@ void EnregistrerUnites() {
   // The resource commands keep the generated passwords' length where the
   // establishment's security page keeps it.
   PortsCommandesRessources().ModifierLongueurMotDePasse = ModifierLongueurMotDePasseEspaces;
+  // Every base read brings its publication parameter tree into line.
+  InstallerArbrePublication();
   // The print definitions of every print key, and the user's print
   // properties in the per-user stream through them.
   InstallerDefinitionsImpressionGraphiques();
+  // Timetables just published are shown in the supervision of the site.
+  PortsDefinitionImpression().AfficherPagesPubliees = [] { CommandeSupervisionPagesWeb(QApplication::activeWindow()); };
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionsRessources();

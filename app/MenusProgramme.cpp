@@ -65,6 +65,7 @@
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/FicheEnvoiMail.h"
+#include "publishing/site/PagesWeb.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "screens/selection/affichages/CoursDuJour.h"
@@ -110,6 +111,9 @@ VT_TEXTE(EcrMenusRetirerSelectionDemandes, "Retirer la sélection de l'extractio
 VT_TEXTE(EcrMenusDefinirExtractionDemandes, "Définir une extraction...")
 VT_TEXTE(EcrMenusSelectionnerToutesDemandes, "Tout sélectionner")
 VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
+VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
+VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
+VT_TEXTE(EcrMenusDossierPublication, "Dossier de publication...")
 
 namespace {
 
@@ -207,6 +211,21 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
         fichier->addAction(Q(EcrMenusEnvoiMail), [affichage] { CommandeEnvoiMail(false, affichage()); });
     envoiMail->setObjectName("CmdEnvoiMail");
     SuivreEtat(fichier, envoiMail, [affichage] { return BaseChargee() && CommandeEnvoiMail(true, affichage()); });
+  }
+  {
+    // The published web site: its pages, their supervision, its folder;
+    // each command checks the site folder first.
+    fichier->addSeparator();
+    QAction* creation = fichier->addAction(Q(EcrMenusCreationPagesWeb), [] { CommandeCreationPagesWeb(); });
+    creation->setObjectName("CmdCreationPagesWeb");
+    SuivreEtat(fichier, creation, BaseChargee);
+    QAction* supervision =
+        fichier->addAction(Q(EcrMenusSupervisionPagesWeb), [&ecran] { CommandeSupervisionPagesWeb(&ecran); });
+    supervision->setObjectName("CmdSupervisionPagesWeb");
+    SuivreEtat(fichier, supervision, BaseChargee);
+    QAction* dossier = fichier->addAction(Q(EcrMenusDossierPublication), [&ecran] { AfficherDossierDestination(&ecran); });
+    dossier->setObjectName("CmdDossierPublication");
+    SuivreEtat(fichier, dossier, BaseChargee);
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });

@@ -12,6 +12,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 
 #include "data/commun/TableEntite.h"
 #include "services/contrats/ServiceVT_PublicationSurInternet.h"
@@ -64,19 +65,28 @@ class TNoeudsConserves {
 extern void* XiPublicationSurInternet;
 
 class TNetPublicationSurInternet : public TNetXiVT {
-  VT_TABLE_XI_COPIEE_SANS_SQL(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
+  VT_TABLE_XI_COPIEE(TNetPublicationSurInternet, TypePublicationSurInternetStocke,
                               TypePublicationSurInternetXi, 5)
-  // Older files have the same layout.
+  // Older files have the same layout; their texts are read by their length
+  // byte, so what older programs left beyond it is never seen.
   VT_TABLE_XI_SANS_LECTEUR
+
+  // The tree brought into line with the default one, by the layer that
+  // declares it.
+  void ApresLecture() override;
 
   TNoeudsConserves NoeudsConserves;
 };
+
+// What the table does after it was read; empty, nothing.
+std::function<void(TNetPublicationSurInternet& table)>& ApresLecturePublicationSurInternet();
 
 void EnregistrerTablePublicationSurInternet();
 
 void InitialiserPublicationSurInternet(TypePublicationSurInternetXi& noeud);
 bool LirePublicationSurInternet(uint32_t numero, TypePublicationSurInternetXi& noeud);
-// The node (parent, name, index), 0 when none.
-uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice);
+// The node (parent, name, index) of the current table, or of the table
+// whose handle is given; 0 when none.
+uint32_t ChercherNoeud(uint32_t pere, const std::string& nom, uint32_t indice, void* xi = nullptr);
 
 }  // namespace vt

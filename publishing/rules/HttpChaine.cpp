@@ -34,7 +34,8 @@ std::string THttpChaine::DomaineEnTexte(const TypeDomaineHebdomadaire& domaine) 
 
 std::string THttpChaine::EnsembleEnTexte(const std::bitset<88>& ensemble, int32_t nombre) {
   std::string t;
-  for (int32_t k = 0; k < nombre && k < 88; ++k) t += ensemble.test(size_t(k)) ? '1' : '0';
+  // Character k (from 1) for element k, as week k of a domain.
+  for (int32_t k = 1; k <= nombre && k < 88; ++k) t += ensemble.test(size_t(k)) ? '1' : '0';
   return t;
 }
 

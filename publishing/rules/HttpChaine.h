@@ -24,7 +24,7 @@ class THttpChaine {
   static std::string CouleurEnTexte(uint32_t couleur);
   // 52 characters, character k for week k.
   static std::string DomaineEnTexte(const TypeDomaineHebdomadaire& domaine);
-  // N characters, character k for element k (0 to 87).
+  // N characters, character k (from 1) for element k.
   static std::string EnsembleEnTexte(const std::bitset<88>& ensemble, int32_t nombre);
   static std::string OctetEnHexa(uint8_t octet);
   // Each pair of hexadecimal digits becomes one character; false for a text

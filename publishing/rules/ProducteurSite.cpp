@@ -169,6 +169,25 @@ TypeDomaineHebdomadaire SemainesDuFichier(const TypeFichierWeb& f, const TypeSou
   return source.semainesDesMois(f.mois);
 }
 
+bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource genre, std::string_view nom) {
+  const std::string dossier = DossierGenre(dossierSite, genre);
+  const std::string xml = CheminDansDossier(dossier, nom, "xml");
+  if (xml.empty()) return false;
+  std::string octets;
+  TypeFichierGrille grille;
+  std::error_code ec;
+  if (LireTout(xml, octets) && LireFichierGrille(octets, grille)) {
+    // A name that would leave the folder gives an empty path: skipped.
+    for (const TypeImagePubliee& image : grille.images)
+      if (const std::string png = CheminDansDossier(dossier, image.nom, "png"); !png.empty()) fs::remove(png, ec);
+    for (const std::string& gif : grille.imagesGif)
+      if (const std::string chemin = CheminDansDossier(dossier, gif, "gif"); !chemin.empty()) fs::remove(chemin, ec);
+  }
+  ec.clear();
+  fs::remove(xml, ec);
+  return !ec && !fs::exists(xml, ec);
+}
+
 std::array<bool, 3> DossiersPresents(std::string_view dossierSite) {
   std::array<bool, 3> r{};
   std::error_code ec;

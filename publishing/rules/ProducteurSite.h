@@ -89,6 +89,11 @@ int32_t NombreGrillesModifiees(std::string_view dossierSite, const TypeSourceSit
 // The weeks of a file's period (the weeks of its months for months).
 TypeDomaineHebdomadaire SemainesDuFichier(const TypeFichierWeb& f, const TypeSourceSite& source);
 
+// Deletes a grid file of a kind folder with the images it lists (PNG, and
+// the GIF of older sites); a name that is no plain file name deletes
+// nothing. False when the grid file could not be deleted.
+bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource genre, std::string_view nom);
+
 // Which of the three kind folders exist.
 std::array<bool, 3> DossiersPresents(std::string_view dossierSite);
 

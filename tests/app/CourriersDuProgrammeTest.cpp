@@ -56,18 +56,7 @@ class CourriersDuProgramme : public essai::SessionSurDisque {
     QTest::qWait(ms);
     QApplication::processEvents();
   }
-  TEcranPrincipal* Ouvrir(Programme& programme) {
-    programme.application.Demarrer();
-    CapturerMessages();
-    const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
-                                         Crochets([](TPasswordDlgSkinee& d) {
-                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                                         }));
-    EXPECT_EQ(statut, -1);
-    Attendre();
-    return programme.application.EcranPrincipal();
-  }
+  TEcranPrincipal* Ouvrir(Programme& programme) { return OuvrirSession(programme); }
   // The models tab clicked in the strip, then its letters display.
   static void AllerAuxLettres(TEcranPrincipal* ecran) {
     TQLControleOngletsEtAffichages* bandeau = ecran->ControleOnglets();

@@ -1,3 +1,4 @@
+#include "publishing/site/PagesWeb.h"
 #include "tests/app/TablesCrochets.h"
 
 #include "foundation/services/CrochetsEcrans.h"
@@ -75,6 +76,7 @@ void LireCrochetsDesListes(TCrochetsLus& crochets) {
   VT_TABLE(TPortAffichageCourant, PortAffichageCourant());
   VT_TABLE(TypePortsListeGroupes, PortsListeGroupes());
   VT_TABLE(TPortPublipostage, PortPublipostage());
+  VT_TABLE(TPortsPagesWeb, PortsPagesWeb());
   VT_TABLE(TPortsListesCursus, PortsListesCursus());
 #undef VT_TABLE
   // The screen hooks of the computations below the screens, read through

@@ -344,9 +344,9 @@ TEST_F(ParametresEtablissement, LesGrillesSuiventLaPauseDejeuner) {
 }
 
 // The password length is stored in the publication settings and read by the
-// resource service's hook; a length never set shows 12.
+// resource service's hook; a new base's tree holds 12.
 TEST_F(ParametresEtablissement, LongueurDesMotsDePasse) {
-  EXPECT_EQ(LongueurMotDePasseEspaces(), 0u);
+  EXPECT_EQ(LongueurMotDePasseEspaces(), 12u);
   auto page = Page<TFicheParametresGenerauxSecurite>();
   EXPECT_TRUE(page->Bouton(2)->isChecked());
   QTest::mouseClick(page->Bouton(0), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/ApplicationEssai.h"
 #include "tests/data/tables/BaseTables.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::essai {
 
@@ -70,6 +73,21 @@ class SessionSurDisque : public BaseSurDisque {
       };
     };
     return c;
+  }
+  // The program started, its messages captured, and a session opened on the
+  // test's base with the login answered by Return and OK; its main window.
+  TEcranPrincipal* OuvrirSession(Programme& programme, int32_t attente = 200) {
+    programme.application.Demarrer();
+    CapturerMessages();
+    const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
+                                         Crochets([](TPasswordDlgSkinee& d) {
+                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                         }));
+    EXPECT_EQ(statut, -1);
+    QTest::qWait(attente);
+    QApplication::processEvents();
+    return programme.application.EcranPrincipal();
   }
   std::vector<std::string> messages;
   TCrochetsPatience patiences_;

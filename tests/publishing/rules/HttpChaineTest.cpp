@@ -16,7 +16,7 @@ TEST(HttpChaine, ValeursEnTexte) {
   EXPECT_EQ(THttpChaine::DomaineEnTexte(TypeDomaineHebdomadaire::Plage(2, 2)), "01" + std::string(50, '0'));
   std::bitset<88> deux;
   deux.set(2);
-  EXPECT_EQ(THttpChaine::EnsembleEnTexte(deux, 80), "001" + std::string(77, '0'));
+  EXPECT_EQ(THttpChaine::EnsembleEnTexte(deux, 80), "01" + std::string(78, '0'));
   EXPECT_EQ(THttpChaine::BooleenEnTexte(true), "true");
   EXPECT_EQ(THttpChaine::EntierEnTexte(12), "12");
   EXPECT_EQ(THttpChaine::EntierEnTexte(7, 3), "007");

@@ -1,6 +1,5 @@
 // The destination folder of the published site: what a new root page does
-// to the published pages (rename, copy proposed, nothing), the copy of a
-// site, and the dialog's choices over a temporary folder (a folder it made
+// to the published pages (rename, copy proposed, nothing), and the dialog's choices over a temporary folder (a folder it made
 // is removed only when left empty).
 
 #include <gtest/gtest.h>
@@ -12,7 +11,8 @@
 #include <QTemporaryDir>
 
 #include "base/parametres/ParametresConfiguration.h"
-#include "printing/dialogs/RepertoireDestination.h"
+#include "publishing/rules/DossierSite.h"
+#include "publishing/site/RepertoireDestination.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 
@@ -46,14 +46,6 @@ TEST(RepertoireDestination, WhatANewRootPageDoes) {
   };
   for (const Cas& c : cas) EXPECT_EQ(ChangementRacine(a, c.existe, c.nouvelle.toStdString()), c.attendu) << c.nom;
 
-  Ecrire(d.path() + "/site/_bandeau.js", "bandeau");
-  Ecrire(d.path() + "/site/pages/p1.htm", "page");
-  EXPECT_TRUE(CopierSitePublie((d.path() + "/site").toStdString(), (d.path() + "/copie").toStdString()));
-  EXPECT_TRUE(EstDossierSitePublie((d.path() + "/copie").toStdString()));
-  QFile p(d.path() + "/copie/pages/p1.htm");
-  ASSERT_TRUE(p.open(QIODevice::ReadOnly));
-  EXPECT_EQ(p.readAll(), "page");
-  EXPECT_FALSE(CopierSitePublie((d.path() + "/absent").toStdString(), (d.path() + "/x").toStdString()));
 }
 
 class FicheRepertoire : public ::testing::Test {
@@ -127,7 +119,8 @@ TEST_F(FicheRepertoire, ChoicesOverATemporaryFolder) {
   reponse = (d.path() + "/nouveau/accueil.htm").toStdString();
   fiche.Modifier();
   EXPECT_EQ(questions, 1);
-  EXPECT_TRUE(EstDossierSitePublie((d.path() + "/nouveau").toStdString()));
+  EXPECT_TRUE(SiteExiste((d.path() + "/nouveau").toStdString()));
+  EXPECT_TRUE(QFileInfo::exists(d.path() + "/nouveau/accueil.htm")) << "the root page under its new name";
   // A folder already holding a site: no question.
   reponse = (d.path() + "/site/accueil.htm").toStdString();
   fiche.Modifier();

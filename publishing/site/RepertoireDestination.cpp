@@ -1,8 +1,7 @@
-#include "printing/dialogs/RepertoireDestination.h"
+#include "publishing/site/RepertoireDestination.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "publishing/rules/DossierSite.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -40,40 +40,6 @@ void Silencieux(const std::function<void()>& appel) {
 
 }  // namespace
 
-bool EstDossierSitePublie(const std::string& dossier) {
-  return QFileInfo::exists(QDir(QString::fromStdString(dossier)).filePath("_bandeau.js"));
-}
-
-bool CopierSitePublie(const std::string& de, const std::string& vers) {
-  const QDir source(QString::fromStdString(de)), cible(QString::fromStdString(vers));
-  if (!source.exists() || !QDir().mkpath(cible.absolutePath())) return false;
-  bool tout = true;
-  QDirIterator it(source.absolutePath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString chemin = it.next();
-    const QString relatif = source.relativeFilePath(chemin);
-    const QString destination = cible.filePath(relatif);
-    if (it.fileInfo().isDir()) {
-      tout = QDir().mkpath(destination) && tout;
-      continue;
-    }
-    // Written beside, then renamed: a failed copy leaves no half file.
-    const QString temporaire = destination + ".tmp";
-    QFile::remove(temporaire);
-    if (!QFile::copy(chemin, temporaire)) {
-      tout = false;
-      continue;
-    }
-    QFile::remove(destination);
-    if (!QFile::rename(temporaire, destination)) {
-      QFile::remove(temporaire);
-      tout = false;
-    }
-  }
-  return tout;
-}
-
 TypeChangementRacine ChangementRacine(const std::string& ancienneRacine, bool ancienneExiste,
                                       const std::string& nouvelleRacine) {
   if (!ancienneExiste) return TypeChangementRacine::Rien;
@@ -83,7 +49,7 @@ TypeChangementRacine ChangementRacine(const std::string& ancienneRacine, bool an
                    QFileInfo(QString::fromStdString(nouvelleRacine)).fileName()
                ? TypeChangementRacine::Renommer
                : TypeChangementRacine::Rien;
-  return EstDossierSitePublie(nouveau.toStdString()) ? TypeChangementRacine::Rien
+  return SiteExiste(nouveau.toStdString()) ? TypeChangementRacine::Rien
                                                       : TypeChangementRacine::ProposerCopie;
 }
 
@@ -194,7 +160,7 @@ void TFicheRepertoireDestination::Modifier() {
     case TypeChangementRacine::ProposerCopie:
       if (Dialogues().ConfirmerCopie && Dialogues().ConfirmerCopie()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        CopierSitePublie(dossier.toStdString(), DossierDe(choisi).toStdString());
+        CopierSite(racine_, choisi);
         QApplication::restoreOverrideCursor();
       }
       break;

@@ -1,8 +1,9 @@
 #pragma once
 // The destination folder of the published site: its folder and root page
 // (kept in the base's configuration), the choice of another root page by an
-// administrator, moving or copying the published pages, and the switch that
-// highlights modified pages. Shown by the publishing when its folder cannot
+// administrator, moving or copying the published pages (as the site folder's
+// rules copy a site), and the switch that highlights modified pages. Shown
+// by the main menu's command, and by the publishing when its folder cannot
 // be used.
 
 #include <QDialog>
@@ -35,12 +36,6 @@ VT_TEXTE(EcrParametrePreferenceDossierHTMLVoulezVousCopier,
 VT_TEXTE(EcrParametrePreferenceDossierHTMLCopieEnCours, "Copie des pages publiées en cours...")
 inline const TChaineRessource RepDestValider{"SupConstValider", "Valider"};
 inline const TChaineRessource RepDestFermer{"SupConstFermer", "Fermer"};
-
-// Whether a folder holds a published site (its "_bandeau.js").
-bool EstDossierSitePublie(const std::string& dossier);
-// Copies every file and folder of the published site into `vers`; false
-// when a file could not be copied.
-bool CopierSitePublie(const std::string& de, const std::string& vers);
 
 // What choosing another root page does to the published pages.
 enum class TypeChangementRacine { Rien, Renommer, ProposerCopie };

@@ -1,0 +1,89 @@
+// The web commands in the running program: "Supervision des pages Web" and
+// the destination folder reached from the main menu with the mouse, each
+// screen looked at and closed; "Création des pages Web" tells the planner
+// why it does not publish while the print screens do not offer it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "publishing/site/FicheHTML.h"
+#include "publishing/site/PagesWeb.h"
+#include "publishing/site/RepertoireDestination.h"
+#include "services/contrats/ServiceVT_ParametresBase.h"
+#include "tests/app/SessionEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+class PagesWebDuProgramme : public essai::SessionSurDisque {
+ protected:
+  // The "Fichier" menu opened with the mouse, then the entry named.
+  static void Choisir(TEcranPrincipal* ecran, const char* nom) {
+    QMenuBar* barre = ecran->menuBar();
+    QAction* action = barre->findChild<QAction*>(nom);
+    ASSERT_NE(action, nullptr) << nom;
+    QMenu* menu = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+    ASSERT_TRUE(action->isEnabled()) << nom;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
+  essai::Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const std::string index = Chemin("site/index.htm");
+  ServiceParametresConfiguration()->ModifierFichierRacineHTML(index);
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossierCaptures = captures && *captures ? captures : "/tmp";
+
+  bool supervisee = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* fiche = qobject_cast<TFicheHTML*>(w);
+                          ASSERT_NE(fiche, nullptr);
+                          supervisee = true;
+                          EXPECT_TRUE(fiche->Lignes().empty());
+                          fiche->grab().save(dossierCaptures + "/programme-supervision-pages-web.png");
+                          fiche->reject();
+                        },
+                        [&](QWidget* w) {
+                          auto* fiche = qobject_cast<TFicheRepertoireDestination*>(w);
+                          ASSERT_NE(fiche, nullptr);
+                          EXPECT_EQ(QDir::fromNativeSeparators(fiche->EditPath()->text()).toStdString(),
+                                    Chemin("site"));
+                          fiche->grab().save(dossierCaptures + "/programme-dossier-publication.png");
+                          fiche->reject();
+                        }});
+  Choisir(ecran, "CmdSupervisionPagesWeb");
+  QTRY_VERIFY_WITH_TIMEOUT(supervisee, 5000);
+  // The supervision made the site folder.
+  EXPECT_TRUE(std::filesystem::is_directory(Chemin("site")));
+  Choisir(ecran, "CmdDossierPublication");
+  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 5000);
+
+  messages.clear();
+  Choisir(ecran, "CmdCreationPagesWeb");
+  QTRY_VERIFY_WITH_TIMEOUT(!messages.empty(), 2000);
+  EXPECT_EQ(messages.back(), EcrWebPublicationIndisponible.Texte());
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
