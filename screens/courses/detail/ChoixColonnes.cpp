@@ -71,7 +71,7 @@ void TFicheChoixColonne::Remplir() {
   auto remplir = [this](QListWidget* liste, const std::vector<size_t>& positions) {
     liste->clear();
     for (size_t p : positions) {
-      const TColonne& c = colonnes_.Colonne(p);
+      const TColonneFenetre& c = colonnes_.Colonne(p);
       QString texte = QString::fromStdString(c.titre);
       if (deuxColonnes_ && !c.titreCourt.empty()) texte = QString::fromStdString(c.titreCourt) + "\t" + texte;
       auto* e = new QListWidgetItem(texte, liste);
@@ -94,8 +94,8 @@ void TFicheChoixColonne::Deplacer(int sens) {
   const int ligne = affichees_->currentRow();
   const int autre = ligne + sens;
   if (ligne < 0 || autre < 0 || autre >= affichees_->count()) return;
-  TColonne& a = colonnes_.Colonne(size_t(affichees_->item(ligne)->data(Qt::UserRole).toULongLong()));
-  TColonne& b = colonnes_.Colonne(size_t(affichees_->item(autre)->data(Qt::UserRole).toULongLong()));
+  TColonneFenetre& a = colonnes_.Colonne(size_t(affichees_->item(ligne)->data(Qt::UserRole).toULongLong()));
+  TColonneFenetre& b = colonnes_.Colonne(size_t(affichees_->item(autre)->data(Qt::UserRole).toULongLong()));
   std::swap(a.rang, b.rang);
   // Two shown columns with one order number keep the move visible.
   if (a.rang == b.rang) (sens < 0 ? b : a).rang += 1;

@@ -21,7 +21,7 @@ size_t TColonnes::Position(const std::string& identifiant) const {
 
 void TColonnes::Sauver(TProprietes& proprietes) const {
   proprietes.Vider();
-  for (const TColonne& c : colonnes_) {
+  for (const TColonneFenetre& c : colonnes_) {
     auto* enfant = Nouveau<TProprietes>();
     enfant->AjouterValeur("Rang", ValeurPropDepuisCardinal(c.rang));
     enfant->AjouterValeur("Visible", ValeurPropDepuisBoolean(c.visible));
@@ -31,7 +31,7 @@ void TColonnes::Sauver(TProprietes& proprietes) const {
 }
 
 void TColonnes::Charger(const TProprietes& proprietes) {
-  for (TColonne& c : colonnes_) {
+  for (TColonneFenetre& c : colonnes_) {
     TypeValeurProp entree;
     if (!proprietes.Chercher(c.identifiant, entree) || entree.genre != tvProprietes || !entree.proprietes) continue;
     const TProprietes& enfant = *entree.proprietes;

@@ -13,7 +13,7 @@ namespace vt {
 
 class TProprietes;
 
-struct TColonne {
+struct TColonneFenetre {
   std::string identifiant;
   std::string titre;
   std::string titreCourt;
@@ -30,9 +30,9 @@ class TColonnes {
   size_t Nombre() const noexcept { return colonnes_.size(); }
   // 1-based; 0 when absent.
   size_t Position(const std::string& identifiant) const;
-  TColonne& Colonne(size_t position) { return colonnes_.at(position - 1); }
-  const TColonne& Colonne(size_t position) const { return colonnes_.at(position - 1); }
-  const std::vector<TColonne>& Liste() const noexcept { return colonnes_; }
+  TColonneFenetre& Colonne(size_t position) { return colonnes_.at(position - 1); }
+  const TColonneFenetre& Colonne(size_t position) const { return colonnes_.at(position - 1); }
+  const std::vector<TColonneFenetre>& Liste() const noexcept { return colonnes_; }
   void Vider() { colonnes_.clear(); }
 
   // Empties the target first.
@@ -46,7 +46,7 @@ class TColonnes {
   std::vector<size_t> PositionsDisponibles() const;
 
  private:
-  std::vector<TColonne> colonnes_;
+  std::vector<TColonneFenetre> colonnes_;
 };
 
 inline void CopierColonnes(const TColonnes& source, TColonnes& destination) { destination = source; }

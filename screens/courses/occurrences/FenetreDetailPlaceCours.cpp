@@ -199,7 +199,7 @@ void TFicheDetailPlaceCours::AppliquerColonnes() {
   int visuel = 0;
   for (size_t p : ordre) entete->moveSection(entete->visualIndex(int(p - 1)), visuel++);
   for (size_t p = 1; p <= colonnes_.Nombre(); ++p) {
-    const TColonne& c = colonnes_.Colonne(p);
+    const TColonneFenetre& c = colonnes_.Colonne(p);
     liste_->setColumnHidden(int(p - 1), !c.visible);
     if (c.visible) liste_->setColumnWidth(int(p - 1), int(std::min<uint32_t>(c.largeur, 2000)));
   }
