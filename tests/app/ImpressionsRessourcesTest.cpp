@@ -3,6 +3,7 @@
 // print; run to PDF it writes a file that pdfinfo and qpdf accept, whose
 // text holds the rows. Each screen is grabbed for a look.
 #include <QCheckBox>
+#include <memory>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,13 +67,18 @@ class ImpressionsRessources : public ListeProfesseurs {
     bool vue = false;
     auto essais = std::make_shared<int>(0);
     auto attendre = std::make_shared<std::function<void()>>();
-    *attendre = [&, essais, attendre] {
+    // Held weakly by itself: a strong hold was a cycle that never freed it,
+    // and a timer left after the return must not touch this frame.
+    std::weak_ptr<std::function<void()>> faible = attendre;
+    *attendre = [&, essais, faible] {
+      const auto suite = faible.lock();
+      if (!suite) return;
       if (auto* f = Modale<T>()) {
         vue = true;
         agir(*f);
         if (f->isVisible()) f->reject();
       } else if (++*essais < 200) {
-        QTimer::singleShot(25, *attendre);
+        QTimer::singleShot(25, *suite);
       }
     };
     QTimer::singleShot(25, *attendre);
