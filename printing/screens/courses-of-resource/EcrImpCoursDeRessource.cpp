@@ -1020,9 +1020,14 @@ void TFicheImpCoursDeRessource::CreerRapport() {
     auto cible = std::make_unique<TCibleMailImprimanteCoursDeRessource>(*rapport_, *imprimable_);
     if (mode_ == 0) TextesEmailCumul(cible->OptionsEmail(), genre_);
     else TextesEmailKVD(cible->OptionsEmail(), genre_);
-    const TOptionsEmail* o = &cible->OptionsEmail();
     const uint8_t genreImp = GenreRessourceDeGenre(genre_);
-    auto retenue = [o, genreImp](uint32_t r, int32_t passe) { return o->RessourceConcernee(r, genreImp, passe); };
+    // The mail target is read from the report at each call: the report owns
+    // it and may replace it (a target linked again without mail).
+    TRapportOldListeVT* rapport = rapport_.get();
+    auto retenue = [rapport, genreImp](uint32_t r, int32_t passe) {
+      const auto* mail = dynamic_cast<const TCibleMailImprimanteCoursDeRessource*>(rapport->Cibles().Cible(kCibleMail));
+      return !mail || mail->OptionsEmail().RessourceConcernee(r, genreImp, passe);
+    };
     imprimable_->SourceCumulRetenue = retenue;
     imprimable_->SourceKVDRetenue = retenue;
     cibleEmail_ = cible.get();
