@@ -15,6 +15,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/RelationRessources.h"
 #include "printing/DessinImp.h"
+#include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
@@ -154,10 +155,7 @@ int32_t TImprimableDebutCours::EcrireTitre(TBlocImpression& bloc, bool dessiner)
   if (l && titre.isEmpty()) titre = Q(NomRessource(l->Ressource()));
   if (l && l->EstSuite()) titre += QStringLiteral(" ") + Q(DebutCours_Suite);
   const TRectImp zone = bloc.RectLignes(0, 1);
-  const QRect r(zone.Gauche, zone.Haut, zone.Largeur(), 1 << 20);
-  const QRect mesure = p.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
-  if (dessiner) p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titre);
-  return mesure.height();
+  return EcrireTexteSurLaLargeur(p, zone, titre, dessiner);
 }
 
 int32_t TImprimableDebutCours::HauteurEnteteListe(TBlocImpression& bloc, bool) {

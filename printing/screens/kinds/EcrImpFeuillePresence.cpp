@@ -16,6 +16,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/fiche/FicheCours.h"
 #include "printing/DessinImp.h"
+#include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/screens/kinds/rules/FeuillePresence.h"
@@ -99,16 +100,6 @@ int32_t TImprimableFeuillePresence::HauteurLigneListe(TBlocImpression&) {
   return 3 * Options().HauteurLigne();
 }
 
-namespace {
-// The heading written over the block's width, cut at blanks; its height.
-int32_t EcrireEntete(QPainter& p, const TRectImp& zone, const QString& texte, bool dessiner) {
-  const QRect r(zone.Gauche, zone.Haut, zone.Largeur(), 1 << 20);
-  const QRect mesure = p.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
-  if (dessiner) p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
-  return mesure.height();
-}
-}  // namespace
-
 int32_t TImprimableFeuillePresence::HauteurEnteteListe(TBlocImpression& bloc, bool) {
   QPainter& p = PeintreDuBloc(bloc);
   AppliquerPolice(bloc);
@@ -116,7 +107,7 @@ int32_t TImprimableFeuillePresence::HauteurEnteteListe(TBlocImpression& bloc, bo
   gras.setBold(true);
   p.setFont(gras);
   const TListe* l = ListeCourante();
-  const int32_t texte = EcrireEntete(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), false);
+  const int32_t texte = EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), false);
   return texte + int32_t(std::lround(Options().HauteurLigne() / 2.0)) + Options().HauteurLigne();
 }
 
@@ -129,7 +120,7 @@ void TImprimableFeuillePresence::ImprimerEnteteListe(TBlocImpression& bloc, bool
   p.setFont(gras);
   p.setPen(Qt::black);
   const TListe* l = ListeCourante();
-  bloc.HauteurUtilisee += EcrireEntete(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
+  bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(TexteEntete(l && l->EstSuite())), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
   ImprimerLigneTitres(bloc, {Q(FeuillePresence_Nom), Q(EcrImpFeuillePresenceSignature)}, kAlignCentre);
 }

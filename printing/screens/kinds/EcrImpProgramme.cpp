@@ -15,6 +15,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/DessinImp.h"
+#include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
@@ -119,16 +120,6 @@ void TImprimableProgramme::PreparerColonnes(TBlocImpression& bloc) {
   liste->Colonnes().RepartirLargeur();
 }
 
-namespace {
-// The title written over the block's width, cut at blanks; its height.
-int32_t EcrireTitreProgramme(QPainter& p, const TRectImp& zone, const QString& texte, bool dessiner) {
-  const QRect r(zone.Gauche, zone.Haut, zone.Largeur(), 1 << 20);
-  const QRect mesure = p.boundingRect(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
-  if (dessiner) p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
-  return mesure.height();
-}
-}  // namespace
-
 int32_t TImprimableProgramme::HauteurEnteteListe(TBlocImpression& bloc, bool) {
   QPainter& p = PeintreDuBloc(bloc);
   AppliquerPolice(bloc);
@@ -136,7 +127,7 @@ int32_t TImprimableProgramme::HauteurEnteteListe(TBlocImpression& bloc, bool) {
   gras.setBold(true);
   p.setFont(gras);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
-  const int32_t titre = l ? EcrireTitreProgramme(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
+  const int32_t titre = l ? EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), false) : 0;
   return titre + int32_t(std::lround(Options().HauteurLigne() / 2.0)) + Options().HauteurLigne();
 }
 
@@ -150,7 +141,7 @@ void TImprimableProgramme::ImprimerEnteteListe(TBlocImpression& bloc, bool) {
   p.setPen(Qt::black);
   const auto* l = dynamic_cast<const TListeDeProgrammes*>(ListeCourante());
   if (!l) return;
-  bloc.HauteurUtilisee += EcrireTitreProgramme(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
+  bloc.HauteurUtilisee += EcrireTexteSurLaLargeur(p, bloc.RectLignes(0, 1), Q(l->Titre()), true);
   bloc.HauteurUtilisee += int32_t(std::lround(bloc.HauteurLigne() / 2.0));
   if (l->SansContenu()) {
     QFont normale = p.font();
