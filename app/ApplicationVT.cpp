@@ -202,6 +202,11 @@ TApplicationVT::~TApplicationVT() {
   calcul_.reset();
   ecran_.reset();
   serveur_.reset();
+  // Input the platform queued for windows now gone still names this
+  // application's pointing devices: delivered now, it finds no window and is
+  // dropped; left queued, the next application of the process (the tests make
+  // one per test) would read it at its start through freed devices.
+  QCoreApplication::processEvents();
   instance = nullptr;
 }
 

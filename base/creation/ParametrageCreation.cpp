@@ -26,8 +26,12 @@ void TSupParametrageCreationBase::AppliquerALaBase(TNetBase* base) {
   // The grid first: the labels and the half-board place are counted in its places.
   DefinirGrille(PlacesParJour(), HeuresParJour);
   if (TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(base)) libelles->Initialiser();
-  if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(base))
+  // The lunch break was first counted on the grid current when the base was
+  // made, another base's: counted again on this one.
+  if (TParametresDemiPension* demiPension = ParametresDemiPensionDe(base)) {
+    demiPension->Initialiser();
     demiPension->PlaceDemiJournee = demiPension->PlaceMidi();
+  }
   for (const TApplicationCreation& application : Abonnements()) application(*base, *this);
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/Demarrage.h"
 #include "base/creation/ParametrageCreation.h"
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/temps/Grille.h"
 #include "base/product/RegistresProduit.h"
 #include "data/ressources/AccesRessources.h"
@@ -76,13 +79,17 @@ TEST_F(BaseDuProgramme, SallesReluesSurLeSiteParDefaut) {
 
 // What the grid dialog chose for a new base is what the base holds, and
 // reads back from its file: its working days (Sunday too: 190 is Monday to
-// Friday and Sunday), places per day and hours.
+// Friday and Sunday), places per day and hours. Its lunch break is counted
+// on its own grid, never on the grid of the base made before it (a 32-place
+// day's break, 12 to 20, lies outside a 12-place day).
 TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
   struct Cas {
     uint8_t jours;
     uint32_t placesParHeure, heures;
+    std::vector<uint32_t> dejeuner;  // start, end, length
   };
-  for (const Cas& cas : {Cas{62, 4, 8}, Cas{14, 1, 12}, Cas{126, 2, 10}, Cas{190, 2, 10}}) {
+  for (const Cas& cas : {Cas{62, 4, 8, {12, 20, 4}}, Cas{14, 1, 12, {5, 7, 1}}, Cas{126, 2, 10, {8, 12, 2}},
+                         Cas{190, 2, 10, {8, 12, 2}}}) {
     SCOPED_TRACE(int(cas.jours));
     TSupParametrageCreationBase creation;
     creation.JoursOuvres = cas.jours;
@@ -102,6 +109,9 @@ TEST_F(BaseDuProgramme, UneBaseNeuveGardeLaGrilleChoisie) {
       EXPECT_EQ(PlacesParJour(), cas.placesParHeure * cas.heures);
       EXPECT_EQ(HeuresParJour(), cas.heures);
       EXPECT_EQ(NombrePlaces(), uint32_t(TJourVT::NombreJours(cas.jours)) * cas.placesParHeure * cas.heures);
+      const TParametresDemiPension* dejeuner = ParametresDemiPensionDe(base_.get());
+      ASSERT_NE(dejeuner, nullptr);
+      EXPECT_EQ((std::vector<uint32_t>{dejeuner->Debut, dejeuner->Fin, dejeuner->Duree}), cas.dejeuner);
     };
     verifier("créée");
     base_->Enregistrer(nullptr);

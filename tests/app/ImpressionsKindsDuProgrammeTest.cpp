@@ -105,8 +105,9 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
   ASSERT_TRUE(QFile::exists(fichier));
   QProcess info;
   info.start("pdfinfo", {fichier});
-  if (info.waitForFinished(20000) && info.exitStatus() == QProcess::NormalExit)
+  if (info.waitForFinished(20000) && info.exitStatus() == QProcess::NormalExit) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+  }
   ecran_->close();
 }
 

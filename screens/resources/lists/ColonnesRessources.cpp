@@ -227,6 +227,12 @@ void TInfoColonneVTListeRessource::ModifierProprietaire(TInfoModificationCellule
   m.Avancer = true;
 }
 
+QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
+  QRect r = cellule;
+  if (liste) r.moveTopLeft(liste->viewport()->mapToGlobal(cellule.topLeft()));
+  return r;
+}
+
 void TInfoColonneVTListeRessource::ModifierFamille(TInfoModificationCellule& m) {
   if (EnCreation()) return;
   if (RefuserSiProtegee(m)) return;
@@ -234,9 +240,7 @@ void TInfoColonneVTListeRessource::ModifierFamille(TInfoModificationCellule& m) 
   const TypeGenreFamilles famille = g == TypeGenreRessource::Professeur ? GF_Professeurs
                                     : g == TypeGenreRessource::Salle   ? GF_Salles
                                                                        : GF_Classes;
-  QRect cellule = Cellule(m);
-  if (Liste) cellule.moveTopLeft(Liste->viewport()->mapToGlobal(cellule.topLeft()));
-  if (OuvrirChoixFamille(famille, {RessourceLigneListe()}, {}, cellule)) {
+  if (OuvrirChoixFamille(famille, {RessourceLigneListe()}, {}, CelluleEcran(Liste, Cellule(m)))) {
     SignalerModificationBase();
     ActualiserAffichageCourant(true, true, true, 1);
   }

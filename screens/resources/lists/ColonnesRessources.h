@@ -26,6 +26,11 @@
 namespace vt {
 
 class TFicheListeRessource;
+class TKvdCustomAbstractList;
+
+// A cell of the list's viewport in screen coordinates, where the pickers
+// and entries opened over it are placed.
+QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule);
 
 // How the list asks a column to change a cell, copied back after the routine.
 struct TInfoModificationCellule {

@@ -136,12 +136,6 @@ std::string TexteHintOccupation(bool annee) {
 
 QString NombreOuVide(int32_t valeur) { return valeur > 0 ? QString::number(valeur) : QString(); }
 
-QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
-  QRect r = cellule;
-  if (liste) r.moveTopLeft(liste->viewport()->mapToGlobal(cellule.topLeft()));
-  return r;
-}
-
 }  // namespace
 
 TPortsSuiviCFAProfesseurs& PortsSuiviCFAProfesseurs() {

@@ -119,12 +119,6 @@ QString HintColonneCFA(uint8_t numero, bool actualisee) {
   }
 }
 
-QRect CelluleEcran(TKvdCustomAbstractList* liste, const QRect& cellule) {
-  QRect r = cellule;
-  if (liste) r.moveTopLeft(liste->viewport()->mapToGlobal(cellule.topLeft()));
-  return r;
-}
-
 class TInfoColonneProfCFA : public TInfoColonneVTListeProfesseur {
  public:
   TInfoColonneProfCFA(TFicheListeProfesseursCFA* fiche, const QString& hint, uint8_t numero)
