@@ -40,6 +40,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/ChoixRendu.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "publishing/icalendar/FicheExportICal.h"
 #include "publishing/rules/ArbrePublication.h"
 #include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
@@ -130,6 +131,7 @@ void EnregistrerUnites() {
     return programmes;
   };
   EnregistrerImpressionCalendrier();
+  EnregistrerFicheExportICAL();
   EnregistrerImpressionDebutCours();
   EnregistrerImpressionEnseignantDomaineDePresence();
   EnregistrerImpressionCoursListe();

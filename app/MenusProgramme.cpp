@@ -62,6 +62,7 @@
 #include "screens/selection/Selecteurs.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/FicheEnvoiMail.h"
@@ -77,6 +78,7 @@ VT_TEXTE(EcrMenusExtraireRessourcesDuJour, "Extraire les ressources du jour")
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
 VT_TEXTE(EcrMenusImprimerFeuillePresence, "Imprimer la feuille de présence")
+VT_TEXTE(EcrMenusExportICal, "Exporter les emplois du temps en iCalendar...")
 VT_TEXTE(EcrMenusEnvoyer, "Envoyer")
 VT_TEXTE(EcrMenusRessources, "Ressources")
 VT_TEXTE(EcrMenusAffecterFamille, "Affecter une famille...")
@@ -185,6 +187,20 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     });
     feuille->setObjectName("CmdImprimerFeuillePresence");
     SuivreEtat(fichier, feuille, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
+    // The timetables of the current list's resources as iCalendar files,
+    // on the four tabs whose print definitions have the export.
+    auto ongletICal = [] {
+      const std::string onglet =
+          PortAffichageCourant().NomOngletCourant ? PortAffichageCourant().NomOngletCourant() : std::string();
+      return onglet == "PROFESSEURS" || onglet == "CLASSES" || onglet == "ETUDIANTS" || onglet == "SALLES"
+                 ? onglet
+                 : std::string();
+    };
+    QAction* iCal = fichier->addAction(Q(EcrMenusExportICal), [ongletICal] {
+      DefinitionImpressionApplication().ImprimerDefinition({ongletICal(), "EXPORTICAL"});
+    });
+    iCal->setObjectName("CmdExportICal");
+    SuivreEtat(fichier, iCal, [ongletICal] { return BaseChargee() && DroitExportICal() && !ongletICal().empty(); });
   }
   {
     // The mail merge of the current display: its letter and SMS actions,

@@ -1,0 +1,140 @@
+// The calendars of a small base written to a folder: a teacher's and a
+// class's files, their events read back by Debian's python3-icalendar, the
+// holidays, the folder that cannot be made, and the conversion to UTC.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/parametres/EnregistrementParametres.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "publishing/icalendar/ExportICal.h"
+#include "publishing/icalendar/FuseauHoraire.h"
+#include "tests/printing/product/EmploisEssai.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+size_t Compter(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+// What python3-icalendar reads of the file: the name, then one line per event.
+std::string LuParPython(const fs::path& chemin) {
+  std::string sortie;
+  FILE* p = popen(("/usr/bin/python3 " VT_LIRE_ICAL_PY " '" + chemin.string() + "'").c_str(), "r");
+  if (!p) return "popen";
+  char tampon[4096];
+  while (size_t n = fread(tampon, 1, sizeof tampon, p)) sortie.append(tampon, n);
+  return pclose(p) == 0 ? sortie : "python: " + sortie;
+}
+
+class ExportICal : public essai::BaseImpressions {
+ protected:
+  void EnregistrerAutresTables() override {
+    BaseImpressions::EnregistrerAutresTables();
+    EnregistrerParametresBaseProduit();
+    EnregistrerTableJoursFeries();
+  }
+  void SetUp() override {
+    BaseImpressions::SetUp();
+    ASSERT_TRUE(dossier_.isValid());
+    // The hour labels of the grid, as a new base gets them: 08h00, 08h30...
+    TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(base_.get());
+    ASSERT_NE(libelles, nullptr);
+    libelles->Initialiser();
+    dupont = Afficher(Creer(TypeGenreRessource::Professeur, "DUPONT"));
+    classe = Afficher(Creer(TypeGenreRessource::Classe, "TS1"));
+    salle = Salle("B12");
+    // Monday, places 2 to 4 (from the grid's third half-hour), weeks 1 to 30.
+    CoursPlace(2, {dupont, classe, salle});
+    // Tuesday, the class alone.
+    CoursPlace(20 + 6, {classe});
+    // A day off, then a week of holidays.
+    for (auto [debut, fin] : {std::pair{EncoderDate(2026, 11, 11), EncoderDate(2026, 11, 11)},
+                              std::pair{EncoderDate(2026, 12, 21), EncoderDate(2026, 12, 27)}}) {
+      TypeJourFerieXi j;
+      InitialiserJourFerie(j);
+      j.DateDebut = debut;
+      j.DateFin = fin;
+      uint32_t n = 0;
+      ASSERT_FALSE(Table("JOURFERIE")->CreerArticle(&j, n));
+    }
+  }
+  TypeOptionsExportICal Options() const { return {dossier_.path().toStdString(), false, false, false, false}; }
+
+  QTemporaryDir dossier_;
+  uint32_t dupont = 0, classe = 0, salle = 0;
+};
+
+TEST_F(ExportICal, UnFichierParRessourceAvecSesCoursEtLesCongesLusParUnAutreLecteur) {
+  TExportICAL e(Options());
+  TTableauIndices positions;
+  positions.AjouterFin(Position(dupont));
+  positions.AjouterFin(Position(classe));
+  ASSERT_TRUE(e.Exporter(positions));
+  ASSERT_EQ(e.FichiersEcrits().size(), 2u);
+
+  const fs::path fichierProf = fs::path(dossier_.path().toStdString()) / "DUPONT.ics";
+  const std::string prof = Lire(fichierProf);
+  ASSERT_FALSE(prof.empty());
+  EXPECT_EQ(prof.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  // Its one course on each of its 30 weeks, and both holidays.
+  EXPECT_EQ(Compter(prof, "BEGIN:VEVENT"), 32u);
+  EXPECT_EQ(Compter(prof, "SUMMARY;LANGUAGE=fr:TS1"), 30u) << "a teacher's summary names the classes";
+  EXPECT_EQ(Compter(prof, "LOCATION;LANGUAGE=fr:B12"), 30u);
+  EXPECT_NE(prof.find("DTSTART:20260907T090000\r\n"), std::string::npos) << prof.substr(0, 1500);
+  EXPECT_NE(prof.find("DTSTART;VALUE=DATE:20261111\r\nDTEND;VALUE=DATE:20261112"), std::string::npos);
+
+  const std::string lu = LuParPython(fichierProf);
+  EXPECT_EQ(lu.rfind("NAME|VT - DUPONT\n", 0), 0u) << lu.substr(0, 300);
+  EXPECT_NE(lu.find("|2026-09-07T09:00:00|2026-09-07T10:30:00|TS1|MATHEMATIQUES\n"), std::string::npos)
+      << lu.substr(0, 600);
+  EXPECT_NE(lu.find("|2026-12-21|2026-12-28|Vacances|"), std::string::npos);
+
+  // The class's file holds both its courses; the teacher's course keeps its
+  // teacher in the description.
+  const std::string cl = Lire(fs::path(dossier_.path().toStdString()) / "TS1.ics");
+  EXPECT_EQ(Compter(cl, "BEGIN:VEVENT"), 62u);
+  EXPECT_NE(cl.find("Enseignant : DUPONT"), std::string::npos);
+}
+
+TEST_F(ExportICal, DossierImpossibleEtHeuresEnUTC) {
+  TTableauIndices positions;
+  positions.AjouterFin(Position(dupont));
+  TypeOptionsExportICal o = Options();
+  o.repertoire = "/proc/veltaro/ical";
+  EXPECT_FALSE(TExportICAL(o).Exporter(positions)) << "a folder that cannot be made";
+
+  o = Options();
+  o.enUTC = true;
+  o.avecDate = true;
+  // A zone one hour ahead of UTC all year.
+  TExportICAL e(o, ConvertisseurUTC(QTimeZone(3600)));
+  ASSERT_TRUE(e.Exporter(positions));
+  ASSERT_EQ(e.FichiersEcrits().size(), 1u);
+  const std::string nom = fs::path(e.FichiersEcrits()[0]).filename().string();
+  EXPECT_EQ(nom.rfind("DUPONT_", 0), 0u) << nom;
+  EXPECT_EQ(nom.size(), std::string("DUPONT_dd-mm-yyyy.ics").size()) << nom;
+  const std::string texte = Lire(e.FichiersEcrits()[0]);
+  EXPECT_NE(texte.find("DTSTART:20260907T080000Z\r\n"), std::string::npos) << texte.substr(0, 1500);
+}
+
+}  // namespace
+}  // namespace vt
