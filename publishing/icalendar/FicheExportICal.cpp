@@ -163,7 +163,9 @@ void TFicheExportICAL::showEvent(QShowEvent* e) {
   if (!montre_) {
     montre_ = true;
     resize(559, 330);
-    setWindowTitle(QString::fromStdString(EcrExportICALTitre.Texte() + " " + MotDuGenre()));
+    const QString titre = QString::fromStdString(EcrExportICALTitre.Texte() + " " + MotDuGenre());
+    setWindowTitle(titre);
+    SetCaption(titre);
     ChargerOptions();
     choix_->Initialiser(GenreListe(), false, {}, {});
     repertoire_->setText(QString::fromStdString(Repertoire));
