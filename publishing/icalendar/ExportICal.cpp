@@ -112,9 +112,7 @@ const TExportICAL::TCoursLu& TExportICAL::Lire(uint32_t n) {
   lu.duree = c.duree ? c.duree : 1;
   lu.site = c.site;
   lu.modification = c.dateModif > 0 ? TamponDeDateLocale(c.dateModif) : std::string();
-  // The type "none" says nothing of the course.
   if (c.typologie) NomTypologieCours(c.typologie, lu.typologie);
-  if (lu.typologie == TexteTypologieAucun()) lu.typologie.clear();
   TCardinalDynArray relations;
   TRelationCours::RelationsDuCours(n, relations);
   std::vector<std::pair<std::string, TRessourceLue>> parNom;

@@ -95,7 +95,8 @@ TEST_F(ExportICal, UnFichierParRessourceAvecSesCoursEtLesCongesLusParUnAutreLect
   const std::string prof = Lire(fichierProf);
   ASSERT_FALSE(prof.empty());
   EXPECT_EQ(prof.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
-  // Its one course on each of its 30 weeks, and both holidays.
+  // Its one course on each of its 30 weeks, and both holidays; the summary
+  // names the classes and the course type.
   EXPECT_EQ(Compter(prof, "BEGIN:VEVENT"), 32u);
   EXPECT_EQ(Compter(prof, "SUMMARY;LANGUAGE=fr:TS1"), 30u) << "a teacher's summary names the classes";
   EXPECT_EQ(Compter(prof, "LOCATION;LANGUAGE=fr:B12"), 30u);
@@ -104,7 +105,7 @@ TEST_F(ExportICal, UnFichierParRessourceAvecSesCoursEtLesCongesLusParUnAutreLect
 
   const std::string lu = LuParPython(fichierProf);
   EXPECT_EQ(lu.rfind("NAME|VT - DUPONT\n", 0), 0u) << lu.substr(0, 300);
-  EXPECT_NE(lu.find("|2026-09-07T09:00:00|2026-09-07T10:30:00|TS1|MATHEMATIQUES\n"), std::string::npos)
+  EXPECT_NE(lu.find("|2026-09-07T09:00:00|2026-09-07T10:30:00|TS1 - Aucun|MATHEMATIQUES\n"), std::string::npos)
       << lu.substr(0, 600);
   EXPECT_NE(lu.find("|2026-12-21|2026-12-28|Vacances|"), std::string::npos);
 
