@@ -1,5 +1,7 @@
 #include "data/joursferies/SupJourFerie.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -152,8 +154,24 @@ bool JourFerieDansDomaine(uint16_t jour, const TypeDomaineHebdomadaire& domaine)
 void DomaineJoursFeries(int32_t jour, const TypeDomaineHebdomadaire& domaine, TypeDomaineHebdomadaire& resultat,
                         TDateTime reference) {
   resultat = DomaineVide;
-  for (int n = 1; n <= 52; ++n)
-    if (domaine.Contient(n) && EstJourFerie(TJourVT::DateJourSemaine(jour, n, reference))) resultat.Inclure(n);
+  const uint64_t semaines = domaine.Semaines();
+  if (semaines == 0 || !XiJourFerie || NombreEnregistrements(XiJourFerie) == 0) return;
+  // One walk over the holidays rather than a search per week: the occupation
+  // rates ask this for every placed course. Week n's day is premier + 7 (n - 1).
+  const TDateTime premier = TJourVT::DateJourSemaine(jour, 1, reference);
+  const int derniere = 63 - std::countl_zero(semaines);
+  const TDateTime limite = premier + 7.0 * (derniere - 1);
+  uint64_t feriees = 0;
+  TypeJourFerieXi j{};
+  TypeCurseurXi curseur;
+  XiCurseurPremier(curseur, XiJourFerie, IndexJourFerieDebut);
+  while (XiCurseurSuivantLire(curseur, &j) && Debut(j) <= limite) {
+    if (Fin(j) < premier) continue;
+    const int64_t de = std::max<int64_t>(0, int64_t(std::ceil((Debut(j) - premier) / 7.0)));
+    const int64_t a = std::min<int64_t>(derniere - 1, int64_t(std::floor((Fin(j) - premier) / 7.0)));
+    for (int64_t k = de; k <= a; ++k) feriees |= uint64_t(1) << (k + 1);
+  }
+  resultat = TypeDomaineHebdomadaire::DepuisEntier64(feriees & semaines);
 }
 
 namespace {

@@ -80,12 +80,9 @@ bool JourFerie(int32_t jour, int semaine) {
 // The weeks of the set whose weekday is a holiday.
 uint64_t SemainesFerieesDuJour(int32_t jour, uint64_t semaines) {
   if (!TTempsVT::JoursOuvres().EstJourOuvre(jour)) return 0;
-  uint64_t r = 0;
-  for (uint64_t s = semaines & D::MasqueSemaines; s; s &= s - 1) {
-    const int w = std::countr_zero(s);
-    if (JourFerie(jour, w)) r |= uint64_t(1) << w;
-  }
-  return r;
+  D feriees;
+  DomaineJoursFeries(jour, D::DepuisEntier64(semaines & D::MasqueSemaines), feriees, TTempsVT::PremiereDate());
+  return feriees.Semaines();
 }
 
 bool GenreAvecDejeuner(uint8_t genre) {

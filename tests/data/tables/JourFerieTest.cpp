@@ -74,6 +74,31 @@ TEST_F(JoursFeries, DatesTestsAndStoredRecord) {
   (void)vacances;
 }
 
+// The weeks whose weekday is a holiday, found in one walk over the holidays,
+// are those a day-by-day test finds: for a year of scattered holidays and
+// periods (one across the year's start, one beyond its end), every weekday,
+// a reference inside a week, and domains with holes.
+TEST_F(JoursFeries, SemainesDuJourFerieesCommeJourParJour) {
+  const TDateTime debutAnnee = Nov(2);
+  for (auto [de, a] : std::vector<std::pair<int, int>>{{-10, 3}, {11, 11}, {23, 29}, {52, 66}, {100, 100},
+                                                     {140, 141}, {200, 213}, {360, 400}})
+    ASSERT_NE(Ferie(debutAnnee + de, debutAnnee + a), 0u);
+  for (const TDateTime reference : {debutAnnee, debutAnnee + 3}) {
+    for (const uint64_t masque : std::vector<uint64_t>{TypeDomaineHebdomadaire::MasqueSemaines,
+                                                       0x0005500FF00AA0F2ull & TypeDomaineHebdomadaire::MasqueSemaines,
+                                                       uint64_t(1) << 52}) {
+      const auto domaine = TypeDomaineHebdomadaire::DepuisEntier64(masque);
+      for (int32_t jour = 1; jour <= 7; ++jour) {
+        TypeDomaineHebdomadaire attendu{}, trouve;
+        for (int n = 1; n <= 52; ++n)
+          if (domaine.Contient(n) && EstJourFerie(TJourVT::DateJourSemaine(jour, n, reference))) attendu.Inclure(n);
+        DomaineJoursFeries(jour, domaine, trouve, reference);
+        EXPECT_EQ(trouve.Semaines(), attendu.Semaines()) << "day " << jour << ", mask " << std::hex << masque;
+      }
+    }
+  }
+}
+
 TEST_F(JoursFeries, WorkingHolidaysAreCappedAndSkipNonWorkingDays) {
   Ferie(Nov(11), Nov(11));
   Ferie(Nov(21), Nov(29));  // a Saturday to a Sunday: five working days
