@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -302,9 +303,16 @@ void TFicheImpressionEtiquette::Preparer() {
   }
   QStringList familles = QFontDatabase::families();
   familles.sort(Qt::CaseInsensitive);
-  police_->addItems(familles);
-  const int indice = police_->findText(Q(o.Police.Nom), Qt::MatchFixedString);
-  police_->setCurrentIndex(indice >= 0 ? indice : police_->findText(police_->font().family()));
+  {
+    // Filling the list and showing the stored font are no choice of the
+    // planner's: the stored name stays as it is, also when this machine
+    // lacks that font and shows the family it is printed in.
+    const QSignalBlocker bloque(police_);
+    police_->addItems(familles);
+    int indice = police_->findText(Q(o.Police.Nom), Qt::MatchFixedString);
+    if (indice < 0) indice = police_->findText(QFontInfo(QFont(Q(o.Police.Nom))).family(), Qt::MatchFixedString);
+    police_->setCurrentIndex(indice);
+  }
   taillePolice_->setCurrentIndex(std::clamp(o.Police.TailleSouhaitee, 1, 20) - 1);
   gras_->setChecked(etiquettes_->Etiquette().AvecStyleBold);
   (o.OrdreParcours == kParcoursColonnes ? ordreHB_ : ordreGD_)->setChecked(true);

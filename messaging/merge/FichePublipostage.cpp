@@ -25,6 +25,7 @@
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
 #include "printing/CibleImprimante.h"
+#include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/product/CibleMailImprimanteVT.h"
@@ -51,6 +52,19 @@ namespace {
 
 void Avertir(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+
+// On a machine without a printer of its own the printer writes a PDF file,
+// which the planner names first: without a name the printer cannot start.
+// False when the planner gave none.
+bool SortieNommee(QPagedPaintDevice* peripherique) {
+  auto* imprimante = dynamic_cast<QPrinter*>(peripherique);
+  if (!imprimante || imprimante->outputFormat() != QPrinter::PdfFormat || !imprimante->outputFileName().isEmpty())
+    return true;
+  std::string dossier = TPDFQuarlo::DossierPDFParDefaut(), nom = EcrPublipostageTitre.Texte();
+  if (!TPDFQuarlo::ChoisirFichierPDF(dossier, nom, true)) return false;
+  imprimante->setOutputFileName(QString::fromStdString(nom + ".pdf"));
+  return true;
 }
 
 std::string Joindre(const std::vector<std::string>& textes, const char* separateur) {
@@ -115,7 +129,7 @@ IPtr<IResultat> TRapportPublipostage::Construire(QPagedPaintDevice* peripherique
       // Each letter sets its page size before the page it starts on.
       courrier_->MettreEnPagePeripherique(*peripherique);
       if (lettres == 0) {
-        if (!p.begin(peripherique)) return new TErreur(EcrPublipostageEnCours.Texte());
+        if (!p.begin(peripherique)) return new TErreur(EcrPublipostageImprimanteIndisponible.Texte());
       } else {
         peripherique->newPage();
       }
@@ -141,7 +155,9 @@ IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
     TCourrierHtml& mail = envoi.NouveauCourrier();
     mail.Destinataires(DEST_A).push_back(FormaterAdresse(d.Nom(), "", adresse));
     mail.Sujet = SupImpressionPublipostage_RS_ObjetMail;
-    courrier_->VersMhtml(mail, true);
+    // The letter is the mail's HTML part; its pictures go beside it as parts
+    // of the same related body.
+    courrier_->VersMhtml(mail.PartieCorps(), true);
     envois.emplace_back(i, courrier_->EcrireFlux());
     adresses.push_back(adresse);
   }
@@ -528,6 +544,10 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   }
   int32_t lettres = 0;
   if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
+    if (!SortieNommee(peripherique)) {
+      if (parti) rapport_.Archiver();
+      return parti;
+    }
     if (IPtr<IResultat> erreur = rapport_.Construire(peripherique, lettres)) {
       Avertir(erreur->Message());
       // Mails that left are archived all the same.

@@ -4,6 +4,8 @@
 // a letter merge, by label mode.
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -82,6 +84,12 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
 
 TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
   TProprietes proprietes;
+  const std::string police = "Police absente";
+  {
+    TImpressionEtiquettes stockees;
+    stockees.Imprimable().OptionsEtiquette().Police.Nom = police;
+    stockees.Sauver(proprietes);
+  }
   {
     TFicheImpressionEtiquette fiche;
     fiche.FixerDefinition({"SPECIAL", "ETIQUETTE"}, &proprietes, nullptr);
@@ -89,6 +97,9 @@ TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
     EXPECT_FALSE(fiche.EnPublipostage());
     EXPECT_FALSE(fiche.PanelContainer()->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.BoutonApercu()->isVisibleTo(&fiche));
+    // Opening the screen keeps the labels' font, one this machine lacks too.
+    EXPECT_EQ(fiche.Etiquettes().Imprimable().OptionsEtiquette().Police.Nom, police);
+    EXPECT_NE(fiche.findChild<QComboBox*>("ComboBoxNomPolice")->currentIndex(), -1);
     // A label 8 mm wide becomes 10 mm, with the width message.
     fiche.SaisirTaille(true, "8");
     EXPECT_EQ(fiche.Axe(true).Taille, etiquettes::TailleMinimale);
@@ -113,11 +124,18 @@ TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
     EXPECT_EQ(fiche.Axe(false).Nombre, 10);
     EXPECT_EQ(fiche.Visualisation()->NombreY, 10);
     Capturer(fiche, "etiquettes_configuration");
+    EXPECT_EQ(fiche.Etiquettes().Imprimable().OptionsEtiquette().Police.Nom, police);
     fiche.Annuler();
     fiche.Fermer();
   }
-  TypeValeurProp v;
-  EXPECT_FALSE(proprietes.Chercher("CibleEtiquetteImprimante", v));
+  {
+    // Cancelled: the stored set is as it was before the screen opened.
+    TImpressionEtiquettes relues, defaut;
+    relues.Charger(proprietes);
+    EXPECT_EQ(relues.Imprimable().OptionsEtiquette().Police.Nom, police);
+    ASSERT_NE(defaut.Axe(false).Nombre, 10);
+    EXPECT_EQ(relues.Axe(false).Nombre, defaut.Axe(false).Nombre);
+  }
   {
     TFicheImpressionEtiquette fiche;
     fiche.FixerDefinition({"SPECIAL", "ETIQUETTE"}, &proprietes, nullptr);
