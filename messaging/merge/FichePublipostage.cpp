@@ -120,16 +120,21 @@ IPtr<IResultat> TRapportPublipostage::Construire(QPagedPaintDevice* peripherique
   flux_.assign(size_t(n), std::nullopt);
   if (n == 0) return new TErreur(EcrPublipostageAucunDestinataire.Texte());
   QPainter p;
+  // A run that fails leaves no letter to archive.
+  auto echec = [this, n](const std::string& texte) -> IPtr<IResultat> {
+    flux_.assign(size_t(n), std::nullopt);
+    return new TErreur(texte);
+  };
   for (int32_t i = 0; i < n; ++i) {
     TDestinataire& d = *infos_->Destinataire(i);
     if (Cible != CiblePublipostageImprimante && !ImprimerDestinataire(d)) continue;
-    if (!Preparer(d)) return new TErreur(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
+    if (!Preparer(d)) return echec(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
     flux_[size_t(i)] = courrier_->EcrireFlux();
     if (peripherique) {
       // Each letter sets its page size before the page it starts on.
       courrier_->MettreEnPagePeripherique(*peripherique);
       if (lettres == 0) {
-        if (!p.begin(peripherique)) return new TErreur(EcrPublipostageImprimanteIndisponible.Texte());
+        if (!p.begin(peripherique)) return echec(EcrPublipostageImprimanteIndisponible.Texte());
       } else {
         peripherique->newPage();
       }
@@ -532,6 +537,8 @@ int32_t TFichePublipostage::PreparerDestinataires() {
 }
 
 bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
+  // What an earlier run built or mailed is not this run's to archive.
+  rapport_.Oublier();
   if (PreparerDestinataires() == 0) return false;
   if (rapport_.Cible == CiblePublipostageEmail && !ConfirmerEmail()) return false;
   bool parti = false;

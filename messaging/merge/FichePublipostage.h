@@ -102,6 +102,11 @@ class TRapportPublipostage {
   const std::string* FluxDestinataire(int32_t i) const;
   // The letter mailed with success to recipient i.
   const std::string* FluxEnvoye(int32_t i) const;
+  // The letters of an earlier run forgotten.
+  void Oublier() {
+    flux_.clear();
+    fluxEnvoyes_.clear();
+  }
   // Every letter that left archived as a sent letter; the number archived.
   // One that fails does not stop the others.
   int32_t Archiver();

@@ -98,6 +98,15 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
     fiche.show();
     fiche.grab().save(QString(captures) + "/fiche_publipostage.png");
   }
+  {
+    // A device that cannot start: nothing printed, nothing left to archive
+    // by a later run.
+    QPdfWriter impossible(QString::fromStdString((dossier / "absent" / "lettres.pdf").string()));
+    EXPECT_FALSE(fiche.ExecuterSur(&impossible));
+    EXPECT_EQ(fiche.Rapport().FluxDestinataire(0), nullptr);
+    EXPECT_EQ(fiche.Rapport().Archiver(), 0);
+    EXPECT_EQ(Archives(), 0u);
+  }
   const fs::path pdf = dossier / "lettres.pdf";
   {
     QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
