@@ -20,6 +20,7 @@
 #include "foundation/text/Format.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FichePublipostage.h"
+#include "printing/rules/ExceptionsImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/product/ImprimableEtiquette.h"
@@ -523,7 +524,17 @@ bool TFicheImpressionEtiquette::Imprimer(bool apercu) {
                                FicheImpressionEtiquette_RS_ContinuerImpression.Texte(),
                            FicheImpressionEtiquette_RS_Titre))
     return false;
-  return etiquettes_->Imprimer(table.get(), apercu);
+  return ImprimerEtiquettesOuDire(*etiquettes_, table.get(), apercu);
+}
+
+bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu) {
+  try {
+    return etiquettes.Imprimer(ressources, apercu);
+  } catch (const EExceptionImpression& e) {
+    AfficherBoiteDeDialogue(true, e.Message(), SupImpressionImpressionImpossible.Texte(), false, 0, 0, 0, nullptr,
+                            BD_OK, GB_Alerte);
+    return false;
+  }
 }
 
 void TFicheImpressionEtiquette::Annuler() {

@@ -173,6 +173,10 @@ class TFicheImpressionEtiquette : public TQLSkinFormImpression {
 // A label print's options from a property set the screen saved, its
 // orientation included.
 void ChargerOptionsEtiquettes(TImpressionEtiquettes& etiquettes, const TProprietes& p);
+// The labels printed (with the preview: shown); a print failure the engine
+// leaves to its caller (a printer that cannot start) is told to the planner
+// and answers false, rather than reaching the window system.
+bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu);
 
 // Registers the screen with the print definitions.
 void EnregistrerFicheImpressionEtiquette();

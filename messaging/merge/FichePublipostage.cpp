@@ -620,7 +620,7 @@ std::function<bool(const TTableRessourcesImp&)>& ImprimerEtiquettesPublipostage(
     TImpressionEtiquettes etiquettes;
     if (TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("EtiquettesPublipostage"))
       ChargerOptionsEtiquettes(etiquettes, *p);
-    return etiquettes.Imprimer(&table, false);
+    return ImprimerEtiquettesOuDire(etiquettes, &table, false);
   };
   return imprimer;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPrinter>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include "messaging/merge/FichePublipostage.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/CibleImprimante.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
@@ -169,6 +171,22 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   ASSERT_EQ(table->Nombre(), 2);
   EXPECT_EQ(table->Numero(0), durand);
   EXPECT_EQ(table->Genre(0), 0);
+  {
+    // A printer that cannot start (its file cannot be written): the planner
+    // is told why, and nothing reaches the window system.
+    auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(fiche.Etiquettes().Cibles().Cible(kCibleImprimante));
+    ASSERT_NE(imprimante, nullptr);
+    imprimante->Imprimante().setOutputFormat(QPrinter::PdfFormat);
+    imprimante->Imprimante().setOutputFileName(QString::fromStdString((dossier / "absent" / "e.pdf").string()));
+    fiche.Etiquettes().Rapport().FixerCible(imprimante, kCibleImprimante);
+    reponse = BD_ReponseOui;
+    boites.clear();
+    bool imprime = true;
+    EXPECT_NO_THROW(imprime = fiche.Valider(false));
+    EXPECT_FALSE(imprime);
+    ASSERT_FALSE(boites.empty());
+    EXPECT_NE(boites.back().find("Impression impossible"), std::string::npos) << boites.back();
+  }
   TCibleRapportPDF pdf(fiche.Etiquettes().Rapport(), 150, 150);
   pdf.OptionsPDF().DemanderFichier = false;
   pdf.OptionsPDF().RenduImage.Format = 1;
