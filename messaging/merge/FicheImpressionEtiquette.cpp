@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@
 #include "messaging/merge/FichePublipostage.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/CibleImprimante.h"
+#include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -527,7 +530,20 @@ bool TFicheImpressionEtiquette::Imprimer(bool apercu) {
   return ImprimerEtiquettesOuDire(*etiquettes_, table.get(), apercu);
 }
 
+bool SortieImprimanteNommee(QPrinter* imprimante, std::string nom) {
+  if (!imprimante || imprimante->outputFormat() != QPrinter::PdfFormat || !imprimante->outputFileName().isEmpty())
+    return true;
+  std::string dossier = TPDFQuarlo::DossierPDFParDefaut();
+  if (!TPDFQuarlo::ChoisirFichierPDF(dossier, nom, true)) return false;
+  imprimante->setOutputFileName(QString::fromStdString(nom + ".pdf"));
+  return true;
+}
+
 bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu) {
+  if (!apercu)
+    if (auto* c = dynamic_cast<TCibleRapportImprimante*>(etiquettes.Cibles().Cible(kCibleImprimante));
+        c && etiquettes.Rapport().Cible() == c && !SortieImprimanteNommee(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte()))
+      return false;
   try {
     return etiquettes.Imprimer(ressources, apercu);
   } catch (const EExceptionImpression& e) {

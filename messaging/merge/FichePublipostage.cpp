@@ -54,18 +54,6 @@ void Avertir(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
 
-// On a machine without a printer of its own the printer writes a PDF file,
-// which the planner names first: without a name the printer cannot start.
-// False when the planner gave none.
-bool SortieNommee(QPagedPaintDevice* peripherique) {
-  auto* imprimante = dynamic_cast<QPrinter*>(peripherique);
-  if (!imprimante || imprimante->outputFormat() != QPrinter::PdfFormat || !imprimante->outputFileName().isEmpty())
-    return true;
-  std::string dossier = TPDFQuarlo::DossierPDFParDefaut(), nom = EcrPublipostageTitre.Texte();
-  if (!TPDFQuarlo::ChoisirFichierPDF(dossier, nom, true)) return false;
-  imprimante->setOutputFileName(QString::fromStdString(nom + ".pdf"));
-  return true;
-}
 
 std::string Joindre(const std::vector<std::string>& textes, const char* separateur) {
   std::string r;
@@ -551,7 +539,7 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   }
   int32_t lettres = 0;
   if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
-    if (!SortieNommee(peripherique)) {
+    if (!SortieImprimanteNommee(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte())) {
       if (parti) rapport_.Archiver();
       return parti;
     }
