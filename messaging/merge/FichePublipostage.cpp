@@ -383,6 +383,10 @@ void TFichePublipostage::ConstruireModeles() {
   }
   const bool multi = infos_ && infos_->MultiDestinataire;
   modeles_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  // The count is of the models, heading rows left out.
+  modeles_->LibelleExtraction().Automatique = false;
+  modeles_->LibelleExtraction().SetCaption(
+      QString::number(std::count_if(lignes_.begin(), lignes_.end(), [](const TLigneModele& l) { return !l.EnTete; })));
   if (lignes_.empty()) {
     modeles_->hide();
     imprimer_->setEnabled(false);

@@ -28,6 +28,7 @@
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/letters/BaseCourriers.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/messaging/rules/PairSmtp.h"
 
 namespace vt {
@@ -92,6 +93,7 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   fiche.Initialiser(&infos);
   // The default model is offered and chosen; two models rows: heading, model.
   ASSERT_EQ(fiche.NombreLignesModeles(), 2);
+  EXPECT_EQ(fiche.ListeModeles()->LibelleExtraction().Caption(), "1");
   EXPECT_EQ(fiche.ModelesChoisis(), std::vector<uint32_t>{modele});
   EXPECT_TRUE(fiche.BoutonImprimer()->isEnabled());
   if (const char* captures = std::getenv("VT_CAPTURES")) {
