@@ -21,6 +21,8 @@
 #include "app/Lancement.h"
 #include "app/SerieModifications.h"
 #include "app/SiVide.h"
+#include "messaging/merge/ActionsPublipostage.h"
+#include "screens/resources/OperationsRessources.h"
 #include "app/VisibiliteCoursProgramme.h"
 #include "base/archives/ArchivesZip.h"
 #include "base/creation/TraitementApresLecture.h"
@@ -516,6 +518,10 @@ void InstallerCrochetsCoquille() {
   InstallerSerieModifications();
   InstallerVisibiliteCoursProgramme();
   InstallerRessourceCourante();
+  // The merges and the e-mail to the people of a list read the deploy
+  // switch of the diploma, group and room lists.
+  SiVide(PortPublipostage().ListeDeployee,
+         [](uint8_t genreListe) { return ComposantesDeployees(GenreRessourceDeListe(genreListe)); });
 }
 
 }  // namespace vt

@@ -353,6 +353,11 @@ void TFrameRichTextWPTools::AfficherOptionsLettre() {
   caseEntete_->setChecked(courrier_->Entete().AvecEntete);
   sbCadreAdresse_->setChecked(courrier_->Entete().AvecCadreAdresse);
   editeur_->AppliquerPage();
+  // A letter shown starts at its first page's top left corner, whatever the
+  // place the previous one was scrolled to.
+  editeur_->moveCursor(QTextCursor::Start);
+  editeur_->horizontalScrollBar()->setValue(0);
+  editeur_->verticalScrollBar()->setValue(0);
 }
 
 void TFrameRichTextWPTools::Vider() {

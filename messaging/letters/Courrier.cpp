@@ -25,6 +25,40 @@ namespace {
 constexpr double TwipsParCm = 566.929;
 int32_t CmEnTwips(double cm) { return int32_t(std::lround(cm * TwipsParCm)); }
 int Pixels(double mm, double resolution) { return int(std::lround(mm * resolution / 25.4)); }
+
+// The letter's HTML as a mail carries it: each line ends with CR LF, and a
+// line that would pass what SMTP allows is broken at a blank inside a tag,
+// where a line break changes nothing that is shown (the text of a paragraph
+// keeps its blanks as they are).
+std::string LignesDeMail(std::string_view html) {
+  constexpr size_t Coupure = 900;
+  std::string sortie, ligne;
+  sortie.reserve(html.size() + html.size() / 64);
+  size_t blanc = std::string::npos;  // in `ligne`, inside a tag
+  bool dansBalise = false;
+  for (char c : html) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      sortie += ligne;
+      sortie += "\r\n";
+      ligne.clear();
+      blanc = std::string::npos;
+      continue;
+    }
+    if (c == '<') dansBalise = true;
+    if (c == '>') dansBalise = false;
+    if (c == ' ' && dansBalise) blanc = ligne.size();
+    ligne += c;
+    if (ligne.size() >= Coupure && blanc != std::string::npos) {
+      sortie.append(ligne, 0, blanc);
+      sortie += "\r\n";
+      ligne.erase(0, blanc + 1);
+      blanc = std::string::npos;
+    }
+  }
+  sortie += ligne;
+  return sortie;
+}
 }  // namespace
 
 TCourrier::TCourrier(QTextEdit* editeur, bool creerEditeur) : entete_(EnteteCourrierVide()) {
@@ -293,7 +327,7 @@ void TCourrier::VersMhtml(TObjetMime& mime, bool enLigne) const {
     }
   }
   mime.Partie(0).Corps = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n" +
-                         HtmlEnAscii(copie->toHtml().toStdString());
+                         LignesDeMail(HtmlEnAscii(copie->toHtml().toStdString()));
 }
 
 // ---- The product's letter ---------------------------------------------------------------

@@ -363,6 +363,8 @@ void TFicheAffichageCourrier::Reattribuer() {
   MontrerPanneaux(true, false);
   cadre_->AutoriserModification(DroitLettresEtSMSTypes() && l.EstModifiable);
   Charger(modele_);
+  // The model's line is no longer drawn as missing.
+  if (TFicheListeCourriers* liste = TFicheListeCourriers::Courante()) liste->Actualiser(true);
 }
 
 uint32_t TFicheAffichageCourrier::DupliquerLettreType(const TypeLettreTypeXi& source) {
@@ -468,7 +470,6 @@ void TFicheListeCourriers::Activer() {
   filtre_->addItem(QString::fromStdString(SupConstEnseignants1.Texte()));
   if (GestionParEleves()) filtre_->addItem(QString::fromStdString(TraduireCle("SupConstMajEtudiants")));
   filtre_->setCurrentIndex(std::min(index, filtre_->count() - 1));
-  obsoletes_ = TLettreType::ModelesObsoletes();
   Actualiser(true);
 }
 
@@ -574,8 +575,12 @@ std::vector<uint32_t> TFicheListeCourriers::LireSelection() const {
 void TFicheListeCourriers::SelectionnerElements(const std::vector<uint32_t>& elements) {
   const QSignalBlocker b(table_);
   table_->clearSelection();
+  // Each row is added to the selection: selecting a row alone would leave
+  // only the last one selected.
   for (uint32_t e : elements)
-    if (const int r = LigneDuModele(e); r >= 0) table_->selectRow(r);
+    if (const int r = LigneDuModele(e); r >= 0)
+      table_->selectionModel()->select(table_->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
   SelectionChangee();
 }
 
@@ -591,6 +596,8 @@ int32_t TFicheListeCourriers::NombreLignesDonnees() const { return table_->rowCo
 
 void TFicheListeCourriers::Actualiser(bool garderSelection) {
   const std::vector<uint32_t> selection = garderSelection ? LireSelection() : std::vector<uint32_t>{};
+  // A model file removed from the folder since the last refresh is greyed.
+  obsoletes_ = TLettreType::ModelesObsoletes();
   Remplir();
   if (garderSelection) SelectionnerElements(selection);
 }

@@ -73,9 +73,9 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(QWidget* parent)
   colonne->addWidget(corps_, 1);
   auto* lignePieces = new QHBoxLayout;
   lignePieces->addWidget(new QLabel(Q(EcrEnvoiMailJoindre) + " ", Client()));
-  piecesJointesTexte_ = Nomme(new QLineEdit(Client()), "MemoPieceJointe");
-  piecesJointesTexte_->setReadOnly(true);
-  lignePieces->addWidget(piecesJointesTexte_, 1);
+  auto* piecesJointesTexte = Nomme(new QLineEdit(Client()), "MemoPieceJointe");
+  piecesJointes_ = new TChampPiecesJointes(piecesJointesTexte);
+  lignePieces->addWidget(piecesJointesTexte, 1);
   joindre_ = Nomme(new TQLbsSkinButton(Client()), "BtnPieceJointe");
   joindre_->setText(QStringLiteral("..."));
   joindre_->setToolTip(Q(EcrEnvoiMailInsererFichier));
@@ -102,7 +102,7 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(QWidget* parent)
   connect(envoyerEtudiants_, &QAbstractButton::clicked, this, [this] { Envoyer(false, true); });
   connect(envoyerTous_, &QAbstractButton::clicked, this, [this] { Envoyer(true, true); });
   connect(fermer_, &QAbstractButton::clicked, this, [this] { close(); });
-  connect(joindre_, &QAbstractButton::clicked, this, [this] { ChoisirPiecesJointes(); });
+  connect(joindre_, &QAbstractButton::clicked, this, [this] { piecesJointes_->Choisir(this); });
   connect(fermerFenetre_, &QCheckBox::toggled, this,
           [](bool coche) { TDemandeParametresInternet::DefinirFermerFenetreApresEnvoi(coche); });
   connect(inserer_, &QAbstractButton::clicked, this, [this] {
@@ -118,7 +118,6 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(QWidget* parent)
   });
   // The insert button works on the field that had the focus last.
   for (QWidget* w : {static_cast<QWidget*>(objet_), static_cast<QWidget*>(corps_)}) w->installEventFilter(this);
-  piecesJointesTexte_->installEventFilter(this);
   SetClientSize(560, 400);
 }
 
@@ -224,8 +223,7 @@ void TFicheEnvoiMessAlerte::showEvent(QShowEvent* e) {
   const bool duCours = cours_ != 0 && LireTexte("IdentCoursSansInfos") == std::to_string(cours_);
   objet_->setText(QString::fromStdString(LireTexte(duCours ? "FicheCours.Objet" : "ObjetCoursSansInfos")));
   corps_->setPlainText(QString::fromStdString(LireTexte(duCours ? "FicheCours.Contenu" : "ContenuCoursSansInfos")));
-  piecesJointes_.clear();
-  AfficherPiecesJointes();
+  piecesJointes_->Vider();
   joindre_->setToolTip(Q(EcrEnvoiMailInsererFichier));
   inserer_->setEnabled(false);
   fermer_->setFocus();
@@ -246,7 +244,7 @@ void TFicheEnvoiMessAlerte::EnregistrerTextes() {
 
 void TFicheEnvoiMessAlerte::closeEvent(QCloseEvent* e) {
   EnregistrerTextes();
-  piecesJointes_.clear();
+  piecesJointes_->Vider();
   TQLSkinFormArrondie::closeEvent(e);
 }
 
@@ -255,78 +253,14 @@ bool TFicheEnvoiMessAlerte::eventFilter(QObject* objet, QEvent* e) {
     dernierChamp_ = static_cast<QWidget*>(objet);
     inserer_->setEnabled(!details_.empty());
   }
-  if (objet == piecesJointesTexte_) {
-    if (e->type() == QEvent::MouseButtonDblClick) {
-      piecesJointesTexte_->selectAll();
-      return true;
-    }
-    if (e->type() == QEvent::KeyPress) {
-      const int touche = static_cast<QKeyEvent*>(e)->key();
-      if (touche == Qt::Key_Delete || touche == Qt::Key_Backspace) {
-        SupprimerPiecesJointesTouchees();
-        return true;
-      }
-    }
-  }
   return TQLSkinFormArrondie::eventFilter(objet, e);
 }
 
-void TFicheEnvoiMessAlerte::AjouterPiecesJointes(const QStringList& chemins) {
-  for (const QString& c : chemins) {
-    const std::string chemin = c.toStdString();
-    if (std::find(piecesJointes_.begin(), piecesJointes_.end(), chemin) == piecesJointes_.end())
-      piecesJointes_.push_back(chemin);
-  }
-  AfficherPiecesJointes();
-}
-
-void TFicheEnvoiMessAlerte::ChoisirPiecesJointes() {
-  QFileDialog dialogue(this, Q(EcrEnvoiMailInsererFichier));
-  dialogue.setFileMode(QFileDialog::ExistingFiles);
-  dialogue.setNameFilter(Q(EcrEnvoiMailTousFichiers));
-  dialogue.setLabelText(QFileDialog::Accept, Q(EcrEnvoiMailInserer));
-  dialogue.setOption(QFileDialog::DontUseNativeDialog);
-  if (dialogue.exec() == QDialog::Accepted) AjouterPiecesJointes(dialogue.selectedFiles());
-}
-
-void TFicheEnvoiMessAlerte::AfficherPiecesJointes() {
-  QString texte;
-  for (const std::string& p : piecesJointes_) {
-    if (!texte.isEmpty()) texte += ' ';
-    texte += QString::fromStdString(fs::path(p).filename().string()) + ';';
-  }
-  piecesJointesTexte_->setText(texte);
-  piecesJointesTexte_->setEnabled(!piecesJointes_.empty());
-}
-
-void TFicheEnvoiMessAlerte::SupprimerPiecesJointesTouchees() {
-  const QString texte = piecesJointesTexte_->text();
-  // The entry of a position is the number of ";" before it, a ";" just
-  // before the position counting for the previous entry.
-  auto entree = [&](int position) {
-    int n = int(texte.left(position).count(';'));
-    if (position > 0 && texte[position - 1] == ';') --n;
-    return n;
-  };
-  int debut, fin;
-  if (piecesJointesTexte_->hasSelectedText()) {
-    debut = entree(piecesJointesTexte_->selectionStart());
-    fin = entree(piecesJointesTexte_->selectionEnd());
-  } else {
-    const int caret = piecesJointesTexte_->cursorPosition();
-    if (caret == 0) return;
-    debut = fin = entree(caret);
-  }
-  std::vector<std::string> restants;
-  for (int i = 0; i < int(piecesJointes_.size()); ++i)
-    if (i < debut || i > fin) restants.push_back(piecesJointes_[size_t(i)]);
-  piecesJointes_ = std::move(restants);
-  AfficherPiecesJointes();
-}
+void TFicheEnvoiMessAlerte::AjouterPiecesJointes(const QStringList& chemins) { piecesJointes_->Ajouter(chemins); }
 
 void TFicheEnvoiMessAlerte::Envoyer(bool enseignants, bool etudiants) {
   TEnvoiMail::Envoyer(enseignants ? &enseignants_ : nullptr, etudiants ? &etudiants_ : nullptr, false,
-                      &piecesJointes_, corps_->toPlainText().replace("\n", "\r\n").toStdString(),
+                      &piecesJointes_->Chemins(), corps_->toPlainText().replace("\n", "\r\n").toStdString(),
                       objet_->text().toStdString());
   if (fermerFenetre_->isChecked()) close();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "messaging/mail/ChampPiecesJointes.h"
 #include "messaging/rules/ListeDestinataires.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -59,7 +60,7 @@ class TFicheEnvoiMessAlerte : public TQLSkinFormArrondie {
 
   const TListeDestinataires& Enseignants() const { return enseignants_; }
   const TListeDestinataires& Etudiants() const { return etudiants_; }
-  const std::vector<std::string>& PiecesJointes() const { return piecesJointes_; }
+  const std::vector<std::string>& PiecesJointes() const { return piecesJointes_->Chemins(); }
   void AjouterPiecesJointes(const QStringList& chemins);
   // The text with every detail replaced by "<...>".
   std::string FormeGenerique(const std::string& texte) const;
@@ -75,21 +76,17 @@ class TFicheEnvoiMessAlerte : public TQLSkinFormArrondie {
   void DisposerBoutons();
   void ConstruireMenu(QMenu& menu);
   void Envoyer(bool enseignants, bool etudiants);
-  void ChoisirPiecesJointes();
-  void AfficherPiecesJointes();
-  void SupprimerPiecesJointesTouchees();
   void EnregistrerTextes();
 
   TListeDestinataires enseignants_{GD_Enseignants};
   TListeDestinataires etudiants_{GD_Etudiants};
-  std::vector<std::string> piecesJointes_;
+  TChampPiecesJointes* piecesJointes_;
   uint32_t cours_ = 0;
   std::vector<std::string> details_;
   QWidget* dernierChamp_ = nullptr;
   TQLbsSkinEdit* objet_;
   QPlainTextEdit* corps_;
   TQLbsSkinButton* inserer_;
-  QLineEdit* piecesJointesTexte_;
   TQLbsSkinButton* joindre_;
   QCheckBox* fermerFenetre_;
   TQLbsSkinButton *envoyerEnseignants_, *envoyerEtudiants_, *envoyerTous_, *fermer_;

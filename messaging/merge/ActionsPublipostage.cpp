@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/users/Sessions.h"
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -52,8 +53,10 @@ bool UnIntervenantAContacter() {
       liste && liste->GenreListe() == GenreListeSalles ? TypeGenreRessource::Salle : TypeGenreRessource::Classe);
   TCardinalDynArray ressources;
   TRessource::RessourcesDuGenre(genre, ressources);
+  // A resource's parts count with it unless the list shows them as rows.
+  const bool parties = !ListeDeployee(uint8_t(liste ? liste->GenreListe() : 0));
   return std::any_of(ressources.begin(), ressources.end(),
-                     [](uint32_t r) { return !EnseignantsDesCours(r, true).empty(); });
+                     [parties](uint32_t r) { return !EnseignantsDesCours(r, parties).empty(); });
 }
 
 // A room whose manager has an e-mail address: the walk stops at the first.
@@ -89,18 +92,25 @@ TPortPublipostage& PortPublipostage() { return Port(); }
 
 bool GestionParEleves() { return PortRessources().GestionParEleves && PortRessources().GestionParEleves(); }
 
+bool ListeDeployee(uint8_t genreListe) {
+  const auto& port = PortPublipostage().ListeDeployee;
+  return (genreListe == GenreListeDiplomes || genreListe == GenreListeGroupes || genreListe == GenreListeSalles) &&
+         port && port(genreListe);
+}
+
 TDonneesPublipostage DonneesListeAffichee(IAffichageListe* liste, bool intervenants) {
   if (!liste) return {};
   const auto genre = uint8_t(liste->GenreListe());
+  const bool deployee = ListeDeployee(genre);
   TPortDonneesPublipostage port;
-  port.Lignes = [liste](uint8_t genreListe, int32_t portee) {
-    if (portee != 0) return LignesDeLaPortee(genreListe, false, portee);
+  port.Lignes = [liste, deployee](uint8_t genreListe, int32_t portee) {
+    if (portee != 0) return LignesDeLaPortee(genreListe, deployee, portee);
     TCardinalDynArray lignes;
     for (uint32_t item : liste->LireSelection())
       if (uint32_t element = ElementDeLaListe(genreListe, item)) lignes.push_back(element);
     return lignes;
   };
-  return CalculerDonneesPublipostage(genre, false, intervenants, port);
+  return CalculerDonneesPublipostage(genre, deployee, intervenants, port);
 }
 
 TQLActionPublipostage::TQLActionPublipostage(QObject* parent, std::string classeInfos, TCardinalDynArray genresCibles)

@@ -50,8 +50,14 @@ struct TPortPublipostage {
   std::function<bool()> ImprimerEtiquettes;
   // How the planner is told; unset, an information box.
   std::function<void(const std::string& texte)> Informer;
+  // Whether the list of that genre shows the parts of its rows as rows of
+  // their own (the deploy switch of the diploma, group and room lists);
+  // unset, it does not.
+  std::function<bool(uint8_t genreListe)> ListeDeployee;
 };
 TPortPublipostage& PortPublipostage();
+// The port's answer for the diploma, group and room lists; false for the others.
+bool ListeDeployee(uint8_t genreListe);
 
 // The base manages its students one by one.
 bool GestionParEleves();

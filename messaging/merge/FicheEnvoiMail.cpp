@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "data/eleves/SupEleve.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "messaging/mail/ChampPiecesJointes.h"
 #include "messaging/mail/FicheEnvoiMessAlerte.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
@@ -148,11 +147,10 @@ TFicheEnvoiMail::TFicheEnvoiMail(QWidget* parent, uint8_t mode, const TDonneesPu
   auto* joindre = new QLabel(Q(EcrEnvoiMailJoindre) + " ", Client());
   joindre->setObjectName("LabelJoindre");
   lignePieces->addWidget(joindre);
-  piecesJointesTexte_ = new QLineEdit(Client());
-  piecesJointesTexte_->setObjectName("MemoPieceJointe");
-  piecesJointesTexte_->setReadOnly(true);
-  piecesJointesTexte_->setEnabled(false);
-  lignePieces->addWidget(piecesJointesTexte_, 1);
+  auto* piecesJointesTexte = new QLineEdit(Client());
+  piecesJointesTexte->setObjectName("MemoPieceJointe");
+  piecesJointes_ = new TChampPiecesJointes(piecesJointesTexte);
+  lignePieces->addWidget(piecesJointesTexte, 1);
   auto* trombone = new QPushButton(QStringLiteral("..."), Client());
   trombone->setObjectName("BtnPieceJointe");
   trombone->setToolTip(Q(EcrEnvoiMailInsererFichier));
@@ -180,35 +178,20 @@ TFicheEnvoiMail::TFicheEnvoiMail(QWidget* parent, uint8_t mode, const TDonneesPu
   connect(envoyer_, &QPushButton::clicked, this, [this] {
     if (Envoyer() && fermerFenetre_->isChecked()) reject();
   });
-  connect(trombone, &QPushButton::clicked, this, [this] {
-    QFileDialog dialogue(this, Q(EcrEnvoiMailInsererFichier));
-    dialogue.setFileMode(QFileDialog::ExistingFiles);
-    dialogue.setNameFilter(Q(EcrEnvoiMailTousFichiers));
-    dialogue.setLabelText(QFileDialog::Accept, Q(EcrEnvoiMailInserer));
-    if (dialogue.exec() != QDialog::Accepted) return;
-    std::vector<std::string> chemins;
-    for (const QString& c : dialogue.selectedFiles()) chemins.push_back(c.toStdString());
-    AjouterPiecesJointes(chemins);
-  });
+  connect(trombone, &QPushButton::clicked, this, [this] { piecesJointes_->Choisir(this); });
   const QSize voulue = Client()->layout()->sizeHint();
   SetClientSize(voulue.width(), voulue.height());
 }
 
-void TFicheEnvoiMail::AjouterPiecesJointes(const std::vector<std::string>& chemins) {
-  for (const std::string& c : chemins)
-    if (std::find(piecesJointes_.begin(), piecesJointes_.end(), c) == piecesJointes_.end()) piecesJointes_.push_back(c);
-  std::string texte;
-  for (const std::string& c : piecesJointes_)
-    texte += (texte.empty() ? "" : " ") + std::filesystem::path(c).filename().string() + ";";
-  piecesJointesTexte_->setText(Q(texte));
-  piecesJointesTexte_->setEnabled(!piecesJointes_.empty());
-}
+void TFicheEnvoiMail::AjouterPiecesJointes(const QStringList& chemins) { piecesJointes_->Ajouter(chemins); }
 
 bool TFicheEnvoiMail::Envoyer() {
   const TListeDestinataires liste = ListeEnvoiMail(mode_, donnees_.PersonnesDe(choix_->Choix()));
   const bool etudiants = liste.Genre() == GD_Etudiants;
-  return TEnvoiMail::Envoyer(etudiants ? nullptr : &liste, etudiants ? &liste : nullptr, false, &piecesJointes_,
-                             corps_->toPlainText().toStdString(), objet_->text().toStdString());
+  // The body's lines end with CR LF, as the mail road breaks them.
+  return TEnvoiMail::Envoyer(etudiants ? nullptr : &liste, etudiants ? &liste : nullptr, false,
+                             &piecesJointes_->Chemins(), corps_->toPlainText().replace("\n", "\r\n").toStdString(),
+                             objet_->text().toStdString());
 }
 
 void TFicheEnvoiMail::EnregistrerTextes() {

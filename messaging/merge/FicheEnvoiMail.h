@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "messaging/mail/ChampPiecesJointes.h"
 #include "messaging/rules/Publipostage.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -50,8 +51,8 @@ class TFicheEnvoiMail : public TQLSkinFormArrondie {
   QLineEdit* Objet() const noexcept { return objet_; }
   QPlainTextEdit* Corps() const noexcept { return corps_; }
   QPushButton* BoutonEnvoyer() const noexcept { return envoyer_; }
-  void AjouterPiecesJointes(const std::vector<std::string>& chemins);
-  const std::vector<std::string>& PiecesJointes() const noexcept { return piecesJointes_; }
+  void AjouterPiecesJointes(const QStringList& chemins);
+  const std::vector<std::string>& PiecesJointes() const noexcept { return piecesJointes_->Chemins(); }
   // Sends to the scope chosen; true when the mail left.
   bool Envoyer();
 
@@ -63,11 +64,10 @@ class TFicheEnvoiMail : public TQLSkinFormArrondie {
   void EnregistrerTextes();
   uint8_t mode_;
   const TDonneesPublipostage& donnees_;
-  std::vector<std::string> piecesJointes_;
+  TChampPiecesJointes* piecesJointes_;
   TFrameChoixDestinataires* choix_;
   QLineEdit* objet_;
   QPlainTextEdit* corps_;
-  QLineEdit* piecesJointesTexte_;
   QCheckBox* fermerFenetre_;
   QPushButton *envoyer_, *fermer_;
 };

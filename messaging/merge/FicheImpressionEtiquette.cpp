@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +21,10 @@
 #include "foundation/text/Format.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FichePublipostage.h"
+#include "printing/rules/ExceptionsImpression.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/CibleImprimante.h"
+#include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -302,9 +307,16 @@ void TFicheImpressionEtiquette::Preparer() {
   }
   QStringList familles = QFontDatabase::families();
   familles.sort(Qt::CaseInsensitive);
-  police_->addItems(familles);
-  const int indice = police_->findText(Q(o.Police.Nom), Qt::MatchFixedString);
-  police_->setCurrentIndex(indice >= 0 ? indice : police_->findText(police_->font().family()));
+  {
+    // Filling the list and showing the stored font are no choice of the
+    // planner's: the stored name stays as it is, also when this machine
+    // lacks that font and shows the family it is printed in.
+    const QSignalBlocker bloque(police_);
+    police_->addItems(familles);
+    int indice = police_->findText(Q(o.Police.Nom), Qt::MatchFixedString);
+    if (indice < 0) indice = police_->findText(QFontInfo(QFont(Q(o.Police.Nom))).family(), Qt::MatchFixedString);
+    police_->setCurrentIndex(indice);
+  }
   taillePolice_->setCurrentIndex(std::clamp(o.Police.TailleSouhaitee, 1, 20) - 1);
   gras_->setChecked(etiquettes_->Etiquette().AvecStyleBold);
   (o.OrdreParcours == kParcoursColonnes ? ordreHB_ : ordreGD_)->setChecked(true);
@@ -515,7 +527,30 @@ bool TFicheImpressionEtiquette::Imprimer(bool apercu) {
                                FicheImpressionEtiquette_RS_ContinuerImpression.Texte(),
                            FicheImpressionEtiquette_RS_Titre))
     return false;
-  return etiquettes_->Imprimer(table.get(), apercu);
+  return ImprimerEtiquettesOuDire(*etiquettes_, table.get(), apercu);
+}
+
+bool SortieImprimanteNommee(QPrinter* imprimante, std::string nom) {
+  if (!imprimante || imprimante->outputFormat() != QPrinter::PdfFormat || !imprimante->outputFileName().isEmpty())
+    return true;
+  std::string dossier = TPDFQuarlo::DossierPDFParDefaut();
+  if (!TPDFQuarlo::ChoisirFichierPDF(dossier, nom, true)) return false;
+  imprimante->setOutputFileName(QString::fromStdString(nom + ".pdf"));
+  return true;
+}
+
+bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu) {
+  if (!apercu)
+    if (auto* c = dynamic_cast<TCibleRapportImprimante*>(etiquettes.Cibles().Cible(kCibleImprimante));
+        c && etiquettes.Rapport().Cible() == c && !SortieImprimanteNommee(&c->Imprimante(), FicheImpressionEtiquette_RS_Titre.Texte()))
+      return false;
+  try {
+    return etiquettes.Imprimer(ressources, apercu);
+  } catch (const EExceptionImpression& e) {
+    AfficherBoiteDeDialogue(true, e.Message(), SupImpressionImpressionImpossible.Texte(), false, 0, 0, 0, nullptr,
+                            BD_OK, GB_Alerte);
+    return false;
+  }
 }
 
 void TFicheImpressionEtiquette::Annuler() {

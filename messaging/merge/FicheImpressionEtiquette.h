@@ -23,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+class QPrinter;
+
 namespace vt {
 
 class TFrameChoixDestinataires;
@@ -173,6 +175,15 @@ class TFicheImpressionEtiquette : public TQLSkinFormImpression {
 // A label print's options from a property set the screen saved, its
 // orientation included.
 void ChargerOptionsEtiquettes(TImpressionEtiquettes& etiquettes, const TProprietes& p);
+// On a machine without a printer of its own the printer writes a PDF file,
+// which the planner names first (offered under `nom`): without a name the
+// printer cannot start. False when the planner gave none; true for any
+// other device.
+bool SortieImprimanteNommee(QPrinter* imprimante, std::string nom);
+// The labels printed (with the preview: shown); a print failure the engine
+// leaves to its caller (a printer that cannot start) is told to the planner
+// and answers false, rather than reaching the window system.
+bool ImprimerEtiquettesOuDire(TImpressionEtiquettes& etiquettes, const TTableRessourcesImp* ressources, bool apercu);
 
 // Registers the screen with the print definitions.
 void EnregistrerFicheImpressionEtiquette();

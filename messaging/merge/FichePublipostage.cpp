@@ -25,6 +25,7 @@
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
 #include "printing/CibleImprimante.h"
+#include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/product/CibleMailImprimanteVT.h"
@@ -52,6 +53,7 @@ namespace {
 void Avertir(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
+
 
 std::string Joindre(const std::vector<std::string>& textes, const char* separateur) {
   std::string r;
@@ -106,16 +108,21 @@ IPtr<IResultat> TRapportPublipostage::Construire(QPagedPaintDevice* peripherique
   flux_.assign(size_t(n), std::nullopt);
   if (n == 0) return new TErreur(EcrPublipostageAucunDestinataire.Texte());
   QPainter p;
+  // A run that fails leaves no letter to archive.
+  auto echec = [this, n](const std::string& texte) -> IPtr<IResultat> {
+    flux_.assign(size_t(n), std::nullopt);
+    return new TErreur(texte);
+  };
   for (int32_t i = 0; i < n; ++i) {
     TDestinataire& d = *infos_->Destinataire(i);
     if (Cible != CiblePublipostageImprimante && !ImprimerDestinataire(d)) continue;
-    if (!Preparer(d)) return new TErreur(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
+    if (!Preparer(d)) return echec(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
     flux_[size_t(i)] = courrier_->EcrireFlux();
     if (peripherique) {
       // Each letter sets its page size before the page it starts on.
       courrier_->MettreEnPagePeripherique(*peripherique);
       if (lettres == 0) {
-        if (!p.begin(peripherique)) return new TErreur(EcrPublipostageEnCours.Texte());
+        if (!p.begin(peripherique)) return echec(EcrPublipostageImprimanteIndisponible.Texte());
       } else {
         peripherique->newPage();
       }
@@ -141,7 +148,9 @@ IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
     TCourrierHtml& mail = envoi.NouveauCourrier();
     mail.Destinataires(DEST_A).push_back(FormaterAdresse(d.Nom(), "", adresse));
     mail.Sujet = SupImpressionPublipostage_RS_ObjetMail;
-    courrier_->VersMhtml(mail, true);
+    // The letter is the mail's HTML part; its pictures go beside it as parts
+    // of the same related body.
+    courrier_->VersMhtml(mail.PartieCorps(), true);
     envois.emplace_back(i, courrier_->EcrireFlux());
     adresses.push_back(adresse);
   }
@@ -374,6 +383,10 @@ void TFichePublipostage::ConstruireModeles() {
   }
   const bool multi = infos_ && infos_->MultiDestinataire;
   modeles_->InitialiserNombreLignes(int32_t(lignes_.size()), 0, 0);
+  // The count is of the models, heading rows left out.
+  modeles_->LibelleExtraction().Automatique = false;
+  modeles_->LibelleExtraction().SetCaption(
+      QString::number(std::count_if(lignes_.begin(), lignes_.end(), [](const TLigneModele& l) { return !l.EnTete; })));
   if (lignes_.empty()) {
     modeles_->hide();
     imprimer_->setEnabled(false);
@@ -516,6 +529,8 @@ int32_t TFichePublipostage::PreparerDestinataires() {
 }
 
 bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
+  // What an earlier run built or mailed is not this run's to archive.
+  rapport_.Oublier();
   if (PreparerDestinataires() == 0) return false;
   if (rapport_.Cible == CiblePublipostageEmail && !ConfirmerEmail()) return false;
   bool parti = false;
@@ -528,6 +543,10 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   }
   int32_t lettres = 0;
   if (rapport_.Cible == CiblePublipostageImprimante || rapport_.ModeEmail != 0) {
+    if (!SortieImprimanteNommee(dynamic_cast<QPrinter*>(peripherique), EcrPublipostageTitre.Texte())) {
+      if (parti) rapport_.Archiver();
+      return parti;
+    }
     if (IPtr<IResultat> erreur = rapport_.Construire(peripherique, lettres)) {
       Avertir(erreur->Message());
       // Mails that left are archived all the same.
@@ -593,7 +612,7 @@ std::function<bool(const TTableRessourcesImp&)>& ImprimerEtiquettesPublipostage(
     TImpressionEtiquettes etiquettes;
     if (TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("EtiquettesPublipostage"))
       ChargerOptionsEtiquettes(etiquettes, *p);
-    return etiquettes.Imprimer(&table, false);
+    return ImprimerEtiquettesOuDire(etiquettes, &table, false);
   };
   return imprimer;
 }

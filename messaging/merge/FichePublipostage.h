@@ -52,6 +52,8 @@ VT_TEXTE(EcrPublipostageAucuneLettreType, "Aucune lettre type de la catégorie %
 VT_TEXTE(EcrPublipostageAucuneLettreTypeMCat, "Aucune lettre type des catégories %s n'est disponible.")
 VT_TEXTE(EcrPublipostageEnCours, "Publipostage en cours...")
 VT_TEXTE(EcrPublipostageLettreIllisible, "La lettre type de %s n'a pas pu être préparée.")
+VT_TEXTE(EcrPublipostageImprimanteIndisponible,
+         "L'impression n'a pas pu commencer : vérifiez l'imprimante choisie et ses réglages.")
 VT_TEXTE(SupConstImprimer1, "Imprimer")
 VT_TEXTE(SupConstApercu2, "Aperçu")
 VT_TEXTE(EcrPublipostageFermer, "Fermer")
@@ -100,6 +102,11 @@ class TRapportPublipostage {
   const std::string* FluxDestinataire(int32_t i) const;
   // The letter mailed with success to recipient i.
   const std::string* FluxEnvoye(int32_t i) const;
+  // The letters of an earlier run forgotten.
+  void Oublier() {
+    flux_.clear();
+    fluxEnvoyes_.clear();
+  }
   // Every letter that left archived as a sent letter; the number archived.
   // One that fails does not stop the others.
   int32_t Archiver();

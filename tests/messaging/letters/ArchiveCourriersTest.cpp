@@ -17,36 +17,21 @@
 #include "data/courrier/SupCourrier.h"
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
-#include "data/fichiers/TableFichiersExternes.h"
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/rules/CourrierStructure.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
-#include "services/contrats/Accesseurs.h"
-#include "services/impl/ImplServiceVT_CourrierEnvoye.h"
-#include "services/impl/ImplServiceVT_LettreType.h"
-#include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/familles/BaseFamilles.h"
+#include "tests/messaging/letters/BaseCourriers.h"
 
 namespace vt {
 namespace {
 
 using G = TypeGenreRessource;
 
-class ArchiveCourriersTest : public essai::BaseFamilles {
+class ArchiveCourriersTest : public essai::BaseCourriers {
  protected:
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    EnregistrerClasseTable("FICHIEREXTERNE", TNetTableFichiersExternes::ReferenceClasse(), &XiFichierExterne);
-    EnregistrerTablesCourrier();
-  }
   void SetUp() override {
-    BaseFamilles::SetUp();
-    essai::ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    gardes[0] = IPtr<IInterface>(static_cast<IServiceLettreType*>(Nouveau<TServiceLettreType>(proxies, base_.get())));
-    gardes[1] =
-        IPtr<IInterface>(static_cast<IServiceCourrierEnvoye*>(Nouveau<TServiceCourrierEnvoye>(proxies, base_.get())));
+    BaseCourriers::SetUp();
     classe = Creer(G::Classe, "BTS1");
     TypeEleveXi e;
     InitialiserEleve(e);
@@ -59,10 +44,6 @@ class ArchiveCourriersTest : public essai::BaseFamilles {
     a.Eleve = eleve;
     uint32_t n = 0;
     ASSERT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
-  }
-  void TearDown() override {
-    for (auto& g : gardes) g = nullptr;
-    BaseFamilles::TearDown();
   }
   // A sent letter whose text is given.
   uint32_t Envoye(int32_t genre, uint32_t personne, const std::string& texte, double date) {
@@ -78,7 +59,6 @@ class ArchiveCourriersTest : public essai::BaseFamilles {
     }));
     return cree;
   }
-  IPtr<IInterface> gardes[2];
   uint32_t classe = 0, eleve = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 #include <cstdio>
 #include <filesystem>
@@ -217,18 +219,46 @@ TEST(Courrier, CorpsDeMailAvecImagesEnLigne) {
   seconde.Image = TImageRtf{"png", Png(2, 2, Qt::blue), 0, 0};
   d.Blocs.back().Paragraphe.Fragments.push_back(seconde);
   RemplirDocument(*lettre.Document(), d);
+  // A long paragraph of many runs: its HTML line passes what SMTP carries.
+  QTextCursor fin(lettre.Document());
+  fin.movePosition(QTextCursor::End);
+  fin.insertBlock();
+  QString longue;
+  for (int i = 0; i < 120; ++i) {
+    QTextCharFormat f;
+    f.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+    const QString mot = QString("mot%1 ").arg(i);
+    fin.insertText(mot, f);
+    longue += mot;
+  }
+  // The letter fills the HTML part of a mail's related body, its pictures
+  // beside it.
   TCourrierHtml mail("essai");
-  const int32_t avant = mail.NombreParties();
-  lettre.VersMhtml(mail, true);
-  ASSERT_EQ(mail.NombreParties(), avant + 2);
-  const std::string& corps = mail.Partie(0).Corps;
+  TObjetMime& related = mail.PartieCorps();
+  const int32_t avant = related.NombreParties();
+  lettre.VersMhtml(related, true);
+  ASSERT_EQ(related.NombreParties(), avant + 2);
+  const std::string& corps = related.Partie(0).Corps;
+  const std::string ecrit = mail.Ecrire(nullptr, true);
+  EXPECT_NE(ecrit.find("r&eacute;union"), std::string::npos) << ecrit;
+  // Lines end with CR LF and none is longer than 998 characters; the text
+  // reads back whole.
+  size_t debut = 0;
+  for (size_t p = corps.find('\n'); p != std::string::npos; debut = p + 1, p = corps.find('\n', debut)) {
+    ASSERT_GT(p, 0u);
+    EXPECT_EQ(corps[p - 1], '\r');
+    EXPECT_LE(p - 1 - debut, 998u);
+  }
+  QTextDocument relu;
+  relu.setHtml(QString::fromStdString(corps));
+  EXPECT_TRUE(relu.toPlainText().contains(longue.trimmed())) << relu.toPlainText().toStdString();
   EXPECT_TRUE(corps.starts_with("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"));
   for (char c : corps) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
   const std::string premiere = "Image" + std::to_string(avant), seconde2 = "Image" + std::to_string(avant + 1);
   EXPECT_NE(corps.find("cid:" + premiere), std::string::npos) << corps;
   EXPECT_NE(corps.find("cid:" + seconde2), std::string::npos) << corps;
   EXPECT_NE(corps.find("r&eacute;union"), std::string::npos);
-  const TObjetMime& partie = mail.Partie(avant);
+  const TObjetMime& partie = related.Partie(avant);
   EXPECT_EQ(partie.Entetes[0].find("image/png") != std::string::npos, true) << partie.Entetes[0];
   EXPECT_NE(std::find(partie.Entetes.begin(), partie.Entetes.end(), "Content-Disposition: inline"), partie.Entetes.end());
   EXPECT_NE(std::find(partie.Entetes.begin(), partie.Entetes.end(), "Content-ID: <" + premiere + ">"),

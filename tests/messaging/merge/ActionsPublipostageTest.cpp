@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/users/Sessions.h"
+#include "data/commun/GenresListes.h"
 #include "data/eleves/SupEleve.h"
 #include "tests/data/familles/BaseFamilles.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 
 namespace vt {
 namespace {
@@ -144,6 +148,25 @@ TEST_F(ActionsPublipostage, AvailabilityFollowsTheModeAndTheTargets) {
   for (bool oui : {true, false}) {
     PortPublipostage().IntervenantsAContacter = [oui] { return oui; };
     EXPECT_EQ(intervenants.EstDisponible(), oui);
+  }
+}
+
+// The deploy switch reaches the merge data of the diploma, group and room
+// lists only.
+TEST_F(ActionsPublipostage, DeploySwitchOfTheListsShown) {
+  struct TListe : IAffichageListe {
+    int32_t genre = 0;
+    int32_t GenreListe() const override { return genre; }
+  } liste;
+  std::set<uint8_t> deployees{GenreListeDiplomes, GenreListeProfesseurs};
+  PortPublipostage().ListeDeployee = [&](uint8_t g) { return deployees.count(g) > 0; };
+  struct Cas {
+    uint8_t genre;
+    bool deployee;
+  } cas[] = {{GenreListeDiplomes, true}, {GenreListeProfesseurs, false}, {GenreListeSalles, false}};
+  for (const Cas& c : cas) {
+    liste.genre = c.genre;
+    EXPECT_EQ(DonneesListeAffichee(&liste, false).ListeDeployee, c.deployee) << int(c.genre);
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(FicheEnvoiMailTest, OneMailToTheScopeChosen) {
     TFicheEnvoiMail fiche(nullptr, 1, d);
     EXPECT_EQ(fiche.Choix()->Choix(), 0);  // the selected rows first
     fiche.Objet()->setText("Réunion");
-    fiche.Corps()->setPlainText("Rendez-vous lundi.");
+    fiche.Corps()->setPlainText("Rendez-vous lundi.\nSalle B12.");
     ASSERT_TRUE(fiche.Envoyer());
     fiche.reject();
   }
@@ -83,6 +83,8 @@ TEST_F(FicheEnvoiMailTest, OneMailToTheScopeChosen) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("brun@college.fr"), std::string::npos);
   EXPECT_EQ(messages[0].find("albert@college.fr"), std::string::npos);
+  // Each line typed is a line of the mail.
+  EXPECT_NE(messages[0].find("Rendez-vous lundi.<BR>Salle B12."), std::string::npos) << messages[0];
   // The texts come back on a teachers list, not on a students one.
   TFicheEnvoiMail encore(nullptr, 1, d);
   EXPECT_EQ(encore.Objet()->text(), QString("Réunion"));

@@ -4,6 +4,9 @@
 // a letter merge, by label mode.
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPrinter>
 #include <unistd.h>
 
 #include <QCheckBox>
@@ -20,6 +23,7 @@
 #include "messaging/merge/FichePublipostage.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/CibleImprimante.h"
 #include "printing/product/ImprimableEtiquette.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
@@ -82,6 +86,12 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
 
 TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
   TProprietes proprietes;
+  const std::string police = "Police absente";
+  {
+    TImpressionEtiquettes stockees;
+    stockees.Imprimable().OptionsEtiquette().Police.Nom = police;
+    stockees.Sauver(proprietes);
+  }
   {
     TFicheImpressionEtiquette fiche;
     fiche.FixerDefinition({"SPECIAL", "ETIQUETTE"}, &proprietes, nullptr);
@@ -89,6 +99,9 @@ TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
     EXPECT_FALSE(fiche.EnPublipostage());
     EXPECT_FALSE(fiche.PanelContainer()->isVisibleTo(&fiche));
     EXPECT_FALSE(fiche.BoutonApercu()->isVisibleTo(&fiche));
+    // Opening the screen keeps the labels' font, one this machine lacks too.
+    EXPECT_EQ(fiche.Etiquettes().Imprimable().OptionsEtiquette().Police.Nom, police);
+    EXPECT_NE(fiche.findChild<QComboBox*>("ComboBoxNomPolice")->currentIndex(), -1);
     // A label 8 mm wide becomes 10 mm, with the width message.
     fiche.SaisirTaille(true, "8");
     EXPECT_EQ(fiche.Axe(true).Taille, etiquettes::TailleMinimale);
@@ -113,11 +126,18 @@ TEST_F(FicheEtiquetteTest, SetUpHoldsValuesAndCancelKeepsTheStoredOptions) {
     EXPECT_EQ(fiche.Axe(false).Nombre, 10);
     EXPECT_EQ(fiche.Visualisation()->NombreY, 10);
     Capturer(fiche, "etiquettes_configuration");
+    EXPECT_EQ(fiche.Etiquettes().Imprimable().OptionsEtiquette().Police.Nom, police);
     fiche.Annuler();
     fiche.Fermer();
   }
-  TypeValeurProp v;
-  EXPECT_FALSE(proprietes.Chercher("CibleEtiquetteImprimante", v));
+  {
+    // Cancelled: the stored set is as it was before the screen opened.
+    TImpressionEtiquettes relues, defaut;
+    relues.Charger(proprietes);
+    EXPECT_EQ(relues.Imprimable().OptionsEtiquette().Police.Nom, police);
+    ASSERT_NE(defaut.Axe(false).Nombre, 10);
+    EXPECT_EQ(relues.Axe(false).Nombre, defaut.Axe(false).Nombre);
+  }
   {
     TFicheImpressionEtiquette fiche;
     fiche.FixerDefinition({"SPECIAL", "ETIQUETTE"}, &proprietes, nullptr);
@@ -151,6 +171,22 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   ASSERT_EQ(table->Nombre(), 2);
   EXPECT_EQ(table->Numero(0), durand);
   EXPECT_EQ(table->Genre(0), 0);
+  {
+    // A printer that cannot start (its file cannot be written): the planner
+    // is told why, and nothing reaches the window system.
+    auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(fiche.Etiquettes().Cibles().Cible(kCibleImprimante));
+    ASSERT_NE(imprimante, nullptr);
+    imprimante->Imprimante().setOutputFormat(QPrinter::PdfFormat);
+    imprimante->Imprimante().setOutputFileName(QString::fromStdString((dossier / "absent" / "e.pdf").string()));
+    fiche.Etiquettes().Rapport().FixerCible(imprimante, kCibleImprimante);
+    reponse = BD_ReponseOui;
+    boites.clear();
+    bool imprime = true;
+    EXPECT_NO_THROW(imprime = fiche.Valider(false));
+    EXPECT_FALSE(imprime);
+    ASSERT_FALSE(boites.empty());
+    EXPECT_NE(boites.back().find("Impression impossible"), std::string::npos) << boites.back();
+  }
   TCibleRapportPDF pdf(fiche.Etiquettes().Rapport(), 150, 150);
   pdf.OptionsPDF().DemanderFichier = false;
   pdf.OptionsPDF().RenduImage.Format = 1;

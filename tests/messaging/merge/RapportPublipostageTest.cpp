@@ -27,7 +27,8 @@
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/familles/BaseFamilles.h"
+#include "tests/messaging/letters/BaseCourriers.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "tests/messaging/rules/PairSmtp.h"
 
 namespace vt {
@@ -36,20 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 using G = TypeGenreRessource;
 
-class RapportPublipostageTest : public essai::BaseFamilles {
+class RapportPublipostageTest : public essai::BaseCourriers {
  protected:
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    EnregistrerClasseTable("FICHIEREXTERNE", TNetTableFichiersExternes::ReferenceClasse(), &XiFichierExterne);
-    EnregistrerTablesCourrier();
-  }
   void SetUp() override {
-    BaseFamilles::SetUp();
-    essai::ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    gardes[0] = IPtr<IInterface>(static_cast<IServiceLettreType*>(Nouveau<TServiceLettreType>(proxies, base_.get())));
-    gardes[1] =
-        IPtr<IInterface>(static_cast<IServiceCourrierEnvoye*>(Nouveau<TServiceCourrierEnvoye>(proxies, base_.get())));
+    BaseCourriers::SetUp();
     // A teachers' model: a greeting with the teacher's name, two pages.
     TCourrierVT lettre(nullptr, true);
     lettre.Entete().Destinataire = GenreDestinataireEnseignant;
@@ -76,8 +67,7 @@ class RapportPublipostageTest : public essai::BaseFamilles {
   void TearDown() override {
     InstallerPortsEnvoiCourriers({});
     fs::remove_all(dossier);
-    for (auto& g : gardes) g = nullptr;
-    BaseFamilles::TearDown();
+    BaseCourriers::TearDown();
   }
   static uint32_t Archives() { return XiCourrierEnvoye ? XiNombre(XiCourrierEnvoye) : 0; }
   // The pages of a PDF, 0 without pdfinfo.
@@ -91,7 +81,6 @@ class RapportPublipostageTest : public essai::BaseFamilles {
     return std::atoi(ligne);
   }
 
-  IPtr<IInterface> gardes[2];
   uint32_t modele = 0, durand = 0, martin = 0;
   TDonneesPublipostage donnees;
   fs::path dossier;
@@ -104,11 +93,21 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   fiche.Initialiser(&infos);
   // The default model is offered and chosen; two models rows: heading, model.
   ASSERT_EQ(fiche.NombreLignesModeles(), 2);
+  EXPECT_EQ(fiche.ListeModeles()->LibelleExtraction().Caption(), "1");
   EXPECT_EQ(fiche.ModelesChoisis(), std::vector<uint32_t>{modele});
   EXPECT_TRUE(fiche.BoutonImprimer()->isEnabled());
   if (const char* captures = std::getenv("VT_CAPTURES")) {
     fiche.show();
     fiche.grab().save(QString(captures) + "/fiche_publipostage.png");
+  }
+  {
+    // A device that cannot start: nothing printed, nothing left to archive
+    // by a later run.
+    QPdfWriter impossible(QString::fromStdString((dossier / "absent" / "lettres.pdf").string()));
+    EXPECT_FALSE(fiche.ExecuterSur(&impossible));
+    EXPECT_EQ(fiche.Rapport().FluxDestinataire(0), nullptr);
+    EXPECT_EQ(fiche.Rapport().Archiver(), 0);
+    EXPECT_EQ(Archives(), 0u);
   }
   const fs::path pdf = dossier / "lettres.pdf";
   {
@@ -174,7 +173,9 @@ TEST_F(RapportPublipostageTest, MailModesAndWhatIsArchived) {
     EXPECT_EQ(int(messages.size()), c.mails) << c.mode;
     if (!messages.empty()) {
       EXPECT_NE(messages[0].find("\"DURAND\" <durand@college.fr>"), std::string::npos);
-      EXPECT_NE(messages[0].find("DURAND"), std::string::npos);
+      // The merged letter is the mail's body.
+      EXPECT_NE(messages[0].find("Bonjour DURAND"), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find("Seconde page"), std::string::npos) << messages[0];
     }
     int imprimees = 0;
     for (int i = 0; i < 2; ++i) imprimees += fiche.Rapport().FluxDestinataire(i) != nullptr;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "messaging/rules/CourrierStructure.h"
 #include "messaging/rules/Rtf.h"
+#include "messaging/rules/RubriquesCourrier.h"
 
 namespace vt {
 namespace {
@@ -26,6 +28,18 @@ TEST(ModelesParDefaut, LaLettreDeMotDePasseSeLitEtPorteSesRubriques) {
   const std::string texte = document.Texte();
   for (const char* balise : {"«MotDePasseEns»", "«CivilitéEns» «NomEns» «PrénomEns»", "«Établissement»"})
     EXPECT_NE(texte.find(balise), std::string::npos) << balise << "\n" << texte;
+  // Every tag is a field of a teachers' letter: one of the short message
+  // fields would be printed as it stands.
+  TRubriquesCourrier rubriques;
+  ASSERT_TRUE(rubriques.Configurer(0, CategorieCourrierMotDePasse, 0));
+  std::vector<std::string> connues;
+  rubriques.ListerBalises(connues);
+  for (size_t debut = texte.find("«"); debut != std::string::npos; debut = texte.find("«", debut + 1)) {
+    const size_t fin = texte.find("»", debut);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string balise = texte.substr(debut, fin + std::string("»").size() - debut);
+    EXPECT_NE(std::find(connues.begin(), connues.end(), balise), connues.end()) << balise;
+  }
 
   // Framed as the build does it: the stream reads back, the document too.
   TypeEnteteCourrier entete = EnteteCourrierVide();
