@@ -48,11 +48,7 @@ const TGenrePresence& GenrePresenceDiplomes() {
                   {"ColClasseIdentifiant", C::Identifiant}};
     g.Obligatoires = {"ColClasseNom", "ColClassePresents"};
     // Diplomas, with their TD groups and options when the list shows them.
-    g.AImprimer = [](int choix) {
-      TCardinalDynArray liste;
-      TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Classe), uint8_t(choix), liste);
-      return std::vector<uint32_t>(liste.begin(), liste.end());
-    };
+    g.AImprimer = [](int choix) { return RessourcesPresenceAImprimer(uint8_t(TypeGenreRessource::Classe), choix); };
     g.Semaines = SemainesPresenceRessource;
     g.PresentLe = RessourcePresenteLe;
     g.Cellule = [](TColonnePresence c, uint32_t n) {

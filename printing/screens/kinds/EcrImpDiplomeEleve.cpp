@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
@@ -186,56 +187,20 @@ std::unique_ptr<TRapportListeVT> TFicheImpDiplomeEleve::CreerRapport() {
 }
 
 void TFicheImpDiplomeEleve::ApresChargement() {
-  if (TProprietes* p = ProprietesDefinition) {
-    UneListeParDiplome = p->LireBoolean("AvecUneListeParDiplome", true);
-    UneListeParPage = p->LireBoolean("AvecUneListeParPage", true);
-    AvecTD = p->LireBoolean("AvecColTD", true);
-    AvecOptions = p->LireBoolean("AvecColOption", true);
-    AvecEmail = p->LireBoolean("AvecColEmail", false);
-  }
+  const TChoixListesEleves choix{&UneListeParDiplome, &UneListeParPage, &AvecTD, &AvecOptions, &AvecEmail};
+  if (TProprietes* p = ProprietesDefinition) ChargerChoixListesEleves(*p, "AvecUneListeParDiplome", choix);
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeDiplomesEleves));
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
-  auto boite = [&](const TChaineRessource& titre) {
-    auto* g = new QGroupBox(" " + Q(titre) + " ");
-    new QVBoxLayout(g);
-    Panneau()->PlacerDansOptions(g);
-    return g;
-  };
-  auto caseACocher = [&](QGroupBox* g, const TChaineRessource& libelle, bool* valeur) {
-    auto* c = new QCheckBox(Q(libelle), g);
-    c->setChecked(*valeur);
-    g->layout()->addWidget(c);
-    return c;
-  };
-  QGroupBox* disposition = boite(GroupeEleveDisposition);
-  parDiplome_ = caseACocher(
-      disposition, parties ? EcrImpDiplomeEleveUneListeParDiplomeTDOption : EcrImpDiplomeEleveUneListeParDiplome,
-      &UneListeParDiplome);
-  parPage_ = caseACocher(disposition, GroupeEleveUneListeParPage, &UneListeParPage);
-  parPage_->setEnabled(UneListeParDiplome);
-  connect(parDiplome_, &QCheckBox::clicked, this, [this](bool coche) {
-    UneListeParDiplome = coche;
-    parPage_->setEnabled(coche);
-  });
-  connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
-  QGroupBox* colonnes = boite(GroupeEleveColonnes);
-  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, &AvecTD}, std::pair{&GroupeEleveOptions, &AvecOptions},
-                                 std::pair{&GroupeEleveEmail, &AvecEmail}}) {
-    QCheckBox* c = caseACocher(colonnes, *libelle, valeur);
-    bool* v = valeur;
-    connect(c, &QCheckBox::clicked, this, [v](bool coche) { *v = coche; });
-  }
+  std::tie(parDiplome_, parPage_) = CreerCasesListesEleves(
+      this, *Panneau(),
+      Q(parties ? EcrImpDiplomeEleveUneListeParDiplomeTDOption : EcrImpDiplomeEleveUneListeParDiplome), choix);
 }
 
 void TFicheImpDiplomeEleve::done(int resultat) {
   TFicheImpressionListe::done(resultat);
-  if (TProprietes* p = ProprietesDefinition) {
-    p->DefinirValeur("AvecUneListeParDiplome", ValeurPropDepuisBoolean(UneListeParDiplome));
-    p->DefinirValeur("AvecUneListeParPage", ValeurPropDepuisBoolean(UneListeParPage));
-    p->DefinirValeur("AvecColTD", ValeurPropDepuisBoolean(AvecTD));
-    p->DefinirValeur("AvecColOption", ValeurPropDepuisBoolean(AvecOptions));
-    p->DefinirValeur("AvecColEmail", ValeurPropDepuisBoolean(AvecEmail));
-  }
+  if (TProprietes* p = ProprietesDefinition)
+    SauverChoixListesEleves(*p, "AvecUneListeParDiplome",
+                            {&UneListeParDiplome, &UneListeParPage, &AvecTD, &AvecOptions, &AvecEmail});
 }
 
 std::vector<TListeDiplomeEleve> TFicheImpDiplomeEleve::Listes(int choix, bool uneListeParDiplome) {

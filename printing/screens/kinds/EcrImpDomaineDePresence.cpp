@@ -95,6 +95,12 @@ TColonnePresence TGenrePresence::ColonneDe(const std::string& identifiant) const
   return TColonnePresence::Aucune;
 }
 
+std::vector<uint32_t> RessourcesPresenceAImprimer(uint8_t genreRessource, int choix) {
+  TCardinalDynArray liste;
+  TListeImp::ListeRessources(genreRessource, uint8_t(choix), liste);
+  return std::vector<uint32_t>(liste.begin(), liste.end());
+}
+
 uint64_t SemainesPresenceRessource(uint32_t ressource) {
   uint64_t semaines = 0;
   ParcourirCoursPlaces(ressource, [&](const TypeCoursXi&, uint64_t s) {

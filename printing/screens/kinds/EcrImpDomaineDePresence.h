@@ -49,6 +49,10 @@ bool RessourcePresenteLe(uint32_t ressource, TDateTime date, int32_t semaine);
 // The days of the year on which `present` answers yes.
 int32_t NombreJoursPresence(const std::function<bool(TDateTime date, int32_t semaine)>& present);
 
+// The resources of a genre for a data choice, in the list's order (with
+// the parts a list shows).
+std::vector<uint32_t> RessourcesPresenceAImprimer(uint8_t genreRessource, int choix);
+
 enum class TColonnePresence { Aucune, Civilite, Code, Nom, Prenom, Naissance, Sexe, NbJours, Presents, Identifiant };
 
 // What a kind of presence print is made of.

@@ -28,11 +28,7 @@ const TGenrePresence& GenrePresenceEnseignants() {
                   {"ColProfNbJoursPresent", C::NbJours}, {"ColProfPresents", C::Presents},
                   {"ColProfIdentifiant", C::Identifiant}};
     g.Obligatoires = {"ColProfNom", "ColProfPresents"};
-    g.AImprimer = [](int choix) {
-      TCardinalDynArray liste;
-      TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), uint8_t(choix), liste);
-      return std::vector<uint32_t>(liste.begin(), liste.end());
-    };
+    g.AImprimer = [](int choix) { return RessourcesPresenceAImprimer(uint8_t(TypeGenreRessource::Professeur), choix); };
     g.Semaines = SemainesPresenceRessource;
     g.PresentLe = RessourcePresenteLe;
     g.Cellule = [](TColonnePresence c, uint32_t n) {
