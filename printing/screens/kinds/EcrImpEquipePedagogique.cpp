@@ -291,7 +291,13 @@ void TFicheImpEquipePedagogique::ApresChargement() {
     parPage_->setEnabled(coche);
   });
   connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
-  Panneau()->PlacerDansOptions(groupe);
+  // The box at the top of the options, at its own height.
+  auto* page = new QWidget;
+  auto* lp = new QVBoxLayout(page);
+  lp->setContentsMargins(0, 0, 0, 0);
+  lp->addWidget(groupe);
+  lp->addStretch(1);
+  Panneau()->PlacerDansOptions(page);
 }
 
 void TFicheImpEquipePedagogique::done(int resultat) {
