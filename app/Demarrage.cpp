@@ -27,6 +27,9 @@
 #include "screens/resources/InstallationRessources.h"
 #include "screens/resources/InstallationSallesGroupes.h"
 #include "screens/resources/requests/ListeDemandes.h"
+#include "screens/resources/sheets/EquipePedagogique.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "screens/resources/commands/CommandesRessources.h"
 #include "screens/settings/establishment/PagesGenerales.h"
 #include "screens/selection/InstallationSelection.h"
@@ -51,6 +54,7 @@
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpDebutCours.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpEquipePedagogique.h"
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
@@ -63,6 +67,40 @@
 #include "messaging/merge/ActionsPublipostage.h"
 
 namespace vt {
+
+namespace {
+// The teaching-team print counts as the tab's teaching-team display does:
+// its choice of the year or the period and its level, while it is shown;
+// the team is the display's computation.
+const TFicheAffEquipePedagogique* AffichageEquipeVisible() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* f = qobject_cast<const TFicheAffEquipePedagogique*>(w); f && f->isVisible()) return f;
+  return nullptr;
+}
+void InstallerImpressionEquipe() {
+  TPortsImpressionEquipe& ports = PortsImpressionEquipe();
+  ports.AnneeComplete = [] {
+    const TFicheAffEquipePedagogique* f = AffichageEquipeVisible();
+    return !f || f->Complete()->Checked();
+  };
+  ports.Niveau = [] {
+    const TFicheAffEquipePedagogique* f = AffichageEquipeVisible();
+    return f ? std::max(1, f->Liste()->NiveauCourant()) : 2;
+  };
+  ports.Equipe = [](const std::vector<uint32_t>& ressources, const std::vector<bool>& avecParties, uint64_t semaines,
+                    int32_t niveau) {
+    TEquipePedagogique equipe;
+    equipe.DefinirNiveau(niveau);
+    equipe.Calculer(ressources, avecParties, semaines, true);
+    std::vector<TEntreeEquipeImp> entrees;
+    for (size_t i = 0; i < equipe.NombreExtraits(); ++i) {
+      const TLigneEquipe& l = equipe.Lignes()[i];
+      entrees.push_back({l.niveau, l.professeur, l.niveau == 3 ? l.matierePerso : l.matiere, l.duree});
+    }
+    return entrees;
+  };
+}
+}  // namespace
 
 void EnregistrerUnites() {
   VerrouMetaInfo verrou;
@@ -130,10 +168,11 @@ void EnregistrerUnites() {
         programmes.push_back(l->programme);
     return programmes;
   };
+  InstallerImpressionEquipe();
   EnregistrerImpressionCalendrier();
   EnregistrerFicheExportICAL();
   EnregistrerImpressionDebutCours();
-  EnregistrerImpressionEnseignantDomaineDePresence();
+  EnregistrerImpressionsDomaineDePresence();
   EnregistrerImpressionCoursListe();
   InstallerImpressionCoursListe();
   // The label prints' preview window.

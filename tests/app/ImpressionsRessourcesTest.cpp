@@ -12,16 +12,24 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "data/eleves/SupEleve.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
+#include "data/relations/RelationsCours.h"
 #include "database/xi/Xi.h"
+#include "domain/services/TraitementsCours.h"
 #include "printing/DefinitionImpression.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/Cibles.h"
+#include "printing/screens/kinds/EcrImpDiplomeDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpDiplomeEleve.h"
 #include "printing/screens/kinds/EcrImpDiplomeListe.h"
+#include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpEquipePedagogique.h"
 #include "printing/screens/kinds/EcrImpEleveFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
@@ -31,6 +39,7 @@
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
+#include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -367,6 +376,147 @@ TEST_F(ImpressionsRessources, ElevesDesGroupes) {
   TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpGroupeEleve");
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->LireBoolean("AvecColEmail", false));
+  ecran_->close();
+}
+
+// The presence weeks of the teachers', diplomas' and students' tabs, each
+// from its presence display's menu: its own screen, run to PDF, its title
+// and a name of the tab in the file.
+TEST_F(ImpressionsRessources, SemainesDePresenceDesTroisOnglets) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  struct Cas {
+    const char* affichage;
+    const char* classe;
+    std::string titre;
+  };
+  const Cas cas[] = {
+      {"PRINCIPAL.PROFESSEURS.PRESENCE", "vt::TFicheImpEnseignantDomaineDePresence",
+       EcrImpEnseignantDomaineDePresencetitre.Texte()},
+      {"PRINCIPAL.CLASSES.PRESENCE", "vt::TFicheImpDiplomeDomaineDePresence",
+       ecrImpDiplomeDomaineDePresencetitre.Texte()},
+      {"PRINCIPAL.ETUDIANTS.PRESENCE", "vt::TFicheImpEleveDomaineDePresence",
+       EcrImpEleveDomaineDePresenceTitre.Texte()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
+    Attendre();
+    QFile::remove(fichier_);
+    QString classe;
+    ASSERT_TRUE(ImprimerParLeMenu<TFicheImpDomaineDePresence>([&](TFicheImpDomaineDePresence& f) {
+      EXPECT_TRUE(f.MessageRefus.isEmpty());
+      classe = f.metaObject()->className();
+      // The diplomas' screen has no calendar.
+      EXPECT_EQ(f.BoutonCalendrier() != nullptr, f.Genre().AvecCalendrier);
+      Capturer(f, (std::string("impression_") + f.objectName().toStdString() + ".png").c_str());
+      ExecuterEnPDF(f);
+    })) << (messages.empty() ? std::string() : messages.back());
+    EXPECT_EQ(classe.toStdString(), c.classe);
+    ASSERT_TRUE(QFile::exists(fichier_));
+    EXPECT_GE(PagesValides(fichier_), 1);
+    const QString texte = TexteDuPDF(fichier_);
+    EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre))) << texte.left(400).toStdString();
+    if (const char* d = std::getenv("VT_CAPTURES"))
+      QFile::copy(fichier_, QString(d) + "/" + QString(c.affichage).section('.', 1, 1) + "_presence.pdf");
+  }
+  ecran_->close();
+}
+
+// The teaching team of the diplomas' and the rooms' tabs from their
+// teachers display: one list a resource by default on the diplomas' tab,
+// one for all on the rooms' tab; over the year, or over the period with
+// its week ruler; the options go back into each print's own settings.
+TEST_F(ImpressionsRessources, EquipePedagogiqueDiplomesEtSalles) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  // The small base has no room: one added to a teacher's first course.
+  const uint32_t salle = CreerSalle("B12", "Salle B12", 30);
+  ASSERT_NE(salle, 0u);
+  TCardinalDynArray professeurs, relations;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), 2, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  TRelationCours::RelationsDeLaRessource(professeurs.front(), relations);
+  ASSERT_FALSE(relations.empty());
+  TypeRelationCoursXi lien{};
+  ASSERT_TRUE(TRelationCours::Lire(relations.front(), lien));
+  ASSERT_TRUE(AjouterRessourceCoursParService(lien.cours, salle, TypeDomaineHebdomadaire::Plage(1, 52), false));
+  struct Cas {
+    const char* affichage;
+    bool salles;
+    const char* proprietes;
+  };
+  for (const Cas& c : {Cas{"PRINCIPAL.CLASSES.INTERVENANT", false, "ImpEquipePedagogique"},
+                       Cas{"PRINCIPAL.SALLES.INTERVENANT", true, "ImpSalleIntervenant"}}) {
+    SCOPED_TRACE(c.affichage);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
+    Attendre();
+    QFile::remove(fichier_);
+    bool imprimee = false;
+    // The rooms' team over the user's period, as if the display counted it.
+    const auto annee = PortsImpressionEquipe().AnneeComplete;
+    if (c.salles) PortsImpressionEquipe().AnneeComplete = [] { return false; };
+    ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEquipePedagogique>([&](TFicheImpEquipePedagogique& f) {
+      EXPECT_TRUE(f.MessageRefus.isEmpty());
+      EXPECT_EQ(f.Salles(), c.salles);
+      EXPECT_EQ(f.UneListeParRessource, !c.salles);
+      EXPECT_EQ(f.CaseParPage()->isEnabled(), !c.salles);
+      Capturer(f, c.salles ? "impression_intervenants_salles.png" : "impression_equipe_pedagogique.png");
+      ExecuterEnPDF(f);
+      imprimee = f.result() == QDialog::Accepted;
+    })) << (messages.empty() ? std::string() : messages.back());
+    PortsImpressionEquipe().AnneeComplete = annee;
+    EXPECT_TRUE(imprimee);
+    ASSERT_TRUE(QFile::exists(fichier_));
+    EXPECT_GE(PagesValides(fichier_), 1);
+    const QString texte = TexteDuPDF(fichier_);
+    EXPECT_TRUE(texte.contains(Q(EcrAffEquipePedagogiqueListeIntervenants))) << texte.left(400).toStdString();
+    EXPECT_EQ(texte.contains(Q(SupConstAnneeComplete)), !c.salles) << texte.left(400).toStdString();
+    EXPECT_EQ(texte.contains(Q(EcrAffEquipePedagogiqueSemainesConcernes)), c.salles) << texte.left(400).toStdString();
+    TProprietes* p = DefinitionImpressionApplication().ProprietesImpression(c.proprietes);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->LireBoolean("AvecUneListeParRessource", c.salles), !c.salles);
+    if (const char* d = std::getenv("VT_CAPTURES"))
+      QFile::copy(fichier_, QString(d) + (c.salles ? "/intervenants_salles.pdf" : "/equipe_pedagogique.pdf"));
+  }
+  ecran_->close();
+}
+
+// The students of the diplomas from the diplomas' students display: a
+// student put in a diploma is listed under it, a list a diploma.
+TEST_F(ImpressionsRessources, ElevesDesDiplomes) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray diplomes;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Classe), 2, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 37000));
+  const uint32_t eleve = XiArticleCourant(XiEleve);
+  ASSERT_TRUE(InsererEleveDansLaRessource(eleve, diplomes.front()));
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.CLASSES.LISTEELEVES"));
+  Attendre();
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpDiplomeEleve>([&](TFicheImpDiplomeEleve& f) {
+    const auto listes = TFicheImpDiplomeEleve::Listes(2, true);
+    ASSERT_EQ(listes.size(), diplomes.size());
+    ASSERT_EQ(listes.front().Eleves.size(), 1u);
+    EXPECT_EQ(listes.front().Eleves.front().Numero, eleve);
+    // One list for all: the student once, with the diplomas column.
+    EXPECT_EQ(TFicheImpDiplomeEleve::Listes(2, false).size(), 1u);
+    f.AvecEmail = true;
+    Capturer(f, "impression_eleves_diplomes.png");
+    ExecuterEnPDF(f);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }));
+  ASSERT_TRUE(QFile::exists(fichier_));
+  EXPECT_GE(PagesValides(fichier_), 1);
+  const QString texte = TexteDuPDF(fichier_);
+  EXPECT_TRUE(texte.contains("DURAND")) << texte.toStdString();
+  EXPECT_TRUE(texte.contains("(1)")) << texte.toStdString();
+  TProprietes* p = DefinitionImpressionApplication().ProprietesImpression("ImpDiplomeEleve");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->LireBoolean("AvecColEmail", false));
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/eleves_diplomes.pdf");
   ecran_->close();
 }
 

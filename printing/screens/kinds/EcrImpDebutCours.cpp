@@ -105,17 +105,43 @@ bool TListeDeDebutCours::MemeDocument(const TListe& autre) const {
 
 // ---- The printable -----------------------------------------------------------------------
 
-TImprimableDebutCours::TImprimableDebutCours(TRapport& rapport) : TImprimableListe(rapport) {}
+TOptionsDebutCours::TOptionsDebutCours() { CouleursParDefaut(); }
+
+void TOptionsDebutCours::CouleursParDefaut() {
+  CouleurPresence = CouleurPresenceParDefaut();
+  CouleurFond = 0xFF000014;
+  CouleurAlternee = 0xFF000000;
+}
+
+void TOptionsDebutCours::Charger(const TProprietes& p) {
+  TOptionsImprimableListe::Charger(p);
+  if (p.Existe("UneRessourceParPage")) UneRessourceParPage = p.LireBoolean("UneRessourceParPage", false);
+  if (p.Existe("CouleurPresence")) CouleurPresence = p.LireCardinal("CouleurPresence", CouleurPresence);
+  if (p.Existe("CouleurFond")) CouleurFond = p.LireCardinal("CouleurFond", CouleurFond);
+  if (p.Existe("CouleurAlternee")) CouleurAlternee = p.LireCardinal("CouleurAlternee", CouleurAlternee);
+}
+
+void TOptionsDebutCours::Sauver(TProprietes& p) const {
+  TOptionsImprimableListe::Sauver(p);
+  p.DefinirValeur("UneRessourceParPage", ValeurPropDepuisBoolean(UneRessourceParPage));
+  p.DefinirValeur("CouleurPresence", ValeurPropDepuisCardinal(CouleurPresence));
+  p.DefinirValeur("CouleurFond", ValeurPropDepuisCardinal(CouleurFond));
+  p.DefinirValeur("CouleurAlternee", ValeurPropDepuisCardinal(CouleurAlternee));
+}
+
+TImprimableDebutCours::TImprimableDebutCours(TRapport& rapport)
+    : TImprimableListe(rapport, std::make_unique<TOptionsDebutCours>()) {}
 TImprimableDebutCours::~TImprimableDebutCours() = default;
 
 void TImprimableDebutCours::Debuter() {
   Sources.Vider();
-  for (uint32_t r : Ressources) Sources.Ajouter(std::make_unique<TListeDeDebutCours>(r, UneRessourceParPage), false);
+  const TOptionsDebutCours& o = OptionsDebutCours();
+  for (uint32_t r : Ressources) Sources.Ajouter(std::make_unique<TListeDeDebutCours>(r, o.UneRessourceParPage), false);
   if (!reglette_) reglette_ = std::make_unique<TImpressionReglette>();
   reglette_->NoirEtBlanc = EnNoirEtBlanc();
-  reglette_->CouleurSemaine = EnNoirEtBlanc() ? 0x808080 : CouleurPresence;
-  reglette_->CouleurMois1 = CouleurFond;
-  reglette_->CouleurMois2 = CouleurAlternee;
+  reglette_->CouleurSemaine = EnNoirEtBlanc() ? 0x808080 : o.CouleurPresence;
+  reglette_->CouleurMois1 = o.CouleurFond;
+  reglette_->CouleurMois2 = o.CouleurAlternee;
   reglette_->AvecNomsMois = true;
   reglette_->DateDebut = TTempsVT::PremiereDate();
   reglette_->DateFin = TTempsVT::PremiereDate() + 363;
@@ -253,20 +279,18 @@ void TFicheImpDebutCours::showEvent(QShowEvent* e) {
 std::unique_ptr<TRapportListeVT> TFicheImpDebutCours::CreerRapport() {
   auto rapport = std::make_unique<TRapportListeVT>();
   imprimable_ = new TImprimableDebutCours(*rapport);
-  CouleursParDefaut();
   return rapport;
 }
 
 void TFicheImpDebutCours::CouleursParDefaut() {
   if (!imprimable_) return;
-  imprimable_->CouleurPresence = CouleurPresenceParDefaut();
-  imprimable_->CouleurFond = 0xFF000014;
-  imprimable_->CouleurAlternee = 0xFF000000;
+  imprimable_->OptionsDebutCours().CouleursParDefaut();
   PeindrePanneaux();
 }
 
 void TFicheImpDebutCours::PeindrePanneaux() {
-  const uint32_t couleurs[] = {imprimable_->CouleurPresence, imprimable_->CouleurFond, imprimable_->CouleurAlternee};
+  const TOptionsDebutCours& o = imprimable_->OptionsDebutCours();
+  const uint32_t couleurs[] = {o.CouleurPresence, o.CouleurFond, o.CouleurAlternee};
   for (int i = 0; i < 3; ++i)
     if (panneaux_[size_t(i)])
       panneaux_[size_t(i)]->setStyleSheet(
@@ -279,12 +303,6 @@ void TFicheImpDebutCours::ApresChargement() {
   Panneau()->FixerNombreSelection(uint32_t(InfosListe(genre_).Selection.size()), true);
   Panneau()->FixerNombreExtraction(NombreRessourcesDuGenre(genre, 2), true);
   Panneau()->FixerNombreTout(tout, true);
-  if (const TProprietes* p = ProprietesDefinition) {
-    imprimable_->UneRessourceParPage = p->LireBoolean("UneRessourceParPage", false);
-    imprimable_->CouleurPresence = p->LireCardinal("CouleurPresence", imprimable_->CouleurPresence);
-    imprimable_->CouleurFond = p->LireCardinal("CouleurFond", imprimable_->CouleurFond);
-    imprimable_->CouleurAlternee = p->LireCardinal("CouleurAlternee", imprimable_->CouleurAlternee);
-  }
   auto* couleurs = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Couleur) + QStringLiteral(" "));
   auto* lg = new QGridLayout(couleurs);
   lg->addWidget(new QLabel(Q(DebutCours_Semaine)), 0, 0);
@@ -294,7 +312,8 @@ void TFicheImpDebutCours::ApresChargement() {
     b->setFixedSize(40, 20);
     panneaux_[size_t(i)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] {
-      uint32_t* cibles[] = {&imprimable_->CouleurPresence, &imprimable_->CouleurFond, &imprimable_->CouleurAlternee};
+      TOptionsDebutCours& o = imprimable_->OptionsDebutCours();
+      uint32_t* cibles[] = {&o.CouleurPresence, &o.CouleurFond, &o.CouleurAlternee};
       const QColor q = CouleurImp(*cibles[i]);
       uint32_t c = uint32_t(q.red()) | uint32_t(q.green()) << 8 | uint32_t(q.blue()) << 16;
       if (ChoisirCouleur(c)) *cibles[i] = c;
@@ -308,8 +327,9 @@ void TFicheImpDebutCours::ApresChargement() {
   auto* disposition = new QGroupBox(QStringLiteral(" ") + Q(DebutCours_Disposition) + QStringLiteral(" "));
   auto* ld = new QVBoxLayout(disposition);
   uneParPage_ = new QCheckBox(Q(genre_ == 4 ? EcrImpDebutCours_UnDiplomeParPage : EcrImpDebutCours_UnProfesseurParPage));
-  uneParPage_->setChecked(imprimable_->UneRessourceParPage);
-  connect(uneParPage_, &QCheckBox::clicked, this, [this](bool b) { imprimable_->UneRessourceParPage = b; });
+  uneParPage_->setChecked(imprimable_->OptionsDebutCours().UneRessourceParPage);
+  connect(uneParPage_, &QCheckBox::clicked, this,
+          [this](bool b) { imprimable_->OptionsDebutCours().UneRessourceParPage = b; });
   ld->addWidget(uneParPage_);
   auto* page = new QWidget;
   auto* lp = new QVBoxLayout(page);
@@ -323,17 +343,6 @@ void TFicheImpDebutCours::ApresChargement() {
       Panneau()->Transfert(), kSorteDebutCours, Panneau()->ListeParametrable()->Liste(), genre_);
   gestionnaire->ConstruireListes();
   FixerGestionnaire(std::move(gestionnaire));
-}
-
-void TFicheImpDebutCours::done(int resultat) {
-  const bool visible = isVisible();
-  TFicheImpressionListe::done(resultat);
-  if (!visible || !ProprietesDefinition || !imprimable_) return;
-  TProprietes& p = *ProprietesDefinition;
-  p.EchangerBoolean("UneRessourceParPage", imprimable_->UneRessourceParPage, 1);
-  p.EchangerCardinal("CouleurPresence", imprimable_->CouleurPresence, 1);
-  p.EchangerCardinal("CouleurFond", imprimable_->CouleurFond, 1);
-  p.EchangerCardinal("CouleurAlternee", imprimable_->CouleurAlternee, 1);
 }
 
 bool TFicheImpDebutCours::Imprimer(int numeroBouton) {

@@ -46,10 +46,25 @@ class TListeDeDebutCours : public TListe {
   TAffichageDebutCours table_;
 };
 
+// The course-starts print's own options, kept with the printable's: one
+// resource a page, and the week ruler's presence, background and alternate
+// colours. A key that is missing keeps its value.
+class TOptionsDebutCours : public TOptionsImprimableListe {
+ public:
+  TOptionsDebutCours();
+  bool UneRessourceParPage = false;
+  uint32_t CouleurPresence = 0, CouleurFond = 0xFF000014, CouleurAlternee = 0xFF000000;
+  // The three colours' defaults.
+  void CouleursParDefaut();
+  void Charger(const TProprietes& p) override;
+  void Sauver(TProprietes& p) const override;
+};
+
 class TImprimableDebutCours : public TImprimableListe {
  public:
   explicit TImprimableDebutCours(TRapport& rapport);
   ~TImprimableDebutCours() override;
+  TOptionsDebutCours& OptionsDebutCours() const { return static_cast<TOptionsDebutCours&>(Options()); }
 
   // The columns chosen in the layout editor, in order, with their widths.
   struct TColonne {
@@ -58,8 +73,6 @@ class TImprimableDebutCours : public TImprimableListe {
   };
   std::vector<TColonne> ColonnesChoisies;
   std::vector<uint32_t> Ressources;
-  bool UneRessourceParPage = false;
-  uint32_t CouleurPresence = 0, CouleurFond = 0, CouleurAlternee = 0;
 
   void Debuter() override;
   void PreparerColonnes(TBlocImpression& bloc) override;
@@ -82,7 +95,6 @@ class TFicheImpDebutCours : public TFicheImpressionListe {
   // 3 teachers, 4 diplomas, from the print's key.
   uint8_t GenreImpression() const noexcept { return genre_; }
   bool Imprimer(int numeroBouton) override;
-  void done(int resultat) override;
   QCheckBox* CaseUneRessourceParPage() const noexcept { return uneParPage_; }
   void CouleursParDefaut();
 

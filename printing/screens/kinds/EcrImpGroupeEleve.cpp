@@ -151,57 +151,74 @@ std::unique_ptr<TRapportListeVT> TFicheImpGroupeEleve::CreerRapport() {
   return rapport;
 }
 
-void TFicheImpGroupeEleve::ApresChargement() {
-  if (TProprietes* p = ProprietesDefinition) {
-    UneListeParGroupe = p->LireBoolean("AvecUneListeParGroupe", true);
-    UneListeParPage = p->LireBoolean("AvecUneListeParPage", true);
-    AvecTD = p->LireBoolean("AvecColTD", true);
-    AvecOptions = p->LireBoolean("AvecColOption", true);
-    AvecEmail = p->LireBoolean("AvecColEmail", false);
-  }
-  FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeGroupesEleves));
-  const bool composantes = TOutils::AvecSousElements(kListeGroupesEleves);
+void ChargerChoixListesEleves(const TProprietes& p, const char* cleUneListe, const TChoixListesEleves& c) {
+  *c.UneListe = p.LireBoolean(cleUneListe, true);
+  *c.ParPage = p.LireBoolean("AvecUneListeParPage", true);
+  *c.TD = p.LireBoolean("AvecColTD", true);
+  *c.Options = p.LireBoolean("AvecColOption", true);
+  *c.Email = p.LireBoolean("AvecColEmail", false);
+}
+
+void SauverChoixListesEleves(TProprietes& p, const char* cleUneListe, const TChoixListesEleves& c) {
+  p.DefinirValeur(cleUneListe, ValeurPropDepuisBoolean(*c.UneListe));
+  p.DefinirValeur("AvecUneListeParPage", ValeurPropDepuisBoolean(*c.ParPage));
+  p.DefinirValeur("AvecColTD", ValeurPropDepuisBoolean(*c.TD));
+  p.DefinirValeur("AvecColOption", ValeurPropDepuisBoolean(*c.Options));
+  p.DefinirValeur("AvecColEmail", ValeurPropDepuisBoolean(*c.Email));
+}
+
+std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,
+                                                         const QString& libelleUneListe, const TChoixListesEleves& c) {
   auto boite = [&](const TChaineRessource& titre) {
     auto* g = new QGroupBox(" " + Q(titre) + " ");
     new QVBoxLayout(g);
-    Panneau()->PlacerDansOptions(g);
+    panneau.PlacerDansOptions(g);
     return g;
   };
-  auto caseACocher = [&](QGroupBox* g, const TChaineRessource& libelle, bool* valeur) {
-    auto* c = new QCheckBox(Q(libelle), g);
-    c->setChecked(*valeur);
-    g->layout()->addWidget(c);
-    return c;
+  auto caseACocher = [&](QGroupBox* g, const QString& libelle, bool* valeur) {
+    auto* k = new QCheckBox(libelle, g);
+    k->setChecked(*valeur);
+    g->layout()->addWidget(k);
+    return k;
   };
   QGroupBox* disposition = boite(GroupeEleveDisposition);
-  QCheckBox* parGroupe = caseACocher(
-      disposition, composantes ? EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption : EcrImpGroupeEleveUneListeParGroupe,
-      &UneListeParGroupe);
-  parPage_ = caseACocher(disposition, GroupeEleveUneListeParPage, &UneListeParPage);
-  parPage_->setEnabled(UneListeParGroupe);
-  connect(parGroupe, &QCheckBox::clicked, this, [this](bool coche) {
-    UneListeParGroupe = coche;
-    parPage_->setEnabled(coche);
+  QCheckBox* uneListe = caseACocher(disposition, libelleUneListe, c.UneListe);
+  QCheckBox* parPage = caseACocher(disposition, Q(GroupeEleveUneListeParPage), c.ParPage);
+  parPage->setEnabled(*c.UneListe);
+  bool* v = c.UneListe;
+  QObject::connect(uneListe, &QCheckBox::clicked, contexte, [v, parPage](bool coche) {
+    *v = coche;
+    parPage->setEnabled(coche);
   });
-  connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
   QGroupBox* colonnes = boite(GroupeEleveColonnes);
-  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, &AvecTD}, std::pair{&GroupeEleveOptions, &AvecOptions},
-                                 std::pair{&GroupeEleveEmail, &AvecEmail}}) {
-    QCheckBox* c = caseACocher(colonnes, *libelle, valeur);
-    bool* v = valeur;
-    connect(c, &QCheckBox::clicked, this, [v](bool coche) { *v = coche; });
+  for (auto [libelle, valeur] : {std::pair{&GroupeEleveTD, c.TD}, std::pair{&GroupeEleveOptions, c.Options},
+                                 std::pair{&GroupeEleveEmail, c.Email}}) {
+    QCheckBox* k = caseACocher(colonnes, Q(*libelle), valeur);
+    bool* w = valeur;
+    QObject::connect(k, &QCheckBox::clicked, contexte, [w](bool coche) { *w = coche; });
   }
+  bool* page = c.ParPage;
+  QObject::connect(parPage, &QCheckBox::clicked, contexte, [page](bool coche) { *page = coche; });
+  return {uneListe, parPage};
+}
+
+void TFicheImpGroupeEleve::ApresChargement() {
+  const TChoixListesEleves choix{&UneListeParGroupe, &UneListeParPage, &AvecTD, &AvecOptions, &AvecEmail};
+  if (TProprietes* p = ProprietesDefinition) ChargerChoixListesEleves(*p, "AvecUneListeParGroupe", choix);
+  FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeGroupesEleves));
+  const bool composantes = TOutils::AvecSousElements(kListeGroupesEleves);
+  parPage_ = CreerCasesListesEleves(this, *Panneau(),
+                                    Q(composantes ? EcrImpGroupeEleveUneListeParGroupeDIplomeTDOption
+                                                  : EcrImpGroupeEleveUneListeParGroupe),
+                                    choix)
+                 .second;
 }
 
 void TFicheImpGroupeEleve::done(int resultat) {
   TFicheImpressionListe::done(resultat);
-  if (TProprietes* p = ProprietesDefinition) {
-    p->DefinirValeur("AvecUneListeParGroupe", ValeurPropDepuisBoolean(UneListeParGroupe));
-    p->DefinirValeur("AvecUneListeParPage", ValeurPropDepuisBoolean(UneListeParPage));
-    p->DefinirValeur("AvecColTD", ValeurPropDepuisBoolean(AvecTD));
-    p->DefinirValeur("AvecColOption", ValeurPropDepuisBoolean(AvecOptions));
-    p->DefinirValeur("AvecColEmail", ValeurPropDepuisBoolean(AvecEmail));
-  }
+  if (TProprietes* p = ProprietesDefinition)
+    SauverChoixListesEleves(*p, "AvecUneListeParGroupe",
+                            {&UneListeParGroupe, &UneListeParPage, &AvecTD, &AvecOptions, &AvecEmail});
 }
 
 std::vector<impgroupes::TListeGroupe> TFicheImpGroupeEleve::Listes(int choix) const {

@@ -29,6 +29,26 @@ inline const TChaineRessource GroupeEleveOptions{"SupConstOptions1", "Options"};
 inline const TChaineRessource GroupeEleveEmail{"SupConstEmail", "E-mail"};
 
 class TImprimableGroupeEleve;
+class TProprietes;
+class TQLSkinImprimanteListe;
+
+// The choices of the students prints (groups, diplomas): one list a
+// resource, a page a list, the TD, options and e-mail columns.
+struct TChoixListesEleves {
+  bool* UneListe;
+  bool* ParPage;
+  bool* TD;
+  bool* Options;
+  bool* Email;
+};
+// Read from and written to the print's settings, the first under cleUneListe.
+void ChargerChoixListesEleves(const TProprietes& p, const char* cleUneListe, const TChoixListesEleves& c);
+void SauverChoixListesEleves(TProprietes& p, const char* cleUneListe, const TChoixListesEleves& c);
+// The layout box (one list a resource under that caption, a page a list,
+// enabled only with the first) and the optional columns' box, in the
+// panel's options; each click writes its choice. Gives the two layout boxes.
+std::pair<QCheckBox*, QCheckBox*> CreerCasesListesEleves(QObject* contexte, TQLSkinImprimanteListe& panneau,
+                                                         const QString& libelleUneListe, const TChoixListesEleves& c);
 
 class TFicheImpGroupeEleve : public TFicheImpressionListe {
   Q_OBJECT

@@ -1,9 +1,11 @@
 #include "printing/DefinitionImpression.h"
+#include "printing/screens/kinds/EcrImpDiplomeEleve.h"
 #include "printing/screens/kinds/EcrImpDiplomeListe.h"
 #include "printing/screens/kinds/EcrImpEleveFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "printing/screens/kinds/EcrImpEnseignantFicheIdent.h"
 #include "printing/screens/kinds/EcrImpEnseignantListe.h"
+#include "printing/screens/kinds/EcrImpEquipePedagogique.h"
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
@@ -35,6 +37,8 @@ void EnregistrerImpressionsRessources() {
   EnregistrerFicheRessources<TFicheImpDiplomeListe>("TFicheImpDiplomeListe");
   EnregistrerFicheRessources<TFicheimpServiceSalle>("TFicheimpServiceSalle");
   EnregistrerFicheRessources<TFicheimpServiceDiplome>("TFicheimpServiceDiplome");
+  EnregistrerFicheRessources<TFicheImpEquipePedagogique>("TFicheImpEquipePedagogique");
+  EnregistrerFicheRessources<TFicheImpDiplomeEleve>("TFicheImpDiplomeEleve");
 }
 
 }  // namespace vt

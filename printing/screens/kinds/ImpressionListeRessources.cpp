@@ -152,6 +152,49 @@ TCelluleImp CelluleTexte(const QString& texte, int32_t format) {
   return c;
 }
 
+void DessinerCelluleImp(TImprimableOldListe& imp, QPainter& p, const TRectImp& r, const TCelluleImp& c,
+                        int32_t bordures) {
+  const int32_t format = c.Format ? c.Format : kGaucheRes;
+  if (!c.Image.empty()) {
+    if (!c.Oui || imp.EnNoirEtBlanc())
+      return imp.EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, bordures, kCentreRes, c.TexteNB);
+    imp.EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, bordures, kCentreRes, QString());
+    return ImageCarree(p, r, Qt::white, c.Image);
+  }
+  // Marks at the left (a partition square, a site, an access mark) then
+  // the text further right; the frame around the whole cell.
+  imp.PeindreFond(p, r, true, kCouleurBlanche);
+  TRectImp texte = r;
+  const int32_t h = r.Hauteur();
+  if (c.Retrait > 0) {
+    texte.Gauche += DixiemesEnPixels(p, c.Retrait);
+    if (c.AvecCarre) {
+      const int32_t cote = DixiemesEnPixels(p, 15);
+      const int32_t decalage = h > cote ? (h - cote) / 2 : 0;
+      TRectImp carre{r.Gauche + decalage, r.Haut + decalage, r.Gauche + decalage + cote, r.Haut + decalage + cote};
+      imp.PeindreFond(p, carre, true, c.CarreCouleur);
+    }
+  }
+  if (c.AvecSite && !imp.EnNoirEtBlanc()) {
+    imp.PeindreFond(p, TRectImp{r.Gauche + h / 5, r.Haut + h / 5, r.Gauche + 3 * h / 5, r.Bas - h / 5}, true,
+                    c.CouleurSite);
+    texte.Gauche = r.Gauche + 4 * h / 5;
+  }
+  if (!c.ImageMarque.empty() || !c.TexteMarqueNB.isEmpty()) {
+    const TRectImp zone{r.Gauche, r.Haut, r.Gauche + DixiemesEnPixels(p, 50), r.Bas};
+    if (imp.EnNoirEtBlanc()) {
+      imp.FixerPoliceCellule(p, kCouleurNoire, 0);
+      TImprimableOldListe::EcrireTexte(p, zone, QStringLiteral("."), false, kGaucheRes, c.TexteMarqueNB);
+    } else if (!c.ImageMarque.empty()) {
+      ImageCarree(p, zone, Qt::white, c.ImageMarque);
+    }
+    texte.Gauche = zone.Droite;
+  }
+  imp.FixerPoliceCellule(p, c.Couleur, c.Style);
+  TImprimableOldListe::EcrireTexte(p, texte, QStringLiteral("."), true, format, c.Texte);
+  if (bordures) TImprimableOldListe::TracerBordures(p, r, kCouleurNoire, bordures);
+}
+
 // ---- The list printable ----
 
 TImprimableListeRessources::TImprimableListeRessources(TRapport& rapport, TQLSkinListeParametrable& editeur,
@@ -198,44 +241,7 @@ void TImprimableListeRessources::Dessiner(const std::string& id, uint16_t nature
     EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, kGaucheRes, QString());
     return;
   }
-  const TCelluleImp& c = trouvee->second;
-  const int32_t format = c.Format ? c.Format : kGaucheRes;
-  if (!c.Image.empty()) {
-    if (!c.Oui || EnNoirEtBlanc()) return EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, kCentreRes, c.TexteNB);
-    EcrireCellule(p, r, true, kCouleurNoire, 0, kCouleurBlanche, 15, kCentreRes, QString());
-    return ImageCarree(p, r, Qt::white, c.Image);
-  }
-  // Marks at the left (a partition square, a site, an access mark) then
-  // the text further right; the frame around the whole cell.
-  PeindreFond(p, r, true, kCouleurBlanche);
-  TRectImp texte = r;
-  const int32_t h = r.Hauteur();
-  if (c.Retrait > 0) {
-    texte.Gauche += DixiemesEnPixels(p, c.Retrait);
-    if (c.AvecCarre) {
-      const int32_t cote = DixiemesEnPixels(p, 15);
-      const int32_t decalage = h > cote ? (h - cote) / 2 : 0;
-      TRectImp carre{r.Gauche + decalage, r.Haut + decalage, r.Gauche + decalage + cote, r.Haut + decalage + cote};
-      PeindreFond(p, carre, true, c.CarreCouleur);
-    }
-  }
-  if (c.AvecSite && !EnNoirEtBlanc()) {
-    PeindreFond(p, TRectImp{r.Gauche + h / 5, r.Haut + h / 5, r.Gauche + 3 * h / 5, r.Bas - h / 5}, true, c.CouleurSite);
-    texte.Gauche = r.Gauche + 4 * h / 5;
-  }
-  if (!c.ImageMarque.empty() || !c.TexteMarqueNB.isEmpty()) {
-    const TRectImp zone{r.Gauche, r.Haut, r.Gauche + DixiemesEnPixels(p, 50), r.Bas};
-    if (EnNoirEtBlanc()) {
-      FixerPoliceCellule(p, kCouleurNoire, 0);
-      EcrireTexte(p, zone, QStringLiteral("."), false, kGaucheRes, c.TexteMarqueNB);
-    } else if (!c.ImageMarque.empty()) {
-      ImageCarree(p, zone, Qt::white, c.ImageMarque);
-    }
-    texte.Gauche = zone.Droite;
-  }
-  FixerPoliceCellule(p, c.Couleur, c.Style);
-  EcrireTexte(p, texte, QStringLiteral("."), true, format, c.Texte);
-  TracerBordures(p, r, kCouleurNoire, 15);
+  DessinerCelluleImp(*this, p, r, trouvee->second, 15);
 }
 
 // ---- Column manager ----

@@ -64,6 +64,11 @@ struct TLigneRessourceImp {
   std::map<std::string, TCelluleImp> Cellules;
 };
 
+// A cell drawn with the printable's kit: a picture or its black-and-white
+// text, the marks at the left, the text; then the sides asked (TracerBordures).
+void DessinerCelluleImp(TImprimableOldListe& imprimable, QPainter& p, const TRectImp& r, const TCelluleImp& c,
+                        int32_t bordures);
+
 // The list printable of the resource prints.
 class TImprimableListeRessources : public TImprimableOldListe {
  public:

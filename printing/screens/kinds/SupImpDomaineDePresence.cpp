@@ -68,9 +68,9 @@ QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& edite
 
 uint32_t CouleurFaceBouton() { return EnBBGGRR(QGuiApplication::palette().color(QPalette::Button)); }
 
-uint32_t CouleurPresenceParDefaut() {
-  return EnBBGGRR(VersQColor(ServicesApplicationToolkit().GetJeuxCouleurs().Teinte(6)));
-}
+uint32_t CouleurDuJeu(int32_t i) { return EnBBGGRR(VersQColor(ServicesApplicationToolkit().GetJeuxCouleurs().Teinte(i))); }
+
+uint32_t CouleurPresenceParDefaut() { return CouleurDuJeu(6); }
 
 TDessinCalendrier::TDessinCalendrier(TImprimableOldListe& imprimable, bool portrait, uint16_t mois, QPainter& canevas)
     : Imprimable(imprimable),

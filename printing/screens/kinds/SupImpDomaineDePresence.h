@@ -93,7 +93,9 @@ QGroupBox* CreerGroupeMoisAImprimer(uint16_t* mois, TQLSkinCustomDomaine*& edite
 
 // The button face of the platform, as the cell kit takes colours.
 uint32_t CouleurFaceBouton();
-// The sixth colour of the application's first colour set: presence.
+// The i-th colour of the application's first colour set.
+uint32_t CouleurDuJeu(int32_t i);
+// Its sixth colour: presence.
 uint32_t CouleurPresenceParDefaut();
 
 }  // namespace vt

@@ -85,4 +85,26 @@ std::vector<TLigneEquipe> LignesEquipe(const std::vector<TListeEquipe>& listes, 
   return lignes;
 }
 
+std::array<double, 3> LargeursColonnesEquipe(double largeurMm, const std::array<double, 3>& textesMm, double margeMm,
+                                             bool avecDuree) {
+  std::array<double, 3> l{largeurMm / 4, largeurMm / 4, avecDuree ? largeurMm / 20 : 0};
+  for (size_t i = 0; i < 3; ++i) {
+    if (i == 2 && !avecDuree) break;
+    l[i] = std::max(l[i], 1.2 * (textesMm[i] + 2 * margeMm));
+  }
+  const double total = l[0] + l[1] + l[2];
+  if (total > largeurMm && total > 0)
+    for (double& x : l) x = x * largeurMm / total;
+  return l;
+}
+
+TUnitesColonnesEleves UnitesColonnesEleves(bool uneListeParDiplome, bool td, bool options, bool email) {
+  TUnitesColonnesEleves u;
+  u.Diplomes = uneListeParDiplome ? 0 : 2;
+  u.TD = td ? 2 : 0;
+  u.Options = options ? 2 : 0;
+  u.Email = email ? 3 : 0;
+  return u;
+}
+
 }  // namespace vt::listesressources

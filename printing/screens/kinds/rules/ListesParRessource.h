@@ -5,6 +5,7 @@
 // on one, its heading and column titles again at the top of a following
 // page, pages completed with blank rows as asked.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,5 +49,21 @@ struct TListeEquipe {
 
 std::vector<TLigneEquipe> LignesEquipe(const std::vector<TListeEquipe>& listes, bool uneListeParRessource,
                                        bool uneListeParPage, int32_t lignesParPage);
+
+// The teaching team's columns (name, subject, duration) in millimetres over
+// a list that wide: a quarter, a quarter and a twentieth of it, each grown
+// to 1.2 x (its widest text + two margins), then all scaled down to the
+// width when they pass it; without the duration, its column is 0.
+std::array<double, 3> LargeursColonnesEquipe(double largeurMm, const std::array<double, 3>& textesMm, double margeMm,
+                                             bool avecDuree);
+
+// The students' columns in width units: name 2, birth date 1, diplomas 2
+// (one list for all only), TD 2, options 2, e-mail 3; 0 for a column not
+// printed.
+struct TUnitesColonnesEleves {
+  int32_t Nom = 2, Naissance = 1, Diplomes = 0, TD = 0, Options = 0, Email = 0;
+  int32_t Total() const noexcept { return Nom + Naissance + Diplomes + TD + Options + Email; }
+};
+TUnitesColonnesEleves UnitesColonnesEleves(bool uneListeParDiplome, bool td, bool options, bool email);
 
 }  // namespace vt::listesressources

@@ -136,7 +136,9 @@ TEST_F(DebutsCours, ImpressionUnEnseignantParPage) {
   EXPECT_TRUE(contenu.contains("Lun. 21")) << contenu.left(800).toStdString();
   EXPECT_TRUE(contenu.contains("Aucun cours défini."));
   if (const char* copie = std::getenv("VT_PDF_DEBUTS_COURS")) QFile::copy(fichier, copie);
-  EXPECT_TRUE(proprietes.LireBoolean("UneRessourceParPage", false));
+  // The option and the colours are the printable's, saved with its options.
+  EXPECT_TRUE(proprietes.LireBoolean("Imprimable1.UneRessourceParPage", false));
+  EXPECT_TRUE(proprietes.Existe("Imprimable1.CouleurAlternee"));
 }
 
 }  // namespace

@@ -54,5 +54,35 @@ TEST(ListesParRessource, EquipeSurPlusieursPages) {
   EXPECT_TRUE(l[5].Suite);
 }
 
+// The team's columns: a quarter, a quarter and a twentieth of the width,
+// grown to 1.2 x (text + margins), scaled down together past the width.
+TEST(ListesParRessource, LargeursEquipe) {
+  struct Cas {
+    double largeur;
+    std::array<double, 3> textes;
+    bool duree;
+    std::array<double, 3> attendu;
+  } cas[] = {
+      {200, {10, 10, 2}, true, {50, 50, 10}},
+      {200, {60, 10, 20}, true, {74.4, 50, 26.4}},
+      {200, {10, 10, 2}, false, {50, 50, 0}},
+      // 120 + 120 + 12 = 252 over 200: every column scaled by 200 / 252.
+      {200, {98, 98, 8}, true, {120 * 200 / 252.0, 120 * 200 / 252.0, 12 * 200 / 252.0}},
+  };
+  for (const Cas& c : cas) {
+    const auto l = LargeursColonnesEquipe(c.largeur, c.textes, 1, c.duree);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(l[i], c.attendu[i], 1e-9) << c.textes[0] << " " << i;
+  }
+}
+
+TEST(ListesParRessource, UnitesDesColonnesEleves) {
+  // Per diploma, TD and options: 2 + 1 + 2 + 2.
+  EXPECT_EQ(UnitesColonnesEleves(true, true, true, false).Total(), 7);
+  const TUnitesColonnesEleves tous = UnitesColonnesEleves(false, false, false, true);
+  EXPECT_EQ(tous.Diplomes, 2);
+  EXPECT_EQ(tous.Email, 3);
+  EXPECT_EQ(tous.Total(), 8);
+}
+
 }  // namespace
 }  // namespace vt::listesressources

@@ -1,7 +1,8 @@
-// The teachers' presence print over three teachers with placed courses:
-// their presence weeks and days, the presence-weeks list and the calendar
-// of presence days written to PDF from the run button, and each print's
-// own settings kept across a change of print and a closing.
+// The presence prints over three teachers with placed courses: their
+// presence weeks and days, a student's through his resources, the
+// teachers' presence-weeks list and calendar of presence days written to
+// PDF from the run button, each print's own settings kept across a change
+// of print and a closing; the diplomas' print without a calendar.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -16,6 +17,9 @@
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/PortsImpression.h"
+#include "data/ressources/AccesRessources.h"
+#include "printing/screens/kinds/EcrImpDiplomeDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
@@ -78,6 +82,27 @@ TEST_F(ImpPresenceEnseignants, SemainesEtJoursDePresence) {
   EXPECT_TRUE(EnseignantPresentLe(profs[2], mercredi, 1));
   EXPECT_FALSE(EnseignantPresentLe(profs[2], mercredi + 7 * 30, 31));
   EXPECT_EQ(NombreJoursPresenceEnseignant(profs[2]), 30);
+}
+
+// A student is present when one of his resources is: student 1 belongs to
+// PETIT's resource only (Wednesdays), student 2 to nothing.
+TEST_F(ImpPresenceEnseignants, PresenceDUnEleveParSesRessources) {
+  TypePortAccesRessources port = PortAccesRessources();
+  const TypePortAccesRessources ancien = port;
+  const uint32_t petit = profs[2];
+  port.RessourcesDeLEleve = [petit](uint32_t eleve) { return eleve == 1 ? TCardinalDynArray{petit} : TCardinalDynArray{}; };
+  InstallerPortAccesRessources(port);
+  const TDateTime lundi = EncoderDate(2026, 9, 7), mercredi = lundi + 2;
+  EXPECT_EQ(SemainesPresenceEleve(1), Sem(1, 30));
+  EXPECT_TRUE(ElevePresentLe(1, mercredi, 1));
+  EXPECT_FALSE(ElevePresentLe(1, lundi, 1));
+  EXPECT_EQ(SemainesPresenceEleve(2), 0u);
+  EXPECT_EQ(NombreJoursPresence([](TDateTime d, int32_t s) { return ElevePresentLe(1, d, s); }), 30);
+  InstallerPortAccesRessources(ancien);
+  // Each kind offers its own columns.
+  EXPECT_EQ(GenrePresenceEleves().ColonneDe("ColEleveSexe"), TColonnePresence::Sexe);
+  EXPECT_EQ(GenrePresenceEleves().ColonneDe("ColProfNom"), TColonnePresence::Aucune);
+  EXPECT_EQ(GenrePresenceDiplomes().ColonneDe("ColClassePresents"), TColonnePresence::Presents);
 }
 
 TEST_F(ImpPresenceEnseignants, SemainesPuisCalendrierEnPDF) {
