@@ -34,7 +34,6 @@ namespace {
 namespace lr = listesressources;
 using G = TypeGenreRessource;
 constexpr uint8_t kListeDiplomesEleves = 4;
-enum TColonneDiplomeEleve { ColNom, ColNaissance, ColDiplomes, ColTD, ColOptions, ColEmail };
 
 TEleveDiplomeImp EleveCourantImp(uint32_t eleve) {
   return {eleve,
@@ -49,6 +48,7 @@ TEleveDiplomeImp EleveCourantImp(uint32_t eleve) {
 
 class TImprimableDiplomeEleve : public TImprimableOldListe {
  public:
+  enum TColonneDiplomeEleve { ColNom, ColNaissance, ColDiplomes, ColTD, ColOptions, ColEmail };
   using TImprimableOldListe::TImprimableOldListe;
   std::vector<lr::TLigneEleves> Lignes;
   std::vector<TListeDiplomeEleve> Listes;

@@ -73,12 +73,13 @@ QStringList CouperAuxBlancs(const QString& texte, const QFontMetricsF& mesure, d
   return lignes;
 }
 
+}  // namespace
+
 struct TListeEquipeImp {
   std::vector<uint32_t> Ressources;
   std::vector<TEntreeEquipeImp> Entrees;
   QStringList Entete;
 };
-}  // namespace
 
 TPortsImpressionEquipe& PortsImpressionEquipe() {
   static TPortsImpressionEquipe ports;

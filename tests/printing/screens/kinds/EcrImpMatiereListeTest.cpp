@@ -134,8 +134,11 @@ TEST_F(ImpMatiereListe, PageContenuSansChevauchement) {
   EXPECT_LE(bas(f.Panneau()->Transfert()), haut(editeur));
   EXPECT_LE(bas(editeur), bas(f.Panneau()->Onglets()));
   EXPECT_GE(editeur->Liste()->height(), editeur->Liste()->minimumHeight());
-  for (QLabel* aide : editeur->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (aide->wordWrap()) EXPECT_LE(bas(editeur->Liste()), haut(aide)) << aide->text().toStdString();
+  for (QLabel* aide : editeur->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (aide->wordWrap()) {
+      EXPECT_LE(bas(editeur->Liste()), haut(aide)) << aide->text().toStdString();
+    }
+  }
   // The default font, absent here, shows as the family printed in its place.
   EXPECT_EQ(f.Panneau()->Polices()->currentText(), QFontInfo(QFont("Arial")).family());
   if (const char* image = std::getenv("VT_CAPTURE_MATIERES")) f.grab().save(image);
