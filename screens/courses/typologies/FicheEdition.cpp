@@ -10,6 +10,7 @@
 #include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -126,12 +127,7 @@ void TFicheEdition::DeclarerColonnes() {
                        rect.top() + (rect.height() - palette.height()) / 2, palette);
         return;
       }
-      QFont gras = p->font();
-      gras.setBold(true);
-      p->save();
-      p->setFont(gras);
-      p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, titre);
-      p->restore();
+      DessinerTitreGras(*p, rect, titre);
     };
     c->SurDessinerCellule = [this, cle](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
                                         TListKvdDrawState etat) {

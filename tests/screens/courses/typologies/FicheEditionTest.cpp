@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <deque>
 
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/courses/typologies/FicheEdition.h"
@@ -18,8 +17,8 @@
 #include "screens/courses/typologies/ListesParametres.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
-#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt::essai {
@@ -91,30 +90,6 @@ struct Table {
     p.Informer = [this](const std::string& t, const std::string&) { faits.push_back("info " + t); };
     PortTypologies() = std::move(p);
   }
-};
-
-// Types each text into the in-place entry that opens, then Return; once the
-// texts are used up, the next entry is given up with Escape.
-class Frappe {
- public:
-  explicit Frappe(std::deque<QString> textes) : textes_(std::move(textes)) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-      if (!e || e == dernier_) return;
-      dernier_ = e;
-      if (textes_.empty()) return QTest::keyClick(e, Qt::Key_Escape);
-      e->selectAll();
-      QTest::keyClicks(e, textes_.front());
-      textes_.pop_front();
-      QTest::keyClick(e, Qt::Key_Return);
-    });
-    minuterie_.start(2);
-  }
-
- private:
-  std::deque<QString> textes_;
-  QTimer minuterie_;
-  QPointer<TChampsSaisieSimple> dernier_;
 };
 
 class FicheEdition : public ::testing::Test {
@@ -192,7 +167,7 @@ TEST_F(FicheEdition, CreationRowMakesTypesAndARenamedRowIsFollowed) {
   TKvdStringList* l = fiche.ListeParametresDonnees()->Liste();
   {
     // The walk goes on with another type until the entry is given up.
-    Frappe frappe({"Visite", "Projet"});
+    Frappe frappe({"Visite", "Projet"}, true);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fiche.RectangleCellule(TFicheEdition::ColonneNom, 2).center());
   }
   ASSERT_EQ(l->RowCount(), 3 + 7);
