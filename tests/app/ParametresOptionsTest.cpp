@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTableWidget>
+#include <QApplication>
 #include <algorithm>
 #include <tuple>
 #include <QTest>
@@ -19,6 +19,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
+#include "data/typologies/SupTypologieCours.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/ParametresTemps.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -614,25 +615,35 @@ TEST_F(ParametresOptions, ListeDesPonderations) {
   EXPECT_NE(lecture.PonderationDeLigne(1), 0u);
 }
 
-// The course types' page hosts the types' list with its pencils and no
-// closing button; in consultation there is no creation row and no pencil.
+// The course types' page hosts the types' skinned list with its pencils
+// under the titles and no closing button; in consultation there is no
+// creation row and no pencil.
 TEST_F(ParametresOptions, ListeDesTypes) {
   {
     TFicheParametresListeTypes page;
+    page.resize(500, 400);
+    page.show();
+    QApplication::processEvents();
     TFicheEdition* e = page.Edition();
     ASSERT_NE(e, nullptr);
+    TKvdStringList* l = e->ListeParametresDonnees()->Liste();
     EXPECT_EQ(e->ListeParametresDonnees()->window(), page.window());
-    EXPECT_FALSE(e->BtnCrayonDuree()->isHidden());
-    EXPECT_EQ(e->ListeParametresDonnees()->item(0, TFicheEdition::ColonneNom)->text(), "Nouveau");
-    for (QAbstractButton* b : page.findChildren<QAbstractButton*>())
-      if (b != e->BtnCrayonDuree() && b != e->BtnCrayonStructure()) {
-        EXPECT_TRUE(b->isHidden());
-      }
+    EXPECT_TRUE(e->BoutonFermer()->isHidden());
+    EXPECT_EQ(l->FixedRows(), 3);
+    EXPECT_EQ(l->RowCount(), 3 + int(XiNombre(XiTypologieCours)));
+    EXPECT_TRUE(l->KvdOptions().Contient(TKvdOption::AvecCreation));
+    EXPECT_TRUE(e->BtnCrayonDuree()->isVisible());
+    EXPECT_FALSE(e->BtnCrayonDuree()->isEnabled());
+    e->ListeParametresDonnees()->CliquerLigne(1);
+    EXPECT_TRUE(e->BtnCrayonStructure()->isEnabled());
+    page.grab().save("/tmp/page_types.png");
   }
   DefinirModeConnexion(MC_Consultation);
   TFicheParametresListeTypes lecture;
+  TKvdStringList* lu = lecture.Edition()->ListeParametresDonnees()->Liste();
   EXPECT_TRUE(lecture.Edition()->BtnCrayonDuree()->isHidden());
-  EXPECT_NE(lecture.Edition()->ListeParametresDonnees()->item(0, TFicheEdition::ColonneNom)->text(), "Nouveau");
+  EXPECT_EQ(lu->FixedRows(), 2);
+  EXPECT_FALSE(lu->KvdOptions().Contient(TKvdOption::AvecModification));
 }
 
 // The statuses' page: nothing to change until the CFA switch is ticked;

@@ -1,26 +1,25 @@
 #include "screens/courses/typologies/FicheEdition.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QEvent>
 #include <QPainter>
-#include <QShortcut>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "screens/courses/typologies/DessinTypologie.h"
 #include "screens/courses/typologies/FicheEditionListe.h"
 #include "screens/planning/domaines/AppelPort.h"
 #include "screens/selection/ControleNomme.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -28,34 +27,9 @@ namespace vt {
 
 namespace {
 
-constexpr int RoleNumero = Qt::UserRole + 1;
-constexpr int RoleCouleurTypologie = Qt::UserRole + 2;
+constexpr int32_t LongueurNomTypologie = 13;
 
-// The name cell with its colour marker, the colour cell filled with the
-// typology's colour; a predefined typology's name keeps the list's
-// background unless selected.
-class TDelegueTypologies : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QVariant couleur = index.data(RoleCouleurTypologie);
-    if (!couleur.isValid()) {
-      QStyledItemDelegate::paint(p, option, index);
-      return;
-    }
-    p->save();
-    const bool choisie = option.state & QStyle::State_Selected;
-    if (index.column() == TFicheEdition::ColonneCouleur) {
-      p->fillRect(option.rect.adjusted(1, 1, -1, -1), VersQColor(couleur.toUInt()));
-    } else {
-      p->setBrush(choisie ? option.palette.highlight() : option.palette.base());
-      p->setPen(choisie ? option.palette.highlightedText().color() : option.palette.text().color());
-      DessinerCelluleTypologie(*p, option.rect, index.data().toString(), couleur.toUInt(),
-                               int(Qt::AlignLeft | Qt::AlignVCenter), 0);
-    }
-    p->restore();
-  }
-};
+bool Est(const char* colonne, const char* id) { return std::string_view(colonne) == id; }
 
 }  // namespace
 
@@ -65,175 +39,285 @@ TFicheEdition::TFicheEdition(uint8_t mode, QWidget* parent)
       consultation_(AppelerPort(PortTypologies().Consultation)) {
   PreparerFicheDialogue(*this, "FicheEdition");
   auto* colonne = new QVBoxLayout(Client());
-  auto* crayons = new QHBoxLayout;
-  crayons->addStretch(1);
-  crayonDuree_ = new TQLbsSkinButton(Client());
-  crayonStructure_ = new TQLbsSkinButton(Client());
-  crayonDuree_->setObjectName("BtnCrayonDuree");
-  crayonStructure_->setObjectName("BtnCrayonStructure");
-  crayonDuree_->setToolTip(Q(edition::EcrAffModuleBtnCrayonDureeHint));
-  crayonStructure_->setToolTip(Q(edition::EcrAffModuleBtnCrayonStructureHint));
-  for (TQLbsSkinButton* b : {crayonDuree_, crayonStructure_}) {
-    b->SetCaption(QString::fromUtf8("\u270E"));
-    b->setFixedSize(24, 22);
-    crayons->addWidget(b);
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeParametresDonnees");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  if (l->RowCount() < LignesFixes()) l->SetRowCount(LignesFixes());
+  l->SetFixedRows(LignesFixes());
+  // In consultation the list only shows: no creation row, nothing changes,
+  // nothing is deleted.
+  if (!consultation_) {
+    l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
+                      TKvdOption::AvecModification});
+    liste_->SetLibelleCreationCourt(Q(SupConstNouveau1));
+    liste_->SetLibelleCreationLong(Q(edition::EcrEditionNouveauTypeCliquez));
+    liste_->SurSuppression = [this](TQLSkinListe*) { SupprimerSelection(); };
+    liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t r) {
+      const TypeTypologieListee* t = TypologieDeLigne(r);
+      return t ? Q(LibelleTypologieNom(t->nom, t->predefinie, false)) : QString();
+    };
+    liste_->SurTerminerCreation = [this](TKvdCustomAbstractList*) {
+      Recharger();
+      return true;
+    };
+  }
+  liste_->SurAccederAuPremier = [this](TQLSkinListe*, TListCoord c) { return TypologieDeLigne(c.Y) != nullptr; };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurRequeteModification = [](TQLSkinListe*, TListCoord) { return true; };
+  liste_->SurParseur = [](TQLSkinListe*, const QString&) { return 0; };
+  liste_->SurSelection = [this](TQLSkinListe*) { PositionnerSelection(); };
+  liste_->OnColWidthsChanged = [this](TQLSkinListe*) { PlacerCrayons(); };
+  DeclarerColonnes();
+
+  // The pencils stand in the row under the duration and structure titles.
+  const auto crayon = [this](const char* nom, const TChaineRessource& bulle) {
+    auto* b = Nomme(new TQLFlatBoutonImage(liste_->Liste()->viewport()), nom);
+    b->ChargerPNG("CrayonPourListe");
+    b->setFixedSize(16, 16);
+    b->setToolTip(Q(bulle));
+    b->setEnabled(false);
     b->setVisible(!consultation_);
-  }
-  colonne->addLayout(crayons);
+    return b;
+  };
+  crayonDuree_ = crayon("BtnCrayonDuree", edition::EcrAffModuleBtnCrayonDureeHint);
+  crayonStructure_ = crayon("BtnCrayonStructure", edition::EcrAffModuleBtnCrayonStructureHint);
+  crayonDuree_->OnClick = [this] { BtnCrayonDureeClick(); };
+  crayonStructure_->OnClick = [this] { BtnCrayonStructureClick(); };
+  // Cell rectangles are known once the list has its size.
+  liste_->Liste()->viewport()->installEventFilter(this);
 
-  liste_ = Nomme(new QTableWidget(Client()), "ListeParametresDonnees");
-  liste_->setColumnCount(4);
-  const int largeurs[] = {30, 120, 60, 100};
-  for (int c = 0; c < 4; ++c) liste_->setColumnWidth(c, largeurs[c]);
-  auto* titreCouleur = new QTableWidgetItem;
-  titreCouleur->setIcon(QIcon(QPixmap::fromImage(ImageColonne("PaletteDesCouleurs"))));
-  liste_->setHorizontalHeaderItem(ColonneCouleur, titreCouleur);
-  const QString titres[] = {Q(edition::SupConstNom), Q(SupConstDuree2), Q(SupConstStructure)};
-  for (int c = 1; c < 4; ++c) {
-    auto* titre = new QTableWidgetItem(titres[c - 1]);
-    QFont gras = titre->font();
-    gras.setBold(true);
-    titre->setFont(gras);
-    liste_->setHorizontalHeaderItem(c, titre);
-  }
-  liste_->horizontalHeaderItem(ColonneDuree)->setToolTip(Q(edition::EcrEditionHintTypeColonneDuree));
-  liste_->horizontalHeaderItem(ColonneStructure)->setToolTip(Q(edition::EcrEditionHintTypeColonneStructure));
-  liste_->verticalHeader()->setVisible(false);
-  liste_->verticalHeader()->setDefaultSectionSize(20);
-  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(consultation_ ? QAbstractItemView::SingleSelection
-                                         : QAbstractItemView::ExtendedSelection);
-  liste_->setItemDelegate(new TDelegueTypologies(liste_));
+  // Wide enough for every column without a horizontal bar.
+  int32_t largeur = liste_->LargeurTotale();
+  if (liste_->AscenseurV()->isHidden()) largeur += TQLSkinListe::LargeurAscenseur;
+  liste_->setFixedWidth(largeur);
   colonne->addWidget(liste_, 1);
-
   colonne->addLayout(LigneBoutonsSkinnes(Client(), {{valider_, Q(edition::EcrEditionQuitterEdition)}}));
+  connect(valider_, &QAbstractButton::clicked, this, [this] { done(1); });
 
-  BrancherFermetureEtSuppression(*this, valider_, liste_, consultation_, [this] { SupprimerSelection(); });
-  connect(crayonDuree_, &QAbstractButton::clicked, this, [this] { BtnCrayonDureeClick(); });
-  connect(crayonStructure_, &QAbstractButton::clicked, this, [this] { BtnCrayonStructureClick(); });
-  connect(liste_, &QTableWidget::cellClicked, this, [this](int l, int c) { CelluleCliquee(l, c); });
+  liste_->ViderSelection();
   Recharger();
-  if (liste_->rowCount() > 0) liste_->selectRow(0);
-  // Fitted to the columns, as the list shows them all without scrolling.
-  int largeur = 16 + liste_->frameWidth() * 2;
-  for (int c = 0; c < 4; ++c) largeur += liste_->columnWidth(c);
-  SetClientSize(largeur + 4, 340);
+  SetClientSize(liste_->width() + 20, 340);
 }
 
-void TFicheEdition::Remplir() {
-  const int premiere = consultation_ ? 0 : 1;
-  liste_->clearContents();
-  liste_->setRowCount(int(typologies_.size()) + premiere);
-  if (!consultation_) {
-    auto* nouveau = new QTableWidgetItem(Q(SupConstNouveau1));
-    QFont italique = nouveau->font();
-    italique.setItalic(true);
-    nouveau->setFont(italique);
-    nouveau->setToolTip(Q(edition::EcrEditionNouveauTypeCliquez));
-    liste_->setItem(0, ColonneNom, nouveau);
-    liste_->setSpan(0, ColonneNom, 1, 3);
+void TFicheEdition::DeclarerColonnes() {
+  struct Colonne {
+    const char* id;
+    int32_t largeur;
+    QString titre;
+  };
+  const Colonne colonnes[] = {{ColonneCouleur, 30, QString()},
+                              {ColonneNom, 120, Q(edition::SupConstNom)},
+                              {ColonneDuree, 60, Q(SupConstDuree2)},
+                              {ColonneStructure, 100, Q(SupConstStructure)}};
+  int32_t numeroNom = 0, numeroCouleur = 0;
+  for (const Colonne& d : colonnes) {
+    TypeChaineCourte30 id{};
+    id.Definir(d.id);
+    auto* c = new TInfoColonneCallbacks(id, d.largeur, 0, d.titre);
+    const char* cle = d.id;
+    // The titles stand on the first row; the second holds the pencils.
+    c->SurDessinerTitre = [cle, titre = d.titre](TKvdCustomAbstractList* liste, int32_t, int32_t aRow,
+                                                 const QRect& rect, TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      if (!p || aRow != 0) return;
+      if (Est(cle, ColonneCouleur)) {
+        const QImage palette = ImageColonne("PaletteDesCouleurs");
+        if (!palette.isNull())
+          p->drawImage(rect.left() + (rect.width() - palette.width()) / 2,
+                       rect.top() + (rect.height() - palette.height()) / 2, palette);
+        return;
+      }
+      DessinerTitreGras(*p, rect, titre);
+    };
+    c->SurDessinerCellule = [this, cle](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                        TListKvdDrawState etat) {
+      DessinerCellule(cle, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    if (!consultation_)
+      c->SurModifier = [this, cle](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                                   bool& continuer) { ModifierCellule(cle, aRow, touche, continuer); };
+    const int32_t numero = liste_->AjouterInfoColonne(c);
+    if (Est(cle, ColonneNom)) numeroNom = numero;
+    if (Est(cle, ColonneCouleur)) numeroCouleur = numero;
   }
-  for (size_t i = 0; i < typologies_.size(); ++i) {
-    const TypeTypologieListee& t = typologies_[i];
-    const int ligne = int(i) + premiere;
-    auto* couleur = new QTableWidgetItem;
-    couleur->setData(RoleCouleurTypologie, t.couleur);
-    liste_->setItem(ligne, ColonneCouleur, couleur);
-    auto* nom = new QTableWidgetItem(Q(LibelleTypologieNom(t.nom, t.predefinie, false)));
-    nom->setData(RoleCouleurTypologie, t.couleur);
-    nom->setData(RoleNumero, t.numero);
-    liste_->setItem(ligne, ColonneNom, nom);
-    liste_->setItem(ligne, ColonneDuree, new QTableWidgetItem(Q(TexteDureeTypologie(t.duree))));
-    liste_->setItem(ligne, ColonneStructure, new QTableWidgetItem(Q(TexteStructureTypologie(t.structure))));
+  // A creation starts with the name, the one thing it asks.
+  liste_->SetOrdreEdition(numeroNom, 1);
+  liste_->SetOrdreEdition(numeroCouleur, 2);
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [](TQLSkinListe* s, uint32_t colonne, uint32_t, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne));
+    if (nomCol == ColonneCouleur) return Q(edition::EcrEditionHintTypeColonneCouleur);
+    if (nomCol == ColonneDuree) return Q(edition::EcrEditionHintTypeColonneDuree);
+    if (nomCol == ColonneStructure) return Q(edition::EcrEditionHintTypeColonneStructure);
+    return QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) { return nomCol != ColonneNom; };
+}
+
+void TFicheEdition::DessinerCellule(const char* colonne, int32_t ligne, const QRect& rect, bool selectionnee) {
+  const TypeTypologieListee* t = TypologieDeLigne(ligne);
+  QPainter* p = liste_->Canevas();
+  if (!t || !p) return;
+  if (Est(colonne, ColonneCouleur)) {
+    p->fillRect(rect.adjusted(1, 1, -1, -1), VersQColor(t->couleur));
+  } else if (Est(colonne, ColonneNom)) {
+    const QBrush pinceau = p->brush();
+    // A predefined name cannot be typed: it keeps the list's own background.
+    if (t->predefinie && !selectionnee) p->setBrush(VersQColor(TQLSkinListe::CouleurFond(liste_->Liste())));
+    DessinerCelluleTypologie(*p, rect, Q(LibelleTypologieNom(t->nom, t->predefinie, false)), t->couleur,
+                             int(Qt::AlignLeft | Qt::AlignVCenter), 0);
+    p->setBrush(pinceau);
+  } else {
+    const std::string texte = Est(colonne, ColonneDuree) ? TexteDureeTypologie(t->duree)
+                                                         : TexteStructureTypologie(t->structure);
+    p->drawText(rect.adjusted(3, 2, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(texte));
   }
 }
 
 void TFicheEdition::Recharger() {
   const std::vector<uint32_t> gardees = TypologiesSelectionnees();
   typologies_ = AppelerPort(PortTypologies().Lister);
-  Remplir();
-  Selectionner(gardees);
-}
-
-void TFicheEdition::Selectionner(const std::vector<uint32_t>& numeros) {
-  liste_->clearSelection();
-  for (uint32_t n : numeros)
-    if (const int32_t l = LigneDeTypologie(n); l >= 0) {
-      liste_->selectionModel()->select(liste_->model()->index(l, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-      liste_->setCurrentCell(l, ColonneNom, QItemSelectionModel::NoUpdate);
-    }
+  TKvdStringList* l = liste_->Liste();
+  // Only repainted when the count did not change.
+  if (l->RowCount() == LignesFixes() + int32_t(typologies_.size())) l->viewport()->update();
+  else liste_->InitialiserNombreLignes(int32_t(typologies_.size()), 2, 0);
+  liste_->ViderSelection();
+  for (uint32_t n : gardees)
+    if (const int32_t r = LigneDeTypologie(n); r >= 0) liste_->AjouterSelection(uint32_t(r - LignesFixes() + 1));
+  liste_->MontrerSelection();
+  PositionnerSelection();
+  PlacerCrayons();
 }
 
 const TypeTypologieListee* TFicheEdition::TypologieDeLigne(int32_t ligne) const {
-  const int32_t i = ligne - (consultation_ ? 0 : 1);
+  const int32_t i = ligne - LignesFixes();
   return i >= 0 && size_t(i) < typologies_.size() ? &typologies_[size_t(i)] : nullptr;
 }
 
 int32_t TFicheEdition::LigneDeTypologie(uint32_t numero) const {
   for (size_t i = 0; i < typologies_.size(); ++i)
-    if (typologies_[i].numero == numero) return int32_t(i) + (consultation_ ? 0 : 1);
+    if (typologies_[i].numero == numero) return int32_t(i) + LignesFixes();
   return -1;
 }
 
 std::vector<uint32_t> TFicheEdition::TypologiesSelectionnees() const {
-  std::set<int> lignes;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedIndexes()) lignes.insert(i.row());
   std::vector<uint32_t> numeros;
-  for (int l : lignes)
-    if (const TypeTypologieListee* t = TypologieDeLigne(l)) numeros.push_back(t->numero);
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s)
+    if (const TypeTypologieListee* t = TypologieDeLigne(int32_t(liste_->LigneSelectionnee(s)) + LignesFixes() - 1))
+      numeros.push_back(t->numero);
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
   return numeros;
 }
 
-void TFicheEdition::CelluleCliquee(int32_t ligne, int32_t colonne) {
-  if (consultation_) return;
-  const TypeTypologieListee* t = TypologieDeLigne(ligne);
-  if (!t || colonne == ColonneNom) {
-    SaisirNom(ligne);
+QRect TFicheEdition::RectangleCellule(const char* colonne, int32_t ligne) const {
+  TKvdStringList* l = liste_->Liste();
+  const int32_t n = l->IndiceColonne(QString::fromLatin1(colonne));
+  // Display positions count from 1, the grid's columns from 0.
+  return n >= 0 ? l->RectangleCellule(l->PositionAffichage(n) - 1, ligne) : QRect();
+}
+
+void TFicheEdition::PlacerCrayons() {
+  // The columns are declared before the pencils are made.
+  if (!crayonDuree_ || !crayonStructure_) return;
+  const auto placer = [this](TQLFlatBoutonImage* b, const char* colonne) {
+    const QRect cellule = RectangleCellule(colonne, 1);
+    if (consultation_ || cellule.isEmpty()) return b->hide();
+    // Centred under the column's title.
+    b->move(cellule.left() + (cellule.width() - b->width()) / 2, cellule.top() + (cellule.height() - b->height()) / 2);
+    b->show();
+  };
+  placer(crayonDuree_, ColonneDuree);
+  placer(crayonStructure_, ColonneStructure);
+}
+
+void TFicheEdition::PositionnerSelection() {
+  if (!crayonDuree_ || !crayonStructure_) return;
+  const bool actifs = !consultation_ && !TypologiesSelectionnees().empty();
+  crayonDuree_->setEnabled(actifs);
+  crayonStructure_->setEnabled(actifs);
+}
+
+bool TFicheEdition::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::Resize && objet == liste_->Liste()->viewport()) PlacerCrayons();
+  return TQLSkinFormArrondie::eventFilter(objet, e);
+}
+
+void TFicheEdition::ModifierCellule(const char* colonne, int32_t ligne, TypeToucheDeValidation& touche,
+                                    bool& continuer) {
+  if (consultation_) {
+    continuer = false;
     return;
   }
+  if (Est(colonne, ColonneNom)) return SaisirNom(ligne, touche, continuer);
+  const TypeTypologieListee* t = TypologieDeLigne(ligne);
+  // The creation row asks the name only: the walk passes the other cells.
+  if (!t) return;
+  continuer = false;
   const TypeTypologieListee typologie = *t;
   bool change = false;
-  switch (colonne) {
-    case ColonneCouleur: change = ChoisirCouleurTypologie(typologie); break;
-    case ColonneDuree: change = ChoisirDuree({typologie.numero}); break;
-    case ColonneStructure: change = ChoisirStructure({typologie.numero}); break;
-    default: break;
+  if (Est(colonne, ColonneCouleur)) {
+    change = ChoisirCouleurTypologie(typologie);
+  } else {
+    change = Est(colonne, ColonneDuree) ? ChoisirDuree({typologie.numero}) : ChoisirStructure({typologie.numero});
+    if (change) TypologiesChangees();
   }
   if (change) Recharger();
 }
 
-void TFicheEdition::SaisirNom(int32_t ligne) {
+void TFicheEdition::SaisirNom(int32_t ligne, TypeToucheDeValidation& touche, bool& continuer) {
   const TypeTypologieListee* t = TypologieDeLigne(ligne);
+  const bool creation = ligne < LignesFixes();
+  if (!creation && !t) {
+    continuer = false;
+    return;
+  }
   if (t && t->predefinie) {
-    // Refused before the entry opens.
+    // Refused, and said, before the entry opens.
+    continuer = false;
     SaisirNomTypologie(t, {});
     return;
   }
   QString texte = t ? Q(t->nom) : QString();
-  const QRect rect = liste_->visualRect(liste_->model()->index(ligne, ColonneNom));
-  if (SaisirTexteDansListe(liste_->viewport(), rect, texte, 13)) ValiderNom(ligne, texte.toStdString());
+  TKvdStringList* l = liste_->Liste();
+  if (!SaisirTexteDansListe(l, l->RectangleCellule(l->Courante().X, ligne), texte, touche, {}, 0,
+                            LongueurNomTypologie)) {
+    continuer = false;
+    return;
+  }
+  const bool fait = ValiderNom(ligne, texte.toStdString());
+  // On the creation row the list goes on with another type, unless the
+  // name was refused or the entry left for good.
+  continuer = creation && fait && !(EtatSaisie() & SaisieAnnulee);
 }
 
 bool TFicheEdition::ValiderNom(int32_t ligne, const std::string& texte) {
   const TypeTypologieListee* t = TypologieDeLigne(ligne);
   const std::optional<TypeTypologieListee> avant = t ? std::optional(*t) : std::nullopt;
-  if (!SaisirNomTypologie(avant ? &*avant : nullptr, texte)) return false;
+  if (consultation_ || !SaisirNomTypologie(avant ? &*avant : nullptr, texte)) return false;
   Recharger();
   // The row follows the typology, its name having moved it.
-  if (avant) Selectionner({avant->numero});
+  if (avant) {
+    liste_->ViderSelection();
+    if (const int32_t r = LigneDeTypologie(avant->numero); r >= 0) {
+      liste_->AjouterSelection(uint32_t(r - LignesFixes() + 1));
+      liste_->MontrerSelection();
+    }
+    PositionnerSelection();
+  }
   return true;
 }
 
 bool TFicheEdition::SupprimerSelection() {
   const std::vector<uint32_t> numeros = TypologiesSelectionnees();
-  if (numeros.empty() || !SupprimerTypologies(numeros)) return false;
+  if (consultation_ || numeros.empty() || !SupprimerTypologies(numeros)) return false;
   AppelerPort(PortTypologies().SignalerModificationBase);
-  liste_->clearSelection();
+  liste_->ViderSelection();
   Recharger();
   return true;
 }
+
+void TFicheEdition::TypologiesChangees() { AppelerPort(PortTypologies().ActualiserAffichageCourant); }
 
 bool TFicheEdition::ChoisirDuree(const std::vector<uint32_t>& typologies) {
   int32_t duree = 0;
@@ -248,14 +332,17 @@ bool TFicheEdition::ChoisirStructure(const std::vector<uint32_t>& typologies) {
 }
 
 void TFicheEdition::BtnCrayonDureeClick() {
-  ChoisirDuree(TypologiesSelectionnees());
+  if (!consultation_ && ChoisirDuree(TypologiesSelectionnees())) TypologiesChangees();
   Recharger();
-  crayonDuree_->SetDown(false);
+  crayonDuree_->SetEnfonce(false);
 }
 
 void TFicheEdition::BtnCrayonStructureClick() {
-  if (ChoisirStructure(TypologiesSelectionnees())) Recharger();
-  crayonStructure_->SetDown(false);
+  if (!consultation_ && ChoisirStructure(TypologiesSelectionnees())) {
+    TypologiesChangees();
+    Recharger();
+  }
+  crayonStructure_->SetEnfonce(false);
 }
 
 void OuvrirFicheEdition(uint8_t mode) {

@@ -96,6 +96,12 @@ TPossede<TArrayOfNumero> Tableau(const std::vector<uint32_t>& numeros) {
   return t;
 }
 
+// A refused entry beeps and says why.
+void Refuser(const std::string& texte) {
+  QApplication::beep();
+  AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+}
+
 void ActiverEtActualiserListeCourante() {
   if (IAffichageListe* l = AffichageListeCourant()) {
     l->Activer();
@@ -475,11 +481,6 @@ void TFicheAffichageParties::DessinerCellule(TListe l, int32_t colonne, int32_t 
 
 // ---- In-place entries ----------------------------------------------------------------------
 
-void TFicheAffichageParties::Refuser(const std::string& texte) const {
-  QApplication::beep();
-  AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
-}
-
 void TFicheAffichageParties::Modifier(TListe l, int32_t colonne, int32_t aRow, bool& continuer) {
   TKvdStringList* kl = listes_[l]->Liste();
   const bool creation = aRow < kl->FixedRows();
@@ -524,42 +525,56 @@ void TFicheAffichageParties::Modifier(TListe l, int32_t colonne, int32_t aRow, b
   if (l == LTD && colonne == ColHorsEnseignement()) BasculerHorsEnseignement(ligne);
 }
 
-void TFicheAffichageParties::ApresModification() {
-  SignalerModificationBase();
-  ActualiserAffichageCourant(true, true, false, 0);
-}
-
-bool TFicheAffichageParties::ValiderPartition(int32_t ligne, const QString& texte) {
+std::string EnregistrerPartitionSaisie(int32_t ligne, const QString& texte, const std::vector<uint32_t>& diplomes,
+                                       bool sansQuestion) {
   const std::string nom = SansBlancsFinaux(texte);
   const auto& partitions = ListesParties().Partitions;
-  if (nom.empty() || (ligne >= 0 && size_t(ligne) >= partitions.size())) return false;
-  if (diplomes_.empty()) {
-    Refuser(Parties_DiplomeDisparu.Texte());
-    return false;
-  }
+  if (nom.empty() || (ligne >= 0 && size_t(ligne) >= partitions.size())) return {};
+  const auto refuser = [](const TChaineRessource& texte) {
+    Refuser(texte.Texte());
+    return std::string();
+  };
+  if (diplomes.empty()) return refuser(Parties_DiplomeDisparu);
   bool fait = false;
   if (ligne >= 0) {
     const std::string ancien = partitions[size_t(ligne)].Nom;
-    const std::vector<uint32_t> concernes = DiplomesAvecPartition(ancien, diplomes_);
-    if (concernes.empty() || ancien == nom) return false;
+    const std::vector<uint32_t> concernes = DiplomesAvecPartition(ancien, diplomes);
+    if (concernes.empty() || ancien == nom) return {};
     fait = ModifierNomPartitionPourTableauClasses(Tableau(concernes).get(), ancien, nom);
   } else {
     std::vector<uint32_t> gardes;
-    if (!DiplomesSansPartition(nom, diplomes_, gardes)) {
-      Refuser(Parties_NomDejaPris.Texte());
-      return false;
+    if (sansQuestion) {
+      for (uint32_t d : diplomes)
+        if (DiplomesAvecPartition(nom, {d}).empty()) gardes.push_back(d);
+      if (gardes.empty()) return refuser(Parties_NomDejaPris);
+    } else if (!DiplomesSansPartition(nom, diplomes, gardes)) {
+      return refuser(Parties_NomDejaPris);
     }
-    if (gardes.empty()) return false;
+    if (gardes.empty()) return {};
     fait = CreerPartitionPourTableauClasse(nom, Tableau(gardes).get());
   }
-  if (!fait) {
-    Refuser(Parties_NomDejaPris.Texte());
-    return false;
-  }
-  ApresModification();
+  if (!fait) return refuser(Parties_NomDejaPris);
+  SignalerModificationBase();
+  return nom;
+}
+
+bool TFicheAffichageParties::ValiderPartition(int32_t ligne, const QString& texte) {
+  const bool creation = ligne < 0;
+  const std::string nom = EnregistrerPartitionSaisie(ligne, texte, diplomes_, false);
+  if (nom.empty()) return false;
+  ActualiserAffichageCourant(true, true, false, 0);
   // The new or renamed partition is the one the TD list shows.
   memorisees_ = PartitionsDeNom(nom, diplomes_);
   RafraichirPartitions();
+  // A new partition is made to hold TD: their creation row opens at once,
+  // once the partition's entry has ended.
+  if (creation)
+    QMetaObject::invokeMethod(
+        listes_[LTD],
+        [liste = QPointer<TQLSkinListe>(listes_[LTD])] {
+          if (liste) liste->Liste()->OuvrirLigneCreation();
+        },
+        Qt::QueuedConnection);
   return true;
 }
 

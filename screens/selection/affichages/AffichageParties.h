@@ -89,8 +89,6 @@ class TFicheAffichageParties : public QWidget, public IAffichageFiche {
   std::vector<size_t> LignesSelectionnees(TListe l) const;
   // The parts gathered under a TD or option row.
   std::vector<uint32_t> PartiesDeLaLigne(TListe l, size_t ligne) const;
-  void Refuser(const std::string& texte) const;
-  void ApresModification();
 
   TQLSkinPanelTitre* titre_;
   QLabel* message_;
@@ -106,6 +104,15 @@ class TFicheAffichageParties : public QWidget, public IAffichageFiche {
   QString codeNouveau_[3], nomNouveau_[3];
   bool remplissage_ = false;
 };
+
+// A partition name typed over a row of a partition list (ligne: its data
+// row, -1 for the creation row) for the diplomas: the row's partition
+// renamed in each diploma holding it, or a new partition in the diplomas
+// without one of that name (asking first when some hold it, unless
+// sansQuestion). A refusal beeps and says why. The name made, empty when
+// nothing changed; the base is marked changed.
+std::string EnregistrerPartitionSaisie(int32_t ligne, const QString& texte, const std::vector<uint32_t>& diplomes,
+                                       bool sansQuestion);
 
 // Registers "TFicheAffichageParties".
 void InstallerAffichageParties();

@@ -1,23 +1,28 @@
 #include "screens/selection/affichages/CreationComposant.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "screens/selection/affichages/AffichageParties.h"
 #include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -26,6 +31,7 @@ namespace {
 
 inline const TChaineRessource Creation_Code{"SupConstCode1", "Code"};
 inline const TChaineRessource Creation_Fermer{"SupConstFermer", "Fermer"};
+inline const TChaineRessource Creation_Nouveau{"SupConstNouveau1", "Nouveau"};
 
 void Informer(const std::string& texte) {
   AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
@@ -69,7 +75,13 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
     TKvdStringList* l = liste_->Liste();
     l->SetDefaultRowHeight(19);
     l->SetOptions({TListOption::goHorzLine, TListOption::goRangeSelect});
-    l->SetKvdOptions({TKvdOption::AvecMultiSelec});
+    // Partitions are created and renamed in place, as in the parts display.
+    l->Editable = true;
+    l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecModification});
+    liste_->SetLibelleCreationCourt(Q(Creation_Nouveau));
+    liste_->SetLibelleCreationLong(Q(Creation_Nouveau));
+    l->SurRequeteCreation = [](TKvdCustomAbstractList*, TListCoord) { return DroitCreerTD(); };
+    l->SurRequeteModification = [](TKvdCustomAbstractList*, TListCoord) { return DroitModifierTD(); };
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De("1"), 150, 0, QString());
     c->SurDessinerCellule = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                    TListKvdDrawState) {
@@ -85,6 +97,8 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
                   Q(::vt::NomPartition(partitions[size_t(d)].Partition)));
       p->restore();
     };
+    c->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                            bool& continuer) { SaisirPartition(aRow, continuer); };
     liste_->AjouterInfoColonne(c);
     liste_->SurAccederAuPremier = [](TQLSkinListe* liste, TListCoord c) {
       const int32_t d = c.Y - liste->Liste()->FixedRows();
@@ -186,7 +200,8 @@ TFicheCreationComposant::TFicheCreationComposant(QWidget* parent, bool td, const
   if (liste_) {
     TKvdStringList* l = liste_->Liste();
     if (l->RowCount() < 2) l->SetRowCount(2);
-    l->SetFixedRows(1);
+    // The title row, then the creation row.
+    l->SetFixedRows(2);
     liste_->InitialiserNombreLignes(int32_t(ListesParties().Partitions.size()), 2, 0);
     ChoisirLignes(lignes);
   } else {
@@ -228,6 +243,48 @@ void TFicheCreationComposant::MettreAJourDefinition() {
           ? Q(ListesParties().Partitions[lignes_.front()].Nom + " - " + EcrCrComDefinitionParties.Texte())
           : Q(Format(EcrCrComDefinitionPartiesSurMultiSelection.Texte(), {int32_t(lignes_.size())})));
   valider_->setEnabled(true);
+}
+
+void TFicheCreationComposant::SaisirPartition(int32_t aRow, bool& continuer) {
+  continuer = false;
+  TKvdStringList* l = liste_->Liste();
+  const bool creation = aRow < l->FixedRows();
+  const int32_t ligne = creation ? -1 : aRow - l->FixedRows();
+  const auto& partitions = ListesParties().Partitions;
+  if (!creation && size_t(ligne) >= partitions.size()) return;
+  // The chosen partitions are read again from the rows once the entry ends.
+  choisies_.clear();
+  QString texte = creation ? QString() : Q(partitions[size_t(ligne)].Nom);
+  TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+  // The entry runs its own loop: the dialog may be closed meanwhile.
+  QPointer<TFicheCreationComposant> vivante(this);
+  const bool saisi = SaisirTexteDansListe(l, l->RectangleCellule(l->Courante().X, aRow), texte, touche, {}, 0, 30);
+  if (!vivante) return;
+  if (!saisi || !ValiderPartition(ligne, texte)) MettreAJourDefinition();
+}
+
+bool TFicheCreationComposant::ValiderPartition(int32_t ligne, const QString& texte) {
+  if (!liste_) return false;
+  const auto& partitions = ListesParties().Partitions;
+  std::vector<std::string> noms;
+  for (size_t i : lignes_)
+    if (i < partitions.size()) noms.push_back(partitions[i].Nom);
+  const std::string ancien = ligne >= 0 && size_t(ligne) < partitions.size() ? partitions[size_t(ligne)].Nom : "";
+  // A new partition goes to every diploma of the dialog that lacks it.
+  const std::string nom = EnregistrerPartitionSaisie(ligne, texte, diplomes_, true);
+  if (nom.empty()) return false;
+  // The click on the creation row emptied the choice: the new partition is
+  // the one chosen, to make its TD; a renamed one stays chosen.
+  if (ligne < 0) noms = {nom};
+  for (std::string& n : noms)
+    if (!ancien.empty() && n == ancien) n = nom;
+  RemplirListePartitionsParties(diplomes_);
+  liste_->InitialiserNombreLignes(int32_t(ListesParties().Partitions.size()), 2, 0);
+  std::vector<size_t> lignes;
+  for (size_t i = 0; i < ListesParties().Partitions.size(); ++i)
+    if (std::find(noms.begin(), noms.end(), ListesParties().Partitions[i].Nom) != noms.end()) lignes.push_back(i);
+  ChoisirLignes(lignes);
+  return true;
 }
 
 TChoixCreationComposant TFicheCreationComposant::Choix() const {

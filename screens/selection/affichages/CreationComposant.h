@@ -72,6 +72,10 @@ class TFicheCreationComposant : public QDialog {
   void ChoisirLignes(const std::vector<size_t>& lignes);
   // The button "Créer": the number made (the dialog then closes).
   int32_t Valider();
+  // A partition name typed in the partition list (data row, -1 for the
+  // creation row): renamed or created in the dialog's diplomas, the rows
+  // chosen kept by their names, a new one chosen. True when done.
+  bool ValiderPartition(int32_t ligne, const QString& texte);
 
  private:
   TChoixCreationComposant Choix() const;
@@ -80,6 +84,7 @@ class TFicheCreationComposant : public QDialog {
   void Coche();
   void Saisie();
   void QuitterNombre();
+  void SaisirPartition(int32_t aRow, bool& continuer);
 
   // The display's lists stay as they are while the dialog fills its own.
   TListesPartiesLocales listes_;

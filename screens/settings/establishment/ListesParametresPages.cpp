@@ -1,6 +1,5 @@
 #include "screens/settings/establishment/ListesParametresPages.h"
 
-#include <QAbstractButton>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <set>
@@ -128,14 +127,13 @@ bool TFicheParametresListePonderations::SupprimerSelection() {
 TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* parent) : QWidget(parent) {
   setObjectName("FicheParametresListeTypes");
   auto* corps = CorpsPageListe(this, Q(EcrEditionTypes));
-  // The dialog stays the list's owner and logic; only its body is shown here.
+  // The dialog stays the list's owner and logic; only its body is shown
+  // here, without the dialog's closing button.
   edition_ = new TFicheEdition(1, this);
   edition_->hide();
+  edition_->BoutonFermer()->hide();
   QWidget* client = edition_->Client();
-  for (QAbstractButton* b : client->findChildren<QAbstractButton*>())
-    if (b != edition_->BtnCrayonDuree() && b != edition_->BtnCrayonStructure()) b->hide();
   client->setParent(this);
-  client->setFixedWidth(client->sizeHint().width() < 340 ? 340 : client->sizeHint().width());
   corps->addWidget(client, 1, Qt::AlignLeft);
 }
 

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 
@@ -34,14 +35,7 @@ TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, in
   id.Definir(identifiant);
   auto* c = new TInfoColonneCallbacks(id, largeur, 0, titre);
   c->SurDessinerTitre = [titre](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect, TListKvdDrawState) {
-    QPainter* p = liste->Canvas();
-    if (!p) return;
-    QFont gras = p->font();
-    gras.setBold(true);
-    p->save();
-    p->setFont(gras);
-    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, titre);
-    p->restore();
+    if (QPainter* p = liste->Canvas()) DessinerTitreGras(*p, rect, titre);
   };
   return c;
 }

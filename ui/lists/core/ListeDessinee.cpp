@@ -266,6 +266,14 @@ void TKvdDrawAbstractList::CreerApresEditeur(QPoint point, int essais) {
       Qt::QueuedConnection);
 }
 
+void TKvdDrawAbstractList::OuvrirLigneCreation() {
+  if (!kvdOptions_.Contient(TKvdOption::AvecCreation) || !Editable || appelEditeur_ || g_.FixedRows < 1 ||
+      TChampsSaisieSimple::Ouvert())
+    return;
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+  SequenceCreation({g_.FixedCols, g_.FixedRows - 1});
+}
+
 void TKvdDrawAbstractList::SelectionPlage(TListCoord cellule) {
   const uint32_t n = static_cast<uint32_t>(cellule.Y - g_.FixedRows + 1);
   if (selection_.Count() == 0 || selection_.Contains(n)) return;

@@ -59,6 +59,10 @@ class TKvdDrawAbstractList : public TKvdCustomAbstractList {
   TListCoord CelluleEditee() const noexcept { return celluleEditee_; }
   bool FantomeVisible() const noexcept { return fantomeVisible_; }
   bool BulleOuverte() const noexcept { return bulleOuverte_; }
+  // Opens the creation row's entry as a click on it would: a screen that has
+  // just made the element the new rows belong to goes on with them. Nothing
+  // without creation, or while an entry is open.
+  void OuvrirLigneCreation();
 
   // ---- Declared columns: the list with declared columns answers these ----
   virtual int32_t NombreColonnesDeclarees() const { return 0; }

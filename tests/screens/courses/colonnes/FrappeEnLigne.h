@@ -1,6 +1,8 @@
 #pragma once
 // Types the texts into each in-place editor that opens, then Return: a
-// planner typing into list cells, for the tests of the course list.
+// planner typing into list cells, for the tests of the course screens. With
+// puisEchap, the entry that opens once the texts are used up is given up
+// with Escape, as a planner ends a creation walk.
 
 #include <QPointer>
 #include <QString>
@@ -14,11 +16,12 @@ namespace vt::essai {
 
 class Frappe {
  public:
-  explicit Frappe(std::deque<QString> textes) : textes_(std::move(textes)) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+  explicit Frappe(std::deque<QString> textes, bool puisEchap = false) : textes_(std::move(textes)) {
+    QObject::connect(&minuterie_, &QTimer::timeout, [this, puisEchap] {
       TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
-      if (!e || e == dernier_ || textes_.empty()) return;
+      if (!e || e == dernier_ || (textes_.empty() && !puisEchap)) return;
       dernier_ = e;
+      if (textes_.empty()) return QTest::keyClick(e, Qt::Key_Escape);
       e->selectAll();
       QTest::keyClicks(e, textes_.front());
       textes_.pop_front();

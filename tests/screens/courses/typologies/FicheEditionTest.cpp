@@ -1,11 +1,13 @@
-// The typology edition dialog over a fake table: the rows it shows, the
-// cells that open their pickers, the row following a renamed typology, the
-// pencil buttons on the selection, and consultation.
+// The typology edition dialog over a fake table: the skinned list's rows
+// under the titles, pencils and creation rows, the cells that open their
+// pickers on a double click, a type created from the creation row, the row
+// following a renamed typology, the pencils on the selection, the deletion
+// key, and consultation.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
@@ -15,7 +17,9 @@
 #include "screens/courses/typologies/ListesParametres.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/TextesSelection.h"
-#include "ui/toolkit/skin/SkinBouton.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt::essai {
 namespace {
@@ -39,6 +43,12 @@ struct Table {
       return v;
     };
     p.Consultation = [this] { return consultation; };
+    p.Creer = [this](const std::string& nom, TypeStructureTypologie s) {
+      for (auto& x : typologies)
+        if (x.nom == nom) return false;
+      typologies.push_back({uint32_t(typologies.size() + 10), nom, 0xFFFFFF, 2, s, false});
+      return true;
+    };
     p.ModifierNom = [this](uint32_t t, const std::string& nom) {
       for (auto& x : typologies)
         if (x.nom == nom) return false;
@@ -66,6 +76,17 @@ struct Table {
         if (x.numero == t) x.couleur = c;
       return true;
     };
+    p.RaisonNonSupprimable = [this](uint32_t t) -> uint8_t {
+      for (auto& x : typologies)
+        if (x.numero == t) return x.predefinie ? 1 : 0;
+      return 0;
+    };
+    p.Supprimer = [this](const std::vector<uint32_t>& v) {
+      for (uint32_t t : v) faits.push_back("supprimer " + std::to_string(t));
+      std::erase_if(typologies, [&](const auto& x) { return std::find(v.begin(), v.end(), x.numero) != v.end(); });
+      return true;
+    };
+    p.ActualiserAffichageCourant = [this] { faits.push_back("actualiser"); };
     p.Informer = [this](const std::string& t, const std::string&) { faits.push_back("info " + t); };
     PortTypologies() = std::move(p);
   }
@@ -73,77 +94,135 @@ struct Table {
 
 class FicheEdition : public ::testing::Test {
  protected:
-  void TearDown() override { PortTypologies() = {}; }
+  void SetUp() override {
+    InstallerBoiteDeDialogue([this](const std::string& t, const std::string&, bool, int32_t, int32_t, int32_t,
+                                    TObject*, uint32_t, uint8_t) {
+      table.faits.push_back("question " + t);
+      return BD_ReponseOui;
+    });
+  }
+  void TearDown() override {
+    PortTypologies() = {};
+    InstallerBoiteDeDialogue({});
+  }
+  // The dialog shown, its list sized, as the planner sees it.
+  void Montrer(TFicheEdition& fiche) {
+    fiche.resize(fiche.sizeHint().expandedTo(QSize(380, 340)));
+    fiche.show();
+    QApplication::processEvents();
+  }
+  void DoubleClic(TFicheEdition& fiche, const char* colonne, int32_t ligne) {
+    QTest::mouseDClick(fiche.ListeParametresDonnees()->Liste()->viewport(), Qt::LeftButton, {},
+                       fiche.RectangleCellule(colonne, ligne).center());
+  }
   Table table;
 };
 
-QString Cellule(const TFicheEdition& f, int ligne, int colonne) {
-  const QTableWidgetItem* i = f.ListeParametresDonnees()->item(ligne, colonne);
-  return i ? i->text() : QString();
-}
-
-TEST_F(FicheEdition, RowsAfterTheCreationRowInNameOrder) {
+TEST_F(FicheEdition, RowsUnderTheTitlesPencilsAndCreationRows) {
   table.Installer();
   TFicheEdition fiche(1);
-  QTableWidget* liste = fiche.ListeParametresDonnees();
-  ASSERT_EQ(liste->rowCount(), 6);
-  EXPECT_EQ(Cellule(fiche, 0, TFicheEdition::ColonneNom), QString::fromStdString(SupConstNouveau1.Texte()));
-  EXPECT_EQ(fiche.TypologieDeLigne(0), nullptr);
-  EXPECT_EQ(fiche.TypologieDeLigne(1)->numero, 4u);  // Atelier
-  EXPECT_EQ(fiche.LigneDeTypologie(5), 4);           // Labo after Cours
-  // Predefined names translated; durations as hours, never places.
-  EXPECT_EQ(Cellule(fiche, 5, TFicheEdition::ColonneNom).toStdString(),
-            LibelleTypologieNom("TD", true, false));
-  EXPECT_EQ(Cellule(fiche, 4, TFicheEdition::ColonneDuree).toStdString(), TexteDureeTypologie(4));
-  EXPECT_EQ(Cellule(fiche, 4, TFicheEdition::ColonneStructure).toStdString(),
-            TexteStructureTypologie(TypeStructureTypologie::ST_Option));
-  EXPECT_FALSE(fiche.BtnCrayonDuree()->isHidden());
-  fiche.resize(fiche.sizeHint().expandedTo(QSize(380, 300)));
-  liste->selectRow(4);
+  Montrer(fiche);
+  TKvdStringList* l = fiche.ListeParametresDonnees()->Liste();
+  ASSERT_EQ(l->FixedRows(), 3);
+  ASSERT_EQ(l->RowCount(), 3 + 5);
+  EXPECT_TRUE(l->KvdOptions().Contient(TKvdOption::AvecMultiSelec));
+  EXPECT_EQ(fiche.TypologieDeLigne(2), nullptr);
+  EXPECT_EQ(fiche.TypologieDeLigne(3)->numero, 4u);  // Atelier
+  EXPECT_EQ(fiche.LigneDeTypologie(5), 6);           // Labo after Aucun and Cours
+  // The pencils stand in the second row, under their columns' titles, and
+  // wait for a selection.
+  for (auto [b, colonne] : {std::pair{fiche.BtnCrayonDuree(), TFicheEdition::ColonneDuree},
+                            std::pair{fiche.BtnCrayonStructure(), TFicheEdition::ColonneStructure}}) {
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(fiche.RectangleCellule(colonne, 1).contains(b->geometry().center()));
+  }
+  fiche.ListeParametresDonnees()->CliquerLigne(3);
+  EXPECT_TRUE(fiche.BtnCrayonDuree()->isEnabled());
   fiche.grab().save("/tmp/fiche_edition_typologies.png");
 }
 
-TEST_F(FicheEdition, CellsOpenTheirPickersAndTheRowFollowsARename) {
+TEST_F(FicheEdition, DoubleClickedCellsOpenTheirPickers) {
   table.Installer();
   TFicheEdition fiche(1);
-  fiche.CelluleCliquee(1, TFicheEdition::ColonneCouleur);
+  Montrer(fiche);
+  const int32_t atelier = fiche.LigneDeTypologie(4);
+  DoubleClic(fiche, TFicheEdition::ColonneCouleur, atelier);
   EXPECT_EQ(table.faits, std::vector<std::string>{"couleur"});
   EXPECT_EQ(table.typologies[3].couleur, 0x010203u);
-  fiche.CelluleCliquee(1, TFicheEdition::ColonneDuree);
-  EXPECT_EQ(Cellule(fiche, 1, TFicheEdition::ColonneDuree).toStdString(), TexteDureeTypologie(5));
+  // A duration changed shows the current list again.
+  DoubleClic(fiche, TFicheEdition::ColonneDuree, atelier);
+  EXPECT_EQ(table.faits, (std::vector<std::string>{"couleur", "duree 4", "actualiser"}));
+  EXPECT_EQ(fiche.TypologieDeLigne(atelier)->duree, 5);
+  // A predefined name is refused, and said, before any entry opens.
+  table.faits.clear();
+  DoubleClic(fiche, TFicheEdition::ColonneNom, fiche.LigneDeTypologie(3));
+  EXPECT_EQ(table.faits, std::vector<std::string>{"info " + EcrEtatModifImpossibleDefaut.Texte()});
+}
+
+TEST_F(FicheEdition, CreationRowMakesTypesAndARenamedRowIsFollowed) {
+  table.Installer();
+  TFicheEdition fiche(1);
+  Montrer(fiche);
+  TKvdStringList* l = fiche.ListeParametresDonnees()->Liste();
+  {
+    // The walk goes on with another type until the entry is given up.
+    Frappe frappe({"Visite", "Projet"}, true);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, fiche.RectangleCellule(TFicheEdition::ColonneNom, 2).center());
+  }
+  ASSERT_EQ(l->RowCount(), 3 + 7);
+  EXPECT_EQ(fiche.TypologieDeLigne(l->RowCount() - 1)->nom, "Visite");
 
   // "Atelier" renamed "Zone" moves to the last row, and the selection with it.
-  EXPECT_TRUE(fiche.ValiderNom(1, "Zone"));
-  EXPECT_EQ(fiche.LigneDeTypologie(4), 5);
+  EXPECT_TRUE(fiche.ValiderNom(fiche.LigneDeTypologie(4), "Zone"));
+  EXPECT_EQ(fiche.LigneDeTypologie(4), l->RowCount() - 1);
   EXPECT_EQ(fiche.TypologiesSelectionnees(), std::vector<uint32_t>{4});
   // A taken name is refused and said.
-  EXPECT_FALSE(fiche.ValiderNom(5, "Labo"));
+  EXPECT_FALSE(fiche.ValiderNom(fiche.LigneDeTypologie(4), "Labo"));
   EXPECT_EQ(table.faits.back(), "info " + Typologies_NomDejaDansLaListe.Texte());
 }
 
-TEST_F(FicheEdition, PencilGivesTheDurationToEverySelectedTypology) {
+TEST_F(FicheEdition, PencilGivesTheDurationToEverySelectedTypologyAndDeleteKeyDeletes) {
   table.Installer();
   TFicheEdition fiche(1);
-  QTableWidget* liste = fiche.ListeParametresDonnees();
-  liste->clearSelection();
-  liste->setSelectionMode(QAbstractItemView::MultiSelection);
-  liste->selectRow(0);  // the creation row is no typology
-  liste->selectRow(1);
-  liste->selectRow(4);
-  fiche.BtnCrayonDureeClick();
-  EXPECT_EQ(table.faits, (std::vector<std::string>{"duree 4", "duree 5"}));
-  EXPECT_EQ(Cellule(fiche, 4, TFicheEdition::ColonneDuree).toStdString(), TexteDureeTypologie(5));
+  Montrer(fiche);
+  TQLSkinListe* liste = fiche.ListeParametresDonnees();
+  // Data rows count from 1: Atelier and Labo.
+  liste->CliquerLignes({1, 4});
+  ASSERT_EQ(fiche.TypologiesSelectionnees(), (std::vector<uint32_t>{4, 5}));
+  QTest::mouseClick(fiche.BtnCrayonDuree(), Qt::LeftButton);
+  EXPECT_EQ(table.faits, (std::vector<std::string>{"duree 4", "duree 5", "actualiser"}));
+  EXPECT_EQ(fiche.TypologieDeLigne(fiche.LigneDeTypologie(5))->duree, 5);
+  EXPECT_EQ(fiche.TypologiesSelectionnees(), (std::vector<uint32_t>{4, 5})) << "the selection stays";
+
+  table.faits.clear();
+  liste->Liste()->setFocus();
+  QTest::keyClick(liste->Liste(), Qt::Key_Delete);
+  ASSERT_EQ(table.faits.size(), 3u);
+  EXPECT_EQ(table.faits[0].rfind("question ", 0), 0u);
+  EXPECT_EQ(table.faits[1], "supprimer 4");
+  EXPECT_EQ(liste->Liste()->RowCount(), 3 + 3);
+  EXPECT_TRUE(fiche.TypologiesSelectionnees().empty());
+  EXPECT_FALSE(fiche.BtnCrayonDuree()->isEnabled());
 }
 
 TEST_F(FicheEdition, ConsultationShowsWithoutCreationRowAndChangesNothing) {
   table.consultation = true;
   table.Installer();
   TFicheEdition fiche(1);
-  EXPECT_EQ(fiche.ListeParametresDonnees()->rowCount(), 5);
-  EXPECT_EQ(fiche.TypologieDeLigne(0)->numero, 4u);
+  Montrer(fiche);
+  TKvdStringList* l = fiche.ListeParametresDonnees()->Liste();
+  EXPECT_EQ(l->FixedRows(), 2);
+  EXPECT_EQ(l->RowCount(), 2 + 5);
+  EXPECT_FALSE(l->KvdOptions().Contient(TKvdOption::AvecModification));
+  EXPECT_EQ(fiche.TypologieDeLigne(2)->numero, 4u);
   EXPECT_TRUE(fiche.BtnCrayonDuree()->isHidden());
-  fiche.CelluleCliquee(0, TFicheEdition::ColonneCouleur);
-  fiche.CelluleCliquee(0, TFicheEdition::ColonneDuree);
+  DoubleClic(fiche, TFicheEdition::ColonneCouleur, 2);
+  DoubleClic(fiche, TFicheEdition::ColonneDuree, 2);
+  fiche.ListeParametresDonnees()->CliquerLigne(1);
+  fiche.BtnCrayonDureeClick();
+  EXPECT_FALSE(fiche.SupprimerSelection());
+  EXPECT_FALSE(fiche.ValiderNom(2, "Zone"));
   EXPECT_TRUE(table.faits.empty());
 }
 

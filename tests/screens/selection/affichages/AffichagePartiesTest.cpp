@@ -30,6 +30,7 @@
 #include "screens/resources/lists/ListeClasse.h"
 #include "screens/selection/affichages/AffichageParties.h"
 #include "screens/selection/affichages/CreationComposant.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -207,19 +208,21 @@ TEST_F(AffichageParties, ColonnesSelonLaGestionParEleves) {
 }
 
 // Through the lists' own creation rows: a partition over two diplomas,
-// then two TD in both its partitions.
+// whose TD creation row then opens by itself for the first TD, then a
+// second TD in both its partitions.
 TEST_F(AffichageParties, PartitionEtDeuxTDCreesEnPlace) {
   F* f = Ouvrir({a, b});
   TQLSkinListe* partitions = f->Liste(F::LPartitions);
-  CliquerEtSaisir(partitions, 0, 1, {"Niveaux"});
+  // The name of the TD is typed first, then its code.
+  CliquerEtSaisir(partitions, 0, 1, {"Niveaux", "Débutants", "DEB"});
   const uint32_t pa = PartitionDeLaClasseParNom(a, "Niveaux"), pb = PartitionDeLaClasseParNom(b, "Niveaux");
   ASSERT_TRUE(pa && pb);
   EXPECT_EQ(f->PartitionsMemorisees(), (std::vector<uint32_t>{pa, pb}));
+  EXPECT_EQ(NombreTD(pa), 1u);
+  EXPECT_EQ(NombreTD(pb), 1u);
 
-  // The name is typed first, then the code.
   TQLSkinListe* td = f->Liste(F::LTD);
   ASSERT_EQ(td->Liste()->FixedRows(), 2);
-  CliquerEtSaisir(td, 0, 1, {"Débutants", "DEB"});
   CliquerEtSaisir(td, 0, 1, {"Confirmés", "CONF"});
   EXPECT_EQ(NombreTD(pa), 2u);
   EXPECT_EQ(NombreTD(pb), 2u);
@@ -391,6 +394,61 @@ TEST_F(AffichageParties, CreationAutomatiqueDeTD) {
   EXPECT_EQ(fiche.Valider(), 0);
   EXPECT_EQ(boites.back().texte, EcrCrComNomPartiesErrone.Texte());
   EXPECT_EQ(NombreTD(pa), avantA + 3);
+}
+
+// The dialog's partition list creates and renames in place, in every
+// diploma of the dialog, without the question when one already holds the
+// name; a new partition is the one chosen, a renamed one stays chosen.
+TEST_F(AffichageParties, PartitionsCreeesDansLeDialogue) {
+  ASSERT_TRUE(CreerPartitionPourTableauClasse("Groupes", [&] {
+    TPossede<TArrayOfNumero> t(TArrayOfNumero::Create(false, true));
+    t->Ajouter(a);
+    return t;
+  }().get()));
+  TFicheCreationComposant fiche(nullptr, true, {}, {}, {a, b});
+  fiche.resize(fiche.size());
+  fiche.show();
+  QApplication::processEvents();
+  TQLSkinListe* liste = fiche.ListeChoixPartition();
+  ASSERT_EQ(liste->Liste()->FixedRows(), 2);
+  ASSERT_EQ(ListesParties().Partitions.size(), 3u);  // Groupes, Langues, Sport
+  fiche.ChoisirLignes({1});
+  const uint32_t pa = PartitionDeLaClasseParNom(a, "Langues"), pb = PartitionDeLaClasseParNom(b, "Langues");
+  ASSERT_EQ(fiche.PartitionsChoisies(), (std::vector<uint32_t>{pa, pb}));
+
+  boites.clear();
+  CliquerEtSaisir(liste, 0, 1, {"Groupes"});
+  EXPECT_TRUE(boites.empty()) << "no question";
+  EXPECT_NE(PartitionDeLaClasseParNom(b, "Groupes"), 0u);
+  CliquerEtSaisir(liste, 0, 1, {"Ateliers"});
+  ASSERT_EQ(ListesParties().Partitions.size(), 4u);
+  const uint32_t ateliersA = PartitionDeLaClasseParNom(a, "Ateliers"), ateliersB = PartitionDeLaClasseParNom(b, "Ateliers");
+  EXPECT_EQ(fiche.PartitionsChoisies(), (std::vector<uint32_t>{ateliersA, ateliersB}));
+  EXPECT_TRUE(fiche.BtnValider()->isEnabled());
+
+  // A name every diploma holds is refused and said; the dialog stays.
+  CliquerEtSaisir(liste, 0, 1, {"Langues"});
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].texte, "Ce nom est déjà dans la liste.");
+  EXPECT_TRUE(fiche.isVisible());
+  // Escape gives the entry up, not the dialog.
+  QTimer echap;
+  echap.setInterval(10);
+  QObject::connect(&echap, &QTimer::timeout, [] {
+    if (auto* e = TChampsSaisieSimple::Ouvert()) QTest::keyClick(e, Qt::Key_Escape);
+  });
+  echap.start();
+  TKvdStringList* l = liste->Liste();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->RectangleCellule(0, 1).center());
+  echap.stop();
+  EXPECT_TRUE(fiche.isVisible());
+  EXPECT_EQ(ListesParties().Partitions.size(), 4u);
+  fiche.ChoisirLignes({0, 2});  // Ateliers, Langues
+  EXPECT_TRUE(fiche.ValiderPartition(0, "Ateliers bois"));
+  EXPECT_EQ(PartitionDeLaClasseParNom(b, "Ateliers"), 0u);
+  EXPECT_EQ(fiche.PartitionsChoisies(), (std::vector<uint32_t>{ateliersA, ateliersB, pa, pb}));
+  if (const char* dossier = std::getenv("VT_CAPTURES"))
+    fiche.grab().save(QString(dossier) + "/CreationComposantPartitions.png");
 }
 
 }  // namespace
