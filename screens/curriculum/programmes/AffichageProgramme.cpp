@@ -1087,8 +1087,28 @@ void TFicheSelectionProgramme::SurSelection() {
   valider_->setEnabled(l && l->EstProgramme());
 }
 
+void TFicheSelectionProgramme::Dimensionner() {
+  // As wide as its columns, as tall as its rows (ten at least) and no taller
+  // than two thirds of the main window; only its height can change.
+  TKvdStringList* l = liste_->Liste();
+  const int32_t pas = l->DefaultRowHeight() + 1;
+  int32_t largeur = TQLSkinListe::LargeurAscenseur + 2;
+  for (int32_t k = 1; k <= liste_->NombreColonnes(); ++k) largeur += liste_->LargeurColonne(k) + 1;
+  const int32_t boutons = 32 + 11;
+  const int32_t minimum = (10 + FixesSelection) * pas + boutons;
+  int32_t hauteur = (std::max(LignesProgrammes().NombreVisibles(), 10) + FixesSelection) * pas + boutons;
+  const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+  const int32_t cadre = height() - ClientHeight();
+  if (principale && hauteur + cadre > principale->height() * 2 / 3)
+    hauteur = std::max(minimum, principale->height() * 2 / 3 - cadre);
+  SetClientSize(largeur, hauteur);
+  setMinimumHeight(minimum + cadre);
+  setFixedWidth(width());
+}
+
 int32_t TFicheSelectionProgramme::Executer(uint32_t& programme) {
   Preparer();
+  Dimensionner();
   const int32_t resultat = exec();
   if (resultat == 1) programme = choisi_;
   return resultat == 1 ? 1 : 2;

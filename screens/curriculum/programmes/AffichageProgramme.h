@@ -220,6 +220,7 @@ class TFicheSelectionProgramme : public TQLSkinFormArrondie {
   // Shown rows recounted after a folding.
   void Rafraichir();
   void Preparer();
+  void Dimensionner();
   TQLSkinListe* Liste() const { return liste_; }
   TQLbsSkinButton* Valider() const { return valider_; }
   uint32_t Choisi() const { return choisi_; }
