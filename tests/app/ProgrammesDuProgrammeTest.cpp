@@ -1,12 +1,17 @@
 #include <QCursor>
+#include <QPlainTextEdit>
+#include <set>
 
 #include "data/programmes/SupProgramme.h"
 #include "data/programmes/SupProgrammeContenu.h"
 #include "data/relations/ParcoursCours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "domain/fiche/FicheCours.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
+#include "screens/selection/TextesSelection.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -14,23 +19,33 @@ namespace {
 
 class ProgrammesDuProgramme : public ListeProfesseurs {
  protected:
-  // The first teacher who takes part in a course, selected in the list.
-  uint32_t SelectionnerUnEnseignantAvecCours() {
-    TCardinalDynArray professeurs;
-    ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
-    for (uint32_t p : professeurs) {
+  // A click on each row of the teachers list in turn until the teacher
+  // selected takes part in a course: that teacher.
+  uint32_t CliquerUnEnseignantAvecCours(TFicheListeProfesseur* liste) {
+    TQLSkinListe* l = liste->Liste();
+    const int32_t lignes = l->Liste()->RowCount() - l->Liste()->FixedRows();
+    for (int32_t r = 1; r <= lignes; ++r) {
+      l->CliquerLigne(uint32_t(r));
+      Attendre();
+      const std::vector<uint32_t> selection = AffichageListeCourant()->LireSelection();
+      if (selection.size() != 1) continue;
+      const uint32_t p = Ressource2Existante(selection.front());
       TCardinalDynArray cours;
       CoursDeLaRessource(p, false, true, false, TypeDomaineHebdomadaire::MasqueSemaines, false, cours);
-      if (cours.empty()) continue;
-      uint32_t aller = 0, retour = 0;
-      RelationsEntreRessources(p, p, aller, retour);
-      AffichageListeCourant()->SelectionnerElements({aller});
-      NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
-      ecran_->ActualiserListeCourante();
-      Attendre();
-      return p;
+      if (!cours.empty()) return p;
     }
     return 0;
+  }
+  // Clicks the display's button of the tab strip, once the buttons stand.
+  bool CliquerAffichage(const char* nom) {
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
+    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("PROFESSEURS");
+    auto* affichage = onglet ? dynamic_cast<TAffichage*>(onglet->Affichages().Rechercher(nom)) : nullptr;
+    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
+    if (!bouton || !bouton->isVisible()) return false;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    Attendre();
+    return true;
   }
   // Types the text into the in-place entry the list opens, then Return.
   static void TaperDans(QWidget* viewport, const QString& texte) {
@@ -52,11 +67,11 @@ class ProgrammesDuProgramme : public ListeProfesseurs {
 // service row is associated with that service.
 TEST_F(ProgrammesDuProgramme, CreerUnProgrammeEtLAssocierAUnCours) {
   Programme programme;
-  ASSERT_NE(Ouvrir(programme), nullptr);
-  const uint32_t professeur = SelectionnerUnEnseignantAvecCours();
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  const uint32_t professeur = CliquerUnEnseignantAvecCours(liste);
   ASSERT_NE(professeur, 0u);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.PROGRAMME"));
-  Attendre();
+  ASSERT_TRUE(CliquerAffichage("PROGRAMME"));
   TFicheAffichageProgramme* fiche = TFicheAffichageProgramme::Instance();
   ASSERT_NE(fiche, nullptr);
   ASSERT_TRUE(fiche->Liste()->isVisible());
@@ -77,9 +92,19 @@ TEST_F(ProgrammesDuProgramme, CreerUnProgrammeEtLAssocierAUnCours) {
   ASSERT_EQ(LignesProgrammes().NombreVisibles(), 1);
 
   // A content added under the selected programme.
+  // Its name opens for typing at once: Escape keeps the default one.
   fiche->SelectionnerLignes({1});
+  bool nomOuvert = false;
+  QTimer::singleShot(150, l->viewport(), [l, &nomOuvert] {
+    for (QLineEdit* e : l->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) {
+        nomOuvert = e->text() == QString::fromStdString(SupConstNouveau1.Texte());
+        QTest::keyClick(e, Qt::Key_Escape);
+      }
+  });
   fiche->AjouterContenu(0);
-  Attendre();
+  Attendre(400);
+  EXPECT_TRUE(nomOuvert);
   EXPECT_EQ(NombreContenusDuProgramme(programmes[0]), 1);
   EXPECT_EQ(LignesProgrammes().NombreVisibles(), 2);
   Capturer("i107_programmes.png");
@@ -109,6 +134,53 @@ TEST_F(ProgrammesDuProgramme, CreerUnProgrammeEtLAssocierAUnCours) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->programme, programmes[0]);
   Capturer("i107_programme_associe.png");
+
+  // A session row clicked: its course in the course sheet, with every shown
+  // session of that course selected.
+  int32_t ligneSeance = -1;
+  for (int32_t r = ligneService + 1; r <= int32_t(services->Lignes().size()); ++r)
+    if (const TLigneSeanceService* t = services->LigneAffichee(r); t && t->niveau == 3) {
+      ligneSeance = r;
+      break;
+    }
+  ASSERT_GT(ligneSeance, 0);
+  const uint32_t cours = services->LigneAffichee(ligneSeance)->cours;
+  services->Liste()->CliquerLigne(uint32_t(ligneSeance));
+  Attendre();
+  EXPECT_EQ(services->CoursSelectionnes(), std::set<uint32_t>{cours});
+  ASSERT_EQ(FicheCours().Cours.Nombre, 1);
+  int32_t seancesDuCours = 0;
+  for (int32_t r = 1; r <= int32_t(services->Lignes().size()); ++r)
+    if (const TLigneSeanceService* t = services->LigneAffichee(r); t && t->niveau == 3 && t->cours == cours)
+      ++seancesDuCours;
+  EXPECT_EQ(services->Liste()->NombreSelections(), seancesDuCours);
+  Capturer("i107_programme_seance.png");
+
+  // The content's description typed in its multi-line entry: stored, and
+  // its row grows to the lines the text takes at the column's width.
+  TCardinalDynArray contenus;
+  ContenusDuProgramme(programmes[0], contenus);
+  ASSERT_EQ(contenus.size(), 1u);
+  const int32_t ligneContenu = LignesProgrammes().LigneDuContenu(contenus[0]);
+  ASSERT_GT(ligneContenu, 0);
+  const int32_t colonneDescription = l->PositionAffichage(l->IndiceColonne(QStringLiteral("Description"))) - 1;
+  const QRect description = l->RectangleCellule(colonneDescription, ligneContenu + l->FixedRows() - 1);
+  const QString texte = QStringLiteral("Les fractions, leurs sommes et leurs produits, avec des exercices");
+  QTimer::singleShot(150, l->viewport(), [l, texte] {
+    if (auto* e = l->viewport()->findChild<QPlainTextEdit*>()) {
+      e->selectAll();
+      QTest::keyClicks(e, texte);
+      QTest::keyClick(e, Qt::Key_Return);
+    }
+  });
+  fiche->SelectionnerLignes({ligneContenu});
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, description.center());
+  Attendre(400);
+  EXPECT_EQ(DescriptionContenu(contenus[0]), texte.toStdString());
+  EXPECT_GT(l->HauteurLigne(LignesProgrammes().LigneDuContenu(contenus[0]) +
+                            l->FixedRows() - 1),
+            l->DefaultRowHeight());
+  Capturer("i107_programme_description.png");
   ecran_->close();
 }
 

@@ -6,6 +6,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -13,6 +14,32 @@ namespace {
 
 class SuiviCFADuProgramme : public ListeProfesseurs {
  protected:
+  TOnglet* OngletProfesseurs() { return ecran_->GroupePrincipal().Onglets().Rechercher("PROFESSEURS"); }
+  // Another tab clicked, then the teachers tab again: its strip's buttons
+  // are made at the visit.
+  bool RevenirALOnglet() {
+    TQLControleOngletsEtAffichages* controle = ecran_->ControleOnglets();
+    TGraphicTab* professeurs = controle->OngletDe(OngletProfesseurs());
+    TGraphicTab* autre = nullptr;
+    for (TGraphicTab* t : controle->OngletsGraphiques())
+      if (t != professeurs && t->isVisible()) autre = t;
+    if (!professeurs || !autre) return false;
+    for (TGraphicTab* t : {autre, professeurs}) {
+      if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
+      QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+      Attendre();
+    }
+    return QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000);
+  }
+  // Clicks the display's button of the tab strip.
+  bool CliquerAffichage(const char* nom) {
+    auto* affichage = dynamic_cast<TAffichage*>(OngletProfesseurs()->Affichages().Rechercher(nom));
+    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
+    if (!bouton || !bouton->isVisible()) return false;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    Attendre();
+    return true;
+  }
   // Types the texts into the in-place entries opened one after another over
   // the list, then leaves the last one with Escape.
   static void TaperPuisEchap(QWidget* viewport, QStringList textes) {
@@ -46,18 +73,17 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
   ASSERT_NE(configuration, nullptr);
   configuration->ModifierActivationCFA(true);
-  TCardinalDynArray professeurs;
-  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
-  ASSERT_FALSE(professeurs.empty());
-  uint32_t aller = 0, retour = 0;
-  RelationsEntreRessources(professeurs[0], professeurs[0], aller, retour);
-  ASSERT_NE(aller, 0u);
-  AffichageListeCourant()->SelectionnerElements({aller});
-  NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
-  ecran_->ActualiserListeCourante();
+  // The centre's displays come in the strip at the tab's next visit; the
+  // first teacher's row clicked, then the follow-up's button.
+  bool modifie = false;
+  ecran_->GroupePrincipal().Onglets().Actualiser(0, modifie);
+  ASSERT_TRUE(RevenirALOnglet());
+  liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+  ASSERT_NE(liste, nullptr);
+  liste->Liste()->CliquerLigne(1);
   Attendre();
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.CFASUIVIHEBDO"));
-  Attendre();
+  ASSERT_EQ(AffichageListeCourant()->LireSelection().size(), 1u);
+  ASSERT_TRUE(CliquerAffichage("CFASUIVIHEBDO"));
   TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
   ASSERT_NE(suivi, nullptr);
   EXPECT_TRUE(suivi->Liste()->isVisible());

@@ -1,8 +1,11 @@
 #include "screens/curriculum/programmes/AffichageProgramme.h"
+#include "screens/curriculum/programmes/SaisieSurRectangle.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -18,13 +21,17 @@
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/fiche/FicheCours.h"
 #include "domain/textes/SeancesCours.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "printing/DessinImp.h"
 #include "screens/courses/actions/AssociationProgramme.h"
+#include "screens/courses/actions/ChoixEtatsCours.h"
 #include "screens/courses/actions/DissociationProgramme.h"
 #include "screens/courses/documents/DocumentsJoints.h"
 #include "screens/courses/documents/FenetreDocumentsJoints.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/SaisiesSimples.h"
 #include "screens/selection/TextesSelection.h"
@@ -50,6 +57,7 @@ namespace {
 constexpr int32_t FixesProgramme = 2;
 constexpr int32_t FixesSelection = 1;
 constexpr int32_t FixesService = 2;
+constexpr int32_t HauteurLigneProgramme = 17;
 const QColor GrisProgramme(0x80, 0x80, 0x80);
 
 TFicheAffichageProgramme* instanceProgramme = nullptr;
@@ -270,8 +278,7 @@ void TInfoColonneVTAffProgramme::ModifierLibelleProgramme(int32_t aCol, int32_t 
 
 void TInfoColonneVTAffProgramme::ModifierDescriptionContenu(int32_t aCol, int32_t aRow, const TLigneProgramme& l) {
   QString texte = Q(l.description);
-  TypeToucheDeValidation touche{};
-  if (!SaisirTexteDansListe(Liste, Liste->RectangleCellule(aCol, aRow), texte, touche, {}, 0, 80)) return;
+  if (!SaisirTexteSurRectangle(Liste, Liste->RectangleCellule(aCol, aRow), texte, 80)) return;
   ModifierDescriptionProgrammeContenu(l.contenu, DepuisChaine<80>(CoupeTexteProgramme(SansEspaces(texte), 80)));
   ActualiserProprietaire();
 }
@@ -373,8 +380,7 @@ class TInfoColonneVTAffProgrammeService : public TInfoColonneVTClientGraphique {
     } else if (id == "CoursContenu") {
       texte = Q(l->niveau == 3 ? l->contenu : (l->programme ? NomProgramme(l->programme) : std::string()));
     } else if (id == "CoursEt" && l->niveau == 3) {
-      texte = l->place ? QStringLiteral("P") : QStringLiteral("-");
-      alignement = Qt::AlignCenter;
+      DessinerImageEtatCours(l->etat, rect, *p);
     }
     DessinerTexteAvecMarges(*p, rect, texte, 3, 3, alignement);
     p->restore();
@@ -429,6 +435,11 @@ TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* parent
   for (int32_t i = 1; i <= 8; ++i) liste_->SetOrdreEdition(i, i);
   liste_->SetNombreNiveaux(4);
   liste_->SetNiveauCourant(4);
+  liste_->SurSelection = [this](TQLSkinListe*) { AfficherCoursSelectionnes(); };
+  // The course sheet window is shared with the rest of the program: it
+  // starts empty, on the user's weeks.
+  MasquerFicheCours();
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   liste_->OnBoutonNiveauClick = [this](TQLSkinListe* l) { CliquerNiveau(l->NiveauCourant()); };
   liste_->SurRequeteSuppression = [this](TQLSkinListe*, TListCoord) {
     const TLigneSeanceService* l =
@@ -467,6 +478,40 @@ TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* parent
 
 TFicheAffichageProgrammeService::~TFicheAffichageProgrammeService() {
   if (instanceService == this) instanceService = nullptr;
+  if (!coursSelectionnes_.empty()) {
+    MasquerFicheCours();
+    FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  }
+}
+
+void TFicheAffichageProgrammeService::AfficherCoursSelectionnes() {
+  MasquerFicheCours();
+  coursSelectionnes_.clear();
+  std::set<uint32_t> cours;
+  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i) {
+    const TLigneSeanceService* l = LigneAffichee(int32_t(liste_->LigneSelectionnee(i)));
+    // A node row among them: no course sheet.
+    if (!l || l->niveau != 3) return;
+    cours.insert(l->cours);
+  }
+  coursSelectionnes_ = cours;
+  SelectionnerSeancesDeLaFiche();
+}
+
+void TFicheAffichageProgrammeService::SelectionnerSeancesDeLaFiche() {
+  FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
+  for (uint32_t c : coursSelectionnes_) FicheCours().ChargerCours(c, true, false);
+  liste_->ViderSelection();
+  if (coursSelectionnes_.empty()) {
+    liste_->Liste()->viewport()->update();
+    return;
+  }
+  AfficherFicheCours(true);
+  for (size_t r = 0; r < affichees_.size(); ++r) {
+    const TLigneSeanceService& l = lignes_[affichees_[r]];
+    if (l.niveau == 3 && coursSelectionnes_.count(l.cours)) liste_->AjouterSelection(uint32_t(r + 1));
+  }
+  liste_->Liste()->viewport()->update();
 }
 
 const TLigneSeanceService* TFicheAffichageProgrammeService::LigneAffichee(int32_t ligne) const {
@@ -474,6 +519,7 @@ const TLigneSeanceService* TFicheAffichageProgrammeService::LigneAffichee(int32_
 }
 
 void TFicheAffichageProgrammeService::Actualiser(uint32_t enseignant, const QString& libelle) {
+  MasquerFicheCours();
   enseignant_ = enseignant;
   titre_->SetCaption(enseignant ? libelle + " - " + Q(EcrAffProgrammeServiceTitre) : Q(EcrAffProgrammeTitre));
   lignes_ = enseignant ? ConstruireLignesServices(enseignant, niveau_) : std::vector<TLigneSeanceService>{};
@@ -485,6 +531,8 @@ void TFicheAffichageProgrammeService::Remplir() {
   affichees_ = LignesServicesVisibles(lignes_);
   liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 2, 1);
   Dimensionner();
+  // The remembered courses come back in the sheet with their sessions.
+  if (!coursSelectionnes_.empty()) SelectionnerSeancesDeLaFiche();
   liste_->Liste()->viewport()->update();
 }
 
@@ -589,7 +637,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* parent) : QWidget(pa
   });
   TKvdStringList* l = liste_->Liste();
   l->SetFixedRows(FixesProgramme);
-  l->SetDefaultRowHeight(17);
+  l->SetDefaultRowHeight(HauteurLigneProgramme);
   l->Editable = true;
   l->SetKvdOptions({TKvdOption::AvecMultiSelec, TKvdOption::AvecCreation, TKvdOption::AvecSuppression,
                     TKvdOption::AvecModification});
@@ -697,6 +745,26 @@ void TFicheAffichageProgramme::DimensionnerListe() {
   int32_t autres = 0;
   for (int32_t n : {1, 2, 4, 5, 6}) autres += liste_->LargeurColonne(n);
   liste_->SetLargeurColonne(3, std::max(80, liste_->width() - TQLSkinListe::LargeurAscenseur - autres - 6));
+  AjusterHauteursLignes();
+}
+
+void TFicheAffichageProgramme::AjusterHauteursLignes() {
+  // Each row as tall as its description's lines at the column's width.
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(HauteurLigneProgramme);
+  QImage support(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&support);
+  p.setFont(l->font());
+  const int32_t largeur = std::max(1, liste_->LargeurColonne(3) - 4);
+  for (int32_t r = l->FixedRows(); r < l->RowCount(); ++r) {
+    const TLigneProgramme* ligne = LigneDeLaGrille(l, r);
+    const std::string description = ligne ? ligne->description : std::string();
+    QStringList lignes;
+    TDessinImp::DecouperTexte(p, description.empty() ? QStringLiteral(" ") : Q(description), lignes, QStringLiteral(" "),
+                              largeur);
+    const int32_t hauteur = HauteurLigneProgramme * std::max<int32_t>(1, int32_t(lignes.size()));
+    if (l->HauteurLigne(r) < hauteur) l->SetHauteurLigne(r, hauteur);
+  }
 }
 
 void TFicheAffichageProgramme::Masquer() { LignesProgrammes().Vider(); }
@@ -921,7 +989,13 @@ void TFicheAffichageProgramme::AjouterContenu(int32_t mode) {
   if (r < 1 || !isVisible()) return;
   const QRect cellule = l->RectangleCellule(1, r + FixesProgramme - 1);
   if (cellule.isEmpty()) return;
-  liste_->CliquerLigne(uint32_t(r));
+  // Posted: the entry opens once the menu's command has returned.
+  QWidget* v = l->viewport();
+  const QPoint point(cellule.left() + 6, cellule.top() + 5);
+  QCoreApplication::postEvent(v, new QMouseEvent(QEvent::MouseButtonDblClick, point, v->mapToGlobal(point),
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(v, new QMouseEvent(QEvent::MouseButtonRelease, point, v->mapToGlobal(point),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 void TFicheAffichageProgramme::ModifierOrdre(int32_t pas) {
@@ -1013,8 +1087,28 @@ void TFicheSelectionProgramme::SurSelection() {
   valider_->setEnabled(l && l->EstProgramme());
 }
 
+void TFicheSelectionProgramme::Dimensionner() {
+  // As wide as its columns, as tall as its rows (ten at least) and no taller
+  // than two thirds of the main window; only its height can change.
+  TKvdStringList* l = liste_->Liste();
+  const int32_t pas = l->DefaultRowHeight() + 1;
+  int32_t largeur = TQLSkinListe::LargeurAscenseur + 2;
+  for (int32_t k = 1; k <= liste_->NombreColonnes(); ++k) largeur += liste_->LargeurColonne(k) + 1;
+  const int32_t boutons = 32 + 11;
+  const int32_t minimum = (10 + FixesSelection) * pas + boutons;
+  int32_t hauteur = (std::max(LignesProgrammes().NombreVisibles(), 10) + FixesSelection) * pas + boutons;
+  const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+  const int32_t cadre = height() - ClientHeight();
+  if (principale && hauteur + cadre > principale->height() * 2 / 3)
+    hauteur = std::max(minimum, principale->height() * 2 / 3 - cadre);
+  SetClientSize(largeur, hauteur);
+  setMinimumHeight(minimum + cadre);
+  setFixedWidth(width());
+}
+
 int32_t TFicheSelectionProgramme::Executer(uint32_t& programme) {
   Preparer();
+  Dimensionner();
   const int32_t resultat = exec();
   if (resultat == 1) programme = choisi_;
   return resultat == 1 ? 1 : 2;

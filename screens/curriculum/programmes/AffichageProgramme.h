@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,7 @@ class TFicheAffichageProgrammeService : public QWidget {
   TQLSkinListe* Liste() const { return liste_; }
   TQLSkinPanelTitre* Titre() const { return titre_; }
   const std::vector<TLigneSeanceService>& Lignes() const { return lignes_; }
+  const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -127,9 +129,15 @@ class TFicheAffichageProgrammeService : public QWidget {
  private:
   friend class TInfoColonneVTAffProgrammeService;
   void Remplir();
+  // Session rows selected: their courses shown in the course sheet, every
+  // shown session of those courses selected with them.
+  void AfficherCoursSelectionnes();
+  void SelectionnerSeancesDeLaFiche();
   TQLSkinPanelTitre* titre_;
   TQLSkinListe* liste_;
   std::vector<TLigneSeanceService> lignes_;
+  // The courses whose sessions are selected; kept across rebuilds.
+  std::set<uint32_t> coursSelectionnes_;
   std::vector<size_t> affichees_;
   uint32_t enseignant_ = 0;
   int32_t niveau_ = 4;
@@ -180,6 +188,7 @@ class TFicheAffichageProgramme : public QWidget, public IAffichageFiche {
  private:
   void DeclarerColonnes();
   void DimensionnerListe();
+  void AjusterHauteursLignes();
   void MemoriserSelection();
   void RetablirSelection();
   void MettreAJourBoutonsOrdre();
@@ -211,6 +220,7 @@ class TFicheSelectionProgramme : public TQLSkinFormArrondie {
   // Shown rows recounted after a folding.
   void Rafraichir();
   void Preparer();
+  void Dimensionner();
   TQLSkinListe* Liste() const { return liste_; }
   TQLbsSkinButton* Valider() const { return valider_; }
   uint32_t Choisi() const { return choisi_; }

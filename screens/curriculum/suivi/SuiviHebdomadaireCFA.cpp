@@ -1,6 +1,8 @@
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -634,12 +636,20 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(QWidget* parent
   PreparerFicheDialogue(*this, "FicheParamSuiviHebdomadaireCFA");
   setWindowTitle(Q(EcrParamSuiviHebdomadaireCFAParametresDuRealise));
   SetCaption(Q(EcrParamSuiviHebdomadaireCFAParametresDuRealise));
-  auto* colonne = new QVBoxLayout(Client());
+  auto* dehors = new QVBoxLayout(Client());
+  auto* options = new QGroupBox(Q(ParametresSuiviCFA_Options), Client());
+  options->setObjectName(QStringLiteral("GB_Options"));
+  dehors->addWidget(options, 1);
+  auto* colonne = new QVBoxLayout(options);
+  colonne->setSpacing(2);
+  // Each option a full line high: squeezed, the boxes cut their texts.
+  constexpr int HauteurOption = 20;
   auto ajouter = [&](uint32_t drapeau, const TChaineRessource& texte, const char* nom) {
-    auto* c = new TQLSkinCheckBox(Client());
+    auto* c = new TQLSkinCheckBox(options);
     c->setObjectName(QString::fromLatin1(nom));
     c->SetCaption(Q(texte));
     c->SetChecked(Drapeaux() & drapeau);
+    c->setMinimumHeight(HauteurOption);
     c->OnClick = [c, drapeau](QObject*) {
       const uint32_t d = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
       ParametresUtilisateur().DefinirColonnesSuiviHebdomadaireCFA(c->Checked() ? d | drapeau : d & ~drapeau);
@@ -656,10 +666,15 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(QWidget* parent
   const TChaineRessource* textes[3] = {&EcrParamQuotiteCFARBSemainePrecedente, &EcrParamQuotiteCFARBSemaineCourante,
                                        &EcrParamQuotiteCFARBSemaineFiltre};
   const uint8_t mode = ModeSemainesRealiseesCFA();
+  auto* groupe = new QButtonGroup(this);
   for (uint8_t m = 0; m < 3; ++m) {
-    modes_[m] = new QRadioButton(Q(*textes[m]), Client());
+    modes_[m] = new QRadioButton(Q(*textes[m]), options);
+    groupe->addButton(modes_[m], m);
     modes_[m]->setObjectName(QStringLiteral("RBSemaine%1").arg(m));
     modes_[m]->setChecked(m == mode);
+    modes_[m]->setMinimumHeight(HauteurOption);
+    // Written as the boxes around them.
+    modes_[m]->setFont(cases_.back().second->font());
     connect(modes_[m], &QRadioButton::clicked, this, [m] { DefinirModeSemainesRealiseesCFA(m); });
     auto* ligne = new QHBoxLayout;
     ligne->addSpacing(20);
@@ -668,9 +683,9 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(QWidget* parent
   }
   ajouter(DSC_TotalSelection, EcrParamQuotiteCFACheckBoxSelection, "CheckBoxSelection");
   ajouter(DSC_TotalAnnee, EcrParamQuotiteCFACheckBoxTotal, "CheckBoxTotal");
-  colonne->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(ParametresSuiviCFA_Fermer), "BtnFermer"}}));
+  dehors->addLayout(LigneBoutonsSkinnes(Client(), {{fermer_, Q(ParametresSuiviCFA_Fermer), "BtnFermer"}}));
   connect(fermer_, &QAbstractButton::clicked, this, [this] { done(2); });
-  resize(409, 312);
+  resize(409, std::max(312, sizeHint().height()));
 }
 
 TQLSkinCheckBox* TFicheParamSuiviHebdomadaireCFA::Case(uint32_t drapeau) const {

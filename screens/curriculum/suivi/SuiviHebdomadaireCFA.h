@@ -47,6 +47,7 @@ VT_TEXTE(EcrParamQuotiteCFARBSemaineCourante, "jusqu'à la semaine courante")
 VT_TEXTE(EcrParamQuotiteCFARBSemaineFiltre, "jusqu'à la dernière semaine de la période de travail")
 VT_TEXTE(EcrParamQuotiteCFACheckBoxSelection, "Afficher le total de la sélection")
 VT_TEXTE(EcrParamQuotiteCFACheckBoxTotal, "Afficher le total de l'année")
+inline const TChaineRessource ParametresSuiviCFA_Options{"SupConstOptions1", "Options"};
 inline const TChaineRessource ParametresSuiviCFA_Fermer{"SupConstFermer", "Fermer"};
 inline const TChaineRessource ParametresSuiviCFA_Annuler{"SupConstAnnuler1", "Annuler"};
 inline const TChaineRessource ParametresSuiviCFA_Valider{"SupConstValider1", "Valider"};

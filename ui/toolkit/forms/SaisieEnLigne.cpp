@@ -87,6 +87,10 @@ void TChampsSaisieSimple::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
   if (filtre_ && t.size() == 1 && t[0].isPrint() && !filtre_(t[0])) return;
   QLineEdit::keyPressEvent(e);
+  // A key the line leaves (Shift pressed before a capital) must not reach
+  // the list beneath: its keyboard handler takes the focus, which ends the
+  // entry before the letter comes.
+  e->accept();
 }
 
 void TChampsSaisieSimple::focusOutEvent(QFocusEvent* e) {

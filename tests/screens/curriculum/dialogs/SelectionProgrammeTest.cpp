@@ -35,6 +35,7 @@ TEST(SelectionProgramme, AucunEnPremierEtValiderSurUnProgramme) {
                                                              LigneEssai(6, 0, "Geometrie", 0, false)});
   TFicheSelectionProgramme fiche(nullptr);
   fiche.Preparer();
+  fiche.Dimensionner();
   fiche.show();
   QApplication::processEvents();
   ASSERT_EQ(LignesProgrammes().NombreVisibles(), 4);
