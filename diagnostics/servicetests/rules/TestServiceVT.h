@@ -33,7 +33,6 @@ class TTestServiceVT : public TTestService {
   // The user "ZZ" of the users table, added without a password when absent.
   uint32_t UtilisateurDeTest();
 
- private:
   // The number when it exists in the table, else the test fails.
   static uint32_t Cree(const char* table, uint32_t numero, const char* message);
 };

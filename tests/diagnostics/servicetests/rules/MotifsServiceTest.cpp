@@ -1,0 +1,137 @@
+// The patterns of the service tests over recording fakes: what each outcome
+// of a fake service call makes of the test, and its message; a tear-down
+// that finds the base damaged; the suites' order.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/relations/RelationsCours.h"
+#include "database/bases/NetBase.h"
+#include "diagnostics/servicetests/rules/SuitesTests.h"
+#include "diagnostics/servicetests/rules/TestServiceVT.h"
+#include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
+
+namespace vt {
+namespace {
+
+// A fake call: returns, raises a refusal, or answers a number that is not
+// in the table.
+enum class Appel { Accepte, Refuse };
+void Faire(Appel a) {
+  if (a == Appel::Refuse) throw std::runtime_error("refus du service");
+}
+
+struct Motif {
+  const char* nom;
+  std::function<void()> corps;
+  bool echoue;
+  const char* message;
+};
+
+// Each pattern as a test applies it, its fake calls scripted.
+class TEssaiMotifs : public TTestServiceVT {
+ public:
+  void Creation(Appel premiere, bool existe, Appel doublon) {
+    EtapeCreation([&] {
+      Faire(premiere);
+      Check(existe);
+    });
+    EtapeRefusee("Doublon non déclenché", [&] { Faire(doublon); });
+  }
+  void Unicite(Appel premiere, Appel seconde) {
+    GarderModification([&] {
+      Faire(premiere);
+      Check(true, "Modification impossible");
+      EtapeRefusee("Problème d'unicité", [&] { Faire(seconde); });
+    });
+  }
+  void Suppression(bool supprime) {
+    GarderSuppression([&] { Check(supprime, "Référence LNumeroCalendrier non supprimée"); });
+  }
+  // A creator whose service answers a number missing from its table.
+  void CreateurSansArticle() {
+    GarderModification([&] { Cree("CALENDRIER", 4242, "Problème sur création Calendrier"); });
+  }
+  // A test that passes but leaves a course relation to a missing resource.
+  void BaseAbimee() {
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCours(NouveauCours(), relations);
+    Check(!relations.empty());
+    TypeRelationCoursXi r{};
+    TRelationCours::Lire(relations[0], r);
+    r.ressource = 999999;
+    BaseCourante()->TableParNom("RELATIONCOURS")->ModifierArticle(relations[0], &r);
+  }
+};
+
+TEST(MotifsService, OutcomesAndMessages) {
+  essai::PreparerProgramme();
+  CreerBaseVideDeTests();
+  const Motif motifs[] = {
+      {"duplicate refused", [] { TEssaiMotifs().Creation(Appel::Accepte, true, Appel::Refuse); }, false, ""},
+      {"duplicate accepted", [] { TEssaiMotifs().Creation(Appel::Accepte, true, Appel::Accepte); }, true,
+       "Doublon non déclenché"},
+      {"first creation raising", [] { TEssaiMotifs().Creation(Appel::Refuse, true, Appel::Refuse); }, true,
+       "Création simple impossible"},
+      {"created number missing", [] { TEssaiMotifs().Creation(Appel::Accepte, false, Appel::Refuse); }, true,
+       "Création simple impossible"},
+      {"unique change refused", [] { TEssaiMotifs().Unicite(Appel::Accepte, Appel::Refuse); }, false, ""},
+      {"unique change accepted", [] { TEssaiMotifs().Unicite(Appel::Accepte, Appel::Accepte); }, true,
+       "Problème sur test modification : Problème d'unicité"},
+      {"unexpected refusal", [] { TEssaiMotifs().Unicite(Appel::Refuse, Appel::Refuse); }, true,
+       "Problème sur test modification"},
+      {"reference left", [] { TEssaiMotifs().Suppression(false); }, true,
+       "Problème sur test suppression : Référence LNumeroCalendrier non supprimée"},
+      {"creator's missing record", [] { TEssaiMotifs().CreateurSansArticle(); }, true,
+       "Problème sur test modification : Problème sur création Calendrier"},
+  };
+  for (const Motif& m : motifs) {
+    try {
+      m.corps();
+      EXPECT_FALSE(m.echoue) << m.nom;
+    } catch (const ETestFailure& e) {
+      EXPECT_TRUE(m.echoue) << m.nom;
+      EXPECT_EQ(std::string(e.what()), m.message) << m.nom;
+    }
+  }
+}
+
+// The whole test's run: the test passes, the tear-down's verification of the
+// damaged base fails it with an empty message; a test that makes nothing
+// leaves a fresh base that passes.
+class TEssaiBase : public TEssaiMotifs {
+ public:
+  void RienFait() {}
+  void Abimee() { BaseAbimee(); }
+  VT_TESTS(TEssaiBase, RienFait, Abimee)
+};
+
+TEST(MotifsService, TearDownVerifiesTheWholeBase) {
+  essai::PreparerProgramme();
+  auto suite = SuiteDe<TEssaiBase>();
+  auto tests = TestsDe(*suite);
+  EXPECT_FALSE(tests[0]->ExecuterSeul());
+  std::unique_ptr<TEchecTest> echec = tests[1]->ExecuterSeul();
+  ASSERT_TRUE(echec);
+  EXPECT_FALSE(echec->Erreur);
+  EXPECT_EQ(echec->Message, "");
+}
+
+// The suites list their classes in their fixed order.
+TEST(MotifsService, SuitesInOrder) {
+  auto noms = [](const TTestSuite& s) {
+    std::vector<std::string> n;
+    for (const auto& e : s.Enfants()) n.push_back(e->Nom());
+    return n;
+  };
+  EXPECT_EQ(noms(*TTestsServices::Suite()),
+            (std::vector<std::string>{"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCours"}));
+  EXPECT_EQ(noms(*TTestsCalcul::Suite()), (std::vector<std::string>{"TTestRechercheSalles"}));
+  EXPECT_EQ(TTestsServices::Suite()->Enfants()[2]->Enfants().size(), 61u);
+}
+
+}  // namespace
+}  // namespace vt
