@@ -69,6 +69,7 @@ class TEssaiMotifs : public TTestServiceVT {
 
 TEST(MotifsService, OutcomesAndMessages) {
   essai::PreparerProgramme();
+  essai::LiberationBaseProgramme liberation;
   CreerBaseVideDeTests();
   const Motif motifs[] = {
       {"duplicate refused", [] { TEssaiMotifs().Creation(Appel::Accepte, true, Appel::Refuse); }, false, ""},
@@ -111,6 +112,7 @@ class TEssaiBase : public TEssaiMotifs {
 
 TEST(MotifsService, TearDownVerifiesTheWholeBase) {
   essai::PreparerProgramme();
+  essai::LiberationBaseProgramme liberation;
   auto suite = SuiteDe<TEssaiBase>();
   auto tests = TestsDe(*suite);
   EXPECT_FALSE(tests[0]->ExecuterSeul());

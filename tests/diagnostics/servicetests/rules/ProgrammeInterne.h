@@ -42,4 +42,10 @@ inline void PreparerProgramme() {
   });
 }
 
+// The application's base freed at the end of a test, while everything it
+// reaches still lives: freed at exit it would outlive the engine's statics.
+struct LiberationBaseProgramme {
+  ~LiberationBaseProgramme() { LibererNetBasesApplication(); }
+};
+
 }  // namespace vt::essai

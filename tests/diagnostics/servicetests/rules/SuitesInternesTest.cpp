@@ -30,6 +30,7 @@ class TestInterne : public ::testing::Test {
   explicit TestInterne(TTestMethode* test) : test_(test) {}
   void TestBody() override {
     essai::PreparerProgramme();
+    essai::LiberationBaseProgramme liberation;
     std::unique_ptr<TEchecTest> echec = test_->ExecuterSeul();
     if (!echec) return;
     const auto connu = DefautsConnus.find(test_->Parent()->Nom() + "." + test_->Nom());
