@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 #include "diagnostics/servicetests/rules/SuitesTests.h"
 #include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
 
@@ -44,7 +45,7 @@ class TestInterne : public ::testing::Test {
 
 // The suites live as long as the program: their tests are run from it.
 struct Enregistrement {
-  std::unique_ptr<TTestSuite> suites[2] = {TTestsServices::Suite(), TTestsCalcul::Suite()};
+  std::unique_ptr<TTestSuite> suites[3] = {TTestsServices::Suite(), TTestsCalcul::Suite(), TTestsParametresBase::Suite()};
   Enregistrement() {
     for (auto& suite : suites)
       for (TTestMethode* test : TestsDe(*suite)) {
