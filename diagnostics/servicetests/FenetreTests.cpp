@@ -75,6 +75,8 @@ TGUITestRunnerVT::TGUITestRunnerVT(std::unique_ptr<TTestSuite> suite, QWidget* p
   echecs_->setObjectName("ListeEchecs");
   echecs_->setHeaderLabels({Q(FenetreTests_RS_Test), Q(FenetreTests_RS_Exception), Q(FenetreTests_RS_Message)});
   echecs_->setRootIsDecorated(false);
+  echecs_->setColumnWidth(0, 300);
+  echecs_->setColumnWidth(1, 120);
   progression_ = new QProgressBar;
   progression_->setObjectName("BarreProgression");
   score_ = new QProgressBar;
@@ -221,7 +223,10 @@ void TGUITestRunnerVT::AjouterEchec(const TEchecTest& echec) {
   echecEnCours_ = true;
   (echec.Erreur ? erreurs_ : echecsCompte_)++;
   auto* ligne = new QTreeWidgetItem(echecs_);
-  ligne->setText(0, QString::fromStdString(echec.Test->NomComplet()));
+  // The class and the method: the suite's name would hide them in the column.
+  const TTest* classe = echec.Test->Parent();
+  ligne->setText(0, QString::fromStdString((classe ? classe->Nom() + "." : std::string()) + echec.Test->Nom()));
+  ligne->setToolTip(2, QString::fromStdString(echec.Message));
   ligne->setText(1, QString::fromStdString(echec.Classe));
   ligne->setText(2, QString::fromStdString(echec.Message));
   ligne->setIcon(0, Image(echec.Erreur ? IT_Erreur : IT_Echec));

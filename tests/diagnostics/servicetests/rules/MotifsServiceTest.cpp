@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "database/bases/NetBase.h"
 #include "diagnostics/servicetests/rules/SuitesTests.h"
 #include "diagnostics/servicetests/rules/TestServiceVT.h"
+#include "foundation/services/DossiersApplication.h"
 #include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
 
 namespace vt {
@@ -133,6 +136,44 @@ TEST(MotifsService, SuitesInOrder) {
             (std::vector<std::string>{"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCours"}));
   EXPECT_EQ(noms(*TTestsCalcul::Suite()), (std::vector<std::string>{"TTestRechercheSalles"}));
   EXPECT_EQ(TTestsServices::Suite()->Enfants()[2]->Enfants().size(), 61u);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary folder open to others is not where the test base is written:
+// a fresh one of the user's own is, and a link left at the base's name is
+// removed, not followed.
+TEST(BaseDeTests, PrivateFolderAndNoLinkFollowed) {
+  essai::PreparerProgramme();
+  essai::LiberationBaseProgramme liberation;
+  const std::string propre = DossierBaseTests();
+  const fs::path ouvert = fs::path(propre) / "ouvert";
+  fs::create_directories(ouvert);
+  fs::permissions(ouvert, fs::perms::all);
+  InstallerRepertoireTemporaire([ouvert] { return ouvert.string() + "/"; });
+  const std::string prive = DossierBaseTests();
+  EXPECT_NE(prive, ouvert.string());
+  EXPECT_EQ(fs::status(prive).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(RepertoireTemporaire(), prive + "/");
+
+  const fs::path cible = ouvert / "cible.txt";
+  { std::ofstream(cible) << "intact"; }
+  fs::create_symlink(cible, FichierBaseTests());
+  CreerBaseVideDeTests();
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(FichierBaseTests())));
+  std::ifstream lu(cible);
+  std::string texte;
+  lu >> texte;
+  EXPECT_EQ(texte, "intact");
+  // Back to the process's own folder for the tests that follow.
+  InstallerRepertoireTemporaire([propre] { return propre + "/"; });
+  fs::remove_all(prive);
 }
 
 }  // namespace
