@@ -37,9 +37,7 @@ bool BaseDeLUtilisateurOuverte() {
 const QColor CouleurReussite(0, 160, 0), CouleurEchec(200, 0, 0);
 
 void ColorerBarre(QProgressBar* barre, const QColor& couleur) {
-  QPalette p = barre->palette();
-  p.setColor(QPalette::Highlight, couleur);
-  barre->setPalette(p);
+  barre->setProperty("couleur", couleur);
   barre->setStyleSheet(QString("QProgressBar::chunk { background-color: %1; }").arg(couleur.name()));
 }
 
@@ -109,13 +107,15 @@ TGUITestRunnerVT::TGUITestRunnerVT(std::unique_ptr<TTestSuite> suite, QWidget* p
   disposition->addLayout(boutons);
 
   Remplir(nullptr, *suite_);
-  arbre_->expandToDepth(0);
+  arbre_->expandAll();
   // A tick given to a suite goes to everything below it.
   connect(arbre_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { AppliquerCoches(item); });
   ActualiserEtat();
 }
 
 TGUITestRunnerVT::~TGUITestRunnerVT() = default;
+
+QColor TGUITestRunnerVT::CouleurScore() const { return score_->property("couleur").value<QColor>(); }
 
 void TGUITestRunnerVT::Remplir(QTreeWidgetItem* parent, TTest& test) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(arbre_);
@@ -132,6 +132,8 @@ void TGUITestRunnerVT::AppliquerCoches(QTreeWidgetItem* item) {
   auto* test = static_cast<TTest*>(item->data(0, Qt::UserRole).value<void*>());
   if (!test) return;
   const bool coche = item->checkState(0) == Qt::Checked;
+  // Other changes of the item (its image) are no tick.
+  if (coche == test->Actif()) return;
   test->DefinirActif(coche);
   QSignalBlocker bloquer(arbre_);
   std::function<void(QTreeWidgetItem*)> descendre = [&](QTreeWidgetItem* i) {
@@ -164,6 +166,7 @@ int TGUITestRunnerVT::ImageDe(const TTest& test) const {
 
 void TGUITestRunnerVT::DonnerImage(const TTest& test, int index) {
   images_[&test] = index;
+  QSignalBlocker bloquer(arbre_);
   if (QTreeWidgetItem* item = Noeud(test)) item->setIcon(0, Image(index));
 }
 

@@ -52,6 +52,8 @@ class TGUITestRunnerVT : public QDialog, private ITestListener {
   QTreeWidget* Echecs() const { return echecs_; }
   QProgressBar* Barre() const { return progression_; }
   QProgressBar* Score() const { return score_; }
+  // The score bar's colour: green while no test failed, red after.
+  QColor CouleurScore() const;
   QPushButton* BoutonExecuter() const { return executer_; }
   QLabel* Etat() const { return etat_; }
   QTreeWidgetItem* Noeud(const TTest& test) const;

@@ -20,6 +20,7 @@
 #include "diagnostics/servicetests/rules/TestService.h"
 #include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 namespace {
@@ -63,10 +64,11 @@ class FenetreTests : public ::testing::Test {
   static QTreeWidgetItem* Item(TGUITestRunnerVT& f, int classe, int methode) {
     return f.Arbre()->topLevelItem(0)->child(classe)->child(methode);
   }
-  static void Cliquer(TGUITestRunnerVT& f, QTreeWidgetItem* item) {
-    // The tick box sits at the left of the item's row.
+  // The item chosen by a click on its name, then ticked off with the space bar.
+  static void Decocher(TGUITestRunnerVT& f, QTreeWidgetItem* item) {
     const QRect r = f.Arbre()->visualItemRect(item);
-    QTest::mouseClick(f.Arbre()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
+    QTest::mouseClick(f.Arbre()->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 60, r.center().y()));
+    QTest::keyClick(f.Arbre(), Qt::Key_Space);
   }
   static const TTest& Test(TGUITestRunnerVT& f, int methode) { return *f.Suite().Enfants()[0]->Enfants()[size_t(methode)]; }
 };
@@ -77,7 +79,7 @@ TEST_F(FenetreTests, RunsTheTickedTestsAndShowsTheirOutcomes) {
   TGUITestRunnerVT f(Suite());
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  Cliquer(f, Item(f, 0, 0));
+  Decocher(f, Item(f, 0, 0));
   ASSERT_EQ(Item(f, 0, 0)->checkState(0), Qt::Unchecked);
   EXPECT_FALSE(Test(f, 0).Actif());
   QTest::mouseClick(f.BoutonExecuter(), Qt::LeftButton);
@@ -92,7 +94,7 @@ TEST_F(FenetreTests, RunsTheTickedTestsAndShowsTheirOutcomes) {
   EXPECT_EQ(f.Echecs()->topLevelItem(0)->text(0), "TEssaiFenetre.Echoue");
   EXPECT_EQ(f.Echecs()->topLevelItem(0)->text(1), "ETestFailure");
   EXPECT_EQ(f.Echecs()->topLevelItem(0)->text(2), "Modification impossible");
-  EXPECT_EQ(f.Score()->palette().color(QPalette::Highlight), QColor(200, 0, 0));
+  EXPECT_EQ(f.CouleurScore(), QColor(200, 0, 0));
   EXPECT_EQ(f.Barre()->value(), 2);
   f.grab().save("/tmp/h3/fenetre-tests.png");
 }
@@ -106,7 +108,7 @@ TEST_F(FenetreTests, NotWrittenYetIsNoFailure) {
   ASSERT_TRUE(f.Executer());
   EXPECT_EQ(executes, (std::vector<std::string>{"NonEcrit"}));
   EXPECT_EQ(f.Echecs()->topLevelItemCount(), 0);
-  EXPECT_EQ(f.Score()->palette().color(QPalette::Highlight), QColor(0, 160, 0));
+  EXPECT_EQ(f.CouleurScore(), QColor(0, 160, 0));
   // Nothing ticked: nothing runs, and the window says so.
   f.Arbre()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
   executes.clear();
