@@ -161,11 +161,15 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
   interne->setObjectName("MenuInterne");
   auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<std::unique_ptr<TTestSuite>()> suite) {
     QAction* a = interne->addAction(QString::fromStdString(texte.Texte()), [&ecran, suite] {
-      // The tests make their base in the application's base 0, which the
-      // file manager makes when no base is open.
-      InstallerFournisseurBaseTests([] {
-        if (PortsGestionnaireFichier().BaseApplication) PortsGestionnaireFichier().BaseApplication();
-      });
+      // Each test frees the application's base 0 and makes its own there, as
+      // the file manager frees and makes it.
+      InstallerBaseApplicationTests(
+          [] {
+            if (PortsGestionnaireFichier().LibererBaseApplication) PortsGestionnaireFichier().LibererBaseApplication();
+          },
+          [] {
+            if (PortsGestionnaireFichier().BaseApplication) PortsGestionnaireFichier().BaseApplication();
+          });
       AfficherTests(suite(), &ecran);
       // The last test's base stays the open base: the window shows it.
       TNetBase* base = NetBaseApplication(0);

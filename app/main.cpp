@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
       } else {
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
-        // Set over what the options file gave: the internal menu is built with the menus.
+        // The internal menu is built with the other menus when the session starts.
         if (lecture.Options.Debug) vt::OptionsLibrairies.Debug = true;
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
         const int fermerApres = lecture.Options.FermerApres;

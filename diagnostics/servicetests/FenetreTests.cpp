@@ -191,6 +191,9 @@ bool TGUITestRunnerVT::Executer() {
       return false;
     }
   }
+  // The screens let go of the open base before the tests free it.
+  const TPortsGestionnaireFichier& fichiers = PortsGestionnaireFichier();
+  if (fichiers.BaseChargee && fichiers.BaseChargee()) TGestionnaireFichier::FermerBase(false);
   executes_ = echecsCompte_ = erreurs_ = 0;
   echecs_->clear();
   for (auto& [test, item] : noeuds_) DonnerImage(*test, IT_Aucune);

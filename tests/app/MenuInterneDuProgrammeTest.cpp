@@ -33,18 +33,10 @@ class MenuInterneDuProgramme : public essai::SessionSurDisque {
     OptionsLibrairies.Debug = OptionsLibrairiesParDefaut.Debug;
     SessionSurDisque::TearDown();
   }
+  // The session on the test's base, the menus built with the debug option or without.
   TEcranPrincipal* Ouvrir(Programme& programme, bool debug) {
-    const std::string base = Chemin("Petit.vlt");
-    std::filesystem::copy_file(std::string(VT_DOSSIER_SOURCES) + "/tests/tools/fet/PetitConverti.vlt", base,
-                               std::filesystem::copy_options::overwrite_existing);
-    programme.application.Demarrer();
     OptionsLibrairies.Debug = debug;
-    EXPECT_EQ(LancerSession(programme.application, base, Crochets([](TPasswordDlgSkinee& d) {
-                              QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                              QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                            })),
-              -1);
-    TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+    TEcranPrincipal* ecran = OuvrirSession(programme);
     ecran->show();
     QApplication::setActiveWindow(ecran);
     QApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -8,6 +10,7 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "domain/ParametresTaches.h"
 #include "domain/ParametresTemps.h"
 #include "domain/parametres/ParametresEtablissementEntete.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
@@ -16,6 +19,7 @@
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
 #include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
+#include "services/contrats/ServiceVT_ParametresTaches.h"
 #include "services/contrats/ServiceVT_ParametresTemps.h"
 
 namespace vt {
@@ -135,6 +139,133 @@ void TTestAutoParametresBase::TestLibelleHeureModifierVisibleImpression() {
   const bool v = !ParametresLibelleHeureDe(BaseCourante())->EstVisibleImpression(H_Debut, 0);
   Check(Reussit([&] { ServiceLibelleHeure()->ModifierVisibleImpression(H_Debut, 0, v); }) &&
         ParametresLibelleHeureDe(BaseCourante())->EstVisibleImpression(H_Debut, 0) == v);
+}
+
+// ---- Scheduled tasks ------------------------------------------------------------------------------------
+
+namespace {
+
+TParametresParametresTaches& Taches() { return *ParametresTachesDe(BaseCourante()); }
+// A folder of that name beside the test base, made: the task services take
+// only folders that exist.
+std::string Dossier(const char* nom) {
+  const std::filesystem::path dossier = std::filesystem::path(DossierBaseTests()) / nom;
+  std::error_code ec;
+  std::filesystem::create_directories(dossier, ec);
+  return dossier.string();
+}
+
+// An hour of the day with its milliseconds, as a fraction of a day.
+TDateTime Heure(int heures, int millisecondes) { return (heures * 3600000.0 + millisecondes) / 86400000.0; }
+
+}  // namespace
+
+void TTestAutoParametresBase::TestExportAutoSQL() {
+  struct Cas {
+    std::string dossier;
+    bool actif;
+    TypeFrequenceImportExport frequence;
+    TDateTime heure;
+    int32_t intervalle;
+    TypeFormatSpecifiqueSQL format;
+    const char* fichier;
+  } cas[] = {{Dossier("Export"), true, FE_Fermeture, Heure(12, 2), 2, FSSQL_MySQL, "ExportAutoSQL"},
+             {Dossier("Export2"), false, FE_HeureFixe, Heure(14, 3), 3, FSSQL_Oracle, "FichierExportSQL2"},
+             {Dossier("Export2"), true, FE_HeureFixe, Heure(15, 3), 3, FSSQL_Oracle, "FichierExportSQL"}};
+  for (const Cas& c : cas) {
+    ServiceParametresTaches()->ModifierParametresExportAutoSQL(c.dossier, c.actif, c.frequence, c.heure, c.intervalle,
+                                                               c.format, c.fichier);
+    const TParametresExportAutoSQL& lu = Taches().ExportSQL();
+    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
+          lu.Intervalle == c.intervalle && lu.Format == c.format && lu.NomFichier == c.fichier);
+  }
+}
+
+void TTestAutoParametresBase::TestExportationAutoVerdane() {
+  struct Cas {
+    std::string dossier;
+    bool actif;
+    TypeFrequenceImportExport frequence;
+    TDateTime heure;
+    int32_t intervalle;
+    TypeGestionGroupeExportVersVerdane groupes;
+  } cas[] = {{Dossier("Exportation"), true, FE_Fermeture, Heure(12, 2), 2, GGEP_Suppression},
+             {Dossier("Exportation2"), false, FE_HeureFixe, Heure(14, 3), 3, GGEP_ConservationDansListeGroupe},
+             {Dossier("Exportation2"), true, FE_HeureFixe, Heure(15, 3), 3, GGEP_ConservationDansListeGroupe}};
+  for (const Cas& c : cas) {
+    ServiceParametresTaches()->ModifierParametresExportationVerdane(c.dossier, c.actif, c.frequence, c.heure,
+                                                                    c.intervalle, c.groupes);
+    const TParametresExportAutoVerdane& lu = Taches().ExportVerdane();
+    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
+          lu.Intervalle == c.intervalle && lu.GestionGroupe == c.groupes);
+  }
+}
+
+void TTestAutoParametresBase::TestExportationAutoASCII() {
+  struct Cas {
+    bool actif;
+    TypeFrequenceImportExport frequence;
+    TDateTime heure;
+    int32_t intervalle;
+    std::string dossier;
+  } cas[] = {{true, FE_Fermeture, Heure(12, 2), 2, Dossier("Exportation")},
+             {false, FE_HeureFixe, Heure(14, 3), 3, Dossier("Exportation2")},
+             {true, FE_HeureFixe, Heure(15, 3), 3, Dossier("Exportation2")}};
+  for (const Cas& c : cas) {
+    ServiceParametresTaches()->ModifierParametresExportASCII(c.dossier, "EXPAUTO_CRS", ".TXT", c.actif, c.frequence,
+                                                             c.heure, c.intervalle);
+    const TParametresExportAutoASCII& lu = Taches().ExportASCII();
+    Check(lu.Repertoire == c.dossier && lu.Actif == c.actif && lu.Frequence == c.frequence && lu.Heure == c.heure &&
+          lu.Intervalle == c.intervalle);
+  }
+}
+
+void TTestAutoParametresBase::TestSauvegardeServeur() {
+  const TDateTime maintenant = Maintenant();
+  const TypeParametresSauvegarde cas[] = {{true, 4, "c:\\Test\\Exportation", maintenant},
+                                          {false, 3, "c:\\Test\\Exportation2", maintenant + 0.5},
+                                          {false, 3, "c:\\Test\\Exportation", maintenant + 0.5}};
+  for (const TypeParametresSauvegarde& c : cas) {
+    ServiceParametresTaches()->ModifierParametresSauvegardeServeur(c.Active, c.Frequence, c.Repertoire, c.DateProchaine);
+    const TypeParametresSauvegarde& lu = Taches().SauvegardeServeur();
+    Check(lu.Active == c.Active && lu.Frequence == c.Frequence && lu.Repertoire == c.Repertoire &&
+          lu.DateProchaine == c.DateProchaine);
+  }
+}
+
+void TTestAutoParametresBase::TestArchivageServeur() {
+  const TDateTime maintenant = Maintenant();
+  const TDateTime heure = maintenant - std::floor(maintenant);
+  const TypeParametresArchivage cas[] = {{true, true, heure, 10, "c:\\Test\\Exportation", maintenant},
+                                         {false, false, heure + 0.05, 5, "c:\\Test\\Exportation2", maintenant + 0.5},
+                                         {false, true, heure, 10, "c:\\Test\\Exportation2", maintenant}};
+  for (const TypeParametresArchivage& c : cas) {
+    ServiceParametresTaches()->ModifierParametresArchivageServeur(c.Active, c.Heure, c.NombreArchives, c.Repertoire,
+                                                                  c.DateProchaine, c.AvecFichierExterne);
+    const TypeParametresArchivage& lu = Taches().ArchivageServeur();
+    Check(lu.Active == c.Active && lu.Heure == c.Heure && lu.NombreArchives == c.NombreArchives &&
+          lu.Repertoire == c.Repertoire && lu.DateProchaine == c.DateProchaine &&
+          lu.AvecFichierExterne == c.AvecFichierExterne);
+  }
+}
+
+void TTestAutoParametresBase::TestSauvegardeAutomatique() {
+  const TDateTime maintenant = Maintenant();
+  struct Cas {
+    bool active;
+    const char* dossier;
+    uint32_t intervalle;
+    TDateTime date;
+  } cas[] = {{false, "C:\\Test\\Exportation", 4, maintenant}, {true, "C:\\Test\\Exportation2", 2, maintenant + 0.5}};
+  for (const Cas& c : cas) {
+    Taches().ModifierSauvegardeAutomatiqueActive(c.active);
+    Taches().ModifierRepertoireSauvegardeAutomatique(c.dossier);
+    Taches().ModifierFrequenceSauvegardeAutomatique(c.intervalle);
+    Taches().ModifierDateProchaineSauvegardeAutomatique(c.date);
+    const TypeSauvegardeAutomatique& lu = Taches().SauvegardeAutomatique();
+    Check(lu.Active == c.active && lu.Repertoire == c.dossier && lu.Frequence == c.intervalle &&
+          lu.DateProchaine == c.date);
+  }
 }
 
 // ---- Teacher statute ------------------------------------------------------------------------------------
@@ -295,38 +426,44 @@ void TTestAutoParametresBase::TestEnteteAlignementTexte() {
                              [](TypeAlignementTexte v) { ServiceParametresEtablissementEntete()->ModifierAlignementTexte(v); },
                              [] { return Entete().AlignementTexte; });
 }
+namespace {
+
+// Each header line from 1 to the last, the values written and read back.
+template <class T>
+void ParLigne(uint32_t derniere, std::initializer_list<T> valeurs,
+              void (IServiceParametresEtablissementEntete::*modifier)(uint32_t, T),
+              T (*lire)(const TParametresEtablissementEntete&, uint32_t)) {
+  for (uint32_t k = 1; k <= derniere; ++k)
+    Aller<T>(valeurs, [&](T v) { (ServiceParametresEtablissementEntete().get()->*modifier)(k, v); },
+             [&] { return lire(Entete(), k); });
+}
+
+}  // namespace
+
 void TTestAutoParametresBase::TestEnteteTexte() {
-  for (uint32_t k = 1; k <= NombreLignesEntete; ++k)
-    Aller<std::string>({"Un Texte", "Autre chose"},
-                       [k](std::string v) { ServiceParametresEtablissementEntete()->ModifierTexte(k, v); },
-                       [k] { return Entete().Texte(k); });
+  ParLigne<std::string>(NombreLignesEntete, {"Un Texte", "Autre chose"}, &IServiceParametresEtablissementEntete::ModifierTexte,
+                        [](const TParametresEtablissementEntete& e, uint32_t k) { return e.Texte(k); });
 }
 void TTestAutoParametresBase::TestEntetePolice() {
   // The header keeps a font per font slot, not per line.
-  for (uint32_t k = 1; k <= NombrePolicesEntete; ++k)
-    Aller<std::string>({"Courrier", "Times"},
-                       [k](std::string v) { ServiceParametresEtablissementEntete()->ModifierPolice(k, v); },
-                       [k] { return Entete().Police(k); });
+  ParLigne<std::string>(NombrePolicesEntete, {"Courrier", "Times"}, &IServiceParametresEtablissementEntete::ModifierPolice,
+                        [](const TParametresEtablissementEntete& e, uint32_t k) { return e.Police(k); });
 }
 void TTestAutoParametresBase::TestEnteteHeight() {
-  for (uint32_t k = 1; k <= NombreLignesEntete; ++k)
-    Aller<uint16_t>({1, 3}, [k](uint16_t v) { ServiceParametresEtablissementEntete()->ModifierHeight(k, v); },
-                    [k] { return Entete().Height(k); });
+  ParLigne<uint16_t>(NombreLignesEntete, {1, 3}, &IServiceParametresEtablissementEntete::ModifierHeight,
+                     [](const TParametresEtablissementEntete& e, uint32_t k) { return e.Height(k); });
 }
 void TTestAutoParametresBase::TestEnteteStyle() {
-  for (uint32_t k = 1; k <= NombreLignesEntete; ++k)
-    Aller<uint16_t>({1, 3}, [k](uint16_t v) { ServiceParametresEtablissementEntete()->ModifierStyle(k, v); },
-                    [k] { return Entete().Style(k); });
+  ParLigne<uint16_t>(NombreLignesEntete, {1, 3}, &IServiceParametresEtablissementEntete::ModifierStyle,
+                     [](const TParametresEtablissementEntete& e, uint32_t k) { return e.Style(k); });
 }
 void TTestAutoParametresBase::TestEnteteCouleur() {
-  for (uint32_t k = 1; k <= NombreLignesEntete; ++k)
-    Aller<int32_t>({1, 3}, [k](int32_t v) { ServiceParametresEtablissementEntete()->ModifierCouleur(k, v); },
-                   [k] { return Entete().Couleur(k); });
+  ParLigne<int32_t>(NombreLignesEntete, {1, 3}, &IServiceParametresEtablissementEntete::ModifierCouleur,
+                    [](const TParametresEtablissementEntete& e, uint32_t k) { return e.Couleur(k); });
 }
 void TTestAutoParametresBase::TestEnteteAutorisationTexte() {
-  for (uint32_t k = 1; k <= NombreLignesEntete; ++k)
-    Aller<bool>({false, true}, [k](bool v) { ServiceParametresEtablissementEntete()->ModifierAutorisationTexte(k, v); },
-                [k] { return Entete().AutorisationTexte(k); });
+  ParLigne<bool>(NombreLignesEntete, {false, true}, &IServiceParametresEtablissementEntete::ModifierAutorisationTexte,
+                 [](const TParametresEtablissementEntete& e, uint32_t k) { return e.AutorisationTexte(k); });
 }
 
 // ---- Transactions ---------------------------------------------------------------------------------------

@@ -27,6 +27,12 @@ class TTestAutoParametresBase : public TTestService {
   void TestLibelleHeureModifierHoraire();
   void TestLibelleHeureModifierVisibleEcran();
   void TestLibelleHeureModifierVisibleImpression();
+  void TestExportAutoSQL();
+  void TestExportationAutoVerdane();
+  void TestExportationAutoASCII();
+  void TestSauvegardeServeur();
+  void TestArchivageServeur();
+  void TestSauvegardeAutomatique();
   void TestStatutProfesseurApportEnAnnuel();
   void TestStatutProfesseurApportParDefaut();
   void TestStatutProfesseurNbMoisParDefaut();
@@ -73,7 +79,9 @@ class TTestAutoParametresBase : public TTestService {
            TestDemiPensionGenreRessource, TestDemiPensionRegroupement, TestDemiPensionEspacementMinimumClasse,
            TestDemiPensionEspacementMinimumProfesseur, TestDemiPensionPlaceDemiJournee,
            TestLibelleHeureModifierHoraire, TestLibelleHeureModifierVisibleEcran,
-           TestLibelleHeureModifierVisibleImpression, TestStatutProfesseurApportEnAnnuel,
+           TestLibelleHeureModifierVisibleImpression, TestExportAutoSQL, TestExportationAutoVerdane,
+           TestExportationAutoASCII, TestSauvegardeServeur, TestArchivageServeur, TestSauvegardeAutomatique,
+           TestStatutProfesseurApportEnAnnuel,
            TestStatutProfesseurApportParDefaut, TestStatutProfesseurNbMoisParDefaut,
            TestStatutProfesseurT3MinParDefaut, TestStatutProfesseurCycleT1, TestStatutProfesseurSeuilHSS,
            TestStatutProfesseurMaxHSS, TestStatutProfesseurSeuilHSA, TestStatutProfesseurMaxHSA,

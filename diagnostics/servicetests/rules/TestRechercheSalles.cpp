@@ -35,20 +35,16 @@ uint32_t TTestCalcul::CreerProfesseur(const std::string& nom) {
 }
 
 uint32_t TTestCalcul::CreerSalle(const std::string& nom, uint32_t groupe) {
-  IPtr<IServiceSalle> service = ServiceSalle();
   uint32_t n = 0;
-  SansResultat(service->Creer(nom, nom, 0, n));
+  SansResultat(ServiceSalle()->Creer(nom, nom, 0, n));
   Check(n > 0);
-  if (groupe != 0) SansResultat(service->ModifierGroupeDeSalleDuTableau({n}, groupe, OOT_AnnulerSiErreur));
+  if (groupe != 0) SansResultat(ServiceSalle()->ModifierGroupeDeSalleDuTableau({n}, groupe, OOT_AnnulerSiErreur));
   return n;
 }
 
 uint32_t TTestCalcul::CreerSalleMultiple(const std::string& nom, uint32_t nombre) {
-  IPtr<IServiceSalle> service = ServiceSalle();
-  uint32_t n = 0;
-  SansResultat(service->Creer(nom, nom, 0, n));
-  Check(n > 0);
-  if (nombre > 1) SansResultat(service->ModifierNombreSalles(n, nombre));
+  const uint32_t n = CreerSalle(nom);
+  if (nombre > 1) SansResultat(ServiceSalle()->ModifierNombreSalles(n, nombre));
   return n;
 }
 

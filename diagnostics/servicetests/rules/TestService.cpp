@@ -21,9 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::function<void()>& FournisseurBase() {
-  static std::function<void()> f;
-  return f;
+struct TBaseApplicationTests {
+  std::function<void()> liberer, fournir;
+};
+TBaseApplicationTests& BaseApplicationTests() {
+  static TBaseApplicationTests b;
+  return b;
 }
 
 // A folder of this user, not a link, that nobody else may enter.
@@ -45,7 +48,9 @@ TNetXi* TableDuNom(const char* table) {
 
 }  // namespace
 
-void InstallerFournisseurBaseTests(std::function<void()> fournir) { FournisseurBase() = std::move(fournir); }
+void InstallerBaseApplicationTests(std::function<void()> liberer, std::function<void()> fournir) {
+  BaseApplicationTests() = {std::move(liberer), std::move(fournir)};
+}
 
 std::string DossierBaseTests() {
   std::string dossier = RepertoireTemporaire();
@@ -70,7 +75,12 @@ void CreerBaseVideDeTests() {
   // The file is written anew: a link left in its place is removed, not followed.
   std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(fichier, ec))) fs::remove(fichier, ec);
-  if (!NetBaseApplication(0) && FournisseurBase()) FournisseurBase()();
+  const TBaseApplicationTests& application = BaseApplicationTests();
+  if (TNetBase* ancienne = NetBaseApplication(0)) {
+    ancienne->Vider();
+    if (application.liberer) application.liberer();
+  }
+  if (!NetBaseApplication(0) && application.fournir) application.fournir();
   TPossede<TOrdreCreerBaseVide> ordre(Nouveau<TOrdreCreerBaseVide>(nullptr));
   ordre->SetCollecte(false);
   ordre->NumeroBase = 0;

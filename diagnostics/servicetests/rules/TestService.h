@@ -48,10 +48,11 @@ class TTestService : public TTestCase {
   static void EtapeRefusee(const char* message, const std::function<void()>& etape);
 };
 
-// What the set-up needs of the program around it: that the application has
-// a base of index 0 for the empty base to replace (the file manager makes
-// it). Nothing is installed for a program whose base registry has a factory.
-void InstallerFournisseurBaseTests(std::function<void()> fournir);
+// What the set-up needs of the program around it: how the application frees
+// its base of index 0, and how it makes one for the empty base to fill (the
+// file manager's, in the program). A program whose base registry has a
+// factory needs no maker.
+void InstallerBaseApplicationTests(std::function<void()> liberer, std::function<void()> fournir);
 
 // The folder of the test base: the temporary folder when it is the user's
 // own and closed to others, else a fresh private one, which then becomes the
@@ -59,7 +60,8 @@ void InstallerFournisseurBaseTests(std::function<void()> fournir);
 std::string DossierBaseTests();
 // The test base's file in it.
 std::string FichierBaseTests();
-// Makes the empty test base as application base 0, replacing the one there.
+// Makes the empty test base as application base 0: the base there is
+// emptied and freed, unsaved, and a new one made.
 void CreerBaseVideDeTests();
 
 // A refusal that a service answers as a result is raised as one that it

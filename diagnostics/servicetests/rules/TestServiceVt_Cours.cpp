@@ -421,48 +421,46 @@ void TTestServiceCours::TesterModifierPlaceSurDomaineAvecCompactage() {
   });
 }
 
+uint32_t TTestServiceCours::PlacerPuisDepositionner(const TD& semaines) {
+  Check(Placer(Sem(1, 52)) == FNumeroCours1 && uint32_t(LireCours(FNumeroCours1).place) == 12, Fractionnement);
+  TC dest;
+  Exiger(ServiceCours()->DepositionnerTableau({FNumeroCours1}, {}, semaines, dest, Annuler));
+  return Premier(dest);
+}
+
+bool TTestServiceCours::NonPlace(uint32_t cours, TypeParenteCours parente) {
+  const TypeCoursXi lu = LireCours(cours);
+  return cours != 0 && TypeParenteCours(lu.parente) == parente && uint32_t(lu.place) == NombrePlacesSemaine() &&
+         TypeEtatCours(lu.etat) == TypeEtatCours::APoser;
+}
+
+uint32_t TTestServiceCours::FilsAPoser() {
+  TC fils;
+  TCours::ListeFilsFiltree(FNumeroCours1, {TypeEtatCours::APoser}, fils, Sem(1, 12).Semaines());
+  return Premier(fils);
+}
+
 void TTestServiceCours::TesterDepositionnerTableau() {
   GarderModification([&] {
-    Check(Placer(Sem(1, 52)) == FNumeroCours1 && uint32_t(LireCours(FNumeroCours1).place) == 12, Fractionnement);
-    TC dest;
-    Exiger(ServiceCours()->DepositionnerTableau({FNumeroCours1}, {}, Sem(1, 52), dest, Annuler));
-    const TypeCoursXi lu = LireCours(Premier(dest));
-    Check(Premier(dest) == FNumeroCours1 && TypeParenteCours(lu.parente) == P::CoursSimple &&
-              uint32_t(lu.place) == NombrePlacesSemaine() && TypeEtatCours(lu.etat) == TypeEtatCours::APoser,
-          Fractionnement);
+    const uint32_t cours = PlacerPuisDepositionner(Sem(1, 52));
+    Check(cours == FNumeroCours1 && NonPlace(cours, P::CoursSimple), Fractionnement);
   });
 }
 
 void TTestServiceCours::TesterDepositionnerTableauAvecFractionnement() {
   GarderModification([&] {
-    Check(Placer(Sem(1, 52)) == FNumeroCours1 && uint32_t(LireCours(FNumeroCours1).place) == 12, Fractionnement);
-    TC dest;
-    Exiger(ServiceCours()->DepositionnerTableau({FNumeroCours1}, {}, Sem(1, 12), dest, Annuler));
-    Check(Premier(dest) == FNumeroCours1, Fractionnement);
-    TC fils;
-    TCours::ListeFilsFiltree(FNumeroCours1, {TypeEtatCours::APoser}, fils, Sem(1, 12).Semaines());
-    const TypeCoursXi lu = LireCours(Premier(fils));
-    Check(Premier(fils) != 0 && TypeParenteCours(lu.parente) == P::CoursFils &&
-              uint32_t(lu.place) == NombrePlacesSemaine() && TypeEtatCours(lu.etat) == TypeEtatCours::APoser,
-          Fractionnement);
+    Check(PlacerPuisDepositionner(Sem(1, 12)) == FNumeroCours1, Fractionnement);
+    Check(NonPlace(FilsAPoser(), P::CoursFils), Fractionnement);
   });
 }
 
 void TTestServiceCours::TesterDepositionnerTableauAvecCompactage() {
   GarderModification([&] {
-    Check(Placer(Sem(1, 52)) == FNumeroCours1 && uint32_t(LireCours(FNumeroCours1).place) == 12, Fractionnement);
+    Check(PlacerPuisDepositionner(Sem(1, 12)) == FNumeroCours1, Fractionnement);
+    Check(NonPlace(FilsAPoser(), P::CoursFils), Fractionnement);
     TC dest;
-    Exiger(ServiceCours()->DepositionnerTableau({FNumeroCours1}, {}, Sem(1, 12), dest, Annuler));
-    Check(Premier(dest) == FNumeroCours1, Fractionnement);
-    TC fils;
-    TCours::ListeFilsFiltree(FNumeroCours1, {TypeEtatCours::APoser}, fils, Sem(1, 12).Semaines());
-    Check(Premier(fils) != 0 && Parente(Premier(fils)) == P::CoursFils, Fractionnement);
-    dest.clear();
     Exiger(ServiceCours()->DepositionnerTableau({FNumeroCours1}, {}, Sem(1, 52), dest, Annuler));
-    const TypeCoursXi lu = LireCours(Premier(dest));
-    Check(Premier(dest) == FNumeroCours1 && TypeParenteCours(lu.parente) == P::CoursSimple &&
-              uint32_t(lu.place) == NombrePlacesSemaine() && TypeEtatCours(lu.etat) == TypeEtatCours::APoser,
-          Fractionnement);
+    Check(Premier(dest) == FNumeroCours1 && NonPlace(FNumeroCours1, P::CoursSimple), Fractionnement);
   });
 }
 
@@ -621,22 +619,24 @@ void TTestServiceCours::TesterModifierDomaineRessourceNumeroTableau() {
 
 // ---- Course relations -----------------------------------------------------------------------------------
 
+uint32_t TTestServiceCours::CreerRelation(const TD& semaines, const char* message) {
+  uint32_t relation = 0;
+  Exiger(ServiceCours()->CreerRelationCours(FNumeroCours1, FNumeroRessource1, semaines, true, relation));
+  Check(Existe("RELATIONCOURS", relation), message);
+  return relation;
+}
+
 void TTestServiceCours::TesterCreerRelationCours() {
   GarderModification([&] {
     const char* message = "Problème sur CreerRelationCours";
-    uint32_t relation = 0;
-    Exiger(ServiceCours()->CreerRelationCours(FNumeroCours1, FNumeroRessource1, Sem(1, 28), true, relation));
-    Check(Existe("RELATIONCOURS", relation), message);
-    Check(SemainesRelation(relation) == Sem(1, 28), message);
+    Check(SemainesRelation(CreerRelation(Sem(1, 28), message)) == Sem(1, 28), message);
   });
 }
 
 void TTestServiceCours::TesterModifierRelationCours() {
   GarderModification([&] {
     const char* message = "Problème sur ModifierRelationCours";
-    uint32_t relation = 0;
-    Exiger(ServiceCours()->CreerRelationCours(FNumeroCours1, FNumeroRessource1, Sem(1, 28), true, relation));
-    Check(Existe("RELATIONCOURS", relation), message);
+    const uint32_t relation = CreerRelation(Sem(1, 28), message);
     Exiger(ServiceCours()->ModifierRelationCours(relation, Sem(4, 32)));
     Check(SemainesRelation(relation) == Sem(4, 32), message);
   });
@@ -645,9 +645,7 @@ void TTestServiceCours::TesterModifierRelationCours() {
 void TTestServiceCours::TesterSupprimerRelationCours() {
   GarderModification([&] {
     const char* message = "Problème sur SupprimerRelationCours";
-    uint32_t relation = 0;
-    Exiger(ServiceCours()->CreerRelationCours(FNumeroCours1, FNumeroRessource1, Sem(1, 28), true, relation));
-    Check(Existe("RELATIONCOURS", relation), message);
+    const uint32_t relation = CreerRelation(Sem(1, 28), message);
     Exiger(ServiceCours()->SupprimerRelationCours(relation, false));
     Check(!Existe("RELATIONCOURS", relation), message);
   });
@@ -656,9 +654,7 @@ void TTestServiceCours::TesterSupprimerRelationCours() {
 void TTestServiceCours::TesterSupprimerRelationCoursCoursEtRessource() {
   GarderModification([&] {
     const char* message = "Problème sur SupprimerRelationCoursCoursEtRessource";
-    uint32_t relation = 0;
-    Exiger(ServiceCours()->CreerRelationCours(FNumeroCours1, FNumeroRessource1, Sem(1, 52), true, relation));
-    Check(Existe("RELATIONCOURS", relation), message);
+    const uint32_t relation = CreerRelation(Sem(1, 52), message);
     Exiger(ServiceCours()->SupprimerRelationCoursCoursEtRessource(FNumeroCours1, FNumeroRessource1));
     Check(!Existe("RELATIONCOURS", relation), message);
   });

@@ -128,6 +128,15 @@ class TTestServiceCours : public TTestServiceVT {
   static TypeParenteCours Parente(uint32_t cours) { return TypeParenteCours(LireCours(cours).parente); }
   // FNumeroCours1 placed at 12 over the weeks; the course that holds the placement.
   uint32_t Placer(const TypeDomaineHebdomadaire& semaines);
+  // FNumeroCours1 placed at 12 over the year (checked), then unplaced over
+  // the weeks; the first course returned.
+  uint32_t PlacerPuisDepositionner(const TypeDomaineHebdomadaire& semaines);
+  // Whether the course is of that split kind, at the unplaced position, to place.
+  static bool NonPlace(uint32_t cours, TypeParenteCours parente);
+  // The son of weeks 1 to 12 of FNumeroCours1 that is to place; 0 when none.
+  uint32_t FilsAPoser();
+  // A relation of FNumeroCours1 to FNumeroRessource1 on the weeks, which must exist.
+  uint32_t CreerRelation(const TypeDomaineHebdomadaire& semaines, const char* message);
   static uint32_t NombrePlacesSemaine();
   static uint32_t DernierePlaceJour();
 

@@ -17,6 +17,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/users/Utilisateurs.h"
 #include "database/bases/NetBaseApplication.h"
+#include "diagnostics/servicetests/rules/TestService.h"
 #include "foundation/services/DossiersApplication.h"
 #include "tests/base/users/UtilisateursEssai.h"
 
@@ -32,6 +33,8 @@ inline void PreparerProgramme() {
     return Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
                                          &TSupNetControleBaseAvecParametres::ReferenceClasse());
   });
+  // Freed at each set-up, as the program frees it; the factory makes the next.
+  InstallerBaseApplicationTests([] { LibererNetBasesApplication(); }, {});
   ConnecterSuperviseurEssai();
   static std::string dossier = (std::filesystem::temp_directory_path() / "vt-tests-internes-XXXXXX").string();
   ASSERT_NE(::mkdtemp(dossier.data()), nullptr);
