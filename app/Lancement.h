@@ -81,6 +81,10 @@ VT_TEXTE(EcrMenusSalleLibreCours, "Rechercher une salle libre pour le cours")
 VT_TEXTE(EcrMenusCalculateur, "Calculateur...")
 VT_TEXTE(EcrMenusRechercheSolutionEchecs, "Recherche de solution des échecs...")
 VT_TEXTE(EcrMenusParametres, "&Paramètres")
+VT_TEXTE(EcrMenusInterne, "Interne")
+VT_TEXTE(EcrMenusTestsServices, "Tests des services")
+VT_TEXTE(EcrMenusTestsCalcul, "Tests du calculateur")
+VT_TEXTE(EcrMenusParametresBase, "ParametresBase")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 
 class TEcranPrincipal;

@@ -106,6 +106,11 @@ TLectureLigneCommande LireLigneCommande(std::span<const std::string> arguments, 
       lecture.Options.ConnexionSurEntree = true;
       continue;
     }
+    if (long_ && nom == "debug") {
+      if (valeurJointe) return Echec(Format(LigneCommande_RS_SansValeur_SS.Texte(), {programme, option}));
+      lecture.Options.Debug = true;
+      continue;
+    }
     if (Parmi(nom, OptionsQtSansValeur) && !valeurJointe) {
       lecture.Options.OptionsQt.push_back(argument);
       continue;
@@ -139,7 +144,8 @@ std::string TexteAideLigneCommande(const std::string& programme) {
          "\n\n" + LigneCommande_RS_Options.Texte() + '\n' + ligne("-h, --help", LigneCommande_RS_AideAide.Texte()) +
          ligne("--version", LigneCommande_RS_AideVersion.Texte()) +
          ligne("--fermer-apres MS", LigneCommande_RS_AideFermerFenetres.Texte()) +
-         ligne("--connexion-sur-entree", LigneCommande_RS_AideConnexionSurEntree.Texte()) + '\n' +
+         ligne("--connexion-sur-entree", LigneCommande_RS_AideConnexionSurEntree.Texte()) +
+         ligne("--debug", LigneCommande_RS_AideDebug.Texte()) + '\n' +
          LigneCommande_RS_AideQt.Texte() + '\n' + LigneCommande_RS_AideBase.Texte() + '\n';
 }
 

@@ -33,6 +33,7 @@ VT_TEXTE(LigneCommande_RS_AideQt,
 VT_TEXTE(LigneCommande_RS_AideConnexionSurEntree,
          "lit le code puis le mot de passe sur l'entrée standard, une ligne chacun, et les donne à la fenêtre de "
          "connexion (lancements automatiques ; le mot de passe est vérifié comme s'il était tapé)")
+VT_TEXTE(LigneCommande_RS_AideDebug, "active le mode de debug (accès aux menus + infos détaillées)")
 VT_TEXTE(LigneCommande_RS_AideBase, "BASE : le fichier de base ouvert une fois l'utilisateur connecté.")
 VT_TEXTE(LigneCommande_RS_OptionInconnue_SS, "%s : option inconnue « %s » (voir %s --help)")
 VT_TEXTE(LigneCommande_RS_ValeurManquante_SSS, "%s : l'option %s attend %s")
@@ -55,6 +56,8 @@ struct TOptionsLigneCommande {
   std::string Base;
   // The login dialog is answered from the standard input.
   bool ConnexionSurEntree = false;
+  // The libraries' debug option: the internal menu is shown.
+  bool Debug = false;
 };
 
 struct TLectureLigneCommande {

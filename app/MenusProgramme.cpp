@@ -19,6 +19,13 @@
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
+#include "diagnostics/selftests/rules/TestAutoParametresBase.h"
+#include "diagnostics/servicetests/FenetreTests.h"
+#include "diagnostics/servicetests/rules/SuitesTests.h"
+#include "diagnostics/servicetests/rules/TestService.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/bases/NetBase.h"
+#include "foundation/services/OptionsWrapper.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "printing/product/DefinitionImpressionVT.h"
@@ -148,6 +155,34 @@ void SuivreEtat(QMenu* menu, QAction* action, std::function<bool()> active) {
 void ActualiserMenusPrincipaux() {
   for (const TEtatEntree& e : EtatsEntrees())
     if (e.action) e.action->setEnabled(e.active());
+}
+
+// The maker's internal commands: the self-tests, each run in its window.
+static void AjouterMenuInterne(TEcranPrincipal& ecran) {
+  QMenu* interne = ecran.menuBar()->addMenu(QString::fromStdString(EcrMenusInterne.Texte()));
+  interne->setObjectName("MenuInterne");
+  auto entree = [&](const TChaineRessource& texte, const char* nom, std::function<std::unique_ptr<TTestSuite>()> suite) {
+    QAction* a = interne->addAction(QString::fromStdString(texte.Texte()), [&ecran, suite] {
+      // Each test frees the application's base 0 and makes its own there, as
+      // the file manager frees and makes it.
+      InstallerBaseApplicationTests(
+          [] {
+            if (PortsGestionnaireFichier().LibererBaseApplication) PortsGestionnaireFichier().LibererBaseApplication();
+          },
+          [] {
+            if (PortsGestionnaireFichier().BaseApplication) PortsGestionnaireFichier().BaseApplication();
+          });
+      AfficherTests(suite(), &ecran);
+      // The last test's base stays the open base: the window shows it.
+      TNetBase* base = NetBaseApplication(0);
+      if (base && base->NomFichier() == FichierBaseTests() && PortsGestionnaireFichier().DefinirFichierPrincipal)
+        PortsGestionnaireFichier().DefinirFichierPrincipal(true, base->NomFichier(), std::string());
+    });
+    a->setObjectName(nom);
+  };
+  entree(EcrMenusTestsServices, "CmdTestsServices", [] { return TTestsServices::Suite(); });
+  entree(EcrMenusTestsCalcul, "CmdTestsCalcul", [] { return TTestsCalcul::Suite(); });
+  entree(EcrMenusParametresBase, "CmdTestParametreBase", [] { return TTestsParametresBase::Suite(); });
 }
 
 void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
@@ -558,6 +593,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     SuivreEtat(utilisateur, administration,
                [] { return UtilisateurConnecte() && UtilisateurCourantEstAdministrateur(); });
   }
+  if (OptionsLibrairies.Debug) AjouterMenuInterne(ecran);
 }
 
 }  // namespace vt

@@ -25,6 +25,7 @@
 #include "app/Lancement.h"
 #include "app/LigneCommande.h"
 #include "base/fichiers/RestesDeTravail.h"
+#include "foundation/services/OptionsWrapper.h"
 #include "foundation/object/ObjetInterfacable.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/Textes.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
       } else {
         vt::SupprimerRestesAuDemarrage();
         application.Demarrer();
+        // The internal menu is built with the other menus when the session starts.
+        if (lecture.Options.Debug) vt::OptionsLibrairies.Debug = true;
         vt::TEcranPrincipal* ecran = application.EcranPrincipal();
         const int fermerApres = lecture.Options.FermerApres;
         if (fermerApres >= 0) {

@@ -88,6 +88,9 @@ TEST(LigneCommande, BaseNommee) {
   EXPECT_EQ(l.Statut, -1);
   EXPECT_EQ(l.Options.Base, base);
   EXPECT_TRUE(l.Options.ConnexionSurEntree);
+  EXPECT_FALSE(l.Options.Debug);
+  EXPECT_TRUE(LireLigneCommande(std::vector<std::string>{"--debug", base}, "veltaro").Options.Debug);
+  EXPECT_EQ(LireLigneCommande(std::vector<std::string>{"--debug=1"}, "veltaro").Statut, 2);
   EXPECT_EQ(LireLigneCommande(std::vector<std::string>{dossier.string()}, "veltaro").Texte,
             "veltaro : la base « " + dossier.string() + " » n'est pas un fichier\n");
   // Only an ordinary user is refused a file without read permission.
@@ -101,7 +104,7 @@ TEST(LigneCommande, BaseNommee) {
 
 TEST(LigneCommande, AideNommeChaqueOption) {
   const std::string aide = TexteAideLigneCommande("veltaro");
-  for (const char* option : {"--help", "--version", "--fermer-apres MS", "--connexion-sur-entree", "-platform", "BASE"})
+  for (const char* option : {"--help", "--version", "--fermer-apres MS", "--connexion-sur-entree", "--debug", "-platform", "BASE"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
 }

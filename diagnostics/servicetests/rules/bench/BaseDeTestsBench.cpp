@@ -1,0 +1,99 @@
+// What a service test costs around its own steps: the fresh test base made
+// and the whole base verified, against opening an empty base from its file
+// in the same run; then the whole services suite. Prints the figures.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/EnregistrementMoteur.h"
+#include "base/ControleBase.h"
+#include "base/SessionsDeTravail.h"
+#include "base/product/SupNetBase.h"
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "database/bases/NetBaseApplication.h"
+#include "diagnostics/servicetests/rules/SuitesTests.h"
+#include "diagnostics/servicetests/rules/TestService.h"
+#include "foundation/services/DossiersApplication.h"
+
+using namespace vt;
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double Secondes(Horloge::time_point debut) {
+  return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+class TTestVide : public TTestService {};
+
+class TEcoute : public ITestListener {
+ public:
+  void AjouterEchec(const TEchecTest&) override { ++echecs; }
+  int echecs = 0;
+};
+
+}  // namespace
+
+int main() {
+  EnregistrerUnitesMoteur();
+  InstallerFabriqueNetBase([](int32_t index) -> TNetBase* {
+    if (index != 0) return nullptr;
+    return Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
+                                         &TSupNetControleBaseAvecParametres::ReferenceClasse());
+  });
+  DemarrerUtilisateurs();
+  InstallerRoutinesApresDefauts({CreerProfilServeurParDefaut, {}, CreerGroupesParDefautApplication, {}});
+  LireBaseUtilisateurs("", MettreAJourDroitsGroupe, "banc");
+  if (ChercherProfilServeurParNom("Bidon")) DefinirNumeroProfilCourant(XiProfilsServeurs->Numero);
+  DefinirLoginCourant("SPR");
+  std::string dossier = (std::filesystem::temp_directory_path() / "vt-banc-tests-XXXXXX").string();
+  if (!::mkdtemp(dossier.data())) return 1;
+  InstallerRepertoireTemporaire([dossier] { return dossier + "/"; });
+
+  constexpr int Tours = 20;
+  // A fresh base and its verification, as each test has them.
+  double cadre = 0;
+  for (int i = 0; i < Tours; ++i) {
+    TTestVide t;
+    const auto debut = Horloge::now();
+    t.SetUp();
+    t.TearDown();
+    cadre += Secondes(debut);
+  }
+  // The same empty base opened from its file.
+  const std::string copie = dossier + "/Copie.vlt";
+  std::filesystem::copy_file(FichierBaseTests(), copie, std::filesystem::copy_options::overwrite_existing);
+  LibererNetBasesApplication();
+  double ouverture = 0;
+  for (int i = 0; i < Tours; ++i) {
+    TPossede<TSupNetBaseMonoposte> base(Nouveau<TSupNetBaseMonoposte>(
+        0, &TSupSessionDeTravailMonoposte::ReferenceClasse(), &TSupNetControleBaseAvecParametres::ReferenceClasse()));
+    DefinirNetBaseApplication(0, base.get());
+    const auto debut = Horloge::now();
+    IPtr<IResultat> r = base->Lire(copie, {}, nullptr);
+    ouverture += Secondes(debut);
+    DefinirNetBaseApplication(0, nullptr);
+    if (r && r->EstErreur()) {
+      std::fprintf(stderr, "lecture : %s\n", r->Message().c_str());
+      return 1;
+    }
+  }
+  std::printf("set-up + tear-down of a test: %.1f ms; opening the empty base: %.1f ms; ratio %.2f\n",
+              1000 * cadre / Tours, 1000 * ouverture / Tours, cadre / ouverture);
+
+  std::unique_ptr<TTestSuite> suite = TTestsServices::Suite();
+  TEcoute ecoute;
+  const auto debut = Horloge::now();
+  suite->Executer(ecoute);
+  std::printf("services suite: %d tests in %.1f s, %d failed\n", suite->NombreTests(false), Secondes(debut),
+              ecoute.echecs);
+  LibererNetBasesApplication();
+  std::filesystem::remove_all(dossier);
+  return 0;
+}
