@@ -258,8 +258,11 @@ uint32_t PremiereRessourceDeLEleve(uint32_t eleve) {
 }
 
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource) {
+  return ElevesDeLaRessource(ressource, TRessource::Genre(ressource));
+}
+
+TCardinalDynArray ElevesDeLaRessource(uint32_t ressource, G genre) {
   TCardinalDynArray eleves;
-  const G genre = TRessource::Genre(ressource);
   if (!EstClasseTDOuOptionEleve(genre) || !XiRelationRessourceEleve) return eleves;
   // Each link read once, by rank: the checks that compare the students of
   // many resources call this for each, and a second read of every link (its

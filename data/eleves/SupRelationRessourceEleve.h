@@ -96,6 +96,9 @@ bool ParcourirRessourcesDeLEleveParType(uint32_t eleve, const std::function<bool
 uint32_t PremiereRessourceDeLEleve(uint32_t eleve);
 // The students of a class, TD group or option (kinds 2 to 4), in student order.
 TCardinalDynArray ElevesDeLaRessource(uint32_t ressource);
+// The same when the caller knows the resource's kind: its record is not read
+// again (the checks over many resources have read it already).
+TCardinalDynArray ElevesDeLaRessource(uint32_t ressource, TypeGenreRessource genre);
 // Each student of the resource current in the student table; true stops.
 bool ParcourirElevesDuGenre(TypeGenreRessource genre, uint32_t ressource, const std::function<bool()>& routine);
 // Each membership of the student (gathered first, in membership order) with

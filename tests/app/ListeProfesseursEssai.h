@@ -17,6 +17,7 @@
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
 #include "data/relations/ParcoursCours.h"
+#include "data/lieux/SupLieu.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/SupRelationProfesseurDiplome.h"
@@ -28,6 +29,7 @@
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -36,6 +38,34 @@
 namespace vt::essai {
 
 namespace fs = std::filesystem;
+
+// Answers the in-place entries as they open: each takes the next text and
+// Return; once the texts are used up, Escape, so that an entry a walk opens
+// past them is not left waiting.
+class TEntreesEnLigne {
+ public:
+  TEntreesEnLigne() {
+    minuterie_.setInterval(20);
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+      TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+      if (!e || e == repondue_ || !e->isVisible()) return;
+      repondue_ = e;
+      if (textes_.isEmpty()) return QTest::keyClick(e, Qt::Key_Escape);
+      e->clear();
+      QTest::keyClicks(e, textes_.takeFirst());
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+  }
+  void Repondre(QStringList textes) {
+    textes_ = std::move(textes);
+    minuterie_.start();
+  }
+
+ private:
+  QTimer minuterie_;
+  QStringList textes_;
+  QPointer<TChampsSaisieSimple> repondue_;
+};
 
 class ListeProfesseurs : public SessionSurDisque {
  protected:
@@ -98,6 +128,16 @@ class ListeProfesseurs : public SessionSurDisque {
   void Capturer(const char* nom) {
     const char* dossier = std::getenv("VT_CAPTURES");
     ecran_->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+  // The place of that label, 0 when none.
+  static uint32_t LieuNomme(const std::string& libelle) {
+    for (uint32_t rang = 1; XiLieu && rang <= XiNombre(XiLieu); ++rang) {
+      const uint32_t lieu = XiArticleDeRang(XiLieu, rang, IndexLieuLibelle);
+      TypeChaineCourte30 l;
+      LibelleLieu(lieu, l);
+      if (l.Texte() == libelle) return lieu;
+    }
+    return 0;
   }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }

@@ -84,16 +84,6 @@ TEST(ConditionsOngletProfesseurs, AffichagesSelonDroitsEtConfiguration) {
   EXPECT_FALSE(AffichageProfesseursDisponible("INCONNU", sans));
 }
 
-uint32_t LieuNomme(const std::string& libelle) {
-  for (uint32_t rang = 1; XiLieu && rang <= XiNombre(XiLieu); ++rang) {
-    const uint32_t lieu = XiArticleDeRang(XiLieu, rang, IndexLieuLibelle);
-    TypeChaineCourte30 l;
-    LibelleLieu(lieu, l);
-    if (l.Texte() == libelle) return lieu;
-  }
-  return 0;
-}
-
 class OngletProfesseurs : public ListeProfesseurs {
  protected:
   TOnglet* Onglet() { return ecran_->GroupePrincipal().Onglets().Rechercher("PROFESSEURS"); }

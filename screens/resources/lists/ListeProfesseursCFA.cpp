@@ -320,18 +320,37 @@ QRect DessinerTitreColonneCFA(QPainter& p, TKvdCustomAbstractList& liste, int32_
     if (aRow != 1) return {};
     QRect zone = rect;
     zone.setTop(liste.RectangleCellule(0, 0).top());
+    // The grid's line between the two title rows would cross the text
+    // centred over both: the ground is laid over it, inside the cell's edges.
+    p.fillRect(QRect(QPoint(rect.left() + 1, zone.top() + 1), rect.bottomRight()), p.brush());
     DessinerTitreGras(p, zone, sousTitre);
     return {};
   }
-  if (aRow == 1) DessinerTitreGras(p, rect, sousTitre);
+  const auto zoneGroupe = [&liste](const TTitreGroupeCFA& g, const QRect& depart) {
+    QRect zone = depart;
+    for (int32_t c = g.Debut; c <= g.Fin; ++c) {
+      const QRect r = liste.RectangleCellule(c, 0);
+      if (r.width() > 0) zone = zone.united(QRect(r.left(), depart.top(), r.width(), depart.height()));
+    }
+    return zone;
+  };
+  if (aRow == 1) {
+    DessinerTitreGras(p, rect, sousTitre);
+    // The grid draws the lines between the group's cells of the first row
+    // over its title: the last of its columns lays the title again once
+    // that row stands, over those lines.
+    const TTitreGroupeCFA g = groupe();
+    if (g.Debut < 0 || liste.RectangleCellule(g.Fin, 1).left() != rect.left()) return {};
+    const QRect haut = liste.RectangleCellule(g.Fin, 0);
+    const QRect zone = zoneGroupe(g, haut);
+    p.fillRect(QRect(QPoint(zone.left() + 1, zone.top() + 1), zone.bottomRight()), p.brush());
+    DessinerTitreGras(p, zone, g.Titre);
+    return {};
+  }
   if (aRow != 0) return {};
   const TTitreGroupeCFA g = groupe();
   if (g.Debut < 0) return {};
-  QRect zone = rect;
-  for (int32_t c = g.Debut; c <= g.Fin; ++c) {
-    const QRect r = liste.RectangleCellule(c, 0);
-    if (r.width() > 0) zone = zone.united(QRect(r.left(), rect.top(), r.width(), rect.height()));
-  }
+  const QRect zone = zoneGroupe(g, rect);
   p.save();
   p.setClipRect(rect, Qt::IntersectClip);
   DessinerTitreGras(p, zone, g.Titre);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QPolygon>
 #include <algorithm>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
@@ -159,14 +160,25 @@ bool TImprimableDemandeReservation::ImprimerLigneDemande(TBlocImpression& bloc) 
     const uint8_t n = numeros_[i];
     // A marker square on the left, as high as the row, for a colour; the
     // text after it (the whole cell in black and white).
-    auto avecMarqueur = [&](uint32_t teinte, const QString& texte) {
+    // A site's marker is a triangle of its colour, standing on the square's base.
+    auto avecMarqueur = [&](uint32_t teinte, const QString& texte, bool triangle = false) {
       TRectImp zone = cellule;
       if (!nb) {
         const int32_t cote = std::min(cellule.Hauteur(), cellule.Largeur());
         TRectImp carre{cellule.Gauche, cellule.Haut, cellule.Gauche + cote, cellule.Haut + cote};
         TRectImp marque;
         TDessinImp::CarreCentre(carre, marque, 0.7);
-        TDessinImp::RemplirRectangle(p, marque, teinte);
+        if (triangle) {
+          p.save();
+          p.setPen(VersQColor(teinte));
+          p.setBrush(VersQColor(teinte));
+          const int32_t milieu = marque.Gauche + (marque.Largeur() + 1) / 2;
+          p.drawPolygon(QPolygon({QPoint(marque.Gauche, marque.Bas), QPoint(milieu, marque.Haut),
+                                  QPoint(marque.Droite, marque.Bas)}));
+          p.restore();
+        } else {
+          TDessinImp::RemplirRectangle(p, marque, teinte);
+        }
         zone.Gauche = carre.Droite;
       }
       EcrireTexteCellule(p, zone, ".", true, kAlignCentre, kAlignGauche, texte);
@@ -189,14 +201,14 @@ bool TImprimableDemandeReservation::ImprimerLigneDemande(TBlocImpression& bloc) 
         break;
       }
       case 8: {
-        if (d.Matiere == 0) break;
+        // A subject deleted since leaves the cell empty, not a black marker.
         TypeMatiereXi m{};
-        TMatiere::Lire(d.Matiere, m);
+        if (d.Matiere == 0 || !TMatiere::Lire(d.Matiere, m)) break;
         avecMarqueur(m.Couleur, TexteColonneDemande(n, ligne));
         break;
       }
       case 11:
-        if (d.Site) avecMarqueur(uint32_t(Sites().CouleurSite(d.Site)), TexteColonneDemande(n, ligne));
+        if (d.Site) avecMarqueur(uint32_t(Sites().CouleurSite(d.Site)), TexteColonneDemande(n, ligne), true);
         break;
       case 12: {
         TRectImp zone = cellule;

@@ -1,6 +1,7 @@
 #include "screens/resources/rules/ElevesEnCommun.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -52,11 +53,13 @@ struct TRessourceLue {
 
 class TElevesLus {
  public:
-  TRessourceLue& Lue(uint32_t ressource) {
+  // Read once; the kind, when the caller knows it, spares a read of the
+  // resource's record.
+  TRessourceLue& Lue(uint32_t ressource, std::optional<G> genre = std::nullopt) {
     auto [it, nouveau] = lus_.try_emplace(ressource);
     if (nouveau) {
       TCardinalDynArray& e = it->second.Eleves;
-      e = ElevesDeLaRessource(ressource);
+      e = genre ? ElevesDeLaRessource(ressource, *genre) : ElevesDeLaRessource(ressource);
       std::sort(e.begin(), e.end());
       e.erase(std::unique(e.begin(), e.end()), e.end());
       // One walk of the resource's links in place of a look-up per pair
@@ -155,7 +158,10 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
     tds.push_back(n);
     idents.push_back(uint32_t{t.identPartition});
   }
-  for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(tds[i], idents[i]);
+  for (size_t i = 0; i < tds.size(); ++i) {
+    eleves.Lue(tds[i], G::TD);
+    eleves.NoterIdentPartition(tds[i], idents[i]);
+  }
   std::sort(tds.begin(), tds.end());
   tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
   for (size_t i = 0; i < tds.size(); ++i)
@@ -166,20 +172,22 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
 // pairs are found from each student's resources, so that the work follows
 // the students' links and not the square of the resources.
 void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
-  TCardinalDynArray membres;
+  std::vector<std::pair<uint32_t, G>> membres;
   {
     TPositionXi position(XiRessource);
     for (G g : {G::TD, G::Classe})
       ParcourirRessourcesDuGenre(g, [&] {
-        membres.push_back(XiArticleCourant(XiRessource));
+        membres.emplace_back(XiArticleCourant(XiRessource), g);
         return false;
       });
   }
   std::sort(membres.begin(), membres.end());
-  membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
+  membres.erase(std::unique(membres.begin(), membres.end(),
+                            [](const auto& x, const auto& y) { return x.first == y.first; }),
+                membres.end());
   std::vector<std::pair<uint32_t, uint32_t>> appartenances;  // (student, member), members in order
-  for (uint32_t m : membres)
-    for (uint32_t e : eleves.De(m)) appartenances.emplace_back(e, m);
+  for (const auto& [m, g] : membres)
+    for (uint32_t e : eleves.Lue(m, g).Eleves) appartenances.emplace_back(e, m);
   std::stable_sort(appartenances.begin(), appartenances.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   std::vector<std::pair<uint32_t, uint32_t>> candidates;

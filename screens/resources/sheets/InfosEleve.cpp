@@ -32,6 +32,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/ReglesEleves.h"
+#include "screens/resources/sheets/InfosProfIdent.h"
 #include "screens/resources/sheets/ListeEdition.h"
 #include "services/contrats/ServiceVT_Eleve.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
@@ -237,18 +238,19 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
   date_ = panneau("KvdPanelDateNaissance");
   date_->SurDoubleClic = [this] { EditerDateNaissance(); };
   grille->addRow(Q(EcrAffInfosEleveIdentDateNaiss), date_);
-  auto ligneCombo = [&](QComboBox*& combo, QToolButton*& bouton, const TChaineRessource& bulle) {
+  auto ligneCombo = [&](QComboBox*& combo, QToolButton*& bouton, const TChaineRessource& bulle, const char* nom) {
     auto* ligne = new QHBoxLayout;
     combo = new QComboBox(panel_);
     bouton = BoutonTroisPoints(panel_, bulle);
+    bouton->setObjectName(nom);
     ligne->addWidget(combo, 1);
     ligne->addWidget(bouton);
     return ligne;
   };
   grille->addRow(Q(EcrAffInfosEleveIdentLieuNaiss),
-                 ligneCombo(lieuNaissance_, btnLieu_, EcrAffInfosEleveIdentHintEditionLieuNaissance));
+                 ligneCombo(lieuNaissance_, btnLieu_, EcrAffInfosEleveIdentHintEditionLieuNaissance, "BtnLieuNaissance"));
   grille->addRow(Q(EcrAffInfosEleveIdentNationalite),
-                 ligneCombo(nationalite_, btnNationalite_, EcrAffInfosEleveIdentHintEditionNationalite));
+                 ligneCombo(nationalite_, btnNationalite_, EcrAffInfosEleveIdentHintEditionNationalite, "BtnNationalite"));
   auto* sexe = new QGroupBox(Q(EcrAffInfosEleveIdentSexe), panel_);
   auto* ligneSexe = new QHBoxLayout(sexe);
   masculin_ = new QRadioButton(Q(EcrAffInfosEleveIdentMasculin), sexe);
@@ -266,7 +268,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
   grille->addRow(QString(), champ("KvdPanelAdresse2", 60, Adresse2EleveCourant, ModifierAdresse2EleveCourant));
   grille->addRow(Q(EcrAffInfosEleveScolaCodePostal),
                  champ("KvdPanelCodePostal", 5, CodePostalEleveCourant, ModifierCodePostalEleveCourant));
-  grille->addRow(Q(EcrAffInfosEleveScolaVille), ligneCombo(ville_, btnVille_, EcrAffInfosEleveIdentHintEditionVille));
+  grille->addRow(Q(EcrAffInfosEleveScolaVille), ligneCombo(ville_, btnVille_, EcrAffInfosEleveIdentHintEditionVille, "BtnVille"));
   grille->addRow(Q(EcrAffInfosEleveScolaTelephone),
                  champ("KvdPanelTelephone", 20, TelephoneFixeEleveCourant, ModifierTelephoneFixeEleveCourant));
   auto* portable = new QHBoxLayout;
@@ -295,14 +297,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* parent) 
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
-  RemplirCombo(
-      civilite_, XiCivilite, IndexCiviliteNom,
-      [](uint32_t n) {
-        std::string t;
-        NomCivilite(n, t);
-        return t;
-      },
-      false);
+  RemplirComboCivilites(civilite_);
   RemplirCombo(lieuNaissance_, XiLieu, IndexLieuLibelle, TexteLieu, true);
   RemplirCombo(ville_, XiLieu, IndexLieuLibelle, TexteLieu, true);
   RemplirComboNationalites(nationalite_);
@@ -328,7 +323,7 @@ void TFicheAffichageInfosEleveIdent::ActualiserIdentiteEleve() {
     ville_->setCurrentIndex(ItemDe(XiLieu, IndexLieuLibelle, e.Lieu));
     SelectionnerNationalite(nationalite_, e.NaissancePays);
     (e.NaissanceSexe ? feminin_ : masculin_)->setChecked(true);
-    civilite_->setCurrentIndex(std::max(ItemDe(XiCivilite, IndexCiviliteNom, e.Civilite) - 1, 0));
+    SelectionnerCiviliteCombo(e.Civilite, civilite_);
   }
   enMiseAJour_ = false;
 }
@@ -368,11 +363,11 @@ void TFicheAffichageInfosEleveIdent::EditerDateNaissance() {
 
 void TFicheAffichageInfosEleveIdent::ChoisirCivilite(int item) {
   if (enMiseAJour_ || !XiEleve || !XiCivilite) return;
-  // Item K is the civility at K + 1 in the name order; the first is the
-  // default, nameless one.
-  const uint32_t civilite = XiArticleDeRang(XiCivilite, uint32_t(std::max(item, 0) + 1), IndexCiviliteNom);
+  // Item 0 is the nameless civility; a base without one takes the
+  // student's civility away.
+  const uint32_t civilite = CiviliteDeLItemCombo(item);
   const uint32_t eleve = XiArticleCourant(XiEleve);
-  if (!eleve || !civilite) return;
+  if (!eleve) return;
   if (AppelerService<IServiceEleve>([&](IServiceEleve& s) { return s.ModifierCivilite(eleve, civilite); }))
     ActualiserApresChangement();
 }

@@ -85,6 +85,18 @@ void SelectionnerCiviliteCombo(uint32_t civilite, QComboBox* combo) {
   combo->setCurrentIndex(connue ? std::max(int32_t(XiRangArticle(XiCivilite, civilite, IndexCiviliteNom)) - 1, 0) : 0);
 }
 
+uint32_t CiviliteDeLItemCombo(int item) {
+  if (!XiCivilite) return 0;
+  TPositionXi position(XiCivilite);
+  const uint32_t civilite = XiArticleDeRang(XiCivilite, uint32_t(std::max(item, 0) + 1), IndexCiviliteNom);
+  if (item <= 0 && civilite) {
+    std::string nom;
+    NomCivilite(civilite, nom);
+    if (!nom.empty()) return 0;
+  }
+  return civilite;
+}
+
 void RemplirComboLieux(QComboBox* combo) {
   combo->clear();
   combo->addItem(QString());
@@ -309,19 +321,7 @@ void TFicheAffichageInfosProfIdent::EditerDateNaissance() {
 
 void TFicheAffichageInfosProfIdent::ChoisirCivilite(int item) {
   if (enMiseAJour_ || !XiCivilite || !PositionnerProfesseur()) return;
-  uint32_t civilite = 0;
-  {
-    TPositionXi position(XiCivilite);
-    // Item K is the civility at K + 1 in name order; item 0 the nameless
-    // one, when the base has one.
-    civilite = XiArticleDeRang(XiCivilite, uint32_t(std::max(item, 0) + 1), IndexCiviliteNom);
-    if (item <= 0 && civilite) {
-      std::string nom;
-      NomCivilite(civilite, nom);
-      if (!nom.empty()) civilite = 0;
-    }
-  }
-  if (ModifierCiviliteProfesseurCourant(civilite)) ActualiserApresChangementProf();
+  if (ModifierCiviliteProfesseurCourant(CiviliteDeLItemCombo(item))) ActualiserApresChangementProf();
 }
 
 void TFicheAffichageInfosProfIdent::ChoisirVille(int item) {

@@ -31,6 +31,9 @@ VT_TEXTE(EcrAffInfosProfIdentProfExisteDeja, "Un enseignant de même nom et pré
 // a civility's item, item 0 for none.
 void RemplirComboCivilites(QComboBox* combo);
 void SelectionnerCiviliteCombo(uint32_t civilite, QComboBox* combo);
+// The civility of an item of that combo: item K the civility at K + 1 in
+// name order; item 0 (or none) the nameless civility, 0 when the base has none.
+uint32_t CiviliteDeLItemCombo(int item);
 // A blank item, then every place by its label; a place's item, the blank
 // one for none.
 void RemplirComboLieux(QComboBox* combo);

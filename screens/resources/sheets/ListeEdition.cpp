@@ -267,6 +267,9 @@ void TFicheListeEdition::EditerPays(int32_t ligne, int32_t colonne) {
   if (!SaisirCellule(0, 0, code, 3, &normal) || !normal) return;
   codeEnCours_ = code.toStdString().substr(0, 3);
   liste_->item(0, 0)->setText(Q(codeEnCours_));
+  // The code typed so far sits at the right of its cell, the name that
+  // follows at the left, so that the two read as one line being made.
+  liste_->item(0, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (!SaisirCellule(0, 1, nom, 30, &normal) || !normal) {
     Remplir();
     return;

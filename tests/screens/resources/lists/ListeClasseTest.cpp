@@ -16,8 +16,10 @@
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 
 #include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
@@ -224,6 +226,60 @@ TEST_F(ListeClasseTest, AClickOnTheCreationRowAlwaysOpensTheEntry) {
   EXPECT_TRUE(surLaLigneDeCreation);
   EXPECT_EQ(TChampsSaisieSimple::Ouvert(), nullptr);
   EXPECT_NE(Ligne(diplome), 0);
+}
+
+// The creation walk's name typed with Return; while the code's entry waits,
+// a click on the creation row's name takes the walk back there with the
+// name kept, and the walk then ends on the code. The window is not active,
+// as headless: the click does not take the focus from the entry.
+TEST_F(ListeClasseTest, AClickWhileTheCodeWaitsKeepsTheName) {
+  Ouvrir();
+  TKvdStringList* l = fiche->Liste()->Liste();
+  const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColClasseNom")) - 1;
+  const QRect nom = l->RectangleCellule(c, l->FixedRows() - 1);
+  // Each entry as it opens: its text noted, then the step's keys.
+  struct Etape {
+    QString texte;
+    bool clicSurLeNom = false;
+  };
+  std::deque<Etape> etapes{{"LICENCE"}, {"", true}, {""}, {"LIC"}};
+  std::vector<QString> vus;
+  QPointer<TChampsSaisieSimple> repondue;
+  QTimer pilote;
+  pilote.setInterval(10);
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    TChampsSaisieSimple* e = TChampsSaisieSimple::Ouvert();
+    if (!e || e == repondue || !e->isVisible()) return;
+    repondue = e;
+    vus.push_back(e->text());
+    if (etapes.empty()) return QTest::keyClick(e, Qt::Key_Escape);
+    const Etape etape = etapes.front();
+    etapes.pop_front();
+    if (etape.clicSurLeNom) return QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, nom.center());
+    if (!etape.texte.isEmpty()) {
+      e->clear();
+      QTest::keyClicks(e, etape.texte);
+    }
+    QTest::keyClick(e, Qt::Key_Return);
+  });
+  pilote.start();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, nom.center());
+  QTRY_VERIFY_WITH_TIMEOUT(etapes.empty() && !TChampsSaisieSimple::Ouvert(), 3000);
+  QTest::qWait(50);
+  pilote.stop();
+  // The name's entry, the code's (left by the click), the name's again
+  // with what was typed, then the code's.
+  ASSERT_GE(vus.size(), 4u);
+  EXPECT_EQ(vus[2], "LICENCE");
+  bool cree = false;
+  TCardinalDynArray diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  for (uint32_t d : diplomes) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(d, r) && r.nom.Texte() == "LICENCE") cree = r.code.Texte() == "LIC";
+  }
+  EXPECT_TRUE(cree) << "the diploma made with its name and code";
+  EXPECT_TRUE(boites.empty()) << boites.front().texte;
 }
 
 // A click (or a double click) in a cell of a skinned list, as the mouse makes it.
