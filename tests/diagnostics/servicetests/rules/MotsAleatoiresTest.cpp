@@ -39,16 +39,23 @@ TEST(MotsAleatoires, LengthsCutAndEnding) {
     for (int i = 0; i < 3000; ++i) {
       const std::string mot = TRandomMot::Generer(limite);
       ASSERT_FALSE(mot.empty()) << limite;
-      if (limite > 0) ASSERT_LE(int32_t(mot.size()), limite) << mot;
-      for (size_t p = 1; p < mot.size(); ++p)
-        if (mot[p] == 'h') ASSERT_EQ(mot[p - 1], 'c') << mot;
+      if (limite > 0) {
+        ASSERT_LE(int32_t(mot.size()), limite) << mot;
+      }
+      for (size_t p = 1; p < mot.size(); ++p) {
+        if (mot[p] == 'h') {
+          ASSERT_EQ(mot[p - 1], 'c') << mot;
+        }
+      }
       if (!FinitParVoyelle(mot)) {
         ASSERT_GT(limite, 0) << mot;
         ASSERT_EQ(int32_t(mot.size()), limite - 1) << mot;
         ++coupes;
       }
     }
-    if (limite == 5) EXPECT_GT(coupes, 0);
+    if (limite == 5) {
+      EXPECT_GT(coupes, 0);
+    }
   }
   // No length can be aimed below a limit of 1: the word is empty at once.
   EXPECT_EQ(TRandomMot::Generer(1), "");
