@@ -3,6 +3,10 @@
 
 #include "messaging/rules/EnvoiSMS.h"
 
+#include "data/eleves/SupEleve.h"
+#include "messaging/rules/AffichageSMSType.h"
+#include "messaging/rules/ArchiveSMS.h"
+
 #include <gtest/gtest.h>
 
 #include "base/temps/Jours.h"
@@ -175,6 +179,150 @@ TEST_F(EnvoiSMSTest, EtatsEnregistres) {
   EXPECT_TRUE(TSMSEnvoye::SupprimerLot(lot2));
   EXPECT_EQ(TSMSEnvoye::NumeroDeIdentifiant("250102030405999"), 0u);
   EXPECT_EQ(Stockes().size(), 1u);
+}
+
+TEST_F(EnvoiSMSTest, TableDAffichageDesModeles) {
+  uint32_t a = 0, b = 0, c = 0;
+  ASSERT_TRUE(TSMSType::Creer(1, 0, "Retard", a));
+  ASSERT_TRUE(TSMSType::Creer(1, 0, "Absence", b));
+  EXPECT_FALSE(TSMSType::Creer(1, 0, "ABSENCE", c));  // the same label in the group, case ignored
+  ASSERT_TRUE(TSMSType::ModifierEstDefaut(a, true));
+  TTableAffSMSType table;
+  table.Remplir();
+  // Only student models: one header, no teachers' one.
+  ASSERT_EQ(table.NombreLignesAffichees(), 3);
+  EXPECT_TRUE(table.LigneAffichee(1)->LigneCumul());
+  EXPECT_EQ(TTableAffSMSType::LibelleGenre(table.LigneAffichee(1)->GenreDestinataire), "SMS pour les étudiants");
+  EXPECT_EQ(table.LigneAffichee(2)->Libelle, "Absence");
+  EXPECT_EQ(table.LigneAffichee(3)->Libelle, "Retard");
+  table.SelectionnerPremier();
+  EXPECT_EQ(table.NumeroSelection, a);
+
+  ASSERT_TRUE(TSMSType::Creer(0, 0, "Absence", c));
+  table.Remplir();
+  EXPECT_EQ(table.NombreLignesAffichees(), 5);
+  EXPECT_EQ(table.LigneAffichee(2)->NumeroArticle, c);
+  table.AppliquerGenres({1});
+  EXPECT_EQ(table.NombreLignesAffichees(), 3);
+  EXPECT_EQ(table.NombreModelesAffiches(), 2);
+  EXPECT_EQ(table.NombreModeles(), 3);
+  EXPECT_NE(table.Ligne(0, c), nullptr);
+  EXPECT_EQ(table.PositionDe(c), 0);
+
+  struct Cas {
+    std::string texte;
+    bool trop;
+    const char* fin;
+  } cas[] = {
+      {std::string(150, 'a'), false, "Il reste 10 caractères."},
+      {std::string(160, 'a'), false, "Il reste 0 caractères."},
+      {std::string(158, 'a') + "éé", false, "Il reste 0 caractères."},
+      {std::string(165, 'a'), true, "5 caractères en trop."},
+      {std::string(150, 'a') + TexteBalise("civnomens"), false, "limité à 160 caractères."},
+      {TexteBalise("CIVPRÉNOMNOMÉTU") + std::string(170, 'a'), false, "limité à 160 caractères."},
+  };
+  for (const Cas& k : cas) {
+    bool trop = true;
+    const std::string infos = InfosCaracteres(k.texte, trop);
+    EXPECT_EQ(trop, k.trop) << k.texte;
+    EXPECT_TRUE(infos.ends_with(k.fin)) << infos;
+  }
+}
+
+TEST_F(EnvoiSMSTest, ArchiveParMoisClasseEtDestinataire) {
+  auto eleve = [&](const char* nom) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
+    return n;
+  };
+  const uint32_t ana = eleve("ANA"), bob = eleve("BOB"), cyr = eleve("CYR");
+  const std::map<uint32_t, std::string> classes{{ana, "BTS 1"}, {bob, "BTS 1"}, {cyr, "BTS 2"}};
+  int compteur = 0;
+  auto sms = [&](uint32_t destinataire, TDateTime date, double cout, int32_t genre = 1) {
+    uint32_t n = 0;
+    EXPECT_TRUE(TSMSEnvoye::Creer(CreerIdentifiantSMS(++compteur, date), genre, genre == 1, date, destinataire, 0,
+                                  "+33600000000", "Texte " + std::to_string(compteur), n));
+    EXPECT_TRUE(TSMSEnvoye::ModifierEtat(n, -1, "", cout));
+    return n;
+  };
+  const TDateTime mars = EncoderDate(2026, 3, 2) + 0.5, avril = EncoderDate(2026, 4, 3) + 0.25;
+  const uint32_t s1 = sms(ana, mars, 0.1), s2 = sms(ana, mars + 1, 0.2);
+  sms(bob, mars, 0.3);
+  sms(cyr, mars + 2, 0.4);
+  const uint32_t s5 = sms(cyr, avril, 0.5);
+  sms(ana, EncoderDate(2026, 5, 1), 9);  // after the period
+  TInfosAffichageSMSEnvoyes archive;
+  archive.DefinirNiveau(4);
+  archive.Charger(1, EncoderDate(2026, 3, 1), EncoderDate(2026, 4, 30),
+                  [&](uint32_t e) { return classes.at(e); });
+  EXPECT_NEAR(archive.TotalGeneral(), 1.5, 1e-9);
+  // Per month: its row, its classes, their recipients, the SMS.
+  const char* attendu[] = {"1 2026-3 4 1.0",        "2 BTS 1 3 0.6", "3 ANA 2 0.3", "4 ANA 1 0.1", "4 ANA 1 0.2",
+                           "3 BOB 1 0.3",           "4 BOB 1 0.3",   "2 BTS 2 1 0.4", "3 CYR 1 0.4", "4 CYR 1 0.4",
+                           "1 2026-4 1 0.5",        "2 BTS 2 1 0.5", "3 CYR 1 0.5", "4 CYR 1 0.5"};
+  ASSERT_EQ(archive.NombreLignes(), int32_t(std::size(attendu)));
+  for (int32_t p = 1; p <= archive.NombreLignes(); ++p) {
+    const TLigneArchiveSMS& l = *archive.Ligne(p);
+    char cout[16];
+    std::snprintf(cout, sizeof cout, "%.1f", l.Cout);
+    const std::string quoi = l.Niveau == 1   ? std::to_string(l.Mois() / 12) + "-" + std::to_string(l.Mois() % 12 + 1)
+                             : l.Niveau == 2 ? l.Classe
+                                             : l.Destinataire.substr(0, 3);
+    EXPECT_EQ(std::to_string(l.Niveau) + " " + quoi + " " + std::to_string(l.Nombre) + " " + cout, attendu[p - 1])
+        << p;
+  }
+  EXPECT_EQ(TInfosAffichageSMSEnvoyes::LibelleDate(*archive.Ligne(1)), "Total de mars 2026");
+  EXPECT_EQ(TInfosAffichageSMSEnvoyes::LibelleDate(*archive.Ligne(2)), "mars 2026");
+  EXPECT_EQ(TInfosAffichageSMSEnvoyes::LibelleDate(*archive.Ligne(4)), "02/03/2026 - 12:00:00");
+
+  // Collapsing March hides its rows and drops its SMS from the selection.
+  archive.LireSelection({1, 4, 5, 14});
+  EXPECT_EQ(archive.Selection, (std::vector<uint32_t>{s1, s2, s5}));
+  archive.Basculer(1);
+  EXPECT_EQ(archive.NombreLignes(), 5);
+  EXPECT_EQ(archive.Selection, (std::vector<uint32_t>{s5}));
+  archive.Basculer(1);  // expanded again: its classes only
+  EXPECT_EQ(archive.NombreLignes(), 7);
+
+  // Level 0: the SMS alone, sorted on the cost; level 1 the months.
+  archive.DefinirNiveau(0);
+  archive.DefinirTri(CAS_Cout);
+  ASSERT_EQ(archive.NombreLignes(), 5);
+  EXPECT_EQ(archive.Ligne(1)->NumeroSMS, s1);
+  EXPECT_EQ(archive.Ligne(5)->NumeroSMS, s5);
+  archive.DefinirNiveau(1);
+  EXPECT_EQ(archive.NombreLignes(), 2);
+
+  // Three selected SMS: one question, then deleted.
+  PasserelleEssai boites;
+  archive.DefinirNiveau(4);
+  archive.LireSelection({4, 5, 7});
+  EXPECT_TRUE(archive.SupprimerSelection());
+  EXPECT_EQ(boites.Messages.size(), 1u);
+  EXPECT_NE(boites.Messages[0].find("éléments sélectionnés"), std::string::npos);
+  EXPECT_EQ(TSMSEnvoye::NumerosDuGenre(1).size(), 3u);
+}
+
+TEST_F(EnvoiSMSTest, ArchiveDesEnseignantsSurDeuxAnnees) {
+  const uint32_t p = Professeur("DURAND").Numero;
+  for (int annee : {2025, 2026}) {
+    uint32_t n = 0;
+    ASSERT_TRUE(TSMSEnvoye::Creer(CreerIdentifiantSMS(annee, EncoderDate(annee, 1, 5)), 0, false,
+                                  EncoderDate(annee, 1, 5), p, 0, "+33612345678", "Bonne année", n));
+  }
+  TInfosAffichageSMSEnvoyes archive;
+  archive.DefinirNiveau(4);
+  archive.Charger(0, EncoderDate(2025, 1, 1), EncoderDate(2026, 12, 31));
+  // Two January groups; teachers have no class level.
+  ASSERT_EQ(archive.NombreLignes(), 6);
+  for (int32_t i : {1, 4}) EXPECT_EQ(archive.Ligne(i)->Niveau, 1);
+  for (int32_t i : {2, 5}) EXPECT_EQ(archive.Ligne(i)->Niveau, 3);
+  EXPECT_NE(archive.Ligne(2)->Destinataire.find("DURAND"), std::string::npos);
+  EXPECT_EQ(archive.Ligne(3)->Modele, "Bonne année");  // no model: the text
+  EXPECT_EQ(archive.Ligne(3)->Etat, "Reçu");
 }
 
 }  // namespace
