@@ -207,8 +207,7 @@ void TFicheEditionEtEnvoiSMS::RemplirListe() {
       QFont f = item->font();
       f.setBold(true);
       item->setFont(f);
-      item->setBackground(palette().color(QPalette::Highlight));
-      item->setForeground(palette().color(QPalette::HighlightedText));
+      item->setBackground(palette().color(QPalette::Mid));
       item->setFlags(Qt::ItemIsEnabled);
     } else {
       item->setText(Q(l.Libelle));
