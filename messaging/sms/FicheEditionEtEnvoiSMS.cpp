@@ -19,6 +19,8 @@
 #include "messaging/merge/FichePublipostage.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/rules/Publipostage.h"
+#include "messaging/sms/FichesSMSType.h"
+#include "messaging/sms/ListeSMSType.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -29,26 +31,7 @@ namespace vt {
 
 inline const TChaineRessource FicheSMS_Annuler{"SupConstAnnuler", "Annuler"};
 inline const TChaineRessource FicheSMS_Fermer{"SupConstFermer", "Fermer"};
-inline const TChaineRessource FicheSMS_Nouveau{"SupConstNouveau1", "Nouveau"};
-inline const TChaineRessource FicheSMS_Categorie{"SupConstCategorie", "Catégorie"};
-inline const TChaineRessource FicheSMS_NomDejaDansLaListe{"SupConstCe_nom_est_deja_dans_la_liste",
-                                                          "Ce nom est déjà dans la liste."};
 
-namespace {
-
-constexpr int RoleModele = Qt::UserRole;
-constexpr int RoleGenre = Qt::UserRole + 1;
-
-// The tag of the name field of a kind, as its merge fields write it.
-std::string BaliseNom(TRubriquesCourrier& rubriques, int32_t genre) {
-  TRubriques* groupe = rubriques.RubriquesDuGenre(genre);
-  const std::string nom = genre == 0 ? RubriqueCourrierVT_BaliseCivNomProf.Texte()
-                                     : RubriqueCourrierVT_BaliseCivPrenomNomEle.Texte();
-  TRubriqueItem* r = groupe ? groupe->RubriqueParNom(nom) : nullptr;
-  return r ? r->Balise() : TexteBalise(nom);
-}
-
-}  // namespace
 
 TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(EcrEditionEtEnvoiSMSTitre), ServicesApplicationToolkit().GetSkinData(1)) {
@@ -185,50 +168,11 @@ void TFicheEditionEtEnvoiSMS::ChoixDestinatairesModifie() {
   AfficherComptes();
 }
 
-uint32_t TFicheEditionEtEnvoiSMS::ModeleSelectionne() const {
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows())
-    if (const QTableWidgetItem* it = liste_->item(i.row(), 0)) return it->data(RoleModele).toUInt();
-  return 0;
-}
+uint32_t TFicheEditionEtEnvoiSMS::ModeleSelectionne() const { return vt::ModeleSelectionne(liste_); }
 
 void TFicheEditionEtEnvoiSMS::RemplirListe() {
   remplissage_ = true;
-  const QSignalBlocker b(liste_);
-  liste_->clearContents();
-  liste_->setRowCount(0);
-  const bool droit = DroitLettresEtSMSTypes();
-  for (int32_t p = 1; p <= table_.NombreLignesAffichees(); ++p) {
-    const TAffSMSType& l = *table_.LigneAffichee(p);
-    auto* item = new QTableWidgetItem;
-    item->setData(RoleModele, l.NumeroArticle);
-    item->setData(RoleGenre, l.GenreDestinataire);
-    if (l.LigneCumul()) {
-      item->setText(Q(TTableAffSMSType::LibelleGenre(l.GenreDestinataire)));
-      QFont f = item->font();
-      f.setBold(true);
-      item->setFont(f);
-      item->setBackground(palette().color(QPalette::Mid));
-      item->setFlags(Qt::ItemIsEnabled);
-    } else {
-      item->setText(Q(l.Libelle));
-      item->setToolTip(Q(l.Libelle + " - " + TexteGenreSMS(l.GenreDestinataire)));
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (droit ? Qt::ItemIsEditable : Qt::NoItemFlags));
-    }
-    const int r = liste_->rowCount();
-    liste_->insertRow(r);
-    liste_->setItem(r, 0, item);
-  }
-  if (droit) {
-    auto* item = new QTableWidgetItem(Q(FicheSMS_Nouveau));
-    item->setData(RoleModele, 0u);
-    item->setData(RoleGenre, -1);
-    item->setToolTip(Q(EcrListeSMSCliquez));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    item->setBackground(QColor(0xF4, 0xF4, 0xE8));
-    const int r = liste_->rowCount();
-    liste_->insertRow(r);
-    liste_->setItem(r, 0, item);
-  }
+  RemplirListeSMSType(liste_, table_, true);
   compteur_->setText(QStringLiteral("%1 / %2").arg(table_.NombreModelesAffiches()).arg(table_.NombreModeles()));
   remplissage_ = false;
 }
@@ -241,16 +185,8 @@ void TFicheEditionEtEnvoiSMS::Rafraichir(bool premier) {
   table_.Remplir();
   if (premier) table_.SelectionnerPremier();
   RemplirListe();
-  {
-    const QSignalBlocker b(liste_);
-    liste_->clearSelection();
-    if (const int32_t p = table_.PositionDe(table_.NumeroSelection)) {
-      liste_->selectRow(p - 1);
-      liste_->scrollToItem(liste_->item(p - 1, 0));
-    } else {
-      table_.NumeroSelection = 0;
-    }
-  }
+  SelectionnerModele(liste_, table_, table_.NumeroSelection);
+  if (!table_.PositionDe(table_.NumeroSelection)) table_.NumeroSelection = 0;
   AfficherSelection();
   AfficherComptes();
 }
@@ -304,7 +240,7 @@ void TFicheEditionEtEnvoiSMS::TexteModifie() {
 void TFicheEditionEtEnvoiSMS::InsererNom() {
   const int32_t genre = ajoutNom_->property("tag").toInt();
   if (genre != 0 && genre != 1) return;
-  memo_->insertPlainText(Q(BaliseNom(rubriques_[genre], genre)));
+  memo_->insertPlainText(Q(BaliseNomSMS(rubriques_[genre], genre)));
   memo_->setFocus();
 }
 
@@ -341,46 +277,13 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
 }
 
 void TFicheEditionEtEnvoiSMS::CelluleModifiee(int ligne, const std::string& saisi) {
-  const QTableWidgetItem* item = liste_->item(ligne, 0);
-  if (!item || !DroitLettresEtSMSTypes()) return;
-  const uint32_t modele = item->data(RoleModele).toUInt();
-  std::string texte = saisi;
-  if (texte.size() > 60) texte.resize(60);
-  bool ok = false;
-  if (modele) {
-    if (texte.empty()) return Rafraichir(false);
-    ok = TSMSType::ModifierLibelle(modele, texte);
-  } else {
-    while (!texte.empty() && texte.back() == ' ') texte.pop_back();
-    if (texte.empty() || texte == FicheSMS_Nouveau.Texte()) return Rafraichir(false);
-    int32_t genre = -1;
-    const std::set<int32_t>& genres = table_.Genres();
-    if (genres.size() == 1) {
-      genre = *genres.begin();
-    } else {
-      QMenu menu(this);
-      menu.setTitle(Q(FicheSMS_Categorie));
-      for (int32_t g : genres) menu.addAction(Q(TexteGenreSMS(g)))->setData(g);
-      const QRect r = liste_->visualItemRect(item);
-      if (QAction* a = menu.exec(liste_->viewport()->mapToGlobal(r.bottomLeft()))) genre = a->data().toInt();
-    }
-    if (genre < 0) return Rafraichir(false);
-    uint32_t cree = 0;
-    ok = TSMSType::Creer(genre, 0, texte, cree);
-    if (ok) {
-      if (!TSMSType::GroupeAvecDefaut(genre, 0)) TSMSType::ModifierEstDefaut(cree, true);
-      table_.NumeroSelection = cree;
-      table_.GenreSelection = genre;
-      table_.Remplir();
-      RemplirListe();
-      const QSignalBlocker b(liste_);
-      if (const int32_t p = table_.PositionDe(cree)) liste_->selectRow(p - 1);
-    }
-  }
-  if (!ok) {
-    QApplication::beep();
-    AfficherBoiteDeDialogue(true, FicheSMS_NomDejaDansLaListe.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
-                            GB_Alerte);
+  const bool creation = ModeleDeLigne(liste_, ligne) == 0;
+  if (const uint32_t modele = ModifierLibelleSMSType(this, liste_, table_, ligne, saisi); modele && creation) {
+    table_.NumeroSelection = modele;
+    table_.GenreSelection = TSMSType::Genre(modele);
+    table_.Remplir();
+    RemplirListe();
+    SelectionnerModele(liste_, table_, modele);
   }
   Rafraichir(false);
 }
@@ -393,6 +296,15 @@ void TFicheEditionEtEnvoiSMS::SupprimerSelection() {
     table_.NumeroSelection = 0;
     Rafraichir(false);
   }
+}
+
+bool TFicheEditionEtEnvoiSMS::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == liste_ && evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Delete) {
+    SupprimerSelection();
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, evenement);
 }
 
 bool OuvrirFicheSMS(TInfosPublipostage& infos) {

@@ -68,6 +68,9 @@ class TFicheEditionEtEnvoiSMS : public TQLSkinFormArrondie {
   TQLbsSkinButton* BtnEnvoyer() const noexcept { return envoyer_; }
   TTableAffSMSType& Table() noexcept { return table_; }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   void RemplirListe();
   void AfficherSelection();

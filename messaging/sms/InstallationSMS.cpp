@@ -3,6 +3,7 @@
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
+#include "messaging/sms/FichesSMSType.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "ui/toolkit/legacy/Registre.h"
 
@@ -41,6 +42,7 @@ void InstallerEcransSMS() {
       {LireParametresSMS, [](TypeParametresInternet& p) { TDemandeParametresInternet::Lire(p); }});
   PortPublipostage().OuvrirFicheSMS = [](TInfosPublipostage& infos) { return OuvrirFicheSMS(infos); };
   PortMessagesFicheCours().SMS = OuvrirSMSFicheCours;
+  InstallerEcransSMSType();
 }
 
 }  // namespace vt

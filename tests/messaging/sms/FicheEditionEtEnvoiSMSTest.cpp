@@ -3,6 +3,11 @@
 
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 
+#include <QComboBox>
+
+#include "data/ressources/AccesRessources.h"
+#include "messaging/sms/FichesSMSType.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -173,6 +178,55 @@ TEST_F(FicheSMS, EtudiantsSeulsEtSansRNE) {
   ASSERT_EQ(passerelle.Messages.size(), 1u);
   EXPECT_NE(passerelle.Messages[0].find("RNE"), std::string::npos);
   EXPECT_TRUE(passerelle.Requetes().empty());
+}
+
+TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
+  const uint32_t rappel = Modele(0, "Rappel", "Bonjour", true);
+  const uint32_t annulation = Modele(0, "Annulation", "Cours annulé", false);
+  Modele(1, "Absence", "Absent", true);
+  QWidget fenetre;
+  auto* liste = new TFicheListeSMS(&fenetre);
+  auto* editeur = new TFicheAffichageSMS(&fenetre);
+  liste->setGeometry(0, 0, 260, 300);
+  editeur->setGeometry(270, 0, 400, 300);
+  fenetre.resize(680, 300);
+  fenetre.show();
+  liste->Activer();
+  // Students are not managed one by one: two filter items, no student model.
+  EXPECT_EQ(liste->Filtre()->count(), 2);
+  EXPECT_EQ(Lignes(liste->Table()),
+            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel", "Nouveau"}));
+  EXPECT_EQ(liste->Compteur()->text().toStdString(), "2 / 3");
+  EXPECT_TRUE(editeur->MessageAucuneSelection()->isVisible());
+
+  // Selecting a model shows it; typing then selecting another stores the
+  // text in the first.
+  liste->SelectionnerElements({annulation});
+  ASSERT_EQ(editeur->ModeleCharge(), annulation);
+  EXPECT_EQ(editeur->MemoTexte()->toPlainText().toStdString(), "Cours annulé");
+  EXPECT_EQ(editeur->Titre()->text().toStdString(), "Rédaction du SMS « Annulation »");
+  editeur->MemoTexte()->setPlainText(std::string(165, 'x').c_str());
+  EXPECT_NE(editeur->PanelInfosSMS()->text().toStdString().find("5 caractères en trop"), std::string::npos);
+  liste->SelectionnerElements({rappel});
+  EXPECT_EQ(TSMSType::Texte(annulation), std::string(160, 'x'));  // stored cut to 160
+  EXPECT_EQ(editeur->MemoTexte()->toPlainText().toStdString(), "Bonjour");
+  fenetre.grab().save("/tmp/vt_liste_sms.png");
+
+  // A label typed on the creation row makes a teachers' model.
+  liste->Table()->item(3, 0)->setText("Convocation");
+  QApplication::processEvents();
+  EXPECT_EQ(Lignes(liste->Table()),
+            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Convocation", "Rappel", "Nouveau"}));
+  EXPECT_EQ(TSMSType::NumerosDuGroupe(0, 0).size(), 3u);
+
+  // Students managed: three items, and the students' filter shows theirs.
+  TypePortRessources port = PortRessources();
+  port.GestionParEleves = [] { return true; };
+  InstallerPortRessources(port);
+  liste->Activer();
+  ASSERT_EQ(liste->Filtre()->count(), 3);
+  liste->Filtrer(2);
+  EXPECT_EQ(Lignes(liste->Table()), (std::vector<std::string>{"SMS pour les étudiants", "Absence", "Nouveau"}));
 }
 
 }  // namespace
