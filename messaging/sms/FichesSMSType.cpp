@@ -107,6 +107,7 @@ void TFicheListeSMS::Activer() {
   if (GestionParEleves()) filtre_->addItem(Q(TexteGenreSMS(1)));
   filtre_->setCurrentIndex(std::min(index, filtre_->count() - 1));
   titre_->setText(NetBaseApplication(0) ? Q(SupConstSMSTypes) : QString());
+  titre_->setMinimumWidth(titre_->sizeHint().width());
   Actualiser(true);
 }
 

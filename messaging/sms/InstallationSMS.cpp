@@ -2,6 +2,7 @@
 
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/sms/ArchiveSMSEnvoyes.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
@@ -43,6 +44,7 @@ void InstallerEcransSMS() {
   PortPublipostage().OuvrirFicheSMS = [](TInfosPublipostage& infos) { return OuvrirFicheSMS(infos); };
   PortMessagesFicheCours().SMS = OuvrirSMSFicheCours;
   InstallerEcransSMSType();
+  InstallerEcransArchiveSMS();
 }
 
 }  // namespace vt

@@ -6,7 +6,12 @@
 #include <QComboBox>
 
 #include "data/ressources/AccesRessources.h"
+#include "messaging/sms/ArchiveSMSEnvoyes.h"
 #include "messaging/sms/FichesSMSType.h"
+#include "base/temps/Jours.h"
+#include "domain/ParametresTemps.h"
+#include "database/bases/NetBaseApplication.h"
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,7 @@
 #include "messaging/rules/Publipostage.h"
 #include "services/impl/ImplServiceVT_SMS.h"
 #include "services/impl/ImplServiceVT_SMSType.h"
+#include "services/impl/ServiceParametresTemps.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
@@ -39,6 +45,7 @@ class FicheSMS : public essai::BaseFamilles {
     BaseFamilles::EnregistrerAutresTables();
     EnregistrerTablesEtablissements();
     EnregistrerTablesSMS();
+    EnregistrerParametresTemps();
   }
   void SetUp() override {
     BaseFamilles::SetUp();
@@ -227,6 +234,67 @@ TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
   ASSERT_EQ(liste->Filtre()->count(), 3);
   liste->Filtrer(2);
   EXPECT_EQ(Lignes(liste->Table()), (std::vector<std::string>{"SMS pour les étudiants", "Absence", "Nouveau"}));
+}
+
+TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
+  PasserelleEssai passerelle(R"([{"etats": {"STATUT": "0", "COUT": "0,065"}}])");
+  Etablissement("0750001A");
+  const uint32_t p = Professeur("DURAND", "0612345678");
+  const TDateTime aujourdhui = std::floor(Maintenant());
+  for (int i = 0; i < 3; ++i) {
+    uint32_t n = 0;
+    ASSERT_TRUE(TSMSEnvoye::Creer(CreerIdentifiantSMS(i + 1, aujourdhui - i), 0, false, aujourdhui - i + 0.4, p, 0,
+                                  "+33612345678", "Rappel " + std::to_string(i), n));
+    ASSERT_TRUE(TSMSEnvoye::ModifierEtat(n, -1, "", 0));
+  }
+  TFicheListeArchiveSMS archive(nullptr, 0);
+  archive.resize(900, 500);
+  archive.show();
+  archive.Activer();
+  archive.ChoisirNiveau(0);
+  ASSERT_EQ(archive.Table()->rowCount(), 3);
+  EXPECT_EQ(archive.Table()->columnCount(), 7);  // no class column for teachers
+  EXPECT_EQ(archive.Table()->item(0, 4)->text().toStdString(), "Envoyé");
+
+  // The update asks the three states at once and writes them back.
+  QTest::mouseClick(archive.BoutonMaj(), Qt::LeftButton);
+  ASSERT_EQ(passerelle.Requetes().size(), 1u);
+  EXPECT_EQ(PasserelleEssai::Compter(passerelle.Requetes()[0].document, "<SMS "), 3);
+  EXPECT_EQ(archive.Table()->item(0, 4)->text().toStdString(), "Reçu");
+  EXPECT_EQ(archive.Total()->text().toStdString(), "Coût total : 0.195");
+  EXPECT_TRUE(archive.InfosMaj()->isVisible());
+  EXPECT_NE(passerelle.Messages.back().find("mise à jour de l'état des SMS a été effectuée"), std::string::npos);
+  ASSERT_NE(ParametresTempsDe(BaseCourante()), nullptr);
+  EXPECT_NE(ParametresTempsDe(BaseCourante())->DateMajSMS(), 0);
+  // Nothing left awaiting a state: the gateway client says so.
+  EXPECT_FALSE(archive.MettreAJourEtats());
+  EXPECT_NE(passerelle.Messages.back().find("Aucun SMS à mettre à jour"), std::string::npos);
+
+  // Level 1: the month; the teachers' third button is the recipients' level.
+  archive.ChoisirNiveau(2);
+  EXPECT_EQ(archive.Infos().Niveau(), 3);
+  archive.ChoisirNiveau(3);
+  EXPECT_EQ(archive.Table()->rowCount(), archive.Infos().NombreLignes());
+  archive.grab().save("/tmp/vt_archive_sms.png");
+
+  // The invoices: the fallback host when the first does not answer.
+  std::vector<std::string> demandees, ouvertes;
+  PortFacturesSMS() = {[&](const std::string& a) {
+                         demandees.push_back(a);
+                         return a.rfind("http://secours", 0) == 0;
+                       },
+                       [&](const std::string& a) {
+                         ouvertes.push_back(a);
+                         return true;
+                       }};
+  TParametresPasserelleSMS parametres = ParametresPasserelleSMS();
+  parametres.AdresseFactures = "http://principal";
+  parametres.AdresseFacturesSecours = "http://secours";
+  InstallerPortsPasserelleSMS({[parametres] { return parametres; }, {}});
+  QTest::mouseClick(archive.BoutonFactures(), Qt::LeftButton);
+  EXPECT_EQ(demandees.size(), 2u);
+  EXPECT_EQ(ouvertes, std::vector<std::string>{"http://secours/4daction/html_facturation.php?RNE=0750001A"});
+  PortFacturesSMS() = {};
 }
 
 }  // namespace
