@@ -20,7 +20,7 @@ inline const TChaineRessource ArchiveSMS_ConfirmezUne{"EcrListeArchiveCourrierCo
                                                       "Confirmez-vous la suppression de cet élément de l'archive ?"};
 inline const TChaineRessource ArchiveSMS_ConfirmezPlusieurs{
     "EcrListeArchiveCourrierConfirmationMultiSuppression",
-    "Confirmez-vous la suppression des éléments sélectionnés de l'archive ?"};
+    "Confirmez-vous la suppression des courriers sélectionnés ?"};
 inline const TChaineRessource ArchiveSMS_SuppressionEnCours{"SupConstSuppressionEnCours", "Suppression en cours..."};
 
 namespace {

@@ -28,7 +28,7 @@
 
 namespace vt {
 
-inline const TChaineRessource ArchiveSMS_Du{"SupConstDu", "du"};
+inline const TChaineRessource ArchiveSMS_Du{"SupConstDu", "Du"};
 inline const TChaineRessource ArchiveSMS_Au{"SupConstAu", "au"};
 inline const TChaineRessource ArchiveSMS_SansDiplome{"SupConstSansDiplome", "Sans diplôme"};
 
@@ -101,7 +101,7 @@ bool OuvrirFacturesSMS(const std::string& rne) {
 TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : QWidget(parent), genre_(genre) {
   setObjectName("TFicheListeArchiveSMS");
   auto* colonne = new QVBoxLayout(this);
-  titre_ = new QLabel(Q(SupConstListeArchiveSMS), this);
+  titre_ = new QLabel(Q(ArchiveSMS_Titre), this);
   QFont gras = titre_->font();
   gras.setBold(true);
   titre_->setFont(gras);

@@ -19,7 +19,7 @@ class QTableWidget;
 
 namespace vt {
 
-VT_TEXTE(SupConstListeArchiveSMS, "SMS envoyés")
+inline const TChaineRessource ArchiveSMS_Titre{"SupConstListeArchiveSMS", "SMS envoyés"};
 VT_TEXTE(EcrListeArchiveSMSSupprimerSMSSelectionnes, "Supprimer les SMS sélectionnés")
 VT_TEXTE(EcrListeArchiveSMSMajEtat, "Mettre à jour l'état des SMS")
 VT_TEXTE(EcrListeArchiveSMSCoutTotal, "Coût total :")
