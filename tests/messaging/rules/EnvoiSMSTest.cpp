@@ -12,10 +12,7 @@
 #include "base/temps/Jours.h"
 #include "data/sms/SupSMS.h"
 #include "messaging/rules/Publipostage.h"
-#include "services/impl/ImplServiceVT_SMS.h"
-#include "services/impl/ImplServiceVT_SMSType.h"
-#include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/familles/BaseFamilles.h"
+#include "tests/messaging/rules/BaseSMS.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
 
 namespace vt {
@@ -24,39 +21,22 @@ namespace {
 using essai::PasserelleEssai;
 using G = TypeGenreRessource;
 
-class EnvoiSMSTest : public essai::BaseFamilles {
+class EnvoiSMSTest : public essai::BaseSMS {
  protected:
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    EnregistrerTablesSMS();
-  }
   void SetUp() override {
-    BaseFamilles::SetUp();
-    essai::ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    gardes[0] = IPtr<IInterface>(static_cast<IServiceSMSType*>(Nouveau<TServiceSMSType>(proxies, base_.get())));
-    gardes[1] = IPtr<IInterface>(static_cast<IServiceSMS*>(Nouveau<TServiceSMS>(proxies, base_.get())));
+    BaseSMS::SetUp();
     InstallerHorloge([] { return EncoderDate(2026, 3, 9) + (14 * 3600 + 5 * 60 + 7) / 86400.0; });
   }
   void TearDown() override {
     InstallerHorloge(nullptr);
     destinataires.clear();
-    gardes = {};
-    TerminerUtilisateurs();
-    BaseFamilles::TearDown();
+    BaseSMS::TearDown();
   }
 
-  // A teacher with a mobile number (none when numero is empty).
+  // A teacher with a mobile number as a recipient of the merge.
   TDestinataire& Professeur(const std::string& nom, const std::string& numero = "0612345678") {
-    const uint32_t n = Creer(G::Professeur, nom, "", "Anne");
-    TypeRessourceXi r{};
-    TRessource::Lire(n, r);
-    r.telephonePortableIndicatif.Definir("+33");
-    r.telephonePortableNumero.Definir(numero);
-    r.avecReceptionSMS = 1;
-    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
     destinataires.push_back(std::make_unique<TDestinataireEnseignant>(&infos, false));
-    destinataires.back()->Numero = n;
+    destinataires.back()->Numero = ProfesseurAvecPortable(nom, numero, "Anne");
     return *destinataires.back();
   }
 
@@ -75,7 +55,6 @@ class EnvoiSMSTest : public essai::BaseFamilles {
     return r;
   }
 
-  std::array<IPtr<IInterface>, 2> gardes;
   TInfosPublipostageVTListe infos{TDonneesPublipostage{}};
   std::vector<std::unique_ptr<TDestinataire>> destinataires;
 };

@@ -21,15 +21,11 @@
 #include <QTest>
 
 #include "data/eleves/SupEleve.h"
-#include "data/etablissements/SupEtablissement.h"
 #include "data/sms/SupSMS.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/rules/Publipostage.h"
-#include "services/impl/ImplServiceVT_SMS.h"
-#include "services/impl/ImplServiceVT_SMSType.h"
-#include "services/impl/ServiceParametresTemps.h"
 #include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/familles/BaseFamilles.h"
+#include "tests/messaging/rules/BaseSMS.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -39,44 +35,10 @@ namespace {
 using essai::PasserelleEssai;
 using G = TypeGenreRessource;
 
-class FicheSMS : public essai::BaseFamilles {
+class FicheSMS : public essai::BaseSMS {
  protected:
-  void EnregistrerAutresTables() override {
-    BaseFamilles::EnregistrerAutresTables();
-    EnregistrerTablesEtablissements();
-    EnregistrerTablesSMS();
-    EnregistrerParametresTemps();
-  }
-  void SetUp() override {
-    BaseFamilles::SetUp();
-    essai::ConnecterSuperviseurEssai();
-    auto* proxies = base_->ListeProxiesServices();
-    gardes[0] = IPtr<IInterface>(static_cast<IServiceSMSType*>(Nouveau<TServiceSMSType>(proxies, base_.get())));
-    gardes[1] = IPtr<IInterface>(static_cast<IServiceSMS*>(Nouveau<TServiceSMS>(proxies, base_.get())));
-  }
-  void TearDown() override {
-    gardes = {};
-    TerminerUtilisateurs();
-    BaseFamilles::TearDown();
-  }
-  // The base's main establishment gets its number.
-  void Etablissement(const std::string& rne) {
-    uint32_t n = 0;
-    ASSERT_TRUE(TEtablissement::ChercherPrincipal(n));
-    TypeEtablissementXi e{};
-    ASSERT_TRUE(TEtablissement::Lire(n, e));
-    e.NumeroRNE.Definir(rne);
-    ASSERT_FALSE(Table("ETABLISSEMENT")->ModifierArticle(n, &e));
-  }
   uint32_t Professeur(const std::string& nom, const std::string& numero) {
-    const uint32_t n = Creer(G::Professeur, nom);
-    TypeRessourceXi r{};
-    TRessource::Lire(n, r);
-    r.telephonePortableIndicatif.Definir("+33");
-    r.telephonePortableNumero.Definir(numero);
-    r.avecReceptionSMS = 1;
-    EXPECT_FALSE(Ressources()->ModifierArticle(n, &r));
-    return n;
+    return ProfesseurAvecPortable(nom, numero);
   }
   uint32_t Modele(int32_t genre, const std::string& libelle, const std::string& texte, bool defaut) {
     uint32_t n = 0;
@@ -90,7 +52,6 @@ class FicheSMS : public essai::BaseFamilles {
     for (int i = 0; i < t->rowCount(); ++i) r.push_back(t->item(i, 0)->text().toStdString());
     return r;
   }
-  std::array<IPtr<IInterface>, 2> gardes;
 };
 
 TEST_F(FicheSMS, ComptesEtEnvoiAuxEnseignants) {
