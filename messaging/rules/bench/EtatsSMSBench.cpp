@@ -19,6 +19,8 @@
 #include "data/ressources/EnregistrementRessources.h"
 #include "data/sms/SupSMS.h"
 #include "messaging/rules/EnvoiSMS.h"
+#include "services/impl/ImplServiceVT_SMS.h"
+#include "services/impl/ImplServiceVT_SMSType.h"
 
 namespace vt {
 namespace {
@@ -34,6 +36,11 @@ int main() {
   EnregistrerTablesFamillesEtEleves();
   EnregistrerTablesSMS();
   banc::TBaseVideDeBanc banc("Banc.vlt");
+  // The SMS services of the base, through which the states are written.
+  auto* proxies = banc.base->ListeProxiesServices();
+  IPtr<IInterface> services[2] = {
+      IPtr<IInterface>(static_cast<IServiceSMSType*>(Nouveau<TServiceSMSType>(proxies, banc.base.get()))),
+      IPtr<IInterface>(static_cast<IServiceSMS*>(Nouveau<TServiceSMS>(proxies, banc.base.get())))};
   TypeTabSMS lignes(SMSDuBanc);
   const TDateTime debut = EncoderDate(2026, 3, 9);
   for (uint32_t i = 0; i < SMSDuBanc; ++i) {
