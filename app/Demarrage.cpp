@@ -65,6 +65,7 @@
 #include "messaging/mail/InstallationMessagerie.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/sms/InstallationSMS.h"
 
 namespace vt {
 
@@ -199,6 +200,9 @@ void EnregistrerUnites() {
   InstallerEcransCourriers();
   // The displays' mail-merge actions, by class name.
   InstallerActionsPublipostage();
+  // The SMS: the merge's and the course sheet's form, the gateway settings,
+  // the model SMS and archive displays.
+  InstallerEcransSMS();
 
   // The remaining services, then the rules' and services' hooks.
   EnregistrerMoteurServicesEtCrochets();

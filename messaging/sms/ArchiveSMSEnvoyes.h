@@ -1,0 +1,106 @@
+#pragma once
+// The archive of sent SMS of the teachers' and the students' tabs: the SMS
+// of a period flat or as a tree of month, class and recipient groups with
+// their counts and costs, the grand total, the deletion of selected SMS, the
+// update of their states from the gateway, and the provider's invoices.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "messaging/rules/ArchiveSMS.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vt {
+
+inline const TChaineRessource ArchiveSMS_Titre{"SupConstListeArchiveSMS", "SMS envoyés"};
+VT_TEXTE(EcrListeArchiveSMSSupprimerSMSSelectionnes, "Supprimer les SMS sélectionnés")
+VT_TEXTE(EcrListeArchiveSMSMajEtat, "Mettre à jour l'état des SMS")
+VT_TEXTE(EcrListeArchiveSMSCoutTotal, "Coût total :")
+VT_TEXTE(EcrListeArchiveSMSConsulterLesFactures, "Consulter les factures")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv0, "Liste des SMS")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv1, "Totaux par mois")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv2, "Totaux par classe")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv2bis, "Totaux par destinataire")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv3, "Totaux par destinataire")
+VT_TEXTE(EcrListeArchiveSMSHintBtnNiv4, "Détail des SMS")
+VT_TEXTE(EcrListeArchiveSMSInfosDerniereMajEtat1, "Dernière mise à jour de l'état des SMS : %s.")
+VT_TEXTE(EcrListeArchiveSMSInfosDerniereMajEtat2, "Cliquez sur « %s » pour connaître l'état des SMS envoyés depuis.")
+VT_TEXTE(EcrListeArchiveSMSMajEffectuee, "La mise à jour de l'état des SMS a été effectuée.")
+VT_TEXTE(EcrListeArchiveSMSNoRNENonRenseigne,
+         "Le numéro RNE de l'établissement n'est pas renseigné : les factures ne peuvent pas être consultées.")
+VT_TEXTE(EcrListeArchiveSMSEnvoyeA, "SMS envoyé à %s")
+VT_TEXTE(FicheFacturesSMSErreur, "Erreur de communication avec le serveur de factures SMS")
+VT_TEXTE(ColArcSMSDate, "Date")
+VT_TEXTE(ColArcSMSClasse, "Classe")
+VT_TEXTE(ColArcSMSDestinataire, "Destinataire")
+VT_TEXTE(ColArcSMSModele, "Modèle")
+VT_TEXTE(ColArcSMSTelephone, "Téléphone")
+VT_TEXTE(ColArcSMSEtat, "État")
+VT_TEXTE(ColArcSMSNombre, "Nombre")
+VT_TEXTE(ColArcSMSCout, "Coût")
+
+// How the invoices are reached: whether an address answers, and the
+// default browser opening one. Replaceable by the tests.
+struct TPortFacturesSMS {
+  std::function<bool(const std::string& adresse)> Repond;
+  std::function<bool(const std::string& adresse)> Ouvrir;
+};
+TPortFacturesSMS& PortFacturesSMS();
+// The invoice page of an establishment on a host; empty without host.
+std::string AdresseFacturesSMS(const std::string& hote, const std::string& rne);
+// Opens the first invoice address that answers, primary then fallback;
+// the planner is told when neither does.
+bool OuvrirFacturesSMS(const std::string& rne);
+
+class TFicheListeArchiveSMS : public QWidget, public IAffichageListe {
+  Q_OBJECT
+ public:
+  TFicheListeArchiveSMS(QWidget* parent, int32_t genre);
+  ~TFicheListeArchiveSMS() override;
+
+  int32_t GenreListe() const override { return 14; }
+  std::vector<uint32_t> LireSelection() const override { return infos_.Selection; }
+  int32_t NombreLignesDonnees() const override { return infos_.NombreLignes(); }
+  void Actualiser(bool garderSelection) override;
+  void Activer() override { Actualiser(true); }
+
+  // A level button (0 to 3 for teachers, 0 to 4 for students).
+  void ChoisirNiveau(int32_t bouton);
+  void DefinirPeriode(TDateTime debut, TDateTime fin);
+  void Trier(int32_t colonne);
+  bool Supprimer();
+  bool MettreAJourEtats();
+
+  TInfosAffichageSMSEnvoyes& Infos() noexcept { return infos_; }
+  QTableWidget* Table() const noexcept { return table_; }
+  QLabel* Total() const noexcept { return total_; }
+  QLabel* InfosMaj() const noexcept { return infosMaj_; }
+  QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
+  QPushButton* BoutonMaj() const noexcept { return maj_; }
+  QPushButton* BoutonFactures() const noexcept { return factures_; }
+  QPushButton* BoutonNiveau(int32_t i) const { return niveaux_.at(size_t(i)); }
+
+ private:
+  void Remplir();
+  void SelectionChangee();
+  std::vector<int32_t> Colonnes() const;
+  int32_t genre_;
+  TInfosAffichageSMSEnvoyes infos_;
+  QTableWidget* table_;
+  QDateEdit *debut_, *fin_;
+  QLabel *titre_, *total_, *infosMaj_;
+  QPushButton *supprimer_, *maj_, *factures_;
+  std::vector<QPushButton*> niveaux_;
+  bool remplissage_ = false;
+};
+
+void InstallerEcransArchiveSMS();
+
+}  // namespace vt

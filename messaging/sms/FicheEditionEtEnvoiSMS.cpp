@@ -1,0 +1,332 @@
+#include "messaging/sms/FicheEditionEtEnvoiSMS.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "base/users/DroitsFonctionnels.h"
+#include "domain/fiche/FicheCours.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/merge/ChoixDestinataires.h"
+#include "messaging/merge/FichePublipostage.h"
+#include "messaging/rules/EnvoiSMS.h"
+#include "messaging/rules/Publipostage.h"
+#include "messaging/sms/FichesSMSType.h"
+#include "messaging/sms/ListeSMSType.h"
+#include "screens/selection/ControleNomme.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+inline const TChaineRessource FicheSMS_Annuler{"SupConstAnnuler", "Annuler"};
+inline const TChaineRessource FicheSMS_Fermer{"SupConstFermer", "Fermer"};
+
+
+TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrEditionEtEnvoiSMSTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheEditionEtEnvoiSMS");
+  const bool droit = DroitLettresEtSMSTypes();
+  auto* colonne = new QVBoxLayout(Client());
+  conteneur_ = Nomme(new QWidget(Client()), "PanelContainer");
+  new QVBoxLayout(conteneur_);
+  conteneur_->layout()->setContentsMargins(0, 0, 0, 0);
+  conteneur_->hide();
+  colonne->addWidget(conteneur_);
+
+  auto* milieu = new QHBoxLayout;
+  auto* gauche = new QVBoxLayout;
+  titreListe_ = Nomme(new QLabel(Q(EcrEditionEtEnvoiSMSSelectionner), Client()), "PanelDroiteSMSType");
+  gauche->addWidget(titreListe_);
+  liste_ = Nomme(new QTableWidget(0, 1, Client()), "ListeSMS");
+  liste_->horizontalHeader()->hide();
+  liste_->verticalHeader()->hide();
+  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_->setEditTriggers(droit ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
+  liste_->setColumnWidth(0, 230);
+  liste_->setFixedWidth(234);
+  liste_->horizontalHeader()->setStretchLastSection(true);
+  liste_->installEventFilter(this);
+  gauche->addWidget(liste_, 1);
+  compteur_ = Nomme(new QLabel(Client()), "CompteurListeSMS");
+  gauche->addWidget(compteur_);
+  milieu->addLayout(gauche);
+
+  auto* droite = new QVBoxLayout;
+  surSelection_ = Nomme(new QWidget(Client()), "PanelSurSelection");
+  auto* edition = new QVBoxLayout(surSelection_);
+  edition->setContentsMargins(0, 0, 0, 0);
+  titreEdition_ = Nomme(new QLabel(surSelection_), "PanelTitreEditionSMS");
+  QFont gras = titreEdition_->font();
+  gras.setBold(true);
+  titreEdition_->setFont(gras);
+  edition->addWidget(titreEdition_);
+  panelBalises_ = Nomme(new QWidget(surSelection_), "PanelBalises");
+  auto* balises = new QHBoxLayout(panelBalises_);
+  balises->setContentsMargins(0, 0, 0, 0);
+  ajoutNom_ = Nomme(new TQLbsSkinButton(panelBalises_), "BtnAjoutNom");
+  ajoutNom_->setFixedHeight(25);
+  ajoutNom_->setMinimumWidth(200);
+  balises->addWidget(ajoutNom_);
+  balises->addStretch(1);
+  panelBalises_->setVisible(droit);
+  edition->addWidget(panelBalises_);
+  memo_ = Nomme(new QPlainTextEdit(surSelection_), "MemoTexte");
+  memo_->setReadOnly(!droit);
+  edition->addWidget(memo_, 1);
+  infosSMS_ = Nomme(new QLabel(surSelection_), "PanelInfosSMS");
+  infosSMS_->setWordWrap(true);
+  edition->addWidget(infosSMS_);
+  panelInfosDest_ = Nomme(new QWidget(surSelection_), "PanelInfosDest");
+  auto* dest = new QVBoxLayout(panelInfosDest_);
+  dest->setContentsMargins(0, 6, 0, 0);
+  nbDestinataires_ = Nomme(new QLabel(panelInfosDest_), "LabelNbDestinataires");
+  nbSansSMS_ = Nomme(new QLabel(panelInfosDest_), "LabelNbDestinatairesSansSMS");
+  nbSMS_ = Nomme(new QLabel(panelInfosDest_), "LabelNbSMS");
+  for (QLabel* l : {nbDestinataires_, nbSansSMS_, nbSMS_}) dest->addWidget(l);
+  edition->addWidget(panelInfosDest_);
+  droite->addWidget(surSelection_, 1);
+  milieu->addLayout(droite, 1);
+  colonne->addLayout(milieu, 1);
+
+  // Cancel, save-and-send and send at the foot, as the planner knows them.
+  auto* boutons = new QWidget(Client());
+  boutons->setObjectName("PanelBoutons");
+  boutons->setFixedHeight(31);
+  annuler_ = Nomme(new TQLbsSkinButton(boutons), "BtnAnnuler");
+  annuler_->setText(Q(FicheSMS_Annuler));
+  annuler_->setGeometry(344, 3, 70, 25);
+  enregistrerEtEnvoyer_ = Nomme(new TQLbsSkinButton(boutons), "BtnEnregistrerEtEnvoyer");
+  enregistrerEtEnvoyer_->setText(Q(EcrEditionEtEnvoiSMSEnregEtEnvoi));
+  enregistrerEtEnvoyer_->setGeometry(420, 3, 150, 25);
+  envoyer_ = Nomme(new TQLbsSkinButton(boutons), "BtnEnvoyer");
+  envoyer_->setText(Q(EcrEditionEtEnvoiSMSEnvoyer));
+  envoyer_->setGeometry(576, 3, 80, 25);
+  colonne->addWidget(boutons);
+
+  for (int32_t g : {0, 1}) rubriques_[g].Configurer(g, 0, 1);
+
+  connect(annuler_, &QAbstractButton::clicked, this, [this] { reject(); });
+  connect(envoyer_, &QAbstractButton::clicked, this, [this] { CliquerEnvoi(false); });
+  connect(enregistrerEtEnvoyer_, &QAbstractButton::clicked, this, [this] { CliquerEnvoi(true); });
+  connect(ajoutNom_, &QAbstractButton::clicked, this, [this] { InsererNom(); });
+  connect(memo_, &QPlainTextEdit::textChanged, this, [this] { TexteModifie(); });
+  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (remplissage_) return;
+    table_.NumeroSelection = ModeleSelectionne();
+    table_.GenreSelection = TSMSType::Genre(table_.NumeroSelection);
+    AfficherSelection();
+    AfficherComptes();
+  });
+  connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (remplissage_ || !item) return;
+    const int ligne = item->row();
+    const std::string texte = item->text().toStdString();
+    // The list is rebuilt after the change: not from inside the item's own signal.
+    QMetaObject::invokeMethod(this, [this, ligne, texte] { CelluleModifiee(ligne, texte); }, Qt::QueuedConnection);
+  });
+  SetClientSize(680, 460);
+}
+
+TFicheEditionEtEnvoiSMS::~TFicheEditionEtEnvoiSMS() = default;
+
+void TFicheEditionEtEnvoiSMS::DefinirPublipostage(TInfosPublipostage* infos) {
+  infos_ = infos;
+  bloc_ = portee_ = 0;
+  const auto* liste = dynamic_cast<TInfosPublipostageVTListe*>(infos);
+  if (infos && liste && (infos->NombreBlocs() > 1 || infos->NombrePortees(0) > 1)) {
+    choix_ = new TFrameChoixDestinataires(conteneur_);
+    conteneur_->layout()->addWidget(choix_);
+    choix_->Mode = ModeChoixDestinataires(liste->Donnees());
+    choix_->Initialiser(&liste->Donnees(), false, [this] { ChoixDestinatairesModifie(); });
+    conteneur_->show();
+  }
+  if (infos) {
+    table_.AppliquerGenres(infos->GenresAutorises());
+    if (infos->MultiDestinataire) annuler_->setText(Q(FicheSMS_Fermer));
+  }
+  Rafraichir(true);
+}
+
+void TFicheEditionEtEnvoiSMS::ChoixDestinatairesModifie() {
+  if (choix_) {
+    bloc_ = choix_->Choix() == 3 ? 1 : 0;
+    portee_ = PorteeDeChoix(choix_->Choix());
+  }
+  AfficherComptes();
+}
+
+uint32_t TFicheEditionEtEnvoiSMS::ModeleSelectionne() const { return vt::ModeleSelectionne(liste_); }
+
+void TFicheEditionEtEnvoiSMS::RemplirListe() {
+  remplissage_ = true;
+  RemplirListeSMSType(liste_, table_, true);
+  compteur_->setText(QStringLiteral("%1 / %2").arg(table_.NombreModelesAffiches()).arg(table_.NombreModeles()));
+  remplissage_ = false;
+}
+
+void TFicheEditionEtEnvoiSMS::Rafraichir(bool premier) {
+  if (!premier) {
+    table_.NumeroSelection = ModeleSelectionne();
+    table_.GenreSelection = TSMSType::Genre(table_.NumeroSelection);
+  }
+  table_.Remplir();
+  if (premier) table_.SelectionnerPremier();
+  RemplirListe();
+  SelectionnerModele(liste_, table_, table_.NumeroSelection);
+  if (!table_.PositionDe(table_.NumeroSelection)) table_.NumeroSelection = 0;
+  AfficherSelection();
+  AfficherComptes();
+}
+
+void TFicheEditionEtEnvoiSMS::AfficherSelection() {
+  const uint32_t modele = table_.NumeroSelection;
+  TypeSMSTypeXi m{};
+  const bool selection = modele && TSMSType::Lire(modele, m);
+  surSelection_->setVisible(selection);
+  if (!selection) return;
+  titreEdition_->setText(Q(Format(EcrAffSMSEditionTitre.Texte(), {m.Libelle.Texte()})));
+  {
+    const QSignalBlocker b(memo_);
+    memo_->setPlainText(Q(m.Texte.Texte()));
+  }
+  const int32_t genre = m.GenreDestinataire;
+  ajoutNom_->setProperty("tag", genre);
+  ajoutNom_->setText(Q(genre == 0 ? EcrAffSMSAjoutNomEnseignant : EcrAffSMSAjoutNomEtudiant));
+  TexteModifie();
+}
+
+void TFicheEditionEtEnvoiSMS::AfficherComptes() {
+  const uint32_t modele = table_.NumeroSelection;
+  const bool visible = modele && infos_;
+  panelInfosDest_->setVisible(visible);
+  int32_t avecSMS = 0;
+  if (visible) {
+    const int32_t genre = TSMSType::Genre(modele);
+    infos_->EffacerModeles();
+    infos_->ModifierModele(genre, int32_t(modele));
+    infos_->ModifierCategorie(genre, 0);
+    const int32_t nombre = infos_->CalculerDestinataires(bloc_, portee_);
+    avecSMS = infos_->NombreDestinatairesSMS();
+    const std::string nom = TexteGenreSMS(genre);
+    nbDestinataires_->setText(Q(Format(EcrEditionEtEnvoiSMSNbConcernes.Texte(), {nom, nombre})));
+    nbSansSMS_->setText(Q(Format(EcrEditionEtEnvoiSMSNbSansSMS.Texte(), {nom, nombre - avecSMS})));
+    nbSMS_->setText(Q(Format(EcrEditionEtEnvoiSMSNbSMSEnvoyes.Texte(), {avecSMS})));
+  }
+  const bool actif = modele && avecSMS > 0 && !memo_->toPlainText().isEmpty() && DroitLettresEtSMSTypes();
+  envoyer_->setEnabled(actif);
+  enregistrerEtEnvoyer_->setEnabled(actif);
+}
+
+void TFicheEditionEtEnvoiSMS::TexteModifie() {
+  bool trop = false;
+  infosSMS_->setText(Q(InfosCaracteres(memo_->toPlainText().toStdString(), trop)));
+  infosSMS_->setStyleSheet(trop ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+  AfficherComptes();
+}
+
+void TFicheEditionEtEnvoiSMS::InsererNom() {
+  const int32_t genre = ajoutNom_->property("tag").toInt();
+  if (genre != 0 && genre != 1) return;
+  memo_->insertPlainText(Q(BaliseNomSMS(rubriques_[genre], genre)));
+  memo_->setFocus();
+}
+
+void TFicheEditionEtEnvoiSMS::CliquerEnvoi(bool enregistrer) {
+  ChoixDestinatairesModifie();
+  const uint32_t modele = table_.NumeroSelection;
+  // The model keeps the new text even when the gateway then refuses.
+  if (enregistrer && modele) TSMSType::ModifierTexte(modele, memo_->toPlainText().toStdString());
+  if (Envoyer() && infos_ && !infos_->MultiDestinataire) accept();
+}
+
+bool TFicheEditionEtEnvoiSMS::Envoyer() {
+  if (NumeroRNEEtablissement().empty()) {
+    AfficherBoiteDeDialogue(true, EcrEditionEtEnvoiSMSNoRNENonRenseigne.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Alerte);
+    return false;
+  }
+  if (!infos_ || infos_->NombreDestinataires() == 0) return false;
+  const std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) != BD_ReponseOui)
+    return false;
+  TEnvoiSMS_VT lot(memo_->toPlainText().toStdString());
+  lot.Vider();
+  for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i)
+    if (TDestinataire* d = infos_->Destinataire(i); d && d->PeutRecevoirSMS()) lot.AjouterDestinataire(*d);
+  const bool ok = lot.Envoyer();
+  if (ok) {
+    const int32_t envoyes = lot.NombreEnvoyes();
+    const std::string texte = envoyes == 1 ? SupEditionEtEnvoiSMS1EnvoisCorrect.Texte()
+                                           : Format(SupEditionEtEnvoiSMSNbEnvoisCorrects.Texte(), {envoyes});
+    AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  }
+  return ok;
+}
+
+void TFicheEditionEtEnvoiSMS::CelluleModifiee(int ligne, const std::string& saisi) {
+  const bool creation = ModeleDeLigne(liste_, ligne) == 0;
+  if (const uint32_t modele = ModifierLibelleSMSType(this, liste_, table_, ligne, saisi); modele && creation) {
+    table_.NumeroSelection = modele;
+    table_.GenreSelection = TSMSType::Genre(modele);
+    table_.Remplir();
+    RemplirListe();
+    SelectionnerModele(liste_, table_, modele);
+  }
+  Rafraichir(false);
+}
+
+void TFicheEditionEtEnvoiSMS::SupprimerSelection() {
+  const uint32_t modele = ModeleSelectionne();
+  if (!modele || !DroitLettresEtSMSTypes()) return;
+  if (table_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) {
+    liste_->clearSelection();
+    table_.NumeroSelection = 0;
+    Rafraichir(false);
+  }
+}
+
+bool TFicheEditionEtEnvoiSMS::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == liste_ && evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Delete) {
+    SupprimerSelection();
+    return true;
+  }
+  return TQLSkinFormArrondie::eventFilter(objet, evenement);
+}
+
+bool OuvrirFicheSMS(TInfosPublipostage& infos) {
+  TFicheEditionEtEnvoiSMS fiche(QApplication::activeWindow());
+  fiche.DefinirPublipostage(&infos);
+  return fiche.exec() == QDialog::Accepted;
+}
+
+void OuvrirSMSFicheCours() {
+  TInfosPublipostageVTCours infos;
+  const TypeFicheCours& fiche = FicheCours();
+  TCardinalDynArray cours;
+  for (uint32_t i = 0; i < fiche.Cours.Nombre; ++i) cours.push_back(fiche.Cours.Bloc[i]);
+  infos.ModifierCours(cours);
+  infos.EstSMS = true;
+  infos.MultiDestinataire = true;
+  if (infos.Preparer() <= 0) {
+    AfficherBoiteDeDialogue(true, EcrPublipostageSMSAucunDestinataire.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                            GB_Information);
+    return;
+  }
+  OuvrirFicheSMS(infos);
+}
+
+}  // namespace vt

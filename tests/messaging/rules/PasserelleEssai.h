@@ -1,0 +1,140 @@
+#pragma once
+// The SMS gateway the tests talk to: tests/messaging/rules/passerelle_sms.py
+// on loopback, started with the constants of the exchange's settings and a
+// script of answers; its journal gives back each request as it arrived.
+// The exchange's ports point at it, and the message boxes are recorded.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/DossiersApplication.h"
+#include "messaging/rules/PasserelleSMS.h"
+
+namespace vt::essai {
+
+struct TRequeteRecue {
+  std::string ligne, prefixe, document;
+  std::string entete(const std::string& nom) const {
+    auto p = entetes.find("\"" + nom + "\": \"");
+    if (p == std::string::npos) return {};
+    p += nom.size() + 5;
+    return entetes.substr(p, entetes.find('"', p) - p);
+  }
+  std::string entetes;  // the JSON object as written
+};
+
+class PasserelleEssai {
+ public:
+  // script: the JSON list of answers (see the script's own description).
+  explicit PasserelleEssai(const std::string& script = "[]") {
+    char modele[] = "/tmp/vt_passerelle_XXXXXX";
+    dossier_ = mkdtemp(modele);
+    std::ofstream(dossier_ / "script.json") << script;
+    const auto p = TParametresPasserelleSMS{};
+    const std::string commande = "/usr/bin/python3 '" VT_PASSERELLE_SMS_PY "' " + std::to_string(p.CleDepart) + " " +
+                                 std::to_string(p.Multiplicateur) + " " + std::to_string(p.Additif) + " '" +
+                                 (dossier_ / "script.json").string() + "' '" + (dossier_ / "journal").string() +
+                                 "' '" + (dossier_ / "port").string() + "'";
+    entree_ = popen(commande.c_str(), "w");
+    for (int i = 0; i < 200 && !std::filesystem::exists(dossier_ / "port"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::ifstream(dossier_ / "port") >> port_;
+    InstallerRepertoireTemporaire([d = dossier_.string()] { return d + "/"; });
+    Diriger("http://127.0.0.1:" + std::to_string(port_));
+    ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
+                                                int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+      Messages.push_back(titre + "|" + texte);
+      return BD_ReponseOui;
+    });
+  }
+  ~PasserelleEssai() {
+    if (entree_) pclose(entree_);
+    InstallerPortsPasserelleSMS({});
+    InstallerRepertoireTemporaire({});
+    InstallerBoiteDeDialogue(ancienne_);
+    std::error_code e;
+    std::filesystem::remove_all(dossier_, e);
+  }
+  PasserelleEssai(const PasserelleEssai&) = delete;
+  PasserelleEssai& operator=(const PasserelleEssai&) = delete;
+
+  // The gateway's address as the settings give it, and an optional proxy.
+  void Diriger(const std::string& adresse, const TypeParametresInternet& internet = {}) {
+    TParametresPasserelleSMS p;
+    p.Adresse = adresse;
+    p.NumeroClient = 42;
+    InstallerPortsPasserelleSMS({[p] { return p; }, [internet](TypeParametresInternet& i) { i = internet; }});
+  }
+
+  uint16_t Port() const { return port_; }
+  const std::filesystem::path& Dossier() const { return dossier_; }
+
+  std::vector<TRequeteRecue> Requetes() const {
+    std::vector<TRequeteRecue> r;
+    std::ifstream f(dossier_ / "journal");
+    for (std::string l; std::getline(f, l);) {
+      TRequeteRecue q;
+      q.ligne = Champ(l, "ligne");
+      q.prefixe = Champ(l, "prefixe");
+      q.document = Champ(l, "document");
+      const auto e = l.find("\"entetes\": {");
+      q.entetes = l.substr(e, l.find('}', e) - e + 1);
+      r.push_back(q);
+    }
+    return r;
+  }
+  // How many times a text occurs in a request's document.
+  static int Compter(const std::string& document, const std::string& texte) {
+    int n = 0;
+    for (auto p = document.find(texte); p != std::string::npos; p = document.find(texte, p + 1)) ++n;
+    return n;
+  }
+
+  std::vector<std::string> Messages;
+
+ private:
+  // A string field of the journal's JSON line, its escapes undone (those
+  // Python writes for the documents: \" \\ \n \r \t \uXXXX of Latin-1).
+  static std::string Champ(const std::string& ligne, const std::string& nom) {
+    const std::string cle = "\"" + nom + "\": \"";
+    size_t p = ligne.find(cle);
+    if (p == std::string::npos) return {};
+    std::string v;
+    for (p += cle.size(); p < ligne.size() && ligne[p] != '"'; ++p) {
+      if (ligne[p] != '\\') {
+        v += ligne[p];
+        continue;
+      }
+      const char c = ligne[++p];
+      if (c == 'n') v += '\n';
+      else if (c == 'r') v += '\r';
+      else if (c == 't') v += '\t';
+      else if (c == 'u') {
+        const unsigned code = unsigned(std::stoul(ligne.substr(p + 1, 4), nullptr, 16));
+        p += 4;
+        if (code < 0x80) v += char(code);
+        else {
+          v += char(0xC0 | (code >> 6));
+          v += char(0x80 | (code & 0x3F));
+        }
+      } else v += c;
+    }
+    return v;
+  }
+
+  std::filesystem::path dossier_;
+  FILE* entree_ = nullptr;
+  uint16_t port_ = 0;
+  TBoiteDeDialogue ancienne_;
+};
+
+}  // namespace vt::essai
