@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "exchange/files/LecteursChamps.h"
 #include "foundation/calendar/Dates.h"
@@ -64,10 +67,54 @@ struct TLigneImport {
   // Empties the texts and zeroes the numbers, then sets the line defaults:
   // the duration of the course typology "Aucun", both weightings 1.0 and the
   // importing user as the owner.
-  void Reinitialiser(int32_t dureeParDefaut, const TypeLoginCrypte& login);
+  void Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtilisateur& proprietaire);
 };
 
 inline constexpr int32_t PonderationUnite = 36000;
+
+// The preview's cells, one per field of a line read, kept in line then
+// column order. The lines fill them in their order, and the texts are kept
+// end to end in one buffer: a whole file previewed costs little more than
+// reading it.
+class TCellulesImport {
+ public:
+  // The cell being built: the field's text (cut at 255 characters), no report.
+  void Preparer(std::string_view source, uint32_t ligne, uint32_t colonne, uint8_t genre);
+  // Its report: the title, CR LF, the detail, cut at 255 characters.
+  void Corriger(std::string_view titre, std::string_view detail);
+  // Stores it; false (nothing stored) when the field already has a cell.
+  bool Valider();
+  void IgnorerLigne(uint32_t ligne, std::string_view raison);
+
+  const TEntreeJournalImport& EntreeCourante() const noexcept { return courante_; }
+  std::optional<TEntreeJournalImport> Chercher(uint32_t ligne, uint32_t colonne) const;
+  size_t Nombre() const noexcept { return nombre_; }
+  // In line then column order.
+  std::vector<TEntreeJournalImport> Entrees() const;
+
+ private:
+  struct TCellule {
+    uint32_t ligne, colonne;
+    bool ignore, corrige;
+    uint8_t genre;
+    uint32_t source, longueurSource, message, longueurMessage;  // places of the texts
+  };
+  // Blocks that stay where they are: a large file's cells are never copied
+  // as they grow, and the memory of a block is taken from the heap's own.
+  static constexpr size_t CellulesParBloc = 2048, OctetsParPage = 65536;
+  TCellule& Cellule(size_t i) { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
+  const TCellule& Cellule(size_t i) const { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
+  // The first cell not before (line, column).
+  size_t Rang(uint32_t ligne, uint32_t colonne) const;
+  TEntreeJournalImport Entree(const TCellule& c) const;
+  uint32_t Garder(std::string_view texte);
+  std::string_view Texte(uint32_t place, uint32_t longueur) const;
+
+  TEntreeJournalImport courante_;
+  std::vector<std::unique_ptr<TCellule[]>> blocs_;
+  size_t nombre_ = 0;
+  std::vector<std::string> pages_;
+};
 
 class TImportEnCours {
  public:
@@ -92,7 +139,7 @@ class TImportEnCours {
   uint32_t NumeroLigne = 0;
   bool LigneRejetee = false;
   TLigneImport Ligne;
-  TJournalImport Cellules;
+  TCellulesImport Cellules;
   // The preview's columns: the highest column of a cell stored.
   int32_t NombreColonnesApercu = 0;
   // Whether the session passed the administrator test when the run opened:
@@ -117,7 +164,7 @@ class TImportEnCours {
  private:
   explicit TImportEnCours(bool modeLecture);
   int32_t dureeParDefaut_ = 0;
-  TypeLoginCrypte login_{};
+  TypeReferenceUtilisateur proprietaire_{};
 };
 
 }  // namespace vt

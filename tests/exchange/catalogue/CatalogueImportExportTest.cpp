@@ -213,7 +213,7 @@ struct ImportProfesseurs {
     lecteur.ImporterTexte(texte, 0);
   }
   std::string Message(uint32_t ligne, uint32_t colonne) const {
-    const TEntreeJournalImport* e = run->Cellules.Chercher(ligne, colonne);
+    const auto e = run->Cellules.Chercher(ligne, colonne);
     return e ? e->Message : "?";
   }
 };
@@ -232,11 +232,7 @@ TEST(ImportCatalogue, LaPrevisualisationAnnonceCeQueLImportStocke) {
       LigneProfesseur({" Mme", "CODE-BIEN-TROP-LONG", "Curie", "", "Marie", "", "-1", "25", "x", "curie@ecole",
                        "31/02/2001", "", "", "", "", "", "", "", "", "", "", "", "en trop"});
   ImportProfesseurs lecture(texte, true);
-  const std::vector<TEntreeJournalImport> cellules = [&] {
-    std::vector<TEntreeJournalImport> v;
-    for (const auto* e : lecture.run->Cellules.Entrees()) v.push_back(*e);
-    return v;
-  }();
+  const std::vector<TEntreeJournalImport> cellules = lecture.run->Cellules.Entrees();
   lecture.run.reset();
   ImportProfesseurs import(texte, false);
   ASSERT_EQ(import.lignes.size(), 2u);

@@ -73,7 +73,7 @@ class ControlesImport : public essai::BaseTables {
     // A second field, so that an empty first field still makes a line.
     lecteur.ImporterTexte(texte + separateur + "fin\n", 0);
     passe.ligne = run->Ligne;
-    if (const TEntreeJournalImport* cellule = run->Cellules.Chercher(1, 1)) {
+    if (const auto cellule = run->Cellules.Chercher(1, 1)) {
       passe.message = cellule->Message;
       passe.texteCellule = cellule->Source;
       passe.nonImporte = cellule->Genre == 1;
