@@ -7,7 +7,11 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/cursus/SupCursus.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/text/ComparaisonsCles.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "exchange/importchecks/CadreImport.h"
 #include "foundation/text/Dictionnaire.h"
@@ -245,8 +249,12 @@ TFonctionColonne RoutinePonderation(int32_t TLigneImport::*membre) {
   return RoutineDecimal(membre, 10, PonderationUnite, 0.001, false, true, {Negatif, AuMaximum, MalFormeDefaut, Aucun});
 }
 
-TFonctionColonne RoutineProprietaireCours() {
-  return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+namespace {
+
+// An owner of a course or a room: the importing user's stays unless the
+// session is privileged; the preview says what the import will keep.
+TFonctionColonne RoutineProprietaire(bool salle) {
+  return Cadre(false, false, [salle](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
     std::string login;
     const TypeResultatLectureChamp code = ControlerTexte(texte, 1, 3, login);
     // An empty field keeps the importing user, as a line without the column.
@@ -259,12 +267,70 @@ TFonctionColonne RoutineProprietaireCours() {
     }
     if (code != RLC_Accepte) return RapportTexte(code);
     const uint32_t numero = proprietaire.Numero();
-    if (run.Privilegie ? numero == 0 : numero != NumeroUtilisateurCourant()) {
-      TRapportImport rapport(&SupImportErreurChampCorrige, nullptr);
-      rapport.detailTexte = TraduireCleFormat(SupConstUtilisateurInconnu.Cle(), {LoginCourant()});
+    if (run.Privilegie ? numero != 0 : numero == NumeroUtilisateurCourant()) return Aucun;
+    if (salle && !run.Privilegie && numero != 0) {
+      // The rights text is the resource screens' own, read by its key.
+      TRapportImport rapport(&SupImportErreurChampSallesIgnore, nullptr);
+      rapport.detailTexte = TraduireCle("EslPrincipalVosDroitsInsuff");
       return rapport;
     }
-    return Aucun;
+    TRapportImport rapport(&SupImportErreurChampCorrige, nullptr);
+    rapport.detailTexte = TraduireCleFormat(SupConstUtilisateurInconnu.Cle(), {LoginCourant()});
+    return rapport;
+  });
+}
+
+}  // namespace
+
+TFonctionColonne RoutineProprietaireCours() { return RoutineProprietaire(false); }
+TFonctionColonne RoutineProprietaireSalle() { return RoutineProprietaire(true); }
+
+TFonctionColonne RoutineCodeCursusDiplome() {
+  return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+    const TRapportImport rapport = RapportTexte(ControlerTexte(texte, 0, 20, run.Ligne.CursusCode));
+    if (rapport.titre || !run.ModeLecture || run.Ligne.CursusCode.empty()) return rapport;
+    return TRapportImport(&SupImportErreurChampInsuffisant, &SupImportErreurChampAvecNomCursus);
+  });
+}
+
+TFonctionColonne RoutineCursusDiplome() {
+  return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+    const TRapportImport rapport = RapportTexte(ControlerTexte(texte, 0, 50, run.Ligne.CursusNom));
+    const std::string& nom = run.Ligne.CursusNom;
+    if (rapport.titre || !run.ModeLecture || nom.empty() || !XiCursus) return rapport;
+    // The code read so far on the line, empty when its column comes later.
+    TypeChaineCourte20 code;
+    code.Definir(run.Ligne.CursusCode);
+    TypeChaineCourte50 libelle;
+    libelle.Definir(nom);
+    EmpilerPositionCursus();
+    const bool trouve = ChercherCursusDeLibelleEtCode(code, libelle);
+    bool memeNom = false;
+    if (!trouve)
+      ParcourirCursus(
+          [&](void*) {
+            memeNom = ComparerChainesSansCasse(LibelleCursus(XiArticleCourant(XiCursus)), libelle.Texte()) == 0;
+            return memeNom;
+          },
+          nullptr);
+    DepilerPositionCursus();
+    if (trouve) return Aucun;
+    return memeNom ? TRapportImport(&SupImportErreurChampInsuffisant, &SupImportErreurChampAvecCodeCursus)
+                   : TRapportImport(&SupImportErreurChampIgnore, &SupImportErreurCursusInconnu);
+  });
+}
+
+TFonctionColonne RoutineCalendrierDiplome() {
+  return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+    const TRapportImport rapport = RapportTexte(ControlerTexte(texte, 0, 30, run.Ligne.Calendrier));
+    if (rapport.titre || !run.ModeLecture) return rapport;
+    const std::string& nom = run.Ligne.Calendrier;
+    // The default calendar's name is taken for it, whether the base names one so or not.
+    if (nom == TraduireCle("SupConstDéfaut2")) return Aucun;
+    EmpilerPositionCalendrier();
+    const bool trouve = ChercherCalendrierParLibelle(nom);
+    DepilerPositionCalendrier();
+    return trouve ? Aucun : TRapportImport(&SupImportErreurChampCorrige, &SupImportErreurCalendrierInconnu);
   });
 }
 

@@ -27,6 +27,11 @@ VT_TEXTE(SupImportErreurPonderationArrondie, "La valeur a été arrondie")
 VT_TEXTE(SupImportErreurEMailMalForme, "L'adresse électronique est mal formée, elle n'est pas prise")
 VT_TEXTE(SupImportErreurValeurHorsLimites, "La valeur était hors des limites, elle a été ramenée à la limite")
 VT_TEXTE(SupImportErreurFormatDomaine, "Expression de semaines mal formée")
+VT_TEXTE(SupImportErreurCursusInconnu, "Aucun cursus ne porte ce nom")
+VT_TEXTE(SupImportErreurChampAvecCodeCursus, "Plusieurs cursus portent ce nom, le code du cursus est nécessaire")
+VT_TEXTE(SupImportErreurChampAvecNomCursus, "Le code du cursus ne suffit pas, son nom est nécessaire")
+VT_TEXTE(SupImportErreurCalendrierInconnu, "Ce calendrier est inconnu")
+VT_TEXTE(SupImportErreurChampSallesIgnore, "Propriétaire ignoré")
 VT_TEXTE(SupImportErreurFormatDomaineCalendrier, "Période de calendrier mal formée ou inconnue")
 // The detail is formatted with the login of the importing user.
 inline const TChaineRessource SupConstUtilisateurInconnu{
@@ -76,6 +81,18 @@ TFonctionColonne RoutinePonderation(int32_t TLigneImport::*membre);
 // A course's owner (a login of 3 characters): taken only in a privileged
 // session, the importing user staying otherwise; the preview says so.
 TFonctionColonne RoutineProprietaireCours();
+
+// A room's owner: as a course's, but a session without the administrator's
+// rights naming another user of the base is told its rights do not allow it.
+TFonctionColonne RoutineProprietaireSalle();
+// A diploma's cursus: its code (20; the preview says the name is needed
+// too) and its name (50; the preview says when no cursus has that name, or
+// when several do and the line gives no code before it).
+TFonctionColonne RoutineCodeCursusDiplome();
+TFonctionColonne RoutineCursusDiplome();
+// A diploma's calendar (30): the preview says when the base has no
+// calendar of that name, but for the default calendar's.
+TFonctionColonne RoutineCalendrierDiplome();
 
 // The routine of a field no column takes: a preview cell marked not
 // imported, nothing else.

@@ -129,7 +129,7 @@ void TLigneImport::Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtil
         &Adresse1, &Adresse2, &CodePostal, &Ville, &TelFixe, &TelPortable, &NomsMatieres, &CodesMatieres,
         &IdentifiantsMatieres, &MotDePasse, &Typologie, &CodesEnseignants, &NomsEnseignants, &PrenomsEnseignants,
         &IdentifiantEnseignant, &CodesDiplomes, &LibellesDiplomes, &IdentifiantDiplome, &CodesSalles, &Salles,
-        &IdentifiantSalle, &Memo, &Site, &Domaine, &CalendrierPeriode, &IdentifiantDiplomeLien, &NomPartition1,
+        &IdentifiantSalle, &Calendrier, &Memo, &Site, &Domaine, &CalendrierPeriode, &IdentifiantDiplomeLien, &NomPartition1,
         &CodePartie1, &NomPartie1, &IdentifiantPartie1, &NomPartition2, &CodePartie2, &NomPartie2,
         &IdentifiantPartie2})
     s->clear();

@@ -59,6 +59,10 @@ struct TLigneImport {
   int32_t Duree = 0, NombreSeances = 0, Ponderation = 0, PonderationT2 = 0;
   TypeReferenceUtilisateur Proprietaire;
 
+  // Diplomas: their cursus (its code and name are CursusCode and CursusNom)
+  // and calendar.
+  std::string Calendrier;
+
   // Links between parts: the diploma (its code and name are Code and Nom)
   // and one part in each of two partitions.
   std::string IdentifiantDiplomeLien, NomPartition1, CodePartie1, NomPartie1, IdentifiantPartie1, NomPartition2,

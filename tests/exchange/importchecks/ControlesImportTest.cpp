@@ -18,7 +18,7 @@
 #include "exchange/importchecks/DomainesImport.h"
 #include "foundation/calendar/Dates.h"
 #include "tests/base/users/UtilisateursEssai.h"
-#include "tests/data/tables/BaseTables.h"
+#include "tests/data/curriculum/BaseCurriculum.h"
 
 namespace vt {
 namespace {
@@ -38,10 +38,10 @@ struct Passe {
   bool continuer = true;
 };
 
-class ControlesImport : public essai::BaseTables {
+class ControlesImport : public essai::BaseCurriculum {
  protected:
   void SetUp() override {
-    BaseTables::SetUp();
+    BaseCurriculum::SetUp();
     essai::ConnecterSuperviseurEssai();
     // 5 days of 20 places, 2 an hour: 100 places a week.
     InitialiserGrille();
@@ -53,7 +53,7 @@ class ControlesImport : public essai::BaseTables {
     InstallerHorloge(nullptr);
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
     TerminerUtilisateurs();
-    BaseTables::TearDown();
+    BaseCurriculum::TearDown();
   }
 
   static Passe Lire(const TFonctionColonne& routine, const std::string& texte, bool lecture,
@@ -248,6 +248,60 @@ TEST_F(ControlesImport, ProprietairesSelonLaSession) {
             Message(Corrige, SupImportErreurChampTropLong.Texte()));
   DefinirLoginCourant("SPR");
   EXPECT_EQ(Lire(RoutineMotDePasse(), "secret", false).ligne.MotDePasse, "secret");
+}
+
+// A room's owner named by a session without the administrator's rights:
+// another user of the base is refused for the rights, an unknown one
+// replaced by the importing user.
+TEST_F(ControlesImport, ProprietaireDUneSalle) {
+  ASSERT_TRUE(AjouterUtilisateur("BOB"));
+  essai::ConnecterEnConsultation("CON");
+  const Passe bob = Lire(RoutineProprietaireSalle(), "BOB", true);
+  EXPECT_EQ(bob.message, Message(&SupImportErreurChampSallesIgnore, TraduireCle("EslPrincipalVosDroitsInsuff")));
+  EXPECT_EQ(Lire(RoutineProprietaireSalle(), "ZZZ", true).message,
+            Message(Corrige, TraduireCleFormat(SupConstUtilisateurInconnu.Cle(), {std::string("CON")})));
+  EXPECT_EQ(Lire(RoutineProprietaireSalle(), "BOB", false).ligne.Proprietaire.EnChaine(), "CON");
+}
+
+// The cursus of a diploma is named by its name and, before it on the line,
+// its code; its calendar by its name, the default calendar's always taken.
+TEST_F(ControlesImport, CursusEtCalendrierDUnDiplome) {
+  for (auto [libelle, code] : {std::pair("BTS", "B1"), std::pair("BTS", "B2"), std::pair("CAP", "C1")}) {
+    TypeCursusXi c{};
+    c.libelle.Definir(libelle);
+    c.code.Definir(code);
+    uint32_t numero = 0;
+    ASSERT_FALSE(Table("CURSUS")->CreerArticle(&c, numero));
+  }
+  TKvdFichierImport lecteur;
+  lecteur.ModifierSeparateur("\t");
+  lecteur.AjouterColonne("code", TCF_Texte, 0, 0, RoutineCodeCursusDiplome());
+  lecteur.AjouterColonne("nom", TCF_Texte, 0, 0, RoutineCursusDiplome());
+  auto run = TImportEnCours::Ouvrir(true);
+  run->Lier(lecteur);
+  lecteur.ImporterTexte("\tCAP\nB1\tBTS\n\tBTS\n\tBEP\n", 0);
+  const auto message = [&](uint32_t ligne, uint32_t colonne) { return run->Cellules.Chercher(ligne, colonne)->Message; };
+  // A name without its code is not enough, even for one cursus.
+  EXPECT_EQ(message(1, 2), Message(&SupImportErreurChampInsuffisant, SupImportErreurChampAvecCodeCursus.Texte()));
+  EXPECT_EQ(message(2, 1), Message(&SupImportErreurChampInsuffisant, SupImportErreurChampAvecNomCursus.Texte()));
+  EXPECT_EQ(message(2, 2), "");
+  EXPECT_EQ(message(3, 2), Message(&SupImportErreurChampInsuffisant, SupImportErreurChampAvecCodeCursus.Texte()));
+  EXPECT_EQ(message(4, 2), Message(Ignore, SupImportErreurCursusInconnu.Texte()));
+  run.reset();
+
+  InstallerRechercheTraduction([](std::string_view cle, std::string& texte) {
+    if (cle != "SupConstDéfaut2") return false;
+    texte = "Défaut";
+    return true;
+  });
+  TypeCalendrierXi c{};
+  c.Libelle.Definir("Année");
+  uint32_t numero = 0;
+  ASSERT_FALSE(Table("CALENDRIER")->CreerArticle(&c, numero));
+  const auto inconnu = &SupImportErreurCalendrierInconnu;
+  Verifier("calendrier", RoutineCalendrierDiplome(), Texte(&TLigneImport::Calendrier),
+           {{"Année", "Année"}, {"Défaut", "Défaut"}, {"Autre", "Autre", Corrige, inconnu}});
+  InstallerRechercheTraduction({});
 }
 
 TEST_F(ControlesImport, SemainesEtPeriodesDeCalendrier) {
