@@ -661,8 +661,6 @@ bool UtilisateurCourantEstAdministrateur() {
   return ChercherUtilisateur(e.numeroCourant) && EstAdministrateurDuProfil(e.profilCourant);
 }
 
-bool UtilisateurCourantPrivilegie() { return NumeroUtilisateurCourant() != 0 && UtilisateurCourantEstAdministrateur(); }
-
 bool LoginEstAdministrateur(const TypeLoginCrypte& login) {
   TEtatUtilisateurs& e = E();
   TPositionSauvee position(XiUtilisateurs);

@@ -222,11 +222,6 @@ uint32_t NumeroUtilisateurCourant();
 uint64_t GenerationUtilisateurs();
 bool UtilisateurCourantEstSuperviseur();
 bool UtilisateurCourantEstAdministrateur();
-// The logged-in user is in the users table and administers the current
-// server profile (the supervisor always does); false when nobody is logged
-// in. What an import takes only from a privileged session (a teacher's
-// password, an owner other than the importing user) follows it.
-bool UtilisateurCourantPrivilegie();
 bool LoginEstAdministrateur(const TypeLoginCrypte& login);
 // The current server profile exists and the user under the cursor may
 // change data in it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/users/SessionPrivilegiee.h"
 #include "base/users/Utilisateurs.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "exchange/files/FichierImportExport.h"
