@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UtilisateursEssai.h"
+#include "base/users/SessionPrivilegiee.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/model/Possede.h"
@@ -115,6 +116,22 @@ TEST_F(Droits, AdministrationGroupsAndUnrestrictedRights) {
   EXPECT_EQ(GenreGroupeUtilisateurCourant(), 0);
   EXPECT_TRUE(DroitImpressionOuPDF());
   EXPECT_TRUE(DroitEnvoiMailsDuGroupe());
+}
+
+// What an import takes only from a privileged session: the supervisor and an
+// administration group's user pass; nobody logged in, the guest, another
+// group's user and a user no longer in the table do not.
+TEST_F(Droits, PrivilegedSession) {
+  EXPECT_FALSE(UtilisateurCourantPrivilegie());
+  DefinirLoginCourant("SPR");
+  EXPECT_TRUE(UtilisateurCourantPrivilegie());
+  DefinirLoginCourant("INV");
+  EXPECT_FALSE(UtilisateurCourantPrivilegie());
+  ConnecterDansGroupe(TypeGenreGroupeUtilisateurs::GG_Administration, DroitsTous);
+  EXPECT_TRUE(UtilisateurCourantPrivilegie());
+  ASSERT_TRUE(ChercherUtilisateurParLogin(LoginCrypteDeChaine("essai")));
+  SupprimerUtilisateurCourant(false);
+  EXPECT_FALSE(UtilisateurCourantPrivilegie());
 }
 
 TEST_F(Droits, FallbacksOfTheLoggedInUser) {

@@ -1,0 +1,174 @@
+#pragma once
+// One import run: the values of the line being read, its number, whether the
+// line was refused, the pass (the reading pass fills the preview cells, the
+// import pass the line values that the end-of-line handling applies), and the
+// preview's cells with their reports. The field routines (ControlesImport.h)
+// reach the run that is open; only one is open at a time, since every routine
+// writes into it.
+//
+//   auto run = TImportEnCours::Ouvrir(true);   // nullptr: another run is open
+//   run->Lier(lecteur);                         // the reader's start of line
+//   lecteur.ImporterTexte(texte, 30);
+//   for (auto* cellule : run->Cellules.Entrees()) ...
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "exchange/files/LecteursChamps.h"
+#include "foundation/calendar/Dates.h"
+#include "foundation/text/TypesValeurs.h"
+
+namespace vt {
+
+class TKvdFichierImport;
+
+// The values one line of a file gives, a member per field. A routine shared
+// by several kinds (the code, the name, the identifier, the family, the
+// maxima of hours, the head-count) fills the same member whichever kind is
+// read. Durations in places count places of the base's time grid; the
+// contribution and the module duration are hundredths of an hour; the
+// coefficient hundredths; the weightings 1/36000.
+struct TLigneImport {
+  // Shared by the kinds.
+  std::string Code, Nom, Identifiant, Famille;
+  int32_t MaxHeuresJour = 0, MaxHeuresSemaine = 0, Effectif = 0;
+
+  // Subjects, and the subject a module or a course names.
+  std::string MatiereCode, MatiereLibelle, MatiereLibelleLong, MatiereIdentifiant;
+  int32_t Coefficient = 0;
+
+  // Modules of a cursus.
+  std::string CursusCode, CursusNom, ModuleCode, ModuleNom, ModuleType;
+  int32_t ModuleDuree = 0;
+
+  // Teachers.
+  std::string Civilite, NomJeuneFille, Prenom, EMail, Adresse1, Adresse2, CodePostal, Ville, TelFixe,
+      TelPortable, NomsMatieres, CodesMatieres, IdentifiantsMatieres, MotDePasse;
+  int32_t Apport = 0;
+  TDateTime DateNaissance = 0;
+
+  // Courses.
+  std::string Typologie, CodesEnseignants, NomsEnseignants, PrenomsEnseignants, IdentifiantEnseignant,
+      CodesDiplomes, LibellesDiplomes, IdentifiantDiplome, CodesSalles, Salles, IdentifiantSalle, Memo, Site,
+      Domaine, CalendrierPeriode;
+  int32_t Duree = 0, NombreSeances = 0, Ponderation = 0, PonderationT2 = 0;
+  TypeReferenceUtilisateur Proprietaire;
+
+  // Diplomas: their cursus (its code and name are CursusCode and CursusNom)
+  // and calendar.
+  std::string Calendrier;
+
+  // Links between parts: the diploma (its code and name are Code and Nom)
+  // and one part in each of two partitions.
+  std::string IdentifiantDiplomeLien, NomPartition1, CodePartie1, NomPartie1, IdentifiantPartie1, NomPartition2,
+      CodePartie2, NomPartie2, IdentifiantPartie2;
+
+  // Empties the texts and zeroes the numbers, then sets the line defaults:
+  // the duration of the course typology "Aucun", both weightings 1.0 and the
+  // importing user as the owner.
+  void Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtilisateur& proprietaire);
+};
+
+inline constexpr int32_t PonderationUnite = 36000;
+
+// The preview's cells, one per field of a line read, kept in line then
+// column order. The lines fill them in their order, and the texts are kept
+// end to end in one buffer: a whole file previewed costs little more than
+// reading it.
+class TCellulesImport {
+ public:
+  // The cell being built: the field's text (cut at 255 characters), no report.
+  void Preparer(std::string_view source, uint32_t ligne, uint32_t colonne, uint8_t genre);
+  // Its report: the title, CR LF, the detail, cut at 255 characters.
+  void Corriger(std::string_view titre, std::string_view detail);
+  // Stores it; false (nothing stored) when the field already has a cell.
+  bool Valider();
+  void IgnorerLigne(uint32_t ligne, std::string_view raison);
+
+  const TEntreeJournalImport& EntreeCourante() const noexcept { return courante_; }
+  std::optional<TEntreeJournalImport> Chercher(uint32_t ligne, uint32_t colonne) const;
+  size_t Nombre() const noexcept { return nombre_; }
+  // In line then column order.
+  std::vector<TEntreeJournalImport> Entrees() const;
+
+ private:
+  struct TCellule {
+    uint32_t ligne, colonne;
+    bool ignore, corrige;
+    uint8_t genre;
+    uint32_t source, longueurSource, message, longueurMessage;  // places of the texts
+  };
+  // Blocks that stay where they are: a large file's cells are never copied
+  // as they grow, and the memory of a block is taken from the heap's own.
+  static constexpr size_t CellulesParBloc = 2048, OctetsParPage = 65536;
+  TCellule& Cellule(size_t i) { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
+  const TCellule& Cellule(size_t i) const { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
+  // The first cell not before (line, column).
+  size_t Rang(uint32_t ligne, uint32_t colonne) const;
+  TEntreeJournalImport Entree(const TCellule& c) const;
+  uint32_t Garder(std::string_view texte);
+  std::string_view Texte(uint32_t place, uint32_t longueur) const;
+
+  TEntreeJournalImport courante_;
+  std::vector<std::unique_ptr<TCellule[]>> blocs_;
+  size_t nombre_ = 0;
+  std::vector<std::string> pages_;
+};
+
+class TImportEnCours {
+ public:
+  // nullptr while another run is open.
+  static std::unique_ptr<TImportEnCours> Ouvrir(bool modeLecture);
+  // The run that is open, or nullptr.
+  static TImportEnCours* Courant() noexcept;
+  ~TImportEnCours();
+  TImportEnCours(const TImportEnCours&) = delete;
+  TImportEnCours& operator=(const TImportEnCours&) = delete;
+
+  // Chooses the pass; the cells, the line count and the column count of the
+  // preview start again.
+  void Recommencer(bool modeLecture);
+  // The reader's start of line calls DebutDeLigne (its former handler is
+  // called first).
+  void Lier(TKvdFichierImport& lecteur);
+  // The next line: its number, not refused, the values reset.
+  void DebutDeLigne();
+
+  bool ModeLecture = true;
+  uint32_t NumeroLigne = 0;
+  bool LigneRejetee = false;
+  TLigneImport Ligne;
+  TCellulesImport Cellules;
+  // The preview's columns: the highest column of a cell stored.
+  int32_t NombreColonnesApercu = 0;
+  // Whether the session passed the administrator test when the run opened:
+  // a teacher's password and an owner other than the importing user are
+  // taken only then.
+  bool Privilegie = false;
+  // The manual import's counters.
+  int32_t LignesImportees = 0, LignesRejetees = 0;
+
+  // The cell of a field: text and line, no report yet. `nonImporte` marks a
+  // field whose value the import does not take.
+  void OuvrirCellule(std::string_view texte, uint32_t colonne, bool nonImporte);
+  // The cell's report (a later one replaces it): the title, CR LF, the detail.
+  void SignalerCorrection(std::string_view titre, std::string_view detail);
+  // Stores the cell; false (the cell dropped, the column count unchanged)
+  // when the line and column already have one.
+  bool ValiderCellule();
+  void AjusterNombreColonnesApercu(int32_t colonne);
+  // Every cell of the line refused, with the reason.
+  void MarquerLigneIgnoree(uint32_t ligne, std::string_view raison);
+
+ private:
+  explicit TImportEnCours(bool modeLecture);
+  int32_t dureeParDefaut_ = 0;
+  TypeReferenceUtilisateur proprietaire_{};
+};
+
+}  // namespace vt
