@@ -115,7 +115,7 @@ std::string TTableAffSMSType::LibelleGenre(int32_t genre) {
 
 bool TexteSMSSansRubrique(const std::string& texte) {
   const std::string haut = EnMajuscules(texte);
-  for (const std::string nom : {RubriqueCourrierVT_BaliseCivNomProf.Texte(),
+  for (const std::string& nom : {RubriqueCourrierVT_BaliseCivNomProf.Texte(),
                                 RubriqueCourrierVT_BaliseCivPrenomNomEle.Texte()})
     if (haut.find(EnMajuscules(TexteBalise(nom))) != std::string::npos) return false;
   return true;

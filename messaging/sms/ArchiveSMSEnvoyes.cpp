@@ -34,6 +34,13 @@ inline const TChaineRessource ArchiveSMS_SansDiplome{"SupConstSansDiplome", "San
 
 namespace {
 
+// A row that holds only a date, for the date's label.
+TLigneArchiveSMS LigneDatee(TDateTime date) {
+  TLigneArchiveSMS l;
+  l.Date = date;
+  return l;
+}
+
 // The period and presentation kept for each archive while the program runs.
 struct TEtatArchive {
   TDateTime debut = 0, fin = 0;
@@ -248,7 +255,7 @@ void TFicheListeArchiveSMS::Actualiser(bool garderSelection) {
   infosMaj_->setVisible(maj != 0);
   if (maj != 0)
     infosMaj_->setText(Q(Format(EcrListeArchiveSMSInfosDerniereMajEtat1.Texte(),
-                                {TInfosAffichageSMSEnvoyes::LibelleDate(TLigneArchiveSMS{.Date = maj})}) +
+                                {TInfosAffichageSMSEnvoyes::LibelleDate(LigneDatee(maj))}) +
                          " " + Format(EcrListeArchiveSMSInfosDerniereMajEtat2.Texte(), {maj_->text().toStdString()})));
 }
 

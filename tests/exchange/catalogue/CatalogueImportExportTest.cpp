@@ -134,12 +134,19 @@ TEST(CatalogueImportExport, Invariants) {
             if (!c.EstDuGenre(genre)) continue;
             EXPECT_TRUE(d->EstDuGenre(genre)) << c.Nom;
             const int32_t position = c.PositionsParDefaut[genre][0];
-            if (position > 0) EXPECT_TRUE(positions[genre].insert(position).second) << c.Nom;
-            if (c.EstObligatoire(genre)) EXPECT_GT(position, 0) << c.Nom;
+            if (position > 0) {
+              EXPECT_TRUE(positions[genre].insert(position).second) << c.Nom;
+            }
+            if (c.EstObligatoire(genre)) {
+              EXPECT_GT(position, 0) << c.Nom;
+            }
           }
         }
-        for (auto genre : {GIE_Import, GIE_Export})
-          if (!positions[genre].empty()) EXPECT_EQ(*positions[genre].rbegin(), int32_t(positions[genre].size()));
+        for (auto genre : {GIE_Import, GIE_Export}) {
+          if (!positions[genre].empty()) {
+            EXPECT_EQ(*positions[genre].rbegin(), int32_t(positions[genre].size()));
+          }
+        }
       }
 }
 

@@ -222,7 +222,8 @@ TEST_F(EnvoiSMSTest, ArchiveParMoisClasseEtDestinataire) {
   int compteur = 0;
   auto sms = [&](uint32_t destinataire, TDateTime date, double cout, int32_t genre = 1) {
     uint32_t n = 0;
-    EXPECT_TRUE(TSMSEnvoye::Creer(CreerIdentifiantSMS(++compteur, date), genre, genre == 1, date, destinataire, 0,
+    ++compteur;
+    EXPECT_TRUE(TSMSEnvoye::Creer(CreerIdentifiantSMS(compteur, date), genre, genre == 1, date, destinataire, 0,
                                   "+33600000000", "Texte " + std::to_string(compteur), n));
     EXPECT_TRUE(TSMSEnvoye::ModifierEtat(n, -1, "", cout));
     return n;

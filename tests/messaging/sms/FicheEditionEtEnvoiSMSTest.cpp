@@ -44,7 +44,9 @@ class FicheSMS : public essai::BaseSMS {
     uint32_t n = 0;
     EXPECT_TRUE(TSMSType::Creer(genre, 0, libelle, n));
     EXPECT_TRUE(TSMSType::ModifierTexte(n, texte));
-    if (defaut) EXPECT_TRUE(TSMSType::ModifierEstDefaut(n, true));
+    if (defaut) {
+      EXPECT_TRUE(TSMSType::ModifierEstDefaut(n, true));
+    }
     return n;
   }
   static std::vector<std::string> Lignes(const QTableWidget* t) {
