@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpDiplomeEleve.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -87,12 +88,7 @@ class TImprimableDiplomeEleve : public TImprimableOldListe {
 
  private:
   QString Titre(TColonneDiplomeEleve quoi, int32_t largeur, const QFontMetrics& mesure) const {
-    auto catalogue = [&](const char* id) {
-      const auto d = RechercherDefinitionColonne(13, id);
-      if (!d) return QString();
-      const QString long_ = Q(LibelleLongColonne(*d));
-      return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
-    };
+    auto catalogue = [&](const char* id) { return TitreCatalogue(13, id, largeur, mesure); };
     switch (quoi) {
       case ColNom: return catalogue("ColEleveNom");
       case ColNaissance: return catalogue("ColEleveNaissance");

@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpGroupeEleve.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,12 +73,7 @@ class TImprimableGroupeEleve : public TImprimableOldListe {
 
  private:
   QString Entete(int32_t quoi, int32_t largeur, const QFontMetrics& mesure) const {
-    auto catalogue = [&](const char* id) {
-      const auto d = RechercherDefinitionColonne(13, id);
-      if (!d) return QString();
-      const QString long_ = Q(LibelleLongColonne(*d));
-      return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
-    };
+    auto catalogue = [&](const char* id) { return TitreCatalogue(13, id, largeur, mesure); };
     switch (quoi) {
       case -1: return catalogue("ColEleveNom");
       case Naissance: return catalogue("ColEleveNaissance");

@@ -1,5 +1,7 @@
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
 
+#include "printing/screens/kinds/ImpressionListeRessources.h"
+
 #include <QPainter>
 
 #include "base/parametres/FluxParametresUtilisateur.h"
@@ -96,10 +98,7 @@ class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes {
 };
 
 QString TitreColonne(const std::string& id, int32_t largeur, const QFontMetrics& mesure) {
-  const auto d = RechercherDefinitionColonne(kGenreMatieres, id);
-  if (!d) return {};
-  const QString long_ = Q(LibelleLongColonne(*d));
-  return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
+  return TitreCatalogue(kGenreMatieres, id, largeur, mesure);
 }
 
 // The titles of the layout editor's columns: bold; the colour and visible

@@ -35,12 +35,6 @@ namespace {
 
 constexpr int32_t kGaucheRes = Qt::AlignLeft | Qt::AlignVCenter, kCentreRes = Qt::AlignCenter;
 
-QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure) {
-  const auto d = RechercherDefinitionColonne(sorte, id);
-  if (!d) return {};
-  const QString long_ = Q(LibelleLongColonne(*d));
-  return mesure.horizontalAdvance(long_) <= largeur ? long_ : Q(LibelleCourtColonne(*d));
-}
 
 int32_t DixiemesEnPixels(const QPainter& p, int32_t dixiemes) {
   const int32_t dpi = p.device() ? p.device()->logicalDpiX() : 96;
@@ -54,6 +48,11 @@ void ImageCarree(QPainter& p, const TRectImp& zone, QColor fond, const std::stri
 }
 
 }  // namespace
+
+QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure) {
+  const auto d = RechercherDefinitionColonne(sorte, id);
+  return d ? TitreSelonLargeur(mesure, largeur, *d) : QString();
+}
 
 // ---- Row texts ----
 

@@ -29,7 +29,13 @@
 #include "printing/screens/kinds/rules/ColonnesRessourcesImprimees.h"
 #include "printing/screens/kinds/rules/FichesIdentite.h"
 
+class QFontMetrics;
+
 namespace vt {
+
+// The long title of a catalogue column (list kind `sorte`), or its short one
+// when the long one is wider than `largeur`; empty for an unknown column.
+QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure);
 
 class TQLSkinListeParametrable;
 class TQLSkinImprimanteListe;
