@@ -1,6 +1,7 @@
 #include "exchange/importchecks/ImportEnCours.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "base/users/SessionPrivilegiee.h"
@@ -16,6 +17,18 @@ TImportEnCours* courant = nullptr;
 
 constexpr size_t LONGUEUR_CELLULE = 255;
 
+// A cell's text of 255 characters is at most 1,020 bytes; only bytes that are
+// no UTF-8 (continuation bytes count no character) make more, and the cell
+// keeps 2,047 of them, cut before a character that goes on.
+constexpr size_t OCTETS_CELLULE = 2047;
+
+std::string_view CelluleBornee(std::string_view texte) {
+  if (texte.size() <= OCTETS_CELLULE) return texte;
+  size_t n = OCTETS_CELLULE;
+  while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) --n;
+  return texte.substr(0, n > 0 ? n : OCTETS_CELLULE);
+}
+
 }  // namespace
 
 void TCellulesImport::Preparer(std::string_view source, uint32_t ligne, uint32_t colonne, uint8_t genre) {
@@ -23,7 +36,7 @@ void TCellulesImport::Preparer(std::string_view source, uint32_t ligne, uint32_t
   courante_.Colonne = colonne;
   courante_.Ignore = courante_.Corrige = false;
   courante_.Genre = genre;
-  courante_.Source.assign(PremiersCaracteres(source, LONGUEUR_CELLULE));
+  courante_.Source.assign(CelluleBornee(PremiersCaracteres(source, LONGUEUR_CELLULE)));
   courante_.Message.clear();
 }
 
@@ -32,16 +45,61 @@ void TCellulesImport::Corriger(std::string_view titre, std::string_view detail) 
   std::string message(titre);
   message += "\r\n";
   message += detail;
-  courante_.Message.assign(PremiersCaracteres(message, LONGUEUR_CELLULE));
+  courante_.Message.assign(CelluleBornee(PremiersCaracteres(message, LONGUEUR_CELLULE)));
 }
 
-uint32_t TCellulesImport::Garder(std::string_view texte) {
-  if (pages_.empty() || pages_.back().size() + texte.size() > OctetsParPage) {
-    pages_.emplace_back().reserve(OctetsParPage);
+// Bounded so that a huge preview does not hold its memory for the rest of
+// the session: some 1.5 million cells and 16 MB of texts.
+struct TCellulesImport::TReserve {
+  static constexpr size_t BlocsGardes = 384, PagesGardees = 256;
+  std::mutex verrou;
+  std::vector<std::unique_ptr<TCellule[]>> blocs;
+  std::vector<std::string> pages;
+};
+
+TCellulesImport::TReserve& TCellulesImport::Reserve() {
+  static TReserve reserve;
+  return reserve;
+}
+
+TCellulesImport::~TCellulesImport() { Vider(); }
+
+void TCellulesImport::Vider() {
+  TReserve& reserve = Reserve();
+  {
+    const std::lock_guard verrou(reserve.verrou);
+    for (auto& bloc : blocs_) {
+      if (reserve.blocs.size() == TReserve::BlocsGardes) break;
+      reserve.blocs.push_back(std::move(bloc));
+    }
+    for (auto& page : pages_) {
+      if (reserve.pages.size() == TReserve::PagesGardees) break;
+      page.clear();
+      reserve.pages.push_back(std::move(page));
+    }
+  }
+  blocs_.clear();
+  pages_.clear();
+  nombre_ = 0;
+  lignesIgnorees_.clear();
+  courante_ = TEntreeJournalImport{};
+}
+
+uint32_t TCellulesImport::Garder(std::string_view texte, std::string_view suite) {
+  if (pages_.empty() || pages_.back().size() + texte.size() + suite.size() > OctetsParPage) {
+    TReserve& reserve = Reserve();
+    const std::lock_guard verrou(reserve.verrou);
+    if (reserve.pages.empty()) {
+      pages_.emplace_back().reserve(OctetsParPage);
+    } else {
+      pages_.push_back(std::move(reserve.pages.back()));
+      reserve.pages.pop_back();
+    }
   }
   std::string& page = pages_.back();
   const auto place = uint32_t((pages_.size() - 1) * OctetsParPage + page.size());
   page += texte;
+  page += suite;
   return place;
 }
 
@@ -72,41 +130,49 @@ bool TCellulesImport::Valider() {
       if (Cellule(rang).ligne == courante_.Ligne && Cellule(rang).colonne == courante_.Colonne) return false;
     }
   }
-  if (nombre_ == blocs_.size() * CellulesParBloc) blocs_.emplace_back(new TCellule[CellulesParBloc]);
+  if (nombre_ == blocs_.size() * CellulesParBloc) {
+    TReserve& reserve = Reserve();
+    const std::lock_guard verrou(reserve.verrou);
+    if (reserve.blocs.empty()) {
+      blocs_.emplace_back(new TCellule[CellulesParBloc]);
+    } else {
+      blocs_.push_back(std::move(reserve.blocs.back()));
+      reserve.blocs.pop_back();
+    }
+  }
   for (size_t i = nombre_; i > rang; --i) Cellule(i) = Cellule(i - 1);
   ++nombre_;
-  Cellule(rang) = TCellule{courante_.Ligne,
-                           courante_.Colonne,
-                           courante_.Ignore,
-                           courante_.Corrige,
-                           courante_.Genre,
-                           Garder(courante_.Source),
-                           uint32_t(courante_.Source.size()),
-                           Garder(courante_.Message),
-                           uint32_t(courante_.Message.size())};
+  // Both texts are cut (CelluleBornee), so each length holds in its bits.
+  static_assert(OCTETS_CELLULE <= MasqueLongueur);
+  const auto infos = uint32_t(courante_.Source.size()) | uint32_t(courante_.Message.size()) << BitsLongueur |
+                     (courante_.Ignore ? Ignoree : 0) | (courante_.Corrige ? Corrigee : 0) |
+                     uint32_t(courante_.Genre) << DecalageGenre;
+  Cellule(rang) = TCellule{courante_.Ligne, courante_.Colonne, Garder(courante_.Source, courante_.Message), infos};
   return true;
 }
 
 void TCellulesImport::IgnorerLigne(uint32_t ligne, std::string_view raison) {
-  const std::string message(
-      PremiersCaracteres(SupImportErreurLigneIgnoree.Texte() + "\r\n" + std::string(raison), LONGUEUR_CELLULE));
-  const uint32_t place = Garder(message);
-  for (size_t i = Rang(ligne, 0); i < nombre_ && Cellule(i).ligne == ligne; ++i) {
-    Cellule(i).ignore = true;
-    Cellule(i).message = place;
-    Cellule(i).longueurMessage = uint32_t(message.size());
-  }
+  const std::string message(CelluleBornee(
+      PremiersCaracteres(SupImportErreurLigneIgnoree.Texte() + "\r\n" + std::string(raison), LONGUEUR_CELLULE)));
+  lignesIgnorees_[ligne] = {Garder(message), uint32_t(message.size())};
+  for (size_t i = Rang(ligne, 0); i < nombre_ && Cellule(i).ligne == ligne; ++i) Cellule(i).infos |= Ignoree;
 }
 
 TEntreeJournalImport TCellulesImport::Entree(const TCellule& c) const {
   TEntreeJournalImport e;
   e.Ligne = c.ligne;
   e.Colonne = c.colonne;
-  e.Ignore = c.ignore;
-  e.Corrige = c.corrige;
-  e.Genre = c.genre;
-  e.Source = Texte(c.source, c.longueurSource);
-  e.Message = Texte(c.message, c.longueurMessage);
+  e.Ignore = (c.infos & Ignoree) != 0;
+  e.Corrige = (c.infos & Corrigee) != 0;
+  e.Genre = uint8_t(c.infos >> DecalageGenre);
+  const uint32_t longueurSource = c.infos & MasqueLongueur;
+  e.Source = Texte(c.place, longueurSource);
+  if (e.Ignore) {
+    const auto& [place, longueur] = lignesIgnorees_.at(c.ligne);
+    e.Message = Texte(place, longueur);
+  } else {
+    e.Message = Texte(c.place + longueurSource, (c.infos >> BitsLongueur) & MasqueLongueur);
+  }
   return e;
 }
 
@@ -165,7 +231,7 @@ void TImportEnCours::Recommencer(bool modeLecture) {
   ModeLecture = modeLecture;
   NumeroLigne = 0;
   LigneRejetee = false;
-  Cellules = TCellulesImport{};
+  Cellules.Vider();
   NombreColonnesApercu = 0;
   LignesImportees = LignesRejetees = 0;
   Ligne.Reinitialiser(dureeParDefaut_, proprietaire_);

@@ -12,6 +12,7 @@
 //   for (auto* cellule : run->Cellules.Entrees()) ...
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <optional>
@@ -77,11 +78,18 @@ struct TLigneImport {
 inline constexpr int32_t PonderationUnite = 36000;
 
 // The preview's cells, one per field of a line read, kept in line then
-// column order. The lines fill them in their order, and the texts are kept
-// end to end in one buffer: a whole file previewed costs little more than
-// reading it.
+// column order. The lines fill them in their order; a cell is a small record
+// and its texts are kept end to end in pages. The manual import screen
+// previews the file again at every change of format, so the blocks and pages
+// of a preview go back to a store that the next one takes them from: a
+// preview after the first writes into memory already in use.
 class TCellulesImport {
  public:
+  TCellulesImport() = default;
+  ~TCellulesImport();
+  TCellulesImport(const TCellulesImport&) = delete;
+  TCellulesImport& operator=(const TCellulesImport&) = delete;
+
   // The cell being built: the field's text (cut at 255 characters), no report.
   void Preparer(std::string_view source, uint32_t ligne, uint32_t colonne, uint8_t genre);
   // Its report: the title, CR LF, the detail, cut at 255 characters.
@@ -89,6 +97,8 @@ class TCellulesImport {
   // Stores it; false (nothing stored) when the field already has a cell.
   bool Valider();
   void IgnorerLigne(uint32_t ligne, std::string_view raison);
+  // No cell left; the memory goes back to the store.
+  void Vider();
 
   const TEntreeJournalImport& EntreeCourante() const noexcept { return courante_; }
   std::optional<TEntreeJournalImport> Chercher(uint32_t ligne, uint32_t colonne) const;
@@ -97,27 +107,35 @@ class TCellulesImport {
   std::vector<TEntreeJournalImport> Entrees() const;
 
  private:
+  // The field's text and its report are kept one after the other from
+  // `place`; `infos` packs both lengths (a 255-character text is at most
+  // 1,020 bytes) and the marks. The message of a refused line is the line's.
   struct TCellule {
-    uint32_t ligne, colonne;
-    bool ignore, corrige;
-    uint8_t genre;
-    uint32_t source, longueurSource, message, longueurMessage;  // places of the texts
+    uint32_t ligne, colonne, place, infos;
   };
+  static constexpr uint32_t BitsLongueur = 11, MasqueLongueur = (1u << BitsLongueur) - 1;
+  static constexpr uint32_t Ignoree = 1u << 22, Corrigee = 1u << 23, DecalageGenre = 24;
   // Blocks that stay where they are: a large file's cells are never copied
-  // as they grow, and the memory of a block is taken from the heap's own.
-  static constexpr size_t CellulesParBloc = 2048, OctetsParPage = 65536;
+  // as they grow.
+  static constexpr size_t CellulesParBloc = 4096, OctetsParPage = 65536;
   TCellule& Cellule(size_t i) { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
   const TCellule& Cellule(size_t i) const { return blocs_[i / CellulesParBloc][i % CellulesParBloc]; }
   // The first cell not before (line, column).
   size_t Rang(uint32_t ligne, uint32_t colonne) const;
   TEntreeJournalImport Entree(const TCellule& c) const;
-  uint32_t Garder(std::string_view texte);
+  // Both texts on one page, the second right after the first.
+  uint32_t Garder(std::string_view texte, std::string_view suite = {});
   std::string_view Texte(uint32_t place, uint32_t longueur) const;
+  // The blocks and pages given back by the previews before.
+  struct TReserve;
+  static TReserve& Reserve();
 
   TEntreeJournalImport courante_;
   std::vector<std::unique_ptr<TCellule[]>> blocs_;
   size_t nombre_ = 0;
   std::vector<std::string> pages_;
+  // The refused lines: line -> place and length of the message.
+  std::map<uint32_t, std::pair<uint32_t, uint32_t>> lignesIgnorees_;
 };
 
 class TImportEnCours {

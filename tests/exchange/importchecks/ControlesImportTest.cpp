@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "base/temps/Grille.h"
 #include "database/bases/NetBaseApplication.h"
@@ -397,6 +399,79 @@ TEST_F(ControlesImport, ChampsNonImportesEtLigneRefusee) {
   run->ModeLecture = false;
   EXPECT_EQ(LireEntierImport(lecteur, 1, 1, 99, "120", continuer), 1);
   EXPECT_TRUE(continuer);
+}
+
+// The preview's store: cells come out in line then column order with their
+// own texts and reports; a refused line shows its reason on the cells it had
+// (a cell added after keeps its own); bytes that are no UTF-8 are bounded;
+// a preview made after another, on memory the first gave back, shows only
+// its own cells.
+TEST(CellulesImport, OrdreLignesRefuseesEtMemoireReprise) {
+  const auto ajouter = [](TCellulesImport& c, uint32_t ligne, uint32_t colonne, std::string_view texte,
+                          std::string_view titre = {}) {
+    c.Preparer(texte, ligne, colonne, colonne == 9 ? 1 : 0);
+    if (!titre.empty()) c.Corriger(titre, "détail");
+    return c.Valider();
+  };
+  {
+    TCellulesImport cellules;
+    EXPECT_TRUE(ajouter(cellules, 1, 2, "deux"));
+    EXPECT_TRUE(ajouter(cellules, 1, 1, "un"));
+    EXPECT_TRUE(ajouter(cellules, 1, 3, "trois", "titre"));
+    EXPECT_TRUE(ajouter(cellules, 2, 9, "neuf", "autre"));
+    EXPECT_FALSE(ajouter(cellules, 1, 2, "encore", "titre"));
+    cellules.IgnorerLigne(1, "code absent");
+    EXPECT_TRUE(ajouter(cellules, 1, 4, "quatre"));
+    EXPECT_TRUE(ajouter(cellules, 3, 1, std::string(3000, '\x80')));
+    EXPECT_TRUE(ajouter(cellules, 3, 2, "après"));
+
+    const std::string refus = SupImportErreurLigneIgnoree.Texte() + "\r\ncode absent";
+    struct Attendu {
+      uint32_t ligne, colonne;
+      std::string source, message;
+      bool ignore, corrige;
+      uint8_t genre;
+    };
+    const std::vector<Attendu> attendus = {{1, 1, "un", refus, true, false, 0},
+                                           {1, 2, "deux", refus, true, false, 0},
+                                           {1, 3, "trois", refus, true, true, 0},
+                                           {1, 4, "quatre", "", false, false, 0},
+                                           {2, 9, "neuf", "autre\r\ndétail", false, true, 1},
+                                           {3, 1, std::string(2047, '\x80'), "", false, false, 0},
+                                           {3, 2, "après", "", false, false, 0}};
+    const std::vector<TEntreeJournalImport> entrees = cellules.Entrees();
+    ASSERT_EQ(entrees.size(), attendus.size());
+    ASSERT_EQ(cellules.Nombre(), attendus.size());
+    for (size_t i = 0; i < attendus.size(); ++i) {
+      const Attendu& a = attendus[i];
+      const TEntreeJournalImport& e = entrees[i];
+      EXPECT_EQ(std::pair(e.Ligne, e.Colonne), std::pair(a.ligne, a.colonne)) << i;
+      EXPECT_EQ(e.Source, a.source) << i;
+      EXPECT_EQ(e.Message, a.message) << i;
+      EXPECT_EQ(std::tuple(e.Ignore, e.Corrige, e.Genre), std::tuple(a.ignore, a.corrige, a.genre)) << i;
+      EXPECT_EQ(cellules.Chercher(a.ligne, a.colonne)->Message, a.message) << i;
+    }
+    EXPECT_FALSE(cellules.Chercher(2, 1));
+
+    cellules.Vider();
+    EXPECT_EQ(cellules.Nombre(), 0u);
+    EXPECT_FALSE(cellules.Chercher(1, 1));
+  }
+  // More cells than a block and more text than a page, on the memory given
+  // back above: nothing of the first preview shows through.
+  TCellulesImport suivante;
+  for (uint32_t ligne = 1; ligne <= 5000; ++ligne)
+    for (uint32_t colonne = 1; colonne <= 3; ++colonne)
+      ajouter(suivante, ligne, colonne, std::to_string(ligne * 10 + colonne), colonne == 2 ? "titre" : "");
+  ASSERT_EQ(suivante.Nombre(), 15000u);
+  for (uint32_t ligne : {1u, 2u, 3u, 4096u, 5000u}) {
+    const auto e = suivante.Chercher(ligne, 2);
+    ASSERT_TRUE(e) << ligne;
+    EXPECT_EQ(e->Source, std::to_string(ligne * 10 + 2));
+    EXPECT_EQ(e->Message, "titre\r\ndétail");
+    EXPECT_FALSE(e->Ignore);
+    EXPECT_EQ(suivante.Chercher(ligne, 1)->Message, "");
+  }
 }
 
 }  // namespace
