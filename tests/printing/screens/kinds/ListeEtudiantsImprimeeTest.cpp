@@ -19,6 +19,7 @@
 #include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
 #include "printing/screens/kinds/ListeEtudiantsImprimee.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
+#include "tests/printing/screens/kinds/PresenceEnPDF.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/TriRessources.h"
@@ -142,18 +143,7 @@ TEST_F(ListeEtudiantsImpression, ImpressionPuisEchecRendentLAffichage) {
     f.FixerDefinition({"ETUDIANTS", "PRESENCE"}, &proprietes, nullptr);
     f.show();
     const QString fichier = dossier.path() + "/eleves.pdf";
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& nom, const std::string&, const std::string&, const std::string&, bool) {
-          nom = fichier.toStdString();
-          return true;
-        });
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.Panneau()->BoutonDonnees(2)->click();
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    ExecuterPresenceEnPDF(f, fichier);
     ASSERT_TRUE(PDFValide(fichier));
     // Every student, the one not extracted too, in the print's order.
     const QString texte = TexteDuPDFImprime(fichier);
