@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -187,6 +189,19 @@ void TFicheImpDiplomeEleve::ApresChargement() {
   if (TProprietes* p = ProprietesDefinition) ChargerChoixListesEleves(*p, "AvecUneListeParDiplome", choix);
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeDiplomesEleves));
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
+  if (parties) {
+    // The totals hide how many diplomas, TD groups and options a choice
+    // holds: the detail line tells them for the checked choice.
+    TypeDecomptesChoix d;
+    TListeImp::DecompterDonneesDuGenre(kListeDiplomesEleves, d);
+    auto detail = [this, d] {
+      const uint8_t choix = uint8_t(Panneau()->ChoixDonnees());
+      Panneau()->Detail()->setText(QString::fromStdString(LibelleDecompte(d, kListeDiplomesEleves, choix, " - ", true)));
+    };
+    // Connected after the panel's own handler, which writes its general text.
+    for (int i = 0; i < 3; ++i) connect(Panneau()->BoutonDonnees(i), &QRadioButton::clicked, this, detail);
+    detail();
+  }
   std::tie(parDiplome_, parPage_) = CreerCasesListesEleves(
       this, *Panneau(),
       Q(parties ? EcrImpDiplomeEleveUneListeParDiplomeTDOption : EcrImpDiplomeEleveUneListeParDiplome), choix);

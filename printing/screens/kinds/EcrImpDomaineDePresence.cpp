@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -36,6 +37,7 @@
 #include "printing/screens/kinds/EcrImpDiplomeDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
+#include "printing/screens/kinds/ListeEtudiantsImprimee.h"
 #include "printing/screens/kinds/SupImpDomaineDePresence.h"
 #include "printing/screens/kinds/rules/DessinCalendrier.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
@@ -479,7 +481,12 @@ bool TFicheImpDomaineDePresence::Imprimer(int numeroBouton) {
   TPositionXi relations(XiRelationRessources);
   TPositionXi ressource(XiRessource);
   TPositionXi eleve(XiEleve);
-  imp.Ressources = genre_.AImprimer(Panneau()->ChoixDonnees());
+  const uint8_t choix = uint8_t(Panneau()->ChoixDonnees());
+  // Students are walked in the students display, sorted for the print and
+  // given back to the tab before the wait window goes.
+  std::optional<TListeEtudiantsImprimee> etudiants;
+  if (genre_.GenreListe == kGenreListeEleves) etudiants.emplace(choix);
+  imp.Ressources = etudiants ? etudiants->Eleves() : genre_.AImprimer(choix);
   const int32_t n = int32_t(imp.Ressources.size());
   return rapport.Imprimer(numeroBouton == 1, estCalendrier_ ? n * std::max(1, imp.OptionsOld().LignesParPage) : n);
 }

@@ -23,6 +23,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
+#include "tests/printing/screens/kinds/PresenceEnPDF.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 
 namespace vt::essai {
@@ -54,18 +55,7 @@ class ImpPresenceEnseignants : public ImpressionEmplois {
   }
   // Runs the screen to a PDF file (all the teachers); its text.
   QString EnPDF(TFicheImpEnseignantDomaineDePresence& f, const QString& fichier) {
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& nom, const std::string&, const std::string&, const std::string&, bool) {
-          nom = fichier.toStdString();
-          return true;
-        });
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.Panneau()->BoutonDonnees(2)->click();
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    ExecuterPresenceEnPDF(f, fichier);
     EXPECT_TRUE(QFile::exists(fichier));
     EXPECT_TRUE(PDFValide(fichier));
     return TexteDuPDFImprime(fichier);
