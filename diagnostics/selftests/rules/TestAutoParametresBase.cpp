@@ -1,5 +1,9 @@
 #include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -9,13 +13,16 @@
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/stores/FluxSerialisable.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "diagnostics/servicetests/rules/MotsAleatoires.h"
 #include "domain/ParametresTaches.h"
 #include "domain/ParametresTemps.h"
 #include "domain/parametres/ParametresEtablissementEntete.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/sites/ServiceSite.h"
 #include "domain/sites/SingletonSites.h"
+#include "foundation/text/Aleatoire.h"
 #include "services/contrats/ServiceVT_ParametresBase.h"
 #include "services/contrats/ServiceVT_ParametresEtablissementEntete.h"
 #include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
@@ -467,6 +474,36 @@ void TTestAutoParametresBase::TestEnteteAutorisationTexte() {
 }
 
 // ---- Transactions ---------------------------------------------------------------------------------------
+
+void TTestAutoParametresBase::TestEnteteBitmapLogo() {
+  // A picture of drawn size with a word on it: a header that kept it resized,
+  // re-encoded or cut would give other bytes.
+  const int hauteur = 15 + Random(135);
+  const int largeur = 15 + Random(135);
+  QImage image(largeur, hauteur, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter peintre(&image);
+    peintre.drawText(10, 10, QString::fromStdString(TRandomMot::Generer(20)));
+  }
+  QByteArray bmp;
+  QBuffer tampon(&bmp);
+  tampon.open(QIODevice::WriteOnly);
+  Check(image.save(&tampon, "BMP"));
+  TFluxSerialisable envoye;
+  envoye.Write(bmp.constData(), bmp.size());
+  ServiceParametresEtablissementEntete()->ModifierBitmapLogo(&envoye);
+  // The header's picture, saved as the header saves it.
+  TFluxSerialisable garde;
+  garde.Write(Entete().Logo.data(), int64_t(Entete().Logo.size()));
+  auto empreinte = [](TFluxSerialisable& flux) {
+    QByteArray octets(qsizetype(flux.Size()), '\0');
+    flux.SetPosition(0);
+    flux.Read(octets.data(), octets.size());
+    return QCryptographicHash::hash(octets, QCryptographicHash::Md5);
+  };
+  Check(envoye.Size() == garde.Size() && empreinte(envoye) == empreinte(garde), "Modification impossible");
+}
 
 void TTestAutoParametresBase::TestTransactionParametresBase() {
   auto base = [] { return dynamic_cast<TNetBaseTrans*>(BaseCourante()); };

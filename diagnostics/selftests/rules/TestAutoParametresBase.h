@@ -73,6 +73,7 @@ class TTestAutoParametresBase : public TTestService {
   void TestEnteteStyle();
   void TestEnteteCouleur();
   void TestEnteteAutorisationTexte();
+  void TestEnteteBitmapLogo();
   void TestTransactionParametresBase();
 
   VT_TESTS(TTestAutoParametresBase, TestDemiPensionDebut, TestDemiPensionFin, TestDemiPensionDuree,
@@ -95,7 +96,7 @@ class TTestAutoParametresBase : public TTestService {
            TestEnteteAfficherLeTexte, TestEnteteProportions, TestEnteteAffichageADroite, TestEnteteAffichageCadre,
            TestEnteteTailleVerticale, TestEnteteTailleHorizontale, TestEnteteAlignementTexte, TestEnteteTexte,
            TestEntetePolice, TestEnteteHeight, TestEnteteStyle, TestEnteteCouleur, TestEnteteAutorisationTexte,
-           TestTransactionParametresBase)
+           TestEnteteBitmapLogo, TestTransactionParametresBase)
 
  private:
   // The lunch break as it was before the test.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/temps/Grille.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"
@@ -80,6 +81,10 @@ void CreerBaseVideDeTests() {
     ancienne->Vider();
     if (application.liberer) application.liberer();
   }
+  // The grid is the program's, left by the base just freed: the new base
+  // would count its places and hour labels on that base's days. The tests
+  // count on the grid of a base made without settings.
+  InitialiserGrille();
   if (!NetBaseApplication(0) && application.fournir) application.fournir();
   TPossede<TOrdreCreerBaseVide> ordre(Nouveau<TOrdreCreerBaseVide>(nullptr));
   ordre->SetCollecte(false);

@@ -1,11 +1,13 @@
 #pragma once
-// The program's start as far as the internal tests need it: the engine
-// registered, base 0 made on demand, the supervisor logged in, and a
+// The program's start as far as the internal tests need it: a GUI
+// application, the engine registered, base 0 made on demand, the supervisor logged in, and a
 // temporary folder of this process's own, since two test programs may run
 // at once.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +30,15 @@ inline void PreparerProgramme() {
   if (fait) return;
   fait = true;
   EnregistrerUnitesMoteur();
+  // The header's logo test draws a word, which needs the fonts of a GUI
+  // application, as in the program; kept to the end, never destroyed.
+  if (!QCoreApplication::instance()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nom[] = "tests-internes";
+    static char* argv[] = {nom, nullptr};
+    new QGuiApplication(argc, argv);
+  }
   InstallerFabriqueNetBase([](int32_t index) -> TNetBase* {
     if (index != 0) return nullptr;
     return Nouveau<TSupNetBaseMonoposte>(0, &TSupSessionDeTravailMonoposte::ReferenceClasse(),
