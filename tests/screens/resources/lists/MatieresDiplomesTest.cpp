@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -32,6 +34,7 @@
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "tests/screens/resources/lists/AffichageListeClasse.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -253,9 +256,10 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
 
   // The options dialog: a box ticked then Annuler stores nothing and
   // computes nothing; ticked then Valider stores it and computes again.
+  // Answered once the dialog is up, however slow the machine.
   const auto repondre = [](bool valider) {
-    QTimer::singleShot(50, [valider] {
-      auto* d = qobject_cast<TFicheParametreOccupationMatiere*>(QApplication::activeModalWidget());
+    return std::function<void(QWidget*)>([valider](QWidget* w) {
+      auto* d = qobject_cast<TFicheParametreOccupationMatiere*>(w);
       ASSERT_NE(d, nullptr);
       if (const char* png = std::getenv("VT_PNG")) d->grab().save(QString::fromLocal8Bit(png) + "/occupation_options.png");
       QTest::mouseClick(d->CoursNonPlaces(), Qt::LeftButton, {}, QPoint(8, d->CoursNonPlaces()->height() / 2));
@@ -264,12 +268,18 @@ TEST_F(MatieresDiplomes, OccupationBesideTheDiplomaList) {
       QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     });
   };
-  repondre(false);
-  fiche->Parametrer();
+  {
+    TRepondeur repondeur({repondre(false)});
+    fiche->Parametrer();
+    EXPECT_TRUE(repondeur.Fini());
+  }
   EXPECT_FALSE(OptionsOccupationMatiereUtilisateur().avecNonPlaces);
   EXPECT_EQ(int32_t(fiche->Occupation().Lignes().size()), lignes);
-  repondre(true);
-  fiche->Parametrer();
+  {
+    TRepondeur repondeur({repondre(true)});
+    fiche->Parametrer();
+    EXPECT_TRUE(repondeur.Fini());
+  }
   EXPECT_TRUE(OptionsOccupationMatiereUtilisateur().avecNonPlaces);
   EXPECT_EQ(int32_t(fiche->Occupation().Lignes().size()), lignes + 1);  // C now
   affichage.composition.reset();
