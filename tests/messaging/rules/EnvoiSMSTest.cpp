@@ -80,9 +80,9 @@ TEST_F(EnvoiSMSTest, FusionStockageEtEnvoi) {
   const auto stockes = Stockes();
   ASSERT_EQ(stockes.size(), 2u);
   for (const auto& s : stockes) {
-    EXPECT_EQ(s.CodeStatut, -1);
-    EXPECT_EQ(s.Cout, 0);
-    EXPECT_EQ(s.GenreDestinataire, 0);
+    EXPECT_EQ(int32_t(s.CodeStatut), -1);
+    EXPECT_EQ(double(s.Cout), 0);
+    EXPECT_EQ(int32_t(s.GenreDestinataire), 0);
   }
 
   // An identifier already stored moves on a second; nobody is dropped.
@@ -120,7 +120,7 @@ TEST_F(EnvoiSMSTest, TexteTropLongOuPasserelleQuiRefuse) {
     EXPECT_EQ(passerelle.Requetes().size(), 2u);
     const auto stockes = Stockes();
     ASSERT_EQ(stockes.size(), 100u);
-    for (const auto& s : stockes) EXPECT_EQ(s.CodeStatut, -1);
+    for (const auto& s : stockes) EXPECT_EQ(int32_t(s.CodeStatut), -1);
   }
 }
 
@@ -136,20 +136,20 @@ TEST_F(EnvoiSMSTest, EtatsEnregistres) {
   const uint32_t connu = TSMSEnvoye::NumeroDeIdentifiant(etats[0].Identifiant);
   TypeSMSXi s{};
   ASSERT_TRUE(TSMSEnvoye::Lire(connu, s));
-  EXPECT_EQ(s.CodeStatut, 0);
-  EXPECT_DOUBLE_EQ(s.Cout, 0.07);
+  EXPECT_EQ(int32_t(s.CodeStatut), 0);
+  EXPECT_DOUBLE_EQ(double(s.Cout), 0.07);
   // Unknown to the table: a student's SMS without recipient nor model,
   // dated from its identifier.
   const uint32_t nouveau = TSMSEnvoye::NumeroDeIdentifiant("250102030405999");
   ASSERT_TRUE(TSMSEnvoye::Lire(nouveau, s));
-  EXPECT_EQ(s.GenreDestinataire, 1);
+  EXPECT_EQ(int32_t(s.GenreDestinataire), 1);
   EXPECT_EQ(uint32_t(s.Destinataire), 0u);
   EXPECT_EQ(uint32_t(s.SMSType), 0u);
-  EXPECT_EQ(s.CodeStatut, 12);
+  EXPECT_EQ(int32_t(s.CodeStatut), 12);
   EXPECT_EQ(s.Erreur.Texte(), "Hors réseau");
   EXPECT_NEAR(double(s.DateEnvoi), EncoderDate(2025, 1, 2) + (3 * 3600 + 4 * 60 + 5) / 86400.0, 1e-6);
   EXPECT_EQ(TSMSEnvoye::NumerosNonRecus(), std::set<uint32_t>{nouveau});
-  EXPECT_EQ(LibelleEtatSMS(s.CodeStatut, s.Erreur.Texte()), "Hors réseau");
+  EXPECT_EQ(LibelleEtatSMS(int32_t(s.CodeStatut), s.Erreur.Texte()), "Hors réseau");
 
   // Deleting a batch deletes its stored SMS at once; unknown lines pass.
   TypeTabSMS lot2(2);
