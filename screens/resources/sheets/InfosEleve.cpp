@@ -352,7 +352,9 @@ void TFicheAffichageInfosEleveIdent::EditerChamp(size_t i) {
 void TFicheAffichageInfosEleveIdent::EditerDateNaissance() {
   if (!EleveSelectionne()) return;
   const TDateTime aujourdhui = std::floor(Maintenant());
-  TDateTime date = EleveCourant().NaissanceDate != 0 ? EleveCourant().NaissanceDate : aujourdhui;
+  // Copied first: a conditional would bind a reference to the packed field.
+  const TDateTime naissance = EleveCourant().NaissanceDate;
+  TDateTime date = naissance != 0 ? naissance : aujourdhui;
   if (!SaisirDate(date_, date)) return;
   if (!EleveSelectionne()) return;
   if (ModifierDateEleveCourant(DateNaissanceSaisie(date, aujourdhui)))
