@@ -74,7 +74,7 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(QWidget* parent)
   auto* lignePieces = new QHBoxLayout;
   lignePieces->addWidget(new QLabel(Q(EcrEnvoiMailJoindre) + " ", Client()));
   auto* piecesJointesTexte = Nomme(new QLineEdit(Client()), "MemoPieceJointe");
-  piecesJointes_ = new TChampPiecesJointes(piecesJointesTexte);
+  piecesJointes_ = new TChampFichiersJoints(piecesJointesTexte);
   lignePieces->addWidget(piecesJointesTexte, 1);
   joindre_ = Nomme(new TQLbsSkinButton(Client()), "BtnPieceJointe");
   joindre_->setText(QStringLiteral("..."));

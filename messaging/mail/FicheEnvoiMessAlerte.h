@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
-#include "messaging/mail/ChampPiecesJointes.h"
+#include "messaging/mail/ChampFichiersJoints.h"
 #include "messaging/rules/ListeDestinataires.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -80,7 +80,7 @@ class TFicheEnvoiMessAlerte : public TQLSkinFormArrondie {
 
   TListeDestinataires enseignants_{GD_Enseignants};
   TListeDestinataires etudiants_{GD_Etudiants};
-  TChampPiecesJointes* piecesJointes_;
+  TChampFichiersJoints* piecesJointes_;
   uint32_t cours_ = 0;
   std::vector<std::string> details_;
   QWidget* dernierChamp_ = nullptr;

@@ -15,7 +15,7 @@
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
-#include "messaging/mail/ChampPiecesJointes.h"
+#include "messaging/mail/ChampFichiersJoints.h"
 #include "messaging/mail/FicheEnvoiMessAlerte.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
@@ -149,7 +149,7 @@ TFicheEnvoiMail::TFicheEnvoiMail(QWidget* parent, uint8_t mode, const TDonneesPu
   lignePieces->addWidget(joindre);
   auto* piecesJointesTexte = new QLineEdit(Client());
   piecesJointesTexte->setObjectName("MemoPieceJointe");
-  piecesJointes_ = new TChampPiecesJointes(piecesJointesTexte);
+  piecesJointes_ = new TChampFichiersJoints(piecesJointesTexte);
   lignePieces->addWidget(piecesJointesTexte, 1);
   auto* trombone = new QPushButton(QStringLiteral("..."), Client());
   trombone->setObjectName("BtnPieceJointe");

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/text/Textes.h"
-#include "messaging/mail/ChampPiecesJointes.h"
+#include "messaging/mail/ChampFichiersJoints.h"
 #include "messaging/rules/Publipostage.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
@@ -64,7 +64,7 @@ class TFicheEnvoiMail : public TQLSkinFormArrondie {
   void EnregistrerTextes();
   uint8_t mode_;
   const TDonneesPublipostage& donnees_;
-  TChampPiecesJointes* piecesJointes_;
+  TChampFichiersJoints* piecesJointes_;
   TFrameChoixDestinataires* choix_;
   QLineEdit* objet_;
   QPlainTextEdit* corps_;

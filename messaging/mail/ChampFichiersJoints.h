@@ -14,10 +14,10 @@ class QWidget;
 
 namespace vt {
 
-class TChampPiecesJointes : public QObject {
+class TChampFichiersJoints : public QObject {
  public:
   // Watches the field, which stays the form's.
-  explicit TChampPiecesJointes(QLineEdit* champ);
+  explicit TChampFichiersJoints(QLineEdit* champ);
 
   const std::vector<std::string>& Chemins() const noexcept { return chemins_; }
   void Ajouter(const QStringList& chemins);

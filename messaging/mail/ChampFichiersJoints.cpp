@@ -1,4 +1,4 @@
-#include "messaging/mail/ChampPiecesJointes.h"
+#include "messaging/mail/ChampFichiersJoints.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -12,13 +12,13 @@
 
 namespace vt {
 
-TChampPiecesJointes::TChampPiecesJointes(QLineEdit* champ) : QObject(champ), champ_(champ) {
+TChampFichiersJoints::TChampFichiersJoints(QLineEdit* champ) : QObject(champ), champ_(champ) {
   champ_->setReadOnly(true);
   champ_->installEventFilter(this);
   Afficher();
 }
 
-void TChampPiecesJointes::Ajouter(const QStringList& chemins) {
+void TChampFichiersJoints::Ajouter(const QStringList& chemins) {
   for (const QString& c : chemins) {
     const std::string chemin = c.toStdString();
     if (std::find(chemins_.begin(), chemins_.end(), chemin) == chemins_.end()) chemins_.push_back(chemin);
@@ -26,12 +26,12 @@ void TChampPiecesJointes::Ajouter(const QStringList& chemins) {
   Afficher();
 }
 
-void TChampPiecesJointes::Vider() {
+void TChampFichiersJoints::Vider() {
   chemins_.clear();
   Afficher();
 }
 
-void TChampPiecesJointes::Choisir(QWidget* parent) {
+void TChampFichiersJoints::Choisir(QWidget* parent) {
   QFileDialog dialogue(parent, Q(EcrEnvoiMailInsererFichier));
   dialogue.setFileMode(QFileDialog::ExistingFiles);
   dialogue.setNameFilter(Q(EcrEnvoiMailTousFichiers));
@@ -40,7 +40,7 @@ void TChampPiecesJointes::Choisir(QWidget* parent) {
   if (dialogue.exec() == QDialog::Accepted) Ajouter(dialogue.selectedFiles());
 }
 
-bool TChampPiecesJointes::eventFilter(QObject* objet, QEvent* e) {
+bool TChampFichiersJoints::eventFilter(QObject* objet, QEvent* e) {
   if (objet == champ_) {
     if (e->type() == QEvent::MouseButtonDblClick) {
       champ_->selectAll();
@@ -57,7 +57,7 @@ bool TChampPiecesJointes::eventFilter(QObject* objet, QEvent* e) {
   return QObject::eventFilter(objet, e);
 }
 
-void TChampPiecesJointes::Afficher() {
+void TChampFichiersJoints::Afficher() {
   QString texte;
   for (const std::string& p : chemins_) {
     if (!texte.isEmpty()) texte += ' ';
@@ -67,7 +67,7 @@ void TChampPiecesJointes::Afficher() {
   champ_->setEnabled(!chemins_.empty());
 }
 
-void TChampPiecesJointes::SupprimerTouchees() {
+void TChampFichiersJoints::SupprimerTouchees() {
   const QString texte = champ_->text();
   // The entry of a position is the number of ";" before it, a ";" just
   // before the position counting for the previous entry.
