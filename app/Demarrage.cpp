@@ -45,6 +45,7 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "publishing/icalendar/FicheExportICal.h"
 #include "publishing/rules/ArbrePublication.h"
+#include "publishing/site/CiblePublication.h"
 #include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
@@ -151,6 +152,8 @@ void EnregistrerUnites() {
   InstallerDefinitionsImpressionGraphiques();
   // Timetables just published are shown in the supervision of the site.
   PortsDefinitionImpression().AfficherPagesPubliees = [] { CommandeSupervisionPagesWeb(QApplication::activeWindow()); };
+  // Timetables are published by printing them into the site.
+  InstallerPublicationEmplois();
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionsRessources();

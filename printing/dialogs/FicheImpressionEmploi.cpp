@@ -115,20 +115,33 @@ bool TFicheImpressionEmploi::Construire() {
     MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
     return false;
   }
+
+  Publication = ContientCle("PUBLIHTML");
+  if (Publication && !PortPublicationEmploi().CreerCible) {
+    MessageRefus = Q(EcrImpressionEmploiPublicationIndisponible);
+    return false;
+  }
   construit_ = true;
   GenreImpression = TConvertisseurGenreImp::GenreImpressionDeListe(Genre, 0);
   SetCaption(Q(*TitreFenetre(Genre)));
 
   rapport_ = std::make_unique<TRapportVT>();
   emploi_ = std::make_unique<TImprimableEmploi>(*rapport_, std::make_unique<TRessourcesGrilles>(GenreImpression));
-  cibles_.FixerCible(std::make_unique<TCibleRapportImprimanteVT>(*rapport_), kCibleImprimante);
-  cibles_.FixerCible(std::make_unique<TCibleRapportPDFVT>(*rapport_), kCiblePDF);
-  // Mail goes to teachers, diplomas' people, room managers and students.
   if (!DroitCible) DroitCible = [](uint8_t genre) {
     return genre == kCibleMail ? DroitEnvoiMails() : genre == kCiblePDF ? DroitGenerationPDF() : DroitImpression();
   };
-  const bool mail = DroitCible(kCibleMail) && (GenreImpression == kGenreImpProfesseur || GenreImpression == kGenreImpClasse ||
-                                          GenreImpression == kGenreImpSalle || GenreImpression == kGenreImpEleve);
+  if (Publication) {
+    cibles_.FixerCible(PortPublicationEmploi().CreerCible(*rapport_, *emploi_), kCiblePublication);
+    // The site is the only output: the target frame offers nothing else.
+    DroitCible = [](uint8_t genre) { return genre == kCiblePublication; };
+  } else {
+    cibles_.FixerCible(std::make_unique<TCibleRapportImprimanteVT>(*rapport_), kCibleImprimante);
+    cibles_.FixerCible(std::make_unique<TCibleRapportPDFVT>(*rapport_), kCiblePDF);
+  }
+  // Mail goes to teachers, diplomas' people, room managers and students.
+  const bool mail = !Publication && DroitCible(kCibleMail) &&
+                    (GenreImpression == kGenreImpProfesseur || GenreImpression == kGenreImpClasse ||
+                     GenreImpression == kGenreImpSalle || GenreImpression == kGenreImpEleve);
   if (mail) {
     auto m = std::make_unique<TCibleMailImprimanteVTEmploi>(*rapport_);
     cibleMail_ = m.get();
@@ -369,14 +382,28 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
       if (AvantApercu) AvantApercu(fiche);
       const bool sorti = fiche.exec() == QDialog::Accepted;
       cible_->ActualiserCopies();
+      if (sorti) NoterPublication(genreCible);
       return sorti;
     }
-    return rapport_->Executer();
+    const bool fait = rapport_->Executer();
+    if (fait) NoterPublication(genreCible);
+    return fait;
   } catch (const std::exception& e) {
     // A print failure meant for the user is shown; the screen stays open.
     if (!TExceptionImpression::Traiter(e)) throw;
     return false;
   }
+}
+
+void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
+  // The supervision follows only a run that left a site to look at.
+  const auto& present = PortPublicationEmploi().SitePresent;
+  PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+TPortPublicationEmploi& PortPublicationEmploi() {
+  static TPortPublicationEmploi port;
+  return port;
 }
 
 void InstallerImpressionEmploi() {

@@ -66,6 +66,17 @@ inline const TChaineRessource EmploiSupConstFermer{"SupConstFermer", "Fermer"};
 inline const TChaineRessource EmploiSupConstApercu2{"SupConstAperçu2", "Aperçu"};
 inline const TChaineRessource EmploiSupConstImprimer{"SupConstImprimer", "Imprimer"};
 
+VT_TEXTE(EcrImpressionEmploiPublicationIndisponible, "La publication des emplois du temps n'est pas disponible.")
+
+// What the screen needs of the web site when it publishes: the target that
+// renders the timetables into the site, and whether the site is there after
+// a run. Filled by the publishing layer at start.
+struct TPortPublicationEmploi {
+  std::function<std::unique_ptr<TCibleRapport>(TRapport& rapport, TImprimableEmploi& emploi)> CreerCible;
+  std::function<bool()> SitePresent;
+};
+TPortPublicationEmploi& PortPublicationEmploi();
+
 class TFicheImpressionEmploi : public TQLSkinFormImpression {
   Q_OBJECT
  public:
@@ -85,6 +96,8 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
 
   uint8_t Genre = 0;
   uint8_t GenreImpression = 0;
+  // The key asks for the web publication: its only output is the site.
+  bool Publication = false;
   TRapport& Rapport() const { return *rapport_; }
   TImprimableEmploi& Emploi() const { return *emploi_; }
   TListeCibleRapport& Cibles() { return cibles_; }
@@ -115,6 +128,7 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   void Sauver();
   void Preparer();
   void ActualiserMode();
+  void NoterPublication(uint8_t genreCible);
 
   std::unique_ptr<TRapport> rapport_;
   std::unique_ptr<TImprimableEmploi> emploi_;

@@ -60,9 +60,6 @@ std::string DossierDuSite(std::string_view cheminIndex) {
   return fs::path(std::string(cheminIndex)).parent_path().string();
 }
 
-std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre) {
-  return (fs::path(std::string(dossierSite)) / GenreSite(genre)->dossier).string();
-}
 
 bool LireTout(const fs::path& chemin, std::string& octets) {
   std::ifstream f(chemin, std::ios::binary);
@@ -167,6 +164,10 @@ TypeTextesSite TextesSiteTraduits(std::string_view version, std::string_view ann
 TypeDomaineHebdomadaire SemainesDuFichier(const TypeFichierWeb& f, const TypeSourceSite& source) {
   if (!f.semaines.EstVide() || f.mois == 0 || !source.semainesDesMois) return f.semaines;
   return source.semainesDesMois(f.mois);
+}
+
+std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre) {
+  return (fs::path(std::string(dossierSite)) / GenreSite(genre)->dossier).string();
 }
 
 bool SupprimerFichierGrille(std::string_view dossierSite, TypeGenreRessource genre, std::string_view nom) {

@@ -89,6 +89,10 @@ int32_t NombreGrillesModifiees(std::string_view dossierSite, const TypeSourceSit
 // The weeks of a file's period (the weeks of its months for months).
 TypeDomaineHebdomadaire SemainesDuFichier(const TypeFichierWeb& f, const TypeSourceSite& source);
 
+// The kind folder of a kind the site files (TD groups and options with the
+// diplomas).
+std::string DossierGenre(std::string_view dossierSite, TypeGenreRessource genre);
+
 // Deletes a grid file of a kind folder with the images it lists (PNG, and
 // the GIF of older sites); a name that is no plain file name deletes
 // nothing. False when the grid file could not be deleted.

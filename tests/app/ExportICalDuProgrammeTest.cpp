@@ -18,22 +18,7 @@
 namespace vt::essai {
 namespace {
 
-class ExportICalDuProgramme : public ListeProfesseurs {
- protected:
-  // The command clicked where the "Fichier" menu shows it.
-  void Cliquer(QAction* commande) {
-    QMenuBar* barre = ecran_->menuBar();
-    QMenu* menuFichier = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->menu() && a->menu()->actions().contains(commande)) menuFichier = a->menu();
-    ASSERT_NE(menuFichier, nullptr);
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menuFichier->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menuFichier->isVisible(), 3000);
-    emit menuFichier->aboutToShow();
-    ASSERT_TRUE(commande->isEnabled());
-    QTest::mouseClick(menuFichier, Qt::LeftButton, {}, menuFichier->actionGeometry(commande).center());
-  }
-};
+class ExportICalDuProgramme : public ListeProfesseurs {};
 
 TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   Programme programme;

@@ -85,18 +85,9 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
   gardien.start();
 
   // "Imprimer" of the "Fichier" menu, clicked where the menu bar shows it.
-  QMenuBar* barre = ecran_->menuBar();
   QAction* imprimer = Commande("CmdImprimer");
   ASSERT_NE(imprimer, nullptr);
-  QMenu* menuFichier = nullptr;
-  for (QAction* a : barre->actions())
-    if (a->menu() && a->menu()->actions().contains(imprimer)) menuFichier = a->menu();
-  ASSERT_NE(menuFichier, nullptr);
-  QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menuFichier->menuAction()).center());
-  QTRY_VERIFY_WITH_TIMEOUT(menuFichier->isVisible(), 3000);
-  emit menuFichier->aboutToShow();
-  ASSERT_TRUE(imprimer->isEnabled());
-  QTest::mouseClick(menuFichier, Qt::LeftButton, {}, menuFichier->actionGeometry(imprimer).center());
+  Cliquer(imprimer);
   QTRY_VERIFY_WITH_TIMEOUT(vue || essais > 200, 12000);
   gardien.stop();
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);

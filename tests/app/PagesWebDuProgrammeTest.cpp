@@ -1,7 +1,7 @@
 // The web commands in the running program: "Supervision des pages Web" and
 // the destination folder reached from the main menu with the mouse, each
-// screen looked at and closed; "Création des pages Web" tells the planner
-// why it does not publish while the print screens do not offer it.
+// screen looked at and closed; "Création des pages Web" on a base without
+// teachers tells the planner there is nothing to publish.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "printing/product/rules/DecomptesDonnees.h"
 #include "publishing/site/FicheHTML.h"
 #include "publishing/site/PagesWeb.h"
 #include "publishing/site/RepertoireDestination.h"
@@ -81,7 +82,7 @@ TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
   messages.clear();
   Choisir(ecran, "CmdCreationPagesWeb");
   QTRY_VERIFY_WITH_TIMEOUT(!messages.empty(), 2000);
-  EXPECT_EQ(messages.back(), EcrWebPublicationIndisponible.Texte());
+  EXPECT_EQ(messages.back(), ImpressionAucuneDonneeAImprimer.Texte());
   ecran->close();
 }
 

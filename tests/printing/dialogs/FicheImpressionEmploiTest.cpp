@@ -32,11 +32,7 @@ class FicheEmploi : public ImpressionEmplois {
  protected:
   void SetUp() override {
     ImpressionEmplois::SetUp();
-    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
-      TCardinalDynArray e;
-      for (uint32_t p : profs) e.push_back(entree[p]);
-      return e;
-    };
+    ListerLesEnseignants();
   }
   void TearDown() override {
     PortsImpression().EntreesListe = {};

@@ -20,6 +20,7 @@
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
 #include "foundation/calendar/Dates.h"
+#include "printing/product/PortsImpression.h"
 #include "printing/Cibles.h"
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -124,6 +125,16 @@ class ImpressionEmplois : public BaseImpressions {
       CoursPlace(jour * 20 + 8, {profs[1], salle});
     }
     CoursPlace(2 * 20 + 12, {profs[2]});
+  }
+
+  // The three teachers as the rows of the teachers' list, as the print
+  // screens' data choice reads them.
+  void ListerLesEnseignants() {
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
   }
 
   // A run of the teachers' timetables to PDF files in the folder.

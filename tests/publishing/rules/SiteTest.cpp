@@ -268,9 +268,11 @@ TEST_F(SitePublie, ScriptsLigneParLigne) {
   for (const auto& nom : {"index.htm", "enseignants.htm", "diplomes.htm", "salles.htm", "_style.css", "_impression.css",
                           "_affichage.js", "_signature.js", "_infos.xml"})
     EXPECT_TRUE(fs::exists(racine_ / "site" / nom)) << nom;
-  for (const auto& e : fs::directory_iterator(racine_ / "site"))
-    if (e.is_regular_file())
+  for (const auto& e : fs::directory_iterator(racine_ / "site")) {
+    if (e.is_regular_file()) {
       for (unsigned char c : Lire(e.path())) ASSERT_LT(c, 0x80) << e.path() << " holds only US-ASCII";
+    }
+  }
 }
 
 TEST_F(SitePublie, PagesEtIndex) {

@@ -99,7 +99,9 @@ TEST_F(ImpCoursDeRessource, ListeCumuleeEtEmploiDuTempsEnListeEnPDF) {
     f.grab().save(DossierImages() + "/fiche_cours_ressource.png");
     // One teacher a page: three pages.
     const int32_t pages = ImprimerPDF(f, "cours_cumules");
-    if (pages >= 0) EXPECT_EQ(pages, 3);
+    if (pages >= 0) {
+      EXPECT_EQ(pages, 3);
+    }
     EXPECT_EQ(f.result(), QDialog::Accepted);
     f.done(QDialog::Accepted);
   }
@@ -110,7 +112,9 @@ TEST_F(ImpCoursDeRessource, ListeCumuleeEtEmploiDuTempsEnListeEnPDF) {
     Ouvrir(f, &proprietes, &liste);
     ASSERT_EQ(f.ModeImpression(), 1);
     const int32_t pages = ImprimerPDF(f, "emploi_en_liste");
-    if (pages >= 0) EXPECT_EQ(pages, 3);
+    if (pages >= 0) {
+      EXPECT_EQ(pages, 3);
+    }
     f.done(QDialog::Accepted);
   }
   EXPECT_EQ(proprietes.LireCardinal("ListeCoursAImprimer", 9), 1u);

@@ -1,0 +1,312 @@
+#include "publishing/site/CiblePublication.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/ressources/AccesRessources.h"
+#include "foundation/services/Patience.h"
+#include "foundation/text/Fichiers.h"
+#include "foundation/text/Format.h"
+#include "foundation/values/TableauIndices.h"
+#include "printing/DefinitionImpression.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ImprimableEmploi.h"
+#include "printing/product/RapportVT.h"
+#include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
+#include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/OptionsTitre.h"
+#include "printing/product/rules/RessourcesGrilles.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "publishing/rules/CommandesDossierSite.h"
+#include "publishing/rules/DossierSite.h"
+#include "publishing/rules/NomsSite.h"
+#include "publishing/rules/ProducteurSite.h"
+#include "publishing/site/PagesWeb.h"
+#include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool MoisChoisi(const TOptionsImprimableEmploi& o, int32_t mois) {
+  return mois >= 0 && mois < 256 && ((o.Mois[size_t(mois / 8)] >> (mois % 8)) & 1);
+}
+
+// The print's months as the site codes them: bit i - 1 for month i.
+uint64_t CodeMois(const TOptionsImprimableEmploi& o) {
+  uint64_t code = 0;
+  for (int32_t m = 1; m <= 13; ++m)
+    if (MoisChoisi(o, m)) code |= uint64_t(1) << (m - 1);
+  return code;
+}
+
+// The print's weeks: its week domain, or the weeks of its months.
+TypeDomaineHebdomadaire SemainesImprimees(const TOptionsImprimableEmploi& o) {
+  if (!o.Domaine().EstVide()) return o.Domaine();
+  uint64_t semaines = 0;
+  for (int32_t m = 1; m <= 13; ++m)
+    if (MoisChoisi(o, m)) semaines |= DomaineDuMois(m).Semaines();
+  return TypeDomaineHebdomadaire::DepuisEntier64(semaines);
+}
+
+TypeGenreRessource GenreDuSite(uint8_t genreImpression) {
+  switch (genreImpression) {
+    case kGenreImpClasse: return TypeGenreRessource::Classe;
+    case kGenreImpSalle: return TypeGenreRessource::Salle;
+    default: return TypeGenreRessource::Professeur;
+  }
+}
+
+bool LireFichier(const fs::path& chemin, std::string& octets) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return false;
+  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+// The print's option sets as the grid file keeps them.
+void ProprietesDeLImpression(TRapport& rapport, const TOptionsImprimableEmploi& emploi, TOptionsCible& image,
+                             TypeFichierGrille& g) {
+  rapport.Options().Sauver(*g.rapport);
+  emploi.Sauver(*g.grille);
+  image.Sauver(*g.image);
+}
+
+}  // namespace
+
+TCiblePublicationHTMLEmploi::TCiblePublicationHTMLEmploi(TRapport& rapport, TImprimableEmploi& emploi,
+                                                         int32_t dpiReference, int32_t dpiEcran)
+    : TCibleRapportEcran(rapport, dpiReference, dpiEcran), emploi_(emploi) {}
+
+void TCiblePublicationHTMLEmploi::Generer() {
+  emploi_.OptionsEmploi().GestionRenvois = 2;
+  TCibleRapportEcran::Generer();
+}
+
+bool TCiblePublicationHTMLEmploi::Executer() {
+  const std::string index = CheminIndexSite();
+  if (index.empty() || !VerifierDossierPublication(index, true, {})) return false;
+  ConvertirSiteObsolete();
+  emploi_.OptionsEmploi().GestionRenvois = 2;
+  // The pages written so far are in the site whatever stops the run: its
+  // scripts are made to list them before the failure goes on.
+  try {
+    GenererPages();
+  } catch (...) {
+    ProduireSite();
+    throw;
+  }
+  ProduireSite();
+  return true;
+}
+
+void TCiblePublicationHTMLEmploi::ProduireSite() {
+  const std::string index = CheminIndexSite();
+  if (index.empty()) return;
+  GenererSite(index, GenreDuSite(emploi_.SourceEmploi().Genre), TextesSiteDuJour(), SourceSiteDeLaBase());
+}
+
+void TCiblePublicationHTMLEmploi::GenererPages() {
+  TRapport& r = Rapport();
+  struct TFin {
+    TRapport& rapport;
+    ~TFin() { rapport.Liberer(); }
+  } fin{r};
+  r.AfficherMessageProgression(SupImpressionPreparationEnCours.Texte());
+  r.Preparer();
+  std::vector<TypeImagePubliee> grilles;
+  const int32_t pages = r.NombrePages();
+  r.DebuterProgression(uint32_t(std::max(pages, 0)));
+  r.AfficherMessageProgression(SupImpressionGenerationEnCours.Texte());
+  uint32_t precedente = 0;
+  for (int32_t n = 1; n <= pages; ++n) {
+    r.AvancerProgression(1);
+    const uint32_t ressource = emploi_.SourceEmploi().RessourceDeLaPage(uint32_t(n));
+    PublierPage(n, n == 1 || ressource != precedente, grilles, ressource);
+    precedente = ressource;
+  }
+}
+
+void TCiblePublicationHTMLEmploi::PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles,
+                                              uint32_t ressource) {
+  if (!TRessource::Existe(ressource)) return;
+  const TypeGenreRessource genre = TRessource::Genre(ressource);
+  if (!GenreSite(genre)) return;  // student groups are never published
+  const TOptionsImprimableEmploi& o = emploi_.OptionsEmploi();
+  TRessourcesGrilles& source = emploi_.SourceEmploi();
+  std::string nomImage, nomGrille;
+  if (o.GrilleAImprimer == kGrilleParMois) {
+    const std::vector<uint8_t> mois = source.PeriodesDeLaPage(uint32_t(page));
+    const uint64_t code = mois.empty() || mois.front() == 0 ? 0 : uint64_t(1) << (mois.front() - 1);
+    nomImage = NomFichierWeb(genre, ressource, PeriodeMois, code);
+    nomGrille = NomFichierWeb(genre, ressource, PeriodeMois, CodeMois(o));
+  } else {
+    const std::vector<TypeDomaineHebdomadaire> domaines = source.DomainesDeLaPage(uint32_t(page));
+    nomImage = NomFichierWeb(genre, ressource, PeriodeSemaines,
+                             CodeSemaines(domaines.empty() ? TypeDomaineHebdomadaire{} : domaines.front()));
+    nomGrille = NomFichierWeb(genre, ressource, PeriodeSemaines, CodeSemaines(o.Domaine()));
+  }
+
+  TypeImagePubliee image;
+  image.nom = nomImage;
+  TypePublicationRenvois renvois;
+  emploi_.RenvoisPublication(source.GrillesDeLaPage(uint32_t(page)), renvois);
+  for (auto& e : renvois.Entrees)
+    image.renvois.push_back({std::move(e.Titre), o.Police.Nom, o.Police.TailleSouhaitee, std::move(e.Lignes)});
+
+  const std::string dossierSite = DossierSitePublie();
+  const std::string dossier = DossierGenre(dossierSite, genre);
+  if (premiere) {
+    grilles.clear();
+    // Published, these weeks are no longer modified for the site.
+    MettreAJourDomaineModifieRessource(ressource, false, SemainesImprimees(o));
+    // The images of the same print made earlier go; the grid file is
+    // written again below.
+    SupprimerFichierGrille(dossierSite, genre, nomGrille);
+  }
+  grilles.push_back(std::move(image));
+
+  std::error_code ec;
+  fs::create_directories(dossier, ec);
+  if (!fs::is_directory(dossier, ec))
+    throw EExceptionImpressionAnnoncee(Format(SupGestImpHtmlProblemeRepertoire.Texte(), {dossierSite}));
+
+  TypeFichierGrille g;
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  for (int32_t j = 1; j <= 7; ++j)
+    if (ouvres.EstJourOuvre(j)) g.joursOuvres.push_back(j);
+  g.placesParJour = int32_t(PlacesParJour());
+  g.placesParHeure = int32_t(PlacesParHeure());
+  ProprietesDeLImpression(Rapport(), o, Options(), g);
+  g.images = grilles;
+  const std::string xml = CheminDansDossier(dossier, nomGrille, "xml");
+  const std::string png = CheminDansDossier(dossier, nomImage, "png");
+  const QByteArray octets = Rapport().PageEnPNG(page);
+  if (xml.empty() || png.empty() || !TFile::EcrireEnRemplacant(xml, EcrireFichierGrille(g)) ||
+      !TFile::EcrireEnRemplacant(png, std::string_view(octets.constData(), size_t(octets.size()))))
+    throw EExceptionImpressionAnnoncee(Format(SupGestImpHtmlProblemeRepertoire.Texte(), {dossierSite}));
+}
+
+void TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const TFichierARegenerer& fichier,
+                                                         const std::string& contenu) {
+  TypeFichierGrille g;
+  if (!LireFichierGrille(contenu, g)) return;
+  TRapportVT rapport;
+  const uint8_t genre = uint8_t(GenreDePage(fichier.genre));
+  TImprimableEmploi emploi(rapport, std::make_unique<TRessourcesGrilles>(genre));
+  TCiblePublicationHTMLEmploi cible(rapport, emploi);
+  rapport.FixerCible(&cible, kCiblePublication);
+  struct TDetacher {
+    TRapport& r;
+    ~TDetacher() { r.FixerCible(nullptr, kCibleAucune); }
+  } detacher{rapport};
+
+  rapport.Options().Charger(*g.rapport);
+  emploi.OptionsEmploi().Charger(*g.grille);
+  cible.Options().Charger(*g.image);
+  TOptionsImprimableEmploi& o = emploi.OptionsEmploi();
+  // The period of the file: its weeks, or its months with no weeks.
+  o.Mois.fill(0);
+  for (int32_t m = 1; m <= 13; ++m)
+    if ((fichier.mois >> (m - 1)) & 1) o.Mois[size_t(m / 8)] |= uint8_t(1u << (m % 8));
+  o.FixerDomaine(fichier.mois ? TypeDomaineHebdomadaire{} : fichier.semaines);
+  // Days the base no longer works are not drawn.
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  std::erase_if(o.RenduGrille.JoursUtiles, [&](uint32_t j) { return !ouvres.EstJourOuvre(int32_t(j) + 1); });
+  TTableauIndices positions;
+  AjouterEntreeDeRessource(uint8_t(fichier.genre), fichier.ressource, positions);
+  if (positions.Nombre() == 0) return;
+  emploi.SourceEmploi().FixerRessources(positions);
+  o.GestionRenvois = 2;
+  cible.GenererPages();
+  cible.ProduireSite();
+}
+
+void TCiblePublicationHTMLEmploi::RegenererDossier(TypeGenreRessource genre) {
+  const std::string dossier = DossierGenre(DossierSitePublie(), genre);
+  std::error_code ec;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (it->path().extension() != ".xml") continue;
+    const auto nom = LireNomFichierWeb(it->path().stem().string());
+    if (!nom || !TRessource::Existe(nom->ressource)) continue;
+    std::string contenu;
+    if (!LireFichier(it->path(), contenu)) continue;
+    TFichierARegenerer f;
+    f.genre = TRessource::Genre(nom->ressource);
+    f.ressource = nom->ressource;
+    f.nom = it->path().stem().string();
+    if (nom->periode == PeriodeMois)
+      f.mois = uint16_t(nom->code);
+    else
+      f.semaines = SemainesDuCode(nom->code);
+    RegenererDepuisFichier(f, contenu);
+  }
+}
+
+bool TCiblePublicationHTMLEmploi::ConvertirSiteObsolete() {
+  const std::string index = CheminIndexSite();
+  if (index.empty()) return false;
+  const std::optional<std::string> version = LireVersionPages(index);
+  if (!version || !VersionObsolete(*version)) return false;
+  const std::string dossierSite = DossierSitePublie();
+  const std::string texte = version->empty() ? SupImpressionHtmlMsgSuppressionPagesObsoletes.Texte()
+                                             : SupImpressionHtmlConversionGifPng.Texte() + " " + *version;
+  Patienter(texte, [&] {
+    std::error_code ec;
+    auto supprimerPages = [&](const std::string& dossier) {
+      std::vector<fs::path> pages;
+      for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
+        if (it->path().extension() == ".htm") pages.push_back(it->path());
+      for (const fs::path& p : pages) fs::remove(p, ec);
+      ec.clear();
+    };
+    supprimerPages(dossierSite);
+    for (TypeGenreRessource genre : GenresAvecPage) {
+      const std::string dossier = DossierGenre(dossierSite, genre);
+      if (!fs::is_directory(dossier, ec)) continue;
+      if (!version->empty()) {
+        supprimerPages(dossier);
+        RegenererDossier(genre);
+      } else {
+        fs::remove_all(dossier, ec);
+        ec.clear();
+      }
+    }
+  });
+  return true;
+}
+
+void InstallerPublicationEmplois() {
+  PortPublicationEmploi().CreerCible = [](TRapport& rapport, TImprimableEmploi& emploi) {
+    return std::unique_ptr<TCibleRapport>(std::make_unique<TCiblePublicationHTMLEmploi>(rapport, emploi));
+  };
+  PortPublicationEmploi().SitePresent = [] {
+    const std::string dossier = DossierSitePublie();
+    std::error_code ec;
+    return !dossier.empty() && fs::is_directory(dossier, ec);
+  };
+  PortsPagesWeb().RegenererDepuisFichier = &TCiblePublicationHTMLEmploi::RegenererDepuisFichier;
+  PortsPagesWeb().ConvertirSiteObsolete = &TCiblePublicationHTMLEmploi::ConvertirSiteObsolete;
+  // "Création des pages Web" opens the timetable print screen for the web on
+  // the kind of the current tab: diplomas and rooms have their own site
+  // pages, every other tab publishes the teachers.
+  PortsPagesWeb().AfficherPublication = [] {
+    const std::string onglet =
+        PortAffichageCourant().NomOngletCourant ? PortAffichageCourant().NomOngletCourant() : std::string();
+    const std::string genre = onglet == "CLASSES" || onglet == "SALLES" ? onglet : "PROFESSEURS";
+    return DefinitionImpressionApplication().ImprimerDefinition({genre, "GRILLEKVD", "PUBLIHTML"});
+  };
+}
+
+}  // namespace vt

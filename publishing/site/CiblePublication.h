@@ -1,0 +1,59 @@
+#pragma once
+// Timetables are published by printing them: the timetable print screen
+// opened for the web has this one output. Each page of the run becomes a PNG
+// image in the kind folder of its resource, and each printed timetable of a
+// resource a grid file that lists its images with their footnotes and the
+// print's options; the site's pages and scripts are written at the end.
+// The same target prints a timetable again from its grid file (the
+// supervision's regeneration, the conversion of an older site).
+
+#include <string>
+#include <vector>
+
+#include "foundation/text/Textes.h"
+#include "printing/Cibles.h"
+#include "publishing/rules/FichierGrille.h"
+#include "publishing/rules/Supervision.h"
+
+namespace vt {
+
+class TImprimableEmploi;
+
+VT_TEXTE(SupImpressionPreparationEnCours, "Préparation en cours...")
+VT_TEXTE(SupImpressionGenerationEnCours, "Génération en cours...")
+VT_TEXTE(SupGestImpHtmlProblemeRepertoire, "Impossible de créer le dossier des pages Web dans %s.")
+VT_TEXTE(SupImpressionHtmlConversionGifPng, "Conversion des emplois du temps publiés par la version")
+VT_TEXTE(SupImpressionHtmlMsgSuppressionPagesObsoletes, "Suppression des pages Web obsolètes...")
+
+class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
+ public:
+  TCiblePublicationHTMLEmploi(TRapport& rapport, TImprimableEmploi& emploi, int32_t dpiReference = 0,
+                              int32_t dpiEcran = 0);
+
+  // Footnotes go beside the published images, never on the page.
+  void Generer() override;
+  // Publishes the report into the site; false when the site folder is not
+  // there and cannot be made.
+  bool Executer() override;
+  void GenererPages();
+
+  // Prints one timetable again from the content of its grid file.
+  static void RegenererDepuisFichier(const TFichierARegenerer& fichier, const std::string& contenu);
+  // Every grid file of a kind folder whose resource still exists.
+  static void RegenererDossier(TypeGenreRessource genre);
+  // A site of an older program (index page without version, or below 6) is
+  // cleared of its pages and its timetables printed again; true when it
+  // was.
+  static bool ConvertirSiteObsolete();
+
+ private:
+  void PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles, uint32_t ressource);
+  void ProduireSite();
+  TImprimableEmploi& emploi_;
+};
+
+// Gives the timetable print screen its publication target and the web
+// commands their publication, regeneration and conversion.
+void InstallerPublicationEmplois();
+
+}  // namespace vt

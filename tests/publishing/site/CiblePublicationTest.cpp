@@ -1,0 +1,190 @@
+// The teachers' timetables published from the timetable print screen opened
+// for the web: the site's only output, one image and one grid file per
+// teacher, the site's pages, a second publication that replaces the first
+// one's images, a grid file printed again, and an older site converted.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/parametres/EnregistrementParametres.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "database/bases/NetBaseApplication.h"
+#include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/PortsImpression.h"
+#include "publishing/rules/DossierSite.h"
+#include "publishing/rules/FichierGrille.h"
+#include "publishing/rules/NomsSite.h"
+#include "publishing/site/CiblePublication.h"
+#include "publishing/site/PagesWeb.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Fichiers(const fs::path& dossier, const std::string& extension) {
+  std::vector<std::string> r;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dossier, ec))
+    if (e.path().extension() == extension) r.push_back(e.path().stem().string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+class Publication : public essai::ImpressionEmplois {
+ protected:
+  void EnregistrerAutresTables() override {
+    ImpressionEmplois::EnregistrerAutresTables();
+    EnregistrerParametresBaseProduit();
+  }
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    ASSERT_TRUE(dossier_.isValid());
+    site_ = fs::path(dossier_.path().toStdString()) / "site";
+    TParametresConfiguration* c = ParametresConfigurationDe(base_.get());
+    ASSERT_NE(c, nullptr);
+    c->ModifierFichierHTML((site_ / "index.htm").string());
+    ports_ = PortsPagesWeb();
+    port_ = PortPublicationEmploi();
+    InstallerPublicationEmplois();
+    ListerLesEnseignants();
+  }
+  void TearDown() override {
+    PortsImpression().EntreesListe = {};
+    PortsPagesWeb() = ports_;
+    PortPublicationEmploi() = port_;
+    ViderInfosListes();
+    ImpressionEmplois::TearDown();
+  }
+  // The screen opened for the web on all three teachers, weeks 1 to 4.
+  std::unique_ptr<TFicheImpressionEmploi> Ecran() {
+    auto fiche = std::make_unique<TFicheImpressionEmploi>();
+    fiche->FixerDefinition({"PROFESSEURS", "GRILLEKVD", "PUBLIHTML"}, &proprietes_, nullptr);
+    EXPECT_TRUE(fiche->Construire()) << fiche->MessageRefus.toStdString();
+    fiche->Emploi().OptionsEmploi().FixerDomaine(TypeDomaineHebdomadaire::Plage(1, 4));
+    return fiche;
+  }
+  fs::path Enseignants() const { return site_ / GenreSite(TypeGenreRessource::Professeur)->dossier; }
+  std::string NomDe(uint32_t prof) const {
+    return NomFichierWeb(TypeGenreRessource::Professeur, prof, PeriodeSemaines,
+                         CodeSemaines(TypeDomaineHebdomadaire::Plage(1, 4)));
+  }
+
+  QTemporaryDir dossier_;
+  fs::path site_;
+  TProprietes proprietes_;
+  TPortsPagesWeb ports_;
+  TPortPublicationEmploi port_;
+};
+
+TEST_F(Publication, EachTeacherGetsAnImageAndAGridFileAndTheSiteItsPages) {
+  auto fiche = Ecran();
+  ASSERT_TRUE(fiche->Publication);
+  ASSERT_NE(fiche->Cibles().Cible(kCiblePublication), nullptr);
+  EXPECT_EQ(fiche->Cibles().Cible(kCibleImprimante), nullptr);
+  EXPECT_EQ(fiche->Cibles().Cible(kCiblePDF), nullptr);
+  EXPECT_EQ(fiche->CibleMail(), nullptr);
+  EXPECT_EQ(fiche->CadreCible()->CibleCourante, kCiblePublication);
+
+  ASSERT_TRUE(fiche->Lancer(false));
+  EXPECT_TRUE(fiche->PagesPubliees) << "the supervision follows";
+
+  std::vector<std::string> attendus;
+  for (uint32_t p : profs) attendus.push_back(NomDe(p));
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(Fichiers(Enseignants(), ".xml"), attendus);
+  EXPECT_EQ(Fichiers(Enseignants(), ".png"), attendus) << "one page each, the image named as its grid file";
+  for (const std::string& nom : attendus) {
+    EXPECT_EQ(Lire(Enseignants() / (nom + ".png")).substr(1, 3), "PNG") << nom;
+    TypeFichierGrille g;
+    ASSERT_TRUE(LireFichierGrille(Lire(Enseignants() / (nom + ".xml")), g)) << nom;
+    ASSERT_EQ(g.images.size(), 1u) << nom;
+    EXPECT_EQ(g.images[0].nom, nom);
+    EXPECT_EQ(g.placesParJour, 20);
+    EXPECT_EQ(g.joursOuvres, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  }
+  const fs::path captures = qgetenv("VT_PNG_DIR").isEmpty() ? fs::path("/tmp") : fs::path(qgetenv("VT_PNG_DIR").toStdString());
+  std::error_code ec;
+  fs::copy_file(Enseignants() / (attendus.front() + ".png"), captures / "publication_enseignant.png",
+                fs::copy_options::overwrite_existing, ec);
+  for (const char* page : {"index.htm", "enseignants.htm", "_ressource.js", "_grille.js"})
+    EXPECT_TRUE(fs::exists(site_ / page)) << page;
+  EXPECT_NE(Lire(site_ / "_grille.js").find(attendus.front()), std::string::npos);
+}
+
+// A second run over the same weeks rewrites the grid file; the images the
+// first one listed and the second does not are gone.
+TEST_F(Publication, PublishingAgainReplacesTheImagesOfTheSamePrint) {
+  ASSERT_TRUE(Ecran()->Lancer(false));
+  const std::string nom = NomDe(profs[0]);
+  TypeFichierGrille g;
+  ASSERT_TRUE(LireFichierGrille(Lire(Enseignants() / (nom + ".xml")), g));
+  TypeImagePubliee ancienne;
+  ancienne.nom = NomFichierWeb(TypeGenreRessource::Professeur, profs[0], PeriodeSemaines,
+                               CodeSemaines(TypeDomaineHebdomadaire::Plage(2, 2)));
+  g.images.push_back(ancienne);
+  std::ofstream(Enseignants() / (nom + ".xml"), std::ios::binary) << EcrireFichierGrille(g);
+  std::ofstream(Enseignants() / (ancienne.nom + ".png"), std::ios::binary) << "ancienne";
+
+  ASSERT_TRUE(Ecran()->Lancer(false));
+  EXPECT_FALSE(fs::exists(Enseignants() / (ancienne.nom + ".png")));
+  EXPECT_TRUE(fs::exists(Enseignants() / (nom + ".png")));
+  ASSERT_TRUE(LireFichierGrille(Lire(Enseignants() / (nom + ".xml")), g));
+  EXPECT_EQ(g.images.size(), 1u);
+}
+
+TEST_F(Publication, AGridFileIsPrintedAgainFromItsContent) {
+  ASSERT_TRUE(Ecran()->Lancer(false));
+  const std::string nom = NomDe(profs[1]);
+  const std::string contenu = Lire(Enseignants() / (nom + ".xml"));
+  fs::remove(Enseignants() / (nom + ".png"));
+  TFichierARegenerer f;
+  f.genre = TypeGenreRessource::Professeur;
+  f.ressource = profs[1];
+  f.semaines = TypeDomaineHebdomadaire::Plage(1, 4);
+  f.nom = nom;
+  ASSERT_TRUE(PortsPagesWeb().RegenererDepuisFichier);
+  PortsPagesWeb().RegenererDepuisFichier(f, contenu);
+  EXPECT_EQ(Lire(Enseignants() / (nom + ".png")).substr(1, 3), "PNG");
+  EXPECT_EQ(Fichiers(Enseignants(), ".xml").size(), 3u) << "the other teachers' files stay";
+}
+
+// An index page without the version meta is a site of an older program: its
+// pages go and its kind folders with them before the publication.
+TEST_F(Publication, AnOlderSiteIsClearedBeforeThePublication) {
+  fs::create_directories(Enseignants());
+  std::ofstream(site_ / "index.htm") << "<html><head></head></html>";
+  std::ofstream(site_ / "ancienne.htm") << "<html></html>";
+  std::ofstream(Enseignants() / "P0000000001.gif") << "gif";
+  ASSERT_TRUE(Ecran()->Lancer(false));
+  EXPECT_FALSE(fs::exists(site_ / "ancienne.htm"));
+  EXPECT_FALSE(fs::exists(Enseignants() / "P0000000001.gif"));
+  EXPECT_EQ(Fichiers(Enseignants(), ".png").size(), 3u);
+  EXPECT_FALSE(VersionObsolete(LireVersionPages((site_ / "index.htm").string()).value_or("")));
+}
+
+TEST_F(Publication, WithoutTheSiteLayerTheScreenSaysItCannotPublish) {
+  PortPublicationEmploi() = {};
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD", "PUBLIHTML"}, &proprietes_, nullptr);
+  EXPECT_FALSE(fiche.Construire());
+  EXPECT_EQ(fiche.MessageRefus, Q(EcrImpressionEmploiPublicationIndisponible));
+}
+
+}  // namespace
+}  // namespace vt
