@@ -16,13 +16,22 @@
 
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/textes/TextesRessources.h"
+#include "printing/rules/ExceptionsImpression.h"
+#include "printing/product/MembresRessources.h"
+#include "foundation/text/LoginCrypte.h"
+#include "database/xi/Xi.h"
+#include "data/eleves/SupEleve.h"
 #include "foundation/values/TableauIndices.h"
 #include "printing/product/AccesRapport.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/product/rules/RessourcesParGrille.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/core/InfoColonne.h"
+#include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -414,6 +423,164 @@ void TFicheEmailListeDestinataire::Saisir(int colonne, int32_t aRow, TypeToucheD
   continuer = fait && ((creation && colonne == ColNom) || (!creation && avant.empty()));
 }
 
+// ---- The teachers of the teams ----------------------------------------------------------------
+
+namespace {
+
+// A resource as the lists show it; its name where no display format gives
+// it a label.
+std::string LibelleMembre(uint32_t ressource) {
+  if (!TRessource::Existe(ressource)) return {};
+  std::string libelle = LibelleRessourceSelonAffichage(ressource);
+  return libelle.empty() ? NomRessource(ressource) : libelle;
+}
+
+}  // namespace
+
+TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(QWidget* parent) : TQLSkinFormArrondie(parent) {
+  PreparerFicheDialogue(*this, "FicheEmailSelecProfesseur");
+  SetCaption(Q(EmailEmploiChoixEnseignants));
+  auto* colonne = new QVBoxLayout(Client());
+  liste_ = new TQLSkinListe(Client());
+  liste_->setObjectName("ListeSelection");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetFixedRows(1);
+  const struct {
+    const char* id;
+    int32_t largeur;
+  } colonnes[] = {{"1", 17}, {"2", 184}};
+  for (int c = 0; c < 2; ++c) {
+    TypeChaineCourte30 id{};
+    id.Definir(colonnes[c].id);
+    auto* info = new TInfoColonneCallbacks(id, colonnes[c].largeur, 0, c == 1 ? Q(EmailEmploiSupConstNom) : QString());
+    info->SurDessinerTitre = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                       TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      if (!p) return;
+      p->save();
+      if (c == 0) {
+        if (std::any_of(lignes_.begin(), lignes_.end(), [](const TLigne& x) { return x.coche; }))
+          DessinerCocheVerte(*p, rect);
+      } else {
+        QFont gras = p->font();
+        gras.setBold(true);
+        p->setFont(gras);
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(EmailEmploiSupConstNom));
+      }
+      p->restore();
+    };
+    info->SurDessinerCellule = [this, c](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                         TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      const int32_t r = aRow - liste->FixedRows();
+      if (!p || r < 0 || r >= int32_t(lignes_.size())) return;
+      const TLigne& ligne = lignes_[size_t(r)];
+      p->save();
+      // Group rows stand out on the skin's third shade, in bold (italic
+      // for TD groups and options).
+      p->fillRect(rect, ligne.groupe ? VersQColor(ServicesApplicationToolkit().GetJeuxCouleurs().Teinte(3))
+                                     : QColor(Qt::white));
+      if (c == 0) {
+        if (ligne.coche) DessinerCocheVerte(*p, rect);
+      } else {
+        QFont f = p->font();
+        f.setBold(ligne.groupe);
+        f.setItalic(ligne.groupe && (ligne.genre == kGenreImpTD || ligne.genre == kGenreImpOption));
+        p->setFont(f);
+        p->setPen(Qt::black);
+        p->drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(ligne.texte));
+      }
+      p->restore();
+    };
+    liste_->AjouterInfoColonne(info);
+  }
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    const int32_t r = c.Y - s->Liste()->FixedRows();
+    return r >= 0 && r < int32_t(lignes_.size());
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t aRow) {
+    const int32_t r = aRow - s->Liste()->FixedRows();
+    return r < 0 || r >= int32_t(lignes_.size()) ? QString() : QString::fromStdString(lignes_[size_t(r)].texte);
+  };
+  liste_->OnMouseDown = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    const TListCoord c = s->Liste()->SourisVersCellule(e->position().toPoint().x(), e->position().toPoint().y());
+    if (c.Y == 0)
+      Basculer(-1);
+    else if (c.Y >= s->Liste()->FixedRows())
+      Basculer(c.Y - s->Liste()->FixedRows());
+  };
+  colonne->addWidget(liste_, 1);
+  ok_ = LigneAnnulerOK(*this, colonne);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (choisis_) {
+      for (auto& [groupe, enseignants] : *choisis_) enseignants.clear();
+      for (const TLigne& l : lignes_)
+        if (!l.groupe && l.coche) (*choisis_)[l.ressourceGroupe].push_back(l.personne);
+    }
+    done(Accepted);
+  });
+  SetClientSize(250, 397);
+}
+
+void TFicheEmailSelecProfesseur::Initialiser(const TTableEquipes& tous, TTableEquipes& choisis) {
+  choisis_ = &choisis;
+  lignes_.clear();
+  uint64_t rangGroupe = 0;
+  for (const auto& [groupe, enseignants] : tous) {
+    ++rangGroupe;
+    const auto it = choisis.find(groupe);
+    uint64_t rang = 0;
+    for (uint32_t p : enseignants) {
+      const bool coche = it != choisis.end() && std::find(it->second.begin(), it->second.end(), p) != it->second.end();
+      lignes_.push_back({coche, false, 0, groupe, p, "  " + LibelleMembre(p), rangGroupe * 1000000 + ++rang});
+    }
+    std::string texte = LibelleMembre(groupe);
+    if (enseignants.empty()) texte += " (" + EmailEmploiAucunProfesseur.Texte() + ")";
+    const uint8_t genre = TRessource::Existe(groupe) ? uint8_t(TRessource::Genre(groupe)) : kGenreImpClasse;
+    lignes_.push_back({false, true, genre, groupe, groupe, texte, rangGroupe * 1000000});
+    AccorderGroupe(groupe);
+  }
+  std::sort(lignes_.begin(), lignes_.end(), [](const TLigne& a, const TLigne& b) { return a.cle < b.cle; });
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 1, 0);
+  liste_->Liste()->viewport()->update();
+}
+
+// A group row is ticked exactly when all its teachers are; a group without
+// teachers never is.
+void TFicheEmailSelecProfesseur::AccorderGroupe(uint32_t groupe) {
+  bool aucun = true, tous = true;
+  for (const TLigne& l : lignes_)
+    if (!l.groupe && l.ressourceGroupe == groupe) {
+      aucun = false;
+      tous = tous && l.coche;
+    }
+  for (TLigne& l : lignes_)
+    if (l.groupe && l.ressourceGroupe == groupe) l.coche = !aucun && tous;
+}
+
+void TFicheEmailSelecProfesseur::Basculer(int32_t ligne) {
+  if (ligne < 0) {
+    const bool une = std::any_of(lignes_.begin(), lignes_.end(), [](const TLigne& l) { return l.coche; });
+    for (TLigne& l : lignes_) l.coche = !une;
+    for (const TLigne& l : std::vector<TLigne>(lignes_))
+      if (l.groupe) AccorderGroupe(l.ressourceGroupe);
+  } else if (ligne < int32_t(lignes_.size())) {
+    TLigne& l = lignes_[size_t(ligne)];
+    if (l.groupe) {
+      const bool coche = !l.coche;
+      for (TLigne& e : lignes_)
+        if (!e.groupe && e.ressourceGroupe == l.ressourceGroupe) e.coche = coche;
+    } else {
+      l.coche = !l.coche;
+    }
+    AccorderGroupe(l.ressourceGroupe);
+  }
+  liste_->Liste()->viewport()->update();
+}
+
 // ---- Recipients -------------------------------------------------------------------------------
 
 TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(parent) {
@@ -440,6 +607,17 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(pare
     dest_[k]->setObjectName(noms[k]);
     l->addWidget(dest_[k]);
     connect(dest_[k], &QCheckBox::clicked, this, [this] { ActualiserOK(); });
+    if (k == kDestinataireProfesseur) {
+      professeurs_ = new QPushButton("...", panels_[k]);
+      professeurs_->setObjectName("BtnProfesseur");
+      professeurs_->setToolTip(Q(EmailEmploiSelectionnezProfesseurs));
+      professeurs_->setFixedWidth(24);
+      l->addWidget(professeurs_);
+      nombreProfesseurs_ = new QLabel(panels_[k]);
+      nombreProfesseurs_->setObjectName("LabelNombreProfesseur");
+      l->addWidget(nombreProfesseurs_);
+      connect(professeurs_, &QPushButton::clicked, this, [this] { OuvrirProfesseurs(); });
+    }
     if (k == kDestinataireAutre) {
       autres_ = new QPushButton("...", panels_[k]);
       autres_->setObjectName("BtnAutres");
@@ -474,11 +652,33 @@ TFicheEmailEmploi::TFicheEmailEmploi(QWidget* parent) : TQLSkinFormArrondie(pare
 }
 
 void TFicheEmailEmploi::Initialiser(TOptionsEmail& options, bool avecTexteImpression,
-                                    TTableEmailDestinataires* connus) {
+                                    TTableEmailDestinataires* connus, bool avecChoixProfesseurs) {
   options_ = &options;
   avecTexteImpression_ = avecTexteImpression;
   connus_ = connus;
+  avecChoixProfesseurs_ = avecChoixProfesseurs;
+  if (avecChoixProfesseurs) reference_ = options.EnseignantsParRessource;
   Afficher();
+}
+
+void TFicheEmailEmploi::AfficherNombreProfesseurs() {
+  if (!avecChoixProfesseurs_ || !options_) return;
+  size_t choisis = 0, tous = 0;
+  for (const auto& [groupe, enseignants] : options_->EnseignantsParRessource) choisis += enseignants.size();
+  for (const auto& [groupe, enseignants] : reference_) tous += enseignants.size();
+  nombreProfesseurs_->setText(choisis == 0      ? Q(EmailEmploiAucun)
+                              : choisis == tous ? Q(EmailEmploiTous)
+                                                : QString("(%1/%2)").arg(choisis).arg(tous));
+  dest_[kDestinataireProfesseur]->setEnabled(choisis > 0);
+}
+
+void TFicheEmailEmploi::OuvrirProfesseurs() {
+  TFicheEmailSelecProfesseur choix(this);
+  choix.Initialiser(reference_, options_->EnseignantsParRessource);
+  if (AvantProfesseurs) AvantProfesseurs(choix);
+  choix.exec();
+  AfficherNombreProfesseurs();
+  ActualiserOK();
 }
 
 void TFicheEmailEmploi::showEvent(QShowEvent* e) {
@@ -532,6 +732,9 @@ void TFicheEmailEmploi::Afficher() {
     const QSignalBlocker bloque(texte_);
     texte_->setChecked(o.TexteImpression);
   }
+  professeurs_->setVisible(avecChoixProfesseurs_);
+  nombreProfesseurs_->setVisible(avecChoixProfesseurs_);
+  AfficherNombreProfesseurs();
   SetClientSize(605, hauteur);
   ActualiserOK();
 }
@@ -662,6 +865,14 @@ bool TCibleMailImprimanteVTEmploi::Executer() {
   TGardeRessources garde(source);
   if (!garde.avant || garde.avant->Nombre() == 0) return false;
   const uint8_t genre = source.Genre;
+  // A group's timetable goes to its students: the members of every listed
+  // group, read now.
+  if (genre >= kGenreImpClasse && genre <= kGenreImpOption &&
+      ((OptionsEmail().Destinataires >> kDestinataireEleve) & 1)) {
+    TTableCardinalObjet table;
+    TMembresRessources::EtudiantsDesRessources(*garde.avant, table);
+    OptionsEmail().EtudiantsParRessource = TMembresRessources::EnListes(table);
+  }
   const bool envoye = Mailer(*garde.avant, genre);
   bool imprime = false;
   if (OptionsEmail().Mode != kModeEmailSeul) imprime = Imprimer(*garde.avant, genre);
@@ -705,9 +916,16 @@ bool TCibleMailImprimanteVTEmploi::Imprimer(const TTableauIndices& positions, ui
     for (int32_t i = 1; i <= positions.Nombre(); ++i) gardees.push_back(positions.Element(i));
   }
   const uint8_t choisis = OptionsEmail().Destinataires;
-  // Teachers, students and rooms print their own timetables; the grid
-  // timetables of diplomas go to their members, which this screen does not
-  // walk yet, and groups have no recipients.
+  if (genre >= kGenreImpClasse && genre <= kGenreImpOption && !gardees.empty()) {
+    ImprimerPourLesMembres(gardees);
+    if (r.NombrePages() == 0) {
+      r.LibererPages();
+      return false;
+    }
+    return TCibleRapportImprimante::Executer();
+  }
+  // Teachers, students and rooms print their own timetables; groups have no
+  // recipients.
   const bool imprimable = (genre == kGenreImpProfesseur && ((choisis >> kDestinataireProfesseur) & 1)) ||
                           (genre == kGenreImpEleve && ((choisis >> kDestinataireEleve) & 1)) ||
                           (genre == kGenreImpSalle && ((choisis >> kDestinataireResponsableSalle) & 1));
@@ -722,6 +940,57 @@ bool TCibleMailImprimanteVTEmploi::Imprimer(const TTableauIndices& positions, ui
     return false;
   }
   return TCibleRapportImprimante::Executer();
+}
+
+// A paper copy of each group's timetable for each of its students, then for
+// each chosen teacher of its team, that the mode prints: those without an
+// address, or everyone in mode 2. Each copy starts its page and may name its
+// addressee.
+void TCibleMailImprimanteVTEmploi::ImprimerPourLesMembres(const std::vector<uint32_t>& positions) {
+  TRapport& r = Rapport();
+  TImprimableEmploi& emploi = ImprimableEmploiRapport(r);
+  TOptionsEmail& o = OptionsEmail();
+  const std::string avant = emploi.Commentaire();
+  struct TGardeCommentaire {
+    TImprimableEmploi& e;
+    std::string texte;
+    ~TGardeCommentaire() { e.FixerCommentaire(texte); }
+  } garde{emploi, avant};
+  auto imprimer = [&](uint32_t position, const std::string& adresse, const std::string& nom) {
+    if (!adresse.empty() && o.Mode != kModeEmailEtImpression) return;
+    FixerPositions(emploi.SourceEmploi(), {position}, true);
+    emploi.FixerCommentaire(o.TexteImpression ? EmailEmploiAttention.Texte() + " " + nom : avant);
+    try {
+      TCibleRapportImprimante::Generer();
+    } catch (const EExceptionImpressionAucuneDonnee&) {
+      // A group with nothing to print gives no copy.
+    }
+  };
+  TTableauIndices t;
+  for (uint32_t p : positions) t.Ajouter(p);
+  TypeRessourcesParGrille grilles;
+  RessourcesParGrille(t, 0, false, grilles);
+  TPositionXi positionRessources(XiRessource), positionEleves(XiEleve);
+  for (const TypeRessourcesParGrilleElt& g : grilles) {
+    if (!g.Numero) continue;
+    if ((o.Destinataires >> kDestinataireEleve) & 1) {
+      const auto it = o.EtudiantsParRessource.find(g.Numero);
+      if (it != o.EtudiantsParRessource.end())
+        for (uint32_t eleve : it->second) {
+          if (!XiEleve || !XiLire(XiEleve, eleve)) continue;
+          imprimer(g.Position, SansBlancsAutour(EmailEleveCourant()), NomPrenomEleveCourant());
+        }
+    }
+    if ((o.Destinataires >> kDestinataireProfesseur) & 1) {
+      const auto it = o.EnseignantsParRessource.find(g.Numero);
+      if (it != o.EnseignantsParRessource.end())
+        for (uint32_t professeur : it->second) {
+          TypeRessourceXi p{};
+          if (!TRessource::Lire(professeur, p) || p.genre != TypeGenreRessource::Professeur) continue;
+          imprimer(g.Position, SansBlancsAutour(p.email.Texte()), LibelleMembre(professeur));
+        }
+    }
+  }
 }
 
 }  // namespace vt

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,13 +144,55 @@ class TFicheEmailAdresse : public TQLSkinFormArrondie {
   QPushButton* ok_ = nullptr;
 };
 
+VT_TEXTE(EmailEmploiChoixEnseignants, "Choix des enseignants")
+VT_TEXTE(EmailEmploiAucunProfesseur, "Aucun professeur")
+VT_TEXTE(EmailEmploiTous, "Tous")
+VT_TEXTE(EmailEmploiSelectionnezProfesseurs, "Sélectionnez les professeurs de l'équipe pédagogique")
+
+// Which teachers of each group's teaching team get the group's timetable:
+// one row per group followed by its teachers, ticked one by one, a group at
+// once, or every row from the title. OK writes the ticked teachers back.
+class TFicheEmailSelecProfesseur : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  using TTableEquipes = std::map<uint32_t, std::vector<uint32_t>>;
+  struct TLigne {
+    bool coche = false;
+    bool groupe = false;
+    uint8_t genre = 0;  // the group's print kind on a group row
+    uint32_t ressourceGroupe = 0;
+    uint32_t personne = 0;  // the teacher, or the group itself
+    std::string texte;
+    uint64_t cle = 0;
+  };
+  explicit TFicheEmailSelecProfesseur(QWidget* parent = nullptr);
+  // The whole teams, and the chosen teachers the dialog edits.
+  void Initialiser(const TTableEquipes& tous, TTableEquipes& choisis);
+  TQLSkinListe* ListeSelection() const { return liste_; }
+  const std::vector<TLigne>& Lignes() const { return lignes_; }
+  QPushButton* ButtonOK() const { return ok_; }
+  // A click on a row (0 the first data row); -1, the title, ticks every row
+  // unless one is ticked, then unticks them all.
+  void Basculer(int32_t ligne);
+
+ private:
+  void AccorderGroupe(uint32_t groupe);
+  TTableEquipes* choisis_ = nullptr;
+  std::vector<TLigne> lignes_;
+  TQLSkinListe* liste_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
 class TFicheEmailEmploi : public TQLSkinFormArrondie {
   Q_OBJECT
  public:
   explicit TFicheEmailEmploi(QWidget* parent = nullptr);
 
-  // The options edited (only on OK); whether "A l'attention de" is offered.
-  void Initialiser(TOptionsEmail& options, bool avecTexteImpression, TTableEmailDestinataires* connus = nullptr);
+  // The options edited (only on OK); whether "A l'attention de" is offered;
+  // whether the teachers of each group's team are chosen one by one (the
+  // options' team table is then the whole teams, kept as the reference).
+  void Initialiser(TOptionsEmail& options, bool avecTexteImpression, TTableEmailDestinataires* connus = nullptr,
+                   bool avecChoixProfesseurs = false);
   void showEvent(QShowEvent* e) override;
 
   // OK is possible when one allowed kind is checked and enabled.
@@ -161,6 +204,10 @@ class TFicheEmailEmploi : public TQLSkinFormArrondie {
   QLabel* LabelAutreAucun() const { return aucun_; }
   QWidget* PanelDestinataire() const { return panelDest_; }
   QPushButton* BtnAutres() const { return autres_; }
+  QPushButton* BtnProfesseur() const { return professeurs_; }
+  QLabel* LabelNombreProfesseur() const { return nombreProfesseurs_; }
+  // Tests answer the teachers' choice from here.
+  std::function<void(TFicheEmailSelecProfesseur&)> AvantProfesseurs;
   QPushButton* ButtonOK() const { return ok_; }
   // Tests answer the other-addresses dialog from here.
   std::function<void(TFicheEmailAdresse&)> AvantAdresses;
@@ -169,7 +216,13 @@ class TFicheEmailEmploi : public TQLSkinFormArrondie {
   void Afficher();
   void Valider();
   void OuvrirAutres();
+  void OuvrirProfesseurs();
+  void AfficherNombreProfesseurs();
   bool AvecAdresses() const;
+  bool avecChoixProfesseurs_ = false;
+  std::map<uint32_t, std::vector<uint32_t>> reference_;
+  QPushButton* professeurs_ = nullptr;
+  QLabel* nombreProfesseurs_ = nullptr;
 
   TOptionsEmail* options_ = nullptr;
   TTableEmailDestinataires* connus_ = nullptr;
@@ -206,6 +259,7 @@ class TCibleMailImprimanteVTEmploi : public TCibleMailImprimanteVT {
   void GenererImagesPNG(TGestionnaireEmailRessource& gestionnaire, bool imprimable) override;
 
  private:
+  void ImprimerPourLesMembres(const std::vector<uint32_t>& positions);
   bool Mailer(const TTableauIndices& positions, uint8_t genre);
   bool Imprimer(const TTableauIndices& positions, uint8_t genre);
 };

@@ -24,6 +24,7 @@
 #include "printing/dialogs/PresentationGrille.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimableEmploi.h"
+#include "printing/product/MembresRessources.h"
 #include "printing/product/RapportVT.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -341,8 +342,18 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
   std::unique_ptr<TFicheEmailEmploi> dialogue;
   if (genreCible == kCibleMail && cibleMail_) {
     dialogue = std::make_unique<TFicheEmailEmploi>(this);
+    // A diploma's timetable goes to the teachers of its team: all of them
+    // to start with, then those the planner keeps.
+    const bool equipes = GenreImpression == kGenreImpClasse;
+    if (equipes) {
+      TTableauIndices positions;
+      ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+      TTableCardinalObjet table;
+      TMembresRessources::EnseignantsDesRessources(positions, Emploi().OptionsEmploi().Domaine(), false, table);
+      cibleMail_->OptionsEmail().EnseignantsParRessource = TMembresRessources::EnListes(table);
+    }
     dialogue->Initialiser(cibleMail_->OptionsEmail(), GenreImpression != kGenreImpSalle,
-                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires);
+                          &DefinitionImpressionApplication().OptionsCommunes().Email.Destinataires, equipes);
     if (AvantEmail) AvantEmail(*dialogue);
     if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
   }

@@ -61,4 +61,16 @@ void TMembresRessources::EtudiantsDesRessources(const TTableauIndices& positions
   });
 }
 
+std::map<uint32_t, std::vector<uint32_t>> TMembresRessources::EnListes(TTableCardinalObjet& table) {
+  std::map<uint32_t, std::vector<uint32_t>> listes;
+  uint32_t cle = 0;
+  TObject* objet = nullptr;
+  for (bool encore = table.Premier(cle, objet); encore; encore = table.Suivant(cle, objet)) {
+    std::vector<uint32_t>& membres = listes[cle];
+    if (const auto* t = dynamic_cast<const TTableauIndices*>(objet))
+      for (int32_t i = 1; i <= t->Nombre(); ++i) membres.push_back(t->Element(i));
+  }
+  return listes;
+}
+
 }  // namespace vt

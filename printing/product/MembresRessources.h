@@ -4,6 +4,8 @@
 // teaching team or its students, as the screens above compute them.
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/values/TableauIndices.h"
@@ -24,6 +26,8 @@ class TMembresRessources {
                                                 const TypeDomaineHebdomadaire& semaines, bool avecTD,
                                                 bool avecOptions, TTableCardinalObjet& table);
   static void EtudiantsDesRessources(const TTableauIndices& positions, TTableCardinalObjet& table);
+  // The table as the e-mail options hold it: resource to members.
+  static std::map<uint32_t, std::vector<uint32_t>> EnListes(TTableCardinalObjet& table);
 };
 
 }  // namespace vt

@@ -1,5 +1,7 @@
 #include "screens/resources/sheets/EquipePedagogique.h"
 
+#include "data/eleves/SupRelationRessourceEleve.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -305,6 +307,9 @@ void InstallerEquipePedagogique() {
         equipe.AjouterRessource(ressource, avecLiees, semaines.Semaines(), false);
       return equipe.ProfesseursExtraits();
     };
+  // And the students of a class, TD group or option.
+  if (!impression.EtudiantsDeRessource)
+    impression.EtudiantsDeRessource = [](uint32_t ressource) { return ElevesDeLaRessource(ressource); };
 }
 
 }  // namespace vt
