@@ -147,9 +147,15 @@ std::string DateLigne(const TParcoursExport& p, bool fin) {
   const TypeCoursXi c = CoursDe(p);
   const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
-  const int32_t jour = EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
-  const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
-  return TMethodesDomaineDates::FormaterDate(date, TMethodesDomaineDates::AnalyserFormatDate("dd/mm/yyyy"));
+  const int32_t jourOuvre =
+      EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
+  const TDateTime date = TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate());
+  // The short date format of the program's language: day/month/year.
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(date, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+  return texte;
 }
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
@@ -244,11 +250,8 @@ std::string FiltrerNomFichierExport(std::string_view nom) {
   return r;
 }
 
-std::string FichierSortieExportAuto(const TParametresExportAutoASCII& parametres) {
-  std::string extension = parametres.Extension;
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return AvecBarre(parametres.Repertoire) + FiltrerNomFichierExport(parametres.NomFichier) +
-         (extension == ".DBF" ? ".DBF" : ".TXT");
+std::string FichierSortieExportAuto(const TParametresExportAutoASCII& parametres, bool dBase) {
+  return AvecBarre(parametres.Repertoire) + FiltrerNomFichierExport(parametres.NomFichier) + (dBase ? ".DBF" : ".TXT");
 }
 
 TExportAutomatiqueCours::TExportAutomatiqueCours(TListeDonneesImportExportVT& catalogue) : Catalogue(catalogue) {}
@@ -369,6 +372,16 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
       colonne->Type = Catalogue.DureesEnDecimal ? TCF_Reel : TCF_Texte;
     if (auto it = propres.find(champ->Identifiant); it != propres.end())
       colonne->Fonction = FonctionExport(parcours, TColonneExport{it->second.first, it->second.second});
+    // A dBase date field holds eight digits, year first.
+    if (fichier.FormatSortie == 1 && colonne->Type == TCF_Date) {
+      colonne->Largeur = 8;
+      colonne->Fonction = [routine = colonne->Fonction](TKvdFichierImportExport& f, int32_t n, int32_t& type,
+                                                        int32_t largeur, int32_t donnee, bool& continuer,
+                                                        std::string& texte, bool& ecrire) {
+        if (routine) routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+        texte = texte.size() == 10 ? texte.substr(6, 4) + texte.substr(3, 2) + texte.substr(0, 2) : std::string();
+      };
+    }
   }
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;

@@ -66,8 +66,8 @@ TPortsExportAutomatique& PortsExportAutomatique();
 std::string FiltrerNomFichierExport(std::string_view nom);
 // The output file: the folder (with "/" added when it lacks one: a folder
 // given bare holds the file), the filtered name and ".DBF" for a dBase
-// extension, ".TXT" for anything else.
-std::string FichierSortieExportAuto(const TParametresExportAutoASCII& parametres);
+// table, ".TXT" for text.
+std::string FichierSortieExportAuto(const TParametresExportAutoASCII& parametres, bool dBase);
 
 class TExportAutomatiqueCours {
  public:
@@ -96,7 +96,9 @@ class TExportAutomatiqueCours {
   bool ChargerFormat(const std::string& chemin);
   bool SauverFormat(const std::string& chemin);
 
-  std::string FichierSortie() const { return FichierSortieExportAuto(Parametres); }
+  // Named by what is written: a format whose kind is not the stored
+  // extension's (a change of kind left unsaved) never puts text under ".DBF".
+  std::string FichierSortie() const { return FichierSortieExportAuto(Parametres, Catalogue.TypeFormat == 0); }
   // The separator the lines are written with: none unless the format is
   // text with a separator, a tab for the Cap Valley layout.
   std::string Separateur() const;

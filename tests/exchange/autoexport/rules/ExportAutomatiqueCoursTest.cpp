@@ -39,11 +39,10 @@ TEST(NomFichierExportAuto, FiltreEtChemin) {
   TParametresExportAutoASCII p;
   p.Repertoire = "/srv/exports";
   p.NomFichier = "../semaine";
-  p.Extension = ".dbf";
-  EXPECT_EQ(FichierSortieExportAuto(p), "/srv/exports/semaine.DBF") << "a bare folder holds the file";
-  p.Repertoire = "/srv/exports/";
   p.Extension = ".EXE";
-  EXPECT_EQ(FichierSortieExportAuto(p), "/srv/exports/semaine.TXT") << "only .TXT or .DBF is written";
+  EXPECT_EQ(FichierSortieExportAuto(p, true), "/srv/exports/semaine.DBF") << "a bare folder holds the file";
+  p.Repertoire = "/srv/exports/";
+  EXPECT_EQ(FichierSortieExportAuto(p, false), "/srv/exports/semaine.TXT") << "only .TXT or .DBF is written";
 }
 
 class ExportAuto : public essai::BaseRelations {
@@ -261,7 +260,7 @@ TEST_F(ExportAuto, TableDBaseRelue) {
   const uint32_t cours = Cours(s, essai::Sem(1, 52), TypeEtatCours::Pose);
   Relation(cours, Creer(G::Salle, "Forêt", "FOR"), s);
   Cours(s, essai::Sem(1, 52), TypeEtatCours::Pose);
-  Colonnes({1, 2, 15});
+  Colonnes({1, 2, 15, 7});
   ListeDonneesImportExportAuto().TypeFormat = 0;
   ListeDonneesImportExportAuto().DureesEnDecimal = true;
   parametres.Extension = ".DBF";
@@ -271,13 +270,18 @@ TEST_F(ExportAuto, TableDBaseRelue) {
 
   DBFHandle t = DBFOpen((dossier / "EXPAUTO_CRS.DBF").c_str(), "rb");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(DBFGetFieldCount(t), 3);
+  EXPECT_EQ(DBFGetFieldCount(t), 4);
   EXPECT_EQ(DBFGetRecordCount(t), 2);
   char nom[12];
   EXPECT_NE(DBFGetFieldInfo(t, 1, nom, nullptr, nullptr), FTString) << "a decimal duration is a number";
   EXPECT_EQ(DBFGetFieldInfo(t, 2, nom, nullptr, nullptr), FTString);
   EXPECT_DOUBLE_EQ(DBFReadDoubleAttribute(t, 0, 1), 1.0);
   EXPECT_EQ(std::string(DBFReadStringAttribute(t, 0, 2)), "For\x88t") << "ê in code page 850";
+  int largeur = 0;
+  EXPECT_EQ(DBFGetNativeFieldType(t, 3), 'D');
+  DBFGetFieldInfo(t, 3, nom, &largeur, nullptr);
+  EXPECT_EQ(largeur, 8);
+  EXPECT_EQ(std::string(DBFReadStringAttribute(t, 0, 3)).size(), 8u) << "a date as year, month, day";
   DBFClose(t);
 }
 #endif
