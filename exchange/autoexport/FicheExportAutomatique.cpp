@@ -584,10 +584,7 @@ void TFicheExportAutomatique::Previsualiser() {
 }
 
 void TFicheExportAutomatique::showEvent(QShowEvent* e) {
-  // The panels keep their room: the window is never smaller than they ask.
-  const QSize voulue = Client()->layout()->sizeHint().expandedTo(QSize(860, 660));
-  if (Client()->width() < voulue.width() || Client()->height() < voulue.height())
-    resize(size() + voulue - Client()->size());
+  DonnerPlaceAuContenu(*this, QSize(860, 660));
   montre_ = true;
   Previsualiser();
   TQLSkinFormArrondie::showEvent(e);

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/toolkit/forms/FormeArrondie.h"
+
 namespace vt {
 
 TDeclenchementEchange::TDeclenchementEchange(QWidget* parent, const TTextesDeclenchement& textes) : QWidget(parent) {
@@ -83,6 +85,14 @@ TypeFrequenceImportExport TDeclenchementEchange::Frequence() const {
 TDateTime TDeclenchementEchange::Heure() const { return HeureDepuisTexte(PanelHeureExport->text()); }
 
 int32_t TDeclenchementEchange::Intervalle() const { return CBFrequence->currentIndex() + 2; }
+
+void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum) {
+  QWidget* client = fiche.Client();
+  if (!client || !client->layout()) return;
+  const QSize voulue = client->layout()->sizeHint().expandedTo(minimum);
+  if (client->width() < voulue.width() || client->height() < voulue.height())
+    fiche.resize(fiche.size() + voulue.expandedTo(client->size()) - client->size());
+}
 
 QString TexteHeure(TDateTime heure) {
   double jour = 0;

@@ -19,6 +19,8 @@ class QRadioButton;
 
 namespace vt {
 
+class TQLSkinFormArrondie;
+
 struct TTextesDeclenchement {
   QString activer, fermeture, enregistrement, heureFixe, intervalle;
 };
@@ -54,6 +56,10 @@ class TDeclenchementEchange : public QWidget {
  private:
   QButtonGroup* groupe_ = nullptr;
 };
+
+// Grows the window so that its client area holds what its layout asks, and
+// at least `minimum`: the skinned frame does not follow its layout.
+void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum = {});
 
 // "hh:nn" of a time of day, and back (0 for a text that does not read).
 QString TexteHeure(TDateTime heure);

@@ -9,6 +9,7 @@
 #include "base/temps/Jours.h"
 #include "domain/cours/StatusExportVerdane.h"
 #include "exchange/dbase/rules/PortsVerdane.h"
+#include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -122,6 +123,7 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
 
 void TFicheExportManuelVerdane::showEvent(QShowEvent* e) {
   resize(515, 290);
+  DonnerPlaceAuContenu(*this);
   ChargerOptionsExport(Proprietes);
   SaisieDateDuJour->setDateRange(DateQt(TTempsVT::PremiereDate()), DateQt(TTempsVT::DerniereDate()));
   TQLSkinFormArrondie::showEvent(e);

@@ -143,6 +143,11 @@ void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParamet
   (parametres.GestionGroupe == GGEP_Suppression ? RadioSupprimer : RadioConserver)->setChecked(true);
 }
 
+void TFicheExportationAutoVerdane::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
 bool TFicheExportationAutoVerdane::VerifierRepertoireExport(const std::string& dossier) {
   if (TDirectory::Existe(dossier)) return true;
   if (Declenchement->Actif())
@@ -219,6 +224,11 @@ void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAuto
   EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)) + QString::fromStdString(parametres.NomFichier));
   Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
   CBFormat->setCurrentIndex(parametres.Format == FSSQL_Oracle ? 1 : 0);
+}
+
+void TFicheExportAutoSQL::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this);
+  TQLSkinFormArrondie::showEvent(e);
 }
 
 void TFicheExportAutoSQL::Valider() {

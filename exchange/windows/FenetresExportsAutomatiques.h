@@ -81,6 +81,9 @@ class TFicheExportationAutoVerdane : public TQLSkinFormArrondie {
   TQLbsSkinButton* BtnValider = nullptr;
   TQLbsSkinButton* BtnFermer = nullptr;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   TParametresExportAutoVerdane parametres_;
 };
@@ -100,6 +103,9 @@ class TFicheExportAutoSQL : public TQLSkinFormArrondie {
   QComboBox* CBFormat = nullptr;
   TQLbsSkinButton* BtnValider = nullptr;
   TQLbsSkinButton* BtnFermer = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 
  private:
   TParametresExportAutoSQL parametres_;
