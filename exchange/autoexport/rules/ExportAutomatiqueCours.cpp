@@ -386,17 +386,29 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
-  if (attente && ports.ProgresserAttente) {
-    auto avancer = fichier.SurAvancer;
-    fichier.SurAvancer = [&, avancer](TKvdFichierImportExport& f) {
-      const bool encore = avancer(f);
-      ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
-      return encore;
-    };
-  }
+  // The lines the walk gave: the preview keeps a line when the next one is
+  // asked, so the last line of a limited preview is kept here.
+  size_t produites = 0;
+  auto premier = fichier.SurAccederAuPremier;
+  fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
+    const bool ligne = premier(f);
+    produites += ligne;
+    return ligne;
+  };
+  auto avancer = fichier.SurAvancer;
+  fichier.SurAvancer = [&, avancer](TKvdFichierImportExport& f) {
+    const bool ligne = avancer(f);
+    produites += ligne;
+    if (attente && ports.ProgresserAttente) ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    return ligne;
+  };
   {
     const TExportCatalogue enCours(parcours);
     fichier.Exporter(0, limite);
+  }
+  if (apercu) {
+    const size_t entete = fichier.AvecEntete() ? 1 : 0;
+    if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);
   }
   if (attente && ports.FermerAttente) ports.FermerAttente();
   if (fichier.Statut == SF_EchecFichier) {
