@@ -4,11 +4,17 @@
 #include <bit>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <unordered_map>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "data/civilites/SupCivilite.h"
+#include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/relations/SupRelationCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -60,10 +66,17 @@ std::string Joindre(const std::vector<std::string>& textes) {
   return r;
 }
 
-TypeRessourceXi Ressource(uint32_t n) {
-  TypeRessourceXi r{};
-  TRessource::Lire(n, r);
-  return r;
+// The resources read during one export, each once: a course's lines read
+// the same few records again and again.
+std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() {
+  static std::unordered_map<uint32_t, TypeRessourceXi> lues;
+  return lues;
+}
+
+const TypeRessourceXi& Ressource(uint32_t n) {
+  auto [it, nouvelle] = RessourcesLues().try_emplace(n);
+  if (nouvelle) TRessource::Lire(n, it->second);
+  return it->second;
 }
 
 TypeCoursXi CoursDe(const TParcoursExport& p) {
@@ -82,14 +95,55 @@ std::string Justifie(const TParcoursExport& p, const std::string& texte, int32_t
   return JustifierExport(texte, largeur, p.Options.TypeFormat);
 }
 
+// The relations of the course the walk is on, read once for all its lines
+// and columns: a walk of the relations sorts them each time, and the
+// columns and line counts of one line would walk them a dozen times.
+struct TRelationLigne {
+  G genre;
+  uint32_t ressource;
+  uint64_t semaines;
+};
+struct TRelationsDuCours {
+  uint32_t cours = 0;
+  std::vector<TRelationLigne> relations;
+};
+TRelationsDuCours& RelationsMemorisees() {
+  static TRelationsDuCours memoire;
+  return memoire;
+}
+const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
+  TRelationsDuCours& m = RelationsMemorisees();
+  if (m.cours != cours) {
+    m.cours = cours;
+    m.relations.clear();
+    if (XiRelationCours && cours)
+      ParcourirRelationsDuCours(cours, [&] {
+        const TypeRelationCoursXi& r = RelationCoursCourante();
+        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines)});
+        return false;
+      }, true);
+  }
+  return m.relations;
+}
+
+// The course's resources of those genres meeting the weeks, each once, in
+// the relations' order (RessourcesCours of the export walks).
+std::vector<uint32_t> RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+  std::vector<uint32_t> ressources;
+  for (const TRelationLigne& r : RelationsDuCours(cours))
+    if (std::find(genres.begin(), genres.end(), r.genre) != genres.end() && (r.semaines & semaines) &&
+        std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
+      ressources.push_back(r.ressource);
+  return ressources;
+}
+
 // The line's resources of those genres: with deployed courses the one of
 // the line only.
-std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, const std::vector<G>& genres) {
-  if (p.Options.CoursDeployes) {
-    const uint32_t r = RessourceDeLigneCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne, p.Etat.IndiceSousLigne);
-    return r ? std::vector<uint32_t>{r} : std::vector<uint32_t>{};
-  }
-  return RessourcesCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
+std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
+  std::vector<uint32_t> r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
+  if (!p.Options.CoursDeployes) return r;
+  const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
+  return ligne <= r.size() ? std::vector<uint32_t>{r[ligne - 1]} : std::vector<uint32_t>{};
 }
 
 // A resource's value: 0 its name, 1 its code, 2 both, 3 its identifier.
@@ -105,7 +159,7 @@ std::string Valeur(const TypeRessourceXi& r, int32_t forme) {
 // A group or class as itself; a TD group or option, with full names, after
 // its class and its partition when that has a name.
 std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
-  const TypeRessourceXi r = Ressource(n);
+  const TypeRessourceXi& r = Ressource(n);
   if (forme == 0 && r.nom.Texte().empty()) return {};
   const std::string propre = Valeur(r, forme);
   if (!p.Options.NomsComplets || forme == 3 || (r.genre != G::TD && r.genre != G::Option)) return propre;
@@ -119,9 +173,9 @@ std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
 // The course's groups over the line's weeks, or when it has none its
 // classes, TD groups and options.
 std::string Diplomes(const TParcoursExport& p, int32_t forme) {
-  const bool groupes = !RessourcesCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
+  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
   std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, groupes ? std::vector<G>{G::Groupe} : std::vector<G>{G::Classe, G::TD, G::Option}))
+  for (uint32_t n : groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}))
     textes.push_back(FormeDiplome(p, n, forme));
   const std::string t = Joindre(textes);
   return t.empty() ? " " : t;
@@ -130,7 +184,7 @@ std::string Diplomes(const TParcoursExport& p, int32_t forme) {
 std::string CapValley(const TParcoursExport& p, bool option) {
   std::vector<std::string> textes;
   for (uint32_t n : RessourcesLigne(p, {G::Classe, G::TD, G::Option})) {
-    const TypeRessourceXi r = Ressource(n);
+    const TypeRessourceXi& r = Ressource(n);
     if (r.genre == G::Classe) {
       if (!option) textes.push_back(r.code.Texte());
     } else {
@@ -160,6 +214,65 @@ std::string DateLigne(const TParcoursExport& p, bool fin) {
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
+// The name, after the civility when the format is 2 or 3, before the first
+// name when it is 1 or 3.
+std::string LibelleProfesseur(const TypeRessourceXi& r, uint8_t format) {
+  std::string t;
+  TypeCiviliteXi civilite{};
+  if ((format == 2 || format == 3) && LireArticle(XiCivilite, r.prof.civilite, civilite) &&
+      !civilite.Nom.Texte().empty())
+    t = civilite.Nom.Texte() + " ";
+  t += r.nom.Texte();
+  if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
+  return t;
+}
+
+// 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
+std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesLigne(p, {G::Professeur})) {
+    const TypeRessourceXi& r = Ressource(n);
+    switch (quoi) {
+      case 0: textes.push_back(LibelleProfesseur(r, p.Options.FormatNomsProfs)); break;
+      case 1: textes.push_back(r.code.Texte()); break;
+      case 2: textes.push_back(r.nom.Texte()); break;
+      case 3: textes.push_back(r.prenom.Texte()); break;
+      default: textes.push_back(r.identifiant.Texte()); break;
+    }
+  }
+  return Joindre(textes);
+}
+
+// 0 the name, 1 the code, 2 the identifier.
+std::string Salles(const TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesLigne(p, {G::Salle})) {
+    const TypeRessourceXi& r = Ressource(n);
+    textes.push_back(quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte());
+  }
+  return Joindre(textes);
+}
+
+// The lines of a course or week with deployed courses: the most resources
+// of a kind an exported column lists, at least 1.
+int32_t NombreLignes(const TParcoursExport& p, const std::set<int32_t>& colonnes) {
+  const uint32_t cours = p.NumeroCourant();
+  const uint64_t semaines = p.Etat.DomaineLigne;
+  auto exportee = [&](std::initializer_list<int32_t> numeros) {
+    return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
+  };
+  size_t n = 1;
+  if (exportee({CEA_Professeur, 28})) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
+  if (exportee({CEA_Salle})) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
+  const bool capValley = p.Options.ExportCapValley && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
+  if (capValley || exportee({14, 18, 19})) {
+    const size_t groupes = RessourcesDuCours(cours, {G::Groupe}, semaines).size();
+    n = std::max(n, groupes && !capValley ? groupes
+                                          : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
+  }
+  return int32_t(n);
+}
+
 std::string Site(const TParcoursExport& p) {
   if (!AllerAuCours(p)) return {};
   const TypeDomaineHebdomadaire travail = ParametresUtilisateur().SemainesSelectionnees();
@@ -184,6 +297,12 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
               const std::string n = std::to_string(std::popcount(p.Etat.DomaineLigne));
               return Fixe(p) ? Justifie(p, n, 6) : n;
             }, false};
+    static const std::pair<int32_t, int32_t> professeurs[] = {{13, 0}, {25, 1}, {28, 2}, {29, 3}, {33, 4}};
+    for (auto [numero, quoi] : professeurs)
+      v[numero] = {[quoi](TParcoursExport& p, int32_t) { return Professeurs(p, quoi); }, true};
+    static const std::pair<int32_t, int32_t> salles[] = {{15, 0}, {26, 1}, {35, 2}};
+    for (auto [numero, quoi] : salles)
+      v[numero] = {[quoi](TParcoursExport& p, int32_t) { return Salles(p, quoi); }, true};
     static const std::pair<int32_t, int32_t> diplomes[] = {{14, 0}, {18, 1}, {19, 2}, {34, 3}};
     for (auto [numero, forme] : diplomes)
       v[numero] = {[forme](TParcoursExport& p, int32_t) { return Diplomes(p, forme); }, true};
@@ -204,21 +323,6 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
     return v;
   }();
   return valeurs;
-}
-
-// The key of a column that spans a course over resource lines, by number.
-const char* CleLignes(int32_t numero) {
-  switch (numero) {
-    case CEA_Professeur: return ColonnesEnseignantsCours[0];
-    case 28: return ColonnesEnseignantsCours[1];
-    case CEA_Salle: return ColonneSallesCours;
-    case 14: return ColonnesDiplomesCours[0];
-    case 18: return ColonnesDiplomesCours[1];
-    case 19: return ColonnesDiplomesCours[2];
-    case CEA_CapValleyDiplome: return ColonnesCapValleyCours[0];
-    case CEA_CapValleyOption: return ColonnesCapValleyCours[1];
-    default: return nullptr;
-  }
 }
 
 // The courses of the table in its index 5, fathers left out (their sons
@@ -361,13 +465,18 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   TParcoursExport parcours(TypeDonneeExport::Cours, Catalogue,
                            TEcranExport{.SemainesSelectionnees = ParametresUtilisateur().SemainesSelectionnees().Semaines()});
   // The routines of the columns, in their export order: the export's own
-  // values where it has them, the catalogue's otherwise.
+  // values where it has them, the catalogue's otherwise. The walk counts no
+  // resource lines itself (its set of columns stays empty): they are counted
+  // here over the course's relations read once.
   const auto& propres = ValeursPropres();
+  std::set<int32_t> numeros;
+  RelationsMemorisees() = {};
+  RessourcesLues().clear();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
     TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position);
     TColonneFichier* colonne = fichier.Colonne(position);
     if (!champ || !colonne) continue;
-    if (const char* cle = CleLignes(champ->Identifiant)) parcours.ColonnesExportees.insert(cle);
+    numeros.insert(champ->Identifiant);
     if (champ->Identifiant == CEA_Duree || champ->Identifiant == CEA_DureeAnnuelle)
       colonne->Type = Catalogue.DureesEnDecimal ? TCF_Reel : TCF_Texte;
     if (auto it = propres.find(champ->Identifiant); it != propres.end())
@@ -389,15 +498,22 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   // The lines the walk gave: the preview keeps a line when the next one is
   // asked, so the last line of a limited preview is kept here.
   size_t produites = 0;
+  // The first line of a course or of a week: its resource lines counted.
+  auto compter = [&] {
+    if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
+      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, numeros);
+  };
   auto premier = fichier.SurAccederAuPremier;
   fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
     const bool ligne = premier(f);
+    if (ligne) compter();
     produites += ligne;
     return ligne;
   };
   auto avancer = fichier.SurAvancer;
   fichier.SurAvancer = [&, avancer](TKvdFichierImportExport& f) {
     const bool ligne = avancer(f);
+    if (ligne) compter();
     produites += ligne;
     if (attente && ports.ProgresserAttente) ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
     return ligne;
@@ -406,6 +522,8 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     const TExportCatalogue enCours(parcours);
     fichier.Exporter(0, limite);
   }
+  RelationsMemorisees() = {};
+  RessourcesLues().clear();
   if (apercu) {
     const size_t entete = fichier.AvecEntete() ? 1 : 0;
     if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);
