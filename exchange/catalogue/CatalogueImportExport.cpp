@@ -790,6 +790,8 @@ void InitialiserListeImportExport() {
 void InitialiserListeImportExportAuto() {
   if (automatique) return;
   automatique = std::make_unique<TListeDonneesImportExportVT>();
+  // Until a format file says otherwise: text with a tab and a heading.
+  automatique->OptionsParDefaut();
   ConstruireAuto(*automatique);
 }
 
