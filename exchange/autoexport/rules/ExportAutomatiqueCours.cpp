@@ -10,8 +10,6 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
-#include "data/civilites/SupCivilite.h"
-#include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/RelationsCours.h"
 #include "domain/relations/SupRelationCours.h"
@@ -214,26 +212,13 @@ std::string DateLigne(const TParcoursExport& p, bool fin) {
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
-// The name, after the civility when the format is 2 or 3, before the first
-// name when it is 1 or 3.
-std::string LibelleProfesseur(const TypeRessourceXi& r, uint8_t format) {
-  std::string t;
-  TypeCiviliteXi civilite{};
-  if ((format == 2 || format == 3) && LireArticle(XiCivilite, r.prof.civilite, civilite) &&
-      !civilite.Nom.Texte().empty())
-    t = civilite.Nom.Texte() + " ";
-  t += r.nom.Texte();
-  if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
-  return t;
-}
-
 // 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
 std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
   std::vector<std::string> textes;
   for (uint32_t n : RessourcesLigne(p, {G::Professeur})) {
     const TypeRessourceXi& r = Ressource(n);
     switch (quoi) {
-      case 0: textes.push_back(LibelleProfesseur(r, p.Options.FormatNomsProfs)); break;
+      case 0: textes.push_back(TexteProfesseurExport(r, p.Options.FormatNomsProfs)); break;
       case 1: textes.push_back(r.code.Texte()); break;
       case 2: textes.push_back(r.nom.Texte()); break;
       case 3: textes.push_back(r.prenom.Texte()); break;
