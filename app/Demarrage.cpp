@@ -17,6 +17,7 @@
 #include "ui/lists/tabs/VisibiliteDonnees.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
@@ -123,6 +124,8 @@ void EnregistrerUnites() {
   InstallerEcransCours();
   // The course list's export-status cell and menu entry.
   InstallerStatusExportVerdane();
+  // The automatic course export's format file in the registry, its messages.
+  InstallerExportAutomatiqueFenetre();
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();

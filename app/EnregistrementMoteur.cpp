@@ -97,6 +97,7 @@
 #include "services/invocation/ChargementProxies.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "solver/constraints/JourFerie.h"
+#include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
 #include "exchange/sql/ExportSQL.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/engine/Evaluateur.h"
@@ -393,6 +394,8 @@ void EnregistrerMoteurServicesEtCrochets() {
   // The script of the whole base, first of the automatic exchanges after a
   // save or at closing.
   InstallerExportAutomatiqueSQL();
+  // The courses' file, third of them: a save needs no display.
+  InstallerExportAutomatiqueCours();
 }
 
 void EnregistrerUnitesMoteur() {

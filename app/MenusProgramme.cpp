@@ -27,6 +27,9 @@
 #include "database/bases/NetBase.h"
 #include "foundation/services/OptionsWrapper.h"
 #include "foundation/services/CrochetsEcrans.h"
+#include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/windows/ExportManuelVerdane.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "base/archives/ArchivesZip.h"
@@ -86,6 +89,10 @@ VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
 VT_TEXTE(EcrMenusImprimerFeuillePresence, "Imprimer la feuille de présence")
 VT_TEXTE(EcrMenusExportICal, "Exporter les emplois du temps en iCalendar...")
+VT_TEXTE(EcrMenusExporterVersVerdane, "Exporter vers Verdane...")
+VT_TEXTE(EcrMenusExporterAutoVersVerdane, "Exportation automatique vers Verdane...")
+VT_TEXTE(EcrMenusExportAutoSQL, "Exportation automatique SQL...")
+inline const TChaineRessource EcrMenusExportASCIIAutoMenu{"EcrMenusExportASCIIAuto", "Exportation automatique des cours..."};
 VT_TEXTE(EcrMenusEnvoyer, "Envoyer")
 VT_TEXTE(EcrMenusRessources, "Ressources")
 VT_TEXTE(EcrMenusAffecterFamille, "Affecter une famille...")
@@ -277,6 +284,26 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* dossier = fichier->addAction(Q(EcrMenusDossierPublication), [&ecran] { AfficherDossierDestination(&ecran); });
     dossier->setObjectName("CmdDossierPublication");
     SuivreEtat(fichier, dossier, BaseChargee);
+  }
+  {
+    // The exports to Verdane, by hand and on each save or close, the
+    // automatic SQL script and the automatic course file.
+    fichier->addSeparator();
+    QAction* verdane =
+        fichier->addAction(Q(EcrMenusExporterVersVerdane), [&ecran] { CommandeExporterVersVerdane(&ecran); });
+    verdane->setObjectName("CmdExporterVersVerdane");
+    SuivreEtat(fichier, verdane, BaseChargee);
+    QAction* verdaneAuto =
+        fichier->addAction(Q(EcrMenusExporterAutoVersVerdane), [&ecran] { CommandeExportAutoVerdane(&ecran); });
+    verdaneAuto->setObjectName("CmdExporterAutoVersVerdane");
+    SuivreEtat(fichier, verdaneAuto, BaseChargee);
+    QAction* sqlAuto = fichier->addAction(Q(EcrMenusExportAutoSQL), [&ecran] { CommandeExportAutoSQL(&ecran); });
+    sqlAuto->setObjectName("CmdExportAutoSQL");
+    SuivreEtat(fichier, sqlAuto, BaseChargee);
+    QAction* coursAuto =
+        fichier->addAction(Q(EcrMenusExportASCIIAutoMenu), [&ecran] { CommandeExportAutomatique(&ecran); });
+    coursAuto->setObjectName("CmdExportASCIIAuto");
+    SuivreEtat(fichier, coursAuto, BaseChargee);
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });

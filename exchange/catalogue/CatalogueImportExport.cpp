@@ -1,5 +1,6 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,23 @@ const TChaineRessource TextesCatalogue[] = {
     {"SupConstServices_par_enseignant3", "Services par enseignant"},
     {"SupConstServices_par_salle3", "Services par salle"},
     {"SupConstTelFixe", "Téléphone fixe"},
+    {"SupConstEnseigné2", "Enseigné"},
+    {"SupConstSur_férié4", "Sur férié"},
+    {"SupConstEcart_période3", "Ecart période"},
+    {"SupImportExportFormatFamilleC_D", "FAMILLE%d"},
+    {"SupImportExportFormatFamille_D", "Famille %d"},
+    {"SupImportExportNumeroServiceMatiere", "N° de service"},
+    {"SupConstN°_diplôme4", "N° de diplôme"},
+    {"SupConstTd_-_option5", "TD - option"},
+    {"SupConstN°_salle3", "N° de salle"},
+    {"SupImportExportDureeEnseigneC", "ENSEIGNE"},
+    {"SupImportExportTdOptionC", "TDOPTION"},
+    {"SupImportExportPlacesC", "PLACES"},
+    {"SupImportExportCalendrierC", "CALENDRIER"},
+    {"SupImportExportDureeSurFerieC", "SURFERIE"},
+    {"SupImportExportDureeNonPlaceC", "NONPLACE"},
+    {"SupImportExportDureeTotalC", "TOTAL"},
+    {"SupImportExportEcartPeriodeC", "ECARTPERIODE"},
     {"SupConstTelPort", "Téléphone portable"},
     {"SupConstTelPortIndic", "Téléphone portable international"},
     {"SupConstVille", "Ville"},
@@ -268,7 +286,9 @@ TFonctionColonne RoutineExport(TypeDonneeExport genre, const char* cle) {
 
 void Declarer(TDonneeImportExport& donnee, TypeDonneeExport genre, const std::vector<TColonneCatalogue>& colonnes) {
   for (const TColonneCatalogue& c : colonnes) {
-    std::string libelle = TraduireCle(c.cleLongue);
+    // A long name with a blank is no key ("Num cal") and stands as written.
+    std::string libelle =
+        std::string_view(c.cleLongue).find(' ') == std::string_view::npos ? TraduireCle(c.cleLongue) : c.cleLongue;
     if (c.cleLongue2) libelle += " - " + TraduireCle(c.cleLongue2);
     const std::string court = TraduireCle(c.cleCourte);
     const bool importe = c.positionImport != __, exporte = c.positionExport != __;
@@ -561,6 +581,120 @@ std::vector<TColonneCatalogue> ColonnesLiensParties(const TRoutinesPartagees& p)
   };
 }
 
+// ---- Teaching services, calendars and the statutory base ----------------------------------
+
+// The four services displays' rows; their durations are right-justified by
+// their routines.
+std::vector<TColonneCatalogue> ColonnesServicesProfs() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_enseignant3", T, 7, __, 0},
+      {2, "ColFamilleSP", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
+      {3, "ColProfesseurSP", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 2},
+      {4, "ColMatiereSP", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
+      {5, "ColDiplomeSP", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
+      {6, "ColApportSP", "SupImportExportApportC", "SupConstApport1", D, 10, __, 5},
+      {7, "ColEcartApportSP", "SupImportExportEcartC", "SupConstEcart1", D, 10, __, 6},
+      {8, "ColDureeEnseigneeSP", "SupImportExportDureeEnseigneC", "SupConstEnseigné2", D, 10, __, 7},
+      {9, "ColDureeSurFeriesSP", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 8},
+      {10, "ColDureeNonPlacesSP", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 9},
+      {11, "ColDureePondereeSP", "SupImportExportPonderationC", "SupConstPondération2", D, 10, __, 10},
+      {12, "ColDureeTotaleSP", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 11},
+      {13, "Ecart période", "SupImportExportEcartPeriodeC", "SupConstEcart_période3", D, 10, __, 12},
+  };
+}
+
+std::vector<TColonneCatalogue> ColonnesServicesMatieres() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupImportExportNumeroServiceMatiere", T, 7, __, 0},
+      {2, "ColFamilleSM", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
+      {5, "ColMatiereSM", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 2},
+      {6, "ColProfesseurSM", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 3},
+      {3, "ColDiplomeSM", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 4},
+      {7, "ColDureeEnseigneeSM", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 5},
+      {8, "ColDureeSurFeriesSM", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 6},
+      {9, "ColDureeNonPlacesSM", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
+      // Position 9 with none at 8: the export renumbers without gaps.
+      {10, "ColDureeTotaleSM", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+  };
+}
+
+std::vector<TColonneCatalogue> ColonnesServicesClasses() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_diplôme4", T, 7, __, 0},
+      {2, "ColFamilleSC", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
+      {3, "ColDiplomeSC", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 2},
+      {4, "ColComposanteSC", "SupImportExportTdOptionC", "SupConstTd_-_option5", T, 31, __, 3},
+      {5, "ColMatiereSC", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 4},
+      {6, "ColProfesseurSC", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 5},
+      {7, "ColDureeEnseigneeSC", "SupImportExportDureeC", "SupConstDurée2", D, 10, __, 6},
+      {8, "ColDureeSurFeriesSC", "SupImportExportDureeSurFerieC", "SupConstSur_férié4", D, 10, __, 7},
+      {9, "ColDureeNonPlacesSC", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 8},
+      {10, "ColDureeTotaleSC", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 9},
+  };
+}
+
+std::vector<TColonneCatalogue> ColonnesServicesSalles() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_salle3", T, 7, __, 0},
+      {2, "ColFamilleSS", "SupImportExportFamilleC", "SupConstFamille1", T, 31, __, 1},
+      {3, "ColSalleSS", "SupImportExportSalleC", "SupConstSalle1", T, 31, __, 2},
+      {4, "ColMatiereSS", "SupImportExportMatiereC", "SupConstMatière2", T, 31, __, 3},
+      {5, "ColProfesseurSS", "SupImportExportEnseignantC", "SupConstEnseignant1", T, 31, __, 4},
+      {6, "ColDiplomeSS", "SupImportExportDiplomeC", "SupConstDiplome2", T, 31, __, 5},
+      {7, "ColDureeEnseigneeSS", "SupImportExportPlacesC", "SupConstPlacés2", D, 10, __, 6},
+      {8, "ColNonPlacesSS", "SupImportExportDureeNonPlaceC", "SupConstNon_placés3", D, 10, __, 7},
+      {9, "ColDureeTotaleSS", "SupImportExportDureeTotalC", "SupConstTotal1", D, 10, __, 8},
+  };
+}
+
+// The import routines of calendars and of the statutory base come with
+// their imports; until then the imported columns have none.
+std::vector<TColonneCatalogue> ColonnesCalendriers() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "Num cal", T, 10, __, 0},
+      {2, "Calendrier", "SupImportExportCalendrierC", "SupConstCalendrier1", T, 31, 1, 1},
+      {3, "Période", "SupImportExportPeriodeCalendrierC", "SupImportExportPeriodeCalendrier", T, 13, 2, 2},
+      {4, "Domaine", "SupImportExportDomaineC", "SupImportExportPeriodeSemaines", T, 255, 3, 3},
+  };
+}
+
+std::vector<TColonneCatalogue> ColonnesBaseStatutaire() {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_enseignant3", T, 10, __, 0},
+      {2, "ColProfCivilite", "SupImportExportCiviliteC", "SupConstCivilité2", T, 6, 0, 1},
+      {3, "ColProfNom", "SupImportExportNomProfesseurC", "SupConstNomProf", T, 31, 1, 2},
+      {4, "ColProfPrenom", "SupImportExportPrenomC", "SupConstPrénom2", T, 31, 2, 3},
+      {5, "ColProfApportAnnuel", "SupImportExportApportC", "SupConstApport1", D, 8, 3, 4},
+      {6, "ColProfNbMois", "SupImportExportNbMoisC", "SupImportExportNbMois", E, 6, 4, 5},
+      {7, "ColProfQuotiteMensuelle", "SupImportExportApportMensuelC", "SupImportExportApportMensuel", D, 8, 5, 6},
+      {8, "ColProfModeCalcul", "SupImportExportModeC", "SupConstMode1", T, 8, 6, 7},
+      {9, "ColProfT1", "SupImportExportT1C", "SupConstT12", D, 8, 7, 8},
+      {10, "ColProfStatut", "SupImportExportStatutC", "SupConstStatut1", T, 31, 8, 9},
+      {11, "ColProfCoefficient", "SupImportExportCoefficientC", "SupConstCoefficient1", R, 8, __, 10},
+      {12, "ColProfT2Th", "SupImportExportT2C", "SupConstT22", D, 8, __, 11},
+      {13, "ColProfT3", "SupImportExportT3C", "SupConstT32", D, 8, 9, 12},
+      {14, "ColProfT1MaxHebdo", "SupImportExportMaxHebdoC", "SupImportExportMaxHebdo", D, 8, 10, 13},
+      {15, "ColProfT1MaxCycle", "SupImportExportMaxCycleC", "SupImportExportMaxCycle", D, 8, 11, 14},
+  };
+}
+
+// The teachers' services' 20 family columns: parents without a routine of
+// their own, switched on and given sub-columns by the export screen.
+void DeclarerFamillesServices(TDonneeImportExport& donnee) {
+  for (int32_t n = 1; n <= 20; ++n) {
+    auto format = [n](const char* cle) {
+      const std::string f = TraduireCle(cle);
+      char texte[64];
+      std::snprintf(texte, sizeof texte, f.c_str(), int(n));
+      return std::string(texte);
+    };
+    const std::string court = format("SupImportExportFormatFamilleC_D");
+    TChampImportExport* c = donnee.AjouterChampExport(100 + n, nullptr, court, court,
+                                                      format("SupImportExportFormatFamille_D"), D, false, {}, 10, {0});
+    c->FEstChampPere = true;
+  }
+}
+
 // ---- Building ------------------------------------------------------------------------------
 
 void Construire(TListeDonneesImportExportVT& liste) {
@@ -577,6 +711,19 @@ void Construire(TListeDonneesImportExportVT& liste) {
         break;
       case DIE_Cours: Declarer(*donnee, d.genreExport, ColonnesCours(matieres)); break;
       case DIE_LiensParties: Declarer(*donnee, d.genreExport, ColonnesLiensParties(partagees)); break;
+      case DIE_ServicesProfs:
+        Declarer(*donnee, d.genreExport, ColonnesServicesProfs());
+        DeclarerFamillesServices(*donnee);
+        break;
+      case DIE_ServicesMatieres: Declarer(*donnee, d.genreExport, ColonnesServicesMatieres()); break;
+      case DIE_ServicesClasses: Declarer(*donnee, d.genreExport, ColonnesServicesClasses()); break;
+      case DIE_ServicesSalles: Declarer(*donnee, d.genreExport, ColonnesServicesSalles()); break;
+      case DIE_Calendriers: Declarer(*donnee, d.genreExport, ColonnesCalendriers()); break;
+      case DIE_BaseStatutaire:
+        Declarer(*donnee, d.genreExport, ColonnesBaseStatutaire());
+        // The surname is mandatory both ways.
+        donnee->ChercherChampParIdentifiant(3)->Obligatoire = {true, true};
+        break;
       default: break;  // their columns come with their own routines
     }
   }
@@ -643,6 +790,8 @@ void InitialiserListeImportExport() {
 void InitialiserListeImportExportAuto() {
   if (automatique) return;
   automatique = std::make_unique<TListeDonneesImportExportVT>();
+  // Until a format file says otherwise: text with a tab and a heading.
+  automatique->OptionsParDefaut();
   ConstruireAuto(*automatique);
 }
 

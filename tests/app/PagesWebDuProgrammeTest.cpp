@@ -27,24 +27,7 @@
 namespace vt {
 namespace {
 
-class PagesWebDuProgramme : public essai::SessionSurDisque {
- protected:
-  // The "Fichier" menu opened with the mouse, then the entry named.
-  static void Choisir(TEcranPrincipal* ecran, const char* nom) {
-    QMenuBar* barre = ecran->menuBar();
-    QAction* action = barre->findChild<QAction*>(nom);
-    ASSERT_NE(action, nullptr) << nom;
-    QMenu* menu = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
-    ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
-    ASSERT_TRUE(action->isEnabled()) << nom;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QApplication::processEvents();
-  }
-};
+class PagesWebDuProgramme : public essai::SessionSurDisque {};
 
 TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
   essai::Programme programme;

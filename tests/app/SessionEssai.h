@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -88,6 +91,22 @@ class SessionSurDisque : public BaseSurDisque {
     QTest::qWait(attente);
     QApplication::processEvents();
     return programme.application.EcranPrincipal();
+  }
+  // The menu that holds the entry opened with the mouse, then the entry
+  // clicked, as a planner does.
+  static void Choisir(TEcranPrincipal* ecran, const char* nom) {
+    QMenuBar* barre = ecran->menuBar();
+    QAction* action = barre->findChild<QAction*>(nom);
+    ASSERT_NE(action, nullptr) << nom;
+    QMenu* menu = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+    ASSERT_TRUE(action->isEnabled()) << nom;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QApplication::processEvents();
   }
   std::vector<std::string> messages;
   TCrochetsPatience patiences_;

@@ -110,19 +110,6 @@ std::vector<uint32_t> RessourcesDeLaLigne(const TParcoursExport& p, const std::v
   return RessourcesCours(cours, genres, p.Etat.DomaineLigne);
 }
 
-// The title when the format is 2 or 3, the name, the first name when it is
-// 1 or 3.
-std::string TexteProfesseur(const TypeRessourceXi& r, uint8_t format) {
-  std::string t;
-  TypeCiviliteXi civilite{};
-  if ((format == 2 || format == 3) && LireArticle(XiCivilite, r.prof.civilite, civilite) &&
-      !civilite.Nom.Texte().empty())
-    t = civilite.Nom.Texte() + " ";
-  t += r.nom.Texte();
-  if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
-  return t;
-}
-
 // The start label of the course's first place, or the end label of its last
 // one, spaces made "0"; empty for a course not placed.
 std::string HeureCours(const TParcoursExport& p, bool fin) {
@@ -141,7 +128,7 @@ std::string Professeurs(TParcoursExport& p, int32_t quoi) {
   for (uint32_t n : RessourcesDeLaLigne(p, {G::Professeur})) {
     const TypeRessourceXi r = Ressource(n);
     switch (quoi) {
-      case 0: textes.push_back(TexteProfesseur(r, p.Options.FormatNomsProfs)); break;
+      case 0: textes.push_back(TexteProfesseurExport(r, p.Options.FormatNomsProfs)); break;
       case 1: textes.push_back(r.code.Texte()); break;
       case 2: textes.push_back(r.nom.Texte()); break;
       case 3: textes.push_back(r.prenom.Texte()); break;
@@ -691,6 +678,17 @@ const TTable& Table(D donnee) {
 }
 
 }  // namespace
+
+std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format) {
+  std::string t;
+  TypeCiviliteXi civilite{};
+  if ((format == 2 || format == 3) && LireArticle(XiCivilite, r.prof.civilite, civilite) &&
+      !civilite.Nom.Texte().empty())
+    t = civilite.Nom.Texte() + " ";
+  t += r.nom.Texte();
+  if ((format == 1 || format == 3) && !r.prenom.Texte().empty()) t += " " + r.prenom.Texte();
+  return t;
+}
 
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {

@@ -18,6 +18,8 @@
 
 namespace vt {
 
+struct TypeRessourceXi;
+
 // The row number, then "." and each index asked: the session on two digits,
 // the others on three, padded with "0" (the three without a separator left
 // as they are). Fixed widths put the number right-justified in 6 characters.
@@ -26,6 +28,10 @@ std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bo
 // Right-justified in the width with fixed-width fields (never cut: the
 // writer cuts); as it stands otherwise.
 std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat);
+// A teacher as the courses' teacher column writes it ("FormatNomsProfs"):
+// the civility when the format is 2 or 3, the name, the first name when it
+// is 1 or 3.
+std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format);
 // Hours ":" minutes, or decimal hours with ",".
 std::string TexteDureeExport(int64_t secondes, bool decimal);
 // A memo on one line: each line break (CR LF, LF CR, LF or CR) made "§",

@@ -29,10 +29,10 @@ TEST(CatalogueImportExport, DonneesDansLOrdreDesEcrans) {
   const Attendu principales[] = {
       {0, "MATIERE", true, true, 9},        {7, "Module", true, false, 9},    {1, "PROFESSEUR", true, true, 69},
       {3, "DIPLOME", true, true, 0},        {12, "ETUDIANT", true, true, 0},  {2, "GROUPE", true, true, 0},
-      {4, "Salles", true, true, 0},         {5, "Cours", true, true, 38},     {11, "ServicesMatieres", false, true, 0},
-      {8, "ServicesProfs", false, true, 0}, {9, "ServicesClasses", false, true, 0},
-      {10, "ServicesSalles", false, true, 0}, {6, "LiensParties", true, false, 11},
-      {13, "Calendriers", true, true, 0},   {14, "BASTATUTAIRE", true, true, 0},
+      {4, "Salles", true, true, 0},         {5, "Cours", true, true, 38},     {11, "ServicesMatieres", false, true, 9},
+      {8, "ServicesProfs", false, true, 33}, {9, "ServicesClasses", false, true, 10},
+      {10, "ServicesSalles", false, true, 9}, {6, "LiensParties", true, false, 11},
+      {13, "Calendriers", true, true, 4},   {14, "BASTATUTAIRE", true, true, 15},
   };
   const Attendu automatiques[] = {{16, "PROFESSEUR", true, false, 22}, {15, "Cours", false, true, 38}};
   const auto verifier = [](TListeDonneesImportExportVT& liste, const auto& attendus) {
@@ -142,12 +142,65 @@ TEST(CatalogueImportExport, Invariants) {
             }
           }
         }
+        // The subjects' services keep the gap of their layout (no 8, a 9),
+        // which the export closes.
+        const int32_t trou = d->Type == DIE_ServicesMatieres ? 1 : 0;
         for (auto genre : {GIE_Import, GIE_Export}) {
           if (!positions[genre].empty()) {
-            EXPECT_EQ(*positions[genre].rbegin(), int32_t(positions[genre].size()));
+            EXPECT_EQ(*positions[genre].rbegin(), int32_t(positions[genre].size()) + (genre == GIE_Export ? trou : 0));
           }
         }
       }
+}
+
+// The services, calendars and statutory base as their default layouts
+// write them: the field names in order; the family columns of the teachers'
+// services out of it; the subjects' total eighth once renumbered.
+TEST(CatalogueImportExport, ServicesCalendriersEtBaseStatutaire) {
+  TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
+  auto disposition = [&](int32_t numero, TypeGenreImportExport genre) {
+    TDonneeImportExport* d = liste.ChercherDonnee(numero);
+    d->ReinitialiserPositions(true);
+    d->NormaliserPositions(genre, 0);
+    std::vector<std::string> noms;
+    for (int32_t p = 1; p <= d->PositionMax(genre, 0); ++p) {
+      TChampImportExport* c = d->ChercherChampParPosition(genre, 0, p);
+      noms.push_back(c ? c->Nom : "?");
+    }
+    return noms;
+  };
+  EXPECT_EQ(disposition(DIE_ServicesProfs, GIE_Export),
+            (std::vector<std::string>{"ColFamilleSP", "ColProfesseurSP", "ColMatiereSP", "ColDiplomeSP", "ColApportSP",
+                                      "ColEcartApportSP", "ColDureeEnseigneeSP", "ColDureeSurFeriesSP",
+                                      "ColDureeNonPlacesSP", "ColDureePondereeSP", "ColDureeTotaleSP",
+                                      "Ecart période"}));
+  EXPECT_EQ(disposition(DIE_ServicesMatieres, GIE_Export),
+            (std::vector<std::string>{"ColFamilleSM", "ColMatiereSM", "ColProfesseurSM", "ColDiplomeSM",
+                                      "ColDureeEnseigneeSM", "ColDureeSurFeriesSM", "ColDureeNonPlacesSM",
+                                      "ColDureeTotaleSM"}));
+  EXPECT_EQ(disposition(DIE_ServicesClasses, GIE_Export).at(2), "ColComposanteSC");
+  EXPECT_EQ(disposition(DIE_ServicesSalles, GIE_Export).at(5), "ColDureeEnseigneeSS");
+  EXPECT_EQ(disposition(DIE_Calendriers, GIE_Import), (std::vector<std::string>{"Calendrier", "Période", "Domaine"}));
+  EXPECT_EQ(disposition(DIE_BaseStatutaire, GIE_Import),
+            (std::vector<std::string>{"ColProfNom", "ColProfPrenom", "ColProfApportAnnuel", "ColProfNbMois",
+                                      "ColProfQuotiteMensuelle", "ColProfModeCalcul", "ColProfT1", "ColProfStatut",
+                                      "ColProfT3", "ColProfT1MaxHebdo", "ColProfT1MaxCycle"}))
+      << "the civility imports outside the default layout";
+  EXPECT_EQ(disposition(DIE_BaseStatutaire, GIE_Export).size(), 14u);
+
+  TDonneeImportExport* profs = liste.ChercherDonnee(DIE_ServicesProfs);
+  TChampImportExport* famille = profs->ChercherChampParIdentifiant(103);
+  ASSERT_TRUE(famille);
+  EXPECT_EQ(famille->NomCourt, "FAMILLE3");
+  EXPECT_EQ(famille->Libelle, "Famille 3");
+  EXPECT_EQ(famille->GenreNoeud(), 1) << "a parent column";
+  EXPECT_FALSE(famille->FonctionExport) << "its sub-columns write";
+  EXPECT_TRUE(profs->ChercherChampParIdentifiant(8)->FonctionExport);
+  EXPECT_EQ(liste.ChercherDonnee(DIE_Calendriers)->ChercherChampParIdentifiant(1)->Libelle, "Num cal");
+  TChampImportExport* nom = liste.ChercherDonnee(DIE_BaseStatutaire)->ChercherChampParIdentifiant(3);
+  EXPECT_TRUE(nom->EstObligatoire(GIE_Import) && nom->EstObligatoire(GIE_Export));
+  EXPECT_EQ(nom->Largeur, 31);
+  EXPECT_EQ(liste.ChercherDonnee(DIE_BaseStatutaire)->ChercherChampParIdentifiant(6)->Type, TCF_Entier);
 }
 
 TEST(CatalogueImportExport, OptionsEtFichiersDeFormat) {

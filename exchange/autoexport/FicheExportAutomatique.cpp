@@ -1,0 +1,645 @@
+#include "exchange/autoexport/FicheExportAutomatique.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "database/bases/NetBaseApplication.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Fichiers.h"
+#include "services/contrats/ServiceVT_ParametresTaches.h"
+#include "ui/toolkit/forms/ChoixRepertoire.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+// The window's texts; a key shared with other screens keeps their default.
+const TChaineRessource AutoTitre{"EcrMenusExportASCIIAuto", "Exportation automatique des cours..."};
+const TChaineRessource AutoModalites{"EcrExportAutomatiqueModaliteExport", "Modalités de l'exportation"};
+const TChaineRessource AutoActiver{"EcrExportAutomatiqueActiver", "Activer l'exportation automatique"};
+const TChaineRessource AutoChemin{"EcrExportAutomatiqueChemin", "Dossier du fichier exporté :"};
+const TChaineRessource AutoNomFichier{"EcrExportAutomatiqueNomFichier", "Nom du fichier"};
+const TChaineRessource AutoGestionFormats{"SupConstGestion_des_formats3", "Gestion des formats"};
+const TChaineRessource AutoChampsExporter{"EcrExporChampsExporter", "Champs à exporter"};
+const TChaineRessource AutoOptions{"SupConstOptions1", "Options"};
+const TChaineRessource AutoTypeExport{"EcrExporSelectionTypeExport", "Type d'exportation"};
+const TChaineRessource AutoVisualisation{"EcrExporVisualisation", "Visualisation :"};
+const TChaineRessource AutoToutVisualiser{"EcrExportToutVisualiser", "Tout visualiser"};
+const TChaineRessource AutoNomFormat{"SupConstNom_du_format3", "Nom du format"};
+const TChaineRessource AutoCharger{"SupConstCharger1", "Charger"};
+const TChaineRessource AutoEnregistrer{"SupConstEnregistrer1", "Enregistrer"};
+const TChaineRessource AutoTous{"SupConstTous1", "Tous"};
+const TChaineRessource AutoAucun{"SupConstAucun1", "Aucun"};
+const TChaineRessource AutoDBase{"SupConstFormat_dbase_(*.dbf)15", "Format dBase (*.dbf)"};
+const TChaineRessource AutoTexteFixe{"SupConstFormat_texte_(*.txt)_avec_champs_de_long15",
+                                     "Format texte (*.txt) avec champs de longueur fixe"};
+const TChaineRessource AutoTexteSeparateur{"SupConstFormat_texte_(*.txt)_avec_le_séparateur_16",
+                                           "Format texte (*.txt) avec le séparateur"};
+const TChaineRessource AutoTabulation{"SupConstTabulation1", "Tabulation"};
+const TChaineRessource AutoEspace{"SupConstEspace1", "Espace"};
+const TChaineRessource AutoVirgule{"SupConstVirgule1", "Virgule"};
+const TChaineRessource AutoPointVirgule{"EcrExporPointVirgule", "Point-virgule"};
+const TChaineRessource AutoAutre{"SupConstAutre1", "Autre"};
+const TChaineRessource AutoDureeDecimales{"EcrExportDureeEnDecimales", "Durées en décimal"};
+const TChaineRessource AutoPremiereLigne{"EcrExportNomChampsLigneUn", "Noms des champs sur la première ligne"};
+const TChaineRessource AutoDeployes{"SupConstDéployer_les_cours_complexes_(1_ressourc9",
+                                    "Déployer les cours complexes (1 ressource par ligne)"};
+const TChaineRessource AutoSeances{"SupConstDétailler_les_cours_par_séance_denseign8",
+                                   "Détailler les cours par séance d'enseignement"};
+const TChaineRessource AutoNomsComplets{"EcrExportNomCompletTDsEtOptions", "Noms complets des TD et options"};
+const TChaineRessource AutoDiplomes{"EcrExportExtraireUniquementDiplome", "Extraire uniquement les diplômes"};
+const TChaineRessource AutoEnseignants{"EcrExportEnseignantsPersonnalise", "Enseignants :"};
+const TChaineRessource AutoToutesFamilles{"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles"};
+const TChaineRessource AutoCivilite{"EcrExportCivilite", "Civilité"};
+const TChaineRessource AutoNom{"EcrExportNom", "Nom"};
+const TChaineRessource AutoPrenom{"EcrExportPrenom", "Prénom"};
+const TChaineRessource AutoCapValley{"EcrExportExportCapValley", "Exportation Cap Valley"};
+const TChaineRessource AutoDisponibles{"SupConstDisponibles1", "Disponibles"};
+const TChaineRessource AutoAExporter{"EcrExporAExporter", "A exporter"};
+const TChaineRessource AutoLabelFormat{"EcrExportLabelFormatExport", "Format d'exportation"};
+const TChaineRessource AutoRemplacer{"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
+                                     "Voulez-vous vraiment remplacer ce fichier ?"};
+const TChaineRessource AutoConfirmerFormat{"EcrExporConfirmerEnregistrementFormatExport",
+                                           "Le format a été modifié. Voulez-vous l'enregistrer ?"};
+const TChaineRessource AutoValider{"SupConstValider", "Valider"};
+const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
+const TChaineRessource AutoChoisirRep{"EcrExportationAutoVerdaneChoisirRep", "Choisir le dossier d'exportation"};
+
+constexpr const char* CleRegistreSession = "Session";
+constexpr const char* ValeurRegistreFormat = "Format Export Automatique";
+constexpr int RoleChamp = Qt::UserRole + 1;
+
+QString SansExtension(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
+
+std::string AvecBarre(std::string dossier) {
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  return dossier;
+}
+
+QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* nom) {
+  auto* g = new QGroupBox(" " + Q(titre) + " ", parent);
+  g->setObjectName(nom);
+  return g;
+}
+
+QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  return b;
+}
+
+}  // namespace
+
+TFicheExportAutomatique::TDialogues& TFicheExportAutomatique::Dialogues() {
+  static TDialogues dialogues{
+      [](bool enregistrer, const std::string& initial, std::string& choisi) {
+        QString fichier = Q(initial);
+        TOptionsDialogueFichiers o;
+        o.Filtre = QString("%1 (*.%2)").arg(Q(AutoLabelFormat), "FEX");
+        o.Extension = "FEX";
+        o.DossierInitial = QFileInfo(Q(initial)).path() + "/";
+        // Replacing another file is asked by the window itself.
+        o.ConfirmerEcrasement = false;
+        bool ok = false;
+        if (enregistrer) {
+          ok = DialogueEnregistrer(fichier, o, nullptr);
+        } else {
+          fichier = QFileDialog::getOpenFileName(nullptr, QString(), o.DossierInitial, o.Filtre);
+          ok = !fichier.isEmpty();
+        }
+        if (ok) choisi = fichier.toStdString();
+        return ok;
+      },
+      [](const std::string& question) {
+        return AfficherBoiteDeDialogue(true, question, AutoTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2,
+                                       GB_Confirmation) == BD_ReponseOui;
+      },
+      [](std::string& dossier) { return ChoisirRepertoire(dossier, AutoChoisirRep.Texte(), AutoValider.Texte()); },
+  };
+  return dialogues;
+}
+
+TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(AutoTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheExportAutomatique");
+  auto* pile = new QVBoxLayout(Client());
+  auto* haut = new QHBoxLayout;
+  pile->addLayout(haut);
+
+  // The output file and its trigger.
+  QGroupBox* modalites = Groupe(Client(), AutoModalites, "GBModalitesExport");
+  auto* pileModalites = new QVBoxLayout(modalites);
+  pileModalites->addWidget(new QLabel(Q(AutoChemin), modalites));
+  auto* ligneChemin = new QHBoxLayout;
+  EditCheminExport = new QLineEdit(modalites);
+  EditCheminExport->setObjectName("EditCheminExport");
+  EditCheminExport->setReadOnly(true);
+  auto* parcourir = new TQLFlatBoutonImage(modalites);
+  parcourir->setObjectName("ParcourirChemin");
+  parcourir->ChargerPNG("Btn3Points");
+  parcourir->setFixedSize(24, 22);
+  parcourir->OnClick = [this] {
+    std::string dossier = EditCheminExport->text().toStdString();
+    if (!Dialogues().ChoisirDossier || !Dialogues().ChoisirDossier(dossier)) return;
+    EditCheminExport->setText(Q(AvecBarre(dossier)));
+  };
+  ligneChemin->addWidget(EditCheminExport, 1);
+  ligneChemin->addWidget(parcourir);
+  pileModalites->addLayout(ligneChemin);
+  auto* ligneNom = new QHBoxLayout;
+  ligneNom->addWidget(new QLabel(Q(AutoNomFichier) + " : ", modalites));
+  EditNomFichierExport = new QLineEdit(modalites);
+  EditNomFichierExport->setObjectName("EditNomFichierExport");
+  ligneNom->addWidget(EditNomFichierExport, 1);
+  pileModalites->addLayout(ligneNom);
+  connect(EditNomFichierExport, &QLineEdit::textEdited, this, [this](const QString& texte) {
+    const std::string nom = FiltrerNomFichierExport(texte.toStdString());
+    Export.Parametres.NomFichier = nom;
+    if (Q(nom) != texte) EditNomFichierExport->setText(Q(nom));
+  });
+  Declenchement = new TDeclenchementEchange(
+      modalites, {Q(AutoActiver), Q(EcrExportationAutoVerdaneFermeture), Q(EcrExportationAutoVerdaneSave),
+                  Q(EcrExportationAutoVerdaneHeureFixe), Q(EcrExportationAutoVerdaneIntervalle)});
+  pileModalites->addWidget(Declenchement);
+  haut->addWidget(modalites);
+
+  // The format file.
+  QGroupBox* formats = Groupe(Client(), AutoGestionFormats, "GBGestionFormats");
+  auto* pileFormats = new QVBoxLayout(formats);
+  auto* ligneFormat = new QHBoxLayout;
+  ligneFormat->addWidget(new QLabel(Q(AutoNomFormat) + " :", formats));
+  LabelNomFichierFormat = new QLabel(formats);
+  LabelNomFichierFormat->setObjectName("LabelNomFichierFormat");
+  ligneFormat->addWidget(LabelNomFichierFormat, 1);
+  pileFormats->addLayout(ligneFormat);
+  BtnLoadFormat = Bouton(formats, Q(AutoCharger), "BtnLoadFormat");
+  BtnSaveFormat = Bouton(formats, Q(AutoEnregistrer), "BtnSaveFormat");
+  pileFormats->addWidget(BtnLoadFormat);
+  pileFormats->addWidget(BtnSaveFormat);
+  pileFormats->addStretch();
+  connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChargerFormat(); });
+  connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { EnregistrerFormat(); });
+  haut->addWidget(formats);
+
+  // The columns.
+  QGroupBox* champs = Groupe(Client(), AutoChampsExporter, "GBChampsExport");
+  auto* grille = new QGridLayout(champs);
+  grille->addWidget(new QLabel(Q(AutoDisponibles), champs), 0, 0);
+  grille->addWidget(new QLabel(Q(AutoAExporter), champs), 0, 2);
+  ListChampsDisponibles = new QListWidget(champs);
+  ListChampsDisponibles->setObjectName("ListChampsDisponibles");
+  ListChampsAExporter = new QListWidget(champs);
+  ListChampsAExporter->setObjectName("ListChampsAExporter");
+  grille->addWidget(ListChampsDisponibles, 1, 0);
+  auto* transferts = new QVBoxLayout;
+  BtnAjouterChamps = Bouton(champs, ">>", "BtnAjouterChamps");
+  BtnSupprimerChamps = Bouton(champs, "<<", "BtnSupprimerChamps");
+  BtnTous = Bouton(champs, Q(AutoTous) + " >", "BtnTous");
+  BtnAucun = Bouton(champs, "< " + Q(AutoAucun), "BtnAucun");
+  for (QPushButton* b : {BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun}) transferts->addWidget(b);
+  transferts->addStretch();
+  grille->addLayout(transferts, 1, 1);
+  grille->addWidget(ListChampsAExporter, 1, 2);
+  auto* fleches = new QVBoxLayout;
+  BtnMonter = Bouton(champs, QString::fromUtf8("\u25B2"), "BtnMonter");
+  BtnDescendre = Bouton(champs, QString::fromUtf8("\u25BC"), "BtnDescendre");
+  fleches->addWidget(BtnMonter);
+  fleches->addWidget(BtnDescendre);
+  fleches->addStretch();
+  grille->addLayout(fleches, 1, 3);
+  connect(BtnAjouterChamps, &QPushButton::clicked, this, [this] { AjouterChamp(); });
+  connect(BtnSupprimerChamps, &QPushButton::clicked, this, [this] { RetirerChamp(); });
+  connect(BtnTous, &QPushButton::clicked, this, [this] { TousLesChamps(); });
+  connect(BtnAucun, &QPushButton::clicked, this, [this] { AucunChamp(); });
+  connect(BtnMonter, &QPushButton::clicked, this, [this] { MonterChamp(-1); });
+  connect(BtnDescendre, &QPushButton::clicked, this, [this] { MonterChamp(1); });
+  // A click in one list clears the selection of the other.
+  connect(ListChampsDisponibles, &QListWidget::itemPressed, this, [this] {
+    ListChampsAExporter->clearSelection();
+    MettreAJourBoutons();
+  });
+  connect(ListChampsAExporter, &QListWidget::itemPressed, this, [this] {
+    ListChampsDisponibles->clearSelection();
+    MettreAJourBoutons();
+  });
+  connect(ListChampsDisponibles, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBoutons(); });
+  connect(ListChampsAExporter, &QListWidget::itemSelectionChanged, this, [this] { MettreAJourBoutons(); });
+  pile->addWidget(champs);
+
+  // The kind of file and its separator; the options.
+  auto* milieu = new QHBoxLayout;
+  QGroupBox* type = Groupe(Client(), AutoTypeExport, "GBTypeExport");
+  auto* pileType = new QVBoxLayout(type);
+  groupeType_ = new QButtonGroup(this);
+  auto radio = [](QWidget* parent, QButtonGroup* groupe, QVBoxLayout* pile, QRadioButton*& r, const QString& texte,
+                  const char* nom, int tag) {
+    r = new QRadioButton(texte, parent);
+    r->setObjectName(nom);
+    groupe->addButton(r, tag);
+    pile->addWidget(r);
+  };
+  radio(type, groupeType_, pileType, RBExportDBase, Q(AutoDBase), "RBExportDBase", 0);
+  radio(type, groupeType_, pileType, RBExportTexteFixe, Q(AutoTexteFixe), "RBExportTexteFixe", 1);
+  radio(type, groupeType_, pileType, RBExportTexteAvecSeparateur, Q(AutoTexteSeparateur),
+        "RBExportTexteAvecSeparateur", 2);
+  groupeSeparateur_ = new QButtonGroup(this);
+  auto* separateurs = new QVBoxLayout;
+  separateurs->setContentsMargins(20, 0, 0, 0);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurTabulation, Q(AutoTabulation), "RBSeparateurTabulation", 9);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurEspace, Q(AutoEspace), "RBSeparateurEspace", 32);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurVirgule, Q(AutoVirgule), "RBSeparateurVirgule", 44);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurPointVirgule, Q(AutoPointVirgule),
+        "RBSeparateurPointVirgule", 59);
+  auto* ligneAutre = new QHBoxLayout;
+  RBSeparateurAutre = new QRadioButton(Q(AutoAutre) + " :", type);
+  RBSeparateurAutre->setObjectName("RBSeparateurAutre");
+  groupeSeparateur_->addButton(RBSeparateurAutre, 0);
+  EditAutre = new QLineEdit(type);
+  EditAutre->setObjectName("EditAutre");
+  EditAutre->setMaxLength(1);
+  EditAutre->setFixedWidth(30);
+  ligneAutre->addWidget(RBSeparateurAutre);
+  ligneAutre->addWidget(EditAutre);
+  ligneAutre->addStretch();
+  separateurs->addLayout(ligneAutre);
+  pileType->addLayout(separateurs);
+  milieu->addWidget(type);
+  connect(groupeType_, &QButtonGroup::idClicked, this, [this](int tag) {
+    if (enMiseAJour_ || tag == Export.Catalogue.TypeFormat) return;
+    Export.Catalogue.TypeFormat = uint8_t(tag);
+    Export.Parametres.Extension = tag == 0 ? ".DBF" : ".TXT";
+    MettreAJourFormatExport();
+    Modifie();
+  });
+  connect(groupeSeparateur_, &QButtonGroup::idClicked, this, [this](int) {
+    if (!enMiseAJour_) ChoisirSeparateur();
+  });
+  connect(EditAutre, &QLineEdit::textEdited, this, [this] {
+    if (!enMiseAJour_ && RBSeparateurAutre->isChecked()) ChoisirSeparateur();
+  });
+
+  QGroupBox* options = Groupe(Client(), AutoOptions, "GBOptions");
+  auto* grilleOptions = new QGridLayout(options);
+  auto boite = [this, options](QCheckBox*& b, const TChaineRessource& texte, const char* nom) {
+    b = new QCheckBox(Q(texte), options);
+    b->setObjectName(nom);
+  };
+  boite(CBChampsPremiereLigne, AutoPremiereLigne, "CBChampsPremiereLigne");
+  boite(CBDureeEnDecimales, AutoDureeDecimales, "CBDureeEnDecimales");
+  boite(CBNomsCompletsParties, AutoNomsComplets, "CBNomsCompletsParties");
+  boite(CheckBoxExportCapValley, AutoCapValley, "CheckBoxExportCapValley");
+  boite(CBCoursDeployes, AutoDeployes, "CBCoursDeployes");
+  boite(CBDetaillerParSeances, AutoSeances, "CBDetaillerParSeances");
+  boite(CBExtraireLesDiplomes, AutoDiplomes, "CBExtraireLesDiplomes");
+  boite(CBExporterToutesFamilles, AutoToutesFamilles, "CBExporterToutesFamilles");
+  boite(CBNomsProfsAvecCivilite, AutoCivilite, "CBNomsProfsAvecCivilite");
+  boite(CBNomsProfsAvecNom, AutoNom, "CBNomsProfsAvecNom");
+  boite(CBNomsProfsAvecPrenom, AutoPrenom, "CBNomsProfsAvecPrenom");
+  // The name is always written.
+  CBNomsProfsAvecNom->setChecked(true);
+  CBNomsProfsAvecNom->setEnabled(false);
+  grilleOptions->addWidget(CBChampsPremiereLigne, 0, 0);
+  grilleOptions->addWidget(CBDureeEnDecimales, 1, 0);
+  grilleOptions->addWidget(CBNomsCompletsParties, 2, 0);
+  grilleOptions->addWidget(CheckBoxExportCapValley, 3, 0);
+  grilleOptions->addWidget(CBCoursDeployes, 0, 1);
+  grilleOptions->addWidget(CBDetaillerParSeances, 1, 1);
+  grilleOptions->addWidget(CBExtraireLesDiplomes, 2, 1);
+  auto* profs = new QHBoxLayout;
+  profs->addWidget(new QLabel(Q(AutoEnseignants), options));
+  profs->addWidget(CBNomsProfsAvecCivilite);
+  profs->addWidget(CBNomsProfsAvecNom);
+  profs->addWidget(CBNomsProfsAvecPrenom);
+  profs->addStretch();
+  grilleOptions->addLayout(profs, 4, 0, 1, 2);
+  // Families are not a course's: the box stays off.
+  CBExporterToutesFamilles->setVisible(false);
+  CBExtraireLesDiplomes->setVisible(false);
+  milieu->addWidget(options, 1);
+  pile->addLayout(milieu);
+  auto option = [this](QCheckBox* b, bool TListeDonneesImportExportVT::*champ) {
+    connect(b, &QCheckBox::toggled, this, [this, champ](bool coche) {
+      if (enMiseAJour_) return;
+      Export.Catalogue.*champ = coche;
+      Modifie();
+    });
+  };
+  option(CBChampsPremiereLigne, &TListeDonneesImportExportVT::AvecEntete);
+  option(CBDureeEnDecimales, &TListeDonneesImportExportVT::DureesEnDecimal);
+  option(CBNomsCompletsParties, &TListeDonneesImportExportVT::NomsComplets);
+  option(CBCoursDeployes, &TListeDonneesImportExportVT::CoursDeployes);
+  option(CBDetaillerParSeances, &TListeDonneesImportExportVT::CoursParSeance);
+  option(CBExtraireLesDiplomes, &TListeDonneesImportExportVT::DiplomeSeulement);
+  option(CBExporterToutesFamilles, &TListeDonneesImportExportVT::ExportToutesFamilles);
+  for (QCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
+    connect(b, &QCheckBox::toggled, this, [this] {
+      if (enMiseAJour_) return;
+      const bool civilite = CBNomsProfsAvecCivilite->isChecked(), prenom = CBNomsProfsAvecPrenom->isChecked();
+      Export.Catalogue.FormatNomsProfs = civilite && prenom ? 3 : civilite ? 2 : prenom ? 1 : 0;
+      Modifie();
+    });
+  connect(CheckBoxExportCapValley, &QCheckBox::toggled, this, [this](bool coche) {
+    if (enMiseAJour_ || coche == Export.Catalogue.ExportCapValley) return;
+    Export.Catalogue.ExportCapValley = coche;
+    if (coche) Export.AppliquerCapValley();
+    MettreAJourFormatExport();
+    Modifie();
+  });
+
+  // The preview.
+  auto* ligneApercu = new QHBoxLayout;
+  ligneApercu->addWidget(new QLabel(Q(AutoVisualisation), Client()));
+  ligneApercu->addStretch();
+  CBToutVisualiser = new QCheckBox(Q(AutoToutVisualiser), Client());
+  CBToutVisualiser->setObjectName("CBToutVisualiser");
+  connect(CBToutVisualiser, &QCheckBox::toggled, this, [this] { Previsualiser(); });
+  ligneApercu->addWidget(CBToutVisualiser);
+  pile->addLayout(ligneApercu);
+  AffListe = new QListWidget(Client());
+  AffListe->setObjectName("AffListe");
+  AffListe->setFont(QFont("Monospace"));
+  AffListe->setMinimumHeight(120);
+  pile->addWidget(AffListe, 1);
+
+  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
+                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  BtnSaveFormat->setEnabled(false);
+}
+
+void TFicheExportAutomatique::SansReaction(const std::function<void()>& f) {
+  const bool avant = enMiseAJour_;
+  enMiseAJour_ = true;
+  f();
+  enMiseAJour_ = avant;
+}
+
+void TFicheExportAutomatique::ChargerParametres(const TParametresExportAutoASCII& parametres) {
+  Export.ChargerParametres(parametres);
+  EditCheminExport->setText(Q(Export.Parametres.Repertoire));
+  EditNomFichierExport->setText(Q(Export.Parametres.NomFichier));
+  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+}
+
+void TFicheExportAutomatique::InitialiserExport() {
+  Export.InitialiserExport();
+  EditCheminExport->setText(Q(Export.Parametres.Repertoire));
+  LabelNomFichierFormat->setText(SansExtension(Export.FichierFormat));
+  MettreAJourFormatExport();
+  Export.FormatModifie = false;
+  BtnSaveFormat->setEnabled(false);
+}
+
+void TFicheExportAutomatique::MettreAJourFormatExport() {
+  Export.AppliquerDisponibilites();
+  const TListeDonneesImportExportVT& c = Export.Catalogue;
+  SansReaction([&] {
+    CBChampsPremiereLigne->setChecked(c.AvecEntete);
+    CBCoursDeployes->setChecked(c.CoursDeployes);
+    CBDetaillerParSeances->setChecked(c.CoursParSeance);
+    CBDureeEnDecimales->setChecked(c.DureesEnDecimal);
+    CBNomsCompletsParties->setChecked(c.NomsComplets);
+    CBExtraireLesDiplomes->setChecked(c.DiplomeSeulement);
+    CheckBoxExportCapValley->setChecked(c.ExportCapValley);
+    CBExporterToutesFamilles->setChecked(false);
+    CBNomsProfsAvecCivilite->setChecked(c.FormatNomsProfs == 2 || c.FormatNomsProfs == 3);
+    CBNomsProfsAvecPrenom->setChecked(c.FormatNomsProfs == 1 || c.FormatNomsProfs == 3);
+    if (QAbstractButton* b = groupeType_->button(c.TypeFormat)) b->setChecked(true);
+    switch (c.Separateur) {
+      case '\t': RBSeparateurTabulation->setChecked(true); break;
+      case ' ': RBSeparateurEspace->setChecked(true); break;
+      case ',': RBSeparateurVirgule->setChecked(true); break;
+      case ';': RBSeparateurPointVirgule->setChecked(true); break;
+      case 0: RBSeparateurAutre->setChecked(true); break;
+      default:
+        EditAutre->setText(QString(QChar(c.Separateur)));
+        RBSeparateurAutre->setChecked(true);
+        break;
+    }
+  });
+  const bool separateur = c.TypeFormat == 2;
+  for (QWidget* w : {static_cast<QWidget*>(RBSeparateurTabulation), static_cast<QWidget*>(RBSeparateurEspace),
+                     static_cast<QWidget*>(RBSeparateurVirgule), static_cast<QWidget*>(RBSeparateurPointVirgule),
+                     static_cast<QWidget*>(RBSeparateurAutre), static_cast<QWidget*>(EditAutre)})
+    w->setEnabled(separateur);
+  // A dBase table always has its field names.
+  CBChampsPremiereLigne->setVisible(c.TypeFormat != 0);
+  MettreAJourListes();
+}
+
+void TFicheExportAutomatique::MettreAJourListes() {
+  TDonneeImportExport* cours = Export.Cours();
+  SansReaction([&] {
+    ListChampsDisponibles->clear();
+    ListChampsAExporter->clear();
+    if (!cours) return;
+    auto ajouter = [](QListWidget* liste, TChampImportExport& champ) {
+      auto* item = new QListWidgetItem(champ.Libelle.empty() ? "???" : Q(champ.Libelle), liste);
+      item->setData(RoleChamp, champ.Identifiant);
+    };
+    for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) {
+      TChampImportExport& champ = cours->ChampListe(i);
+      if (champ.Disponible[GIE_Export] && champ.NonPositionne(GIE_Export, 0)) ajouter(ListChampsDisponibles, champ);
+    }
+    for (int32_t p = 1; p <= cours->PositionMax(GIE_Export, 0); ++p)
+      if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, p))
+        ajouter(ListChampsAExporter, *champ);
+  });
+  MettreAJourBoutons();
+}
+
+void TFicheExportAutomatique::MettreAJourBoutons() {
+  const int exportes = ListChampsAExporter->count();
+  const int ligne = ListChampsAExporter->selectedItems().size() == 1 ? ListChampsAExporter->currentRow() : -1;
+  BtnAjouterChamps->setEnabled(!ListChampsDisponibles->selectedItems().isEmpty());
+  BtnSupprimerChamps->setEnabled(!ListChampsAExporter->selectedItems().isEmpty());
+  BtnTous->setEnabled(ListChampsDisponibles->count() > 0);
+  BtnAucun->setEnabled(exportes > 0);
+  BtnMonter->setEnabled(ligne > 0);
+  BtnDescendre->setEnabled(ligne >= 0 && ligne < exportes - 1);
+  BtnValider->setEnabled(exportes > 0);
+  CBExporterToutesFamilles->setEnabled(false);
+}
+
+void TFicheExportAutomatique::Modifie() {
+  Export.FormatModifie = true;
+  BtnSaveFormat->setEnabled(true);
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExportAutomatique::ChoisirSeparateur() {
+  const int tag = groupeSeparateur_->checkedId();
+  char separateur = char(std::max(tag, 0));
+  if (tag == 0 && !EditAutre->text().isEmpty()) separateur = EditAutre->text().toLatin1().at(0);
+  Export.Catalogue.Separateur = separateur;
+  Modifie();
+}
+
+void TFicheExportAutomatique::AjouterChamp() {
+  QListWidgetItem* item = ListChampsDisponibles->currentItem();
+  TDonneeImportExport* cours = Export.Cours();
+  if (!item || !cours) return;
+  const int32_t numero = item->data(RoleChamp).toInt();
+  if (TChampImportExport* champ = cours->ChercherChampParIdentifiant(numero))
+    champ->ModifierPosition(GIE_Export, 0, cours->PositionMax(GIE_Export, 0) + 1);
+  MettreAJourListes();
+  ListChampsAExporter->setCurrentRow(ListChampsAExporter->count() - 1);
+  Modifie();
+}
+
+void TFicheExportAutomatique::RetirerChamp() {
+  QListWidgetItem* item = ListChampsAExporter->currentItem();
+  TDonneeImportExport* cours = Export.Cours();
+  if (!item || !cours) return;
+  if (TChampImportExport* champ = cours->ChercherChampParIdentifiant(item->data(RoleChamp).toInt()))
+    champ->ModifierPosition(GIE_Export, 0, 0);
+  cours->NormaliserPositions(GIE_Export, 0);
+  MettreAJourListes();
+  Modifie();
+}
+
+void TFicheExportAutomatique::TousLesChamps() {
+  TDonneeImportExport* cours = Export.Cours();
+  if (!cours) return;
+  int32_t position = 0;
+  for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) {
+    TChampImportExport& champ = cours->ChampListe(i);
+    champ.ModifierPosition(GIE_Export, 0, champ.Disponible[GIE_Export] ? ++position : 0);
+  }
+  MettreAJourListes();
+  Modifie();
+}
+
+void TFicheExportAutomatique::AucunChamp() {
+  TDonneeImportExport* cours = Export.Cours();
+  if (!cours) return;
+  for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) cours->ChampListe(i).ModifierPosition(GIE_Export, 0, 0);
+  MettreAJourListes();
+  Modifie();
+}
+
+void TFicheExportAutomatique::MonterChamp(int sens) {
+  const int ligne = ListChampsAExporter->currentRow(), autre = ligne + sens;
+  TDonneeImportExport* cours = Export.Cours();
+  if (!cours || ligne < 0 || autre < 0 || autre >= ListChampsAExporter->count()) return;
+  TChampImportExport* a = cours->ChercherChampParPosition(GIE_Export, 0, ligne + 1);
+  TChampImportExport* b = cours->ChercherChampParPosition(GIE_Export, 0, autre + 1);
+  if (!a || !b) return;
+  a->ModifierPosition(GIE_Export, 0, autre + 1);
+  b->ModifierPosition(GIE_Export, 0, ligne + 1);
+  MettreAJourListes();
+  ListChampsAExporter->setCurrentRow(autre);
+  Modifie();
+}
+
+void TFicheExportAutomatique::EnregistrerFormat() {
+  std::string choisi;
+  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(true, Export.FichierFormat, choisi)) return;
+  const bool autreNom = SansExtension(choisi).toUpper() != SansExtension(Export.FichierFormat).toUpper();
+  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer && !Dialogues().Confirmer(AutoRemplacer.Texte()))
+    return;
+  if (!Export.SauverFormat(choisi)) return;
+  LabelNomFichierFormat->setText(SansExtension(choisi));
+  BtnSaveFormat->setEnabled(false);
+}
+
+void TFicheExportAutomatique::ChargerFormat() {
+  std::string choisi;
+  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(false, Export.FichierFormat, choisi)) return;
+  if (!Export.ChargerFormat(choisi)) return;
+  LabelNomFichierFormat->setText(SansExtension(choisi));
+  MettreAJourFormatExport();
+  BtnSaveFormat->setEnabled(false);
+  Previsualiser();
+}
+
+void TFicheExportAutomatique::Previsualiser() {
+  if (!montre_) return;
+  TApercuExport apercu;
+  Export.Exporter(&apercu, CBToutVisualiser->isChecked() ? 0 : 30);
+  AffListe->clear();
+  for (const std::string& ligne : apercu.Lignes()) AffListe->addItem(Q(ligne).replace('\t', "->"));
+}
+
+void TFicheExportAutomatique::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this, QSize(860, 660));
+  montre_ = true;
+  Previsualiser();
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void TFicheExportAutomatique::Valider() {
+  const std::string dossier = EditCheminExport->text().toStdString();
+  if (!TDirectory::Existe(dossier)) {
+    if (Declenchement->Actif()) {
+      SignalerDossierInexistant(EcrExportationAutoVerdaneRepInexistant.Texte(),
+                                EcrExportationAutoVerdaneTitreRepInexistant.Texte(), dossier);
+      return;
+    }
+  } else {
+    TParametresExportAutoASCII p;
+    p.Repertoire = dossier;
+    p.NomFichier = EditNomFichierExport->text().toStdString();
+    p.Extension = Export.Catalogue.TypeFormat == 0 ? ".DBF" : ".TXT";
+    p.Actif = Declenchement->Actif();
+    p.Frequence = Declenchement->Frequence();
+    p.Heure = Declenchement->Heure();
+    p.Intervalle = Declenchement->Intervalle();
+    ChargerParametres(p);
+  }
+  // A format changed and not saved is offered to be kept.
+  if (Export.FormatModifie && Dialogues().Confirmer && Dialogues().Confirmer(AutoConfirmerFormat.Texte()))
+    EnregistrerFormat();
+  accept();
+}
+
+void CommandeExportAutomatique(QWidget* parent) {
+  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+  if (!taches) return;
+  TFicheExportAutomatique fiche(parent);
+  fiche.ChargerParametres(taches->ExportASCII());
+  fiche.InitialiserExport();
+  fiche.exec();
+  const TParametresExportAutoASCII& p = fiche.Parametres();
+  try {
+    ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
+                                                             p.Frequence, p.Heure, p.Intervalle);
+  } catch (...) {
+    // Refused: the base keeps the settings it had.
+  }
+}
+
+void InstallerExportAutomatiqueFenetre() {
+  TPortsExportAutomatique& ports = PortsExportAutomatique();
+  ports.LireFormat = [] { return TRegistre().LireChaine(CleRegistreSession, ValeurRegistreFormat); };
+  ports.EcrireFormat = [](const std::string& chemin) {
+    TRegistre().EcrireChaine(CleRegistreSession, ValeurRegistreFormat, chemin);
+  };
+  ports.Signaler = [](const std::string& message) {
+    AfficherBoiteDeDialogue(true, message, AutoTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  };
+}
+
+}  // namespace vt

@@ -1,0 +1,542 @@
+#include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/relations/RelationsCours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "domain/sites/SingletonSites.h"
+#include "domain/textes/TextesCours.h"
+#include "exchange/export/rules/ColonnesExport.h"
+#include "exchange/files/EchangesAutomatiques.h"
+#include "foundation/calendar/DomaineDates.h"
+#include "foundation/text/Fichiers.h"
+
+namespace vt {
+
+namespace {
+
+using G = TypeGenreRessource;
+
+// The Cap Valley layout's columns, in their order.
+constexpr int32_t ColonnesCapValley[] = {CEA_CodeMatiere, CEA_DateDebut, CEA_HeureDebut,       CEA_HeureFin,
+                                         CEA_Professeur,  CEA_Salle,     CEA_CapValleyDiplome, CEA_CapValleyOption};
+
+std::string DossierDe(std::string_view chemin) {
+  const size_t barre = chemin.find_last_of('/');
+  return barre == std::string_view::npos ? std::string() : std::string(chemin.substr(0, barre + 1));
+}
+
+std::string AvecBarre(std::string dossier) {
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  return dossier;
+}
+
+bool FichierExiste(const std::string& chemin) {
+  FILE* f = std::fopen(chemin.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+std::string Joindre(const std::vector<std::string>& textes) {
+  std::string r;
+  for (const std::string& t : textes) {
+    if (!r.empty()) r += ", ";
+    r += t;
+  }
+  return r;
+}
+
+// The resources read during one export, each once: a course's lines read
+// the same few records again and again.
+std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() {
+  static std::unordered_map<uint32_t, TypeRessourceXi> lues;
+  return lues;
+}
+
+const TypeRessourceXi& Ressource(uint32_t n) {
+  auto [it, nouvelle] = RessourcesLues().try_emplace(n);
+  if (nouvelle) TRessource::Lire(n, it->second);
+  return it->second;
+}
+
+TypeCoursXi CoursDe(const TParcoursExport& p) {
+  TypeCoursXi c{};
+  TCours::Lire(p.NumeroCourant(), c);
+  return c;
+}
+
+// The course made the course table's current record, for the course texts
+// that read it; the walk keeps the table's cursor around the run.
+bool AllerAuCours(const TParcoursExport& p) { return XiCours && XiLire(XiCours, p.NumeroCourant()); }
+
+bool Fixe(const TParcoursExport& p) { return p.Options.TypeFormat == 1; }
+
+std::string Justifie(const TParcoursExport& p, const std::string& texte, int32_t largeur) {
+  return JustifierExport(texte, largeur, p.Options.TypeFormat);
+}
+
+// The relations of the course the walk is on, read once for all its lines
+// and columns: a walk of the relations sorts them each time, and the
+// columns and line counts of one line would walk them a dozen times.
+struct TRelationLigne {
+  G genre;
+  uint32_t ressource;
+  uint64_t semaines;
+};
+struct TRelationsDuCours {
+  uint32_t cours = 0;
+  std::vector<TRelationLigne> relations;
+};
+TRelationsDuCours& RelationsMemorisees() {
+  static TRelationsDuCours memoire;
+  return memoire;
+}
+const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
+  TRelationsDuCours& m = RelationsMemorisees();
+  if (m.cours != cours) {
+    m.cours = cours;
+    m.relations.clear();
+    if (XiRelationCours && cours)
+      ParcourirRelationsDuCours(cours, [&] {
+        const TypeRelationCoursXi& r = RelationCoursCourante();
+        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines)});
+        return false;
+      }, true);
+  }
+  return m.relations;
+}
+
+// The course's resources of those genres meeting the weeks, each once, in
+// the relations' order (RessourcesCours of the export walks).
+std::vector<uint32_t> RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+  std::vector<uint32_t> ressources;
+  for (const TRelationLigne& r : RelationsDuCours(cours))
+    if (std::find(genres.begin(), genres.end(), r.genre) != genres.end() && (r.semaines & semaines) &&
+        std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
+      ressources.push_back(r.ressource);
+  return ressources;
+}
+
+// The line's resources of those genres: with deployed courses the one of
+// the line only.
+std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
+  std::vector<uint32_t> r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
+  if (!p.Options.CoursDeployes) return r;
+  const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
+  return ligne <= r.size() ? std::vector<uint32_t>{r[ligne - 1]} : std::vector<uint32_t>{};
+}
+
+// A resource's value: 0 its name, 1 its code, 2 both, 3 its identifier.
+std::string Valeur(const TypeRessourceXi& r, int32_t forme) {
+  switch (forme) {
+    case 0: return r.nom.Texte();
+    case 1: return r.code.Texte();
+    case 2: return r.code.Texte() + " " + r.nom.Texte();
+    default: return r.identifiant.Texte();
+  }
+}
+
+// A group or class as itself; a TD group or option, with full names, after
+// its class and its partition when that has a name.
+std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
+  const TypeRessourceXi& r = Ressource(n);
+  if (forme == 0 && r.nom.Texte().empty()) return {};
+  const std::string propre = Valeur(r, forme);
+  if (!p.Options.NomsComplets || forme == 3 || (r.genre != G::TD && r.genre != G::Option)) return propre;
+  TypePartitionXi partition{};
+  if (!TPartition::LireParIdent(r.identPartition, partition)) return propre;
+  const std::string classe = Valeur(Ressource(partition.classe), forme);
+  const std::string nomPartition = partition.nom.Texte();
+  return "<" + classe + ">" + (nomPartition.empty() ? std::string() : "<" + nomPartition + ">") + propre;
+}
+
+// The course's groups over the line's weeks, or when it has none its
+// classes, TD groups and options.
+std::string Diplomes(const TParcoursExport& p, int32_t forme) {
+  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
+  std::vector<std::string> textes;
+  for (uint32_t n : groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}))
+    textes.push_back(FormeDiplome(p, n, forme));
+  const std::string t = Joindre(textes);
+  return t.empty() ? " " : t;
+}
+
+std::string CapValley(const TParcoursExport& p, bool option) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesLigne(p, {G::Classe, G::TD, G::Option})) {
+    const TypeRessourceXi& r = Ressource(n);
+    if (r.genre == G::Classe) {
+      if (!option) textes.push_back(r.code.Texte());
+    } else {
+      textes.push_back(option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte());
+    }
+  }
+  return Joindre(textes);
+}
+
+// The date of the course's day in the first (last) week of the line.
+std::string DateLigne(const TParcoursExport& p, bool fin) {
+  const uint64_t semaines = p.Etat.DomaineLigne;
+  if (!semaines) return {};
+  const TypeCoursXi c = CoursDe(p);
+  const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
+  const TJoursOuvres& jours = TTempsVT::JoursOuvres();
+  const int32_t jourOuvre =
+      EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
+  const TDateTime date = TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate());
+  // The short date format of the program's language: day/month/year.
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(date, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+  return texte;
+}
+
+std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
+
+// 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
+std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesLigne(p, {G::Professeur})) {
+    const TypeRessourceXi& r = Ressource(n);
+    switch (quoi) {
+      case 0: textes.push_back(TexteProfesseurExport(r, p.Options.FormatNomsProfs)); break;
+      case 1: textes.push_back(r.code.Texte()); break;
+      case 2: textes.push_back(r.nom.Texte()); break;
+      case 3: textes.push_back(r.prenom.Texte()); break;
+      default: textes.push_back(r.identifiant.Texte()); break;
+    }
+  }
+  return Joindre(textes);
+}
+
+// 0 the name, 1 the code, 2 the identifier.
+std::string Salles(const TParcoursExport& p, int32_t quoi) {
+  std::vector<std::string> textes;
+  for (uint32_t n : RessourcesLigne(p, {G::Salle})) {
+    const TypeRessourceXi& r = Ressource(n);
+    textes.push_back(quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte());
+  }
+  return Joindre(textes);
+}
+
+// The lines of a course or week with deployed courses: the most resources
+// of a kind an exported column lists, at least 1.
+int32_t NombreLignes(const TParcoursExport& p, const std::set<int32_t>& colonnes) {
+  const uint32_t cours = p.NumeroCourant();
+  const uint64_t semaines = p.Etat.DomaineLigne;
+  auto exportee = [&](std::initializer_list<int32_t> numeros) {
+    return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
+  };
+  size_t n = 1;
+  if (exportee({CEA_Professeur, 28})) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
+  if (exportee({CEA_Salle})) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
+  const bool capValley = p.Options.ExportCapValley && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
+  if (capValley || exportee({14, 18, 19})) {
+    const size_t groupes = RessourcesDuCours(cours, {G::Groupe}, semaines).size();
+    n = std::max(n, groupes && !capValley ? groupes
+                                          : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
+  }
+  return int32_t(n);
+}
+
+std::string Site(const TParcoursExport& p) {
+  if (!AllerAuCours(p)) return {};
+  const TypeDomaineHebdomadaire travail = ParametresUtilisateur().SemainesSelectionnees();
+  uint32_t site = 0;
+  bool desSalles = false;
+  if (!Sites().SiteDuCours(2, site, desSalles, travail)) return EcrCoursAffSiteAucunAvecIncoherence.Texte();
+  if (desSalles) return "<<" + TTextesCours::TexteSallesNoms(travail.Semaines()) + ">>";
+  return Sites().NomSite(site);
+}
+
+// The automatic export's own values, where they differ from the export
+// screen's: the line's weeks, the groups or else the parts, the Cap Valley
+// codes, and the columns that screen does not write.
+using TValeur = std::function<std::string(TParcoursExport&, int32_t)>;
+const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
+  static const std::map<int32_t, std::pair<TValeur, bool>> valeurs = [] {
+    std::map<int32_t, std::pair<TValeur, bool>> v;
+    v[4] = {[](TParcoursExport& p, int32_t) { return AllerAuCours(p) ? TTextesCours::TexteTypologie() : ""; }, false};
+    v[CEA_DateDebut] = {[](TParcoursExport& p, int32_t) { return DateLigne(p, false); }, false};
+    v[8] = {[](TParcoursExport& p, int32_t) { return DateLigne(p, true); }, false};
+    v[9] = {[](TParcoursExport& p, int32_t) {
+              const std::string n = std::to_string(std::popcount(p.Etat.DomaineLigne));
+              return Fixe(p) ? Justifie(p, n, 6) : n;
+            }, false};
+    static const std::pair<int32_t, int32_t> professeurs[] = {{13, 0}, {25, 1}, {28, 2}, {29, 3}, {33, 4}};
+    for (auto [numero, quoi] : professeurs)
+      v[numero] = {[quoi](TParcoursExport& p, int32_t) { return Professeurs(p, quoi); }, true};
+    static const std::pair<int32_t, int32_t> salles[] = {{15, 0}, {26, 1}, {35, 2}};
+    for (auto [numero, quoi] : salles)
+      v[numero] = {[quoi](TParcoursExport& p, int32_t) { return Salles(p, quoi); }, true};
+    static const std::pair<int32_t, int32_t> diplomes[] = {{14, 0}, {18, 1}, {19, 2}, {34, 3}};
+    for (auto [numero, forme] : diplomes)
+      v[numero] = {[forme](TParcoursExport& p, int32_t) { return Diplomes(p, forme); }, true};
+    v[16] = {[](TParcoursExport& p, int32_t) {
+               return Justifie(p, AllerAuCours(p) ? TTextesCours::TextePonderation() : "", 9);
+             }, false};
+    v[CEA_PonderationT2] = {[](TParcoursExport& p, int32_t) {
+                              return Justifie(p, AllerAuCours(p) ? TTextesCours::TextePonderationT2() : "", 9);
+                            }, false};
+    v[17] = {[](TParcoursExport& p, int32_t) { return AllerAuCours(p) ? TTextesCours::TexteProprietaire() : ""; },
+             false};
+    v[30] = {[](TParcoursExport& p, int32_t) { return NombreOuTiret(CoursDe(p).effectif); }, false};
+    v[31] = {[](TParcoursExport& p, int32_t) { return AllerAuCours(p) ? NombreOuTiret(EffectifCalcule()) : ""; },
+             false};
+    v[CEA_CapValleyDiplome] = {[](TParcoursExport& p, int32_t) { return CapValley(p, false); }, true};
+    v[CEA_CapValleyOption] = {[](TParcoursExport& p, int32_t) { return CapValley(p, true); }, true};
+    v[CEA_Site] = {[](TParcoursExport& p, int32_t) { return Site(p); }, false};
+    return v;
+  }();
+  return valeurs;
+}
+
+// The courses of the table in its index 5, fathers left out (their sons
+// are the lines).
+std::vector<TEntreeListeExport> CoursExportables() {
+  std::vector<TEntreeListeExport> entrees;
+  const TypeCoursXi* sansCle = nullptr;
+  ParcourirIndex(XiCours, 5, sansCle, [&](const TypeCoursXi& c, uint32_t n) {
+    if (Parente(c) != TypeParenteCours::CoursPere) entrees.push_back({n});
+    return true;
+  });
+  return entrees;
+}
+
+}  // namespace
+
+TPortsExportAutomatique& PortsExportAutomatique() {
+  static TPortsExportAutomatique ports;
+  return ports;
+}
+
+std::string FiltrerNomFichierExport(std::string_view nom) {
+  static constexpr std::string_view interdits = "\"*,./:<>?\\|~";
+  std::string r;
+  // Multi-byte characters have no US-ASCII form and go, as the reserved ones do.
+  for (unsigned char ch : nom)
+    if (ch >= 32 && ch < 127 && interdits.find(char(ch)) == std::string_view::npos) r += char(ch);
+  if (RognerBlancs(r).empty()) return NomFichierExportAutoParDefaut;
+  return r;
+}
+
+std::string FichierSortieExportAuto(const TParametresExportAutoASCII& parametres, bool dBase) {
+  return AvecBarre(parametres.Repertoire) + FiltrerNomFichierExport(parametres.NomFichier) + (dBase ? ".DBF" : ".TXT");
+}
+
+TExportAutomatiqueCours::TExportAutomatiqueCours(TListeDonneesImportExportVT& catalogue) : Catalogue(catalogue) {}
+
+void TExportAutomatiqueCours::ChargerParametres(const TParametresExportAutoASCII& parametres) {
+  Parametres = parametres;
+  Parametres.NomFichier = FiltrerNomFichierExport(parametres.NomFichier);
+}
+
+void TExportAutomatiqueCours::InitialiserExport() {
+  if (!TDirectory::Existe(Parametres.Repertoire)) {
+    TNetBase* base = BaseCourante();
+    if (base) Parametres.Repertoire = DossierDe(base->NomFichier());
+  }
+  const auto& ports = PortsExportAutomatique();
+  std::string format = ports.LireFormat ? ports.LireFormat() : std::string();
+  if (RognerBlancs(format).empty()) format = AvecBarre(Parametres.Repertoire) + NomFormatExportAutoParDefaut;
+  FichierFormat = format;
+  if (FichierExiste(format)) Catalogue.ChargerFormat(GIE_Export, format);
+  if (Catalogue.ExportCapValley) AppliquerCapValley();
+  AppliquerDisponibilites();
+  FormatModifie = false;
+}
+
+void TExportAutomatiqueCours::AppliquerDisponibilites() {
+  TDonneeImportExport* cours = Cours();
+  if (!cours) return;
+  TNetBase* base = BaseCourante();
+  const TParametresConfiguration* configuration = base ? ParametresConfigurationDe(base) : nullptr;
+  auto offrir = [&](int32_t numero, bool offert) {
+    if (TChampImportExport* c = cours->ChercherChampParIdentifiant(numero)) c->ModifierDisponible(GIE_Export, offert);
+  };
+  offrir(CEA_Etudiants, configuration && configuration->GestionParEleves());
+  // The second weighting goes with the apprenticeship-centre follow-up.
+  offrir(CEA_PonderationT2, configuration && configuration->ActivationCFA());
+  offrir(CEA_CapValleyDiplome, Catalogue.ExportCapValley);
+  offrir(CEA_CapValleyOption, Catalogue.ExportCapValley);
+  offrir(CEA_Site, base && Sites().GestionSitesActive());
+  cours->NormaliserPositions(GIE_Export, 0);
+}
+
+void TExportAutomatiqueCours::AppliquerCapValley() {
+  Catalogue.ExportCapValley = true;
+  Catalogue.TypeFormat = 2;
+  Catalogue.Separateur = '\t';
+  Catalogue.AvecEntete = false;
+  Catalogue.CoursDeployes = true;
+  Catalogue.CoursParSeance = true;
+  Catalogue.DureesEnDecimal = false;
+  Catalogue.NomsComplets = false;
+  Catalogue.DiplomeSeulement = false;
+  Catalogue.FormatNomsProfs = 1;
+  Parametres.Extension = ".TXT";
+  TDonneeImportExport* cours = Cours();
+  if (!cours) return;
+  for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) cours->ChampListe(i).ModifierPosition(GIE_Export, 0, 0);
+  int32_t position = 0;
+  for (int32_t numero : ColonnesCapValley)
+    if (TChampImportExport* c = cours->ChercherChampParIdentifiant(numero)) {
+      c->ModifierDisponible(GIE_Export, true);
+      c->ModifierPosition(GIE_Export, 0, ++position);
+    }
+}
+
+bool TExportAutomatiqueCours::ChargerFormat(const std::string& chemin) {
+  if (!Catalogue.ChargerFormat(GIE_Export, chemin)) return false;
+  FichierFormat = chemin;
+  if (Catalogue.ExportCapValley) AppliquerCapValley();
+  AppliquerDisponibilites();
+  if (PortsExportAutomatique().EcrireFormat) PortsExportAutomatique().EcrireFormat(chemin);
+  FormatModifie = false;
+  return true;
+}
+
+bool TExportAutomatiqueCours::SauverFormat(const std::string& chemin) {
+  if (!Catalogue.SauverFormat(GIE_Export, chemin)) return false;
+  FichierFormat = chemin;
+  if (PortsExportAutomatique().EcrireFormat) PortsExportAutomatique().EcrireFormat(chemin);
+  FormatModifie = false;
+  return true;
+}
+
+std::string TExportAutomatiqueCours::Separateur() const {
+  if (Catalogue.TypeFormat != 2) return {};
+  if (Catalogue.ExportCapValley) return "\t";
+  return Catalogue.Separateur ? std::string(1, Catalogue.Separateur) : std::string();
+}
+
+bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
+  TDonneeImportExport* cours = Cours();
+  if (!cours) return false;
+  const auto& ports = PortsExportAutomatique();
+  const bool attente = apercu && limite == 0 && ports.OuvrirAttente;
+  if (attente) ports.OuvrirAttente(TraduireCle("SupConstTraitement_en_cours_...7"));
+
+  TKvdFichierExport fichier;
+  fichier.Destination = apercu ? 1 : 0;
+  fichier.ModifierNomFichier(FichierSortie());
+  fichier.FormatSortie = !apercu && Catalogue.TypeFormat == 0 ? 1 : 0;
+  fichier.ModifierSeparateur(Separateur());
+  fichier.ModifierAvecEntete(Catalogue.AvecEntete || (apercu && Catalogue.TypeFormat == 0));
+
+  cours->FichierExport = &fichier;
+  cours->PreparerColonnes(GIE_Export, -1, {}, 0);
+  cours->FichierExport = nullptr;
+
+  TParcoursExport parcours(TypeDonneeExport::Cours, Catalogue,
+                           TEcranExport{.SemainesSelectionnees = ParametresUtilisateur().SemainesSelectionnees().Semaines()});
+  // The routines of the columns, in their export order: the export's own
+  // values where it has them, the catalogue's otherwise. The walk counts no
+  // resource lines itself (its set of columns stays empty): they are counted
+  // here over the course's relations read once.
+  const auto& propres = ValeursPropres();
+  std::set<int32_t> numeros;
+  RelationsMemorisees() = {};
+  RessourcesLues().clear();
+  for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
+    TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position);
+    TColonneFichier* colonne = fichier.Colonne(position);
+    if (!champ || !colonne) continue;
+    numeros.insert(champ->Identifiant);
+    if (champ->Identifiant == CEA_Duree || champ->Identifiant == CEA_DureeAnnuelle)
+      colonne->Type = Catalogue.DureesEnDecimal ? TCF_Reel : TCF_Texte;
+    if (auto it = propres.find(champ->Identifiant); it != propres.end())
+      colonne->Fonction = FonctionExport(parcours, TColonneExport{it->second.first, it->second.second});
+    // A dBase date field holds eight digits, year first.
+    if (fichier.FormatSortie == 1 && colonne->Type == TCF_Date) {
+      colonne->Largeur = 8;
+      colonne->Fonction = [routine = colonne->Fonction](TKvdFichierImportExport& f, int32_t n, int32_t& type,
+                                                        int32_t largeur, int32_t donnee, bool& continuer,
+                                                        std::string& texte, bool& ecrire) {
+        if (routine) routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+        texte = texte.size() == 10 ? texte.substr(6, 4) + texte.substr(3, 2) + texte.substr(0, 2) : std::string();
+      };
+    }
+  }
+  parcours.Entrees = CoursExportables();
+  parcours.Apercu = apercu;
+  parcours.Lier(fichier);
+  // The lines the walk gave: the preview keeps a line when the next one is
+  // asked, so the last line of a limited preview is kept here.
+  size_t produites = 0;
+  // The first line of a course or of a week: its resource lines counted.
+  auto compter = [&] {
+    if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
+      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, numeros);
+  };
+  auto premier = fichier.SurAccederAuPremier;
+  fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
+    const bool ligne = premier(f);
+    if (ligne) compter();
+    produites += ligne;
+    return ligne;
+  };
+  auto avancer = fichier.SurAvancer;
+  fichier.SurAvancer = [&, avancer](TKvdFichierImportExport& f) {
+    const bool ligne = avancer(f);
+    if (ligne) compter();
+    produites += ligne;
+    if (attente && ports.ProgresserAttente) ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    return ligne;
+  };
+  {
+    const TExportCatalogue enCours(parcours);
+    fichier.Exporter(0, limite);
+  }
+  RelationsMemorisees() = {};
+  RessourcesLues().clear();
+  if (apercu) {
+    const size_t entete = fichier.AvecEntete() ? 1 : 0;
+    if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);
+  }
+  if (attente && ports.FermerAttente) ports.FermerAttente();
+  if (fichier.Statut == SF_EchecFichier) {
+    if (ports.Signaler) ports.Signaler(EcrExportFichierDejaOuvert.Texte());
+    return false;
+  }
+  return true;
+}
+
+bool LancerExportAutomatique(const TParametresExportAutoASCII& parametres, TypeFrequenceImportExport declencheur) {
+  if (!parametres.Actif || parametres.Frequence != declencheur ||
+      (declencheur != FE_Fermeture && declencheur != FE_Enregistrement) || !TDirectory::Existe(parametres.Repertoire))
+    return false;
+  TExportAutomatiqueCours exportCours;
+  exportCours.ChargerParametres(parametres);
+  exportCours.InitialiserExport();
+  return exportCours.Exporter(nullptr, 0);
+}
+
+void InstallerExportAutomatiqueCours() {
+  EchangesAutomatiquesInstalles().ExportCours = [](int32_t moment) {
+    const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+    if (!taches) return;
+    LancerExportAutomatique(taches->ExportASCII(), moment == MomentEchangeFermeture ? FE_Fermeture : FE_Enregistrement);
+  };
+}
+
+}  // namespace vt

@@ -1,0 +1,119 @@
+// The automatic export of 3,000 placed courses over about 30 weeks each, by
+// session and deployed (one line per week and resource), written to a text
+// file, against a walk of the same courses in the same order writing one
+// number per week to a file, in the same run. Good: within 3x; the run a
+// save makes stays under 1 s.
+//
+// Run it in a build of RelWithDebInfo or Release:
+//   build/exchange/autoexport/rules/bench_exchange_autoexport_rules
+
+#include <bit>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/parametres/EnregistrementParametres.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/product/RegistresProduit.h"
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "data/commun/EnregistrementTables.h"
+#include "data/commun/bench/MedianeDeBanc.h"
+#include "data/cours/SupRelationParenteCours.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/relations/RelationsCours.h"
+#include "data/relations/bench/CoursDeBanc.h"
+#include "data/ressources/Curseurs.h"
+#include "data/ressources/EnregistrementRessources.h"
+#include "domain/cours/Cours.h"
+#include "domain/relations/SupRelationCours.h"
+#include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
+#include "foundation/calendar/Dates.h"
+#include "printing/product/rules/bench/CoursPosesDeBanc.h"
+
+using namespace vt;
+using G = TypeGenreRessource;
+
+int main() {
+  InitialiserGrille();
+  EnregistrerTablesReference();
+  EnregistrerTablesRessources();
+  EnregistrerParametresBaseProduit();
+  EnregistrerTableJoursFeries();
+  EnregistrerClasseTable("COURS", TNetCours::ReferenceClasse(), &XiCours);
+  EnregistrerClasseTable("RELATIONPARENTECOURS", TNetRelationParenteCours::ReferenceClasse(), &XiRelationParenteCours);
+  EnregistrerTableRelationsCours();
+  TJoursOuvres ouvres{JoursLundiASamedi};
+  {
+    banc::TBaseCoursDeBanc banc("ExportAuto.vlt");
+    TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
+    CalculerGrille();
+    if (TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(banc.base.get())) libelles->Initialiser();
+    std::vector<uint32_t> profs, classes, salles, matieres;
+    for (uint32_t i = 0; i < 400; ++i) profs.push_back(banc.Creer(G::Professeur, "P" + std::to_string(i)));
+    for (uint32_t i = 0; i < 100; ++i) classes.push_back(banc.Creer(G::Classe, "C" + std::to_string(i)));
+    for (uint32_t i = 0; i < 140; ++i) salles.push_back(banc.Creer(G::Salle, "S" + std::to_string(i)));
+    for (uint32_t i = 0; i < 30; ++i) {
+      TypeMatiereXi m;
+      InitialiserMatiere(m);
+      m.Libelle.Definir("M" + std::to_string(i));
+      uint32_t n = 0;
+      banc.base->TableParNom("MATIERE")->CreerArticle(&m, n);
+      matieres.push_back(n);
+    }
+    banc::PoserCoursDeBanc(banc, 3000, matieres, profs, classes, salles);
+
+    TListeDonneesImportExportVT& c = ListeDonneesImportExportAuto();
+    c.Reinitialiser();
+    c.TypeFormat = 2;
+    c.Separateur = ';';
+    c.CoursParSeance = c.CoursDeployes = true;
+    TDonneeImportExport* cours = c.ChercherDonnee(DIE_CoursAuto);
+    for (int32_t i = 0; i < cours->NombreChampsListe(); ++i) cours->ChampListe(i).ModifierPosition(GIE_Export, 0, 0);
+    int32_t position = 0;
+    for (int32_t numero : {1, 7, 11, 12, 5, 13, 15, 19, 2})
+      cours->ChercherChampParIdentifiant(numero)->ModifierPosition(GIE_Export, 0, ++position);
+
+    TParametresExportAutoASCII p;
+    p.Repertoire = banc.dossier;
+    p.NomFichier = "EXPAUTO_CRS";
+    p.Extension = ".TXT";
+    p.Actif = true;
+    p.Frequence = FE_Enregistrement;
+    const double exportAuto = banc::Mediane(5, [&] {
+      TExportAutomatiqueCours e;
+      e.ChargerParametres(p);
+      e.Exporter(nullptr, 0);
+    });
+    // The run a save makes: settings, format file, export.
+    const double sauvegarde = banc::Mediane(5, [&] { LancerExportAutomatique(p, FE_Enregistrement); });
+
+    // The same courses in the same order, one number per week.
+    size_t lignes = 0;
+    const double parcours = banc::Mediane(5, [&] {
+      std::string texte;
+      lignes = 0;
+      const TypeCoursXi* sansCle = nullptr;
+      ParcourirIndex(XiCours, 5, sansCle, [&](const TypeCoursXi& cc, uint32_t n) {
+        for (int s = 0; s < std::popcount(cc.domaineCours.semaines.Semaines()); ++s) {
+          texte += std::to_string(n) + "\r\n";
+          ++lignes;
+        }
+        return true;
+      });
+      FILE* f = std::fopen((banc.dossier + "/NUMEROS.TXT").c_str(), "wb");
+      if (f) {
+        std::fwrite(texte.data(), 1, texte.size(), f);
+        std::fclose(f);
+      }
+    });
+    std::printf("%zu week lines of 3,000 courses\n", lignes);
+    std::printf("a walk writing one number per week: %.1f ms\nautomatic export by session and deployed: %.1f ms\n",
+                parcours, exportAuto);
+    std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", exportAuto / parcours,
+                sauvegarde);
+    TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+  }
+  return 0;
+}

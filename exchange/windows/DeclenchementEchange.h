@@ -1,0 +1,68 @@
+#pragma once
+// The trigger controls that every automatic exchange's settings window
+// shows: the activation box, the four triggers (on closing, on saving, at a
+// fixed hour, at regular intervals) of which only the first two are
+// offered, the hour and the interval of the two others kept hidden.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "domain/TypesTaches.h"
+#include "foundation/calendar/Dates.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace vt {
+
+class TQLSkinFormArrondie;
+
+struct TTextesDeclenchement {
+  QString activer, fermeture, enregistrement, heureFixe, intervalle;
+};
+
+class TDeclenchementEchange : public QWidget {
+  Q_OBJECT
+ public:
+  TDeclenchementEchange(QWidget* parent, const TTextesDeclenchement& textes);
+
+  QCheckBox* CheckBoxActiver = nullptr;
+  QRadioButton* RadioFermeture = nullptr;
+  QRadioButton* RadioSave = nullptr;
+  QRadioButton* RadioHeureFixe = nullptr;
+  QRadioButton* RadioIntervalleHeures = nullptr;
+  QLineEdit* PanelHeureExport = nullptr;
+  QComboBox* CBFrequence = nullptr;
+  // The window's own controls that follow the activation.
+  std::function<void(bool actif)> SurActivation;
+
+  // The box, the trigger, the hour as "hh:nn", the interval's item (minus
+  // 2); on closing when nothing is on and neither offered trigger is.
+  void Charger(bool actif, TypeFrequenceImportExport frequence, TDateTime heure, int32_t intervalle);
+  void MettreAJourActivation();
+
+  bool Actif() const;
+  // The first checked trigger; on closing when none is.
+  TypeFrequenceImportExport Frequence() const;
+  // Read back from the hidden hour field.
+  TDateTime Heure() const;
+  // The interval list's item plus 2.
+  int32_t Intervalle() const;
+
+ private:
+  QButtonGroup* groupe_ = nullptr;
+};
+
+// Grows the window so that its client area holds what its layout asks, and
+// at least `minimum`: the skinned frame does not follow its layout.
+void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum = {});
+
+// "hh:nn" of a time of day, and back (0 for a text that does not read).
+QString TexteHeure(TDateTime heure);
+TDateTime HeureDepuisTexte(const QString& texte);
+
+}  // namespace vt

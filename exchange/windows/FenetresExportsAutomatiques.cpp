@@ -1,0 +1,287 @@
+#include "exchange/windows/FenetresExportsAutomatiques.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Fichiers.h"
+#include "services/contrats/ServiceVT_ParametresTaches.h"
+#include "ui/toolkit/forms/ChoixRepertoire.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource AutoValider{"SupConstValider", "Valider"};
+const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
+
+// The settings service's refusal leaves the base's settings as they were.
+template <class F>
+void SansEchec(F&& appel) {
+  try {
+    appel();
+  } catch (...) {
+  }
+}
+
+QString AvecBarreQt(QString dossier) {
+  if (!dossier.isEmpty() && !dossier.endsWith('/')) dossier += '/';
+  return dossier;
+}
+
+// The folder edit and its browse button on one line.
+QLineEdit* LigneChemin(QWidget* parent, QVBoxLayout* pile, const QString& libelle, TQLFlatBoutonImage*& parcourir) {
+  pile->addWidget(new QLabel(libelle, parent));
+  auto* ligne = new QHBoxLayout;
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName("EditChemin1Etab");
+  edit->setMinimumWidth(360);
+  parcourir = new TQLFlatBoutonImage(parent);
+  parcourir->setObjectName("ParcourirOne");
+  parcourir->ChargerPNG("Btn3Points");
+  parcourir->setFixedSize(24, 22);
+  ligne->addWidget(edit, 1);
+  ligne->addWidget(parcourir);
+  pile->addLayout(ligne);
+  return edit;
+}
+
+}  // namespace
+
+std::string DossierBaseOuverte() {
+  TNetBase* base = BaseCourante();
+  if (!base || base->NomFichier().empty()) return {};
+  return AvecBarreQt(QFileInfo(QString::fromStdString(base->NomFichier())).absolutePath()).toStdString();
+}
+
+std::string FormaterChemin(const std::string& format, const std::string& chemin) {
+  const size_t s = format.find("%s");
+  return s == std::string::npos ? format : format.substr(0, s) + chemin + format.substr(s + 2);
+}
+
+void SignalerDossierInexistant(const std::string& format, const std::string& titre, const std::string& chemin) {
+  AfficherBoiteDeDialogue(true, FormaterChemin(format, chemin), titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+}
+
+// ---- Verdane ---------------------------------------------------------------------------------------
+
+TFicheExportationAutoVerdane::TFicheExportationAutoVerdane(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrExportationAutoVerdaneTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheExportationAutoVerdane");
+  auto* pile = new QVBoxLayout(Client());
+  TQLFlatBoutonImage* parcourir = nullptr;
+  EditChemin1Etab = LigneChemin(Client(), pile, Q(EcrExportationAutoVerdaneLabelCheminGeneral), parcourir);
+  parcourir->OnClick = [this] {
+    std::string dossier = EditChemin1Etab->text().toStdString();
+    if (ChoisirRepertoire(dossier, EcrExportationAutoVerdaneChoisirRep.Texte(), AutoValider.Texte()))
+      EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)));
+  };
+  Declenchement = new TDeclenchementEchange(
+      Client(), {Q(EcrExportationAutoVerdaneActiver), Q(EcrExportationAutoVerdaneFermeture),
+                 Q(EcrExportationAutoVerdaneSave), Q(EcrExportationAutoVerdaneHeureFixe),
+                 Q(EcrExportationAutoVerdaneIntervalle)});
+  pile->addWidget(Declenchement);
+  auto* titreGroupe = new QLabel(Q(EcrExportationAutoVerdaneCreationRegroupement) + " ", Client());
+  titreGroupe->setObjectName("PuceTitreGroupe");
+  pile->addWidget(titreGroupe);
+  auto* commentaire = new QLabel(Q(EcrExportataionAutoVerdaneComment), Client());
+  commentaire->setObjectName("LabelCommentaire");
+  commentaire->setWordWrap(true);
+  pile->addWidget(commentaire);
+  auto* titreCours = new QLabel(Q(EcrExportationAutoVerdaneCoursExportes) + " ", Client());
+  titreCours->setObjectName("PuceTitreCours");
+  pile->addWidget(titreCours);
+  LabelModification = new QLabel(Q(EcrExportationAutoVerdaneLabelModif), Client());
+  LabelModification->setObjectName("LabelModification");
+  pile->addWidget(LabelModification);
+  // A group of their own, apart from the trigger's.
+  auto* groupes = new QButtonGroup(this);
+  RadioConserver = new QRadioButton(Q(EcrExportationAutoVerdaneConserver), Client());
+  RadioConserver->setObjectName("RadioConserver");
+  RadioSupprimer = new QRadioButton(Q(EcrExportationAutoVerdaneSupprimer), Client());
+  RadioSupprimer->setObjectName("RadioSupprimer");
+  groupes->addButton(RadioConserver);
+  groupes->addButton(RadioSupprimer);
+  pile->addWidget(RadioConserver);
+  pile->addWidget(RadioSupprimer);
+  Declenchement->SurActivation = [this](bool actif) {
+    for (QWidget* w : {static_cast<QWidget*>(LabelModification), static_cast<QWidget*>(RadioConserver),
+                       static_cast<QWidget*>(RadioSupprimer)})
+      w->setEnabled(actif);
+  };
+  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
+                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  Declenchement->MettreAJourActivation();
+}
+
+void TFicheExportationAutoVerdane::ChargerParametresExportVerdane(const TParametresExportAutoVerdane& parametres) {
+  parametres_ = parametres;
+  std::string dossier = parametres.Repertoire;
+  if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
+  EditChemin1Etab->setText(QString::fromStdString(dossier));
+  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  (parametres.GestionGroupe == GGEP_Suppression ? RadioSupprimer : RadioConserver)->setChecked(true);
+}
+
+void TFicheExportationAutoVerdane::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+bool TFicheExportationAutoVerdane::VerifierRepertoireExport(const std::string& dossier) {
+  if (TDirectory::Existe(dossier)) return true;
+  if (Declenchement->Actif())
+    SignalerDossierInexistant(EcrExportationAutoVerdaneRepInexistant.Texte(),
+                              EcrExportationAutoVerdaneTitreRepInexistant.Texte(), dossier);
+  return false;
+}
+
+void TFicheExportationAutoVerdane::Valider() {
+  const std::string dossier = EditChemin1Etab->text().toStdString();
+  if (!VerifierRepertoireExport(dossier)) {
+    // Off, the window closes and hands back the settings it was loaded with.
+    if (!Declenchement->Actif()) accept();
+    return;
+  }
+  TParametresExportAutoVerdane p;
+  p.Repertoire = dossier;
+  p.Actif = Declenchement->Actif();
+  p.Frequence = Declenchement->Frequence();
+  p.Heure = Declenchement->Heure();
+  p.Intervalle = Declenchement->Intervalle();
+  p.GestionGroupe = RadioSupprimer->isChecked() ? GGEP_Suppression : GGEP_ConservationDansListeGroupe;
+  ChargerParametresExportVerdane(p);
+  accept();
+}
+
+// ---- SQL -------------------------------------------------------------------------------------------
+
+TFicheExportAutoSQL::TFicheExportAutoSQL(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrExportAutoSQLTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheExportAutoSQL");
+  auto* pile = new QVBoxLayout(Client());
+  TQLFlatBoutonImage* parcourir = nullptr;
+  EditChemin1Etab = LigneChemin(Client(), pile, Q(EcrExportAutoSQLLabelChemin), parcourir);
+  parcourir->OnClick = [this] {
+    const QFileInfo actuel(EditChemin1Etab->text());
+    QString fichier = EditChemin1Etab->text();
+    TOptionsDialogueFichiers o;
+    o.Filtre = Q(EcrExportAutoSQLFiltre);
+    o.Extension = "sql";
+    o.Titre = Q(EcrExportAutoSQLChoisir);
+    o.DossierInitial = AvecBarreQt(actuel.path());
+    if (DialogueEnregistrer(fichier, o, this)) EditChemin1Etab->setText(fichier);
+  };
+  Declenchement = new TDeclenchementEchange(Client(), {Q(EcrExportAutoSQLActiver), Q(EcrExportAutoSQLFermeture),
+                                                       Q(EcrExportAutoSQLSave), Q(EcrExportAutoSQLHeureFixe),
+                                                       Q(EcrExportAutoSQLIntervalle)});
+  pile->addWidget(Declenchement);
+  auto* ligne = new QHBoxLayout;
+  LabelFormat = new QLabel(Q(EcrExportAutoSQLFormat), Client());
+  LabelFormat->setObjectName("LabelFormat");
+  CBFormat = new QComboBox(Client());
+  CBFormat->setObjectName("CBFormat");
+  CBFormat->addItems({Q(SupConstMySQL), Q(SupConstOracle)});
+  CBFormat->setCurrentIndex(-1);
+  ligne->addWidget(LabelFormat);
+  ligne->addWidget(CBFormat, 1);
+  pile->addLayout(ligne);
+  Declenchement->SurActivation = [this](bool actif) {
+    LabelFormat->setEnabled(actif);
+    CBFormat->setEnabled(actif);
+  };
+  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
+                                                 {BtnFermer, Q(AutoAnnuler), "BtnFermer"}}));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+  Declenchement->MettreAJourActivation();
+}
+
+void TFicheExportAutoSQL::ChargerParametresExportSQL(const TParametresExportAutoSQL& parametres) {
+  parametres_ = parametres;
+  std::string dossier = parametres.Repertoire;
+  if (!TDirectory::Existe(dossier)) dossier = DossierBaseOuverte();
+  EditChemin1Etab->setText(AvecBarreQt(QString::fromStdString(dossier)) + QString::fromStdString(parametres.NomFichier));
+  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+  CBFormat->setCurrentIndex(parametres.Format == FSSQL_Oracle ? 1 : 0);
+}
+
+void TFicheExportAutoSQL::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void TFicheExportAutoSQL::Valider() {
+  const QString texte = EditChemin1Etab->text();
+  const QFileInfo fichier(texte);
+  const std::string dossier = texte.contains('/') ? AvecBarreQt(fichier.path()).toStdString() : std::string();
+  if (!TDirectory::Existe(dossier)) {
+    if (!Declenchement->Actif()) {
+      accept();
+      return;
+    }
+    SignalerDossierInexistant(EcrExportAutoSQLRepInexistant.Texte(), EcrExportAutoSQLTitreRepInexistant.Texte(),
+                              texte.toStdString());
+    return;
+  }
+  TParametresExportAutoSQL p;
+  p.Repertoire = dossier;
+  p.Actif = Declenchement->Actif();
+  p.Frequence = Declenchement->Frequence();
+  p.Heure = Declenchement->Heure();
+  p.Intervalle = Declenchement->Intervalle();
+  p.Format = CBFormat->currentIndex() == 0 ? FSSQL_MySQL : CBFormat->currentIndex() == 1 ? FSSQL_Oracle : FSSQL_Aucun;
+  p.NomFichier = fichier.fileName().toStdString();
+  ChargerParametresExportSQL(p);
+  accept();
+}
+
+// ---- Commands --------------------------------------------------------------------------------------
+
+void CommandeExportAutoVerdane(QWidget* parent) {
+  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+  if (!taches) return;
+  TFicheExportationAutoVerdane fiche(parent);
+  fiche.ChargerParametresExportVerdane(taches->ExportVerdane());
+  fiche.exec();
+  const TParametresExportAutoVerdane& p = fiche.Parametres();
+  SansEchec([&] {
+    ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                     p.Intervalle, p.GestionGroupe);
+  });
+}
+
+void CommandeExportAutoSQL(QWidget* parent) {
+  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+  if (!taches) return;
+  TFicheExportAutoSQL fiche(parent);
+  fiche.ChargerParametresExportSQL(taches->ExportSQL());
+  fiche.exec();
+  const TParametresExportAutoSQL& p = fiche.Parametres();
+  SansEchec([&] {
+    ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                                p.Intervalle, p.Format, p.NomFichier);
+  });
+}
+
+}  // namespace vt

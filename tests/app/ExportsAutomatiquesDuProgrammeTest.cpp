@@ -1,0 +1,97 @@
+// The automatic exports set from the Fichier menu with the mouse, then the
+// base saved: the course file and the SQL script land in their folder; the
+// manual export to Verdane says it is not available until it is installed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/product/SupNetBase.h"
+#include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "exchange/windows/ExportManuelVerdane.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "tests/app/SessionEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+class ExportsAutomatiquesDuProgramme : public essai::SessionSurDisque {};
+
+// Waits with the events running; the condition's value at the end.
+template <class F>
+bool Attendre(F condition, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < ms) QTest::qWait(20);
+  return condition();
+}
+
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2)); }
+
+TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
+  essai::Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const std::string exports = Chemin("exports");
+  std::filesystem::create_directory(exports);
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossierCaptures = captures && *captures ? captures : QString::fromStdString(Chemin(""));
+
+  TRepondeur repondeur({[&](QWidget* w) {
+                          auto* f = qobject_cast<TFicheExportAutomatique*>(w);
+                          ASSERT_NE(f, nullptr);
+                          f->EditCheminExport->setText(QString::fromStdString(exports + "/"));
+                          Cliquer(f->Declenchement->CheckBoxActiver);
+                          Cliquer(f->Declenchement->RadioSave);
+                          f->grab().save(dossierCaptures + "/programme-export-automatique-cours.png");
+                          Cliquer(f->BtnValider);
+                        },
+                        [&](QWidget* w) {
+                          auto* f = qobject_cast<TFicheExportAutoSQL*>(w);
+                          ASSERT_NE(f, nullptr);
+                          f->EditChemin1Etab->setText(QString::fromStdString(exports + "/Script.sql"));
+                          Cliquer(f->Declenchement->CheckBoxActiver);
+                          Cliquer(f->Declenchement->RadioSave);
+                          f->grab().save(dossierCaptures + "/programme-export-automatique-sql.png");
+                          Cliquer(f->BtnValider);
+                        },
+                        [&](QWidget* w) {
+                          auto* f = qobject_cast<TFicheExportationAutoVerdane*>(w);
+                          ASSERT_NE(f, nullptr);
+                          f->grab().save(dossierCaptures + "/programme-export-automatique-verdane.png");
+                          Cliquer(f->BtnFermer);
+                        }});
+  auto fermee = [] { return !QApplication::activeModalWidget(); };
+  Choisir(ecran, "CmdExportASCIIAuto");
+  EXPECT_TRUE(Attendre(fermee));
+  Choisir(ecran, "CmdExportAutoSQL");
+  EXPECT_TRUE(Attendre(fermee));
+  Choisir(ecran, "CmdExporterAutoVersVerdane");
+  EXPECT_TRUE(Attendre([&] { return repondeur.Fini() && fermee(); }));
+
+  SupBaseCourante()->MarquerModifie();
+  Choisir(ecran, "CmdEnregistrer");
+  EXPECT_TRUE(Attendre([&] { return std::filesystem::exists(exports + "/EXPAUTO_CRS.TXT"); }));
+  EXPECT_TRUE(std::filesystem::exists(exports + "/Script.sql"));
+
+  messages.clear();
+  Choisir(ecran, "CmdExporterVersVerdane");
+  ASSERT_TRUE(Attendre([&] { return !messages.empty(); }, 2000));
+  EXPECT_EQ(messages.back(), EcrExportManuelVerdaneIndisponible.Texte());
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
