@@ -47,7 +47,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
                             f->reject();
                           }
                         }});
-  Cliquer(commande);
+  Choisir(ecran_, "CmdExportICal");
   QTRY_VERIFY_WITH_TIMEOUT(vue && !QApplication::activeModalWidget(), 20000);
   Attendre();
   ASSERT_TRUE(std::find(messages.begin(), messages.end(), EcrExportExportTermine.Texte()) != messages.end())
@@ -57,7 +57,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   const QStringList fichiers = QDir(cible).entryList({"*.ics"}, QDir::Files);
   EXPECT_EQ(size_t(fichiers.size()), professeurs.size()) << fichiers.join(", ").toStdString();
 
-  Cliquer(commande);
+  Choisir(ecran_, "CmdExportICal");
   QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   EXPECT_EQ(propose, cible);
   ecran_->close();

@@ -87,7 +87,7 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
   // "Imprimer" of the "Fichier" menu, clicked where the menu bar shows it.
   QAction* imprimer = Commande("CmdImprimer");
   ASSERT_NE(imprimer, nullptr);
-  Cliquer(imprimer);
+  Choisir(ecran_, "CmdImprimer");
   QTRY_VERIFY_WITH_TIMEOUT(vue || essais > 200, 12000);
   gardien.stop();
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);

@@ -143,20 +143,6 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }
-  // The command clicked where its menu shows it, the menu opened by a click
-  // on the menu bar.
-  void Cliquer(QAction* commande) {
-    QMenuBar* barre = ecran_->menuBar();
-    QMenu* menu = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->menu() && a->menu()->actions().contains(commande)) menu = a->menu();
-    ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
-    emit menu->aboutToShow();
-    ASSERT_TRUE(commande->isEnabled()) << commande->objectName().toStdString();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(commande).center());
-  }
   // The modal window shown at the time, when it is of that class.
   template <class T>
   static T* Modale() {

@@ -49,8 +49,8 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
                           fiche->grab().save(captures + "/publication-supervision.png");
                           fiche->reject();
                         }});
-  Cliquer(commande);
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 30000);
+  Choisir(ecran_, "CmdCreationPagesWeb");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 30000));
   EXPECT_TRUE(supervisee);
   EXPECT_TRUE(messages.empty()) << messages.front();
 

@@ -103,7 +103,9 @@ class SessionSurDisque : public BaseSurDisque {
       if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+    // The entries' states follow the menu's opening.
+    emit menu->aboutToShow();
     ASSERT_TRUE(action->isEnabled()) << nom;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QApplication::processEvents();
