@@ -666,11 +666,19 @@ bool ExecuterExportVerdane(const std::string& dossier, TDateTime date, TListeGro
   const TDateTime premiere = TTempsVT::PremiereDate(), derniere = TTempsVT::DerniereDate();
   if (date > derniere || date < premiere) date = premiere;
   bool ecrit = false;
+  TExportVerdane run(dossier, date);
+  ExecuterSansTrace([&] {
+    Etape(EEV_Preparation, [&] { run.Preparer(groupes); });
+    Etape(EEV_Ecriture, [&] { ecrit = run.Ecrire(erreur); });
+  }, [&] { Etape(EEV_Restauration, [&] { run.Restaurer(); }); });
+  return ecrit;
+}
+
+}  // namespace
+
+void ExecuterSansTrace(const std::function<void()>& routine, const std::function<void()>& apres) {
   TPositionXi position(XiCours);
   TAnnulationVerdane annulation;
-  TExportVerdane run(dossier, date);
-  // The bracket is left before the compaction, as a calculation of the
-  // run's own would otherwise stop it.
   struct Calcul {
     bool dedans = true;
     Calcul() { EntrerCalcul(); }
@@ -680,16 +688,10 @@ bool ExecuterExportVerdane(const std::string& dossier, TDateTime date, TListeGro
     }
     ~Calcul() { Sortir(); }
   } calcul;
-  Etape(EEV_Preparation, [&] { run.Preparer(groupes); });
-  Etape(EEV_Ecriture, [&] { ecrit = run.Ecrire(erreur); });
-  Etape(EEV_Restauration, [&] {
-    calcul.Sortir();
-    run.Restaurer();
-  });
-  return ecrit;
+  routine();
+  calcul.Sortir();
+  if (apres) apres();
 }
-
-}  // namespace
 
 void RecreerGroupesVerdane(const TListeGroupesVerdane& groupes) {
   for (const TGroupeEtComposition& g : groupes) {

@@ -109,6 +109,12 @@ class TExportVerdane {
   TTempsVerdane temps_;
 };
 
+// The routine run inside a transaction of the current base that is rolled
+// back on every way out, and inside the placement-calculation bracket, left
+// before `apres` (so that the course wrappers compact again), still inside
+// the transaction.
+void ExecuterSansTrace(const std::function<void()>& routine, const std::function<void()>& apres = {});
+
 // The tables' file names, in the order they are written.
 extern const char* const TablesVerdane[17];
 

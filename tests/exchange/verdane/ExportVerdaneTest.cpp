@@ -1,5 +1,7 @@
 #include "exchange/verdane/ExportVerdane.h"
 
+#include "exchange/verdane/DetailExportVerdane.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "data/ressources/CompositionGroupes.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/cours/StatusExportVerdane.h"
 #include "exchange/dbase/rules/PortsVerdane.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "services/contrats/ServiceVT_Classe.h"
@@ -326,6 +329,97 @@ TEST_F(ExportVerdane, ExportAutomatiqueSelonSesReglages) {
   EXPECT_TRUE(ExporterAutomatiquementVersVerdane(p, FE_Fermeture));
   EXPECT_NE(ChercherGroupeDeComposition({classeA, classeB}), 0u);
   EXPECT_EQ(EmpreinteBase(), avant);
+}
+
+// The detail of a course: one row per piece as the export cuts it, in date
+// order, with the reasons of the pieces that do not go out; the base is left
+// as it was.
+TEST_F(ExportVerdane, DetailDesPiecesDUnCours) {
+  // A father of two sons not placed, on weeks 1 to 3, exported for the
+  // services only; the son of two weeks then placed on Monday.
+  uint32_t pere = 0, dans = 0, hors = 0, dest = 0;
+  Exiger(ServiceCours()->Creer(matiere, 2, {prof, classeA}, {D::Plage(1, 3), D::Plage(1, 3)}, false, D::Plage(1, 3),
+                               D::Plage(1, 3), 3, false, false, pere));
+  Exiger(ServiceCours()->ModifierStatusExportVerdaneTableau({pere}, TypeStatusExportationVerdane::SVD_ExporterNotation,
+                                                            OOT_AnnulerSiErreur));
+  Exiger(ServiceCours()->Fractionner(pere, D::Plage(1, 2), 2, dans, hors));
+  TypeCoursXi c{};
+  TCours::Lire(dans, c);
+  const uint32_t deuxSemaines = NombreSemainesDomaine(c.domaineCours.semaines) == 2 ? dans : hors;
+  Exiger(ServiceCours()->ModifierPlaceSurDomaine(deuxSemaines, dest, 4, TypeEtatCours::Pose, D::Plage(1, 2), true, true,
+                                                 true, {}, D::Plage(1, 2)));
+  uint32_t quatre = Cours({prof, classeA}, D::Plage(5, 8), 1);
+  uint32_t refuse = Cours({prof, classeA}, D::Plage(5, 8), 6);
+  Exiger(ServiceCours()->ModifierStatusExportVerdaneTableau({refuse}, TypeStatusExportationVerdane::SVD_NonExporte,
+                                                            OOT_AnnulerSiErreur));
+  const auto avant = EmpreinteBase();
+  struct Ligne {
+    int semaine;
+    bool place, seulementService;
+    bool operator==(const Ligne&) const = default;
+  };
+  struct Cas {
+    const char* nom;
+    uint32_t cours;
+    bool montre, information;
+    std::vector<Ligne> lignes;
+  } cas[] = {
+      {"not exported", refuse, false, false, {}},
+      {"four weeks", quatre, true, false, {{5, true, false}, {6, true, false}, {7, true, false}, {8, true, false}}},
+      {"common course", commun, true, false, {{3, true, false}, {4, true, false}, {9, true, false}}},
+      {"father of two sons", pere, true, true, {{1, true, false}, {2, true, false}, {3, false, true}}},
+  };
+  for (const Cas& k : cas) {
+    TAffichageDetailExportVerdane lignes;
+    bool information = false;
+    EXPECT_EQ(RemplirDetailExportVerdane(lignes, k.cours, information), k.montre) << k.nom;
+    EXPECT_EQ(information, k.information) << k.nom;
+    std::vector<Ligne> lues;
+    for (size_t i = 0; i < lignes.Nombre(); ++i) {
+      const auto& l = lignes.Ligne(i);
+      lues.push_back({l.premiereSemaine, l.quand.find(" à ") != std::string::npos, l.seulementService});
+      EXPECT_FALSE(l.nonExporte) << k.nom;
+      EXPECT_EQ(l.professeurs, "DUPONT") << k.nom;
+      EXPECT_EQ(l.matiere, "MATHEMATIQUES") << k.nom;
+      if (i) EXPECT_LE(lignes.Ligne(i - 1).date, l.date) << k.nom;
+    }
+    EXPECT_EQ(lues, k.lignes) << k.nom;
+    if (k.cours == commun) EXPECT_EQ(lignes.Ligne(0).classes, "CLASSE A, CLASSE B");
+    if (k.information)
+      EXPECT_EQ(lignes.Ligne(2).raisons, EcrListeCoursCoursSeulementService.Texte() + " " +
+                                             EcrListeCoursCoursNonPlacePasKVD.Texte());
+    EXPECT_EQ(EmpreinteBase(), avant) << k.nom;
+  }
+}
+
+TEST(DetailExportVerdane, RaisonsEtLignesNumerotees) {
+  const std::string non = EcrAffCoursDetailExportVERDANENonExporteVERDANE.Texte() + " ";
+  struct Cas {
+    uint16_t diagnostic;
+    std::string raisons;
+  } cas[] = {{uint16_t(DEV_Place | DEV_SansRemarque), ""},
+             {DEV_NonPlace, non + EcrListeCoursCoursNonPlacePasKVD.Texte()},
+             {uint16_t(DEV_Place | DEV_SansEleves | DEV_SansProfesseur),
+              non + EcrListeCoursIlNeContientAucunEleve.Texte() + ", " + EcrListeCoursIlNeContientAucunProfesseur.Texte()},
+             {DEV_NonPlaceNotation,
+              EcrListeCoursCoursSeulementService.Texte() + " " + EcrListeCoursCoursNonPlacePasKVD.Texte()}};
+  for (const auto& c : cas) EXPECT_EQ(RaisonsExportVerdane(c.diagnostic), c.raisons) << c.diagnostic;
+  // Numbers from 1, a freed number taken again; read by date, then week.
+  TAffichageDetailExportVerdane t;
+  TypeAffichageDetailExportVerdane l;
+  l.date = 10, l.premiereSemaine = 2;
+  EXPECT_EQ(t.Ajouter(l), 1u);
+  l.date = 5;
+  EXPECT_EQ(t.Ajouter(l), 2u);
+  l.date = 10, l.premiereSemaine = 1;
+  EXPECT_EQ(t.Ajouter(l), 3u);
+  t.Supprimer(2);
+  l.date = 1;
+  EXPECT_EQ(t.Ajouter(l), 2u);
+  ASSERT_EQ(t.Nombre(), 3u);
+  EXPECT_EQ(t.Numero(0), 2u);
+  EXPECT_EQ(t.Numero(1), 3u);
+  EXPECT_EQ(t.Numero(2), 1u);
 }
 
 }  // namespace
