@@ -17,6 +17,7 @@
 #include "ui/lists/tabs/VisibiliteDonnees.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
+#include "exchange/windows/ExportVerdaneFenetres.h"
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/curriculum/InstallationCurriculum.h"
@@ -122,6 +123,9 @@ void EnregistrerUnites() {
   InstallerEcransCours();
   // The course list's export-status cell and menu entry.
   InstallerStatusExportVerdane();
+  // The export to Verdane (the manual command's port, the automatic slot)
+  // with its wait texts, and the course list's export detail.
+  InstallerExportVerdaneFenetres();
   InstallerEcransCurriculum();
   // The resource lists' current resources and their refresh after a sort.
   InstallerEcransRessources();

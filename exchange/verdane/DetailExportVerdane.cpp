@@ -36,13 +36,16 @@ std::string Joindre(const std::vector<std::string>& textes) {
 
 std::string LibelleMatiere(uint32_t matiere) {
   if (matiere < 2) return {};
-  if (LibellesDetailVerdane().Matiere) return LibellesDetailVerdane().Matiere(matiere);
+  // A format that gives nothing (none set for the user) leaves the label.
+  if (LibellesDetailVerdane().Matiere)
+    if (std::string texte = LibellesDetailVerdane().Matiere(matiere); !texte.empty()) return texte;
   TypeMatiereXi m{};
   return XiMatiere && XiLireDans(XiMatiere, matiere, &m) ? m.Libelle.Texte() : std::string();
 }
 
 std::string LibelleRessource(uint32_t ressource) {
-  if (LibellesDetailVerdane().Ressource) return LibellesDetailVerdane().Ressource(ressource);
+  if (LibellesDetailVerdane().Ressource)
+    if (std::string texte = LibellesDetailVerdane().Ressource(ressource); !texte.empty()) return texte;
   TypeRessourceXi r{};
   return TRessource::Lire(ressource, r) ? r.nom.Texte() : std::string();
 }
