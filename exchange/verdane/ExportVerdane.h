@@ -35,7 +35,6 @@ enum TypeEtapeExportVerdane : int32_t {
   EEV_Preparation = 0,
   EEV_Ecriture = 1,
   EEV_Restauration = 2,
-  EEV_SuppressionGroupes = 3,
 };
 
 // What a run asks of the windows; each member may be empty: the step then

@@ -140,8 +140,10 @@ void InstallerExportVerdaneFenetres() {
   InstallerExportVerdane();
   TypePortsExportVerdane& p = PortsExportVerdane();
   p.Patienter = [](TypeEtapeExportVerdane etape, const std::function<void()>& routine) {
+    // The groups the planner does not keep go with the rollback: no step of
+    // their own.
     const TChaineRessource* textes[] = {&SupDBasePreparationExport, &SupDBaseExportVerdaneEnCours,
-                                        &SupDBaseRestaurationEnCours, &SupDBaseSuppressionGroupe};
+                                        &SupDBaseRestaurationEnCours};
     Patienter2(textes[etape]->Texte(), routine);
   };
   p.ConfirmerGroupes = [](bool& supprimer) {

@@ -16,7 +16,6 @@ namespace vt {
 VT_TEXTE(SupDBasePreparationExport, "Préparation de l'export ...")
 VT_TEXTE(SupDBaseExportVerdaneEnCours, "Export vers Verdane en cours ...")
 VT_TEXTE(SupDBaseRestaurationEnCours, "Restauration en cours ...")
-VT_TEXTE(SupDBaseSuppressionGroupe, "Suppression des groupes créés ...")
 VT_TEXTE(SupDBaseExportVerdaneTitre1,
          "Des groupes ont été créés pour les cours suivis par plusieurs classes ou parties de classe.")
 VT_TEXTE(SupDBaseExportVerdaneTitre2, "Groupes créés par l'export")

@@ -9,7 +9,9 @@
 #include <set>
 
 #include "data/commun/bench/MedianeDeBanc.h"
+#include "data/relations/RelationsCours.h"
 #include "data/ressources/CompositionGroupes.h"
+#include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/services/TraitementsCours.h"
 #include "exchange/dbase/rules/PortsVerdane.h"
