@@ -8,6 +8,8 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/bases/NetBaseApplication.h"
+#include "diagnostics/debug/RapportErreur.h"
+#include "foundation/services/EvenementException.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/InstanceUnique.h"
 #include "app/Lancement.h"
@@ -187,8 +189,27 @@ void TEcranPrincipal::ActualiserListeCourante() {
   composition->Actualiser(0);
 }
 
+namespace {
+
+// An exception that escapes an event handler goes to the application's
+// exception event, and the program goes on with the next event.
+class TApplicationQt : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* destinataire, QEvent* evenement) override {
+    try {
+      return QApplication::notify(destinataire, evenement);
+    } catch (...) {
+      TraiterExceptionApplication(destinataire, std::current_exception());
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
 TApplicationVT::TApplicationVT(int& argc, char** argv)
-    : application_(std::make_unique<QApplication>(argc, argv)), jeu_(JeuCouleursDefaut()) {
+    : application_(std::make_unique<TApplicationQt>(argc, argv)), jeu_(JeuCouleursDefaut()) {
   instance = this;
   QApplication::setApplicationName("veltaro");
 }
@@ -213,6 +234,9 @@ TApplicationVT::~TApplicationVT() {
 TApplicationVT* TApplicationVT::Instance() { return instance; }
 
 void TApplicationVT::Demarrer() {
+  // The error report registers itself; no hook is put in place, so errors
+  // keep the default box.
+  InstallerGestionErreurs(RapporterErreur);
   ChargerSkins();
   InstallerServicesApplicationToolkit(this);
   DemarrerDialogues();

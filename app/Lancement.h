@@ -85,6 +85,8 @@ VT_TEXTE(EcrMenusInterne, "Interne")
 VT_TEXTE(EcrMenusTestsServices, "Tests des services")
 VT_TEXTE(EcrMenusTestsCalcul, "Tests du calculateur")
 VT_TEXTE(EcrMenusParametresBase, "ParametresBase")
+VT_TEXTE(EcrMenusLancerFenetreTest, "Lancer fenêtre de tests")
+VT_TEXTE(EcrMenusStopperTests, "Stopper les tests")
 VT_TEXTE(EcrMenusPreferences, "P&références")
 
 class TEcranPrincipal;

@@ -19,6 +19,7 @@
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
+#include "diagnostics/selftests/FicheTestsAffichage.h"
 #include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 #include "diagnostics/servicetests/FenetreTests.h"
 #include "diagnostics/servicetests/rules/SuitesTests.h"
@@ -190,6 +191,27 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
   entree(EcrMenusTestsServices, "CmdTestsServices", [] { return TTestsServices::Suite(); });
   entree(EcrMenusTestsCalcul, "CmdTestsCalcul", [] { return TTestsCalcul::Suite(); });
   entree(EcrMenusParametresBase, "CmdTestParametreBase", [] { return TTestsParametresBase::Suite(); });
+
+  // The display robot walks this window.
+  QPointer<TEcranPrincipal> fenetre(&ecran);
+  InstallerPortsFenetreRobot({[fenetre]() -> QMainWindow* { return fenetre.data(); },
+                              [fenetre](const std::string& nom) { return fenetre && fenetre->AfficherParNom(nom); },
+                              [fenetre]() -> TGroupeDeTravail* { return fenetre ? &fenetre->GroupePrincipal() : nullptr; }});
+  interne
+      ->addAction(QString::fromStdString(EcrMenusLancerFenetreTest.Texte()),
+                  [] {
+                    TFicheTestsAffichage* fiche = TFicheTestsAffichage::Courante();
+                    if (!fiche) fiche = new TFicheTestsAffichage();
+                    fiche->show();
+                    fiche->raise();
+                  })
+      ->setObjectName("CmdLancerFenetreTest");
+  interne
+      ->addAction(QString::fromStdString(EcrMenusStopperTests.Texte()),
+                  [] {
+                    if (TFicheTestsAffichage* fiche = TFicheTestsAffichage::Courante()) fiche->Arreter();
+                  })
+      ->setObjectName("CmdStopperTests");
 }
 
 void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {

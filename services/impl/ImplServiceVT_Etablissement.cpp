@@ -23,6 +23,9 @@ IPtr<IResultat> TServiceEtablissement::Modifier(uint32_t numero,
 IPtr<IResultat> TServiceEtablissement::Creer(uint32_t ARangEtablissement, std::string ANumeroRNE,
                                              uint32_t& ANumeroCree) {
   return CreerArticleRempli<TypeEtablissementXi>(Etablissements(), ANumeroCree, [&](TypeEtablissementXi& e) {
+    // From the default establishment: a kind of 0 would be refused by the
+    // base's verification, which wants the empty-label kind.
+    TEtablissement::InitialiserParDefaut(e);
     e.RangEtablissement = ARangEtablissement;
     e.NumeroRNE = TexteEnChaine8(ANumeroRNE);
   });

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/fichiers/FichierLog.h"
 #include "base/parametres/ParametresVerification.h"
 #include "base/product/RegistresProduit.h"
 #include "base/temps/Jours.h"
@@ -132,8 +133,8 @@ IPtr<IResultat> TServiceTests::EcrireInfosVerificationsBase() {
       TexteRapportVerification(fs::path(fichier).stem().string(), versionBase, versionProgramme,
                                Horodatage("%d/%m/%Y"), Horodatage("%H:%M:%S"), EtatVerification().Ensemble()) +
       TexteSuppressionsVerification(EtatVerification());
-  const std::string chemin = CheminJournalVerification(fichier);
-  if (!AjouterAuJournal(chemin, Utf8VersCp1252(texte)))
+  const std::string chemin = NomFichierLog(fichier);
+  if (!EcrireFichierLog(chemin, Utf8VersCp1252(texte)))
     return NouvelleErreur(Format(ServiceTests_JournalNonEcrit_S.Texte(), {chemin}));
   return nullptr;
 }
@@ -151,25 +152,6 @@ std::string TexteRapportVerification(const std::string& nomBase, const std::stri
       texte += NomAnomalie(genre);
     }
   return texte + "\r\n";
-}
-
-std::string CheminJournalVerification(const std::string& fichierBase) {
-  fs::path chemin(fichierBase);
-  if (fichierBase.empty()) {
-    std::error_code e;
-    chemin = fs::read_symlink("/proc/self/exe", e);
-    if (e) chemin = "veltaro";
-  }
-  chemin.replace_extension(".LOG");
-  return chemin.string();
-}
-
-bool AjouterAuJournal(const std::string& chemin, const std::string& octets) {
-  std::FILE* f = std::fopen(chemin.c_str(), "ab");
-  if (!f) return false;
-  bool ecrit = octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
-  ecrit = std::fflush(f) == 0 && ecrit;
-  return std::fclose(f) == 0 && ecrit;
 }
 
 VT_ENREGISTRER_SERVICE(ServiceTests)

@@ -40,10 +40,6 @@ class TServiceTests : public TServicesVT, public IServiceTests {
 std::string TexteRapportVerification(const std::string& nomBase, const std::string& versionBase,
                                      const std::string& versionProgramme, const std::string& date,
                                      const std::string& heure, uint64_t anomalies);
-// The log file: the base file with the extension ".LOG", else the program's.
-std::string CheminJournalVerification(const std::string& fichierBase);
-// Appends the bytes; false when the file cannot be opened or a write fails.
-bool AjouterAuJournal(const std::string& chemin, const std::string& octets);
 
 void EnregistrerServiceTests();
 

@@ -1,6 +1,11 @@
 #include "diagnostics/servicetests/rules/TestServiceVT.h"
 
+#include <cmath>
+
+#include "base/temps/Jours.h"
 #include "base/users/Utilisateurs.h"
+#include "data/contrats/ServiceVT_GenreEtablissement.h"
+#include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "diagnostics/servicetests/rules/MotsAleatoires.h"
 #include "domain/sites/ServiceSite.h"
@@ -12,6 +17,15 @@
 #include "services/contrats/ServiceVT_Classe.h"
 #include "services/contrats/ServiceVT_Cours.h"
 #include "services/contrats/ServiceVT_Cursus.h"
+#include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "services/contrats/ServiceVT_Eleve.h"
+#include "services/contrats/ServiceVT_Etablissement.h"
+#include "services/contrats/ServiceVT_Famille.h"
+#include "services/contrats/ServiceVT_Lieu.h"
+#include "services/contrats/ServiceVT_ModaliteAdmission.h"
+#include "services/contrats/ServiceVT_Pays.h"
+#include "services/contrats/ServiceVT_Programme.h"
+#include "services/contrats/ServiceVT_SousFamille.h"
 #include "services/contrats/ServiceVT_Matiere.h"
 #include "services/contrats/ServiceVT_Ponderation.h"
 #include "services/contrats/ServiceVT_Professeur.h"
@@ -28,6 +42,110 @@ int32_t TTestServiceVT::Nombre(int32_t a, int32_t b) { return a + Random(b - a);
 uint32_t TTestServiceVT::Cree(const char* table, uint32_t numero, const char* message) {
   Check(Existe(table, numero), message);
   return numero;
+}
+
+void TTestServiceVT::FluxImage(TFluxSerialisable& flux) {
+  const int32_t hauteur = Nombre(150, 500), largeur = Nombre(150, 500);
+  const std::string mot = Mot(20) + "_";
+  const uint32_t ligne = (uint32_t(largeur) * 3 + 3) & ~3u;
+  const uint32_t pixels = ligne * uint32_t(hauteur);
+  std::string octets(54 + pixels, '\0');
+  auto mot32 = [&](size_t position, uint32_t valeur) {
+    for (int i = 0; i < 4; ++i) octets[position + i] = char((valeur >> (8 * i)) & 0xFF);
+  };
+  octets[0] = 'B';
+  octets[1] = 'M';
+  mot32(2, uint32_t(octets.size()));
+  mot32(10, 54);
+  mot32(14, 40);
+  mot32(18, uint32_t(largeur));
+  mot32(22, uint32_t(hauteur));
+  octets[26] = 1;
+  octets[28] = 24;
+  mot32(34, pixels);
+  for (uint32_t i = 0; i < pixels; ++i) octets[54 + i] = mot[i % mot.size()];
+  flux.Clear();
+  flux.Write(octets.data(), int64_t(octets.size()));
+  flux.SetPosition(0);
+}
+
+TDateTime TTestServiceVT::Aujourdhui() { return std::floor(Maintenant()); }
+
+uint32_t TTestServiceVT::NouveauDocumentJoint() {
+  TFluxSerialisable flux;
+  FluxImage(flux);
+  const uint32_t professeur = NouveauProfesseur();
+  const std::string nom = Mot(20), chemin = Mot(255);
+  uint32_t n = 0;
+  Exiger(ServiceDocumentJoint()->Creer(professeur, nom, chemin, &flux, 0, n));
+  return Cree("DOJ", n, "Problème sur création DocumentJoint");
+}
+
+uint32_t TTestServiceVT::NouvelEleve() {
+  const std::string nom = Mot(25), prenom = Mot(25);
+  uint32_t n = 0;
+  Exiger(ServiceEleve()->Creer(nom, prenom, Aujourdhui(), n));
+  return Cree("ELEVE", n, "Problème sur création Eleve");
+}
+
+uint32_t TTestServiceVT::NouvelEtablissement() {
+  uint32_t n = 0;
+  Exiger(ServiceEtablissement()->Creer(1, Mot(8), n));
+  return Cree("ETABLISSEMENT", n, "Problème sur création Etablissement");
+}
+
+uint32_t TTestServiceVT::NouvelleFamille(TypeGenreFamilles genre) {
+  uint32_t n = 0;
+  Exiger(ServiceFamille()->Creer(TypeGenresFamilles{genre}, Mot(30), n));
+  return Cree("FAMILLE", n, "Problème sur création Famille");
+}
+
+uint32_t TTestServiceVT::NouveauGenreEtablissement() {
+  uint32_t n = 0;
+  Exiger(ServiceGenreEtablissement()->Creer(Mot(25), n));
+  return Cree("GENREETABLISSEMENT", n, "Problème sur création GenreEtablissement");
+}
+
+uint32_t TTestServiceVT::NouveauLieu() {
+  const std::string libelle = Mot(30);
+  const uint32_t pays = NouveauPays();
+  uint32_t n = 0;
+  Exiger(ServiceLieu()->Creer(libelle, pays, n));
+  return Cree("LIEU", n, "Problème sur création Lieu");
+}
+
+uint32_t TTestServiceVT::NouvelleModaliteAdmission() {
+  uint32_t n = 0;
+  Exiger(ServiceModaliteAdmission()->Creer(Mot(60), n));
+  return Cree("MODALITEADMISSION", n, "Problème sur création ModaliteAdmission");
+}
+
+uint32_t TTestServiceVT::NouveauPays() {
+  const std::string nom = Mot(30), nationalite = Mot(30), code = Mot(3);
+  uint32_t n = 0;
+  Exiger(ServicePays()->Creer(nom, nationalite, code, n));
+  return Cree("PAYS", n, "Problème sur création Pays");
+}
+
+uint32_t TTestServiceVT::NouveauProgramme() {
+  const uint32_t ressource = NouvelleRessource();
+  uint32_t n = 0;
+  Exiger(ServiceProgramme()->Creer(ressource, Mot(40), n));
+  return Cree("PRO", n, "Problème sur création Programme");
+}
+
+uint32_t TTestServiceVT::NouveauProgrammeContenu() {
+  const uint32_t programme = NouveauProgramme();
+  uint32_t n = 0;
+  Exiger(ServiceProgrammeContenu()->Creer(programme, Mot(20), n));
+  return Cree("CTN", n, "Problème sur création ProgrammeContenu");
+}
+
+uint32_t TTestServiceVT::NouvelleSousFamille(uint32_t famille, TypeGenreFamilles genre) {
+  if (famille == 0) famille = NouvelleFamille(genre);
+  uint32_t n = 0;
+  Exiger(ServiceSousFamille()->Creer(Mot(30), famille, n));
+  return Cree("SOUSFAMILLE", n, "Problème sur création SousFamille");
 }
 
 uint32_t TTestServiceVT::NouvelApportMatiere() {

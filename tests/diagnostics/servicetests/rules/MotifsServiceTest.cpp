@@ -133,7 +133,12 @@ TEST(MotifsService, SuitesInOrder) {
     return n;
   };
   EXPECT_EQ(noms(*TTestsServices::Suite()),
-            (std::vector<std::string>{"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCours"}));
+            (std::vector<std::string>{"TTestServiceCalendrier", "TTestServiceCivilite", "TTestServiceCours",
+                                      "TTestServiceDocumentJoint", "TTestServiceEleve", "TTestServiceEtablissement",
+                                      "TTestServiceGenreEtablissement", "TTestServiceFamille", "TTestServiceLieu",
+                                      "TTestServicePays", "TTestServicePonderation", "TTestServiceProgramme",
+                                      "TTestServiceProgrammeContenu", "TTestServiceSousFamille",
+                                      "TTestServiceTypologieCours"}));
   EXPECT_EQ(noms(*TTestsCalcul::Suite()), (std::vector<std::string>{"TTestRechercheSalles"}));
   EXPECT_EQ(TTestsServices::Suite()->Enfants()[2]->Enfants().size(), 61u);
 }

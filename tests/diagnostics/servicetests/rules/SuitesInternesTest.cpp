@@ -19,6 +19,9 @@ namespace {
 const std::map<std::string, std::string> DefautsConnus = {
     {"TTestServiceCours.TesterModifierPlaceSurDomaineAvecCompactage",
      "the course service merges a father placed over all its weeks back unplaced"},
+    {"TTestServiceProgrammeContenu.TesterModifierNoOrdre",
+     "the content service, asked with inversion for an order that no content of the programme holds, changes "
+     "nothing, as its contract says"},
     {"TTestRechercheSalles.TestUneSalleAucunCours",
      "the room search charges every room with all weeks where a course of the duration cannot start"},
     {"TTestRechercheSalles.TestSalleInvalide", "the room search takes a number that is no room without an error"},

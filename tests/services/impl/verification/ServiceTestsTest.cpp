@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/fichiers/FichierLog.h"
 #include "base/parametres/ParametresVerification.h"
 #include "base/product/RegistresProduit.h"
 #include "base/verification/VerificationBase.h"
@@ -156,13 +157,13 @@ TEST_F(ServiceVerification, ReportIsAppendedBesideTheBase) {
   EXPECT_EQ(journal.size(), 2 * bloc.size());
 
   // A log that cannot be written is reported, not lost silently.
-  EXPECT_FALSE(AjouterAuJournal(Chemin("absent/Base.LOG"), "x"));
+  EXPECT_FALSE(EcrireFichierLog(Chemin("absent/Base.LOG"), "x"));
   std::filesystem::remove(Chemin("Base.LOG"));
   std::filesystem::create_directory(Chemin("Base.LOG"));
   IPtr<IResultat> echec = service->EcrireInfosVerificationsBase();
   ASSERT_TRUE(echec);
   EXPECT_TRUE(echec->EstErreur());
-  EXPECT_EQ(CheminJournalVerification("/srv/bases/Lycee.vlt"), "/srv/bases/Lycee.LOG");
+  EXPECT_EQ(NomFichierLog("/srv/bases/Lycee.vlt"), "/srv/bases/Lycee.LOG");
 }
 
 TEST(IdentiteProduit, VersionTexts) {

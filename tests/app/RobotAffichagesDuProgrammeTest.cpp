@@ -1,0 +1,145 @@
+// The display robot reached from the internal menu: "Lancer fenêtre de tests"
+// opens its window, which walks the main window of a session on the folder
+// of its base and leaves its traces, captures and report in the user's data
+// folder; "Stopper les tests" stops a run.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/ApplicationVT.h"
+#include "diagnostics/selftests/FicheTestsAffichage.h"
+#include "foundation/services/DossiersApplication.h"
+#include "foundation/services/OptionsWrapper.h"
+#include "tests/app/SessionEssai.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class RobotAffichagesDuProgramme : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    InstallerRepertoireDonneesUtilisateur([d = Chemin("donnees") + "/"] { return d; });
+  }
+  void TearDown() override {
+    InstallerRepertoireDonneesUtilisateur(nullptr);
+    OptionsLibrairies.Debug = OptionsLibrairiesParDefaut.Debug;
+    SessionSurDisque::TearDown();
+  }
+  // The entry of the internal menu, clicked on the menu bar.
+  static void Commande(TEcranPrincipal* ecran, const char* nom) {
+    QMenuBar* barre = ecran->menuBar();
+    QMenu* interne = barre->findChild<QMenu*>("MenuInterne");
+    ASSERT_NE(interne, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
+    QTRY_VERIFY(interne->isVisible());
+    QAction* action = interne->findChild<QAction*>(nom);
+    ASSERT_NE(action, nullptr);
+    QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(action).center());
+    QTRY_VERIFY(!interne->isVisible());
+  }
+  // A session with the internal menu, and the robot's window opened from it.
+  void OuvrirFiche(Programme& programme, TEcranPrincipal*& ecran, TFicheTestsAffichage*& fiche) {
+    OptionsLibrairies.Debug = true;
+    ecran = OuvrirSession(programme);
+    ASSERT_NE(ecran, nullptr);
+    ecran->show();
+    QApplication::setActiveWindow(ecran);
+    QApplication::processEvents();
+    Commande(ecran, "CmdLancerFenetreTest");
+    fiche = TFicheTestsAffichage::Courante();
+    ASSERT_NE(fiche, nullptr);
+  }
+  static std::string Lire(const std::string& fichier) {
+    std::ifstream f(fichier);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(RobotAffichagesDuProgramme, OpeningBasesFromTheMenuLeavesTracesCapturesAndAReport) {
+  Programme programme;
+  TEcranPrincipal* ecran = nullptr;
+  TFicheTestsAffichage* fiche = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OuvrirFiche(programme, ecran, fiche));
+  // Freed before the application, whatever the test's end.
+  const std::unique_ptr<TFicheTestsAffichage> fermeture(fiche);
+  QTRY_VERIFY(fiche->isVisible());
+  // The selection modes are offered in "OuvertureBases" mode only.
+  EXPECT_FALSE(fiche->CaseMode(ModeMonoSelection)->isEnabled());
+  QTest::mouseClick(fiche->Radio(TModeRobot::OuvertureBases), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(fiche->CaseMode(ModeMonoSelection)->isEnabled());
+  EXPECT_TRUE(fiche->DialogueMuet().Remplace());
+  // One mode and one copy of the base in its own folder keep the run short.
+  QTest::mouseClick(fiche->CaseMode(ModeMonoSelection), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(fiche->CaseMode(ModeMultiSelection), Qt::LeftButton, {}, QPoint(5, 5));
+  fs::create_directory(Chemin("une"));
+  fs::copy_file(Chemin("Base.vlt"), Chemin("une/Base.vlt"));
+  QTest::mouseClick(fiche->CasePhoto(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(fiche->CaseTraceMenus(), Qt::LeftButton, {}, QPoint(5, 5));
+  fiche->ChoisirDossier(QString::fromStdString(Chemin("une")));
+  fiche->grab().save("/tmp/h5/robot-fiche.png");
+  // Every tick at once: the run is the same, only faster.
+  fiche->Minuterie()->setInterval(0);
+  QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
+  EXPECT_FALSE(fiche->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!fiche->EnCours(), 120000);
+  EXPECT_TRUE(fiche->isVisible());
+  fiche->grab().save("/tmp/h5/robot-fin.png");
+
+  const std::string sortie = DossierTestsAffichage();
+  const std::string trace = Lire(sortie + "SortieFichier0.txt");
+  EXPECT_EQ(trace.rfind("Test de la base " + Chemin("une/Base.vlt") + "\nAFFICHAGES NOMBRE ", 0), 0u) << trace;
+  EXPECT_NE(trace.find("ET_NOSELECTION\nAFFICHAGE "), std::string::npos) << trace;
+  EXPECT_FALSE(fs::exists(sortie + "SortieFichier1.txt"));
+  EXPECT_NE(trace.find("------ Debut étape Liste n°0 Nom = "), std::string::npos);
+  EXPECT_EQ(trace.find("!! EXCEPTION"), std::string::npos) << trace;
+  EXPECT_EQ(trace.find("ET_MONOSELECTION"), std::string::npos);
+  EXPECT_NE(Lire(sortie + "TraceMenus0.txt").find("-CmdLancerFenetreTest/Lancer fenêtre de tests/1/1\n"),
+            std::string::npos);
+  EXPECT_NE(Lire(sortie + "Rapport_Test1.xml").find("<RAPPORT_BASES>"), std::string::npos);
+  int captures = 0;
+  for (const auto& f : fs::directory_iterator(sortie)) captures += f.path().extension() == ".BMP";
+  EXPECT_GT(captures, 1);
+  EXPECT_FALSE(fiche->Trace()->findItems("AFFICHAGES NOMBRE", Qt::MatchStartsWith).isEmpty());
+}
+
+TEST_F(RobotAffichagesDuProgramme, StoppedFromTheMenu) {
+  Programme programme;
+  TEcranPrincipal* ecran = nullptr;
+  TFicheTestsAffichage* fiche = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OuvrirFiche(programme, ecran, fiche));
+  // Freed before the application, whatever the test's end.
+  const std::unique_ptr<TFicheTestsAffichage> fermeture(fiche);
+  QTest::mouseClick(fiche->Radio(TModeRobot::BoucleAffichageCourant), Qt::LeftButton, {}, QPoint(5, 5));
+  fiche->Minuterie()->setInterval(20);
+  QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
+  // The current display is walked until stopped.
+  QTRY_VERIFY(fiche->Trace()->count() > 6);
+  EXPECT_TRUE(fiche->EnCours());
+  Commande(ecran, "CmdStopperTests");
+  QTRY_VERIFY(!fiche->EnCours());
+  EXPECT_TRUE(fiche->isVisible());
+  // A stopped window is no more the menu's: a new run opens a new one.
+  EXPECT_EQ(TFicheTestsAffichage::Courante(), nullptr);
+}
+
+}  // namespace
+}  // namespace vt
