@@ -57,6 +57,12 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void ChoisirJourDebut(int32_t indice);
   void ChoisirJourFin(int32_t indice);
   void OuvrirParametres();
+  // The families of the view's kind, the chosen one ticked; a choice makes
+  // its sub-families the rubrics and computes again.
+  QMenu* MenuFamille();
+  void OuvrirMenuFamille();
+  void ChoisirFamilleRubriques(TypeGenreFamilles genre, uint32_t rang);
+  QToolButton* BoutonFamille() const { return boutonFamille_; }
 
   QTableWidget* Liste() const { return liste_; }
   QTableWidget* Totaux() const { return totaux_; }
@@ -111,6 +117,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QWidget* niveaux_ = nullptr;
   QToolButton* boutonInverser_ = nullptr;
   QToolButton* boutonPonderation_ = nullptr;
+  QToolButton* boutonFamille_ = nullptr;
   QTableWidget* liste_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
   QTableWidget* totaux_ = nullptr;
@@ -135,6 +142,12 @@ class TFicheParamServices : public QDialog {
   QCheckBox* sansRubrique_ = nullptr;
   QCheckBox* colonneMatiere_ = nullptr;
 };
+
+// The user's choice to count only the courses of the resources marked
+// visible, kept among the user's named properties (a value of another kind
+// reads as off).
+inline constexpr const char* ProprieteLimiterAuxRessourcesVisibles = "LimiterAuxRessourcesVisibles";
+bool LimiterAuxRessourcesVisibles();
 
 // Registers the display's frame, the families editor's port and the course
 // screens' question whether the display is open.
