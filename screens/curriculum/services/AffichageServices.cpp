@@ -37,6 +37,7 @@
 #include "screens/resources/sheets/FicheFamille.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -193,7 +194,8 @@ TModeServices TFicheAffichageServices::ModeDeOnglet(const std::string& onglet) {
   return MS_Professeurs;
 }
 
-TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(parent) {
+TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string onglet)
+    : QWidget(parent), onglet_(std::move(onglet)) {
   ficheServices = this;
   setObjectName(QStringLiteral("FicheAffichageServices"));
   titre_ = new TQLSkinPanelTitre(this);
@@ -269,14 +271,17 @@ void TFicheAffichageServices::Disposer(TClasseTaille, const QRect&, const QRect&
 }
 
 void TFicheAffichageServices::DefinirVue() {
+  // Each tab has its own display: while tabs switch, the current tab may
+  // still be the one left.
   const auto& onglet = PortAffichageCourant().NomOngletCourant;
-  vue_.Mode = ModeDeOnglet(onglet ? onglet() : std::string());
+  vue_.Mode = ModeDeOnglet(!onglet_.empty() ? onglet_ : onglet ? onglet() : std::string());
   vue_.AvecColonneMatiere = ParametresUtilisateur().SansColonneMatiere();
   vue_.Colonnes = ColonnesDeLaVueServices(vue_.Mode);
   vue_.NiveauAffiche = niveauxServices[vue_.Mode];
 }
 
 void TFicheAffichageServices::Afficher() {
+  ficheServices = this;
   DefinirVue();
   affiche_ = true;
   DeclarerColonnes();
@@ -845,7 +850,10 @@ bool LimiterAuxRessourcesVisibles() {
 
 void InstallerAffichageServices() {
   EnregistrerCadre("TFicheAffichageServices",
-                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageServices(parent); });
+                   [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+                     const TOnglet* onglet = affichage.Onglet();
+                     return new TFicheAffichageServices(parent, onglet ? onglet->Nom() : std::string());
+                   });
   // New families take the kind of the resources the display shows.
   PortsFicheFamille().GenreAffichageServices = []() -> std::optional<TypeGenreRessource> {
     const TFicheAffichageServices* f = TFicheAffichageServices::Instance();

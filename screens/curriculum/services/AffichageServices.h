@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "screens/curriculum/rules/CalculServices.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -30,7 +31,9 @@ class TQLSkinPanelTitre;
 class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:
-  explicit TFicheAffichageServices(QWidget* parent);
+  // The tab that holds the display gives its view; without one, the tab
+  // current when it is shown.
+  explicit TFicheAffichageServices(QWidget* parent, std::string onglet = {});
   ~TFicheAffichageServices() override;
   // The one shown, or null.
   static TFicheAffichageServices* Instance();
@@ -98,6 +101,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QString LibelleGroupement(const services::TLigneService& l, services::TCritereService critere) const;
   services::TCritereService CritereDeColonne(TColonne c) const;
 
+  std::string onglet_;
   services::TVueServices vue_;
   std::unique_ptr<services::TResultatServices> resultat_;
   std::vector<TColonne> colonnes_;

@@ -107,23 +107,17 @@ TFicheExtractionService::TFicheExtractionService(QWidget* parent)
   depuis_ = Nomme(new QCheckBox(Q(EcrExtractionServiceLimiter), client), "BtnDepuisExtraction");
   depuis_->setChecked(false);
   pile->addWidget(depuis_);
-  auto* boutons = new QHBoxLayout;
-  auto bouton = [&](const TChaineRessource& texte, const char* nom) {
-    auto* b = new QPushButton(Q(texte), client);
-    b->setObjectName(nom);
-    boutons->addWidget(b);
-    return b;
-  };
-  annuler_ = bouton(ExtServ_Annuler, "BtnAnnuler");
-  ajouter_ = bouton(ExtServ_Ajouter, "BtnAjouter");
-  enlever_ = bouton(ExtServ_Enlever, "BtnEnlever");
-  extraire_ = bouton(ExtServ_Extraire, "BtnRemplacer");
+  const TBoutonsExtraction boutons = CreerBoutonsExtraction(client, pile, "BtnRemplacer");
+  annuler_ = boutons.Annuler;
+  ajouter_ = boutons.Ajouter;
+  enlever_ = boutons.Enlever;
+  extraire_ = boutons.Extraire;
   connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
   connect(extraire_, &QPushButton::clicked, this, [this] { Valider(DS_Extraire); });
   connect(ajouter_, &QPushButton::clicked, this, [this] { Valider(DS_Ajouter); });
   connect(enlever_, &QPushButton::clicked, this, [this] { Valider(DS_Enlever); });
-  pile->addLayout(boutons);
-  SetClientSize(304, 365);
+  // Wide enough for the limit box's sentence on one line.
+  SetClientSize(360, 365);
   ActualiserListes();
 }
 
@@ -196,6 +190,24 @@ void TFicheExtractionService::Valider(TGenreDemandeService bouton) {
   for (QPushButton* b : {extraire_, ajouter_, enlever_}) b->setEnabled(false);
   DemandesServices().Ajouter(GenreDemandeDuBouton(bouton, depuis_->isChecked()), CriteresDeLaFiche());
   done(1);
+}
+
+TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire) {
+  auto* ligne = new QHBoxLayout;
+  ligne->addStretch();
+  auto bouton = [&](const TChaineRessource& texte, const char* nom) {
+    auto* b = new QPushButton(Q(texte), parent);
+    b->setObjectName(nom);
+    ligne->addWidget(b);
+    return b;
+  };
+  TBoutonsExtraction b{};
+  b.Annuler = bouton(ExtServ_Annuler, "BtnAnnuler");
+  b.Ajouter = bouton(ExtServ_Ajouter, "BtnAjouter");
+  b.Enlever = bouton(ExtServ_Enlever, "BtnEnlever");
+  b.Extraire = bouton(ExtServ_Extraire, nomExtraire);
+  pile->addLayout(ligne);
+  return b;
 }
 
 void DefinirExtractionServices(QWidget* parent) {

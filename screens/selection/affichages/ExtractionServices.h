@@ -12,8 +12,10 @@
 #include "screens/curriculum/rules/DemandesServices.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QPushButton;
+class QWidget;
 
 namespace vt {
 
@@ -50,6 +52,13 @@ class TFicheExtractionService : public TQLSkinFormArrondie {
   QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
   std::vector<std::vector<std::string>> lignes_;
 };
+
+// The extraction dialogs' row of buttons at the foot of the pile:
+// "Annuler", "Ajouter", "Enlever" and "Extraire" (named as given).
+struct TBoutonsExtraction {
+  QPushButton *Annuler, *Ajouter, *Enlever, *Extraire;
+};
+TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire);
 
 // The dialog, modal; on a button the services display computes again.
 void DefinirExtractionServices(QWidget* parent = nullptr);

@@ -73,10 +73,6 @@ inline const TChaineRessource ExtRes_AccessibleA{"SupConstAccessible_à3", "Acce
 inline const TChaineRessource ExtRes_Toutes{"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"};
 inline const TChaineRessource ExtRes_AuMoinsUne{"ChoixRubriquesAuMoinsUne", "Au moins une"};
 inline const TChaineRessource ExtRes_EnCours{"SupConstExtraction_en_cours_...7", "Extraction en cours..."};
-inline const TChaineRessource ExtRes_Annuler{"SupConstAnnuler1", "Annuler"};
-inline const TChaineRessource ExtRes_Ajouter{"SupConstAjouter", "Ajouter"};
-inline const TChaineRessource ExtRes_Enlever{"SupConstEnlever1", "Enlever"};
-inline const TChaineRessource ExtRes_Extraire{"SupConstExtraire1", "Extraire"};
 
 // The criteria's colours: occupied places blue, free places aqua.
 const QColor CouleurOccupee(0, 0, 255);
@@ -218,23 +214,15 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
   pile->addWidget(depuisListe_);
   avecParties_ = Nomme(new QCheckBox(Q(EcrExtRsCBAvecParties), client), "CBAvecParties");
   pile->addWidget(avecParties_);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  auto bouton = [&](const TChaineRessource& texte, const char* nom) {
-    auto* b = new QPushButton(Q(texte), client);
-    b->setObjectName(nom);
-    boutons->addWidget(b);
-    return b;
-  };
-  annuler_ = bouton(ExtRes_Annuler, "BtnAnnuler");
-  ajouter_ = bouton(ExtRes_Ajouter, "BtnAjouter");
-  enlever_ = bouton(ExtRes_Enlever, "BtnEnlever");
-  extraire_ = bouton(ExtRes_Extraire, "BtnExtraire");
+  const TBoutonsExtraction boutons = CreerBoutonsExtraction(client, pile, "BtnExtraire");
+  annuler_ = boutons.Annuler;
+  ajouter_ = boutons.Ajouter;
+  enlever_ = boutons.Enlever;
+  extraire_ = boutons.Extraire;
   connect(annuler_, &QPushButton::clicked, this, [this] { done(2); });
   connect(extraire_, &QPushButton::clicked, this, [this] { Extraire(OR_Extraire); });
   connect(ajouter_, &QPushButton::clicked, this, [this] { Extraire(OR_Ajouter); });
   connect(enlever_, &QPushButton::clicked, this, [this] { Extraire(OR_Enlever); });
-  pile->addLayout(boutons);
 
   // What each tab offers: access and sites for rooms, parts for diplomas,
   // no families for groups.
