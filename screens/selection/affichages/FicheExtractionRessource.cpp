@@ -126,8 +126,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(TypeGenreRessource genre, c
     b->setFixedSize(22, 22);
     b->setStyleSheet(QStringLiteral("QToolButton { background: %1; } QToolButton:checked { border: 2px solid black; }")
                          .arg(couleur.name()));
-    b->setText(Q(texte));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setToolTip(Q(texte));
     ligne->addWidget(b);
     auto* l = new QPushButton(Q(texte), occupation);
     l->setFlat(true);
