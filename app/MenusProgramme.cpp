@@ -81,6 +81,7 @@
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
 #include "screens/selection/affichages/CoursDuJour.h"
+#include "screens/selection/affichages/FicheExtractionRessource.h"
 
 namespace vt {
 
@@ -502,6 +503,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   }
   // Extraction, named extractions, commands on the sheet's courses, display choices.
   AjouterMenusCours(cours, &ecran);
+  // Ctrl+F defines the extraction of what the current display shows: the
+  // services on the services display, the resources on a resource list.
+  for (QAction* a : cours->actions())
+    if (a->shortcut() == QKeySequence("Ctrl+F")) {
+      a->setObjectName("CmdDefinirExtraction");
+      QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(a, &QAction::triggered, &ecran, [&ecran] {
+        if (BaseChargee()) DefinirExtractionSelonAffichage(&ecran);
+      });
+    }
   {
     // The course list's right-click menu repeats the entries on the selected
     // courses: state changes (group 5) and deletion (group 7).

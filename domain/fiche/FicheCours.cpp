@@ -162,6 +162,8 @@ void TypeFicheCours::Initialiser(const D& semaines) {
     CreerOccupation(*o);
   }
   ReinitialiserIndices(Cours);
+  PlacesOccupees.clear();
+  PlacesLibres.clear();
   Rubriques = std::make_unique<TListeRubriques>();
   SemainesTraitement = semaines;
   Duree = Effectif = 0;

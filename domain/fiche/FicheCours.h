@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "data/cours/EnregistrementCours.h"
@@ -108,6 +109,11 @@ class TypeFicheCours {
   TypeSyntheseSemainesCours Synthese;
   // Set whenever the week sets are recomputed, for the displays to redraw.
   bool Modifiee = false;
+  // The resource extraction's criteria painted on the week grid, by place
+  // of the week (day x places per day + slot): a resource must have a
+  // course on one of the first and none on any of the second. Emptied
+  // with the sheet.
+  std::vector<bool> PlacesOccupees, PlacesLibres;
 
   void Initialiser(const TypeDomaineHebdomadaire& semaines);
   // On the user's display period, with the courses it showed loaded back.

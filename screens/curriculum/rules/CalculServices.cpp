@@ -11,12 +11,18 @@
 #include "base/temps/Jours.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/statuts/SupStatut.h"
+#include "data/visibilite/SupVisibiliteRessource.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/occupation/TauxOccupation.h"
@@ -34,7 +40,56 @@ struct TRessourceLue {
   bool HorsEnseignement = false;
   uint32_t Rang = 0;
   int64_t Apport = 0;
+  uint32_t Statut = 0;
 };
+
+// A course's link to a resource, as the walk keeps it.
+struct TLienCours {
+  uint32_t Ressource = 0;
+  G Genre = G::Professeur;
+  uint64_t Semaines = 0;
+};
+
+// One rubric cell of the view: its sub-family and name, and in the
+// apprenticeship-centre family the "T1" cell whose converted value goes to
+// the next one, or the "T2" cell left at 0.
+struct TCelluleVue {
+  uint32_t SousFamille = 0;
+  std::string Nom;
+  bool T1 = false, T2 = false;
+};
+
+// The view's rubric cells: teachers by the chosen families' kind, diplomas
+// by the subjects' families; none in the other views.
+std::vector<TCelluleVue> CellulesDeLaVue(TModeServices mode, uint8_t genreRubriquesEnseignants) {
+  std::vector<TCelluleVue> cellules;
+  const bool avec = (mode == MS_Professeurs && (genreRubriquesEnseignants == 1 || genreRubriquesEnseignants == 2)) ||
+                    mode == MS_Diplomes;
+  if (!avec || !XiFamille || !XiSousFamille) return cellules;
+  const TypeGenreFamilles genre = mode == MS_Professeurs && genreRubriquesEnseignants == 2 ? GF_Classes : GF_Matieres;
+  const bool cfa = ModeCFAActif();
+  TPossede<TArrayOfNumero> familles(TArrayOfNumero::Create(false, false));
+  FamillesDuGenre(genre, familles.get());
+  TPossede<TArrayOfNumero> sousFamilles(TArrayOfNumero::Create(false, false));
+  for (int32_t i = 0; i < familles->GetNombreElements(); ++i) {
+    const uint32_t famille = familles->Element(i);
+    const std::string nomFamille = NomFamille(famille);
+    SousFamillesDeLaFamille(famille, sousFamilles.get());
+    for (int32_t j = 0; j < sousFamilles->GetNombreElements(); ++j) {
+      TCelluleVue cellule;
+      cellule.SousFamille = sousFamilles->Element(j);
+      TypeChaineCourte30 nom;
+      NomSousFamille(cellule.SousFamille, nom);
+      cellule.Nom = TypeChaineCourte30::De(nomFamille + "/" + nom.Texte()).Texte();
+      if (cfa && nomFamille == "CFA") {
+        cellule.T1 = nom.Texte() == "T1";
+        cellule.T2 = nom.Texte() == "T2";
+      }
+      cellules.push_back(std::move(cellule));
+    }
+  }
+  return cellules;
+}
 
 class TCalcul {
  public:
@@ -49,6 +104,50 @@ class TCalcul {
     // An open end reaches past the year's weeks, whatever the course's day.
     debut_ = p.Debut != 0 ? p.Debut : premiereDate_ - 14;
     fin_ = p.Fin != 0 ? p.Fin : premiereDate_ + 7 * 60;
+    genreFamille_ = GenreFamilleRubriques(p.Vue.Mode);
+    if (p.RangFamilleRubriques && XiFamille)
+      famille_ = NumeroFamilleDuGenreAuRang(p.RangFamilleRubriques, genreFamille_);
+    sansRubrique_ = ServicesSansRubriqueAffiches(p.Vue.Mode, p.SansRubriqueAffichee);
+    genreCellules_ = p.Vue.Mode == MS_Professeurs && p.GenreRubriquesEnseignants == 2 ? GF_Classes : GF_Matieres;
+    cellules_ = CellulesDeLaVue(p.Vue.Mode, p.GenreRubriquesEnseignants);
+  }
+
+  // The ranks of the rubrics an element (a resource, or a subject in the
+  // subjects view) belongs to in the chosen family.
+  const std::vector<uint32_t>& Rubriques(uint32_t element) {
+    auto [it, nouveau] = rubriques_.try_emplace(element);
+    if (nouveau && famille_ && element && XiSousFamille) {
+      TCardinalDynArray sousFamilles;
+      SousFamillesDeLElement(element, genreFamille_, sousFamilles);
+      for (uint32_t sf : sousFamilles)
+        if (FamilleDeLaSousFamille(sf) == famille_) it->second.push_back(XiRangArticle(XiSousFamille, sf, IndexSousFamilleNom));
+      std::sort(it->second.begin(), it->second.end());
+    }
+    return it->second;
+  }
+  // The teachers of a course by rank, for the totals' duplicates.
+  std::vector<uint32_t> EnseignantsDuCours(uint32_t cours) {
+    std::vector<uint32_t> rangs;
+    TCardinalDynArray relations;
+    TRelationCours::RelationsDuCoursDuGenre(cours, G::Professeur, relations);
+    for (uint32_t n : relations) {
+      TypeRelationCoursXi l{};
+      if (!TRelationCours::Lire(n, l)) continue;
+      const TRessourceLue& lue = Ressource(uint32_t(l.ressource));
+      if (lue.Existe) InsererTrie(rangs, lue.Rang);
+    }
+    return rangs;
+  }
+  // How many sub-families of a rubric's family a teacher (by rank) is in.
+  uint32_t SousFamillesDansFamille(uint32_t rangRubrique, uint32_t rang) {
+    const uint32_t sf = rangRubrique && XiSousFamille ? XiArticleDeRang(XiSousFamille, rangRubrique, IndexSousFamilleNom) : 0;
+    const uint32_t ressource = RessourceDuRang(rang);
+    if (!sf || !ressource) return 0;
+    const uint32_t famille = FamilleDeLaSousFamille(sf);
+    TCardinalDynArray sousFamilles;
+    SousFamillesDeLElement(ressource, genreFamille_, sousFamilles);
+    return uint32_t(std::count_if(sousFamilles.begin(), sousFamilles.end(),
+                                  [&](uint32_t n) { return FamilleDeLaSousFamille(n) == famille; }));
   }
 
   void Cours(uint32_t numero) {
@@ -68,23 +167,22 @@ class TCalcul {
     TCardinalDynArray relations;
     TRelationCours::RelationsDuCours(numero, relations);
     bool avecGroupes = false;
-    std::vector<std::pair<uint32_t, uint64_t>> liens;
+    liens_.clear();
     for (uint32_t n : relations) {
       TypeRelationCoursXi l{};
       if (!TRelationCours::Lire(n, l)) continue;
       const G genre = l.genre;
-      const uint64_t semaines = l.semaines;
-      if (!Retenu(genre)) continue;
+      liens_.push_back({uint32_t(l.ressource), genre, uint64_t(l.semaines)});
       if (genre == G::Groupe) avecGroupes = true;
-      liens.emplace_back(uint32_t(l.ressource), semaines);
     }
-    for (const auto& [ressource, semaines] : liens) {
-      const TRessourceLue& lue = Ressource(ressource);
+    for (const TLienCours& l : liens_) {
+      if (!Retenu(l.Genre)) continue;
+      const TRessourceLue& lue = Ressource(l.Ressource);
       // A diploma course given to student groups counts on the groups.
       if (!lue.Existe || (genre_ == G::Classe && avecGroupes && lue.Genre != G::Groupe)) continue;
       auto& e = parRang[lue.Rang];
-      e.first = ressource;
-      e.second |= semaines;
+      e.first = l.Ressource;
+      e.second |= l.Semaines;
     }
     for (const auto& [rang, e] : parRang) {
       const uint64_t d = periode & e.second;
@@ -92,9 +190,9 @@ class TCalcul {
       const TRessourceLue& lue = Ressource(e.first);
       reste &= ~d;
       if (lue.HorsEnseignement && p_.Vue.Mode != MS_Matieres) continue;
-      AjouterLigne(numero, c, place, jour, d, rang, lue);
+      AjouterLignes(numero, c, place, jour, d, e.first, lue);
     }
-    if (reste) AjouterLigne(numero, c, place, jour, reste, 0, TRessourceLue{});
+    if (reste) AjouterLignes(numero, c, place, jour, reste, 0, TRessourceLue{});
   }
 
  private:
@@ -115,7 +213,10 @@ class TCalcul {
         lue.HorsEnseignement = r.horsEnseignement != 0;
         lue.Rang = XiRessource ? XiRangArticle(XiRessource, n, IR_GenrePartitionNomPrenomCode) : n;
         // The statutory service is kept in hundredths of an hour.
-        if (lue.Genre == G::Professeur) lue.Apport = int64_t(int32_t(r.prof.quotiteService)) * 36;
+        if (lue.Genre == G::Professeur) {
+          lue.Apport = int64_t(int32_t(r.prof.quotiteService)) * 36;
+          lue.Statut = r.prof.statut;
+        }
       }
     }
     return it->second;
@@ -151,16 +252,84 @@ class TCalcul {
     return feries_[size_t(jour)];
   }
 
-  void AjouterLigne(uint32_t numero, const TypeCoursXi& c, bool place, int32_t jour, uint64_t semaines, uint32_t rang,
-                    const TRessourceLue& lue) {
-    TLigneService l;
-    l.Cours = numero;
-    l.RangRessource = rang;
-    l.Apport = lue.Apport;
-    const uint32_t matiere = c.matiere;
-    if (p_.Vue.AvecColonneMatiere || p_.Vue.Mode != MS_Matieres) l.RangMatiere = RangMatiere(matiere);
+  // The partial groups that attend the course with a resource, each with
+  // its weeks: for a teacher, a room or no resource the course's student
+  // groups, or without them its diplomas and their parts; for a diploma or
+  // one of its parts the parts of that diploma in the course.
+  std::vector<TGroupePartiel> GroupesPartiels(uint32_t ressource, const TRessourceLue& lue) {
+    std::vector<TGroupePartiel> groupes;
+    auto ajouter = [&](const TLienCours& l) {
+      const TRessourceLue& g = Ressource(l.Ressource);
+      if (!g.Existe) return;
+      // Without a resource, the weighted lines leave out what is outside teaching.
+      if (!ressource && avecPonderation_ && g.HorsEnseignement) return;
+      groupes.push_back({g.Rang, l.Semaines});
+    };
+    const G genre = ressource ? lue.Genre : G::Classe;
+    const bool toutPublic = avecPonderation_;
+    auto publicEntier = [&] {
+      for (const TLienCours& l : liens_)
+        if (l.Genre == G::Groupe) ajouter(l);
+      if (groupes.empty())
+        for (const TLienCours& l : liens_)
+          if (l.Genre == G::Classe || l.Genre == G::TD || l.Genre == G::Option) ajouter(l);
+    };
+    auto partiesDe = [&](uint32_t classe) {
+      if (!classe) return;
+      for (const TLienCours& l : liens_)
+        if ((l.Genre == G::TD || l.Genre == G::Option) && ClasseDe(l.Ressource) == classe) ajouter(l);
+    };
+    switch (genre) {
+      case G::Professeur:
+      case G::Salle: publicEntier(); break;
+      case G::Groupe: {
+        const bool groupes = std::any_of(liens_.begin(), liens_.end(), [](const TLienCours& l) { return l.Genre == G::Groupe; });
+        if (!groupes) publicEntier();
+        break;
+      }
+      case G::Classe:
+        if (toutPublic) {
+          for (const TLienCours& l : liens_)
+            if (l.Genre == G::Classe || l.Genre == G::TD || l.Genre == G::Option) ajouter(l);
+        } else {
+          partiesDe(ressource);
+        }
+        break;
+      case G::TD:
+      case G::Option: partiesDe(ClasseDe(ressource)); break;
+      default: break;
+    }
+    return groupes;
+  }
+
+  uint32_t ClasseDe(uint32_t ressource) {
+    auto [it, nouveau] = classes_.try_emplace(ressource, 0);
+    if (nouveau) it->second = ClasseDeLaRessource(ressource);
+    return it->second;
+  }
+
+  // The lines of one resource of the course (or of none) over its weeks:
+  // one per rubric and per set of attending partial groups.
+  void AjouterLignes(uint32_t numero, const TypeCoursXi& c, bool place, int32_t jour, uint64_t semaines,
+                     uint32_t ressource, const TRessourceLue& lue) {
+    TLigneService modele;
+    modele.Cours = numero;
+    modele.RangRessource = ressource ? lue.Rang : 0;
+    modele.Apport = lue.Apport;
+    uint32_t matiere = c.matiere;
+    // A diploma may give the subject its own name.
+    if (ressource && p_.Vue.Mode == MS_Diplomes && matiere) {
+      if (const uint32_t perso = TRelationRessourceMatiere::MatierePerso(ressource, matiere, true)) matiere = perso;
+    }
+    if (p_.Vue.AvecColonneMatiere || p_.Vue.Mode != MS_Matieres) modele.RangMatiere = RangMatiere(matiere);
     const uint32_t ponderation = c.ponderation;
-    l.Ponderation = avecPonderation_ ? ponderation : neutre_;
+    modele.Ponderation = avecPonderation_ ? ponderation : neutre_;
+    const uint32_t matiereCours = c.matiere;
+    std::vector<uint32_t> rubriques;
+    if (p_.Vue.Mode == MS_Matieres) rubriques = Rubriques(matiereCours);
+    else if (ressource) rubriques = Rubriques(ressource);
+    if (rubriques.empty()) rubriques.push_back(0);
+
     TParametresDurees d;
     d.Duree = c.duree;
     d.PlacesParHeure = placesParHeure_;
@@ -170,15 +339,73 @@ class TCalcul {
     d.AvecPonderation = p_.Vue.Mode == MS_Matieres || p_.Vue.Mode == MS_Professeurs;
     // Holidays are not looked for in the rooms view, nor for a TD outside
     // teaching.
-    if (place && p_.Vue.Mode != MS_Salles && !(lue.HorsEnseignement && lue.Genre == G::TD)) {
-      d.SemainesFeriees = SemainesFeriees(jour) & semaines;
-    }
+    const bool feries = place && p_.Vue.Mode != MS_Salles && !(lue.HorsEnseignement && lue.Genre == G::TD);
     if (!place && p_.CompterNonPlaces)
       d.MinutesNonPlaceesSemaine = [&c](int semaine) { return MinutesCoursNonPlaceSemaine(c, semaine); };
-    l.Durees = CalculerDureesLigne(d, semaines);
-    l.Semaines = semaines;
-    if (!LigneServiceRetenue(l.Durees, semaines, p_.ComptabiliserFeries, p_.SansRubriqueAffichee, 0)) return;
-    r_.Lignes.AjouterDetail(std::move(l));
+
+    const std::vector<TPartieGroupes> parties = DecouperParGroupesPartiels(semaines, GroupesPartiels(ressource, lue));
+    for (uint32_t rubrique : rubriques) {
+      if (!sansRubrique_ && rubrique == 0) continue;
+      for (const TPartieGroupes& partie : parties) {
+        TLigneService l = modele;
+        l.RangRubrique = rubrique;
+        l.SousRessources = partie.Groupes;
+        if (feries) d.SemainesFeriees = SemainesFeriees(jour) & partie.Semaines;
+        l.Durees = CalculerDureesLigne(d, partie.Semaines);
+        l.Semaines = partie.Semaines;
+        if (!LigneServiceRetenue(l.Durees, partie.Semaines, p_.ComptabiliserFeries, sansRubrique_, rubrique)) continue;
+        if (p_.Vue.Mode == MS_Salles) l.AutresRessources = AutresRessources(partie.Semaines);
+        if (!cellules_.empty()) RemplirCellules(l, matiereCours, lue);
+        r_.Lignes.AjouterDetail(std::move(l));
+      }
+    }
+  }
+
+  // Rooms view: the course's teachers (or diplomas, when the fifth column
+  // groups by them) during the line's weeks, by rank.
+  std::vector<uint32_t> AutresRessources(uint64_t semaines) {
+    const bool diplomes = p_.Vue.Colonnes[5] == CS_Diplome;
+    const bool groupes = std::any_of(liens_.begin(), liens_.end(), [](const TLienCours& l) { return l.Genre == G::Groupe; });
+    std::vector<uint32_t> rangs;
+    for (const TLienCours& l : liens_) {
+      if (!(l.Semaines & semaines)) continue;
+      const bool retenu = diplomes ? (groupes ? l.Genre == G::Groupe
+                                              : l.Genre == G::Classe || l.Genre == G::TD || l.Genre == G::Option)
+                                   : l.Genre == G::Professeur && p_.DroitEnseignants;
+      if (!retenu) continue;
+      const TRessourceLue& lue = Ressource(l.Ressource);
+      if (lue.Existe) InsererTrie(rangs, lue.Rang);
+    }
+    return rangs;
+  }
+
+  // A detail line's cells: its hours in the sub-families its subject (or,
+  // by diploma families, its first partial group's diploma) belongs to.
+  void RemplirCellules(TLigneService& l, uint32_t matiere, const TRessourceLue& lue) {
+    uint32_t element = matiere;
+    if (genreCellules_ == GF_Classes)
+      element = l.SousRessources.empty() ? 0 : ClasseDe(RessourceDuRang(l.SousRessources.front()));
+    auto [it, nouveau] = elementsCellules_.try_emplace(element);
+    if (nouveau && element) {
+      TCardinalDynArray sf;
+      SousFamillesDeLElement(element, genreCellules_, sf);
+      it->second.assign(sf.begin(), sf.end());
+    }
+    const std::vector<uint32_t>& dans = it->second;
+    const int64_t duree = std::max(l.Enseignee(), l.NonPlaces());
+    l.Cellules.resize(cellules_.size());
+    for (size_t i = 0; i < cellules_.size(); ++i) {
+      l.Cellules[i].Nom = cellules_[i].Nom;
+      if (!l.Cellules[i].Duree && std::binary_search(dans.begin(), dans.end(), cellules_[i].SousFamille))
+        l.Cellules[i].Duree = duree;
+    }
+    // In the apprenticeship-centre family, T2 is derived from T1 by the
+    // teacher's status.
+    for (size_t i = 0; i < cellules_.size(); ++i) {
+      if (cellules_[i].T2) l.Cellules[i].Duree = 0;
+      if (cellules_[i].T1 && i + 1 < cellules_.size() && l.Cellules[i].Duree)
+        l.Cellules[i + 1].Duree = HeuresSelonRapportStatut(lue.Statut, int32_t(l.Cellules[i].Duree));
+    }
   }
 
   const TParametresCalculServices& p_;
@@ -192,6 +419,13 @@ class TCalcul {
   std::unordered_map<uint32_t, TRessourceLue> ressources_;
   std::unordered_map<uint32_t, uint32_t> matieres_;
   std::unordered_map<uint32_t, int32_t> ponderations_;
+  std::unordered_map<uint32_t, uint32_t> classes_;
+  std::unordered_map<uint32_t, std::vector<uint32_t>> rubriques_, elementsCellules_;
+  std::vector<TLienCours> liens_;
+  std::vector<TCelluleVue> cellules_;
+  TypeGenreFamilles genreFamille_ = GF_Matieres, genreCellules_ = GF_Matieres;
+  uint32_t famille_ = 0;
+  bool sansRubrique_ = true;
 };
 
 }  // namespace
@@ -388,8 +622,29 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
         break;
     }
   }
+  if (p.LimiterAuxRessourcesVisibles) {
+    // A course stays when one of its resources the user marked visible
+    // takes part in it during the selected weeks.
+    std::unordered_map<uint32_t, bool> visibles;
+    r.Lignes.SupprimerDetails([&](const TLigneService& l) {
+      auto [it, nouveau] = visibles.try_emplace(l.Cours, false);
+      if (nouveau) {
+        TCardinalDynArray relations;
+        TRelationCours::RelationsDuCours(l.Cours, relations);
+        for (uint32_t n : relations) {
+          TypeRelationCoursXi lien{};
+          if (TRelationCours::Lire(n, lien) && (uint64_t(lien.semaines) & p.SemainesCourantes) &&
+              RessourceVisible(uint32_t(lien.ressource))) {
+            it->second = true;
+            break;
+          }
+        }
+      }
+      return !it->second;
+    });
+  }
   TSourcesTotaux sources;
-  sources.SansRubriqueAffichee = p.SansRubriqueAffichee;
+  sources.SansRubriqueAffichee = ServicesSansRubriqueAffiches(p.Vue.Mode, p.SansRubriqueAffichee);
   sources.ComptabiliserFeries = p.ComptabiliserFeries;
   sources.Apport = [](uint32_t rang) -> int64_t {
     TypeRessourceXi res{};
@@ -405,7 +660,16 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
     std::sort(enseignants.begin(), enseignants.end());
     sources.Enseignants = enseignants;
     sources.AvecLignesEnseignants = true;
-    sources.RubriquesEnseignant = [](uint32_t) { return std::vector<uint32_t>{0}; };
+    // A teacher in no rubric of the family is listed without one.
+    sources.RubriquesEnseignant = [&calcul](uint32_t rang) {
+      std::vector<uint32_t> rubriques = calcul.Rubriques(RessourceDuRang(rang));
+      if (rubriques.empty()) rubriques.push_back(0);
+      return rubriques;
+    };
+    sources.EnseignantsDuCours = [&calcul](uint32_t cours) { return calcul.EnseignantsDuCours(cours); };
+    sources.SousFamillesDansFamille = [&calcul](uint32_t rubrique, uint32_t rang) {
+      return calcul.SousFamillesDansFamille(rubrique, rang);
+    };
   }
   r.Lignes.Cumuler(sources);
   return r;
@@ -413,6 +677,37 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
 
 uint32_t RessourceDuRang(uint32_t rang) {
   return rang && XiRessource ? XiArticleDeRang(XiRessource, rang, IR_GenrePartitionNomPrenomCode) : 0;
+}
+
+std::string NomRubriqueDuRang(uint32_t rang) {
+  const uint32_t sf = rang && XiSousFamille ? XiArticleDeRang(XiSousFamille, rang, IndexSousFamilleNom) : 0;
+  TypeChaineCourte30 nom;
+  return sf && NomSousFamille(sf, nom) ? nom.Texte() : std::string();
+}
+
+TypeGenreFamilles GenreFamilleRubriques(TModeServices mode) {
+  switch (mode) {
+    case MS_Matieres: return GF_Matieres;
+    case MS_Professeurs: return GF_Professeurs;
+    case MS_Diplomes: return GF_Classes;
+    case MS_Salles: return GF_Salles;
+  }
+  return GF_Matieres;
+}
+
+std::array<uint32_t, 7>& FamilleRubriquesDuGenre() {
+  static std::array<uint32_t, 7> rangs{};
+  return rangs;
+}
+
+std::vector<std::string> NomsCellulesRubriques(TModeServices mode, uint8_t genreRubriquesEnseignants) {
+  std::vector<std::string> noms;
+  for (TCelluleVue& c : CellulesDeLaVue(mode, genreRubriquesEnseignants)) noms.push_back(std::move(c.Nom));
+  return noms;
+}
+
+bool ServicesSansRubriqueAffiches(TModeServices mode, bool afficherSansRubrique) {
+  return afficherSansRubrique || !XiSousFamille || NombreSousFamillesDuGenre(GenreFamilleRubriques(mode)) == 0;
 }
 
 uint32_t MatiereDuRang(uint32_t rang) {

@@ -9,8 +9,10 @@
 //   TResultatServices r = CalculerServices(p);
 //   if (!r.Interrompu) for (uint32_t n : r.Lignes.Ordre()) ...
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "database/services/TypesNoyau.h"
@@ -31,6 +33,14 @@ struct TParametresCalculServices {
   bool SansRubriqueAffichee = true;
   // The user may see the teachers: without, no teacher line.
   bool DroitEnseignants = true;
+  // The family whose sub-families are the rubrics, by its rank among the
+  // families of the view's family kind (0: no rubric).
+  uint32_t RangFamilleRubriques = 0;
+  // The teachers view's rubric cells: 0 none, 1 the subjects' families,
+  // 2 the diplomas'.
+  uint8_t GenreRubriquesEnseignants = 0;
+  // At the end only the courses of resources the user marked visible.
+  bool LimiterAuxRessourcesVisibles = false;
   // Only these courses, when given.
   std::function<bool(uint32_t cours)> CoursRetenu;
   // The extraction requests replayed in order; none, or no list: every
@@ -55,6 +65,18 @@ TypeGenreRessource GenreRessourceDesLignes(const TVueServices& vue);
 // teacher, rooms by diploma).
 bool LigneAvecPonderationDuCours(const TVueServices& vue);
 
+// The family kind whose sub-families are a view's rubrics.
+TypeGenreFamilles GenreFamilleRubriques(TModeServices mode);
+// Per family kind, the rank of the family chosen for the rubrics (0 none),
+// kept for the run: the display's family menu sets it.
+std::array<uint32_t, 7>& FamilleRubriquesDuGenre();
+// Lines without rubric are kept when asked, or when no family of the view's
+// kind has a sub-family (there could be no other line).
+bool ServicesSansRubriqueAffiches(TModeServices mode, bool afficherSansRubrique);
+// The rubric cells' names of a view, "family/sub-family" in family then
+// name order (none outside the teachers and diplomas views).
+std::vector<std::string> NomsCellulesRubriques(TModeServices mode, uint8_t genreRubriquesEnseignants);
+
 // The computation over every active course that is not a father course.
 TResultatServices CalculerServices(const TParametresCalculServices& p);
 
@@ -62,5 +84,7 @@ TResultatServices CalculerServices(const TParametresCalculServices& p);
 // the subject by their ranks.
 uint32_t RessourceDuRang(uint32_t rang);
 uint32_t MatiereDuRang(uint32_t rang);
+// A rubric's name by its rank ("" for 0).
+std::string NomRubriqueDuRang(uint32_t rang);
 
 }  // namespace vt::services

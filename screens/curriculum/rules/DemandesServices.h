@@ -54,6 +54,12 @@ class TDemandesServices {
   std::vector<TDemandeService> demandes_;
 };
 
+// The request a button of the extraction dialog appends: "Extraire" with
+// the search limited to the services already extracted extracts among them.
+inline TGenreDemandeService GenreDemandeDuBouton(TGenreDemandeService bouton, bool depuisExtraction) noexcept {
+  return bouton == DS_Extraire && depuisExtraction ? DS_ExtraireParmi : bouton;
+}
+
 // The requests of the session, kept between computations.
 TDemandesServices& DemandesServices();
 

@@ -102,6 +102,40 @@ bool LigneServiceRetenue(const TDureesLigne& d, uint64_t semaines, bool comptabi
 std::vector<TPartieGroupes> DecouperParGroupesPartiels(uint64_t semaines, const std::vector<TGroupePartiel>& groupes) {
   semaines &= MasqueSemainesServices;
   if (groupes.empty()) return semaines ? std::vector<TPartieGroupes>{{{}, semaines}} : std::vector<TPartieGroupes>{};
+  // Most courses have a handful of groups: each week's set as a bit mask of
+  // the distinct ranks, no allocation per week.
+  std::vector<uint32_t> rangs;
+  rangs.reserve(groupes.size());
+  for (const TGroupePartiel& g : groupes) rangs.push_back(g.Rang);
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  if (rangs.size() <= 64) {
+    std::array<uint64_t, 53> masques{};
+    for (const TGroupePartiel& g : groupes) {
+      const uint64_t bit = 1ull << (std::lower_bound(rangs.begin(), rangs.end(), g.Rang) - rangs.begin());
+      ChaqueSemaine(g.Semaines & semaines, [&](int s) { masques[size_t(s)] |= bit; });
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> parMasque;  // set, weeks
+    ChaqueSemaine(semaines, [&](int s) {
+      const uint64_t m = masques[size_t(s)];
+      auto it = std::find_if(parMasque.begin(), parMasque.end(), [m](const auto& p) { return p.first == m; });
+      if (it == parMasque.end()) parMasque.emplace_back(m, 1ull << s);
+      else it->second |= 1ull << s;
+    });
+    std::vector<TPartieGroupes> resultat;
+    resultat.reserve(parMasque.size());
+    for (const auto& [m, domaine] : parMasque) {
+      TPartieGroupes partie;
+      partie.Semaines = domaine;
+      for (size_t i = 0; i < rangs.size(); ++i)
+        if ((m >> i) & 1u) partie.Groupes.push_back(rangs[i]);
+      resultat.push_back(std::move(partie));
+    }
+    std::sort(resultat.begin(), resultat.end(), [](const TPartieGroupes& a, const TPartieGroupes& b) {
+      return a.Groupes.size() != b.Groupes.size() ? a.Groupes.size() < b.Groupes.size() : a.Groupes < b.Groupes;
+    });
+    return resultat;
+  }
   // Per week, the sorted ranks attending it; then the weeks of equal sets
   // united.
   std::array<std::vector<uint32_t>, 53> parSemaine;

@@ -31,9 +31,13 @@
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/rules/TextesServices.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "screens/resources/sheets/FicheFamille.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -190,7 +194,8 @@ TModeServices TFicheAffichageServices::ModeDeOnglet(const std::string& onglet) {
   return MS_Professeurs;
 }
 
-TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(parent) {
+TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string onglet)
+    : QWidget(parent), onglet_(std::move(onglet)) {
   ficheServices = this;
   setObjectName(QStringLiteral("FicheAffichageServices"));
   titre_ = new TQLSkinPanelTitre(this);
@@ -227,6 +232,11 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent) : QWidget(pare
     menu.addAction(Q(EcrAffServicesPonderation), this, [this] { ChoisirTextePonderation(true); });
     menu.exec(boutonPonderation_->mapToGlobal(QPoint(0, boutonPonderation_->height())));
   });
+  boutonFamille_ = new QToolButton(this);
+  boutonFamille_->setObjectName(QStringLiteral("BoutonFamille"));
+  boutonFamille_->setText(QStringLiteral("▾"));
+  boutonFamille_->setFixedSize(15, 15);
+  connect(boutonFamille_, &QToolButton::clicked, this, [this] { OuvrirMenuFamille(); });
   liste_ = new QTableWidget(this);
   liste_->setObjectName(QStringLiteral("ListeServices"));
   PreparerTableDeLignes(liste_);
@@ -261,14 +271,17 @@ void TFicheAffichageServices::Disposer(TClasseTaille, const QRect&, const QRect&
 }
 
 void TFicheAffichageServices::DefinirVue() {
+  // Each tab has its own display: while tabs switch, the current tab may
+  // still be the one left.
   const auto& onglet = PortAffichageCourant().NomOngletCourant;
-  vue_.Mode = ModeDeOnglet(onglet ? onglet() : std::string());
+  vue_.Mode = ModeDeOnglet(!onglet_.empty() ? onglet_ : onglet ? onglet() : std::string());
   vue_.AvecColonneMatiere = ParametresUtilisateur().SansColonneMatiere();
   vue_.Colonnes = ColonnesDeLaVueServices(vue_.Mode);
   vue_.NiveauAffiche = niveauxServices[vue_.Mode];
 }
 
 void TFicheAffichageServices::Afficher() {
+  ficheServices = this;
   DefinirVue();
   affiche_ = true;
   DeclarerColonnes();
@@ -331,6 +344,7 @@ void TFicheAffichageServices::DeclarerColonnes() {
   totaux_->setVisible(enseignants);
   labelTotaux_->setVisible(enseignants);
   boutonPonderation_->setVisible(enseignants);
+  boutonFamille_->setVisible(NombreFamillesDuGenre(GenreFamilleRubriques(vue_.Mode)) > 0);
   switch (vue_.Mode) {
     case MS_Matieres:
     case MS_Salles: boutonInverser_->setToolTip(Q(SupConstPermuter_les_colonnes_enseignant_et_dipl5)); break;
@@ -449,6 +463,9 @@ void TFicheAffichageServices::Calculer() {
   p.ComptabiliserFeries = u.ComptabiliserJoursFeries() && vue_.Mode != MS_Salles;
   p.CompterNonPlaces = u.CompterCoursNonPlaces();
   p.SansRubriqueAffichee = u.PasSansRubrique();
+  p.RangFamilleRubriques = FamilleRubriquesDuGenre()[GenreFamilleRubriques(vue_.Mode)];
+  p.GenreRubriquesEnseignants = ChoixColonnesFamilles();
+  p.LimiterAuxRessourcesVisibles = LimiterAuxRessourcesVisibles();
   // "Extracted courses only" is the display's own request, replayed first.
   DemandesServices().DefinirUniquementExtraits(u.UniquementCoursExtraits());
   p.Demandes = &DemandesServices().Liste();
@@ -471,6 +488,38 @@ void TFicheAffichageServices::Calculer() {
   RemplirListe();
 }
 
+QMenu* TFicheAffichageServices::MenuFamille() {
+  // Rebuilt at each opening: the families may have changed since.
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("PopupFamille"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const TypeGenreFamilles genre = GenreFamilleRubriques(vue_.Mode);
+  TPossede<TArrayOfNumero> familles(TArrayOfNumero::Create(false, false));
+  FamillesDuGenre(genre, familles.get());
+  for (int32_t i = 0; i < familles->GetNombreElements(); ++i) {
+    const uint32_t rang = uint32_t(i) + 1;
+    QAction* a = menu->addAction(QString::fromStdString(NomFamille(familles->Element(i))), this,
+                                 [this, genre, rang] { ChoisirFamilleRubriques(genre, rang); });
+    a->setCheckable(true);
+    a->setChecked(FamilleRubriquesDuGenre()[genre] == rang);
+  }
+  return menu;
+}
+
+void TFicheAffichageServices::OuvrirMenuFamille() {
+  QMenu* menu = MenuFamille();
+  if (menu->isEmpty()) {
+    delete menu;
+    return;
+  }
+  menu->popup(boutonFamille_->mapToGlobal(QPoint(0, boutonFamille_->height())));
+}
+
+void TFicheAffichageServices::ChoisirFamilleRubriques(TypeGenreFamilles genre, uint32_t rang) {
+  FamilleRubriquesDuGenre()[genre] = rang;
+  Recalculer();
+}
+
 void TFicheAffichageServices::ActualiserTitre() {
   const auto& u = ParametresUtilisateur();
   titre_->SetCaption(Q(EcrAffServicesDecomptesHoraires));
@@ -481,7 +530,8 @@ void TFicheAffichageServices::ActualiserTitre() {
 QString TFicheAffichageServices::LibelleGroupement(const TLigneService& l, TCritereService critere) const {
   const TypeGenreRessource genreLigne = GenreRessourceDesLignes(vue_);
   switch (critere) {
-    case CS_Famille: return l.RangRubrique ? QString() : Q(Services_SupConstSansRubrique);
+    case CS_Famille:
+      return l.RangRubrique ? QString::fromStdString(NomRubriqueDuRang(l.RangRubrique)) : Q(Services_SupConstSansRubrique);
     case CS_Matiere: {
       const uint32_t m = MatiereDuRang(l.RangMatiere);
       TypeMatiereXi x{};
@@ -717,6 +767,11 @@ void TFicheAffichageServices::DisposerElements() {
     boutonInverser_->setGeometry(x, liste_->y() + 12, 21, 21);
     boutonInverser_->raise();
   }
+  // The family menu's button in the rubric column's header.
+  if (liste_->columnCount() > 0) {
+    boutonFamille_->setGeometry(liste_->x() + liste_->columnWidth(0) - 17, liste_->y() + 3, 15, 15);
+    boutonFamille_->raise();
+  }
   const auto p = std::find(colonnes_.begin(), colonnes_.end(), TColonne::Ponderee);
   if (p != colonnes_.end() && totaux) {
     const int k = int(p - colonnes_.begin());
@@ -758,7 +813,9 @@ TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : 
       &EcrParamServicesNePasAfficherSansRubriquesMatiere, &EcrParamServicesNePasAfficherSansRubriquesProfesseur,
       &EcrParamServicesNePasAfficherSansRubriquesClasse, &EcrParamServicesNePasAfficherSansRubriquesSalle};
   sansRubrique_ = new QCheckBox(Q(*sansRubrique[mode]), affichage);
-  sansRubrique_->setChecked(p.PasSansRubrique());
+  // Without a sub-family every line is without rubric: the box shows it.
+  sansRubrique_->setChecked(ServicesSansRubriqueAffiches(mode, p.PasSansRubrique()));
+  sansRubrique_->setEnabled(NombreSousFamillesDuGenre(GenreFamilleRubriques(mode)) > 0);
   a->addWidget(sansRubrique_);
   colonneMatiere_ = new QCheckBox(Q(EcrParamServicesSansColonneMatiere), affichage);
   colonneMatiere_->setChecked(p.SansColonneMatiere());
@@ -783,11 +840,20 @@ TFicheParamServices::TFicheParamServices(TModeServices mode, QWidget* parent) : 
   principal->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+bool LimiterAuxRessourcesVisibles() {
+  TypeValeurProp v;
+  return ParametresUtilisateur().ProprietesSupplementaires().Chercher(ProprieteLimiterAuxRessourcesVisibles, v) &&
+         v.genre == tvBoolean && v.entier != 0;
+}
+
 // ---- Installation ----------------------------------------------------------------------------
 
 void InstallerAffichageServices() {
   EnregistrerCadre("TFicheAffichageServices",
-                   [](QWidget* parent, TAffichage&) -> QWidget* { return new TFicheAffichageServices(parent); });
+                   [](QWidget* parent, TAffichage& affichage) -> QWidget* {
+                     const TOnglet* onglet = affichage.Onglet();
+                     return new TFicheAffichageServices(parent, onglet ? onglet->Nom() : std::string());
+                   });
   // New families take the kind of the resources the display shows.
   PortsFicheFamille().GenreAffichageServices = []() -> std::optional<TypeGenreRessource> {
     const TFicheAffichageServices* f = TFicheAffichageServices::Instance();

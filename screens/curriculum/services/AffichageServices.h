@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "screens/curriculum/rules/CalculServices.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -30,7 +31,9 @@ class TQLSkinPanelTitre;
 class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   Q_OBJECT
  public:
-  explicit TFicheAffichageServices(QWidget* parent);
+  // The tab that holds the display gives its view; without one, the tab
+  // current when it is shown.
+  explicit TFicheAffichageServices(QWidget* parent, std::string onglet = {});
   ~TFicheAffichageServices() override;
   // The one shown, or null.
   static TFicheAffichageServices* Instance();
@@ -57,6 +60,12 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void ChoisirJourDebut(int32_t indice);
   void ChoisirJourFin(int32_t indice);
   void OuvrirParametres();
+  // The families of the view's kind, the chosen one ticked; a choice makes
+  // its sub-families the rubrics and computes again.
+  QMenu* MenuFamille();
+  void OuvrirMenuFamille();
+  void ChoisirFamilleRubriques(TypeGenreFamilles genre, uint32_t rang);
+  QToolButton* BoutonFamille() const { return boutonFamille_; }
 
   QTableWidget* Liste() const { return liste_; }
   QTableWidget* Totaux() const { return totaux_; }
@@ -92,6 +101,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QString LibelleGroupement(const services::TLigneService& l, services::TCritereService critere) const;
   services::TCritereService CritereDeColonne(TColonne c) const;
 
+  std::string onglet_;
   services::TVueServices vue_;
   std::unique_ptr<services::TResultatServices> resultat_;
   std::vector<TColonne> colonnes_;
@@ -111,6 +121,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QWidget* niveaux_ = nullptr;
   QToolButton* boutonInverser_ = nullptr;
   QToolButton* boutonPonderation_ = nullptr;
+  QToolButton* boutonFamille_ = nullptr;
   QTableWidget* liste_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
   QTableWidget* totaux_ = nullptr;
@@ -135,6 +146,12 @@ class TFicheParamServices : public QDialog {
   QCheckBox* sansRubrique_ = nullptr;
   QCheckBox* colonneMatiere_ = nullptr;
 };
+
+// The user's choice to count only the courses of the resources marked
+// visible, kept among the user's named properties (a value of another kind
+// reads as off).
+inline constexpr const char* ProprieteLimiterAuxRessourcesVisibles = "LimiterAuxRessourcesVisibles";
+bool LimiterAuxRessourcesVisibles();
 
 // Registers the display's frame, the families editor's port and the course
 // screens' question whether the display is open.

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/familles/EnregistrementFamilles.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupRelationFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -26,6 +30,53 @@ constexpr int64_t HeureCalcul = 3600;
 
 class CalculServices : public BaseGrille {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseGrille::EnregistrerAutresTables();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  uint32_t Famille(const std::string& nom, TypeGenreFamilles genre) {
+    TypeFamilleXi f;
+    InitialiserFamille(f);
+    f.Nom.Definir(nom);
+    f.Genres = TypeGenresFamilles{genre};
+    uint32_t n = 0;
+    return Table("FAMILLE")->CreerArticle(&f, n) ? 0 : n;
+  }
+  uint32_t Rubrique(uint32_t famille, const std::string& nom, std::vector<uint32_t> elements, TypeGenreFamilles genre) {
+    TypeSousFamilleXi s;
+    InitialiserSousFamille(s);
+    s.Famille = famille;
+    s.Nom.Definir(nom);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("SOUSFAMILLE")->CreerArticle(&s, n));
+    for (uint32_t e : elements) {
+      TypeRelationFamilleXi r{};
+      r.Element = e;
+      r.Genre = genre;
+      r.Famille = famille;
+      r.SousFamille = n;
+      uint32_t m = 0;
+      EXPECT_FALSE(Table("RELATIONFAMILLE")->CreerArticle(&r, m));
+    }
+    return n;
+  }
+  // The course lines as "rubric|resource{partial groups}:weeks".
+  static std::vector<std::string> Decoupage(const TResultatServices& r) {
+    std::vector<std::string> v;
+    for (uint32_t n : r.Lignes.Ordre()) {
+      const TLigneService& l = r.Lignes.Ligne(n);
+      if (l.Niveau != 3) continue;
+      const uint32_t res = RessourceDuRang(l.RangRessource);
+      std::string t = NomRubriqueDuRang(l.RangRubrique) + "|" + (res ? NomRessource(res) : std::string("-")) + "{";
+      for (uint32_t g : l.SousRessources) t += NomRessource(RessourceDuRang(g)) + ",";
+      t += "}:";
+      for (int w = 1; w <= 52; ++w)
+        if ((l.Semaines >> w) & 1u) t += std::to_string(w) + ",";
+      v.push_back(t);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  }
   TResultatServices Calculer(TModeServices mode, uint64_t semaines = Sem(1, 52), bool nonPlaces = true) {
     TParametresCalculServices p;
     p.Vue.Mode = mode;
@@ -63,8 +114,10 @@ class CalculServices : public BaseGrille {
 TEST_F(CalculServices, LignesParVueEtSemainesSansRessource) {
   const uint32_t c = CoursPlace(2, 4, E::Pose, Sem(1, 4), {salle});
   Relation(c, classe, Sem(1, 2));
-  EXPECT_EQ(Details(Calculer(MS_Professeurs)), (std::vector<std::string>{"DUPONT:1,2,3,4,:8:0"}));
-  EXPECT_EQ(Details(Calculer(MS_Salles)), (std::vector<std::string>{"B12:1,2,3,4,:8:0"}));
+  // The teacher's and the room's lines split by the public: the diploma
+  // attends weeks 1-2 only.
+  EXPECT_EQ(Details(Calculer(MS_Professeurs)), (std::vector<std::string>{"DUPONT:3,4,:4:0", "DUPONT:1,2,:4:0"}));
+  EXPECT_EQ(Details(Calculer(MS_Salles)), (std::vector<std::string>{"B12:3,4,:4:0", "B12:1,2,:4:0"}));
   EXPECT_EQ(Details(Calculer(MS_Diplomes)), (std::vector<std::string>{"-:3,4,:4:0", "3A:1,2,:4:0"}));
   // The selected weeks bound everything.
   EXPECT_EQ(Details(Calculer(MS_Diplomes, Sem(2, 3))), (std::vector<std::string>{"-:3,:2:0", "3A:2,:2:0"}));
@@ -177,6 +230,81 @@ TEST(DemandesServices, AjoutsSelonLeBouton) {
   std::vector<uint32_t> l;
   for (uint32_t v : {5u, 2u, 5u, 9u}) InsererTrie(l, v);
   EXPECT_EQ(l, (std::vector<uint32_t>{2, 5, 9}));
+}
+
+// A diploma course given to two TDs in different weeks: the diploma's line
+// splits by the set of TDs attending, the weeks no TD attends keep the
+// whole diploma; each TD has its own line. In the teachers view the
+// teacher's line splits by the public.
+TEST_F(CalculServices, GroupesPartielsParSemaines) {
+  const uint32_t partition = Partition(classe, "Groupes");
+  const uint32_t td1 = Creer(G::TD, "TD1", "", "", partition), td2 = Creer(G::TD, "TD2", "", "", partition);
+  Lier(classe, td1);
+  Lier(classe, td2);
+  const uint32_t c = CoursPlace(2, 2, E::Pose, Sem(1, 5));
+  Relation(c, classe, Sem(1, 5));
+  Relation(c, td1, Sem(1, 2));
+  Relation(c, td2, Sem(2, 3));
+  EXPECT_EQ(Decoupage(Calculer(MS_Diplomes)),
+            (std::vector<std::string>{"|3A{TD1,TD2,}:2,", "|3A{TD1,}:1,", "|3A{TD2,}:3,", "|3A{}:4,5,",
+                                      "|TD1{TD1,TD2,}:2,", "|TD1{TD1,}:1,", "|TD2{TD1,TD2,}:2,", "|TD2{TD2,}:3,"}));
+  EXPECT_EQ(Decoupage(Calculer(MS_Professeurs)),
+            (std::vector<std::string>{"|DUPONT{3A,TD1,TD2,}:2,", "|DUPONT{3A,TD1,}:1,", "|DUPONT{3A,TD2,}:3,",
+                                      "|DUPONT{3A,}:4,5,"}));
+}
+
+// Rubrics: a teacher in two sub-families of the chosen family is listed in
+// each; without a family chosen, once without rubric; a teacher in none is
+// dropped when lines without rubric are hidden. The grand totals count the
+// duplicated hours once.
+TEST_F(CalculServices, RubriquesDeLaFamilleChoisie) {
+  const uint32_t martin = Creer(G::Professeur, "MARTIN", "MAR");
+  CoursPlace(2, 2, E::Pose, Sem(1, 2));
+  const uint32_t c = Cours(Sem(1, 2), Sem(1, 2), E::Pose, false, 10);
+  Relation(c, martin, Sem(1, 2));
+  Famille("AUTRE", GF_Professeurs);
+  const uint32_t f = Famille("STATUT", GF_Professeurs);
+  Rubrique(f, "Certifiés", {prof}, GF_Professeurs);
+  Rubrique(f, "Vacataires", {prof}, GF_Professeurs);
+  auto calculer = [&](uint32_t rangFamille, bool sansRubrique) {
+    TParametresCalculServices p;
+    p.Vue.Mode = MS_Professeurs;
+    p.Vue.Colonnes = {0, CS_Famille, CS_Professeur, CS_Matiere, CS_Diplome};
+    p.RangFamilleRubriques = rangFamille;
+    p.SansRubriqueAffichee = sansRubrique;
+    return CalculerServices(p);
+  };
+  uint32_t rangStatut = 0;
+  for (uint32_t i = 1; i <= 2; ++i)
+    if (NumeroFamilleDuGenreAuRang(i, GF_Professeurs) == f) rangStatut = i;
+  ASSERT_NE(rangStatut, 0u);
+  EXPECT_EQ(Decoupage(calculer(0, true)), (std::vector<std::string>{"|DUPONT{}:1,2,", "|MARTIN{}:1,2,"}));
+  const TResultatServices avec = calculer(rangStatut, true);
+  EXPECT_EQ(Decoupage(avec), (std::vector<std::string>{"Certifiés|DUPONT{}:1,2,", "Vacataires|DUPONT{}:1,2,",
+                                                       "|MARTIN{}:1,2,"}));
+  EXPECT_EQ(avec.Lignes.Totaux().Enseignee, 4 * HeureCalcul) << "DUPONT's two hours once, MARTIN's two";
+  EXPECT_EQ(Decoupage(calculer(rangStatut, false)),
+            (std::vector<std::string>{"Certifiés|DUPONT{}:1,2,", "Vacataires|DUPONT{}:1,2,"}));
+}
+
+// The diplomas view's cells: one per sub-family of the subjects' families,
+// the line's hours in those its subject belongs to.
+TEST_F(CalculServices, CellulesDesRubriques) {
+  const uint32_t f = Famille("Pôle", GF_Matieres);
+  Rubrique(f, "Sciences", {maths}, GF_Matieres);
+  Rubrique(f, "Langues", {anglais}, GF_Matieres);
+  const uint32_t c = CoursPlace(2, 4, E::Pose, Sem(1, 3), {}, maths);
+  Relation(c, classe, Sem(1, 3));
+  EXPECT_EQ(NomsCellulesRubriques(MS_Diplomes, 0), (std::vector<std::string>{"Pôle/Langues", "Pôle/Sciences"}));
+  EXPECT_TRUE(NomsCellulesRubriques(MS_Salles, 0).empty());
+  const TResultatServices r = Calculer(MS_Diplomes);
+  for (uint32_t n = 1; n <= r.Lignes.Nombre(); ++n) {
+    const TLigneService& l = r.Lignes.Ligne(n);
+    if (l.Niveau != 3) continue;
+    ASSERT_EQ(l.Cellules.size(), 2u);
+    EXPECT_EQ(l.Cellules[0].Duree, 0);
+    EXPECT_EQ(l.Cellules[1].Duree, 6 * HeureCalcul);
+  }
 }
 
 // The interrupt hook ends the walk: no totals.

@@ -1,0 +1,66 @@
+#pragma once
+// The service extraction dialog: subjects, teachers, diplomas and rooms
+// chosen in four lists (the rows of the extraction sheet, edited through
+// the course sheet's row editor), then one request appended to the
+// teaching services' requests by the button pressed; the services display
+// computes again once the dialog closes on a button.
+
+#include <cstdint>
+#include <vector>
+
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/curriculum/rules/DemandesServices.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QPushButton;
+class QWidget;
+
+namespace vt {
+
+class TQLMultiListes;
+
+class TFicheExtractionService : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  explicit TFicheExtractionService(QWidget* parent = nullptr);
+
+  TQLMultiListes* MultiListes() const { return multi_; }
+  QCheckBox* DepuisExtraction() const { return depuis_; }
+  QPushButton* Bouton(services::TGenreDemandeService genre) const;
+  QPushButton* Annuler() const { return annuler_; }
+  // The lists (1 subjects, 2 teachers, 3 diplomas, 4 rooms) read again
+  // from the sheet, and the texts of a list's rows.
+  void ActualiserListes();
+  const std::vector<std::string>& Lignes(int32_t liste) const;
+  // Row 0 (the list's title) adds through the row editor, another row is
+  // replaced; the selected row of a list is removed.
+  void ModifierLigne(int32_t liste, int32_t ligne);
+  void SupprimerLigne(int32_t liste);
+  // What the sheet's rows name, in the four lists of a request.
+  static services::TCriteresDemande CriteresDeLaFiche();
+
+ private:
+  void Valider(services::TGenreDemandeService bouton);
+
+  // The extraction sheet is the sheet the row editor works on while the
+  // dialog is open.
+  TGardeModeFicheExtraction modeFiche_;
+  TQLMultiListes* multi_ = nullptr;
+  QCheckBox* depuis_ = nullptr;
+  QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
+  std::vector<std::vector<std::string>> lignes_;
+};
+
+// The extraction dialogs' row of buttons at the foot of the pile:
+// "Annuler", "Ajouter", "Enlever" and "Extraire" (named as given).
+struct TBoutonsExtraction {
+  QPushButton *Annuler, *Ajouter, *Enlever, *Extraire;
+};
+TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, QBoxLayout* pile, const char* nomExtraire);
+
+// The dialog, modal; on a button the services display computes again.
+void DefinirExtractionServices(QWidget* parent = nullptr);
+
+}  // namespace vt

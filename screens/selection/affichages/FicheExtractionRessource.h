@@ -1,0 +1,92 @@
+#pragma once
+// The resource extraction dialog (the current list's kind): places painted
+// occupied or free on a week grid, the weeks they are judged over,
+// sub-families, owner, access and sites (rooms), then Extraire, Ajouter or
+// Enlever set the resources' extracted marks.
+
+#include <QDialog>
+#include <vector>
+
+#include "screens/selection/affichages/rules/CriteresRessources.h"
+#include "ui/toolkit/forms/FormeArrondie.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace vt {
+
+class TQLSkinObjetDomaine;
+class TQLSkinCustomDomaine;
+
+class TFicheExtractionRessource : public TQLSkinFormArrondie {
+  Q_OBJECT
+ public:
+  TFicheExtractionRessource(TypeGenreRessource genre, const std::string& onglet, QWidget* parent = nullptr);
+  ~TFicheExtractionRessource() override;
+
+  TypeGenreRessource Genre() const { return genre_; }
+  // The criteria read from the controls.
+  TCriteresRessources Criteres() const;
+  // The grid: a press on a cell (day, slot), the move to another, the release.
+  void PresserCellule(int32_t jour, int32_t tranche);
+  void GlisserVers(int32_t jour, int32_t tranche);
+  void Relacher();
+  void ChoisirPinceau(bool occupe);
+  void SetSemaines(uint64_t semaines);
+
+  QTableWidget* Grille() const { return grille_; }
+  QTreeWidget* Familles() const { return familles_; }
+  QComboBox* ComboProprietaire() const { return proprietaire_; }
+  QComboBox* ComboAcces() const { return acces_; }
+  QListWidget* ListeSites() const { return sites_; }
+  QCheckBox* DepuisListe() const { return depuisListe_; }
+  QCheckBox* AvecParties() const { return avecParties_; }
+  QRadioButton* RadioToutes() const { return toutes_; }
+  QPushButton* Bouton(TOperationRessources operation) const;
+  TQLSkinObjetDomaine* ObjetDomaine() const { return objetDomaine_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+ private:
+  void Remplir();
+  void RemplirFamilles();
+  void Redessiner();
+  void Extraire(TOperationRessources operation);
+
+  TypeGenreRessource genre_;
+  std::string onglet_;
+  TTraitPinceau trait_;
+  uint64_t semaines_ = 0;
+  QToolButton *pinceauOccupe_ = nullptr, *pinceauLibre_ = nullptr;
+  QTableWidget* grille_ = nullptr;
+  TQLSkinObjetDomaine* objetDomaine_ = nullptr;
+  TQLSkinCustomDomaine* domaine_ = nullptr;
+  QWidget* groupeFamilles_ = nullptr;
+  QRadioButton *auMoinsUne_ = nullptr, *toutes_ = nullptr;
+  QTreeWidget* familles_ = nullptr;
+  QComboBox *proprietaire_ = nullptr, *acces_ = nullptr;
+  QLabel* labelAcces_ = nullptr;
+  QListWidget* sites_ = nullptr;
+  QCheckBox *depuisListe_ = nullptr, *avecParties_ = nullptr;
+  QPushButton *extraire_ = nullptr, *ajouter_ = nullptr, *enlever_ = nullptr, *annuler_ = nullptr;
+};
+
+// The dialog for the current list when it holds resources; false (with the
+// reason told) when it holds none.
+bool DefinirExtractionRessources(QWidget* parent = nullptr);
+
+// Ctrl+F: the service extraction on the services display, the resource
+// extraction on a list of resources, else the course extraction.
+void DefinirExtractionSelonAffichage(QWidget* parent = nullptr);
+
+}  // namespace vt
