@@ -93,4 +93,14 @@ class TRapportOldListeVT : public TRapportListeVT {
   bool Imprimer(bool apercu, int32_t n);
 };
 
+// The report of a print screen's run and the printable that draws on it,
+// made together: the printable, built on the report with the arguments
+// given, goes to the screen's own pointer so the screen can set it up.
+template <class Rapport = TRapportOldListeVT, class Imprimable, class... Arguments>
+std::unique_ptr<TRapportListeVT> CreerRapportEtImprimable(Imprimable*& imprimable, Arguments&&... arguments) {
+  auto rapport = std::make_unique<Rapport>();
+  imprimable = new Imprimable(*rapport, std::forward<Arguments>(arguments)...);
+  return rapport;
+}
+
 }  // namespace vt

@@ -534,9 +534,7 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
 TRapportOldListeVT* TFicheImpCoursListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCoursListe::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableCoursListe(*rapport, *Panneau()->ListeParametrable());
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());
 }
 
 void TFicheImpCoursListe::ConstruireOptions() {

@@ -277,9 +277,7 @@ void TFicheImpDebutCours::showEvent(QShowEvent* e) {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDebutCours::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableDebutCours(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpDebutCours::CouleursParDefaut() {

@@ -179,9 +179,7 @@ TRapportOldListeVT* TFicheImpDiplomeEleve::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeEleve::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableDiplomeEleve(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void TFicheImpDiplomeEleve::ApresChargement() {

@@ -285,9 +285,7 @@ TRapportOldListeVT* TFicheImpDomaineDePresence::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDomaineDePresence::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimablePresence(*rapport, *Panneau()->ListeParametrable(), genre_);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), genre_);
 }
 void TFicheImpDomaineDePresence::CouleursParDefaut() {
   couleurs_ = {CouleurPresenceParDefaut(), 0xFF000014u, 0xFF000000u};

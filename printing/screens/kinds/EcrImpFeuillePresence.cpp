@@ -176,9 +176,7 @@ TFicheImpFeuillePresence::TFicheImpFeuillePresence(QWidget* parent) : TFicheImpr
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpFeuillePresence::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableFeuillePresence(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {

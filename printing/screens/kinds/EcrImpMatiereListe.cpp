@@ -232,9 +232,7 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpression
 TRapportOldListeVT* TFicheImpMatiereListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpMatiereListe::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableMatieresListe(*rapport, *Panneau()->ListeParametrable());
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());
 }
 
 void TFicheImpMatiereListe::ApresChargement() {

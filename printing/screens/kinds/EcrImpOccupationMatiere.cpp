@@ -333,9 +333,7 @@ TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFiche
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableOccupationMatiere(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpOccupationMatiere::ApresChargement() {

@@ -252,9 +252,7 @@ TFicheImpProgramme::TFicheImpProgramme(QWidget* parent) : TFicheImpressionListe(
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpProgramme::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableProgramme(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpProgramme::ApresChargement() {

@@ -311,8 +311,7 @@ TRapportOldListeVT* TFicheImpListeRessources::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpListeRessources::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableListeRessources(*rapport, *Panneau()->ListeParametrable(), Sorte);
+  auto rapport = CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), Sorte);
   if (!ColonneVisible.empty()) imprimable_->ImagesTitres[ColonneVisible] = "Oeil";
   imprimable_->AvecRoutine = [this](const std::string& id) { return !SansRoutine.contains(id); };
   return rapport;
@@ -456,8 +455,7 @@ TRapportOldListeVT* TFicheImpFichesIdentite::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpFichesIdentite::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableFichesIdentite(*rapport);
+  auto rapport = CreerRapportEtImprimable(imprimable_);
   imprimable_->NommerDocument = [this](uint32_t r) { return NomDocumentDe(r); };
   return rapport;
 }
