@@ -515,6 +515,7 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
   setObjectName("FicheImpCoursListe");
   Taille = {555, 765};
   Titre = Q(EcrImpCoursListeTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpCoursListeTitrePage.Texte();
   // Nothing but fathers listed: nothing to print.
   bool rien = true;

@@ -263,6 +263,7 @@ TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionList
   setObjectName("FicheImpDebutCours");
   Taille = {555, 635};
   Titre = Q(EcrImpDebutCoursTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpDebutCoursTitrePage.Texte();
   // Its kind is known once its key is given: with neither teacher nor
   // diploma there is nothing for either key.

@@ -273,6 +273,7 @@ TFicheImpDomaineDePresence::TFicheImpDomaineDePresence(QWidget* parent, const TG
   setObjectName(genre.Objet);
   Taille = genre.Taille;
   Titre = Q(*genre.TitreFenetre);
+  AvecContenu = true;
   TitrePage = genre.TitrePage->Texte();
   if (DecomptesDuGenreListe(genre.GenreListe)[2] == 0) MessageRefus = Q(EcrImpPresence_Aucune);
   CouleursParDefaut();
@@ -425,6 +426,8 @@ void TFicheImpDomaineDePresence::ApresChargement() {
 
 void TFicheImpDomaineDePresence::AfficherMode() {
   groupeCouleurs_->setVisible(!estCalendrier_);
+  // The calendar prints no columns: the columns tab is for the weeks.
+  Panneau()->AfficherContenu(!estCalendrier_);
   for (int i = 0; i < 3; ++i) FixerCouleur(i, couleurs_[size_t(i)]);
   if (!genre_.AvecCalendrier) return;
   const QSignalBlocker b1(boutonSemaines_), b2(boutonCalendrier_), b3(numeroSemaine_);

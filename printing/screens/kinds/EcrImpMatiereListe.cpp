@@ -225,6 +225,7 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpression
   setObjectName("FicheImpMatiereListe");
   Taille = {555, 635};
   Titre = Q(EcrImpMatiereListeTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpMatiereListeTitrePage.Texte();
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }

@@ -304,7 +304,9 @@ void DessinerTitreEditeurRessources(TKvdCustomAbstractList* liste, int32_t aCol,
 
 TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
                                                    uint8_t genreFamille)
-    : TFicheImpressionListe(parent), Sorte(sorte), Liste(liste), GenreFamille(genreFamille) {}
+    : TFicheImpressionListe(parent), Sorte(sorte), Liste(liste), GenreFamille(genreFamille) {
+  AvecContenu = true;
+}
 
 TRapportOldListeVT* TFicheImpListeRessources::Rapport() const {
   return static_cast<TRapportOldListeVT*>(RapportListe());
