@@ -66,6 +66,9 @@ class TRapportListeVT : public TRapportVT {
   bool Apercu();
   // Runs the preview or the output chosen in the panel; true when delivered.
   bool Executer(bool apercu);
+  // The same with the wait window shown while `preparer` gives the
+  // printable its data and while the run lasts, hidden whatever happens.
+  bool ExecuterAvecPatience(bool apercu, const std::function<void()>& preparer);
 
   bool ChargerOptions(const TProprietes& p) override;
   bool SauverOptions(TProprietes& p) override;

@@ -181,15 +181,11 @@ std::unique_ptr<TRapportListeVT> TFicheImpFeuillePresence::CreerRapport() {
 
 bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {
   Construire();
-  struct Fin {
-    TRapportListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{*Rapport()};
-  Rapport()->AfficherPatience(3);
-  // The course the sheet shows when the button is pressed.
-  const TypeIndices& cours = FicheCours().Cours;
-  imprimable_->FixerCours(cours.Nombre > 0 && !cours.Bloc.empty() ? cours.Bloc[0] : 0);
-  return Rapport()->Executer(numeroBouton == 1);
+  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    // The course the sheet shows when the button is pressed.
+    const TypeIndices& cours = FicheCours().Cours;
+    imprimable_->FixerCours(cours.Nombre > 0 && !cours.Bloc.empty() ? cours.Bloc[0] : 0);
+  });
 }
 
 void EnregistrerImpressionFeuillePresence() {
