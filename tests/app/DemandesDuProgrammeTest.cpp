@@ -162,11 +162,7 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   // PDF.
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/demandes.pdf";
-  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
-        f = fichier.toStdString();
-        return true;
-      });
+  auto ancien = essai::EnregistrerPDFSous(fichier);
   bool ouverte = false, contenu = false;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheImpDemandeReservationListe*>(w);

@@ -603,11 +603,7 @@ TEST_F(DemandesAffichees, PrintPages) {
   // The extraction written as a PDF by the run button.
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/demandes.pdf";
-  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
-        f = fichier.toStdString();
-        return true;
-      });
+  auto ancien = essai::EnregistrerPDFSous(fichier);
   ecran.RapportListe()->DroitImpression = false;
   ecran.RapportListe()->DroitPDF = true;
   ecran.RapportListe()->LierImprimanteListe(panneau);
