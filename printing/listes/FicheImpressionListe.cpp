@@ -42,6 +42,8 @@ void TFicheImpressionListe::Construire() {
   pile->setContentsMargins(0, 0, 0, 0);
   panneau_ = new TQLSkinImprimanteListe(Client());
   if (!AvecChoixDonnees) panneau_->MasquerChoixDonnees();
+  panneau_->AfficherContenu(AvecContenu);
+  panneau_->AfficherDetailRessources(AvecDetailRessources);
   pile->addWidget(panneau_);
   rapport_ = CreerRapport();
   rapport_->LierImprimanteListe(panneau_, CreerCibleEmail(*rapport_));

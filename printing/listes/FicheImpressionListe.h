@@ -42,6 +42,10 @@ class TFicheImpressionListe : public TQLSkinFormImpression {
   QString Titre;
   std::string TitrePage;
   bool AvecChoixDonnees = true;
+  // The panel's "Contenu" tab, for a screen whose columns the user lays out.
+  bool AvecContenu = false;
+  // The panel's detail line under the data choice (the screen fills it).
+  bool AvecDetailRessources = false;
 
   // The screen's report with its printable; the panel is made, not bound.
   virtual std::unique_ptr<TRapportListeVT> CreerRapport() = 0;

@@ -68,8 +68,18 @@ void TQLSkinImprimanteListe::Construire() {
     });
   }
   lignesDonnees->addLayout(boutons);
-  detail_ = new QLabel(groupeDonnees);
-  lignesDonnees->addWidget(detail_);
+  ligneDetail_ = new QWidget(groupeDonnees);
+  ligneDetail_->setObjectName("LigneDetail");
+  auto* ligneDetail = new QHBoxLayout(ligneDetail_);
+  ligneDetail->setContentsMargins(0, 0, 0, 0);
+  ligneDetail->addWidget(new QLabel(QLibelle(VclQrImprimanteDetail), ligneDetail_));
+  detail_ = new QLabel(ligneDetail_);
+  detail_->setObjectName("Detail");
+  ligneDetail->addWidget(detail_, 1);
+  ligneDetail_->hide();
+  textesDetail_ = {QLibelle(VclQrImprimanteDetailSelection), QLibelle(VclQrImprimanteDetailExtraction),
+                   QLibelle(VclQrImprimanteDetailTout)};
+  lignesDonnees->addWidget(ligneDetail_);
   pile->addWidget(groupeDonnees);
 
   // Output: the kinds the report registered, with their settings.
@@ -148,7 +158,8 @@ void TQLSkinImprimanteListe::Construire() {
   grille->addWidget(groupeEntete, 2, 0, 1, 2);
   grille->setRowStretch(3, 1);
   onglets_->addTab(page, QLibelle(VclQrImprimanteMiseEnPage));
-  auto* contenu = new QWidget(onglets_);
+  auto* contenu = pageContenu_ = new QWidget(onglets_);
+  contenu->setObjectName("PageContenu");
   auto* pileContenu = new QVBoxLayout(contenu);
   transfert_ = new TQLSkinTransfert(contenu);
   transfert_->setObjectName("TransfertColonnes");
@@ -160,6 +171,7 @@ void TQLSkinImprimanteListe::Construire() {
   pileContenu->addWidget(transfert_, 1);
   pileContenu->addWidget(editeur_, 1);
   onglets_->addTab(contenu, QLibelle(VclQrImprimanteContenu));
+  onglets_->setTabVisible(onglets_->indexOf(contenu), false);
   // Filled by the screens that have options, or mail settings.
   pageOptions_ = new QWidget(onglets_);
   pageOptions_->setObjectName("PageOptions");
@@ -342,12 +354,30 @@ void TQLSkinImprimanteListe::AfficherChoix(bool afficher) {
     b->setChecked(choix_.coche[i]);
     if (afficher) b->setText(libellesDonnees_[size_t(i)] + QString(" (%1)").arg(choix_.nombre[i]));
   }
-  const TChaineRessource* details[3] = {&VclQrImprimanteDetailSelection, &VclQrImprimanteDetailExtraction,
-                                        &VclQrImprimanteDetailTout};
-  detail_->setText(QLibelle(*details[choix_.Choix()]));
+  detail_->setText(textesDetail_[size_t(choix_.Choix())]);
 }
 
 void TQLSkinImprimanteListe::MasquerChoixDonnees() { groupeDonnees_->hide(); }
+
+void TQLSkinImprimanteListe::AfficherDetailRessources(bool afficher) {
+  avecDetail_ = afficher;
+  ligneDetail_->setVisible(afficher);
+}
+
+void TQLSkinImprimanteListe::FixerTexteDetail(int choix, const QString& texte) {
+  if (choix < 0 || choix > 2) return;
+  textesDetail_[size_t(choix)] = texte;
+  AfficherChoix(false);
+}
+
+void TQLSkinImprimanteListe::AfficherContenu(bool afficher) {
+  const int i = onglets_->indexOf(pageContenu_);
+  onglets_->setTabVisible(i, afficher);
+  // A hidden tab left current would still show its page.
+  if (!afficher && onglets_->currentIndex() == i) onglets_->setCurrentIndex(0);
+}
+
+bool TQLSkinImprimanteListe::ContenuAffiche() const { return onglets_->isTabVisible(onglets_->indexOf(pageContenu_)); }
 
 void TQLSkinImprimanteListe::FixerNombreSelection(uint32_t n, bool afficher) {
   choix_.FixerNombreSelection(n);

@@ -37,6 +37,7 @@ VT_TEXTE(VclQrImprimanteDonnees, "Données à imprimer")
 VT_TEXTE(VclQrImprimanteSelection, "Sélection")
 VT_TEXTE(VclQrImprimanteExtraction, "Extraction")
 VT_TEXTE(VclQrImprimanteTout, "Tout")
+VT_TEXTE(VclQrImprimanteDetail, "Détail :")
 VT_TEXTE(VclQrImprimanteDetailSelection, "Les éléments sélectionnés dans la liste")
 VT_TEXTE(VclQrImprimanteDetailExtraction, "Les éléments extraits dans la liste")
 VT_TEXTE(VclQrImprimanteDetailTout, "Tous les éléments de la liste")
@@ -103,10 +104,19 @@ class TQLSkinImprimanteListe : public QWidget {
   const impliste::TChoixDonnees& Choix() const noexcept { return choix_; }
   // For a print of one thing: no data choice.
   void MasquerChoixDonnees();
+  // The detail line under the data choice, hidden unless the screen tells
+  // what each choice holds; it shows the text of the checked choice.
+  void AfficherDetailRessources(bool afficher);
+  bool DetailRessourcesAffiche() const noexcept { return avecDetail_; }
+  void FixerTexteDetail(int choix, const QString& texte);
 
   // ---- the columns
   TQLSkinTransfert* Transfert() const noexcept { return transfert_; }
   TQLSkinListeParametrable* ListeParametrable() const noexcept { return editeur_; }
+  // The "Contenu" tab, hidden unless the screen prints columns the user
+  // lays out.
+  void AfficherContenu(bool afficher);
+  bool ContenuAffiche() const;
   void FixerGestionnaireColonnes(IGestionnaireColonnes* gestionnaire);
 
   // ---- the page
@@ -126,6 +136,8 @@ class TQLSkinImprimanteListe : public QWidget {
 
   // ---- controls (tests and screens)
   QRadioButton* BoutonDonnees(int i) const { return donnees_[size_t(i)]; }
+  // The detail line: its "Détail :" label, then the text.
+  QWidget* LigneDetail() const { return ligneDetail_; }
   QLabel* Detail() const { return detail_; }
   // The output frame: kinds, printer, e-mail and PDF settings.
   TFrameImpGrilleCible* CadreCible() const noexcept { return cadreCible_; }
@@ -166,17 +178,21 @@ class TQLSkinImprimanteListe : public QWidget {
   IGestionnaireColonnes* gestionnaire_ = nullptr;
   impliste::TChoixDonnees choix_;
   std::array<QString, 3> libellesDonnees_;
+  std::array<QString, 3> textesDetail_;
+  bool avecDetail_ = false;
   uint8_t cible_ = 0;
   bool evenementsActifs_ = true;
   bool lecture_ = false;
 
   QGroupBox* groupeDonnees_ = nullptr;
   std::array<QRadioButton*, 3> donnees_{};
+  QWidget* ligneDetail_ = nullptr;
   QLabel* detail_ = nullptr;
   TFrameImpGrilleCible* cadreCible_ = nullptr;
   bool dansCadre_ = false;
   QCheckBox* noirEtBlanc_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  QWidget* pageContenu_ = nullptr;
   QWidget* pageOptions_ = nullptr;
   QWidget* pageEmail_ = nullptr;
   QGroupBox* groupeOrientation_ = nullptr;

@@ -99,6 +99,16 @@ bool TRapportListeVT::Apercu() {
   return imprime;
 }
 
+bool TRapportListeVT::ExecuterAvecPatience(bool apercu, const std::function<void()>& preparer) {
+  struct Fin {
+    TRapportListeVT& r;
+    ~Fin() { r.MasquerPatience(); }
+  } fin{*this};
+  AfficherPatience(3);
+  preparer();
+  return Executer(apercu);
+}
+
 bool TRapportListeVT::Executer(bool apercu) {
   const uint8_t genre = CibleAutorisee(Panneau ? Panneau->CibleChoisie() : kCibleImprimante);
   TCibleRapport* cible = CibleDuGenre(genre);

@@ -66,6 +66,9 @@ class TRapportListeVT : public TRapportVT {
   bool Apercu();
   // Runs the preview or the output chosen in the panel; true when delivered.
   bool Executer(bool apercu);
+  // The same with the wait window shown while `preparer` gives the
+  // printable its data and while the run lasts, hidden whatever happens.
+  bool ExecuterAvecPatience(bool apercu, const std::function<void()>& preparer);
 
   bool ChargerOptions(const TProprietes& p) override;
   bool SauverOptions(TProprietes& p) override;
@@ -92,5 +95,15 @@ class TRapportOldListeVT : public TRapportListeVT {
   bool PreparerImpression(int32_t n);
   bool Imprimer(bool apercu, int32_t n);
 };
+
+// The report of a print screen's run and the printable that draws on it,
+// made together: the printable, built on the report with the arguments
+// given, goes to the screen's own pointer so the screen can set it up.
+template <class Rapport = TRapportOldListeVT, class Imprimable, class... Arguments>
+std::unique_ptr<TRapportListeVT> CreerRapportEtImprimable(Imprimable*& imprimable, Arguments&&... arguments) {
+  auto rapport = std::make_unique<Rapport>();
+  imprimable = new Imprimable(*rapport, std::forward<Arguments>(arguments)...);
+  return rapport;
+}
 
 }  // namespace vt

@@ -17,6 +17,7 @@
 #include "domain/textes/TextesCours.h"
 #include "messaging/mail/FicheEnvoiMessAlerte.h"
 #include "tests/app/ProgrammeCoursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt::essai {
@@ -55,11 +56,9 @@ TEST_F(AlerteFicheCours, LeMenuInsererFinitParLaPeriodeLeJourEtLaDuree) {
 
   QStringList entrees;
   QString corps;
-  QTimer::singleShot(50, [&] {
-    TFicheEnvoiMessAlerte* fiche = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = qobject_cast<TFicheEnvoiMessAlerte*>(w); f && f->isVisible()) fiche = f;
-    if (!fiche) return ADD_FAILURE() << "the alert form did not show";
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheEnvoiMessAlerte*>(w);
+    if (!fiche) return ADD_FAILURE() << "the alert form did not show: " << w->metaObject()->className();
     auto* memo = fiche->findChild<QPlainTextEdit*>("MemoCorpsMessage");
     auto* inserer = fiche->findChild<TQLbsSkinButton*>("ButtonInserer");
     if (!memo || !inserer) return ADD_FAILURE() << "no body or insert button";
@@ -80,8 +79,9 @@ TEST_F(AlerteFicheCours, LeMenuInsererFinitParLaPeriodeLeJourEtLaDuree) {
     corps = memo->toPlainText();
     fiche->grab().save("/tmp/alerte-fiche.png");
     fiche->close();
-  });
+  }});
   OuvrirAlerteFicheCours();
+  EXPECT_TRUE(repondeur.Fini()) << "the alert form did not show";
 
   // Subject, teacher, then period, day and hour, duration, the separator and the summary.
   ASSERT_GE(entrees.size(), 5);

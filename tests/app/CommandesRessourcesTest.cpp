@@ -3,6 +3,7 @@
 // what the teachers hold afterwards.
 
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 #include "data/matieres/SupMatiere.h"
 #include "screens/resources/commands/CommandesRessources.h"
@@ -59,39 +60,47 @@ TEST_F(CommandesRessources, MotsDePasseSaisisEtGeneres) {
   ASSERT_NE(liste, nullptr);
   const TCardinalDynArray profs = SelectionnerDeux(liste);
   ASSERT_EQ(profs.size(), 2u);
+  // The password entry's answer: the text typed, then Return.
   auto taper = [](const QString& texte) {
-    QTimer::singleShot(100, [texte] {
-      auto* f = Modale<TFicheTexteSkin>();
-      if (!f) return;
+    return [texte](QWidget* w) {
+      auto* f = qobject_cast<TFicheTexteSkin*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
       EXPECT_EQ(f->EditTexte()->echoMode(), QLineEdit::Password);
       QTest::keyClicks(f->EditTexte(), texte);
       QTest::keyClick(f->EditTexte(), Qt::Key_Return);
-    });
+    };
   };
   const std::string avant = Lire(profs[0]).motDePasse.Texte();
-  taper("abcdefghijk");
-  Commande("CmdAffecterMotDePasse")->trigger();
-  Attendre();
+  {
+    TRepondeur repondeur({taper("abcdefghijk")});
+    Commande("CmdAffecterMotDePasse")->trigger();
+    Attendre();
+    EXPECT_TRUE(repondeur.Fini());
+  }
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("12"), std::string::npos) << messages[0];
   EXPECT_EQ(Lire(profs[0]).motDePasse.Texte(), avant);
-  taper("abcdefghijkl");
-  Commande("CmdAffecterMotDePasse")->trigger();
+  {
+    TRepondeur repondeur({taper("abcdefghijkl")});
+    Commande("CmdAffecterMotDePasse")->trigger();
+    EXPECT_TRUE(repondeur.Fini());
+  }
   EXPECT_EQ(Lire(profs[0]).motDePasse.Texte(), "abcdefghijkl");
   EXPECT_EQ(Lire(profs[1]).motDePasse.Texte(), "abcdefghijkl");
 
   // The refresh took the selection from the rows the list shows.
   SelectionnerDeux(liste);
-  QTimer::singleShot(200, [] {
-    TFicheChangerMotDePasse* f = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* c = qobject_cast<TFicheChangerMotDePasse*>(w); c && c->isVisible()) f = c;
-    ASSERT_NE(f, nullptr);
-    f->RadioButtonLongueur(8)->SetChecked(true);
-    QTest::mouseClick(f->ButtonValider(), Qt::LeftButton);
-  });
-  Commande("CmdGenererMotPasse")->trigger();
-  Attendre();
+  {
+    TRepondeur repondeur({[](QWidget* w) {
+      auto* f = qobject_cast<TFicheChangerMotDePasse*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      f->RadioButtonLongueur(8)->SetChecked(true);
+      QTest::mouseClick(f->ButtonValider(), Qt::LeftButton);
+    }});
+    Commande("CmdGenererMotPasse")->trigger();
+    Attendre();
+    EXPECT_TRUE(repondeur.Fini());
+  }
   EXPECT_EQ(messages.size(), 1u);
   for (uint32_t p : profs) {
     EXPECT_EQ(Lire(p).motDePasse.Texte().size(), 8u);
@@ -111,9 +120,9 @@ TEST_F(CommandesRessources, MatieresDesEnseignants) {
   ASSERT_EQ(profs.size(), 2u);
   uint32_t nouvelle = 0;
   std::vector<uint8_t> etats;
-  QTimer::singleShot(150, [&] {
-    auto* f = Modale<TFicheSelectionMatieres>();
-    ASSERT_NE(f, nullptr);
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSelectionMatieres*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
     const auto& lignes = f->Affichees();
     for (size_t i = 0; i < lignes.size(); ++i) {
       if (lignes[i].EstRubrique()) continue;
@@ -127,8 +136,9 @@ TEST_F(CommandesRessources, MatieresDesEnseignants) {
     f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
                    "/i99_matieres_enseignants_fiche.png");
     QTest::mouseClick(f->BoutonValider(), Qt::LeftButton);
-  });
+  }});
   Commande("CmdModifierMatiere")->trigger();
+  EXPECT_TRUE(repondeur.Fini());
   ASSERT_NE(nouvelle, 0u);
   EXPECT_NE(std::count(etats.begin(), etats.end(), uint8_t(0)), 0);
   for (uint32_t p : profs) {
@@ -150,9 +160,9 @@ TEST_F(CommandesRessources, JoursParAnMaximumDeDeuxEnseignants) {
   ASSERT_TRUE(ModifierJoursParAnMaximumTableauProfesseurs({profs[0]}, 120));
   QString depart;
   bool resteOuverte = false;
-  QTimer::singleShot(150, [&] {
-    QPointer<TFicheFenetreSaisie> f = Modale<TFicheFenetreSaisie>();
-    if (!f) return;
+  TRepondeur repondeur({[&](QWidget* w) {
+    QPointer<TFicheFenetreSaisie> f = qobject_cast<TFicheFenetreSaisie*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
     depart = f->PanelApport()->text();
     auto taper = [&f](const char* valeur) {
       f->PanelApport()->selectAll();
@@ -170,9 +180,10 @@ TEST_F(CommandesRessources, JoursParAnMaximumDeDeuxEnseignants) {
     QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
     // Whatever went wrong above, the dialog never stays open.
     if (f && f->isVisible()) f->done(2);
-  });
+  }});
   Commande("CmdAffecterJoursParAnMax")->trigger();
   Attendre();
+  EXPECT_TRUE(repondeur.Fini());
   EXPECT_EQ(depart, "120");
   EXPECT_TRUE(resteOuverte);
   ASSERT_EQ(messages.size(), 1u);

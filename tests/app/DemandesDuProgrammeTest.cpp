@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +35,12 @@
 #include "screens/resources/requests/TableDemandes.h"
 #include "services/contrats/ServiceVT_DemandeReservation.h"
 #include "services/contrats/ServiceVT_Salle.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
 #include "tests/app/SessionEssai.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "tests/screens/resources/requests/PagesDemandes.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -142,12 +150,51 @@ TEST_F(DemandesDuProgramme, LaListeDesDemandesDepuisLOngletEtLeMenu) {
   // The print of the list: two requests of the extraction, its pages.
   TFicheImpDemandeReservationListe impression(ecran);
   EXPECT_TRUE(impression.MessageRefus.isEmpty());
-  EXPECT_EQ(impression.NombrePortee(1), 2u);
-  const std::vector<QByteArray> pages = impression.PagesApercu();
+  EXPECT_EQ(impression.Nombre(1), 2u);
+  const std::vector<QByteArray> pages = essai::PagesDemandes(impression, 1, false);
   ASSERT_FALSE(pages.empty());
   QImage page;
   ASSERT_TRUE(page.loadFromData(pages[0]));
   page.save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/programme-demandes-page.png");
+
+  // The main menu's "Imprimer" on the requests tab opens the print on the
+  // list print panel, columns tab shown; its run writes the extraction as a
+  // PDF.
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/demandes.pdf";
+  auto ancien = essai::EnregistrerPDFSous(fichier);
+  bool ouverte = false, contenu = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheImpDemandeReservationListe*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    ouverte = true;
+    TQLSkinImprimanteListe* panneau = f->Panneau();
+    contenu = panneau->ContenuAffiche();
+    Capturer(*f, "programme-demandes-impression.png");
+    f->RapportListe()->DroitPDF = true;
+    f->RapportListe()->LierImprimanteListe(panneau);
+    panneau->LireOptions();
+    panneau->BoutonCible(3)->click();
+    QTest::mouseClick(panneau->BoutonDonnees(1), Qt::LeftButton);
+    QTest::mouseClick(panneau->BoutonExecuter(), Qt::LeftButton);
+    if (f->isVisible()) f->reject();
+  }});
+  QAction* imprimer = ecran->findChild<QAction*>("CmdImprimer");
+  ASSERT_NE(imprimer, nullptr);
+  QMenu* fichiers = nullptr;
+  for (QAction* a : ecran->menuBar()->actions())
+    if (a->menu() && a->menu()->actions().contains(imprimer)) fichiers = a->menu();
+  ASSERT_NE(fichiers, nullptr);
+  QTest::mouseClick(ecran->menuBar(), Qt::LeftButton, {}, ecran->menuBar()->actionGeometry(fichiers->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fichiers->isVisible(); }, 2000));
+  ASSERT_TRUE(imprimer->isEnabled());
+  QTest::mouseClick(fichiers, Qt::LeftButton, {}, fichiers->actionGeometry(imprimer).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini(); }, 5000));
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  EXPECT_TRUE(ouverte);
+  EXPECT_TRUE(contenu);
+  EXPECT_TRUE(essai::PDFValide(fichier));
+  EXPECT_EQ(essai::PagesDuPDF(fichier), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/resources/lists/ListeEcartsT3CFA.h"
 #include "screens/resources/rules/EcartsT3CFA.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/skin/PanelTitre.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -44,9 +45,9 @@ TEST_F(EcartsT3DuProgramme, ListeEtPreferencesDepuisLOnglet) {
 
   // The preferences: the theoretical remainder, the filter's last week.
   bool vu = false;
-  QTimer::singleShot(200, [&] {
-    auto* fiche = Modale<TFicheParamSupervisionEcartsT3CFA>();
-    if (!fiche) return;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheParamSupervisionEcartsT3CFA*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
     vu = true;
     EXPECT_TRUE(fiche->BoutonSemaine(1)->isChecked());
     EXPECT_TRUE(fiche->BoutonVolume(0)->isChecked());
@@ -58,7 +59,7 @@ TEST_F(EcartsT3DuProgramme, ListeEtPreferencesDepuisLOnglet) {
     fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
                        "/i108_ecarts_t3_parametres.png");
     fiche->done(2);
-  });
+  }});
   QWidget* bouton = liste->PanelTitre()->BoutonConfigurationControle();
   ASSERT_NE(bouton, nullptr);
   QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());

@@ -5,6 +5,7 @@
 // Valider waits while the family would keep no kind.
 
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -88,9 +89,9 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
 
   // The kinds: unticking the only kind waits; ticking rooms lets Valider go.
   bool attente = false, permis = false;
-  QTimer::singleShot(150, [&] {
-    auto* d = Modale<TQLSelecAvecHandlers>();
-    ASSERT_NE(d, nullptr);
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* d = qobject_cast<TQLSelecAvecHandlers*>(w);
+    ASSERT_NE(d, nullptr) << w->metaObject()->className();
     d->ListeSelection()->CliquerLigne(2);  // teachers
     attente = !d->BoutonValider()->isEnabled();
     for (int32_t r = 0; r < d->Frame()->NombreLignes(); ++r)
@@ -99,8 +100,9 @@ TEST_F(FamillesEditeur, CreationRubriquesEtGenres) {
     permis = d->BoutonValider()->isEnabled();
     d->grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/i99_genres_famille.png");
     QTest::mouseClick(d->BoutonValider(), Qt::LeftButton);
-  });
+  }});
   ChoisirGenresFamille(famille);
+  EXPECT_TRUE(repondeur.Fini());
   EXPECT_TRUE(attente);
   EXPECT_TRUE(permis);
   EXPECT_TRUE(GenresDeLaFamille(famille) == (TypeGenresFamilles{GF_Salles}));

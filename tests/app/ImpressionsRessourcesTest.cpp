@@ -41,6 +41,7 @@
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
@@ -64,7 +65,7 @@ class ImpressionsRessources : public ListeProfesseurs {
     ListeProfesseurs::TearDown();
   }
   // "Imprimer" of the main window's menu clicked with the mouse; `agir`
-  // runs on the print screen once it is the modal window (bounded wait).
+  // runs on the print screen once it is the modal window.
   template <class T>
   bool ImprimerParLeMenu(const std::function<void(T&)>& agir) {
     QAction* action = Commande("CmdImprimer");
@@ -74,23 +75,17 @@ class ImpressionsRessources : public ListeProfesseurs {
       if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
     if (!menu) return false;
     bool vue = false;
-    auto essais = std::make_shared<int>(0);
-    auto attendre = std::make_shared<std::function<void()>>();
-    // Held weakly by itself: a strong hold was a cycle that never freed it,
-    // and a timer left after the return must not touch this frame.
-    std::weak_ptr<std::function<void()>> faible = attendre;
-    *attendre = [&, essais, faible] {
-      const auto suite = faible.lock();
-      if (!suite) return;
-      if (auto* f = Modale<T>()) {
-        vue = true;
-        agir(*f);
-        if (f->isVisible()) f->reject();
-      } else if (++*essais < 200) {
-        QTimer::singleShot(25, *suite);
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<T*>(w);
+      if (!f) {
+        ADD_FAILURE() << "not the print screen: " << w->metaObject()->className();
+        w->close();
+        return;
       }
-    };
-    QTimer::singleShot(25, *attendre);
+      vue = true;
+      agir(*f);
+      if (f->isVisible()) f->reject();
+    }});
     QTest::mouseClick(ecran_->menuBar(), Qt::LeftButton, {},
                       ecran_->menuBar()->actionGeometry(menu->menuAction()).center());
     if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return false;

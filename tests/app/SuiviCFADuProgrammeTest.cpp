@@ -6,6 +6,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/InfosListes.h"
 
@@ -122,16 +123,16 @@ TEST_F(SuiviCFADuProgramme, SuiviParSemaineDUnEnseignantDepuisLOnglet) {
   ActualiserMenusPrincipaux();
   ASSERT_TRUE(commande->isEnabled());
   bool vue = false;
-  QTimer::singleShot(100, [&vue, this] {
-    auto* fiche = Modale<TFicheSaisieQuotite>();
-    if (!fiche) return;
+  TRepondeur repondeur({[&vue, this](QWidget* w) {
+    auto* fiche = qobject_cast<TFicheSaisieQuotite*>(w);
+    ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
     vue = true;
     TaperPuisEchap(fiche->Panneau(), {QStringLiteral("10h00")});
     QTest::mouseClick(fiche->Panneau(), Qt::LeftButton);
     Attendre(300);
     Capturer("i107_saisie_quotite.png");
     QTest::mouseClick(fiche->Valider(), Qt::LeftButton);
-  });
+  }});
   commande->trigger();
   Attendre();
   EXPECT_TRUE(vue);

@@ -317,9 +317,7 @@ TFicheImpCalendrier::~TFicheImpCalendrier() = default;
 TRapportOldListeVT* TFicheImpCalendrier::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCalendrier::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableCalendrier(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 TProprietes* TFicheImpCalendrier::SousArbre(bool general) {

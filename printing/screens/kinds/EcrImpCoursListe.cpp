@@ -515,6 +515,7 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
   setObjectName("FicheImpCoursListe");
   Taille = {555, 765};
   Titre = Q(EcrImpCoursListeTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpCoursListeTitrePage.Texte();
   // Nothing but fathers listed: nothing to print.
   bool rien = true;
@@ -534,9 +535,7 @@ TFicheImpCoursListe::TFicheImpCoursListe(QWidget* parent) : TFicheImpressionList
 TRapportOldListeVT* TFicheImpCoursListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpCoursListe::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableCoursListe(*rapport, *Panneau()->ListeParametrable());
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());
 }
 
 void TFicheImpCoursListe::ConstruireOptions() {

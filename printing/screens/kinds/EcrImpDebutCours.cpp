@@ -263,6 +263,7 @@ TFicheImpDebutCours::TFicheImpDebutCours(QWidget* parent) : TFicheImpressionList
   setObjectName("FicheImpDebutCours");
   Taille = {555, 635};
   Titre = Q(EcrImpDebutCoursTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpDebutCoursTitrePage.Texte();
   // Its kind is known once its key is given: with neither teacher nor
   // diploma there is nothing for either key.
@@ -277,9 +278,7 @@ void TFicheImpDebutCours::showEvent(QShowEvent* e) {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDebutCours::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableDebutCours(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpDebutCours::CouleursParDefaut() {
@@ -347,21 +346,17 @@ void TFicheImpDebutCours::ApresChargement() {
 
 bool TFicheImpDebutCours::Imprimer(int numeroBouton) {
   Construire();
-  TRapportListeVT& rapport = *RapportListe();
-  struct Fin {
-    TRapportListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{rapport};
-  rapport.AfficherPatience(3);
-  TCardinalDynArray ressources;
-  TListeImp::ListeRessources(uint8_t(genre_ == 4 ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur),
-                             uint8_t(Panneau()->ChoixDonnees()), ressources);
-  imprimable_->Ressources.assign(ressources.begin(), ressources.end());
-  imprimable_->ColonnesChoisies.clear();
-  TQLSkinListeParametrable& editeur = *Panneau()->ListeParametrable();
-  for (int32_t i = 1; i <= editeur.NombreColonnesDansZone(); ++i)
-    imprimable_->ColonnesChoisies.push_back({editeur.IdentifiantColonne(i).toStdString(), editeur.LargeurColonneImprimee(i)});
-  return rapport.Executer(numeroBouton == 1);
+  return RapportListe()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    TCardinalDynArray ressources;
+    TListeImp::ListeRessources(uint8_t(genre_ == 4 ? TypeGenreRessource::Classe : TypeGenreRessource::Professeur),
+                               uint8_t(Panneau()->ChoixDonnees()), ressources);
+    imprimable_->Ressources.assign(ressources.begin(), ressources.end());
+    imprimable_->ColonnesChoisies.clear();
+    TQLSkinListeParametrable& editeur = *Panneau()->ListeParametrable();
+    for (int32_t i = 1; i <= editeur.NombreColonnesDansZone(); ++i)
+      imprimable_->ColonnesChoisies.push_back(
+          {editeur.IdentifiantColonne(i).toStdString(), editeur.LargeurColonneImprimee(i)});
+  });
 }
 
 void EnregistrerImpressionDebutCours() {

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -167,6 +166,9 @@ TFicheImpDiplomeEleve::TFicheImpDiplomeEleve(QWidget* parent) : TFicheImpression
   setObjectName("FicheImpDiplomeEleve");
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
   Taille = {555, parties ? 598 : 576};
+  // The totals hide how many diplomas, TD groups and options a choice
+  // holds: the panel's detail line tells them.
+  AvecDetailRessources = parties;
   Titre = Q(GroupeEleveTitreFenetre);
   TitrePage = GroupeEleveTitrePage.Texte();
   if (DecomptesDuGenreListe(kListeDiplomesEleves)[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
@@ -179,9 +181,7 @@ TRapportOldListeVT* TFicheImpDiplomeEleve::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDiplomeEleve::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableDiplomeEleve(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void TFicheImpDiplomeEleve::ApresChargement() {
@@ -190,17 +190,10 @@ void TFicheImpDiplomeEleve::ApresChargement() {
   FixerDecomptes(*Panneau(), DecomptesDuGenreListe(kListeDiplomesEleves));
   const bool parties = TOutils::AvecSousElements(kListeDiplomesEleves);
   if (parties) {
-    // The totals hide how many diplomas, TD groups and options a choice
-    // holds: the detail line tells them for the checked choice.
     TypeDecomptesChoix d;
     TListeImp::DecompterDonneesDuGenre(kListeDiplomesEleves, d);
-    auto detail = [this, d] {
-      const uint8_t choix = uint8_t(Panneau()->ChoixDonnees());
-      Panneau()->Detail()->setText(QString::fromStdString(LibelleDecompte(d, kListeDiplomesEleves, choix, " - ", true)));
-    };
-    // Connected after the panel's own handler, which writes its general text.
-    for (int i = 0; i < 3; ++i) connect(Panneau()->BoutonDonnees(i), &QRadioButton::clicked, this, detail);
-    detail();
+    for (uint8_t choix = 0; choix < 3; ++choix)
+      Panneau()->FixerTexteDetail(choix, QString::fromStdString(LibelleDecompte(d, kListeDiplomesEleves, choix, " - ", true)));
   }
   std::tie(parDiplome_, parPage_) = CreerCasesListesEleves(
       this, *Panneau(),

@@ -273,6 +273,7 @@ TFicheImpDomaineDePresence::TFicheImpDomaineDePresence(QWidget* parent, const TG
   setObjectName(genre.Objet);
   Taille = genre.Taille;
   Titre = Q(*genre.TitreFenetre);
+  AvecContenu = true;
   TitrePage = genre.TitrePage->Texte();
   if (DecomptesDuGenreListe(genre.GenreListe)[2] == 0) MessageRefus = Q(EcrImpPresence_Aucune);
   CouleursParDefaut();
@@ -285,9 +286,7 @@ TRapportOldListeVT* TFicheImpDomaineDePresence::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpDomaineDePresence::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimablePresence(*rapport, *Panneau()->ListeParametrable(), genre_);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), genre_);
 }
 void TFicheImpDomaineDePresence::CouleursParDefaut() {
   couleurs_ = {CouleurPresenceParDefaut(), 0xFF000014u, 0xFF000000u};
@@ -427,6 +426,8 @@ void TFicheImpDomaineDePresence::ApresChargement() {
 
 void TFicheImpDomaineDePresence::AfficherMode() {
   groupeCouleurs_->setVisible(!estCalendrier_);
+  // The calendar prints no columns: the columns tab is for the weeks.
+  Panneau()->AfficherContenu(!estCalendrier_);
   for (int i = 0; i < 3; ++i) FixerCouleur(i, couleurs_[size_t(i)]);
   if (!genre_.AvecCalendrier) return;
   const QSignalBlocker b1(boutonSemaines_), b2(boutonCalendrier_), b3(numeroSemaine_);

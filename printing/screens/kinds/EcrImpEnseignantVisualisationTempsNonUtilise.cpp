@@ -161,9 +161,7 @@ TRapportOldListeVT* TFicheImpEnseignantVisualisationTempsNonUtilise::Rapport() c
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpEnseignantVisualisationTempsNonUtilise::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableTempsNonUtilise(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void TFicheImpEnseignantVisualisationTempsNonUtilise::ApresChargement() {

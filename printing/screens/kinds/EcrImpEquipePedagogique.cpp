@@ -254,9 +254,7 @@ TRapportOldListeVT* TFicheImpEquipePedagogique::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpEquipePedagogique::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableEquipe(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void TFicheImpEquipePedagogique::showEvent(QShowEvent* e) {

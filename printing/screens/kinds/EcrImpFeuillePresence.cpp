@@ -176,22 +176,16 @@ TFicheImpFeuillePresence::TFicheImpFeuillePresence(QWidget* parent) : TFicheImpr
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpFeuillePresence::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableFeuillePresence(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 bool TFicheImpFeuillePresence::Imprimer(int numeroBouton) {
   Construire();
-  struct Fin {
-    TRapportListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{*Rapport()};
-  Rapport()->AfficherPatience(3);
-  // The course the sheet shows when the button is pressed.
-  const TypeIndices& cours = FicheCours().Cours;
-  imprimable_->FixerCours(cours.Nombre > 0 && !cours.Bloc.empty() ? cours.Bloc[0] : 0);
-  return Rapport()->Executer(numeroBouton == 1);
+  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    // The course the sheet shows when the button is pressed.
+    const TypeIndices& cours = FicheCours().Cours;
+    imprimable_->FixerCours(cours.Nombre > 0 && !cours.Bloc.empty() ? cours.Bloc[0] : 0);
+  });
 }
 
 void EnregistrerImpressionFeuillePresence() {

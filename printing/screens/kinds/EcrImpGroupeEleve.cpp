@@ -142,9 +142,7 @@ TFicheImpGroupeEleve::TFicheImpGroupeEleve(QWidget* parent) : TFicheImpressionLi
 TRapportOldListeVT* TFicheImpGroupeEleve::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpGroupeEleve::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableGroupeEleve(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void ChargerChoixListesEleves(const TProprietes& p, const char* cleUneListe, const TChoixListesEleves& c) {

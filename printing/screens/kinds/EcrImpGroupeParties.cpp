@@ -102,9 +102,7 @@ TRapportOldListeVT* TFicheImpGroupeParties::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpGroupeParties::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableGroupeParties(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_);
 }
 
 void TFicheImpGroupeParties::ApresChargement() {

@@ -225,6 +225,7 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpression
   setObjectName("FicheImpMatiereListe");
   Taille = {555, 635};
   Titre = Q(EcrImpMatiereListeTitreFenetre);
+  AvecContenu = true;
   TitrePage = EcrImpMatiereListeTitrePage.Texte();
   if (NombreMatieres(1) == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
@@ -232,9 +233,7 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(QWidget* parent) : TFicheImpression
 TRapportOldListeVT* TFicheImpMatiereListe::Rapport() const { return static_cast<TRapportOldListeVT*>(RapportListe()); }
 
 std::unique_ptr<TRapportListeVT> TFicheImpMatiereListe::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableMatieresListe(*rapport, *Panneau()->ListeParametrable());
-  return rapport;
+  return CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable());
 }
 
 void TFicheImpMatiereListe::ApresChargement() {

@@ -333,9 +333,7 @@ TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFiche
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableOccupationMatiere(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpOccupationMatiere::ApresChargement() {
@@ -368,16 +366,12 @@ void TFicheImpOccupationMatiere::ApresChargement() {
 
 bool TFicheImpOccupationMatiere::Imprimer(int numeroBouton) {
   Construire();
-  struct Fin {
-    TRapportListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{*Rapport()};
-  Rapport()->AfficherPatience(3);
-  TCardinalDynArray diplomes;
-  TListeImp::ListeRessources(kGenreDiplomesOccupation, uint8_t(Panneau()->ChoixDonnees()), diplomes);
-  imprimable_->Diplomes.assign(diplomes.begin(), diplomes.end());
-  imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
-  return Rapport()->Executer(numeroBouton == 1);
+  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    TCardinalDynArray diplomes;
+    TListeImp::ListeRessources(kGenreDiplomesOccupation, uint8_t(Panneau()->ChoixDonnees()), diplomes);
+    imprimable_->Diplomes.assign(diplomes.begin(), diplomes.end());
+    imprimable_->Domaine = ParametresTraitement().DomaineTraitement(false);
+  });
 }
 
 void EnregistrerImpressionOccupationMatiere() {

@@ -252,9 +252,7 @@ TFicheImpProgramme::TFicheImpProgramme(QWidget* parent) : TFicheImpressionListe(
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpProgramme::CreerRapport() {
-  auto rapport = std::make_unique<TRapportListeVT>();
-  imprimable_ = new TImprimableProgramme(*rapport);
-  return rapport;
+  return CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
 }
 
 void TFicheImpProgramme::ApresChargement() {
@@ -340,13 +338,9 @@ std::vector<uint32_t> TFicheImpProgramme::ProgrammesAImprimer() const {
 
 bool TFicheImpProgramme::Imprimer(int numeroBouton) {
   Construire();
-  struct Fin {
-    TRapportListeVT& r;
-    ~Fin() { r.MasquerPatience(); }
-  } fin{*Rapport()};
-  Rapport()->AfficherPatience(3);
-  imprimable_->FixerProgrammes(ProgrammesAImprimer());
-  return Rapport()->Executer(numeroBouton == 1);
+  return Rapport()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    imprimable_->FixerProgrammes(ProgrammesAImprimer());
+  });
 }
 
 void EnregistrerImpressionProgramme() {

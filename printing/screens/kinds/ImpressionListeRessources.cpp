@@ -304,15 +304,16 @@ void DessinerTitreEditeurRessources(TKvdCustomAbstractList* liste, int32_t aCol,
 
 TFicheImpListeRessources::TFicheImpListeRessources(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
                                                    uint8_t genreFamille)
-    : TFicheImpressionListe(parent), Sorte(sorte), Liste(liste), GenreFamille(genreFamille) {}
+    : TFicheImpressionListe(parent), Sorte(sorte), Liste(liste), GenreFamille(genreFamille) {
+  AvecContenu = true;
+}
 
 TRapportOldListeVT* TFicheImpListeRessources::Rapport() const {
   return static_cast<TRapportOldListeVT*>(RapportListe());
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpListeRessources::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableListeRessources(*rapport, *Panneau()->ListeParametrable(), Sorte);
+  auto rapport = CreerRapportEtImprimable(imprimable_, *Panneau()->ListeParametrable(), Sorte);
   if (!ColonneVisible.empty()) imprimable_->ImagesTitres[ColonneVisible] = "Oeil";
   imprimable_->AvecRoutine = [this](const std::string& id) { return !SansRoutine.contains(id); };
   return rapport;
@@ -456,8 +457,7 @@ TRapportOldListeVT* TFicheImpFichesIdentite::Rapport() const {
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpFichesIdentite::CreerRapport() {
-  auto rapport = std::make_unique<TRapportOldListeVT>();
-  imprimable_ = new TImprimableFichesIdentite(*rapport);
+  auto rapport = CreerRapportEtImprimable(imprimable_);
   imprimable_->NommerDocument = [this](uint32_t r) { return NomDocumentDe(r); };
   return rapport;
 }

@@ -1,6 +1,5 @@
 #include "screens/resources/requests/ImpressionDemandes.h"
 
-#include <QCheckBox>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
@@ -13,6 +12,10 @@
 #include "domain/sites/SingletonSites.h"
 #include "printing/DefinitionImpression.h"
 #include "printing/DessinImp.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/ListeParametrable.h"
+#include "printing/listes/RapportListe.h"
 #include "printing/rules/Unites.h"
 #include "screens/resources/requests/DemandesReservation.h"
 #include "screens/resources/requests/ListeDemandes.h"
@@ -20,6 +23,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/Transfert.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -27,7 +31,6 @@ namespace vt {
 using namespace demandes;
 
 namespace {
-const TChaineRessource Impression_Fermer{"SupConstFermer", "Fermer"};
 constexpr uint32_t VertImpression = 0x008000, RougeImpression = 0x0000FF, NoirImpression = 0;
 }  // namespace
 
@@ -246,45 +249,60 @@ bool TImprimableDemandeReservation::ImprimerLigneDemande(TBlocImpression& bloc) 
 // ---- The screen -------------------------------------------------------------------------------
 
 namespace {
-// The counts of the three scopes: the list's selection, its extraction, and
-// every request that passes its filters.
-std::vector<TFicheImpressionPortees::TPortee> PorteesDemandes() {
-  TAffichageListeDemandeReservation t;
-  t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
-            false, UtilisateurCourantDestinataire());
-  return {{&EcrImpDemandeReservationSelection, uint32_t(InfosListe(GenreListeDemandes).Selection.size())},
-          {&EcrImpDemandeReservationExtraction, t.Nombre()},
-          {&EcrImpDemandeReservationTout, t.NombreCorrespondant()}};
-}
-
-// The extraction when it has requests, else the selection, else all.
-int PorteeInitiale(const std::vector<TFicheImpressionPortees::TPortee>& p) {
-  return p[1].nombre > 0 ? 1 : p[0].nombre > 0 ? 0 : 2;
+// The titles of the layout editor's columns: bold, the long title when it
+// fits, else the short one.
+void DessinerTitreColonneImpression(TKvdCustomAbstractList* liste, int32_t aCol, int32_t, const QRect& rect,
+                                    TListKvdDrawState) {
+  auto* l = dynamic_cast<TKvdStringList*>(liste);
+  QPainter* p = liste ? liste->Canvas() : nullptr;
+  const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
+  if (!p || !c) return;
+  const auto d = RechercherDefinitionColonne(SorteImpressionDemandes, c->Identifiant.Texte());
+  if (!d) return;
+  p->save();
+  QFont gras = p->font();
+  gras.setBold(true);
+  p->setFont(gras);
+  DessinerTexteAvecMarges(*p, rect, TitreSelonLargeur(p->fontMetrics(), rect.width() - 8, *d), 1, 1, Qt::AlignLeft);
+  p->restore();
 }
 }  // namespace
 
-TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent)
-    : TFicheImpDemandeReservationListe(parent, PorteesDemandes()) {}
-
-TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent,
-                                                                   const std::vector<TPortee>& portees)
-    : TFicheImpressionPortees(parent, Q(EcrImpDemandeReservationTitreFenetre), portees, PorteeInitiale(portees),
-                              {&EcrImpDemandeReservationNoirEtBlanc, &EcrImpDemandeReservationApercu,
-                               &EcrImpDemandeReservationImprimer, &EcrImpDemandeReservationPDF, &Impression_Fermer}),
-      imprimable_(new TImprimableDemandeReservation(Rapport())) {
+TFicheImpDemandeReservationListe::TFicheImpDemandeReservationListe(QWidget* parent) : TFicheImpressionListe(parent) {
   setObjectName("FicheImpDemandeReservationListe");
-  Rapport().Options().Orientation = 1;
-  Rapport().Options().Titre = EcrImpDemandeReservationTitrePage.Texte();
-  transfert_ = new TQLSkinTransfert(this);
-  transfert_->setObjectName("TransfertColonnes");
-  transfert_->setMinimumHeight(260);
-  AjouterControle(transfert_, 1);
-  gestionnaire_ = TGestionnaireColonnes::Creer<TGestionnaireColonnesDemande>(transfert_, SorteImpressionDemandes, nullptr);
-  gestionnaire_->ConstruireListes();
-  resize(555, 635);
+  Taille = {555, 635};
+  Titre = Q(EcrImpDemandeReservationTitreFenetre);
+  TitrePage = EcrImpDemandeReservationTitrePage.Texte();
+  AvecContenu = true;
+  // The counts: the list's selection, its extraction, and every request
+  // that passes its filters, extracted or not.
+  TAffichageListeDemandeReservation t;
+  t.DefinirTri(2);
+  t.Remplir(ParametresUtilisateur().EtatsDemandesAffiches(), ParametresUtilisateur().OptionDemandesReservation() == 1,
+            false, UtilisateurCourantDestinataire());
+  nombres_ = {uint32_t(InfosListe(GenreListeDemandes).Selection.size()), t.Nombre(), t.NombreCorrespondant()};
+  if (nombres_[2] == 0) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
 }
 
-TFicheImpDemandeReservationListe::~TFicheImpDemandeReservationListe() { gestionnaire_.reset(); }
+TFicheImpDemandeReservationListe::~TFicheImpDemandeReservationListe() = default;
+
+std::unique_ptr<TRapportListeVT> TFicheImpDemandeReservationListe::CreerRapport() {
+  auto rapport = CreerRapportEtImprimable<TRapportListeVT>(imprimable_);
+  // The requests' columns need the page's width: landscape unless the
+  // user's saved settings say otherwise.
+  rapport->Options().Orientation = 1;
+  return rapport;
+}
+
+void TFicheImpDemandeReservationListe::ApresChargement() {
+  Panneau()->FixerNombreSelection(nombres_[0], true);
+  Panneau()->FixerNombreExtraction(nombres_[1], true);
+  Panneau()->FixerNombreTout(nombres_[2], true);
+  auto gestionnaire = TGestionnaireColonnes::Creer<TGestionnaireColonnesDemande>(
+      Panneau()->Transfert(), SorteImpressionDemandes, Panneau()->ListeParametrable()->Liste());
+  gestionnaire->ConstruireListes(&DessinerTitreColonneImpression);
+  FixerGestionnaire(std::move(gestionnaire));
+}
 
 std::vector<uint32_t> TFicheImpDemandeReservationListe::DemandesAImprimer(int choix) {
   TAffichageListeDemandeReservation t;
@@ -298,27 +316,17 @@ std::vector<uint32_t> TFicheImpDemandeReservationListe::DemandesAImprimer(int ch
   return t.DemandesDansLOrdre();
 }
 
-void TFicheImpDemandeReservationListe::Preparer() {
-  imprimable_->DefinirDemandes(DemandesAImprimer(PorteeCourante()));
-  imprimable_->NoirEtBlanc = NoirEtBlanc()->isChecked();
+bool TFicheImpDemandeReservationListe::Imprimer(int numeroBouton) {
+  Construire();
+  return RapportListe()->ExecuterAvecPatience(numeroBouton == 1, [&] {
+    imprimable_->DefinirDemandes(DemandesAImprimer(Panneau()->ChoixDonnees()));
+  });
 }
-
-namespace {
-// What the print definitions open for "DEMANDE.LISTE".
-class TFicheImpDemandeDeDefinition : public TQLSkinFormImpression {
- public:
-  using TQLSkinFormImpression::TQLSkinFormImpression;
-  int exec() override {
-    TFicheImpDemandeReservationListe ecran(parentWidget());
-    return ecran.Ouvrir() ? Accepted : Rejected;
-  }
-};
-}  // namespace
 
 void EnregistrerImpressionDemandes() {
   EnregistrerFicheImpression("TFicheImpDemandeReservationListe",
                              [](QWidget* parent) -> std::unique_ptr<TQLSkinFormImpression> {
-                               return std::make_unique<TFicheImpDemandeDeDefinition>(parent);
+                               return std::make_unique<TFicheImpDemandeReservationListe>(parent);
                              });
 }
 

@@ -6,29 +6,21 @@
 // the print's sort column. Its screen offers the three choices with their
 // counts, black and white, the columns, and the preview, printer and PDF.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimableListe.h"
 #include "screens/resources/requests/TableDemandes.h"
 
 namespace vt {
 
-class TQLSkinTransfert;
-
 namespace demandes {
 VT_TEXTE(EcrImpDemandeReservationTitreFenetre, "Impression des demandes de réservation")
 VT_TEXTE(EcrImpDemandeReservationTitrePage, "Demandes de réservation")
-VT_TEXTE(EcrImpDemandeReservationSelection, "Sélection")
-VT_TEXTE(EcrImpDemandeReservationExtraction, "Extraction")
-VT_TEXTE(EcrImpDemandeReservationTout, "Tout")
-VT_TEXTE(EcrImpDemandeReservationNoirEtBlanc, "Noir et blanc")
-VT_TEXTE(EcrImpDemandeReservationApercu, "Aperçu")
-VT_TEXTE(EcrImpDemandeReservationImprimer, "Imprimer")
-VT_TEXTE(EcrImpDemandeReservationPDF, "PDF")
 }  // namespace demandes
 
 // The one list of a run: the requests in print order.
@@ -90,28 +82,30 @@ class TGestionnaireColonnesDemande : public TGestionnaireColonnes {
   bool EstObligatoire(const TypeDefinitionColonne& colonne) const override;
 };
 
-// The print screen (the common print screen of scopes): the selection, the
-// extraction or all, black and white, the printed columns, the output.
-class TFicheImpDemandeReservationListe : public TFicheImpressionPortees {
+// The print screen, on the list print panel: the selection, the extraction
+// or all with their counts, the printed columns and their layout, the page
+// and the output.
+class TFicheImpDemandeReservationListe : public TFicheImpressionListe {
   Q_OBJECT
  public:
   explicit TFicheImpDemandeReservationListe(QWidget* parent = nullptr);
   ~TFicheImpDemandeReservationListe() override;
 
-  TQLSkinTransfert* Transfert() const { return transfert_; }
-  // The requests of the scope (0 the selection, 1 the extraction, 2 all),
-  // in the print sort's order.
+  // The requests of the selection (0), of the extraction (1) or all (2)
+  // when the screen was made.
+  uint32_t Nombre(int choix) const { return nombres_[size_t(choix)]; }
+  // The requests of the data choice, in the print sort's order.
   std::vector<uint32_t> DemandesAImprimer(int choix);
+  bool Imprimer(int numeroBouton) override;
+  TImprimableDemandeReservation* Imprimable() const noexcept { return imprimable_; }
 
  protected:
-  void Preparer() override;
+  std::unique_ptr<TRapportListeVT> CreerRapport() override;
+  void ApresChargement() override;
 
  private:
-  TFicheImpDemandeReservationListe(QWidget* parent, const std::vector<TPortee>& portees);
-
-  TImprimableDemandeReservation* imprimable_;  // owned by the run
-  std::unique_ptr<TGestionnaireColonnesDemande> gestionnaire_;
-  TQLSkinTransfert* transfert_ = nullptr;
+  TImprimableDemandeReservation* imprimable_ = nullptr;  // the report's
+  std::array<uint32_t, 3> nombres_{};
 };
 
 // Registers the screen for the print definitions' "DEMANDE.LISTE".

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,7 @@ TEST(EditeurColonnes, LargeurSaisieSurLaLigneDesLargeurs) {
   EXPECT_EQ(editeur->LargeurColonneDixiemes(2), 500);
   InstallerBoiteDeDialogue(ancienne);
   if (const char* png = std::getenv("VT_PNG_EDITEUR")) {
+    e.panneau.AfficherContenu(true);
     e.panneau.Onglets()->setCurrentIndex(1);
     e.panneau.grab().save(png);
   }
@@ -219,6 +221,42 @@ TEST(PanneauListe, DecomptesAuxLibellesEtChoix) {
   EXPECT_EQ(e.panneau.Detail()->text(), Q(VclQrImprimanteDetailExtraction));
   e.panneau.BoutonDonnees(2)->click();
   EXPECT_TRUE(e.panneau.EstChoixTout());
+}
+
+// The screen's two switches: the columns tab and the detail line under the
+// data choice are hidden until the screen asks for them; the line then shows
+// the screen's text of the checked choice.
+TEST(PanneauListe, OngletContenuEtLigneDeDetail) {
+  Ecran e;
+  QTabWidget* onglets = e.panneau.Onglets();
+  QWidget* contenu = e.panneau.findChild<QWidget*>("PageContenu");
+  ASSERT_NE(contenu, nullptr);
+  EXPECT_FALSE(onglets->isTabVisible(onglets->indexOf(contenu)));
+  EXPECT_TRUE(e.panneau.LigneDetail()->isHidden());
+  e.panneau.AfficherContenu(true);
+  EXPECT_TRUE(onglets->isTabVisible(onglets->indexOf(contenu)));
+  onglets->setCurrentWidget(contenu);
+  // Hidden while current: the first page comes back.
+  e.panneau.AfficherContenu(false);
+  EXPECT_FALSE(e.panneau.ContenuAffiche());
+  EXPECT_EQ(onglets->currentIndex(), 0);
+
+  e.panneau.AfficherDetailRessources(true);
+  EXPECT_FALSE(e.panneau.LigneDetail()->isHidden());
+  auto* libelle = e.panneau.LigneDetail()->findChildren<QLabel*>().value(0);
+  ASSERT_NE(libelle, nullptr);
+  EXPECT_EQ(libelle->text(), Q(VclQrImprimanteDetail));
+  const QString textes[3] = {"1 diplôme", "2 diplômes - 1 TD", "3 diplômes - 1 TD - 2 options"};
+  for (int i = 0; i < 3; ++i) e.panneau.FixerTexteDetail(i, textes[i]);
+  e.panneau.FixerNombreSelection(1, true);
+  e.panneau.FixerNombreExtraction(2, true);
+  e.panneau.FixerNombreTout(3, true);
+  for (int i : {2, 0, 1}) {
+    QTest::mouseClick(e.panneau.BoutonDonnees(i), Qt::LeftButton);
+    EXPECT_EQ(e.panneau.Detail()->text(), textes[i]) << i;
+  }
+  e.panneau.AfficherDetailRessources(false);
+  EXPECT_TRUE(e.panneau.LigneDetail()->isHidden());
 }
 
 TEST(PanneauListe, MargesBorneesParLaPageEtZoneDeLEditeur) {

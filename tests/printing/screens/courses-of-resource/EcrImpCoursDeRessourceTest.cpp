@@ -26,6 +26,7 @@
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -181,28 +182,24 @@ TEST_F(ImpCoursDeRessource, DuChoixALaListeParLesDefinitions) {
   const auto imprimantes = ListeImprimantes();
   ListeImprimantes() = [] { return QStringList{"PDF"}; };
   // The choice screen, then the print screen it opens, each closed by the
-  // user's clicks; every wait is bounded.
+  // user's clicks.
   bool choixVu = false, ecranVu = false;
   uint8_t modeOuvert = 9;
-  int essais = 0;
-  std::function<void()> suivre = [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* choix = qobject_cast<TFicheImpChoixRessourceCours*>(modal); choix && !choixVu) {
-      choixVu = true;
-      // The print screen opens inside this click: the watch goes on.
-      QTimer::singleShot(10, suivre);
-      QTest::mouseClick(choix->BoutonKVD(), Qt::LeftButton);
-      return;
-    }
-    if (auto* ecran = qobject_cast<TFicheImpCoursDeRessource*>(modal)) {
+  // A second responder: the print screen opens inside the first one's click.
+  std::unique_ptr<TRepondeur> ecranSuivant;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* choix = qobject_cast<TFicheImpChoixRessourceCours*>(w);
+    ASSERT_NE(choix, nullptr) << w->metaObject()->className();
+    choixVu = true;
+    ecranSuivant = std::make_unique<TRepondeur>(std::deque<std::function<void(QWidget*)>>{[&](QWidget* w) {
+      auto* ecran = qobject_cast<TFicheImpCoursDeRessource*>(w);
+      ASSERT_NE(ecran, nullptr) << w->metaObject()->className();
       ecranVu = true;
       modeOuvert = ecran->ModeImpression();
       QTest::mouseClick(ecran->Panneau()->BoutonFermer(), Qt::LeftButton);
-      return;
-    }
-    if (++essais < 200) QTimer::singleShot(10, suivre);
-  };
-  QTimer::singleShot(10, suivre);
+    }});
+    QTest::mouseClick(choix->BoutonKVD(), Qt::LeftButton);
+  }});
   auto& definitions = static_cast<TDefinitionImpressionClientGraphique&>(DefinitionImpressionApplication());
   EXPECT_TRUE(definitions.OuvrirFiche("PROFESSEURS.COURSRESSOURCE", nullptr));
   EXPECT_TRUE(choixVu);

@@ -1,7 +1,6 @@
 // The students-of-diplomas print's panel: with the diploma list showing its
 // TD groups and options, the detail line tells how many diplomas, TD groups
-// and options the checked data choice holds; without them, the panel's own
-// text stays.
+// and options the checked data choice holds; without them, no detail line.
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -48,6 +47,7 @@ TEST_F(DetailDiplomesEleves, DetailDuChoixCoche) {
   ASSERT_TRUE(f.MessageRefus.isEmpty());
   f.FixerDefinition({"CLASSES", "LISTEELEVES"}, &proprietes, nullptr);
   f.show();
+  EXPECT_FALSE(f.Panneau()->LigneDetail()->isHidden());
   f.Panneau()->BoutonDonnees(2)->click();
   const QString tout = f.Panneau()->Detail()->text();
   EXPECT_EQ(tout, QString("2 %1 - 1 %2 - 1 %3").arg(Q(DecompteDiplomes), Q(DecompteTD), Q(DecompteOption)))
@@ -60,14 +60,13 @@ TEST_F(DetailDiplomesEleves, DetailDuChoixCoche) {
   EXPECT_EQ(f.Panneau()->Detail()->text(), tout);
 }
 
-TEST_F(DetailDiplomesEleves, SansLesPartiesLeTexteDuPanneau) {
+TEST_F(DetailDiplomesEleves, SansLesPartiesPasDeLigneDeDetail) {
   EtatsEcransParametres().CompositionAffichages[2] = 0;
   TProprietes proprietes;
   TFicheImpDiplomeEleve f;
   f.FixerDefinition({"CLASSES", "LISTEELEVES"}, &proprietes, nullptr);
   f.show();
-  f.Panneau()->BoutonDonnees(2)->click();
-  EXPECT_EQ(f.Panneau()->Detail()->text(), QLibelle(VclQrImprimanteDetailTout));
+  EXPECT_TRUE(f.Panneau()->LigneDetail()->isHidden());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/columns/TriCours.h"
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
@@ -411,12 +412,10 @@ TEST_F(ListeCoursColonnes, CritereSurColonneMasqueeEtEditeurDeColonnes) {
   }
   // The key button opens the column editor on the course columns.
   bool ouvert = false;
-  QTimer::singleShot(50, [&] {
-    if (auto* f = qobject_cast<TFicheEditionDesListes*>(QApplication::activeModalWidget())) {
-      ouvert = true;
-      f->close();
-    }
-  });
+  TRepondeur repondeur({[&](QWidget* w) {
+    ouvert = qobject_cast<TFicheEditionDesListes*>(w) != nullptr;
+    w->close();
+  }});
   l.ListeCours()->CliquerBouton(TBoutonListe::Cle);
   EXPECT_TRUE(ouvert);
   EXPECT_EQ(SorteListeEditee(), SorteColonnesListeCours);

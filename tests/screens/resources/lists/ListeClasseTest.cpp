@@ -31,6 +31,7 @@
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -499,18 +500,12 @@ TEST_F(ListeClasseTest, TheSheetsCreationRowOpensTheStudentPicker) {
   TKvdStringList* l = feuille.ListeEleve()->Liste();
   const QPoint p = l->RectangleCellule(0, l->FixedRows() - 1).center();
   QString ouverte;
-  bool attendu = true;
-  QTimer::singleShot(200, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      ouverte = w->metaObject()->className();
-      w->close();
-    } else {
-      attendu = false;
-    }
-  });
+  TRepondeur repondeur({[&](QWidget* w) {
+    ouverte = w->metaObject()->className();
+    w->close();
+  }});
   QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-  QTest::qWait(400);
-  EXPECT_TRUE(attendu);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini(); }, 2000)) << "no window opened";
   EXPECT_EQ(ouverte, "vt::TFicheListeSelection") << "the picker is shown";
 }
 

@@ -24,6 +24,15 @@
 #include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/requests/TableDemandes.h"
 #include "screens/resources/requests/ImpressionDemandes.h"
+#include "foundation/serialisation/Proprietes.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
+#include "tests/screens/resources/requests/PagesDemandes.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include "base/temps/Jours.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include <QCheckBox>
@@ -540,8 +549,9 @@ TEST_F(DemandesAffichees, SettingsAndExtractionDialogs) {
   extraction.grab().save("/tmp/ExtractionDemandes.png");
 }
 
-// The print over two requests: the pages of the extraction, black and
-// white; nothing to print without any request.
+// The print over two requests on the list print panel: the counts on the
+// data choices, the columns tab, the pages in colour and in black and white,
+// a PDF of the extraction; nothing to print without any request.
 TEST_F(DemandesAffichees, PrintPages) {
   {
     TFicheImpDemandeReservationListe vide(nullptr);
@@ -550,9 +560,11 @@ TEST_F(DemandesAffichees, PrintPages) {
   const uint32_t a = Demander(), b = Demander(PlaceAucune, 3, 4, false);
   (void)a;
   (void)b;
+  TProprietes proprietes;
   TFicheImpDemandeReservationListe ecran(nullptr);
+  ecran.ProprietesDefinition = &proprietes;
   EXPECT_TRUE(ecran.MessageRefus.isEmpty());
-  EXPECT_EQ(ecran.NombrePortee(1), 2u);
+  EXPECT_EQ(ecran.Nombre(1), 2u);
   EXPECT_EQ(ecran.DemandesAImprimer(1).size(), 2u);
   // The printed columns as the catalogue gives them; the mandatory ones are in.
   const std::vector<TColonneImpDemande> colonnes = ColonnesImpressionDemandes();
@@ -562,8 +574,7 @@ TEST_F(DemandesAffichees, PrintPages) {
                             [&](const TColonneImpDemande& c) { return c.Numero == obligatoire; }))
         << int(obligatoire);
   for (bool nb : {false, true}) {
-    ecran.NoirEtBlanc()->setChecked(nb);
-    const std::vector<QByteArray> pages = ecran.PagesApercu();
+    const std::vector<QByteArray> pages = essai::PagesDemandes(ecran, 1, nb);
     ASSERT_FALSE(pages.empty());
     QImage page;
     ASSERT_TRUE(page.loadFromData(pages[0]));
@@ -577,9 +588,33 @@ TEST_F(DemandesAffichees, PrintPages) {
     if (nb) EXPECT_EQ(couleurs, 0);
     else EXPECT_GT(couleurs, 0);
   }
+
+  // The panel: the counts on the choices, the columns tab, no detail line.
   ecran.show();
   QApplication::processEvents();
+  TQLSkinImprimanteListe* panneau = ecran.Panneau();
+  EXPECT_FALSE(panneau->BoutonDonnees(0)->isEnabled()) << "nothing selected in the list";
+  EXPECT_EQ(panneau->BoutonDonnees(1)->text(), QString("Extraction (2)"));
+  EXPECT_EQ(panneau->BoutonDonnees(2)->text(), QString("Tout (2)"));
+  EXPECT_TRUE(panneau->ContenuAffiche());
+  EXPECT_FALSE(panneau->LigneDetail()->isVisible());
   ecran.grab().save("/tmp/FicheImpDemandes.png");
+
+  // The extraction written as a PDF by the run button.
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/demandes.pdf";
+  auto ancien = essai::EnregistrerPDFSous(fichier);
+  ecran.RapportListe()->DroitImpression = false;
+  ecran.RapportListe()->DroitPDF = true;
+  ecran.RapportListe()->LierImprimanteListe(panneau);
+  panneau->LireOptions();
+  QTest::mouseClick(panneau->BoutonDonnees(1), Qt::LeftButton);
+  QTest::mouseClick(panneau->BoutonExecuter(), Qt::LeftButton);
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  EXPECT_EQ(ecran.result(), QDialog::Accepted);
+  EXPECT_TRUE(essai::PDFValide(fichier));
+  EXPECT_EQ(essai::PagesDuPDF(fichier), 1);
+  EXPECT_EQ(proprietes.LireInteger("OptionsInterface.ChoixDonnees", -1), 1);
 }
 
 }  // namespace
