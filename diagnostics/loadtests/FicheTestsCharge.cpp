@@ -102,7 +102,7 @@ TFicheTestsCharge::TFicheTestsCharge(QWidget* parent)
     listes_[g] = new TQLSkinListe(this);
     listes_[g]->setObjectName(QString("ListeTests%1").arg(g));
     // Every column of a list shows without scrolling.
-    listes_[g]->setMinimumWidth(g == GTC_AccesModification ? 400 : 360);
+    listes_[g]->setMinimumWidth(g == GTC_AccesModification ? 400 : 300);
     colonne->addWidget(listes_[g], 1);
     panneauListes->addLayout(colonne, g == GTC_AccesModification ? 2 : 1);
     DeclarerColonnes(g);
@@ -125,7 +125,7 @@ TFicheTestsCharge::TFicheTestsCharge(QWidget* parent)
   details_->setReadOnly(true);
   details_->setLineWrapMode(QPlainTextEdit::NoWrap);
   droite->addWidget(details_, 1);
-  panneauListes->addLayout(droite, 2);
+  panneauListes->addLayout(droite, 3);
   principal->addLayout(panneauListes, 1);
 
   auto* boutons = new QHBoxLayout;

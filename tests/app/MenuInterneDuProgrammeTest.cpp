@@ -59,7 +59,7 @@ TEST_F(MenuInterneDuProgramme, RoomSearchTestsFromTheMenuBar) {
   ASSERT_NE(interne, nullptr);
   QStringList entrees;
   for (QAction* a : interne->actions()) entrees << a->text();
-  EXPECT_EQ(entrees, (QStringList{"Tests des services", "Tests du calculateur", "ParametresBase"}));
+  EXPECT_EQ(entrees, (QStringList{"Tests des services", "Tests du calculateur", "ParametresBase", "Tests de charge"}));
 
   int tests = 0, executes = 0;
   TRepondeur repondeur({[&](QWidget* w) {
