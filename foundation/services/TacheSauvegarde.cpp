@@ -1,10 +1,9 @@
 #include "foundation/services/TacheSauvegarde.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
+#include "foundation/calendar/HorlogeSysteme.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 
@@ -54,13 +53,7 @@ std::function<TDateTime()> InstallerHorlogeTaches(std::function<TDateTime()> hor
 
 TDateTime MaintenantTaches() {
   if (Horloge()) return Horloge()();
-  using namespace std::chrono;
-  const auto maintenant = system_clock::now();
-  const std::time_t t = system_clock::to_time_t(maintenant);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const double secondes = duration<double>(maintenant.time_since_epoch()).count() + double(local.tm_gmtoff);
-  return 25569.0 + secondes / 86400.0;
+  return DateHeureLocaleSysteme();
 }
 
 TCustomTachePlanifiee::TCustomTachePlanifiee()
