@@ -16,6 +16,7 @@
 #include "app/ApplicationVT.h"
 #include "app/ChoixArchives.h"
 #include "app/Lancement.h"
+#include "app/TestsChargeProgramme.h"
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/users/Sessions.h"
 #include "base/users/Utilisateurs.h"
@@ -213,6 +214,10 @@ static void AjouterMenuInterne(TEcranPrincipal& ecran) {
                     if (TFicheTestsAffichage* fiche = TFicheTestsAffichage::Courante()) fiche->Arreter();
                   })
       ->setObjectName("CmdStopperTests");
+  // The load tests work on the open base, in a console that stays open.
+  InstallerTestsCharge(ecran);
+  interne->addAction(QString::fromStdString(EcrMenusTestsCharge.Texte()), [&ecran] { CommandeTestsChargeProgramme(ecran); })
+      ->setObjectName("CmdTestsCharge");
 }
 
 void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {

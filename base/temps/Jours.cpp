@@ -1,11 +1,10 @@
 #include "base/temps/Jours.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "base/temps/Grille.h"
+#include "foundation/calendar/HorlogeSysteme.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/LoginCrypte.h"
 
@@ -189,15 +188,7 @@ VT_INSTANCE_STATIQUE(Horloge, std::function<TDateTime()>)
 
 TDateTime Maintenant() {
   if (Horloge()) return Horloge()();
-  using namespace std::chrono;
-  // Local time, as the user reads the date: 25569 days from 30 December 1899
-  // to 1 January 1970, plus the zone's offset.
-  const auto maintenant = system_clock::now();
-  const std::time_t t = system_clock::to_time_t(maintenant);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const double secondes = duration<double>(maintenant.time_since_epoch()).count() + double(local.tm_gmtoff);
-  return 25569.0 + secondes / 86400.0;
+  return DateHeureLocaleSysteme();
 }
 
 void InstallerHorloge(std::function<TDateTime()> horloge) { Horloge() = std::move(horloge); }

@@ -190,8 +190,33 @@ std::string RandomMot(int32_t longueur, bool sansRepetition, bool minuscules, bo
   std::string mot;
   if (longueur <= 0) return mot;
   const bool unique = sansRepetition && size_t(longueur) < alphabet.size();
+  // The kernel's bytes fetched a thousand draws at a time: one call per
+  // character cost more than the work of the callers that draw many words.
+  const uint32_t borne = uint32_t(alphabet.size());
+  const uint32_t limite = UINT32_MAX - UINT32_MAX % borne;
+  thread_local std::array<uint32_t, 1024> reserve;
+  thread_local size_t pos = reserve.size();
+  auto tirer = [&]() -> uint32_t {
+    for (;;) {
+      if (pos == reserve.size()) {
+        uint8_t* octets = reinterpret_cast<uint8_t*>(reserve.data());
+        size_t lus = 0;
+        while (lus < sizeof reserve) {
+          const ssize_t n = getrandom(octets + lus, sizeof reserve - lus, 0);
+          if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(), "getrandom");
+          }
+          lus += size_t(n);
+        }
+        pos = 0;
+      }
+      const uint32_t v = reserve[pos++];
+      if (v < limite) return v % borne;
+    }
+  };
   while (mot.size() < size_t(longueur)) {
-    char c = alphabet[TirageUniforme(uint32_t(alphabet.size()))];
+    char c = alphabet[tirer()];
     if (unique && mot.find(c) != std::string::npos) continue;
     mot += c;
   }

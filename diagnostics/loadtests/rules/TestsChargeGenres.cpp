@@ -1,0 +1,1110 @@
+#include "diagnostics/loadtests/rules/TestsChargeGenres.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
+#include "base/users/Utilisateurs.h"
+#include "data/commun/TablesLiens.h"
+#include "data/contrats/ServiceVT_ProgrammeContenu.h"
+#include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/familles/SupSousFamille.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/reservations/SupDemandeReservation.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/GenresRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/typologies/SupTypologieCours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/stores/NetXi.h"
+#include "diagnostics/loadtests/rules/PortsTestsCharge.h"
+#include "diagnostics/servicetests/rules/TestService.h"
+#include "domain/sites/ServiceSite.h"
+#include "foundation/text/Aleatoire.h"
+#include "foundation/text/LoginCrypte.h"
+#include "services/contrats/ServiceVT_ApportMatiere.h"
+#include "services/contrats/ServiceVT_Calendrier.h"
+#include "services/contrats/ServiceVT_Civilite.h"
+#include "services/contrats/ServiceVT_Classe.h"
+#include "services/contrats/ServiceVT_Cours.h"
+#include "services/contrats/ServiceVT_Cursus.h"
+#include "services/contrats/ServiceVT_DemandeReservation.h"
+#include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "services/contrats/ServiceVT_Eleve.h"
+#include "services/contrats/ServiceVT_Famille.h"
+#include "services/contrats/ServiceVT_Groupe.h"
+#include "services/contrats/ServiceVT_IncompatibiliteMatieres.h"
+#include "services/contrats/ServiceVT_JourFerie.h"
+#include "services/contrats/ServiceVT_Lieu.h"
+#include "services/contrats/ServiceVT_Matiere.h"
+#include "services/contrats/ServiceVT_ModaliteAdmission.h"
+#include "services/contrats/ServiceVT_Module.h"
+#include "services/contrats/ServiceVT_Option.h"
+#include "services/contrats/ServiceVT_ParametresStatutProfesseur.h"
+#include "services/contrats/ServiceVT_Partition.h"
+#include "services/contrats/ServiceVT_Pays.h"
+#include "services/contrats/ServiceVT_Ponderation.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "services/contrats/ServiceVT_Programme.h"
+#include "services/contrats/ServiceVT_Ressource.h"
+#include "services/contrats/ServiceVT_Salle.h"
+#include "services/contrats/ServiceVT_SousFamille.h"
+#include "services/contrats/ServiceVT_StatutProfesseur.h"
+#include "services/contrats/ServiceVT_TD.h"
+#include "services/contrats/ServiceVT_TypologieCours.h"
+#include "services/impl/Refus.h"
+
+namespace vt {
+
+TTestDeChargeCreationGenre::TTestDeChargeCreationGenre(std::string nomClasse, std::string genre, int32_t facteur,
+                                                       int32_t plafond, TCreer creer)
+    : TTestDeChargeCreationStd(std::move(genre)),
+      nomClasse_(std::move(nomClasse)),
+      facteur_(facteur),
+      plafond_(plafond),
+      creer_(std::move(creer)) {}
+
+int32_t TTestDeChargeCreationGenre::NombreACreer() {
+  const int32_t n = TTestDeChargeCreationStd::NombreACreer() * facteur_;
+  return plafond_ > 0 ? std::min(n, plafond_) : n;
+}
+
+TTestDeChargeModificationGenre::TTestDeChargeModificationGenre(std::string nomClasse, std::string genre,
+                                                               std::string table, std::vector<std::string> sources,
+                                                               TModifier modifier)
+    : TTestDeChargeModificationStd(std::move(genre)),
+      nomClasse_(std::move(nomClasse)),
+      table_(std::move(table)),
+      sources_(std::move(sources)),
+      modifier_(std::move(modifier)) {}
+
+void TTestDeChargeModificationGenre::SourcesModification(TNetXi*& table, std::vector<std::string>& noms) {
+  table = TableDeBase(BaseCourante(), table_);
+  noms = sources_;
+}
+
+TTestDeChargeSuppressionGenre::TTestDeChargeSuppressionGenre(std::string nomClasse, std::string genre,
+                                                             std::string table, std::string source,
+                                                             TSupprimer supprimer)
+    : TTestDeChargeSuppressionStd(std::move(genre)),
+      nomClasse_(std::move(nomClasse)),
+      table_(std::move(table)),
+      source_(std::move(source)),
+      supprimer_(std::move(supprimer)) {}
+
+void TTestDeChargeSuppressionGenre::SourceSuppression(TNetXi*& table, std::string& nom) {
+  table = TableDeBase(BaseCourante(), table_);
+  nom = source_;
+}
+
+bool TTestDeChargeModificationParamStatutProfesseur::Executer(bool executer) {
+  if (!executer) return true;
+  Randomize();
+  // Their answers are not read: these calls only load the service.
+  try {
+    IPtr<IServiceParametresStatutProfesseur> s = ServiceParametresStatutProfesseur();
+    s->ModifierApportParDefaut(Random(INT32_MAX));
+    s->ModifierNbMoisParDefaut(Random(INT32_MAX));
+    s->ModifierT3MinParDefaut(Random(INT32_MAX));
+    s->ModifierCycleT1(Random(INT32_MAX));
+    s->ModifierSeuilHSS(Random(INT32_MAX));
+    s->ModifierMaxHSS(Random(INT32_MAX));
+    s->ModifierSeuilHSA(Random(INT32_MAX));
+    s->ModifierMaxHSA(Random(INT32_MAX));
+  } catch (const Exception& e) {
+    Tracer("??ERR : Exception " + e.Message());
+  }
+  return true;
+}
+
+namespace {
+
+using TC = TCardinalDynArray;
+using TG = TypeGenreRessource;
+const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Plage(1, 52);
+
+std::string Nom(const std::string& prefixe, int32_t longueurMax) {
+  return TTestDeCharge::NomAleatoire(prefixe, longueurMax);
+}
+int32_t Entre(int32_t a, int32_t b) { return a + Random(b - a); }
+
+TNetXi* Table(const char* nom) { return TableDeBase(BaseCourante(), nom); }
+
+// The IDENT of a new record, read back from its table.
+uint32_t Relire(const char* table, uint32_t numero) {
+  TNetXi* t = Table(table);
+  uint32_t ident = 0;
+  if (!t || !t->IdentDeNumero(numero, ident) || ident == 0) RefuserSurTable<TResultatBaseArticleInexistant>(t);
+  return ident;
+}
+
+// A record of the table drawn at random (the first one left aside); 0 when
+// there is none.
+uint32_t AuHasard(const char* table) {
+  TNetXi* t = Table(table);
+  if (!t) return 0;
+  TPossede<TArrayOfNumero> numeros(t->TousLesNumeros());
+  const int32_t n = numeros->GetNombreElements();
+  if (n < 2) return 0;
+  return numeros->Element(TTestDeCharge::EntierAleatoire(n, false));
+}
+
+// A record that a creation test made, drawn at random; 0 when it made none.
+uint32_t CreeAuHasard(ITestDeCharge& test, const char* classe, const char* table) {
+  TListeIdentsCrees liste;
+  test.ListeCreesDuTest(classe, liste);
+  if (liste.empty()) return 0;
+  TNetXi* t = Table(table);
+  uint32_t numero = 0;
+  return t && t->NumeroDIdent(liste[size_t(Random(int32_t(liste.size())))], numero) ? numero : 0;
+}
+
+// The resources of that genre, the default one left aside (the services
+// refuse to work on it).
+TC RessourcesDuGenre(TG genre) {
+  TC r;
+  TRessource::RessourcesDuGenre(genre, r);
+  std::erase_if(r, [](uint32_t n) { return TRessource::EstRessourceParDefautNumero(n); });
+  return r;
+}
+
+// A created resource of another genre is refused: the record is not kept.
+void VerifierGenre(uint32_t numero, TG genre) {
+  if (TRessource::Genre(numero) != genre) Refuser<TResultatBaseContexteIncorrect>();
+}
+
+TPossede<TArrayOfNumero> Tableau(uint32_t numero) {
+  TPossede<TArrayOfNumero> t(TArrayOfNumero::Create(true, false));
+  t->Ajouter(numero);
+  return t;
+}
+
+std::string DateCourte(TDateTime date) {
+  int32_t a = 0, m = 0, j = 0;
+  DecoderDate(date, a, m, j);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", j, m, a);
+  return texte;
+}
+
+// A bitmap of that size, uniform, as the bytes of a BMP file.
+void EcrireBitmap(TFluxSerialisable& flux, int32_t largeur, int32_t hauteur) {
+  const uint32_t ligne = (uint32_t(largeur) * 3 + 3) & ~3u;
+  const uint32_t taille = ligne * uint32_t(hauteur);
+  std::string o(54, '\0');
+  auto mot = [&o](size_t a, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) o[a + size_t(i)] = char((v >> (8 * i)) & 0xFF);
+  };
+  o[0] = 'B';
+  o[1] = 'M';
+  mot(2, 54 + taille, 4);
+  mot(10, 54, 4);
+  mot(14, 40, 4);
+  mot(18, uint32_t(largeur), 4);
+  mot(22, uint32_t(hauteur), 4);
+  mot(26, 1, 2);
+  mot(28, 24, 2);
+  mot(34, taille, 4);
+  o.append(taille, char(0xFF));
+  flux.Write(o.data(), int64_t(o.size()));
+}
+
+// A teacher drawn among the resources, at most TiragesMaxTestsCharge tries.
+uint32_t ProfesseurAuHasard() {
+  for (int32_t i = 0; i < TiragesMaxTestsCharge; ++i) {
+    const uint32_t n = AuHasard("RESSOURCE");
+    if (n == 0) return 0;
+    if (TRessource::Genre(n) == TG::Professeur) return n;
+  }
+  return 0;
+}
+
+// ---- creations
+
+// A draw that the service refuses (a pair that exists already) is made again this many times.
+constexpr int32_t NouveauxTiragesSurRefus = 20;
+
+// Draws again while the draw gives nothing, at most TiragesMaxTestsCharge times.
+template <class F>
+uint32_t Tirer(F&& tirage) {
+  for (int32_t i = 0; i < TiragesMaxTestsCharge; ++i)
+    if (const uint32_t n = tirage()) return n;
+  return 0;
+}
+
+
+void CreerProfesseur(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const std::string code = Nom("PC_", 16), nom = Nom("PN_", 30), prenom = Nom("PP_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceProfesseur()->Creer(code, nom, prenom, n));
+  ident = Relire("RESSOURCE", n);
+  texte = nom + " " + prenom;
+}
+
+void CreerMatiere(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const std::string code = Nom("MC_", 16), libelle = Nom("ML_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceMatiere()->Creer(code, libelle, n));
+  ident = Relire("MATIERE", n);
+  texte = libelle;
+}
+
+void CreerTypologie(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("T", 13);
+  uint32_t n = 0;
+  Exiger(ServiceTypologieCours()->Creer(texte, TypeStructureTypologie::ST_Classe, n));
+  ident = Relire("TYPOLOGIECOURS", n);
+}
+
+void CreerRegroupement(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("_", 8);
+  uint32_t n = 0;
+  Exiger(ServiceRegroupementCours()->Creer(texte, n));
+  ident = Relire("REGROUPEMENTCOURS", n);
+}
+
+void CreerCalendrier(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CC_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceCalendrier()->Creer(texte, AuHasard("CALENDRIER"), n));
+  ident = Relire("CALENDRIER", n);
+}
+
+void CreerCivilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("", 5);
+  uint32_t n = 0;
+  Exiger(ServiceCivilite()->Creer(texte, n));
+  ident = Relire("CIVILITE", n);
+}
+
+void CreerIncompatibilite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  // A subject is not incompatible with itself, nor twice with another: the
+  // pair is drawn again while it is refused, a bounded number of times.
+  uint32_t m1 = 0, m2 = 0, n = 0;
+  for (int32_t essai = 1;; ++essai) {
+    m1 = AuHasard("MATIERE");
+    m2 = Tirer([m1] {
+      const uint32_t m = AuHasard("MATIERE");
+      return m != m1 ? m : 0;
+    });
+    try {
+      Exiger(ServiceIncompatibiliteMatieres()->Creer(m1, m2, n));
+      break;
+    } catch (const EResultat&) {
+      if (essai >= NouveauxTiragesSurRefus) throw;
+    }
+  }
+  ident = Relire("RELATIONMATIERE", n);
+  texte = std::to_string(m1) + " / " + std::to_string(m2);
+}
+
+void CreerJourFerie(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  Randomize();
+  // A holiday that meets or touches another joins it and the other's record
+  // goes: the days are drawn again until they stand apart.
+  TDateTime debut = 0, fin = 0;
+  for (int32_t essai = 0; essai < TiragesMaxTestsCharge; ++essai) {
+    debut = TTempsVT::PremiereDate() + Entre(1, 350);
+    fin = debut + Entre(1, 3);
+    bool libre = true;
+    for (TDateTime jour = debut - 1; jour <= fin + 1 && libre; jour += 1) libre = !EstJourFerie(jour);
+    if (libre) break;
+  }
+  uint32_t n = 0;
+  Exiger(ServiceJourFerie()->Ajouter(debut, fin, n));
+  if (n == 0) return;
+  ident = Relire("JOURFERIE", n);
+  texte = DateCourte(debut) + " - " + DateCourte(fin);
+}
+
+void CreerModalite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CM_", 60);
+  uint32_t n = 0;
+  Exiger(ServiceModaliteAdmission()->Creer(texte, n));
+  ident = Relire("MODALITEADMISSION", n);
+}
+
+void CreerPays(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CL_", 30);
+  const std::string nationalite = Nom("CN_", 30), code = Nom("", 3);
+  uint32_t n = 0;
+  Exiger(ServicePays()->Creer(texte, nationalite, code, n));
+  ident = Relire("PAYS", n);
+}
+
+void CreerLieu(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CL_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceLieu()->Creer(texte, AuHasard("PAYS"), n));
+  ident = Relire("LIEU", n);
+}
+
+void CreerEleve(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const std::string nom = Nom("CN_", 25), prenom = Nom("CP_", 25);
+  uint32_t n = 0;
+  Exiger(ServiceEleve()->Creer(nom, prenom, 0, n));
+  ident = Relire("ELEVE", n);
+  texte = nom + " " + prenom;
+}
+
+void CreerModule(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CL_", 50);
+  uint32_t n = 0;
+  if (Random(2) == 0)
+    Exiger(ServiceModule()->Creer(texte, n));
+  else
+    Exiger(ServiceModule()->CreerAvecCode(texte, Nom("CC_", 20), n));
+  ident = Relire("MODULE", n);
+}
+
+void CreerCursus(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CL_", 50);
+  uint32_t n = 0;
+  Exiger(ServiceCursus()->Creer(texte, Nom("CC_", 20), n));
+  ident = Relire("CURSUS", n);
+}
+
+void CreerUnApportMatiere(uint32_t& ident, std::string& texte) {
+  const bool module = Random(2) == 0;
+  const uint32_t element = Tirer([module] { return AuHasard(module ? "MODULE" : "CURSUS"); });
+  const uint32_t matiere = Tirer([] { return AuHasard("MATIERE"); });
+  const uint32_t typologie = Tirer([] {
+    const uint32_t t = AuHasard("TYPOLOGIECOURS");
+    return t != 0 && StructureDeTypologie(t) != TypeStructureTypologie::ST_Aucune ? t : 0;
+  });
+  if (element == 0 || matiere == 0 || typologie == 0) Refuser<TResultatBaseContexteIncorrect>();
+  TPossede<TNumeroEtGenreApport> paire(Nouveau<TNumeroEtGenreApport>(
+      element, module ? TNumeroEtGenreApport::GA_Module : TNumeroEtGenreApport::GA_Cursus));
+  paire->SetCollecte(false);
+  uint32_t n = 0;
+  Exiger(ServiceApportMatiere()->AjouterApportALaMatierePourLElementDuGenre(Random(10000), matiere, paire.get(), true,
+                                                                           n, typologie));
+  ident = Relire("APPORTMATIERE", n);
+  texte = std::to_string(matiere) + " " + std::to_string(element);
+}
+
+void CreerApportMatiere(TTestDeCharge& test, uint32_t& ident, std::string& texte) {
+  // A subject given twice to an element adds to its first contribution: the
+  // draw is made again until it gives a record of its own.
+  TListeIdentsCrees crees;
+  test.ListeCrees(crees);
+  for (int32_t essai = 1;; ++essai) {
+    CreerUnApportMatiere(ident, texte);
+    if (std::find(crees.begin(), crees.end(), ident) == crees.end()) return;
+    if (essai >= NouveauxTiragesSurRefus) Refuser<TResultatBaseCreationImpossible>();
+  }
+}
+
+void CreerPonderation(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  uint32_t n = 0;
+  Exiger(ServicePonderation()->Creer(uint32_t(Random(INT32_MAX)), n));
+  ident = Relire("PONDERATION", n);
+  texte.clear();
+}
+
+uint32_t NouvelleClasse(const std::string& pc, const std::string& pn) {
+  uint32_t n = 0;
+  Exiger(ServiceClasse()->Creer(Nom(pc, 16), Nom(pn, 30), uint32_t(Entre(25, 200)), n));
+  return n;
+}
+
+void CreerClasse(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const uint32_t n = NouvelleClasse("CC_", "CN_");
+  VerifierGenre(n, TG::Classe);
+  ident = Relire("RESSOURCE", n);
+  texte = std::to_string(n);
+}
+
+void CreerPartition(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const uint32_t classe = NouvelleClasse("Cc_", "Cn_");
+  texte = Nom("PN_", 30);
+  uint32_t n = 0;
+  Exiger(ServicePartition()->Creer(texte, classe, n));
+  ident = Relire("PARTITION", n);
+}
+
+void CreerGroupe(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceGroupe()->Creer(Nom("CC_", 16), texte, uint32_t(Entre(25, 200)), n));
+  VerifierGenre(n, TG::Groupe);
+  ident = Relire("RESSOURCE", n);
+}
+
+void CreerOption(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceOption()->Creer(Nom("CC_", 16), texte, AuHasard("PARTITION"), uint32_t(Entre(25, 200)), n));
+  VerifierGenre(n, TG::Option);
+  ident = Relire("RESSOURCE", n);
+}
+
+void CreerTD(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceTD()->Creer(Nom("CC_", 16), texte, AuHasard("PARTITION"), true, uint32_t(Random(INT32_MAX)), n));
+  VerifierGenre(n, TG::TD);
+  ident = Relire("RESSOURCE", n);
+}
+
+void CreerSalle(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceSalle()->Creer(Nom("CC_", 16), texte, uint32_t(Random(INT32_MAX)), n));
+  VerifierGenre(n, TG::Salle);
+  ident = Relire("RESSOURCE", n);
+}
+
+TypeGenresFamilles GenreFamilleAuHasard() {
+  TypeGenresFamilles genres;
+  genres.Inclure(TypeGenreFamilles(Random(6)));
+  return genres;
+}
+
+void CreerFamille(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceFamille()->Creer(GenreFamilleAuHasard(), texte, n));
+  ident = Relire("FAMILLE", n);
+}
+
+void CreerSousFamille(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  uint32_t famille = 0;
+  Exiger(ServiceFamille()->Creer(GenreFamilleAuHasard(), Nom("_", 30), famille));
+  texte = Nom("_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceSousFamille()->Creer(texte, famille, n));
+  ident = Relire("SOUSFAMILLE", n);
+}
+
+void CreerStatut(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  // 5,000 hours in minutes.
+  const int32_t m = 300000;
+  texte = Nom("SPN_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceStatutProfesseur()->Creer(texte, Random(m), Random(m), Random(m), n));
+  ident = Relire("STATUTPROFESSEUR", n);
+}
+
+void CreerProgramme(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const TC professeurs = RessourcesDuGenre(TG::Professeur);
+  if (professeurs.empty()) Refuser<TResultatBaseContexteIncorrect>();
+  const uint32_t professeur = professeurs[size_t(Random(int32_t(professeurs.size())))];
+  texte = Nom("CN_", 40);
+  uint32_t n = 0;
+  Exiger(ServiceProgramme()->Creer(professeur, texte, n));
+  ident = Relire("PRO", n);
+}
+
+void CreerProgrammeContenu(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("CN_", 20);
+  uint32_t n = 0;
+  Exiger(ServiceProgrammeContenu()->Creer(AuHasard("PRO"), texte, n));
+  ident = Relire("CTN", n);
+}
+
+void CreerDocumentJoint(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  const uint32_t professeur = ProfesseurAuHasard();
+  if (professeur == 0) Refuser<TResultatBaseContexteIncorrect>();
+  texte = Nom("DJ_", 20) + ".bmp";
+  TFluxSerialisable flux;
+  EcrireBitmap(flux, Entre(150, 500), Entre(150, 500));
+  uint32_t n = 0;
+  Exiger(ServiceDocumentJoint()->Creer(professeur, texte, std::string(), &flux, 0, n));
+  ident = Relire("DOJ", n);
+}
+
+void CreerSite(TTestDeCharge&, uint32_t& ident, std::string& texte) {
+  texte = Nom("_", 30);
+  uint32_t n = 0;
+  Exiger(ServiceSite()->Creer(texte, TColor(0xFFFFFF), n));
+  ident = Relire("SITE", n);
+}
+
+void CreerCours(TTestDeCharge& test, uint32_t& ident, std::string& texte) {
+  const uint32_t matiere = CreeAuHasard(test, "TTestDeChargeCreationMatieres", "MATIERE");
+  const uint32_t classe = CreeAuHasard(test, "TTestDeChargeCreationClasses", "RESSOURCE");
+  const uint32_t professeur = CreeAuHasard(test, "TTestDeChargeCreationProfesseurs", "RESSOURCE");
+  if (matiere == 0 || classe == 0 || professeur == 0) Refuser<TResultatBaseContexteIncorrect>();
+  uint32_t n = 0;
+  Exiger(ServiceCours()->Creer(matiere, uint32_t(Random(5) + 2), {classe, professeur}, {Annee, Annee}, false, Annee,
+                               Annee, 52, false, false, n));
+  if (PortsTestsCharge().ActualiserApresCreationCours) PortsTestsCharge().ActualiserApresCreationCours(n);
+  ident = Relire("COURS", n);
+  texte = "Cours" + std::to_string(ident);
+}
+
+void CreerDemandeReservation(TTestDeCharge& test, uint32_t& ident, std::string& texte) {
+  Randomize();
+  const uint32_t professeur = CreeAuHasard(test, "TTestDeChargeCreationProfesseurs", "RESSOURCE");
+  const uint32_t matiere = CreeAuHasard(test, "TTestDeChargeCreationMatieres", "MATIERE");
+  const uint32_t classe = CreeAuHasard(test, "TTestDeChargeCreationClasses", "RESSOURCE");
+  const uint32_t salle = CreeAuHasard(test, "TTestDeChargeCreationSalles", "RESSOURCE");
+  if (professeur == 0 || matiere == 0 || classe == 0 || salle == 0) Refuser<TResultatBaseContexteIncorrect>();
+  const int32_t w = std::max<int32_t>(int32_t(PlacesParJour()), 2);
+  const int32_t c = Random(w - 1);
+  const int32_t semaine = Random(52) + 1;
+  uint32_t cours = 0, n = 0;
+  Exiger(ServiceDemandeReservation()->Creer(professeur, uint32_t(c + 1), TypeDomaineHebdomadaire::Plage(semaine, semaine),
+                                            matiere, 0, 0, uint32_t(Random(1000)), uint32_t(Random(w - c - 1)),
+                                            TypeEtatLorsDemande::eld_Libre, {professeur, classe, salle}, {}, {},
+                                            cours, n));
+  ident = Relire("DEMRESERVATION", n);
+  texte = std::to_string(n);
+}
+
+// ---- modifications
+
+void ModifierProfesseur(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Randomize();
+  IPtr<IServiceProfesseur> s = ServiceProfesseur();
+  if (const uint32_t civilite = AuHasard("CIVILITE")) Exiger(s->ModifierCivilite(n, civilite));
+  // Twelve characters at least: the shortest password the teachers' settings accept by default.
+  std::string motDePasse;
+  for (int32_t i = 0; i < TiragesMaxTestsCharge && motDePasse.size() < 12; ++i) motDePasse = Nom("PMdP_", 30);
+  Exiger(s->ModifierMotDePasse(n, motDePasse));
+  Exiger(s->ModifierPrenom(n, Nom("PP_", 30)));
+  Exiger(s->ModifierEmail(n, Nom("PE_", 50)));
+  Exiger(s->ModifierNomJF(n, Nom("PNJF_", 30)));
+  Exiger(s->ModifierDate(n, Maintenant() - Entre(1, 350)));
+  Exiger(s->ModifierAdresse1(n, Nom("PA1_", 60)));
+  Exiger(s->ModifierAdresse2(n, Nom("PA2_", 60)));
+  Exiger(s->ModifierCodePostal(n, std::to_string(Random(127))));
+  if (const uint32_t lieu = AuHasard("LIEU")) Exiger(s->ModifierVille(n, lieu));
+  Exiger(s->ModifierTelephonePortable(n, std::to_string(Random(127))));
+  Exiger(s->ModifierTelephoneFixe(n, std::to_string(Random(127))));
+  Exiger(s->ModifierQuotiteService(n, Random(50000000)));
+  Exiger(s->ModifierModeCalculHS(n, TypeModeCalculHS::AvecT3Min));
+  Exiger(s->ModifierModeCalculHS(n, TypeModeCalculHS::CalculReel));
+  if (const uint32_t statut = AuHasard("STATUTPROFESSEUR")) {
+    Exiger(s->ModifierStatut(n, statut, false));
+    Exiger(s->ModifierStatut(n, statut, true));
+  }
+  Exiger(s->ModifierQuotiteMensuelle(n, Random(5000000)));
+  Exiger(s->ModifierQuotiteT1MaxHebdo(n, Entre(100, 50000000)));
+  Exiger(s->ModifierQuotiteT1MaxCycle(n, Random(16666666)));
+  Exiger(s->AffecterQuotites(n, uint32_t(Random(961538))));
+  Exiger(s->ModifierJoursParAnMaximum(n, Entre(1, 364)));
+  Exiger(s->ModifierJoursParSemaineMaximum(n, Entre(1, 6)));
+  Exiger(s->ModifierDemiJoursParSemaineMaximum(n, Entre(1, 11)));
+  const TC classes = RessourcesDuGenre(TG::Classe);
+  if (!classes.empty()) {
+    const uint32_t classe = classes[size_t(Random(int32_t(classes.size())))];
+    Exiger(s->AjouterDiplomePreferentielTableau({n}, classe, OOT_ContinuerSiErreur));
+    Exiger(s->SupprimerDiplomePreferentielTableau({n}, classe, OOT_ContinuerSiErreur));
+  }
+  texte.clear();
+}
+
+void ModifierMatiere(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceMatiere> s = ServiceMatiere();
+  Exiger(s->ModifierCode(n, Nom("MC_", 16)));
+  Exiger(s->ModifierLibelle(n, Nom("ML_", 30)));
+  Exiger(s->ModifierNomComplet(n, Nom("MLL_", 65)));
+  Exiger(s->ModifierIdentifiant(n, Nom("MLL_", 80)));
+  Exiger(s->ModifierCoeff(n, uint32_t(Random(INT32_MAX))));
+  Exiger(s->ModifierMHJDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierMHHDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierMaxHeuresJour(n, uint32_t(Random(INT32_MAX))));
+  Exiger(s->ModifierMaxHeuresHebdo(n, uint32_t(Random(INT32_MAX))));
+  Exiger(s->ModifierCouleur(n, TColor(Random(0x1000000))));
+  Exiger(s->ModifierCouleurTableau({n}, TColor(Random(0x1000000)), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierPublication(n, Random(2) == 0));
+  Exiger(s->ModifierPublicationTableau({n}, Random(2) == 0, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierNonImprimable(n, Random(2) == 0));
+  Exiger(s->ModifierProprio(n, "toto"));
+  Exiger(s->ModifierProprioTableau({n}, "titi", OOT_ContinuerSiErreur));
+  Exiger(s->EffacerIdentifiantTableau({n}, OOT_ContinuerSiErreur));
+  texte.clear();
+}
+
+void ModifierTypologie(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceTypologieCours> s = ServiceTypologieCours();
+  Exiger(s->ModifierNom(n, Nom("TCC_", 13)));
+  Exiger(s->ModifierDuree(n, Random(std::max<int32_t>(int32_t(PlacesParJour()), 1))));
+  Exiger(s->ModifierStructure(n, TypeStructureTypologie(1 + Random(3))));
+  Exiger(s->ModifierCouleur(n, TColor(Random(0x1000000))));
+  texte.clear();
+}
+
+void ModifierCalendrier(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Exiger(ServiceCalendrier()->ModifierLibelle(n, Nom("CC_", 30)));
+  texte.clear();
+}
+
+void ModifierCivilite(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Exiger(ServiceCivilite()->ModifierNom(n, Nom("", 5)));
+  texte.clear();
+}
+
+void ModifierModalite(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Exiger(ServiceModaliteAdmission()->ModifierLibelle(n, Nom("CM_", 60)));
+  texte.clear();
+}
+
+void ModifierPays(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServicePays> s = ServicePays();
+  Exiger(s->ModifierNom(n, Nom("ML_", 30)));
+  Exiger(s->ModifierNationalite(n, Nom("MN_", 30)));
+  Exiger(s->ModifierCode(n, Nom("", 3)));
+  texte.clear();
+}
+
+void ModifierLieu(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceLieu> s = ServiceLieu();
+  Exiger(s->ModifierLibelle(n, Nom("ML_", 30)));
+  Exiger(s->ModifierPays(n, AuHasard("PAYS")));
+  texte.clear();
+}
+
+void ModifierEleve(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceEleve> s = ServiceEleve();
+  Exiger(s->ModifierNom(n, Nom("MN_", 25)));
+  Exiger(s->ModifierNomJF(n, Nom("MNJF_", 25)));
+  Exiger(s->ModifierPrenom(n, Nom("MP_", 25)));
+  Exiger(s->ModifierNumeroNational(n, Nom("MNN_", 16)));
+  Exiger(s->ModifierDate(n, double(JourEntier(Maintenant()))));
+  Exiger(s->ModifierPays(n, AuHasard("PAYS")));
+  Exiger(s->ModifierCursus(n, Nom("MC_", 60)));
+  Exiger(s->ModifierRedoublant(n, true));
+  Exiger(s->ModifierRedoublant(n, false));
+  if (const uint32_t modalite = AuHasard("MODALITEADMISSION")) Exiger(s->ModifierModaliteAdmission(n, modalite));
+  Exiger(s->ModifierEmail(n, Nom("MEM_", 60)));
+  Exiger(s->ModifierAdresse1(n, Nom("MA1_", 60)));
+  Exiger(s->ModifierAdresse2(n, Nom("MA2_", 60)));
+  Exiger(s->ModifierCodePostal(n, Nom("MCP_", 5)));
+  Exiger(s->ModifierTelephoneFixe(n, Nom("MTF_", 20)));
+  Exiger(s->ModifierTelephonePortable(n, Nom("MTP_", 20)));
+  Exiger(s->ModifierProprio(n, "SPR"));
+  Exiger(s->ModifierIdentifiant(n, Nom("MI_", 80)));
+  const TC classes = RessourcesDuGenre(TG::Classe);
+  if (!classes.empty()) {
+    const uint32_t classe = classes[size_t(Random(int32_t(classes.size())))];
+    uint32_t lien = 0;
+    Exiger(s->InsererDansLaRessource(n, classe, lien));
+    Exiger(s->RetirerDeLaRessource(n, classe, true));
+    Exiger(s->ModifierDiplome(n, classe));
+  }
+  texte.clear();
+}
+
+void ModifierModule(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceModule> s = ServiceModule();
+  Exiger(s->ModifierLibelle(n, Nom("ML_", 50)));
+  Exiger(s->ModifierCode(n, Nom("MC_", 20)));
+  texte.clear();
+}
+
+void ModifierCursus(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceCursus> s = ServiceCursus();
+  Exiger(s->ModifierLibelle(n, Nom("_", 50)));
+  Exiger(s->ModifierCode(n, Nom("_", 20)));
+  texte.clear();
+}
+
+void ModifierRien(TTestDeCharge&, uint32_t, std::string& texte) { texte.clear(); }
+
+void ModifierPonderation(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Exiger(ServicePonderation()->ModifierValeur(n, uint32_t(Random(INT32_MAX))));
+  texte.clear();
+}
+
+void ModifierClasse(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceClasse> s = ServiceClasse();
+  Exiger(s->ModifierLiensSelonEleves(n, false));
+  Exiger(s->ModifierLiensSelonEleves(n, true));
+  Exiger(s->ModifierLiensAutresClasses(false));
+  Exiger(s->ModifierLiensAutresClasses(true));
+  texte.clear();
+}
+
+void ModifierPartition(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServicePartition> s = ServicePartition();
+  Exiger(s->ModifierNom(n, Nom("PN1_", 30)));
+  texte.clear();
+}
+
+void ModifierGroupe(TTestDeCharge&, uint32_t n, std::string& texte) {
+  uint32_t classe = 0;
+  Exiger(ServiceClasse()->Creer(Nom("CC_", 16), Nom("CN_", 30), uint32_t(Entre(20, 200)), classe));
+  IPtr<IServiceGroupe> s = ServiceGroupe();
+  Exiger(s->AjouterComposante(classe, n));
+  Exiger(s->SoustraireComposante(classe, n));
+  Exiger(ServiceClasse()->Supprimer(classe));
+  texte.clear();
+}
+
+void ModifierTD(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceTD> s = ServiceTD();
+  Exiger(s->ModifierHorsEnseignement(n, true));
+  Exiger(s->ModifierHorsEnseignement(n, false));
+  texte.clear();
+}
+
+void ModifierSalle(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceSalle> s = ServiceSalle();
+  if (const uint32_t site = AuHasard("SITE")) Exiger(s->ModifierSite(n, site));
+  Exiger(s->ModifierEmailResponsable(n, Nom("CL_", 50)));
+  texte.clear();
+}
+
+void ModifierRessource(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Randomize();
+  IPtr<IServiceRessource> s = ServiceRessource();
+  Exiger(s->ModifierNom(n, Nom("RN_", 30)));
+  Exiger(s->ModifierNomTableau({n}, Nom("RN_", 30), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierCode(n, Nom("RC_", 16)));
+  Exiger(s->ModifierCodeTableau({n}, Nom("RC_", 16), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierMaxHeuresJour(n, uint32_t(Random(INT32_MAX))));
+  Exiger(s->ModifierMaxHeuresHebdo(n, uint32_t(Random(INT32_MAX))));
+  Exiger(s->ModifierMHJDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
+  Exiger(s->ModifierMHHDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
+  const TG genre = TRessource::Genre(n);
+  // A teacher has no head count; only classes and their parts have a calendar.
+  if (genre != TG::Professeur) {
+    Exiger(s->ModifierEffectifSaisi(n, uint32_t(Random(INT32_MAX))));
+    Exiger(s->ModifierEffectifDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
+  }
+  const uint32_t calendrier = AuHasard("CALENDRIER");
+  if (calendrier != 0 && genres_ressources::EstClasseOuPartie(genre)) {
+    Exiger(s->ModifierCalendrier(n, calendrier));
+    Exiger(s->ModifierCalendrierDuTableau({n}, calendrier, OOT_ContinuerSiErreur));
+  }
+  Exiger(s->ModifierPublication(n, true));
+  Exiger(s->ModifierPublication(n, false));
+  Exiger(s->ModifierPublicationTableau({n}, true, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierPublicationTableau({n}, false, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierProprio(n, "SPR"));
+  Exiger(s->ModifierProprioTableau({n}, "SPR", OOT_ContinuerSiErreur));
+  Exiger(s->ModifierIdentifiant(n, Nom("RI_", 80)));
+  Exiger(s->EffacerIdentifiantTableau({n}, OOT_ContinuerSiErreur));
+  texte.clear();
+}
+
+void ModifierFamille(TTestDeCharge&, uint32_t n, std::string& texte) {
+  uint32_t sousFamille = 0;
+  Exiger(ServiceSousFamille()->Creer(Nom("SFN_", 30), n, sousFamille));
+  IPtr<IServiceFamille> s = ServiceFamille();
+  Exiger(s->ModifierNom(n, Nom("CF_", 30)));
+  texte.clear();
+}
+
+void ModifierSousFamille(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Exiger(ServiceSousFamille()->ModifierNom(n, Nom("SFN_", 30)));
+  texte.clear();
+}
+
+void ModifierStatut(TTestDeCharge&, uint32_t n, std::string& texte) {
+  Randomize();
+  IPtr<IServiceStatutProfesseur> s = ServiceStatutProfesseur();
+  Exiger(s->ModifierNom(n, Nom("SPN_", 30)));
+  Exiger(s->ModifierDomaineApplication(n, TypeDomaineHebdomadaire::Plage(1, 26)));
+  Exiger(s->ModifierDefaut(n, true));
+  Exiger(s->ModifierDefaut(n, false));
+  Exiger(s->ModifierMaxT1ParSemaine(n, Random(INT32_MAX)));
+  Exiger(s->ModifierMaxT1ParCycle(n, Random(INT32_MAX)));
+  texte.clear();
+}
+
+void ModifierProgramme(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceProgramme> s = ServiceProgramme();
+  Exiger(s->ModifierNom(n, Nom("_", 40)));
+  Exiger(s->ModifierDeploiement(n, Random(2) == 0));
+  texte.clear();
+}
+
+void ModifierProgrammeContenu(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceProgrammeContenu> s = ServiceProgrammeContenu();
+  Exiger(s->ModifierNom(n, Nom("_", 20)));
+  Exiger(s->ModifierDescription(n, Nom("_", 80)));
+  Exiger(s->ModifierNbSeance(n, Entre(1, 99)));
+  texte.clear();
+}
+
+void ModifierDocumentJoint(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceDocumentJoint> s = ServiceDocumentJoint();
+  const std::string nom = Nom("DJR_", 19);
+  Exiger(s->ModifierNom(n, nom));
+  TFluxSerialisable flux;
+  EcrireBitmap(flux, Entre(150, 500), Entre(150, 500));
+  Exiger(s->ModifierDocumentJoint(n, nom + ".bmp", &flux));
+  if (const uint32_t contenu = AuHasard("CTN")) {
+    Exiger(s->AjouterAuProgrammeContenu(n, contenu));
+    Exiger(s->EnleverAuProgrammeContenu(n, contenu));
+  }
+  texte.clear();
+}
+
+void ModifierSite(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceSite> s = ServiceSite();
+  Exiger(s->ModifierNom(n, Nom("_", 30)));
+  Exiger(s->ModifierCouleur(n, TColor(Random(0x1000000))));
+  texte.clear();
+}
+
+void SupprimerCoursNumero(uint32_t cours) {
+  Exiger(ServiceCours()->SupprimerTableau({cours}, Annee, TypeEnsembleEtatCours{TypeEtatCours::Impose},
+                                          OOT_AnnulerSiErreur));
+}
+
+// The request's course, 0 when it has none.
+uint32_t CoursDeLaDemande(uint32_t demande) {
+  TypeDemandeReservationXi r{};
+  Table("DEMRESERVATION")->LireDans(demande, &r);
+  const uint32_t cours = r.Cours;
+  return cours != 0 && Table("COURS")->ArticleExiste(cours) ? cours : 0;
+}
+
+void ModifierDemandeReservation(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceDemandeReservation> s = ServiceDemandeReservation();
+  const uint32_t cours = CoursDeLaDemande(n);
+  TypeEtatCours etat = TypeEtatCours::EnEchec;
+  if (cours != 0) {
+    TypeCoursXi c{};
+    Table("COURS")->LireDans(cours, &c);
+    etat = Etat(c);
+  }
+  const std::string login = LoginCrypteVersHexadecimal(LireLoginCourant());
+  if (etat != TypeEtatCours::Impose && etat != TypeEtatCours::Pose) {
+    Exiger(s->ModifierEtatDemandeTableau({n}, TypeEtatDemandeReservation::tdrDemandeRefusee, login,
+                                         OOT_ContinuerSiErreur));
+    texte = "Refus de cours";
+    return;
+  }
+  Exiger(s->SupprimerLienDuCours(cours));
+  Exiger(ServiceCours()->DeverrouillerTableau({cours}, OOT_ContinuerSiErreur));
+  SupprimerCoursNumero(cours);
+  TC crees;
+  Exiger(s->CreerCoursTableau({n}, crees, OOT_ContinuerSiErreur));
+  Exiger(s->CopierSallesDemandeReservationDansCoursAssocie({n}, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierEtatDemandeTableau({n}, TypeEtatDemandeReservation::tdrDemandeValidee, login,
+                                       OOT_ContinuerSiErreur));
+  // The course made again goes as well, so that the subjects and resources
+  // it uses can be deleted afterwards: by the numbers the service gave, not
+  // by the number read at the start, which may now be another course's.
+  for (uint32_t c : crees) {
+    Exiger(ServiceCours()->DeverrouillerTableau({c}, OOT_ContinuerSiErreur));
+    SupprimerCoursNumero(c);
+  }
+  texte = "Recreation de cours";
+}
+
+// ---- deletions
+
+// A partition goes with the class it was made for, a sub-family with its family.
+void SupprimerPartition(uint32_t n) {
+  TypePartitionXi r{};
+  const uint32_t classe = TPartition::Lire(n, r) ? uint32_t(r.classe) : 0;
+  Exiger(ServicePartition()->Supprimer(n));
+  if (classe != 0) Exiger(ServiceClasse()->Supprimer(classe));
+}
+
+void SupprimerSousFamille(uint32_t n) {
+  const uint32_t famille = FamilleDeLaSousFamille(n);
+  Exiger(ServiceSousFamille()->Supprimer(n));
+  if (famille != 0) Exiger(ServiceFamille()->Supprimer(famille));
+}
+
+void SupprimerDemandeReservation(uint32_t n) {
+  if (const uint32_t cours = CoursDeLaDemande(n)) SupprimerCoursNumero(cours);
+  Exiger(ServiceDemandeReservation()->SupprimerTableau({n}, false, OOT_ContinuerSiErreur));
+}
+
+// Registration helpers.
+struct TEnregistreur {
+  ITesteurDeCharge& testeur;
+  const TGestionnaireTestsChargePtr& gestionnaire;
+  void C(const char* classe, const char* genre, int32_t facteur, int32_t plafond,
+         TTestDeChargeCreationGenre::TCreer creer) const {
+    TTestDeCharge::Creer<TTestDeChargeCreationGenre>(testeur, gestionnaire, classe, genre, facteur, plafond,
+                                                     std::move(creer));
+  }
+  void M(const char* classe, const char* genre, const char* table, std::vector<std::string> sources,
+         TTestDeChargeModificationGenre::TModifier modifier) const {
+    TTestDeCharge::Creer<TTestDeChargeModificationGenre>(testeur, gestionnaire, classe, genre, table,
+                                                         std::move(sources), std::move(modifier));
+  }
+  void S(const char* classe, const char* genre, const char* table, const char* source,
+         TTestDeChargeSuppressionGenre::TSupprimer supprimer) const {
+    TTestDeCharge::Creer<TTestDeChargeSuppressionGenre>(testeur, gestionnaire, classe, genre, table, source,
+                                                        std::move(supprimer));
+  }
+};
+
+template <class I, class F>
+TTestDeChargeSuppressionGenre::TSupprimer Par(F service) {
+  return [service](uint32_t n) { Exiger(service()->Supprimer(n)); };
+}
+
+}  // namespace
+
+void EnregistrerCreationsParGenre(ITesteurDeCharge& testeur, const TGestionnaireTestsChargePtr& gestionnaire) {
+  const TEnregistreur e{testeur, gestionnaire};
+  e.C("TTestDeChargeCreationProfesseurs", "professeur", 1, 0, CreerProfesseur);
+  e.C("TTestDeChargeCreationMatieres", "matiere", 1, 0, CreerMatiere);
+  e.C("TTestDeChargeCreationTypologieCours", "typologiecours", 1, 10, CreerTypologie);
+  e.C("TTestDeChargeCreationRegroupementCours", "regroupementcours", 1, 50, CreerRegroupement);
+  e.C("TTestDeChargeCreationCalendriers", "calendrier", 1, 30, CreerCalendrier);
+  e.C("TTestDeChargeCreationCivilites", "civilite", 1, 10, CreerCivilite);
+  e.C("TTestDeChargeCreationIncompatibiliteMatieres", "incompatibilité matière", 1, 0, CreerIncompatibilite);
+  e.C("TTestDeChargeCreationJoursFeries", "jour férié", 1, 5, CreerJourFerie);
+  e.C("TTestDeChargeCreationModalitesAdmission", "modalité admission", 1, 20, CreerModalite);
+  e.C("TTestDeChargeCreationPays", "pays", 1, 30, CreerPays);
+  e.C("TTestDeChargeCreationlieux", "lieu", 1, 10, CreerLieu);
+  e.C("TTestDeChargeCreationEleves", "Eleve", 1, 0, CreerEleve);
+  e.C("TTestDeChargeCreationModules", "module", 1, 0, CreerModule);
+  e.C("TTestDeChargeCreationCursus", "cursus", 1, 0, CreerCursus);
+  e.C("TTestDeChargeCreationApportMatiere", "apport matiere", 10, 0, CreerApportMatiere);
+  e.C("TTestDeChargeCreationPonderation", "ponderation", 1, 0, CreerPonderation);
+  e.C("TTestDeChargeCreationClasses", "classe", 1, 0, CreerClasse);
+  e.C("TTestDeChargeCreationPartitions", "partition", 1, 0, CreerPartition);
+  e.C("TTestDeChargeCreationGroupes", "groupe", 1, 0, CreerGroupe);
+  e.C("TTestDeChargeCreationOptions", "option", 1, 0, CreerOption);
+  e.C("TTestDeChargeCreationTDs", "TD", 1, 0, CreerTD);
+  e.C("TTestDeChargeCreationSalles", "salle", 1, 0, CreerSalle);
+  e.C("TTestDeChargeCreationFamilles", "famille", 1, 50, CreerFamille);
+  e.C("TTestDeChargeCreationSousFamilles", "sous famille", 1, 100, CreerSousFamille);
+  e.C("TTestDeChargeCreationStatutsProfesseurs", "statuts professeur", 1, 10, CreerStatut);
+  e.C("TTestDeChargeCreationProgramme", "Programme", 1, 0, CreerProgramme);
+  e.C("TTestDeChargeCreationProgrammeContenu", "ProgrammeContenu", 1, 0, CreerProgrammeContenu);
+  e.C("TTestDeChargeCreationDocumentJoint", "documentjoint", 1, 0, CreerDocumentJoint);
+  e.C("TTestDeChargeCreationSite", "site", 1, 20, CreerSite);
+  e.C("TTestDeChargeCreationCours", "cour", 10, 0, CreerCours);
+  e.C("TTestDeChargeCreationDemandeReservation", "demande reservation", 10, 0, CreerDemandeReservation);
+}
+
+void EnregistrerModificationsParGenre(ITesteurDeCharge& testeur, const TGestionnaireTestsChargePtr& gestionnaire) {
+  const TEnregistreur e{testeur, gestionnaire};
+  auto seul = [](const char* classe) { return std::vector<std::string>{classe}; };
+  e.M("TTestDeChargeModificationMatieresCrees", "matiere", "MATIERE", seul("TTestDeChargeCreationMatieres"),
+      ModifierMatiere);
+  e.M("TTestDeChargeModificationTypologieCoursCrees", "typologiecours", "TYPOLOGIECOURS",
+      seul("TTestDeChargeCreationTypologieCours"), ModifierTypologie);
+  e.M("TTestDeChargeModificationProfesseursCrees", "professeur", "RESSOURCE",
+      seul("TTestDeChargeCreationProfesseurs"), ModifierProfesseur);
+  e.M("TTestDeChargeModificationCalendriersCrees", "calendrier", "CALENDRIER",
+      seul("TTestDeChargeCreationCalendriers"), ModifierCalendrier);
+  e.M("TTestDeChargeModificationCivilitesCrees", "civilite", "CIVILITE", seul("TTestDeChargeCreationCivilites"),
+      ModifierCivilite);
+  e.M("TTestDeChargeModificationModalitesAdmissionCrees", "modalité admission", "MODALITEADMISSION",
+      seul("TTestDeChargeCreationModalitesAdmission"), ModifierModalite);
+  e.M("TTestDeChargeModificationPaysCrees", "pays", "PAYS", seul("TTestDeChargeCreationPays"), ModifierPays);
+  e.M("TTestDeChargeModificationlieuxCrees", "lieu", "LIEU", seul("TTestDeChargeCreationlieux"), ModifierLieu);
+  e.M("TTestDeChargeModificationElevesCrees", "eleve", "ELEVE", seul("TTestDeChargeCreationEleves"),
+      ModifierEleve);
+  e.M("TTestDeChargeModificationModulesCrees", "module", "MODULE", seul("TTestDeChargeCreationModules"),
+      ModifierModule);
+  e.M("TTestDeChargeModificationCursusCrees", "cursus", "CURSUS", seul("TTestDeChargeCreationCursus"),
+      ModifierCursus);
+  e.M("TTestDeChargeModificationApportMatiereCrees", "apport matiere", "APPORTMATIERE",
+      seul("TTestDeChargeCreationApportMatiere"), ModifierRien);
+  e.M("TTestDeChargeModificationClassesCrees", "classe", "RESSOURCE", seul("TTestDeChargeCreationClasses"),
+      ModifierClasse);
+  e.M("TTestDeChargeModificationGroupesCrees", "groupe", "RESSOURCE", seul("TTestDeChargeCreationGroupes"),
+      ModifierGroupe);
+  e.M("TTestDeChargeModificationOptionsCrees", "option", "RESSOURCE", seul("TTestDeChargeCreationOptions"),
+      ModifierRien);
+  e.M("TTestDeChargeModificationTDsCrees", "TD", "RESSOURCE", seul("TTestDeChargeCreationTDs"), ModifierTD);
+  e.M("TTestDeChargeModificationSallesCrees", "salle", "RESSOURCE", seul("TTestDeChargeCreationSalles"),
+      ModifierSalle);
+  e.M("TTestDeChargeModificationRessourcesCrees", "ressource", "RESSOURCE",
+      {"TTestDeChargeCreationProfesseurs", "TTestDeChargeCreationTDs", "TTestDeChargeCreationOptions",
+       "TTestDeChargeCreationGroupes", "TTestDeChargeCreationClasses", "TTestDeChargeCreationSalles"},
+      ModifierRessource);
+  e.M("TTestDeChargeModificationFamillesCrees", "famille", "FAMILLE", seul("TTestDeChargeCreationFamilles"),
+      ModifierFamille);
+  e.M("TTestDeChargeModificationSousFamillesCrees", "sous famille", "SOUSFAMILLE",
+      seul("TTestDeChargeCreationSousFamilles"), ModifierSousFamille);
+  TTestDeCharge::Creer<TTestDeChargeModificationParamStatutProfesseur>(testeur, gestionnaire);
+  e.M("TTestDeChargeModificationStatutsProfesseursCrees", "statuts professeur", "STATUTPROFESSEUR",
+      seul("TTestDeChargeCreationStatutsProfesseurs"), ModifierStatut);
+  e.M("TTestDeChargeModificationPartitionsCrees", "partition", "PARTITION", seul("TTestDeChargeCreationPartitions"),
+      ModifierPartition);
+  e.M("TTestDeChargeModificationProgrammeCrees", "Programme", "PRO", seul("TTestDeChargeCreationProgramme"),
+      ModifierProgramme);
+  e.M("TTestDeChargeModificationProgrammeContenuCrees", "ProgrammeContenu", "CTN",
+      seul("TTestDeChargeCreationProgrammeContenu"), ModifierProgrammeContenu);
+  e.M("TTestDeChargeModificationDocumentJointCrees", "documentjoint", "DOJ",
+      seul("TTestDeChargeCreationDocumentJoint"), ModifierDocumentJoint);
+  e.M("TTestDeChargeModificationPonderationsCrees", "ponderation", "PONDERATION",
+      seul("TTestDeChargeCreationPonderation"), ModifierPonderation);
+  e.M("TTestDeChargeModificationSitesCrees", "site", "SITE", seul("TTestDeChargeCreationSite"), ModifierSite);
+  e.M("TTestDeChargeModificationDemandeReservationCrees", "demande reservation", "DEMRESERVATION",
+      seul("TTestDeChargeCreationDemandeReservation"), ModifierDemandeReservation);
+}
+
+void EnregistrerSuppressionsParGenre(ITesteurDeCharge& testeur, const TGestionnaireTestsChargePtr& gestionnaire) {
+  const TEnregistreur e{testeur, gestionnaire};
+  e.S("TTestDeChargeSuppressionDemandeReservationCrees", "demande reservation", "DEMRESERVATION",
+      "TTestDeChargeCreationDemandeReservation", SupprimerDemandeReservation);
+  e.S("TTestDeChargeSuppressionCoursCrees", "cour", "COURS", "TTestDeChargeCreationCours", SupprimerCoursNumero);
+  e.S("TTestDeChargeSuppressionSitesCrees", "site", "SITE", "TTestDeChargeCreationSite",
+      [](uint32_t n) { Exiger(ServiceSite()->Supprimer(n, false)); });
+  e.S("TTestDeChargeSuppressionDocumentJointCrees", "documentjoint", "DOJ", "TTestDeChargeCreationDocumentJoint",
+      [](uint32_t n) { Exiger(ServiceDocumentJoint()->SupprimerTableau(Tableau(n).get(), OOT_ContinuerSiErreur)); });
+  e.S("TTestDeChargeSuppressionProgrammeContenuCrees", "ProgrammeContenu", "CTN",
+      "TTestDeChargeCreationProgrammeContenu", [](uint32_t n) {
+        Exiger(ServiceProgrammeContenu()->SupprimerTableau(Tableau(n).get(), OOT_AnnulerSiErreur));
+      });
+  e.S("TTestDeChargeSuppressionProgrammeCrees", "Programme", "PRO", "TTestDeChargeCreationProgramme",
+      [](uint32_t n) { Exiger(ServiceProgramme()->SupprimerTableau(Tableau(n).get(), OOT_AnnulerSiErreur)); });
+  e.S("TTestDeChargeSuppressionApportMatiereCrees", "apport matiere", "APPORTMATIERE",
+      "TTestDeChargeCreationApportMatiere", Par<IServiceApportMatiere>([] { return ServiceApportMatiere(); }));
+  e.S("TTestDeChargeSuppressionIncompatibiliteMatieresCrees", "incompatibilité matière", "RELATIONMATIERE",
+      "TTestDeChargeCreationIncompatibiliteMatieres",
+      Par<IServiceIncompatibiliteMatieres>([] { return ServiceIncompatibiliteMatieres(); }));
+  e.S("TTestDeChargeSuppressionMatieresCrees", "matière", "MATIERE", "TTestDeChargeCreationMatieres",
+      Par<IServiceMatiere>([] { return ServiceMatiere(); }));
+  e.S("TTestDeChargeSuppressionTypologieCoursCrees", "typologiecours", "TYPOLOGIECOURS",
+      "TTestDeChargeCreationTypologieCours", Par<IServiceTypologieCours>([] { return ServiceTypologieCours(); }));
+  e.S("TTestDeChargeSuppressionRegroupementCoursCrees", "regroupementcours", "REGROUPEMENTCOURS",
+      "TTestDeChargeCreationRegroupementCours",
+      Par<IServiceRegroupementCours>([] { return ServiceRegroupementCours(); }));
+  e.S("TTestDeChargeSuppressionCalendriersCrees", "calendrier", "CALENDRIER", "TTestDeChargeCreationCalendriers",
+      Par<IServiceCalendrier>([] { return ServiceCalendrier(); }));
+  e.S("TTestDeChargeSuppressionCivilitesCrees", "civilite", "CIVILITE", "TTestDeChargeCreationCivilites",
+      Par<IServiceCivilite>([] { return ServiceCivilite(); }));
+  e.S("TTestDeChargeSuppressionJoursFeriesCrees", "jour férié", "JOURFERIE", "TTestDeChargeCreationJoursFeries",
+      Par<IServiceJourFerie>([] { return ServiceJourFerie(); }));
+  e.S("TTestDeChargeSuppressionModalitesAdmissionCrees", "modalité admission", "MODALITEADMISSION",
+      "TTestDeChargeCreationModalitesAdmission",
+      Par<IServiceModaliteAdmission>([] { return ServiceModaliteAdmission(); }));
+  e.S("TTestDeChargeSuppressionPaysCrees", "pays", "PAYS", "TTestDeChargeCreationPays",
+      Par<IServicePays>([] { return ServicePays(); }));
+  e.S("TTestDeChargeSuppressionlieuxCrees", "Lieu", "LIEU", "TTestDeChargeCreationlieux",
+      Par<IServiceLieu>([] { return ServiceLieu(); }));
+  e.S("TTestDeChargeSuppressionElevesCrees", "eleve", "ELEVE", "TTestDeChargeCreationEleves",
+      Par<IServiceEleve>([] { return ServiceEleve(); }));
+  e.S("TTestDeChargeSuppressionPonderationsCrees", "ponderation", "PONDERATION", "TTestDeChargeCreationPonderation",
+      Par<IServicePonderation>([] { return ServicePonderation(); }));
+  e.S("TTestDeChargeSuppressionModulesCrees", "module", "MODULE", "TTestDeChargeCreationModules",
+      Par<IServiceModule>([] { return ServiceModule(); }));
+  e.S("TTestDeChargeSuppressionCursusCrees", "cursus", "CURSUS", "TTestDeChargeCreationCursus",
+      Par<IServiceCursus>([] { return ServiceCursus(); }));
+  e.S("TTestDeChargeSuppressionGroupesCrees", "groupe", "RESSOURCE", "TTestDeChargeCreationGroupes",
+      Par<IServiceGroupe>([] { return ServiceGroupe(); }));
+  e.S("TTestDeChargeSuppressionSallesCrees", "salle", "RESSOURCE", "TTestDeChargeCreationSalles",
+      Par<IServiceSalle>([] { return ServiceSalle(); }));
+  e.S("TTestDeChargeSuppressionTDsCrees", "TD", "RESSOURCE", "TTestDeChargeCreationTDs",
+      Par<IServiceTD>([] { return ServiceTD(); }));
+  e.S("TTestDeChargeSuppressionOptionsCrees", "option", "RESSOURCE", "TTestDeChargeCreationOptions",
+      Par<IServiceOption>([] { return ServiceOption(); }));
+  e.S("TTestDeChargeSuppressionPartitionsCrees", "partition", "PARTITION", "TTestDeChargeCreationPartitions",
+      SupprimerPartition);
+  e.S("TTestDeChargeSuppressionClassesCrees", "classe", "RESSOURCE", "TTestDeChargeCreationClasses",
+      Par<IServiceClasse>([] { return ServiceClasse(); }));
+  e.S("TTestDeChargeSuppressionProfesseursCrees", "professeur", "RESSOURCE", "TTestDeChargeCreationProfesseurs",
+      Par<IServiceProfesseur>([] { return ServiceProfesseur(); }));
+  e.S("TTestDeChargeSuppressionFamillesCrees", "famille", "FAMILLE", "TTestDeChargeCreationFamilles",
+      Par<IServiceFamille>([] { return ServiceFamille(); }));
+  e.S("TTestDeChargeSuppressionSousFamillesCrees", "sous famille", "SOUSFAMILLE",
+      "TTestDeChargeCreationSousFamilles", SupprimerSousFamille);
+  e.S("TTestDeChargeSuppressionStatutsProfesseursCrees", "statuts professeur", "STATUTPROFESSEUR",
+      "TTestDeChargeCreationStatutsProfesseurs",
+      Par<IServiceStatutProfesseur>([] { return ServiceStatutProfesseur(); }));
+}
+
+}  // namespace vt

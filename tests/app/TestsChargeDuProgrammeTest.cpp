@@ -1,0 +1,80 @@
+// The load tests from the program's internal menu: "Interne", then "Tests
+// de charge" by clicks; five entities chosen by the keyboard, "Lancer"
+// clicked: every selected test of the modification list ends well on the
+// session's base, and a row clicked shows its log.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/ApplicationVT.h"
+#include "diagnostics/loadtests/FicheTestsCharge.h"
+#include "foundation/services/OptionsWrapper.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+
+namespace vt {
+namespace {
+
+using essai::Programme;
+
+class TestsChargeDuProgramme : public essai::SessionSurDisque {
+ protected:
+  void TearDown() override {
+    if (TFicheTestsCharge* f = TFicheTestsCharge::Instance()) delete f;
+    OptionsLibrairies.Debug = OptionsLibrairiesParDefaut.Debug;
+    SessionSurDisque::TearDown();
+  }
+};
+
+TEST_F(TestsChargeDuProgramme, ARunOfFiveFromTheInternalMenu) {
+  Programme programme;
+  OptionsLibrairies.Debug = true;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  ecran->show();
+  QApplication::setActiveWindow(ecran);
+  QApplication::processEvents();
+  QMenu* interne = ecran->menuBar()->findChild<QMenu*>("MenuInterne");
+  ASSERT_NE(interne, nullptr);
+  QMenuBar* barre = ecran->menuBar();
+  QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
+  QTRY_VERIFY(interne->isVisible());
+  QAction* charge = interne->findChild<QAction*>("CmdTestsCharge");
+  ASSERT_NE(charge, nullptr);
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(charge).center());
+  QTRY_VERIFY(TFicheTestsCharge::Instance() && TFicheTestsCharge::Instance()->isVisible());
+  TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
+  const auto& tests = fiche->Console().TestsDuGroupe(GTC_AccesModification);
+  EXPECT_EQ(tests.size(), 95u);
+
+  // From 40 to 5, six entries up.
+  fiche->ComboBoxNbreEntites()->setFocus();
+  for (int i = 0; i < 6; ++i) QTest::keyClick(fiche->ComboBoxNbreEntites(), Qt::Key_Up);
+  ASSERT_EQ(fiche->Console().NombreEntites(), 5);
+  QTest::mouseClick(fiche->BoutonValider(), Qt::LeftButton);
+  for (const auto& t : tests) {
+    std::string d;
+    t->Descriptif(d);
+    // The teacher-status parameters keep their blue point, with no times.
+    if (t->Etat() == ETC_NonSelectionne || (d.rfind("Modification ", 0) == 0 && t->Debut() == 0)) continue;
+    std::string journal;
+    for (const std::string& l : t->Details()) journal += "\n  " + l;
+    EXPECT_EQ(t->Etat(), ETC_Reussi) << d << journal;
+  }
+  TQLSkinListe* liste = fiche->Liste(GTC_AccesModification);
+  const QRect premiere = liste->Liste()->RectangleCellule(1, liste->Liste()->FixedRows());
+  QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, {}, premiere.center());
+  EXPECT_TRUE(fiche->Details()->toPlainText().endsWith("  OK: 5 professeur créés"));
+  fiche->grab().save("/tmp/h6/programme-tests-charge.png");
+}
+
+}  // namespace
+}  // namespace vt

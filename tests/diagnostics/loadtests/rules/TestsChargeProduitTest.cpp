@@ -1,0 +1,263 @@
+// The product's load tests: the manager's answers and the registration of
+// every test in order, the special tests in this single-user edition (the
+// exclusive-mode tests, the display permutation, the placement of the
+// created courses), the kinds of data with dependent kinds left without
+// their sources, and a whole run of 5 entities over a test base that the
+// global verification finds sound afterwards.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "diagnostics/loadtests/rules/GestionnaireTestsCharge.h"
+#include "diagnostics/loadtests/rules/TestsChargeGenres.h"
+#include "diagnostics/loadtests/rules/TestsChargeSpeciaux.h"
+#include "foundation/services/Resultat.h"
+#include "foundation/services/Verification.h"
+#include "tests/diagnostics/loadtests/rules/ChargeEssai.h"
+
+namespace vt {
+namespace {
+
+using essai::TGestionnaireEssai;
+
+struct TPortsEssai {
+  ~TPortsEssai() { PortsTestsCharge() = TPortsTestsCharge{}; }
+};
+
+std::string Resume(ITestDeCharge& t) {
+  std::string texte;
+  t.Descriptif(texte);
+  texte += " : état " + std::to_string(int(t.Etat()));
+  for (const std::string& l : t.Details()) texte += "\n  " + l;
+  return texte;
+}
+
+TEST(GestionnaireTestsCharge, TheListFollowsTheAccessMode) {
+  TPortsEssai ports;
+  TGestionnaireTestDeChargeVT gestionnaire;
+  const std::map<uint8_t, uint8_t> cas = {{1, GTC_AccesModification}, {2, GTC_AccesConsultation},
+                                          {0, GTC_AccesConsultation}};
+  for (const auto& [mode, groupe] : cas) {
+    PortsTestsCharge().ModeAcces = [m = mode] { return m; };
+    uint8_t g = 99;
+    EXPECT_TRUE(gestionnaire.GroupeCourant(g));
+    EXPECT_EQ(g, groupe) << int(mode);
+  }
+  PortsTestsCharge().BaseChargee = [] { return false; };
+  EXPECT_FALSE(gestionnaire.BaseChargee(0));
+  EXPECT_TRUE(gestionnaire.PeutContinuer());
+}
+
+TEST(GestionnaireTestsCharge, RegistrationOrderAndCounts) {
+  essai::THorlogeEssai horloge;
+  TConsoleTestsCharge console;
+  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  console.DefinirGestionnaire(gestionnaire);
+  ASSERT_TRUE(EnregistrerTestsDeCharge(console, gestionnaire));
+  // 31 creations, a permutation, 29 modifications, 3 exclusive-mode steps,
+  // 31 deletions; the consultation list holds the other permutation.
+  const auto& modification = console.TestsDuGroupe(GTC_AccesModification);
+  ASSERT_EQ(modification.size(), 95u);
+  EXPECT_TRUE(console.TestsDuGroupe(GTC_ModeExclusif).empty());
+  ASSERT_EQ(console.TestsDuGroupe(GTC_AccesConsultation).size(), 1u);
+  EXPECT_EQ(console.TestsDuGroupe(GTC_AccesConsultation)[0]->Etat(), ETC_AFaire);
+  auto nom = [&](size_t i) { return std::string(dynamic_cast<TTestDeCharge&>(*modification[i]).NomClasse()); };
+  EXPECT_EQ(nom(0), "TTestDeChargeCreationProfesseurs");
+  EXPECT_EQ(nom(29), "TTestDeChargeCreationCours");
+  EXPECT_EQ(nom(31), "TTestDeChargePermuterAffichageVT");
+  EXPECT_EQ(nom(32), "TTestDeChargeModificationMatieresCrees");
+  EXPECT_EQ(nom(61), "TTestDeChargePassageModeExclusif");
+  EXPECT_EQ(nom(62), "TTestDeChargeLancerCalculSimpleExclusifVT");
+  EXPECT_EQ(nom(63), "TTestDeChargeQuitterModeExclusif");
+  EXPECT_EQ(nom(64), "TTestDeChargeSuppressionDemandeReservationCrees");
+  EXPECT_EQ(nom(94), "TTestDeChargeSuppressionStatutsProfesseursCrees");
+  for (size_t i : {31u, 61u, 62u, 63u}) EXPECT_EQ(modification[i]->Etat(), ETC_NonSelectionne) << nom(i);
+  std::string d;
+  modification[0]->Descriptif(d);
+  EXPECT_EQ(d, "Création de 40 professeurs ");
+  modification[29]->Descriptif(d);
+  EXPECT_EQ(d, "Création de 400 cours ");
+  modification[4]->Descriptif(d);
+  EXPECT_EQ(d, "Création de 30 calendriers ");
+  modification[7]->Descriptif(d);
+  EXPECT_EQ(d, "Création de 5 jour fériés ");
+  console.TrouverTest("TTestDeChargeSuppressionMatieresCrees")->Descriptif(d);
+  EXPECT_EQ(d, "Suppression  de 40 matières ");
+}
+
+TEST(TestsChargeSpeciaux, ExclusiveModeInTheSingleUserEdition) {
+  TPortsEssai ports;
+  TConsoleTestsCharge console;
+  auto gestionnaire = std::make_shared<TGestionnaireEssai>();
+  auto passage = TTestDeCharge::Creer<TTestDeChargePassageModeExclusif>(console, gestionnaire);
+  auto quitter = TTestDeCharge::Creer<TTestDeChargeQuitterModeExclusif>(console, gestionnaire);
+  EXPECT_EQ(quitter->Groupe(), GTC_AccesModification);
+  for (TTestDeCharge* t : {static_cast<TTestDeCharge*>(passage.get()), static_cast<TTestDeCharge*>(quitter.get())}) {
+    EXPECT_TRUE(t->Executer(true));
+    EXPECT_EQ(t->Etat(), ETC_Reussi);
+    EXPECT_TRUE(t->Details().empty());
+  }
+  // A refused request is an error.
+  PortsTestsCharge().DemanderModeExclusif = [](bool) { return false; };
+  EXPECT_FALSE(passage->Executer(true));
+  EXPECT_EQ(passage->Etat(), ETC_Erreur);
+  // When exclusive mode can be asked for, the test that leaves it is of the exclusive list.
+  PortsTestsCharge().EtatAcces = [](int32_t requete) { return requete == 0; };
+  EXPECT_EQ(quitter->Groupe(), GTC_ModeExclusif);
+}
+
+TEST(TestsChargeSpeciaux, DisplayPermutation) {
+  TPortsEssai ports;
+  essai::THorlogeEssai horloge;
+  TConsoleTestsCharge console;
+  auto gestionnaire = std::make_shared<TGestionnaireEssai>();
+  console.DefinirGestionnaire(gestionnaire);
+  auto permutation = TTestDeCharge::Creer<TTestDeChargePermuterAffichageVT>(console, gestionnaire, false);
+  std::vector<std::string> affiches;
+  PortsTestsCharge().AfficherParNom = [&](const std::string& n) {
+    affiches.push_back(n);
+    return true;
+  };
+
+  // No display to show: nothing switched.
+  EXPECT_TRUE(permutation->Executer(true));
+  EXPECT_EQ(permutation->Etat(), ETC_Reussi);
+  EXPECT_TRUE(affiches.empty());
+
+  // At most 50 switches, among the eligible displays.
+  PortsTestsCharge().AffichagesEligibles = [] {
+    return std::vector<std::string>{"PRINCIPAL.SALLES.LISTE", "PRINCIPAL.COURS.LISTE"};
+  };
+  console.ChoisirNombreEntites(16);  // 1000
+  std::string d;
+  permutation->Descriptif(d);
+  EXPECT_EQ(d, " Permutter affichage  50 fois ");
+  permutation->Executer(false);
+  EXPECT_TRUE(permutation->Executer(true));
+  EXPECT_EQ(affiches.size(), 50u);
+  EXPECT_EQ(permutation->Details().size(), 50u);
+  EXPECT_EQ(permutation->Details()[0].rfind("     : AFFICHAGE PRINCIPAL.", 0), 0u);
+
+  // A stop asked during a switch ends it with a warning.
+  affiches.clear();
+  PortsTestsCharge().AfficherParNom = [&](const std::string& n) {
+    affiches.push_back(n);
+    console.LancerOuArreter(false);
+    return true;
+  };
+  gestionnaire->groupe = GTC_AccesConsultation;
+  console.LancerTests(false);
+  EXPECT_EQ(affiches.size(), 1u);
+  EXPECT_EQ(permutation->Etat(), ETC_Avertissement);
+  ASSERT_FALSE(permutation->Details().empty());
+  EXPECT_EQ(permutation->Details().back(), "??BOF :Arrêt par utilisateur ");
+
+  // A base that is no longer loaded after a switch ends it with a warning.
+  affiches.clear();
+  PortsTestsCharge().AfficherParNom = [&](const std::string& n) {
+    affiches.push_back(n);
+    gestionnaire->chargee = false;
+    return true;
+  };
+  permutation->Executer(false);
+  EXPECT_TRUE(permutation->Executer(true));
+  EXPECT_EQ(affiches.size(), 1u);
+  EXPECT_EQ(permutation->Etat(), ETC_Avertissement);
+  ASSERT_FALSE(permutation->Details().empty());
+  EXPECT_EQ(permutation->Details().back(), "??BOF :Base pas chargée après permutte ");
+}
+
+TEST(TestsChargeSpeciaux, PlacementWithNoCreatedCourse) {
+  TPortsEssai ports;
+  essai::TBaseEssai base;
+  TConsoleTestsCharge console;
+  auto gestionnaire = std::make_shared<TGestionnaireEssai>();
+  auto placement = TTestDeCharge::Creer<TTestDeChargeLancerCalculSimpleExclusifVT>(console, gestionnaire);
+  std::vector<uint32_t> marques{99};
+  int placements = 0;
+  PortsTestsCharge().ActualiserCoursAffiches = [&](const std::vector<uint32_t>& c) { marques = c; };
+  PortsTestsCharge().PlacerCoursExtraits = [&](IProgressionCalculCours& p, const TypeDomaineHebdomadaire& s) {
+    ++placements;
+    EXPECT_FALSE(p.Interrompu());
+    EXPECT_EQ(s, TypeDomaineHebdomadaire::Plage(1, 52));
+  };
+  EXPECT_TRUE(placement->Executer(true));
+  EXPECT_EQ(placement->Etat(), ETC_Reussi);
+  EXPECT_TRUE(marques.empty());
+  EXPECT_EQ(placements, 1);
+}
+
+TEST(TestsChargeGenres, DependentKindsWithoutTheirSourcesCreateNothing) {
+  essai::TBaseEssai base;
+  TConsoleTestsCharge console;
+  console.ChoisirNombreEntites(0);  // 1
+  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  EnregistrerCreationsParGenre(console, gestionnaire);
+  for (const char* nom : {"TTestDeChargeCreationCours", "TTestDeChargeCreationDemandeReservation"}) {
+    TTestDeChargePtr t = console.TrouverTest(nom);
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->Executer(true)) << nom;
+    EXPECT_EQ(t->Etat(), ETC_Erreur) << nom;
+    EXPECT_EQ(t->Details().back().rfind("??ERR : Pas de ", 0), 0u) << Resume(*t);
+    TListeIdentsCrees crees;
+    t->ListeCrees(crees);
+    EXPECT_TRUE(crees.empty());
+  }
+  // The teacher-status parameters keep their blue point, with no times.
+  TTestDeChargePtr parametres = std::make_shared<TTestDeChargeModificationParamStatutProfesseur>();
+  EXPECT_TRUE(parametres->Executer(true));
+  EXPECT_EQ(parametres->Debut(), 0.0);
+}
+
+TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
+  TPortsEssai ports;
+  essai::TBaseEssai base;
+  TConsoleTestsCharge console;
+  console.ChoisirNombreEntites(1);  // 5
+  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  console.DefinirGestionnaire(gestionnaire);
+  EnregistrerTestsDeCharge(console, gestionnaire);
+  const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
+
+  // The creations first: each kind's count made and read back.
+  for (const auto& t : tests) t->Activer(t->GenreOperation() == OTC_Creation);
+  console.LancerOuArreter(false);
+  std::map<std::string, size_t> comptes;
+  for (const auto& t : tests) {
+    if (t->GenreOperation() != OTC_Creation) continue;
+    EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+    TListeIdentsCrees crees;
+    t->ListeCrees(crees);
+    comptes[dynamic_cast<TTestDeCharge&>(*t).NomClasse()] = crees.size();
+  }
+  EXPECT_EQ(comptes["TTestDeChargeCreationProfesseurs"], 5u);
+  EXPECT_EQ(comptes["TTestDeChargeCreationCours"], 50u);
+  EXPECT_EQ(comptes["TTestDeChargeCreationApportMatiere"], 50u);
+  EXPECT_EQ(comptes["TTestDeChargeCreationJoursFeries"], 5u);
+
+  // Then every test, the special ones too: the creations have nothing left to make.
+  for (const auto& t : tests) t->Activer(true);
+  console.LancerOuArreter(false);
+  for (const auto& t : tests) {
+    const std::string nom = dynamic_cast<TTestDeCharge&>(*t).NomClasse();
+    if (nom == "TTestDeChargeModificationParamStatutProfesseur") {
+      EXPECT_EQ(t->Etat(), ETC_AFaire);
+      continue;
+    }
+    EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+    if (t->GenreOperation() == OTC_Creation) {
+      TListeIdentsCrees crees;
+      t->ListeCrees(crees);
+      EXPECT_TRUE(crees.empty()) << nom << " : the deletions leave nothing";
+    }
+  }
+  IPtr<IResultat> anomalie =
+      NetBaseApplication(0)->Verifier(TypeOptionsVerification{OV_AvecMessage, OV_Supplementaire}, OV_Globale);
+  EXPECT_FALSE(anomalie);
+}
+
+}  // namespace
+}  // namespace vt
