@@ -73,6 +73,7 @@
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/FicheEnvoiMail.h"
+#include "exchange/export/FicheExport.h"
 #include "publishing/site/PagesWeb.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
@@ -123,6 +124,8 @@ VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
 VT_TEXTE(EcrMenusDossierPublication, "Dossier de publication...")
+VT_TEXTE(EcrMenusExportASCII, "Export ASCII...")
+VT_TEXTE(EcrMenusExporterVersPressePapier, "Copier la liste dans le presse-papier")
 
 namespace {
 
@@ -277,6 +280,18 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     QAction* dossier = fichier->addAction(Q(EcrMenusDossierPublication), [&ecran] { AfficherDossierDestination(&ecran); });
     dossier->setObjectName("CmdDossierPublication");
     SuivreEtat(fichier, dossier, BaseChargee);
+  }
+  {
+    // The import-export group: the data of the base to a text file, a dBase
+    // table or the clipboard, and the list shown copied to the clipboard.
+    fichier->addSeparator();
+    QAction* exportASCII = fichier->addAction(Q(EcrMenusExportASCII), [] { OuvrirExport(0); });
+    exportASCII->setObjectName("CmdExportASCII");
+    SuivreEtat(fichier, exportASCII, BaseChargee);
+    QAction* pressePapier =
+        fichier->addAction(Q(EcrMenusExporterVersPressePapier), [] { OuvrirExport(2); });
+    pressePapier->setObjectName("CmdExporterVersPressePapier");
+    SuivreEtat(fichier, pressePapier, BaseChargee);
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });
