@@ -117,6 +117,8 @@ const R Exp_Termine{"EcrExportExportTermine", "L'export est terminé."};
 const R Exp_LabelFormat{"EcrExportLabelFormatExport", "Formats d'export"};
 const R Exp_RemplacerFormat{"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
                             "Voulez-vous vraiment remplacer ce fichier ?"};
+const R Exp_AucuneColonne{"EcrExportAucuneColonneExportable",
+                           "Aucune colonne de la liste affichée ne peut être copiée dans le presse-papier."};
 const R Exp_EnregistrerFormat{"EcrExporConfirmerEnregistrementFormatExport",
                               "Le format d'export a été modifié. Voulez-vous l'enregistrer ?"};
 
@@ -648,6 +650,8 @@ void TFicheExport::RemplirListes() {
   listAExporter_->setCurrentRow(std::min(ligneAExporter, listAExporter_->count() - 1));
 }
 
+int32_t TFicheExport::ChampsAExporter() const { return listAExporter_->count(); }
+
 TChampImportExport* TFicheExport::ChampSelectionne(QListWidget* liste) const {
   TDonneeImportExport* d = Donnee();
   QListWidgetItem* item = liste->currentItem();
@@ -984,7 +988,7 @@ bool TFicheExport::Exporter(uint8_t destination, int32_t nbLignes) {
 
 std::string TFicheExport::ExtensionFormat() const { return liste_.TypeFormat == 0 ? "DBF" : "TXT"; }
 
-void TFicheExport::SpecifierDestination() {
+bool TFicheExport::SpecifierDestination() {
   const std::string ext = ExtensionFormat();
   std::string nom;
   if (DemanderFichierExport) {
@@ -1004,11 +1008,12 @@ void TFicheExport::SpecifierDestination() {
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
       nom = dialogue.selectedFiles().front().toStdString();
   }
-  if (nom.empty()) return;
+  if (nom.empty()) return false;
   if (Majuscules(fs::path(nom).extension().string()) != "." + ext) nom += "." + ext;
   fichierExport_ = nom;
   if (TKvdFichierExport* f = FichierCourant()) f->ModifierNomFichier(nom);
   TRegistre().EcrireChaine("Session", "Fichier Export", nom);
+  return true;
 }
 
 void TFicheExport::BtnExporterClick() {
@@ -1016,10 +1021,7 @@ void TFicheExport::BtnExporterClick() {
     Exporter(mode_, 0);
     return;
   }
-  const std::string avant = fichierExport_;
-  SpecifierDestination();
-  TKvdFichierExport* f = FichierCourant();
-  if (!f || (fichierExport_ == avant && f->NomFichier() != avant)) return;
+  if (!SpecifierDestination()) return;
   if (!Exporter(0, 0)) {
     Previsualiser();
     return;
@@ -1114,7 +1116,10 @@ void OuvrirExport(uint8_t mode) {
   TFicheExport fiche(QApplication::activeWindow());
   fiche.InitialiserExport(mode);
   if (mode == 2) {
-    fiche.Exporter(2, 0);
+    // A list none of whose columns is a field of its kind gives nothing.
+    if (fiche.ChampsAExporter() == 0) Dire(Exp_AucuneColonne.Texte());
+    else
+      fiche.Exporter(2, 0);
     return;
   }
   fiche.exec();

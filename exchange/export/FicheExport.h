@@ -59,6 +59,8 @@ class TFicheExport : public TQLSkinFormArrondie {
   bool ParametresModifies() const { return modifie_; }
   const TApercuExport& Apercu() const { return apercu_; }
   uint8_t Mode() const { return mode_; }
+  // The fields to export, in the list.
+  int32_t ChampsAExporter() const;
 
   // The file dialogs: the chosen name, empty when cancelled. Tests and the
   // program both go through them; the screen's own open a modal Qt dialog.
@@ -66,7 +68,8 @@ class TFicheExport : public TQLSkinFormArrondie {
   std::function<std::string(bool sauver, const std::string& depart)> DemanderFichierFormat;
 
   // The handlers of the controls.
-  void SpecifierDestination();
+  // The file chosen, ".TXT" or ".DBF" added; false when cancelled.
+  bool SpecifierDestination();
   void BtnExporterClick();
   void BtnSaveFormatClick();
   void BtnLoadFormatClick();

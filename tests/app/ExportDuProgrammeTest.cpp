@@ -3,6 +3,7 @@
 // them with ";" and a heading, then as a dBase table, both read back by
 // Python; "Copier la liste dans le presse-papier" puts the list shown there,
 // its columns in their order, with a heading and tabs.
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>
@@ -39,7 +40,10 @@ class ExportDuProgramme : public ListeProfesseurs {
   static void Bouton(TFicheExport& f, const char* nom) {
     auto* b = f.findChild<QAbstractButton*>(nom);
     ASSERT_NE(b, nullptr) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
+    // Clicked as the keyboard's space bar clicks it: a mouse click's
+    // release would still be under way while the message it opens waits.
+    ASSERT_TRUE(b->isEnabled()) << nom;
+    b->click();
   }
 };
 
@@ -54,6 +58,8 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     auto* f = qobject_cast<TFicheExport*>(w);
     if (!f) return;
     donnee = f->DonneeCourante();
+    // The screen stays open after an export, for the second one.
+    if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked()) Bouton(*f, "CheckBoxFermerExport");
     f->DemanderFichierExport = [&](const std::string&) { return dossier / "enseignants"; };
     Bouton(*f, "BtnAucun");
     for (const char* nom : {"ColProfCode", "ColProfNom"}) {
@@ -66,9 +72,13 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     Bouton(*f, "RBSeparateurPointVirgule");
     Bouton(*f, "CBChampsPremiereLigne");
     f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-ascii.png");
+    // Each export ends on its message, answered before the screen takes
+    // a click again.
     Bouton(*f, "BtnExporter");
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "RBExportDBase");
     Bouton(*f, "BtnExporter");
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "ButtonFermer");
   }});
   Cliquer(commande);
