@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,6 +40,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -303,6 +305,7 @@ void TFicheExport::Construire() {
   listDisponibles_->setObjectName("ListChampsDisponibles");
   listAExporter_ = new QListWidget(gbChamps);
   listAExporter_->setObjectName("ListChampsAExporter");
+  for (QListWidget* l : {listDisponibles_, listAExporter_}) l->setMinimumWidth(190);
   champs->addWidget(listDisponibles_, 1, 0);
   auto* deplacer = new QVBoxLayout;
   btnAjouter_ = Fleche(gbChamps, "BtnAjouterChamps", ">>");
@@ -370,7 +373,8 @@ void TFicheExport::Construire() {
 
   auto* gbOptions = new QGroupBox(c);
   gbOptions->setObjectName("PanelOptions");
-  auto* options = new QGridLayout(gbOptions);
+  auto* options = new QVBoxLayout(gbOptions);
+  options->setSpacing(2);
   cbEntete_ = Case(gbOptions, "CBChampsPremiereLigne", Exp_Entete);
   cbDecimales_ = Case(gbOptions, "CBDureeEnDecimales", Exp_Decimales);
   cbDeployes_ = Case(gbOptions, "CBCoursDeployes", Exp_DeployerCours);
@@ -399,16 +403,10 @@ void TFicheExport::Construire() {
   cbFamilles_ = Case(panelFamilles_, "CBExporterToutesFamilles", Exp_ToutesFamilles);
   familles->addWidget(cbFamilles_);
   familles->addStretch(1);
-  // Two columns of options, the panels across both.
-  options->addWidget(cbEntete_, 0, 0);
-  options->addWidget(cbDecimales_, 0, 1);
-  options->addWidget(cbDeployes_, 1, 0);
-  options->addWidget(cbSeances_, 1, 1);
-  options->addWidget(cbNomsComplets_, 2, 0);
-  options->addWidget(cbDiplomes_, 2, 1);
-  options->addWidget(cbCapValley_, 3, 0);
-  options->addWidget(panelNomsProfs_, 4, 0, 1, 2);
-  options->addWidget(panelFamilles_, 5, 0, 1, 2);
+  // One column: the screen keeps to 1024 pixels with its two field lists.
+  for (QWidget* w : std::initializer_list<QWidget*>{cbEntete_, cbDecimales_, cbDeployes_, cbSeances_, cbNomsComplets_,
+                                                   cbDiplomes_, cbCapValley_, panelNomsProfs_, panelFamilles_})
+    options->addWidget(w);
   droite->addWidget(gbOptions);
 
   auto* gbFormats = new QGroupBox(Q(Exp_GestionFormats), c);
@@ -752,6 +750,12 @@ void TFicheExport::MettreAJourOptions() {
   cbFamilles_->setChecked(liste_.ExportToutesFamilles);
   miseAJour_ = false;
   MettreAJourChoixSeparateur();
+  // More options shown than the screen had room for: it grows to hold them.
+  if (!suspendu_) {
+    const QSize minimum = Client()->minimumSizeHint();
+    if (minimum.height() > ClientHeight() || minimum.width() > ClientWidth())
+      SetClientSize(std::max(ClientWidth(), minimum.width()), std::max(ClientHeight(), minimum.height()));
+  }
 }
 
 void TFicheExport::MettreAJourChoixSeparateur() {
@@ -1093,9 +1097,15 @@ void TFicheExport::showEvent(QShowEvent* e) {
   TQLSkinFormArrondie::showEvent(e);
   if (suspendu_) {
     suspendu_ = false;
+    // Its panels' size, within the screen (the program runs from 1024 x 768),
+    // centred on the window it was opened from and kept whole on the screen.
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize voulu = Client()->sizeHint();
-    SetClientSize(std::max(ClientWidth(), std::max(voulu.width(), 900)),
-                  std::max(ClientHeight(), std::max(voulu.height(), 640)));
+    SetClientSize(std::min(std::max(voulu.width(), 900), zone.width() - 20),
+                  std::min(std::max(voulu.height(), 640), zone.height() - 60));
+    const QRect autour = parentWidget() ? parentWidget()->window()->frameGeometry() : zone;
+    move(CoinSurEcran(autour.center() - QPoint(width() / 2, height() / 2), size(), ecran));
     Previsualiser();
   }
 }
