@@ -24,19 +24,6 @@ namespace {
 
 class ExportDuProgramme : public ListeProfesseurs {
  protected:
-  // The command clicked where the "Fichier" menu shows it.
-  void Cliquer(QAction* commande) {
-    QMenuBar* barre = ecran_->menuBar();
-    QMenu* menuFichier = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->menu() && a->menu()->actions().contains(commande)) menuFichier = a->menu();
-    ASSERT_NE(menuFichier, nullptr);
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menuFichier->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menuFichier->isVisible(), 3000);
-    emit menuFichier->aboutToShow();
-    ASSERT_TRUE(commande->isEnabled());
-    QTest::mouseClick(menuFichier, Qt::LeftButton, {}, menuFichier->actionGeometry(commande).center());
-  }
   static void Bouton(TFicheExport& f, const char* nom) {
     auto* b = f.findChild<QAbstractButton*>(nom);
     ASSERT_NE(b, nullptr) << nom;
@@ -81,7 +68,7 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "ButtonFermer");
   }});
-  Cliquer(commande);
+  CliquerDansSonMenu(commande);
   QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   Attendre();
   EXPECT_EQ(donnee, DIE_Professeurs);
@@ -112,7 +99,7 @@ TEST_F(ExportDuProgramme, ListeAfficheeDansLePressePapier) {
   QAction* commande = Commande("CmdExporterVersPressePapier");
   ASSERT_NE(commande, nullptr);
   QApplication::clipboard()->clear();
-  Cliquer(commande);
+  CliquerDansSonMenu(commande);
   QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), 10000);
   const QStringList lignes = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
   // The heading names the list's columns of the catalogue, in their order.

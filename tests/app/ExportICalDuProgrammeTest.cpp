@@ -18,22 +18,7 @@
 namespace vt::essai {
 namespace {
 
-class ExportICalDuProgramme : public ListeProfesseurs {
- protected:
-  // The command clicked where the "Fichier" menu shows it.
-  void Cliquer(QAction* commande) {
-    QMenuBar* barre = ecran_->menuBar();
-    QMenu* menuFichier = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->menu() && a->menu()->actions().contains(commande)) menuFichier = a->menu();
-    ASSERT_NE(menuFichier, nullptr);
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menuFichier->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menuFichier->isVisible(), 3000);
-    emit menuFichier->aboutToShow();
-    ASSERT_TRUE(commande->isEnabled());
-    QTest::mouseClick(menuFichier, Qt::LeftButton, {}, menuFichier->actionGeometry(commande).center());
-  }
-};
+class ExportICalDuProgramme : public ListeProfesseurs {};
 
 TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   Programme programme;
@@ -62,7 +47,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
                             f->reject();
                           }
                         }});
-  Cliquer(commande);
+  CliquerDansSonMenu(commande);
   QTRY_VERIFY_WITH_TIMEOUT(vue && !QApplication::activeModalWidget(), 20000);
   Attendre();
   ASSERT_TRUE(std::find(messages.begin(), messages.end(), EcrExportExportTermine.Texte()) != messages.end())
@@ -72,7 +57,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   const QStringList fichiers = QDir(cible).entryList({"*.ics"}, QDir::Files);
   EXPECT_EQ(size_t(fichiers.size()), professeurs.size()) << fichiers.join(", ").toStdString();
 
-  Cliquer(commande);
+  CliquerDansSonMenu(commande);
   QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   EXPECT_EQ(propose, cible);
   ecran_->close();

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +143,20 @@ class ListeProfesseurs : public SessionSurDisque {
   }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }
+  // The command clicked where its menu of the menu bar shows it, the menu's
+  // states taken again first.
+  void CliquerDansSonMenu(QAction* commande) {
+    QMenuBar* barre = ecran_->menuBar();
+    QMenu* menu = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->menu() && a->menu()->actions().contains(commande)) menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+    emit menu->aboutToShow();
+    ASSERT_TRUE(commande->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(commande).center());
+  }
   // The modal window shown at the time, when it is of that class.
   template <class T>
   static T* Modale() {

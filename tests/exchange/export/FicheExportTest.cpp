@@ -83,8 +83,7 @@ class FicheExport : public essai::BaseRessources {
     }
     return n;
   }
-  // The screen as it opens from the menu on the teachers, fields code and
-  // name in that order, separator ";" with a heading.
+  // The screen as the menu opens it, shown.
   std::unique_ptr<TFicheExport> Ecran(uint8_t mode = 0) {
     auto f = std::make_unique<TFicheExport>();
     f->InitialiserExport(mode);
@@ -120,13 +119,16 @@ class FicheExport : public essai::BaseRessources {
   static std::string LibelleChamp(int32_t donnee, const char* nom) {
     return ListeDonneesImportExport().ChercherDonnee(donnee)->ChercherChampParNom(nom)->Libelle;
   }
-  // Code, name and first name to export.
-  void CodeNomPrenom(TFicheExport& f) {
+  // Code, name and first name to export, with ";" and a heading.
+  void CodeNomPrenomAvecEntete(TFicheExport& f) {
     Cliquer(f, "BtnAucun");
     for (const char* nom : {"ColProfCode", "ColProfNom", "ColProfPrenom"}) {
       Selectionner(f, "ListChampsDisponibles", LibelleChamp(DIE_Professeurs, nom));
       Cliquer(f, "BtnAjouterChamps");
     }
+    Cliquer(f, "RBExportTexteAvecSeparateur");
+    Cliquer(f, "RBSeparateurPointVirgule");
+    Cliquer(f, "CBChampsPremiereLigne");
   }
   QStringList Apercu(TFicheExport& f) { return Textes(Controle<QListWidget>(f, "AffListe")); }
 
@@ -275,10 +277,7 @@ TEST_F(FicheExport, DeplacementsEtApercu) {
   Professeur("Lovelace", "ADA", "Ada");
   Professeur("Hopper", "GRACE", "Grace");
   auto f = Ecran();
-  CodeNomPrenom(*f);
-  Cliquer(*f, "RBExportTexteAvecSeparateur");
-  Cliquer(*f, "RBSeparateurPointVirgule");
-  Cliquer(*f, "CBChampsPremiereLigne");
+  CodeNomPrenomAvecEntete(*f);
   EXPECT_TRUE(f->ParametresModifies());
   EXPECT_EQ(Apercu(*f), (QStringList{"CODE;NOM;PRENOM", "ADA;Lovelace;Ada", "GRACE;Hopper;Grace"}));
 
@@ -322,10 +321,7 @@ TEST_F(FicheExport, FichiersEcritsEtRelus) {
   Professeur("Lovelace", "ADA", "Ada");
   Professeur("Dupré", "HEL", "Hélène");
   auto f = Ecran();
-  CodeNomPrenom(*f);
-  Cliquer(*f, "RBExportTexteAvecSeparateur");
-  Cliquer(*f, "RBSeparateurPointVirgule");
-  Cliquer(*f, "CBChampsPremiereLigne");
+  CodeNomPrenomAvecEntete(*f);
   essai::DossierTemporaire dossier;
   std::string demande = dossier / "profs.csv";
   f->DemanderFichierExport = [&](const std::string&) { return demande; };
