@@ -78,6 +78,7 @@
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
 #include "messaging/merge/FicheEnvoiMail.h"
+#include "exchange/export/FicheExport.h"
 #include "publishing/site/PagesWeb.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/lists/tabs/OngletsPrincipaux.h"
@@ -133,6 +134,8 @@ VT_TEXTE(EcrMenusSupprimerDemandes, "Supprimer les demandes")
 VT_TEXTE(EcrMenusCreationPagesWeb, "Création des pages Web")
 VT_TEXTE(EcrMenusSupervisionPagesWeb, "Supervision des pages Web")
 VT_TEXTE(EcrMenusDossierPublication, "Dossier de publication...")
+VT_TEXTE(EcrMenusExportASCII, "Export ASCII...")
+VT_TEXTE(EcrMenusExporterVersPressePapier, "Copier la liste dans le presse-papier")
 
 namespace {
 
@@ -332,6 +335,16 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
         fichier->addAction(Q(EcrMenusExportASCIIAutoMenu), [&ecran] { CommandeExportAutomatique(&ecran); });
     coursAuto->setObjectName("CmdExportASCIIAuto");
     SuivreEtat(fichier, coursAuto, BaseChargee);
+    // The import-export group: the data of the base to a text file, a dBase
+    // table or the clipboard, and the list shown copied to the clipboard.
+    fichier->addSeparator();
+    QAction* exportASCII = fichier->addAction(Q(EcrMenusExportASCII), [] { OuvrirExport(0); });
+    exportASCII->setObjectName("CmdExportASCII");
+    SuivreEtat(fichier, exportASCII, BaseChargee);
+    QAction* pressePapier =
+        fichier->addAction(Q(EcrMenusExporterVersPressePapier), [] { OuvrirExport(2); });
+    pressePapier->setObjectName("CmdExporterVersPressePapier");
+    SuivreEtat(fichier, pressePapier, BaseChargee);
   }
   fichier->addSeparator();
   fichier->addAction(Q(EcrMenusQuitter), [&ecran] { ecran.close(); });

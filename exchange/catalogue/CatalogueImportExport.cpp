@@ -784,6 +784,8 @@ TListeDonneesImportExportVT& ListeDonneesImportExportAuto() {
 void InitialiserListeImportExport() {
   if (principale) return;
   principale = std::make_unique<TListeDonneesImportExportVT>();
+  // The screens open on the list's default options until a format is loaded.
+  principale->OptionsParDefaut();
   Construire(*principale);
 }
 

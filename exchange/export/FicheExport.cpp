@@ -1,0 +1,1138 @@
+#include "exchange/export/FicheExport.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <filesystem>
+#include <set>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/familles/SupFamille.h"
+#include "data/ressources/TableRessources.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/export/EntreesExport.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
+#include "foundation/text/Dictionnaire.h"
+#include "screens/curriculum/services/AffichageServices.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+namespace fs = std::filesystem;
+using R = TChaineRessource;
+
+const R Exp_Titre{"EcrExpor", "Export"};
+const R Exp_TypeDonnees{"EcrExportTypeDonnees", "Données à exporter :"};
+const R Exp_Disponibles{"SupConstDisponibles1", "Disponibles"};
+const R Exp_AExporter{"EcrExporAExporter", "À exporter"};
+const R Exp_ChampsExporter{"EcrExporChampsExporter", "Champs à exporter"};
+const R Exp_Tous{"SupConstTous1", "Tous"};
+const R Exp_Aucun{"SupConstAucun1", "Aucun"};
+const R Exp_FormatDBase{"SupConstFormat_dbase_(*.dbf)15", "Format dBase (*.dbf)"};
+const R Exp_FormatFixe{"SupConstFormat_texte_(*.txt)_avec_champs_de_long15",
+                       "Format texte (*.txt) avec champs de longueur fixe"};
+const R Exp_FormatSeparateur{"SupConstFormat_texte_(*.txt)_avec_le_séparateur_16",
+                             "Format texte (*.txt) avec le séparateur"};
+const R Exp_TypeExport{"EcrExporSelectionTypeExport", "Format de l'export"};
+const R Exp_Tabulation{"SupConstTabulation1", "Tabulation"};
+const R Exp_Espace{"SupConstEspace1", "Espace"};
+const R Exp_Virgule{"SupConstVirgule1", "Virgule"};
+const R Exp_PointVirgule{"EcrExporPointVirgule", "Point-virgule"};
+const R Exp_Autre{"SupConstAutre1", "Autre"};
+const R Exp_Entete{"EcrExportNomChampsLigneUn", "Nom des champs en première ligne"};
+const R Exp_Decimales{"EcrExportDureeEnDecimales", "Durées en décimales"};
+const R Exp_DeployerCours{"SupConstDéployer_les_cours_complexes_(1_ressourc9",
+                          "Déployer les cours complexes (1 ressource par ligne)"};
+const R Exp_DeployerGroupes{"EcrExporDeployerGroupes", "Déployer les regroupements"};
+const R Exp_Seances{"SupConstDétailler_les_cours_par_séance_denseign8",
+                    "Détailler les cours par séance d'enseignement"};
+const R Exp_NomsComplets{"EcrExportNomCompletTDsEtOptions", "Noms complets des TD et options"};
+const R Exp_Diplomes{"EcrExportExtraireUniquementDiplome", "Extraire uniquement le diplôme"};
+const R Exp_NomsProfs{"EcrExportEnseignantsPersonnalise", "Noms des enseignants :"};
+const R Exp_Civilite{"EcrExportCivilite", "Civilité"};
+const R Exp_Nom{"EcrExportNom", "Nom"};
+const R Exp_Prenom{"EcrExportPrenom", "Prénom"};
+const R Exp_OptionFamille{"EcrExportOptionFamille", "Familles :"};
+const R Exp_ToutesFamilles{"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles (une ligne par famille)"};
+const R Exp_CapValley{"EcrExportExportCapValley", "Export Cap Valley"};
+const R Exp_GestionFormats{"SupConstGestion_des_formats3", "Gestion des formats"};
+const R Exp_NomFormat{"SupConstNom_du_format3", "Nom du format"};
+const R Exp_Charger{"SupConstCharger1", "Charger"};
+const R Exp_Enregistrer{"SupConstEnregistrer1", "Enregistrer"};
+const R Exp_Visualisation{"EcrExporVisualisation", "Visualisation"};
+const R Exp_ToutVisualiser{"EcrExportToutVisualiser", "Tout visualiser"};
+const R Exp_Exporter{"EcrExporExport...", "Exporter..."};
+const R Exp_Fermer{"SupConstFermer", "Fermer"};
+const R Exp_FermerExport{"EcrExportFermerExport", "Fermer l'écran après l'export"};
+const R Exp_ServiceEnseignant{"EcrExportDoitEtreDansServiceEnseignant",
+                              "Les services par enseignant s'exportent depuis l'affichage des services des enseignants."};
+const R Exp_ServiceDiplome{"EcrExportDoitEtreDansServiceDiplome",
+                           "Les services par diplôme s'exportent depuis l'affichage des services des diplômes."};
+const R Exp_ServiceSalle{"EcrExporDoitEtreDansServiceSalle",
+                         "Les services par salle s'exportent depuis l'affichage des services des salles."};
+const R Exp_ServiceMatiere{"EcrExportDoitEtreDansServiceMatiere",
+                           "Les services par matière s'exportent depuis l'affichage des services des matières."};
+const R Exp_EnCours{"EcrExportExportEnCours", "Export en cours..."};
+const R Exp_Traitement{"SupConstTraitement_en_cours_...7", "Traitement en cours ..."};
+const R Exp_FichierPresent{"EcrExporFormatUnFichierPresentSurDisque", "Le fichier %s existe déjà."};
+const R Exp_ConfirmerRemplacement{"EcrExporConfirmationRemplacementFichier", "Voulez-vous le remplacer ?"};
+const R Exp_FichierOuvert{"EcrExportFichierDejaOuvert",
+                          "Le fichier ne peut être ni ouvert ni créé : il est peut-être ouvert dans un autre "
+                          "programme, ou son dossier est protégé."};
+const R Exp_ExporterDans{"EcrExportExporterDans", "Exporter dans :"};
+const R Exp_BoutonExporter{"SupConstExporter", "Exporter"};
+const R Exp_FiltreDBase{"EcrExporFiltreDBase", "Fichiers dBase"};
+const R Exp_FiltreTexte{"EcrExporFiltreTexte", "Fichiers texte"};
+const R Exp_FiltreTous{"EcrExporFiltreTousFichiers", "Tous les fichiers"};
+const R Exp_Termine{"EcrExportExportTermine", "L'export est terminé."};
+const R Exp_LabelFormat{"EcrExportLabelFormatExport", "Formats d'export"};
+const R Exp_RemplacerFormat{"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
+                            "Voulez-vous vraiment remplacer ce fichier ?"};
+const R Exp_AucuneColonne{"EcrExportAucuneColonneExportable",
+                           "Aucune colonne de la liste affichée ne peut être copiée dans le presse-papier."};
+const R Exp_EnregistrerFormat{"EcrExporConfirmerEnregistrementFormatExport",
+                              "Le format d'export a été modifié. Voulez-vous l'enregistrer ?"};
+
+constexpr uint32_t BD_OuiNon = 3;
+constexpr int32_t NombreLignesApercu = 30;
+
+bool Oui(const std::string& texte) {
+  return AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OuiNon, GB_Confirmation) ==
+         BD_ReponseOui;
+}
+void Dire(const std::string& texte, uint8_t genre = GB_Information) {
+  AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, genre);
+}
+
+std::string NomOnglet() {
+  const auto& f = PortAffichageCourant().NomOngletCourant;
+  return f ? f() : std::string();
+}
+std::string NomAffichage() {
+  const auto& f = PortsColonnesProduit().NomAffichageCourant;
+  return f ? f() : std::string();
+}
+
+bool EstService(int32_t donnee) {
+  return donnee == DIE_ServicesProfs || donnee == DIE_ServicesClasses || donnee == DIE_ServicesSalles ||
+         donnee == DIE_ServicesMatieres;
+}
+
+// The service kind the services display shows, -1 when it is not shown.
+int32_t DonneeServicesAffiches() {
+  const TFicheAffichageServices* s = TFicheAffichageServices::Instance();
+  if (!s || !s->isVisible()) return -1;
+  switch (s->Mode()) {
+    case services::MS_Matieres: return DIE_ServicesMatieres;
+    case services::MS_Professeurs: return DIE_ServicesProfs;
+    case services::MS_Diplomes: return DIE_ServicesClasses;
+    case services::MS_Salles: return DIE_ServicesSalles;
+  }
+  return -1;
+}
+
+// The kind the main window shows: its services display's, else its tab's.
+int32_t DonneeDeLaFenetre() {
+  if (const int32_t service = DonneeServicesAffiches(); service >= 0) return service;
+  const std::string onglet = NomOnglet();
+  if (onglet == "COURS") return DIE_Cours;
+  if (onglet == "SALLES") return DIE_Salles;
+  if (onglet == "GROUPES") return DIE_Groupes;
+  if (onglet == "ETUDIANTS") return DIE_Eleves;
+  if (onglet == "CLASSES") return DIE_Diplomes;
+  if (onglet == "PROFESSEURS") return NomAffichage() == "CFABASESTATUTAIRE" ? DIE_BaseStatutaire : DIE_Professeurs;
+  return DIE_Matieres;
+}
+
+TypeDonneeExport GenreExportDe(int32_t donnee) {
+  switch (donnee) {
+    case DIE_Professeurs: return TypeDonneeExport::Professeurs;
+    case DIE_BaseStatutaire: return TypeDonneeExport::BaseStatutaire;
+    case DIE_Eleves: return TypeDonneeExport::Eleves;
+    case DIE_Salles: return TypeDonneeExport::Salles;
+    case DIE_Groupes: return TypeDonneeExport::Groupes;
+    case DIE_Diplomes: return TypeDonneeExport::Diplomes;
+    case DIE_Cours: return TypeDonneeExport::Cours;
+    case DIE_Calendriers: return TypeDonneeExport::Calendriers;
+    default: return EstService(donnee) ? TypeDonneeExport::Services : TypeDonneeExport::Matieres;
+  }
+}
+
+// The family genre of a kind that exports one line per family; -1 for none.
+int32_t GenreFamillesDe(int32_t donnee) {
+  switch (donnee) {
+    case DIE_Matieres: return GF_Matieres;
+    case DIE_Professeurs:
+    case DIE_BaseStatutaire: return GF_Professeurs;
+    case DIE_Diplomes: return GF_Classes;
+    case DIE_Eleves: return GF_Eleves;
+    case DIE_Salles: return GF_Salles;
+    default: return -1;
+  }
+}
+
+std::string DossierBase() {
+  const TNetBase* base = NetBaseApplication(0);
+  if (base && !base->NomFichier().empty()) return fs::path(base->NomFichier()).parent_path().string();
+  std::error_code e;
+  return fs::current_path(e).string();
+}
+
+std::string Dossier(const std::string& fichier) {
+  const fs::path p(fichier);
+  return p.has_parent_path() ? p.parent_path().string() : DossierBase();
+}
+
+// The text with its "%s" made the name.
+std::string AvecNom(std::string texte, const std::string& nom) {
+  if (const size_t p = texte.find("%s"); p != std::string::npos) texte.replace(p, 2, nom);
+  return texte;
+}
+
+std::string Majuscules(std::string t) {
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return t;
+}
+
+// The caption keys of the course columns that spread a course over lines.
+std::vector<const char*> ClesLignesCours() {
+  std::vector<const char*> cles(std::begin(ColonnesEnseignantsCours), std::end(ColonnesEnseignantsCours));
+  cles.push_back(ColonneSallesCours);
+  cles.insert(cles.end(), std::begin(ColonnesDiplomesCours), std::end(ColonnesDiplomesCours));
+  cles.insert(cles.end(), std::begin(ColonnesCapValleyCours), std::end(ColonnesCapValleyCours));
+  return cles;
+}
+
+// The list of the main window's current display, when it is a skinned list.
+TQLSkinListe* ListeAffichee() {
+  auto* cadre = dynamic_cast<QWidget*>(AffichageListeCourant());
+  if (!cadre) return nullptr;
+  if (auto* l = qobject_cast<TQLSkinListe*>(cadre)) return l;
+  return cadre->findChild<TQLSkinListe*>();
+}
+
+QToolButton* Fleche(QWidget* parent, const char* nom, const QString& texte) {
+  auto* b = new QToolButton(parent);
+  b->setObjectName(nom);
+  b->setText(texte);
+  return b;
+}
+
+QCheckBox* Case(QWidget* parent, const char* nom, const R& texte) {
+  auto* c = new QCheckBox(Q(texte), parent);
+  c->setObjectName(nom);
+  return c;
+}
+
+}  // namespace
+
+TFicheExport::TFicheExport(QWidget* parent) : TQLSkinFormArrondie(parent), liste_(ListeDonneesImportExport()) {
+  PreparerFicheDialogue(*this, "FicheExport");
+  setWindowTitle(Q(Exp_Titre));
+  SetCaption(Q(Exp_Titre));
+  Construire();
+  // One writer per kind; the four teaching services share one.
+  auto services = std::make_shared<TKvdFichierExport>();
+  for (int32_t i = 1, n = liste_.NombreDonnees(GIE_Export); i <= n; ++i) {
+    TDonneeImportExport* d = liste_.NiemeDonnee(GIE_Export, i);
+    auto fichier = EstService(d->Type) ? services : std::make_shared<TKvdFichierExport>();
+    d->FichierExport = fichier.get();
+    fichiers_[d->Type] = fichier;
+  }
+  // The students are offered only when the base manages them one by one.
+  const bool eleves = PortRessources().GestionParEleves && PortRessources().GestionParEleves();
+  for (const auto& [libelle, d] : liste_.RemplirChoixDonnees(GIE_Export))
+    if (d->Type != DIE_Eleves || eleves) cbTypeDonnees_->addItem(Q(libelle), d->Type);
+  {
+    const QSignalBlocker bloque(cbFermerExport_);
+    cbFermerExport_->setChecked(ParametresUtilisateur().FermerApresImportExport());
+  }
+}
+
+TFicheExport::~TFicheExport() { liste_.DetacherFichiers(); }
+
+void TFicheExport::Construire() {
+  QWidget* c = Client();
+  auto* page = new QVBoxLayout(c);
+  auto* haut = new QHBoxLayout;
+  auto* labelType = new QLabel(Q(Exp_TypeDonnees), c);
+  labelType->setObjectName("LabelTypeDonneesExport");
+  cbTypeDonnees_ = new QComboBox(c);
+  cbTypeDonnees_->setObjectName("CBTypeDonnees");
+  haut->addWidget(labelType);
+  haut->addWidget(cbTypeDonnees_, 1);
+  page->addLayout(haut);
+
+  auto* milieu = new QHBoxLayout;
+  // The fields: available ones, the move buttons, the ones to export.
+  auto* gbChamps = new QGroupBox(Q(Exp_ChampsExporter), c);
+  gbChamps->setObjectName("GBChampsExport");
+  auto* champs = new QGridLayout(gbChamps);
+  champs->addWidget(new QLabel(Q(Exp_Disponibles), gbChamps), 0, 0);
+  champs->addWidget(new QLabel(Q(Exp_AExporter), gbChamps), 0, 2);
+  listDisponibles_ = new QListWidget(gbChamps);
+  listDisponibles_->setObjectName("ListChampsDisponibles");
+  listAExporter_ = new QListWidget(gbChamps);
+  listAExporter_->setObjectName("ListChampsAExporter");
+  for (QListWidget* l : {listDisponibles_, listAExporter_}) l->setMinimumWidth(190);
+  champs->addWidget(listDisponibles_, 1, 0);
+  auto* deplacer = new QVBoxLayout;
+  btnAjouter_ = Fleche(gbChamps, "BtnAjouterChamps", ">>");
+  btnSupprimer_ = Fleche(gbChamps, "BtnSupprimerChamps", "<<");
+  btnTous_ = Fleche(gbChamps, "BtnTous", Q(Exp_Tous) + " >");
+  btnAucun_ = Fleche(gbChamps, "BtnAucun", "< " + Q(Exp_Aucun));
+  for (QToolButton* b : {btnAjouter_, btnSupprimer_, btnTous_, btnAucun_}) {
+    b->setMinimumWidth(70);
+    deplacer->addWidget(b);
+  }
+  deplacer->addStretch(1);
+  champs->addLayout(deplacer, 1, 1);
+  champs->addWidget(listAExporter_, 1, 2);
+  auto* fleches = new QVBoxLayout;
+  btnHaut_ = Fleche(gbChamps, "BtnMonter", QString(QChar(0x25B2)));
+  btnBas_ = Fleche(gbChamps, "BtnDescendre", QString(QChar(0x25BC)));
+  fleches->addWidget(btnHaut_);
+  fleches->addWidget(btnBas_);
+  fleches->addStretch(1);
+  champs->addLayout(fleches, 1, 3);
+  milieu->addWidget(gbChamps, 1);
+
+  // The format, its separator and the options.
+  auto* droite = new QVBoxLayout;
+  auto* gbFormat = new QGroupBox(Q(Exp_TypeExport), c);
+  gbFormat->setObjectName("GBSelectionTypeExport");
+  auto* format = new QVBoxLayout(gbFormat);
+  const char* nomsFormats[] = {"RBExportDBase", "RBExportTexteFixe", "RBExportTexteAvecSeparateur"};
+  const R* textesFormats[] = {&Exp_FormatDBase, &Exp_FormatFixe, &Exp_FormatSeparateur};
+  auto* groupeFormats = new QButtonGroup(gbFormat);
+  for (uint8_t i = 0; i < 3; ++i) {
+    rbFormat_[i] = new QRadioButton(Q(*textesFormats[i]), gbFormat);
+    groupeFormats->addButton(rbFormat_[i], i);
+    rbFormat_[i]->setObjectName(nomsFormats[i]);
+    format->addWidget(rbFormat_[i]);
+    connect(rbFormat_[i], &QRadioButton::clicked, this, [this, i] { ChoixFormat(i); });
+  }
+  gbSeparateur_ = new QGroupBox(gbFormat);
+  gbSeparateur_->setObjectName("GBSeparateur");
+  auto* separateurs = new QGridLayout(gbSeparateur_);
+  rbTab_ = new QRadioButton(Q(Exp_Tabulation), gbSeparateur_);
+  rbEspace_ = new QRadioButton(Q(Exp_Espace), gbSeparateur_);
+  rbVirgule_ = new QRadioButton(Q(Exp_Virgule), gbSeparateur_);
+  rbPointVirgule_ = new QRadioButton(Q(Exp_PointVirgule), gbSeparateur_);
+  rbAutre_ = new QRadioButton(Q(Exp_Autre) + " :", gbSeparateur_);
+  rbTab_->setObjectName("RBSeparateurTabulation");
+  rbEspace_->setObjectName("RBSeparateurEspace");
+  rbVirgule_->setObjectName("RBSeparateurVirgule");
+  rbPointVirgule_->setObjectName("RBSeparateurPointVirgule");
+  rbAutre_->setObjectName("RBSeparateurAutre");
+  auto* groupeSeparateurs = new QButtonGroup(gbSeparateur_);
+  for (QRadioButton* b : {rbTab_, rbEspace_, rbVirgule_, rbPointVirgule_, rbAutre_}) groupeSeparateurs->addButton(b);
+  editAutre_ = new QLineEdit(gbSeparateur_);
+  editAutre_->setObjectName("EditAutre");
+  editAutre_->setMaxLength(1);
+  editAutre_->setFixedWidth(30);
+  separateurs->addWidget(rbTab_, 0, 0);
+  separateurs->addWidget(rbEspace_, 0, 1);
+  separateurs->addWidget(rbVirgule_, 1, 0);
+  separateurs->addWidget(rbPointVirgule_, 1, 1);
+  separateurs->addWidget(rbAutre_, 2, 0);
+  separateurs->addWidget(editAutre_, 2, 1);
+  format->addWidget(gbSeparateur_);
+  droite->addWidget(gbFormat);
+
+  auto* gbOptions = new QGroupBox(c);
+  gbOptions->setObjectName("PanelOptions");
+  auto* options = new QVBoxLayout(gbOptions);
+  options->setSpacing(2);
+  cbEntete_ = Case(gbOptions, "CBChampsPremiereLigne", Exp_Entete);
+  cbDecimales_ = Case(gbOptions, "CBDureeEnDecimales", Exp_Decimales);
+  cbDeployes_ = Case(gbOptions, "CBCoursDeployes", Exp_DeployerCours);
+  cbSeances_ = Case(gbOptions, "CBDetaillerParSeances", Exp_Seances);
+  cbNomsComplets_ = Case(gbOptions, "CBNomsCompletsParties", Exp_NomsComplets);
+  cbDiplomes_ = Case(gbOptions, "CBExtraireLesDiplomes", Exp_Diplomes);
+  cbCapValley_ = Case(gbOptions, "CheckBoxExportCapValley", Exp_CapValley);
+  panelNomsProfs_ = new QWidget(gbOptions);
+  panelNomsProfs_->setObjectName("PanelFormatNomsProfs");
+  auto* noms = new QHBoxLayout(panelNomsProfs_);
+  noms->setContentsMargins(0, 0, 0, 0);
+  noms->addWidget(new QLabel(Q(Exp_NomsProfs), panelNomsProfs_));
+  cbCivilite_ = Case(panelNomsProfs_, "CBNomsProfsAvecCivilite", Exp_Civilite);
+  cbNom_ = Case(panelNomsProfs_, "CBNomsProfsAvecNom", Exp_Nom);
+  cbPrenom_ = Case(panelNomsProfs_, "CBNomsProfsAvecPrenom", Exp_Prenom);
+  // The name is always written.
+  cbNom_->setChecked(true);
+  cbNom_->setEnabled(false);
+  for (QCheckBox* b : {cbCivilite_, cbNom_, cbPrenom_}) noms->addWidget(b);
+  noms->addStretch(1);
+  panelFamilles_ = new QWidget(gbOptions);
+  panelFamilles_->setObjectName("PanelOptionFamilles");
+  auto* familles = new QHBoxLayout(panelFamilles_);
+  familles->setContentsMargins(0, 0, 0, 0);
+  familles->addWidget(new QLabel(Q(Exp_OptionFamille), panelFamilles_));
+  cbFamilles_ = Case(panelFamilles_, "CBExporterToutesFamilles", Exp_ToutesFamilles);
+  familles->addWidget(cbFamilles_);
+  familles->addStretch(1);
+  // One column: the screen keeps to 1024 pixels with its two field lists.
+  for (QWidget* w : std::initializer_list<QWidget*>{cbEntete_, cbDecimales_, cbDeployes_, cbSeances_, cbNomsComplets_,
+                                                   cbDiplomes_, cbCapValley_, panelNomsProfs_, panelFamilles_})
+    options->addWidget(w);
+  droite->addWidget(gbOptions);
+
+  auto* gbFormats = new QGroupBox(Q(Exp_GestionFormats), c);
+  gbFormats->setObjectName("GBGestionFormats");
+  auto* formats = new QHBoxLayout(gbFormats);
+  formats->addWidget(new QLabel(Q(Exp_NomFormat) + " :", gbFormats));
+  labelFormat_ = new QLabel(gbFormats);
+  labelFormat_->setObjectName("LabelNomFichierFormat");
+  formats->addWidget(labelFormat_, 1);
+  btnLoad_ = AjouterBoutonSkinne(formats, gbFormats, Q(Exp_Charger), TailleBoutonDialogue, "BtnLoadFormat");
+  btnSave_ = AjouterBoutonSkinne(formats, gbFormats, Q(Exp_Enregistrer), TailleBoutonDialogue, "BtnSaveFormat");
+  droite->addWidget(gbFormats);
+  droite->addStretch(1);
+  milieu->addLayout(droite);
+  page->addLayout(milieu, 1);
+
+  // The preview.
+  auto* gbApercu = new QGroupBox(Q(Exp_Visualisation), c);
+  auto* apercu = new QVBoxLayout(gbApercu);
+  affListe_ = new QListWidget(gbApercu);
+  affListe_->setObjectName("AffListe");
+  affListe_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  affListe_->setMinimumHeight(160);
+  cbToutVisualiser_ = Case(gbApercu, "CBToutVisualiser", Exp_ToutVisualiser);
+  apercu->addWidget(affListe_, 1);
+  apercu->addWidget(cbToutVisualiser_);
+  page->addWidget(gbApercu, 1);
+
+  auto* bas = new QHBoxLayout;
+  cbFermerExport_ = Case(c, "CheckBoxFermerExport", Exp_FermerExport);
+  bas->addWidget(cbFermerExport_);
+  bas->addStretch(1);
+  btnExporter_ = AjouterBoutonSkinne(bas, c, Q(Exp_Exporter), QSize(90, 25), "BtnExporter");
+  btnFermer_ = AjouterBoutonSkinne(bas, c, Q(Exp_Fermer), QSize(90, 25), "ButtonFermer");
+  page->addLayout(bas);
+
+  connect(cbTypeDonnees_, &QComboBox::currentIndexChanged, this, [this] { CBTypeDonneesOnChange(); });
+  connect(listDisponibles_, &QListWidget::currentRowChanged, this, [this] { MettreAJourBoutons(); });
+  connect(listAExporter_, &QListWidget::currentRowChanged, this, [this] { MettreAJourBoutons(); });
+  connect(listDisponibles_, &QListWidget::itemDoubleClicked, this, [this] { Ajouter(); });
+  connect(listAExporter_, &QListWidget::itemDoubleClicked, this, [this] { Supprimer(); });
+  connect(btnAjouter_, &QToolButton::clicked, this, [this] { Ajouter(); });
+  connect(btnSupprimer_, &QToolButton::clicked, this, [this] { Supprimer(); });
+  connect(btnTous_, &QToolButton::clicked, this, [this] { Tous(); });
+  connect(btnAucun_, &QToolButton::clicked, this, [this] { Aucun(); });
+  connect(btnHaut_, &QToolButton::clicked, this, [this] { DeplacerChamp(-1); });
+  connect(btnBas_, &QToolButton::clicked, this, [this] { DeplacerChamp(1); });
+  for (QRadioButton* b : {rbTab_, rbEspace_, rbVirgule_, rbPointVirgule_, rbAutre_})
+    connect(b, &QRadioButton::clicked, this, [this] { ChoixSeparateur(); });
+  connect(editAutre_, &QLineEdit::textChanged, this, [this] {
+    if (miseAJour_) return;
+    if (!editAutre_->text().isEmpty()) rbAutre_->setChecked(true);
+    ChoixSeparateur();
+  });
+  for (QCheckBox* b : {cbEntete_, cbDecimales_, cbDeployes_, cbSeances_, cbNomsComplets_, cbDiplomes_, cbCivilite_,
+                       cbPrenom_, cbFamilles_, cbCapValley_})
+    connect(b, &QCheckBox::clicked, this, [this] { OptionChangee(); });
+  connect(cbToutVisualiser_, &QCheckBox::clicked, this, [this] { Previsualiser(); });
+  connect(cbFermerExport_, &QCheckBox::clicked, this,
+          [](bool v) { ParametresUtilisateur().DefinirFermerApresImportExport(v); });
+  connect(btnExporter_, &QAbstractButton::clicked, this, [this] { BtnExporterClick(); });
+  connect(btnFermer_, &QAbstractButton::clicked, this, [this] {
+    annule_ = false;
+    accept();
+  });
+  connect(btnSave_, &QAbstractButton::clicked, this, [this] { BtnSaveFormatClick(); });
+  connect(btnLoad_, &QAbstractButton::clicked, this, [this] { BtnLoadFormatClick(); });
+}
+
+// ---- Kinds and fields ---------------------------------------------------------------------
+
+TDonneeImportExport* TFicheExport::Donnee() const { return liste_.ChercherDonnee(donnee_); }
+
+TKvdFichierExport* TFicheExport::FichierCourant() const {
+  auto it = fichiers_.find(donnee_);
+  return it == fichiers_.end() ? nullptr : it->second.get();
+}
+
+TypeDonneeExport TFicheExport::GenreExport() const { return GenreExportDe(donnee_); }
+
+void TFicheExport::InitialiserExport(uint8_t mode) {
+  mode_ = mode;
+  int32_t donnee = DonneeDeLaFenetre();
+  // A kind the screen does not offer: the first of the list.
+  if (cbTypeDonnees_->findData(donnee) < 0 && cbTypeDonnees_->count() > 0)
+    donnee = cbTypeDonnees_->itemData(0).toInt();
+  if (mode == 2) {
+    if (TDonneeImportExport* d = liste_.ChercherDonnee(donnee)) {
+      d->Parcourir([](TChampImportExport& c) {
+        c.ModifierPosition(GIE_Export, 0, 0);
+        return false;
+      });
+      int32_t position = 0;
+      if (TQLSkinListe* liste = ListeAffichee()) {
+        for (int32_t p = 0, n = liste->NombreColonnes(); p < n; ++p) {
+          const std::string id = liste->IdentifiantColonneAffichee(p).toStdString();
+          if (id.empty()) continue;
+          TChampImportExport* champ = d->ChercherChampParNom(id);
+          if (!champ || !champ->EstDuGenre(GIE_Export) || champ->EstPositionne(GIE_Export, 0)) continue;
+          champ->ModifierDisponible(GIE_Export, true);
+          champ->ModifierPosition(GIE_Export, 0, ++position);
+        }
+      }
+    }
+    liste_.AvecEntete = true;
+    liste_.TypeFormat = 2;
+    liste_.Separateur = '\t';
+    liste_.ExportCapValley = false;
+    const std::string dossier = DossierBase();
+    fichierExport_ = (fs::path(dossier) / "EXP").string();
+  } else {
+    TRegistre registre;
+    fichierExport_ = registre.LireChaine("Session", "Fichier Export");
+    if (fichierExport_.empty()) fichierExport_ = (fs::path(DossierBase()) / "EXP").string();
+    fichierFormat_ = registre.LireChaine("Session", "Format Export");
+    if (fichierFormat_.empty()) fichierFormat_ = (fs::path(DossierBase()) / "Defaut.FEX").string();
+    liste_.NomsComplets = true;
+    std::error_code e;
+    if (fs::is_regular_file(fichierFormat_, e)) liste_.ChargerFormat(GIE_Export, fichierFormat_);
+  }
+  labelFormat_->setText(Q(fs::path(fichierFormat_).stem().string()));
+  DisponibiliteChamps();
+  {
+    const QSignalBlocker bloque(cbTypeDonnees_);
+    cbTypeDonnees_->setCurrentIndex(std::max(0, cbTypeDonnees_->findData(donnee)));
+  }
+  donnee_ = cbTypeDonnees_->currentData().isValid() ? cbTypeDonnees_->currentData().toInt() : -1;
+  InitialiserChamps();
+  MettreAJourFormatExport();
+  modifie_ = false;
+  MettreAJourBoutons();
+}
+
+// Which fields may be chosen, after the base and the options.
+void TFicheExport::DisponibiliteChamps() {
+  const bool eleves = PortRessources().GestionParEleves && PortRessources().GestionParEleves();
+  const bool cfa = ModeCFAActif();
+  const auto& avecSites = PortsCatalogueColonnes().AvecSites;
+  const bool sites = avecSites && avecSites();
+  const std::set<std::string> capValley = {TraduireCle(ColonnesCapValleyCours[0]),
+                                           TraduireCle(ColonnesCapValleyCours[1])};
+  auto regle = [&](int32_t donnee, const std::function<std::optional<bool>(TChampImportExport&)>& f) {
+    if (TDonneeImportExport* d = liste_.ChercherDonnee(donnee))
+      d->Parcourir([&](TChampImportExport& c) {
+        if (const std::optional<bool> v = f(c)) c.ModifierDisponible(GIE_Export, *v);
+        return false;
+      });
+  };
+  regle(DIE_Professeurs, [cfa](TChampImportExport& c) -> std::optional<bool> {
+    if (c.Identifiant >= 104 && c.Identifiant <= 135) return false;
+    if (c.Identifiant >= 100 && c.Identifiant <= 103) return cfa;
+    return std::nullopt;
+  });
+  regle(DIE_Matieres, [cfa](TChampImportExport& c) -> std::optional<bool> {
+    if (c.Nom == "ColMatiereCoeff") return cfa;
+    return std::nullopt;
+  });
+  regle(DIE_Cours, [&](TChampImportExport& c) -> std::optional<bool> {
+    if (c.Nom == "ColCoursPondT2") return cfa;
+    if (c.Nom == "Etudiants") return eleves;
+    if (c.Nom == "ColCoursSite") return sites;
+    if (capValley.count(c.NomCourt)) return liste_.ExportCapValley;
+    return std::nullopt;
+  });
+  regle(DIE_Salles, [&](TChampImportExport& c) -> std::optional<bool> {
+    if (c.Nom.find("Site") != std::string::npos) return sites;
+    return std::nullopt;
+  });
+  regle(DIE_Diplomes, [&](TChampImportExport& c) -> std::optional<bool> {
+    if (c.NomCourt == TraduireCle("SupImportExportIdentEleveC")) return eleves;
+    return std::nullopt;
+  });
+}
+
+void TFicheExport::CBTypeDonneesOnChange() {
+  const int32_t choisie = cbTypeDonnees_->currentData().toInt();
+  if (!ChoisirDonnee(choisie)) {
+    const QSignalBlocker bloque(cbTypeDonnees_);
+    cbTypeDonnees_->setCurrentIndex(std::max(0, cbTypeDonnees_->findData(donnee_)));
+  }
+}
+
+bool TFicheExport::ChoisirDonnee(int32_t donnee) {
+  if (cbTypeDonnees_->findData(donnee) < 0) return false;
+  // A teaching-services kind is exported from its own display only.
+  if (EstService(donnee) && DonneeServicesAffiches() != donnee) {
+    const R& message = donnee == DIE_ServicesProfs     ? Exp_ServiceEnseignant
+                       : donnee == DIE_ServicesClasses ? Exp_ServiceDiplome
+                       : donnee == DIE_ServicesSalles  ? Exp_ServiceSalle
+                                                       : Exp_ServiceMatiere;
+    Dire(message.Texte(), GB_Alerte);
+    return false;
+  }
+  if (donnee != donnee_) {
+    donnee_ = donnee;
+    const QSignalBlocker bloque(cbTypeDonnees_);
+    cbTypeDonnees_->setCurrentIndex(cbTypeDonnees_->findData(donnee));
+  }
+  InitialiserChamps();
+  MettreAJourFormatExport();
+  return true;
+}
+
+void TFicheExport::InitialiserChamps() {
+  TKvdFichierExport* f = FichierCourant();
+  if (!f) return;
+  if (f->NomFichier().empty())
+    f->ModifierNomFichier((fs::path(Dossier(fichierExport_)) / std::string(NomFichierExportParDefaut(donnee_))).string());
+  fichierExport_ = f->NomFichier();
+  RemplirListes();
+}
+
+void TFicheExport::RemplirListes() {
+  TDonneeImportExport* d = Donnee();
+  const int32_t ligneDisponible = listDisponibles_->currentRow();
+  const int32_t ligneAExporter = listAExporter_->currentRow();
+  listDisponibles_->clear();
+  listAExporter_->clear();
+  if (!d) return;
+  d->NormaliserPositions(GIE_Export, 0);
+  d->ParcourirGenre(GIE_Export, true, false, true, [this](TChampImportExport& c) {
+    if (c.NonPositionne(GIE_Export, 0)) {
+      auto* item = new QListWidgetItem(Q(c.Libelle), listDisponibles_);
+      item->setData(Qt::UserRole, c.Identifiant);
+    }
+    return false;
+  });
+  d->ParcourirParPosition(
+      GIE_Export, 0,
+      [this](TChampImportExport* c, int32_t) {
+        if (c) {
+          auto* item = new QListWidgetItem(Q(c->Libelle), listAExporter_);
+          item->setData(Qt::UserRole, c->Identifiant);
+        }
+        return false;
+      },
+      -1);
+  listDisponibles_->setCurrentRow(std::min(ligneDisponible, listDisponibles_->count() - 1));
+  listAExporter_->setCurrentRow(std::min(ligneAExporter, listAExporter_->count() - 1));
+}
+
+int32_t TFicheExport::ChampsAExporter() const { return listAExporter_->count(); }
+
+TChampImportExport* TFicheExport::ChampSelectionne(QListWidget* liste) const {
+  TDonneeImportExport* d = Donnee();
+  QListWidgetItem* item = liste->currentItem();
+  return d && item ? d->ChercherChampParIdentifiant(item->data(Qt::UserRole).toInt()) : nullptr;
+}
+
+void TFicheExport::Ajouter() {
+  TDonneeImportExport* d = Donnee();
+  TChampImportExport* c = ChampSelectionne(listDisponibles_);
+  if (!d || !c) return;
+  c->ModifierPosition(GIE_Export, 0, d->PositionMax(GIE_Export, 0) + 1);
+  Modifie();
+}
+
+void TFicheExport::Supprimer() {
+  TDonneeImportExport* d = Donnee();
+  TChampImportExport* c = ChampSelectionne(listAExporter_);
+  if (!d || !c) return;
+  const int32_t position = c->Position(GIE_Export, 0);
+  c->ModifierPosition(GIE_Export, 0, 0);
+  // The fields after it move up by one.
+  d->Parcourir([position](TChampImportExport& autre) {
+    const int32_t p = autre.Position(GIE_Export, 0);
+    if (p > position) autre.ModifierPosition(GIE_Export, 0, p - 1);
+    return false;
+  });
+  Modifie();
+}
+
+void TFicheExport::Tous() {
+  TDonneeImportExport* d = Donnee();
+  if (!d) return;
+  int32_t position = d->PositionMax(GIE_Export, 0);
+  d->ParcourirGenre(GIE_Export, true, false, true, [&position](TChampImportExport& c) {
+    if (c.NonPositionne(GIE_Export, 0)) c.ModifierPosition(GIE_Export, 0, ++position);
+    return false;
+  });
+  Modifie();
+}
+
+void TFicheExport::Aucun() {
+  TDonneeImportExport* d = Donnee();
+  if (!d) return;
+  d->Parcourir([](TChampImportExport& c) {
+    c.ModifierPosition(GIE_Export, 0, 0);
+    return false;
+  });
+  Modifie();
+}
+
+void TFicheExport::DeplacerChamp(int32_t sens) {
+  TDonneeImportExport* d = Donnee();
+  const int32_t ligne = listAExporter_->currentRow();
+  if (!d || ligne < 0 || ligne + sens < 0 || ligne + sens >= listAExporter_->count()) return;
+  TChampImportExport* c = ChampSelectionne(listAExporter_);
+  const int32_t p = c ? c->Position(GIE_Export, 0) : 0;
+  TChampImportExport* voisin = d->ChercherChampParPosition(GIE_Export, 0, p + sens);
+  if (!c || !voisin) return;
+  voisin->ModifierPosition(GIE_Export, 0, p);
+  c->ModifierPosition(GIE_Export, 0, p + sens);
+  Modifie();
+  listAExporter_->setCurrentRow(ligne + sens);
+}
+
+void TFicheExport::Modifie() {
+  modifie_ = true;
+  RemplirListes();
+  MettreAJourOptions();
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+// ---- Options --------------------------------------------------------------------------------
+
+bool TFicheExport::FamillesDansFichier() {
+  TDonneeImportExport* d = Donnee();
+  if (!d || GenreFamillesDe(donnee_) < 0) return false;
+  const std::string cle = TraduireCle("SupImportExportFamilleC");
+  return d->Parcourir(
+      [&cle](TChampImportExport& c) { return c.NomCourt == cle && c.EstPositionne(GIE_Export, 0); });
+}
+
+void TFicheExport::MettreAJourOptions() {
+  miseAJour_ = true;
+  const bool cours = donnee_ == DIE_Cours, groupes = donnee_ == DIE_Groupes, eleves = donnee_ == DIE_Eleves;
+  cbEntete_->setVisible(liste_.TypeFormat != 0);
+  cbDeployes_->setVisible(cours || groupes);
+  cbDeployes_->setText(Q(groupes ? Exp_DeployerGroupes : Exp_DeployerCours));
+  cbNomsComplets_->setVisible(cours || eleves);
+  cbSeances_->setVisible(cours);
+  panelNomsProfs_->setVisible(cours);
+  cbCapValley_->setVisible(cours);
+  cbDiplomes_->setVisible(eleves);
+  panelFamilles_->setVisible(GenreFamillesDe(donnee_) >= 0 && donnee_ != DIE_BaseStatutaire);
+  const bool familles = FamillesDansFichier();
+  cbFamilles_->setEnabled(familles);
+  if (!familles) liste_.ExportToutesFamilles = false;
+  cbFamilles_->setChecked(liste_.ExportToutesFamilles);
+  miseAJour_ = false;
+  MettreAJourChoixSeparateur();
+  // More options shown than the screen had room for: it grows to hold them.
+  if (!suspendu_) {
+    const QSize minimum = Client()->minimumSizeHint();
+    if (minimum.height() > ClientHeight() || minimum.width() > ClientWidth())
+      SetClientSize(std::max(ClientWidth(), minimum.width()), std::max(ClientHeight(), minimum.height()));
+  }
+}
+
+void TFicheExport::MettreAJourChoixSeparateur() {
+  miseAJour_ = true;
+  // A comma cannot part decimal durations, which are written with one.
+  if (liste_.Separateur == ',' && liste_.DureesEnDecimal) liste_.Separateur = '\t';
+  const bool avecSeparateur = liste_.TypeFormat == 2;
+  gbSeparateur_->setEnabled(avecSeparateur);
+  rbVirgule_->setEnabled(avecSeparateur && !liste_.DureesEnDecimal);
+  cbDecimales_->setEnabled(!(avecSeparateur && liste_.Separateur == ','));
+  miseAJour_ = false;
+}
+
+void TFicheExport::MettreAJourBoutons() {
+  TDonneeImportExport* d = Donnee();
+  const bool dansFichier = listAExporter_->count() > 0;
+  btnAjouter_->setEnabled(listDisponibles_->currentRow() >= 0);
+  btnSupprimer_->setEnabled(listAExporter_->currentRow() >= 0);
+  btnTous_->setEnabled(d && listDisponibles_->count() > 0);
+  btnAucun_->setEnabled(dansFichier);
+  btnExporter_->setEnabled(dansFichier);
+  const int32_t ligne = listAExporter_->currentRow();
+  btnHaut_->setEnabled(ligne > 0);
+  btnBas_->setEnabled(ligne >= 0 && ligne < listAExporter_->count() - 1);
+  btnSave_->setEnabled(modifie_);
+}
+
+// The options of the list on the controls.
+void TFicheExport::MettreAJourFormatExport() {
+  miseAJour_ = true;
+  AppliquerCapValley();
+  rbFormat_[std::min<uint8_t>(liste_.TypeFormat, 2)]->setChecked(true);
+  cbEntete_->setChecked(liste_.AvecEntete);
+  cbDecimales_->setChecked(liste_.DureesEnDecimal);
+  cbDeployes_->setChecked(liste_.CoursDeployes);
+  cbSeances_->setChecked(liste_.CoursParSeance);
+  cbNomsComplets_->setChecked(liste_.NomsComplets);
+  cbDiplomes_->setChecked(liste_.DiplomeSeulement);
+  cbCivilite_->setChecked(liste_.FormatNomsProfs == 2 || liste_.FormatNomsProfs == 3);
+  cbPrenom_->setChecked(liste_.FormatNomsProfs == 1 || liste_.FormatNomsProfs == 3);
+  cbCapValley_->setChecked(liste_.ExportCapValley);
+  if (liste_.Separateur == ',' && liste_.DureesEnDecimal) liste_.Separateur = '\t';
+  switch (liste_.Separateur) {
+    case '\t': rbTab_->setChecked(true); break;
+    case ' ': rbEspace_->setChecked(true); break;
+    case ',': rbVirgule_->setChecked(true); break;
+    case ';': rbPointVirgule_->setChecked(true); break;
+    default:
+      rbAutre_->setChecked(true);
+      editAutre_->setText(liste_.Separateur ? QString(QChar(uchar(liste_.Separateur))) : QString());
+      break;
+  }
+  miseAJour_ = false;
+  RemplirListes();
+  MettreAJourOptions();
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+// With the Cap Valley option on the courses, the layout its importer reads.
+void TFicheExport::AppliquerCapValley() {
+  if (!liste_.ExportCapValley || donnee_ != DIE_Cours) return;
+  liste_.CoursDeployes = true;
+  liste_.CoursParSeance = true;
+  liste_.DureesEnDecimal = false;
+  liste_.NomsComplets = false;
+  liste_.DiplomeSeulement = false;
+  liste_.AvecEntete = false;
+  liste_.FormatNomsProfs = 1;
+  liste_.TypeFormat = 2;
+  liste_.Separateur = '\t';
+  TDonneeImportExport* d = Donnee();
+  if (!d) return;
+  static const char* const ordre[] = {"SupImportExportCodeMatC",     "SupImportExportDateDebutC",
+                                      "SupImportExportHeureDebutC",  "SupImportExportHeureFinC",
+                                      "SupImportExportEnseignantC",  "SupImportExportSalleC",
+                                      "SupExporDefColCODEDIPLOMECVC", "SupExporDefColCODETDOPTIONCVC"};
+  std::vector<std::string> courts;
+  for (const char* cle : ordre) courts.push_back(TraduireCle(cle));
+  d->Parcourir([&courts](TChampImportExport& c) {
+    const auto it = std::find(courts.begin(), courts.end(), c.NomCourt);
+    if (it != courts.end()) c.ModifierDisponible(GIE_Export, true);
+    c.ModifierPosition(GIE_Export, 0, it == courts.end() ? 0 : int32_t(it - courts.begin()) + 1);
+    return false;
+  });
+}
+
+void TFicheExport::ChoixFormat(uint8_t format) {
+  if (miseAJour_ || format == liste_.TypeFormat) return;
+  const bool dbaseAvant = liste_.TypeFormat == 0;
+  liste_.TypeFormat = format;
+  // The export file follows the format when it has the other one's extension.
+  if (dbaseAvant != (format == 0)) {
+    fs::path p(fichierExport_);
+    const std::string ext = Majuscules(p.extension().string());
+    if (ext == ".TXT" || ext == ".DBF") {
+      p.replace_extension(format == 0 ? ".DBF" : ".TXT");
+      fichierExport_ = p.string();
+      if (TKvdFichierExport* f = FichierCourant()) f->ModifierNomFichier(fichierExport_);
+    }
+  }
+  modifie_ = true;
+  MettreAJourOptions();
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExport::ChoixSeparateur() {
+  if (miseAJour_) return;
+  char s = 0;
+  if (rbTab_->isChecked()) s = '\t';
+  else if (rbEspace_->isChecked()) s = ' ';
+  else if (rbVirgule_->isChecked()) s = ',';
+  else if (rbPointVirgule_->isChecked()) s = ';';
+  else if (!editAutre_->text().isEmpty()) s = editAutre_->text().toLatin1().at(0);
+  liste_.Separateur = s;
+  modifie_ = true;
+  MettreAJourChoixSeparateur();
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExport::OptionChangee() {
+  if (miseAJour_) return;
+  const bool capValleyAvant = liste_.ExportCapValley;
+  liste_.AvecEntete = cbEntete_->isChecked();
+  liste_.DureesEnDecimal = cbDecimales_->isChecked();
+  liste_.CoursDeployes = cbDeployes_->isChecked();
+  liste_.CoursParSeance = cbSeances_->isChecked();
+  liste_.NomsComplets = cbNomsComplets_->isChecked();
+  liste_.DiplomeSeulement = cbDiplomes_->isChecked();
+  liste_.FormatNomsProfs = uint8_t((cbCivilite_->isChecked() ? 2 : 0) + (cbPrenom_->isChecked() ? 1 : 0));
+  liste_.ExportToutesFamilles = cbFamilles_->isEnabled() && cbFamilles_->isChecked();
+  liste_.ExportCapValley = cbCapValley_->isChecked();
+  modifie_ = true;
+  if (capValleyAvant != liste_.ExportCapValley) {
+    DisponibiliteChamps();
+    // Ticked, the layout is forced; unticked, the positions stay.
+    MettreAJourFormatExport();
+    return;
+  }
+  MettreAJourOptions();
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+TEcranExport TFicheExport::Ecran() const {
+  TEcranExport e;
+  const int32_t genre = GenreFamillesDe(donnee_);
+  e.UneLigneParFamille = liste_.ExportToutesFamilles && cbFamilles_->isEnabled();
+  e.NombreFamilles = genre >= 0 ? int32_t(NombreFamillesDuGenre(TypeGenreFamilles(genre))) : 0;
+  e.DeployerGroupes = donnee_ == DIE_Groupes && liste_.CoursDeployes;
+  e.SeancesActivees = donnee_ == DIE_Cours;
+  e.DeploiementActive = donnee_ == DIE_Cours;
+  e.Mode = mode_;
+  e.SemainesSelectionnees = ParametresUtilisateur().SemainesSelectionnees().Semaines();
+  return e;
+}
+
+// ---- Export ---------------------------------------------------------------------------------
+
+void TFicheExport::Previsualiser() {
+  if (suspendu_) return;
+  const bool tout = cbToutVisualiser_->isChecked();
+  Exporter(1, tout ? 0 : NombreLignesApercu);
+}
+
+bool TFicheExport::Exporter(uint8_t destination, int32_t nbLignes) {
+  TDonneeImportExport* d = Donnee();
+  TKvdFichierExport* f = FichierCourant();
+  if (!d || !f) return false;
+  f->Destination = destination;
+  const bool dbase = liste_.TypeFormat == 0;
+  f->FormatSortie = destination == 0 && dbase ? 1 : 0;
+  std::string separateur;
+  if (liste_.TypeFormat == 2) {
+    const char s = liste_.ExportCapValley && donnee_ == DIE_Cours ? '\t' : liste_.Separateur;
+    separateur = s ? std::string(1, s) : std::string();
+    if (destination == 1 && s == '\t') separateur = "->";
+  }
+  f->ModifierSeparateur(separateur);
+  f->ModifierAvecEntete(liste_.AvecEntete || (destination == 1 && dbase));
+  if (destination == 0) {
+    std::error_code e;
+    if (fs::exists(f->NomFichier(), e) &&
+        !Oui(AvecNom(Exp_FichierPresent.Texte(), f->NomFichier()) + " " + Exp_ConfirmerRemplacement.Texte()))
+      return false;
+  }
+  // Durations are numbers in a dBase table when they are decimal.
+  d->Parcourir([this](TChampImportExport& c) {
+    if (c.Type == TCF_Reel || c.Type == TCF_Date) c.Type = liste_.DureesEnDecimal ? TCF_Reel : TCF_Date;
+    return false;
+  });
+  d->PreparerColonnes(GIE_Export, -1, {}, 10);
+  TParcoursExport parcours(GenreExport(), liste_, Ecran());
+  const TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+  parcours.Entrees =
+      EntreesExport(donnee_, services && EstService(donnee_) ? int32_t(services->Affichees().size()) : 0);
+  const std::vector<const char*> cles = ClesLignesCours();
+  d->ParcourirParPosition(
+      GIE_Export, 0,
+      [&](TChampImportExport* c, int32_t) {
+        if (c)
+          for (const char* cle : cles)
+            if (TraduireCle(cle) == c->NomCourt) parcours.ColonnesExportees.insert(cle);
+        return false;
+      },
+      -1);
+  if (destination == 1) {
+    apercu_.Vider();
+    parcours.Apercu = &apercu_;
+  }
+  parcours.Lier(*f);
+  auto executer = [&] {
+    const TExportCatalogue enCours(parcours);
+    f->Exporter(0, nbLignes);
+  };
+  if (nbLignes == 0) Patienter((destination == 1 ? Exp_Traitement : Exp_EnCours).Texte(), executer);
+  else executer();
+  f->SurAccederAuPremier = {};
+  f->SurAvancer = {};
+  if (destination == 1) {
+    affListe_->setUpdatesEnabled(false);
+    affListe_->clear();
+    for (const std::string& ligne : apercu_.Lignes()) affListe_->addItem(Q(ligne));
+    affListe_->setUpdatesEnabled(true);
+  }
+  if (f->Statut == SF_EchecFichier) {
+    Dire(Exp_FichierOuvert.Texte(), GB_Alerte);
+    return false;
+  }
+  return f->Statut == SF_Succes;
+}
+
+std::string TFicheExport::ExtensionFormat() const { return liste_.TypeFormat == 0 ? "DBF" : "TXT"; }
+
+bool TFicheExport::SpecifierDestination() {
+  const std::string ext = ExtensionFormat();
+  std::string nom;
+  if (DemanderFichierExport) {
+    nom = DemanderFichierExport(fichierExport_);
+  } else {
+    QFileDialog dialogue(this, Q(Exp_ExporterDans), Q(fichierExport_));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setObjectName("SaveDialogExportFichier");
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setLabelText(QFileDialog::Accept, Q(Exp_BoutonExporter));
+    QStringList filtres;
+    if (ext == "DBF") filtres << Q(Exp_FiltreDBase) + " (*.DBF *.dbf)";
+    else filtres << Q(Exp_FiltreTexte) + " (*.TXT *.txt)" << Q(Exp_FiltreTous) + " (*)";
+    dialogue.setNameFilters(filtres);
+    // The question comes from the export itself, once the name is complete.
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+      nom = dialogue.selectedFiles().front().toStdString();
+  }
+  if (nom.empty()) return false;
+  if (Majuscules(fs::path(nom).extension().string()) != "." + ext) nom += "." + ext;
+  fichierExport_ = nom;
+  if (TKvdFichierExport* f = FichierCourant()) f->ModifierNomFichier(nom);
+  TRegistre().EcrireChaine("Session", "Fichier Export", nom);
+  return true;
+}
+
+void TFicheExport::BtnExporterClick() {
+  if (mode_ != 0) {
+    Exporter(mode_, 0);
+    return;
+  }
+  if (!SpecifierDestination()) return;
+  if (!Exporter(0, 0)) {
+    Previsualiser();
+    return;
+  }
+  Previsualiser();
+  Dire(Exp_Termine.Texte());
+  if (cbFermerExport_->isChecked()) {
+    annule_ = false;
+    accept();
+  }
+}
+
+// ---- Format files ---------------------------------------------------------------------------
+
+void TFicheExport::BtnSaveFormatClick() {
+  std::string nom;
+  if (DemanderFichierFormat) {
+    nom = DemanderFichierFormat(true, fichierFormat_);
+  } else {
+    QFileDialog dialogue(this, QString(), Q(fichierFormat_));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setObjectName("SaveDialogExport");
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogue.setDefaultSuffix("FEX");
+    dialogue.setNameFilter(QString::fromStdString(Exp_LabelFormat.Texte() + " (*.FEX *.fex)"));
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+      nom = dialogue.selectedFiles().front().toStdString();
+  }
+  if (nom.empty()) return;
+  if (fs::path(nom).extension().empty()) nom += ".FEX";
+  std::error_code e;
+  if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(Exp_RemplacerFormat.Texte())) return;
+  liste_.SauverFormat(GIE_Export, nom);
+  fichierFormat_ = nom;
+  labelFormat_->setText(Q(fs::path(nom).stem().string()));
+  TRegistre().EcrireChaine("Session", "Format Export", nom);
+  modifie_ = false;
+  MettreAJourBoutons();
+}
+
+void TFicheExport::BtnLoadFormatClick() {
+  std::string nom;
+  if (DemanderFichierFormat) {
+    nom = DemanderFichierFormat(false, fichierFormat_);
+  } else {
+    QFileDialog dialogue(this, QString(), Q(Dossier(fichierFormat_)));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setObjectName("OpenDialogExport");
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setNameFilter(QString::fromStdString(Exp_LabelFormat.Texte() + " (*.FEX *.fex)"));
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+      nom = dialogue.selectedFiles().front().toStdString();
+  }
+  if (nom.empty()) return;
+  liste_.ChargerFormat(GIE_Export, nom);
+  fichierFormat_ = nom;
+  labelFormat_->setText(Q(fs::path(nom).stem().string()));
+  TRegistre().EcrireChaine("Session", "Format Export", nom);
+  DisponibiliteChamps();
+  MettreAJourFormatExport();
+  modifie_ = false;
+  MettreAJourBoutons();
+}
+
+// ---- Showing and closing --------------------------------------------------------------------
+
+void TFicheExport::showEvent(QShowEvent* e) {
+  TQLSkinFormArrondie::showEvent(e);
+  if (suspendu_) {
+    suspendu_ = false;
+    // Its panels' size, within the screen (the program runs from 1024 x 768),
+    // centred on the window it was opened from and kept whole on the screen.
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize voulu = Client()->sizeHint();
+    SetClientSize(std::min(std::max(voulu.width(), 900), zone.width() - 20),
+                  std::min(std::max(voulu.height(), 640), zone.height() - 60));
+    const QRect autour = parentWidget() ? parentWidget()->window()->frameGeometry() : zone;
+    move(CoinSurEcran(autour.center() - QPoint(width() / 2, height() / 2), size(), ecran));
+    Previsualiser();
+  }
+}
+
+void TFicheExport::hideEvent(QHideEvent* e) {
+  // A modified format is offered for saving whenever the screen closes.
+  if (!annule_ && modifie_ && mode_ == 0 && Oui(Exp_EnregistrerFormat.Texte())) {
+    if (liste_.SauverFormat(GIE_Export, fichierFormat_)) {
+      TRegistre().EcrireChaine("Session", "Format Export", fichierFormat_);
+      modifie_ = false;
+    }
+  }
+  apercu_.Vider();
+  TQLSkinFormArrondie::hideEvent(e);
+}
+
+void OuvrirExport(uint8_t mode) {
+  TFicheExport fiche(QApplication::activeWindow());
+  fiche.InitialiserExport(mode);
+  if (mode == 2) {
+    // A list none of whose columns is a field of its kind gives nothing.
+    if (fiche.ChampsAExporter() == 0) Dire(Exp_AucuneColonne.Texte());
+    else
+      fiche.Exporter(2, 0);
+    return;
+  }
+  fiche.exec();
+}
+
+}  // namespace vt

@@ -1,0 +1,122 @@
+// The export reached from the program's "Fichier" menu on the teachers tab:
+// "Export ASCII..." opens the export screen on the teachers, which writes
+// them with ";" and a heading, then as a dBase table, both read back by
+// Python; "Copier la liste dans le presse-papier" puts the list shown there,
+// its columns in their order, with a heading and tabs.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/export/FicheExport.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "tests/exchange/OutilsEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::essai {
+namespace {
+
+class ExportDuProgramme : public ListeProfesseurs {
+ protected:
+  static void Bouton(TFicheExport& f, const char* nom) {
+    auto* b = f.findChild<QAbstractButton*>(nom);
+    ASSERT_NE(b, nullptr) << nom;
+    // Clicked as the keyboard's space bar clicks it: a mouse click's
+    // release would still be under way while the message it opens waits.
+    ASSERT_TRUE(b->isEnabled()) << nom;
+    b->click();
+  }
+};
+
+TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QAction* commande = Commande("CmdExportASCII");
+  ASSERT_NE(commande, nullptr);
+  DossierTemporaire dossier;
+  int32_t donnee = -1;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExport*>(w);
+    if (!f) return;
+    donnee = f->DonneeCourante();
+    // The screen stays open after an export, for the second one.
+    if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked()) Bouton(*f, "CheckBoxFermerExport");
+    f->DemanderFichierExport = [&](const std::string&) { return dossier / "enseignants"; };
+    Bouton(*f, "BtnAucun");
+    for (const char* nom : {"ColProfCode", "ColProfNom"}) {
+      auto* l = f->findChild<QListWidget*>("ListChampsDisponibles");
+      const std::string libelle = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs)->ChercherChampParNom(nom)->Libelle;
+      l->setCurrentItem(l->findItems(QString::fromStdString(libelle), Qt::MatchExactly).value(0));
+      Bouton(*f, "BtnAjouterChamps");
+    }
+    Bouton(*f, "RBExportTexteAvecSeparateur");
+    Bouton(*f, "RBSeparateurPointVirgule");
+    Bouton(*f, "CBChampsPremiereLigne");
+    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-ascii.png");
+    // Each export ends on its message, answered before the screen takes
+    // a click again.
+    Bouton(*f, "BtnExporter");
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
+    Bouton(*f, "RBExportDBase");
+    Bouton(*f, "BtnExporter");
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
+    Bouton(*f, "ButtonFermer");
+  }});
+  Choisir(ecran_, commande->objectName().toUtf8().constData());
+  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  Attendre();
+  EXPECT_EQ(donnee, DIE_Professeurs);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), TraduireCle("EcrExportExportTermine")), 2)
+      << (messages.empty() ? std::string("no message") : messages.back());
+
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  const std::string texte = Python("import csv\n"
+                                   "with open('" + (dossier / "enseignants.TXT") +
+                                       "', encoding='cp1252', newline='') as f:\n"
+                                       "  l = list(csv.reader(f, delimiter=';'))\n"
+                                       "print(len(l), l[0])\n",
+                                   dossier);
+  EXPECT_EQ(texte, std::to_string(professeurs.size() + 1) + " ['CODE', 'NOM']\n");
+  const std::string table = Python("from dbfread import DBF\n"
+                                   "t = DBF('" + (dossier / "enseignants.DBF") + "', encoding='cp850')\n"
+                                   "print(len(list(t)), t.field_names)\n",
+                                   dossier);
+  EXPECT_EQ(table, std::to_string(professeurs.size()) + " ['CODE', 'NOM']\n");
+  ecran_->close();
+}
+
+TEST_F(ExportDuProgramme, ListeAfficheeDansLePressePapier) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  QAction* commande = Commande("CmdExporterVersPressePapier");
+  ASSERT_NE(commande, nullptr);
+  QApplication::clipboard()->clear();
+  Choisir(ecran_, commande->objectName().toUtf8().constData());
+  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), 10000);
+  const QStringList lignes = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+  // The heading names the list's columns of the catalogue, in their order.
+  TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs);
+  QStringList entete;
+  TQLSkinListe* l = liste->Liste();
+  for (int32_t p = 0; p < l->NombreColonnes(); ++p)
+    if (TChampImportExport* c = profs->ChercherChampParNom(l->IdentifiantColonneAffichee(p).toStdString()))
+      if (!entete.contains(QString::fromStdString(c->NomCourt))) entete << QString::fromStdString(c->NomCourt);
+  ASSERT_FALSE(lignes.isEmpty());
+  ASSERT_GE(entete.size(), 2);
+  EXPECT_EQ(lignes.front(), entete.join('\t'));
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  EXPECT_EQ(size_t(lignes.size()), professeurs.size() + 1);
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::essai
