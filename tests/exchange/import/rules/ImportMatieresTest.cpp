@@ -22,34 +22,14 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/text/Dictionnaire.h"
-#include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
-#include "services/impl/ImplServiceVT_Matiere.h"
-#include "services/impl/ImplServiceVT_SousFamille.h"
-#include "services/impl/ImplServiceVT_TypologieCours.h"
 #include "services/traitements/TraitementsVT_Famille.h"
-#include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
+#include "tests/exchange/import/BaseImport.h"
 
 namespace vt {
 namespace {
 
-class ImportMatieres : public essai::ServicesCurriculum {
+class ImportMatieres : public essai::BaseImport {
  protected:
-  void SetUp() override {
-    ServicesCurriculum::SetUp();
-    auto* proxies = base_->ListeProxiesServices();
-    gardes_.push_back(IPtr<IInterface>(static_cast<IServiceMatiere*>(Nouveau<TServiceMatiere>(proxies, base_.get()))));
-    gardes_.push_back(IPtr<IInterface>(
-        static_cast<IServiceTypologieCours*>(Nouveau<TServiceTypologieCours>(proxies, base_.get()))));
-    gardes_.push_back(
-        IPtr<IInterface>(static_cast<IServiceSousFamille*>(Nouveau<TServiceSousFamille>(proxies, base_.get()))));
-    // A subject's creation asks for its incompatibilities.
-    gardes_.push_back(IPtr<IInterface>(static_cast<IServiceIncompatibiliteMatieres*>(
-        Nouveau<TServiceIncompatibiliteMatieres>(proxies, base_.get()))));
-  }
-  void TearDown() override {
-    gardes_.clear();
-    ServicesCurriculum::TearDown();
-  }
   uint32_t Matiere(const std::string& code, const std::string& libelle, const std::string& identifiant = "") {
     TypeMatiereXi m;
     InitialiserMatiere(m);
@@ -89,7 +69,6 @@ class ImportMatieres : public essai::ServicesCurriculum {
     l.MatiereLibelleLong = libelleLong;
     return l;
   }
-  std::vector<IPtr<IInterface>> gardes_;
 };
 
 // ---- Subjects ----
@@ -298,7 +277,7 @@ TEST_F(ImportMatieres, ModuleCursusMatiereEtTypologieTD) {
   EXPECT_EQ(ApportsDeLElement(module, GA_ApportModule, apports), 2u);
 
   // A typology without structure does not serve.
-  EXPECT_EQ(ImportMatieres::Typologie("Libre", TypeStructureTypologie::ST_Aucune) != 0, true);
+  EXPECT_EQ(Typologie("Libre", TypeStructureTypologie::ST_Aucune) != 0, true);
   TLigneImport libre = l;
   libre.ModuleType = "Libre";
   libre.MatiereLibelle = "Histoire";
