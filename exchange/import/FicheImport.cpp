@@ -38,6 +38,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
@@ -63,7 +64,8 @@ void Information(const std::string& texte, const std::string& titre = {}) {
 }
 
 bool OuiNon(const std::string& texte) {
-  return AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) == BD_ReponseOui;
+  return AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non, GB_Confirmation) ==
+         BD_ReponseOui;
 }
 
 constexpr const char* CleSession = "Session";

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "data/commun/bench/MedianeDeBanc.h"
+#include "data/matieres/SupMatiere.h"
+#include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/FicheImport.h"
