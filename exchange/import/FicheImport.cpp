@@ -660,13 +660,19 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   if (fermerImport_->isChecked()) btnFermer_->click();
 }
 
-void TFicheImport::ChargerFormat() {
-  const QString filtre = Qs(Partage("EcrExportLabelFormatImport", "Format d'import")) + " (*.FIM *.fim)";
-  QFileDialog dialogue(this, QString(), Qs(std::filesystem::path(format_).parent_path().string()), filtre);
+void TFicheImport::PreparerDialogueFormat(QFileDialog& dialogue, int mode) const {
   dialogue.setObjectName("DialogueFormatImport");
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
-  dialogue.setFileMode(QFileDialog::ExistingFile);
+  dialogue.setAcceptMode(QFileDialog::AcceptMode(mode));
+  dialogue.setNameFilter(Qs(Partage("EcrExportLabelFormatImport", "Format d'import")) + " (*.FIM *.fim)");
+  dialogue.setDirectory(Qs(std::filesystem::path(format_).parent_path().string()));
   dialogue.setDefaultSuffix("FIM");
+}
+
+void TFicheImport::ChargerFormat() {
+  QFileDialog dialogue(this);
+  PreparerDialogueFormat(dialogue, QFileDialog::AcceptOpen);
+  dialogue.setFileMode(QFileDialog::ExistingFile);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
   format_ = dialogue.selectedFiles().first().toStdString();
   labelNomFormat_->setText(Qs(std::filesystem::path(format_).stem().string()));
@@ -677,13 +683,10 @@ void TFicheImport::ChargerFormat() {
 }
 
 void TFicheImport::EnregistrerFormat() {
-  const QString filtre = Qs(Partage("EcrExportLabelFormatImport", "Format d'import")) + " (*.FIM *.fim)";
-  QFileDialog dialogue(this, QString(), Qs(std::filesystem::path(format_).parent_path().string()), filtre);
-  dialogue.setObjectName("DialogueFormatImport");
-  dialogue.setOption(QFileDialog::DontUseNativeDialog);
-  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  QFileDialog dialogue(this);
+  PreparerDialogueFormat(dialogue, QFileDialog::AcceptSave);
+  // The replacement is asked below, only for another format's file.
   dialogue.setOption(QFileDialog::DontConfirmOverwrite);
-  dialogue.setDefaultSuffix("FIM");
   dialogue.selectFile(Qs(std::filesystem::path(format_).filename().string()));
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
   const std::string nom = dialogue.selectedFiles().first().toStdString();

@@ -21,6 +21,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -115,6 +116,7 @@ class TFicheImport : public QDialog {
   void Construire();
   void MontrerOptions();
   void InitialiserChamps();
+  void PreparerDialogueFormat(QFileDialog& dialogue, int mode) const;
   void ChargerFormat();
   void EnregistrerFormat();
   bool ParcourirSource();
