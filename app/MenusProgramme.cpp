@@ -77,6 +77,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "ui/lists/tabs/MenuVisibilite.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "exchange/import/FicheImport.h"
 #include "messaging/merge/FicheEnvoiMail.h"
 #include "exchange/export/FicheExport.h"
 #include "publishing/site/PagesWeb.h"
@@ -244,6 +245,20 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
       ->setObjectName("CmdParametresConnexion");
   fichier->addAction(Q(EcrMenusServiceAssistance), [] { EnvoyerBaseAuServiceAssistance(); })
       ->setObjectName("CmdServiceAssistance");
+  {
+    // Data read from a text file or from the clipboard's text into the base.
+    fichier->addSeparator();
+    QAction* importASCII =
+        fichier->addAction(Q(EcrMenusImportASCII), [&ecran] { OuvrirFicheImport(0, &ecran); });
+    importASCII->setObjectName("CmdImportASCII");
+    SuivreEtat(fichier, importASCII, [] { return BaseChargee(); });
+    QAction* presse =
+        fichier->addAction(Q(EcrMenusImporterPressePapier), [&ecran] { OuvrirFicheImport(1, &ecran); });
+    presse->setObjectName("CmdImporterPressePapier");
+    // A focused edit takes Ctrl+V first: its own paste is kept.
+    presse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    SuivreEtat(fichier, presse, [] { return BaseChargee(); });
+  }
   {
     // The print of the current tab and display, and its mailing, as the
     // print definitions answer for what is shown.

@@ -1,0 +1,104 @@
+// The manual import's two costs, on the curriculum services' base:
+// - 20,000 subject lines read from a text by the catalogue's routines and
+//   handled by the subjects' end of line, against 20,000 bare creations and
+//   import-field changes through the same service in a fresh base;
+// - the preview of the first 31 lines of a 50,000-line file by the screen.
+// Prints the medians and the ratio. Built with VT_BENCHMARKS; not run by
+// CTest.
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "data/commun/bench/MedianeDeBanc.h"
+#include "data/matieres/SupMatiere.h"
+#include "database/xi/Xi.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/import/ApercuImport.h"
+#include "exchange/import/FicheImport.h"
+#include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/importchecks/ControlesImport.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "tests/exchange/import/BaseImport.h"
+
+namespace vt {
+namespace {
+
+constexpr int Lignes = 20000;
+
+class BancImport : public essai::BaseImport {
+ protected:
+  static std::string Texte() {
+    std::string t;
+    for (int i = 0; i < Lignes; ++i) {
+      const std::string n = std::to_string(i);
+      t += "C" + n + ";Matiere " + n + ";;2;Matiere longue " + n + ";10;ID" + n + "\r\n";
+    }
+    return t;
+  }
+  // The text read as the screen's import reads it.
+  static TCompteursImport Importer(const std::string& texte) {
+    TDonneeImportExport* donnee = ListeDonneesImportExport().ChercherDonnee(DIE_Matieres);
+    donnee->ReinitialiserPositions(true);
+    TKvdFichierImport lecteur;
+    lecteur.ModifierSeparateur(";");
+    lecteur.IgnorerErreurNombreDeColonnes = false;
+    donnee->FichierImport = &lecteur;
+    donnee->PreparerColonnes(GIE_Import, donnee->PositionMax(GIE_Import, 0), RoutineColonneIgnoree(), 7);
+    auto e = TExecutionImport::Ouvrir(false);
+    e->Lier(lecteur);
+    TExecutionImport* x = e.get();
+    lecteur.SurFinDeLigne = [x](TKvdFichierImportExport&, const std::string&) { FinDeLigneMatiere(*x); };
+    lecteur.ImporterTexte(texte, 0);
+    donnee->FichierImport = nullptr;
+    return e->Compteurs;
+  }
+};
+
+TEST_F(BancImport, MatieresContreAppelsNus) {
+  InitialiserListeImportExport();
+  const std::string texte = Texte();
+  double import = 0, nus = 0;
+  for (int tour = 0; tour < 3; ++tour) {
+    TearDown();
+    SetUp();
+    TCompteursImport c;
+    const double t = banc::Mediane(1, [&] { c = Importer(texte); });
+    ASSERT_EQ(c.MatieresCreees, Lignes);
+    import = tour ? std::min(import, t) : t;
+    TearDown();
+    SetUp();
+    const double b = banc::Mediane(1, [&] {
+      for (int i = 0; i < Lignes; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_TRUE(CreerMatiere("C" + n, "Matiere " + n));
+        ModifierChampsImportationMatiere(XiArticleCourant(XiMatiere), "C" + n, "Matiere " + n,
+                                         "Matiere longue " + n, 4, 20, "ID" + n);
+      }
+    });
+    nus = tour ? std::min(nus, b) : b;
+  }
+  std::printf("%d subject lines: import %.0f ms, bare calls %.0f ms, ratio %.2f\n", Lignes, import, nus, import / nus);
+}
+
+TEST_F(BancImport, ApercuDUnGrandFichier) {
+  const std::string chemin = "/tmp/bench_import_50000.txt";
+  {
+    std::ofstream f(chemin, std::ios::binary);
+    for (int i = 0; i < 50000; ++i) f << "C" << i << ";Matiere " << i << ";;2;Matiere longue;10;ID" << i << "\r\n";
+  }
+  TFicheImport fiche(0);
+  fiche.findChild<QComboBox*>("CBChoixDonnees")->setCurrentIndex(0);
+  fiche.findChild<QRadioButton*>("SelPointVirgule")->click();
+  fiche.ChoisirFichier(chemin);
+  const double ms = banc::Mediane(15, [&] { fiche.Previsualiser(); });
+  ASSERT_EQ(fiche.Grille()->model()->rowCount(), 31);
+  std::printf("50,000-line file, 31 lines previewed: median %.2f ms\n", ms);
+}
+
+}  // namespace
+}  // namespace vt

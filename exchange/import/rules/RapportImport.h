@@ -1,0 +1,36 @@
+#pragma once
+// The report at the end of an import: what was created, what was modified,
+// what else was created on the way, and the lines ignored, as the texts of
+// numbered singular and plural keys.
+//
+//   ComposerRapportImport({c.MatieresCreees, 1, 2, c.MatieresModifiees, 47, 48,
+//                          c.FamillesCreees, 58, 59, c.SousFamillesCreees, 3, 4}, c);
+//
+// The counts are read by threes (count, singular key, plural key): the
+// created, the modified, then every further count.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exchange/import/rules/LignesImport.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(EcrImportRapportDImport, "Rapport d'import")
+VT_TEXTE(EcrImportSuiteMessageFin, "Ont également été créés :")
+
+// The text of a key index 1 to 73; empty for 57 and any other.
+std::string TexteCleRapport(int32_t indice);
+
+// The report's text, lines ended by CR LF. `compteurs` gives the notes that
+// are not in the threes: homonyms, cursus, parts, national numbers and the
+// ignored lines.
+std::string ComposerRapportImport(const std::vector<int32_t>& nombres, const TCompteursImport& compteurs);
+
+// The threes each kind passes.
+std::vector<int32_t> NombresRapportMatieres(const TCompteursImport& c);
+std::vector<int32_t> NombresRapportCursus(const TCompteursImport& c);
+
+}  // namespace vt

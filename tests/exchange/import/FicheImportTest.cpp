@@ -1,0 +1,294 @@
+// The import dialogue offscreen over a small base: how it opens from each
+// source, the preview of the first lines with the whole-file box, the
+// column choices, what a cell shows and its hint, the mandatory fields, and
+// an import of subjects to its report.
+
+#include "exchange/import/FicheImport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/matieres/SupMatiere.h"
+#include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/import/ApercuImport.h"
+#include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/RapportImport.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "tests/exchange/import/BaseImport.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+
+namespace vt {
+namespace {
+
+class FicheImportEssai : public essai::BaseImport {
+ protected:
+  void SetUp() override {
+    BaseImport::SetUp();
+    InitialiserListeImportExport();
+    TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
+    liste.Reinitialiser();
+    liste.Separateur = ';';
+    liste.AvecEntete = false;
+    PortPressePapierEchanges().LireTexte = [this] { return pressePapier; };
+    // The boxes answered at once, their texts kept.
+    precedente_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
+                                                  int32_t, int32_t, TObject*, uint32_t boutons, uint8_t) {
+      boites.push_back(titre + "|" + texte);
+      return boutons == BD_OK ? BD_ReponseOK : reponse;
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(precedente_);
+    PortPressePapierEchanges().LireTexte = nullptr;
+    BaseImport::TearDown();
+  }
+  // The dialogue on the clipboard's text, on a kind.
+  // The dialogue on the clipboard's text, on a kind, ";" between fields.
+  std::unique_ptr<TFicheImport> Ouvrir(int32_t type = DIE_Matieres, bool entete = false) {
+    auto fiche = std::make_unique<TFicheImport>(1);
+    EXPECT_TRUE(fiche->QueryFormShow());
+    auto* choix = fiche->findChild<QComboBox*>("CBChoixDonnees");
+    choix->setCurrentIndex(choix->findData(type));
+    fiche->findChild<QRadioButton*>("SelPointVirgule")->click();
+    if (entete != ListeDonneesImportExport().AvecEntete) fiche->findChild<QCheckBox*>("ChampsPremiereLigne")->click();
+    fiche->SignalerParametresModifies(false);
+    return fiche;
+  }
+  static std::string Lignes(int n, const std::string& ligne) {
+    std::string texte;
+    for (int i = 1; i <= n; ++i) texte += ligne + std::to_string(i) + "\r\n";
+    return texte;
+  }
+
+  std::string pressePapier;
+  std::vector<std::string> boites;
+  int32_t reponse = BD_ReponseOui;
+  TBoiteDeDialogue precedente_;
+};
+
+TEST_F(FicheImportEssai, OuvertureSelonLaSource) {
+  // An empty clipboard: not shown, and said why.
+  {
+    TFicheImport fiche(1);
+    EXPECT_FALSE(fiche.QueryFormShow());
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find(EcrImportClipboardVide.Texte()), std::string::npos);
+  }
+  // The file's dialogue cancelled: not shown.
+  {
+    TFicheImport fiche(0);
+    TRepondeur repondeur({[](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->reject();
+    }});
+    EXPECT_FALSE(fiche.QueryFormShow());
+    EXPECT_TRUE(repondeur.Fini());
+  }
+  // Text in the clipboard: no file panel, the text previewed, the first kind.
+  pressePapier = "M1;Maths\r\nP1;Physique\r\n";
+  auto fiche = Ouvrir();
+  EXPECT_FALSE(fiche->findChild<QWidget*>("LabelNomFichier")->isVisibleTo(fiche.get()));
+  EXPECT_EQ(fiche->ImportChoisi()->Type, DIE_Matieres);
+  EXPECT_EQ(fiche->Grille()->model()->rowCount(), 2);
+  EXPECT_EQ(fiche->Grille()->model()->data(fiche->Grille()->model()->index(1, 1)).toString(), "Physique");
+
+  // A chosen file gets ".TXT" unless it has it.
+  for (auto [nom, attendu] : {std::pair{"/tmp/h2/eleves.csv", "/tmp/h2/eleves.csv.TXT"}, {"/tmp/h2/eleves.txt", "/tmp/h2/eleves.txt"}}) {
+    fiche->ChoisirFichier(nom);
+    EXPECT_EQ(fiche->NomFichier(), attendu);
+  }
+}
+
+TEST_F(FicheImportEssai, ApercuDesPremieresLignesEtDuFichierEntier) {
+  struct Cas {
+    int lignes;
+    bool entete;
+    int montrees;
+    bool toutVisible;
+  };
+  for (const Cas c : {Cas{100, false, 31, true}, Cas{100, true, 30, true}, Cas{10, false, 10, false}}) {
+    pressePapier = Lignes(c.lignes, "M;Maths");
+    auto fiche = Ouvrir(DIE_Matieres, c.entete);
+    EXPECT_EQ(fiche->Grille()->model()->rowCount(), c.montrees) << c.lignes << " " << c.entete;
+    auto* tout = fiche->findChild<QCheckBox*>("CBToutVisualiser");
+    EXPECT_EQ(tout->isEnabled(), c.toutVisible) << c.lignes << " " << c.entete;
+    if (c.toutVisible) {
+      tout->click();
+      EXPECT_EQ(fiche->Grille()->model()->rowCount(), c.lignes - (c.entete ? 1 : 0));
+    }
+  }
+  // A line wider than the others widens the grid, mapped or not; no more
+  // than the engine's 1,000 columns however many separators.
+  pressePapier = "M;Maths\r\nA;B;C;D;E;F;G;H;I;J;K;L\r\n" + std::string(5000, ';') + "\r\n";
+  auto fiche = Ouvrir();
+  EXPECT_EQ(fiche->Grille()->model()->columnCount(), 1000) << (boites.empty() ? "" : boites.back());
+  pressePapier = "M;Maths\r\nA;B;C;D;E;F;G;H;I;J;K;L\r\n";
+  // One run at a time: the former dialogue's preview goes with it.
+  fiche.reset();
+  fiche = Ouvrir();
+  EXPECT_EQ(fiche->Grille()->model()->columnCount(), 12);
+}
+
+TEST_F(FicheImportEssai, ChoixDesColonnes) {
+  pressePapier = "a;b;c;d;e;f\r\n";
+  auto fiche = Ouvrir();
+  TDonneeImportExport* matieres = fiche->ImportChoisi();
+  TModeleApercuImport* modele = fiche->Grille()->Modele();
+  // The field a column already has: nothing changes.
+  fiche->ChoisirChamp(1, DIE_Matieres * 256 + 2);
+  EXPECT_FALSE(fiche->FormatModifie());
+  // The defaults: code, label, family... in columns 1 to 8.
+  EXPECT_EQ(modele->Titre(1).toStdString(), Libelle(matieres->ChercherChampParIdentifiant(3), 2, GIE_Import));
+
+  // Column 2 takes the field of column 5: column 5 is no longer imported.
+  const int32_t libelleLong = matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0);
+  ASSERT_EQ(libelleLong, 5);
+  fiche->ChoisirChamp(2, DIE_Matieres * 256 + 6);
+  EXPECT_EQ(matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0), 2);
+  EXPECT_EQ(matieres->ChercherChampParIdentifiant(3)->Position(GIE_Import, 0), 0);
+  EXPECT_EQ(modele->Titre(4), QString::fromStdString(VclImportExportChampIgnore.Texte()));
+  EXPECT_TRUE(fiche->FormatModifie());
+  EXPECT_EQ(modele->data(modele->index(0, 4), Qt::BackgroundRole).value<QColor>(), QColor(0xE8, 0xE8, 0xE8));
+
+  EXPECT_TRUE(fiche->findChild<QPushButton*>("BtnSaveFormat")->isEnabled());
+
+  // "Do not import" unmaps it.
+  fiche->ChoisirChamp(2, 0);
+  EXPECT_EQ(matieres->ChercherChampParIdentifiant(6)->Position(GIE_Import, 0), 0);
+  EXPECT_EQ(modele->Titre(1), QString::fromStdString(VclImportExportChampIgnore.Texte()));
+  EXPECT_EQ(modele->columnCount(), 6) << "the file's columns stay";
+
+  // The menu offers the kind's fields only.
+  TMenuChoixColonne* menu = fiche->Menu();
+  EXPECT_TRUE(menu->Action(DIE_Matieres * 256 + 3)->isVisible());
+  EXPECT_FALSE(menu->Action(DIE_Professeurs * 256 + 3)->isVisible());
+  EXPECT_FALSE(menu->Action(DIE_Matieres * 256 + 9)->isVisible()) << "no coefficient outside the centre";
+
+  // A click on the third header opens the menu under it; the field
+  // chosen there goes to that column.
+  fiche->show();
+  QHeaderView* entete = fiche->Grille()->horizontalHeader();
+  const QPoint point(entete->sectionViewportPosition(2) + 5, entete->height() / 2);
+  QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, point);
+  ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+  menu->Action(DIE_Matieres * 256 + 8)->trigger();
+  menu->close();
+  EXPECT_EQ(matieres->ChercherChampParIdentifiant(8)->Position(GIE_Import, 0), 3);
+}
+
+TEST_F(FicheImportEssai, CellulesCorrigeesIgnoreesEtMasquees) {
+  const std::string long31 = std::string(31, 'x');
+  pressePapier = "M1;" + long31 + "\r\nM2;\r\n";
+  auto fiche = Ouvrir();
+  TModeleApercuImport* modele = fiche->Grille()->Modele();
+  // Cut to 30 characters: italic red, the reason in the hint.
+  const QModelIndex coupe = modele->index(0, 1);
+  EXPECT_EQ(modele->data(coupe, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+  EXPECT_TRUE(modele->data(coupe, Qt::FontRole).value<QFont>().italic());
+  EXPECT_EQ(modele->Bulle(0, 1).toStdString(),
+            SupImportErreurChampCorrige.Texte() + "\r\n" + SupImportErreurChampTropLong.Texte());
+  // A refused line: every cell bold red, the line's reason.
+  const QModelIndex refusee = modele->index(1, 0);
+  EXPECT_TRUE(modele->data(refusee, Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(modele->Bulle(1, 0).toStdString(),
+            SupImportErreurLigneIgnoree.Texte() + "\r\n" + EcrImportErreurLigneIgnoreeMatiereOuIdentVide.Texte());
+  // The hint: bold title over the body; without a line break all title.
+  TBulleErreurImport* bulle = fiche->Grille()->BulleErreur();
+  bulle->DefinirTexte(modele->Bulle(1, 0));
+  EXPECT_EQ(bulle->Titre().toStdString(), SupImportErreurLigneIgnoree.Texte());
+  EXPECT_FALSE(bulle->Corps().isEmpty());
+  bulle->DefinirTexte("Seul");
+  EXPECT_TRUE(bulle->Corps().isEmpty());
+  fiche->show();
+  fiche->Grille()->MontrerBulle(fiche->Grille()->visualRect(coupe).center());
+  EXPECT_TRUE(bulle->isVisible());
+  EXPECT_EQ(bulle->Corps().toStdString(), SupImportErreurChampTropLong.Texte());
+  fiche->grab().save("/tmp/h2/fiche_import_cellules.png");
+
+  // A teacher's password is drawn masked; its hint says only why.
+  TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs);
+  TChampImportExport* motDePasse = profs->ChercherChampParIdentifiant(28);
+  ASSERT_NE(motDePasse, nullptr);
+  pressePapier = "Dupont;" + std::string(40, 's') + "\r\n";
+  fiche.reset();
+  fiche = Ouvrir(DIE_Professeurs);
+  fiche->ChoisirChamp(2, DIE_Professeurs * 256 + 28);
+  modele = fiche->Grille()->Modele();
+  ASSERT_TRUE(modele->ColonneMasquee(1));
+  EXPECT_EQ(modele->data(modele->index(0, 1), Qt::DisplayRole).toString(), QString(40, '*'));
+  EXPECT_EQ(modele->Bulle(0, 1).toStdString(), SupImportErreurChampCorrige.Texte());
+}
+
+TEST_F(FicheImportEssai, ChampsObligatoiresEtQuestionDesIdentifiants) {
+  pressePapier = "Jean\r\n";
+  auto fiche = Ouvrir(DIE_Professeurs);
+  TDonneeImportExport* profs = fiche->ImportChoisi();
+  profs->ReinitialiserPositions(false);
+  TChampImportExport* prenom = nullptr;
+  profs->Parcourir([&](TChampImportExport& c) { return c.Nom == "ColProfPrenom" && (prenom = &c); });
+  ASSERT_NE(prenom, nullptr);
+  prenom->ModifierPosition(GIE_Import, 0, 1);
+  const auto manquants = ChampsObligatoiresManquants(*profs, 1);
+  ASSERT_EQ(manquants.size(), 1u);
+  EXPECT_EQ(manquants[0].substr(0, 3), "- \"");
+  EXPECT_NE(manquants[0].find(TraduireCle("SupConstNom")), std::string::npos);
+  EXPECT_NE(manquants[0].find(TraduireCle("SupConstIdentifiant")), std::string::npos);
+  boites.clear();
+  fiche->ImporterDonnees();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].substr(0, EcrImportImportImpossible.Texte().size()), EcrImportImportImpossible.Texte());
+
+  // Subjects with identifiers in the base, none in the file: asked first;
+  // "no" imports nothing.
+  TypeMatiereXi m;
+  InitialiserMatiere(m);
+  m.Libelle.Definir("Chimie");
+  m.Identifiant.Definir("CH");
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("MATIERE")->CreerArticle(&m, n));
+  pressePapier = "PH;Physique\r\n";
+  fiche.reset();
+  fiche = Ouvrir();
+  fiche->ImportChoisi()->ReinitialiserPositions(true);
+  fiche->Previsualiser();
+  EXPECT_TRUE(IdentifiantsIgnores(*fiche->ImportChoisi(), fiche->NombreColonnes()));
+  reponse = 7;
+  boites.clear();
+  fiche->ImporterDonnees();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(EcrImportVoulezVousContinuerImport.Texte()), std::string::npos);
+  EXPECT_FALSE(BaseImportParDefaut().ExisteMatiereDeLibelle("Physique"));
+}
+
+TEST_F(FicheImportEssai, ImportDeMatieresJusquAuRapport) {
+  pressePapier = "PH;Physique\r\nCH;Chimie\r\n;\r\n";
+  auto fiche = Ouvrir();
+  fiche->ImportChoisi()->ReinitialiserPositions(true);
+  fiche->Previsualiser();
+  fiche->findChild<QCheckBox*>("CheckBoxFermerImport")->setChecked(false);
+  fiche->ImporterDonnees();
+  EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Physique"));
+  EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Chimie"));
+  TCompteursImport c;
+  c.MatieresCreees = 2;
+  c.LignesIgnorees = 1;
+  EXPECT_EQ(fiche->DernierRapport(), ComposerRapportImport(NombresRapportMatieres(c), c));
+  ASSERT_FALSE(boites.empty());
+  EXPECT_EQ(boites.back(), EcrImportRapportDImport.Texte() + "|" + fiche->DernierRapport());
+  // The preview is back after the run.
+  EXPECT_EQ(fiche->Grille()->model()->rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace vt
