@@ -228,7 +228,7 @@ void TFicheTestsCharge::DeclarerColonnes(uint8_t groupe) {
       if (choisie) p->setPen(Qt::white);
       const bool fait = t->Etat() >= ETC_Reussi;
       if (colonne == "TODO" || colonne == "CPTR") {
-        const QImage image = Point(colonne == "TODO" ? (t->EstActive() ? ETC_Reussi : ETC_NonSelectionne) : t->Etat());
+        const QImage image = Point(colonne == "TODO" ? uint8_t(t->EstActive() ? ETC_Reussi : ETC_NonSelectionne) : uint8_t(t->Etat()));
         p->drawImage(rect.center().x() - image.width() / 2 + 1, rect.center().y() - image.height() / 2 + 2, image);
       } else {
         QString texte;

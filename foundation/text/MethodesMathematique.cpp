@@ -49,20 +49,6 @@ int32_t Sature(double x) noexcept {
   return int32_t(x);
 }
 
-// Uniform in [0, borne) from the kernel's random source, without modulo bias.
-uint32_t TirageUniforme(uint32_t borne) {
-  const uint32_t limite = UINT32_MAX - UINT32_MAX % borne;
-  for (;;) {
-    uint32_t v;
-    ssize_t lus = getrandom(&v, sizeof v, 0);
-    if (lus < 0) {
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(), "getrandom");
-    }
-    if (lus == sizeof v && v < limite) return v % borne;
-  }
-}
-
 size_t CaracteresDuNomCopie(std::string_view texte) {
   size_t n = 0;
   for (size_t i = 0; i < texte.size(); ++n) LireCodePoint(texte, i);

@@ -98,7 +98,7 @@ void TTestDeChargeLancerCalculSimpleExclusif::TraiterMessages() { TraiterMessage
 
 bool TTestDeChargeLancerCalculSimpleExclusif::Executer(bool executer) {
   if (!TTestDeCharge::Executer(executer) || !executer) return true;
-  return ExecuterDansCadre([this](uint8_t& etat) { etat = LancerCalcul(); }, ETC_Erreur);
+  return ExecuterDansCadre([this](uint8_t& etat) { etat = LancerCalcul(); }, true);
 }
 
 uint8_t TTestDeChargeLancerCalculSimpleExclusifVT::LancerCalcul() {

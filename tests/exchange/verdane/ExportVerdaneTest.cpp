@@ -300,13 +300,18 @@ TEST_F(ExportVerdane, DetailDesPiecesDUnCours) {
       EXPECT_FALSE(l.nonExporte) << k.nom;
       EXPECT_EQ(l.professeurs, "DUPONT") << k.nom;
       EXPECT_EQ(l.matiere, "MATHEMATIQUES") << k.nom;
-      if (i) EXPECT_LE(lignes.Ligne(i - 1).date, l.date) << k.nom;
+      if (i) {
+        EXPECT_LE(lignes.Ligne(i - 1).date, l.date) << k.nom;
+      }
     }
     EXPECT_EQ(lues, k.lignes) << k.nom;
-    if (k.cours == commun) EXPECT_EQ(lignes.Ligne(0).classes, "CLASSE A, CLASSE B");
-    if (k.information)
+    if (k.cours == commun) {
+      EXPECT_EQ(lignes.Ligne(0).classes, "CLASSE A, CLASSE B");
+    }
+    if (k.information) {
       EXPECT_EQ(lignes.Ligne(2).raisons, EcrListeCoursCoursSeulementService.Texte() + " " +
                                              EcrListeCoursCoursNonPlacePasKVD.Texte());
+    }
     EXPECT_EQ(EmpreinteBase(), avant) << k.nom;
   }
 }

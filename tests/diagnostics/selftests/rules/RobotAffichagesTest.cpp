@@ -120,7 +120,9 @@ TEST_F(RobotAffichages, PermutationsTravelEveryOrderedPair) {
   for (size_t i = 0; i + 1 < s.size(); ++i) paires.insert(s[i] + s[i + 1]);
   for (const std::string& i : quatre)
     for (const std::string& j : quatre)
-      if (i != j) EXPECT_TRUE(paires.count(i + j)) << i << j;
+      if (i != j) {
+        EXPECT_TRUE(paires.count(i + j)) << i << j;
+      }
   EXPECT_TRUE(SequenceAffichages({}, true).empty());
 }
 
@@ -234,12 +236,16 @@ TEST_F(RobotAffichages, ReportsAreNumberedEveryFiftyFiles) {
       fichier = debut;
       // The report of the files before is written as the file of index 50
       // starts, and the next one begun.
-      if (fichier == 50) EXPECT_FALSE(fs::exists(sortie_ + "Rapport_Test1.xml"));
+      if (fichier == 50) {
+        EXPECT_FALSE(fs::exists(sortie_ + "Rapport_Test1.xml"));
+      }
       if (fichier == 51) {
         EXPECT_TRUE(fs::exists(sortie_ + "Rapport_Test1.xml"));
         EXPECT_EQ(robot.NumeroRapport(), 2);
       }
-      if (fichier == 101) EXPECT_TRUE(fs::exists(sortie_ + "Rapport_Test2.xml"));
+      if (fichier == 101) {
+        EXPECT_TRUE(fs::exists(sortie_ + "Rapport_Test2.xml"));
+      }
     }
   }
   EXPECT_EQ(robot.NumeroRapport(), 3);

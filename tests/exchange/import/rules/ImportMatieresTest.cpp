@@ -109,8 +109,9 @@ TEST_F(ImportMatieres, LignesDeMatieresSelonLaBase) {
     EXPECT_EQ(r.LignesIgnorees, c.ignorees);
     EXPECT_EQ(Lire(m1).Code.Texte(), c.code);
     EXPECT_EQ(Lire(m1).Libelle.Texte(), c.libelle);
-    if (std::string(c.nom).find("seconde") != std::string::npos)
+    if (std::string(c.nom).find("seconde") != std::string::npos) {
       EXPECT_EQ(Lire(m2).NomComplet.Texte(), "Long");
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST_F(ExtractionServices, ListesEtBoutons) {
     std::vector<TGenreDemandeService> genres;
     for (const TDemandeService& d : DemandesServices().Liste()) genres.push_back(d.Genre);
     EXPECT_EQ(genres, c.attendu) << c.quoi;
-    if (!c.vide) EXPECT_EQ(DemandesServices().Liste().back().Criteres, tout) << c.quoi;
+    if (!c.vide) {
+      EXPECT_EQ(DemandesServices().Liste().back().Criteres, tout) << c.quoi;
+    }
     lignes_ = garde;
   }
 }
