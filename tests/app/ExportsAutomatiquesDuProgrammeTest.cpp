@@ -86,10 +86,22 @@ TEST_F(ExportsAutomatiquesDuProgramme, ReglerPuisEnregistrer) {
   EXPECT_TRUE(Attendre([&] { return std::filesystem::exists(exports + "/EXPAUTO_CRS.TXT"); }));
   EXPECT_TRUE(std::filesystem::exists(exports + "/Script.sql"));
 
-  messages.clear();
+  // The export to Verdane by hand: its window asks the folder, and the
+  // tables are written there.
+  const std::string verdane = exports + "/verdane";
+  std::filesystem::create_directory(verdane);
+  TRepondeur manuel({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExportManuelVerdane*>(w);
+    ASSERT_NE(f, nullptr);
+    // The folder field is filled by its browse button; the planner's choice
+    // is given as that button gives it.
+    f->DefinirRepertoire(verdane);
+    f->grab().save(dossierCaptures + "/programme-export-manuel-verdane.png");
+    Cliquer(f->BtnValider);
+  }});
   Choisir(ecran, "CmdExporterVersVerdane");
-  ASSERT_TRUE(Attendre([&] { return !messages.empty(); }, 2000));
-  EXPECT_EQ(messages.back(), EcrExportManuelVerdaneIndisponible.Texte());
+  EXPECT_TRUE(Attendre([&] { return manuel.Fini() && fermee(); }));
+  EXPECT_TRUE(Attendre([&] { return std::filesystem::exists(verdane + "/KVD_MATIERE.DBF"); }));
   ecran->close();
 }
 
