@@ -33,6 +33,9 @@ const TChaineRessource VerdaneValider{"SupConstValider", "Valider"};
 const TChaineRessource VerdaneExporterDans{"EcrExportExporterDans", "Exporter dans :"};
 
 constexpr const char* OptionsVerdane = "OptionsExportManuelVerdane";
+// The two saved options, read back by their dotted paths.
+constexpr const char* CleRepertoireVerdane = "OptionsExportManuelVerdane.Repertoire";
+constexpr const char* CleDateVerdane = "OptionsExportManuelVerdane.DateSaisie";
 
 std::string LigneStatut(const TChaineRessource& format, uint32_t nombre, uint32_t total) {
   return std::string(7, ' ') + QString::asprintf(format.Texte().c_str(), int(nombre), int(total)).toStdString() +
@@ -146,9 +149,9 @@ void TFicheExportManuelVerdane::DefinirRepertoire(const std::string& dossier) {
 void TFicheExportManuelVerdane::ChargerOptionsExport(const TProprietes* proprietes) {
   if (!proprietes) return;
   TypeValeurProp v;
-  if (proprietes->Chercher(std::string(OptionsVerdane) + ".Repertoire", v))
+  if (proprietes->Chercher(CleRepertoireVerdane, v))
     DefinirRepertoire(ValeurPropVersString(v));
-  if (proprietes->Chercher(std::string(OptionsVerdane) + ".DateSaisie", v)) DefinirDate(ValeurPropVersDateTime(v));
+  if (proprietes->Chercher(CleDateVerdane, v)) DefinirDate(ValeurPropVersDateTime(v));
 }
 
 void TFicheExportManuelVerdane::EnregistrerOptionsExport(TProprietes* proprietes) const {
