@@ -8,7 +8,7 @@
 // opens the menu of the kind's fields.
 //
 // The manual import screen and the automatic teacher import window share
-// these three pieces:
+// these three parts:
 //
 //   TGrilleApercuImport grille;
 //   grille.Definir(&run.Cellules, lignes, colonnes, [&](int32_t p) { return donnee->ChercherChampParPosition(GIE_Import, 0, p); });

@@ -180,7 +180,7 @@ bool RemplirDetailExportVerdane(TAffichageDetailExportVerdane& lignes, uint32_t 
     return false;
   // The cut exists only inside the transaction: the rows are made there.
   ExecuterSansTrace([&] {
-    std::vector<uint32_t> pieces;
+    std::vector<uint32_t> coupes;
     if (diagnostic & DEV_Pere) {
       TCardinalDynArray fils;
       TCours::ListeFils(cours, fils);
@@ -188,14 +188,14 @@ bool RemplirDetailExportVerdane(TAffichageDetailExportVerdane& lignes, uint32_t 
         TypeCoursXi s{};
         if (!TCours::Lire(f, s)) continue;
         if (NonPlace(s.etat))
-          pieces.push_back(f);
+          coupes.push_back(f);
         else if (!CoursNonExportableVerdane(DiagnosticExportVerdaneCours(f)))
-          DecouperCoursParSemaine(f, pieces);
+          DecouperCoursParSemaine(f, coupes);
       }
     } else if (diagnostic & DEV_Place) {
-      DecouperCoursParSemaine(cours, pieces);
+      DecouperCoursParSemaine(cours, coupes);
     }
-    AfficherCoursDetailExportVerdane(lignes, pieces, informationVisible);
+    AfficherCoursDetailExportVerdane(lignes, coupes, informationVisible);
   });
   return lignes.Nombre() > 0;
 }

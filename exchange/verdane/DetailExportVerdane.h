@@ -1,7 +1,7 @@
 #pragma once
 // The detail of what the export to Verdane writes for one course: the course
 // is cut week by week as the export cuts it, inside a transaction that is
-// always rolled back, and each piece becomes one row with its date or weeks,
+// always rolled back, and each cut becomes one row with its date or weeks,
 // duration, subject, classes, teachers and, when it does not go out, why.
 
 #include <cstdint>
@@ -21,10 +21,10 @@ VT_TEXTE(EcrListeCoursIlNeContientAucunEleve, "il ne contient aucun élève")
 VT_TEXTE(EcrListeCoursIlNeContientAucunProfesseur, "il ne contient aucun professeur")
 VT_TEXTE(EcrListeCoursCoursSeulementService, "Exporté pour les services uniquement :")
 
-// One row: one piece of the course.
+// One row: one cut of the course.
 struct TypeAffichageDetailExportVerdane {
   uint32_t cours = 0;
-  TDateTime date = 0;           // of the piece's first occurrence
+  TDateTime date = 0;           // of the cut's first occurrence
   int32_t premiereSemaine = 0;
   std::string duree;
   std::string quand;            // weekday, date and start hour; the weeks when not placed
@@ -62,12 +62,12 @@ struct TypeLibellesDetailVerdane {
 };
 TypeLibellesDetailVerdane& LibellesDetailVerdane();
 
-// Why a piece does not go out, from its diagnosis; empty when it does.
+// Why a cut does not go out, from its diagnosis; empty when it does.
 std::string RaisonsExportVerdane(uint16_t diagnostic);
 // The row of an existing course, added to the rows; false for no course.
 bool AjouterDetailExportVerdane(TAffichageDetailExportVerdane& lignes, uint32_t cours);
 
-// The rows of a course's pieces; informationVisible as soon as one row is
+// The rows of a course's cuts; informationVisible as soon as one row is
 // for the services only. False, with no row, when the course does not exist,
 // is not exported or its diagnosis is blocking. The base is left as it was.
 bool RemplirDetailExportVerdane(TAffichageDetailExportVerdane& lignes, uint32_t cours, bool& informationVisible);

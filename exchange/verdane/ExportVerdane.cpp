@@ -171,8 +171,8 @@ uint32_t TTempsVerdane::MinutesDePlace(uint32_t place) const {
 
 // ---- Cutting and groups ------------------------------------------------------------------------
 
-void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& pieces) {
-  // A split makes two pieces (a simple course becomes the father of both):
+void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& coupes) {
+  // A split makes two cuts (a simple course becomes the father of both):
   // the one of a single week is done, the cut goes on with the other.
   auto semainesDe = [](uint32_t n) {
     TypeCoursXi c{};
@@ -188,10 +188,10 @@ void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& pieces) {
         !dans || !hors)
       break;
     const bool dansFini = std::popcount(semainesDe(dans)) <= 1;
-    pieces.push_back(dansFini ? dans : hors);
+    coupes.push_back(dansFini ? dans : hors);
     courant = dansFini ? hors : dans;
   }
-  pieces.push_back(courant);
+  coupes.push_back(courant);
 }
 
 TExportVerdane::TExportVerdane(std::string dossier, TDateTime date) : dossier_(std::move(dossier)), date_(date) {}
@@ -222,11 +222,11 @@ void TExportVerdane::Preparer(TListeGroupesVerdane& groupes) {
     choisis.push_back(n);
   }
   std::sort(choisis.begin(), choisis.end());
-  std::vector<uint32_t> pieces;
+  std::vector<uint32_t> coupes;
   for (uint32_t n : choisis) {
-    pieces.clear();
-    DecouperCoursParSemaine(n, pieces);
-    coursPrepares_.insert(pieces.begin(), pieces.end());
+    coupes.clear();
+    DecouperCoursParSemaine(n, coupes);
+    coursPrepares_.insert(coupes.begin(), coupes.end());
   }
   for (uint32_t n : coursPrepares_) RegrouperRessourcesDuCours(n, groupes);
 }

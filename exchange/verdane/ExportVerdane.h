@@ -72,9 +72,9 @@ uint32_t MinuteDebutJournee(const std::string& libelle);
 const char* TexteGenreVerdane(uint8_t genre);
 
 // A course cut week by week through the course service while it holds more
-// than one week within weeks 1 to 52; the pieces of one week are appended to
-// `pieces`, then the last piece. A refused cut leaves that piece whole.
-void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& pieces);
+// than one week within weeks 1 to 52; the cuts of one week are appended to
+// `cuts`, then the last cut. A refused cut leaves that cut whole.
+void DecouperCoursParSemaine(uint32_t cours, std::vector<uint32_t>& coupes);
 
 // One run: its date, the courses prepared, the temporary relations, the groups
 // made and the start minute of the day. Run inside a transaction.

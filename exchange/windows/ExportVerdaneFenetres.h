@@ -2,7 +2,7 @@
 // What the export to Verdane shows: the wait text of each step, the question
 // on the groups it made, the failure of a table; and the detail of a course's
 // export, opened from the course list's status cell: a dialog holding the
-// frame of the pieces.
+// frame of the cuts.
 
 #include <QTableWidget>
 #include <cstdint>
@@ -29,7 +29,7 @@ VT_TEXTE(EcrAffCoursDetailExportVERDANEUniquementService, "Exporté pour les ser
 VT_TEXTE(EcrAffCoursDetailExportVERDANEAucunePiece,
          "Ce cours n'est pas exporté vers Verdane : il n'a pas de détail d'export.")
 
-// The pieces of one course, one row each, in date order.
+// The cuts of one course, one row each, in date order.
 class TCadreDetailCoursExportVERDANE : public TQLSkinFrame {
  public:
   enum Colonne { ColPeriode, ColDuree, ColMatiere, ColClasse, ColProf, ColInformation, NombreColonnes };

@@ -3,7 +3,7 @@
 #include "diagnostics/loadtests/rules/PortsTestsCharge.h"
 #include "diagnostics/loadtests/rules/TacheTestsCharge.h"
 #include "diagnostics/loadtests/rules/TestsChargeGenres.h"
-#include "diagnostics/loadtests/rules/TestsChargeSpeciaux.h"
+#include "diagnostics/loadtests/rules/TestsChargeParticuliers.h"
 
 namespace vt {
 

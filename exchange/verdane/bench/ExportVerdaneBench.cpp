@@ -1,7 +1,7 @@
 // The export to Verdane of 1,000 placed courses over 30 weeks, each taught
 // to two classes by a teacher, against the bare calls of
 // the course service it makes (the cuts week by week, the group's relation
-// on each piece, the compaction), in a transaction rolled back as the
+// on each cut, the compaction), in a transaction rolled back as the
 // export's. Run by hand: bench_exchange_verdane.
 
 #include <cstdio>
@@ -62,10 +62,10 @@ std::vector<uint32_t> Base(std::vector<uint32_t>& groupeDuCours) {
   return cours;
 }
 
-// The service calls alone: the cuts, one relation a piece, the relations
-// deleted and the pieces compacted, all rolled back.
+// The service calls alone: the cuts, one relation a cut, the relations
+// deleted and the cuts compacted, all rolled back.
 size_t AppelsNus(const std::vector<uint32_t>& cours, const std::vector<uint32_t>& groupes) {
-  size_t pieces = 0;
+  size_t coupes = 0;
   ExecuterSansTrace([&] {}, [&] {
     std::vector<uint32_t> toutes, relations;
     EntrerCalcul();
@@ -85,9 +85,9 @@ size_t AppelsNus(const std::vector<uint32_t>& cours, const std::vector<uint32_t>
     for (uint32_t r : relations) SupprimerRelationCoursParService(r, false);
     TCardinalDynArray compactes;
     CompacterTableauParService(toutes, compactes);
-    pieces = toutes.size();
+    coupes = toutes.size();
   });
-  return pieces;
+  return coupes;
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ int main() {
     std::string erreur;
     ExporterVersVerdane(dossier, GroupesVerdaneSupprimer, groupes, TTempsVT::PremiereDate(), erreur);
   }
-  size_t pieces = 0;
-  const double nus = banc::Mediane(1, [&] { pieces = AppelsNus(cours, groupes); });
+  size_t coupes = 0;
+  const double nus = banc::Mediane(1, [&] { coupes = AppelsNus(cours, groupes); });
   etats("after the bare calls");
   bool ecrit = false;
   const double export_ = banc::Mediane(1, [&] {
@@ -133,8 +133,8 @@ int main() {
     std::fclose(f);
   }
   std::printf("export to Verdane of %zu courses (%u course records written): %.0f ms; bare cut, relation and "
-              "compaction calls (%zu pieces): %.0f ms; ratio %.2f (%s)\n",
-              cours.size(), ecrits, export_, pieces, nus, export_ / nus, ecrit ? "written" : "FAILED");
+              "compaction calls (%zu cuts): %.0f ms; ratio %.2f (%s)\n",
+              cours.size(), ecrits, export_, coupes, nus, export_ / nus, ecrit ? "written" : "FAILED");
   std::filesystem::remove_all(dossier);
   return ecrit ? 0 : 1;
 }

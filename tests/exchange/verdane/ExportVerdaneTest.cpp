@@ -95,7 +95,7 @@ TEST_F(ExportVerdane, LesDixSeptTablesSelonVerdane) {
     nombres[ligne.substr(0, egal)] = std::stoi(ligne.substr(barre + 1));
   }
   EXPECT_EQ(lu, attendu);
-  // Three pieces of the common course, thirty of the yearly one, the course
+  // Three cuts of the common course, thirty of the yearly one, the course
   // not placed; one line a place of the day; the one constant record.
   EXPECT_EQ(nombres["KVD_COURS"], 3 + 30 + 1);
   EXPECT_EQ(nombres["KVD_LIBELLEHEURE"], int(PlacesParJour()));
@@ -104,7 +104,7 @@ TEST_F(ExportVerdane, LesDixSeptTablesSelonVerdane) {
   EXPECT_EQ(nombres["KVD_GROUPE"], 1);
 }
 
-// The pieces of the courses, the minutes, the course not placed and the
+// The cuts of the courses, the minutes, the course not placed and the
 // group made for the classes A and B; after the run the group goes or is
 // made again as chosen, and nothing else of the reshaping stays.
 TEST_F(ExportVerdane, PiecesMinutesEtGroupesFaits) {
@@ -134,7 +134,7 @@ TEST_F(ExportVerdane, PiecesMinutesEtGroupesFaits) {
   const uint32_t mardi = 1440 + 3 * (60 / PlacesParHeure()) + TTempsVerdane::DeLaBase().minuteDebut;
   const uint32_t lundi = 2 * (60 / PlacesParHeure()) + TTempsVerdane::DeLaBase().minuteDebut;
   const std::string duree = std::to_string(2 * (60 / PlacesParHeure()));
-  int pieces = 0, semainesSeules = 0, annuelles = 0, nonPlaces = 0;
+  int coupes = 0, semainesSeules = 0, annuelles = 0, nonPlaces = 0;
   std::istringstream lignes(sortie);
   std::string ligne;
   std::vector<std::string> toutes;
@@ -145,7 +145,7 @@ TEST_F(ExportVerdane, PiecesMinutesEtGroupesFaits) {
     if (l == "Pose " + std::to_string(mardi) + " " + duree + " 1 [3]" ||
         l == "Pose " + std::to_string(mardi) + " " + duree + " 1 [4]" ||
         l == "Pose " + std::to_string(mardi) + " " + duree + " 1 [9]")
-      ++pieces;
+      ++coupes;
     else if (l.starts_with("Pose " + std::to_string(lundi) + " " + duree + " 1 ["))
       ++annuelles, semainesSeules += l.find(',') == std::string::npos;
     else if (l == "APoser 4294967295 " + duree + " 0 10")
@@ -153,12 +153,12 @@ TEST_F(ExportVerdane, PiecesMinutesEtGroupesFaits) {
     else
       ADD_FAILURE() << l;
   }
-  EXPECT_EQ(pieces, 3);
+  EXPECT_EQ(coupes, 3);
   EXPECT_EQ(annuelles, 30);
   EXPECT_EQ(semainesSeules, 30);
   EXPECT_EQ(nonPlaces, 1);
   EXPECT_EQ(toutes[toutes.size() - 2], "['_GR_00001']");
-  EXPECT_EQ(toutes.back(), "3") << "the group is linked to each piece of the common course";
+  EXPECT_EQ(toutes.back(), "3") << "the group is linked to each cut of the common course";
 
   // A second run finds the group kept and makes none.
   groupes.clear();
@@ -250,8 +250,8 @@ TEST_F(ExportVerdane, ExportAutomatiqueSelonSesReglages) {
   EXPECT_EQ(EmpreinteBase(), avant);
 }
 
-// The detail of a course: one row per piece as the export cuts it, in date
-// order, with the reasons of the pieces that do not go out; the base is left
+// The detail of a course: one row per cut as the export cuts it, in date
+// order, with the reasons of the cuts that do not go out; the base is left
 // as it was.
 TEST_F(ExportVerdane, DetailDesPiecesDUnCours) {
   // A father of two sons not placed, on weeks 1 to 3, exported for the

@@ -13,8 +13,8 @@ namespace {
 
 class DetailExportVerdaneFenetre : public essai::BaseVerdane {};
 
-// The pieces of the common course, one row each in date order, the
-// information column hidden; a piece without teacher shows its reasons in
+// The cuts of the common course, one row each in date order, the
+// information column hidden; a cut without teacher shows its reasons in
 // one red cell over the other columns.
 TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   const auto avant = essai::EmpreinteBase();
@@ -31,7 +31,7 @@ TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   EXPECT_EQ(l->item(1, TCadreDetailCoursExportVERDANE::ColDuree)->textAlignment(), int(Qt::AlignCenter));
   EXPECT_EQ(essai::EmpreinteBase(), avant);
 
-  // Weeks 3 and 4 of the yearly course lose their teacher: those pieces are
+  // Weeks 3 and 4 of the yearly course lose their teacher: those cuts are
   // refused, the reasons over the subject to the teachers' column.
   uint32_t relation = 0;
   TCardinalDynArray relations;
@@ -57,7 +57,7 @@ TEST_F(DetailExportVerdaneFenetre, LeCadreMontreLesPieces) {
   cadre.grab().save("/tmp/detail-export-verdane.png");
 }
 
-// From the course list's port: the dialog opens over the course's pieces;
+// From the course list's port: the dialog opens over the course's cuts;
 // a course without any opens none.
 TEST_F(DetailExportVerdaneFenetre, OuvertDepuisLaListeDesCours) {
   InstallerExportVerdaneFenetres();

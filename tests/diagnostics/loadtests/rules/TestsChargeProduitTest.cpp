@@ -1,5 +1,5 @@
 // The product's load tests: the manager's answers and the registration of
-// every test in order, the special tests in this single-user edition (the
+// every test in order, the particular tests in this single-user edition (the
 // exclusive-mode tests, the display permutation, the placement of the
 // created courses), the kinds of data with dependent kinds left without
 // their sources, and a whole run of 5 entities over a test base that the
@@ -13,7 +13,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "diagnostics/loadtests/rules/GestionnaireTestsCharge.h"
 #include "diagnostics/loadtests/rules/TestsChargeGenres.h"
-#include "diagnostics/loadtests/rules/TestsChargeSpeciaux.h"
+#include "diagnostics/loadtests/rules/TestsChargeParticuliers.h"
 #include "foundation/services/Resultat.h"
 #include "foundation/services/Verification.h"
 #include "tests/diagnostics/loadtests/rules/ChargeEssai.h"
@@ -88,7 +88,7 @@ TEST(GestionnaireTestsCharge, RegistrationOrderAndCounts) {
   EXPECT_EQ(d, "Suppression  de 40 matières ");
 }
 
-TEST(TestsChargeSpeciaux, ExclusiveModeInTheSingleUserEdition) {
+TEST(TestsChargeParticuliers, ExclusiveModeInTheSingleUserEdition) {
   TPortsEssai ports;
   TConsoleTestsCharge console;
   auto gestionnaire = std::make_shared<TGestionnaireEssai>();
@@ -109,7 +109,7 @@ TEST(TestsChargeSpeciaux, ExclusiveModeInTheSingleUserEdition) {
   EXPECT_EQ(quitter->Groupe(), GTC_ModeExclusif);
 }
 
-TEST(TestsChargeSpeciaux, DisplayPermutation) {
+TEST(TestsChargeParticuliers, DisplayPermutation) {
   TPortsEssai ports;
   essai::THorlogeEssai horloge;
   TConsoleTestsCharge console;
@@ -170,7 +170,7 @@ TEST(TestsChargeSpeciaux, DisplayPermutation) {
   EXPECT_EQ(permutation->Details().back(), "??BOF :Base pas chargée après permutte ");
 }
 
-TEST(TestsChargeSpeciaux, PlacementWithNoCreatedCourse) {
+TEST(TestsChargeParticuliers, PlacementWithNoCreatedCourse) {
   TPortsEssai ports;
   essai::TBaseEssai base;
   TConsoleTestsCharge console;
@@ -238,7 +238,7 @@ TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
   EXPECT_EQ(comptes["TTestDeChargeCreationApportMatiere"], 50u);
   EXPECT_EQ(comptes["TTestDeChargeCreationJoursFeries"], 5u);
 
-  // Then every test, the special ones too: the creations have nothing left to make.
+  // Then every test, the particular ones too: the creations have nothing left to make.
   for (const auto& t : tests) t->Activer(true);
   console.LancerOuArreter(false);
   for (const auto& t : tests) {

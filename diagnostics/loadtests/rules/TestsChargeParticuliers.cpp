@@ -1,4 +1,4 @@
-#include "diagnostics/loadtests/rules/TestsChargeSpeciaux.h"
+#include "diagnostics/loadtests/rules/TestsChargeParticuliers.h"
 
 #include <algorithm>
 
