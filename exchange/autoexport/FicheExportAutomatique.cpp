@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "database/bases/NetBaseApplication.h"
+#include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -39,48 +40,7 @@ const TChaineRessource AutoModalites{"EcrExportAutomatiqueModaliteExport", "Moda
 const TChaineRessource AutoActiver{"EcrExportAutomatiqueActiver", "Activer l'exportation automatique"};
 const TChaineRessource AutoChemin{"EcrExportAutomatiqueChemin", "Dossier du fichier exporté :"};
 const TChaineRessource AutoNomFichier{"EcrExportAutomatiqueNomFichier", "Nom du fichier"};
-const TChaineRessource AutoGestionFormats{"SupConstGestion_des_formats3", "Gestion des formats"};
-const TChaineRessource AutoChampsExporter{"EcrExporChampsExporter", "Champs à exporter"};
 const TChaineRessource AutoOptions{"SupConstOptions1", "Options"};
-const TChaineRessource AutoTypeExport{"EcrExporSelectionTypeExport", "Type d'exportation"};
-const TChaineRessource AutoVisualisation{"EcrExporVisualisation", "Visualisation :"};
-const TChaineRessource AutoToutVisualiser{"EcrExportToutVisualiser", "Tout visualiser"};
-const TChaineRessource AutoNomFormat{"SupConstNom_du_format3", "Nom du format"};
-const TChaineRessource AutoCharger{"SupConstCharger1", "Charger"};
-const TChaineRessource AutoEnregistrer{"SupConstEnregistrer1", "Enregistrer"};
-const TChaineRessource AutoTous{"SupConstTous1", "Tous"};
-const TChaineRessource AutoAucun{"SupConstAucun1", "Aucun"};
-const TChaineRessource AutoDBase{"SupConstFormat_dbase_(*.dbf)15", "Format dBase (*.dbf)"};
-const TChaineRessource AutoTexteFixe{"SupConstFormat_texte_(*.txt)_avec_champs_de_long15",
-                                     "Format texte (*.txt) avec champs de longueur fixe"};
-const TChaineRessource AutoTexteSeparateur{"SupConstFormat_texte_(*.txt)_avec_le_séparateur_16",
-                                           "Format texte (*.txt) avec le séparateur"};
-const TChaineRessource AutoTabulation{"SupConstTabulation1", "Tabulation"};
-const TChaineRessource AutoEspace{"SupConstEspace1", "Espace"};
-const TChaineRessource AutoVirgule{"SupConstVirgule1", "Virgule"};
-const TChaineRessource AutoPointVirgule{"EcrExporPointVirgule", "Point-virgule"};
-const TChaineRessource AutoAutre{"SupConstAutre1", "Autre"};
-const TChaineRessource AutoDureeDecimales{"EcrExportDureeEnDecimales", "Durées en décimal"};
-const TChaineRessource AutoPremiereLigne{"EcrExportNomChampsLigneUn", "Noms des champs sur la première ligne"};
-const TChaineRessource AutoDeployes{"SupConstDéployer_les_cours_complexes_(1_ressourc9",
-                                    "Déployer les cours complexes (1 ressource par ligne)"};
-const TChaineRessource AutoSeances{"SupConstDétailler_les_cours_par_séance_denseign8",
-                                   "Détailler les cours par séance d'enseignement"};
-const TChaineRessource AutoNomsComplets{"EcrExportNomCompletTDsEtOptions", "Noms complets des TD et options"};
-const TChaineRessource AutoDiplomes{"EcrExportExtraireUniquementDiplome", "Extraire uniquement les diplômes"};
-const TChaineRessource AutoEnseignants{"EcrExportEnseignantsPersonnalise", "Enseignants :"};
-const TChaineRessource AutoToutesFamilles{"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles"};
-const TChaineRessource AutoCivilite{"EcrExportCivilite", "Civilité"};
-const TChaineRessource AutoNom{"EcrExportNom", "Nom"};
-const TChaineRessource AutoPrenom{"EcrExportPrenom", "Prénom"};
-const TChaineRessource AutoCapValley{"EcrExportExportCapValley", "Exportation Cap Valley"};
-const TChaineRessource AutoDisponibles{"SupConstDisponibles1", "Disponibles"};
-const TChaineRessource AutoAExporter{"EcrExporAExporter", "A exporter"};
-const TChaineRessource AutoLabelFormat{"EcrExportLabelFormatExport", "Format d'exportation"};
-const TChaineRessource AutoRemplacer{"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
-                                     "Voulez-vous vraiment remplacer ce fichier ?"};
-const TChaineRessource AutoConfirmerFormat{"EcrExporConfirmerEnregistrementFormatExport",
-                                           "Le format a été modifié. Voulez-vous l'enregistrer ?"};
 const TChaineRessource AutoValider{"SupConstValider", "Valider"};
 const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
 const TChaineRessource AutoChoisirRep{"EcrExportationAutoVerdaneChoisirRep", "Choisir le dossier d'exportation"};
@@ -115,7 +75,7 @@ TFicheExportAutomatique::TDialogues& TFicheExportAutomatique::Dialogues() {
       [](bool enregistrer, const std::string& initial, std::string& choisi) {
         QString fichier = Q(initial);
         TOptionsDialogueFichiers o;
-        o.Filtre = QString("%1 (*.%2)").arg(Q(AutoLabelFormat), "FEX");
+        o.Filtre = QString("%1 (*.%2)").arg(Q(TexteEcranExportLabelFormat), "FEX");
         o.Extension = "FEX";
         o.DossierInitial = QFileInfo(Q(initial)).path() + "/";
         // Replacing another file is asked by the window itself.
@@ -184,16 +144,16 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   haut->addWidget(modalites);
 
   // The format file.
-  QGroupBox* formats = Groupe(Client(), AutoGestionFormats, "GBGestionFormats");
+  QGroupBox* formats = Groupe(Client(), TexteEcranExportGestionFormats, "GBGestionFormats");
   auto* pileFormats = new QVBoxLayout(formats);
   auto* ligneFormat = new QHBoxLayout;
-  ligneFormat->addWidget(new QLabel(Q(AutoNomFormat) + " :", formats));
+  ligneFormat->addWidget(new QLabel(Q(TexteEcranExportNomFormat) + " :", formats));
   LabelNomFichierFormat = new QLabel(formats);
   LabelNomFichierFormat->setObjectName("LabelNomFichierFormat");
   ligneFormat->addWidget(LabelNomFichierFormat, 1);
   pileFormats->addLayout(ligneFormat);
-  BtnLoadFormat = Bouton(formats, Q(AutoCharger), "BtnLoadFormat");
-  BtnSaveFormat = Bouton(formats, Q(AutoEnregistrer), "BtnSaveFormat");
+  BtnLoadFormat = Bouton(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
+  BtnSaveFormat = Bouton(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
   pileFormats->addWidget(BtnLoadFormat);
   pileFormats->addWidget(BtnSaveFormat);
   pileFormats->addStretch();
@@ -202,10 +162,10 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   haut->addWidget(formats);
 
   // The columns.
-  QGroupBox* champs = Groupe(Client(), AutoChampsExporter, "GBChampsExport");
+  QGroupBox* champs = Groupe(Client(), TexteEcranExportChampsExporter, "GBChampsExport");
   auto* grille = new QGridLayout(champs);
-  grille->addWidget(new QLabel(Q(AutoDisponibles), champs), 0, 0);
-  grille->addWidget(new QLabel(Q(AutoAExporter), champs), 0, 2);
+  grille->addWidget(new QLabel(Q(TexteEcranExportDisponibles), champs), 0, 0);
+  grille->addWidget(new QLabel(Q(TexteEcranExportAExporter), champs), 0, 2);
   ListChampsDisponibles = new QListWidget(champs);
   ListChampsDisponibles->setObjectName("ListChampsDisponibles");
   ListChampsAExporter = new QListWidget(champs);
@@ -214,8 +174,8 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   auto* transferts = new QVBoxLayout;
   BtnAjouterChamps = Bouton(champs, ">>", "BtnAjouterChamps");
   BtnSupprimerChamps = Bouton(champs, "<<", "BtnSupprimerChamps");
-  BtnTous = Bouton(champs, Q(AutoTous) + " >", "BtnTous");
-  BtnAucun = Bouton(champs, "< " + Q(AutoAucun), "BtnAucun");
+  BtnTous = Bouton(champs, Q(TexteEcranExportTous) + " >", "BtnTous");
+  BtnAucun = Bouton(champs, "< " + Q(TexteEcranExportAucun), "BtnAucun");
   for (QPushButton* b : {BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun}) transferts->addWidget(b);
   transferts->addStretch();
   grille->addLayout(transferts, 1, 1);
@@ -248,7 +208,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
 
   // The kind of file and its separator; the options.
   auto* milieu = new QHBoxLayout;
-  QGroupBox* type = Groupe(Client(), AutoTypeExport, "GBTypeExport");
+  QGroupBox* type = Groupe(Client(), TexteEcranExportTypeExport, "GBTypeExport");
   auto* pileType = new QVBoxLayout(type);
   groupeType_ = new QButtonGroup(this);
   auto radio = [](QWidget* parent, QButtonGroup* groupe, QVBoxLayout* pile, QRadioButton*& r, const QString& texte,
@@ -258,20 +218,20 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
     groupe->addButton(r, tag);
     pile->addWidget(r);
   };
-  radio(type, groupeType_, pileType, RBExportDBase, Q(AutoDBase), "RBExportDBase", 0);
-  radio(type, groupeType_, pileType, RBExportTexteFixe, Q(AutoTexteFixe), "RBExportTexteFixe", 1);
-  radio(type, groupeType_, pileType, RBExportTexteAvecSeparateur, Q(AutoTexteSeparateur),
+  radio(type, groupeType_, pileType, RBExportDBase, Q(TexteEcranExportFormatDBase), "RBExportDBase", 0);
+  radio(type, groupeType_, pileType, RBExportTexteFixe, Q(TexteEcranExportFormatFixe), "RBExportTexteFixe", 1);
+  radio(type, groupeType_, pileType, RBExportTexteAvecSeparateur, Q(TexteEcranExportFormatSeparateur),
         "RBExportTexteAvecSeparateur", 2);
   groupeSeparateur_ = new QButtonGroup(this);
   auto* separateurs = new QVBoxLayout;
   separateurs->setContentsMargins(20, 0, 0, 0);
-  radio(type, groupeSeparateur_, separateurs, RBSeparateurTabulation, Q(AutoTabulation), "RBSeparateurTabulation", 9);
-  radio(type, groupeSeparateur_, separateurs, RBSeparateurEspace, Q(AutoEspace), "RBSeparateurEspace", 32);
-  radio(type, groupeSeparateur_, separateurs, RBSeparateurVirgule, Q(AutoVirgule), "RBSeparateurVirgule", 44);
-  radio(type, groupeSeparateur_, separateurs, RBSeparateurPointVirgule, Q(AutoPointVirgule),
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurTabulation, Q(TexteEcranExportTabulation), "RBSeparateurTabulation", 9);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurEspace, Q(TexteEcranExportEspace), "RBSeparateurEspace", 32);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurVirgule, Q(TexteEcranExportVirgule), "RBSeparateurVirgule", 44);
+  radio(type, groupeSeparateur_, separateurs, RBSeparateurPointVirgule, Q(TexteEcranExportPointVirgule),
         "RBSeparateurPointVirgule", 59);
   auto* ligneAutre = new QHBoxLayout;
-  RBSeparateurAutre = new QRadioButton(Q(AutoAutre) + " :", type);
+  RBSeparateurAutre = new QRadioButton(Q(TexteEcranExportAutre) + " :", type);
   RBSeparateurAutre->setObjectName("RBSeparateurAutre");
   groupeSeparateur_->addButton(RBSeparateurAutre, 0);
   EditAutre = new QLineEdit(type);
@@ -304,17 +264,17 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
     b = new QCheckBox(Q(texte), options);
     b->setObjectName(nom);
   };
-  boite(CBChampsPremiereLigne, AutoPremiereLigne, "CBChampsPremiereLigne");
-  boite(CBDureeEnDecimales, AutoDureeDecimales, "CBDureeEnDecimales");
-  boite(CBNomsCompletsParties, AutoNomsComplets, "CBNomsCompletsParties");
-  boite(CheckBoxExportCapValley, AutoCapValley, "CheckBoxExportCapValley");
-  boite(CBCoursDeployes, AutoDeployes, "CBCoursDeployes");
-  boite(CBDetaillerParSeances, AutoSeances, "CBDetaillerParSeances");
-  boite(CBExtraireLesDiplomes, AutoDiplomes, "CBExtraireLesDiplomes");
-  boite(CBExporterToutesFamilles, AutoToutesFamilles, "CBExporterToutesFamilles");
-  boite(CBNomsProfsAvecCivilite, AutoCivilite, "CBNomsProfsAvecCivilite");
-  boite(CBNomsProfsAvecNom, AutoNom, "CBNomsProfsAvecNom");
-  boite(CBNomsProfsAvecPrenom, AutoPrenom, "CBNomsProfsAvecPrenom");
+  boite(CBChampsPremiereLigne, TexteEcranExportEntete, "CBChampsPremiereLigne");
+  boite(CBDureeEnDecimales, TexteEcranExportDecimales, "CBDureeEnDecimales");
+  boite(CBNomsCompletsParties, TexteEcranExportNomsComplets, "CBNomsCompletsParties");
+  boite(CheckBoxExportCapValley, TexteEcranExportCapValley, "CheckBoxExportCapValley");
+  boite(CBCoursDeployes, TexteEcranExportDeployerCours, "CBCoursDeployes");
+  boite(CBDetaillerParSeances, TexteEcranExportSeances, "CBDetaillerParSeances");
+  boite(CBExtraireLesDiplomes, TexteEcranExportDiplomes, "CBExtraireLesDiplomes");
+  boite(CBExporterToutesFamilles, TexteEcranExportToutesFamilles, "CBExporterToutesFamilles");
+  boite(CBNomsProfsAvecCivilite, TexteEcranExportCivilite, "CBNomsProfsAvecCivilite");
+  boite(CBNomsProfsAvecNom, TexteEcranExportNom, "CBNomsProfsAvecNom");
+  boite(CBNomsProfsAvecPrenom, TexteEcranExportPrenom, "CBNomsProfsAvecPrenom");
   // The name is always written.
   CBNomsProfsAvecNom->setChecked(true);
   CBNomsProfsAvecNom->setEnabled(false);
@@ -326,7 +286,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   grilleOptions->addWidget(CBDetaillerParSeances, 1, 1);
   grilleOptions->addWidget(CBExtraireLesDiplomes, 2, 1);
   auto* profs = new QHBoxLayout;
-  profs->addWidget(new QLabel(Q(AutoEnseignants), options));
+  profs->addWidget(new QLabel(Q(TexteEcranExportNomsProfs), options));
   profs->addWidget(CBNomsProfsAvecCivilite);
   profs->addWidget(CBNomsProfsAvecNom);
   profs->addWidget(CBNomsProfsAvecPrenom);
@@ -368,9 +328,9 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
 
   // The preview.
   auto* ligneApercu = new QHBoxLayout;
-  ligneApercu->addWidget(new QLabel(Q(AutoVisualisation), Client()));
+  ligneApercu->addWidget(new QLabel(Q(TexteEcranExportVisualisation), Client()));
   ligneApercu->addStretch();
-  CBToutVisualiser = new QCheckBox(Q(AutoToutVisualiser), Client());
+  CBToutVisualiser = new QCheckBox(Q(TexteEcranExportToutVisualiser), Client());
   CBToutVisualiser->setObjectName("CBToutVisualiser");
   connect(CBToutVisualiser, &QCheckBox::toggled, this, [this] { Previsualiser(); });
   ligneApercu->addWidget(CBToutVisualiser);
@@ -558,7 +518,7 @@ void TFicheExportAutomatique::EnregistrerFormat() {
   std::string choisi;
   if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(true, Export.FichierFormat, choisi)) return;
   const bool autreNom = SansExtension(choisi).toUpper() != SansExtension(Export.FichierFormat).toUpper();
-  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer && !Dialogues().Confirmer(AutoRemplacer.Texte()))
+  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer && !Dialogues().Confirmer(TexteEcranExportRemplacerFormat.Texte()))
     return;
   if (!Export.SauverFormat(choisi)) return;
   LabelNomFichierFormat->setText(SansExtension(choisi));
@@ -610,7 +570,7 @@ void TFicheExportAutomatique::Valider() {
     ChargerParametres(p);
   }
   // A format changed and not saved is offered to be kept.
-  if (Export.FormatModifie && Dialogues().Confirmer && Dialogues().Confirmer(AutoConfirmerFormat.Texte()))
+  if (Export.FormatModifie && Dialogues().Confirmer && Dialogues().Confirmer(TexteEcranExportEnregistrerFormat.Texte()))
     EnregistrerFormat();
   accept();
 }

@@ -29,6 +29,7 @@
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/EntreesExport.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/Patience.h"
@@ -54,44 +55,8 @@ using R = TChaineRessource;
 
 const R Exp_Titre{"EcrExpor", "Export"};
 const R Exp_TypeDonnees{"EcrExportTypeDonnees", "Données à exporter :"};
-const R Exp_Disponibles{"SupConstDisponibles1", "Disponibles"};
-const R Exp_AExporter{"EcrExporAExporter", "À exporter"};
-const R Exp_ChampsExporter{"EcrExporChampsExporter", "Champs à exporter"};
-const R Exp_Tous{"SupConstTous1", "Tous"};
-const R Exp_Aucun{"SupConstAucun1", "Aucun"};
-const R Exp_FormatDBase{"SupConstFormat_dbase_(*.dbf)15", "Format dBase (*.dbf)"};
-const R Exp_FormatFixe{"SupConstFormat_texte_(*.txt)_avec_champs_de_long15",
-                       "Format texte (*.txt) avec champs de longueur fixe"};
-const R Exp_FormatSeparateur{"SupConstFormat_texte_(*.txt)_avec_le_séparateur_16",
-                             "Format texte (*.txt) avec le séparateur"};
-const R Exp_TypeExport{"EcrExporSelectionTypeExport", "Format de l'export"};
-const R Exp_Tabulation{"SupConstTabulation1", "Tabulation"};
-const R Exp_Espace{"SupConstEspace1", "Espace"};
-const R Exp_Virgule{"SupConstVirgule1", "Virgule"};
-const R Exp_PointVirgule{"EcrExporPointVirgule", "Point-virgule"};
-const R Exp_Autre{"SupConstAutre1", "Autre"};
-const R Exp_Entete{"EcrExportNomChampsLigneUn", "Nom des champs en première ligne"};
-const R Exp_Decimales{"EcrExportDureeEnDecimales", "Durées en décimales"};
-const R Exp_DeployerCours{"SupConstDéployer_les_cours_complexes_(1_ressourc9",
-                          "Déployer les cours complexes (1 ressource par ligne)"};
 const R Exp_DeployerGroupes{"EcrExporDeployerGroupes", "Déployer les regroupements"};
-const R Exp_Seances{"SupConstDétailler_les_cours_par_séance_denseign8",
-                    "Détailler les cours par séance d'enseignement"};
-const R Exp_NomsComplets{"EcrExportNomCompletTDsEtOptions", "Noms complets des TD et options"};
-const R Exp_Diplomes{"EcrExportExtraireUniquementDiplome", "Extraire uniquement le diplôme"};
-const R Exp_NomsProfs{"EcrExportEnseignantsPersonnalise", "Noms des enseignants :"};
-const R Exp_Civilite{"EcrExportCivilite", "Civilité"};
-const R Exp_Nom{"EcrExportNom", "Nom"};
-const R Exp_Prenom{"EcrExportPrenom", "Prénom"};
 const R Exp_OptionFamille{"EcrExportOptionFamille", "Familles :"};
-const R Exp_ToutesFamilles{"EcrExportExporterToutesLesFamilles", "Exporter toutes les familles (une ligne par famille)"};
-const R Exp_CapValley{"EcrExportExportCapValley", "Export Cap Valley"};
-const R Exp_GestionFormats{"SupConstGestion_des_formats3", "Gestion des formats"};
-const R Exp_NomFormat{"SupConstNom_du_format3", "Nom du format"};
-const R Exp_Charger{"SupConstCharger1", "Charger"};
-const R Exp_Enregistrer{"SupConstEnregistrer1", "Enregistrer"};
-const R Exp_Visualisation{"EcrExporVisualisation", "Visualisation"};
-const R Exp_ToutVisualiser{"EcrExportToutVisualiser", "Tout visualiser"};
 const R Exp_Exporter{"EcrExporExport...", "Exporter..."};
 const R Exp_Fermer{"SupConstFermer", "Fermer"};
 const R Exp_FermerExport{"EcrExportFermerExport", "Fermer l'écran après l'export"};
@@ -116,13 +81,8 @@ const R Exp_FiltreDBase{"EcrExporFiltreDBase", "Fichiers dBase"};
 const R Exp_FiltreTexte{"EcrExporFiltreTexte", "Fichiers texte"};
 const R Exp_FiltreTous{"EcrExporFiltreTousFichiers", "Tous les fichiers"};
 const R Exp_Termine{"EcrExportExportTermine", "L'export est terminé."};
-const R Exp_LabelFormat{"EcrExportLabelFormatExport", "Formats d'export"};
-const R Exp_RemplacerFormat{"SupConstVoulez-vous_vraiment_remplacer_ce_fichie6",
-                            "Voulez-vous vraiment remplacer ce fichier ?"};
 const R Exp_AucuneColonne{"EcrExportAucuneColonneExportable",
                            "Aucune colonne de la liste affichée ne peut être copiée dans le presse-papier."};
-const R Exp_EnregistrerFormat{"EcrExporConfirmerEnregistrementFormatExport",
-                              "Le format d'export a été modifié. Voulez-vous l'enregistrer ?"};
 
 constexpr uint32_t BD_OuiNon = 3;
 constexpr int32_t NombreLignesApercu = 30;
@@ -296,11 +256,11 @@ void TFicheExport::Construire() {
 
   auto* milieu = new QHBoxLayout;
   // The fields: available ones, the move buttons, the ones to export.
-  auto* gbChamps = new QGroupBox(Q(Exp_ChampsExporter), c);
+  auto* gbChamps = new QGroupBox(Q(TexteEcranExportChampsExporter), c);
   gbChamps->setObjectName("GBChampsExport");
   auto* champs = new QGridLayout(gbChamps);
-  champs->addWidget(new QLabel(Q(Exp_Disponibles), gbChamps), 0, 0);
-  champs->addWidget(new QLabel(Q(Exp_AExporter), gbChamps), 0, 2);
+  champs->addWidget(new QLabel(Q(TexteEcranExportDisponibles), gbChamps), 0, 0);
+  champs->addWidget(new QLabel(Q(TexteEcranExportAExporter), gbChamps), 0, 2);
   listDisponibles_ = new QListWidget(gbChamps);
   listDisponibles_->setObjectName("ListChampsDisponibles");
   listAExporter_ = new QListWidget(gbChamps);
@@ -310,8 +270,8 @@ void TFicheExport::Construire() {
   auto* deplacer = new QVBoxLayout;
   btnAjouter_ = Fleche(gbChamps, "BtnAjouterChamps", ">>");
   btnSupprimer_ = Fleche(gbChamps, "BtnSupprimerChamps", "<<");
-  btnTous_ = Fleche(gbChamps, "BtnTous", Q(Exp_Tous) + " >");
-  btnAucun_ = Fleche(gbChamps, "BtnAucun", "< " + Q(Exp_Aucun));
+  btnTous_ = Fleche(gbChamps, "BtnTous", Q(TexteEcranExportTous) + " >");
+  btnAucun_ = Fleche(gbChamps, "BtnAucun", "< " + Q(TexteEcranExportAucun));
   for (QToolButton* b : {btnAjouter_, btnSupprimer_, btnTous_, btnAucun_}) {
     b->setMinimumWidth(70);
     deplacer->addWidget(b);
@@ -330,11 +290,11 @@ void TFicheExport::Construire() {
 
   // The format, its separator and the options.
   auto* droite = new QVBoxLayout;
-  auto* gbFormat = new QGroupBox(Q(Exp_TypeExport), c);
+  auto* gbFormat = new QGroupBox(Q(TexteEcranExportTypeExport), c);
   gbFormat->setObjectName("GBSelectionTypeExport");
   auto* format = new QVBoxLayout(gbFormat);
   const char* nomsFormats[] = {"RBExportDBase", "RBExportTexteFixe", "RBExportTexteAvecSeparateur"};
-  const R* textesFormats[] = {&Exp_FormatDBase, &Exp_FormatFixe, &Exp_FormatSeparateur};
+  const R* textesFormats[] = {&TexteEcranExportFormatDBase, &TexteEcranExportFormatFixe, &TexteEcranExportFormatSeparateur};
   auto* groupeFormats = new QButtonGroup(gbFormat);
   for (uint8_t i = 0; i < 3; ++i) {
     rbFormat_[i] = new QRadioButton(Q(*textesFormats[i]), gbFormat);
@@ -346,11 +306,11 @@ void TFicheExport::Construire() {
   gbSeparateur_ = new QGroupBox(gbFormat);
   gbSeparateur_->setObjectName("GBSeparateur");
   auto* separateurs = new QGridLayout(gbSeparateur_);
-  rbTab_ = new QRadioButton(Q(Exp_Tabulation), gbSeparateur_);
-  rbEspace_ = new QRadioButton(Q(Exp_Espace), gbSeparateur_);
-  rbVirgule_ = new QRadioButton(Q(Exp_Virgule), gbSeparateur_);
-  rbPointVirgule_ = new QRadioButton(Q(Exp_PointVirgule), gbSeparateur_);
-  rbAutre_ = new QRadioButton(Q(Exp_Autre) + " :", gbSeparateur_);
+  rbTab_ = new QRadioButton(Q(TexteEcranExportTabulation), gbSeparateur_);
+  rbEspace_ = new QRadioButton(Q(TexteEcranExportEspace), gbSeparateur_);
+  rbVirgule_ = new QRadioButton(Q(TexteEcranExportVirgule), gbSeparateur_);
+  rbPointVirgule_ = new QRadioButton(Q(TexteEcranExportPointVirgule), gbSeparateur_);
+  rbAutre_ = new QRadioButton(Q(TexteEcranExportAutre) + " :", gbSeparateur_);
   rbTab_->setObjectName("RBSeparateurTabulation");
   rbEspace_->setObjectName("RBSeparateurEspace");
   rbVirgule_->setObjectName("RBSeparateurVirgule");
@@ -375,21 +335,21 @@ void TFicheExport::Construire() {
   gbOptions->setObjectName("PanelOptions");
   auto* options = new QVBoxLayout(gbOptions);
   options->setSpacing(2);
-  cbEntete_ = Case(gbOptions, "CBChampsPremiereLigne", Exp_Entete);
-  cbDecimales_ = Case(gbOptions, "CBDureeEnDecimales", Exp_Decimales);
-  cbDeployes_ = Case(gbOptions, "CBCoursDeployes", Exp_DeployerCours);
-  cbSeances_ = Case(gbOptions, "CBDetaillerParSeances", Exp_Seances);
-  cbNomsComplets_ = Case(gbOptions, "CBNomsCompletsParties", Exp_NomsComplets);
-  cbDiplomes_ = Case(gbOptions, "CBExtraireLesDiplomes", Exp_Diplomes);
-  cbCapValley_ = Case(gbOptions, "CheckBoxExportCapValley", Exp_CapValley);
+  cbEntete_ = Case(gbOptions, "CBChampsPremiereLigne", TexteEcranExportEntete);
+  cbDecimales_ = Case(gbOptions, "CBDureeEnDecimales", TexteEcranExportDecimales);
+  cbDeployes_ = Case(gbOptions, "CBCoursDeployes", TexteEcranExportDeployerCours);
+  cbSeances_ = Case(gbOptions, "CBDetaillerParSeances", TexteEcranExportSeances);
+  cbNomsComplets_ = Case(gbOptions, "CBNomsCompletsParties", TexteEcranExportNomsComplets);
+  cbDiplomes_ = Case(gbOptions, "CBExtraireLesDiplomes", TexteEcranExportDiplomes);
+  cbCapValley_ = Case(gbOptions, "CheckBoxExportCapValley", TexteEcranExportCapValley);
   panelNomsProfs_ = new QWidget(gbOptions);
   panelNomsProfs_->setObjectName("PanelFormatNomsProfs");
   auto* noms = new QHBoxLayout(panelNomsProfs_);
   noms->setContentsMargins(0, 0, 0, 0);
-  noms->addWidget(new QLabel(Q(Exp_NomsProfs), panelNomsProfs_));
-  cbCivilite_ = Case(panelNomsProfs_, "CBNomsProfsAvecCivilite", Exp_Civilite);
-  cbNom_ = Case(panelNomsProfs_, "CBNomsProfsAvecNom", Exp_Nom);
-  cbPrenom_ = Case(panelNomsProfs_, "CBNomsProfsAvecPrenom", Exp_Prenom);
+  noms->addWidget(new QLabel(Q(TexteEcranExportNomsProfs), panelNomsProfs_));
+  cbCivilite_ = Case(panelNomsProfs_, "CBNomsProfsAvecCivilite", TexteEcranExportCivilite);
+  cbNom_ = Case(panelNomsProfs_, "CBNomsProfsAvecNom", TexteEcranExportNom);
+  cbPrenom_ = Case(panelNomsProfs_, "CBNomsProfsAvecPrenom", TexteEcranExportPrenom);
   // The name is always written.
   cbNom_->setChecked(true);
   cbNom_->setEnabled(false);
@@ -400,7 +360,7 @@ void TFicheExport::Construire() {
   auto* familles = new QHBoxLayout(panelFamilles_);
   familles->setContentsMargins(0, 0, 0, 0);
   familles->addWidget(new QLabel(Q(Exp_OptionFamille), panelFamilles_));
-  cbFamilles_ = Case(panelFamilles_, "CBExporterToutesFamilles", Exp_ToutesFamilles);
+  cbFamilles_ = Case(panelFamilles_, "CBExporterToutesFamilles", TexteEcranExportToutesFamilles);
   familles->addWidget(cbFamilles_);
   familles->addStretch(1);
   // One column: the screen keeps to 1024 pixels with its two field lists.
@@ -409,28 +369,28 @@ void TFicheExport::Construire() {
     options->addWidget(w);
   droite->addWidget(gbOptions);
 
-  auto* gbFormats = new QGroupBox(Q(Exp_GestionFormats), c);
+  auto* gbFormats = new QGroupBox(Q(TexteEcranExportGestionFormats), c);
   gbFormats->setObjectName("GBGestionFormats");
   auto* formats = new QHBoxLayout(gbFormats);
-  formats->addWidget(new QLabel(Q(Exp_NomFormat) + " :", gbFormats));
+  formats->addWidget(new QLabel(Q(TexteEcranExportNomFormat) + " :", gbFormats));
   labelFormat_ = new QLabel(gbFormats);
   labelFormat_->setObjectName("LabelNomFichierFormat");
   formats->addWidget(labelFormat_, 1);
-  btnLoad_ = AjouterBoutonSkinne(formats, gbFormats, Q(Exp_Charger), TailleBoutonDialogue, "BtnLoadFormat");
-  btnSave_ = AjouterBoutonSkinne(formats, gbFormats, Q(Exp_Enregistrer), TailleBoutonDialogue, "BtnSaveFormat");
+  btnLoad_ = AjouterBoutonSkinne(formats, gbFormats, Q(TexteEcranExportCharger), TailleBoutonDialogue, "BtnLoadFormat");
+  btnSave_ = AjouterBoutonSkinne(formats, gbFormats, Q(TexteEcranExportEnregistrer), TailleBoutonDialogue, "BtnSaveFormat");
   droite->addWidget(gbFormats);
   droite->addStretch(1);
   milieu->addLayout(droite);
   page->addLayout(milieu, 1);
 
   // The preview.
-  auto* gbApercu = new QGroupBox(Q(Exp_Visualisation), c);
+  auto* gbApercu = new QGroupBox(Q(TexteEcranExportVisualisation), c);
   auto* apercu = new QVBoxLayout(gbApercu);
   affListe_ = new QListWidget(gbApercu);
   affListe_->setObjectName("AffListe");
   affListe_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   affListe_->setMinimumHeight(160);
-  cbToutVisualiser_ = Case(gbApercu, "CBToutVisualiser", Exp_ToutVisualiser);
+  cbToutVisualiser_ = Case(gbApercu, "CBToutVisualiser", TexteEcranExportToutVisualiser);
   apercu->addWidget(affListe_, 1);
   apercu->addWidget(cbToutVisualiser_);
   page->addWidget(gbApercu, 1);
@@ -737,7 +697,7 @@ void TFicheExport::MettreAJourOptions() {
   const bool cours = donnee_ == DIE_Cours, groupes = donnee_ == DIE_Groupes, eleves = donnee_ == DIE_Eleves;
   cbEntete_->setVisible(liste_.TypeFormat != 0);
   cbDeployes_->setVisible(cours || groupes);
-  cbDeployes_->setText(Q(groupes ? Exp_DeployerGroupes : Exp_DeployerCours));
+  cbDeployes_->setText(Q(groupes ? Exp_DeployerGroupes : TexteEcranExportDeployerCours));
   cbNomsComplets_->setVisible(cours || eleves);
   cbSeances_->setVisible(cours);
   panelNomsProfs_->setVisible(cours);
@@ -1051,14 +1011,14 @@ void TFicheExport::BtnSaveFormatClick() {
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite);
     dialogue.setDefaultSuffix("FEX");
-    dialogue.setNameFilter(QString::fromStdString(Exp_LabelFormat.Texte() + " (*.FEX *.fex)"));
+    dialogue.setNameFilter(QString::fromStdString(TexteEcranExportLabelFormat.Texte() + " (*.FEX *.fex)"));
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
       nom = dialogue.selectedFiles().front().toStdString();
   }
   if (nom.empty()) return;
   if (fs::path(nom).extension().empty()) nom += ".FEX";
   std::error_code e;
-  if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(Exp_RemplacerFormat.Texte())) return;
+  if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(TexteEcranExportRemplacerFormat.Texte())) return;
   liste_.SauverFormat(GIE_Export, nom);
   fichierFormat_ = nom;
   labelFormat_->setText(Q(fs::path(nom).stem().string()));
@@ -1076,7 +1036,7 @@ void TFicheExport::BtnLoadFormatClick() {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setObjectName("OpenDialogExport");
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilter(QString::fromStdString(Exp_LabelFormat.Texte() + " (*.FEX *.fex)"));
+    dialogue.setNameFilter(QString::fromStdString(TexteEcranExportLabelFormat.Texte() + " (*.FEX *.fex)"));
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
       nom = dialogue.selectedFiles().front().toStdString();
   }
@@ -1112,7 +1072,7 @@ void TFicheExport::showEvent(QShowEvent* e) {
 
 void TFicheExport::hideEvent(QHideEvent* e) {
   // A modified format is offered for saving whenever the screen closes.
-  if (!annule_ && modifie_ && mode_ == 0 && Oui(Exp_EnregistrerFormat.Texte())) {
+  if (!annule_ && modifie_ && mode_ == 0 && Oui(TexteEcranExportEnregistrerFormat.Texte())) {
     if (liste_.SauverFormat(GIE_Export, fichierFormat_)) {
       TRegistre().EcrireChaine("Session", "Format Export", fichierFormat_);
       modifie_ = false;
