@@ -51,20 +51,7 @@ int main(int argc, char** argv) {
     banc::TBaseCoursDeBanc banc("Apercu.vlt");
     TTempsVT::InstallerContexte(&ouvres, EncoderDate(2026, 9, 7), EncoderDate(2027, 7, 4), 0);
     CalculerGrille();
-    std::vector<uint32_t> profs, classes, salles, matieres;
-    for (uint32_t i = 0; i < 400; ++i) profs.push_back(banc.Creer(G::Professeur, "P" + std::to_string(i)));
-    for (uint32_t i = 0; i < 100; ++i) classes.push_back(banc.Creer(G::Classe, "C" + std::to_string(i)));
-    for (uint32_t i = 0; i < 140; ++i) salles.push_back(banc.Creer(G::Salle, "S" + std::to_string(i)));
-    for (uint32_t i = 0; i < 30; ++i) {
-      TypeMatiereXi m;
-      InitialiserMatiere(m);
-      m.Libelle.Definir("M" + std::to_string(i));
-      m.Code.Definir("M" + std::to_string(i));
-      uint32_t n = 0;
-      banc.base->TableParNom("MATIERE")->CreerArticle(&m, n);
-      matieres.push_back(n);
-    }
-    banc::PoserCoursDeBanc(banc, 3000, matieres, profs, classes, salles);
+    const auto [profs, classes, salles, matieres] = banc::PeuplerBaseDeBanc(banc, 3000);
     // Every course in the course list, as the program's period filter leaves it.
     TypeCoursXi c{};
     for (uint32_t rang = 1, n = XiNombre(XiCours); rang <= n; ++rang) {

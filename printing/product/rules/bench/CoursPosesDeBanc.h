@@ -4,10 +4,12 @@
 // in turn, so that every grid holds courses of every length.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/relations/bench/CoursDeBanc.h"
 #include "domain/cours/Cours.h"
 
@@ -32,6 +34,30 @@ inline void PoserCoursDeBanc(TBaseCoursDeBanc& banc, uint32_t nombre, const std:
     banc.Lier(n, classes[i % classes.size()]);
     banc.Lier(n, salles[i % salles.size()]);
   }
+}
+
+// The usual base of the exchange and publishing benchmarks: 400 teachers, 100
+// classes, 140 rooms and 30 subjects (named and coded "P1", "C1", "S1",
+// "M1"...), then `cours` placed courses over them.
+struct TRessourcesDeBanc {
+  std::vector<uint32_t> profs, classes, salles, matieres;
+};
+inline TRessourcesDeBanc PeuplerBaseDeBanc(TBaseCoursDeBanc& banc, uint32_t cours) {
+  TRessourcesDeBanc r;
+  for (uint32_t i = 0; i < 400; ++i) r.profs.push_back(banc.Creer(TypeGenreRessource::Professeur, "P" + std::to_string(i)));
+  for (uint32_t i = 0; i < 100; ++i) r.classes.push_back(banc.Creer(TypeGenreRessource::Classe, "C" + std::to_string(i)));
+  for (uint32_t i = 0; i < 140; ++i) r.salles.push_back(banc.Creer(TypeGenreRessource::Salle, "S" + std::to_string(i)));
+  for (uint32_t i = 0; i < 30; ++i) {
+    TypeMatiereXi m;
+    InitialiserMatiere(m);
+    m.Libelle.Definir("M" + std::to_string(i));
+    m.Code.Definir("M" + std::to_string(i));
+    uint32_t n = 0;
+    banc.base->TableParNom("MATIERE")->CreerArticle(&m, n);
+    r.matieres.push_back(n);
+  }
+  PoserCoursDeBanc(banc, cours, r.matieres, r.profs, r.classes, r.salles);
+  return r;
 }
 
 }  // namespace vt::banc
