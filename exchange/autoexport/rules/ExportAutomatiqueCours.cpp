@@ -202,12 +202,7 @@ std::string DateLigne(const TParcoursExport& p, bool fin) {
   const int32_t jourOuvre =
       EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
   const TDateTime date = TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate());
-  // The short date format of the program's language: day/month/year.
-  int32_t annee = 0, mois = 0, jour = 0;
-  DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
-  return texte;
+  return TexteDateExport(date);
 }
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }

@@ -190,7 +190,7 @@ std::string DateCours(const TParcoursExport& p, bool fin) {
   // A course not placed takes the first (last) working day of the week.
   const int32_t jour = EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
   const TDateTime date = TJourVT::DateJourSemaine(jour, semaine, TTempsVT::PremiereDate());
-  return TMethodesDomaineDates::FormaterDate(date, TMethodesDomaineDates::AnalyserFormatDate("dd/mm/yyyy"));
+  return TexteDateExport(date);
 }
 
 std::string DomaineCours(const TParcoursExport& p, std::string_view separateur) {
@@ -778,6 +778,14 @@ TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonn
     aTexte = colonne.Valeur ? colonne.Valeur(parcours, aLargeur) : std::string();
     if (colonne.Protegee) aTexte = RemplacerSeparateur(aSender.Separateur(), aTexte);
   };
+}
+
+std::string TexteDateExport(TDateTime date) {
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(date, annee, mois, jour);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+  return texte;
 }
 
 }  // namespace vt

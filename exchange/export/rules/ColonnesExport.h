@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "exchange/export/rules/LignesExport.h"
+#include "foundation/calendar/Dates.h"
 
 namespace vt {
 
@@ -34,6 +35,8 @@ std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typ
 std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format);
 // Hours ":" minutes, or decimal hours with ",".
 std::string TexteDureeExport(int64_t secondes, bool decimal);
+// A date as the exports write it, in the program's short format: dd/mm/yyyy.
+std::string TexteDateExport(TDateTime date);
 // A memo on one line: each line break (CR LF, LF CR, LF or CR) made "§",
 // at most 255 characters.
 std::string MemoSurUneLigne(std::string_view memo);

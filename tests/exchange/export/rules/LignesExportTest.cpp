@@ -74,6 +74,8 @@ TEST(FormatsExport, JustificationDureesEtMemos) {
   EXPECT_EQ(JustifierExport("é", 3, 1), "  é") << "widths count characters";
   EXPECT_EQ(TexteDureeExport(5400, false), "1:30");
   EXPECT_EQ(TexteDureeExport(5400, true), "1,50");
+  // The course dates in full: the day alone came out before.
+  EXPECT_EQ(TexteDateExport(EncoderDate(2026, 9, 7)), "07/09/2026");
   EXPECT_EQ(MemoSurUneLigne("a\r\nb\n\rc\nd\re\n\nf"), "a§b§c§d§e§§f");
   const std::string long_(300, 'x');
   EXPECT_EQ(MemoSurUneLigne(long_).size(), 255u);
