@@ -4,6 +4,7 @@
 // (occupation grid, day, week or general planning), the PDF output is chosen
 // and its "Imprimer" button writes a document that pdfinfo reads. An empty
 // general planning is refused with its reason.
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 
 #include "printing/Cibles.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/PageGrille.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
@@ -88,10 +90,12 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
           return true;
         });
     bool deLaClasse = false;
+    QString titre;
     TRepondeur repondeur({[&](QWidget* w) {
       deLaClasse = c.DeLaClasse(w);
       auto* f = dynamic_cast<TFicheImpressionGrille*>(w);
       ASSERT_NE(f, nullptr);
+      titre = f->CadrePage()->FrameTitre()->TexteTitre()->toPlainText();
       f->grab().save(captures + "/" + c.capture + "-ecran.png");
       // The output buttons sit on a tab not shown: clicked by their own routine.
       f->CadreCible()->BoutonGenre(kCiblePDF)->click();
@@ -103,6 +107,8 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
     TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
     ASSERT_TRUE(fini);
     EXPECT_TRUE(deLaClasse);
+    // Each grid is titled by default: a page says whose grid it is.
+    EXPECT_FALSE(titre.trimmed().isEmpty());
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(QFile::exists(fichier));
     EXPECT_GE(PagesDuPDF(fichier), 1);

@@ -139,6 +139,10 @@ uint8_t TConvertisseurGenreImp::GenreImpressionDeDestinataire(uint8_t destinatai
   return destinataire == 1 ? kGenreImpEleve : kGenreImpProfesseur;
 }
 
+uint8_t TConvertisseurGenreImp::GenreTitreDImpression(uint8_t genreImpression) {
+  return genreImpression == kGenreImpEleve ? 6 : GenreBaliseDImpression(genreImpression);
+}
+
 uint8_t TConvertisseurGenreImp::GenreBaliseDImpression(uint8_t genreImpression) {
   switch (genreImpression) {
     case kGenreImpGroupe: return 2;

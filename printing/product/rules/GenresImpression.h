@@ -91,6 +91,10 @@ class TConvertisseurGenreImp {
   static uint8_t GenreListeDeDefinition(const std::string& texte);
   static uint8_t GenreImpressionDeDestinataire(uint8_t destinataire);
   static uint8_t GenreBaliseDImpression(uint8_t genreImpression);
+  // The kind of resource of a print's grid titles (kTitre...), which chooses
+  // their tags and default title: the tag family, but a student's own for
+  // students, whose tags read the student record and not a teacher's.
+  static uint8_t GenreTitreDImpression(uint8_t genreImpression);
 };
 
 class TOutils {

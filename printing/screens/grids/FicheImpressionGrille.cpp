@@ -211,7 +211,7 @@ bool TFicheImpressionGrille::Construire() {
   cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { CibleChangee(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
-  page_->Initialiser(*rapport_, previ_, GenreImpression(), {}, false);
+  page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
   disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression());

@@ -81,6 +81,7 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   TFrameImpGrilleChoixDonnees* CadreDonnees() const { return donnees_; }
   TFrameImpDomaine* CadreSemaines() const { return semaines_; }
   TFrameImpGrilleCible* CadreCible() const { return cible_; }
+  TFrameImpGrillePage* CadrePage() const { return page_; }
   TFrameImpGrilleDisposition* CadreDisposition() const { return disposition_; }
   TFrameImpGrillePresentation* CadrePresentation() const { return presentation_; }
   TQLSkinImpressionPrevi* Previ() const { return previ_; }

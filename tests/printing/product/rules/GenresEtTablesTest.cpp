@@ -39,6 +39,9 @@ TEST(ConvertisseurGenreImp, TablesOfGenres) {
       {"tag family of a teacher", C::GenreBaliseDImpression(0), 1},
       {"tag family of an option", C::GenreBaliseDImpression(4), 4},
       {"tag family of a room", C::GenreBaliseDImpression(5), 5},
+      {"title kind of a teacher", C::GenreTitreDImpression(0), 1},
+      {"title kind of a diploma", C::GenreTitreDImpression(2), 3},
+      {"title kind of a student", C::GenreTitreDImpression(6), 6},
   };
   for (const Cas& c : cas) EXPECT_EQ(int(c.obtenu), int(c.attendu)) << c.nom;
 }
