@@ -19,6 +19,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "domain/acces/AccesCours.h"
 #include "data/eleves/SupEleve.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
@@ -36,6 +37,7 @@
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "screens/courses/actions/ChoixEtatsCours.h"
+#include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "ui/toolkit/forms/SaisieDate.h"
@@ -250,6 +252,23 @@ TSourceKVD SourceKVDDeLaBase(uint8_t genre, const TOptionsKVD& options) {
         for (uint32_t r : autres) k.Ressources.push_back(NomRessource(r));
       if (rendu.Salle)
         for (uint32_t r : c.salles) k.Salles.push_back(NomRessource(r));
+      // The other details read as the course list's cells show them.
+      const TPortsCellulesCours& cellules = PortsCellulesCours();
+      const auto texte = [&c](const std::function<std::string(uint32_t)>& f) {
+        return f ? f(c.cours) : std::string();
+      };
+      if (rendu.Site)
+        if (std::string site = texte(cellules.TexteSite); !site.empty()) k.Sites.push_back(std::move(site));
+      if (rendu.Ponderation) k.TextePonderation = texte(cellules.TextePonderation);
+      if (rendu.Typologie) k.TexteTypologie = texte(cellules.TexteTypologie);
+      if (rendu.Effectif) {
+        TypeCoursXi x{};
+        const uint32_t effectif = TCours::Lire(c.cours, x) ? uint32_t(x.effectif) : 0;
+        k.TexteEffectif = effectif ? std::to_string(effectif) : "-";
+      }
+      if (rendu.Memo)
+        for (uint32_t ligne = 0, n = NombreLignesMemoCours(c.cours); ligne < n; ++ligne)
+          k.Memo.push_back(TexteMemoCours(c.cours, 3, int32_t(ligne)));
       cours.push_back(std::move(k));
     }
     return cours;

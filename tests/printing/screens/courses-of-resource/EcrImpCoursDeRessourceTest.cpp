@@ -305,5 +305,24 @@ TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {
   diplomes.done(QDialog::Rejected);
 }
 
+// The timetable list's details read from the base: a course's head count,
+// "-" for one without, and nothing when the detail is not asked for.
+TEST_F(ImpCoursDeRessource, EffectifDesCoursLuDeLaBase) {
+  coursressource::TOptionsKVD options;
+  options.Rendu.Effectif = true;
+  std::vector<coursressource::TCoursKVD> cours = SourceKVDDeLaBase(coursressource::kEnseignants, options).Cours(profs[0]);
+  ASSERT_GE(cours.size(), 2u);
+  TypeCoursXi c;
+  ASSERT_TRUE(TCours::Lire(cours[0].Cours, c));
+  c.effectif = 24;
+  ASSERT_FALSE(Cours()->ModifierArticle(cours[0].Cours, &c));
+  cours = SourceKVDDeLaBase(coursressource::kEnseignants, options).Cours(profs[0]);
+  ASSERT_GE(cours.size(), 2u);
+  EXPECT_EQ(cours[0].TexteEffectif, "24");
+  EXPECT_EQ(cours[1].TexteEffectif, "-");
+  options.Rendu.Effectif = false;
+  EXPECT_EQ(SourceKVDDeLaBase(coursressource::kEnseignants, options).Cours(profs[0])[0].TexteEffectif, "");
+}
+
 }  // namespace
 }  // namespace vt::essai
