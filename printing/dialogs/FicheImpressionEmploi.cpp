@@ -27,6 +27,7 @@
 #include "printing/product/MembresRessources.h"
 #include "printing/product/RapportVT.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -189,6 +190,11 @@ bool TFicheImpressionEmploi::Construire() {
   previ_->setMinimumSize(180, 180);
   page_ = new TFrameImpGrillePage(onglets_);
   onglets_->addTab(page_, Q(EmploiSupConstPage1));
+  auto* contenu = new QWidget(onglets_);
+  contenu->setObjectName("Contenu");
+  rubriques_ = new TCadreRubriquesCours(contenu);
+  (new QVBoxLayout(contenu))->addWidget(rubriques_);
+  onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
   auto* disposition = new QWidget(onglets_);
   auto* colonneDisposition = new QVBoxLayout(disposition);
   disposition_ = new TFrameImpGrilleDisposition(disposition);
@@ -289,6 +295,11 @@ void TFicheImpressionEmploi::ActualiserMode() {
                                     : mode == 4 ? EcrImpressionEmploiNbreTableauxParPage
                                                 : EcrImpressionEmploiNbreGrillesParPage;
   libelleParPage_->setText(Q(libelle) + " :");
+  // The session date means something only on a grid of the whole period.
+  rubriques_->Remplir(&Emploi().OptionsEmploi().Rendu(), [this, mode](TImpChoixRendu& c) {
+    AjouterRubriquesDesRessources(c, kRubriquesTexteCours, GenreImpression, GenreImpression != kGenreImpGroupe);
+    if (mode == 0) c.AjouterDateSeance();
+  });
   const QSignalBlocker bloque(nombreParPage_);
   nombreParPage_->clear();
   for (int32_t n : NombresParPageProposes(mode)) nombreParPage_->addItem(QString::number(n), n);

@@ -24,6 +24,8 @@ class QTabWidget;
 
 namespace vt {
 
+class TCadreRubriquesCours;
+
 class TFicheApercuImp;
 class TFicheEmailEmploi;
 class TFrameImpDomaine;
@@ -108,6 +110,7 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TFrameImpGrillePresentation* CadrePresentation() const { return presentation_; }
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
   QTabWidget* Onglets() const { return onglets_; }
+  TCadreRubriquesCours* CadreRubriques() const { return rubriques_; }
   QRadioButton* BoutonMode(uint8_t mode) const { return modes_[mode > 4 ? 4 : mode]; }
   // How many grids (lines in the week-line mode) a page holds.
   QComboBox* ComboBoxNombreGrilleParPage() const { return nombreParPage_; }
@@ -143,6 +146,7 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TFrameImpGrillePresentation* presentation_ = nullptr;
   TFrameImpEnTeteEmail* email_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  TCadreRubriquesCours* rubriques_ = nullptr;
   QRadioButton* modes_[5] = {};
   QLabel* libelleParPage_ = nullptr;
   QComboBox* nombreParPage_ = nullptr;

@@ -26,6 +26,7 @@
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/product/RapportVT.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
@@ -134,6 +135,10 @@ bool TFicheImpressionGrille::Construire() {
   contenu->setObjectName("Contenu");
   auto* colonneContenu = new QVBoxLayout(contenu);
   AjouterContenu(contenu, colonneContenu);
+  if (RenduEdite()) {
+    rubriques_ = new TCadreRubriquesCours(contenu);
+    colonneContenu->addWidget(rubriques_, 1);
+  }
   colonneContenu->addStretch(1);
   onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
   auto* disposition = new QWidget(onglets_);
@@ -216,6 +221,7 @@ bool TFicheImpressionGrille::Construire() {
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression());
   OptionsVersControles();
+  RemplirRubriques();
   AppliquerRegles();
   CocherRenvois();
   CibleChangee();
@@ -318,6 +324,10 @@ void TFicheImpressionGrille::Sauver() {
 void TFicheImpressionGrille::done(int resultat) {
   if (construit_) Sauver();
   TQLSkinFormImpression::done(resultat);
+}
+
+void TFicheImpressionGrille::RemplirRubriques() {
+  if (rubriques_) rubriques_->Remplir(RenduEdite(), [this](TImpChoixRendu& c) { AjouterRubriquesCours(c); });
 }
 
 bool TFicheImpressionGrille::Lancer(bool apercu) {

@@ -24,6 +24,10 @@ class QVBoxLayout;
 
 namespace vt {
 
+class TCadreRubriquesCours;
+class TImpChoixRendu;
+class TRenduCoursVT;
+
 class TFicheApercuImp;
 class TFicheEmailEmploi;
 class TFrameImpDomaine;
@@ -82,6 +86,8 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   TFrameImpDomaine* CadreSemaines() const { return semaines_; }
   TFrameImpGrilleCible* CadreCible() const { return cible_; }
   TFrameImpGrillePage* CadrePage() const { return page_; }
+  // The course texts' tree of the content tab; null where no course prints.
+  TCadreRubriquesCours* CadreRubriques() const { return rubriques_; }
   TFrameImpGrilleDisposition* CadreDisposition() const { return disposition_; }
   TFrameImpGrillePresentation* CadrePresentation() const { return presentation_; }
   TQLSkinImpressionPrevi* Previ() const { return previ_; }
@@ -121,6 +127,12 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   // The screen's own controls: the content tab, the block group of the
   // layout tab and the presentation tab's extras.
   virtual void AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) = 0;
+  // The course rendering the content tab's tree edits, and its rubric
+  // groups; none where the print draws no course.
+  virtual TRenduCoursVT* RenduEdite() { return nullptr; }
+  virtual void AjouterRubriquesCours(TImpChoixRendu&) {}
+  // The tree shown again over the edited rendering.
+  void RemplirRubriques();
   virtual void AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) = 0;
   virtual bool AvecRenvois() const { return true; }
   // After loading: the controls from the options, without their handlers.
@@ -154,6 +166,7 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   TFrameImpGrillePresentation* presentation_ = nullptr;
   TFrameImpEnTeteEmail* email_ = nullptr;
   QTabWidget* onglets_ = nullptr;
+  TCadreRubriquesCours* rubriques_ = nullptr;
   QGroupBox* groupeRenvois_ = nullptr;
   QRadioButton* renvois_[4] = {};
   QCheckBox* renvoisParBloc_ = nullptr;

@@ -21,6 +21,7 @@
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
@@ -109,7 +110,46 @@ void TFicheImpressionPlanning::Defauts() {
   }
 }
 
-void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
+void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) {
+  AjouterDisponibilites(onglet, colonne);
+  // The general planning prints the three kinds: the kind whose texts are
+  // edited is chosen here.
+  if (GenrePlanning() == 3) {
+    choixGenre_ = new QComboBox(onglet);
+    choixGenre_->setObjectName("ComboBoxChoixGenreRess");
+    for (const char* cle : {"SupConstEnseignants1", "SupConstDiplomes2", "SupConstSalles1"}) choixGenre_->addItem(Q(TraduireCle(cle)));
+    colonne->addWidget(choixGenre_);
+    connect(choixGenre_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+      RemplirIdentification();
+      RemplirRubriques();
+    });
+  }
+  identification_ = new TCadreIdentificationRessources(onglet);
+  colonne->addWidget(identification_);
+}
+
+int32_t TFicheImpressionPlanning::GenreEdite() const {
+  const uint8_t genre = GenrePlanning();
+  if (genre == 3) return choixGenre_ ? std::max(choixGenre_->currentIndex(), 0) : 0;
+  return genre <= 2 ? genre : 0;
+}
+
+TRenduCoursVT* TFicheImpressionPlanning::RenduEdite() { return &Planning().OptionsPlanning().RenduCours(GenreEdite()); }
+
+// Session date, subject, groupings, TD, options, typology, weighting, memo
+// and head count, then the resources, the edited kind's as the "others".
+void TFicheImpressionPlanning::AjouterRubriquesCours(TImpChoixRendu& choix) {
+  const uint8_t genres[] = {kGenreImpProfesseur, kGenreImpClasse, kGenreImpSalle};
+  AjouterRubriquesDesRessources(choix, kRubriquesTextePlanning, genres[GenreEdite()], false);
+}
+
+void TFicheImpressionPlanning::RemplirIdentification() {
+  if (!identification_) return;
+  const int32_t genre = GenreEdite();
+  TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
+  identification_->Remplir(uint8_t(genre), o.RessourceTitre(genre),
+                           [&o, genre](uint8_t ensemble) { o.FixerRessourceTitre(genre, ensemble); });
+}
 
 void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
@@ -244,6 +284,7 @@ void TFicheImpressionPlanning::OptionsVersControles() {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   if (o.GrilleAImprimer > 1) o.GrilleAImprimer = 0;
   DisponibilitesVersCases();
+  RemplirIdentification();
   CocherSansSignal(memePage_, o.GrilleAImprimer == 0);
   CocherSansSignal(parPage_, o.GrilleAImprimer == 1);
   {

@@ -17,6 +17,8 @@ class QSpinBox;
 
 namespace vt {
 
+class TCadreIdentificationRessources;
+
 class TImprimablePlanning;
 
 VT_TEXTE(EcrImpressionPlanningTitreFenetreEnseignants, "Impression des plannings des enseignants")
@@ -74,6 +76,11 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   QCheckBox* CheckBoxMaximiserTranche() const { return maximiserTranche_; }
   QCheckBox* CheckBoxPlagesUtiles() const { return plagesUtiles_; }
   QCheckBox* CheckBoxRessourcesSansCours() const { return sansCours_; }
+  // The kind whose course texts and names the content tab edits (0
+  // teachers, 1 diplomas, 2 rooms); the general planning chooses it.
+  int32_t GenreEdite() const;
+  QComboBox* ComboBoxChoixGenreRess() const { return choixGenre_; }
+  TCadreIdentificationRessources* CadreIdentification() const { return identification_; }
 
  protected:
   bool GenreAccepte() const override;
@@ -84,6 +91,8 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   uint8_t GenreImpression() const override;
   void Defauts() override;
   void AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) override;
+  TRenduCoursVT* RenduEdite() override;
+  void AjouterRubriquesCours(TImpChoixRendu& choix) override;
   void AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) override;
   void OptionsVersControles() override;
   void FixerRessources(const TTableauIndices& positions) override;
@@ -94,6 +103,7 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   void JoursDepuisCases();
   void ChangerGrillesParPage(int32_t n);
   int32_t NombreJours() const;
+  void RemplirIdentification();
 
   std::array<int32_t, 7> joursCases_{};
   std::array<QCheckBox*, 7> jours_{};
@@ -102,6 +112,8 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   QSpinBox* ressources_ = nullptr;
   QCheckBox *maximiser_ = nullptr, *saut_ = nullptr, *maximiserTranche_ = nullptr, *plagesUtiles_ = nullptr,
             *sansCours_ = nullptr;
+  QComboBox* choixGenre_ = nullptr;
+  TCadreIdentificationRessources* identification_ = nullptr;
 };
 
 class TFicheImpressionPlanningJour : public TFicheImpressionPlanning {

@@ -14,6 +14,7 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -122,6 +123,14 @@ void TFicheImpressionPlanningSemaine::Defauts() {
 }
 
 void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
+
+TRenduCoursVT* TFicheImpressionPlanningSemaine::RenduEdite() { return &OptionsGrilleVT().Rendu(); }
+
+// Subject, TD, options, typology, weighting, memo and head count, then the
+// resources.
+void TFicheImpressionPlanningSemaine::AjouterRubriquesCours(TImpChoixRendu& choix) {
+  AjouterRubriquesDesRessources(choix, kRubriquesTexteCours, GenreImpression(), true);
+}
 
 void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   auto& o = Emploi().OptionsEmploi();

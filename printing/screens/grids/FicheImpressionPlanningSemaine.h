@@ -48,6 +48,8 @@ class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille {
   uint8_t GenreImpression() const override;
   void Defauts() override;
   void AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) override;
+  TRenduCoursVT* RenduEdite() override;
+  void AjouterRubriquesCours(TImpChoixRendu& choix) override;
   void AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) override;
   void OptionsVersControles() override;
   void FixerRessources(const TTableauIndices& positions) override;

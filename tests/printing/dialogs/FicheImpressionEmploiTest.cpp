@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTest>
 
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/PortsImpression.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -129,6 +131,38 @@ TEST_F(FicheEmploi, PerPageListFollowsTheMode) {
   o.NbGrillesMaxParPage = 5;
   fiche.BoutonMode(1)->click();
   EXPECT_EQ(liste->currentIndex(), -1) << "a count the list does not offer";
+}
+
+// The course texts' tree of the content tab: the teachers' group is that
+// of the others, the session date is offered on a grid of the period
+// only, and a key press on the rooms' node takes them off the blocks.
+TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  QTreeWidget* arbre = fiche.CadreRubriques()->Arbre()->Arbre();
+  auto noeud = [arbre](const std::string& texte) -> QTreeWidgetItem* {
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+      if (arbre->topLevelItem(i)->text(0).toStdString() == texte) return arbre->topLevelItem(i);
+    return nullptr;
+  };
+  EXPECT_NE(noeud("Autres enseignants"), nullptr);
+  fiche.BoutonMode(0)->click();
+  EXPECT_NE(noeud(EcrImpressionEmploiDateSeance.Texte()), nullptr);
+  fiche.BoutonMode(2)->click();
+  EXPECT_EQ(noeud(EcrImpressionEmploiDateSeance.Texte()), nullptr);
+  TRenduCoursVT& rendu = fiche.Emploi().OptionsEmploi().Rendu();
+  QTreeWidgetItem* salles = noeud(SupImpChoixRenduSalles.Texte());
+  ASSERT_NE(salles, nullptr);
+  const bool avant = rendu.Actif(kElementSalle);
+  arbre->setCurrentItem(salles);
+  QTest::keyClick(arbre, Qt::Key_Space);
+  EXPECT_NE(rendu.Actif(kElementSalle), avant);
+  fiche.Onglets()->setCurrentIndex(1);
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi_contenu.png");
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

@@ -17,12 +17,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/rules/EmailImpression.h"
@@ -399,6 +402,57 @@ TEST_F(FichesGrilles, GeneralPlanningOfTheCoursesOfTheDisplay) {
   EXPECT_FALSE(o.SansEnchainementDesJours);
   Grab(fiche, "fiche_planning_general.png");
   EXPECT_EQ(PagesApercu(fiche), 1);
+}
+
+// The content tab's trees: a key press on the subject's node takes the
+// subject out of the edited kind's course texts; the general planning's
+// kind choice puts the rooms' rendering and names under the trees, the
+// rooms' group captioned as the others; a name choice is written back.
+TEST_F(FichesGrilles, CourseTextsAndNamesEditedPerKind) {
+  PortsImpression().RessourcesPlanningGeneral = [this](TCardinalDynArray& liens) {
+    liens = {entree[profs[0]]};
+    return true;
+  };
+  TFicheImpressionPlanningGeneral fiche;
+  fiche.FixerDefinition({"COURS", "PLANNINGRESS"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  TOptionsImprimablePlanning& o = fiche.Planning().OptionsPlanning();
+  ASSERT_NE(fiche.CadreRubriques(), nullptr);
+  QTreeWidget* arbre = fiche.CadreRubriques()->Arbre()->Arbre();
+  auto noeud = [arbre](const std::string& texte) -> QTreeWidgetItem* {
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+      if (arbre->topLevelItem(i)->text(0).toStdString() == texte) return arbre->topLevelItem(i);
+    return nullptr;
+  };
+  ASSERT_NE(noeud("Autres enseignants"), nullptr);
+  ASSERT_NE(noeud(SupImpChoixRenduSalles.Texte()), nullptr);
+  QTreeWidgetItem* matiere = noeud(SupImpChoixRenduMatiere.Texte());
+  ASSERT_NE(matiere, nullptr);
+  ASSERT_TRUE(o.RenduCours(0).Actif(kElementMatiere));
+  arbre->setCurrentItem(matiere);
+  QTest::keyClick(arbre, Qt::Key_Space);
+  EXPECT_FALSE(o.RenduCours(0).Actif(kElementMatiere));
+  EXPECT_TRUE(o.RenduCours(2).Actif(kElementMatiere)) << "the other kinds keep theirs";
+
+  fiche.ComboBoxChoixGenreRess()->setCurrentIndex(2);
+  EXPECT_EQ(fiche.GenreEdite(), 2);
+  EXPECT_NE(noeud("Autres salles"), nullptr);
+  EXPECT_EQ(fiche.CadreIdentification()->title().trimmed().toStdString(), "Identification des salles");
+  // The name unticked, the code ticked: the rooms' rows named by their code.
+  QTreeWidget* noms = fiche.CadreIdentification()->Arbre()->Arbre();
+  QTreeWidgetItem* code = nullptr;
+  for (QTreeWidgetItemIterator it(noms); *it; ++it)
+    if ((*it)->text(0).toStdString() == SupImpChoixRenduCode.Texte()) code = *it;
+  ASSERT_NE(code, nullptr);
+  const uint8_t avant = o.RessourceTitre(2);
+  noms->setCurrentItem(code);
+  QTest::keyClick(noms, Qt::Key_Space);
+  EXPECT_NE(o.RessourceTitre(2), avant);
+  EXPECT_EQ(o.RessourceTitre(0), 2) << "the teachers' names unchanged";
+  if (auto* onglets = fiche.findChild<QTabWidget*>("PageControl1")) onglets->setCurrentIndex(1);
+  Grab(fiche, "fiche_planning_general_contenu.png");
 }
 
 TEST_F(FichesGrilles, WeekPlanningPdfAndMailByRight) {
