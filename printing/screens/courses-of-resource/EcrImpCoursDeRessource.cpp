@@ -27,7 +27,9 @@
 #include "data/ressources/RelationRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/serialisation/Proprietes.h"
+#include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -54,6 +56,15 @@ uint8_t GenreDeLOnglet(const std::string& onglet) {
   if (onglet == "GROUPES") return kGroupes;
   return 0;
 }
+
+namespace {
+// Keys the language module may lack: their French texts stand here.
+const TChaineRessource CoursRessource_Dates{"SupConstDates", "Dates"};
+const TChaineRessource CoursRessource_PeriodeImpression{"SupImpressionDefinitionPeriodeImpression",
+                                                       "Période d'impression"};
+const TChaineRessource CoursRessource_InformationsDesCours{"EcrImpCoursDeRessourceInformationDesCours",
+                                                           "Informations des cours"};
+}  // namespace
 
 namespace {
 
@@ -924,7 +935,7 @@ void TFicheImpCoursDeRessource::Construire() {
   choixPile->addWidget(boutonKVD_);
   colonne->addWidget(choix);
 
-  auto* periode = new QGroupBox(" " + Qs(TraduireCle("SupImpressionDefinitionPeriodeImpression")) + " ");
+  auto* periode = new QGroupBox(" " + Qs(CoursRessource_PeriodeImpression.Texte()) + " ");
   auto* jours = new QHBoxLayout(periode);
   jourDebut_ = new QComboBox;
   jourFin_ = new QComboBox;
@@ -974,11 +985,15 @@ void TFicheImpCoursDeRessource::Construire() {
   detail->addWidget(parSeance_);
   detail->addWidget(parPeriode_);
   kvd->addLayout(detail);
+  informations_ = new TCadreRubriquesCours(boiteKVD_);
+  informations_->setTitle(" " + Qs(CoursRessource_InformationsDesCours.Texte()) + " ");
+  kvd->addWidget(informations_);
   colonne->addWidget(boiteKVD_);
 
   auto* communes = new QWidget;
-  auto* communesPile = new QVBoxLayout(communes);
-  date_ = coche(communes, communesPile, TraduireCle("SupConstDates"), "CheckBoxDate");
+  // One row: the tree above keeps its height.
+  auto* communesPile = new QHBoxLayout(communes);
+  date_ = coche(communes, communesPile, CoursRessource_Dates.Texte(), "CheckBoxDate");
   noSemaine_ = coche(communes, communesPile, TraduireCle("EcrImpCalendrierNoSemaine"), "CheckBoxNoSemaine");
   composantes_ = coche(communes, communesPile, EcrImpCoursDeRessourceDetailComposante.Texte(), "CheckBoxDetailComposante");
   composantes_->setVisible(genre_ == kEnseignants || genre_ == kGroupes);
@@ -1053,7 +1068,8 @@ void TFicheImpCoursDeRessource::CreerRapport() {
     email = std::move(cible);
   }
   rapport_->LierImprimanteListe(panneau_, std::move(email));
-  setWindowTitle(TitreFenetre(mode_));
+  // The skinned frame draws its own title.
+  SetCaption(TitreFenetre(mode_));
   ChargerReglages();
   AfficherOptions();
 }
@@ -1123,9 +1139,44 @@ void TFicheImpCoursDeRessource::AfficherOptions() {
   date_->setChecked(o.AvecDate);
   noSemaine_->setChecked(o.AvecNumeroSemaine);
   composantes_->setChecked(mode_ == 0 ? c.AvecCumulDetailComposante : k.AvecKVDDetailComposante);
+  AfficherInformations();
   apport_->setEnabled(c.TriListe == 1);
   cursus_->setEnabled(c.TriListe == 1);
   copie_ = false;
+}
+
+// The timetable list keeps its rubrics in its own set: they go through a
+// course rendering, which the tree edits, and come back at each tick.
+void TFicheImpCoursDeRessource::AfficherInformations() {
+  if (!informations_ || !imprimable_) return;
+  TRenduKVD& k = imprimable_->KVD.Rendu;
+  renduInformations_ = std::make_unique<TRenduCoursVT>();
+  TRenduCoursVT& r = *renduInformations_;
+  const std::pair<int32_t, bool*> actifs[] = {{kElementMatiere, &k.Matiere},     {kElementEnseignant, &k.Enseignant},
+                                              {kElementSalle, &k.Salle},         {kElementDiplome, &k.Diplome},
+                                              {kElementSite, &k.Site},           {kElementTypologie, &k.Typologie},
+                                              {kElementPonderation, &k.Ponderation}, {kElementMemo, &k.Memo},
+                                              {kElementEffectif, &k.Effectif}};
+  const std::pair<int32_t, uint8_t*> noms[] = {{kElementMatiere, &k.BitsMatiere},
+                                               {kElementEnseignant, &k.BitsEnseignant},
+                                               {kElementSalle, &k.BitsSalle},
+                                               {kElementDiplome, &k.BitsDiplome}};
+  for (const auto& [element, actif] : actifs) r.Element(element).Actif = *actif ? 1 : 0;
+  for (const auto& [element, bits] : noms) r.Rendus[size_t(element)] = *bits;
+  informations_->SurChangement = [this, actifs, noms] {
+    const TRenduCoursVT& lu = *renduInformations_;
+    for (const auto& [element, actif] : actifs) *actif = lu.Actif(element);
+    for (const auto& [element, bits] : noms) *bits = lu.Rendu(element);
+  };
+  const uint8_t genre = genre_;
+  informations_->Remplir(&r, [genre](TImpChoixRendu& c) {
+    c.AjouterRubriques(kRubriqueMatiere | kRubriqueTypologie | kRubriquePonderation | kRubriqueMemo |
+                       kRubriqueEffectif);
+    if (genre != kEnseignants) c.AjouterEnseignants();
+    if (genre != kEleves) c.AjouterDiplomes();
+    c.AjouterSalles();
+    if (Sites().GestionSitesActive()) c.AjouterSites();
+  });
 }
 
 void TFicheImpCoursDeRessource::CopierOptions() {
@@ -1251,7 +1302,7 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(QWidget* parent) : TQ
   connect(cumul_, &QPushButton::clicked, this, [this] { Choisir(0); });
   connect(kvd_, &QPushButton::clicked, this, [this] { Choisir(1); });
   resize(360, 160);
-  setWindowTitle(Qs(EcrImpChoixRessourceCoursTitre.Texte()));
+  SetCaption(Qs(EcrImpChoixRessourceCoursTitre.Texte()));
 }
 
 void TFicheImpChoixRessourceCours::showEvent(QShowEvent* e) {

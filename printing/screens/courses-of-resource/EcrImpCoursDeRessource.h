@@ -27,6 +27,9 @@ class QRadioButton;
 
 namespace vt {
 
+class TCadreRubriquesCours;
+class TRenduCoursVT;
+
 class TFicheAffichageCoursDeRessource;
 class TQLSkinImprimanteListe;
 class TRapportOldListeVT;
@@ -178,6 +181,7 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   void AfficherOptions();
   void CopierOptions();
   TProprietes* ProprietesDuMode(uint8_t mode) const;
+  void AfficherInformations();
 
   uint8_t genre_ = 0;
   uint8_t mode_ = 0;
@@ -194,6 +198,9 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   QCheckBox *unParPage_ = nullptr, *date_ = nullptr, *noSemaine_ = nullptr, *salle_ = nullptr,
             *ponderation_ = nullptr, *total_ = nullptr, *apport_ = nullptr, *cursus_ = nullptr, *composantes_ = nullptr;
   QWidget *boiteCumul_ = nullptr, *boiteKVD_ = nullptr;
+  // The timetable list's course information, edited as a course rendering.
+  TCadreRubriquesCours* informations_ = nullptr;
+  std::unique_ptr<TRenduCoursVT> renduInformations_;
   QComboBox *jourDebut_ = nullptr, *jourFin_ = nullptr;
   std::vector<int32_t> semaines_;  // the printed weeks, ascending
   bool copie_ = false;

@@ -38,6 +38,8 @@
 namespace vt {
 
 namespace {
+// A key the language module may lack: its French text stands here.
+const TChaineRessource ApportMatiere_LaSelection{"SupConstLa_sélection2", "la sélection"};
 
 constexpr uint8_t GenreListeDiplomes = 4;
 
@@ -282,7 +284,7 @@ void TFicheAffichageApportMatiere::Actualiser(int32_t) {
     TypeRessourceXi r{};
     const bool une = ressources_.size() == 1 && TRessource::Lire(ressources_.front(), r);
     creer_->setEnabled(DroitCreerCours() && une && r.groupe.cursus != 0);
-    const std::string genre = !une ? TraduireCle("SupConstLa_sélection2")
+    const std::string genre = !une ? ApportMatiere_LaSelection.Texte()
                               : r.genre == TypeGenreRessource::TD     ? EcrAffApportMatiereLeTD.Texte()
                               : r.genre == TypeGenreRessource::Option ? EcrAffApportMatiereLOption.Texte()
                                                                       : EcrAffApportMatiereLeDiplome.Texte();

@@ -45,6 +45,8 @@ namespace vt {
 VT_TEXTE(EcrLstCreationCoursDuCursusCoursRefuses, "Des cours n'ont pas pu être créés :")
 
 namespace {
+// A key the language module may lack: its French text stands here.
+const TChaineRessource CoursDuCursus_PeriodeCours{"SupConstPeriodeCours", "Période des cours"};
 
 constexpr int32_t LignesTitre = 2;
 
@@ -279,7 +281,7 @@ void TFicheListeCreationCoursDuCursus::CliquerCoche() {
 void TFicheListeCreationCoursDuCursus::MettreAJourEditeur() {
   const TEtatEditeurCreation e = lignes_.EtatEditeur(Selection());
   TQLSkinCustomDomaine* d = domaine_->Domaine(1);
-  d->SetLibelle(e.LibelleCours ? TraduireCle("SupConstPeriodeCours") : TraduireCle("SupConstPotentiel1"));
+  d->SetLibelle(e.LibelleCours ? CoursDuCursus_PeriodeCours.Texte() : TraduireCle("SupConstPotentiel1"));
   d->SetDomaine(e.Domaine);
   d->SetDomaineSecondaire(e.Secondaire);
   d->SetDomaineActif(e.SemainesModifiables ? DomainePlein : DomaineVide);

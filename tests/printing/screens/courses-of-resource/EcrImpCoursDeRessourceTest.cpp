@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/ressources/AccesRessources.h"
@@ -22,6 +24,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/dialogs/RubriquesCours.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
@@ -322,6 +325,37 @@ TEST_F(ImpCoursDeRessource, EffectifDesCoursLuDeLaBase) {
   EXPECT_EQ(cours[1].TexteEffectif, "-");
   options.Rendu.Effectif = false;
   EXPECT_EQ(SourceKVDDeLaBase(coursressource::kEnseignants, options).Cours(profs[0])[0].TexteEffectif, "");
+}
+
+// The timetable list's course information chosen in its tree: a key press
+// on the memo's node puts the memo lines in the print; teachers are not
+// offered in a teacher's list.
+TEST_F(ImpCoursDeRessource, InformationsDesCoursChoisiesDansLArbre) {
+  TProprietes proprietes;
+  const uint8_t liste = 1;
+  TFicheImpCoursDeRessource f;
+  Ouvrir(f, &proprietes, &liste);
+  auto* cadre = f.findChild<TCadreRubriquesCours*>();
+  ASSERT_NE(cadre, nullptr);
+  QTreeWidget* arbre = cadre->Arbre()->Arbre();
+  auto noeud = [arbre](const std::string& texte) -> QTreeWidgetItem* {
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+      if (arbre->topLevelItem(i)->text(0).toStdString() == texte) return arbre->topLevelItem(i);
+    return nullptr;
+  };
+  EXPECT_EQ(noeud(SupImpChoixRenduEnseignants.Texte()), nullptr);
+  ASSERT_NE(noeud(SupImpChoixRenduDiplomes.Texte()), nullptr);
+  QTreeWidgetItem* memo = noeud(SupImpChoixRenduMemo.Texte());
+  ASSERT_NE(memo, nullptr);
+  ASSERT_FALSE(f.Imprimable()->KVD.Rendu.Memo);
+  arbre->setCurrentItem(memo);
+  QTest::keyClick(arbre, Qt::Key_Space);
+  EXPECT_TRUE(f.Imprimable()->KVD.Rendu.Memo);
+  for (QTabWidget* onglets : f.findChildren<QTabWidget*>())
+    for (int i = 0; i < onglets->count(); ++i)
+      if (onglets->widget(i)->isAncestorOf(cadre)) onglets->setCurrentIndex(i);
+  f.grab().save(DossierImages() + "/fiche_cours_ressource_informations.png");
+  f.done(QDialog::Rejected);
 }
 
 }  // namespace
