@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -60,6 +61,37 @@ uint8_t GenreDeLOnglet(const std::string& onglet) {
 namespace {
 // Keys the language module may lack: their French texts stand here.
 const TChaineRessource CoursRessource_Dates{"SupConstDates", "Dates"};
+const TChaineRessource CoursRessource_Niveaux[4][2] = {
+    {{"EcrImpCoursDeRessourceCumulEnseignant1", "Enseignant"},
+     {"EcrImpCoursDeRessourceCumulEnseignant2", "Enseignant / type ou famille"}},
+    {{"EcrImpCoursDeRessourceCumulDiplome1", "Diplôme"},
+     {"EcrImpCoursDeRessourceCumulDiplome2", "Diplôme / type ou famille"}},
+    {{"EcrImpCoursDeRessourceCumulEtudiant1", "Étudiant"},
+     {"EcrImpCoursDeRessourceCumulEtudiant2", "Étudiant / type ou famille"}},
+    {{"EcrImpCoursDeRessourceCumulRegroupement1", "Regroupement"},
+     {"EcrImpCoursDeRessourceCumulRegroupement2", "Regroupement / type ou famille"}}};
+const TChaineRessource CoursRessource_Presentation{"EcrImpCoursDeRessourcePresentation", "Présentation"};
+const TChaineRessource CoursRessource_Titre{"EcrImpressionEmploiTitre", "Titre"};
+const TChaineRessource CoursRessource_TitreEleve{"EcrImpressionEmploiTitrePourEleve", "Titre"};
+const TChaineRessource CoursRessource_CoursAImprimer{"EcrImpCoursDeRessourceCoursAImprimer", "Cours à imprimer"};
+const TChaineRessource CoursRessource_EtatsCours{"EcrImpCoursListeEtatsCours", "Etats des cours imprimés :"};
+const TChaineRessource CoursRessource_PourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
+const TChaineRessource CoursRessource_PourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
+const TChaineRessource CoursRessource_PourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
+const TChaineRessource CoursRessource_CoursDuDiplome{"SupConstCours_du_diplôme4", "cours du diplôme"};
+const TChaineRessource CoursRessource_CoursDesTD{"SupConstCours_des_tds5", "cours des TD"};
+const TChaineRessource CoursRessource_CoursDesOptions{"SupConstCours_des_options3", "cours des options"};
+const TChaineRessource CoursRessource_PartiesLiees{"SupConstAvecCoursTdsOptionsLies",
+                                                   "avec les cours des TD et options liés"};
+const TChaineRessource CoursRessource_Matiere{"SupConstMatiere", "matière"};
+const TChaineRessource CoursRessource_Diplome{"SupConstDiplome", "diplôme"};
+const TChaineRessource CoursRessource_Enseignant{"SupConstEnseignant", "enseignant"};
+const TChaineRessource CoursRessource_DetailSeances{"SupConstDetailDesSeances", "détail des séances"};
+const TChaineRessource CoursRessource_EtatEnEchec{"SupConstEtatEnEchec", "en échec"};
+const TChaineRessource CoursRessource_EtatImpose{"SupConstEtatImpose", "imposés"};
+const TChaineRessource CoursRessource_EtatPose{"SupConstEtatPose", "placés"};
+const TChaineRessource CoursRessource_EtatAPoser{"SupConstEtatAPoser", "à placer"};
+const TChaineRessource CoursRessource_EtatNonPlacable{"SupConstEtatNonPlacable", "non plaçables"};
 const TChaineRessource CoursRessource_PeriodeImpression{"SupImpressionDefinitionPeriodeImpression",
                                                        "Période d'impression"};
 const TChaineRessource CoursRessource_InformationsDesCours{"EcrImpCoursDeRessourceInformationDesCours",
@@ -969,6 +1001,30 @@ void TFicheImpCoursDeRessource::Construire() {
   total_->setVisible(genre_ == kEnseignants || genre_ == kDiplomes);
   apport_->setVisible(genre_ == kEnseignants);
   cursus_->setVisible(genre_ == kDiplomes);
+  // The deepest level printed, each caption the level above it and one more
+  // grouping.
+  {
+    auto* groupe = new QGroupBox(" " + Qs(CoursRessource_Presentation.Texte()) + " ", boiteCumul_);
+    groupe->setObjectName("GroupBoxNiveauDeploiement");
+    auto* pileNiveaux = new QVBoxLayout(groupe);
+    const size_t k = genre_ == kDiplomes ? 1 : genre_ == kEleves ? 2 : genre_ == kGroupes ? 3 : 0;
+    std::string texte;
+    auto* boutons = new QButtonGroup(this);
+    for (int32_t n = 0; n < 5; ++n) {
+      texte = n < 2 ? CoursRessource_Niveaux[k][n].Texte()
+              : n == 2 ? texte + " / " + CoursRessource_Matiere.Texte()
+              : n == 3 ? texte + " / " + (genre_ == kEnseignants ? CoursRessource_Diplome : CoursRessource_Enseignant).Texte()
+                       : texte + " / " + CoursRessource_DetailSeances.Texte();
+      niveaux_[size_t(n)] = new QRadioButton(QString::number(n + 1) + " - " + Qs(texte), groupe);
+      niveaux_[size_t(n)]->setObjectName(QString("RadioButtonCumulNiveau%1").arg(n + 1));
+      boutons->addButton(niveaux_[size_t(n)], n);
+      pileNiveaux->addWidget(niveaux_[size_t(n)]);
+    }
+    connect(boutons, &QButtonGroup::idClicked, this, [this](int n) {
+      if (imprimable_) imprimable_->Cumul.NiveauCumul = n;
+    });
+    cumul->addWidget(groupe);
+  }
   colonne->addWidget(boiteCumul_);
 
   boiteKVD_ = new QGroupBox(" " + Qs(EcrImpCoursDeRessourceKVDEnListe.Texte()) + " ");
@@ -985,6 +1041,63 @@ void TFicheImpCoursDeRessource::Construire() {
   detail->addWidget(parSeance_);
   detail->addWidget(parPeriode_);
   kvd->addLayout(detail);
+  // How the title names the resource.
+  {
+    auto* groupe = new QGroupBox(" " + Qs((genre_ == kEleves ? CoursRessource_TitreEleve : CoursRessource_Titre).Texte()) + " ",
+                                 boiteKVD_);
+    groupe->setObjectName("GroupBoxRessource");
+    auto* ligne = new QHBoxLayout(groupe);
+    const bool enseignants = genre_ == kEnseignants;
+    const char* cles[] = {"SupConstCode1", enseignants ? "SupConstCivilité2" : "SupConstNom",
+                          enseignants ? "SupConstNom1" : "SupConstLibellé_long3"};
+    for (size_t i = 0; i < 3; ++i) titre_[i] = coche(groupe, ligne, TraduireCle(cles[i]), "CheckBoxTitre");
+    kvd->addWidget(groupe);
+  }
+  // The courses printed: their states, and for a diploma, TD or option the
+  // courses of the parts around it.
+  {
+    auto* groupe = new QGroupBox(" " + Qs(CoursRessource_CoursAImprimer.Texte()) + " ", boiteKVD_);
+    groupe->setObjectName("GroupBoxCoursAImprimer");
+    auto* grille = new QGridLayout(groupe);
+    grille->addWidget(new QLabel(Qs(CoursRessource_EtatsCours.Texte()), groupe), 0, 0);
+    etats_ = new QLabel(groupe);
+    etats_->setObjectName("PanelChoixEtats");
+    grille->addWidget(etats_, 0, 1, 1, 2);
+    choixEtats_ = new QPushButton(QStringLiteral("..."), groupe);
+    choixEtats_->setObjectName("BoutonChoixEtat");
+    choixEtats_->setFixedWidth(30);
+    grille->addWidget(choixEtats_, 0, 3);
+    connect(choixEtats_, &QPushButton::clicked, this, [this] { ChoisirEtats(); });
+    if (genre_ == kDiplomes) {
+      struct Ligne {
+        const TChaineRessource& libelle;
+        std::vector<std::pair<const TChaineRessource*, bool TOptionsKVD::*>> cases;
+      };
+      const Ligne lignes[] = {
+          {CoursRessource_PourDiplome,
+           {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourDiplomeCoursDiplome},
+            {&CoursRessource_CoursDesTD, &TOptionsKVD::AvecPourDiplomeCoursTD},
+            {&CoursRessource_CoursDesOptions, &TOptionsKVD::AvecPourDiplomeCoursOption}}},
+          {CoursRessource_PourTD,
+           {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourTDCoursDiplome},
+            {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourTDCoursPartiesLies}}},
+          {CoursRessource_PourOption,
+           {{&CoursRessource_CoursDuDiplome, &TOptionsKVD::AvecPourOptionCoursDiplome},
+            {&CoursRessource_PartiesLiees, &TOptionsKVD::AvecPourOptionCoursPartiesLies}}}};
+      int rang = 1;
+      for (const Ligne& l : lignes) {
+        grille->addWidget(new QLabel(Qs(l.libelle.Texte()), groupe), rang, 0);
+        int colonneCase = 1;
+        for (const auto& [texte, membre] : l.cases) {
+          auto* c = new QCheckBox(Qs(texte->Texte()), groupe);
+          grille->addWidget(c, rang, colonneCase++);
+          pourParties_.emplace_back(c, membre);
+        }
+        ++rang;
+      }
+    }
+    kvd->addWidget(groupe);
+  }
   informations_ = new TCadreRubriquesCours(boiteKVD_);
   informations_->setTitle(" " + Qs(CoursRessource_InformationsDesCours.Texte()) + " ");
   kvd->addWidget(informations_);
@@ -999,7 +1112,13 @@ void TFicheImpCoursDeRessource::Construire() {
   composantes_->setVisible(genre_ == kEnseignants || genre_ == kGroupes);
   colonne->addWidget(communes);
   colonne->addStretch(1);
-  panneau_->PlacerDansOptions(options_);
+  // The timetable list's choices are taller than the tab: they scroll.
+  auto* defilement = new QScrollArea;
+  defilement->setObjectName("DefilementOptions");
+  defilement->setWidgetResizable(true);
+  defilement->setFrameShape(QFrame::NoFrame);
+  defilement->setWidget(options_);
+  panneau_->PlacerDansOptions(defilement);
 
   // Radio groups of their own, so that each pair excludes only itself.
   for (auto [a, b] : {std::pair{boutonCumul_, boutonKVD_}, {triCumul_, triChrono_}, {triMatiere_, triDates_},
@@ -1012,6 +1131,8 @@ void TFicheImpCoursDeRessource::Construire() {
            triCumul_, triChrono_, triMatiere_, triDates_, parSeance_, parPeriode_, unParPage_, date_, noSemaine_, salle_,
            ponderation_, total_, apport_, cursus_, composantes_})
     connect(b, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
+  for (QCheckBox* c : titre_) connect(c, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
+  for (const auto& [c, membre] : pourParties_) connect(c, &QAbstractButton::toggled, this, [this] { CopierOptions(); });
   connect(boutonCumul_, &QRadioButton::toggled, this, [this](bool coche) {
     if (!copie_) ChoisirMode(coche ? 0 : 1);
   });
@@ -1139,10 +1260,48 @@ void TFicheImpCoursDeRessource::AfficherOptions() {
   date_->setChecked(o.AvecDate);
   noSemaine_->setChecked(o.AvecNumeroSemaine);
   composantes_->setChecked(mode_ == 0 ? c.AvecCumulDetailComposante : k.AvecKVDDetailComposante);
+  for (size_t n = 0; n < niveaux_.size(); ++n) {
+    niveaux_[n]->setChecked(int32_t(n) == std::clamp<int32_t>(c.NiveauCumul, 0, 4));
+    // Levels group the lines of the cumulated sort only.
+    niveaux_[n]->setEnabled(c.TriListe == 1);
+  }
+  const bool enseignants = genre_ == kEnseignants;
+  titre_[0]->setChecked(enseignants ? k.AvecCodeEnseignant : k.AvecTitreCode);
+  titre_[1]->setChecked(enseignants ? k.AvecCiviliteEnseignant : k.AvecTitreNom);
+  titre_[2]->setChecked(enseignants ? k.AvecNomEnseignant : k.AvecTitreLibelleLong);
+  for (const auto& [caseParties, membre] : pourParties_) caseParties->setChecked(k.*membre);
+  AfficherEtats();
   AfficherInformations();
   apport_->setEnabled(c.TriListe == 1);
   cursus_->setEnabled(c.TriListe == 1);
   copie_ = false;
+}
+
+// The states printed, in the chooser's order, as one line of names.
+void TFicheImpCoursDeRessource::AfficherEtats() {
+  if (!etats_ || !imprimable_) return;
+  TOptionsKVD& k = imprimable_->KVD;
+  if (k.EtatsCoursImprimes == 0) k.EtatsCoursImprimes = (1 << kEtatImpose) | (1 << kEtatPose);
+  const TChaineRessource* noms[] = {&CoursRessource_EtatEnEchec, &CoursRessource_EtatImpose, &CoursRessource_EtatPose,
+                                    &CoursRessource_EtatAPoser, &CoursRessource_EtatNonPlacable};
+  QStringList textes;
+  for (uint8_t etat = 0; etat < 5; ++etat)
+    if (k.EtatImprime(etat)) textes << Qs(noms[etat]->Texte());
+  etats_->setText(textes.join(", "));
+}
+
+void TFicheImpCoursDeRessource::ChoisirEtats() {
+  if (!imprimable_) return;
+  TOptionsKVD& k = imprimable_->KVD;
+  TypeEnsembleEtatCours etats;
+  for (uint8_t etat = 0; etat < 5; ++etat)
+    if (k.EtatImprime(etat)) etats.Inclure(TypeEtatCours(etat));
+  if (!ChoisirEtatsCours(etats)) return;
+  uint8_t bits = 0;
+  for (uint8_t etat = 0; etat < 5; ++etat)
+    if (etats.Contient(TypeEtatCours(etat))) bits = uint8_t(bits | (1 << etat));
+  k.EtatsCoursImprimes = bits;
+  AfficherEtats();
 }
 
 // The timetable list keeps its rubrics in its own set: they go through a
@@ -1192,12 +1351,18 @@ void TFicheImpCoursDeRessource::CopierOptions() {
     c.AvecColApport = apport_->isChecked();
     c.AvecColCursus = cursus_->isChecked();
     c.AvecCumulDetailComposante = composantes_->isChecked();
+    for (QRadioButton* n : niveaux_) n->setEnabled(c.TriListe == 1);
     apport_->setEnabled(c.TriListe == 1);
     cursus_->setEnabled(c.TriListe == 1);
   } else {
     k.TriCours = triDates_->isChecked() ? 1 : 0;
     k.AvecParSeanceEnseignement = parSeance_->isChecked();
     k.AvecKVDDetailComposante = composantes_->isChecked();
+    const bool enseignants = genre_ == kEnseignants;
+    (enseignants ? k.AvecCodeEnseignant : k.AvecTitreCode) = titre_[0]->isChecked();
+    (enseignants ? k.AvecCiviliteEnseignant : k.AvecTitreNom) = titre_[1]->isChecked();
+    (enseignants ? k.AvecNomEnseignant : k.AvecTitreLibelleLong) = titre_[2]->isChecked();
+    for (const auto& [caseParties, membre] : pourParties_) k.*membre = caseParties->isChecked();
   }
   imprimable_->OptionsCours().AvecDate = date_->isChecked();
   imprimable_->OptionsCours().AvecNumeroSemaine = noSemaine_->isChecked();

@@ -7,6 +7,7 @@
 // the options of the print chosen, each print keeping its own settings.
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,6 +183,8 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   void CopierOptions();
   TProprietes* ProprietesDuMode(uint8_t mode) const;
   void AfficherInformations();
+  void ChoisirEtats();
+  void AfficherEtats();
 
   uint8_t genre_ = 0;
   uint8_t mode_ = 0;
@@ -200,6 +203,13 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   QWidget *boiteCumul_ = nullptr, *boiteKVD_ = nullptr;
   // The timetable list's course information, edited as a course rendering.
   TCadreRubriquesCours* informations_ = nullptr;
+  // The cumulated list's deepest level; the timetable list's title, the
+  // states printed and the courses taken for a diploma, TD or option.
+  std::array<QRadioButton*, 5> niveaux_{};
+  std::array<QCheckBox*, 3> titre_{};
+  std::vector<std::pair<QCheckBox*, bool coursressource::TOptionsKVD::*>> pourParties_;
+  QLabel* etats_ = nullptr;
+  QPushButton* choixEtats_ = nullptr;
   std::unique_ptr<TRenduCoursVT> renduInformations_;
   QComboBox *jourDebut_ = nullptr, *jourFin_ = nullptr;
   std::vector<int32_t> semaines_;  // the printed weeks, ascending

@@ -358,5 +358,34 @@ TEST_F(ImpCoursDeRessource, InformationsDesCoursChoisiesDansLArbre) {
   f.done(QDialog::Rejected);
 }
 
+// The print's own choices by the mouse: the cumulated list's deepest level
+// (offered with the cumulated sort only), and the code in a teacher's title.
+TEST_F(ImpCoursDeRessource, NiveauEtTitreChoisisALaSouris) {
+  TProprietes proprietes;
+  {
+    const uint8_t cumul = 0;
+    TFicheImpCoursDeRessource f;
+    Ouvrir(f, &proprietes, &cumul);
+    auto* niveau3 = f.findChild<QRadioButton*>("RadioButtonCumulNiveau3");
+    ASSERT_NE(niveau3, nullptr);
+    for (QRadioButton* b : f.findChildren<QRadioButton*>())
+      if (b->text().toStdString() == EcrImpCoursDeRessourceTriCumul.Texte()) b->click();
+    ASSERT_TRUE(niveau3->isEnabled());
+    QTest::mouseClick(niveau3, Qt::LeftButton, {}, QPoint(6, niveau3->height() / 2));
+    EXPECT_EQ(f.Imprimable()->Cumul.NiveauCumul, 2);
+    EXPECT_TRUE(niveau3->text().contains(QString::fromUtf8("matière")));
+    f.done(QDialog::Rejected);
+  }
+  const uint8_t liste = 1;
+  TFicheImpCoursDeRessource f;
+  Ouvrir(f, &proprietes, &liste);
+  ASSERT_FALSE(f.Imprimable()->KVD.AvecCodeEnseignant);
+  QCheckBox* code = f.findChildren<QCheckBox*>("CheckBoxTitre").value(0);
+  ASSERT_NE(code, nullptr);
+  QTest::mouseClick(code, Qt::LeftButton, {}, QPoint(6, code->height() / 2));
+  EXPECT_TRUE(f.Imprimable()->KVD.AvecCodeEnseignant);
+  f.done(QDialog::Rejected);
+}
+
 }  // namespace
 }  // namespace vt::essai
