@@ -430,6 +430,15 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   const auto& ports = PortsExportAutomatique();
   const bool attente = apercu && limite == 0 && ports.OuvrirAttente;
   if (attente) ports.OuvrirAttente(TraduireCle("SupConstTraitement_en_cours_...7"));
+  // The wait screen closes however the export ends.
+  struct FinAttente {
+    bool ouverte;
+    void Fermer() {
+      if (ouverte && PortsExportAutomatique().FermerAttente) PortsExportAutomatique().FermerAttente();
+      ouverte = false;
+    }
+    ~FinAttente() { Fermer(); }
+  } finAttente{attente};
 
   TKvdFichierExport fichier;
   fichier.Destination = apercu ? 1 : 0;
@@ -478,6 +487,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   // The lines the walk gave: the preview keeps a line when the next one is
   // asked, so the last line of a limited preview is kept here.
   size_t produites = 0;
+  int32_t montree = -1;
   // The first line of a course or of a week: its resource lines counted.
   auto compter = [&] {
     if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
@@ -495,7 +505,11 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     const bool ligne = avancer(f);
     if (ligne) compter();
     produites += ligne;
-    if (attente && ports.ProgresserAttente) ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    // The screen follows the courses read, not each of their lines.
+    if (attente && ports.ProgresserAttente && parcours.Progression != montree) {
+      montree = parcours.Progression;
+      ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    }
     return ligne;
   };
   {
@@ -508,7 +522,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     const size_t entete = fichier.AvecEntete() ? 1 : 0;
     if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);
   }
-  if (attente && ports.FermerAttente) ports.FermerAttente();
+  finAttente.Fermer();
   if (fichier.Statut == SF_EchecFichier) {
     if (ports.Signaler) ports.Signaler(EcrExportFichierDejaOuvert.Texte());
     return false;
