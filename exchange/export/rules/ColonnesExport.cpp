@@ -753,15 +753,43 @@ std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format) {
   return t;
 }
 
+namespace {
+
+// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it: an export
+// numbers every line, and the formatted print cost more than the line.
+void AjouterCompteur(std::string& t, int32_t valeur, int chiffres, int largeur) {
+  if (valeur < 0) {
+    char tampon[32];
+    std::snprintf(tampon, sizeof tampon, "%0*d", chiffres, valeur);
+    const std::string s = tampon;
+    if (int(s.size()) < largeur) t.append(size_t(largeur) - s.size(), ' ');
+    t += s;
+    return;
+  }
+  char chiffresLus[12];
+  int n = 0;
+  uint32_t v = uint32_t(valeur);
+  do {
+    chiffresLus[n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v);
+  const int zeros = std::max(chiffres - n, 0);
+  if (n + zeros < largeur) t.append(size_t(largeur - n - zeros), ' ');
+  t.append(size_t(zeros), '0');
+  while (n) t += chiffresLus[--n];
+}
+
+}  // namespace
+
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {
   const bool separe = typeFormat == 2;
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, separe ? "%d" : "%6d", etat.NumeroLigne);
-  std::string t = tampon;
+  std::string t;
+  t.reserve(24);
+  AjouterCompteur(t, etat.NumeroLigne, 1, separe ? 0 : 6);
   auto indice = [&](int32_t valeur, bool deuxChiffres) {
-    std::snprintf(tampon, sizeof tampon, deuxChiffres ? ".%02d" : (separe ? ".%d" : ".%03d"), valeur);
-    t += tampon;
+    t += '.';
+    AjouterCompteur(t, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
   };
   if (avecSeance) indice(etat.IndiceSeance, true);
   if (avecSousLigne) indice(etat.IndiceSousLigne, false);
@@ -846,8 +874,13 @@ TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonn
 std::string TexteDateExport(TDateTime date) {
   int32_t annee = 0, mois = 0, jour = 0;
   DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+  std::string texte;
+  texte.reserve(10);
+  AjouterCompteur(texte, jour, 2, 0);
+  texte += '/';
+  AjouterCompteur(texte, mois, 2, 0);
+  texte += '/';
+  AjouterCompteur(texte, annee, 4, 0);
   return texte;
 }
 

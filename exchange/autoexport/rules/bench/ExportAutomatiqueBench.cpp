@@ -8,6 +8,8 @@
 //   build/exchange/autoexport/rules/bench_exchange_autoexport_rules
 
 #include <bit>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,6 +98,7 @@ int main() {
         std::fclose(f);
       }
     });
+    if (const char* copie = std::getenv("VT_COPIE_BANC")) std::filesystem::copy_file(banc.dossier + "/EXPAUTO_CRS.TXT", copie, std::filesystem::copy_options::overwrite_existing);
     std::printf("%zu week lines of 3,000 courses\n", lignes);
     std::printf("a walk writing one number per week: %.1f ms\nautomatic export by session and deployed: %.1f ms\n",
                 parcours, exportAuto);
