@@ -10,9 +10,9 @@
 
 #include "data/calendrier/SupCalendrier.h"
 #include "data/eleves/SupEleve.h"
-#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "tests/data/eleves/ElevesEssai.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "tests/exchange/OutilsEssai.h"
 
@@ -272,15 +272,7 @@ class ExportAutoEleves : public ExportAuto {
     e.Identifiant.Definir(identifiant);
     uint32_t n = 0;
     EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
-    for (uint32_t ressource : dans) {
-      TypeRelationRessourceEleveXi a;
-      InitialiserRelationRessourceEleve(a);
-      a.Genre = TRessource::Genre(ressource);
-      a.Ressource = ressource;
-      a.Eleve = n;
-      uint32_t m = 0;
-      EXPECT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, m));
-    }
+    for (uint32_t ressource : dans) EXPECT_NE(essai::InscrireEleve(*Table("RelationRessourceEleve"), n, ressource), 0u);
     return n;
   }
   void Calendrier(const char* libelle, std::initializer_list<std::pair<const char*, uint64_t>> periodes) {
