@@ -1,5 +1,7 @@
 #include "exchange/autoexport/FicheExportAutomatique.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -24,6 +26,7 @@
 #include "ui/toolkit/forms/ChoixRepertoire.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/legacy/Registre.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -599,6 +602,23 @@ void InstallerExportAutomatiqueFenetre() {
   };
   ports.Signaler = [](const std::string& message) {
     AfficherBoiteDeDialogue(true, message, AutoTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  };
+  // A full preview waits under the skinned wait screen of the print runs,
+  // counting the courses read.
+  static IPtr<IProgression> attente;
+  ports.OuvrirAttente = [](const std::string& texte) {
+    attente = CreerPatienceSkinnee(texte, TQLPatienceOptions(QLPOChiffreProgression));
+    attente->Afficher();
+  };
+  ports.ProgresserAttente = [](int32_t fait, int32_t total) {
+    if (!attente) return;
+    attente->SetValeurMax(uint32_t(std::max(total, 0)));
+    attente->SetValeur(uint32_t(std::clamp(fait, 0, std::max(total, 0))));
+  };
+  ports.FermerAttente = [] {
+    if (!attente) return;
+    attente->Masquer();
+    attente = IPtr<IProgression>();
   };
 }
 

@@ -1,6 +1,7 @@
 #include "publishing/rules/ProducteurSite.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,19 +36,25 @@ std::string Lignes(std::initializer_list<std::string_view> lignes) {
   return r;
 }
 
-// printf-like filling of "%s" in order, for the scripts' entry lines.
+// printf-like filling of "%s" in order, for the scripts' entry lines,
+// appended to the script being written.
+void RemplirDans(std::string& r, std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+  auto v = valeurs.begin();
+  size_t depuis = 0;
+  for (size_t i = 0; i + 1 < modele.size() && v != valeurs.end(); ++i)
+    if (modele[i] == '%' && modele[i + 1] == 's') {
+      r.append(modele, depuis, i - depuis);
+      r += *v++;
+      depuis = ++i + 1;
+    }
+  r.append(modele, depuis);
+  r += kFinLigne;
+}
+
 std::string Remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
   std::string r;
-  auto v = valeurs.begin();
-  for (size_t i = 0; i < modele.size(); ++i) {
-    if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] == 's' && v != valeurs.end()) {
-      r += *v++;
-      ++i;
-    } else {
-      r += modele[i];
-    }
-  }
-  return r + kFinLigne;
+  RemplirDans(r, modele, valeurs);
+  return r;
 }
 
 std::string Remplacer(std::string texte, std::string_view balise, std::string_view valeur) {
@@ -61,11 +68,18 @@ std::string DossierDuSite(std::string_view cheminIndex) {
 }
 
 
+// The whole file in one read of its size (a stream read by character costs
+// more than the parse of a grid file).
 bool LireTout(const fs::path& chemin, std::string& octets) {
-  std::ifstream f(chemin, std::ios::binary);
+  FILE* f = std::fopen(chemin.c_str(), "rb");
   if (!f) return false;
-  octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  octets.clear();
+  char tampon[65536];
+  size_t n = 0;
+  while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) octets.append(tampon, n);
+  const bool erreur = std::ferror(f) != 0;
+  std::fclose(f);
+  return !erreur;
 }
 
 // Reads one file of a kind folder into its record; false when it is not
@@ -103,21 +117,52 @@ bool LireFichier(const fs::directory_entry& entree, TypeGenreRessource genre, co
   return true;
 }
 
-template <typename Fn>
-void ParcourirDossier(std::string_view dossierSite, TypeGenreRessource genre, std::string_view extension, Fn&& fn) {
+// The files of a kind folder with one of the extensions, in name order
+// (names in one folder: their strings order them as their paths do).
+std::vector<fs::directory_entry> FichiersDuDossier(std::string_view dossierSite, TypeGenreRessource genre,
+                                                   std::initializer_list<std::string_view> extensions) {
   std::error_code ec;
   const fs::path dossier = DossierGenre(dossierSite, genre);
-  if (!fs::is_directory(dossier, ec)) return;
   std::vector<fs::directory_entry> entrees;
-  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec))
-    if (it->is_regular_file(ec) && it->path().extension() == extension) entrees.push_back(*it);
-  std::sort(entrees.begin(), entrees.end(), [](const auto& a, const auto& b) { return a.path() < b.path(); });
-  for (const auto& e : entrees) fn(e);
+  if (!fs::is_directory(dossier, ec)) return entrees;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string& nom = it->path().native();
+    const bool retenu = std::any_of(extensions.begin(), extensions.end(), [&](std::string_view x) {
+      return nom.size() > x.size() && std::string_view(nom).substr(nom.size() - x.size()) == x &&
+             nom[nom.size() - x.size() - 1] != '/';
+    });
+    if (retenu && it->is_regular_file(ec)) entrees.push_back(*it);
+  }
+  std::sort(entrees.begin(), entrees.end(),
+            [](const auto& a, const auto& b) { return a.path().native() < b.path().native(); });
+  return entrees;
+}
+
+template <typename Fn>
+void ParcourirDossier(std::string_view dossierSite, TypeGenreRessource genre, std::string_view extension, Fn&& fn) {
+  for (const auto& e : FichiersDuDossier(dossierSite, genre, {extension})) fn(e);
+}
+
+// Kinds in order, then labels; the name keeps one resource's files
+// together and in period order when two resources share a label.
+void TrierIndex(std::vector<TypeFichierWeb>& index) {
+  std::stable_sort(index.begin(), index.end(), [](const TypeFichierWeb& a, const TypeFichierWeb& b) {
+    const int32_t ga = RangGenre(a.genre), gb = RangGenre(b.genre);
+    if (ga != gb) return ga < gb;
+    if (a.libelle != b.libelle) return a.libelle < b.libelle;
+    return a.nom < b.nom;
+  });
 }
 
 }  // namespace
 
 std::string TexteScript(std::string_view utf8) {
+  // Most texts are plain: nothing to escape, nothing to convert.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\\' &&
+               c != '\r' && c != '\n';
+      }))
+    return std::string(utf8);
   std::string r;
   for (char c : TexteHTML(std::string(utf8))) {
     if (c == '\\')
@@ -207,14 +252,7 @@ std::vector<TypeFichierWeb> LireIndex(std::string_view dossierSite, const TypeSo
       if (LireFichier(e, genre, source, grilles, libelles, f)) index.push_back(std::move(f));
     });
   }
-  // Kinds in order, then labels; the name keeps one resource's files
-  // together and in period order when two resources share a label.
-  std::stable_sort(index.begin(), index.end(), [](const TypeFichierWeb& a, const TypeFichierWeb& b) {
-    const int32_t ga = RangGenre(a.genre), gb = RangGenre(b.genre);
-    if (ga != gb) return ga < gb;
-    if (a.libelle != b.libelle) return a.libelle < b.libelle;
-    return a.nom < b.nom;
-  });
+  TrierIndex(index);
   return index;
 }
 
@@ -322,36 +360,42 @@ std::string ScriptPeriode(const TypeTextesSite& t, const std::vector<TypeFichier
 }
 
 std::string ScriptGrille(const std::vector<std::pair<TypeFichierWeb, TypeFichierGrille>>& grilles) {
+  // Written in place: the script of a site holds every image's notes.
   std::string r = Lignes({"var listeGrilles = new Array ()"});
+  size_t images = 0;
+  for (const auto& g : grilles) images += g.second.images.size();
+  r.reserve(images * 400);
   int32_t n = 0;
   for (const auto& [f, contenu] : grilles) {
     const char* dossier = GenreSite(GenreDePage(f.genre))->dossier;
     for (const auto& image : contenu.images) {
       if (!EstNomFichierSimple(image.nom)) continue;
-      r += Lignes({"var listeRenvois = new Array ();"});
+      RemplirDans(r, "var listeRenvois = new Array ();", {});
       int32_t b = 0;
       for (const auto& bloc : image.renvois) {
-        r += Lignes({"var lignesRenvoi = new Array ();"});
+        RemplirDans(r, "var lignesRenvoi = new Array ();", {});
         int32_t l = 0;
         for (const auto& ligne : bloc.lignes) {
-          r += Remplir("lignesRenvoi [%s] = new Lignes  (\"%s\",\"%s\");",
-                       {std::to_string(l), std::to_string(l + 1), TexteScript(ligne)});
+          RemplirDans(r, "lignesRenvoi [%s] = new Lignes  (\"%s\",\"%s\");",
+                      {std::to_string(l), std::to_string(l + 1), TexteScript(ligne)});
           ++l;
         }
-        r += Remplir("var fontRenvoi = new Font (\"%s\",\"%s\");", {TexteScript(bloc.police), std::to_string(bloc.taille)});
-        r += Remplir("listeRenvois [%s] = new Renvois (\"%s\",lignesRenvoi, fontRenvoi);",
-                     {std::to_string(b++), TexteScript(bloc.titre)});
+        RemplirDans(r, "var fontRenvoi = new Font (\"%s\",\"%s\");", {TexteScript(bloc.police), std::to_string(bloc.taille)});
+        RemplirDans(r, "listeRenvois [%s] = new Renvois (\"%s\",lignesRenvoi, fontRenvoi);",
+                    {std::to_string(b++), TexteScript(bloc.titre)});
       }
-      r += Remplir("listeGrilles [%s] = new Grille  (\"%s\",\"%s\",listeRenvois);",
-                   {std::to_string(n++), TexteScript(image.nom), std::string(dossier) + "/" + TexteScript(image.nom) + ".png"});
+      const std::string nom = TexteScript(image.nom);
+      RemplirDans(r, "listeGrilles [%s] = new Grille  (\"%s\",\"%s/%s.png\",listeRenvois);",
+                  {std::to_string(n++), nom, dossier, nom});
     }
   }
-  return r + Lignes({"function Grille (aCle, aNom, aRenvois) {", "  this.cleGrille   = aCle;",
+  r += Lignes({"function Grille (aCle, aNom, aRenvois) {", "  this.cleGrille   = aCle;",
                      "  this.nomFichier  = aNom;", "  this.renvois     = aRenvois;", "}",
                      "function Renvois (aTitre, aLignes, aPolice) {", "  this.titre  = aTitre;",
                      "  this.lignes = aLignes;", "  this.police = aPolice;", "}",
                      "function Lignes (aNumero, aTexte) {", "  this.numero = aNumero;", "  this.texte  = aTexte;", "}",
                      "function Font (aNom, aTaille) {", "  this.nom = aNom;", "  this.taille = aTaille;", "}"});
+  return r;
 }
 
 std::string ScriptSignature(const TypeTextesSite& t) {
@@ -396,8 +440,21 @@ bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const T
   const auto presents = DossiersPresents(dossier);
   ecrire("_genre.js", ScriptGenre(textes, presents));
   ecrire("_signature.js", ScriptSignature(textes));
-  const auto images = LireIndex(dossier, source, false);
-  const auto grilles = LireIndex(dossier, source, true);
+  // One walk of each kind folder gives both indexes, each label asked once;
+  // the grid files' dates and changes are the supervision's, not read here.
+  std::vector<TypeFichierWeb> images, grilles;
+  for (TypeGenreRessource k : GenresAvecPage) {
+    TLibellesLus libelles;
+    const std::vector<fs::directory_entry> fichiers = FichiersDuDossier(dossier, k, {".png", ".xml"});
+    images.reserve(images.size() + fichiers.size());
+    for (const auto& e : fichiers) {
+      TypeFichierWeb f;
+      const bool grille = e.path().native().ends_with(".xml");
+      if (LireFichier(e, k, source, false, libelles, f)) (grille ? grilles : images).push_back(std::move(f));
+    }
+  }
+  TrierIndex(images);
+  TrierIndex(grilles);
   ecrire("_ressource.js", ScriptRessource(textes, presents, images));
   ecrire("_periode.js", ScriptPeriode(textes, images, source));
   std::vector<std::pair<TypeFichierWeb, TypeFichierGrille>> contenus;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -77,6 +78,21 @@ const TypeRessourceXi& Ressource(uint32_t n) {
   return it->second;
 }
 
+// The texts made from the resources and dates met during one export, each
+// made once: a resource's names are converted from their stored code page
+// at each reading.
+std::unordered_map<uint64_t, std::string>& TextesFaits() {
+  static std::unordered_map<uint64_t, std::string> faits;
+  return faits;
+}
+enum : uint32_t { TF_Professeur = 0x10, TF_Salle = 0x20, TF_Diplome = 0x30, TF_Date = 0x40 };
+template <class F>
+const std::string& TexteFait(uint32_t sorte, uint32_t n, F faire) {
+  auto [it, nouveau] = TextesFaits().try_emplace((uint64_t(sorte) << 32) | n);
+  if (nouveau) it->second = faire();
+  return it->second;
+}
+
 TypeCoursXi CoursDe(const TParcoursExport& p) {
   TypeCoursXi c{};
   TCours::Lire(p.NumeroCourant(), c);
@@ -125,20 +141,42 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
 }
 
 // The course's resources of those genres meeting the weeks, each once, in
-// the relations' order (RessourcesCours of the export walks).
-std::vector<uint32_t> RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+// the relations' order (RessourcesCours of the export walks). The lists of
+// the course's line are kept until the course or the weeks change: each
+// column and the line count ask them again.
+struct TRessourcesMemorisees {
+  uint32_t cours = 0;
+  uint64_t semaines = 0;
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;  // by mask of genres
+};
+TRessourcesMemorisees& RessourcesMemorisees() {
+  static TRessourcesMemorisees memoire;
+  return memoire;
+}
+const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+  uint32_t masque = 0;
+  for (G g : genres) masque |= 1u << (uint32_t(g) & 31);
+  TRessourcesMemorisees& m = RessourcesMemorisees();
+  if (m.cours != cours || m.semaines != semaines) {
+    m.cours = cours;
+    m.semaines = semaines;
+    m.listes.clear();
+  }
+  for (const auto& [cle, liste] : m.listes)
+    if (cle == masque) return liste;
   std::vector<uint32_t> ressources;
   for (const TRelationLigne& r : RelationsDuCours(cours))
-    if (std::find(genres.begin(), genres.end(), r.genre) != genres.end() && (r.semaines & semaines) &&
+    if ((masque & (1u << (uint32_t(r.genre) & 31))) && (r.semaines & semaines) &&
         std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
       ressources.push_back(r.ressource);
-  return ressources;
+  m.listes.emplace_back(masque, std::move(ressources));
+  return m.listes.back().second;
 }
 
 // The line's resources of those genres: with deployed courses the one of
 // the line only.
 std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
-  std::vector<uint32_t> r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
+  const std::vector<uint32_t>& r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
   if (!p.Options.CoursDeployes) return r;
   const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
   return ligne <= r.size() ? std::vector<uint32_t>{r[ligne - 1]} : std::vector<uint32_t>{};
@@ -174,7 +212,7 @@ std::string Diplomes(const TParcoursExport& p, int32_t forme) {
   const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
   std::vector<std::string> textes;
   for (uint32_t n : groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}))
-    textes.push_back(FormeDiplome(p, n, forme));
+    textes.push_back(TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); }));
   const std::string t = Joindre(textes);
   return t.empty() ? " " : t;
 }
@@ -201,8 +239,9 @@ std::string DateLigne(const TParcoursExport& p, bool fin) {
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   const int32_t jourOuvre =
       EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
-  const TDateTime date = TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate());
-  return TexteDateExport(date);
+  return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), [&] {
+    return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate()));
+  });
 }
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
@@ -210,26 +249,28 @@ std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 // 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
 std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
   std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Professeur})) {
-    const TypeRessourceXi& r = Ressource(n);
-    switch (quoi) {
-      case 0: textes.push_back(TexteProfesseurExport(r, p.Options.FormatNomsProfs)); break;
-      case 1: textes.push_back(r.code.Texte()); break;
-      case 2: textes.push_back(r.nom.Texte()); break;
-      case 3: textes.push_back(r.prenom.Texte()); break;
-      default: textes.push_back(r.identifiant.Texte()); break;
-    }
-  }
+  for (uint32_t n : RessourcesLigne(p, {G::Professeur}))
+    textes.push_back(TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
+      const TypeRessourceXi& r = Ressource(n);
+      switch (quoi) {
+        case 0: return TexteProfesseurExport(r, p.Options.FormatNomsProfs);
+        case 1: return r.code.Texte();
+        case 2: return r.nom.Texte();
+        case 3: return r.prenom.Texte();
+        default: return r.identifiant.Texte();
+      }
+    }));
   return Joindre(textes);
 }
 
 // 0 the name, 1 the code, 2 the identifier.
 std::string Salles(const TParcoursExport& p, int32_t quoi) {
   std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Salle})) {
-    const TypeRessourceXi& r = Ressource(n);
-    textes.push_back(quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte());
-  }
+  for (uint32_t n : RessourcesLigne(p, {G::Salle}))
+    textes.push_back(TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
+      const TypeRessourceXi& r = Ressource(n);
+      return quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte();
+    }));
   return Joindre(textes);
 }
 
@@ -303,6 +344,52 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
     return v;
   }();
   return valeurs;
+}
+
+// What a column's text depends on besides the options: the course alone
+// (its subject, place, duration ...), the course and the line's weeks, or
+// the line itself (the number, and a deployed line's resource). A course
+// spans dozens of lines by session and deployed; a text is made once for
+// what it depends on.
+enum class TPorteeColonne { Ligne, Semaines, Cours };
+TPorteeColonne PorteeColonne(int32_t numero, bool deployes) {
+  switch (numero) {
+    case 2: case 4: case 5: case 6: case 10: case 11: case 12: case 16: case 17: case 24: case 27: case 30: case 31:
+    case 32: case 36: case 39:
+      return TPorteeColonne::Cours;
+    case 3: case 7: case 8: case 9: case 37: case 38: case 40:
+      return TPorteeColonne::Semaines;
+    case 13: case 14: case 15: case 18: case 19: case 20: case 22: case 25: case 26: case 28: case 29: case 33:
+    case 34: case 35:
+      return deployes ? TPorteeColonne::Ligne : TPorteeColonne::Semaines;
+    default: return TPorteeColonne::Ligne;  // the number, and any column not known here
+  }
+}
+
+// The routine of a column made once per course or per course and weeks.
+TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, const TParcoursExport& parcours) {
+  if (portee == TPorteeColonne::Ligne || !routine) return routine;
+  struct TMemoire {
+    bool valide = false;
+    uint32_t cours = 0;
+    uint64_t semaines = 0;
+    std::string texte;
+    bool continuer = true, ecrire = true;
+  };
+  return [routine = std::move(routine), portee, &parcours, m = std::make_shared<TMemoire>()](
+             TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
+             std::string& texte, bool& ecrire) {
+    const uint32_t cours = parcours.NumeroCourant();
+    const uint64_t semaines = portee == TPorteeColonne::Semaines ? parcours.Etat.DomaineLigne : 0;
+    if (m->valide && m->cours == cours && m->semaines == semaines) {
+      texte = m->texte;
+      continuer = m->continuer;
+      ecrire = m->ecrire;
+      return;
+    }
+    routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+    *m = {true, cours, semaines, texte, continuer, ecrire};
+  };
 }
 
 // The courses of the table in its index 5, fathers left out (their sons
@@ -430,6 +517,15 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   const auto& ports = PortsExportAutomatique();
   const bool attente = apercu && limite == 0 && ports.OuvrirAttente;
   if (attente) ports.OuvrirAttente(TraduireCle("SupConstTraitement_en_cours_...7"));
+  // The wait screen closes however the export ends.
+  struct FinAttente {
+    bool ouverte;
+    void Fermer() {
+      if (ouverte && PortsExportAutomatique().FermerAttente) PortsExportAutomatique().FermerAttente();
+      ouverte = false;
+    }
+    ~FinAttente() { Fermer(); }
+  } finAttente{attente};
 
   TKvdFichierExport fichier;
   fichier.Destination = apercu ? 1 : 0;
@@ -451,7 +547,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   const auto& propres = ValeursPropres();
   std::set<int32_t> numeros;
   RelationsMemorisees() = {};
+  RessourcesMemorisees() = {};
   RessourcesLues().clear();
+  TextesFaits().clear();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
     TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position);
     TColonneFichier* colonne = fichier.Colonne(position);
@@ -472,12 +570,18 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
       };
     }
   }
+  for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
+    if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
+      if (TColonneFichier* colonne = fichier.Colonne(position))
+        colonne->Fonction = Memoriser(std::move(colonne->Fonction),
+                                      PorteeColonne(champ->Identifiant, Catalogue.CoursDeployes), parcours);
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
   // The lines the walk gave: the preview keeps a line when the next one is
   // asked, so the last line of a limited preview is kept here.
   size_t produites = 0;
+  int32_t montree = -1;
   // The first line of a course or of a week: its resource lines counted.
   auto compter = [&] {
     if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
@@ -495,7 +599,11 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     const bool ligne = avancer(f);
     if (ligne) compter();
     produites += ligne;
-    if (attente && ports.ProgresserAttente) ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    // The screen follows the courses read, not each of their lines.
+    if (attente && ports.ProgresserAttente && parcours.Progression != montree) {
+      montree = parcours.Progression;
+      ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+    }
     return ligne;
   };
   {
@@ -503,12 +611,14 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     fichier.Exporter(0, limite);
   }
   RelationsMemorisees() = {};
+  RessourcesMemorisees() = {};
   RessourcesLues().clear();
+  TextesFaits().clear();
   if (apercu) {
     const size_t entete = fichier.AvecEntete() ? 1 : 0;
     if (apercu->Lignes().size() < produites + entete) apercu->Ajouter(fichier.LigneCourante);
   }
-  if (attente && ports.FermerAttente) ports.FermerAttente();
+  finAttente.Fermer();
   if (fichier.Statut == SF_EchecFichier) {
     if (ports.Signaler) ports.Signaler(EcrExportFichierDejaOuvert.Texte());
     return false;

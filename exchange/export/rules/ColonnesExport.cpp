@@ -13,14 +13,17 @@
 #include "data/civilites/SupCivilite.h"
 #include "data/commun/RoutinesTable.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/calendrier/SupCalendrier.h"
 #include "data/cours/SupMemoCours.h"
 #include "data/eleves/SupEleve.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "data/textes/TextesRessources.h"
@@ -202,6 +205,55 @@ std::string DomaineCours(const TParcoursExport& p, std::string_view separateur) 
     if (separateur == "." && ch == '.') ch = '-';
   }
   return t;
+}
+
+// The course's students over the line's weeks, each once, in the order its
+// groups (through their members), classes, TD groups and options give them.
+std::vector<uint32_t> ElevesCours(const TParcoursExport& p) {
+  std::vector<uint32_t> eleves;
+  std::set<uint32_t> vus;
+  auto ajouter = [&](uint32_t ressource) {
+    for (uint32_t e : ElevesDeLaRessource(ressource))
+      if (vus.insert(e).second) eleves.push_back(e);
+  };
+  for (uint32_t n : RessourcesCours(p.NumeroCourant(), {G::Groupe, G::Classe, G::TD, G::Option}, p.Etat.DomaineLigne)) {
+    if (TRessource::Genre(n) != G::Groupe) {
+      ajouter(n);
+      continue;
+    }
+    TCardinalDynArray membres;
+    ComposantesDuGroupe(n, membres);
+    for (uint32_t m : membres) ajouter(m);
+  }
+  return eleves;
+}
+
+std::string IdentifiantEleve(uint32_t eleve) {
+  TypeEleveXi e{};
+  return LireArticle(XiEleve, eleve, e) ? e.Identifiant.Texte() : std::string();
+}
+
+// "<calendar>period" of the first calendar, in the calendars' order, with a
+// period of exactly the course's weeks (teaching weeks 1 to 52); empty when
+// none has.
+std::string CalendrierPeriodeCours(const TParcoursExport& p) {
+  TypeCoursXi c{};
+  if (!XiCalendrier || !TCours::Lire(p.NumeroCourant(), c)) return {};
+  const TypeDomaineHebdomadaire& d = EstPlace(c.etat) ? c.domaineCours.semaines : c.domainePotentiel.semaines;
+  const uint64_t semaines = d.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines;
+  std::string texte;
+  ParcourirCalendriers(
+      [&](void*) {
+        const TypeCalendrierXi& calendrier = CalendrierCourant();
+        for (int32_t i = 0; i < NombreMaxPeriodes; ++i)
+          if ((uint64_t(calendrier.Periodes[i]) & TypeDomaineHebdomadaire::MasqueSemaines) == semaines) {
+            texte = "<" + calendrier.Libelle.Texte() + ">" + calendrier.LibellesPeriodes[i].Texte();
+            return true;
+          }
+        return false;
+      },
+      nullptr);
+  return texte;
 }
 
 // The courses' number advances on the first line of the course (of its
@@ -620,6 +672,17 @@ TTable TableCours() {
   t["SupImportExportDomaineC"] = Col([](TParcoursExport& p, int32_t) {
     return DomaineCours(p, std::string(1, p.Options.Separateur));
   });
+  t["SupImportExportIdentEleveC"] = Col([](TParcoursExport& p, int32_t) {
+    std::vector<std::string> textes;
+    for (uint32_t e : ElevesCours(p)) textes.push_back(IdentifiantEleve(e));
+    return Joindre(textes);
+  }, true);
+  t["SupExporDefColEtudiantsMaj"] = Col([](TParcoursExport& p, int32_t) {
+    std::vector<std::string> textes;
+    for (uint32_t e : ElevesCours(p)) textes.push_back(NomPrenomEleve(e));
+    return Joindre(textes);
+  }, true);
+  t["SupImportExportPeriodeCalendrierC"] = Col([](TParcoursExport& p, int32_t) { return CalendrierPeriodeCours(p); });
   t["SupImportExportMemoC"] = Col([](TParcoursExport& p, int32_t) {
     std::string texte;
     LireMemoCours(CoursCourant(p).memo, texte);
@@ -690,15 +753,43 @@ std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format) {
   return t;
 }
 
+namespace {
+
+// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it: an export
+// numbers every line, and the formatted print cost more than the line.
+void AjouterCompteur(std::string& t, int32_t valeur, int chiffres, int largeur) {
+  if (valeur < 0) {
+    char tampon[32];
+    std::snprintf(tampon, sizeof tampon, "%0*d", chiffres, valeur);
+    const std::string s = tampon;
+    if (int(s.size()) < largeur) t.append(size_t(largeur) - s.size(), ' ');
+    t += s;
+    return;
+  }
+  char chiffresLus[12];
+  int n = 0;
+  uint32_t v = uint32_t(valeur);
+  do {
+    chiffresLus[n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v);
+  const int zeros = std::max(chiffres - n, 0);
+  if (n + zeros < largeur) t.append(size_t(largeur - n - zeros), ' ');
+  t.append(size_t(zeros), '0');
+  while (n) t += chiffresLus[--n];
+}
+
+}  // namespace
+
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {
   const bool separe = typeFormat == 2;
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, separe ? "%d" : "%6d", etat.NumeroLigne);
-  std::string t = tampon;
+  std::string t;
+  t.reserve(24);
+  AjouterCompteur(t, etat.NumeroLigne, 1, separe ? 0 : 6);
   auto indice = [&](int32_t valeur, bool deuxChiffres) {
-    std::snprintf(tampon, sizeof tampon, deuxChiffres ? ".%02d" : (separe ? ".%d" : ".%03d"), valeur);
-    t += tampon;
+    t += '.';
+    AjouterCompteur(t, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
   };
   if (avecSeance) indice(etat.IndiceSeance, true);
   if (avecSousLigne) indice(etat.IndiceSousLigne, false);
@@ -783,8 +874,13 @@ TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonn
 std::string TexteDateExport(TDateTime date) {
   int32_t annee = 0, mois = 0, jour = 0;
   DecoderDate(date, annee, mois, jour);
-  char texte[16];
-  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", jour, mois, annee);
+  std::string texte;
+  texte.reserve(10);
+  AjouterCompteur(texte, jour, 2, 0);
+  texte += '/';
+  AjouterCompteur(texte, mois, 2, 0);
+  texte += '/';
+  AjouterCompteur(texte, annee, 4, 0);
   return texte;
 }
 

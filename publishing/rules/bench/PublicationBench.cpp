@@ -1,7 +1,8 @@
 // Site production over 400 grid files and 1,200 images against reading and
 // parsing the same 400 grid files alone; calendars of 400 teachers over
 // 3,000 course events composed and written against libical serialising the
-// same events alone. Both in the same run. Run by hand.
+// same events alone. Both in the same run. Run by hand (VT_COPIE_BANC=folder
+// keeps a copy of the site produced).
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include <libical/ical.h>
 
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "publishing/rules/CalendrierICal.h"
 #include "publishing/rules/EvenementsICal.h"
 #include "publishing/rules/FichierGrille.h"
@@ -58,16 +60,18 @@ int main(int argc, char** argv) {
   source.semainesModifiees = [](uint32_t) { return TypeDomaineHebdomadaire::Plage(3, 3); };
   source.libelleSemaines = [](const TypeDomaineHebdomadaire&) { return std::string("du 7 au 11 septembre 2026"); };
 
+  // Each side the median of five rounds: the machine is shared.
   size_t total = 0;
-  const auto t0 = Horloge::now();
-  for (const auto& e : fs::directory_iterator(ens)) {
-    if (e.path().extension() != ".xml") continue;
-    std::ifstream f(e.path(), std::ios::binary);
-    const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    TypeFichierGrille g;
-    if (LireFichierGrille(octets, g)) total += g.images.size();
-  }
-  const auto t1 = Horloge::now();
+  const double lecture = banc::Mediane(5, [&] {
+    total = 0;
+    for (const auto& e : fs::directory_iterator(ens)) {
+      if (e.path().extension() != ".xml") continue;
+      std::ifstream f(e.path(), std::ios::binary);
+      const std::string octets{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+      TypeFichierGrille g;
+      if (LireFichierGrille(octets, g)) total += g.images.size();
+    }
+  });
   if (std::getenv("VT_DETAIL")) {
     const auto a = Horloge::now();
     const auto images = LireIndex(racine.string(), source, false);
@@ -78,12 +82,13 @@ int main(int argc, char** argv) {
                 grilles.size());
   }
   const TypeTextesSite textes = TextesSiteTraduits("7.0.0.1", "2026", "16/12/2026");
-  const auto t1b = Horloge::now();
-  GenererSite((racine / "index.htm").string(), TypeGenreRessource::Professeur, textes, source);
-  const auto t2 = Horloge::now();
+  const double site = banc::Mediane(
+      5, [&] { GenererSite((racine / "index.htm").string(), TypeGenreRessource::Professeur, textes, source); });
+  // A copy of the site produced, to compare the bytes across changes.
+  if (const char* copie = std::getenv("VT_COPIE_BANC")) fs::copy(racine, copie, fs::copy_options::recursive);
   fs::remove_all(racine);
   std::printf("grid files parsed alone: %.3f s (%zu images)\nsite produced:           %.3f s\nratio:                   %.2f (good within 2)\n",
-              Secondes(t0, t1), total, Secondes(t1b, t2), Secondes(t1b, t2) / Secondes(t0, t1));
+              lecture / 1000, total, site / 1000, site / lecture);
 
   // 400 teachers, 3,000 course occurrences spread over them.
   std::vector<std::vector<TypeOccurrenceICal>> parEnseignant(400);

@@ -7,6 +7,7 @@
 #include "data/ressources/TableRessources.h"
 #include "database/verification/VerificationArticles.h"
 #include "foundation/serialisation/Flux.h"
+#include "tests/data/eleves/ElevesEssai.h"
 #include "tests/data/familles/BaseFamilles.h"
 
 namespace vt::essai {
@@ -24,13 +25,7 @@ class Appartenances : public BaseFamilles {
     return Table("ELEVE")->CreerArticle(&e, n) ? 0 : n;
   }
   uint32_t Inscrire(uint32_t eleve, uint32_t ressource) {
-    TypeRelationRessourceEleveXi a;
-    InitialiserRelationRessourceEleve(a);
-    a.Genre = TRessource::Genre(ressource);
-    a.Ressource = ressource;
-    a.Eleve = eleve;
-    uint32_t n = 0;
-    return Table("RelationRessourceEleve")->CreerArticle(&a, n) ? 0 : n;
+    return InscrireEleve(*Table("RelationRessourceEleve"), eleve, ressource);
   }
   // A class with two TD groups and an option; the class's flag of links
   // according to students as asked.

@@ -5,6 +5,7 @@
 
 #include "exchange/autoexport/FicheExportAutomatique.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,7 +225,8 @@ TEST_F(FenetreExportAuto, FormatParLeRegistre) {
 }
 
 // The preview shows the first lines, a tab as "->", and nothing is built
-// for a window never shown.
+// for a window never shown; the full preview runs under the wait screen,
+// which follows the courses and is gone afterwards.
 TEST_F(FenetreExportAuto, Apercu) {
   for (int i = 0; i < 40; ++i) Cours(essai::Sem(2, 3), essai::Sem(1, 52), TypeEtatCours::Pose);
   ListeDonneesImportExportAuto().Separateur = '\t';
@@ -237,8 +239,29 @@ TEST_F(FenetreExportAuto, Apercu) {
   auto f = Ouvrir();
   EXPECT_EQ(f->AffListe->count(), 30);
   EXPECT_TRUE(f->AffListe->item(0)->text().contains("->"));
+  // The wait screen seen while the courses are read.
+  auto visibles = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("vt::TQLCustomPatienceSkinnable") && w->isVisible()) ++n;
+    return n;
+  };
+  TPortsExportAutomatique& ports = PortsExportAutomatique();
+  std::vector<std::pair<int32_t, int32_t>> progres;
+  int montrees = 0;
+  ports.ProgresserAttente = [progresser = ports.ProgresserAttente, &progres, &montrees, &visibles](int32_t fait,
+                                                                                                   int32_t total) {
+    progres.emplace_back(fait, total);
+    montrees = std::max(montrees, visibles());
+    progresser(fait, total);
+  };
   Cliquer(f->CBToutVisualiser);
   EXPECT_EQ(f->AffListe->count(), 40);
+  EXPECT_EQ(montrees, 1) << "one wait screen, shown";
+  ASSERT_FALSE(progres.empty());
+  EXPECT_EQ(progres.back(), std::make_pair(40, 40)) << "one step per course, not per line";
+  EXPECT_LE(progres.size(), 41u);
+  EXPECT_EQ(visibles(), 0) << "closed after the preview";
   f->grab().save(QString::fromStdString(dossier_ / "fenetre.png"));
 }
 

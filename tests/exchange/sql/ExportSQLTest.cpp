@@ -17,23 +17,15 @@
 #include "database/bases/NetBaseApplication.h"
 #include "exchange/files/EchangesAutomatiques.h"
 #include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/ServeurMariaDB.h"
 
 namespace vt {
 namespace {
 
 using essai::DossierTemporaire;
+using essai::Commande;
 using essai::LireFichier;
 
-std::string Commande(const std::string& commande) {
-  std::string sortie;
-  if (FILE* p = ::popen((commande + " 2>&1").c_str(), "r")) {
-    char tampon[4096];
-    size_t n;
-    while ((n = std::fread(tampon, 1, sizeof tampon, p)) > 0) sortie.append(tampon, n);
-    ::pclose(p);
-  }
-  return sortie;
-}
 
 TStructureTable TableEssai(TypeFormatSpecifiqueSQL dialecte) {
   TStructureTable t(dialecte);
@@ -97,16 +89,7 @@ class ScriptDeLaBase : public ::testing::Test {
     base_.reset();
   }
   // INSERT statements per table.
-  static std::map<std::string, int> Insertions(const std::string& script) {
-    std::map<std::string, int> n;
-    static const std::regex insertion(R"(^INSERT INTO (\w+) )");
-    std::istringstream lignes(script);
-    std::string ligne;
-    std::smatch m;
-    while (std::getline(lignes, ligne))
-      if (std::regex_search(ligne, m, insertion)) ++n[m[1]];
-    return n;
-  }
+  static std::map<std::string, int> Insertions(const std::string& script) { return essai::InsertionsSQL(script); }
   DossierTemporaire dossier_;
   TPossede<TSupNetBaseMonoposte> base_;
 };
@@ -154,41 +137,17 @@ TEST_F(ScriptDeLaBase, SQLiteLeCharge) {
 
 // A MariaDB of its own: a temporary folder, a socket, no network.
 TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
-  if (Commande("command -v mariadbd mariadb-install-db").empty()) GTEST_SKIP() << "MariaDB is not installed";
+  if (!essai::TServeurMariaDB::Installe()) GTEST_SKIP() << "MariaDB is not installed";
   const std::string nom = dossier_ / "mysql.sql";
   ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_MySQL, nom).Exporter());
-  const std::string donnees = dossier_ / "donnees", prise = dossier_ / "m.sock";
-  Commande("mariadb-install-db --no-defaults --user=$(id -un) --datadir=" + donnees +
-           " --auth-root-authentication-method=socket --skip-test-db");
-  pid_t serveur = ::fork();
-  if (serveur == 0) {
-    const std::string id = Commande("id -un");
-    ::execlp("mariadbd", "mariadbd", "--no-defaults", ("--datadir=" + donnees).c_str(), ("--socket=" + prise).c_str(),
-             "--skip-networking", ("--user=" + id.substr(0, id.size() - 1)).c_str(),
-             ("--pid-file=" + (dossier_ / "m.pid")).c_str(), ("--log-error=" + (dossier_ / "m.log")).c_str(),
-             nullptr);
-    ::_exit(127);
-  }
-  const std::string client = "mariadb --no-defaults --socket=" + prise + " -uroot ";
-  bool pret = false;
-  // The answer is read whole: a refusal names the socket's folder, whose
-  // random letters may hold a "1". A loaded machine may take a while to start
-  // the server; one that never answers is a failure, not a pass.
-  for (int i = 0; i < 600 && !pret; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    pret = Commande(client + "-N -e 'SELECT 1'") == "1\n";
-  }
-  EXPECT_TRUE(pret) << LireFichier(dossier_ / "m.log");
-  if (pret) {
-    Commande(client + "-e 'CREATE DATABASE essai'");
-    EXPECT_EQ(Commande(client + "essai < " + nom), "");
-    for (const auto& [table, nombre] : Insertions(LireFichier(nom)))
-      EXPECT_EQ(Commande(client + "-N essai -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
-          << table;
-  }
-  ::kill(serveur, SIGTERM);
-  ::waitpid(serveur, nullptr, 0);
-  ASSERT_TRUE(pret) << LireFichier(dossier_ / "m.log");
+  essai::TServeurMariaDB serveur(dossier_ / "mariadb");
+  ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
+  const std::string client = serveur.Client();
+  Commande(client + "-e 'CREATE DATABASE essai'");
+  EXPECT_EQ(Commande(client + "essai < " + nom), "");
+  for (const auto& [table, nombre] : Insertions(LireFichier(nom)))
+    EXPECT_EQ(Commande(client + "-N essai -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
+        << table;
 }
 
 TEST_F(ScriptDeLaBase, ExportAutomatiqueDansSonDossier) {

@@ -19,7 +19,14 @@
 #include "exchange/windows/ExportManuelVerdane.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "domain/ParametresTaches.h"
+#include "exchange/files/EchangesAutomatiques.h"
+#include "services/contrats/ServiceVT_Classe.h"
+#include "services/contrats/ServiceVT_Matiere.h"
+#include "services/contrats/ServiceVT_Professeur.h"
+#include "tests/diagnostics/servicetests/rules/ProgrammeInterne.h"
 #include "tests/exchange/OutilsEssai.h"
+#include "tests/exchange/ServeurMariaDB.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -168,6 +175,61 @@ TEST(FenetreExportAutoSQL, ChargementEtValidation) {
   ASSERT_EQ(messages.textes.size(), 1u);
   EXPECT_NE(messages.textes[0].find(dossier + "absent/base.sql"), std::string::npos);
   EXPECT_EQ(f.Parametres().NomFichier, "base.sql");
+}
+
+// The SQL window set from the menu's command to write a MySQL script at
+// each save: the record reaches the base, the jobs a save runs write the
+// script, and a MariaDB of the test's own loads it, every row of it.
+class ExportAutoSQLALaSauvegarde : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { essai::PreparerProgramme(); }
+  void SetUp() override { CreerBaseVideDeTests(); }
+};
+
+TEST_F(ExportAutoSQLALaSauvegarde, ScriptChargeParMariaDB) {
+  if (!essai::TServeurMariaDB::Installe())
+    GTEST_SKIP() << "mariadbd or mariadb-install-db missing (tools/setup installs them): the MySQL script is not loaded";
+  uint32_t n = 0;
+  Exiger(ServiceMatiere()->Creer("MAT", "MATHÉMATIQUES", n));
+  Exiger(ServiceProfesseur()->Creer("DUP", "D'ARTAGNAN", "Jean", n));
+  Exiger(ServiceClasse()->Creer("A", "CLASSE A", 20, n));
+  essai::DossierTemporaire d;
+  const std::string script = d / "base.sql";
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExportAutoSQL*>(w);
+    ASSERT_NE(f, nullptr);
+    f->EditChemin1Etab->setText(QString::fromStdString(script));
+    Cliquer(f->Declenchement->CheckBoxActiver);
+    Cliquer(f->Declenchement->RadioSave);
+    f->CBFormat->setCurrentIndex(0);
+    Cliquer(f->BtnValider);
+  }});
+  CommandeExportAutoSQL(nullptr);
+  EXPECT_TRUE(repondeur.Fini());
+  const TParametresExportAutoSQL stocke = ParametresTachesDe(BaseCourante())->ExportSQL();
+  EXPECT_TRUE(stocke.Actif);
+  EXPECT_EQ(stocke.Frequence, FE_Enregistrement);
+  EXPECT_EQ(stocke.Format, FSSQL_MySQL);
+
+  ExecuterEchangesAutomatiques(MomentEchangeFermeture);
+  EXPECT_FALSE(std::filesystem::exists(script)) << "set to the save, a close writes nothing";
+  ExecuterEchangesAutomatiques(MomentEchangeEnregistrement);
+  ASSERT_TRUE(std::filesystem::exists(script));
+  const std::map<std::string, int> insertions = essai::InsertionsSQL(essai::LireFichier(script));
+  EXPECT_FALSE(insertions.empty());
+
+  essai::TServeurMariaDB serveur(d / "mariadb");
+  ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
+  const std::string client = serveur.Client();
+  essai::Commande(client + "-e 'CREATE DATABASE essai'");
+  EXPECT_EQ(essai::Commande(client + "essai < " + script), "");
+  for (const auto& [table, nombre] : insertions)
+    EXPECT_EQ(essai::Commande(client + "-N essai -e 'SELECT COUNT(*) FROM " + table + "'"),
+              std::to_string(nombre) + "\n")
+        << table;
+  EXPECT_EQ(essai::Commande(client + "-N essai -e \"SELECT COUNT(*) FROM VLT_RESSOURCE WHERE NOM = 'D''ARTAGNAN'\""),
+            "1\n")
+      << "a quote inside a name is kept";
 }
 
 TEST(HeureDeclenchement, TexteEtRetour) {

@@ -4,10 +4,13 @@
 // number per week to a file, in the same run. Good: within 3x; the run a
 // save makes stays under 1 s.
 //
-// Run it in a build of RelWithDebInfo or Release:
+// Run it in a build of RelWithDebInfo or Release (VT_COPIE_BANC=path keeps
+// a copy of the file written):
 //   build/exchange/autoexport/rules/bench_exchange_autoexport_rules
 
 #include <bit>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,6 +99,10 @@ int main() {
         std::fclose(f);
       }
     });
+    // A copy of the file written, to compare the bytes across changes.
+    if (const char* copie = std::getenv("VT_COPIE_BANC"))
+      std::filesystem::copy_file(banc.dossier + "/EXPAUTO_CRS.TXT", copie,
+                                 std::filesystem::copy_options::overwrite_existing);
     std::printf("%zu week lines of 3,000 courses\n", lignes);
     std::printf("a walk writing one number per week: %.1f ms\nautomatic export by session and deployed: %.1f ms\n",
                 parcours, exportAuto);

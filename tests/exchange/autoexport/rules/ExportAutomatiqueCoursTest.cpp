@@ -8,7 +8,11 @@
 
 #include <filesystem>
 
+#include "data/calendrier/SupCalendrier.h"
+#include "data/eleves/SupEleve.h"
+#include "data/familles/EnregistrementFamilles.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "tests/data/eleves/ElevesEssai.h"
 #include "tests/domain/relations/BaseRelations.h"
 #include "tests/exchange/OutilsEssai.h"
 
@@ -250,6 +254,79 @@ TEST_F(ExportAuto, EchecEtDurees) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], EcrExportFichierDejaOuvert.Texte());
   EXPECT_TRUE(std::filesystem::is_directory(Sortie()));
+}
+
+// The students' columns and the calendar period, over a base that holds
+// students and calendars.
+class ExportAutoEleves : public ExportAuto {
+ protected:
+  void EnregistrerAutresTables() override {
+    ExportAuto::EnregistrerAutresTables();
+    EnregistrerTablesFamillesEtEleves();
+  }
+  uint32_t Eleve(const char* nom, const char* prenom, const char* identifiant, std::initializer_list<uint32_t> dans) {
+    TypeEleveXi e;
+    InitialiserEleve(e);
+    e.Nom.Definir(nom);
+    e.Prenom.Definir(prenom);
+    e.Identifiant.Definir(identifiant);
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("ELEVE")->CreerArticle(&e, n));
+    for (uint32_t ressource : dans) EXPECT_NE(essai::InscrireEleve(*Table("RelationRessourceEleve"), n, ressource), 0u);
+    return n;
+  }
+  void Calendrier(const char* libelle, std::initializer_list<std::pair<const char*, uint64_t>> periodes) {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir(libelle);
+    int i = 0;
+    for (auto [nom, semaines] : periodes) {
+      c.LibellesPeriodes[i].Definir(nom);
+      c.Periodes[i++] = semaines;
+    }
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+  }
+};
+
+// Students from the group's members (the group first), the class and the
+// TD group, each once, over the line's weeks; the calendar period whose weeks are exactly
+// the course's, over weeks 1 to 52 whatever the working weeks.
+TEST_F(ExportAutoEleves, EtudiantsEtPeriode) {
+  const uint32_t classe = Creer(G::Classe, "Sixième A", "6A");
+  const uint32_t td = Creer(G::TD, "Groupe 1", "G1", "", Partition(classe, "Langues"));
+  const uint32_t autre = Creer(G::Classe, "Sixième B", "6B");
+  const uint32_t groupe = Creer(G::Groupe, "Tous", "TOUS");
+  Lier(groupe, autre);
+  Eleve("MARTIN", "Paul", "E1", {classe});
+  Eleve("DURAND", "Léa", "E2", {classe, td});
+  Eleve("BERNARD", "Zoé", "E3", {td});
+  Eleve("PETIT", "Jean", "E4", {autre});
+  Eleve("SEUL", "Max", "E5", {});
+  Calendrier("Annuel", {{"T1", essai::Sem(1, 12)}, {"T2", essai::Sem(13, 24)}});
+  Calendrier("Semestres", {{"S1", essai::Sem(1, 24)}, {"Autre", essai::Sem(13, 24)}});
+
+  const uint64_t s1 = essai::Sem(1, 12), s2 = essai::Sem(13, 24);
+  const uint32_t c1 = Cours(s1 | s2, essai::Sem(1, 52), TypeEtatCours::Pose);
+  Relation(c1, classe, s1 | s2);
+  Relation(c1, td, s1 | s2);
+  Relation(c1, groupe, s2);  // the group's student only from week 13
+  const uint32_t c2 = Cours(essai::Sem(3, 3), s2, TypeEtatCours::APoser);  // potential weeks 13 to 24
+  Relation(c2, td, s2);
+  Cours(essai::Sem(2, 5), essai::Sem(1, 52), TypeEtatCours::Pose);  // no public, no period
+  Colonnes({1, 40, 38, 39});
+  ListeDonneesImportExportAuto().Separateur = '|';
+  EXPECT_EQ(Apercu(), (std::vector<std::string>{"1|E4, E1, E2, E3|PETIT Jean, MARTIN Paul, DURAND Léa, BERNARD Zoé|<Semestres>S1",
+                                                "2|E2, E3|DURAND Léa, BERNARD Zoé|<Annuel>T2", "3|||"}))
+      << "the first calendar whose period fits, in the calendars' order";
+
+  // By session: the first week has no group, so no PETIT; with a comma
+  // separator the lists keep to one field.
+  ListeDonneesImportExportAuto().CoursParSeance = true;
+  ListeDonneesImportExportAuto().Separateur = ',';
+  const std::vector<std::string> lignes = Apercu();
+  ASSERT_GE(lignes.size(), 13u);
+  EXPECT_EQ(lignes[0], "1.01,E1; E2; E3,MARTIN Paul; DURAND Léa; BERNARD Zoé,<Semestres>S1");
+  EXPECT_EQ(lignes[12], "1.13,E4; E1; E2; E3,PETIT Jean; MARTIN Paul; DURAND Léa; BERNARD Zoé,<Semestres>S1");
 }
 
 #ifdef VT_AVEC_SHAPELIB

@@ -18,6 +18,7 @@
 #include "data/statuts/SupStatut.h"
 #include "tests/data/familles/BaseFamilles.h"
 #include "tests/ui/lists/columns/AvecSites.h"
+#include "tests/data/eleves/ElevesEssai.h"
 #include "data/visibilite/SupVisibiliteRessource.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/InstallationColonnes.h"
@@ -293,13 +294,7 @@ TEST_F(TriDesListes, ElevesParLesTextesDesTables) {
     return n;
   };
   const auto inscrire = [&](uint32_t e, uint32_t ressource) {
-    TypeRelationRessourceEleveXi a;
-    InitialiserRelationRessourceEleve(a);
-    a.Genre = TRessource::Genre(ressource);
-    a.Ressource = ressource;
-    a.Eleve = e;
-    uint32_t n = 0;
-    EXPECT_FALSE(Table("RelationRessourceEleve")->CreerArticle(&a, n));
+    EXPECT_NE(essai::InscrireEleve(*Table("RelationRessourceEleve"), e, ressource), 0u);
   };
   const uint32_t martin = eleve("Martin", "b@x", EncoderDate(2008, 3, 5));
   const uint32_t bernard = eleve("Bernard", "", 0);
