@@ -234,14 +234,22 @@ std::vector<Article> LusDuTest(TConsoleTestsCharge& console, const char* classe,
   return lus;
 }
 
-TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
+// Every load test registered over a test base, with a count of 5.
+struct TTousLesTestsSurCinq {
   TPortsEssai ports;
   essai::TBaseEssai base;
   TConsoleTestsCharge console;
-  console.ChoisirNombreEntites(1);  // 5
-  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
-  console.DefinirGestionnaire(gestionnaire);
-  EnregistrerTestsDeCharge(console, gestionnaire);
+  std::shared_ptr<TGestionnaireTestDeChargeVT> gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  TTousLesTestsSurCinq() {
+    console.ChoisirNombreEntites(1);  // 5
+    console.DefinirGestionnaire(gestionnaire);
+    EnregistrerTestsDeCharge(console, gestionnaire);
+  }
+};
+
+TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
+  TTousLesTestsSurCinq tous;
+  TConsoleTestsCharge& console = tous.console;
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
   for (const auto& t : tests) t->Activer(t->GenreOperation() != OTC_Suppression);
   console.LancerOuArreter(false);
@@ -281,13 +289,8 @@ TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
 }
 
 TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
-  TPortsEssai ports;
-  essai::TBaseEssai base;
-  TConsoleTestsCharge console;
-  console.ChoisirNombreEntites(1);  // 5
-  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
-  console.DefinirGestionnaire(gestionnaire);
-  EnregistrerTestsDeCharge(console, gestionnaire);
+  TTousLesTestsSurCinq tous;
+  TConsoleTestsCharge& console = tous.console;
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
 
   // The creations first: each kind's count made and read back.
