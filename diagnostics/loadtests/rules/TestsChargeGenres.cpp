@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
@@ -11,17 +12,21 @@
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "data/contrats/ServiceVT_RegroupementCours.h"
 #include "data/cours/EnregistrementCours.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/familles/SupFamille.h"
 #include "data/familles/SupSousFamille.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/reservations/SupDemandeReservation.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/GenresRessources.h"
 #include "data/ressources/Partitions.h"
+#include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"
 #include "diagnostics/loadtests/rules/PortsTestsCharge.h"
 #include "diagnostics/servicetests/rules/TestService.h"
+#include "domain/sites/Sites.h"
 #include "domain/sites/ServiceSite.h"
 #include "foundation/text/Aleatoire.h"
 #include "foundation/text/LoginCrypte.h"
@@ -132,6 +137,12 @@ std::string Nom(const std::string& prefixe, int32_t longueurMax) {
 int32_t Entre(int32_t a, int32_t b) { return a + Random(b - a); }
 
 TNetXi* Table(const char* nom) { return TableDeBase(BaseCourante(), nom); }
+
+TypeDomaineHebdomadaire DomaineDuProfesseur(uint32_t n) {
+  TypeRessourceXi r{};
+  Table("RESSOURCE")->LireDans(n, &r);
+  return r.Domaine();
+}
 
 // The IDENT of a new record, read back from its table.
 uint32_t Relire(const char* table, uint32_t numero) {
@@ -577,6 +588,7 @@ void ModifierProfesseur(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierTelephonePortable(n, std::to_string(Random(127))));
   Exiger(s->ModifierTelephoneFixe(n, std::to_string(Random(127))));
   Exiger(s->ModifierQuotiteService(n, Random(50000000)));
+  Exiger(s->ModifierNombreMoisDeTravail(n, Random(INT32_MAX)));
   Exiger(s->ModifierModeCalculHS(n, TypeModeCalculHS::AvecT3Min));
   Exiger(s->ModifierModeCalculHS(n, TypeModeCalculHS::CalculReel));
   if (const uint32_t statut = AuHasard("STATUTPROFESSEUR")) {
@@ -586,10 +598,12 @@ void ModifierProfesseur(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierQuotiteMensuelle(n, Random(5000000)));
   Exiger(s->ModifierQuotiteT1MaxHebdo(n, Entre(100, 50000000)));
   Exiger(s->ModifierQuotiteT1MaxCycle(n, Random(16666666)));
+  Exiger(s->ModifierQuotiteHebdomadaire(n, uint32_t(Entre(100, 50000000)), DomaineDuProfesseur(n)));
   Exiger(s->AffecterQuotites(n, uint32_t(Random(961538))));
   Exiger(s->ModifierJoursParAnMaximum(n, Entre(1, 364)));
-  Exiger(s->ModifierJoursParSemaineMaximum(n, Entre(1, 6)));
-  Exiger(s->ModifierDemiJoursParSemaineMaximum(n, Entre(1, 11)));
+  const int32_t jours = std::max<int32_t>(TTempsVT::JoursOuvres().Nombre(), 2);
+  Exiger(s->ModifierJoursParSemaineMaximum(n, Entre(1, jours)));
+  Exiger(s->ModifierDemiJoursParSemaineMaximum(n, Entre(1, 2 * jours)));
   const TC classes = RessourcesDuGenre(TG::Classe);
   if (!classes.empty()) {
     const uint32_t classe = classes[size_t(Random(int32_t(classes.size())))];
@@ -631,7 +645,22 @@ void ModifierTypologie(TTestDeCharge&, uint32_t n, std::string& texte) {
 }
 
 void ModifierCalendrier(TTestDeCharge&, uint32_t n, std::string& texte) {
-  Exiger(ServiceCalendrier()->ModifierLibelle(n, Nom("CC_", 30)));
+  IPtr<IServiceCalendrier> s = ServiceCalendrier();
+  Exiger(s->ModifierLibelle(n, Nom("CC_", 30)));
+  // The whole record goes back with new periods: the quarters of the year, then the year.
+  const uint64_t periodes[NombreMaxPeriodes] = {TypeDomaineHebdomadaire::Plage(1, 13).Semaines(),
+                                               TypeDomaineHebdomadaire::Plage(14, 26).Semaines(),
+                                               TypeDomaineHebdomadaire::Plage(27, 39).Semaines(),
+                                               TypeDomaineHebdomadaire::Plage(40, 52).Semaines(), Annee.Semaines()};
+  TypeCalendrierXi c{};
+  Table("CALENDRIER")->LireDans(n, &c);
+  for (int32_t i = 0; i < NombreMaxPeriodes; ++i) {
+    c.Periodes[i] = periodes[i];
+    c.LibellesPeriodes[i].Definir(Nom("MP_", 12));
+  }
+  TPossede<TObjetNetArticle> article(Nouveau<TObjetNetArticle>(std::string("CALENDRIER"), static_cast<const void*>(&c)));
+  article->SetCollecte(false);
+  Exiger(s->Modifier(n, article.get()));
   texte.clear();
 }
 
@@ -667,7 +696,10 @@ void ModifierEleve(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierPrenom(n, Nom("MP_", 25)));
   Exiger(s->ModifierNumeroNational(n, Nom("MNN_", 16)));
   Exiger(s->ModifierDate(n, double(JourEntier(Maintenant()))));
+  Exiger(s->ModifierLieu(n, AuHasard("LIEU")));
   Exiger(s->ModifierPays(n, AuHasard("PAYS")));
+  Exiger(s->ModifierSexe(n, true));
+  Exiger(s->ModifierSexe(n, false));
   Exiger(s->ModifierCursus(n, Nom("MC_", 60)));
   Exiger(s->ModifierRedoublant(n, true));
   Exiger(s->ModifierRedoublant(n, false));
@@ -676,9 +708,12 @@ void ModifierEleve(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierAdresse1(n, Nom("MA1_", 60)));
   Exiger(s->ModifierAdresse2(n, Nom("MA2_", 60)));
   Exiger(s->ModifierCodePostal(n, Nom("MCP_", 5)));
+  if (const uint32_t lieu = AuHasard("LIEU")) Exiger(s->ModifierVille(n, lieu));
   Exiger(s->ModifierTelephoneFixe(n, Nom("MTF_", 20)));
   Exiger(s->ModifierTelephonePortable(n, Nom("MTP_", 20)));
   Exiger(s->ModifierProprio(n, "SPR"));
+  Exiger(s->ModifierPublication(n, true));
+  Exiger(s->ModifierPublication(n, false));
   Exiger(s->ModifierIdentifiant(n, Nom("MI_", 80)));
   const TC classes = RessourcesDuGenre(TG::Classe);
   if (!classes.empty()) {
@@ -723,7 +758,18 @@ void ModifierClasse(TTestDeCharge&, uint32_t n, std::string& texte) {
 
 void ModifierPartition(TTestDeCharge&, uint32_t n, std::string& texte) {
   IPtr<IServicePartition> s = ServicePartition();
-  Exiger(s->ModifierNom(n, Nom("PN1_", 30)));
+  const std::string nom = Nom("PN1_", 30);
+  Exiger(s->ModifierNom(n, nom));
+  TypePartitionXi r{};
+  const uint32_t classe = TPartition::Lire(n, r) ? uint32_t(r.classe) : 0;
+  const uint32_t autre = NouvelleClasse("Cc_", "Cn_");
+  uint32_t copie = 0;
+  Exiger(s->DupliquerPourLaClasseNumero(n, autre, copie));
+  TPossede<TArrayOfNumero> classes(TArrayOfNumero::Create(true, false));
+  if (classe != 0) classes->Ajouter(classe);
+  classes->Ajouter(autre);
+  Exiger(s->ModifierNomPourTableauClasses(classes.get(), nom, Nom("PN2_", 30), OOT_ContinuerSiErreur));
+  Exiger(ServiceClasse()->Supprimer(autre));
   texte.clear();
 }
 
@@ -746,14 +792,113 @@ void ModifierTD(TTestDeCharge&, uint32_t n, std::string& texte) {
 
 void ModifierSalle(TTestDeCharge&, uint32_t n, std::string& texte) {
   IPtr<IServiceSalle> s = ServiceSalle();
-  if (const uint32_t site = AuHasard("SITE")) Exiger(s->ModifierSite(n, site));
+  const uint32_t site = AuHasard("SITE");
+  if (site != 0) Exiger(s->ModifierSite(n, site));
+  // Two rooms at least: the room stands for a group, which the second room joins.
+  Exiger(s->ModifierNombreSalles(n, uint32_t(Entre(2, 10))));
+  uint32_t seconde = 0;
+  Exiger(s->Creer(Nom("CC2_", 16), Nom("CN2_", 30), uint32_t(Random(INT32_MAX)), seconde));
+  Exiger(s->GenererSallesDuGroupe(n, {seconde}, Annee));
+  Exiger(s->DissocierLesSallesDuGroupe(n));
+  uint32_t libelle = 0;
+  Exiger(s->AjouterLibelleSalle(n, Nom("CL_", 73), libelle));
   Exiger(s->ModifierEmailResponsable(n, Nom("CL_", 50)));
+  Exiger(s->ModifierNBSalleDuTableau({n}, uint32_t(Entre(2, 10)), OOT_ContinuerSiErreur));
+  if (site != 0) Exiger(s->ModifierSiteDuTableau({n}, site, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierGroupeDeSalleDuTableau({seconde}, n, OOT_ContinuerSiErreur));
+  Exiger(s->SupprimerTableau({seconde}, OOT_ContinuerSiErreur));
   texte.clear();
+}
+
+// Two logins of the user base drawn at random, or as many as there are.
+TStringDynArray DeuxLogins() {
+  std::vector<std::string> logins;
+  ParcourirUtilisateurs([&] {
+    const TypeLoginCrypte crypte = XiUtilisateurs->Login;
+    if (std::string login = LoginCrypteVersChaine(crypte); !login.empty()) logins.push_back(std::move(login));
+    return false;
+  });
+  TStringDynArray choisis;
+  while (choisis.size() < 2 && !logins.empty()) {
+    const size_t i = size_t(Random(int32_t(logins.size())));
+    choisis.push_back(logins[i]);
+    logins.erase(logins.begin() + std::ptrdiff_t(i));
+  }
+  return choisis;
+}
+
+// A duplicate of the class or part, linked to it and unlinked in every way, then deleted.
+void DupliquerEtLier(IServiceRessource& s, uint32_t n) {
+  uint32_t copie = 0, lien = 0, liens = 0;
+  Exiger(s.Dupliquer(n, AuHasard("PARTITION"), copie));
+  Exiger(s.AjouterLien(n, copie, false, lien));
+  Exiger(s.SupprimerLien(n, copie, false));
+  Exiger(s.AjouterLien(n, copie, false, lien));
+  Exiger(s.SupprimerTousLesLiens(n, false, OOT_ContinuerSiErreur));
+  Exiger(s.AjouterLiensAvecTableauRessources(n, {copie}, liens, OOT_ContinuerSiErreur, false));
+  Exiger(s.SupprimerLiensTableau(n, {copie}, false, OOT_ContinuerSiErreur));
+  Exiger(s.Supprimer(copie));
+}
+
+void ModifierMatieres(IServiceRessource& s, uint32_t n, TG genre) {
+  const uint32_t matiere = AuHasard("MATIERE");
+  if (matiere == 0) return;
+  uint32_t relation = 0;
+  Exiger(s.AjouterMatiere(n, matiere, genre, relation, 0));
+  Exiger(s.EnleverMatiere(n, genre, matiere));
+  Exiger(s.AjouterMatiere(n, matiere, genre, relation, 0));
+  Exiger(s.EnleverToutesLesMatieres(n, OOT_ContinuerSiErreur));
+  Exiger(s.AjouterMatiereAuxRessources({n}, matiere, genre, OOT_ContinuerSiErreur, 0));
+  // Only a class or a part has personalised subjects, and a subject
+  // personalised as itself loses its link: the other subject differs.
+  const uint32_t perso = Tirer([matiere] {
+    const uint32_t m = AuHasard("MATIERE");
+    return m != matiere ? m : 0;
+  });
+  if (genres_ressources::EstClasseOuPartie(genre) && perso != 0) {
+    Exiger(s.ModifierMatierePerso(n, matiere, perso, false));
+    Exiger(s.ModifierMatierePersoDuTableau({n}, matiere, perso, false, OOT_ContinuerSiErreur));
+  }
+  Exiger(s.EnleverMatieresDesRessources({matiere}, {n}, OOT_ContinuerSiErreur));
+}
+
+void ModifierCursusRessource(IServiceRessource& s, uint32_t n) {
+  if (const uint32_t cursus = AuHasard("CURSUS")) {
+    Exiger(s.ModifierCursus(n, cursus));
+    Exiger(s.ModifierCursusDuTableau({n}, cursus, OOT_ContinuerSiErreur));
+  }
+  IPtr<IServiceCursus> c = ServiceCursus();
+  uint32_t cursus = 0;
+  Exiger(c->Creer(Nom("CN_", 50), Nom("CC_", 20), cursus));
+  Exiger(s.ModifierCursus(n, cursus));
+  Exiger(s.ModifierCursusDuTableau({n}, cursus, OOT_ContinuerSiErreur));
+  Exiger(s.ModifierCursus(n, 0));
+  Exiger(s.ModifierCursusDuTableau({n}, 0, OOT_ContinuerSiErreur));
+  Exiger(c->Supprimer(cursus));
 }
 
 void ModifierRessource(TTestDeCharge&, uint32_t n, std::string& texte) {
   Randomize();
   IPtr<IServiceRessource> s = ServiceRessource();
+  const TG genre = TRessource::Genre(n);
+  if (genres_ressources::EstClasseOuPartie(genre)) {
+    DupliquerEtLier(*s, n);
+    uint32_t libelle = 0;
+    Exiger(s->AjouterLibelleClasse(n, Nom("RL_", 73), libelle));
+  }
+  if (genre == TG::Professeur || genres_ressources::EstClasseOuPartie(genre)) ModifierMatieres(*s, n, genre);
+  if (const TStringDynArray logins = DeuxLogins(); !logins.empty()) {
+    Exiger(s->AjouterProtectionsAuTableau({n}, {}, logins, OOT_ContinuerSiErreur));
+    Exiger(s->EnleverProtectionsAuTableau({n}, {}, logins, OOT_ContinuerSiErreur));
+    Exiger(s->AjouterProtectionsAuTableau({n}, {}, logins, OOT_ContinuerSiErreur));
+    Exiger(s->EnleverToutesLesProtections(n, OOT_ContinuerSiErreur));
+  }
+  TypeRessourceXi r{};
+  Table("RESSOURCE")->LireDans(n, &r);
+  r.nom.Definir(Nom("RN_", 30));
+  TPossede<TObjetNetArticle> article(Nouveau<TObjetNetArticle>(std::string("RESSOURCE"), static_cast<const void*>(&r)));
+  article->SetCollecte(false);
+  Exiger(s->Modifier(n, article.get()));
   Exiger(s->ModifierNom(n, Nom("RN_", 30)));
   Exiger(s->ModifierNomTableau({n}, Nom("RN_", 30), OOT_ContinuerSiErreur));
   Exiger(s->ModifierCode(n, Nom("RC_", 16)));
@@ -762,13 +907,13 @@ void ModifierRessource(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierMaxHeuresHebdo(n, uint32_t(Random(INT32_MAX))));
   Exiger(s->ModifierMHJDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
   Exiger(s->ModifierMHHDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
-  const TG genre = TRessource::Genre(n);
-  // A teacher has no head count; only classes and their parts have a calendar.
+  // A teacher has no head count; only classes and their parts have a cursus and a calendar.
   if (genre != TG::Professeur) {
     Exiger(s->ModifierEffectifSaisi(n, uint32_t(Random(INT32_MAX))));
     Exiger(s->ModifierEffectifDuTableau({n}, uint32_t(Random(INT32_MAX)), OOT_ContinuerSiErreur));
   }
   const uint32_t calendrier = AuHasard("CALENDRIER");
+  if (genres_ressources::EstClasseOuPartie(genre)) ModifierCursusRessource(*s, n);
   if (calendrier != 0 && genres_ressources::EstClasseOuPartie(genre)) {
     Exiger(s->ModifierCalendrier(n, calendrier));
     Exiger(s->ModifierCalendrierDuTableau({n}, calendrier, OOT_ContinuerSiErreur));
@@ -777,18 +922,83 @@ void ModifierRessource(TTestDeCharge&, uint32_t n, std::string& texte) {
   Exiger(s->ModifierPublication(n, false));
   Exiger(s->ModifierPublicationTableau({n}, true, OOT_ContinuerSiErreur));
   Exiger(s->ModifierPublicationTableau({n}, false, OOT_ContinuerSiErreur));
+  Exiger(s->ModifierAccesLimite(n, TypeProtectionAcces::AccesLibre, "SPR"));
+  Exiger(s->ModifierAccesLimiteTableau({n}, TypeProtectionAcces::AccesLibre, "SPR", OOT_ContinuerSiErreur));
   Exiger(s->ModifierProprio(n, "SPR"));
   Exiger(s->ModifierProprioTableau({n}, "SPR", OOT_ContinuerSiErreur));
   Exiger(s->ModifierIdentifiant(n, Nom("RI_", 80)));
   Exiger(s->EffacerIdentifiantTableau({n}, OOT_ContinuerSiErreur));
+  Exiger(s->MettreAJourDomaineModifie(n, true, TypeDomaineHebdomadaire::Plage(1, 26)));
+  Exiger(s->MettreAJourDomaineModifie(n, false, TypeDomaineHebdomadaire::Plage(1, 26)));
   texte.clear();
 }
 
+// A new element of that kind of family, and how to delete it through its own service.
+uint32_t NouvelElementDeFamille(TypeGenreFamilles genre, std::function<void(uint32_t)>& supprimer) {
+  uint32_t n = 0;
+  switch (genre) {
+    case GF_Matieres:
+      Exiger(ServiceMatiere()->Creer(Nom("MC_", 16), Nom("ML_", 30), n));
+      supprimer = [](uint32_t e) { Exiger(ServiceMatiere()->Supprimer(e)); };
+      break;
+    case GF_Eleves:
+      Exiger(ServiceEleve()->Creer(Nom("EN_", 25), Nom("EP_", 25), 0, n));
+      supprimer = [](uint32_t e) { Exiger(ServiceEleve()->Supprimer(e)); };
+      break;
+    case GF_Cursus:
+      Exiger(ServiceCursus()->Creer(Nom("CLi_", 50), Nom("CCo_", 20), n));
+      supprimer = [](uint32_t e) { Exiger(ServiceCursus()->Supprimer(e)); };
+      break;
+    case GF_Modules:
+      Exiger(ServiceModule()->Creer(Nom("ML_", 50), n));
+      supprimer = [](uint32_t e) { Exiger(ServiceModule()->Supprimer(e)); };
+      break;
+    default: {
+      const TG ressource = genre == GF_Professeurs ? TG::Professeur : genre == GF_Classes ? TG::Classe : TG::Salle;
+      Exiger(ServiceRessource()->CreerRessource(ressource, Nom("RS_", 16), Nom("RS_", 30), std::string(), 0, false,
+                                                uint32_t(Entre(25, 200)), n));
+      supprimer = [](uint32_t e) { Exiger(ServiceRessource()->Supprimer(e)); };
+    }
+  }
+  return n;
+}
+
+// A kind of family among the first six, other than that one.
+TypeGenreFamilles AutreGenreFamille(TypeGenreFamilles genre) {
+  return TypeGenreFamilles((uint32_t(genre) + 1 + uint32_t(Random(5))) % 6);
+}
+
 void ModifierFamille(TTestDeCharge&, uint32_t n, std::string& texte) {
+  IPtr<IServiceFamille> s = ServiceFamille();
+  TypeFamilleXi f{};
+  Table("FAMILLE")->LireDans(n, &f);
+  const TypeGenresFamilles genres = f.Genres;
+  TypeGenreFamilles genre = GF_Matieres;
+  while (genre < GF_Modules && !genres.Contient(genre)) genre = TypeGenreFamilles(genre + 1);
   uint32_t sousFamille = 0;
   Exiger(ServiceSousFamille()->Creer(Nom("SFN_", 30), n, sousFamille));
-  IPtr<IServiceFamille> s = ServiceFamille();
+  std::function<void(uint32_t)> supprimer;
+  TNumeroEtGenreFamille element(NouvelElementDeFamille(genre, supprimer), genre);
+  uint32_t relation = 0;
+  Exiger(s->AjouterSousFamilleAElement(sousFamille, &element, relation));
+  Exiger(s->EnleverSousFamilleAElement(sousFamille, &element));
+  TTableauNumerosEtGenreFamille elements;
+  elements.Numeros->Ajouter(element.Numero);
+  elements.Genre = genre;
+  TPossede<TArrayOfNumero> vertes(Tableau(sousFamille)), grises(TArrayOfNumero::Create(true, false));
+  Exiger(s->AffecterSousFamillesElements(&elements, vertes.get(), grises.get(), OOT_ContinuerSiErreur));
+  Exiger(s->EnleverSousFamillesAElementDuGenre(&element, OOT_ContinuerSiErreur));
   Exiger(s->ModifierNom(n, Nom("CF_", 30)));
+  // Kinds added and taken off again, the family's own kind kept.
+  const TypeGenreFamilles ajoute = AutreGenreFamille(genre), modifie = AutreGenreFamille(genre);
+  Exiger(s->AjouterGenre(n, ajoute));
+  TypeGenresFamilles ajoutes, soustraits;
+  ajoutes.Inclure(modifie);
+  if (modifie != ajoute) soustraits.Inclure(ajoute);
+  Exiger(s->ModifierGenres(n, ajoutes, soustraits, OOT_ContinuerSiErreur));
+  Exiger(s->EnleverGenre(n, modifie));
+  if (modifie == ajoute) Exiger(s->EnleverGenre(n, ajoute));
+  supprimer(element.Numero);
   texte.clear();
 }
 
@@ -813,6 +1023,14 @@ void ModifierProgramme(TTestDeCharge&, uint32_t n, std::string& texte) {
   IPtr<IServiceProgramme> s = ServiceProgramme();
   Exiger(s->ModifierNom(n, Nom("_", 40)));
   Exiger(s->ModifierDeploiement(n, Random(2) == 0));
+  if (const uint32_t matiere = AuHasard("MATIERE")) {
+    TPossede<TArrayOfNumero> classes(TArrayOfNumero::Create(true, false));
+    TPossede<TArrayOfNumero> professeurs(TArrayOfNumero::Create(true, false));
+    for (uint32_t c : RessourcesDuGenre(TG::Classe)) classes->Ajouter(c);
+    for (uint32_t p : RessourcesDuGenre(TG::Professeur)) professeurs->Ajouter(p);
+    Exiger(s->AssocierUnService(n, classes.get(), professeurs.get(), matiere));
+    Exiger(s->EnleverLeServiceAssocie(n));
+  }
   texte.clear();
 }
 
@@ -842,6 +1060,15 @@ void ModifierSite(TTestDeCharge&, uint32_t n, std::string& texte) {
   IPtr<IServiceSite> s = ServiceSite();
   Exiger(s->ModifierNom(n, Nom("_", 30)));
   Exiger(s->ModifierCouleur(n, TColor(Random(0x1000000))));
+  std::vector<uint32_t> trajets;
+  if (ListerTrajetsDuSite(n, trajets) > 0)
+    Exiger(s->ModifierDureeTrajet(trajets[size_t(Random(int32_t(trajets.size())))], Random(120)));
+  s->ModifierActivation(TypeGenreActivation(Random(3)));
+  const uint32_t pause = uint32_t(Entre(1, 4));
+  s->ModifierActivationPause(pause, Random(2) == 0);
+  s->ModifierPositionPause(pause, uint32_t(Random(std::max<int32_t>(int32_t(PlacesParJour()), 1))));
+  s->ModifierMaxChangementsProf(uint32_t(Random(10)));
+  s->ModifierMaxChangementsEleves(uint32_t(Random(10)));
   texte.clear();
 }
 

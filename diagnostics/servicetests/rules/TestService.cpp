@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/ControleBase.h"
 #include "base/temps/Grille.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -73,14 +74,19 @@ std::string FichierBaseTests() { return (fs::path(DossierBaseTests()) / "BaseVid
 
 void CreerBaseVideDeTests() {
   const fs::path fichier = FichierBaseTests();
-  // The file is written anew: a link left in its place is removed, not followed.
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(fichier, ec))) fs::remove(fichier, ec);
   const TBaseApplicationTests& application = BaseApplicationTests();
   if (TNetBase* ancienne = NetBaseApplication(0)) {
     ancienne->Vider();
     if (application.liberer) application.liberer();
   }
+  // The previous test's base, its backup and its user settings go before the
+  // new base is written: nothing of them is kept, and a base file written
+  // over an old one would first copy it aside. A link left in their place is
+  // removed, not followed.
+  std::error_code ec;
+  fs::path autre = fichier;
+  for (const char* extension : {".vlt", ".SPR"}) fs::remove(autre.replace_extension(extension), ec);
+  fs::remove(NomFichierAncien(fichier.string()), ec);
   // The grid is the program's, left by the base just freed: the new base
   // would count its places and hour labels on that base's days. The tests
   // count on the grid of a base made without settings.

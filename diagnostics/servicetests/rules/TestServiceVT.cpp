@@ -103,7 +103,7 @@ uint32_t TTestServiceVT::NouvelleFamille(TypeGenreFamilles genre) {
 uint32_t TTestServiceVT::NouveauGenreEtablissement() {
   uint32_t n = 0;
   Exiger(ServiceGenreEtablissement()->Creer(Mot(25), n));
-  return Cree("GENREETABLISSEMENT", n, "Problème sur création GenreEtablissement");
+  return Cree("GENREETABLISSEMENT", n, "Problème sur création Genre Etablissement");
 }
 
 uint32_t TTestServiceVT::NouveauLieu() {

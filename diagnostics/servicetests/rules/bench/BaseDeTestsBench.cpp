@@ -15,6 +15,7 @@
 #include "base/product/SupNetBase.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Utilisateurs.h"
+#include "data/commun/bench/MedianeDeBanc.h"
 #include "database/bases/NetBaseApplication.h"
 #include "diagnostics/servicetests/rules/SuitesTests.h"
 #include "diagnostics/servicetests/rules/TestService.h"
@@ -56,36 +57,34 @@ int main() {
   if (!::mkdtemp(dossier.data())) return 1;
   InstallerRepertoireTemporaire([dossier] { return dossier + "/"; });
 
-  constexpr int Tours = 20;
+  // Medians over the rounds: the machine is shared, and one round held up by
+  // another program's disk writes would move a mean.
+  constexpr int Tours = 21;
   // A fresh base and its verification, as each test has them.
-  double cadre = 0;
-  for (int i = 0; i < Tours; ++i) {
+  const double cadre = banc::Mediane(Tours, [] {
     TTestVide t;
-    const auto debut = Horloge::now();
     t.SetUp();
     t.TearDown();
-    cadre += Secondes(debut);
-  }
+  });
   // The same empty base opened from its file.
   const std::string copie = dossier + "/Copie.vlt";
   std::filesystem::copy_file(FichierBaseTests(), copie, std::filesystem::copy_options::overwrite_existing);
   LibererNetBasesApplication();
-  double ouverture = 0;
-  for (int i = 0; i < Tours; ++i) {
+  bool lu = true;
+  const double ouverture = banc::Mediane(Tours, [&] {
     TPossede<TSupNetBaseMonoposte> base(Nouveau<TSupNetBaseMonoposte>(
         0, &TSupSessionDeTravailMonoposte::ReferenceClasse(), &TSupNetControleBaseAvecParametres::ReferenceClasse()));
     DefinirNetBaseApplication(0, base.get());
-    const auto debut = Horloge::now();
     IPtr<IResultat> r = base->Lire(copie, {}, nullptr);
-    ouverture += Secondes(debut);
     DefinirNetBaseApplication(0, nullptr);
     if (r && r->EstErreur()) {
       std::fprintf(stderr, "lecture : %s\n", r->Message().c_str());
-      return 1;
+      lu = false;
     }
-  }
-  std::printf("set-up + tear-down of a test: %.1f ms; opening the empty base: %.1f ms; ratio %.2f\n",
-              1000 * cadre / Tours, 1000 * ouverture / Tours, cadre / ouverture);
+  });
+  if (!lu) return 1;
+  std::printf("set-up + tear-down of a test: %.1f ms; opening the empty base: %.1f ms; ratio %.2f\n", cadre,
+              ouverture, cadre / ouverture);
 
   std::unique_ptr<TTestSuite> suite = TTestsServices::Suite();
   TEcoute ecoute;

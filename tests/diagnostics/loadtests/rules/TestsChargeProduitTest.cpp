@@ -10,7 +10,13 @@
 #include <map>
 
 #include "database/bases/NetBase.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/familles/SupFamille.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/Partitions.h"
+#include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/stores/NetXi.h"
 #include "diagnostics/loadtests/rules/GestionnaireTestsCharge.h"
 #include "diagnostics/loadtests/rules/TestsChargeGenres.h"
 #include "diagnostics/loadtests/rules/TestsChargeParticuliers.h"
@@ -212,14 +218,81 @@ TEST(TestsChargeGenres, DependentKindsWithoutTheirSourcesCreateNothing) {
   EXPECT_EQ(parametres->Debut(), 0.0);
 }
 
-TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
+// The records a creation test made, read from their table.
+template <class Article>
+std::vector<Article> LusDuTest(TConsoleTestsCharge& console, const char* classe, const char* table) {
+  TListeIdentsCrees crees;
+  console.TrouverTest(classe)->ListeCrees(crees);
+  TNetXi* t = TableDeBase(BaseCourante(), table);
+  std::vector<Article> lus;
+  for (uint32_t ident : crees) {
+    uint32_t numero = 0;
+    if (!t->NumeroDIdent(ident, numero)) continue;
+    lus.emplace_back();
+    t->LireDans(numero, &lus.back());
+  }
+  return lus;
+}
+
+// Every load test registered over a test base, with a count of 5.
+struct TTousLesTestsSurCinq {
   TPortsEssai ports;
   essai::TBaseEssai base;
   TConsoleTestsCharge console;
-  console.ChoisirNombreEntites(1);  // 5
-  auto gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
-  console.DefinirGestionnaire(gestionnaire);
-  EnregistrerTestsDeCharge(console, gestionnaire);
+  std::shared_ptr<TGestionnaireTestDeChargeVT> gestionnaire = std::make_shared<TGestionnaireTestDeChargeVT>();
+  TTousLesTestsSurCinq() {
+    console.ChoisirNombreEntites(1);  // 5
+    console.DefinirGestionnaire(gestionnaire);
+    EnregistrerTestsDeCharge(console, gestionnaire);
+  }
+};
+
+TEST(TestsChargeGenres, TheModificationsChangeWhatTheyList) {
+  TTousLesTestsSurCinq tous;
+  TConsoleTestsCharge& console = tous.console;
+  const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
+  for (const auto& t : tests) t->Activer(t->GenreOperation() != OTC_Suppression);
+  console.LancerOuArreter(false);
+  for (const auto& t : tests)
+    if (t->Etat() != ETC_NonSelectionne && t->Etat() != ETC_AFaire) {
+      EXPECT_EQ(t->Etat(), ETC_Reussi) << Resume(*t);
+    }
+
+  // The calendar's periods written back whole, with their names.
+  const auto calendriers = LusDuTest<TypeCalendrierXi>(console, "TTestDeChargeCreationCalendriers", "CALENDRIER");
+  ASSERT_EQ(calendriers.size(), 5u);
+  for (const TypeCalendrierXi& c : calendriers) {
+    EXPECT_EQ(uint64_t(c.Periodes[4]) & TypeDomaineHebdomadaire::MasqueSemaines,
+              TypeDomaineHebdomadaire::Plage(1, 52).Semaines());
+    EXPECT_EQ(c.LibellesPeriodes[0].Octets().substr(0, 3), "MP_");
+  }
+  // The partition renamed in its class and in the class it was copied to, that class gone again.
+  const auto partitions = LusDuTest<TypePartitionXi>(console, "TTestDeChargeCreationPartitions", "PARTITION");
+  ASSERT_EQ(partitions.size(), 5u);
+  for (const TypePartitionXi& p : partitions) EXPECT_EQ(p.nom.Octets().substr(0, 4), "PN2_");
+  // Every created resource renamed; the second room of the room group and
+  // the elements made for the families deleted again.
+  const auto professeurs = LusDuTest<TypeRessourceXi>(console, "TTestDeChargeCreationProfesseurs", "RESSOURCE");
+  ASSERT_EQ(professeurs.size(), 5u);
+  for (const TypeRessourceXi& r : professeurs) EXPECT_EQ(r.nom.Octets().substr(0, 3), "RN_");
+  TCardinalDynArray salles;
+  TRessource::RessourcesDuGenre(TypeGenreRessource::Salle, salles);
+  std::erase_if(salles, [](uint32_t n) { return TRessource::EstRessourceParDefautNumero(n); });
+  EXPECT_EQ(salles.size(), 5u);
+  // Each family keeps its one kind.
+  const auto familles = LusDuTest<TypeFamilleXi>(console, "TTestDeChargeCreationFamilles", "FAMILLE");
+  ASSERT_EQ(familles.size(), 5u);
+  for (const TypeFamilleXi& f : familles) {
+    const TypeGenresFamilles genres = f.Genres;
+    int32_t nombre = 0;
+    for (int32_t g = GF_Matieres; g <= GF_Modules; ++g) nombre += genres.Contient(TypeGenreFamilles(g)) ? 1 : 0;
+    EXPECT_EQ(nombre, 1);
+  }
+}
+
+TEST(TestsChargeGenres, AWholeRunOfFiveLeavesASoundBase) {
+  TTousLesTestsSurCinq tous;
+  TConsoleTestsCharge& console = tous.console;
   const auto& tests = console.TestsDuGroupe(GTC_AccesModification);
 
   // The creations first: each kind's count made and read back.
