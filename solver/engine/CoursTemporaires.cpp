@@ -72,11 +72,15 @@ bool CreerCoursTemporaire(uint32_t matiere, uint32_t duree, const TypeDomaineHeb
 bool AjouterRessourceTemporaire(uint32_t cours, uint32_t ressource, const TypeDomaineHebdomadaire& semaines) {
   if (!XiRelationCours) return false;
   TPositionXi position(XiRessource);
+  // A number that names no resource would make a relation to nothing: the
+  // simulation is refused, and its caller says so.
+  if (!TRessource::Existe(ressource)) return false;
   bool succes = AjouterRelationTemporaire(cours, ressource, semaines.Semaines());
   if (TRessource::Genre(ressource) == TypeGenreRessource::Groupe) {
     TCardinalDynArray composantes;
     ComposantesDuGroupe(ressource, composantes);
-    for (uint32_t composante : composantes) succes = AjouterRelationTemporaire(cours, composante, semaines.Semaines());
+    for (uint32_t composante : composantes)
+      succes = AjouterRelationTemporaire(cours, composante, semaines.Semaines()) && succes;
   }
   return succes;
 }

@@ -24,7 +24,6 @@ const std::map<std::string, std::string> DefautsConnus = {
      "nothing, as its contract says"},
     {"TTestRechercheSalles.TestUneSalleAucunCours",
      "the room search charges every room with all weeks where a course of the duration cannot start"},
-    {"TTestRechercheSalles.TestSalleInvalide", "the room search takes a number that is no room without an error"},
     {"TTestRechercheSalles.TestTroisOccurrencesDeuxCours",
      "the course service refuses a second use of a room group already on the course"},
 };
