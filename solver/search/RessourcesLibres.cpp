@@ -59,11 +59,9 @@ void SimulerCours(const std::vector<uint32_t>& ressources, const TypeGrilleSimul
   DebuterParcours(parcours, zone);
   while (PointSuivant(parcours)) {
     const TypePointPlace p = parcours.point;
-    if (!evaluation->EvaluerPlace(p, diagnostic)) {
-      // The course cannot start here at all.
-      for (uint32_t r : ressources) imputer(p, r, semaines);
-      continue;
-    }
+    // Only the uses of the resources block them: a place where a course of
+    // that duration cannot start at all says nothing about them.
+    if (!evaluation->EvaluerPlace(p, diagnostic)) continue;
     for (int32_t i = 0; i < diagnostic.Nombre(); ++i) {
       const TypeDiagnostic& d = diagnostic.Diagnostic(i);
       if (d.semaines.EstVide() || SymptomesUtilisables(Symptome(d.symptome))) continue;

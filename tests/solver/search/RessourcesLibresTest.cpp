@@ -62,11 +62,11 @@ TEST_F(RessourcesLibres, EachPlaceListsTheCandidatesNothingBlocksThere) {
   EXPECT_EQ(liste[1], TCardinalDynArray({libre, aussi, salles[0]}));
   for (std::size_t p = 2; p < liste.size(); ++p) EXPECT_EQ(liste[p], candidats) << p;
 
-  // Another week is free everywhere; a course of two places cannot start at
-  // the last place of a day.
+  // Another week is free everywhere, also at the last place of a day, where
+  // a course of two places cannot start: only uses block a resource.
   RessourcesLibresParPlace(candidats, 2, liste, 2);
   EXPECT_EQ(liste[0], candidats);
-  EXPECT_TRUE(liste[Places - 1].empty());
+  EXPECT_EQ(liste[Places - 1], candidats);
   EXPECT_EQ(liste[Places], candidats);
 
   // The simulations left nothing behind.

@@ -22,8 +22,6 @@ const std::map<std::string, std::string> DefautsConnus = {
     {"TTestServiceProgrammeContenu.TesterModifierNoOrdre",
      "the content service, asked with inversion for an order that no content of the programme holds, changes "
      "nothing, as its contract says"},
-    {"TTestRechercheSalles.TestUneSalleAucunCours",
-     "the room search charges every room with all weeks where a course of the duration cannot start"},
     {"TTestRechercheSalles.TestTroisOccurrencesDeuxCours",
      "the course service refuses a second use of a room group already on the course"},
 };
