@@ -30,6 +30,8 @@
 #include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "exchange/import/rules/ImportBAStatutaire.h"
+#include "exchange/import/rules/ImportCalendriers.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
@@ -569,6 +571,8 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   if (donnee->Type == DIE_Modules) finDeLigne = FinDeLigneCursus;
   TExecutionImport* e = execution.get();
   if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
+  if (donnee->Type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
+  if (donnee->Type == DIE_BaseStatutaire) LierImportBAStatutaire(*e, lecteur);
   btnImporter_->setEnabled(false);
   btnFermer_->setEnabled(false);
   lecteur.Importer(apercu ? limite : 0);
@@ -637,7 +641,8 @@ void TFicheImport::ImporterDonnees() {
     Information(texte, EcrImportImportImpossible.Texte());
     return;
   }
-  if (donnee->Type != DIE_Matieres && donnee->Type != DIE_Modules) {
+  static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire};
+  if (!disponibles.count(donnee->Type)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
   }
@@ -651,8 +656,11 @@ void TFicheImport::ImporterDonnees() {
 
 void TFicheImport::FinImport(TExecutionImport& e) {
   const TDonneeImportExport* donnee = ImportChoisi();
-  const std::vector<int32_t> nombres =
-      donnee && donnee->Type == DIE_Modules ? NombresRapportCursus(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
+  const int32_t type = donnee ? donnee->Type : DIE_Matieres;
+  std::vector<int32_t> nombres = NombresRapportMatieres(e.Compteurs);
+  if (type == DIE_Modules) nombres = NombresRapportCursus(e.Compteurs);
+  if (type == DIE_Calendriers) nombres = NombresRapportCalendriers(e.Compteurs);
+  if (type == DIE_BaseStatutaire) nombres = NombresRapportBAStatutaire(e.Compteurs);
   // The lists show what the import made before the report is read.
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);
