@@ -32,6 +32,7 @@
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/rules/ImportBAStatutaire.h"
 #include "exchange/import/rules/ImportCalendriers.h"
+#include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
@@ -573,6 +574,7 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
   if (donnee->Type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
   if (donnee->Type == DIE_BaseStatutaire) LierImportBAStatutaire(*e, lecteur);
+  if (donnee->Type == DIE_LiensParties) LierImportLiensParties(*e, lecteur, liste.ModeImport);
   btnImporter_->setEnabled(false);
   btnFermer_->setEnabled(false);
   lecteur.Importer(apercu ? limite : 0);
@@ -641,7 +643,8 @@ void TFicheImport::ImporterDonnees() {
     Information(texte, EcrImportImportImpossible.Texte());
     return;
   }
-  static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire};
+  static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire,
+                                                  DIE_LiensParties};
   if (!disponibles.count(donnee->Type)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
@@ -661,6 +664,7 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   if (type == DIE_Modules) nombres = NombresRapportCursus(e.Compteurs);
   if (type == DIE_Calendriers) nombres = NombresRapportCalendriers(e.Compteurs);
   if (type == DIE_BaseStatutaire) nombres = NombresRapportBAStatutaire(e.Compteurs);
+  if (type == DIE_LiensParties) nombres = NombresRapportLiensParties(e.Compteurs);
   // The lists show what the import made before the report is read.
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);

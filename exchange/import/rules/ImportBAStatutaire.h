@@ -14,8 +14,6 @@
 
 namespace vt {
 
-VT_TEXTE(EcrImportNomRessourceIdentVide, "Le nom et l'identifiant sont vides")
-
 // The line importer; the line's values are the kind's columns'
 // (LigneBAStatutaireImport).
 class TImportBAStatutaire {

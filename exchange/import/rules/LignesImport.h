@@ -26,6 +26,8 @@
 namespace vt {
 
 VT_TEXTE(EcrImportFamilleNonDesigne, "Non désignée")
+// The refusal of a line of any resource kind that names nothing.
+VT_TEXTE(EcrImportNomRessourceIdentVide, "Le nom et l'identifiant sont vides")
 
 // The counters a run reports (Part of the end report: the kinds pass them
 // in their own order).
