@@ -32,6 +32,7 @@
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/rules/ImportBAStatutaire.h"
 #include "exchange/import/rules/ImportCalendriers.h"
+#include "exchange/import/rules/ImportCours.h"
 #include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
@@ -570,6 +571,7 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   void (*finDeLigne)(TExecutionImport&) = nullptr;
   if (donnee->Type == DIE_Matieres) finDeLigne = FinDeLigneMatiere;
   if (donnee->Type == DIE_Modules) finDeLigne = FinDeLigneCursus;
+  if (donnee->Type == DIE_Cours) finDeLigne = FinDeLigneCours;
   TExecutionImport* e = execution.get();
   if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
   if (donnee->Type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
@@ -644,7 +646,7 @@ void TFicheImport::ImporterDonnees() {
     return;
   }
   static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire,
-                                                  DIE_LiensParties};
+                                                  DIE_LiensParties, DIE_Cours};
   if (!disponibles.count(donnee->Type)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
@@ -665,6 +667,7 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   if (type == DIE_Calendriers) nombres = NombresRapportCalendriers(e.Compteurs);
   if (type == DIE_BaseStatutaire) nombres = NombresRapportBAStatutaire(e.Compteurs);
   if (type == DIE_LiensParties) nombres = NombresRapportLiensParties(e.Compteurs);
+  if (type == DIE_Cours) nombres = NombresRapportCours(e.Compteurs);
   // The lists show what the import made before the report is read.
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);

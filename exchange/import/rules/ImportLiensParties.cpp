@@ -8,6 +8,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
 #include "exchange/files/FichierImportExport.h"
 #include "services/contrats/ServiceVT_Ressource.h"
@@ -26,15 +27,6 @@ struct TEtatLiens {
   std::set<uint32_t> diplomesRencontres;
 };
 
-// One part of the line as the file names it.
-struct TPartieLigne {
-  const std::string &partition, &code, &nom, &identifiant;
-};
-
-std::string NomDe(uint32_t n) {
-  TypeRessourceXi r{};
-  return TRessource::Lire(n, r) ? r.nom.Texte() : std::string();
-}
 
 // The diploma, TD or option of that identifier; 0 when none.
 uint32_t PartieParIdentifiant(const std::string& identifiant) {
@@ -48,7 +40,7 @@ uint32_t PartieParIdentifiant(const std::string& identifiant) {
 uint32_t PartieConnue(const TPartieLigne& p, bool& contredit) {
   if (p.identifiant.empty()) return 0;
   const uint32_t n = PartieParIdentifiant(p.identifiant);
-  if (n && !p.nom.empty() && !MemeNom(p.nom, NomDe(n))) {
+  if (n && !p.nom.empty() && !MemeNom(p.nom, NomRessource(n))) {
     contredit = true;
     return 0;
   }
@@ -79,7 +71,7 @@ uint32_t Diplome(TExecutionImport& e) {
   const TLigneImport& l = e.Ligne();
   if (!l.IdentifiantDiplomeLien.empty())
     if (const uint32_t d = NumeroRessourceParIdentifiant(G::Classe, l.IdentifiantDiplomeLien))
-      return l.Nom.empty() || MemeNom(l.Nom, NomDe(d)) ? d : 0;
+      return l.Nom.empty() || MemeNom(l.Nom, NomRessource(d)) ? d : 0;
   if (l.Nom.empty()) return 0;
   {
     TPositionXi position(XiRessource);
@@ -90,26 +82,6 @@ uint32_t Diplome(TExecutionImport& e) {
   ++e.Compteurs.ClassesCreees;
   if (!l.IdentifiantDiplomeLien.empty()) ModifierIdentifiantRessource(d, l.IdentifiantDiplomeLien);
   return d;
-}
-
-// The part of the diploma the line names: a TD of the named partition, or
-// an option of the diploma's partition of options; created when missing.
-uint32_t PartieDuDiplome(TExecutionImport& e, uint32_t diplome, const TPartieLigne& p) {
-  uint32_t partition = p.partition.empty() ? PartitionSansNom(diplome) : PartitionDeLaClasseParNom(diplome, p.partition);
-  if (!partition) {
-    if (!CreerPartition(p.partition, diplome)) return 0;
-    partition = p.partition.empty() ? PartitionSansNom(diplome) : PartitionDeLaClasseParNom(diplome, p.partition);
-    if (!partition) return 0;
-    ++e.Compteurs.PartitionsCreees;
-  }
-  const G genre = p.partition.empty() ? G::Option : G::TD;
-  if (const uint32_t n = ChercherRessourceDeLaPartition(partition, p.nom, p.code, genre)) return n;
-  if (p.nom.empty()) return 0;
-  const uint32_t n = CreerRessourceDuGenre(genre, p.code, p.nom, "", partition, false, 0);
-  if (!n) return 0;
-  ++(genre == G::TD ? e.Compteurs.TDsCrees : e.Compteurs.OptionsCreees);
-  if (!p.identifiant.empty()) ModifierIdentifiantRessource(n, p.identifiant);
-  return n;
 }
 
 bool Lier(uint32_t a, uint32_t b) {
@@ -133,7 +105,7 @@ bool ImporterLigne(TExecutionImport& e, TEtatLiens& etat) {
     if (etat.mode == MIL_RemplacerRencontres && etat.diplomesRencontres.insert(diplome).second)
       RetirerLiensDuDiplome(diplome);
     for (int i = 0; i < 2; ++i)
-      if (!parties[i] && !(parties[i] = PartieDuDiplome(e, diplome, lignes[i]))) return false;
+      if (!parties[i] && !(parties[i] = ChercherOuCreerPartie(e, diplome, lignes[i]))) return false;
   }
   // Parts of two diplomas share no student: no link, and the line is not
   // a fault of the file.
@@ -162,6 +134,24 @@ void FinDeLigneLiens(TExecutionImport& e, TEtatLiens& etat) {
 }
 
 }  // namespace
+
+uint32_t ChercherOuCreerPartie(TExecutionImport& e, uint32_t diplome, const TPartieLigne& p) {
+  uint32_t partition = p.partition.empty() ? PartitionSansNom(diplome) : PartitionDeLaClasseParNom(diplome, p.partition);
+  if (!partition) {
+    if (!CreerPartition(p.partition, diplome)) return 0;
+    partition = p.partition.empty() ? PartitionSansNom(diplome) : PartitionDeLaClasseParNom(diplome, p.partition);
+    if (!partition) return 0;
+    ++e.Compteurs.PartitionsCreees;
+  }
+  const G genre = p.partition.empty() ? G::Option : G::TD;
+  if (const uint32_t n = ChercherRessourceDeLaPartition(partition, p.nom, p.code, genre)) return n;
+  if (p.nom.empty()) return 0;
+  const uint32_t n = CreerRessourceDuGenre(genre, p.code, p.nom, "", partition, false, 0);
+  if (!n) return 0;
+  ++(genre == G::TD ? e.Compteurs.TDsCrees : e.Compteurs.OptionsCreees);
+  if (!p.identifiant.empty()) ModifierIdentifiantRessource(n, p.identifiant);
+  return n;
+}
 
 void LierImportLiensParties(TExecutionImport& e, TKvdFichierImport& lecteur, uint8_t mode) {
   auto etat = std::make_shared<TEtatLiens>();

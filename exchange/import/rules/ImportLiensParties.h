@@ -9,6 +9,7 @@
 //   LierImportLiensParties(execution, lecteur, ListeDonneesImportExport().ModeImport);
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "exchange/import/rules/LignesImport.h"
@@ -21,6 +22,16 @@ VT_TEXTE(EcrImportNomPartie1Vide, "La partie 1 n'est pas désignée")
 VT_TEXTE(EcrImportNomPartie2Vide, "La partie 2 n'est pas désignée")
 
 enum : uint8_t { MIL_Ajouter = 0, MIL_RemplacerRencontres = 1, MIL_RemplacerTous = 2 };
+
+// A part of a diploma as a line names it.
+struct TPartieLigne {
+  const std::string &partition, &code, &nom, &identifiant;
+};
+// The part of the diploma: a TD of the named partition, or an option of the
+// diploma's partition of options (an empty partition name); the partition
+// and the part created when missing, each counted, the part given the
+// identifier. 0 when it cannot be found or made.
+uint32_t ChercherOuCreerPartie(TExecutionImport& execution, uint32_t diplome, const TPartieLigne& partie);
 
 void LierImportLiensParties(TExecutionImport& execution, TKvdFichierImport& lecteur, uint8_t mode);
 
