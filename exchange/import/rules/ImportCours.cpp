@@ -13,6 +13,8 @@
 #include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/services/TraitementsCours.h"
+#include "domain/sites/ServiceSite.h"
+#include "domain/sites/Sites.h"
 #include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/importchecks/DomainesImport.h"
@@ -119,6 +121,14 @@ uint32_t Ponderation(TExecutionImport& e, int32_t valeur) {
   return XiArticleCourant(XiPonderation);
 }
 
+// The site of that name, created when none has it.
+uint32_t Site(TExecutionImport& e, const std::string& nom) {
+  if (const uint32_t n = NumeroSiteDeNom(nom)) return n;
+  if (!CreerSiteParService(TypeChaineCourte<30>::De(nom), 0)) return 0;
+  ++e.Compteurs.SitesCrees;
+  return NumeroSiteDeNom(nom);
+}
+
 void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
   const TLigneImport& l = e.Ligne();
   const TCardinalDynArray tableau{cours};
@@ -137,6 +147,8 @@ void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire
   if (!l.Memo.empty()) ModifierMemoTableauParService(tableau, TypeChaineCourte255::De(l.Memo), w, faits);
   uint32_t nombre = 0;
   if (l.Effectif != 0) ModifierEffectifTableauParService(tableau, uint32_t(l.Effectif), nombre);
+  if (!l.Site.empty())
+    if (const uint32_t site = Site(e, l.Site)) ModifierSiteTableauParService(tableau, site, w, faits);
 }
 
 void ImporterCours(TExecutionImport& e) {

@@ -21,6 +21,7 @@
 #include "exchange/import/rules/RapportImport.h"
 #include "services/impl/ServicesCurriculumReference.h"
 #include "tests/exchange/import/BaseImport.h"
+#include "tests/exchange/import/rules/TexteImportEssai.h"
 
 namespace vt {
 namespace {
@@ -37,21 +38,10 @@ class ImportCalendriers : public essai::BaseImport {
   // The text read as the kind, separated by `separateur`, in one run.
   static TCompteursImport Importer(int32_t type, const std::string& texte, const std::string& separateur = "\t",
                                    bool apercu = false) {
-    auto e = TExecutionImport::Ouvrir(apercu);
-    EXPECT_TRUE(e);
-    if (!e) return {};
-    TKvdFichierImport lecteur;
-    lecteur.ModifierSeparateur(separateur);
-    TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(type);
-    d->ReinitialiserPositions(true);
-    d->FichierImport = &lecteur;
-    d->PreparerColonnes(GIE_Import, -1, RoutineColonneIgnoree(), 0);
-    d->FichierImport = nullptr;
-    e->Lier(lecteur);
-    if (type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
-    else LierImportBAStatutaire(*e, lecteur);
-    lecteur.ImporterTexte(texte, 0);
-    return e->Compteurs;
+    return essai::ImporterTexte(type, texte, separateur, apercu, [type](TExecutionImport& e, TKvdFichierImport& l) {
+      if (type == DIE_Calendriers) LierImportCalendriers(e, l);
+      else LierImportBAStatutaire(e, l);
+    });
   }
 
   static TypeCalendrierXi Calendrier(const std::string& libelle) {

@@ -26,6 +26,7 @@
 #include "services/impl/ServiceClasse.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/exchange/import/BaseImport.h"
+#include "tests/exchange/import/rules/TexteImportEssai.h"
 
 namespace vt {
 namespace {
@@ -65,20 +66,9 @@ class ImportLiensParties : public essai::BaseImport {
       for (size_t i = 0; i < 11; ++i) texte += (i ? "\t" : "") + champs[places[i]];
       texte += "\n";
     }
-    auto e = TExecutionImport::Ouvrir(false);
-    EXPECT_TRUE(e);
-    if (!e) return {};
-    TKvdFichierImport lecteur;
-    lecteur.ModifierSeparateur("\t");
-    TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(DIE_LiensParties);
-    d->ReinitialiserPositions(true);
-    d->FichierImport = &lecteur;
-    d->PreparerColonnes(GIE_Import, -1, RoutineColonneIgnoree(), 0);
-    d->FichierImport = nullptr;
-    e->Lier(lecteur);
-    LierImportLiensParties(*e, lecteur, mode);
-    lecteur.ImporterTexte(texte, 0);
-    return e->Compteurs;
+    return essai::ImporterTexte(DIE_LiensParties, texte, "\t", false, [mode](TExecutionImport& e, TKvdFichierImport& l) {
+      LierImportLiensParties(e, l, mode);
+    });
   }
 
   static uint32_t Trouver(G genre, const std::string& nom) {
