@@ -7,6 +7,7 @@
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
@@ -61,6 +62,8 @@ uint32_t Ressource(TExecutionImport& e, G genre, const std::string& identifiant,
                                             : CreerRessourceDuGenre(genre, code, nom, prenom, 0, true, 0);
   if (!n) return 0;
   ++CompteurCrees(e.Compteurs, genre);
+  // Shown at once in its kind's list.
+  CocherRessource(n, true);
   // An identifier another resource carries stays with that one.
   if (!identifiant.empty() && !NumeroRessourceParIdentifiant(genre, identifiant))
     ModifierIdentifiantRessource(n, identifiant);

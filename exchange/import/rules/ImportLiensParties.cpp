@@ -5,6 +5,7 @@
 
 #include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
@@ -80,6 +81,8 @@ uint32_t Diplome(TExecutionImport& e) {
   const uint32_t d = CreerClasse(l.Code, l.Nom, 0);
   if (!d) return 0;
   ++e.Compteurs.ClassesCreees;
+  // Shown at once in the diplomas' list.
+  CocherRessource(d, true);
   if (!l.IdentifiantDiplomeLien.empty()) ModifierIdentifiantRessource(d, l.IdentifiantDiplomeLien);
   return d;
 }
@@ -149,6 +152,7 @@ uint32_t ChercherOuCreerPartie(TExecutionImport& e, uint32_t diplome, const TPar
   const uint32_t n = CreerRessourceDuGenre(genre, p.code, p.nom, "", partition, false, 0);
   if (!n) return 0;
   ++(genre == G::TD ? e.Compteurs.TDsCrees : e.Compteurs.OptionsCreees);
+  CocherRessource(n, true);
   if (!p.identifiant.empty()) ModifierIdentifiantRessource(n, p.identifiant);
   return n;
 }
