@@ -55,7 +55,7 @@ uint32_t Ressource(TExecutionImport& e, G genre, const std::string& identifiant,
                : 0;
   {
     TPositionXi position(XiRessource);
-    if (ChercherRessource(genre, code, nom, prenom)) return XiArticleCourant(XiRessource);
+    if (ChercherRessourceNommee(genre, code, nom, prenom)) return XiArticleCourant(XiRessource);
   }
   if (genre == G::Groupe) return 0;
   const uint32_t n = genre == G::Professeur ? CreerProfesseur(code, nom, prenom)

@@ -76,7 +76,7 @@ uint32_t Diplome(TExecutionImport& e) {
   if (l.Nom.empty()) return 0;
   {
     TPositionXi position(XiRessource);
-    if (ChercherRessource(G::Classe, l.Code, l.Nom, "")) return XiArticleCourant(XiRessource);
+    if (ChercherRessourceNommee(G::Classe, l.Code, l.Nom, "")) return XiArticleCourant(XiRessource);
   }
   const uint32_t d = CreerClasse(l.Code, l.Nom, 0);
   if (!d) return 0;

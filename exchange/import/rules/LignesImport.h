@@ -181,6 +181,11 @@ struct TTripletListe {
 std::vector<TTripletListe> ListesEnParallele(std::string_view noms, std::string_view codes,
                                              std::string_view identifiants);
 
+// Makes current the resource of that genre with the code, name and first
+// name; a line that gives no code names it by name and first name alone.
+bool ChercherRessourceNommee(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                             const std::string& prenom);
+
 // Texts compared as the base compares names: case ignored.
 bool MemeNom(std::string_view a, std::string_view b);
 

@@ -91,6 +91,11 @@ TEST_F(ImportCours, RessourcesEtRefus) {
             " - 1 cours a été créé\r\n - Aucune donnée n'a été modifiée\r\n\r\n"
             "Ont également été créés :\r\n - 1 enseignant");
 
+  // A teacher the base knows with a code is found by name when the line
+  // gives none.
+  Creer(TypeGenreRessource::Professeur, "LOVELACE", "LOV");
+  EXPECT_EQ(Importer(Ligne("5..6", 0, "LOVELACE")).ProfesseursCrees, 0);
+
   struct Cas {
     const char* nom;
     TLigneImport ligne;
