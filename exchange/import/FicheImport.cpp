@@ -37,6 +37,8 @@
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "data/cours/EnregistrementCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/LoginCrypte.h"
@@ -731,6 +733,10 @@ void TFicheImport::done(int r) {
 }
 
 void OuvrirFicheImport(uint8_t source, QWidget* parent) {
+  // An imported course gets its visibility as a course made on its sheet.
+  ApresCreationCoursImporte() = [](uint32_t cours) {
+    if (XiCours && XiLire(XiCours, cours)) MettreAJourVisibiliteCoursEtFils();
+  };
   TFicheImport fiche(source, parent);
   if (fiche.QueryFormShow()) fiche.exec();
 }

@@ -195,10 +195,22 @@ void ImporterCours(TExecutionImport& e) {
                                                seances, nombreSemaines < seances);
   if (!cree) return;
   ++e.Compteurs.CoursCrees;
+  // Shown at once in the course list: the extraction mark is the user's,
+  // kept in memory only.
+  if (const uint32_t cours = XiArticleCourant(XiCours)) {
+    CoursCourant().extraction = 1;
+    XiModifier(XiCours);
+    if (ApresCreationCoursImporte()) ApresCreationCoursImporte()(cours);
+  }
   Reglages(e, XiArticleCourant(XiCours), semaines);
 }
 
 }  // namespace
+
+std::function<void(uint32_t cours)>& ApresCreationCoursImporte() {
+  static std::function<void(uint32_t)> apres;
+  return apres;
+}
 
 TypeDomaineHebdomadaire SemainesLigneCours(const TLigneImport& l) {
   const TypeDomaineHebdomadaire traitement = ParametresTraitement().DomaineTraitement(false);

@@ -7,6 +7,7 @@
 // the same file imported twice creates every course twice.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "exchange/import/rules/LignesImport.h"
@@ -23,6 +24,9 @@ VT_TEXTE(EcrImportErreurLigneIgnoreePasDeRessource, "Le cours ne désigne aucun 
 TypeDomaineHebdomadaire SemainesLigneCours(const TLigneImport& ligne);
 
 void FinDeLigneCours(TExecutionImport& execution);
+// What the course screens do for a course just made (its visibility flags
+// worked out, so that the course list shows it); nothing until installed.
+std::function<void(uint32_t cours)>& ApresCreationCoursImporte();
 
 std::vector<int32_t> NombresRapportCours(const TCompteursImport& c);
 
