@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/catalogue/ColonnesCalendriersStatutaire.h"
 #include "exchange/export/rules/ColonnesExport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "exchange/importchecks/DomainesImport.h"
@@ -647,8 +648,8 @@ std::vector<TColonneCatalogue> ColonnesServicesSalles() {
   };
 }
 
-// The import routines of calendars and of the statutory base come with
-// their imports; until then the imported columns have none.
+// Their routines are given by DeclarerRoutinesCalendriers and
+// DeclarerRoutinesBAStatutaire.
 std::vector<TColonneCatalogue> ColonnesCalendriers() {
   return {
       {1, "Numéro", "SupImportExportNumeroC", "Num cal", T, 10, __, 0},
@@ -718,11 +719,15 @@ void Construire(TListeDonneesImportExportVT& liste) {
       case DIE_ServicesMatieres: Declarer(*donnee, d.genreExport, ColonnesServicesMatieres()); break;
       case DIE_ServicesClasses: Declarer(*donnee, d.genreExport, ColonnesServicesClasses()); break;
       case DIE_ServicesSalles: Declarer(*donnee, d.genreExport, ColonnesServicesSalles()); break;
-      case DIE_Calendriers: Declarer(*donnee, d.genreExport, ColonnesCalendriers()); break;
+      case DIE_Calendriers:
+        Declarer(*donnee, d.genreExport, ColonnesCalendriers());
+        DeclarerRoutinesCalendriers(*donnee);
+        break;
       case DIE_BaseStatutaire:
         Declarer(*donnee, d.genreExport, ColonnesBaseStatutaire());
         // The surname is mandatory both ways.
         donnee->ChercherChampParIdentifiant(3)->Obligatoire = {true, true};
+        DeclarerRoutinesBAStatutaire(*donnee);
         break;
       default: break;  // their columns come with their own routines
     }

@@ -9,6 +9,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/catalogue/ColonnesCalendriersStatutaire.h"
 
 namespace vt {
 
@@ -108,6 +109,7 @@ std::vector<TEntreeListeExport> EntreesExport(int32_t donnee, int32_t lignesServ
     case DIE_Diplomes: return EntreesRessources(G::Classe, true);
     case DIE_Cours: return EntreesCours();
     case DIE_Eleves: return EntreesEleves();
+    case DIE_Calendriers: return EntreesCalendriers();
     case DIE_ServicesProfs:
     case DIE_ServicesClasses:
     case DIE_ServicesSalles:

@@ -30,9 +30,15 @@
 #include "database/xi/Xi.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "exchange/import/rules/ImportBAStatutaire.h"
+#include "exchange/import/rules/ImportCalendriers.h"
+#include "exchange/import/rules/ImportCours.h"
+#include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
+#include "screens/planning/rules/VisibiliteDroitsCours.h"
+#include "data/cours/EnregistrementCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/LoginCrypte.h"
@@ -567,8 +573,12 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   void (*finDeLigne)(TExecutionImport&) = nullptr;
   if (donnee->Type == DIE_Matieres) finDeLigne = FinDeLigneMatiere;
   if (donnee->Type == DIE_Modules) finDeLigne = FinDeLigneCursus;
+  if (donnee->Type == DIE_Cours) finDeLigne = FinDeLigneCours;
   TExecutionImport* e = execution.get();
   if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
+  if (donnee->Type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
+  if (donnee->Type == DIE_BaseStatutaire) LierImportBAStatutaire(*e, lecteur);
+  if (donnee->Type == DIE_LiensParties) LierImportLiensParties(*e, lecteur, liste.ModeImport);
   btnImporter_->setEnabled(false);
   btnFermer_->setEnabled(false);
   lecteur.Importer(apercu ? limite : 0);
@@ -637,7 +647,9 @@ void TFicheImport::ImporterDonnees() {
     Information(texte, EcrImportImportImpossible.Texte());
     return;
   }
-  if (donnee->Type != DIE_Matieres && donnee->Type != DIE_Modules) {
+  static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire,
+                                                  DIE_LiensParties, DIE_Cours};
+  if (!disponibles.count(donnee->Type)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
   }
@@ -651,8 +663,13 @@ void TFicheImport::ImporterDonnees() {
 
 void TFicheImport::FinImport(TExecutionImport& e) {
   const TDonneeImportExport* donnee = ImportChoisi();
-  const std::vector<int32_t> nombres =
-      donnee && donnee->Type == DIE_Modules ? NombresRapportCursus(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
+  const int32_t type = donnee ? donnee->Type : DIE_Matieres;
+  std::vector<int32_t> nombres = NombresRapportMatieres(e.Compteurs);
+  if (type == DIE_Modules) nombres = NombresRapportCursus(e.Compteurs);
+  if (type == DIE_Calendriers) nombres = NombresRapportCalendriers(e.Compteurs);
+  if (type == DIE_BaseStatutaire) nombres = NombresRapportBAStatutaire(e.Compteurs);
+  if (type == DIE_LiensParties) nombres = NombresRapportLiensParties(e.Compteurs);
+  if (type == DIE_Cours) nombres = NombresRapportCours(e.Compteurs);
   // The lists show what the import made before the report is read.
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);
@@ -716,6 +733,10 @@ void TFicheImport::done(int r) {
 }
 
 void OuvrirFicheImport(uint8_t source, QWidget* parent) {
+  // An imported course gets its visibility as a course made on its sheet.
+  ApresCreationCoursImporte() = [](uint32_t cours) {
+    if (XiCours && XiLire(XiCours, cours)) MettreAJourVisibiliteCoursEtFils();
+  };
   TFicheImport fiche(source, parent);
   if (fiche.QueryFormShow()) fiche.exec();
 }

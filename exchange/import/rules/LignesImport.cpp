@@ -4,6 +4,7 @@
 
 #include "data/commun/TableEntite.h"
 #include "data/cursus/SupCursus.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/familles/SupSousFamille.h"
@@ -44,6 +45,11 @@ struct TPositionGardee {
 }  // namespace
 
 bool MemeNom(std::string_view a, std::string_view b) { return EnMajuscules(a) == EnMajuscules(b); }
+
+bool ChercherRessourceNommee(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                             const std::string& prenom) {
+  return code.empty() ? ChercherRessourceParNomPrenom(genre, nom, prenom) : ChercherRessource(genre, code, nom, prenom);
+}
 
 // ---- The program's base ----
 

@@ -26,6 +26,8 @@
 namespace vt {
 
 VT_TEXTE(EcrImportFamilleNonDesigne, "Non désignée")
+// The refusal of a line of any resource kind that names nothing.
+VT_TEXTE(EcrImportNomRessourceIdentVide, "Le nom et l'identifiant sont vides")
 
 // The counters a run reports (Part of the end report: the kinds pass them
 // in their own order).
@@ -178,6 +180,11 @@ struct TTripletListe {
 };
 std::vector<TTripletListe> ListesEnParallele(std::string_view noms, std::string_view codes,
                                              std::string_view identifiants);
+
+// Makes current the resource of that genre with the code, name and first
+// name; a line that gives no code names it by name and first name alone.
+bool ChercherRessourceNommee(TypeGenreRessource genre, const std::string& code, const std::string& nom,
+                             const std::string& prenom);
 
 // Texts compared as the base compares names: case ignored.
 bool MemeNom(std::string_view a, std::string_view b);

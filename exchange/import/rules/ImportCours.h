@@ -1,0 +1,33 @@
+#pragma once
+// The courses of the manual import: every accepted line creates one course
+// (a subject, a session's duration, its weeks and number of sessions, its
+// teachers, diplomas, parts, groups and rooms), finding or creating the
+// subject and the resources it names on the way, then gives it the line's
+// typology, weightings, memo and head-count. Courses are never matched:
+// the same file imported twice creates every course twice.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "exchange/import/rules/LignesImport.h"
+#include "foundation/calendar/TypeDomaine.h"
+#include "foundation/text/Textes.h"
+
+namespace vt {
+
+VT_TEXTE(EcrImportErreurLigneIgnoreePasDeRessource, "Le cours ne désigne aucun enseignant, diplôme ou salle")
+
+// The weeks of a course line: the weeks text, else the named period of the
+// named calendar, else (and when the text names no week) the processing
+// weeks.
+TypeDomaineHebdomadaire SemainesLigneCours(const TLigneImport& ligne);
+
+void FinDeLigneCours(TExecutionImport& execution);
+// What the course screens do for a course just made (its visibility flags
+// worked out, so that the course list shows it); nothing until installed.
+std::function<void(uint32_t cours)>& ApresCreationCoursImporte();
+
+std::vector<int32_t> NombresRapportCours(const TCompteursImport& c);
+
+}  // namespace vt

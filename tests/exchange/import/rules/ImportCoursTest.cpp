@@ -1,0 +1,125 @@
+// The course lines over the course service's base (one subject, the teacher
+// DUPONT, the room B12): what each line creates, with its weeks and
+// sessions, and the lines refused or ignored.
+
+#include "exchange/import/rules/ImportCours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/cours/EnregistrementCours.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
+#include "exchange/import/rules/RapportImport.h"
+#include "services/impl/ImplServiceVT_Professeur.h"
+#include "tests/services/impl/cours/BaseServiceCours.h"
+
+namespace vt {
+namespace {
+
+class ImportCours : public essai::ServiceCours {
+ protected:
+  void SetUp() override {
+    ServiceCours::SetUp();
+    Nouveau<TServiceProfesseur>(base_->ListeProxiesServices(), base_.get());
+  }
+  TCompteursImport Importer(const TLigneImport& ligne) {
+    auto e = TExecutionImport::Ouvrir(false);
+    EXPECT_TRUE(e);
+    if (!e) return {};
+    e->DebutImport();
+    e->Run().DebutDeLigne();
+    e->DebutDeLigne();
+    e->Ligne() = ligne;
+    FinDeLigneCours(*e);
+    return e->Compteurs;
+  }
+  static TLigneImport Ligne(const std::string& domaine, int32_t seances, const std::string& profs = "DUPONT") {
+    TLigneImport l;
+    l.MatiereCode = "MATH";
+    l.MatiereLibelle = "Mathématiques";
+    l.NomsEnseignants = profs;
+    l.Domaine = domaine;
+    l.NombreSeances = seances;
+    l.Duree = 2;
+    l.Ponderation = l.PonderationT2 = PonderationUnite;
+    return l;
+  }
+  TypeCoursXi Dernier() { return LireCours(NombreCours()); }
+};
+
+TEST_F(ImportCours, SemainesEtSeances) {
+  struct Cas {
+    const char* nom;
+    int32_t seances;
+    uint32_t nombre;
+    bool mobile;
+    uint64_t semaines;  // the course's weeks (a mobile course has none yet)
+  } cas[] = {
+      {"autant que de semaines", 0, 10, false, essai::Dom(1, 10).Semaines()},
+      {"moins de seances", 6, 6, true, 0},
+      {"plus de seances", 12, 12, true, 0},
+  };
+  for (const Cas& k : cas) {
+    const TCompteursImport c = Importer(Ligne("1..10", k.seances));
+    ASSERT_EQ(c.CoursCrees, 1) << k.nom;
+    const TypeCoursXi cours = Dernier();
+    EXPECT_EQ(cours.nombreSemaines, k.nombre) << k.nom;
+    EXPECT_EQ(cours.coursMobile != 0, k.mobile) << k.nom;
+    EXPECT_EQ(cours.domaineCours.semaines.Semaines(), k.semaines) << k.nom;
+    EXPECT_EQ(cours.domainePotentiel.semaines.Semaines(), essai::Dom(1, 10).Semaines()) << k.nom;
+    EXPECT_EQ(cours.matiere, matiere) << k.nom;
+  }
+  // The same line again makes another course: courses are never matched.
+  const uint32_t avant = NombreCours();
+  Importer(Ligne("1..10", 0));
+  EXPECT_EQ(NombreCours(), avant + 1);
+}
+
+TEST_F(ImportCours, RessourcesEtRefus) {
+  // A teacher not in the base is created; the room is found.
+  TLigneImport l = Ligne("3..4", 0, "DUPONT+MARTIN");
+  l.Salles = "<Bât B> B12";
+  TCompteursImport c = Importer(l);
+  EXPECT_EQ(c.CoursCrees, 1);
+  EXPECT_EQ(c.ProfesseursCrees, 1);
+  EXPECT_EQ(c.SallesCreees, 0);
+  EXPECT_EQ(ComposerRapportImport(NombresRapportCours(c), c),
+            " - 1 cours a été créé\r\n - Aucune donnée n'a été modifiée\r\n\r\n"
+            "Ont également été créés :\r\n - 1 enseignant");
+
+  // A teacher the base knows with a code is found by name when the line
+  // gives none.
+  Creer(TypeGenreRessource::Professeur, "LOVELACE", "LOV");
+  EXPECT_EQ(Importer(Ligne("5..6", 0, "LOVELACE")).ProfesseursCrees, 0);
+
+  struct Cas {
+    const char* nom;
+    TLigneImport ligne;
+    int32_t ignorees;
+  } refus[] = {
+      {"sans ressource", Ligne("1..2", 0, ""), 1},
+      {"sans matiere", [] {
+         TLigneImport s = Ligne("1..2", 0);
+         s.MatiereLibelle.clear();
+         s.MatiereCode.clear();
+         return s;
+       }(), 1},
+  };
+  const uint32_t avant = NombreCours();
+  for (const Cas& k : refus) EXPECT_EQ(Importer(k.ligne).LignesIgnorees, k.ignorees) << k.nom;
+  // No weeks at all (no text, no processing weeks): nothing to give the
+  // resources, the line is ignored.
+  ParametresTraitement().SemainesTraitement = {};
+  PortsParametresUtilisateur().SemainesVerrouillees = [] { return TypeDomaineHebdomadaire::DepuisEntier64(TypeDomaineHebdomadaire::MasqueSemaines); };
+  c = Importer(Ligne("", 0));
+  EXPECT_EQ(c.LignesIgnorees, 1);
+  EXPECT_EQ(c.CoursCrees, 0);
+  EXPECT_EQ(NombreCours(), avant);
+}
+
+}  // namespace
+}  // namespace vt
