@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -895,6 +896,9 @@ void TFicheAffichageServices::RemplirListe() {
   RemplirTotaux();
   SelectionnerLignesDesCours();
   DisposerElements();
+  // The columns' places are known once the list has laid itself out: the
+  // buttons in the titles and the totals under their columns follow then.
+  QTimer::singleShot(0, this, [this] { DisposerElements(); });
 }
 
 void TFicheAffichageServices::RemplirTotaux() {
