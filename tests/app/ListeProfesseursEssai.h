@@ -32,7 +32,9 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -142,6 +144,18 @@ class ListeProfesseurs : public SessionSurDisque {
       if (l.Texte() == libelle) return lieu;
     }
     return 0;
+  }
+  // Clicks the button of a display of the tab on the tab strip, once the
+  // buttons stand.
+  bool CliquerAffichage(const char* nom, const char* onglet = "PROFESSEURS") {
+    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
+    TOnglet* o = ecran_->GroupePrincipal().Onglets().Rechercher(onglet);
+    auto* affichage = o ? dynamic_cast<TAffichage*>(o->Affichages().Rechercher(nom)) : nullptr;
+    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
+    if (!bouton || !bouton->isVisible()) return false;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    Attendre();
+    return true;
   }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }

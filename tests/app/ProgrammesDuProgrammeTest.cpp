@@ -36,17 +36,6 @@ class ProgrammesDuProgramme : public ListeProfesseurs {
     }
     return 0;
   }
-  // Clicks the display's button of the tab strip, once the buttons stand.
-  bool CliquerAffichage(const char* nom) {
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
-    TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("PROFESSEURS");
-    auto* affichage = onglet ? dynamic_cast<TAffichage*>(onglet->Affichages().Rechercher(nom)) : nullptr;
-    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
-    if (!bouton || !bouton->isVisible()) return false;
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    Attendre();
-    return true;
-  }
   // Types the text into the in-place entry the list opens, then Return.
   static void TaperDans(QWidget* viewport, const QString& texte) {
     QTimer::singleShot(100, viewport, [viewport, texte] {

@@ -32,15 +32,6 @@ class SuiviCFADuProgramme : public ListeProfesseurs {
     }
     return QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000);
   }
-  // Clicks the display's button of the tab strip.
-  bool CliquerAffichage(const char* nom) {
-    auto* affichage = dynamic_cast<TAffichage*>(OngletProfesseurs()->Affichages().Rechercher(nom));
-    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
-    if (!bouton || !bouton->isVisible()) return false;
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    Attendre();
-    return true;
-  }
   // Types the texts into the in-place entries opened one after another over
   // the list, then leaves the last one with Escape.
   static void TaperPuisEchap(QWidget* viewport, QStringList textes) {

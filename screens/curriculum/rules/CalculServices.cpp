@@ -340,8 +340,15 @@ class TCalcul {
     // Holidays are not looked for in the rooms view, nor for a TD outside
     // teaching.
     const bool feries = place && p_.Vue.Mode != MS_Salles && !(lue.HorsEnseignement && lue.Genre == G::TD);
-    if (!place && p_.CompterNonPlaces)
-      d.MinutesNonPlaceesSemaine = [&c](int semaine) { return MinutesCoursNonPlaceSemaine(c, semaine); };
+    if (!place && p_.CompterNonPlaces) {
+      if (minutesDuCours_ != numero) {
+        MinutesNonPlacees(c, minutesNonPlacees_);
+        minutesDuCours_ = numero;
+      }
+      d.MinutesNonPlaceesSemaine = [this](int semaine) {
+        return semaine >= 0 && semaine < int(minutesNonPlacees_.size()) ? minutesNonPlacees_[size_t(semaine)] : 0;
+      };
+    }
 
     const std::vector<TPartieGroupes> parties = DecouperParGroupesPartiels(semaines, GroupesPartiels(ressource, lue));
     for (uint32_t rubrique : rubriques) {
@@ -408,8 +415,27 @@ class TCalcul {
     }
   }
 
+  // The minutes an unplaced course carries each week of the year, as
+  // MinutesCoursNonPlaceSemaine gives them week by week, in one walk of its
+  // weeks: a course is asked for each of its lines' weeks.
+  static void MinutesNonPlacees(const TypeCoursXi& c, std::array<int64_t, 54>& minutes) {
+    minutes.fill(0);
+    const uint32_t h = PlacesParHeure();
+    const TypeDomaineHebdomadaire potentiel = c.domainePotentiel.semaines;
+    const int64_t k = NombreSemainesDomaine(potentiel);
+    if (!h || k == 0) return;
+    const int64_t total = int64_t(c.duree) * 60 / h * int64_t(c.nombreSemaines);
+    int64_t rang = 0;
+    for (int s = 0; s < int(minutes.size()); ++s) {
+      if (potentiel.Contient(s)) minutes[size_t(s)] = total / k + (rang < total % k ? 1 : 0);
+      if (s >= PremiereSemaineAnnee && potentiel.Contient(s)) ++rang;
+    }
+  }
+
   const TParametresCalculServices& p_;
   TResultatServices& r_;
+  std::array<int64_t, 54> minutesNonPlacees_{};
+  uint32_t minutesDuCours_ = 0;
   G genre_ = G::Professeur;
   bool avecPonderation_ = false;
   uint32_t neutre_ = 0, placesParHeure_ = 1, nombrePlaces_ = 0;

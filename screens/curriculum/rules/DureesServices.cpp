@@ -33,7 +33,11 @@ int64_t TDureesHebdo::SommeSurDomaine(uint64_t semaines) const noexcept {
 }
 
 void TDureesHebdo::AjouterSurDomaine(const TDureesHebdo& autre, uint64_t semaines) noexcept {
-  ChaqueSemaine(semaines, [&](int s) { valeurs_[size_t(s)] += autre.valeurs_[size_t(s)]; });
+  // Every week in one pass, the weeks outside the domain adding 0: the
+  // totals add whole lines, and the loop without a branch runs in vectors.
+  semaines &= MasqueSemainesServices;
+  for (size_t s = 0; s < valeurs_.size(); ++s)
+    valeurs_[s] += autre.valeurs_[s] & -int64_t((semaines >> s) & 1u);
 }
 
 void TDureesHebdo::InitialiserSurDomaine(int64_t valeur, uint64_t semaines) noexcept {

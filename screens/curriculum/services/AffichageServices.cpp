@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +41,12 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "printing/screens/kinds/EcrImpServiceSalle.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/ColonnesFamilles.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
@@ -105,6 +114,7 @@ inline const TChaineRessource Services_SupConstSalle1{"SupConstSalle1", "Salle"}
 inline const TChaineRessource Services_SupConstPlaces{"SupConstPlacés2", "Placés"};
 inline const TChaineRessource Services_SupConstApport{"SupConstApport1", "Apport"};
 inline const TChaineRessource Services_SupConstEcart{"SupConstEcart1", "Ecart"};
+inline const TChaineRessource Services_SupConstDuree{"SupConstDurée", "Durée"};
 
 using namespace services;
 
@@ -170,7 +180,11 @@ QString RessourcesDuCoursServices(uint32_t cours, uint8_t critere) {
   return noms.join(", ");
 }
 
-QColor CouleurNiveauServices(uint32_t niveau) {
+// The colour of the total lines of a level: the skin's level colours, or
+// without skin three blues from dark to light.
+QColor CouleurTotalServices(const TKvdCustomAbstractList* liste, uint32_t niveau) {
+  const TQLSkinListe* l = TQLSkinListe::ListeSkinneeDe(liste);
+  if (l && l->EstSkinnee()) return VersQColor(TQLSkinListe::CouleurNiveau(liste, 4 - int32_t(niveau), 4));
   static const QColor couleurs[3] = {QColor(0x31, 0x58, 0x9C), QColor(0xA9, 0xC4, 0xEB), QColor(0xD3, 0xE1, 0xF5)};
   return couleurs[std::min<uint32_t>(niveau, 2)];
 }
@@ -199,6 +213,8 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   ficheServices = this;
   setObjectName(QStringLiteral("FicheAffichageServices"));
   titre_ = new TQLSkinPanelTitre(this);
+  titre_->setObjectName(QStringLiteral("PanelTitreService"));
+  titre_->SetTypeTitre(EnumTypeTitre::TT_Principal);
   titre_->setFixedHeight(24);
   comboDebut_ = new QComboBox(this);
   comboDebut_->setObjectName(QStringLiteral("ComboDateDebut"));
@@ -216,43 +232,91 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
   parametres_->setObjectName(QStringLiteral("BoutonParametres"));
   parametres_->setFixedSize(20, 20);
   connect(parametres_, &QToolButton::clicked, this, [this] { OuvrirParametres(); });
-  niveaux_ = CreerBoutonsNiveaux(this, 4, [this](int n) { CliquerNiveau(n); });
+
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName(QStringLiteral("ListeServices"));
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  // Editable so that a double click acts on a cell: a total line folds or
+  // unfolds; nothing is ever typed.
+  l->Editable = true;
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect});
+  l->SetKvdOptions(TKvdOptions{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
+  liste_->SetAvecBouton(TBoutonListe::Cle, true);
+  liste_->OnBoutonCleClick = [this](TQLSkinListe*) {
+    EditerColonnesListes(this);
+    Recalculer();
+  };
+  // Four levels: rubrics, the second grouping, the third, the courses.
+  liste_->SetNombreNiveaux(4);
+  liste_->SetNiveauCourant(1);
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { CliquerNiveau(s->NiveauCourant()); };
+  liste_->SurSelection = [this](TQLSkinListe*) {
+    if (!remplissage_) SurSelection();
+  };
+  // The family menu opens from the rubric column's title, the weighting
+  // menu from the weighting column's.
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    TKvdStringList* il = s->Liste();
+    int32_t colonne = -1, ligne = -1;
+    il->PointVersCellule(int32_t(e->position().x()), int32_t(e->position().y()), colonne, ligne);
+    if (ligne < 0 || ligne >= il->FixedRows()) return;
+    const TInfoColonne* c = il->ColonneALaPosition(colonne);
+    const TDefinitionColonne* d = c ? DefinitionDe(QString::fromStdString(c->Identifiant.Texte())) : nullptr;
+    if (!d) return;
+    if (d->Sorte == TColonne::Rubrique) {
+      QMenu* menu = MenuFamille();
+      if (menu->actions().size() > 1) menu->popup(QCursor::pos());
+      else delete menu;
+    } else if (d->Sorte == TColonne::Ponderee && vue_.Mode == MS_Professeurs) {
+      boutonPonderation_->click();
+    }
+  };
+
   boutonInverser_ = new QToolButton(this);
-  boutonInverser_->setObjectName(QStringLiteral("BoutonInverser"));
+  boutonInverser_->setObjectName(QStringLiteral("BtnInverser"));
   boutonInverser_->setText(QStringLiteral("⇄"));
+  boutonInverser_->setAutoRaise(true);
   boutonInverser_->setFixedSize(21, 21);
   connect(boutonInverser_, &QToolButton::clicked, this, [this] { Inverser(); });
   boutonPonderation_ = new QToolButton(this);
-  boutonPonderation_->setObjectName(QStringLiteral("BoutonPonderation"));
+  boutonPonderation_->setObjectName(QStringLiteral("BtnPopup2"));
   boutonPonderation_->setText(QStringLiteral("▾"));
+  boutonPonderation_->setAutoRaise(true);
   boutonPonderation_->setFixedSize(15, 15);
   connect(boutonPonderation_, &QToolButton::clicked, this, [this] {
     QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopUpPonderation"));
     menu.addAction(Q(EcrAffServicesEcartPond), this, [this] { ChoisirTextePonderation(false); });
     menu.addAction(Q(EcrAffServicesPonderation), this, [this] { ChoisirTextePonderation(true); });
     menu.exec(boutonPonderation_->mapToGlobal(QPoint(0, boutonPonderation_->height())));
   });
   boutonFamille_ = new QToolButton(this);
-  boutonFamille_->setObjectName(QStringLiteral("BoutonFamille"));
+  boutonFamille_->setObjectName(QStringLiteral("BtnPopup1"));
   boutonFamille_->setText(QStringLiteral("▾"));
+  boutonFamille_->setAutoRaise(true);
   boutonFamille_->setFixedSize(15, 15);
   connect(boutonFamille_, &QToolButton::clicked, this, [this] { OuvrirMenuFamille(); });
-  liste_ = new QTableWidget(this);
-  liste_->setObjectName(QStringLiteral("ListeServices"));
-  PreparerTableDeLignes(liste_);
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (!remplissage_) SurSelection();
-  });
-  connect(liste_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int) { BasculerLigneAffichee(ligne); });
+
   labelTotaux_ = new QLabel(Q(EcrAffServicesLabelTotaux), this);
-  totaux_ = new QTableWidget(this);
+  labelTotaux_->setObjectName(QStringLiteral("LabelTotaux"));
+  totaux_ = new TQLSkinListe(this);
   totaux_->setObjectName(QStringLiteral("ListeTotaux"));
-  totaux_->verticalHeader()->hide();
-  totaux_->horizontalHeader()->hide();
-  totaux_->setSelectionMode(QAbstractItemView::NoSelection);
-  totaux_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  totaux_->setRowCount(1);
-  totaux_->verticalHeader()->setDefaultSectionSize(19);
+  TKvdStringList* t = totaux_->Liste();
+  t->SetDefaultRowHeight(19);
+  t->SetOptions({TListOption::goVertLine});
+  t->SetKvdOptions(TKvdOptions{});
+  totaux_->SetScrollBars(TScrollStyle::ssHorizontal);
+  // Scrolling the totals scrolls the services to the same columns.
+  t->OnPreTopLeftChanged = [this](TKvdDrawAbstractList*, TListCoord, TListCoord nouveau) {
+    TKvdStringList* il = liste_->Liste();
+    const int32_t premiere = colonnesTotaux_.empty() ? 0 : il->PositionAffichage(il->IndiceColonne(colonnesTotaux_.front().Identifiant)) - 1;
+    il->SetColonneGauche(std::clamp(premiere + nouveau.X, il->FixedCols(), std::max(il->ColCount() - 1, il->FixedCols())));
+    boutonPonderation_->hide();
+    DisposerElements();
+  };
   DefinirVue();
 }
 
@@ -284,6 +348,7 @@ void TFicheAffichageServices::Afficher() {
   ficheServices = this;
   DefinirVue();
   affiche_ = true;
+  liste_->SetNiveauCourant(vue_.NiveauAffiche + 1);
   DeclarerColonnes();
 }
 
@@ -305,41 +370,127 @@ void TFicheAffichageServices::Recalculer() {
   Calculer();
 }
 
+uint8_t TFicheAffichageServices::SorteListe() const { return uint8_t(SLC_ServicesMatiere + 2 * vue_.Mode); }
+
+const TFicheAffichageServices::TDefinitionColonne* TFicheAffichageServices::DefinitionDe(
+    const QString& identifiant) const {
+  for (const auto* v : {&colonnes_, &colonnesTotaux_})
+    for (const TDefinitionColonne& d : *v)
+      if (d.Identifiant == identifiant) return &d;
+  return nullptr;
+}
+
 void TFicheAffichageServices::DeclarerColonnes() {
   using C = TColonne;
   const auto& p = ParametresUtilisateur();
+  static const char* const suffixes[] = {"SM", "SP", "SC", "SS"};
+  const QString suffixe = QString::fromLatin1(suffixes[vue_.Mode]);
+  const auto id = [&](const char* racine) { return QString::fromLatin1(racine) + suffixe; };
+  const bool feries = p.ComptabiliserJoursFeries() && vue_.Mode != MS_Salles;
   colonnes_.clear();
-  colonnes_.push_back(C::Rubrique);
+  colonnes_.push_back({C::Rubrique, id("ColFamille"), Q(EcrAffServicesRubrique), {}});
   // The grouping columns in the view's order.
   for (size_t pos = 2; pos <= 5; ++pos) switch (vue_.Colonnes[pos]) {
       case CS_Matiere:
-        if (vue_.Mode != MS_Matieres || vue_.AvecColonneMatiere) colonnes_.push_back(C::Matiere);
+        if (vue_.Mode != MS_Matieres || vue_.AvecColonneMatiere)
+          colonnes_.push_back({C::Matiere, id("ColMatiere"), Q(Services_SupConstMatiere), {}});
         break;
-      case CS_Professeur: colonnes_.push_back(C::Professeur); break;
-      case CS_Diplome: colonnes_.push_back(C::Diplome); break;
-      case CS_Salle: colonnes_.push_back(C::Salle); break;
+      case CS_Professeur:
+        colonnes_.push_back({C::Professeur, id("ColProfesseur"), Q(Services_SupConstEnseignant), {}});
+        break;
+      case CS_Diplome: colonnes_.push_back({C::Diplome, id("ColDiplome"), Q(Services_SupConstDiplome), {}}); break;
+      case CS_Salle: colonnes_.push_back({C::Salle, id("ColSalle"), Q(Services_SupConstSalle1), {}}); break;
       default: break;
     }
-  if (p.ComptabiliserJoursFeries() && vue_.Mode != MS_Salles) {
-    colonnes_.push_back(C::HorsFeries);
-    colonnes_.push_back(C::SurFeries);
+  if (feries) {
+    colonnes_.push_back({C::HorsFeries, id("ColDureeEnseignee"), Q(Services_SupConstPlaces), Q(EcrAffServicesSurOuvres)});
+    colonnes_.push_back({C::SurFeries, id("ColDureeSurFeries"), Q(Services_SupConstPlaces), Q(EcrAffServicesSurFeries)});
   } else {
-    colonnes_.push_back(C::Placee);
+    colonnes_.push_back({C::Placee, id("ColDureeEnseignee"), Q(Services_SupConstPlaces), {}});
   }
-  if (p.CompterCoursNonPlaces()) colonnes_.push_back(C::NonPlacee);
-  if (vue_.Mode == MS_Matieres || vue_.Mode == MS_Professeurs) colonnes_.push_back(C::Ponderee);
-  colonnes_.push_back(C::Totale);
+  if (p.CompterCoursNonPlaces())
+    colonnes_.push_back({C::NonPlacee, vue_.Mode == MS_Salles ? QStringLiteral("ColNonPlacesSS") : id("ColDureeNonPlaces"),
+                         Q(EcrAffServicesNonPlaces), {}});
+  if (vue_.Mode == MS_Matieres || vue_.Mode == MS_Professeurs)
+    colonnes_.push_back({C::Ponderee, id("ColDureePonderee"),
+                         vue_.Mode == MS_Professeurs && textePonderation_ ? Q(EcrAffServicesPond) : Q(EcrAffServicesEcartP),
+                         {}});
+  colonnes_.push_back({C::Totale, id("ColDureeTotale"), Q(EcrAffServicesTotal), {}});
   if (vue_.Mode == MS_Professeurs) {
-    colonnes_.push_back(C::Apport);
-    colonnes_.push_back(C::EcartApport);
+    colonnes_.push_back({C::Apport, id("ColApport"), Q(Services_SupConstApport), Q(Services_SupConstDuree)});
+    colonnes_.push_back({C::EcartApport, id("ColEcartApport"), Q(Services_SupConstApport), Q(Services_SupConstEcart)});
   }
-  liste_->clear();
-  liste_->setColumnCount(int(colonnes_.size()));
-  QStringList titres;
-  for (TColonne c : colonnes_) titres << TitreColonne(c);
-  liste_->setHorizontalHeaderLabels(titres);
-  for (int k = 0; k < int(colonnes_.size()); ++k)
-    liste_->setColumnWidth(k, colonnes_[size_t(k)] == C::Placee ? 150 : k < 4 ? 140 : 75);
+  TKvdStringList* l = liste_->Liste();
+  liste_->SupprimerColonnes();
+  l->SetFixedCols(0);
+  if (l->RowCount() < 2) l->SetRowCount(2);
+  l->SetFixedRows(2);
+  for (size_t k = 0; k < colonnes_.size(); ++k) {
+    const TDefinitionColonne& d = colonnes_[k];
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(d.Identifiant.toStdString()),
+                                        d.Sorte == C::Placee ? 150 : 75, int32_t(d.Sorte),
+                                        d.Bas.isEmpty() ? d.Haut : d.Haut + " " + d.Bas);
+    const QString ident = d.Identifiant;
+    c->SurDessinerCellule = [this, ident](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                          TListKvdDrawState etat) {
+      if (const TDefinitionColonne* def = DefinitionDe(ident))
+        DessinerCellule(*def, liste, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+    };
+    c->SurDessinerTitre = [this, ident](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                        TListKvdDrawState) {
+      if (const TDefinitionColonne* def = DefinitionDe(ident)) DessinerTitre(*def, liste, aRow, rect);
+    };
+    // Acting on a cell folds or unfolds its total line: once the list's
+    // modification walk has ended, since the rows change under it.
+    c->Modifiable = true;
+    c->SurModifier = [this](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, TypeToucheDeValidation&,
+                            bool& continuer) {
+      continuer = false;
+      const int32_t ligne = aRow - liste->FixedRows();
+      QMetaObject::invokeMethod(this, [this, ligne] { BasculerLigneAffichee(ligne); }, Qt::QueuedConnection);
+    };
+    liste_->AjouterInfoColonne(c);
+  }
+  // The rubric columns of the chosen family kind, on the views by teacher
+  // and by diploma.
+  bool rubriques = false;
+  if (vue_.Mode == MS_Professeurs || vue_.Mode == MS_Diplomes) {
+    const int32_t vue = vue_.Mode == MS_Professeurs ? VS_Professeurs : VS_Classes;
+    if (vue_.Mode == MS_Professeurs ? ChoixColonnesFamilles() != 0 : true) {
+      TRoutinesColonnesFamilles routines;
+      routines.Valeur = [this](int32_t ligne, const std::string& nom) -> std::string {
+        const TLignesServices* lignes = Lignes();
+        if (!lignes || ligne < 1 || size_t(ligne) > affichees_.size()) return {};
+        const auto v = CelluleRubrique(lignes->Ligne(affichees_[size_t(ligne - 1)]).Cellules, nom);
+        return v ? TexteDureeSecondes(*v) : std::string();
+      };
+      routines.Total = [this](int32_t, const std::string& nom) -> std::string {
+        if (!resultat_) return {};
+        const auto v = CelluleRubrique(resultat_->Lignes.Totaux().Cellules, nom);
+        return v ? TexteDureeSecondes(*v) : std::string();
+      };
+      DeclarerTotaux();
+      rubriques = AjouterColonnesFamilles(GenreColonnesFamilles(vue), uint32_t(liste_->NombreColonnes()) + 1, vue,
+                                          *liste_, vue_.Mode == MS_Professeurs ? totaux_ : nullptr, routines);
+    }
+  }
+  if (vue_.Mode == MS_Professeurs && !rubriques) DeclarerTotaux();
+  // The user's layout of the view's list: positions, widths, states.
+  if (!DefinitionsDeLaSorte(SorteListe()).empty()) {
+    const TPortsEditeurColonnes& ports = PortsEditeurColonnes();
+    AppliquerTableColonnes(*liste_, SorteListe(), ports.ClasseLargeur ? ports.ClasseLargeur() : 0);
+    for (const TDefinitionColonne& d : colonnes_) {
+      liste_->SetColonneModifiable(d.Identifiant, true);
+      // Columns the view no longer has in its settings stay off.
+      if (d.Sorte == C::Matiere && vue_.Mode == MS_Matieres && !vue_.AvecColonneMatiere)
+        liste_->SetColonneVisible(d.Identifiant, false);
+    }
+  }
+  // With rubric columns the grouping columns stay in place as they scroll.
+  if (rubriques) {
+    const int32_t fixes = vue_.Mode == MS_Professeurs ? 4 : 5;
+    if (l->ColCount() > fixes) l->SetFixedCols(fixes);
+  }
   const bool enseignants = vue_.Mode == MS_Professeurs;
   totaux_->setVisible(enseignants);
   labelTotaux_->setVisible(enseignants);
@@ -352,6 +503,41 @@ void TFicheAffichageServices::DeclarerColonnes() {
     case MS_Diplomes: boutonInverser_->setToolTip(Q(EcrAffServicesPermuterSurClasse)); break;
   }
   parametres_->setToolTip(Q(TitreParametresServices(vue_.Mode)));
+  ActualiserAides();
+  DisposerElements();
+}
+
+void TFicheAffichageServices::DeclarerTotaux() {
+  using C = TColonne;
+  colonnesTotaux_.clear();
+  totaux_->SupprimerColonnes();
+  for (const TDefinitionColonne& d : colonnes_)
+    if (d.Sorte >= C::Placee) colonnesTotaux_.push_back(d);
+  TKvdStringList* t = totaux_->Liste();
+  t->SetFixedRows(0);
+  for (const TDefinitionColonne& d : colonnesTotaux_) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(d.Identifiant.toStdString()),
+                                        d.Sorte == C::Placee ? 150 : 75, int32_t(d.Sorte), QString());
+    const C sorte = d.Sorte;
+    c->SurDessinerCellule = [this, sorte](TKvdCustomAbstractList* liste, int32_t, int32_t, const QRect& rect,
+                                          TListKvdDrawState) {
+      QPainter* p = liste->Canvas();
+      if (!p) return;
+      p->save();
+      p->fillRect(rect, CouleurTotalServices(liste, 0));
+      p->setPen(Qt::white);
+      QFont f = p->font();
+      f.setBold(true);
+      p->setFont(f);
+      p->drawText(rect.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, TexteTotal(sorte));
+      p->restore();
+    };
+    totaux_->AjouterInfoColonne(c);
+  }
+  totaux_->InitialiserNombreLignes(1, 0, 0);
+}
+
+void TFicheAffichageServices::ActualiserAides() {
   // The level hints name the groupings down to the courses.
   QStringList noms{Q(EcrAffServicesRubriques)};
   for (size_t pos = 2; pos <= 3; ++pos) switch (vue_.Colonnes[pos]) {
@@ -362,29 +548,75 @@ void TFicheAffichageServices::DeclarerColonnes() {
       default: break;
     }
   noms << Q(EcrAffServicesDetailDesCours);
-  const QList<QToolButton*> boutons = niveaux_->findChildren<QToolButton*>();
-  for (int n = 0; n < boutons.size(); ++n)
-    boutons[n]->setToolTip(Q(EcrAffServicesCumulerPar) + " " + QStringList(noms.mid(0, n + 1)).join(" / "));
-  DisposerElements();
+  for (int32_t n = 1; n <= 4; ++n)
+    liste_->SetHintNiveau(n, Q(EcrAffServicesCumulerPar) + " " + QStringList(noms.mid(0, n)).join(" / "));
 }
 
-QString TFicheAffichageServices::TitreColonne(TColonne c) const {
-  switch (c) {
-    case TColonne::Rubrique: return Q(EcrAffServicesRubrique);
-    case TColonne::Matiere: return Q(Services_SupConstMatiere);
-    case TColonne::Professeur: return Q(Services_SupConstEnseignant);
-    case TColonne::Diplome: return Q(Services_SupConstDiplome);
-    case TColonne::Salle: return Q(Services_SupConstSalle1);
-    case TColonne::Placee: return Q(Services_SupConstPlaces);
-    case TColonne::HorsFeries: return Q(Services_SupConstPlaces) + "\n" + Q(EcrAffServicesSurOuvres);
-    case TColonne::SurFeries: return Q(Services_SupConstPlaces) + "\n" + Q(EcrAffServicesSurFeries);
-    case TColonne::NonPlacee: return Q(EcrAffServicesNonPlaces);
-    case TColonne::Ponderee: return textePonderation_ ? Q(EcrAffServicesPond) : Q(EcrAffServicesEcartP);
-    case TColonne::Totale: return Q(EcrAffServicesTotal);
-    case TColonne::Apport: return Q(Services_SupConstApport);
-    case TColonne::EcartApport: return Q(Services_SupConstApport) + "\n" + Q(Services_SupConstEcart);
+QString TFicheAffichageServices::TitreColonne(const QString& identifiant) const {
+  const TDefinitionColonne* d = DefinitionDe(identifiant);
+  if (!d) return {};
+  if (d->Sorte == TColonne::Rubrique) {
+    // The chosen family names the rubrics.
+    const TypeGenreFamilles genre = GenreFamilleRubriques(vue_.Mode);
+    if (const uint32_t rang = FamilleRubriquesDuGenre()[genre]) {
+      TPossede<TArrayOfNumero> familles(TArrayOfNumero::Create(false, false));
+      FamillesDuGenre(genre, familles.get());
+      if (rang <= uint32_t(familles->GetNombreElements()))
+        return QString::fromStdString(NomFamille(familles->Element(int32_t(rang) - 1)));
+    }
   }
-  return {};
+  return d->Bas.isEmpty() ? d->Haut : d->Haut + "\n" + d->Bas;
+}
+
+void TFicheAffichageServices::DessinerTitre(const TDefinitionColonne& d, TKvdCustomAbstractList* liste, int32_t aRow,
+                                            const QRect& rect) {
+  QPainter* p = liste->Canvas();
+  if (!p) return;
+  QString haut = TitreColonne(d.Identifiant), bas;
+  if (const qsizetype i = haut.indexOf('\n'); i >= 0) {
+    bas = haut.mid(i + 1);
+    haut = haut.left(i);
+  } else if (const qsizetype e = haut.indexOf(' ');
+             e > 0 && QFontMetrics(p->font()).horizontalAdvance(haut) > rect.width() - 4) {
+    // Too wide: cut at its first space over the two rows.
+    bas = haut.mid(e + 1);
+    haut = haut.left(e);
+  }
+  if (bas.isEmpty()) {
+    // One line: on the lower row, next to the lower titles.
+    if (aRow == 1) DessinerTitreGras(*p, rect, haut);
+    return;
+  }
+  DessinerTitreGras(*p, rect, aRow == 0 ? haut : bas);
+}
+
+void TFicheAffichageServices::DessinerCellule(const TDefinitionColonne& d, TKvdCustomAbstractList* liste,
+                                              int32_t aRow, const QRect& rect, bool selectionnee) {
+  QPainter* p = liste->Canvas();
+  const int32_t i = aRow - liste->FixedRows();
+  const TLignesServices* lignes = Lignes();
+  if (!p || !lignes || i < 0 || size_t(i) >= affichees_.size()) return;
+  const TLigneService& l = lignes->Ligne(affichees_[size_t(i)]);
+  // The column's rank among the view's columns: a total line is painted
+  // from its own level's column on.
+  const int32_t rang = int32_t(&d - colonnes_.data());
+  p->save();
+  if (!selectionnee && l.Niveau < 3 && uint32_t(rang) >= l.Niveau)
+    p->fillRect(rect, CouleurTotalServices(liste, l.Niveau));
+  QFont f = p->font();
+  f.setBold(l.Niveau < 3);
+  p->setFont(f);
+  if (!selectionnee) {
+    if (l.Niveau == 0) p->setPen(Qt::white);
+    else if (uint32_t(rang) < std::min<uint32_t>(l.Niveau, 3)) p->setPen(Qt::gray);
+    else p->setPen(Qt::black);
+    if (d.Sorte == TColonne::Ponderee && textePonderation_ && l.Cours && vue_.Mode == MS_Professeurs)
+      p->setPen(Qt::red);
+  }
+  const bool groupement = CritereDeColonne(d.Sorte) != CS_Rien;
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (groupement ? Qt::AlignLeft : Qt::AlignRight),
+              TexteCellule(l, d.Sorte, rang));
+  p->restore();
 }
 
 void TFicheAffichageServices::RemplirPeriode() {
@@ -477,6 +709,7 @@ void TFicheAffichageServices::Calculer() {
     return interruption;
   };
   liste_->setVisible(false);
+  totaux_->setVisible(false);
   PatienterImp(
       SupConstCalcul_des_services_en_cours_9.Texte(),
       [&] { resultat_ = std::make_unique<TResultatServices>(CalculerServices(p)); }, false, true,
@@ -484,6 +717,7 @@ void TFicheAffichageServices::Calculer() {
   interrompu_ = resultat_ && resultat_->Interrompu;
   if (interrompu_) return;
   liste_->setVisible(true);
+  totaux_->setVisible(vue_.Mode == MS_Professeurs);
   ActualiserTitre();
   RemplirListe();
 }
@@ -565,16 +799,14 @@ TCritereService TFicheAffichageServices::CritereDeColonne(TColonne c) const {
   }
 }
 
-QString TFicheAffichageServices::TexteCellule(const TLigneService& l, int32_t colonne) const {
-  if (colonne < 0 || size_t(colonne) >= colonnes_.size()) return {};
-  const TColonne c = colonnes_[size_t(colonne)];
+QString TFicheAffichageServices::TexteCellule(const TLigneService& l, TColonne c, int32_t rang) const {
   const auto duree = [](std::optional<int64_t> v) {
     return v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString();
   };
   if (const TCritereService critere = CritereDeColonne(c); critere != CS_Rien) {
     // A grouping column shows from its own level down: a total line of level
     // n fills the first n + 1 columns.
-    if (l.Niveau < 3 && uint32_t(colonne) > l.Niveau) return {};
+    if (l.Niveau < 3 && uint32_t(rang) > l.Niveau) return {};
     return LibelleGroupement(l, critere);
   }
   switch (c) {
@@ -583,7 +815,7 @@ QString TFicheAffichageServices::TexteCellule(const TLigneService& l, int32_t co
     case TColonne::SurFeries: return duree(FigureService(l, FS_SurFeries));
     case TColonne::NonPlacee: return duree(FigureService(l, FS_NonPlacee));
     case TColonne::Ponderee:
-      if (textePonderation_ && l.Cours) {
+      if (textePonderation_ && l.Cours && vue_.Mode == MS_Professeurs) {
         TypePonderationXi p{};
         return XiPonderation && XiLireDans(XiPonderation, l.Ponderation, &p)
                    ? QString::fromStdString(FormaterPonderation(p.Valeur, 0))
@@ -600,6 +832,57 @@ QString TFicheAffichageServices::TexteCellule(const TLigneService& l, int32_t co
   }
 }
 
+QString TFicheAffichageServices::TexteTotal(TColonne c) const {
+  if (!resultat_ || vue_.Mode != MS_Professeurs) return {};
+  const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
+  TTotalGeneral total = TG_Total;
+  switch (c) {
+    case TColonne::Placee:
+    case TColonne::HorsFeries: total = TG_Placee; break;
+    case TColonne::SurFeries: total = TG_SurFeries; break;
+    case TColonne::NonPlacee: total = TG_NonPlacee; break;
+    case TColonne::Ponderee: total = TG_Ponderation; break;
+    case TColonne::Totale: total = TG_Total; break;
+    case TColonne::Apport: total = TG_Apport; break;
+    case TColonne::EcartApport: total = TG_Ecart; break;
+    default: return {};
+  }
+  const auto v = TotalGeneral(resultat_->Lignes.Totaux(), total, feries);
+  return v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString();
+}
+
+QString TFicheAffichageServices::Cellule(int32_t ligne, const QString& identifiant) const {
+  const TDefinitionColonne* d = DefinitionDe(identifiant);
+  if (ligne < 0) return d ? TexteTotal(d->Sorte) : QString();
+  const TLignesServices* lignes = Lignes();
+  if (!lignes || size_t(ligne) >= affichees_.size()) return {};
+  const TLigneService& l = lignes->Ligne(affichees_[size_t(ligne)]);
+  if (!d) {
+    // A rubric column: its sub-family's hours.
+    const auto v = CelluleRubrique(l.Cellules, identifiant.toStdString());
+    return v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString();
+  }
+  return TexteCellule(l, d->Sorte, int32_t(d - colonnes_.data()));
+}
+
+TTableServicesImprimee TFicheAffichageServices::TableImprimee() const {
+  TTableServicesImprimee table;
+  table.Debut = comboDebut_->currentText().toStdString();
+  table.Fin = comboFin_->currentText().toStdString();
+  const TLignesServices* lignes = Lignes();
+  if (!lignes || interrompu_) return table;
+  for (size_t i = 0; i < affichees_.size(); ++i) {
+    TLigneServiceImprimee ligne;
+    ligne.Niveau = int32_t(lignes->Ligne(affichees_[i]).Niveau);
+    for (int32_t p = 1; p <= liste_->NombreColonnes(); ++p) {
+      const QString id = liste_->IdentifiantColonneAffichee(p);
+      if (!id.isEmpty()) ligne.Textes[id.toStdString()] = Cellule(int32_t(i), id).toStdString();
+    }
+    table.Lignes.push_back(std::move(ligne));
+  }
+  return table;
+}
+
 void TFicheAffichageServices::RemplirListe() {
   const TLignesServices* lignes = Lignes();
   affichees_.clear();
@@ -607,55 +890,27 @@ void TFicheAffichageServices::RemplirListe() {
     for (uint32_t n : lignes->Ordre())
       if (lignes->Ligne(n).Visible) affichees_.push_back(n);
   remplissage_ = true;
-  liste_->clearSelection();
-  liste_->setRowCount(int(affichees_.size()));
-  for (size_t i = 0; i < affichees_.size(); ++i) {
-    const TLigneService& l = lignes->Ligne(affichees_[i]);
-    for (int k = 0; k < int(colonnes_.size()); ++k) {
-      auto* item = new QTableWidgetItem(TexteCellule(l, k));
-      if (CritereDeColonne(colonnes_[size_t(k)]) == CS_Rien)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      QFont f = liste_->font();
-      f.setBold(l.Niveau < 3);
-      item->setFont(f);
-      // A total line is painted from its own column on; left of it grey.
-      if (l.Niveau < 3 && uint32_t(k) >= l.Niveau) item->setBackground(CouleurNiveauServices(l.Niveau));
-      if (l.Niveau == 0)
-        item->setForeground(Qt::white);
-      else if (uint32_t(k) < std::min<uint32_t>(l.Niveau, 3))
-        item->setForeground(Qt::gray);
-      if (colonnes_[size_t(k)] == TColonne::Ponderee && textePonderation_ && l.Cours) item->setForeground(Qt::red);
-      liste_->setItem(int(i), k, item);
-    }
-  }
+  liste_->ViderSelection();
+  liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 0, 0);
   remplissage_ = false;
   RemplirTotaux();
   SelectionnerLignesDesCours();
   DisposerElements();
+  // The columns' places are known once the list has laid itself out: the
+  // buttons in the titles and the totals under their columns follow then.
+  QTimer::singleShot(0, this, [this] { DisposerElements(); });
 }
 
 void TFicheAffichageServices::RemplirTotaux() {
-  if (vue_.Mode != MS_Professeurs || !resultat_) return;
-  const TTotauxGeneraux& t = resultat_->Lignes.Totaux();
-  const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
-  std::vector<std::pair<QString, TTotalGeneral>> cellules;
-  cellules.emplace_back(Q(Services_SupConstPlaces), TG_Placee);
-  if (feries) cellules.emplace_back(Q(EcrAffServicesSurFeries), TG_SurFeries);
-  if (ParametresUtilisateur().CompterCoursNonPlaces()) cellules.emplace_back(Q(EcrAffServicesNonPlaces), TG_NonPlacee);
-  cellules.emplace_back(Q(EcrAffServicesEcartP), TG_Ponderation);
-  cellules.emplace_back(Q(EcrAffServicesTotal), TG_Total);
-  cellules.emplace_back(Q(Services_SupConstApport), TG_Apport);
-  cellules.emplace_back(Q(Services_SupConstEcart), TG_Ecart);
-  totaux_->setColumnCount(int(cellules.size()));
-  for (int k = 0; k < int(cellules.size()); ++k) {
-    const auto v = TotalGeneral(t, cellules[size_t(k)].second, feries);
-    auto* item = new QTableWidgetItem(cellules[size_t(k)].first + " " +
-                                      (v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString()));
-    item->setForeground(Qt::white);
-    item->setBackground(CouleurNiveauServices(0));
-    totaux_->setItem(0, k, item);
-    totaux_->setColumnWidth(k, 130);
+  if (vue_.Mode != MS_Professeurs) return;
+  totaux_->InitialiserNombreLignes(1, 0, 0);
+  // The totals' columns take the widths of the same columns above.
+  for (const TDefinitionColonne& d : colonnesTotaux_) {
+    const int32_t k = liste_->IndiceColonne(d.Identifiant);
+    if (k >= 0) totaux_->SetLargeurColonneNommee(d.Identifiant, liste_->LargeurColonne(k));
+    totaux_->SetColonneVisible(d.Identifiant, k >= 0 && liste_->EstColonneAffichee(k));
   }
+  totaux_->Liste()->viewport()->update();
 }
 
 void TFicheAffichageServices::SurSelection() {
@@ -663,10 +918,13 @@ void TFicheAffichageServices::SurSelection() {
   coursSelectionnes_.clear();
   const TLignesServices* lignes = Lignes();
   if (!lignes) return;
-  for (const QModelIndex& i : liste_->selectionModel()->selectedRows()) {
-    const size_t n = size_t(i.row());
-    if (n < affichees_.size())
-      if (const uint32_t c = lignes->Ligne(affichees_[n]).Cours; c && TCours::Existe(c)) coursSelectionnes_.insert(c);
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) {
+    const uint32_t rang = liste_->LigneSelectionnee(s);
+    if (rang == 0 || rang > affichees_.size()) continue;
+    if (const uint32_t c = lignes->Ligne(affichees_[rang - 1]).Cours; c && TCours::Existe(c)) {
+      // A son course is loaded through its father.
+      coursSelectionnes_.insert(TCours::NumeroCoursOuPere(c));
+    }
   }
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
   for (uint32_t c : coursSelectionnes_) FicheCours().ChargerCours(c, true, false);
@@ -676,12 +934,14 @@ void TFicheAffichageServices::SurSelection() {
 
 void TFicheAffichageServices::SelectionnerLignesDesCours() {
   const TLignesServices* lignes = Lignes();
-  if (!lignes) return;
+  if (!lignes || coursSelectionnes_.empty()) return;
   remplissage_ = true;
   for (size_t i = 0; i < affichees_.size(); ++i)
-    if (const uint32_t c = lignes->Ligne(affichees_[i]).Cours; c && coursSelectionnes_.count(c))
-      liste_->selectionModel()->select(liste_->model()->index(int(i), 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const uint32_t c = lignes->Ligne(affichees_[i]).Cours; c) {
+      if (coursSelectionnes_.count(c) || (TCours::Existe(c) && coursSelectionnes_.count(TCours::NumeroCoursOuPere(c))))
+        liste_->AjouterSelection(uint32_t(i) + 1);
+    }
+  liste_->Liste()->viewport()->update();
   remplissage_ = false;
 }
 
@@ -691,6 +951,7 @@ void TFicheAffichageServices::CliquerNiveau(int32_t bouton) {
   Patienter(SupConstDeploiement_en_cours4.Texte(), [&] { resultat_->Lignes.AfficherNiveau(niveau); });
   niveauxServices[vue_.Mode] = niveau;
   vue_.NiveauAffiche = niveau;
+  liste_->SetNiveauCourant(niveau + 1);
   coursSelectionnes_.clear();
   MasquerFicheCours();
   FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
@@ -726,8 +987,9 @@ void TFicheAffichageServices::Inverser() {
 void TFicheAffichageServices::ChoisirTextePonderation(bool texte) {
   if (textePonderation_ == texte) return;
   textePonderation_ = texte;
-  DeclarerColonnes();
-  RemplirListe();
+  for (TDefinitionColonne& d : colonnes_)
+    if (d.Sorte == TColonne::Ponderee) d.Haut = texte ? Q(EcrAffServicesPond) : Q(EcrAffServicesEcartP);
+  liste_->Liste()->viewport()->update();
 }
 
 void TFicheAffichageServices::OuvrirParametres() {
@@ -750,35 +1012,57 @@ void TFicheAffichageServices::DisposerElements() {
   parametres_->setGeometry(std::max(l - 24, 0), 2, 20, 20);
   for (QWidget* w : std::initializer_list<QWidget*>{comboDebut_, comboFin_, labelAu_, labelDetail_, parametres_})
     w->raise();
-  int32_t haut = h + 3;
-  niveaux_->setGeometry(2, haut, 120, 18);
-  haut += 20;
+  const int32_t haut = h + 1;
   const bool totaux = vue_.Mode == MS_Professeurs;
-  const int32_t basTotaux = totaux ? 24 : 0;
-  liste_->setGeometry(1, haut, std::max(l - 3, 1), std::max(height() - haut - 4 - basTotaux, 1));
+  const int32_t basTotaux = totaux ? 19 + TQLSkinListe::HauteurAscenseur + 4 : 0;
+  liste_->setGeometry(0, haut, std::max(l, 1), std::max(height() - haut - basTotaux, 1));
+  TKvdStringList* il = liste_->Liste();
+  // Where a column of the list stands in the frame, -1 when out of view.
+  const auto abscisse = [&](const QString& id, bool fin) -> int32_t {
+    const int32_t n = il->IndiceColonne(id);
+    if (n < 0 || !il->EstColonneVisibleNumero(n)) return -1;
+    const QRect r = il->RectangleCellule(il->PositionAffichage(n) - 1, 0);
+    if (r.width() <= 0) return -1;
+    return il->viewport()->mapTo(this, fin ? r.topRight() : r.topLeft()).x();
+  };
   if (totaux) {
-    labelTotaux_->setGeometry(4, liste_->y() + liste_->height() + 2, 60, 21);
-    totaux_->setGeometry(66, liste_->y() + liste_->height() + 1, std::max(l - 70, 1), 22);
+    const int32_t y = liste_->y() + liste_->height() + 2;
+    const int32_t x = colonnesTotaux_.empty() ? -1 : abscisse(colonnesTotaux_.front().Identifiant, false);
+    const int32_t debut = x > 70 ? x : 70;
+    labelTotaux_->setGeometry(4, y, std::max(debut - 8, 10), 19);
+    totaux_->setGeometry(debut, y, std::max(l - debut, 1), 19 + TQLSkinListe::HauteurAscenseur + 2);
   }
-  // The swap button between the two deepest grouping columns.
-  const int groupement = vue_.Mode == MS_Salles ? 3 : 2;
-  if (groupement + 1 < liste_->columnCount()) {
-    const int x = liste_->x() + liste_->horizontalHeader()->sectionViewportPosition(groupement + 1) - 15;
-    boutonInverser_->setGeometry(x, liste_->y() + 12, 21, 21);
+  // The swap button 15 pixels left of the end of the grouping columns.
+  const int groupement = vue_.Mode == MS_Salles ? 4 : vue_.Mode == MS_Matieres && !vue_.AvecColonneMatiere ? 2 : 3;
+  const int32_t xInverser =
+      size_t(groupement) < colonnes_.size() ? abscisse(colonnes_[size_t(groupement)].Identifiant, true) : -1;
+  boutonInverser_->setVisible(xInverser > 0);
+  if (xInverser > 0) {
+    boutonInverser_->setGeometry(xInverser - 15 - (vue_.Mode == MS_Salles ? 1 : 0), liste_->y() + 12, 21, 21);
     boutonInverser_->raise();
   }
-  // The family menu's button in the rubric column's header.
-  if (liste_->columnCount() > 0) {
-    boutonFamille_->setGeometry(liste_->x() + liste_->columnWidth(0) - 17, liste_->y() + 3, 15, 15);
-    boutonFamille_->raise();
+  // The family menu's button in the rubric column's title.
+  if (!colonnes_.empty())
+    if (const int32_t x = abscisse(colonnes_.front().Identifiant, true); x > 0) {
+      boutonFamille_->setGeometry(x - 17, liste_->y() + 12, 15, 15);
+      boutonFamille_->raise();
+    }
+  if (totaux) {
+    const auto p = std::find_if(colonnes_.begin(), colonnes_.end(),
+                                [](const TDefinitionColonne& d) { return d.Sorte == TColonne::Ponderee; });
+    const int32_t x = p != colonnes_.end() ? abscisse(p->Identifiant, true) : -1;
+    boutonPonderation_->setVisible(x > 0);
+    if (x > 0) {
+      boutonPonderation_->setGeometry(x - 17, liste_->y() + 12, 15, 15);
+      boutonPonderation_->raise();
+    }
   }
-  const auto p = std::find(colonnes_.begin(), colonnes_.end(), TColonne::Ponderee);
-  if (p != colonnes_.end() && totaux) {
-    const int k = int(p - colonnes_.begin());
-    const int x = liste_->x() + liste_->horizontalHeader()->sectionViewportPosition(k) + liste_->columnWidth(k) - 17;
-    boutonPonderation_->setGeometry(x, liste_->y() + 3, 15, 15);
-    boutonPonderation_->raise();
-  }
+}
+
+void TFicheAffichageServices::Reafficher() {
+  RemplirTotaux();
+  DisposerElements();
+  liste_->Liste()->viewport()->update();
 }
 
 void TFicheAffichageServices::resizeEvent(QResizeEvent* e) {
@@ -849,6 +1133,37 @@ bool LimiterAuxRessourcesVisibles() {
 // ---- Installation ----------------------------------------------------------------------------
 
 void InstallerAffichageServices() {
+  // The column editor on the services views speaks to the display shown.
+  TPortsEditeurColonnes& colonnes = PortsEditeurColonnes();
+  const auto affichee = []() -> TFicheAffichageServices* {
+    TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    return f && f->isVisible() ? f : nullptr;
+  };
+  colonnes.VueServices = [affichee]() -> std::optional<int32_t> {
+    if (const TFicheAffichageServices* f = affichee()) return int32_t(f->Mode());
+    return std::nullopt;
+  };
+  colonnes.ListeServices = [affichee]() -> TQLSkinListe* {
+    const TFicheAffichageServices* f = affichee();
+    return f ? f->Liste() : nullptr;
+  };
+  colonnes.ListeTotaux = [affichee]() -> TQLSkinListe* {
+    const TFicheAffichageServices* f = affichee();
+    return f && f->Mode() == MS_Professeurs ? f->Totaux() : nullptr;
+  };
+  colonnes.ActualiserServices = [affichee] {
+    if (TFicheAffichageServices* f = affichee()) f->Recalculer();
+  };
+  colonnes.DisposerServices = [affichee] {
+    if (TFicheAffichageServices* f = affichee()) f->Reafficher();
+  };
+  // The room and diploma service prints print the rows of the display of
+  // their view, as last computed.
+  PortServicesImprimes().Table = [](TypeGenreRessource genre) {
+    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    const TModeServices mode = genre == TypeGenreRessource::Salle ? MS_Salles : MS_Diplomes;
+    return f && f->Mode() == mode ? f->TableImprimee() : TTableServicesImprimee{};
+  };
   EnregistrerCadre("TFicheAffichageServices",
                    [](QWidget* parent, TAffichage& affichage) -> QWidget* {
                      const TOnglet* onglet = affichage.Onglet();

@@ -21,12 +21,15 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QTableWidget;
+class QPainter;
 class QToolButton;
 
 namespace vt {
 
 class TQLSkinPanelTitre;
+class TQLSkinListe;
+class TKvdCustomAbstractList;
+struct TTableServicesImprimee;
 
 class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   Q_OBJECT
@@ -49,6 +52,8 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   static services::TModeServices ModeDeOnglet(const std::string& onglet);
   // Columns, period and computation again.
   void Recalculer();
+  // The list laid out again and redrawn, its rows as they are.
+  void Reafficher();
   // Level button n (1 to 4).
   void CliquerNiveau(int32_t bouton);
   // A total line's descendants folded, or its children shown.
@@ -67,8 +72,10 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void ChoisirFamilleRubriques(TypeGenreFamilles genre, uint32_t rang);
   QToolButton* BoutonFamille() const { return boutonFamille_; }
 
-  QTableWidget* Liste() const { return liste_; }
-  QTableWidget* Totaux() const { return totaux_; }
+  TQLSkinListe* Liste() const { return liste_; }
+  TQLSkinListe* Totaux() const { return totaux_; }
+  QToolButton* BoutonInverser() const { return boutonInverser_; }
+  QToolButton* BoutonPonderation() const { return boutonPonderation_; }
   QComboBox* ComboDebut() const { return comboDebut_; }
   QComboBox* ComboFin() const { return comboFin_; }
   QLabel* LabelDetail() const { return labelDetail_; }
@@ -76,8 +83,14 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   // The line numbers of the rows shown, in order.
   const std::vector<uint32_t>& Affichees() const { return affichees_; }
   const std::set<uint32_t>& CoursSelectionnes() const { return coursSelectionnes_; }
-  // A line's texts by column, as the cells show them.
-  QString TexteCellule(const services::TLigneService& l, int32_t colonne) const;
+  // The text of a shown row (from 0) in the column of an identifier, as
+  // its cell shows it; the totals list's text when the row is -1.
+  QString Cellule(int32_t ligne, const QString& identifiant) const;
+  // The column's two title rows, as drawn.
+  QString TitreColonne(const QString& identifiant) const;
+  // The rows shown, each with its level and its texts by column identifier:
+  // the service prints print what the display shows.
+  TTableServicesImprimee TableImprimee() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -87,8 +100,22 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
     Rubrique, Matiere, Professeur, Diplome, Salle, Placee, HorsFeries, SurFeries, NonPlacee, Ponderee, Totale,
     Apport, EcartApport
   };
+  struct TDefinitionColonne {
+    TColonne Sorte;
+    QString Identifiant;
+    QString Haut, Bas;  // the two title rows
+  };
   void DefinirVue();
   void DeclarerColonnes();
+  void DeclarerTotaux();
+  const TDefinitionColonne* DefinitionDe(const QString& identifiant) const;
+  QString TexteCellule(const services::TLigneService& l, TColonne c, int32_t rang) const;
+  QString TexteTotal(TColonne c) const;
+  void DessinerCellule(const TDefinitionColonne& d, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
+                       bool selectionnee);
+  void DessinerTitre(const TDefinitionColonne& d, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect);
+  void ActualiserAides();
+  uint8_t SorteListe() const;
   void RemplirPeriode();
   void Calculer();
   void RemplirListe();
@@ -97,14 +124,14 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void SelectionnerLignesDesCours();
   void DisposerElements();
   void ActualiserTitre();
-  QString TitreColonne(TColonne c) const;
   QString LibelleGroupement(const services::TLigneService& l, services::TCritereService critere) const;
   services::TCritereService CritereDeColonne(TColonne c) const;
 
   std::string onglet_;
   services::TVueServices vue_;
   std::unique_ptr<services::TResultatServices> resultat_;
-  std::vector<TColonne> colonnes_;
+  std::vector<TDefinitionColonne> colonnes_;
+  std::vector<TDefinitionColonne> colonnesTotaux_;
   std::vector<uint32_t> affichees_;
   std::vector<int32_t> semaines_;
   std::set<uint32_t> coursSelectionnes_;
@@ -118,13 +145,12 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QLabel* labelAu_ = nullptr;
   QLabel* labelDetail_ = nullptr;
   QToolButton* parametres_ = nullptr;
-  QWidget* niveaux_ = nullptr;
   QToolButton* boutonInverser_ = nullptr;
   QToolButton* boutonPonderation_ = nullptr;
   QToolButton* boutonFamille_ = nullptr;
-  QTableWidget* liste_ = nullptr;
+  TQLSkinListe* liste_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
-  QTableWidget* totaux_ = nullptr;
+  TQLSkinListe* totaux_ = nullptr;
 };
 
 // The parameters of the services of a view, written at once into the

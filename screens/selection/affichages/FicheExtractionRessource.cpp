@@ -40,6 +40,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/Curseurs.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -327,7 +328,7 @@ void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {
   pinceauOccupe_->setChecked(occupe);
   pinceauLibre_->setChecked(!occupe);
   // The brush's own cursor over the grid.
-  grille_->viewport()->setCursor(occupe ? Qt::CrossCursor : Qt::PointingHandCursor);
+  grille_->viewport()->setCursor(CurseurApplication(occupe ? CurseurPinceauOccupe : CurseurPinceauLibre));
 }
 
 void TFicheExtractionRessource::PresserCellule(int32_t jour, int32_t tranche) {

@@ -58,6 +58,18 @@ QCursor Dessiner(int32_t numero) {
       p.drawLine(QPointF(8.5, 8.5), QPointF(22.5, 22.5));
       return QCursor(pm, 15, 15);
     }
+    case CurseurPinceauOccupe:
+    case CurseurPinceauLibre: {
+      // A brush over a place: filled for occupied, hollow for free.
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(QColor(160, 110, 60));
+      p.drawRect(QRectF(22.5, 11.5, 4, 9));
+      p.setBrush(QColor(90, 90, 90));
+      p.drawRect(QRectF(21.5, 20.5, 6, 3));
+      p.setBrush(numero == CurseurPinceauOccupe ? QBrush(QColor(0, 0, 160)) : QBrush(Qt::white));
+      p.drawRect(QRectF(17.5, 24.5, 13, 6));
+      break;
+    }
     case CurseurPinceauIndisponibilite:
     case CurseurPinceauVoeu: {
       // A brush whose tip carries its paint: red or green.
@@ -85,8 +97,8 @@ QCursor Dessiner(int32_t numero) {
 void ChargerCurseursApplication() {
   if (!curseurs) {
     curseurs = new std::map<int32_t, QCursor>;
-    for (int32_t n : {CurseurDoubleClic, CurseurClicDroit, CurseurSensInterdit, CurseurPinceauIndisponibilite,
-                      CurseurPinceauVoeu, CurseurCreationCours})
+    for (int32_t n : {CurseurDoubleClic, CurseurClicDroit, CurseurSensInterdit, CurseurPinceauOccupe,
+                      CurseurPinceauLibre, CurseurPinceauIndisponibilite, CurseurPinceauVoeu, CurseurCreationCours})
       (*curseurs)[n] = Dessiner(n);
   }
   ++chargements;

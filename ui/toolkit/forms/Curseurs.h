@@ -11,6 +11,10 @@ namespace vt {
 inline constexpr int32_t CurseurDoubleClic = 1;
 inline constexpr int32_t CurseurClicDroit = 2;
 inline constexpr int32_t CurseurSensInterdit = 15;
+// The brushes of the resource extraction's week grid: places occupied,
+// places free.
+inline constexpr int32_t CurseurPinceauOccupe = 17;
+inline constexpr int32_t CurseurPinceauLibre = 20;
 // The brushes of the availability painting: unavailability, wish.
 inline constexpr int32_t CurseurPinceauIndisponibilite = 22;
 inline constexpr int32_t CurseurPinceauVoeu = 23;

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,7 +24,10 @@
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/resources/sheets/FicheFamille.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "printing/screens/kinds/EcrImpServiceSalle.h"
 #include "tests/ui/grid/week/BaseGrille.h"
 
 namespace vt::essai {
@@ -50,6 +52,8 @@ class AffichageServices : public BaseGrille {
     MasquerFicheCours();
     PortAffichageCourant().NomOngletCourant = nullptr;
     PortsFicheFamille().GenreAffichageServices = nullptr;
+    PortsEditeurColonnes() = {};
+    PortServicesImprimes() = {};
     CriteresServices() = {};
     ReinitialiserParametresUtilisateur();
     BaseGrille::TearDown();
@@ -63,11 +67,27 @@ class AffichageServices : public BaseGrille {
     f->Actualiser(1);
     return f;
   }
-  static QString Cellule(const TFicheAffichageServices& f, int ligne, const QString& titre) {
-    for (int c = 0; c < f.Liste()->columnCount(); ++c)
-      if (f.Liste()->horizontalHeaderItem(c)->text() == titre)
-        return f.Liste()->item(ligne, c) ? f.Liste()->item(ligne, c)->text() : QString();
-    return QStringLiteral("<no column %1>").arg(titre);
+  static QString Cellule(const TFicheAffichageServices& f, int ligne, const char* identifiant) {
+    return f.Cellule(ligne, QString::fromLatin1(identifiant));
+  }
+  // The rows the list shows, as the list counts them.
+  static int Lignes(const TFicheAffichageServices& f) {
+    const TKvdStringList* l = f.Liste()->Liste();
+    return l->RowCount() - l->FixedRows();
+  }
+  // The shown columns' identifiers, in display order, joined by "|".
+  static std::string Colonnes(const TFicheAffichageServices& f) {
+    std::string s;
+    for (int p = 1; p <= f.Liste()->NombreColonnes(); ++p)
+      if (!f.Liste()->IdentifiantColonneAffichee(p).isEmpty())
+        s += f.Liste()->IdentifiantColonneAffichee(p).toStdString() + "|";
+    return s;
+  }
+  // A level button of the list's bar, clicked (1 rubrics .. 4 courses).
+  static void Niveau(TFicheAffichageServices& f, int n) {
+    QWidget* b = f.Liste()->AscenseurV()->Niveau(4 - n);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   }
   TJoursOuvres ouvres{JoursLundiASamedi};
   static void Capturer(QWidget& w, const char* nom) {
@@ -80,42 +100,54 @@ TEST_F(AffichageServices, EnseignantsNiveauxDeploiementEtFicheCours) {
   auto f = Ouvrir("PROFESSEURS");
   EXPECT_EQ(f->Mode(), MS_Professeurs);
   // At first the rubric totals alone: 4 x 2h and 3 x 1h.
-  ASSERT_EQ(f->Liste()->rowCount(), 1);
-  EXPECT_EQ(Cellule(*f, 0, "Rubrique").toStdString(), "Sans rubrique");
-  EXPECT_EQ(Cellule(*f, 0, "Total").toStdString(), "11h00");
+  ASSERT_EQ(Lignes(*f), 1);
+  EXPECT_EQ(Cellule(*f, 0, "ColFamilleSP").toStdString(), "Sans rubrique");
+  EXPECT_EQ(Cellule(*f, 0, "ColDureeTotaleSP").toStdString(), "11h00");
+  EXPECT_EQ(Colonnes(*f).substr(0, 50), "ColFamilleSP|ColProfesseurSP|ColMatiereSP|ColDiplo");
   EXPECT_TRUE(f->Totaux()->isVisibleTo(f.get()));
-  EXPECT_NE(f->Totaux()->item(0, 0)->text().indexOf("11h00"), -1);
+  EXPECT_EQ(f->Cellule(-1, "ColDureeTotaleSP").toStdString(), "11h00") << "the grand total";
   // The period's days are written in French.
   ASSERT_EQ(f->ComboDebut()->count(), 6);
   EXPECT_EQ(f->ComboDebut()->itemText(0).toStdString(), "lundi 1 septembre 2025");
   EXPECT_EQ(f->ComboFin()->itemText(5).toStdString(), "samedi 27 septembre 2025");
   EXPECT_EQ(f->ComboFin()->currentIndex(), 5) << "the last working day";
 
-  // Expanding the rubric shows the teacher; level 4 every course.
-  f->BasculerLigneAffichee(0);
-  ASSERT_EQ(f->Liste()->rowCount(), 2);
-  EXPECT_EQ(Cellule(*f, 1, "Enseignant").toStdString(), "DUPONT");
-  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau4"), Qt::LeftButton);
-  ASSERT_EQ(f->Liste()->rowCount(), 1 + 1 + 2 + 2) << "rubric, teacher, two subjects, two courses";
+  // A double click on the rubric's cell unfolds it: its teacher shows.
+  TKvdStringList* l = f->Liste()->Liste();
+  const QRect cellule = l->RectangleCellule(0, l->FixedRows());
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Lignes(*f), 2);
+  EXPECT_EQ(Cellule(*f, 1, "ColProfesseurSP").toStdString(), "DUPONT");
+  EXPECT_EQ(Cellule(*f, 1, "ColFamilleSP").toStdString(), "Sans rubrique") << "its rubric, in grey";
+  Niveau(*f, 4);
+  ASSERT_EQ(Lignes(*f), 1 + 1 + 2 + 2) << "rubric, teacher, two subjects, two courses";
+  EXPECT_EQ(f->Liste()->NiveauCourant(), 4);
   Capturer(*f, "AffichageServicesEnseignants.png");
   f->BasculerLigneAffichee(0);
-  EXPECT_EQ(f->Liste()->rowCount(), 1) << "folding the rubric hides everything beneath";
-  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau4"), Qt::LeftButton);
+  EXPECT_EQ(Lignes(*f), 1) << "folding the rubric hides everything beneath";
+  Niveau(*f, 4);
 
-  // A course line selected loads its course into the sheet.
+  // A course line clicked loads its course into the sheet.
   int ligneCours = -1;
-  for (int i = 0; i < f->Liste()->rowCount(); ++i)
+  for (int i = 0; i < Lignes(*f); ++i)
     if (f->Lignes()->Ligne(f->Affichees()[size_t(i)]).Cours) ligneCours = i;
   ASSERT_GE(ligneCours, 0);
-  f->Liste()->selectRow(ligneCours);
+  f->Liste()->CliquerLigne(uint32_t(ligneCours) + 1);
   EXPECT_EQ(f->CoursSelectionnes().size(), 1u);
+  EXPECT_GE(f->Liste()->NombreSelections(), 1);
 
-  // The weighting menu's second entry writes each course's weighting.
+  // The weighting menu's second entry writes each course's weighting and
+  // titles the column so.
+  EXPECT_EQ(f->TitreColonne("ColDureePondereeSP").toStdString(), "Écart P.");
   f->ChoisirTextePonderation(true);
-  bool titre = false;
-  for (int c = 0; c < f->Liste()->columnCount(); ++c)
-    titre = titre || f->Liste()->horizontalHeaderItem(c)->text() == QString::fromUtf8("Pondération");
-  EXPECT_TRUE(titre);
+  EXPECT_EQ(f->TitreColonne("ColDureePondereeSP").toStdString(), "Pondération");
+
+  // The column editor's hooks reach this display while it is shown.
+  ASSERT_TRUE(PortsEditeurColonnes().VueServices);
+  EXPECT_EQ(PortsEditeurColonnes().VueServices(), std::optional<int32_t>(1));
+  EXPECT_EQ(PortsEditeurColonnes().ListeServices(), f->Liste());
+  EXPECT_EQ(PortsEditeurColonnes().ListeTotaux(), f->Totaux());
 
   // The families editor over this display makes teacher families.
   ASSERT_TRUE(PortsFicheFamille().GenreAffichageServices);
@@ -135,24 +167,27 @@ TEST_F(AffichageServices, PeriodeDebutApresFin) {
   EXPECT_EQ(f->ComboDebut()->currentIndex(), 1);
   // From Tuesday of week 1 to Monday of week 4: Monday's maths loses its
   // first week, Tuesday's English (weeks 1-3) keeps all.
-  EXPECT_EQ(Cellule(*f, 0, "Total").toStdString(), "9h00");
+  EXPECT_EQ(Cellule(*f, 0, "ColDureeTotaleSC").toStdString(), "9h00");
+  // The diploma print prints what the display shows; the room print has no
+  // display of its view and refuses.
+  const TTableServicesImprimee table = TableServicesImprimee(TypeGenreRessource::Classe);
+  ASSERT_EQ(table.Lignes.size(), 1u);
+  EXPECT_EQ(table.Lignes[0].Textes.at("ColDureeTotaleSC"), "9h00");
+  EXPECT_TRUE(TableServicesImprimee(TypeGenreRessource::Salle).Lignes.empty());
 }
 
 TEST_F(AffichageServices, InversionDesColonnesDiplomes) {
   auto f = Ouvrir("CLASSES");
-  QTest::mouseClick(f->findChild<QToolButton*>("BoutonNiveau3"), Qt::LeftButton);
-  const int avant = f->Liste()->rowCount();
-  QString titres;
-  for (int c = 0; c < f->Liste()->columnCount(); ++c) titres += f->Liste()->horizontalHeaderItem(c)->text() + "|";
-  EXPECT_TRUE(titres.startsWith(QString::fromUtf8("Rubrique|Diplôme|Matière|Enseignant|"))) << titres.toStdString();
-  QTest::mouseClick(f->findChild<QToolButton*>("BoutonInverser"), Qt::LeftButton);
-  titres.clear();
-  for (int c = 0; c < f->Liste()->columnCount(); ++c) titres += f->Liste()->horizontalHeaderItem(c)->text() + "|";
-  EXPECT_TRUE(titres.startsWith(QString::fromUtf8("Rubrique|Diplôme|Enseignant|Matière|"))) << titres.toStdString();
+  Niveau(*f, 3);
+  const int avant = Lignes(*f);
+  EXPECT_EQ(Colonnes(*f).substr(0, 55), "ColFamilleSC|ColDiplomeSC|ColMatiereSC|ColProfesseurSC|") << Colonnes(*f);
+  ASSERT_TRUE(f->BoutonInverser()->isVisible());
+  QTest::mouseClick(f->BoutonInverser(), Qt::LeftButton);
+  EXPECT_EQ(Colonnes(*f).substr(0, 55), "ColFamilleSC|ColDiplomeSC|ColProfesseurSC|ColMatiereSC|") << Colonnes(*f);
   // By subject: a level-2 line per subject; swapped, one for the diploma's
   // partial groups (none here).
   EXPECT_EQ(avant, 1 + 1 + 2);
-  EXPECT_EQ(f->Liste()->rowCount(), 1 + 1 + 1);
+  EXPECT_EQ(Lignes(*f), 1 + 1 + 1);
   Capturer(*f, "AffichageServicesDiplomes.png");
 }
 

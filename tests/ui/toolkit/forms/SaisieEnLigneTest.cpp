@@ -125,6 +125,11 @@ TEST(Curseurs, ChargesUneFoisEtComptes) {
   EXPECT_EQ(NombreChargementsCurseurs(), avant + 2);
   EXPECT_EQ(CurseurApplication(CurseurSensInterdit).shape(), Qt::BitmapCursor);
   EXPECT_EQ(CurseurApplication(99).shape(), Qt::ArrowCursor);
+  // The extraction's two brushes have pictures of their own.
+  const QCursor occupe = CurseurApplication(CurseurPinceauOccupe), libre = CurseurApplication(CurseurPinceauLibre);
+  ASSERT_EQ(occupe.shape(), Qt::BitmapCursor);
+  ASSERT_EQ(libre.shape(), Qt::BitmapCursor);
+  EXPECT_NE(occupe.pixmap().toImage(), libre.pixmap().toImage());
   LibererCurseursApplication();
   LibererCurseursApplication();
   EXPECT_EQ(NombreChargementsCurseurs(), avant);
