@@ -61,6 +61,16 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
     fs::remove_all(dossier);
     BaseFamilles::TearDown();
   }
+  // The first page's width less its height, in points; 0 without pdfinfo.
+  static int LargeurMoinsHauteur(const fs::path& pdf) {
+    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return 0;
+    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Page size: *\\([0-9.]*\\) x \\([0-9.]*\\).*/\\1 \\2/p'";
+    FILE* f = popen(commande.c_str(), "r");
+    double l = 0, h = 0;
+    if (f && std::fscanf(f, "%lf %lf", &l, &h) != 2) l = h = 0;
+    if (f) pclose(f);
+    return int(l - h);
+  }
   static int Pages(const fs::path& pdf) {
     if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return -1;
     const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
@@ -187,6 +197,16 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
     ASSERT_FALSE(boites.empty());
     EXPECT_NE(boites.back().find("Impression impossible"), std::string::npos) << boites.back();
   }
+  {
+    // On the printer too, a landscape sheet comes out on landscape pages.
+    auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(fiche.Etiquettes().Cibles().Cible(kCibleImprimante));
+    const fs::path sortie = dossier / "imprimante.pdf";
+    imprimante->Imprimante().setOutputFileName(QString::fromStdString(sortie.string()));
+    fiche.ChoisirOrientation(true);
+    ASSERT_TRUE(fiche.Valider(false));
+    EXPECT_GT(LargeurMoinsHauteur(sortie), 0);
+    fiche.ChoisirOrientation(false);
+  }
   TCibleRapportPDF pdf(fiche.Etiquettes().Rapport(), 150, 150);
   pdf.OptionsPDF().DemanderFichier = false;
   pdf.OptionsPDF().RenduImage.Format = 1;
@@ -204,6 +224,13 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   }
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes'").c_str());
+  // A sheet turned to landscape is printed on landscape pages.
+  EXPECT_LT(LargeurMoinsHauteur(fichier), 0);
+  fiche.ChoisirOrientation(true);
+  ASSERT_TRUE(fiche.Valider(false));
+  EXPECT_GT(LargeurMoinsHauteur(fichier), 0);
+  if (const char* captures = std::getenv("VT_CAPTURES"))
+    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes_paysage'").c_str());
   fiche.Etiquettes().Rapport().FixerCible(nullptr, kCibleAucune);
 }
 
