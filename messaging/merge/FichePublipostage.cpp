@@ -631,6 +631,8 @@ void TFichePublipostage::ApercuOuImprimer(bool apercu) {
       int32_t lettres = 0;
       const int32_t cible = rapport_.Cible;
       rapport_.Cible = CiblePublipostageImprimante;
+      TPatienceRapport patience(rapport_);
+      patience.Afficher();
       rapport_.Construire(p, lettres);
       rapport_.Cible = cible;
     });
