@@ -20,6 +20,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
+#include "tests/messaging/merge/PdfEssai.h"
 #include "messaging/merge/FichePublipostage.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/ApercuFeuille.h"
@@ -60,25 +61,6 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
     InstallerBoiteDeDialogue({});
     fs::remove_all(dossier);
     BaseFamilles::TearDown();
-  }
-  // The first page's width less its height, in points; 0 without pdfinfo.
-  static int LargeurMoinsHauteur(const fs::path& pdf) {
-    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return 0;
-    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Page size: *\\([0-9.]*\\) x \\([0-9.]*\\).*/\\1 \\2/p'";
-    FILE* f = popen(commande.c_str(), "r");
-    double l = 0, h = 0;
-    if (f && std::fscanf(f, "%lf %lf", &l, &h) != 2) l = h = 0;
-    if (f) pclose(f);
-    return int(l - h);
-  }
-  static int Pages(const fs::path& pdf) {
-    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return -1;
-    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
-    FILE* f = popen(commande.c_str(), "r");
-    char ligne[32] = {};
-    if (f && !fgets(ligne, sizeof ligne, f)) ligne[0] = 0;
-    if (f) pclose(f);
-    return std::atoi(ligne);
   }
   static void Capturer(QWidget& w, const char* nom) {
     if (const char* captures = std::getenv("VT_CAPTURES")) {
@@ -204,7 +186,7 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
     imprimante->Imprimante().setOutputFileName(QString::fromStdString(sortie.string()));
     fiche.ChoisirOrientation(true);
     ASSERT_TRUE(fiche.Valider(false));
-    EXPECT_GT(LargeurMoinsHauteur(sortie), 0);
+    EXPECT_GT(essai::LargeurMoinsHauteurPdf(sortie), 0);
     fiche.ChoisirOrientation(false);
   }
   TCibleRapportPDF pdf(fiche.Etiquettes().Rapport(), 150, 150);
@@ -219,16 +201,16 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   ASSERT_TRUE(fiche.Valider(false));
   const fs::path fichier = dossier / "Etiquettes.pdf";
   ASSERT_TRUE(fs::exists(fichier));
-  if (const int pages = Pages(fichier); pages >= 0) {
+  if (const int pages = essai::PagesPdf(fichier); pages >= 0) {
     EXPECT_EQ(pages, 1);
   }
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes'").c_str());
   // A sheet turned to landscape is printed on landscape pages.
-  EXPECT_LT(LargeurMoinsHauteur(fichier), 0);
+  EXPECT_LT(essai::LargeurMoinsHauteurPdf(fichier), 0);
   fiche.ChoisirOrientation(true);
   ASSERT_TRUE(fiche.Valider(false));
-  EXPECT_GT(LargeurMoinsHauteur(fichier), 0);
+  EXPECT_GT(essai::LargeurMoinsHauteurPdf(fichier), 0);
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes_paysage'").c_str());
   fiche.Etiquettes().Rapport().FixerCible(nullptr, kCibleAucune);

@@ -30,6 +30,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/letters/BaseCourriers.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/messaging/merge/PdfEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
 
 namespace vt {
@@ -71,16 +72,6 @@ class RapportPublipostageTest : public essai::BaseCourriers {
     BaseCourriers::TearDown();
   }
   static uint32_t Archives() { return XiCourrierEnvoye ? XiNombre(XiCourrierEnvoye) : 0; }
-  // The pages of a PDF, 0 without pdfinfo.
-  static int Pages(const fs::path& pdf) {
-    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return 0;
-    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
-    FILE* f = popen(commande.c_str(), "r");
-    char ligne[32] = {};
-    if (f && !fgets(ligne, sizeof ligne, f)) ligne[0] = 0;
-    if (f) pclose(f);
-    return std::atoi(ligne);
-  }
 
   uint32_t modele = 0, durand = 0, martin = 0;
   TDonneesPublipostage donnees;
@@ -112,13 +103,16 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   }
   const fs::path pdf = dossier / "lettres.pdf";
   {
+    // A device another print left in landscape: the upright letters stay upright.
     QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
+    ecrivain.setPageOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(fiche.ExecuterSur(&ecrivain));
   }
   // Two letters of two pages, no empty page after the last.
-  if (const int pages = Pages(pdf)) {
+  if (const int pages = essai::PagesPdf(pdf); pages >= 0) {
     EXPECT_EQ(pages, 4);
   }
+  EXPECT_LE(essai::LargeurMoinsHauteurPdf(pdf), 0);
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + captures + "/publipostage'").c_str());
   ASSERT_NE(fiche.Rapport().FluxDestinataire(1), nullptr);
