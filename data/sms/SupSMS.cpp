@@ -1,7 +1,12 @@
 #include "data/sms/SupSMS.h"
 
+#include <cstring>
+
 #include "base/product/RegistresProduit.h"
+#include "data/commun/CorpsTable.h"
+#include "data/commun/LigneSQL.h"
 #include "data/commun/RoutinesTable.h"
+#include "data/commun/TablesLiens.h"
 #include "foundation/text/ComparaisonsCles.h"
 
 namespace vt {
@@ -18,7 +23,81 @@ void TNetSMSType::DeclarerIndex() {
                        ChampTexte(m->Libelle)});
 }
 
+bool TNetSMSType::StructureSQL(TStructureTable& s) {
+  OuvrirTableSQL(s, "VLT_SMSTYPE");
+  auto* genre = AjouterColonne<TStructureChampInteger>(s, true, "GENREDESTINATAIRE");
+  auto* categorie = AjouterColonne<TStructureChampInteger>(s, true, "CATEGORIE");
+  auto* libelle = AjouterColonne<TStructureChampChaine>(s, true, "LIBELLE", 20);
+  AjouterColonne<TStructureChampChaine>(s, false, "TEXTE", 160);
+  AjouterColonne<TStructureChampBoolean>(s, false, "ESTDEFAUT");
+  return FermerTableSQL(s, "IX_VLT_SMSTYPE", {genre, libelle, categorie});
+}
+
+VT_LIGNE_SQL(TNetSMSType, TypeSMSTypeStocke, m) {
+  ValeurEntier(ligne, "GENREDESTINATAIRE", m.GenreDestinataire);
+  ValeurEntier(ligne, "CATEGORIE", m.Categorie);
+  ValeurTexte(ligne, "LIBELLE", m.Libelle);
+  ValeurTexte(ligne, "TEXTE", m.Texte);
+  ValeurBooleen(ligne, "ESTDEFAUT", m.EstDefaut != 0);
+}
+
 // ---- SMS ---------------------------------------------------------------------------
+
+VT_VIDER_AVEC_VERIFICATEURS(TNetSMS, TNetXiVT, TVerificateurSMSTypeDeSMS, TVerificateurDestinataireDeSMS)
+
+bool TNetSMS::StructureSQL(TStructureTable& s) {
+  OuvrirTableSQL(s, "VLT_SMS");
+  auto* vdsmid = AjouterColonne<TStructureChampChaine>(s, true, "VDSMID", 15);
+  AjouterColonne<TStructureChampDate>(s, false, "DATEENVOI");
+  AjouterColonne<TStructureChampInteger>(s, false, "GENREDESTINATAIRE");
+  AjouterColonne<TStructureChampReference>(s, true, "IDENTDESTINATAIRE");
+  auto* modele = AjouterColonne<TStructureChampReference>(s, true, "IDENTSMSTYPE");
+  AjouterColonne<TStructureChampChaine>(s, false, "TELEPHONE", 20);
+  AjouterColonne<TStructureChampInteger>(s, false, "CODESTATUT");
+  AjouterColonne<TStructureChampChaine>(s, false, "ERREUR", 100);
+  AjouterColonne<TStructureChampDouble>(s, false, "COUT");
+  AjouterColonne<TStructureChampChaine>(s, false, "TEXTE", 160);
+  AjouterCleEtrangere(s, "FK_SMSSMSType", modele, "SMSTYPE");
+  return FermerTableSQL(s, "IX_VLT_SMS", {vdsmid});
+}
+
+VT_LIGNE_SQL(TNetSMS, TypeSMSStocke, m) {
+  ValeurTexte(ligne, "VDSMID", m.VDSMID);
+  if (TStructureChamp* c = ColonneSQL(ligne, "DATEENVOI")) c->DefinirReel(m.DateEnvoi);
+  ValeurEntier(ligne, "GENREDESTINATAIRE", m.GenreDestinataire);
+  ValeurCardinal(ligne, "IDENTDESTINATAIRE", m.IdentDestinataire);
+  ValeurCardinal(ligne, "IDENTSMSTYPE", m.IdentSMSType);
+  ValeurTexte(ligne, "TELEPHONE", m.Telephone);
+  ValeurEntier(ligne, "CODESTATUT", m.CodeStatut);
+  ValeurTexte(ligne, "ERREUR", m.Erreur);
+  if (TStructureChamp* c = ColonneSQL(ligne, "COUT")) c->DefinirReel(m.Cout);
+  ValeurTexte(ligne, "TEXTE", m.Texte);
+}
+
+namespace {
+const TypeSMSXi* SMSVerifie(const TVerificationArticle& v) {
+  return dynamic_cast<TNetSMS*>(v.Table) ? static_cast<const TypeSMSXi*>(v.Table->Xi()) : nullptr;
+}
+}  // namespace
+
+IPtr<IResultat> TVerificateurSMSTypeDeSMS::VerifierArticle(TOptionsVerificationArticle*) {
+  const TypeSMSXi* s = SMSVerifie(*this);
+  if (!s || ChampDe(*s, &TypeSMSXi::SMSType) == 0) return nullptr;
+  return ExigerArticleVivant(*this, "SMSTYPE", ChampDe(*s, &TypeSMSXi::SMSType), SupSMS_RS_SMSType);
+}
+
+void TVerificateurSMSTypeDeSMS::CorrigerArticle(void* xi) { static_cast<TypeSMSXi*>(xi)->SMSType = 0; }
+
+IPtr<IResultat> TVerificateurDestinataireDeSMS::VerifierArticle(TOptionsVerificationArticle*) {
+  const TypeSMSXi* s = SMSVerifie(*this);
+  // Only an SMS made from a template answers for its recipient.
+  if (!s || ChampDe(*s, &TypeSMSXi::SMSType) == 0) return nullptr;
+  int32_t genre;
+  std::memcpy(&genre, &s->GenreDestinataire, sizeof genre);
+  const char* table = TableDestinataire(genre);
+  if (!table) return nullptr;
+  return ExigerArticleVivant(*this, table, ChampDe(*s, &TypeSMSXi::Destinataire), SupSMS_RS_Destinataire);
+}
 
 void TNetSMS::DeclarerIndex() {
   auto* s = static_cast<TypeSMSXi*>(Xi());

@@ -69,11 +69,22 @@ inline constexpr int32_t IndexSMSSMSType = 5;
 extern void* XiSMSType;
 extern void* XiSMS;
 
-VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE_SANS_SQL, TNetSMSType, TypeSMSType, 3, VT_TABLE_XI_SANS_LECTEUR)
+VT_TEXTE(SupSMS_RS_SMSType, "NumeroSMSType incorrect")
+VT_TEXTE(SupSMS_RS_Destinataire, "NumeroDestinataire incorrect")
+
+VT_CLASSE_TABLE_XI(VT_TABLE_XI_COPIEE, TNetSMSType, TypeSMSType, 3, VT_TABLE_XI_SANS_LECTEUR)
 
 // The fifth index (the template) is ours: a template's deletion finds its
 // SMS without walking them all.
-VT_CLASSE_TABLE_XI(VT_TABLE_XI_SANS_SQL, TNetSMS, TypeSMS, 5, VT_TABLE_XI_SANS_LECTEUR)
+VT_CLASSE_TABLE_XI(VT_TABLE_XI, TNetSMS, TypeSMS, 5, VT_TABLE_XI_SANS_LECTEUR void Vider() override;)
+
+// An SMS whose template is gone keeps its row, its state and its cost, with
+// no template; one made from a template whose recipient is gone is deleted.
+class TVerificateurSMSTypeDeSMS : public TVerificationArticleCorrectionModification {
+  VT_VERIFICATEUR(TVerificateurSMSTypeDeSMS, TVerificationArticleCorrectionModification)
+  void CorrigerArticle(void* xi) override;
+};
+VT_CLASSE_VERIFICATEUR(TVerificateurDestinataireDeSMS, TVerificationArticleCorrectionSuppression)
 
 // Templates before SMS: an SMS names its template.
 void EnregistrerTablesSMS();

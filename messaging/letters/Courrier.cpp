@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -272,8 +273,11 @@ bool TCourrier::Imprimer(QPagedPaintDevice& peripherique) const {
 void TCourrier::MettreEnPagePeripherique(QPagedPaintDevice& peripherique) const {
   if (!editeur_) return;
   const TMiseEnPageLettre m = MiseEnPage(*editeur_->document());
-  peripherique.setPageSize(QPageSize(QSizeF(m.Largeur / 20.0, m.Hauteur / 20.0), QPageSize::Point));
-  peripherique.setPageMargins(QMarginsF(0, 0, 0, 0));
+  // The letter's own sheet, upright or not as it is written: a printer left
+  // in landscape by another print would turn an upright letter sideways.
+  peripherique.setPageLayout(QPageLayout(QPageSize(QSizeF(m.Largeur / 20.0, m.Hauteur / 20.0), QPageSize::Point),
+                                         m.Largeur > m.Hauteur ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
 }
 
 int TCourrier::DessinerPages(QPainter& p, QPagedPaintDevice& peripherique) const {

@@ -789,7 +789,9 @@ void InstallerEcransCourriers() {
   InstallerEcransArchiveCourriers();
   // Each base opened gets the default password letter from the models
   // shipped beside the program, when it has none.
-  PortsTraitementApresLecture().CreerDocumentsParDefaut = [](TSupNetBase&) {
+  auto& documents = PortsTraitementApresLecture().CreerDocumentsParDefaut;
+  documents = [avant = std::move(documents)](TSupNetBase& base) {
+    if (avant) avant(base);
     CreerLettreMotDePasseParDefaut(CheminProgramme() + "Courrier");
   };
 }

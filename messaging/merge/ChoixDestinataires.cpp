@@ -4,14 +4,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "messaging/rules/DonneesPublipostage.h"
 #include "messaging/rules/EnvoiCourriers.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/labels/LibellesRessources.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -259,12 +264,70 @@ void TFrameChoixDestinataires::Notifier() {
 
 TFrameChoixDestinataireDirect::TFrameChoixDestinataireDirect(QWidget* parent) : TQLSkinFrame(parent) {
   setObjectName("FrameChoixDestinataireDirect");
-  liste_ = new QListWidget(this);
+  liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeDestinataire");
-  auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(liste_);
-  connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Basculer(item); });
+  TKvdStringList* l = liste_->Liste();
+  l->SetFixedRows(0);
+  l->SetDefaultRowHeight(HauteurLigneDirecte);
+  // The tick and the name: a heading row spans both.
+  const std::pair<const char*, int32_t> colonnes[] = {{"Coche", 20}, {"Nom", 150}};
+  for (const auto& [nom, largeur] : colonnes) {
+    TypeChaineCourte30 id{};
+    id.Definir(nom);
+    auto* colonne = new TInfoColonneCallbacks(id, largeur, 0, QString());
+    const bool estCoche = std::string_view(nom) == "Coche";
+    colonne->SurDessinerCellule = [this, estCoche](TKvdCustomAbstractList* liste, int32_t, int32_t aRow,
+                                                   const QRect& rect, TListKvdDrawState) {
+      const int32_t ligne = aRow - liste->FixedRows();
+      if (ligne < 0 || size_t(ligne) >= lignes_.size()) return;
+      DessinerLigne(rect, ligne, estCoche);
+    };
+    liste_->AjouterInfoColonne(colonne);
+  }
+  liste_->SurAccederAuPremier = [this](TQLSkinListe* s, TListCoord c) {
+    return c.Y - s->Liste()->FixedRows() < int32_t(lignes_.size());
+  };
+  liste_->SurAvancer = liste_->SurAccederAuPremier;
+  // A click anywhere on a recipient's row turns its tick over.
+  liste_->SurRequeteSelection = [](TQLSkinListe*, TListCoord) { return false; };
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const TListCoord c = s->Liste()->SourisVersCellule(p.x(), p.y());
+    Basculer(c.Y - s->Liste()->FixedRows());
+  };
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(0, 0, 0, 0);
+  disposition->addWidget(liste_);
+}
+
+void TFrameChoixDestinataireDirect::DessinerLigne(const QRect& rect, int32_t ligne, bool coche) {
+  QPainter* p = liste_->Canevas();
+  if (!p) return;
+  const TLigne& l = lignes_[size_t(ligne)];
+  p->save();
+  p->setClipRect(rect);
+  if (!l.Destinataire) {
+    // The heading row: the kind's title, bold on the skin's heading
+    // colour across both cells, its text in the name's.
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste_->Liste(), 1)));
+    if (!coche) {
+      QFont gras = p->font();
+      gras.setBold(true);
+      p->setFont(gras);
+      p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                  Q(l.Genre == GenreDestinataireEnseignant ? SupConstEnseignants1.Texte()
+                                                            : Texte("SupConstMajEtudiants", "Étudiants")));
+    }
+  } else if (coche) {
+    if (l.Coche) {
+      const QImage image = ImageColonne("CocheVerte");
+      p->drawImage(rect.left() + (rect.width() - image.width()) / 2, rect.top() + (rect.height() - image.height()) / 2,
+                   image);
+    }
+  } else {
+    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(l.Destinataire->Nom()));
+  }
+  p->restore();
 }
 
 TFrameChoixDestinataireDirect::~TFrameChoixDestinataireDirect() = default;
@@ -272,7 +335,7 @@ TFrameChoixDestinataireDirect::~TFrameChoixDestinataireDirect() = default;
 void TFrameChoixDestinataireDirect::Initialiser(TInfosPublipostage* infos) {
   infos_ = infos;
   lignes_.clear();
-  liste_->clear();
+  liste_->InitialiserNombreLignes(0, 0, 0);
   if (!infos) return;
   struct TCle {
     int32_t Genre;
@@ -294,35 +357,24 @@ void TFrameChoixDestinataireDirect::Initialiser(TInfosPublipostage* infos) {
     }
     lignes_.push_back({c.Genre, c.Destinataire->Cloner(), true});
   }
-  for (const TLigne& l : lignes_) {
-    auto* item = new QListWidgetItem(liste_);
-    item->setSizeHint(QSize(170, HauteurLigneDirecte));
-    if (!l.Destinataire) {
-      item->setText(Q(l.Genre == GenreDestinataireEnseignant ? SupConstEnseignants1.Texte()
-                                                              : Texte("SupConstMajEtudiants", "Étudiants")));
-      QFont gras = item->font();
-      gras.setBold(true);
-      item->setFont(gras);
-      item->setBackground(palette().alternateBase());
-      item->setFlags(Qt::ItemIsEnabled);
-    } else {
-      item->setText(Q(l.Destinataire->Nom()));
-      item->setFlags(Qt::ItemIsEnabled);  // a click anywhere on the row toggles it
-      item->setCheckState(Qt::Checked);
-    }
-  }
   const int32_t n = int32_t(lignes_.size());
+  liste_->InitialiserNombreLignes(n, 0, 0);
   lignesVisibles_ = n > 9 ? 15 : std::max(4, n);
-  liste_->setFixedHeight(lignesVisibles_ * HauteurLigneDirecte + 2 * liste_->frameWidth());
-  setFixedWidth(20 + 150 + 2 * liste_->frameWidth() + 20);
+  liste_->setFixedHeight(lignesVisibles_ * HauteurLigneDirecte + TQLSkinListe::HauteurAscenseur +
+                         4 * TQLSkinListe::LargeurBordure);
+  setFixedWidth(20 + 150 + TQLSkinListe::LargeurAscenseur + 4 * TQLSkinListe::LargeurBordure + 4);
+  liste_->Liste()->viewport()->update();
 }
 
-void TFrameChoixDestinataireDirect::Basculer(QListWidgetItem* item) {
-  const int32_t i = liste_->row(item);
+bool TFrameChoixDestinataireDirect::Coche(int32_t i) const {
+  return i >= 0 && size_t(i) < lignes_.size() && lignes_[size_t(i)].Destinataire && lignes_[size_t(i)].Coche;
+}
+
+void TFrameChoixDestinataireDirect::Basculer(int32_t i) {
   if (i < 0 || size_t(i) >= lignes_.size() || !lignes_[size_t(i)].Destinataire) return;
   TLigne& l = lignes_[size_t(i)];
   l.Coche = !l.Coche;
-  item->setCheckState(l.Coche ? Qt::Checked : Qt::Unchecked);
+  liste_->Liste()->viewport()->update();
 }
 
 int32_t TFrameChoixDestinataireDirect::NombreLignes() const { return int32_t(lignes_.size()); }

@@ -18,12 +18,12 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QRadioButton;
 class QWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(FrameChoixDestinatairesSelectionnes, "Sélectionnés")
 VT_TEXTE(FrameChoixDestinatairesExtraits, "Extraits")
@@ -104,10 +104,14 @@ class TFrameChoixDestinataireDirect : public TQLSkinFrame {
   void Initialiser(TInfosPublipostage* infos);
   // Every recipient whose row is unticked leaves the merge; those left.
   int32_t Appliquer();
-  QListWidget* Liste() const noexcept { return liste_; }
+  TQLSkinListe* Liste() const noexcept { return liste_; }
   // The rows shown: heading rows of each kind and recipients.
   int32_t NombreLignes() const;
   int32_t NombreLignesVisibles() const noexcept { return lignesVisibles_; }
+  // Whether row i (0 the first, heading rows counted) is a ticked recipient.
+  bool Coche(int32_t i) const;
+  // A recipient row's tick turned over; a heading row stays as it is.
+  void Basculer(int32_t i);
 
  private:
   struct TLigne {
@@ -115,10 +119,10 @@ class TFrameChoixDestinataireDirect : public TQLSkinFrame {
     std::unique_ptr<TDestinataire> Destinataire;  // none on a heading row
     bool Coche = true;
   };
-  void Basculer(QListWidgetItem* item);
+  void DessinerLigne(const QRect& rect, int32_t ligne, bool coche);
   TInfosPublipostage* infos_ = nullptr;
   std::vector<TLigne> lignes_;
-  QListWidget* liste_;
+  TQLSkinListe* liste_;
   int32_t lignesVisibles_ = 4;
 };
 

@@ -1,6 +1,7 @@
 #include "messaging/merge/FichePublipostage.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -31,6 +32,7 @@
 #include "printing/product/CibleMailImprimanteVT.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimableEtiquette.h"
+#include "printing/rules/ExceptionsImpression.h"
 #include "messaging/rules/CourrierStructure.h"
 #include "messaging/rules/EnvoiCourriers.h"
 #include "messaging/rules/LettresTypes.h"
@@ -42,6 +44,7 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 
 #include "ui/toolkit/forms/TexteQt.h"
@@ -62,6 +65,30 @@ std::string Joindre(const std::vector<std::string>& textes, const char* separate
 }
 
 constexpr int HauteurLigne = 19;
+
+// The wait screen "Publipostage en cours..." of a run, with its stop
+// button, shown from Afficher to Masquer or the end of the run.
+class TPatienceRapport {
+ public:
+  explicit TPatienceRapport(TRapportPublipostage& rapport) : rapport_(rapport) {}
+  ~TPatienceRapport() { Masquer(); }
+  void Afficher() {
+    if (patience_) return;
+    patience_ = CreerPatienceSkinnee(EcrPublipostageEnCours.Texte(), QLPOAvecInterruption);
+    rapport_.Progression = patience_.get();
+    patience_->Afficher();
+  }
+  void Masquer() {
+    if (!patience_) return;
+    rapport_.Progression = nullptr;
+    patience_->Masquer();
+    patience_ = IPtr<IProgression>();
+  }
+
+ private:
+  TRapportPublipostage& rapport_;
+  IPtr<IProgression> patience_;
+};
 
 // The merge's e-mail target: its recipients come from the merge, not from
 // printed resources; the output frame and the mail screen edit its options.
@@ -98,6 +125,21 @@ bool TRapportPublipostage::ImprimerDestinataire(TDestinataire& d) const {
   }
 }
 
+void TRapportPublipostage::DebuterProgression(const std::string& texte, int32_t n) {
+  if (!Progression) return;
+  Progression->SetMessage(texte);
+  Progression->SetValeurMin(0);
+  Progression->SetValeurMax(uint32_t(std::max(n, 1)));
+  Progression->SetValeur(0);
+}
+
+bool TRapportPublipostage::Interrompu() {
+  if (!Progression) return false;
+  // The wait screen's button is heard between two letters.
+  QCoreApplication::processEvents();
+  return Progression->Interrompu();
+}
+
 bool TRapportPublipostage::Preparer(TDestinataire& d) {
   return d.Modele >= 0 && courrier_->PreparerPourDestinataire(d, true);
 }
@@ -113,7 +155,13 @@ IPtr<IResultat> TRapportPublipostage::Construire(QPagedPaintDevice* peripherique
     flux_.assign(size_t(n), std::nullopt);
     return new TErreur(texte);
   };
+  DebuterProgression(EcrPublipostageEnCours.Texte(), n);
   for (int32_t i = 0; i < n; ++i) {
+    if (Progression && i > 0) Progression->Avancer(1);
+    if (Interrompu()) {
+      flux_.assign(size_t(n), std::nullopt);
+      return new TErreurAnnulation(ImpressionUtil_RS_InterruptionImpression.Texte());
+    }
     TDestinataire& d = *infos_->Destinataire(i);
     if (Cible != CiblePublipostageImprimante && !ImprimerDestinataire(d)) continue;
     if (!Preparer(d)) return echec(Format(EcrPublipostageLettreIllisible.Texte(), {d.Nom()}));
@@ -140,7 +188,11 @@ IPtr<IResultat> TRapportPublipostage::EnvoyerCourriers() {
   TEnvoiCourriersHtml envoi("Publipostage", "Veltaro");
   std::vector<std::pair<int32_t, std::string>> envois;  // recipient, letter
   std::vector<std::string> adresses;
+  DebuterProgression(SupImpressionPublipostage_RS_EnvoiMail.Texte(), n);
   for (int32_t i = 0; i < n; ++i) {
+    // Nothing has left yet: a stop here sends nothing.
+    if (Progression && i > 0) Progression->Avancer(1);
+    if (Interrompu()) return new TErreurAnnulation(ImpressionUtil_RS_InterruptionImpression.Texte());
     TDestinataire& d = *infos_->Destinataire(i);
     const std::string adresse = RognerEspaces(d.Email());
     if (adresse.empty()) continue;
@@ -533,9 +585,13 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
   rapport_.Oublier();
   if (PreparerDestinataires() == 0) return false;
   if (rapport_.Cible == CiblePublipostageEmail && !ConfirmerEmail()) return false;
+  TPatienceRapport patience(rapport_);
   bool parti = false;
   if (rapport_.Cible == CiblePublipostageEmail) {
+    patience.Afficher();
     IPtr<IResultat> envoi = rapport_.EnvoyerCourriers();
+    patience.Masquer();
+    if (dynamic_cast<TErreurAnnulation*>(envoi.get())) return false;
     if (envoi) AfficherBoiteDeDialogue(true, envoi->Message(), "", false, 0, 0, 0, nullptr, BD_OK,
                                        envoi->EstErreur() ? GB_Alerte : GB_Information);
     for (int32_t i = 0; i < infos_->NombreDestinataires(); ++i) parti = parti || rapport_.FluxEnvoye(i);
@@ -547,8 +603,12 @@ bool TFichePublipostage::ExecuterSur(QPagedPaintDevice* peripherique) {
       if (parti) rapport_.Archiver();
       return parti;
     }
-    if (IPtr<IResultat> erreur = rapport_.Construire(peripherique, lettres)) {
-      Avertir(erreur->Message());
+    patience.Afficher();
+    IPtr<IResultat> erreur = rapport_.Construire(peripherique, lettres);
+    patience.Masquer();
+    if (erreur) {
+      // A stop asked on the wait screen ends the run without a word.
+      if (!dynamic_cast<TErreurAnnulation*>(erreur.get())) Avertir(erreur->Message());
       // Mails that left are archived all the same.
       if (parti) rapport_.Archiver();
       return parti;
@@ -571,6 +631,8 @@ void TFichePublipostage::ApercuOuImprimer(bool apercu) {
       int32_t lettres = 0;
       const int32_t cible = rapport_.Cible;
       rapport_.Cible = CiblePublipostageImprimante;
+      TPatienceRapport patience(rapport_);
+      patience.Afficher();
       rapport_.Construire(p, lettres);
       rapport_.Cible = cible;
     });

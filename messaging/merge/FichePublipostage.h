@@ -41,6 +41,7 @@ class TFrameImpGrilleCible;
 class TFicheEmailEmploi;
 class TCibleMailImprimanteVT;
 class TRapport;
+struct IProgression;
 
 VT_TEXTE(SupImpressionPublipostage_RS_Publipostage, "Publipostage")
 VT_TEXTE(SupImpressionPublipostage_RS_ObjetMail, "Email KVD")
@@ -58,6 +59,7 @@ VT_TEXTE(SupConstImprimer1, "Imprimer")
 VT_TEXTE(SupConstApercu2, "Aperçu")
 VT_TEXTE(EcrPublipostageFermer, "Fermer")
 VT_TEXTE(SupImpressionImprimerMailer, "Envoyer")
+VT_TEXTE(SupImpressionPublipostage_RS_EnvoiMail, "Envoi des emails")
 VT_TEXTE(EcrPublipostageImprimerEtiquettesCorrespondantes, "Imprimer les étiquettes correspondantes")
 inline const TChaineRessource PublipostageConfigurer1{"SupConstConfigurer1", "Configurer"};
 VT_TEXTE(EcrPublipostage_RS_TitreEtiquettes, "Impression des étiquettes")
@@ -85,6 +87,10 @@ class TRapportPublipostage {
   // 0 mail only; 1 also print the letters of those without address; 2
   // also print every letter.
   int32_t ModeEmail = 2;
+  // The wait screen of the run, when one is shown: it follows the letters
+  // built and mailed, and a stop asked there ends the run with a
+  // cancellation, which leaves nothing to archive.
+  IProgression* Progression = nullptr;
 
   // The letters to print, merged and laid one after the other on the
   // device (each on a new page, no page after the last): on the mail
@@ -113,6 +119,8 @@ class TRapportPublipostage {
 
  private:
   bool Preparer(TDestinataire& d);
+  void DebuterProgression(const std::string& texte, int32_t n);
+  bool Interrompu();
   TInfosPublipostage* infos_ = nullptr;
   std::unique_ptr<QTextEdit> editeur_;
   std::unique_ptr<TCourrierVT> courrier_;

@@ -16,6 +16,22 @@
 
 namespace vt {
 
+namespace {
+constexpr const char* IdentifiantsColonnes[] = {"ColArcSMSDate",     "ColArcSMSClasse", "ColArcSMSDestinataire",
+                                                "ColArcSMSModele",   "ColArcSMSTelephone", "ColArcSMSEtat",
+                                                "ColArcSMSNombre",   "ColArcSMSCout"};
+}  // namespace
+
+std::string IdentifiantColonneArchiveSMS(int32_t colonne) {
+  return IdentifiantsColonnes[colonne >= CAS_Date && colonne <= CAS_Cout ? colonne - CAS_Date : 0];
+}
+
+int32_t ColonneArchiveSMSDepuisIdentifiant(const std::string& identifiant) {
+  for (int32_t c = CAS_Date; c <= CAS_Cout; ++c)
+    if (identifiant == IdentifiantsColonnes[c - CAS_Date]) return c;
+  return CAS_Date;
+}
+
 inline const TChaineRessource ArchiveSMS_ConfirmezUne{"EcrListeArchiveCourrierConfirmezSuppressionArchive",
                                                       "Confirmez-vous la suppression de cet élément de l'archive ?"};
 inline const TChaineRessource ArchiveSMS_ConfirmezPlusieurs{

@@ -31,6 +31,12 @@ enum TypeColonneArchiveSMS : int32_t {
   CAS_Cout
 };
 
+// The identifier of a column kind ("ColArcSMSDate"...), under which the
+// planner's sort column is kept; any other kind names the date.
+std::string IdentifiantColonneArchiveSMS(int32_t colonne);
+// The kind of a column identifier; CAS_Date for an unknown one.
+int32_t ColonneArchiveSMSDepuisIdentifiant(const std::string& identifiant);
+
 struct TLigneArchiveSMS {
   bool Affichee = false;
   bool Deployee = false;

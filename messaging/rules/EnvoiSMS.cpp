@@ -101,6 +101,14 @@ bool TSMSType::Creer(int32_t genre, int32_t categorie, const std::string& libell
   return numero != 0;
 }
 
+bool CreerModeleSMSExemple() {
+  if (!XiSMSType || XiNombre(XiSMSType) != 0) return false;
+  uint32_t numero = 0;
+  if (!TSMSType::Creer(GenreDestinataireEnseignant, 0, SupSMSTypeExemple.Texte(), numero)) return false;
+  return TSMSType::ModifierTexte(numero, TexteBalise(RubriqueCourrierVT_BaliseCivNomProf.Texte()) + "\r\n" +
+                                            SupSMSTypeExempleTexte.Texte());
+}
+
 bool TSMSType::Supprimer(uint32_t numero, bool forcer) {
   return AppelerService<IServiceSMSType>([&](IServiceSMSType& s) { return s.Supprimer(numero, forcer); });
 }

@@ -49,6 +49,11 @@ class TSMSType {
   static bool ModifierEstDefaut(uint32_t numero, bool defaut);
 };
 
+// A base without any SMS model gets one example for the teachers, so that
+// the planner sees how a model reads (its text opens on the teacher's name
+// tag); a base with a model gets none. True when the example was made.
+bool CreerModeleSMSExemple();
+
 class TSMSEnvoye {
  public:
   TSMSEnvoye() = delete;

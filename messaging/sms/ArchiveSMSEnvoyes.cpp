@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "database/bases/NetBaseApplication.h"
@@ -41,14 +42,41 @@ TLigneArchiveSMS LigneDatee(TDateTime date) {
   return l;
 }
 
-// The period and presentation kept for each archive while the program runs.
-struct TEtatArchive {
-  TDateTime debut = 0, fin = 0;
-  int32_t niveau = 4, tri = CAS_Date;
-};
-TEtatArchive& EtatArchive(int32_t genre) {
-  static TEtatArchive etats[2];
-  return etats[genre == 1 ? 1 : 0];
+// The period, level and sort column of each archive are the planner's:
+// slots 2 (teachers) and 3 (students) of the archives' parameters.
+size_t Emplacement(int32_t genre) { return genre == 1 ? 3 : 2; }
+
+TypePeriode PeriodeArchive(int32_t genre) { return ParametresUtilisateur().PeriodesArchives()[Emplacement(genre)]; }
+
+void NoterPeriodeArchive(int32_t genre, TDateTime debut, TDateTime fin) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  TypePeriodes periodes = u.PeriodesArchives();
+  periodes[Emplacement(genre)] = {debut, fin};
+  u.DefinirPeriodesArchives(periodes);
+}
+
+int32_t NiveauArchive(int32_t genre) {
+  const uint32_t niveau = ParametresUtilisateur().OptionsArchives()[Emplacement(genre)];
+  // Teachers have no class level.
+  return niveau > 4 || (genre == 0 && niveau == 2) ? 0 : int32_t(niveau);
+}
+
+void NoterNiveauArchive(int32_t genre, int32_t niveau) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeOptionsArchives options = u.OptionsArchives();
+  options[Emplacement(genre)] = uint32_t(niveau);
+  u.DefinirOptionsArchives(options);
+}
+
+int32_t TriArchive(int32_t genre) {
+  return ColonneArchiveSMSDepuisIdentifiant(ParametresUtilisateur().TriArchives()[Emplacement(genre)].premiere);
+}
+
+void NoterTriArchive(int32_t genre, int32_t colonne) {
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  TypeTrisArchives tris = u.TriArchives();
+  tris[Emplacement(genre)].premiere = IdentifiantColonneArchiveSMS(colonne);
+  u.DefinirTriArchives(tris);
 }
 
 QDate VersQDate(TDateTime d) {
@@ -172,17 +200,14 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
   boutons->addStretch(1);
   colonne->addLayout(boutons);
 
-  TEtatArchive& etat = EtatArchive(genre_);
-  if (etat.debut == 0) {
-    // A first look covers the last three months.
-    const TDateTime aujourdhui = std::floor(Maintenant());
-    etat.fin = aujourdhui;
-    etat.debut = aujourdhui - 92;
+  infos_.DefinirNiveau(NiveauArchive(genre_));
+  infos_.DefinirTri(TriArchive(genre_));
+  {
+    TypePeriode periode = PeriodeArchive(genre_);
+    if (periode.debut == 0 || periode.fin == 0) periode.debut = periode.fin = std::floor(Maintenant());
+    debut_->setDate(VersQDate(periode.debut));
+    fin_->setDate(VersQDate(periode.fin));
   }
-  infos_.DefinirNiveau(etat.niveau);
-  infos_.DefinirTri(etat.tri);
-  debut_->setDate(VersQDate(etat.debut));
-  fin_->setDate(VersQDate(etat.fin));
 
   connect(debut_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
     // A start later than the end becomes the end.
@@ -216,9 +241,8 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
 }
 
 TFicheListeArchiveSMS::~TFicheListeArchiveSMS() {
-  TEtatArchive& etat = EtatArchive(genre_);
-  etat.niveau = infos_.Niveau();
-  etat.tri = infos_.Tri();
+  NoterNiveauArchive(genre_, infos_.Niveau());
+  NoterTriArchive(genre_, infos_.Tri());
 }
 
 std::vector<int32_t> TFicheListeArchiveSMS::Colonnes() const {
@@ -228,9 +252,7 @@ std::vector<int32_t> TFicheListeArchiveSMS::Colonnes() const {
 }
 
 void TFicheListeArchiveSMS::DefinirPeriode(TDateTime debut, TDateTime fin) {
-  TEtatArchive& etat = EtatArchive(genre_);
-  etat.debut = debut;
-  etat.fin = fin;
+  NoterPeriodeArchive(genre_, debut, fin);
   {
     const QSignalBlocker a(debut_), b(fin_);
     debut_->setDate(VersQDate(debut));
@@ -241,8 +263,7 @@ void TFicheListeArchiveSMS::DefinirPeriode(TDateTime debut, TDateTime fin) {
 
 void TFicheListeArchiveSMS::Actualiser(bool garderSelection) {
   const std::vector<uint32_t> selection = garderSelection ? infos_.Selection : std::vector<uint32_t>{};
-  const TEtatArchive& etat = EtatArchive(genre_);
-  infos_.Charger(genre_, etat.debut, etat.fin, [](uint32_t eleve) { return TexteClassesEleve(eleve); });
+  infos_.Charger(genre_, DeQDate(debut_->date()), DeQDate(fin_->date()), [](uint32_t eleve) { return TexteClassesEleve(eleve); });
   infos_.Selection = selection;
   std::erase_if(infos_.Selection, [](uint32_t n) {
     TypeSMSXi s{};
@@ -349,7 +370,7 @@ void TFicheListeArchiveSMS::ChoisirNiveau(int32_t bouton) {
   if (niveau != infos_.Niveau()) {
     if (niveau >= 1 && niveau <= 3) infos_.Selection.clear();
     infos_.DefinirNiveau(niveau);
-    EtatArchive(genre_).niveau = niveau;
+    NoterNiveauArchive(genre_, niveau);
   }
   Remplir();
 }
@@ -358,7 +379,7 @@ void TFicheListeArchiveSMS::Trier(int32_t colonne) {
   // Sorting applies to the flat list only.
   if (infos_.Niveau() != 0) return;
   infos_.DefinirTri(colonne);
-  EtatArchive(genre_).tri = colonne;
+  NoterTriArchive(genre_, colonne);
   Remplir();
 }
 

@@ -1,7 +1,9 @@
 #include "messaging/sms/InstallationSMS.h"
 
+#include "base/creation/TraitementApresLecture.h"
 #include "messaging/mail/ParametresCourrier.h"
 #include "messaging/merge/ActionsPublipostage.h"
+#include "messaging/rules/EnvoiSMS.h"
 #include "messaging/sms/ArchiveSMSEnvoyes.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/FichesSMSType.h"
@@ -45,6 +47,13 @@ void InstallerEcransSMS() {
   PortMessagesFicheCours().SMS = OuvrirSMSFicheCours;
   InstallerEcransSMSType();
   InstallerEcransArchiveSMS();
+  // Each base opened without SMS model gets the example, after the
+  // documents the other layers create.
+  auto& documents = PortsTraitementApresLecture().CreerDocumentsParDefaut;
+  documents = [avant = std::move(documents)](TSupNetBase& base) {
+    if (avant) avant(base);
+    CreerModeleSMSExemple();
+  };
 }
 
 }  // namespace vt

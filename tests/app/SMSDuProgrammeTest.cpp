@@ -3,6 +3,7 @@
 // tab shows the model SMS list beside its editor, and both archives of sent
 // SMS are there.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -48,7 +49,11 @@ TEST_F(SMSDuProgramme, FormulaireModelesEtArchives) {
     auto* fiche = qobject_cast<TFicheEditionEtEnvoiSMS*>(w);
     ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
     vu = true;
-    EXPECT_EQ(fiche->ListeSMS()->item(1, 0)->text().toStdString(), "Rappel");
+    // The base's example model may be listed beside it.
+    std::vector<std::string> libelles;
+    for (int i = 0; i < fiche->ListeSMS()->rowCount(); ++i)
+      if (fiche->ListeSMS()->item(i, 0)) libelles.push_back(fiche->ListeSMS()->item(i, 0)->text().toStdString());
+    EXPECT_NE(std::find(libelles.begin(), libelles.end(), "Rappel"), libelles.end());
     EXPECT_EQ(fiche->MemoTexte()->toPlainText().toStdString(), "Bonjour");
     EXPECT_NE(fiche->LabelNbDestinataires()->text().toStdString().find("Enseignants concernés"), std::string::npos);
     fiche->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +

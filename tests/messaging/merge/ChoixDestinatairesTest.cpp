@@ -6,16 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include "ui/lists/skin/ListeSkinnee.h"
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "messaging/merge/FichePublipostage.h"
 #include "messaging/rules/DonneesPublipostage.h"
 #include "tests/data/familles/BaseFamilles.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 
 namespace vt {
 namespace {
@@ -144,7 +145,16 @@ TEST_F(FichePublipostageTest, DirectListAndScreenWithoutModel) {
   direct.Initialiser(&infos);
   EXPECT_EQ(direct.NombreLignes(), 11);
   EXPECT_EQ(direct.NombreLignesVisibles(), 15);
-  emit direct.Liste()->itemClicked(direct.Liste()->item(3));
+  direct.show();
+  EXPECT_FALSE(direct.Coche(0));  // the heading
+  ASSERT_TRUE(direct.Coche(3));
+  // A click on a recipient's name unticks it; one on the heading does nothing.
+  TKvdStringList* l = direct.Liste()->Liste();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, 3).center());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->RectangleCellule(1, 0).center());
+  EXPECT_FALSE(direct.Coche(3));
+  EXPECT_FALSE(direct.Coche(0));
+  if (const char* captures = std::getenv("VT_CAPTURES")) direct.grab().save(QString(captures) + "/choix_direct.png");
   EXPECT_EQ(direct.Appliquer(), 9);
 
   // No model in the base: the list hides, the label says which category

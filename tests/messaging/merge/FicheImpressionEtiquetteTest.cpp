@@ -20,6 +20,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/merge/ChoixDestinataires.h"
 #include "messaging/merge/FicheImpressionEtiquette.h"
+#include "tests/messaging/merge/PdfEssai.h"
 #include "messaging/merge/FichePublipostage.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/ApercuFeuille.h"
@@ -60,15 +61,6 @@ class FicheEtiquetteTest : public essai::BaseFamilles {
     InstallerBoiteDeDialogue({});
     fs::remove_all(dossier);
     BaseFamilles::TearDown();
-  }
-  static int Pages(const fs::path& pdf) {
-    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return -1;
-    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
-    FILE* f = popen(commande.c_str(), "r");
-    char ligne[32] = {};
-    if (f && !fgets(ligne, sizeof ligne, f)) ligne[0] = 0;
-    if (f) pclose(f);
-    return std::atoi(ligne);
   }
   static void Capturer(QWidget& w, const char* nom) {
     if (const char* captures = std::getenv("VT_CAPTURES")) {
@@ -187,6 +179,16 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
     ASSERT_FALSE(boites.empty());
     EXPECT_NE(boites.back().find("Impression impossible"), std::string::npos) << boites.back();
   }
+  {
+    // On the printer too, a landscape sheet comes out on landscape pages.
+    auto* imprimante = dynamic_cast<TCibleRapportImprimante*>(fiche.Etiquettes().Cibles().Cible(kCibleImprimante));
+    const fs::path sortie = dossier / "imprimante.pdf";
+    imprimante->Imprimante().setOutputFileName(QString::fromStdString(sortie.string()));
+    fiche.ChoisirOrientation(true);
+    ASSERT_TRUE(fiche.Valider(false));
+    EXPECT_GT(essai::LargeurMoinsHauteurPdf(sortie), 0);
+    fiche.ChoisirOrientation(false);
+  }
   TCibleRapportPDF pdf(fiche.Etiquettes().Rapport(), 150, 150);
   pdf.OptionsPDF().DemanderFichier = false;
   pdf.OptionsPDF().RenduImage.Format = 1;
@@ -199,11 +201,18 @@ TEST_F(FicheEtiquetteTest, LabelsOfATeachersListPrintedToPdf) {
   ASSERT_TRUE(fiche.Valider(false));
   const fs::path fichier = dossier / "Etiquettes.pdf";
   ASSERT_TRUE(fs::exists(fichier));
-  if (const int pages = Pages(fichier); pages >= 0) {
+  if (const int pages = essai::PagesPdf(fichier); pages >= 0) {
     EXPECT_EQ(pages, 1);
   }
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes'").c_str());
+  // A sheet turned to landscape is printed on landscape pages.
+  EXPECT_LT(essai::LargeurMoinsHauteurPdf(fichier), 0);
+  fiche.ChoisirOrientation(true);
+  ASSERT_TRUE(fiche.Valider(false));
+  EXPECT_GT(essai::LargeurMoinsHauteurPdf(fichier), 0);
+  if (const char* captures = std::getenv("VT_CAPTURES"))
+    std::system(("pdftoppm -r 40 -png '" + fichier.string() + "' '" + captures + "/etiquettes_paysage'").c_str());
   fiche.Etiquettes().Rapport().FixerCible(nullptr, kCibleAucune);
 }
 

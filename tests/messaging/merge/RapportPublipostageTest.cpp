@@ -25,10 +25,12 @@
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
 #include "services/impl/ImplServiceVT_CourrierEnvoye.h"
+#include "tests/base/BaseDisque.h"
 #include "services/impl/ImplServiceVT_LettreType.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/letters/BaseCourriers.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "tests/messaging/merge/PdfEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
 
 namespace vt {
@@ -70,16 +72,6 @@ class RapportPublipostageTest : public essai::BaseCourriers {
     BaseCourriers::TearDown();
   }
   static uint32_t Archives() { return XiCourrierEnvoye ? XiNombre(XiCourrierEnvoye) : 0; }
-  // The pages of a PDF, 0 without pdfinfo.
-  static int Pages(const fs::path& pdf) {
-    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) return 0;
-    const std::string commande = "pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'";
-    FILE* f = popen(commande.c_str(), "r");
-    char ligne[32] = {};
-    if (f && !fgets(ligne, sizeof ligne, f)) ligne[0] = 0;
-    if (f) pclose(f);
-    return std::atoi(ligne);
-  }
 
   uint32_t modele = 0, durand = 0, martin = 0;
   TDonneesPublipostage donnees;
@@ -111,13 +103,16 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   }
   const fs::path pdf = dossier / "lettres.pdf";
   {
+    // A device another print left in landscape: the upright letters stay upright.
     QPdfWriter ecrivain(QString::fromStdString(pdf.string()));
+    ecrivain.setPageOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(fiche.ExecuterSur(&ecrivain));
   }
   // Two letters of two pages, no empty page after the last.
-  if (const int pages = Pages(pdf)) {
+  if (const int pages = essai::PagesPdf(pdf); pages >= 0) {
     EXPECT_EQ(pages, 4);
   }
+  EXPECT_LE(essai::LargeurMoinsHauteurPdf(pdf), 0);
   if (const char* captures = std::getenv("VT_CAPTURES"))
     std::system(("pdftoppm -r 40 -png '" + pdf.string() + "' '" + captures + "/publipostage'").c_str());
   ASSERT_NE(fiche.Rapport().FluxDestinataire(1), nullptr);
@@ -125,6 +120,60 @@ TEST_F(RapportPublipostageTest, LettersPrintedInOnePdfAndArchived) {
   ASSERT_TRUE(relue.LireFlux(*fiche.Rapport().FluxDestinataire(1)));
   EXPECT_NE(relue.Document()->toPlainText().indexOf("MARTIN"), -1);
   EXPECT_EQ(Archives(), 2u);
+}
+
+// A wait screen that asks to stop once it has seen that many letters.
+class TProgressionArretee : public essai::TProgressionEssai {
+ public:
+  explicit TProgressionArretee(uint32_t apres) : apres_(apres) {}
+  bool Interrompu() override { return Valeur >= apres_; }
+
+ private:
+  uint32_t apres_;
+};
+
+TEST_F(RapportPublipostageTest, RunFollowedOnItsWaitScreenAndStoppedThere) {
+  TInfosPublipostageVTListe infos(donnees);
+  ASSERT_EQ(infos.Preparer(), 1);
+  TRapportPublipostage rapport;
+  rapport.ModifierInfos(&infos);
+  infos.ModifierModele(GenreDestinataireEnseignant, int32_t(modele));
+  ASSERT_EQ(infos.CalculerDestinataires(0, 0), 2);
+  {
+    // Followed to the end: one step a letter, the run's text.
+    IPtr<IProgression> tenue(new TProgressionArretee(100));
+    rapport.Progression = tenue.get();
+    QPdfWriter ecrivain(QString::fromStdString((dossier / "suivi.pdf").string()));
+    int32_t lettres = 0;
+    EXPECT_EQ(rapport.Construire(&ecrivain, lettres), nullptr);
+    EXPECT_EQ(lettres, 2);
+    auto& p = static_cast<TProgressionArretee&>(*tenue);
+    EXPECT_EQ(p.Messages, std::vector<std::string>{EcrPublipostageEnCours.Texte()});
+    EXPECT_EQ(p.Maximum, 2u);
+  }
+  {
+    // Stopped after the first letter: a cancellation, no letter kept.
+    IPtr<IProgression> arret(new TProgressionArretee(1));
+    rapport.Progression = arret.get();
+    QPdfWriter ecrivain(QString::fromStdString((dossier / "arret.pdf").string()));
+    int32_t lettres = 0;
+    IPtr<IResultat> r = rapport.Construire(&ecrivain, lettres);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(dynamic_cast<TErreurAnnulation*>(r.get()), nullptr);
+    EXPECT_EQ(rapport.FluxDestinataire(0), nullptr);
+    EXPECT_EQ(rapport.Archiver(), 0);
+    // Stopped before any mail: nothing sent.
+    essai::TPairSmtp pair;
+    pair.Demarrer();
+    pair.InstallerParametres();
+    IPtr<IProgression> avant(new TProgressionArretee(0));
+    rapport.Progression = avant.get();
+    r = rapport.EnvoyerCourriers();
+    EXPECT_NE(dynamic_cast<TErreurAnnulation*>(r.get()), nullptr);
+    EXPECT_TRUE(pair.Messages().empty());
+    rapport.Progression = nullptr;
+  }
+  EXPECT_EQ(Archives(), 0u);
 }
 
 TEST_F(RapportPublipostageTest, MailModesAndWhatIsArchived) {

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/eleves/SupEleve.h"
 #include "data/sms/SupSMS.h"
 #include "messaging/rules/EnvoiSMS.h"
@@ -213,7 +214,7 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   TFicheListeArchiveSMS archive(nullptr, 0);
   archive.resize(900, 500);
   archive.show();
-  archive.Activer();
+  archive.DefinirPeriode(aujourdhui - 2, aujourdhui);
   archive.ChoisirNiveau(0);
   ASSERT_EQ(archive.Table()->rowCount(), 3);
   EXPECT_EQ(archive.Table()->columnCount(), 7);  // no class column for teachers
@@ -258,6 +259,36 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   EXPECT_EQ(demandees.size(), 2u);
   EXPECT_EQ(ouvertes, std::vector<std::string>{"http://secours/4daction/html_facturation.php?RNE=0750001A"});
   PortFacturesSMS() = {};
+}
+
+TEST_F(FicheSMS, ArchiveKeepsThePlannersSettingsPerRecipientKind) {
+  const TDateTime aujourdhui = std::floor(Maintenant());
+  {
+    TFicheListeArchiveSMS eleves(nullptr, 1);
+    eleves.DefinirPeriode(aujourdhui - 30, aujourdhui - 1);
+    eleves.ChoisirNiveau(0);
+    eleves.Trier(CAS_Cout);
+  }
+  TParametresUtilisateur& u = ParametresUtilisateur();
+  EXPECT_EQ(u.PeriodesArchives()[3], (TypePeriode{aujourdhui - 30, aujourdhui - 1}));
+  EXPECT_EQ(u.OptionsArchives()[3], 0u);
+  EXPECT_EQ(u.TriArchives()[3].premiere, "ColArcSMSCout");
+  // The teachers' archive keeps its own.
+  EXPECT_EQ(u.TriArchives()[2].premiere, "ColArcSMSDate");
+  {
+    TFicheListeArchiveSMS eleves(nullptr, 1);
+    EXPECT_EQ(eleves.Infos().Tri(), CAS_Cout);
+    EXPECT_EQ(eleves.Infos().Niveau(), 0);
+    eleves.ChoisirNiveau(4);
+  }
+  EXPECT_EQ(u.OptionsArchives()[3], 4u);
+  TFicheListeArchiveSMS eleves(nullptr, 1);
+  EXPECT_EQ(eleves.Infos().Niveau(), 4);
+  // An identifier the archive does not know sorts on the date.
+  TypeTrisArchives tris = u.TriArchives();
+  tris[3].premiere = "ColInconnue";
+  u.DefinirTriArchives(tris);
+  EXPECT_EQ(ColonneArchiveSMSDepuisIdentifiant(u.TriArchives()[3].premiere), CAS_Date);
 }
 
 }  // namespace
