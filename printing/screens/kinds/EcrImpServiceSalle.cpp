@@ -15,6 +15,11 @@ TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre) {
   return table ? table(genre) : TTableServicesImprimee{};
 }
 
+TTableServicesImprimee TableServicesMatieresImprimee() {
+  const auto& table = PortServicesImprimes().Matieres;
+  return table ? table() : TTableServicesImprimee{};
+}
+
 TFicheImpServices::TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste,
                                      TypeGenreRessource genre)
     : TFicheImpListeRessources(parent, sorte, liste, genre == TypeGenreRessource::Salle ? GF_Salles : GF_Classes),
@@ -37,13 +42,6 @@ std::vector<TLigneRessourceImp> TFicheImpServices::Lignes(int) {
     lignes.push_back(std::move(ligne));
   }
   return lignes;
-}
-
-TFicheimpServiceSalle::TFicheimpServiceSalle(QWidget* parent)
-    : TFicheImpServices(parent, 23, impressources::TListeImprimee::ServicesSalles, TypeGenreRessource::Salle) {
-  setObjectName("FicheimpServiceSalle");
-  Titre = Q(EcrImpServiceSalleTitreFenetre);
-  TitrePage = EcrImpServiceSalleTitrePage.Texte();
 }
 
 }  // namespace vt
