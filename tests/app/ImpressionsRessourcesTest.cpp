@@ -39,6 +39,7 @@
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
 #include "printing/screens/kinds/EcrImpEnseignantBaseAnnuStat.h"
+#include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
 #include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
 #include "printing/screens/kinds/EcrImpServiceEnseignant.h"
 #include "printing/screens/kinds/EcrImpServiceMatiere.h"
@@ -290,8 +291,8 @@ TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
 
 // The teachers' and subjects' service prints from their tabs' services
 // displays, over a services table given as the display would, and the
-// centre's statutory base and annual recap from theirs, the centre's
-// follow-up on: each opened by "Imprimer" of the menu, run to a PDF whose
+// centre's statutory base, annual recap and weekly follow-up from theirs,
+// the centre's follow-up on: each opened by "Imprimer" of the menu, run to a PDF whose
 // pages are sound and hold the page title and the rows.
 TEST_F(ImpressionsRessources, ServicesEtTablesDuCentreParLeMenu) {
   Programme programme;
@@ -327,6 +328,8 @@ TEST_F(ImpressionsRessources, ServicesEtTablesDuCentreParLeMenu) {
        EcrImpEnseignantBaseAnnuStatTitrePage.Texte(), nullptr},
       {"PRINCIPAL.PROFESSEURS.CFARECAPANNUEL", "vt::TFicheImpEnseignantRecapitulatifAnnuel",
        EcrImpEnseignantRecapitulatifAnnuelTitrePage.Texte(), nullptr},
+      {"PRINCIPAL.PROFESSEURS.CFASUIVIHEBDO", "vt::TFicheImpEnseignantRealiseParSemaine",
+       SupConstSuivi_par_semaine_de_lenseignant5.Texte(), nullptr},
   };
   TCardinalDynArray professeurs;
   TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), 2, professeurs);
