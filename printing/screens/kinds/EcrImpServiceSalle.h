@@ -1,15 +1,16 @@
 #pragma once
-// The service prints of rooms ("SALLES.SERVICE") and diplomas
-// ("CLASSES.SERVICE", EcrImpServiceDiplome.h): the teaching-services table
-// as the services display of the tab computed it. The table reaches the
-// prints through `PortServicesImprimes`, which the services display fills;
-// while it gives no line the prints refuse to open, telling there is
-// nothing to print.
+// The teaching-services tables as the services displays of the tabs computed
+// them, for the service prints (ImpressionServices.h): they reach the prints
+// through `PortServicesImprimes`, which the services displays fill; while it
+// gives no line the prints refuse to open, telling there is nothing to print.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "printing/screens/kinds/ImpressionListeRessources.h"
-#include "printing/screens/kinds/rules/ServicesImprimes.h"
+#include "database/services/TypesNoyau.h"
+#include "foundation/text/Textes.h"
 
 namespace vt {
 
@@ -52,20 +53,5 @@ TPortServicesImprimes& PortServicesImprimes();
 // The lines of the table the port gives for the genre (none without port).
 TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre);
 TTableServicesImprimee TableServicesMatieresImprimee();
-
-// A service print: no data choice, one row a line of the table.
-class TFicheImpServices : public TFicheImpListeRessources {
-  Q_OBJECT
- public:
-  std::vector<TLigneRessourceImp> Lignes(int choix) override;
-
- protected:
-  TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste, TypeGenreRessource genre);
-  std::array<uint32_t, 3> Decomptes() override;
-
- private:
-  TypeGenreRessource genre_;
-};
-
 
 }  // namespace vt

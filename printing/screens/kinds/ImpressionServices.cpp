@@ -5,6 +5,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -28,6 +29,8 @@ const TChaineRessource ServicesPlaces{"SupConstPlacés2", "Placés"};
 constexpr uint8_t kSorteAffichageEnseignants = 18, kSorteImpressionEnseignants = 19;
 constexpr uint8_t kSorteAffichageMatieres = 16, kSorteImpressionMatieres = 17;
 constexpr uint8_t kSorteAffichageSalles = 22, kSorteImpressionSalles = 23;
+constexpr uint8_t kSorteAffichageDiplomes = 20, kSorteImpressionDiplomes = 21;
+constexpr int32_t kLargeurLibelleDiplomes = 176, kColonnesDiplomesParPage = 4;
 constexpr int32_t kLargeurLibelleEnseignants = 200, kLargeurLibelleMatieres = 240, kLargeurDuree = 120;
 constexpr int32_t kLargeurLibelleSalles = 260, kLargeurDureeSalles = 200;
 
@@ -97,6 +100,34 @@ TMiseEnPageServices MiseEnPageServicesSalles() {
   return m;
 }
 
+TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries) {
+  TMiseEnPageServices m;
+  m.Genre = TGenreServicesImp::Diplomes;
+  m.Feries = feries;
+  m.ColonnesParPage = kColonnesDiplomesParPage;
+  const int32_t l = kLargeurLibelleDiplomes;
+  m.Fixes = {Libelle("ColFamilleSC", l, 1), Libelle("ColDiplomeSC", l, 2)};
+  // The first grouping's column comes third, as the display places it.
+  const bool professeurDabord = table.SecondRegroupement == 4;
+  m.Fixes.push_back(Libelle(professeurDabord ? "ColProfesseurSC" : "ColMatiereSC", l, 3));
+  m.Fixes.push_back(Libelle(professeurDabord ? "ColMatiereSC" : "ColProfesseurSC", l, 4));
+  m.Fixes.push_back(Duree("ColDureeEnseigneeSC"));
+  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSC"));
+  std::vector<impservices::TColonneSupplementaire> extra;
+  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"}) extra.push_back({0, id});
+  for (const TFamilleServiceImprimee& f : table.Familles)
+    for (const auto& [numero, nom] : f.SousFamilles) {
+      std::string cle = f.Nom + "/" + nom;
+      if (cle.size() > 30) cle.resize(30);
+      extra.push_back({f.Numero, cle});
+    }
+  const impservices::TGroupesPages groupes = impservices::RepartirColonnes(std::move(extra));
+  for (const auto& c : groupes.Colonnes)
+    m.Variables.push_back({c.Groupe, c.Place, c.Rang, c.Famille, 0, c.Cle});
+  m.PagesColonnes = std::max(1, groupes.Nombre());
+  return m;
+}
+
 // ---- The printable ------------------------------------------------------------------------------
 
 class TImprimableServices : public TImprimableOldListe {
@@ -121,7 +152,13 @@ class TImprimableServices : public TImprimableOldListe {
       return;
     }
     double f = 1, part = 1;
-    if (Mise.Genre == TGenreServicesImp::Enseignants) {
+    if (Mise.Genre == TGenreServicesImp::Diplomes) {
+      int64_t fixes = 0;
+      for (const auto& c : Mise.Fixes) fixes += c.Largeur;
+      const int32_t variables = Mise.PagesColonnes > 1 ? Mise.ColonnesParPage
+                                                       : impservices::NombreColonnesDeLaPage(Mise.Variables, 1);
+      f = impservices::FacteurLargeur(largeur, fixes + int64_t(variables) * impservices::kLargeurColonneVariable);
+    } else if (Mise.Genre == TGenreServicesImp::Enseignants) {
       int64_t fixes = 0;
       for (const auto& c : Mise.Fixes) fixes += c.Largeur;
       f = impservices::FacteurServiceEnseignant(largeur, fixes, impservices::NombreColonnesDeLaPage(Mise.Variables, 1),
@@ -142,9 +179,9 @@ class TImprimableServices : public TImprimableOldListe {
         Declarer(int32_t(impservices::kLargeurColonneVariable * f), nullptr, &v);
         ++variables;
       }
-    // Several column pages: each page keeps the room of five.
+    // Several column pages: each page keeps the room of a whole one.
     if (Mise.PagesColonnes > 1)
-      for (; variables < impservices::kColonnesVariablesParPage; ++variables)
+      for (; variables < Mise.ColonnesParPage; ++variables)
         Declarer(int32_t(impservices::kLargeurColonneVariable * f), nullptr, nullptr);
   }
   void PositionnerArticle(int32_t numero) override { courante_ = numero; }
@@ -168,10 +205,13 @@ class TImprimableServices : public TImprimableOldListe {
   }
   QString TitreColonne(const TColonnePage& c, int32_t largeur, const QFontMetrics& mesure) const {
     const std::string id = IdColonne(c);
-    const bool enseignants = Mise.Genre == TGenreServicesImp::Enseignants, salles = Mise.Genre == TGenreServicesImp::Salles;
-    const uint8_t affichage = enseignants ? kSorteAffichageEnseignants : salles ? kSorteAffichageSalles : kSorteAffichageMatieres;
-    const uint8_t impression =
-        enseignants ? kSorteImpressionEnseignants : salles ? kSorteImpressionSalles : kSorteImpressionMatieres;
+    uint8_t affichage = kSorteAffichageMatieres, impression = kSorteImpressionMatieres;
+    switch (Mise.Genre) {
+      case TGenreServicesImp::Enseignants: affichage = kSorteAffichageEnseignants, impression = kSorteImpressionEnseignants; break;
+      case TGenreServicesImp::Salles: affichage = kSorteAffichageSalles, impression = kSorteImpressionSalles; break;
+      case TGenreServicesImp::Diplomes: affichage = kSorteAffichageDiplomes, impression = kSorteImpressionDiplomes; break;
+      case TGenreServicesImp::Matieres: break;
+    }
     QString t = TitreCatalogue(affichage, id, largeur, mesure);
     if (t.isEmpty()) t = TitreCatalogue(impression, id, largeur, mesure);
     return t;
@@ -202,12 +242,12 @@ class TImprimableServices : public TImprimableOldListe {
     const std::string id = IdColonne(c);
     // With public holidays counted, the placed durations are headed by one
     // title over the working days' and the holidays' columns.
-    const bool placeEnDeux = Mise.Feries && (id == "ColDureeEnseigneeSP" || id == "ColDureeEnseigneeSM" ||
-                                             id == "ColDureeSurFeriesSP" || id == "ColDureeSurFeriesSM");
+    const bool enseignee = id.rfind("ColDureeEnseignee", 0) == 0;
+    const bool placeEnDeux = Mise.Feries && (enseignee || id.rfind("ColDureeSurFeries", 0) == 0);
     if (placeEnDeux) {
       if (ligne == 2) {
         Titre(p, r, TitreColonne(c, r.Droite - r.Gauche, p.fontMetrics()));
-      } else if (id == "ColDureeEnseigneeSP" || id == "ColDureeEnseigneeSM") {
+      } else if (enseignee) {
         TRectImp groupe = r;
         ColonnesRect(groupe, indice + 1, indice + 2);
         Titre(p, groupe, Q(ServicesPlaces));
@@ -332,6 +372,7 @@ TTableServicesImprimee TFicheImpTableServices::Table() const {
   switch (genre_) {
     case TGenreServicesImp::Enseignants: return TableServicesImprimee(TypeGenreRessource::Professeur);
     case TGenreServicesImp::Salles: return TableServicesImprimee(TypeGenreRessource::Salle);
+    case TGenreServicesImp::Diplomes: return TableServicesImprimee(TypeGenreRessource::Classe);
     case TGenreServicesImp::Matieres: break;
   }
   return TableServicesMatieresImprimee();
@@ -362,16 +403,35 @@ bool TFicheImpTableServices::Imprimer(int numeroBouton) {
     TImprimableServices& i = *imprimable_;
     i.Table = Table();
     const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
-    const bool enseignants = genre_ == TGenreServicesImp::Enseignants;
-    i.Mise = enseignants                            ? MiseEnPageServicesEnseignants(i.Table, feries)
-             : genre_ == TGenreServicesImp::Salles ? MiseEnPageServicesSalles()
-                                                    : MiseEnPageServicesMatieres(i.Table, feries);
+    switch (genre_) {
+      case TGenreServicesImp::Enseignants: i.Mise = MiseEnPageServicesEnseignants(i.Table, feries); break;
+      case TGenreServicesImp::Salles: i.Mise = MiseEnPageServicesSalles(); break;
+      case TGenreServicesImp::Diplomes: i.Mise = MiseEnPageServicesDiplomes(i.Table, feries); break;
+      case TGenreServicesImp::Matieres: i.Mise = MiseEnPageServicesMatieres(i.Table, feries); break;
+    }
     std::vector<int32_t> niveaux;
     for (const auto& l : i.Table.Lignes) niveaux.push_back(l.Niveau);
-    // The teachers' rows once a column page, with the totals; the others in
+    // The teachers' rows once a column page, with the totals; the diplomas'
+    // once a column page, blank rows ending the last block; the others in
     // order, the same group marks.
-    i.Lignes = enseignants ? impservices::OrdonnerLignesServiceEnseignant(niveaux, L, i.Mise.PagesColonnes)
-                           : impservices::OrdonnerLignesServiceMatiere(niveaux, L);
+    if (genre_ == TGenreServicesImp::Enseignants) {
+      i.Lignes = impservices::OrdonnerLignesServiceEnseignant(niveaux, L, i.Mise.PagesColonnes);
+    } else if (genre_ == TGenreServicesImp::Diplomes) {
+      i.Lignes.clear();
+      for (const auto& d : impservices::LignesServiceDiplome(niveaux, L, i.Mise.PagesColonnes)) {
+        TLigneService l;
+        l.ligne = d.Ligne;
+        l.vide = d.Ligne < 0;
+        l.niveau = l.vide ? 0 : niveaux[size_t(d.Ligne)];
+        l.pageColonnes = d.Groupe;
+        l.suite = d.Compte;
+        l.dernierDePage = d.DernierDuBloc;
+        l.reprise = d.DebutPage;
+        i.Lignes.push_back(l);
+      }
+    } else {
+      i.Lignes = impservices::OrdonnerLignesServiceMatiere(niveaux, L);
+    }
     rapport.PreparerImpression(int32_t(i.Lignes.size()));
   });
 }

@@ -1,12 +1,12 @@
 #pragma once
-// What the subjects', the teachers' and the rooms' service prints share: the
+// What the subjects', teachers', rooms' and diplomas' service prints share: the
 // services table of the tab as its display computed it
 // (`PortServicesImprimes`), its
 // rows laid out page by page by the rules of `rules/ServicesImpression.h`,
 // and the printable that draws them: a period line and two title lines, the
 // label columns continuing over the groups of the table, the durations, and
-// for the teachers the totals and family columns five a page, each block of
-// rows printed once a column page.
+// for the teachers the totals and family columns five a page (the diplomas'
+// rubric columns four), each block of rows printed once a column page.
 
 #include <memory>
 #include <string>
@@ -33,7 +33,7 @@ struct TColonneServiceImp {
   int32_t Position = 0;   // the display position of a label column (1 to 4)
 };
 // Whose services a print lays out.
-enum class TGenreServicesImp : uint8_t { Enseignants, Matieres, Salles };
+enum class TGenreServicesImp : uint8_t { Enseignants, Matieres, Salles, Diplomes };
 
 struct TMiseEnPageServices {
   TGenreServicesImp Genre = TGenreServicesImp::Matieres;
@@ -41,6 +41,7 @@ struct TMiseEnPageServices {
   std::vector<TColonneServiceImp> Fixes;  // repeated on every page
   std::vector<impservices::TColonneVariable> Variables;
   int32_t PagesColonnes = 1;
+  int32_t ColonnesParPage = impservices::kColonnesVariablesParPage;
 };
 // The columns of the teachers' print (fixed ones, then the totals and
 // family columns five a page) or of the subjects' (all fixed).
@@ -48,6 +49,9 @@ TMiseEnPageServices MiseEnPageServicesEnseignants(const TTableServicesImprimee& 
 TMiseEnPageServices MiseEnPageServicesMatieres(const TTableServicesImprimee& table, bool feries);
 // The rooms' print: five label columns sharing their room, three durations.
 TMiseEnPageServices MiseEnPageServicesSalles();
+// The diplomas' print: the label and placed columns, then the not placed,
+// total and rubric columns four a column page.
+TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries);
 
 class TFicheImpTableServices : public TFicheImpressionListe {
   Q_OBJECT

@@ -21,6 +21,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
 #include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
 #include "printing/screens/kinds/EcrImpEquipePedagogique.h"
+#include "printing/screens/kinds/EcrImpServiceDiplome.h"
 #include "printing/screens/kinds/EcrImpServiceEnseignant.h"
 #include "printing/screens/kinds/EcrImpServiceMatiere.h"
 #include "tests/printing/product/EmploisEssai.h"
@@ -171,6 +172,39 @@ TEST_F(ImpServices, SallesCinqLibellesEtDetail) {
   const int martin = texte.indexOf("MARTIN");
   EXPECT_EQ(texte.lastIndexOf('\n', martin), texte.lastIndexOf('\n', texte.indexOf("BTS2")));
   QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_salles"});
+}
+
+// The diplomas' print: the not placed and total columns and seven rubrics
+// make three column pages of four, four and one; the rows print once on
+// each, the last completed with empty columns to the width of four.
+TEST_F(ImpServices, DiplomesRubriquesQuatreParPage) {
+  PortServicesImprimes().Table = [](TypeGenreRessource g) {
+    TTableServicesImprimee t;
+    if (g != TypeGenreRessource::Classe) return t;
+    t.Debut = "01/09/2026";
+    t.Fin = "30/06/2027";
+    t.Lignes = {Ligne(0, {{"ColFamilleSC", "Enseignement"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(1, {{"ColDiplomeSC", "BTS1"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(2, {{"ColMatiereSC", "Chimie"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(3, {{"ColMatiereSC", "Chimie"}, {"ColProfesseurSC", "PETIT"}, {"Labo/R7", "1h45"}})};
+    t.Familles = {{1, "Cours", {{11, "R1"}, {12, "R2"}, {13, "R3"}}}, {2, "Labo", {{21, "R4"}, {22, "R5"}, {23, "R6"}, {24, "R7"}}}};
+    return t;
+  };
+  const TMiseEnPageServices m = MiseEnPageServicesDiplomes(PortServicesImprimes().Table(TypeGenreRessource::Classe), false);
+  ASSERT_EQ(m.Variables.size(), 9u);
+  EXPECT_EQ(m.PagesColonnes, 3);
+  EXPECT_EQ(m.Variables.back().page, 3);
+  TFicheimpServiceDiplome f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/service_diplomes.pdf");
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 3);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"BTS1", "Chimie", "PETIT", "Labo", "R7", "1h45"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  EXPECT_EQ(texte.count("Chimie"), 3) << texte.toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, "/tmp/h7/service_diplomes"});
 }
 
 // ---- The centre's tables of teachers ----
