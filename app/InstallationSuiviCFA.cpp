@@ -10,11 +10,121 @@
 #include "domain/occupation/TauxOccupation.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "exchange/export/rules/ColonnesExport.h"
+#include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
+#include "printing/screens/kinds/TableProfesseursCFA.h"
+#include "screens/curriculum/rules/LignesSuiviCFA.h"
+#include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
+#include "base/temps/Jours.h"
+#include "data/statuts/SupQuotite.h"
+#include "foundation/calendar/Calendrier.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "screens/resources/lists/ListeProfesseur.h"
+#include "screens/resources/rules/ProfesseursCFA.h"
 
 namespace vt {
 
+namespace {
+// The weekly follow-up print's figures: those of the teacher being printed,
+// read through the follow-up display's own cell rules.
+struct TSuiviImprime {
+  TContexteSuiviCFA contexte;
+  TResultatsSuiviCFA suivi;
+};
+TSuiviImprime& SuiviImprime() {
+  static TSuiviImprime s;
+  return s;
+}
+std::vector<TypeDomaineHebdomadaire> SemainesDesMoisImprimes() {
+  std::vector<TypeDomaineHebdomadaire> mois;
+  for (int32_t m = 1; m <= 13; ++m) {
+    int32_t premiere = 0, derniere = 0;
+    TMethodesCalendrier::SemainesDuMois(m, true, TTempsVT::PremiereDate(), premiere, derniere);
+    mois.push_back(premiere >= 1 && derniere >= premiere ? TypeDomaineHebdomadaire::Plage(premiere, derniere)
+                                                         : DomaineVide);
+  }
+  return mois;
+}
+TCelluleSuiviImprimee CelluleImprimee(const TCelluleSuiviCFA& c) { return {c.texte, c.rouge}; }
+
+void InstallerSuiviHebdomadaireImprime() {
+  TPortsSuiviHebdomadaireImprime& ports = PortsSuiviHebdomadaireImprime();
+  ports.Ouvert = [] {
+    const TFicheSuiviHebdomadaireCFA* fiche = TFicheSuiviHebdomadaireCFA::Instance();
+    return fiche && fiche->isVisible();
+  };
+  ports.ColonnesT2 = [] {
+    const uint32_t d = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+    return impcfa::TColonnesT2{bool(d & DSC_T2Theorique), bool(d & DSC_T2Programme), bool(d & DSC_T2Realise),
+                               bool(d & DSC_EcartT2)};
+  };
+  ports.Cumuls = [] {
+    const uint32_t d = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+    return std::array<bool, 3>{bool(d & DSC_TotalRealise), bool(d & DSC_TotalSelection), bool(d & DSC_TotalAnnee)};
+  };
+  ports.SemainesSelectionnees = [] {
+    std::vector<int32_t> semaines;
+    const TFicheSuiviHebdomadaireCFA* fiche = TFicheSuiviHebdomadaireCFA::Instance();
+    if (!fiche || !fiche->Liste()) return semaines;
+    const uint32_t d = ParametresUtilisateur().ColonnesSuiviHebdomadaireCFA();
+    for (int32_t i = 1; i <= fiche->Liste()->NombreSelections(); ++i)
+      if (const int32_t s = SemaineDeLaLigneSuiviCFA(int32_t(fiche->Liste()->LigneSelectionnee(i)), d, FiltreTravailCFA()))
+        semaines.push_back(s);
+    return semaines;
+  };
+  ports.Calculer = [] {
+    TSuiviImprime& s = SuiviImprime();
+    s = {};
+    if (!XiRessource) return false;
+    TPositionXi quotites(XiQuotitesProfesseur);
+    TFixedArrayOfValeurHebdomadaire q;
+    if (ProfesseurCourantAvecQuotites()) q.Assigner(QuotitesProfesseurCourantes().Quotites);
+    s.contexte.quotites = q;
+    s.contexte.unProfesseur = true;
+    s.contexte.quotiteT1MaxHebdo = XiRessource->prof.quotiteT1MaxHebdo;
+    const bool mensuel = XiRessource->prof.quotiteMensuelle > 0;
+    if (CalculerSuiviHebdomadaireCFA(true)) s.suivi = SuiviCFA();
+    s.contexte.suivi = &s.suivi;
+    s.contexte.semainesDuMois = SemainesDesMoisImprimes();
+    return mensuel;
+  };
+  // Print columns 2 to 13 are the display's from the contribution on; 14
+  // the month's overtime.
+  ports.Cellule = [](int32_t colonne, int32_t semaine) {
+    const TSuiviImprime& s = SuiviImprime();
+    if (colonne == 14) {
+      int32_t position = 0, mois = 0, premiere = 0, derniere = 0;
+      TMethodesCalendrier::MoisDeLaSemaine(semaine, TTempsVT::PremiereDate(), position, mois, premiere, derniere);
+      return TCelluleSuiviImprimee{position >= 1 && position <= 13
+                                       ? TexteHeuresPositivesCFA(s.suivi.heuresComplementairesMois.Lire(position))
+                                       : std::string()};
+    }
+    return CelluleImprimee(CelluleSuiviCFA(ColonneSuiviCFA(colonne - 1), semaine, s.contexte));
+  };
+  ports.CelluleCumul = [](int32_t colonne, const TypeDomaineHebdomadaire& semaines) {
+    return CelluleImprimee(CelluleTotalSuiviCFA(ColonneSuiviCFA(colonne - 1), semaines, SuiviImprime().contexte));
+  };
+  ports.SemainesRealisees = [] { return SuiviImprime().suivi.semainesRealisees; };
+}
+}  // namespace
+
 void InstallerSuiviCFAProgramme() {
+  InstallerSuiviHebdomadaireImprime();
+  // The centre's tables of teachers print as the teacher list's displays
+  // show them.
+  TPortsTableProfesseursCFA& table = PortsTableProfesseursCFA();
+  table.Colonnes = [](TTableCFA t, bool droit, uint32_t options) {
+    return ColonnesProfesseursCFA(TAffichageCFA(t), droit, options);
+  };
+  table.Titre = [](uint8_t numero) { return SousTitreColonneCFA(numero); };
+  table.SurDeuxLignes = [](TTableCFA t, int32_t position) { return ColonneSurDeuxLignesCFA(TAffichageCFA(t), position); };
+  table.Groupe = [](TTableCFA t, int32_t position, int32_t nombre, bool actualisee) {
+    const TGroupeTitreCFA g = GroupeTitreCFA(TAffichageCFA(t), position, nombre, actualisee);
+    return TGroupeTableCFA{g.Debut, g.Fin, g.Titre};
+  };
+  table.Cellule = [](uint8_t numero, bool calculees) {
+    const TCelluleCFA c = CelluleProfesseurCFA(numero, calculees);
+    return TCelluleTableCFA{c.Texte, c.Rouge, c.Gauche};
+  };
   TPortsSuiviCFAProfesseurs& liste = PortsSuiviCFAProfesseurs();
   liste.Actif = [] { return SuiviCFAActif(); };
   // The hours of the weeks selected in the main window.

@@ -38,6 +38,14 @@
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "printing/screens/kinds/EcrImpGroupeParties.h"
 #include "printing/screens/kinds/EcrImpSalleListe.h"
+#include "printing/screens/kinds/EcrImpEnseignantBaseAnnuStat.h"
+#include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
+#include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
+#include "printing/screens/kinds/EcrImpServiceEnseignant.h"
+#include "printing/screens/kinds/EcrImpServiceMatiere.h"
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "services/traitements/TraitementsVT_RelationRessourceEleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -127,6 +135,24 @@ class ImpressionsRessources : public ListeProfesseurs {
     texte.start("pdftotext", {"-layout", fichier, "-"});
     return texte.waitForFinished(20000) ? QString::fromUtf8(texte.readAllStandardOutput()) : QString();
   }
+  // The display shown, its print opened from the menu and run to a PDF of
+  // all its data: the screen's class, and the text of the sound PDF (empty
+  // when none was written).
+  QString ImprimerAffichageEnPDF(const char* affichage, QString& classe) {
+    if (!ecran_->AfficherParNom(affichage)) return {};
+    Attendre();
+    QFile::remove(fichier_);
+    const bool ouverte = ImprimerParLeMenu<TFicheImpressionListe>([&](TFicheImpressionListe& f) {
+      EXPECT_TRUE(f.MessageRefus.isEmpty());
+      classe = f.metaObject()->className();
+      Capturer(f, (std::string("impression_") + f.objectName().toStdString() + ".png").c_str());
+      ExecuterEnPDF(f);
+    });
+    EXPECT_TRUE(ouverte) << (messages.empty() ? std::string() : messages.back());
+    if (!ouverte || !QFile::exists(fichier_)) return {};
+    EXPECT_GE(PagesValides(fichier_), 1);
+    return TexteDuPDF(fichier_);
+  }
   QTemporaryDir dossier_;
   QString fichier_ = dossier_.path() + "/liste.pdf";
 
@@ -178,21 +204,9 @@ TEST_F(ImpressionsRessources, ListesDesOngletsEnPDF) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.affichage);
-    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
-    Attendre();
-    QFile::remove(fichier_);
     QString classe;
-    const bool ouverte = ImprimerParLeMenu<TFicheImpressionListe>([&](TFicheImpressionListe& f) {
-      EXPECT_TRUE(f.MessageRefus.isEmpty());
-      classe = f.metaObject()->className();
-      Capturer(f, (std::string("impression_") + f.objectName().toStdString() + ".png").c_str());
-      ExecuterEnPDF(f);
-    });
-    ASSERT_TRUE(ouverte) << (messages.empty() ? std::string() : messages.back());
+    const QString texte = ImprimerAffichageEnPDF(c.affichage, classe);
     EXPECT_EQ(classe.toStdString(), c.classe);
-    ASSERT_TRUE(QFile::exists(fichier_));
-    EXPECT_GE(PagesValides(fichier_), 1);
-    const QString texte = TexteDuPDF(fichier_);
     EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre)));
     if (c.genre == TypeGenreRessource::Salle) {
       EXPECT_TRUE(texte.contains("Salle B12")) << texte.toStdString();
@@ -272,6 +286,70 @@ TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.back(), TraduireCle("SupImpressionAucuneDonneeAImprimer"));
   }
+  ecran_->close();
+}
+
+// The teachers' and subjects' service prints from their tabs' services
+// displays, over a services table given as the display would, and the
+// centre's statutory base, annual recap and weekly follow-up from theirs,
+// the centre's follow-up on: each opened by "Imprimer" of the menu, run to a PDF whose
+// pages are sound and hold the page title and the rows.
+TEST_F(ImpressionsRessources, ServicesEtTablesDuCentreParLeMenu) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->ModifierActivationCFA(true);
+  const TPortServicesImprimes ancien = PortServicesImprimes();
+  auto table = [](const char* famille, const char* ressource, const char* duree) {
+    TTableServicesImprimee t;
+    t.Debut = "01/09/2026";
+    t.Fin = "30/06/2027";
+    t.Lignes = {{0, {{std::string("ColFamille") + famille, "Enseignement"}, {std::string("ColDureeEnseignee") + famille, duree}}},
+                {1, {{std::string(ressource), "SERVICE-ESSAI"}, {std::string("ColDureeEnseignee") + famille, duree}}}};
+    t.Totaux = {{"ColDureeEnseigneeSP", duree}};
+    return t;
+  };
+  PortServicesImprimes().Table = [&](TypeGenreRessource g) {
+    return g == TypeGenreRessource::Professeur ? table("SP", "ColProfesseurSP", "12h30") : TTableServicesImprimee{};
+  };
+  PortServicesImprimes().Matieres = [&] { return table("SM", "ColMatiereSM", "7h15"); };
+  struct Cas {
+    const char* affichage;
+    const char* classe;
+    std::string titre;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"PRINCIPAL.PROFESSEURS.SERVICE", "vt::TFicheimpServiceEnseignant", EcrImpServiceEnseignantTitrePage.Texte(),
+       "12h30"},
+      {"PRINCIPAL.MATIERES.SERVICE", "vt::TFicheimpServiceMatiere", EcrImpServiceMatiereTitrePage.Texte(), "7h15"},
+      {"PRINCIPAL.PROFESSEURS.CFABASESTATUTAIRE", "vt::TFicheImpEnseignantBaseAnnuStat",
+       EcrImpEnseignantBaseAnnuStatTitrePage.Texte(), nullptr},
+      {"PRINCIPAL.PROFESSEURS.CFARECAPANNUEL", "vt::TFicheImpEnseignantRecapitulatifAnnuel",
+       EcrImpEnseignantRecapitulatifAnnuelTitrePage.Texte(), nullptr},
+      {"PRINCIPAL.PROFESSEURS.CFASUIVIHEBDO", "vt::TFicheImpEnseignantRealiseParSemaine",
+       SupConstSuivi_par_semaine_de_lenseignant5.Texte(), nullptr},
+  };
+  TCardinalDynArray professeurs;
+  TListeImp::ListeRessources(uint8_t(TypeGenreRessource::Professeur), 2, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  ASSERT_TRUE(XiLire(XiRessource, professeurs.front()));
+  const QString premier = QString::fromStdString(NomRessourceCourante());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    QString classe;
+    const QString texte = ImprimerAffichageEnPDF(c.affichage, classe);
+    EXPECT_EQ(classe.toStdString(), c.classe);
+    EXPECT_TRUE(texte.contains(QString::fromStdString(c.titre))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(c.attendu ? QString::fromUtf8(c.attendu) : premier)) << texte.toStdString();
+    if (c.attendu) {
+      EXPECT_TRUE(texte.contains("SERVICE-ESSAI")) << texte.toStdString();
+    }
+    if (const char* d = std::getenv("VT_CAPTURES"))
+      QFile::copy(fichier_, QString(d) + "/" + QString::fromStdString(c.titre).replace(' ', '_') + ".pdf");
+  }
+  PortServicesImprimes() = ancien;
   ecran_->close();
 }
 

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "data/ressources/AccesRessources.h"
@@ -18,6 +20,7 @@
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/FormateurColonne.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -56,22 +59,6 @@ std::string LibelleRessourceEquipe(uint32_t n) {
   return NomRessource(n);
 }
 
-// The lines of a text cut at blanks to fit the width.
-QStringList CouperAuxBlancs(const QString& texte, const QFontMetricsF& mesure, double largeur) {
-  QStringList lignes;
-  QString ligne;
-  for (const QString& mot : texte.split(' ', Qt::SkipEmptyParts)) {
-    const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
-    if (!ligne.isEmpty() && mesure.horizontalAdvance(essai) > largeur) {
-      lignes << ligne;
-      ligne = mot;
-    } else {
-      ligne = essai;
-    }
-  }
-  if (!ligne.isEmpty()) lignes << ligne;
-  return lignes;
-}
 
 }  // namespace
 
@@ -80,6 +67,24 @@ struct TListeEquipeImp {
   std::vector<TEntreeEquipeImp> Entrees;
   QStringList Entete;
 };
+
+QStringList CouperEnteteEquipe(const QString& texte, const TPoliceImpression& police, long double largeurMm,
+                               int32_t dpi) {
+  // Measured as the output draws: at its resolution, in the report's font.
+  if (dpi <= 0) dpi = 96;
+  QImage canevas(1, 1, QImage::Format_RGB32);
+  canevas.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  canevas.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  QPainter p(&canevas);
+  TFormateurColonne formateur(p);
+  formateur.Initialiser(1, police, largeurMm);
+  QFont gras = p.font();
+  gras.setBold(true);
+  p.setFont(gras);
+  QStringList lignes;
+  formateur.Decouper(texte, QStringLiteral(" "), lignes, 0);
+  return lignes;
+}
 
 TPortsImpressionEquipe& PortsImpressionEquipe() {
   static TPortsImpressionEquipe ports;
@@ -290,13 +295,7 @@ void TFicheImpEquipePedagogique::ApresChargement() {
     parPage_->setEnabled(coche);
   });
   connect(parPage_, &QCheckBox::clicked, this, [this](bool coche) { UneListeParPage = coche; });
-  // The box at the top of the options, at its own height.
-  auto* page = new QWidget;
-  auto* lp = new QVBoxLayout(page);
-  lp->setContentsMargins(0, 0, 0, 0);
-  lp->addWidget(groupe);
-  lp->addStretch(1);
-  Panneau()->PlacerDansOptions(page);
+  PlacerEnHautDesOptions(*Panneau(), groupe);
 }
 
 void TFicheImpEquipePedagogique::done(int resultat) {
@@ -354,13 +353,9 @@ bool TFicheImpEquipePedagogique::Imprimer(int numeroBouton) {
       for (uint32_t n : numeros) groupes.push_back({n});
     else if (!numeros.empty())
       groupes.push_back(std::vector<uint32_t>(numeros.begin(), numeros.end()));
-    // The header is cut at blanks over the list's width, in bold.
-    QFont f(Q(imp.Options().Police.Nom));
-    f.setPointSize(std::max(1, imp.Options().Police.TailleSouhaitee));
-    f.setBold(true);
-    const QFontMetricsF mesure(f);
-    const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() : 96;
-    const double largeur = double(imp.LargeurUtileMm()) * dpi / 25.4;
+    int32_t dpi = 0;
+    if (TCibleRapport* cible = rapport.CibleDuGenre(rapport.CibleAutorisee(Panneau()->CibleChoisie())))
+      if (const auto convertisseur = cible->CreerConvertisseurUnites()) dpi = convertisseur->DpiX();
     std::vector<lr::TListeEquipe> formes;
     for (const auto& rs : groupes) {
       TListeEquipeImp liste;
@@ -368,7 +363,9 @@ bool TFicheImpEquipePedagogique::Imprimer(int numeroBouton) {
       liste.Entrees = equipe(rs);
       QStringList libelles;
       for (uint32_t r : rs) libelles << Q(LibelleRessourceEquipe(r));
-      liste.Entete = CouperAuxBlancs(libelles.join(QStringLiteral(", ")), mesure, largeur);
+      // The header is cut at blanks over the list's width, in bold.
+      liste.Entete = CouperEnteteEquipe(libelles.join(QStringLiteral(", ")), imp.Options().Police,
+                                        imp.LargeurUtileMm(), dpi);
       formes.push_back({int32_t(liste.Entete.size()), int32_t(liste.Entrees.size()), int32_t(rs.size())});
       imp.Listes.push_back(std::move(liste));
     }

@@ -8,12 +8,14 @@
 // the program fills at start.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "foundation/text/Textes.h"
 #include "printing/listes/FicheImpressionListe.h"
+#include "printing/rules/Options.h"
 #include "printing/screens/kinds/rules/ListesParRessource.h"
 
 class QCheckBox;
@@ -54,6 +56,12 @@ struct TPortsImpressionEquipe {
       Equipe;
 };
 TPortsImpressionEquipe& PortsImpressionEquipe();
+
+// A list's header cut at blanks within the printable width (millimetres),
+// in bold, by the print's column formatter at the output's resolution
+// (dots per inch).
+QStringList CouperEnteteEquipe(const QString& texte, const TPoliceImpression& police, long double largeurMm,
+                               int32_t dpi);
 
 class TFicheImpEquipePedagogique : public TFicheImpressionListe {
   Q_OBJECT

@@ -1,4 +1,5 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/screens/kinds/ImpressionServices.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,9 +36,7 @@ constexpr uint8_t kGenreDiplomesOccupation = uint8_t(TypeGenreRessource::Classe)
 
 // Shade 6 of the screens' skin set: the totals' background.
 uint32_t CouleurTotauxOccupation() {
-  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
-  const TJeuxCouleurs jeu = skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
-  return jeu.Teinte(6);
+  return TeinteJeuEcrans(6);
 }
 
 std::string LibelleMatiereOccupation(uint32_t matiere) {

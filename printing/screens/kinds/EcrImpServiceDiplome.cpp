@@ -5,7 +5,7 @@
 namespace vt {
 
 TFicheimpServiceDiplome::TFicheimpServiceDiplome(QWidget* parent)
-    : TFicheImpServices(parent, 21, impressources::TListeImprimee::ServicesDiplomes, TypeGenreRessource::Classe) {
+    : TFicheImpTableServices(parent, TGenreServicesImp::Diplomes) {
   setObjectName("FicheimpServiceDiplome");
   Titre = Q(EcrImpServiceDiplomeTitreFenetre);
   TitrePage = EcrImpServiceDiplomeTitrePage.Texte();

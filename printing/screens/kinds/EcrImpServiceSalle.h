@@ -1,15 +1,16 @@
 #pragma once
-// The service prints of rooms ("SALLES.SERVICE") and diplomas
-// ("CLASSES.SERVICE", EcrImpServiceDiplome.h): the teaching-services table
-// as the services display of the tab computed it. The table reaches the
-// prints through `PortServicesImprimes`, which the services display fills;
-// while it gives no line the prints refuse to open, telling there is
-// nothing to print.
+// The teaching-services tables as the services displays of the tabs computed
+// them, for the service prints (ImpressionServices.h): they reach the prints
+// through `PortServicesImprimes`, which the services displays fill; while it
+// gives no line the prints refuse to open, telling there is nothing to print.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "printing/screens/kinds/ImpressionListeRessources.h"
-#include "printing/screens/kinds/rules/ServicesImprimes.h"
+#include "database/services/TypesNoyau.h"
+#include "foundation/text/Textes.h"
 
 namespace vt {
 
@@ -22,36 +23,35 @@ struct TLigneServiceImprimee {
   int32_t Niveau = 0;
   std::map<std::string, std::string> Textes;
 };
+// A family whose sub-families the teachers' services show as columns.
+struct TFamilleServiceImprimee {
+  uint32_t Numero = 0;
+  std::string Nom;
+  std::vector<std::pair<uint32_t, std::string>> SousFamilles;  // in name order
+};
 struct TTableServicesImprimee {
   std::string Debut, Fin;  // the period shown by the services display
   std::vector<TLigneServiceImprimee> Lignes;
+  // The totals line's texts by column identifier (the teachers' services).
+  std::map<std::string, std::string> Totaux{};
+  // The column of the second grouping: for the teachers 2 the subject, 4 the
+  // diploma; for the subjects 3 the teacher, 4 the diploma (0: the first
+  // named).
+  int32_t SecondRegroupement = 0;
+  bool AvecMatiere = true;     // the subjects' table has a subject level
+  bool Ponderations = false;   // the weighting column shows weightings, not gaps
+  std::vector<TFamilleServiceImprimee> Familles{};  // the teachers' family columns
 };
 struct TPortServicesImprimes {
-  // By resource genre (rooms, diplomas); nothing while no display filled it.
+  // By resource genre (teachers, rooms, diplomas); nothing while no display
+  // filled it.
   std::function<TTableServicesImprimee(TypeGenreRessource genre)> Table;
+  // The subjects' table.
+  std::function<TTableServicesImprimee()> Matieres;
 };
 TPortServicesImprimes& PortServicesImprimes();
 // The lines of the table the port gives for the genre (none without port).
 TTableServicesImprimee TableServicesImprimee(TypeGenreRessource genre);
-
-// A service print: no data choice, one row a line of the table.
-class TFicheImpServices : public TFicheImpListeRessources {
-  Q_OBJECT
- public:
-  std::vector<TLigneRessourceImp> Lignes(int choix) override;
-
- protected:
-  TFicheImpServices(QWidget* parent, uint8_t sorte, impressources::TListeImprimee liste, TypeGenreRessource genre);
-  std::array<uint32_t, 3> Decomptes() override;
-
- private:
-  TypeGenreRessource genre_;
-};
-
-class TFicheimpServiceSalle : public TFicheImpServices {
-  Q_OBJECT
- public:
-  explicit TFicheimpServiceSalle(QWidget* parent = nullptr);
-};
+TTableServicesImprimee TableServicesMatieresImprimee();
 
 }  // namespace vt

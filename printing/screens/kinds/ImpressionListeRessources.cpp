@@ -1,5 +1,7 @@
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
+#include <QVBoxLayout>
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
@@ -55,6 +57,15 @@ QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, co
 }
 
 // ---- Row texts ----
+
+void PlacerEnHautDesOptions(TQLSkinImprimanteListe& panneau, QWidget* groupe) {
+  auto* page = new QWidget;
+  auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(groupe);
+  l->addStretch(1);
+  panneau.PlacerDansOptions(page);
+}
 
 void ChangerTaillePolice(QFont& f, const QPainter& p, double points) {
   if (f.pointSizeF() > 0) {

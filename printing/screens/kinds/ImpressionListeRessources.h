@@ -37,6 +37,10 @@ namespace vt {
 // when the long one is wider than `largeur`; empty for an unknown column.
 QString TitreCatalogue(uint8_t sorte, const std::string& id, int32_t largeur, const QFontMetrics& mesure);
 
+// A screen's group of options at the top of the panel's options, at its own
+// height.
+void PlacerEnHautDesOptions(TQLSkinImprimanteListe& panneau, QWidget* groupe);
+
 class TQLSkinListeParametrable;
 class TQLSkinImprimanteListe;
 

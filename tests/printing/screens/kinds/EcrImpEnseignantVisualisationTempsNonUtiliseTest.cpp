@@ -15,6 +15,7 @@
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/kinds/EcrImpEnseignantVisualisationTempsNonUtilise.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -44,25 +45,12 @@ TEST_F(ImpTempsNonUtilise, LignesEtPDF) {
   EXPECT_FALSE(LigneTempsNonUtilise(maths, l));  // not a teacher
   QTemporaryDir dossier;
   const QString fichier = dossier.path() + "/temps.pdf";
-  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
-        f = fichier.toStdString();
-        return true;
-      });
   {
     TFicheImpEnseignantVisualisationTempsNonUtilise f;
     ASSERT_TRUE(f.MessageRefus.isEmpty());
-    f.Construire();
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.resize(555, 436);
-    f.Panneau()->BoutonDonnees(2)->click();
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    ExecuterFicheEnPDF(f, fichier);
     EXPECT_EQ(f.result(), QDialog::Accepted);
   }
-  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
   ASSERT_TRUE(QFile::exists(fichier));
   if (const int32_t pages = PagesPDF(fichier); pages >= 0) {
     EXPECT_EQ(pages, 1);

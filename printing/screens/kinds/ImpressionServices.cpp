@@ -1,0 +1,459 @@
+#include "printing/screens/kinds/ImpressionServices.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/FicheImpressionPortees.h"
+#include "printing/listes/ImprimableOldListe.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/screens/kinds/EcrImpServiceEnseignant.h"
+#include "printing/screens/kinds/EcrImpServiceMatiere.h"
+#include "printing/screens/kinds/rules/ServicesImprimes.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinData.h"
+
+namespace vt {
+
+using impservices::TColonneVariable;
+using impservices::TLigneService;
+
+namespace {
+const TChaineRessource ServicesPlaces{"SupConstPlacés2", "Placés"};
+// The display's column kinds whose titles head the print's columns, and the
+// print's own.
+constexpr uint8_t kSorteAffichageEnseignants = 18, kSorteImpressionEnseignants = 19;
+constexpr uint8_t kSorteAffichageMatieres = 16, kSorteImpressionMatieres = 17;
+constexpr uint8_t kSorteAffichageSalles = 22, kSorteImpressionSalles = 23;
+constexpr uint8_t kSorteAffichageDiplomes = 20, kSorteImpressionDiplomes = 21;
+constexpr int32_t kLargeurLibelleDiplomes = 176, kColonnesDiplomesParPage = 4;
+constexpr int32_t kLargeurLibelleEnseignants = 200, kLargeurLibelleMatieres = 240, kLargeurDuree = 120;
+constexpr int32_t kLargeurLibelleSalles = 260, kLargeurDureeSalles = 200;
+
+TColonneServiceImp Libelle(const char* id, int32_t largeur, int32_t position) {
+  return {id, id, largeur, true, position};
+}
+TColonneServiceImp Duree(const char* id) { return {id, id, kLargeurDuree, false, 0}; }
+}  // namespace
+
+uint32_t TeinteJeuEcrans(int32_t n) {
+  TQLbsSkinData* skin = ServicesApplicationToolkit().GetSkinData(0);
+  const TJeuxCouleurs jeu = skin && !skin->SkinJeuxCouleurs().EstVide() ? skin->SkinJeuxCouleurs() : JeuCouleursDefaut();
+  return jeu.Teinte(n);
+}
+
+TMiseEnPageServices MiseEnPageServicesEnseignants(const TTableServicesImprimee& table, bool feries) {
+  TMiseEnPageServices m;
+  m.Genre = TGenreServicesImp::Enseignants;
+  m.Feries = feries;
+  const int32_t l = kLargeurLibelleEnseignants;
+  m.Fixes = {Libelle("ColFamilleSP", l, 1), Libelle("ColProfesseurSP", l, 2)};
+  // The second grouping's column comes third, as the display places it.
+  if (table.SecondRegroupement == 4) {
+    m.Fixes.push_back(Libelle("ColDiplomeSP", l, 3));
+    m.Fixes.push_back(Libelle("ColMatiereSP", l, 4));
+  } else {
+    m.Fixes.push_back(Libelle("ColMatiereSP", l, 3));
+    m.Fixes.push_back(Libelle("ColDiplomeSP", l, 4));
+  }
+  m.Fixes.push_back(Duree("ColDureeEnseigneeSP"));
+  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSP"));
+  std::vector<impservices::TSourceVariable> sources;
+  for (const char* id :
+       {"ColDureeNonPlacesSP", "ColDureePondereeSP", "ColDureeTotaleSP", "ColApportSP", "ColEcartApportSP"})
+    sources.push_back({false, 0, id, {}});
+  for (const TFamilleServiceImprimee& f : table.Familles)
+    if (!f.SousFamilles.empty()) sources.push_back({true, f.Numero, f.Nom, f.SousFamilles});
+  m.Variables = impservices::ConstruireColonnesVariables(sources);
+  m.PagesColonnes = impservices::NombrePagesColonnes(m.Variables);
+  return m;
+}
+
+TMiseEnPageServices MiseEnPageServicesMatieres(const TTableServicesImprimee& table, bool feries) {
+  TMiseEnPageServices m;
+  m.Feries = feries;
+  const int32_t l = kLargeurLibelleMatieres;
+  int32_t position = 1;
+  m.Fixes = {Libelle("ColFamilleSM", l, position++)};
+  if (table.AvecMatiere) m.Fixes.push_back(Libelle("ColMatiereSM", l, position++));
+  const bool diplomeDabord = table.SecondRegroupement == 4;
+  m.Fixes.push_back(Libelle(diplomeDabord ? "ColDiplomeSM" : "ColProfesseurSM", l, position++));
+  m.Fixes.push_back(Libelle(diplomeDabord ? "ColProfesseurSM" : "ColDiplomeSM", l, position++));
+  m.Fixes.push_back(Duree("ColDureeEnseigneeSM"));
+  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSM"));
+  for (const char* id : {"ColDureeNonPlacesSM", "ColDureePondereeSM", "ColDureeTotaleSM"}) m.Fixes.push_back(Duree(id));
+  return m;
+}
+
+TMiseEnPageServices MiseEnPageServicesSalles() {
+  TMiseEnPageServices m;
+  m.Genre = TGenreServicesImp::Salles;
+  const int32_t l = kLargeurLibelleSalles;
+  m.Fixes = {Libelle("ColFamilleSS", l, 1), Libelle("ColSalleSS", l, 2), Libelle("ColMatiereSS", l, 3),
+             Libelle("ColProfesseurSS", l, 4), Libelle("ColDiplomeSS", l, 5)};
+  for (const char* id : {"ColDureeEnseigneeSS", "ColNonPlacesSS", "ColDureeTotaleSS"})
+    m.Fixes.push_back({id, id, kLargeurDureeSalles, false, 0});
+  return m;
+}
+
+TMiseEnPageServices MiseEnPageServicesDiplomes(const TTableServicesImprimee& table, bool feries) {
+  TMiseEnPageServices m;
+  m.Genre = TGenreServicesImp::Diplomes;
+  m.Feries = feries;
+  m.ColonnesParPage = kColonnesDiplomesParPage;
+  const int32_t l = kLargeurLibelleDiplomes;
+  m.Fixes = {Libelle("ColFamilleSC", l, 1), Libelle("ColDiplomeSC", l, 2)};
+  // The first grouping's column comes third, as the display places it.
+  const bool professeurDabord = table.SecondRegroupement == 4;
+  m.Fixes.push_back(Libelle(professeurDabord ? "ColProfesseurSC" : "ColMatiereSC", l, 3));
+  m.Fixes.push_back(Libelle(professeurDabord ? "ColMatiereSC" : "ColProfesseurSC", l, 4));
+  m.Fixes.push_back(Duree("ColDureeEnseigneeSC"));
+  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSC"));
+  std::vector<impservices::TColonneSupplementaire> extra;
+  for (const char* id : {"ColDureeNonPlacesSC", "ColDureeTotaleSC"}) extra.push_back({0, id});
+  for (const TFamilleServiceImprimee& f : table.Familles)
+    for (const auto& [numero, nom] : f.SousFamilles) {
+      std::string cle = f.Nom + "/" + nom;
+      if (cle.size() > 30) cle.resize(30);
+      extra.push_back({f.Numero, cle});
+    }
+  const impservices::TGroupesPages groupes = impservices::RepartirColonnes(std::move(extra));
+  for (const auto& c : groupes.Colonnes)
+    m.Variables.push_back({c.Groupe, c.Place, c.Rang, c.Famille, 0, c.Cle});
+  m.PagesColonnes = std::max(1, groupes.Nombre());
+  return m;
+}
+
+// ---- The printable ------------------------------------------------------------------------------
+
+class TImprimableServices : public TImprimableOldListe {
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  TTableServicesImprimee Table;
+  TMiseEnPageServices Mise;
+  std::vector<TLigneService> Lignes;
+
+  void DeclarerColonnes() override {
+    const size_t premiere = size_t(std::max(0, ListeOld().LigneCourante));
+    page_ = premiere < Lignes.size() ? Lignes[premiere].pageColonnes : 1;
+    nombreLibelles_ = int32_t(std::count_if(Mise.Fixes.begin(), Mise.Fixes.end(), [](auto& c) { return c.Libelle; }));
+    const int32_t largeur = int32_t(LargeurUtileMm());
+    colonnesPage_.clear();
+    if (Mise.Genre == TGenreServicesImp::Salles) {
+      // The printed label columns share the room of all five.
+      std::vector<impservices::TColonneServiceSalle> imprimees;
+      for (size_t i = 0; i < Mise.Fixes.size(); ++i) imprimees.push_back({int32_t(i) + 1, Mise.Fixes[i].Largeur});
+      const std::vector<int32_t> largeurs = impservices::LargeursServiceSalle(imprimees, largeur * 10);
+      for (size_t i = 0; i < Mise.Fixes.size(); ++i) Declarer(largeurs[i], &Mise.Fixes[i], nullptr);
+      return;
+    }
+    double f = 1, part = 1;
+    if (Mise.Genre == TGenreServicesImp::Diplomes) {
+      int64_t fixes = 0;
+      for (const auto& c : Mise.Fixes) fixes += c.Largeur;
+      const int32_t variables = Mise.PagesColonnes > 1 ? Mise.ColonnesParPage
+                                                       : impservices::NombreColonnesDeLaPage(Mise.Variables, 1);
+      f = impservices::FacteurLargeur(largeur, fixes + int64_t(variables) * impservices::kLargeurColonneVariable);
+    } else if (Mise.Genre == TGenreServicesImp::Enseignants) {
+      int64_t fixes = 0;
+      for (const auto& c : Mise.Fixes) fixes += c.Largeur;
+      f = impservices::FacteurServiceEnseignant(largeur, fixes, impservices::NombreColonnesDeLaPage(Mise.Variables, 1),
+                                                Mise.PagesColonnes);
+    } else {
+      std::vector<impservices::TColonneLargeur> largeurs;
+      for (const auto& c : Mise.Fixes) largeurs.push_back({c.Libelle, c.Largeur});
+      f = impservices::FacteurServiceMatiere(largeur, largeurs);
+      part = impservices::PartLibelle(largeurs);
+    }
+    for (size_t i = 0; i < Mise.Fixes.size(); ++i) {
+      const auto& c = Mise.Fixes[i];
+      Declarer(int32_t(c.Largeur * f * (c.Libelle ? part : 1.0)), &c, nullptr);
+    }
+    int32_t variables = 0;
+    for (const TColonneVariable& v : Mise.Variables)
+      if (v.page == page_) {
+        Declarer(int32_t(impservices::kLargeurColonneVariable * f), nullptr, &v);
+        ++variables;
+      }
+    // Several column pages: each page keeps the room of a whole one.
+    if (Mise.PagesColonnes > 1)
+      for (; variables < Mise.ColonnesParPage; ++variables)
+        Declarer(int32_t(impservices::kLargeurColonneVariable * f), nullptr, nullptr);
+  }
+  void PositionnerArticle(int32_t numero) override { courante_ = numero; }
+
+ private:
+  struct TColonnePage {
+    const TColonneServiceImp* fixe = nullptr;
+    const TColonneVariable* variable = nullptr;
+  };
+  void Declarer(int32_t largeur, const TColonneServiceImp* fixe, const TColonneVariable* variable) {
+    const int32_t indice = int32_t(colonnesPage_.size());
+    colonnesPage_.push_back({fixe, variable});
+    AjouterColonneRoutine(
+        [this, indice](TImprimableOldListe&, int32_t ligne, uint16_t nature, int32_t, const TRectImp& r, QPainter& p) {
+          Dessiner(indice, ligne, nature, r, p);
+        },
+        largeur);
+  }
+  std::string IdColonne(const TColonnePage& c) const {
+    return c.fixe ? c.fixe->Id : c.variable ? c.variable->identifiant : std::string();
+  }
+  QString TitreColonne(const TColonnePage& c, int32_t largeur, const QFontMetrics& mesure) const {
+    const std::string id = IdColonne(c);
+    uint8_t affichage = kSorteAffichageMatieres, impression = kSorteImpressionMatieres;
+    switch (Mise.Genre) {
+      case TGenreServicesImp::Enseignants: affichage = kSorteAffichageEnseignants, impression = kSorteImpressionEnseignants; break;
+      case TGenreServicesImp::Salles: affichage = kSorteAffichageSalles, impression = kSorteImpressionSalles; break;
+      case TGenreServicesImp::Diplomes: affichage = kSorteAffichageDiplomes, impression = kSorteImpressionDiplomes; break;
+      case TGenreServicesImp::Matieres: break;
+    }
+    QString t = TitreCatalogue(affichage, id, largeur, mesure);
+    if (t.isEmpty()) t = TitreCatalogue(impression, id, largeur, mesure);
+    return t;
+  }
+  void Titre(QPainter& p, const TRectImp& r, const QString& texte) {
+    EcrireCellule(p, r, true, kCouleurNoire, kStyleGras, kCouleurArgent, 15, Qt::AlignCenter, texte);
+  }
+  int32_t IndiceDe(const char* id) const {
+    for (size_t i = 0; i < colonnesPage_.size(); ++i)
+      if (IdColonne(colonnesPage_[i]) == id) return int32_t(i);
+    return -1;
+  }
+  void DessinerTitre(int32_t indice, int32_t ligne, const TRectImp& r, QPainter& p) {
+    const TColonnePage& c = colonnesPage_[size_t(indice)];
+    if (ligne == 0) {
+      if (indice != 0) return;
+      // The period the display computed, over every column of the page.
+      TRectImp periode = r;
+      ColonnesRect(periode, 1, int32_t(colonnesPage_.size()));
+      const QString texte = Q(ImpressionSupConstDu) + " " + Q(Table.Debut) + " " + Q(ImpressionSupConstAu) + " " +
+                            Q(Table.Fin);
+      EcrireCellule(p, periode, true, kCouleurNoire, kStyleGras, kCouleurBlanche, 0, Qt::AlignCenter, texte);
+      return;
+    }
+    TRectImp deux = r;
+    LignesRect(deux, 1, 2);
+    if (!c.fixe && !c.variable) return;
+    const std::string id = IdColonne(c);
+    // With public holidays counted, the placed durations are headed by one
+    // title over the working days' and the holidays' columns.
+    const bool enseignee = id.rfind("ColDureeEnseignee", 0) == 0;
+    const bool placeEnDeux = Mise.Feries && (enseignee || id.rfind("ColDureeSurFeries", 0) == 0);
+    if (placeEnDeux) {
+      if (ligne == 2) {
+        Titre(p, r, TitreColonne(c, r.Droite - r.Gauche, p.fontMetrics()));
+      } else if (enseignee) {
+        TRectImp groupe = r;
+        ColonnesRect(groupe, indice + 1, indice + 2);
+        Titre(p, groupe, Q(ServicesPlaces));
+      }
+      return;
+    }
+    if (c.variable && c.variable->famille != 0) {
+      if (ligne == 2) {
+        Titre(p, r, Q(impservices::NomSousFamilleColonne(c.variable->identifiant)));
+        return;
+      }
+      // The family's name over its columns of the page, drawn by the first.
+      if (c.variable->suite != 0) return;
+      int32_t fin = indice;
+      while (size_t(fin + 1) < colonnesPage_.size() && colonnesPage_[size_t(fin + 1)].variable &&
+             colonnesPage_[size_t(fin + 1)].variable->famille == c.variable->famille &&
+             colonnesPage_[size_t(fin + 1)].variable->suite != 0)
+        ++fin;
+      TRectImp groupe = r;
+      ColonnesRect(groupe, indice + 1, fin + 1);
+      Titre(p, groupe, Q(impservices::NomFamilleColonne(c.variable->identifiant)));
+      return;
+    }
+    if (ligne == 1) Titre(p, deux, TitreColonne(c, r.Droite - r.Gauche, p.fontMetrics()));
+  }
+
+  // The row's background and font by its level.
+  struct TStyleNiveau {
+    uint32_t fond = kCouleurBlanche, texte = kCouleurNoire;
+    int32_t style = 0;
+  };
+  static TStyleNiveau StyleNiveau(int32_t niveau) {
+    switch (niveau) {
+      case 0: return {TeinteJeuEcrans(6), kCouleurBlanche, kStyleGras};
+      case 1: return {TeinteJeuEcrans(5), kCouleurNoire, kStyleGras};
+      case 2: return {TeinteJeuEcrans(3), kCouleurNoire, kStyleGras};
+      case impservices::kNiveauTotaux: return {TeinteJeuEcrans(7), kCouleurBlanche, kStyleGras};
+      default: return {};
+    }
+  }
+
+  void DessinerLigne(int32_t indice, const TRectImp& r, QPainter& p) {
+    if (courante_ < 1 || size_t(courante_) > Lignes.size()) return;
+    const TLigneService& l = Lignes[size_t(courante_ - 1)];
+    if (l.vide) return;
+    const TColonnePage& c = colonnesPage_[size_t(indice)];
+    const bool totaux = l.niveau == impservices::kNiveauTotaux;
+    const TLigneServiceImprimee* source =
+        !totaux && l.ligne >= 0 && size_t(l.ligne) < Table.Lignes.size() ? &Table.Lignes[size_t(l.ligne)] : nullptr;
+    if (!totaux && !source) return;
+    auto texte = [&](const std::string& id) -> QString {
+      const auto& textes = totaux ? Table.Totaux : source->Textes;
+      const auto it = textes.find(id);
+      return it == textes.end() ? QString() : Q(it->second);
+    };
+    const TStyleNiveau style = StyleNiveau(l.niveau);
+    if (!c.fixe || !c.fixe->Libelle) {
+      if (!c.fixe && !c.variable) return;
+      const std::string id = IdColonne(c);
+      uint32_t couleur = style.texte;
+      // The weightings of the detail rows stand out in red.
+      if (l.niveau == 3 && Table.Ponderations && (id == "ColDureePondereeSP" || id == "ColDureePondereeSM"))
+        couleur = kCouleurRouge;
+      EcrireCellule(p, r, true, couleur, style.style, style.fond, 15, Qt::AlignRight | Qt::AlignVCenter, texte(id));
+      return;
+    }
+    const int32_t position = c.fixe->Position, n = nombreLibelles_;
+    if (totaux) {
+      if (position != 1) return;
+      TRectImp tout = r;
+      ColonnesRect(tout, indice + 1, indice + n);
+      EcrireCellule(p, tout, true, style.texte, style.style, style.fond, 15, Qt::AlignLeft | Qt::AlignVCenter,
+                    Q(EcrImpServiceEnseignantTotaux));
+      return;
+    }
+    // The groups above the row continue in their columns; the row's own
+    // grouping spans the columns after them, or, on the detail rows, is
+    // framed in the last one.
+    const int32_t continues = std::min(l.niveau, n - 1);
+    // On the detail rows each grouping past the continuing ones has its own
+    // cell.
+    const QString propre = texte(c.fixe->Id);
+    if (position <= continues) {
+      const bool ecrit = l.reprise || (l.niveau == 1 && position == 1);
+      const int32_t cotes = 1 | 4 | (l.dernierDePage ? 8 : 0);
+      EcrireCellule(p, r, true, kCouleurGrise, l.niveau == 3 ? 0 : kStyleGras, kCouleurBlanche, cotes,
+                    Qt::AlignLeft | Qt::AlignVCenter, ecrit ? propre : QString());
+      return;
+    }
+    if (l.niveau < 3 && l.niveau < n - 1) {
+      if (position != continues + 1) return;
+      TRectImp span = r;
+      ColonnesRect(span, indice + 1, indice + n - position + 1);
+      EcrireCellule(p, span, true, style.texte, style.style, style.fond, 15, Qt::AlignLeft | Qt::AlignVCenter,
+                    propre);
+      return;
+    }
+    EcrireCellule(p, r, true, style.texte, style.style, style.fond, 15, Qt::AlignLeft | Qt::AlignVCenter, propre);
+  }
+
+  void Dessiner(int32_t indice, int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p) {
+    if (nature & kNatureTitre)
+      DessinerTitre(indice, ligne, r, p);
+    else
+      DessinerLigne(indice, r, p);
+  }
+
+  std::vector<TColonnePage> colonnesPage_;
+  int32_t page_ = 1, nombreLibelles_ = 0, courante_ = 0;
+};
+
+// ---- The screens --------------------------------------------------------------------------------
+
+TFicheImpTableServices::TFicheImpTableServices(QWidget* parent, TGenreServicesImp genre)
+    : TFicheImpressionListe(parent), genre_(genre) {
+  Taille = {555, 428};
+  AvecChoixDonnees = false;
+  if (Table().Lignes.empty()) MessageRefus = Q(SupImpressionAucuneDonneeAImprimer);
+}
+
+TTableServicesImprimee TFicheImpTableServices::Table() const {
+  switch (genre_) {
+    case TGenreServicesImp::Enseignants: return TableServicesImprimee(TypeGenreRessource::Professeur);
+    case TGenreServicesImp::Salles: return TableServicesImprimee(TypeGenreRessource::Salle);
+    case TGenreServicesImp::Diplomes: return TableServicesImprimee(TypeGenreRessource::Classe);
+    case TGenreServicesImp::Matieres: break;
+  }
+  return TableServicesMatieresImprimee();
+}
+
+TRapportOldListeVT* TFicheImpTableServices::Rapport() const {
+  return static_cast<TRapportOldListeVT*>(RapportListe());
+}
+
+std::unique_ptr<TRapportListeVT> TFicheImpTableServices::CreerRapport() {
+  return CreerRapportEtImprimable(imprimable_);
+}
+
+bool TFicheImpTableServices::Imprimer(int numeroBouton) {
+  Construire();
+  TRapportOldListeVT& rapport = *Rapport();
+  struct Fin {
+    TImprimableServices& i;
+    ~Fin() {
+      i.Lignes.clear();
+      i.Table = {};
+    }
+  } fin{*imprimable_};
+  imprimable_->OptionsOld().LignesEntete = 3;
+  rapport.Mesurer();
+  const int32_t L = imprimable_->OptionsOld().LignesParPage;
+  return rapport.ExecuterAvecPatience(numeroBouton == 1, [&] {
+    TImprimableServices& i = *imprimable_;
+    i.Table = Table();
+    const bool feries = ParametresUtilisateur().ComptabiliserJoursFeries();
+    switch (genre_) {
+      case TGenreServicesImp::Enseignants: i.Mise = MiseEnPageServicesEnseignants(i.Table, feries); break;
+      case TGenreServicesImp::Salles: i.Mise = MiseEnPageServicesSalles(); break;
+      case TGenreServicesImp::Diplomes: i.Mise = MiseEnPageServicesDiplomes(i.Table, feries); break;
+      case TGenreServicesImp::Matieres: i.Mise = MiseEnPageServicesMatieres(i.Table, feries); break;
+    }
+    std::vector<int32_t> niveaux;
+    for (const auto& l : i.Table.Lignes) niveaux.push_back(l.Niveau);
+    // The teachers' rows once a column page, with the totals; the diplomas'
+    // once a column page, blank rows ending the last block; the others in
+    // order, the same group marks.
+    if (genre_ == TGenreServicesImp::Enseignants) {
+      i.Lignes = impservices::OrdonnerLignesServiceEnseignant(niveaux, L, i.Mise.PagesColonnes);
+    } else if (genre_ == TGenreServicesImp::Diplomes) {
+      i.Lignes.clear();
+      for (const auto& d : impservices::LignesServiceDiplome(niveaux, L, i.Mise.PagesColonnes)) {
+        TLigneService l;
+        l.ligne = d.Ligne;
+        l.vide = d.Ligne < 0;
+        l.niveau = l.vide ? 0 : niveaux[size_t(d.Ligne)];
+        l.pageColonnes = d.Groupe;
+        l.suite = d.Compte;
+        l.dernierDePage = d.DernierDuBloc;
+        l.reprise = d.DebutPage;
+        i.Lignes.push_back(l);
+      }
+    } else {
+      i.Lignes = impservices::OrdonnerLignesServiceMatiere(niveaux, L);
+    }
+    rapport.PreparerImpression(int32_t(i.Lignes.size()));
+  });
+}
+
+TFicheimpServiceEnseignant::TFicheimpServiceEnseignant(QWidget* parent)
+    : TFicheImpTableServices(parent, TGenreServicesImp::Enseignants) {
+  setObjectName("FicheimpServiceEnseignant");
+  Titre = Q(EcrImpServiceEnseignantTitreFenetre);
+  TitrePage = EcrImpServiceEnseignantTitrePage.Texte();
+}
+
+TFicheimpServiceMatiere::TFicheimpServiceMatiere(QWidget* parent)
+    : TFicheImpTableServices(parent, TGenreServicesImp::Matieres) {
+  setObjectName("FicheimpServiceMatiere");
+  Titre = Q(EcrImpServiceMatiereTitreFenetre);
+  TitrePage = EcrImpServiceMatiereTitrePage.Texte();
+}
+
+TFicheimpServiceSalle::TFicheimpServiceSalle(QWidget* parent) : TFicheImpTableServices(parent, TGenreServicesImp::Salles) {
+  setObjectName("FicheimpServiceSalle");
+  Titre = Q(EcrImpServiceSalleTitreFenetre);
+  TitrePage = EcrImpServiceSalleTitrePage.Texte();
+}
+
+}  // namespace vt

@@ -1,0 +1,381 @@
+// The teachers' and subjects' service prints over a services table given by
+// a fake of the services display, and the apprenticeship centre's tables of
+// teachers over a fake of the teacher list's displays: refusals, the column
+// pages of the teachers' print, the recap's own columns only from the recap
+// display, and PDFs checked with pdfinfo and qpdf, a page rendered; the
+// teaching team's header cut by the print's formatter.
+#include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "base/parametres/ParametresUtilisateur.h"
+#include "printing/listes/FormateurColonne.h"
+#include "printing/listes/ImprimanteListe.h"
+#include "printing/listes/RapportListe.h"
+#include "printing/product/PortsImpression.h"
+#include "printing/screens/kinds/EcrImpEnseignantBaseAnnuStat.h"
+#include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
+#include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
+#include "printing/screens/kinds/EcrImpEquipePedagogique.h"
+#include "printing/screens/kinds/EcrImpServiceDiplome.h"
+#include "printing/screens/kinds/EcrImpServiceEnseignant.h"
+#include "printing/screens/kinds/EcrImpServiceMatiere.h"
+#include "tests/printing/product/EmploisEssai.h"
+#include "tests/printing/screens/kinds/PDFEssai.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/tabs/InfosListes.h"
+
+namespace vt::essai {
+namespace {
+
+// A run of the screen to a PDF of all its data; the file's name.
+QString ExecuterEnPDF(TFicheImpressionListe& f, const QString& fichier) {
+  ExecuterFicheEnPDF(f, fichier);
+  return fichier;
+}
+
+TLigneServiceImprimee Ligne(int32_t niveau, std::map<std::string, std::string> textes) {
+  return {niveau, std::move(textes)};
+}
+
+// The teachers' services: a sub-family, a teacher, his subject and two
+// diplomas, with two family columns of three and one sub-families.
+TTableServicesImprimee TableEnseignants() {
+  TTableServicesImprimee t;
+  t.Debut = "01/09/2026";
+  t.Fin = "30/06/2027";
+  t.Lignes = {
+      Ligne(0, {{"ColFamilleSP", "Enseignement"}, {"ColDureeEnseigneeSP", "30h00"}}),
+      Ligne(1, {{"ColFamilleSP", "Enseignement"}, {"ColProfesseurSP", "DUPONT"}, {"ColDureeEnseigneeSP", "30h00"}}),
+      Ligne(2, {{"ColMatiereSP", "Mathématiques"}, {"ColDureeEnseigneeSP", "30h00"}}),
+      Ligne(3, {{"ColDiplomeSP", "BTS1"}, {"ColDureeEnseigneeSP", "20h00"}, {"Cours/CM", "12h00"}}),
+      Ligne(3, {{"ColDiplomeSP", "BTS2"}, {"ColDureeEnseigneeSP", "10h00"}, {"Pratique/TP", "4h00"}}),
+  };
+  t.Totaux = {{"ColDureeEnseigneeSP", "30h00"}, {"ColDureeTotaleSP", "31h30"}};
+  t.Familles = {{1, "Cours", {{11, "CM"}, {12, "TD"}, {13, "Projet"}}}, {2, "Pratique", {{21, "TP"}}}};
+  return t;
+}
+
+class ImpServices : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortServicesImprimes().Table = [](TypeGenreRessource g) {
+      return g == TypeGenreRessource::Professeur ? TableEnseignants() : TTableServicesImprimee{};
+    };
+    PortServicesImprimes().Matieres = [] {
+      TTableServicesImprimee t = TableEnseignants();
+      t.Lignes = {Ligne(0, {{"ColFamilleSM", "Enseignement"}, {"ColDureeEnseigneeSM", "30h00"}}),
+                  Ligne(1, {{"ColMatiereSM", "Mathématiques"}, {"ColDureeEnseigneeSM", "30h00"}}),
+                  Ligne(2, {{"ColProfesseurSM", "DUPONT"}, {"ColDureeSurFeriesSM", "2h00"}}),
+                  Ligne(3, {{"ColDiplomeSM", "BTS1"}, {"ColDureeTotaleSM", "32h00"}})};
+      return t;
+    };
+  }
+  void TearDown() override {
+    PortServicesImprimes() = {};
+    ImpressionEmplois::TearDown();
+  }
+  QTemporaryDir dossier_;
+};
+
+TEST_F(ImpServices, RefusSansLignes) {
+  PortServicesImprimes() = {};
+  TFicheimpServiceEnseignant enseignants;
+  TFicheimpServiceMatiere matieres;
+  EXPECT_FALSE(enseignants.MessageRefus.isEmpty());
+  EXPECT_FALSE(matieres.MessageRefus.isEmpty());
+}
+
+// Nine variable columns (five totals, four sub-families) make two column
+// pages: the rows print once on each, each with its totals line, the
+// family's name over its sub-families of the page.
+TEST_F(ImpServices, EnseignantsDeuxPagesDeColonnes) {
+  const TMiseEnPageServices m = MiseEnPageServicesEnseignants(TableEnseignants(), false);
+  ASSERT_EQ(m.Variables.size(), 9u);
+  EXPECT_EQ(m.PagesColonnes, 2);
+  EXPECT_EQ(m.Fixes.size(), 5u);
+  EXPECT_EQ(MiseEnPageServicesEnseignants(TableEnseignants(), true).Fixes.size(), 6u);
+  TTableServicesImprimee diplomeDabord = TableEnseignants();
+  diplomeDabord.SecondRegroupement = 4;
+  EXPECT_EQ(MiseEnPageServicesEnseignants(diplomeDabord, false).Fixes[2].Id, "ColDiplomeSP");
+
+  TFicheimpServiceEnseignant f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/service_enseignants.pdf");
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 2);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"01/09/2026", "30/06/2027", "DUPONT", "Mathématiques", "BTS1", "Totaux", "Cours",
+                              "Projet", "Pratique", "12h00", "4h00", "31h30"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  EXPECT_EQ(texte.count(Q(EcrImpServiceEnseignantTotaux)), 2) << texte.toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_enseignants"});
+}
+
+// The subjects' print with public holidays counted: their column after the
+// working days' under one "placed" heading; no totals line.
+TEST_F(ImpServices, MatieresAvecFeries) {
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(true);
+  const TMiseEnPageServices m = MiseEnPageServicesMatieres(PortServicesImprimes().Matieres(), true);
+  ASSERT_EQ(m.Fixes.size(), 9u);
+  EXPECT_EQ(m.Fixes[5].Id, "ColDureeSurFeriesSM");
+  TTableServicesImprimee sansMatiere = PortServicesImprimes().Matieres();
+  sansMatiere.AvecMatiere = false;
+  EXPECT_EQ(MiseEnPageServicesMatieres(sansMatiere, false).Fixes.size(), 7u);
+
+  TFicheimpServiceMatiere f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/service_matieres.pdf");
+  ParametresUtilisateur().DefinirComptabiliserJoursFeries(false);
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 1);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"Placés", "Mathématiques", "DUPONT", "BTS1", "2h00", "32h00"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  EXPECT_FALSE(texte.contains(Q(EcrImpServiceEnseignantTotaux)));
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_matieres"});
+}
+
+// The rooms' print: the five label columns share their room; on a detail
+// row the teacher and the diploma each have their cell.
+TEST_F(ImpServices, SallesCinqLibellesEtDetail) {
+  PortServicesImprimes().Table = [](TypeGenreRessource g) {
+    TTableServicesImprimee t;
+    if (g != TypeGenreRessource::Salle) return t;
+    t.Debut = "01/09/2026";
+    t.Fin = "30/06/2027";
+    t.Lignes = {Ligne(0, {{"ColFamilleSS", "Enseignement"}, {"ColDureeEnseigneeSS", "9h00"}}),
+                Ligne(1, {{"ColSalleSS", "Salle B12"}, {"ColDureeEnseigneeSS", "9h00"}}),
+                Ligne(2, {{"ColMatiereSS", "Physique"}, {"ColDureeEnseigneeSS", "9h00"}}),
+                Ligne(3, {{"ColProfesseurSS", "MARTIN"}, {"ColDiplomeSS", "BTS2"}, {"ColDureeTotaleSS", "9h00"}})};
+    return t;
+  };
+  EXPECT_EQ(MiseEnPageServicesSalles().Fixes.size(), 8u);
+  TFicheimpServiceSalle f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/service_salles.pdf");
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 1);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"Salle B12", "Physique", "MARTIN", "BTS2", "9h00"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  // Both detail texts on one line, in their own cells.
+  const int martin = texte.indexOf("MARTIN");
+  EXPECT_EQ(texte.lastIndexOf('\n', martin), texte.lastIndexOf('\n', texte.indexOf("BTS2")));
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/service_salles"});
+}
+
+// The diplomas' print: the not placed and total columns and seven rubrics
+// make three column pages of four, four and one; the rows print once on
+// each, the last completed with empty columns to the width of four.
+TEST_F(ImpServices, DiplomesRubriquesQuatreParPage) {
+  PortServicesImprimes().Table = [](TypeGenreRessource g) {
+    TTableServicesImprimee t;
+    if (g != TypeGenreRessource::Classe) return t;
+    t.Debut = "01/09/2026";
+    t.Fin = "30/06/2027";
+    t.Lignes = {Ligne(0, {{"ColFamilleSC", "Enseignement"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(1, {{"ColDiplomeSC", "BTS1"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(2, {{"ColMatiereSC", "Chimie"}, {"ColDureeEnseigneeSC", "6h00"}}),
+                Ligne(3, {{"ColMatiereSC", "Chimie"}, {"ColProfesseurSC", "PETIT"}, {"Labo/R7", "1h45"}})};
+    t.Familles = {{1, "Cours", {{11, "R1"}, {12, "R2"}, {13, "R3"}}}, {2, "Labo", {{21, "R4"}, {22, "R5"}, {23, "R6"}, {24, "R7"}}}};
+    return t;
+  };
+  const TMiseEnPageServices m = MiseEnPageServicesDiplomes(PortServicesImprimes().Table(TypeGenreRessource::Classe), false);
+  ASSERT_EQ(m.Variables.size(), 9u);
+  EXPECT_EQ(m.PagesColonnes, 3);
+  EXPECT_EQ(m.Variables.back().page, 3);
+  TFicheimpServiceDiplome f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/service_diplomes.pdf");
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 3);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"BTS1", "Chimie", "PETIT", "Labo", "R7", "1h45"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  EXPECT_EQ(texte.count("Chimie"), 3) << texte.toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, "/tmp/h7/service_diplomes"});
+}
+
+// ---- The centre's tables of teachers ----
+
+class ImpTablesCFA : public ImpressionEmplois {
+ protected:
+  void SetUp() override {
+    ImpressionEmplois::SetUp();
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) {
+      TCardinalDynArray e;
+      for (uint32_t p : profs) e.push_back(entree[p]);
+      return e;
+    };
+    // Civility, name, first name, then two figures; the recap's own
+    // columns from the seventh.
+    auto& ports = PortsTableProfesseursCFA();
+    ports.Colonnes = [](TTableCFA t, bool droit, uint32_t) {
+      std::vector<uint8_t> c = {3, 5};
+      if (t == TTableCFA::BaseStatutaire) c.insert(c.begin(), 1);
+      if (droit) c.insert(c.end(), {48, 11, 14, 15});
+      if (t == TTableCFA::Recapitulatif) c.insert(c.end(), {18, 25});
+      return c;
+    };
+    ports.Titre = [](uint8_t n) { return "Titre" + std::to_string(n); };
+    ports.SurDeuxLignes = [](TTableCFA, int32_t position) { return position <= 1; };
+    ports.Groupe = [](TTableCFA, int32_t position, int32_t nombre, bool) {
+      return position >= 2 ? TGroupeTableCFA{2, nombre - 1, "Base annuelle"} : TGroupeTableCFA{};
+    };
+    ports.Cellule = [](uint8_t n, bool) { return TCelluleTableCFA{"v" + std::to_string(n), n == 25, false}; };
+    PortsColonnesProduit().NomAffichageCourant = [this] { return affichage_; };
+  }
+  void TearDown() override {
+    PortsTableProfesseursCFA() = {};
+    PortsColonnesProduit().NomAffichageCourant = {};
+    PortsImpression().EntreesListe = {};
+    ViderInfosListes();
+    ImpressionEmplois::TearDown();
+  }
+  std::string affichage_ = "CFABASESTATUTAIRE";
+  QTemporaryDir dossier_;
+};
+
+TEST_F(ImpTablesCFA, RecapitulatifSeulementDepuisSonAffichage) {
+  const std::vector<uint8_t> colonnes = ColonnesTableCFA(TTableCFA::Recapitulatif);
+  TLigneTableCFA l;
+  ASSERT_TRUE(LigneTableCFA(TTableCFA::Recapitulatif, profs[1], colonnes, l));
+  ASSERT_EQ(l.Cellules.size(), colonnes.size());
+  EXPECT_EQ(l.Cellules[0].Texte, "MARTIN");
+  EXPECT_TRUE(l.Cellules[0].Gauche);
+  EXPECT_EQ(l.Cellules[2].Texte, "v48");  // base and quotas from any display
+  EXPECT_EQ(l.Cellules[6].Texte, "");     // no recap value
+  affichage_ = "CFARECAPANNUEL";
+  ASSERT_TRUE(LigneTableCFA(TTableCFA::Recapitulatif, profs[1], colonnes, l));
+  EXPECT_EQ(l.Cellules[6].Texte, "v18");
+  EXPECT_TRUE(l.Cellules[7].Rouge);
+  EXPECT_FALSE(LigneTableCFA(TTableCFA::Recapitulatif, maths, colonnes, l));  // not a teacher
+}
+
+TEST_F(ImpTablesCFA, BaseStatutaireEnPDF) {
+  TFicheImpEnseignantBaseAnnuStat f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/base.pdf");
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_EQ(PagesDuPDF(fichier), 1);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"DUPONT", "MARTIN", "PETIT", "Base annuelle", "Titre48", "v15"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", fichier, "/tmp/h7/base_statutaire"});
+}
+
+class ImpTablesCFAVide : public BaseImpressions {};
+TEST_F(ImpTablesCFAVide, SansEnseignantAucuneFiche) {
+  TFicheImpEnseignantRecapitulatifAnnuel f;
+  EXPECT_FALSE(f.MessageRefus.isEmpty());
+}
+
+// ---- The weekly follow-up ----
+
+class ImpSuiviHebdomadaire : public ImpTablesCFA {
+ protected:
+  void SetUp() override {
+    ImpTablesCFA::SetUp();
+    auto& ports = PortsSuiviHebdomadaireImprime();
+    ports.Ouvert = [this] { return ouvert_; };
+    ports.ColonnesT2 = [] { return impcfa::TColonnesT2{true, false, true, false}; };
+    ports.Cumuls = [] { return std::array<bool, 3>{true, true, true}; };
+    ports.SemainesSelectionnees = [] { return std::vector<int32_t>{5, 6}; };
+    ports.Calculer = [] { return true; };
+    ports.Cellule = [](int32_t c, int32_t s) {
+      return TCelluleSuiviImprimee{c == 3 ? std::to_string(s) + "h00" : std::string(), c == 3 && s == 7};
+    };
+    ports.CelluleCumul = [](int32_t c, const TypeDomaineHebdomadaire& d) {
+      return TCelluleSuiviImprimee{c == 3 ? std::to_string(NombreSemainesDomaine(d)) + "s" : std::string()};
+    };
+    ports.SemainesRealisees = [] { return TypeDomaineHebdomadaire::Plage(1, 10); };
+  }
+  void TearDown() override {
+    PortsSuiviHebdomadaireImprime() = {};
+    ImpTablesCFA::TearDown();
+  }
+  bool ouvert_ = true;
+};
+
+TEST_F(ImpSuiviHebdomadaire, LignesDUnEnseignant) {
+  std::vector<int32_t> annee;
+  for (int32_t s = 1; s <= 52; ++s) annee.push_back(s);
+  const auto lignes = LignesSuiviImprimees(profs[0], annee, false, 40);
+  ASSERT_EQ(lignes.size(), 80u);  // 52 weeks and 3 cumulative lines, to the end of the page
+  EXPECT_EQ(lignes[6].Cellules[3].Texte, "7h00");
+  EXPECT_TRUE(lignes[6].Cellules[3].Rouge);
+  EXPECT_TRUE(lignes[0].AvecMois);
+  EXPECT_FALSE(lignes[0].Cellules[14].Texte.empty());
+  // The weeks of one month know the lines of it before and after them.
+  int32_t dansLeMois = 1;
+  for (size_t i = 1; i < 52 && lignes[i].Mois == lignes[0].Mois; ++i) ++dansLeMois;
+  EXPECT_EQ(lignes[0].Place.apres, dansLeMois - 1);
+  EXPECT_EQ(lignes[52].Genre, TLigneSuiviImprimee::Cumul);
+  EXPECT_EQ(lignes[52].Cellules[3].Texte, "10s");  // done weeks
+  EXPECT_EQ(lignes[53].Cellules[3].Texte, "2s");   // selection
+  EXPECT_EQ(lignes[54].Cellules[3].Texte, "52s");  // the year
+  EXPECT_EQ(lignes[55].Genre, TLigneSuiviImprimee::Vide);
+
+  // Limited to the selected weeks: no months, only the selection's cumul.
+  const auto selection = LignesSuiviImprimees(profs[0], {5, 6}, true, 40);
+  ASSERT_GE(selection.size(), 3u);
+  EXPECT_FALSE(selection[0].AvecMois);
+  EXPECT_EQ(selection[2].Genre, TLigneSuiviImprimee::Cumul);
+  EXPECT_EQ(selection[3].Genre, TLigneSuiviImprimee::Vide);
+  EXPECT_TRUE(LignesSuiviImprimees(maths, annee, false, 40).empty());  // not a teacher
+  ouvert_ = false;
+  EXPECT_TRUE(LignesSuiviImprimees(profs[0], annee, false, 40).empty());  // the display closed
+}
+
+TEST_F(ImpSuiviHebdomadaire, UnDocumentParEnseignantEnPDF) {
+  TFicheImpEnseignantRealiseParSemaine f;
+  ASSERT_TRUE(f.MessageRefus.isEmpty());
+  const QString fichier = ExecuterEnPDF(f, dossier_.path() + "/suivi.pdf");
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  ASSERT_NE(f.CaseLignesSelectionnees(), nullptr);
+  EXPECT_TRUE(f.CaseLignesSelectionnees()->isEnabled());
+  ASSERT_TRUE(QFile::exists(fichier));
+  EXPECT_TRUE(PDFValide(fichier));
+  EXPECT_GE(PagesDuPDF(fichier), 3);
+  const QString texte = TexteDuPDFImprime(fichier);
+  for (const char* attendu : {"DUPONT", "MARTIN", "PETIT", "Suivi par semaine", "T2 conv.", "52s", "HC/m"})
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.left(2000).toStdString();
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, "/tmp/h7/suivi"});
+}
+
+// The teaching team's header is cut at the output's resolution: each line
+// fits the width as the formatter measures it there, nothing is lost.
+TEST(EnteteEquipe, CoupeeParLeFormateur) {
+  const TPoliceImpression police{10, 5, "Arial"};
+  const QString texte = QStringLiteral("BTS1 Commerce international, BTS2 Commerce international, "
+                                       "Licence professionnelle logistique, Master management");
+  for (const int32_t dpi : {96, 300, 600}) {
+    SCOPED_TRACE(dpi);
+    const QStringList lignes = CouperEnteteEquipe(texte, police, 60, dpi);
+    ASSERT_GE(lignes.size(), 2);
+    EXPECT_EQ(lignes.join(' ').simplified(), texte.simplified());
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    QPainter p(&image);
+    TFormateurColonne f(p);
+    f.Initialiser(1, police, 60);
+    for (const QString& l : lignes) EXPECT_LE(double(f.LargeurTexteMm(l, 1)), 60.5) << l.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vt::essai
