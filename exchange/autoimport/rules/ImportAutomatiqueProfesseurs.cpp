@@ -1,5 +1,6 @@
 #include "exchange/autoimport/rules/ImportAutomatiqueProfesseurs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/civilites/SupCivilite.h"
@@ -510,9 +511,11 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
   StatutLecture = lecteur.Statut;
   if (apercu) {
     ColonnesApercu = std::max(colonnes, e->Run().NombreColonnesApercu);
-    LignesApercu = int32_t(e->Run().NumeroLigne);
-    // The limit reached: more lines may follow.
-    SuiteApercu = lignes > 0 && LignesApercu >= lignes;
+    // The reader goes one line past its limit: that line tells that more
+    // may follow, and is not shown.
+    const int32_t lues = int32_t(e->Run().NumeroLigne);
+    LignesApercu = lignes > 0 ? std::min(lues, lignes) : lues;
+    SuiteApercu = lignes > 0 && lues >= lignes;
     apercu_ = std::move(execution);
   } else {
     Compteurs = e->Compteurs;
