@@ -49,15 +49,7 @@ constexpr const char* ValeurRegistreFormat = "Format Import Automatique";
 QString SansExtension(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
 
 QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* nom) {
-  auto* g = new QGroupBox(" " + Q(titre) + " ", parent);
-  g->setObjectName(nom);
-  return g;
-}
-
-QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
+  return GroupeEchange(parent, Q(titre), nom);
 }
 
 }  // namespace
@@ -82,22 +74,7 @@ TFicheImportAutomatique::TDialogues& TFicheImportAutomatique::Dialogues() {
         return true;
       },
       [](bool enregistrer, const std::string& initial, std::string& choisi) {
-        QString fichier = Q(initial);
-        TOptionsDialogueFichiers o;
-        o.Filtre = QString("%1 (*.%2)").arg(Q(EcrExportLabelFormatImport), "FIM");
-        o.Extension = "FIM";
-        o.DossierInitial = QFileInfo(Q(initial)).path() + "/";
-        // Replacing another file is asked by the window itself.
-        o.ConfirmerEcrasement = false;
-        bool ok = false;
-        if (enregistrer) {
-          ok = DialogueEnregistrer(fichier, o, nullptr);
-        } else {
-          fichier = QFileDialog::getOpenFileName(nullptr, QString(), o.DossierInitial, o.Filtre);
-          ok = !fichier.isEmpty();
-        }
-        if (ok) choisi = fichier.toStdString();
-        return ok;
+        return ChoisirFichierFormatEchange(enregistrer, initial, Q(EcrExportLabelFormatImport), "FIM", choisi);
       },
       [](const std::string& question) {
         return AfficherBoiteDeDialogue(true, question, EcrImportAutomatiqueTitre.Texte(), false, 0, 0, 0, nullptr,
@@ -155,8 +132,8 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   LabelNomFormat->setObjectName("LabelNomFormat");
   ligneFormat->addWidget(LabelNomFormat, 1);
   pileFormats->addLayout(ligneFormat);
-  BtnLoadFormat = Bouton(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
-  BtnSaveFormat = Bouton(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
+  BtnLoadFormat = BoutonEchange(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
+  BtnSaveFormat = BoutonEchange(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
   pileFormats->addWidget(BtnLoadFormat);
   pileFormats->addWidget(BtnSaveFormat);
   pileFormats->addStretch();
@@ -242,8 +219,6 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
   connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
 
-  Import.InitialiserImport();
-  LabelNomFormat->setText(SansExtension(Import.FichierFormat));
   SignalerParametresModifies(false);
 }
 
@@ -266,6 +241,14 @@ void TFicheImportAutomatique::SignalerParametresModifies(bool modifie) {
 
 void TFicheImportAutomatique::ChargerParametresImport(const TParametresImportAutoASCII& parametres) {
   Import.ChargerParametres(parametres);
+  // The format once, when the file is known: its default lies beside it.
+  // Loaded again at each Valider, it would drop the columns not yet saved.
+  if (!initialise_) {
+    initialise_ = true;
+    Import.InitialiserImport();
+    LabelNomFormat->setText(SansExtension(Import.FichierFormat));
+    SignalerParametresModifies(false);
+  }
   EditCheminImport->setText(Q(parametres.Repertoire));
   EditCheminImport->setToolTip(Q(parametres.Repertoire));
   Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);

@@ -53,7 +53,8 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
 
   TImportAutomatiqueProfesseurs Import;
 
-  // The record, then the controls it sets.
+  // The record, then the controls it sets; the first time, the driver's
+  // preparation (routines, format file).
   void ChargerParametresImport(const TParametresImportAutoASCII& parametres);
   const TParametresImportAutoASCII& Parametres() const { return Import.Parametres; }
 
@@ -95,6 +96,7 @@ class TFicheImportAutomatique : public TQLSkinFormArrondie {
 
   bool montre_ = false;
   bool enMiseAJour_ = false;
+  bool initialise_ = false;
   // The column whose menu is open, 0 none.
   int32_t colonneMenu_ = 0;
 };

@@ -45,18 +45,6 @@ auto Essayer(F&& f, R refus) -> decltype(f()) {
 
 std::string Coupe(const std::string& texte, size_t n) { return std::string(PremiersCaracteres(texte, n)); }
 
-// The cursor of a table kept around a find-or-create: the screens' lists
-// stand on their current records.
-struct TPositionGardee {
-  void* xi;
-  explicit TPositionGardee(void* x) : xi(x) {
-    if (xi) XiEmpiler(xi);
-  }
-  ~TPositionGardee() {
-    if (xi) XiDepiler(xi);
-  }
-};
-
 uint32_t Cree(bool reussi, void* xi) { return reussi && xi ? XiArticleCourant(xi) : 0; }
 
 }  // namespace
@@ -198,7 +186,7 @@ TBaseImportProfesseurs& BaseImportProfesseursParDefaut() {
 // ---- Find or create ----
 
 uint32_t ChercherOuCreerCivilite(TBaseImportProfesseurs& base, const std::string& nom) {
-  TPositionGardee garde(XiCivilite);
+  TPositionXi garde(XiCivilite);
   const std::string n = Coupe(nom, 5);
   if (const uint32_t c = Essayer([&] { return base.CiviliteDeNom(n); }, 0u)) return c;
   return Essayer([&] { return base.CreerCivilite(n); }, 0u);
@@ -223,7 +211,7 @@ bool AppliquerFamilleProfesseur(TExecutionImport& e, const std::string& expressi
     sousFamille = expression;
   }
   if (famille.empty()) famille = EcrImportFamilleNonDesigne.Texte();
-  TPositionGardee familles(XiFamille), sousFamilles(XiSousFamille);
+  TPositionXi familles(XiFamille), sousFamilles(XiSousFamille);
   return Essayer(
       [&] {
         const uint32_t f = e.ChercherOuCreerFamille(Coupe(famille, 30), GF_Professeurs);
