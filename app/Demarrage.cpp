@@ -18,6 +18,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/autoimport/FicheImportAutomatique.h"
 #include "exchange/windows/ExportVerdaneFenetres.h"
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -127,6 +128,7 @@ void EnregistrerUnites() {
   InstallerStatusExportVerdane();
   // The automatic course export's format file in the registry, its messages.
   InstallerExportAutomatiqueFenetre();
+  InstallerImportAutomatiqueFenetre();
   // The export to Verdane (the manual command's port, the automatic slot)
   // with its wait texts, and the course list's export detail.
   InstallerExportVerdaneFenetres();

@@ -98,6 +98,7 @@
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "solver/constraints/JourFerie.h"
 #include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
+#include "exchange/autoimport/rules/ImportAutomatiqueProfesseurs.h"
 #include "exchange/sql/ExportSQL.h"
 #include "solver/engine/Diagnostics.h"
 #include "solver/engine/Evaluateur.h"
@@ -396,6 +397,7 @@ void EnregistrerMoteurServicesEtCrochets() {
   InstallerExportAutomatiqueSQL();
   // The courses' file, third of them: a save needs no display.
   InstallerExportAutomatiqueCours();
+  InstallerImportAutomatiqueProfesseurs();
 }
 
 void EnregistrerUnitesMoteur() {

@@ -30,6 +30,7 @@
 #include "foundation/services/OptionsWrapper.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
+#include "exchange/autoimport/FicheImportAutomatique.h"
 #include "exchange/windows/ExportManuelVerdane.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "messaging/mail/ParametresCourrier.h"
@@ -258,6 +259,11 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     // A focused edit takes Ctrl+V first: its own paste is kept.
     presse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     SuivreEtat(fichier, presse, [] { return BaseChargee(); });
+    // The teachers' file read again at each save or close of the base.
+    QAction* importAuto =
+        fichier->addAction(Q(EcrMenusImportASCIIAuto), [&ecran] { CommandeImportAutomatique(&ecran); });
+    importAuto->setObjectName("CmdImportASCIIAuto");
+    SuivreEtat(fichier, importAuto, BaseChargee);
   }
   {
     // The print of the current tab and display, and its mailing, as the

@@ -60,38 +60,17 @@ std::string AvecBarre(std::string dossier) {
 }
 
 QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* nom) {
-  auto* g = new QGroupBox(" " + Q(titre) + " ", parent);
-  g->setObjectName(nom);
-  return g;
+  return GroupeEchange(parent, Q(titre), nom);
 }
 
-QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom) {
-  auto* b = new QPushButton(texte, parent);
-  b->setObjectName(nom);
-  return b;
-}
+QPushButton* Bouton(QWidget* parent, const QString& texte, const char* nom) { return BoutonEchange(parent, texte, nom); }
 
 }  // namespace
 
 TFicheExportAutomatique::TDialogues& TFicheExportAutomatique::Dialogues() {
   static TDialogues dialogues{
       [](bool enregistrer, const std::string& initial, std::string& choisi) {
-        QString fichier = Q(initial);
-        TOptionsDialogueFichiers o;
-        o.Filtre = QString("%1 (*.%2)").arg(Q(TexteEcranExportLabelFormat), "FEX");
-        o.Extension = "FEX";
-        o.DossierInitial = QFileInfo(Q(initial)).path() + "/";
-        // Replacing another file is asked by the window itself.
-        o.ConfirmerEcrasement = false;
-        bool ok = false;
-        if (enregistrer) {
-          ok = DialogueEnregistrer(fichier, o, nullptr);
-        } else {
-          fichier = QFileDialog::getOpenFileName(nullptr, QString(), o.DossierInitial, o.Filtre);
-          ok = !fichier.isEmpty();
-        }
-        if (ok) choisi = fichier.toStdString();
-        return ok;
+        return ChoisirFichierFormatEchange(enregistrer, initial, Q(TexteEcranExportLabelFormat), "FEX", choisi);
       },
       [](const std::string& question) {
         return AfficherBoiteDeDialogue(true, question, AutoTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exchange/catalogue/ColonnesCalendriersStatutaire.h"
+#include "exchange/catalogue/ColonnesCatalogue.h"
 #include "exchange/export/rules/ColonnesExport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "exchange/importchecks/DomainesImport.h"
@@ -14,27 +15,7 @@ namespace vt {
 
 namespace {
 
-constexpr int32_t T = TCF_Texte, E = TCF_Entier, R = TCF_Reel, D = TCF_Date;
-// Not in that direction.
-constexpr int32_t __ = -1;
-
-using L = TLigneImport;
-
-// One column: the long name is the text of its key, or, for an occupation
-// column, the texts of both keys joined by " - ". The width counts on export
-// only; an import routine only for an imported column.
-struct TColonneCatalogue {
-  int32_t numero;
-  const char* nom;
-  const char* cleCourte;
-  const char* cleLongue;
-  int32_t type;
-  int32_t largeur;
-  int32_t positionImport;
-  int32_t positionExport;
-  TFonctionColonne import = {};
-  const char* cleLongue2 = nullptr;
-};
+using namespace catalogue;
 
 struct TDonneeCatalogue {
   int32_t numero;
@@ -285,7 +266,10 @@ TFonctionColonne RoutineExport(TypeDonneeExport genre, const char* cle) {
   };
 }
 
-void Declarer(TDonneeImportExport& donnee, TypeDonneeExport genre, const std::vector<TColonneCatalogue>& colonnes) {
+}  // namespace
+
+void catalogue::Declarer(TDonneeImportExport& donnee, TypeDonneeExport genre,
+                         const std::vector<TColonneCatalogue>& colonnes) {
   for (const TColonneCatalogue& c : colonnes) {
     // A long name with a blank is no key ("Num cal") and stands as written.
     std::string libelle =
@@ -305,6 +289,8 @@ void Declarer(TDonneeImportExport& donnee, TypeDonneeExport genre, const std::ve
                                 RoutineExport(genre, c.cleCourte), c.largeur, {c.positionExport});
   }
 }
+
+namespace {
 
 // ---- The kinds ---------------------------------------------------------------------------
 
@@ -710,6 +696,10 @@ void Construire(TListeDonneesImportExportVT& liste) {
       case DIE_Professeurs:
         Declarer(*donnee, d.genreExport, ColonnesProfesseurs(partagees, matieres[3], matieres[4], matieres[6]));
         break;
+      case DIE_Diplomes: Declarer(*donnee, d.genreExport, ColonnesDiplomes()); break;
+      case DIE_Eleves: Declarer(*donnee, d.genreExport, ColonnesEleves()); break;
+      case DIE_Groupes: Declarer(*donnee, d.genreExport, ColonnesGroupes()); break;
+      case DIE_Salles: Declarer(*donnee, d.genreExport, ColonnesSalles()); break;
       case DIE_Cours: Declarer(*donnee, d.genreExport, ColonnesCours(matieres)); break;
       case DIE_LiensParties: Declarer(*donnee, d.genreExport, ColonnesLiensParties(partagees)); break;
       case DIE_ServicesProfs:

@@ -89,7 +89,8 @@ bool TModeleApercuImport::ColonneMasquee(int32_t colonne) const {
   const TChampImportExport* c = champ_ ? champ_(colonne + 1) : nullptr;
   if (!c || c->Identifiant != ChampMotDePasse) return false;
   const auto* donnee = dynamic_cast<const TDonneeImportExport*>(c->Conteneur);
-  return donnee && donnee->Type == DIE_Professeurs;
+  // The automatic import's teachers hide it the same way.
+  return donnee && (donnee->Type == DIE_Professeurs || donnee->Type == DIE_ProfesseursAuto);
 }
 
 TEntreeJournalImport TModeleApercuImport::Cellule(int32_t ligne, int32_t colonne) const {

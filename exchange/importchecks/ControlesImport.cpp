@@ -189,6 +189,11 @@ TFonctionColonne RoutineEMail(std::string TLigneImport::*membre, int32_t maximum
 
 TFonctionColonne RoutineDateNaissance() {
   return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+    // A date the line does not give is absent, not malformed.
+    if (RognerBlancs(texte).empty()) {
+      run.Ligne.DateNaissance = 0;
+      return Aucun;
+    }
     const TypeResultatLectureChamp code = LireDate(texte, run.Ligne.DateNaissance, 0, Aujourdhui(), 0);
     if (code == RLC_Invalide) return MalFormeIgnore;
     if (code == RLC_Maximum) return TRapportImport{&SupImportErreurChampCorrige, &SupImportErreurValeurHorsLimites};

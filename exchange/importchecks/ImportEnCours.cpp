@@ -198,9 +198,11 @@ void TLigneImport::Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtil
         &IdentifiantEnseignant, &CodesDiplomes, &LibellesDiplomes, &IdentifiantDiplome, &CodesSalles, &Salles,
         &IdentifiantSalle, &Calendrier, &Memo, &Site, &Domaine, &CalendrierPeriode, &IdentifiantDiplomeLien, &NomPartition1,
         &CodePartie1, &NomPartie1, &IdentifiantPartie1, &NomPartition2, &CodePartie2, &NomPartie2,
-        &IdentifiantPartie2})
+        &IdentifiantPartie2, &LibelleLong, &LieuNaissance, &Nationalite, &NumeroNational, &ModaliteAdmission})
     s->clear();
-  MaxHeuresJour = MaxHeuresSemaine = Effectif = Coefficient = ModuleDuree = Apport = NombreSeances = 0;
+  Sexe = "M";
+  Redoublant = "N";
+  MaxHeuresJour = MaxHeuresSemaine = Effectif = Coefficient = ModuleDuree = Apport = NombreSeances = NombreSalles = 0;
   DateNaissance = 0;
   Duree = dureeParDefaut;
   Ponderation = PonderationT2 = PonderationUnite;

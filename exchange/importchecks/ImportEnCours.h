@@ -69,9 +69,14 @@ struct TLigneImport {
   std::string IdentifiantDiplomeLien, NomPartition1, CodePartie1, NomPartie1, IdentifiantPartie1, NomPartition2,
       CodePartie2, NomPartie2, IdentifiantPartie2;
 
+  // Diplomas, students and rooms: the long name, the student's own fields,
+  // the number of identical rooms a room stands for.
+  std::string LibelleLong, LieuNaissance, Nationalite, Sexe, NumeroNational, Redoublant, ModaliteAdmission;
+  int32_t NombreSalles = 0;
+
   // Empties the texts and zeroes the numbers, then sets the line defaults:
-  // the duration of the course typology "Aucun", both weightings 1.0 and the
-  // importing user as the owner.
+  // the duration of the course typology "Aucun", both weightings 1.0, the
+  // importing user as the owner, a student's sex "M" and repeater "N".
   void Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtilisateur& proprietaire);
 };
 

@@ -3,12 +3,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 namespace vt {
@@ -92,6 +97,37 @@ void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum) {
   const QSize voulue = client->layout()->sizeHint().expandedTo(minimum);
   if (client->width() < voulue.width() || client->height() < voulue.height())
     fiche.resize(fiche.size() + voulue.expandedTo(client->size()) - client->size());
+}
+
+QGroupBox* GroupeEchange(QWidget* parent, const QString& titre, const char* nom) {
+  auto* g = new QGroupBox(" " + titre + " ", parent);
+  g->setObjectName(nom);
+  return g;
+}
+
+QPushButton* BoutonEchange(QWidget* parent, const QString& texte, const char* nom) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  return b;
+}
+
+bool ChoisirFichierFormatEchange(bool enregistrer, const std::string& initial, const QString& libelle,
+                                 const char* extension, std::string& choisi) {
+  QString fichier = QString::fromStdString(initial);
+  TOptionsDialogueFichiers o;
+  o.Filtre = QString("%1 (*.%2)").arg(libelle, extension);
+  o.Extension = extension;
+  o.DossierInitial = QFileInfo(fichier).path() + "/";
+  o.ConfirmerEcrasement = false;
+  bool ok = false;
+  if (enregistrer) {
+    ok = DialogueEnregistrer(fichier, o, nullptr);
+  } else {
+    fichier = QFileDialog::getOpenFileName(nullptr, QString(), o.DossierInitial, o.Filtre);
+    ok = !fichier.isEmpty();
+  }
+  if (ok) choisi = fichier.toStdString();
+  return ok;
 }
 
 QString TexteHeure(TDateTime heure) {

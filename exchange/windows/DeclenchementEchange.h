@@ -7,11 +7,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "domain/TypesTaches.h"
 #include "foundation/calendar/Dates.h"
 
 class QButtonGroup;
+class QGroupBox;
+class QPushButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -60,6 +63,16 @@ class TDeclenchementEchange : public QWidget {
 // Grows the window so that its client area holds what its layout asks, and
 // at least `minimum`: the skinned frame does not follow its layout.
 void DonnerPlaceAuContenu(TQLSkinFormArrondie& fiche, QSize minimum = {});
+
+// A framed group of an automatic exchange's window, its title between
+// blanks, and a button; both named for the tests.
+QGroupBox* GroupeEchange(QWidget* parent, const QString& titre, const char* nom);
+QPushButton* BoutonEchange(QWidget* parent, const QString& texte, const char* nom);
+// The dialog of an automatic exchange's format file (extension "FEX" or
+// "FIM", filter "libelle (*.FEX)"), to save or to open, from the folder of
+// `initial`; false on cancel. Replacing another file is asked by the window.
+bool ChoisirFichierFormatEchange(bool enregistrer, const std::string& initial, const QString& libelle,
+                                 const char* extension, std::string& choisi);
 
 // "hh:nn" of a time of day, and back (0 for a text that does not read).
 QString TexteHeure(TDateTime heure);

@@ -1,5 +1,7 @@
 #include "services/impl/ServiceParametresTaches.h"
 
+#include <filesystem>
+
 #include "base/product/RegistresProduit.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTaches.h"
@@ -76,7 +78,8 @@ void TServiceParametresTaches::ModifierParametresImportASCII(const std::string& 
   if (!taches) return;
   const TParametresImportAutoASCII v{repertoire, actif, frequence, heure, intervalle};
   Changer(taches->ImportASCII(), v, [&](const auto& r) {
-    VerifierDossierEtNomExport(r.Repertoire, "");
+    // The import's setting names a file: its folder is the one that must exist.
+    VerifierDossierEtNomExport(std::filesystem::path(r.Repertoire).parent_path().string(), "");
     taches->ModifierImportASCII(r);
   });
 }

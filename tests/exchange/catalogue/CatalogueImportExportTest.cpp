@@ -12,6 +12,7 @@
 
 #include "base/temps/Grille.h"
 #include "exchange/files/FichierIni.h"
+#include "foundation/calendar/Dates.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "tests/exchange/OutilsEssai.h"
 
@@ -25,11 +26,10 @@ TEST(CatalogueImportExport, DonneesDansLOrdreDesEcrans) {
     bool import, export_;
     int32_t colonnes;
   };
-  // The kinds whose columns come later have none yet.
   const Attendu principales[] = {
       {0, "MATIERE", true, true, 9},        {7, "Module", true, false, 9},    {1, "PROFESSEUR", true, true, 69},
-      {3, "DIPLOME", true, true, 0},        {12, "ETUDIANT", true, true, 0},  {2, "GROUPE", true, true, 0},
-      {4, "Salles", true, true, 0},         {5, "Cours", true, true, 38},     {11, "ServicesMatieres", false, true, 9},
+      {3, "DIPLOME", true, true, 20},       {12, "ETUDIANT", true, true, 26}, {2, "GROUPE", true, true, 15},
+      {4, "Salles", true, true, 16},        {5, "Cours", true, true, 38},     {11, "ServicesMatieres", false, true, 9},
       {8, "ServicesProfs", false, true, 33}, {9, "ServicesClasses", false, true, 10},
       {10, "ServicesSalles", false, true, 9}, {6, "LiensParties", true, false, 11},
       {13, "Calendriers", true, true, 4},   {14, "BASTATUTAIRE", true, true, 15},
@@ -251,9 +251,9 @@ struct ImportProfesseurs {
   std::unique_ptr<TImportEnCours> run;
   TKvdFichierImport lecteur;
 
-  ImportProfesseurs(const std::string& texte, bool lecture) {
+  ImportProfesseurs(const std::string& texte, bool lecture, int32_t donnee = DIE_Professeurs) {
     run = TImportEnCours::Ouvrir(lecture);
-    TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs);
+    TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(donnee);
     profs->ReinitialiserPositions(true);
     profs->FichierImport = &lecteur;
     lecteur.ModifierSeparateur("\t");
@@ -352,6 +352,59 @@ TEST(ImportCatalogue, FichierHostile) {
       EXPECT_EQ(import.run->Cellules.Chercher(3, 300)->Source, "299");
     }
   }
+}
+
+// Diplomas, students, groups and rooms: their default layouts (the
+// students' civility in neither, so that the name keeps the first place),
+// and their checks in both passes.
+TEST(ImportCatalogue, DiplomesElevesGroupesEtSalles) {
+  InitialiserGrille();
+  struct Position {
+    int32_t donnee, numero;
+    const char* nom;
+    int32_t import, export_;
+  };
+  for (const Position& p : {Position{DIE_Eleves, 26, "ColEleveCivilite", 0, 0}, Position{DIE_Eleves, 2, "ColEleveNom", 1, 1},
+                            Position{DIE_Eleves, 25, "TelPortIndic", -1, 15}, Position{DIE_Eleves, 23, "ColEleveIdentifiant", 23, 24},
+                            Position{DIE_Diplomes, 20, "CodeCursus", 9, 12}, Position{DIE_Diplomes, 16, "ColClasseOccAnnuelVolume", -1, 9},
+                            Position{DIE_Groupes, 12, "CodeComposant", 3, 3}, Position{DIE_Salles, 6, "ColSalleNb", 6, 6},
+                            Position{DIE_Salles, 8, "ColSalleAcces", 7, 10}}) {
+    SCOPED_TRACE(p.nom);
+    TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(p.donnee);
+    d->ReinitialiserPositions(true);
+    d->NormaliserPositions(GIE_Import, 0);
+    d->NormaliserPositions(GIE_Export, 0);
+    TChampImportExport* c = d->ChercherChampParIdentifiant(p.numero);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Nom, p.nom);
+    EXPECT_EQ(c->EstDuGenre(GIE_Import) ? c->Position(GIE_Import, 0) : -1, p.import);
+    EXPECT_EQ(c->EstDuGenre(GIE_Export) ? c->Position(GIE_Export, 0) : -1, p.export_);
+  }
+  // A student born after today is born today; a room of -5 seats has none
+  // and stands for at most 99 rooms; each said in the preview.
+  const TDateTime aujourdhui = TDateTime(JourEntier(Maintenant()));
+  for (bool lecture : {true, false}) {
+    SCOPED_TRACE(lecture ? "lecture" : "import");
+    ImportProfesseurs eleves("Durand\t\tJean\t01/01/2999\n", lecture, DIE_Eleves);
+    ASSERT_EQ(eleves.lignes.size(), 1u);
+    EXPECT_EQ(eleves.lignes[0].Nom, "Durand");
+    EXPECT_EQ(eleves.lignes[0].DateNaissance, aujourdhui);
+    if (lecture) {
+      EXPECT_EQ(eleves.Message(1, 4), SupImportErreurChampCorrige.Texte() + "\r\n" +
+                                           SupImportErreurValeurHorsLimites.Texte());
+    }
+    eleves.run.reset();
+    ImportProfesseurs salles("S1\tSalle 1\t\t\t-5\t120\n", lecture, DIE_Salles);
+    ASSERT_EQ(salles.lignes.size(), 1u);
+    EXPECT_EQ(salles.lignes[0].Effectif, 0);
+    EXPECT_EQ(salles.lignes[0].NombreSalles, 99);
+    if (lecture) {
+      EXPECT_EQ(salles.Message(1, 5).rfind(SupImportErreurChampCorrige.Texte(), 0), 0u);
+      EXPECT_EQ(salles.Message(1, 6).rfind(SupImportErreurChampCorrige.Texte(), 0), 0u);
+    }
+  }
+  for (int32_t d : {DIE_Eleves, DIE_Salles, DIE_Diplomes, DIE_Groupes})
+    ListeDonneesImportExport().ChercherDonnee(d)->ReinitialiserPositions(true);
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ TEST_F(ControlesImport, AdressesEtDates) {
   Verifier("naissance", RoutineDateNaissance(), date,
            {{"02/01/1990", std::to_string(JourEntier(EncoderDate(1990, 1, 2)))},
             {"31/02/2001", "0", Ignore, &SupImportErreurChampMalForme},
+            {" ", "0"},
             {"01/01/2030", std::to_string(JourEntier(EncoderDate(2025, 3, 14))), Corrige,
              &SupImportErreurValeurHorsLimites}});
 }

@@ -64,13 +64,17 @@ TEST_F(ServiceTaches, RefusAvantToutStockage) {
   // A file name that leaves its folder, a folder that does not exist.
   EXPECT_ANY_THROW(service->ModifierParametresExportAutoSQL(dossier, true, FE_HeureFixe, 0.5, 1, FSSQL_MySQL, "../x.sql"));
   EXPECT_ANY_THROW(service->ModifierParametresExportASCII(dossier, "a/b", ".TXT", true, FE_HeureFixe, 0.5, 1));
-  EXPECT_ANY_THROW(service->ModifierParametresImportASCII(dossier + "/pas-de-tel-dossier-vt", true, FE_HeureFixe, 0.5, 1));
+  // The import names a file: its folder must exist.
+  EXPECT_ANY_THROW(
+      service->ModifierParametresImportASCII(dossier + "/pas-de-tel-dossier-vt/profs.txt", true, FE_HeureFixe, 0.5, 1));
   EXPECT_EQ(taches->ExportSQL().NomFichier, "_VT_SQL.SQL");
   EXPECT_FALSE(taches->ExportASCII().Actif);
   EXPECT_TRUE(taches->ImportASCII().Repertoire.empty());
 
   service->ModifierParametresExportAutoSQL(dossier, true, FE_HeureFixe, 0.5, 1, FSSQL_MySQL, "x.sql");
   EXPECT_EQ(taches->ExportSQL().NomFichier, "x.sql");
+  service->ModifierParametresImportASCII(dossier + "/profs.txt", true, FE_Fermeture, 0, 2);
+  EXPECT_EQ(taches->ImportASCII().Repertoire, dossier + "/profs.txt");
 
   // A user who may only consult changes nothing; the same values ask no right.
   ConnecterEnConsultation("lecture");

@@ -1,0 +1,423 @@
+#include "exchange/autoimport/FicheImportAutomatique.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "base/users/Utilisateurs.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/import/ApercuImport.h"
+#include "exchange/import/FicheImport.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Fichiers.h"
+#include "foundation/text/LoginCrypte.h"
+#include "services/contrats/ServiceVT_ParametresTaches.h"
+#include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/Registre.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+
+namespace {
+
+const TChaineRessource AutoValider{"SupConstValider", "Valider"};
+const TChaineRessource AutoFermer{"SupConstFermer", "Fermer"};
+const TChaineRessource AutoOptions{"SupConstOptions1", "Options"};
+const TChaineRessource AutoFiltreTexte{"EcrExporFiltreTexte", "Fichiers texte"};
+const TChaineRessource AutoFiltreTous{"EcrExporFiltreTousFichiers", "Tous les fichiers"};
+
+constexpr const char* CleRegistreSession = "Session";
+constexpr const char* ValeurRegistreFormat = "Format Import Automatique";
+
+QString SansExtension(const std::string& chemin) { return QFileInfo(Q(chemin)).completeBaseName(); }
+
+QGroupBox* Groupe(QWidget* parent, const TChaineRessource& titre, const char* nom) {
+  return GroupeEchange(parent, Q(titre), nom);
+}
+
+}  // namespace
+
+TFicheImportAutomatique::TDialogues& TFicheImportAutomatique::Dialogues() {
+  static TDialogues dialogues{
+      [](const std::string& initial, std::string& choisi) {
+        QFileDialog dialogue(nullptr, Q(EcrImportImporter));
+        dialogue.setObjectName("DialogueFichierImportAuto");
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue.setNameFilters({Q(AutoFiltreTexte) + " (*.TXT *.txt)", Q(AutoFiltreTous) + " (*)"});
+        dialogue.setDefaultSuffix("TXT");
+        // The current file's folder, or the open base's.
+        QString dossier = initial.empty() ? QString() : QFileInfo(Q(initial)).absolutePath();
+        if (dossier.isEmpty())
+          if (TNetBase* base = NetBaseApplication(0)) dossier = QFileInfo(Q(base->NomFichier())).absolutePath();
+        dialogue.setDirectory(dossier);
+        if (!initial.empty()) dialogue.selectFile(QFileInfo(Q(initial)).fileName());
+        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+        choisi = dialogue.selectedFiles().first().toStdString();
+        return true;
+      },
+      [](bool enregistrer, const std::string& initial, std::string& choisi) {
+        return ChoisirFichierFormatEchange(enregistrer, initial, Q(EcrExportLabelFormatImport), "FIM", choisi);
+      },
+      [](const std::string& question) {
+        return AfficherBoiteDeDialogue(true, question, EcrImportAutomatiqueTitre.Texte(), false, 0, 0, 0, nullptr,
+                                       1 | 2, GB_Confirmation) == BD_ReponseOui;
+      },
+      [](const std::string& message, const std::string& titre) {
+        AfficherBoiteDeDialogue(true, message, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+      },
+  };
+  return dialogues;
+}
+
+TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
+    : TQLSkinFormArrondie(parent, Q(EcrImportAutomatiqueTitre), ServicesApplicationToolkit().GetSkinData(1)) {
+  PreparerFicheDialogue(*this, "FicheImportAutomatique");
+  auto* pile = new QVBoxLayout(Client());
+  auto* haut = new QHBoxLayout;
+  pile->addLayout(haut);
+
+  // The file and its trigger.
+  QGroupBox* modalites = Groupe(Client(), EcrImportAutomatiqueModaliteImport, "GBModalitesImport");
+  auto* pileModalites = new QVBoxLayout(modalites);
+  auto* libelleChemin = new QLabel(Q(EcrImportAutomatiqueChemin), modalites);
+  libelleChemin->setObjectName("LabelCheminPrincipal");
+  pileModalites->addWidget(libelleChemin);
+  auto* ligneChemin = new QHBoxLayout;
+  EditCheminImport = new QLineEdit(modalites);
+  EditCheminImport->setObjectName("EditCheminImport");
+  EditCheminImport->setReadOnly(true);
+  EditCheminImport->setMinimumWidth(260);
+  auto* parcourir = new TQLFlatBoutonImage(modalites);
+  parcourir->setObjectName("ParcourirChemin");
+  parcourir->ChargerPNG("Btn3Points");
+  parcourir->setFixedSize(24, 22);
+  parcourir->OnClick = [this] { ParcourirChemin(); };
+  ligneChemin->addWidget(EditCheminImport, 1);
+  ligneChemin->addWidget(parcourir);
+  pileModalites->addLayout(ligneChemin);
+  Declenchement = new TDeclenchementEchange(
+      modalites, {Q(EcrImportAutomatiqueActiver), Q(EcrExportationAutoVerdaneFermeture),
+                  Q(EcrExportationAutoVerdaneSave), Q(EcrExportationAutoVerdaneHeureFixe),
+                  Q(EcrExportationAutoVerdaneIntervalle)});
+  pileModalites->addWidget(Declenchement);
+  connect(Declenchement->CheckBoxActiver, &QCheckBox::clicked, this, [this] { ActiverClique(); });
+  haut->addWidget(modalites, 1);
+
+  // The format file.
+  QGroupBox* formats = Groupe(Client(), TexteEcranExportGestionFormats, "GroupBoxGestionFormats");
+  auto* pileFormats = new QVBoxLayout(formats);
+  auto* ligneFormat = new QHBoxLayout;
+  auto* libelleFormat = new QLabel(Q(TexteEcranExportNomFormat) + " : ", formats);
+  libelleFormat->setObjectName("LabelLibelleNomFormat");
+  ligneFormat->addWidget(libelleFormat);
+  LabelNomFormat = new QLabel(formats);
+  LabelNomFormat->setObjectName("LabelNomFormat");
+  ligneFormat->addWidget(LabelNomFormat, 1);
+  pileFormats->addLayout(ligneFormat);
+  BtnLoadFormat = BoutonEchange(formats, Q(TexteEcranExportCharger), "BtnLoadFormat");
+  BtnSaveFormat = BoutonEchange(formats, Q(TexteEcranExportEnregistrer), "BtnSaveFormat");
+  pileFormats->addWidget(BtnLoadFormat);
+  pileFormats->addWidget(BtnSaveFormat);
+  pileFormats->addStretch();
+  connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChargerFormat(); });
+  connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { EnregistrerFormat(); });
+  haut->addWidget(formats);
+
+  // The separator and the first line.
+  auto* milieu = new QHBoxLayout;
+  QGroupBox* type = Groupe(Client(), EcrImportSelectionTypeImport, "GroupBoxTypeImport");
+  auto* pileType = new QHBoxLayout(type);
+  Separateurs = new QButtonGroup(this);
+  auto radio = [&](const QString& texte, const char* nom, int tag) {
+    auto* r = new QRadioButton(texte, type);
+    r->setObjectName(nom);
+    Separateurs->addButton(r, tag);
+    pileType->addWidget(r);
+  };
+  radio(Q(TexteEcranExportTabulation), "SelTab", 9);
+  radio(Q(TexteEcranExportEspace), "SelEspace", 32);
+  radio(Q(TexteEcranExportVirgule), "SelVirgule", 44);
+  radio(Q(EcrImportPointVirgule), "SelPointVirgule", 59);
+  radio(Q(TexteEcranExportAutre) + " :", "SelAutre", 0);
+  EditAutre = new QLineEdit(type);
+  EditAutre->setObjectName("EditAutre");
+  EditAutre->setMaxLength(1);
+  EditAutre->setFixedWidth(30);
+  pileType->addWidget(EditAutre);
+  pileType->addStretch();
+  connect(Separateurs, &QButtonGroup::idClicked, this, [this](int) {
+    if (!enMiseAJour_) ChoisirSeparateur();
+  });
+  connect(EditAutre, &QLineEdit::textEdited, this, [this] {
+    if (!enMiseAJour_ && Separateurs->checkedId() == 0) ChoisirSeparateur();
+  });
+  milieu->addWidget(type, 1);
+  QGroupBox* options = Groupe(Client(), AutoOptions, "GroupBoxOptionsImport");
+  auto* pileOptions = new QVBoxLayout(options);
+  ChampsPremiereLigne = new QCheckBox(Q(EcrImportChampsLigneUn), options);
+  ChampsPremiereLigne->setObjectName("ChampsPremiereLigne");
+  pileOptions->addWidget(ChampsPremiereLigne);
+  connect(ChampsPremiereLigne, &QCheckBox::clicked, this, [this](bool coche) {
+    if (enMiseAJour_) return;
+    Import.Catalogue.AvecEntete = coche;
+    SignalerParametresModifies(true);
+    PrevisualiserFichierImport(false);
+  });
+  milieu->addWidget(options);
+  pile->addLayout(milieu);
+
+  // The preview.
+  auto* ligneApercu = new QHBoxLayout;
+  auto* titreApercu = new QLabel(Q(EcrImportVisualisation), Client());
+  titreApercu->setObjectName("LabelTitreVisualisation");
+  ligneApercu->addWidget(titreApercu);
+  ligneApercu->addStretch();
+  CBToutVisualiser = new QCheckBox(Q(EcrImportVoir), Client());
+  CBToutVisualiser->setObjectName("CBToutVisualiser");
+  connect(CBToutVisualiser, &QCheckBox::clicked, this, [this] { PrevisualiserFichierImport(false); });
+  ligneApercu->addWidget(CBToutVisualiser);
+  pile->addLayout(ligneApercu);
+  AffListe = new TGrilleApercuImport(Client());
+  AffListe->setObjectName("AffListe");
+  AffListe->setMinimumHeight(220);
+  pile->addWidget(AffListe, 1);
+  PopupChoixColonne = new TMenuChoixColonne(Import.Catalogue, this);
+  PopupChoixColonne->setObjectName("PopupChoixColonne");
+  PopupChoixColonne->MontrerDonnee(DIE_ProfesseursAuto);
+  // The menu opens just under the header clicked; the column it was opened
+  // for takes the field chosen.
+  connect(AffListe, &TGrilleApercuImport::TitreClique, this, [this](int32_t colonne) {
+    colonneMenu_ = colonne;
+    PopupChoixColonne->popup(AffListe->SousLeTitre(colonne));
+  });
+  connect(PopupChoixColonne, &TMenuChoixColonne::ChampChoisi, this, [this](int32_t numero) {
+    const int32_t colonne = colonneMenu_;
+    colonneMenu_ = 0;
+    if (colonne) ChoisirChamp(colonne, numero);
+  });
+
+  pile->addLayout(LigneBoutonsSkinnes(Client(), {{BtnValider, Q(AutoValider), "BtnValider"},
+                                                 {BtnFermer, Q(AutoFermer), "BtnFermer"}}));
+  connect(BtnValider, &QAbstractButton::clicked, this, [this] { Valider(); });
+  connect(BtnFermer, &QAbstractButton::clicked, this, [this] { reject(); });
+
+  SignalerParametresModifies(false);
+}
+
+TFicheImportAutomatique::~TFicheImportAutomatique() {
+  // The grid lets go of the preview's cells before the driver frees them.
+  AffListe->Definir(nullptr, 0, 0, {});
+}
+
+void TFicheImportAutomatique::SansReaction(const std::function<void()>& f) {
+  const bool avant = enMiseAJour_;
+  enMiseAJour_ = true;
+  f();
+  enMiseAJour_ = avant;
+}
+
+void TFicheImportAutomatique::SignalerParametresModifies(bool modifie) {
+  Import.FormatModifie = modifie;
+  BtnSaveFormat->setEnabled(modifie);
+}
+
+void TFicheImportAutomatique::ChargerParametresImport(const TParametresImportAutoASCII& parametres) {
+  Import.ChargerParametres(parametres);
+  // The format once, when the file is known: its default lies beside it.
+  // Loaded again at each Valider, it would drop the columns not yet saved.
+  if (!initialise_) {
+    initialise_ = true;
+    Import.InitialiserImport();
+    LabelNomFormat->setText(SansExtension(Import.FichierFormat));
+    SignalerParametresModifies(false);
+  }
+  EditCheminImport->setText(Q(parametres.Repertoire));
+  EditCheminImport->setToolTip(Q(parametres.Repertoire));
+  Declenchement->Charger(parametres.Actif, parametres.Frequence, parametres.Heure, parametres.Intervalle);
+}
+
+void TFicheImportAutomatique::MettreAJourFormatImport() {
+  const TListeDonneesImportExportVT& c = Import.Catalogue;
+  SansReaction([&] {
+    ChampsPremiereLigne->setChecked(c.AvecEntete);
+    const int s = static_cast<unsigned char>(c.Separateur);
+    if (s == 9 || s == 32 || s == 44 || s == 59) {
+      Separateurs->button(s)->setChecked(true);
+    } else {
+      Separateurs->button(0)->setChecked(true);
+      if (s != 0) EditAutre->setText(QString(QChar(s)));
+    }
+  });
+  // The separator means something only for a text with a separator.
+  const bool separateur = c.TypeFormat == 2;
+  for (QAbstractButton* b : Separateurs->buttons()) b->setEnabled(separateur);
+  EditAutre->setEnabled(separateur);
+}
+
+void TFicheImportAutomatique::ChoisirSeparateur() {
+  const int tag = Separateurs->checkedId();
+  char s = char(tag);
+  if (tag == 0) s = EditAutre->text().isEmpty() ? 0 : EditAutre->text().toLatin1().at(0);
+  Import.Catalogue.Separateur = s;
+  SignalerParametresModifies(true);
+  PrevisualiserFichierImport(false);
+}
+
+void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
+  if (!montre_ && !force) return;
+  const int32_t x = AffListe->horizontalScrollBar()->value(), y = AffListe->verticalScrollBar()->value();
+  AffListe->Definir(nullptr, 0, 0, {});
+  Import.Importer(true, CBToutVisualiser->isChecked() ? 0 : LignesApercuImportAuto);
+  if (TExecutionImport* apercu = Import.Apercu()) {
+    TDonneeImportExport* profs = Import.Professeurs();
+    AffListe->Definir(&apercu->Run().Cellules, Import.LignesApercu, Import.ColonnesApercu, [profs](int32_t p) {
+      return static_cast<const TChampImportExport*>(profs->ChercherChampParPosition(GIE_Import, 0, p));
+    });
+  }
+  // More than the preview's lines may follow.
+  CBToutVisualiser->setEnabled(CBToutVisualiser->isChecked() || Import.SuiteApercu);
+  AffListe->horizontalScrollBar()->setValue(x);
+  AffListe->verticalScrollBar()->setValue(y);
+}
+
+void TFicheImportAutomatique::ParcourirChemin() {
+  std::string choisi;
+  if (!Dialogues().ChoisirFichier || !Dialogues().ChoisirFichier(Import.Parametres.Repertoire, choisi)) return;
+  ChoisirFichier(choisi);
+}
+
+void TFicheImportAutomatique::ChoisirFichier(const std::string& nom) {
+  std::string choisi = nom;
+  if (EnMajuscules(std::filesystem::path(choisi).extension().string()) != ".TXT") choisi += ".TXT";
+  Import.Parametres.Repertoire = choisi;
+  EditCheminImport->setText(Q(choisi));
+  EditCheminImport->setToolTip(Q(choisi));
+  PopupChoixColonne->MontrerDonnee(DIE_ProfesseursAuto);
+  MettreAJourFormatImport();
+  PrevisualiserFichierImport(true);
+}
+
+void TFicheImportAutomatique::ActiverClique() {
+  if (Declenchement->CheckBoxActiver->isChecked() && !TFile::Existe(EditCheminImport->text().toStdString())) {
+    EditCheminImport->clear();
+    Import.Parametres.Repertoire.clear();
+    Declenchement->CheckBoxActiver->setChecked(false);
+    if (Dialogues().Signaler)
+      Dialogues().Signaler(EcrImportAutoFichierInexistant.Texte(), EcrImportAutoActivationImpossible.Texte());
+  }
+  Declenchement->MettreAJourActivation();
+}
+
+void TFicheImportAutomatique::ChoisirChamp(int32_t colonne, int32_t numero) {
+  TDonneeImportExport* profs = Import.Professeurs();
+  if (!profs || colonne < 1) return;
+  TChampImportExport* actuel = profs->ChercherChampParPosition(GIE_Import, 0, colonne);
+  if (actuel && numero != 0 && actuel->Identifiant == numero % 256) return;
+  if (actuel) actuel->ModifierPosition(GIE_Import, 0, 0);
+  if (numero != 0)
+    if (TChampImportExport* champ = profs->ChercherChampParIdentifiant(numero % 256))
+      champ->ModifierPosition(GIE_Import, 0, colonne);
+  PrevisualiserFichierImport(true);
+  SignalerParametresModifies(true);
+}
+
+void TFicheImportAutomatique::EnregistrerFormat() {
+  std::string choisi;
+  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(true, Import.FichierFormat, choisi)) return;
+  const bool autreNom = SansExtension(choisi).toUpper() != SansExtension(Import.FichierFormat).toUpper();
+  if (autreNom && QFileInfo::exists(Q(choisi)) && Dialogues().Confirmer &&
+      !Dialogues().Confirmer(TexteEcranExportRemplacerFormat.Texte()))
+    return;
+  if (!Import.SauverFormat(choisi)) return;
+  LabelNomFormat->setText(SansExtension(choisi));
+  SignalerParametresModifies(false);
+}
+
+void TFicheImportAutomatique::ChargerFormat() {
+  std::string choisi;
+  if (!Dialogues().ChoisirFormat || !Dialogues().ChoisirFormat(false, Import.FichierFormat, choisi)) return;
+  if (!Import.ChargerFormat(choisi)) return;
+  LabelNomFormat->setText(SansExtension(choisi));
+  MettreAJourFormatImport();
+  SignalerParametresModifies(false);
+  PrevisualiserFichierImport(false);
+}
+
+void TFicheImportAutomatique::Valider() {
+  const std::string fichier = EditCheminImport->text().toStdString();
+  if (!TFile::Existe(fichier)) {
+    // Without automation the window closes on the settings it had.
+    if (Declenchement->Actif()) {
+      if (Dialogues().Signaler)
+        Dialogues().Signaler(FormaterChemin(EcrExportationAutoVerdaneRepInexistant.Texte(), fichier),
+                             EcrExportationAutoVerdaneTitreRepInexistant.Texte());
+      return;
+    }
+  } else {
+    TParametresImportAutoASCII p;
+    p.Repertoire = fichier;
+    p.Actif = Declenchement->Actif();
+    p.Frequence = Declenchement->Frequence();
+    p.Heure = Declenchement->Heure();
+    p.Intervalle = Declenchement->Intervalle();
+    ChargerParametresImport(p);
+  }
+  // A format changed and not saved is offered to be kept.
+  if (Import.FormatModifie && Dialogues().Confirmer &&
+      Dialogues().Confirmer(EcrImportConfirmerEnregistrementFormatImport.Texte()))
+    EnregistrerFormat();
+  accept();
+}
+
+void TFicheImportAutomatique::showEvent(QShowEvent* e) {
+  DonnerPlaceAuContenu(*this, QSize(900, 640));
+  montre_ = true;
+  MettreAJourFormatImport();
+  PrevisualiserFichierImport(true);
+  TQLSkinFormArrondie::showEvent(e);
+}
+
+void CommandeImportAutomatique(QWidget* parent) {
+  const TParametresParametresTaches* taches = ParametresTachesDe(BaseCourante());
+  if (!taches) return;
+  TFicheImportAutomatique fiche(parent);
+  fiche.ChargerParametresImport(taches->ImportASCII());
+  fiche.Import.Source = 0;
+  fiche.exec();
+  const TParametresImportAutoASCII& p = fiche.Parametres();
+  try {
+    ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
+                                                             p.Intervalle);
+  } catch (...) {
+    // Refused: the base keeps the settings it had.
+  }
+}
+
+void InstallerImportAutomatiqueFenetre() {
+  TPortsImportAutomatique& ports = PortsImportAutomatique();
+  ports.LireFormat = [] { return TRegistre().LireChaine(CleRegistreSession, ValeurRegistreFormat); };
+  ports.EcrireFormat = [](const std::string& chemin) {
+    TRegistre().EcrireChaine(CleRegistreSession, ValeurRegistreFormat, chemin);
+  };
+  ports.Administrateur = [] { return UtilisateurCourantEstAdministrateur(); };
+}
+
+}  // namespace vt

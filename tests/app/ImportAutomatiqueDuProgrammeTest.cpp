@@ -1,0 +1,84 @@
+// The automatic teacher import set from the Fichier menu with the mouse: a
+// file of three teachers chosen, the import activated on saving; the base
+// saved, the teachers are there, the one with a bad e-mail without it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "base/product/SupNetBase.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "exchange/autoimport/FicheImportAutomatique.h"
+#include "exchange/windows/DeclenchementEchange.h"
+#include "tests/app/SessionEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt {
+namespace {
+
+class ImportAutomatiqueDuProgramme : public essai::SessionSurDisque {};
+
+template <class F>
+bool Attendre(F condition, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < ms) QTest::qWait(20);
+  return condition();
+}
+
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2)); }
+
+TEST_F(ImportAutomatiqueDuProgramme, ReglerPuisEnregistrer) {
+  essai::Programme programme;
+  TEcranPrincipal* ecran = OuvrirSession(programme);
+  ASSERT_NE(ecran, nullptr);
+  const std::string fichier = Chemin("profs.txt");
+  {
+    std::ofstream f(fichier, std::ios::binary);
+    f << "M.\tDUR\tDurand\t\tJean\t\t\t\t\tjean@ecole.fr\t\t\t\t\t\t\t\tID-DUR\n"
+      << "Mme\tMAR\tMartin\t\tLea\t\t\t\t\tlea.ecole\t\t\t\t\t\t\t\tID-MAR\n"
+      << "M.\tPET\tPetit\t\tLuc\t\t\t\t\tluc@ecole.fr\t\t\t\t\t\t\t\tID-PET\n";
+  }
+  const char* captures = std::getenv("VT_CAPTURES");
+  const QString dossierCaptures = captures && *captures ? captures : QString::fromStdString(Chemin(""));
+  auto& dialogues = TFicheImportAutomatique::Dialogues();
+  const auto choisir = dialogues.ChoisirFichier;
+  dialogues.ChoisirFichier = [&](const std::string&, std::string& choisi) {
+    choisi = fichier;
+    return true;
+  };
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheImportAutomatique*>(w);
+    ASSERT_NE(f, nullptr);
+    Cliquer(f->findChild<TQLFlatBoutonImage*>("ParcourirChemin"));
+    Cliquer(f->Declenchement->CheckBoxActiver);
+    Cliquer(f->Declenchement->RadioSave);
+    f->grab().save(dossierCaptures + "/programme-import-automatique.png");
+    Cliquer(f->BtnValider);
+  }});
+  Choisir(ecran, "CmdImportASCIIAuto");
+  EXPECT_TRUE(Attendre([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }));
+  dialogues.ChoisirFichier = choisir;
+
+  SupBaseCourante()->MarquerModifie();
+  Choisir(ecran, "CmdEnregistrer");
+  ASSERT_TRUE(Attendre([] { return ChercherRessourceParIdentifiant(TypeGenreRessource::Professeur, "ID-PET"); }));
+  ASSERT_TRUE(ChercherRessourceParIdentifiant(TypeGenreRessource::Professeur, "ID-MAR"));
+  EXPECT_EQ(XiRessource->nom.Texte(), "Martin");
+  EXPECT_EQ(XiRessource->email.Texte(), "");
+  ASSERT_TRUE(ChercherRessourceParIdentifiant(TypeGenreRessource::Professeur, "ID-DUR"));
+  EXPECT_EQ(XiRessource->email.Texte(), "jean@ecole.fr");
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
