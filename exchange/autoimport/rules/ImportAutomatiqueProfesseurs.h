@@ -29,8 +29,6 @@
 
 namespace vt {
 
-VT_TEXTE(EcrImportNomRessourceIdentVide, "Le nom et l'identifiant sont vides")
-
 inline constexpr const char* NomFormatImportAutoParDefaut = "DefautAuto.FIM";
 // The lines a preview reads unless the whole file is asked for.
 inline constexpr int32_t LignesApercuImportAuto = 30;

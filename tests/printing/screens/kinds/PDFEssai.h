@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 
