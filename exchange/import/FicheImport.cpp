@@ -31,9 +31,12 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/ImportPersonnes.h"
+#include "exchange/import/rules/ImportRessources.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/LoginCrypte.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -69,6 +72,29 @@ bool OuiNon(const std::string& texte) {
 }
 
 constexpr const char* CleSession = "Session";
+
+// The kinds that import: the end of each line and the report's threes.
+struct TTraitementImport {
+  int32_t type;
+  void (*finDeLigne)(TExecutionImport&);
+  std::vector<int32_t> (*nombres)(const TCompteursImport&);
+};
+const TTraitementImport TraitementsImport[] = {
+    {DIE_Matieres, FinDeLigneMatiere, NombresRapportMatieres},
+    {DIE_Modules, FinDeLigneCursus, NombresRapportCursus},
+    {DIE_Professeurs, FinDeLigneProfesseur, NombresRapportProfesseurs},
+    {DIE_Eleves, FinDeLigneEleve, NombresRapportEleves},
+    {DIE_Groupes, FinDeLigneGroupe, NombresRapportGroupes},
+    {DIE_Diplomes, FinDeLigneDiplome, NombresRapportDiplomes},
+    {DIE_Salles, FinDeLigneSalle, NombresRapportSalles},
+};
+
+const TTraitementImport* TraitementImport(const TDonneeImportExport* donnee) {
+  if (!donnee) return nullptr;
+  for (const TTraitementImport& t : TraitementsImport)
+    if (t.type == donnee->Type) return &t;
+  return nullptr;
+}
 constexpr int32_t LimiteApercu = 30;
 
 // The fields that name the kind's items in the file, and the identifier.
@@ -564,14 +590,19 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   lecteur.IgnorerErreurNombreDeColonnes = apercu;
   DefinirColonnes(lecteur, *donnee);
   execution->Lier(lecteur);
-  void (*finDeLigne)(TExecutionImport&) = nullptr;
-  if (donnee->Type == DIE_Matieres) finDeLigne = FinDeLigneMatiere;
-  if (donnee->Type == DIE_Modules) finDeLigne = FinDeLigneCursus;
+  const TTraitementImport* traitement = TraitementImport(donnee);
   TExecutionImport* e = execution.get();
-  if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
+  if (traitement)
+    lecteur.SurFinDeLigne = [e, traitement](TKvdFichierImportExport&, const std::string&) { traitement->finDeLigne(*e); };
   btnImporter_->setEnabled(false);
   btnFermer_->setEnabled(false);
-  lecteur.Importer(apercu ? limite : 0);
+  // A whole file, previewed or imported, reads under the wait window; the
+  // first lines of a preview come at once.
+  const int32_t limiteLignes = apercu ? limite : 0;
+  if (limiteLignes == 0)
+    Patienter((apercu ? EcrImportLectureEnCours : EcrImportImportEnCours).Texte(), [&] { lecteur.Importer(0); });
+  else
+    lecteur.Importer(limiteLignes);
   btnImporter_->setEnabled(true);
   btnFermer_->setEnabled(true);
   bool reussi = true;
@@ -637,7 +668,7 @@ void TFicheImport::ImporterDonnees() {
     Information(texte, EcrImportImportImpossible.Texte());
     return;
   }
-  if (donnee->Type != DIE_Matieres && donnee->Type != DIE_Modules) {
+  if (!TraitementImport(donnee)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
   }
@@ -651,8 +682,9 @@ void TFicheImport::ImporterDonnees() {
 
 void TFicheImport::FinImport(TExecutionImport& e) {
   const TDonneeImportExport* donnee = ImportChoisi();
+  const TTraitementImport* traitement = TraitementImport(donnee);
   const std::vector<int32_t> nombres =
-      donnee && donnee->Type == DIE_Modules ? NombresRapportCursus(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
+      traitement ? traitement->nombres(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
   // The lists show what the import made before the report is read.
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);

@@ -198,8 +198,12 @@ void TLigneImport::Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtil
         &IdentifiantEnseignant, &CodesDiplomes, &LibellesDiplomes, &IdentifiantDiplome, &CodesSalles, &Salles,
         &IdentifiantSalle, &Calendrier, &Memo, &Site, &Domaine, &CalendrierPeriode, &IdentifiantDiplomeLien, &NomPartition1,
         &CodePartie1, &NomPartie1, &IdentifiantPartie1, &NomPartition2, &CodePartie2, &NomPartie2,
-        &IdentifiantPartie2})
+        &IdentifiantPartie2, &LibelleLong, &CodeComposante, &NomComposante, &LieuNaissance, &Nationalite,
+        &NumeroNational, &ModaliteAdmission})
     s->clear();
+  Sexe = "M";
+  Redoublant = "N";
+  NombreSalles = 0;
   MaxHeuresJour = MaxHeuresSemaine = Effectif = Coefficient = ModuleDuree = Apport = NombreSeances = 0;
   DateNaissance = 0;
   Duree = dureeParDefaut;
