@@ -5,6 +5,7 @@
 #include "data/eleves/SupEleve.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/lieux/SupLieu.h"
+#include "data/matieres/SupMatiere.h"
 #include "data/lieux/SupModaliteAdmission.h"
 #include "data/lieux/SupPays.h"
 #include "data/ressources/AccesRessources.h"
@@ -80,6 +81,14 @@ uint32_t ChercherOuCreerModalite(TExecutionImport& e, const std::string& libelle
 
 bool Differe(const std::string& a, const std::string& b) { return !MemeNom(a, b); }
 
+// The first subject of that label, whatever its code.
+uint32_t MatiereDeLibelle(const std::string& libelle) {
+  TypeMatiereXi cle{}, trouve{};
+  cle.Libelle.Definir(libelle);
+  const uint32_t n = PremierNonInferieur(XiMatiere, IndexMatiereLibelleCode, &cle, &trouve);
+  return n && EgalSansCasse(trouve.Libelle, cle.Libelle) ? n : 0;
+}
+
 }  // namespace
 
 uint32_t ChercherOuCreerCivilite(TExecutionImport& e, const std::string& civilite) {
@@ -113,6 +122,7 @@ int32_t AppliquerMatieresProfesseur(TBaseImport& base, uint32_t professeur, cons
     if (!parIdentifiant) {
       if (t.Nom.empty()) continue;
       matiere = base.MatiereParCodeEtLibelle(t.Code, t.Nom);
+      if (!matiere && t.Code.empty() && regles.LibelleSansCode) matiere = MatiereDeLibelle(t.Nom);
       if (!matiere && regles.CreerMatieres) {
         matiere = base.CreerMatiere(t.Code, t.Nom);
         if (matiere) {

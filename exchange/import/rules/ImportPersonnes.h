@@ -22,12 +22,16 @@ uint32_t ChercherOuCreerCivilite(TExecutionImport& execution, const std::string&
 // The subjects a teacher's line names, walked as parallel lists of names,
 // codes and identifiers, and added to the teacher. An identifier names its
 // subject (an item whose label, or whose code when given, differs from it is
-// skipped); otherwise the subject of this code and label, else a new one
+// skipped); otherwise the subject of this code and label (of this label
+// alone for an item without a code), else a new one
 // when `CreerMatieres`. Answers how many subjects the teacher was given.
 struct TReglesMatieresProfesseur {
   bool CreerMatieres = true;
   // A subject created takes the item's identifier.
   bool IdentifiantSurCreation = true;
+  // An item without a code names the subject of its label whatever that
+  // subject's code, rather than making a second subject of that label.
+  bool LibelleSansCode = true;
 };
 int32_t AppliquerMatieresProfesseur(TBaseImport& base, uint32_t professeur, const std::string& noms,
                                     const std::string& codes, const std::string& identifiants,

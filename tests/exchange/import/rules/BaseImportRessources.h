@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "data/commun/EnregistrementTables.h"
 #include "data/cursus/SupCursus.h"
+#include "data/ressources/SupRelationProfesseurDiplome.h"
 #include "domain/sites/SingletonSites.h"
 #include "services/impl/ImplServiceVT_IncompatibiliteMatieres.h"
 #include "services/impl/ImplServiceVT_Lieu.h"
@@ -24,6 +26,9 @@ class BaseImportRessources : public BaseServicesEleves {
  protected:
   void EnregistrerAutresTables() override {
     BaseServicesEleves::EnregistrerAutresTables();
+    // The teachers' quotas join once the resource table has.
+    EnregistrerTablesReference();
+    EnregistrerTableRelationProfesseurDiplome();
     if (!ClasseTableProduit("CURSUS").classe) EnregistrerClasseTable("CURSUS", TNetCursus::ReferenceClasse(), &XiCursus);
   }
   void SetUp() override {
