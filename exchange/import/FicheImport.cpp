@@ -379,6 +379,9 @@ void TFicheImport::Construire() {
   auto* apercu = new QGroupBox(Qs(EcrImportVisualisation.Texte()), this);
   auto* a = new QVBoxLayout(apercu);
   grille_ = new TGrilleApercuImport(apercu);
+  // The preview gives way first: however small the dialogue is made, the
+  // rows of choices and the buttons keep their room.
+  grille_->setMinimumSize(1, 1);
   a->addWidget(grille_);
   toutVisualiser_ = new QCheckBox(Qs(EcrImportVoir.Texte()), apercu);
   toutVisualiser_->setObjectName("CBToutVisualiser");
