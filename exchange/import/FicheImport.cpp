@@ -41,6 +41,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Registre.h"
 
@@ -689,6 +690,8 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   const std::vector<int32_t> nombres =
       traitement ? traitement->nombres(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
   // The lists show what the import made before the report is read.
+  // Diplomas and students made or moved change the class lists' order.
+  if (donnee && (donnee->Type == DIE_Diplomes || donnee->Type == DIE_Eleves)) TrierListeClasses(2, false, false);
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);
   Information(dernierRapport_, EcrImportRapportDImport.Texte());

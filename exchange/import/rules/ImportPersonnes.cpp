@@ -30,22 +30,12 @@ namespace {
 
 using G = TypeGenreRessource;
 
-// The cursor of a table kept around a lookup or a creation.
-struct TCurseurPersonneGarde {
-  void* xi;
-  explicit TCurseurPersonneGarde(void* x) : xi(x) {
-    if (xi) XiEmpiler(xi);
-  }
-  ~TCurseurPersonneGarde() {
-    if (xi) XiDepiler(xi);
-  }
-};
 
 uint32_t CreeDans(bool reussi, void* xi) { return reussi && xi ? XiArticleCourant(xi) : 0; }
 
 uint32_t ChercherOuCreerLieu(TExecutionImport& e, const std::string& libelle) {
   if (libelle.empty()) return 0;
-  TCurseurPersonneGarde garde(XiLieu);
+  TPositionXi garde(XiLieu);
   TypeChaineCourte30 l;
   l.Definir(libelle);
   if (ChercherLieuParLibelle(l)) return XiArticleCourant(XiLieu);
@@ -58,7 +48,7 @@ uint32_t ChercherOuCreerLieu(TExecutionImport& e, const std::string& libelle) {
 // name and nationality.
 uint32_t ChercherOuCreerPays(TExecutionImport& e, const std::string& nationalite) {
   if (nationalite.empty()) return 0;
-  TCurseurPersonneGarde garde(XiPays);
+  TPositionXi garde(XiPays);
   TypePaysXi cle{}, trouve{};
   cle.Nationalite.Definir(nationalite);
   const uint32_t n = PremierNonInferieur(XiPays, IndexPaysNationalite, &cle, &trouve);
@@ -70,7 +60,7 @@ uint32_t ChercherOuCreerPays(TExecutionImport& e, const std::string& nationalite
 
 uint32_t ChercherOuCreerModalite(TExecutionImport& e, const std::string& libelle) {
   if (libelle.empty()) return 0;
-  TCurseurPersonneGarde garde(XiModaliteAdmission);
+  TPositionXi garde(XiModaliteAdmission);
   TypeChaineCourte<60> l;
   l.Definir(libelle);
   if (ChercherModaliteAdmissionParLibelle(l)) return XiArticleCourant(XiModaliteAdmission);
@@ -92,7 +82,7 @@ uint32_t MatiereDeLibelle(const std::string& libelle) {
 }  // namespace
 
 uint32_t ChercherOuCreerCivilite(TExecutionImport& e, const std::string& civilite) {
-  TCurseurPersonneGarde garde(XiCivilite);
+  TPositionXi garde(XiCivilite);
   TypeCiviliteXi cle{}, trouve{};
   cle.Nom.Definir(civilite);
   const uint32_t n = PremierNonInferieur(XiCivilite, IndexCiviliteNom, &cle, &trouve);
@@ -146,7 +136,7 @@ int32_t AppliquerMatieresProfesseur(TBaseImport& base, uint32_t professeur, cons
 namespace {
 
 bool LireProfesseur(uint32_t n, TypeRessourceXi& r) {
-  TCurseurPersonneGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   if (!n || !XiLire(XiRessource, n)) return false;
   r = *XiRessource;
   return true;
@@ -233,7 +223,7 @@ void MettreAJourProfesseur(TExecutionImport& e, uint32_t n) {
   }
   bool modifie = false;
   if (ValeursProfesseur(e, r, false)) {
-    TCurseurPersonneGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     modifie = ModifierRessource(n, &r);
   }
   if (ListesProfesseur(e, n)) modifie = true;
@@ -245,14 +235,14 @@ bool CreerProfesseurImporte(TExecutionImport& e) {
   const TLigneImport& l = e.Ligne();
   uint32_t n = 0;
   {
-    TCurseurPersonneGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     n = CreerProfesseurAffiche(l.Code, l.Nom, l.Prenom);
   }
   if (!n) return false;
   ++e.Compteurs.ProfesseursCrees;
   TypeRessourceXi r{};
   if (LireProfesseur(n, r) && ValeursProfesseur(e, r, true)) {
-    TCurseurPersonneGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     ModifierRessource(n, &r);
   }
   ListesProfesseur(e, n);
@@ -267,12 +257,8 @@ void CreerHomonyme(TExecutionImport& e, bool (*creer)(TExecutionImport&)) {
 }  // namespace
 
 void FinDeLigneProfesseur(TExecutionImport& e) {
+  if (!LigneNommeeAImporter(e, EcrImportNomRessourceIdentVide)) return;
   const TLigneImport& l = e.Ligne();
-  if (l.Nom.empty() && l.Identifiant.empty()) {
-    e.RefuserLigne(EcrImportNomRessourceIdentVide);
-    return;
-  }
-  if (e.Apercu()) return;
   if (!l.Identifiant.empty()) {
     const uint32_t n = NumeroRessourceParIdentifiant(G::Professeur, l.Identifiant);
     TypeRessourceXi r{};
@@ -322,7 +308,7 @@ void FinDeLigneProfesseur(TExecutionImport& e) {
 namespace {
 
 bool LireEleve(uint32_t n, TypeEleveXi& x) {
-  TCurseurPersonneGarde garde(XiEleve);
+  TPositionXi garde(XiEleve);
   if (!n || !XiLire(XiEleve, n)) return false;
   x = EleveCourant();
   return true;
@@ -330,12 +316,12 @@ bool LireEleve(uint32_t n, TypeEleveXi& x) {
 
 template <class F>
 uint32_t EleveTrouve(F&& chercher) {
-  TCurseurPersonneGarde garde(XiEleve);
+  TPositionXi garde(XiEleve);
   return chercher() ? XiArticleCourant(XiEleve) : 0;
 }
 
 bool ExisteEleveDeNom(const std::string& nom) {
-  TCurseurPersonneGarde garde(XiEleve);
+  TPositionXi garde(XiEleve);
   TypeEleveXi cle{}, trouve{};
   cle.Nom.Definir(nom);
   const uint32_t n = PremierNonInferieur(XiEleve, IndexEleveNomPrenom, &cle, &trouve);
@@ -344,14 +330,14 @@ bool ExisteEleveDeNom(const std::string& nom) {
 
 template <class M, class... A>
 bool ServiceEleve(M methode, A... arguments) {
-  TCurseurPersonneGarde garde(XiEleve);
+  TPositionXi garde(XiEleve);
   return AppelerService<IServiceEleve>([&](IServiceEleve& s) { return (s.*methode)(arguments...); });
 }
 
 // The national number unless another student has it (counted then).
 bool PoserNumeroNational(TExecutionImport& e, uint32_t eleve, const std::string& numero) {
   {
-    TCurseurPersonneGarde garde(XiEleve);
+    TPositionXi garde(XiEleve);
     TypeEleveXi cle{}, trouve{};
     cle.NumeroNational.Definir(numero);
     const uint32_t autre = PremierNonInferieur(XiEleve, IndexEleveNumeroNational, &cle, &trouve);
@@ -377,7 +363,7 @@ bool InsererDansDiplomes(TExecutionImport& e, uint32_t eleve) {
       if (r.Numero && !t.Nom.empty()) {
         TypeRessourceXi x{};
         {
-          TCurseurPersonneGarde garde(XiRessource);
+          TPositionXi garde(XiRessource);
           if (XiLire(XiRessource, r.Numero)) x = *XiRessource;
         }
         if (Differe(nom.C, x.nom.Texte()) || (!code.C.empty() && Differe(code.C, x.code.Texte()))) continue;
@@ -385,7 +371,7 @@ bool InsererDansDiplomes(TExecutionImport& e, uint32_t eleve) {
     }
     if (!r.Numero && !t.Nom.empty()) r = ChercherOuCreerPartieDiplome(e, nom, code, true);
     if (!r.Numero || AppartenanceDeLEleveALaRessource(r.Numero, eleve) != 0) continue;
-    TCurseurPersonneGarde garde(XiEleve);
+    TPositionXi garde(XiEleve);
     if (InsererEleveDansLaRessource(eleve, r.Numero)) insere = true;
   }
   return insere;
@@ -450,7 +436,7 @@ bool ValeursEleve(TExecutionImport& e, uint32_t n, const TypeEleveXi& x, bool cr
 }
 
 void MarquerEleve(uint32_t n) {
-  TCurseurPersonneGarde garde(XiEleve);
+  TPositionXi garde(XiEleve);
   if (XiLire(XiEleve, n)) ModifierEleveCourantAffiche(true);
 }
 
@@ -472,7 +458,7 @@ bool CreerEleveImporte(TExecutionImport& e) {
   const TLigneImport& l = e.Ligne();
   uint32_t n = 0;
   {
-    TCurseurPersonneGarde garde(XiEleve);
+    TPositionXi garde(XiEleve);
     n = CreeDans(CreerEleve(l.Nom, l.Prenom, l.DateNaissance), XiEleve);
   }
   if (!n) return false;
@@ -487,12 +473,8 @@ bool CreerEleveImporte(TExecutionImport& e) {
 }  // namespace
 
 void FinDeLigneEleve(TExecutionImport& e) {
+  if (!LigneNommeeAImporter(e, EcrImportErreurLigneIgnoreeEleveIdentVide)) return;
   const TLigneImport& l = e.Ligne();
-  if (l.Nom.empty() && l.Identifiant.empty()) {
-    e.RefuserLigne(EcrImportErreurLigneIgnoreeEleveIdentVide);
-    return;
-  }
-  if (e.Apercu()) return;
   if (!l.Identifiant.empty()) {
     const uint32_t n = EleveTrouve([&] { return ChercherEleveParIdentifiant(l.Identifiant); });
     TypeEleveXi x{};

@@ -3,6 +3,7 @@
 #include "base/users/SessionPrivilegiee.h"
 #include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -25,32 +26,21 @@ using G = TypeGenreRessource;
 // The system's button-face colour, which a site created on the way takes.
 constexpr int32_t CouleurFaceBouton = int32_t(0xFF00000F);
 
-// The cursor of a table kept around a lookup or a change: the screens'
-// lists stand on their current records.
-struct TCurseurGarde {
-  void* xi;
-  explicit TCurseurGarde(void* x) : xi(x) {
-    if (xi) XiEmpiler(xi);
-  }
-  ~TCurseurGarde() {
-    if (xi) XiDepiler(xi);
-  }
-};
 
 bool LireRessource(uint32_t n, TypeRessourceXi& r) {
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   if (!n || !XiLire(XiRessource, n)) return false;
   r = *XiRessource;
   return true;
 }
 
 bool EcrireRessource(uint32_t n, const TypeRessourceXi& r) {
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   return ModifierRessource(n, &r);
 }
 
 bool LierRessources(uint32_t a, uint32_t b) {
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   return AppelerService<IServiceRessource>([&](IServiceRessource& s) {
     uint32_t cree = 0;
     return s.CreerRelationRessources(a, b, cree, false);
@@ -96,7 +86,7 @@ TIssueRessource ResoudreRessource(G genre, const std::string& code, const std::s
 }
 
 uint32_t CalendrierDeNom(const std::string& nom) {
-  TCurseurGarde garde(XiCalendrier);
+  TPositionXi garde(XiCalendrier);
   if (ChercherCalendrierParLibelle(nom)) return XiArticleCourant(XiCalendrier);
   if (ChercherCalendrierParLibelle("")) return XiArticleCourant(XiCalendrier);
   return 0;
@@ -119,11 +109,20 @@ uint32_t ChercherOuCreerSite(TExecutionImport& e, const std::string& nom) {
 
 }  // namespace
 
+bool LigneNommeeAImporter(TExecutionImport& e, const TChaineRessource& raison) {
+  const TLigneImport& l = e.Ligne();
+  if (l.Nom.empty() && l.Identifiant.empty()) {
+    e.RefuserLigne(raison);
+    return false;
+  }
+  return !e.Apercu();
+}
+
 // ---- Lookups ----
 
 bool ExisteRessourceDeNom(G genre, const std::string& nom) {
   if (nom.empty()) return false;
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   TypeRessourceXi cle{};
   cle.genre = genre;
   cle.nom.Definir(nom);
@@ -138,7 +137,7 @@ bool ExisteRessourceDeNom(G genre, const std::string& nom) {
 
 uint32_t RessourceDeNom(G genre, const std::string& nom, uint32_t identPartition) {
   if (nom.empty()) return 0;
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   TypeRessourceXi cle{};
   cle.genre = genre;
   cle.nom.Definir(nom);
@@ -153,7 +152,7 @@ uint32_t RessourceDeNom(G genre, const std::string& nom, uint32_t identPartition
 
 uint32_t RessourceExacte(G genre, const std::string& code, const std::string& nom, const std::string& prenom,
                          uint32_t identPartition) {
-  TCurseurGarde garde(XiRessource);
+  TPositionXi garde(XiRessource);
   const bool trouve = genre == G::Professeur ? ChercherRessource(genre, code, nom, prenom)
                                              : ChercherRessourceDeLaPartition(genre, code, nom, identPartition);
   return trouve ? XiArticleCourant(XiRessource) : 0;
@@ -177,7 +176,7 @@ TRessourceImportee ChercherOuCreerPartieDiplome(TExecutionImport& e, const TCroc
   uint32_t diplome = codeDiplome.empty() ? RessourceDeNom(G::Classe, nomDiplome)
                                          : RessourceExacte(G::Classe, codeDiplome, nomDiplome);
   if (!diplome && creer) {
-    TCurseurGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     diplome = CreerRessourceAffichee(G::Classe, codeDiplome, nomDiplome, 0);
     if (diplome) {
       ++e.Compteurs.ClassesCreees;
@@ -193,7 +192,7 @@ TRessourceImportee ChercherOuCreerPartieDiplome(TExecutionImport& e, const TCroc
   if (nom.C.empty() || (resultat.Genre == G::TD && nom.B.empty())) return resultat;
   uint32_t partition = 0;
   {
-    TCurseurGarde garde(XiPartition);
+    TPositionXi garde(XiPartition);
     if (resultat.Genre == G::TD) {
       partition = PartitionParNom(diplome, nom.B);
       if (!partition && creer && CreerPartition(nom.B, diplome)) {
@@ -209,7 +208,7 @@ TRessourceImportee ChercherOuCreerPartieDiplome(TExecutionImport& e, const TCroc
   resultat.Numero = codePartie.empty() ? RessourceDeNom(resultat.Genre, nom.C, IdentPartition(partition))
                                       : RessourceExacte(resultat.Genre, codePartie, nom.C, {}, IdentPartition(partition));
   if (!resultat.Numero && creer) {
-    TCurseurGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     resultat.Numero = CreerRessourceAffichee(resultat.Genre, codePartie, nom.C, partition);
     if (resultat.Numero) {
       resultat.Creee = true;
@@ -254,7 +253,7 @@ void CreerGroupeImporte(TExecutionImport& e) {
   const TLigneImport& l = e.Ligne();
   uint32_t n = 0;
   {
-    TCurseurGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     n = CreerGroupeAffiche(l.Code, l.Nom, uint32_t(l.Effectif));
   }
   if (!n) return;
@@ -272,12 +271,8 @@ void CreerGroupeImporte(TExecutionImport& e) {
 }  // namespace
 
 void FinDeLigneGroupe(TExecutionImport& e) {
+  if (!LigneNommeeAImporter(e, EcrImportNomRessourceIdentVide)) return;
   const TLigneImport& l = e.Ligne();
-  if (l.Nom.empty() && l.Identifiant.empty()) {
-    e.RefuserLigne(EcrImportNomRessourceIdentVide);
-    return;
-  }
-  if (e.Apercu()) return;
   uint32_t n = 0;
   switch (ResoudreRessource(G::Groupe, l.Code, l.Nom, l.Identifiant, n)) {
     case TIssueRessource::Ignoree: e.IgnorerLigne(); break;
@@ -377,12 +372,8 @@ bool Accorde(const TRessourceImportee& d, const TCrochets& nom, const TCrochets&
 }  // namespace
 
 void FinDeLigneDiplome(TExecutionImport& e) {
+  if (!LigneNommeeAImporter(e, EcrImportNomRessourceIdentVide)) return;
   const TLigneImport& l = e.Ligne();
-  if (l.Nom.empty() && l.Identifiant.empty()) {
-    e.RefuserLigne(EcrImportNomRessourceIdentVide);
-    return;
-  }
-  if (e.Apercu()) return;
   const TCrochets nom = DecouperCrochets(l.Nom), code = DecouperCrochets(l.Code);
   if (!l.Identifiant.empty()) {
     const TRessourceImportee d = PartieDiplomeParIdentifiant(l.Identifiant);
@@ -445,7 +436,7 @@ void LierGroupeDeSalles(TExecutionImport& e, uint32_t salle, const TCrochets& no
   uint32_t groupe = RessourceExacte(G::Salle, codeGroupe, nom.A);
   if (!groupe) {
     {
-      TCurseurGarde garde(XiRessource);
+      TPositionXi garde(XiRessource);
       groupe = CreerSalleAffichee(codeGroupe, nom.A, 0);
     }
     if (!groupe) return;
@@ -503,7 +494,7 @@ uint32_t CreerSalleImportee(TExecutionImport& e, const std::string& code, const 
   const TLigneImport& l = e.Ligne();
   uint32_t n = 0;
   {
-    TCurseurGarde garde(XiRessource);
+    TPositionXi garde(XiRessource);
     n = CreerSalleAffichee(code, nom, uint32_t(l.Effectif));
   }
   if (!n) return 0;
@@ -527,12 +518,8 @@ uint32_t CreerSalleImportee(TExecutionImport& e, const std::string& code, const 
 }  // namespace
 
 void FinDeLigneSalle(TExecutionImport& e) {
+  if (!LigneNommeeAImporter(e, EcrImportNomRessourceIdentVide)) return;
   const TLigneImport& l = e.Ligne();
-  if (l.Nom.empty() && l.Identifiant.empty()) {
-    e.RefuserLigne(EcrImportNomRessourceIdentVide);
-    return;
-  }
-  if (e.Apercu()) return;
   const TCrochets nom = DecouperCrochets(l.Nom), code = DecouperCrochets(l.Code);
   const std::string nomSalle = nom.crochets > 0 ? nom.C : l.Nom;
   const std::string codeSalle = code.crochets > 0 ? code.C : l.Code;

@@ -48,6 +48,11 @@ std::vector<int32_t> NombresRapportSalles(const TCompteursImport& c);
 
 // ---- Shared with the persons' lines ----
 
+// Refuses, for that reason, a line that gives neither a name nor an
+// identifier. False for a refused line and in the preview, which only says
+// why a line is refused.
+bool LigneNommeeAImporter(TExecutionImport& execution, const TChaineRessource& raison);
+
 // Whether some resource of the genre has the name, case ignored.
 bool ExisteRessourceDeNom(TypeGenreRessource genre, const std::string& nom);
 // The resource of exactly this name in that partition, whatever its code.

@@ -21,6 +21,7 @@
 #include "screens/resources/rules/CreationsAffichees.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/exchange/import/rules/BaseImportRessources.h"
+#include "tests/exchange/import/rules/ImporterLignes.h"
 
 namespace vt {
 namespace {
@@ -30,17 +31,7 @@ using G = TypeGenreRessource;
 class ImportPersonnes : public essai::BaseImportRessources {
  protected:
   static TCompteursImport Importer(const std::vector<TLigneImport>& lignes, void (*fin)(TExecutionImport&)) {
-    auto e = TExecutionImport::Ouvrir(false);
-    EXPECT_TRUE(e);
-    if (!e) return {};
-    e->DebutImport();
-    for (const TLigneImport& l : lignes) {
-      e->Run().DebutDeLigne();
-      e->DebutDeLigne();
-      e->Ligne() = l;
-      fin(*e);
-    }
-    return e->Compteurs;
+    return essai::ImporterLignes(lignes, fin);
   }
   static TLigneImport Personne(const std::string& code, const std::string& nom, const std::string& prenom,
                                const std::string& identifiant = "") {

@@ -20,6 +20,7 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "screens/resources/rules/CreationsAffichees.h"
 #include "tests/exchange/import/rules/BaseImportRessources.h"
+#include "tests/exchange/import/rules/ImporterLignes.h"
 
 namespace vt {
 namespace {
@@ -29,19 +30,7 @@ using G = TypeGenreRessource;
 class ImportRessources : public essai::BaseImportRessources {
  protected:
   static TCompteursImport Importer(const std::vector<TLigneImport>& lignes, void (*fin)(TExecutionImport&)) {
-    auto e = TExecutionImport::Ouvrir(false);
-    EXPECT_TRUE(e);
-    if (!e) return {};
-    e->DebutImport();
-    for (const TLigneImport& l : lignes) {
-      e->Run().DebutDeLigne();
-      e->DebutDeLigne();
-      const TypeReferenceUtilisateur proprietaire = e->Ligne().Proprietaire;
-      e->Ligne() = l;
-      if (LoginCrypteEstVide(e->Ligne().Proprietaire.NomProtege())) e->Ligne().Proprietaire = proprietaire;
-      fin(*e);
-    }
-    return e->Compteurs;
+    return essai::ImporterLignes(lignes, fin);
   }
   static TLigneImport Ligne(const std::string& code, const std::string& nom, const std::string& identifiant = "") {
     TLigneImport l;
