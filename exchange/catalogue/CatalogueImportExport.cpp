@@ -480,6 +480,150 @@ std::vector<TColonneCatalogue> ColonnesProfesseurs(const TRoutinesPartagees& p, 
   return c;
 }
 
+// ---- Groups, diplomas, rooms and students -------------------------------------------------
+
+std::vector<TColonneCatalogue> ColonnesGroupes(const TRoutinesPartagees& p) {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_groupe3", T, 10, __, 0},
+      {5, "ColGroupeCode", "SupImportExportCodeC", "SupConstCode", T, 17, 1, 1, p.code},
+      {2, "ColGroupeNom", "SupImportExportNomC", "SupConstNom", T, 30, 2, 2, p.nom},
+      {12, "CodeComposant", "SupImportExportCodeComposanteC", "SupImportExportCodeComposanteL", T, 255, 3, 3,
+       RoutineTexte(&L::CodeComposante, 0, 255)},
+      {11, "NomComposant", "SupImportExportNomComposanteC", "SupImportExportNomComposanteL", T, 255, 4, 4,
+       RoutineTexte(&L::NomComposante, 0, 255)},
+      {3, "ColGroupeEffSaisi", "SupImportExportEffectifC", "SupColonEffSaisiLong", E, 6, 5, 5, RoutineEffectif(999)},
+      {6, "ColGroupeEffCalcule", "SupImportExportEffectifCalculeC", "SupColonEffCalculeLong", E, 6, __, 6},
+      {4, "ColGroupeOccAnnuelleTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
+       "SupConstTauxDOccupation"},
+      {9, "ColGroupeOccAnnuelleDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
+       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {10, "ColGroupeOccAnnuelleVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
+       "SupConstVolumeHoraire"},
+      {7, "ColGroupeIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 6, 10, p.identifiant},
+      {8, "IdentEleveGroupe", "SupImportExportIdentEleveC", "SupImportExportIdentEleve", T, 81, __, 11},
+      {13, "ColGroupeOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
+       8, __, 12, {}, "SupConstTauxDOccupation"},
+      {14, "ColGroupeOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
+       __, 13, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {15, "ColGroupeOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
+       17, __, 14, {}, "SupConstVolumeHoraire"},
+  };
+}
+
+// A diploma's code and name may name a TD or an option in brackets: wider
+// than a resource's own.
+std::vector<TColonneCatalogue> ColonnesDiplomes(const TRoutinesPartagees& p, const TColonneCatalogue& famille,
+                                                const TColonneCatalogue& mhj, const TColonneCatalogue& mhh) {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_diplôme4", T, 21, __, 0},
+      {2, "ColClasseCode", "SupImportExportCodeC", "SupConstCode", T, 255, 1, 1, RoutineTexte(&L::Code, 0, 255)},
+      {3, "ColClasseNom", "SupImportExportNomC", "SupConstNom", T, 255, 2, 2, RoutineTexte(&L::Nom, 1, 255)},
+      {4, "ColClasseFamille", "SupImportExportFamilleC", "SupConstFamille1", T, 63, 3, 3, famille.import},
+      {5, "ColClasseEffSaisi", "SupImportExportEffectifC", "SupColonEffSaisiLong", E, 7, 4, 4, RoutineEffectif(999)},
+      {6, "ColClasseMHJ", "SupImportExportMhJournalierC", "SupConstMh_journalier2", D, 8, 5, 5, mhj.import},
+      {10, "ColClasseMHH", "SupImportExportMhHebdomadaireC", "SupConstMh_hebdomadaire2", D, 6, 6, 6, mhh.import},
+      {7, "ColClasseOccAnnuelTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
+       "SupConstTauxDOccupation"},
+      {15, "ColClasseOccAnnuelDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
+       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {16, "ColClasseOccAnnuelVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
+       "SupConstVolumeHoraire"},
+      {8, "ColClasseCalendrier", "SupImportExportCalendrierC", "SupConstCalendrier1", T, 31, 7, 10,
+       RoutineCalendrierDiplome()},
+      {9, "ColClasseLibelleLong", "SupImportExportLibelleLongC", "SupConstLibellé_long3", T, 74, 8, 11,
+       RoutineTexte(&L::LibelleLong, 0, 73)},
+      {20, "CodeCursus", "SupImportExportCodeCursusC", "SupImportExportCodeCursus", T, 21, 9, 12,
+       RoutineCodeCursusDiplome()},
+      {11, "ColClasseCursus", "SupImportExportNomCursusC", "SupImportExportNomCursus", T, 51, 10, 13,
+       RoutineCursusDiplome()},
+      {12, "ColClasseEffCalcule", "SupImportExportEffectifCalculeC", "SupImportExportNombreEtaudiants", E, 7, __, 14},
+      {13, "ColClasseIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 11, 15, p.identifiant},
+      {14, "IdentEleveClasse", "SupImportExportIdentEleveC", "SupImportExportIdentEleve", T, 81, __, 16},
+      {17, "ColClasseOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
+       8, __, 17, {}, "SupConstTauxDOccupation"},
+      {18, "ColClasseOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
+       __, 18, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {19, "ColClasseOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
+       17, __, 19, {}, "SupConstVolumeHoraire"},
+  };
+}
+
+std::vector<TColonneCatalogue> ColonnesSalles(const TRoutinesPartagees& p, const TColonneCatalogue& famille) {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_salle3", T, 10, __, 0},
+      {9, "ColSalleCode", "SupImportExportCodeC", "SupConstCode", T, 17, 1, 1, p.code},
+      {2, "ColSalleNom", "SupImportExportNomC", "SupConstNom", T, 31, 2, 2, p.nom},
+      {3, "ColSalleLibelleLong", "SupImportExportLibelleLongC", "SupConstLibellé_long3", T, 74, 3, 3,
+       RoutineTexte(&L::LibelleLong, 0, 73)},
+      {4, "ColSalleFamille", "SupImportExportFamilleC", "SupConstFamille1", T, 63, 4, 4, famille.import},
+      {5, "ColSalleEff", "SupImportExportCapaciteC", "SupConstCapacité2", E, 6, 5, 5, RoutineEffectif(999)},
+      {6, "ColSalleNb", "SupImportExportNombreOccurrencesC", "SupConstNombre1", E, 7, 6, 6, RoutineNombreSalles()},
+      {7, "ColSalleOccAnnuelleTaux", "SupImportExportOccupationTauxC", "SupConstOccupation1", D, 8, __, 7, {},
+       "SupConstTauxDOccupation"},
+      {12, "ColSalleOccAnnuelleDuree", "SupImportExportOccupationC", "SupConstOccupation1", D, 8, __, 8, {},
+       "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {13, "ColSalleOccAnnuelleVolume", "SupImportExportOccupationVolC", "SupConstOccupation1", D, 17, __, 9, {},
+       "SupConstVolumeHoraire"},
+      {8, "ColSalleAcces", "SupImportExportProprietaireC", "SupConstPropriétaire2", T, 5, 7, 10,
+       RoutineProprietaireSalle()},
+      {10, "ColSalleIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 8, 11, p.identifiant},
+      {11, "ColSalleSite", "SupImportExportSiteC", "SupConstSite1", T, 31, 9, 12, RoutineTexte(&L::Site, 0, 30)},
+      {14, "ColSalleOccPeriodeTaux", "SupImportExportOccupationPeriodeTauxC", "SupImportExportOccupationPeriode", D,
+       8, __, 13, {}, "SupConstTauxDOccupation"},
+      {15, "ColSalleOccPeriodeDuree", "SupImportExportOccupationPeriodeC", "SupImportExportOccupationPeriode", D, 8,
+       __, 14, {}, "EcrParametrePreferenceDonneesApportOccDureeBrute"},
+      {16, "ColSalleOccPeriodeVolume", "SupImportExportOccupationPeriodeVolC", "SupImportExportOccupationPeriode", D,
+       17, __, 15, {}, "SupConstVolumeHoraire"},
+  };
+}
+
+// The civility has no place of its own in the default layouts: given the
+// name's, it would push the name out of them.
+std::vector<TColonneCatalogue> ColonnesEleves(const TRoutinesPartagees& p) {
+  return {
+      {1, "Numéro", "SupImportExportNumeroC", "SupConstN°_Eleve", T, 7, __, 0},
+      {26, "ColEleveCivilite", "SupImportExportCiviliteEleveC", "SupConstCivilité2", T, 6, 0, 0,
+       RoutineTexte(&L::Civilite, 0, 5)},
+      {2, "ColEleveNom", "SupImportExportNomProfesseurC", "SupImportExportNomEleve", T, 26, 1, 1,
+       RoutineTexte(&L::Nom, 1, 25)},
+      {13, "NomJFEleve", "SupImportExportNomJFC", "SupImportExportNomJFEleve", T, 26, 2, 2,
+       RoutineTexte(&L::NomJeuneFille, 0, 25)},
+      {3, "ColElevePrenom", "SupImportExportPrenomC", "SupConstPrénom2", T, 26, 3, 3, RoutineTexte(&L::Prenom, 0, 25)},
+      {4, "ColEleveNaissance", "SupImportExportNaissanceC", "SupConstNaissance", D, 11, 4, 4, RoutineDateNaissance()},
+      {11, "LieuNaissance", "SupImportExportLieuNaissanceC", "SupConstLieuNaissance", T, 31, 5, 5,
+       RoutineTexte(&L::LieuNaissance, 0, 30)},
+      {9, "Nationalité", "SupImportExportNationaliteC", "SupConstNationalite", T, 31, 6, 6,
+       RoutineTexte(&L::Nationalite, 0, 30)},
+      {5, "ColEleveSexe", "SupImportExportSexeC", "SupConstSexe", T, 5, 7, 7, RoutineTexte(&L::Sexe, 0, 1)},
+      {10, "EMail", "SupImportExportEMailC", "SupConstAdresse_mail2", T, 61, 8, 8, RoutineEMail(&L::EMail, 60)},
+      {14, "Adresse1", "SupImportExportAdresse1C", "SupConstAdresse1", T, 61, 9, 9, RoutineTexte(&L::Adresse1, 0, 60)},
+      {15, "Adresse2", "SupImportExportAdresse2C", "SupConstAdresseAdresse2", T, 61, 10, 10,
+       RoutineTexte(&L::Adresse2, 0, 60)},
+      {16, "CodePostal", "SupImportExportCodePostalC", "SupConstCodePostal", T, 6, 11, 11,
+       RoutineTexte(&L::CodePostal, 0, 5)},
+      {17, "Ville", "SupImportExportVilleC", "SupConstVille", T, 31, 12, 12, RoutineTexte(&L::Ville, 0, 30)},
+      {18, "TelFixe", "SupImportExportTelFixeC", "SupConstTelFixe", T, 21, 13, 13, RoutineTexte(&L::TelFixe, 0, 20)},
+      {19, "TelPort", "SupImportExportTelPortC", "SupConstTelPort", T, 21, 14, 14,
+       RoutineTexte(&L::TelPortable, 0, 20)},
+      {25, "TelPortIndic", "SupImportExportTelPortIndicC", "SupConstTelPortIndic", T, 41, __, 15},
+      {7, "ColEleveNoNation", "SupImportExportNumeroNationalC", "SupConstNumeroNational", T, 17, 15, 16,
+       RoutineTexte(&L::NumeroNational, 0, 16)},
+      {12, "CodeDiplome", "SupImportExportCodeDiplomeC", "SupImportExportCodeClasse", T, 17, 16, 17,
+       RoutineTexte(&L::CodesDiplomes, 0, 255)},
+      {6, "ColEleveClasse", "SupImportExportDiplomeC", "SupImportExportNomClasse", T, 31, 17, 18,
+       RoutineTexte(&L::LibellesDiplomes, 0, 255)},
+      {24, "IdentDiplome", "SupImportExportIdentDiplomeC", "SupImportExportIdentClasse", T, 81, 18, 19,
+       RoutineTexte(&L::IdentifiantDiplome, 0, 255)},
+      {8, "Redoublant", "SupImportRedoublantC", "SupConstRedoublant", T, 11, 19, 20, RoutineTexte(&L::Redoublant, 0, 1)},
+      {20, "Cursus", "SupImportExportCursusC", "SupConstCursus1", T, 61, 20, 21, RoutineTexte(&L::CursusNom, 0, 60)},
+      {21, "ModaliteAdmission", "SupImportExportModAdmissionC", "SupConstModaliteAdmission", T, 60, 21, 22,
+       RoutineTexte(&L::ModaliteAdmission, 0, 60)},
+      {22, "ColEleveFamille", "SupImportExportFamilleC", "SupConstFamille1", T, 63, 22, 23,
+       RoutineTexte(&L::Famille, 0, 62)},
+      {23, "ColEleveIdentifiant", "SupImportExportIdentC", "SupConstIdentifiant", T, 81, 23, 24, p.identifiant},
+  };
+}
+
 // ---- Courses and links between parts -------------------------------------------------------
 
 std::vector<TColonneCatalogue> ColonnesCours(const std::vector<TColonneCatalogue>& matieres) {
@@ -696,10 +840,12 @@ void Construire(TListeDonneesImportExportVT& liste) {
       case DIE_Professeurs:
         Declarer(*donnee, d.genreExport, ColonnesProfesseurs(partagees, matieres[3], matieres[4], matieres[6]));
         break;
-      case DIE_Diplomes: Declarer(*donnee, d.genreExport, ColonnesDiplomes()); break;
-      case DIE_Eleves: Declarer(*donnee, d.genreExport, ColonnesEleves()); break;
-      case DIE_Groupes: Declarer(*donnee, d.genreExport, ColonnesGroupes()); break;
-      case DIE_Salles: Declarer(*donnee, d.genreExport, ColonnesSalles()); break;
+      case DIE_Groupes: Declarer(*donnee, d.genreExport, ColonnesGroupes(partagees)); break;
+      case DIE_Diplomes:
+        Declarer(*donnee, d.genreExport, ColonnesDiplomes(partagees, matieres[3], matieres[4], matieres[6]));
+        break;
+      case DIE_Salles: Declarer(*donnee, d.genreExport, ColonnesSalles(partagees, matieres[3])); break;
+      case DIE_Eleves: Declarer(*donnee, d.genreExport, ColonnesEleves(partagees)); break;
       case DIE_Cours: Declarer(*donnee, d.genreExport, ColonnesCours(matieres)); break;
       case DIE_LiensParties: Declarer(*donnee, d.genreExport, ColonnesLiensParties(partagees)); break;
       case DIE_ServicesProfs:

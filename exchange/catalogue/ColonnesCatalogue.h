@@ -37,10 +37,5 @@ struct TColonneCatalogue {
 // say; its export routine is the walk's value of its short-name key.
 void Declarer(TDonneeImportExport& donnee, TypeDonneeExport genre, const std::vector<TColonneCatalogue>& colonnes);
 
-// Diplomas, students, groups and rooms (ColonnesDiplomesElevesSalles.cpp).
-std::vector<TColonneCatalogue> ColonnesDiplomes();
-std::vector<TColonneCatalogue> ColonnesEleves();
-std::vector<TColonneCatalogue> ColonnesGroupes();
-std::vector<TColonneCatalogue> ColonnesSalles();
 
 }  // namespace vt::catalogue

@@ -35,15 +35,19 @@
 #include "exchange/import/rules/ImportCours.h"
 #include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/ImportPersonnes.h"
+#include "exchange/import/rules/ImportRessources.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "screens/planning/rules/VisibiliteDroitsCours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/Patience.h"
 #include "foundation/text/Dictionnaire.h"
 #include "foundation/text/LoginCrypte.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Registre.h"
 
@@ -75,6 +79,34 @@ bool OuiNon(const std::string& texte) {
 }
 
 constexpr const char* CleSession = "Session";
+
+// The kinds that import: the end of each line and the report's threes.
+struct TTraitementImport {
+  int32_t type;
+  void (*finDeLigne)(TExecutionImport&);
+  std::vector<int32_t> (*nombres)(const TCompteursImport&);
+};
+const TTraitementImport TraitementsImport[] = {
+    {DIE_Matieres, FinDeLigneMatiere, NombresRapportMatieres},
+    {DIE_Modules, FinDeLigneCursus, NombresRapportCursus},
+    {DIE_Professeurs, FinDeLigneProfesseur, NombresRapportProfesseurs},
+    {DIE_Eleves, FinDeLigneEleve, NombresRapportEleves},
+    {DIE_Groupes, FinDeLigneGroupe, NombresRapportGroupes},
+    {DIE_Diplomes, FinDeLigneDiplome, NombresRapportDiplomes},
+    {DIE_Salles, FinDeLigneSalle, NombresRapportSalles},
+    {DIE_Cours, FinDeLigneCours, NombresRapportCours},
+    // These bind their own line handling to the reader.
+    {DIE_Calendriers, nullptr, NombresRapportCalendriers},
+    {DIE_BaseStatutaire, nullptr, NombresRapportBAStatutaire},
+    {DIE_LiensParties, nullptr, NombresRapportLiensParties},
+};
+
+const TTraitementImport* TraitementImport(const TDonneeImportExport* donnee) {
+  if (!donnee) return nullptr;
+  for (const TTraitementImport& t : TraitementsImport)
+    if (t.type == donnee->Type) return &t;
+  return nullptr;
+}
 constexpr int32_t LimiteApercu = 30;
 
 // The fields that name the kind's items in the file, and the identifier.
@@ -359,6 +391,9 @@ void TFicheImport::Construire() {
   auto* apercu = new QGroupBox(Qs(EcrImportVisualisation.Texte()), this);
   auto* a = new QVBoxLayout(apercu);
   grille_ = new TGrilleApercuImport(apercu);
+  // The preview gives way first: however small the dialogue is made, the
+  // rows of choices and the buttons keep their room.
+  grille_->setMinimumSize(1, 1);
   a->addWidget(grille_);
   toutVisualiser_ = new QCheckBox(Qs(EcrImportVoir.Texte()), apercu);
   toutVisualiser_->setObjectName("CBToutVisualiser");
@@ -570,18 +605,22 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
   lecteur.IgnorerErreurNombreDeColonnes = apercu;
   DefinirColonnes(lecteur, *donnee);
   execution->Lier(lecteur);
-  void (*finDeLigne)(TExecutionImport&) = nullptr;
-  if (donnee->Type == DIE_Matieres) finDeLigne = FinDeLigneMatiere;
-  if (donnee->Type == DIE_Modules) finDeLigne = FinDeLigneCursus;
-  if (donnee->Type == DIE_Cours) finDeLigne = FinDeLigneCours;
+  const TTraitementImport* traitement = TraitementImport(donnee);
   TExecutionImport* e = execution.get();
-  if (finDeLigne) lecteur.SurFinDeLigne = [e, finDeLigne](TKvdFichierImportExport&, const std::string&) { finDeLigne(*e); };
+  if (traitement && traitement->finDeLigne)
+    lecteur.SurFinDeLigne = [e, traitement](TKvdFichierImportExport&, const std::string&) { traitement->finDeLigne(*e); };
   if (donnee->Type == DIE_Calendriers) LierImportCalendriers(*e, lecteur);
   if (donnee->Type == DIE_BaseStatutaire) LierImportBAStatutaire(*e, lecteur);
   if (donnee->Type == DIE_LiensParties) LierImportLiensParties(*e, lecteur, liste.ModeImport);
   btnImporter_->setEnabled(false);
   btnFermer_->setEnabled(false);
-  lecteur.Importer(apercu ? limite : 0);
+  // A whole file, previewed or imported, reads under the wait window; the
+  // first lines of a preview come at once.
+  const int32_t limiteLignes = apercu ? limite : 0;
+  if (limiteLignes == 0)
+    Patienter((apercu ? EcrImportLectureEnCours : EcrImportImportEnCours).Texte(), [&] { lecteur.Importer(0); });
+  else
+    lecteur.Importer(limiteLignes);
   btnImporter_->setEnabled(true);
   btnFermer_->setEnabled(true);
   bool reussi = true;
@@ -647,9 +686,7 @@ void TFicheImport::ImporterDonnees() {
     Information(texte, EcrImportImportImpossible.Texte());
     return;
   }
-  static const std::set<int32_t> disponibles = {DIE_Matieres, DIE_Modules, DIE_Calendriers, DIE_BaseStatutaire,
-                                                  DIE_LiensParties, DIE_Cours};
-  if (!disponibles.count(donnee->Type)) {
+  if (!TraitementImport(donnee)) {
     Information(EcrImportDonneeNonDisponible.Texte(), EcrImportImportImpossible.Texte());
     return;
   }
@@ -663,14 +700,12 @@ void TFicheImport::ImporterDonnees() {
 
 void TFicheImport::FinImport(TExecutionImport& e) {
   const TDonneeImportExport* donnee = ImportChoisi();
-  const int32_t type = donnee ? donnee->Type : DIE_Matieres;
-  std::vector<int32_t> nombres = NombresRapportMatieres(e.Compteurs);
-  if (type == DIE_Modules) nombres = NombresRapportCursus(e.Compteurs);
-  if (type == DIE_Calendriers) nombres = NombresRapportCalendriers(e.Compteurs);
-  if (type == DIE_BaseStatutaire) nombres = NombresRapportBAStatutaire(e.Compteurs);
-  if (type == DIE_LiensParties) nombres = NombresRapportLiensParties(e.Compteurs);
-  if (type == DIE_Cours) nombres = NombresRapportCours(e.Compteurs);
+  const TTraitementImport* traitement = TraitementImport(donnee);
+  const std::vector<int32_t> nombres =
+      traitement ? traitement->nombres(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
   // The lists show what the import made before the report is read.
+  // Diplomas and students made or moved change the class lists' order.
+  if (donnee && (donnee->Type == DIE_Diplomes || donnee->Type == DIE_Eleves)) TrierListeClasses(2, false, false);
   ActualiserAffichageCourant(true, true, true, 1);
   dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);
   Information(dernierRapport_, EcrImportRapportDImport.Texte());

@@ -245,6 +245,10 @@ TFonctionColonne RoutineEffectif(int32_t maximum) {
   return RoutineEntier(&TLigneImport::Effectif, 0, maximum, {Negatif, AuMaximum, MalFormeIgnore, Aucun});
 }
 
+TFonctionColonne RoutineNombreSalles() {
+  return RoutineEntier(&TLigneImport::NombreSalles, 1, 99, {NegatifOuNul, AuMaximum, MalFormeIgnore, Aucun});
+}
+
 TFonctionColonne RoutineCoefficient() {
   return RoutineDecimal(&TLigneImport::Coefficient, 100, 100, 0.1, true, false,
                         {Negatif, AuMaximum, MalFormeDefaut, Aucun});

@@ -74,6 +74,8 @@ TFonctionColonne RoutineDureeModule();
 // Integers: the number of sessions (1 to 999) and a head-count (0 to max).
 TFonctionColonne RoutineNombreSeances();
 TFonctionColonne RoutineEffectif(int32_t maximum);
+// A room's number of identical rooms, 1 to 99.
+TFonctionColonne RoutineNombreSalles();
 // A subject's coefficient, 0 to 100, kept in hundredths (separator rule).
 TFonctionColonne RoutineCoefficient();
 // A course weighting, 0 to 10, kept in 1/36000; a malformed one keeps 1.0.

@@ -198,7 +198,8 @@ void TLigneImport::Reinitialiser(int32_t dureeParDefaut, const TypeReferenceUtil
         &IdentifiantEnseignant, &CodesDiplomes, &LibellesDiplomes, &IdentifiantDiplome, &CodesSalles, &Salles,
         &IdentifiantSalle, &Calendrier, &Memo, &Site, &Domaine, &CalendrierPeriode, &IdentifiantDiplomeLien, &NomPartition1,
         &CodePartie1, &NomPartie1, &IdentifiantPartie1, &NomPartition2, &CodePartie2, &NomPartie2,
-        &IdentifiantPartie2, &LibelleLong, &LieuNaissance, &Nationalite, &NumeroNational, &ModaliteAdmission})
+        &IdentifiantPartie2, &LibelleLong, &CodeComposante, &NomComposante, &LieuNaissance, &Nationalite,
+        &NumeroNational, &ModaliteAdmission})
     s->clear();
   Sexe = "M";
   Redoublant = "N";

@@ -64,15 +64,21 @@ struct TLigneImport {
   // and calendar.
   std::string Calendrier;
 
+  // Diplomas and rooms: the long label; rooms: the number of identical
+  // rooms (the capacity is Effectif); groups: the component they gather
+  // (a diploma, TD or option in the diplomas' bracket forms).
+  std::string LibelleLong, CodeComposante, NomComposante;
+  int32_t NombreSalles = 0;
+
+  // Students; their diplomas are CodesDiplomes, LibellesDiplomes and
+  // IdentifiantDiplome, their cursus CursusNom. A line without a sex is a
+  // male student, without a repeating flag one who does not repeat.
+  std::string LieuNaissance, Nationalite, Sexe = "M", NumeroNational, Redoublant = "N", ModaliteAdmission;
+
   // Links between parts: the diploma (its code and name are Code and Nom)
   // and one part in each of two partitions.
   std::string IdentifiantDiplomeLien, NomPartition1, CodePartie1, NomPartie1, IdentifiantPartie1, NomPartition2,
       CodePartie2, NomPartie2, IdentifiantPartie2;
-
-  // Diplomas, students and rooms: the long name, the student's own fields,
-  // the number of identical rooms a room stands for.
-  std::string LibelleLong, LieuNaissance, Nationalite, Sexe, NumeroNational, Redoublant, ModaliteAdmission;
-  int32_t NombreSalles = 0;
 
   // Empties the texts and zeroes the numbers, then sets the line defaults:
   // the duration of the course typology "Aucun", both weightings 1.0, the

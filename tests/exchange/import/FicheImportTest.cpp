@@ -1,7 +1,8 @@
 // The import dialogue offscreen over a small base: how it opens from each
 // source, the preview of the first lines with the whole-file box, the
 // column choices, what a cell shows and its hint, the mandatory fields, and
-// an import of subjects to its report.
+// an import of subjects to its report, one of rooms with the wait window,
+// the dialogue's minimum size.
 
 #include "exchange/import/FicheImport.h"
 
@@ -24,16 +25,19 @@
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/services/BoiteDeDialogue.h"
-#include "tests/exchange/import/BaseImport.h"
+#include "foundation/services/Patience.h"
+#include "data/ressources/AccesRessources.h"
+#include "exchange/import/rules/ImportRessources.h"
+#include "tests/exchange/import/rules/BaseImportRessources.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt {
 namespace {
 
-class FicheImportEssai : public essai::BaseImport {
+class FicheImportEssai : public essai::BaseImportRessources {
  protected:
   void SetUp() override {
-    BaseImport::SetUp();
+    BaseImportRessources::SetUp();
     InitialiserListeImportExport();
     TListeDonneesImportExportVT& liste = ListeDonneesImportExport();
     liste.Reinitialiser();
@@ -50,7 +54,7 @@ class FicheImportEssai : public essai::BaseImport {
   void TearDown() override {
     InstallerBoiteDeDialogue(precedente_);
     PortPressePapierEchanges().LireTexte = nullptr;
-    BaseImport::TearDown();
+    BaseImportRessources::TearDown();
   }
   // The dialogue on the clipboard's text, on a kind.
   // The dialogue on the clipboard's text, on a kind, ";" between fields.
@@ -223,6 +227,8 @@ TEST_F(FicheImportEssai, CellulesCorrigeesIgnoreesEtMasquees) {
   pressePapier = "Dupont;" + std::string(40, 's') + "\r\n";
   fiche.reset();
   fiche = Ouvrir(DIE_Professeurs);
+  // The surname first, or the line would be refused for want of a name.
+  fiche->ChoisirChamp(1, DIE_Professeurs * 256 + 3);
   fiche->ChoisirChamp(2, DIE_Professeurs * 256 + 28);
   modele = fiche->Grille()->Modele();
   ASSERT_TRUE(modele->ColonneMasquee(1));
@@ -288,6 +294,50 @@ TEST_F(FicheImportEssai, ImportDeMatieresJusquAuRapport) {
   EXPECT_EQ(boites.back(), EcrImportRapportDImport.Texte() + "|" + fiche->DernierRapport());
   // The preview is back after the run.
   EXPECT_EQ(fiche->Grille()->model()->rowCount(), 3);
+}
+
+TEST_F(FicheImportEssai, ImportDeSallesSousLaFenetreDAttente) {
+  std::vector<std::string> attentes;
+  const TCrochetsPatience avant = CrochetsPatience();
+  TCrochetsPatience crochets = avant;
+  crochets.Patienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  };
+  InstallerCrochetsPatience(crochets);
+  pressePapier = "S1;<B> B12\r\nS2;Salle 2\r\n;\r\n";
+  auto fiche = Ouvrir(DIE_Salles);
+  fiche->ImportChoisi()->ReinitialiserPositions(true);
+  fiche->Previsualiser();
+  // The first lines of a preview come without the wait window.
+  EXPECT_TRUE(attentes.empty());
+  fiche->findChild<QCheckBox*>("CheckBoxFermerImport")->setChecked(false);
+  fiche->ImporterDonnees();
+  InstallerCrochetsPatience(avant);
+  ASSERT_EQ(attentes.size(), 1u);
+  EXPECT_EQ(attentes[0], EcrImportImportEnCours.Texte());
+  EXPECT_NE(RessourceExacte(TypeGenreRessource::Salle, "S1", "B12"), 0u);
+  EXPECT_NE(RessourceExacte(TypeGenreRessource::Salle, "S2", "Salle 2"), 0u);
+  TCompteursImport c;
+  c.SallesCreees = 3;
+  c.LignesIgnorees = 1;
+  EXPECT_EQ(fiche->DernierRapport(), ComposerRapportImport(NombresRapportSalles(c), c));
+}
+
+TEST_F(FicheImportEssai, TailleMinimale) {
+  pressePapier = "PH;Physique\r\n";
+  auto fiche = Ouvrir();
+  fiche->show();
+  fiche->resize(50, 50);
+  QApplication::processEvents();
+  // The rows of choices and the buttons keep their room; the preview gives
+  // way first.
+  const QWidget* separateurs = fiche->findChild<QWidget*>("GroupBoxTypeImport");
+  const QWidget* importer = fiche->findChild<QWidget*>("BtnImporter");
+  ASSERT_NE(separateurs, nullptr);
+  EXPECT_GE(fiche->width(), separateurs->minimumSizeHint().width());
+  EXPECT_GE(fiche->height(), importer->mapTo(fiche.get(), QPoint(0, importer->height())).y());
+  EXPECT_LT(fiche->minimumHeight(), 400);
 }
 
 }  // namespace

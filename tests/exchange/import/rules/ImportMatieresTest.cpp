@@ -24,6 +24,7 @@
 #include "foundation/text/Dictionnaire.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "tests/exchange/import/BaseImport.h"
+#include "tests/exchange/import/rules/ImporterLignes.h"
 
 namespace vt {
 namespace {
@@ -48,17 +49,7 @@ class ImportMatieres : public essai::BaseImport {
   // The lines given one after the other in one import run.
   static TCompteursImport Importer(const std::vector<TLigneImport>& lignes, void (*fin)(TExecutionImport&),
                                    TBaseImport* base = nullptr, bool apercu = false) {
-    auto e = TExecutionImport::Ouvrir(apercu, base);
-    EXPECT_TRUE(e);
-    if (!e) return {};
-    e->DebutImport();
-    for (const TLigneImport& l : lignes) {
-      e->Run().DebutDeLigne();
-      e->DebutDeLigne();
-      e->Ligne() = l;
-      fin(*e);
-    }
-    return e->Compteurs;
+    return essai::ImporterLignes(lignes, fin, base, apercu);
   }
   static TLigneImport Sujet(const std::string& code, const std::string& libelle, const std::string& identifiant = "",
                             const std::string& libelleLong = "") {
