@@ -29,6 +29,21 @@ struct TDonneeCatalogue {
 
 // The captions of the columns that no other part of the program declares.
 const TChaineRessource TextesCatalogue[] = {
+    // The titles of the diploma, student, group and room columns that no
+    // other part of the program declares.
+    {"SupImportExportNomC", "NOM"},
+    {"SupImportExportCapaciteC", "CAPACITE"},
+    {"SupImportExportNombreOccurrencesC", "NOMBRE"},
+    {"SupImportExportSexeC", "SEXE"},
+    {"SupImportExportNumeroNationalC", "NUMNATIONAL"},
+    {"SupImportExportCiviliteEleveC", "CIVILITE"},
+    {"SupImportExportCodeComposanteC", "CODECOMPOSANTE"},
+    {"SupImportExportNomComposanteC", "NOMCOMPOSANTE"},
+    {"SupImportRedoublantC", "REDOUBLANT"},
+    {"SupImportExportModAdmissionC", "MODADMISSION"},
+    {"SupImportExportLieuNaissanceC", "LIEUNAISSANCE"},
+    {"SupImportExportCursusC", "CURSUS"},
+    {"SupImportExportNationaliteC", "NATIONALITE"},
     {"SupConstAdresse1", "Adresse"},
     {"SupConstAdresseAdresse2", "Complément d'adresse"},
     {"SupConstCodePostal", "Code postal"},
