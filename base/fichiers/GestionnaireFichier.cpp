@@ -388,8 +388,22 @@ bool TGestionnaireFichier::ConfirmerSauvegardeDernieresModifs() {
 }
 
 bool TGestionnaireFichier::FermerBaseApresConfirmation(bool echangesDeFermeture) {
+  const auto modifiee = [] {
+    IBaseGeree* base = BaseZero();
+    return PortsGestionFichiers().BaseChargee && PortsGestionFichiers().BaseChargee() && base &&
+           base->SessionModifiee();
+  };
   if (!ConfirmerSauvegardeDernieresModifs()) return false;
-  if (echangesDeFermeture && PortsGestionFichiers().EchangesAutomatiques) PortsGestionFichiers().EchangesAutomatiques(0);
+  // Still modified after the question: the planner chose not to save.
+  const bool abandonnee = modifiee();
+  if (echangesDeFermeture && PortsGestionFichiers().EchangesAutomatiques) {
+    PortsGestionFichiers().EchangesAutomatiques(0);
+    // What the closing exchanges changed (the teachers an automatic import
+    // brought) would go with the closed base: it is saved, unless the
+    // planner has just declined to save, or only consults the base.
+    const bool consultation = PortsGestionFichiers().Consultation && PortsGestionFichiers().Consultation();
+    if (!abandonnee && !consultation && modifiee()) EnregistrerBase();
+  }
   FermerBase(true);
   return true;
 }

@@ -92,7 +92,10 @@ class Gestionnaire : public ::testing::Test {
       fichierPrincipal = n;
     };
     ports.CommandeEnregistrer = [this] { base.journal.push_back("CommandeEnregistrer"); };
-    ports.EchangesAutomatiques = [this](int32_t moment) { base.journal.push_back("Echanges " + std::to_string(moment)); };
+    ports.EchangesAutomatiques = [this](int32_t moment) {
+      base.journal.push_back("Echanges " + std::to_string(moment));
+      if (echangesModifient) base.modifiee = true;
+    };
     ports.DialogueEnregistrement = [this](const std::string&, const std::string&, const std::string&, std::string& choisi) {
       choisi = choix;
       return !choix.empty();
@@ -117,6 +120,7 @@ class Gestionnaire : public ::testing::Test {
 
   BaseFactice base;
   bool charge = true;
+  bool echangesModifient = false;
   std::string fichierPrincipal, choix;
   std::vector<std::string> messages;
   std::deque<int32_t> reponses;
@@ -201,6 +205,27 @@ TEST_F(Gestionnaire, QuestionsAvantFermeture) {
     EXPECT_EQ(charge, !c.resultat) << c.nom;  // a cancelled question keeps the base open
     EXPECT_EQ(messages.size(), c.modifiee ? 1u : 0u) << c.nom;
   }
+}
+
+// What the closing exchanges bring into the base (an automatic import) is
+// saved before the base closes, unless the planner declined to save.
+TEST_F(Gestionnaire, EchangesDeFermetureEnregistres) {
+  echangesModifient = true;
+  base = BaseFactice();
+  base.modifiee = false;
+  charge = true;
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseApresConfirmation(true));
+  const std::string journal = Journal();
+  EXPECT_EQ(journal.rfind("Echanges 0; ", 0), 0u) << journal;
+  EXPECT_NE(journal.find("Enregistrer"), std::string::npos) << journal;
+  EXPECT_LT(journal.find("Echanges 0"), journal.find("Fermer")) << journal;
+
+  base = BaseFactice();
+  base.modifiee = true;
+  charge = true;
+  reponses = {GF_ReponseNon};
+  EXPECT_TRUE(TGestionnaireFichier::FermerBaseApresConfirmation(true));
+  EXPECT_EQ(Journal(), "Echanges 0; SansVerifications; Fermer; Liberer");
 }
 
 TEST_F(Gestionnaire, Ouvertures) {
