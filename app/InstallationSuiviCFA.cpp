@@ -34,16 +34,6 @@ TSuiviImprime& SuiviImprime() {
   static TSuiviImprime s;
   return s;
 }
-std::vector<TypeDomaineHebdomadaire> SemainesDesMoisImprimes() {
-  std::vector<TypeDomaineHebdomadaire> mois;
-  for (int32_t m = 1; m <= 13; ++m) {
-    int32_t premiere = 0, derniere = 0;
-    TMethodesCalendrier::SemainesDuMois(m, true, TTempsVT::PremiereDate(), premiere, derniere);
-    mois.push_back(premiere >= 1 && derniere >= premiere ? TypeDomaineHebdomadaire::Plage(premiere, derniere)
-                                                         : DomaineVide);
-  }
-  return mois;
-}
 TCelluleSuiviImprimee CelluleImprimee(const TCelluleSuiviCFA& c) { return {c.texte, c.rouge}; }
 
 void InstallerSuiviHebdomadaireImprime() {
@@ -84,7 +74,7 @@ void InstallerSuiviHebdomadaireImprime() {
     const bool mensuel = XiRessource->prof.quotiteMensuelle > 0;
     if (CalculerSuiviHebdomadaireCFA(true)) s.suivi = SuiviCFA();
     s.contexte.suivi = &s.suivi;
-    s.contexte.semainesDuMois = SemainesDesMoisImprimes();
+    s.contexte.semainesDuMois = SemainesDesMoisCFA();
     return mensuel;
   };
   // Print columns 2 to 13 are the display's from the contribution on; 14

@@ -285,4 +285,15 @@ bool MinutesColonneExportCFA(uint32_t professeur, const std::string& cle, int64_
   return true;
 }
 
+std::vector<TypeDomaineHebdomadaire> SemainesDesMoisCFA() {
+  std::vector<TypeDomaineHebdomadaire> mois;
+  for (int32_t m = 1; m <= 13; ++m) {
+    int32_t premiere = 0, derniere = 0;
+    TMethodesCalendrier::SemainesDuMois(m, true, TTempsVT::PremiereDate(), premiere, derniere);
+    mois.push_back(premiere >= 1 && derniere >= premiere ? TypeDomaineHebdomadaire::Plage(premiere, derniere)
+                                                         : DomaineVide);
+  }
+  return mois;
+}
+
 }  // namespace vt

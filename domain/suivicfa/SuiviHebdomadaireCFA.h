@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "domain/suivicfa/CalculSuiviCFA.h"
 #include "foundation/text/Textes.h"
@@ -87,5 +88,9 @@ std::string TexteModeCalculHSCFA();
 // the column writes a value that is not positive; false for a key the
 // follow-up does not give, or when it cannot be computed for that resource.
 bool MinutesColonneExportCFA(uint32_t professeur, const std::string& cle, int64_t& minutes, bool& toujoursEcrite);
+
+// The weeks of each of the year's 13 months by the calendar's rule (an
+// empty set for a month without weeks), as the follow-up groups them.
+std::vector<TypeDomaineHebdomadaire> SemainesDesMoisCFA();
 
 }  // namespace vt

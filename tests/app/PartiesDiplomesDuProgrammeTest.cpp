@@ -26,17 +26,6 @@ namespace {
 
 class PartiesDiplomesDuProgramme : public ListeProfesseurs {
  protected:
-  // Clicks the display's button of the tab strip, once the buttons stand.
-  bool Cliquer(const char* onglet, const char* nom) {
-    if (!QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000)) return false;
-    TOnglet* o = ecran_->GroupePrincipal().Onglets().Rechercher(onglet);
-    auto* affichage = o ? dynamic_cast<TAffichage*>(o->Affichages().Rechercher(nom)) : nullptr;
-    TQLFlatBoutonImage* bouton = affichage ? ecran_->ControleOnglets()->BoutonDe(affichage) : nullptr;
-    if (!bouton || !bouton->isVisible()) return false;
-    QTest::mouseClick(bouton, Qt::LeftButton);
-    Attendre();
-    return true;
-  }
   // The frame of that class the main window shows.
   template <class T>
   T* Visible() const {
@@ -87,7 +76,7 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
   NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
   Attendre();
 
-  ASSERT_TRUE(Cliquer("CLASSES", "COMPOSANTE"));
+  ASSERT_TRUE(CliquerAffichage("COMPOSANTE", "CLASSES"));
   auto* parties = Visible<TFicheAffichageParties>();
   ASSERT_NE(parties, nullptr);
   ASSERT_FALSE(parties->Diplomes().empty());
@@ -104,14 +93,14 @@ TEST_F(PartiesDiplomesDuProgramme, PartitionEtTDCreesPuisLiensEtPartiesDesEtudia
   EXPECT_TRUE(messages.empty()) << messages.front();
   parties->window()->grab().save(captures + "/parties-diplome.png");
 
-  ASSERT_TRUE(Cliquer("CLASSES", "LIENS"));
+  ASSERT_TRUE(CliquerAffichage("LIENS", "CLASSES"));
   auto* liens = Visible<TFicheAffichageLiens>();
   ASSERT_NE(liens, nullptr);
   liens->window()->grab().save(captures + "/liens-diplome.png");
 
   ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.ETUDIANTS.LISTE"));
   Attendre();
-  ASSERT_TRUE(Cliquer("ETUDIANTS", "COMPOSANTE"));
+  ASSERT_TRUE(CliquerAffichage("COMPOSANTE", "ETUDIANTS"));
   EXPECT_NE(Visible<TFicheAffLstParties>(), nullptr);
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();

@@ -78,18 +78,6 @@ bool RendreCourant(uint32_t professeur) {
   return XiRessource->genre == TypeGenreRessource::Professeur;
 }
 
-// The weeks of each month of the year, by the calendar's rule.
-std::vector<TypeDomaineHebdomadaire> SemainesDesMois() {
-  std::vector<TypeDomaineHebdomadaire> mois;
-  for (int32_t m = 1; m <= 13; ++m) {
-    int32_t premiere = 0, derniere = 0;
-    TMethodesCalendrier::SemainesDuMois(m, true, TTempsVT::PremiereDate(), premiere, derniere);
-    mois.push_back(premiere >= 1 && derniere >= premiere ? TypeDomaineHebdomadaire::Plage(premiere, derniere)
-                                                         : DomaineVide);
-  }
-  return mois;
-}
-
 int32_t NiveauDeTaille(TClasseTaille taille) {
   return taille == TClasseTaille::Petite ? 2 : taille == TClasseTaille::Moyenne ? 3 : 4;
 }
@@ -308,7 +296,7 @@ void TFicheSuiviHebdomadaireCFA::ChargerQuotites() {
   contexte_.quotites = FusionnerQuotitesSuiviCFA(quotites);
   contexte_.unProfesseur = quotites.size() == 1;
   contexte_.suivi = &suivi_;
-  contexte_.semainesDuMois = SemainesDesMois();
+  contexte_.semainesDuMois = SemainesDesMoisCFA();
   colonnes_ = ColonnesSuiviCFA(Drapeaux(), contexte_.unProfesseur && mensuel);
   lignesTotaux_ = LignesTotauxSuiviCFA(Drapeaux());
 }
