@@ -28,6 +28,7 @@
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
 namespace {
