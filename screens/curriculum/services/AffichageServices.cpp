@@ -1,5 +1,6 @@
 #include "screens/curriculum/services/AffichageServices.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -880,6 +881,9 @@ TTableServicesImprimee TFicheAffichageServices::TableImprimee() const {
     }
     table.Lignes.push_back(std::move(ligne));
   }
+  // The teachers' totals line, by the same column identifiers.
+  if (vue_.Mode == MS_Professeurs)
+    for (const TDefinitionColonne& d : colonnesTotaux_) table.Totaux[d.Identifiant.toStdString()] = TexteTotal(d.Sorte).toStdString();
   return table;
 }
 
@@ -1157,12 +1161,15 @@ void InstallerAffichageServices() {
   colonnes.DisposerServices = [affichee] {
     if (TFicheAffichageServices* f = affichee()) f->Reafficher();
   };
-  // The room and diploma service prints print the rows of the display of
-  // their view, as last computed.
+  // The teacher, room and diploma service prints print the rows of the
+  // display of their view, as last computed.
   PortServicesImprimes().Table = [](TypeGenreRessource genre) {
     const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
-    const TModeServices mode = genre == TypeGenreRessource::Salle ? MS_Salles : MS_Diplomes;
-    return f && f->Mode() == mode ? f->TableImprimee() : TTableServicesImprimee{};
+    const std::optional<TModeServices> mode = genre == TypeGenreRessource::Professeur ? std::optional(MS_Professeurs)
+                                              : genre == TypeGenreRessource::Salle    ? std::optional(MS_Salles)
+                                              : genre == TypeGenreRessource::Classe   ? std::optional(MS_Diplomes)
+                                                                                      : std::nullopt;
+    return f && mode && f->Mode() == *mode ? f->TableImprimee() : TTableServicesImprimee{};
   };
   EnregistrerCadre("TFicheAffichageServices",
                    [](QWidget* parent, TAffichage& affichage) -> QWidget* {

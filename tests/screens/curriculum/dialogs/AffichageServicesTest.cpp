@@ -106,6 +106,12 @@ TEST_F(AffichageServices, EnseignantsNiveauxDeploiementEtFicheCours) {
   EXPECT_EQ(Colonnes(*f).substr(0, 50), "ColFamilleSP|ColProfesseurSP|ColMatiereSP|ColDiplo");
   EXPECT_TRUE(f->Totaux()->isVisibleTo(f.get()));
   EXPECT_EQ(f->Cellule(-1, "ColDureeTotaleSP").toStdString(), "11h00") << "the grand total";
+  // The teacher service print takes the rows and the totals line.
+  {
+    const TTableServicesImprimee imprimee = TableServicesImprimee(TypeGenreRessource::Professeur);
+    EXPECT_EQ(imprimee.Lignes.size(), 1u);
+    EXPECT_EQ(imprimee.Totaux.count("ColDureeTotaleSP") ? imprimee.Totaux.at("ColDureeTotaleSP") : "", "11h00");
+  }
   // The period's days are written in French.
   ASSERT_EQ(f->ComboDebut()->count(), 6);
   EXPECT_EQ(f->ComboDebut()->itemText(0).toStdString(), "lundi 1 septembre 2025");
@@ -174,6 +180,8 @@ TEST_F(AffichageServices, PeriodeDebutApresFin) {
   ASSERT_EQ(table.Lignes.size(), 1u);
   EXPECT_EQ(table.Lignes[0].Textes.at("ColDureeTotaleSC"), "9h00");
   EXPECT_TRUE(TableServicesImprimee(TypeGenreRessource::Salle).Lignes.empty());
+  EXPECT_TRUE(TableServicesImprimee(TypeGenreRessource::Professeur).Lignes.empty())
+      << "the diplomas view gives no teacher's table";
 }
 
 TEST_F(AffichageServices, InversionDesColonnesDiplomes) {
