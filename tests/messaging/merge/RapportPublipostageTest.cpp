@@ -141,20 +141,21 @@ TEST_F(RapportPublipostageTest, RunFollowedOnItsWaitScreenAndStoppedThere) {
   ASSERT_EQ(infos.CalculerDestinataires(0, 0), 2);
   {
     // Followed to the end: one step a letter, the run's text.
-    IPtr<IProgression> tenue(new TProgressionArretee(100));
-    rapport.Progression = tenue.get();
+    // Not counted: the objects live on the stack.
+    TProgressionArretee tenue(100);
+    rapport.Progression = &tenue;
     QPdfWriter ecrivain(QString::fromStdString((dossier / "suivi.pdf").string()));
     int32_t lettres = 0;
     EXPECT_EQ(rapport.Construire(&ecrivain, lettres), nullptr);
     EXPECT_EQ(lettres, 2);
-    auto& p = static_cast<TProgressionArretee&>(*tenue);
+    auto& p = tenue;
     EXPECT_EQ(p.Messages, std::vector<std::string>{EcrPublipostageEnCours.Texte()});
     EXPECT_EQ(p.Maximum, 2u);
   }
   {
     // Stopped after the first letter: a cancellation, no letter kept.
-    IPtr<IProgression> arret(new TProgressionArretee(1));
-    rapport.Progression = arret.get();
+    TProgressionArretee arret(1);
+    rapport.Progression = &arret;
     QPdfWriter ecrivain(QString::fromStdString((dossier / "arret.pdf").string()));
     int32_t lettres = 0;
     IPtr<IResultat> r = rapport.Construire(&ecrivain, lettres);
@@ -166,8 +167,8 @@ TEST_F(RapportPublipostageTest, RunFollowedOnItsWaitScreenAndStoppedThere) {
     essai::TPairSmtp pair;
     pair.Demarrer();
     pair.InstallerParametres();
-    IPtr<IProgression> avant(new TProgressionArretee(0));
-    rapport.Progression = avant.get();
+    TProgressionArretee avant(0);
+    rapport.Progression = &avant;
     r = rapport.EnvoyerCourriers();
     EXPECT_NE(dynamic_cast<TErreurAnnulation*>(r.get()), nullptr);
     EXPECT_TRUE(pair.Messages().empty());
