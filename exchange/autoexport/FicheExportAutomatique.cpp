@@ -98,8 +98,8 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   EditCheminExport->setReadOnly(true);
   auto* parcourir = new TQLFlatBoutonImage(modalites);
   parcourir->setObjectName("ParcourirChemin");
-  parcourir->ChargerPNG("Btn3Points");
-  parcourir->setFixedSize(24, 22);
+  parcourir->ChargerPNG("Btn3PointsPetit");
+  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
   parcourir->OnClick = [this] {
     std::string dossier = EditCheminExport->text().toStdString();
     if (!Dialogues().ChoisirDossier || !Dialogues().ChoisirDossier(dossier)) return;

@@ -107,8 +107,8 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   EditCheminImport->setMinimumWidth(260);
   auto* parcourir = new TQLFlatBoutonImage(modalites);
   parcourir->setObjectName("ParcourirChemin");
-  parcourir->ChargerPNG("Btn3Points");
-  parcourir->setFixedSize(24, 22);
+  parcourir->ChargerPNG("Btn3PointsPetit");
+  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
   parcourir->OnClick = [this] { ParcourirChemin(); };
   ligneChemin->addWidget(EditCheminImport, 1);
   ligneChemin->addWidget(parcourir);

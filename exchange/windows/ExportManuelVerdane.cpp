@@ -99,8 +99,8 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
   ligneRep->addWidget(EditRepertoire, 1);
   auto* parcourir = new TQLFlatBoutonImage(rep);
   parcourir->setObjectName("Parcourir");
-  parcourir->ChargerPNG("Btn3Points");
-  parcourir->setFixedSize(24, 22);
+  parcourir->ChargerPNG("Btn3PointsPetit");
+  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
   parcourir->OnClick = [this] {
     std::string dossier = repertoire_;
     if (ChoisirRepertoire(dossier, EcrMenusTitreCmdexportVerdane.Texte(), VerdaneValider.Texte()))

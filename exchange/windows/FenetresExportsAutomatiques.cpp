@@ -56,8 +56,8 @@ QLineEdit* LigneChemin(QWidget* parent, QVBoxLayout* pile, const QString& libell
   edit->setMinimumWidth(360);
   parcourir = new TQLFlatBoutonImage(parent);
   parcourir->setObjectName("ParcourirOne");
-  parcourir->ChargerPNG("Btn3Points");
-  parcourir->setFixedSize(24, 22);
+  parcourir->ChargerPNG("Btn3PointsPetit");
+  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
   ligne->addWidget(edit, 1);
   ligne->addWidget(parcourir);
   pile->addLayout(ligne);

@@ -97,8 +97,8 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(const TNomFichierComple
   editPath_->setMinimumWidth(360);
   modifier_ = new TQLFlatBoutonImage(Client());
   modifier_->setObjectName("BtnModifier");
-  modifier_->ChargerPNG("Btn3Points");
-  modifier_->setFixedSize(24, 22);
+  modifier_->ChargerPNG("Btn3PointsPetit");
+  modifier_->setFixedSize(17, 17);  // one state of the picture's strip
   modifier_->OnClick = [this] { Modifier(); };
   ligne->addWidget(editPath_, 1);
   ligne->addWidget(modifier_);
