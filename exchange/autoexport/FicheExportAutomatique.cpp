@@ -99,7 +99,7 @@ TFicheExportAutomatique::TFicheExportAutomatique(QWidget* parent)
   auto* parcourir = new TQLFlatBoutonImage(modalites);
   parcourir->setObjectName("ParcourirChemin");
   parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
+  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
   parcourir->OnClick = [this] {
     std::string dossier = EditCheminExport->text().toStdString();
     if (!Dialogues().ChoisirDossier || !Dialogues().ChoisirDossier(dossier)) return;

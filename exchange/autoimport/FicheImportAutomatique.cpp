@@ -108,7 +108,7 @@ TFicheImportAutomatique::TFicheImportAutomatique(QWidget* parent)
   auto* parcourir = new TQLFlatBoutonImage(modalites);
   parcourir->setObjectName("ParcourirChemin");
   parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
+  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
   parcourir->OnClick = [this] { ParcourirChemin(); };
   ligneChemin->addWidget(EditCheminImport, 1);
   ligneChemin->addWidget(parcourir);

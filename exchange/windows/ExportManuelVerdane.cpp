@@ -100,7 +100,7 @@ TFicheExportManuelVerdane::TFicheExportManuelVerdane(QWidget* parent)
   auto* parcourir = new TQLFlatBoutonImage(rep);
   parcourir->setObjectName("Parcourir");
   parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
+  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
   parcourir->OnClick = [this] {
     std::string dossier = repertoire_;
     if (ChoisirRepertoire(dossier, EcrMenusTitreCmdexportVerdane.Texte(), VerdaneValider.Texte()))

@@ -57,7 +57,7 @@ QLineEdit* LigneChemin(QWidget* parent, QVBoxLayout* pile, const QString& libell
   parcourir = new TQLFlatBoutonImage(parent);
   parcourir->setObjectName("ParcourirOne");
   parcourir->ChargerPNG("Btn3PointsPetit");
-  parcourir->setFixedSize(17, 17);  // one state of the picture's strip
+  parcourir->setFixedSize(parcourir->size());  // one state of its picture's strip, as loaded
   ligne->addWidget(edit, 1);
   ligne->addWidget(parcourir);
   pile->addLayout(ligne);

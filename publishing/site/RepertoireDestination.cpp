@@ -98,7 +98,7 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(const TNomFichierComple
   modifier_ = new TQLFlatBoutonImage(Client());
   modifier_->setObjectName("BtnModifier");
   modifier_->ChargerPNG("Btn3PointsPetit");
-  modifier_->setFixedSize(17, 17);  // one state of the picture's strip
+  modifier_->setFixedSize(modifier_->size());  // one state of its picture's strip, as loaded
   modifier_->OnClick = [this] { Modifier(); };
   ligne->addWidget(editPath_, 1);
   ligne->addWidget(modifier_);
