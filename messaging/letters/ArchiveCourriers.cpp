@@ -9,17 +9,20 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "base/users/Sessions.h"
 #include "data/courrier/SupCourrier.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/fichiers/TableFichiersExternes.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/textes/TextesRessources.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/letters/CadreLettre.h"
@@ -29,9 +32,15 @@
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_Courrier.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
+#include "ui/lists/columns/EditeurColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
 
@@ -74,6 +83,16 @@ bool ModeleAbsent(uint32_t courrier) {
   return !LireCourrierEnvoye(courrier, c) || !c.LettreType || !TLettreType::FichierPresent(c.LettreType);
 }
 
+// The sent letter's own file is gone.
+bool FichierCourrierAbsent(uint32_t courrier) {
+  TypeCourrierEnvoyeXi c{};
+  TNetBase* base = NetBaseApplication(0);
+  TNetFichierExterne* f = base ? TableFichiersExternes(base) : nullptr;
+  if (!f || !LireCourrierEnvoye(courrier, c)) return true;
+  const std::string chemin = f->CheminPhysique(c.FichierExterne);
+  return chemin.empty() || !std::filesystem::exists(chemin);
+}
+
 // The kept range, level and sort columns of a recipient kind, in the
 // planner's parameters.
 std::string Cle(int32_t genre, const char* nom) { return "ArchiveCourrier" + std::to_string(genre) + "." + nom; }
@@ -99,7 +118,47 @@ void Remplir(QComboBox* combo, const TJoursOuvresSemaine& jours, std::vector<TDa
   if (jours.choisi >= 0) combo->setCurrentIndex(jours.choisi);
 }
 
-enum : int { ColClasse, ColDestinataire, ColDate, ColModele, ColCategorie, ColCumul, NombreColonnes };
+using C = TColonneArchiveCourrier;
+
+const char* IdColonne(C c) {
+  static const char* const ids[] = {"",
+                                    "ColArcCourrierClasse",
+                                    "ColArcCourrierDestinataire",
+                                    "ColArcCourrierDate",
+                                    "ColArcCourrierModele",
+                                    "ColArcCourrierCategorie",
+                                    "ColArcCourrierCumul"};
+  return ids[int32_t(c)];
+}
+
+// A column of the list: its title from the catalogue, its cells drawn by
+// the screen.
+class TColonneArchive : public TInfoColonneVTClientGraphique {
+ public:
+  using TDessin = std::function<void(int32_t aRow, const QRect& rect, bool selectionnee)>;
+  TColonneArchive(C colonne, TDessin dessin)
+      : TInfoColonneVTClientGraphique(TypeChaineCourte30::De(IdColonne(colonne)), 80, QString()),
+        dessin_(std::move(dessin)) {
+    definition_ = RechercherDefinitionColonne(SorteListeArchiveCourriers, IdColonne(colonne))
+                      .value_or(DefinitionVide(SorteListeArchiveCourriers, IdColonne(colonne)));
+    if (definition_.Largeurs[0] > 0) Largeur = definition_.Largeurs[0];
+  }
+  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    DessinerTitreTexte(aRow, rect, definition_);
+  }
+  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
+    dessin_(aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+  }
+
+ private:
+  TDessin dessin_;
+  TypeDefinitionColonne definition_{};
+};
+
+uint8_t ClasseLargeurArchive() {
+  const auto& p = PortsEditeurColonnes().ClasseLargeur;
+  return p ? p() : 0;
+}
 
 }  // namespace
 
@@ -116,14 +175,6 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   gras.setBold(true);
   titre_->setFont(gras);
   colonne->addWidget(titre_);
-  niveaux_ = new QComboBox(this);
-  niveaux_->setObjectName("ComboNiveaux");
-  for (const TChaineRessource* t : {&EcrListeArchiveCourrierHintBtnCumul, &EcrListeArchiveCourrierHintBtnNiv1,
-                                    &EcrListeArchiveCourrierHintBtnNiv2, &EcrListeArchiveCourrierHintBtnNiv3})
-    niveaux_->addItem(Q(*t));
-  // Teachers have no class: their list is flat.
-  niveaux_->setVisible(genre_ == 1);
-  colonne->addWidget(niveaux_);
   auto* dates = new QWidget(this);
   dates->setObjectName("PanelDates");
   auto* ligneDates = new QHBoxLayout(dates);
@@ -139,51 +190,65 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   for (QWidget* w : std::initializer_list<QWidget*>{du, comboDebut_, au, comboFin_}) ligneDates->addWidget(w);
   ligneDates->addStretch();
   colonne->addWidget(dates);
-  panneauTri_ = new QWidget(this);
-  panneauTri_->setObjectName("PanelTri");
-  auto* ligneTri = new QHBoxLayout(panneauTri_);
-  ligneTri->setContentsMargins(0, 0, 0, 0);
-  comboTri1_ = new QComboBox(panneauTri_);
-  comboTri1_->setObjectName("CurseurTri1");
-  comboTri2_ = new QComboBox(panneauTri_);
-  comboTri2_->setObjectName("CurseurTri2");
-  // The columns a cursor sorts on: the class first for students.
-  QStringList colonnesTri;
-  if (genre_ == 1) colonnesTri << "Classe";
-  colonnesTri << "Destinataire" << "Date" << "Modèle" << "Catégorie";
-  comboTri1_->addItems(colonnesTri);
-  comboTri2_->addItems(colonnesTri);
-  ligneTri->addWidget(new QLabel(Q(ArchiveCourrierTri1), panneauTri_));
-  ligneTri->addWidget(comboTri1_);
-  ligneTri->addWidget(new QLabel(Q(ArchiveCourrierTri2), panneauTri_));
-  ligneTri->addWidget(comboTri2_);
-  ligneTri->addStretch();
-  colonne->addWidget(panneauTri_);
   {
     const TProprietes& p = ParametresUtilisateur().ProprietesSupplementaires();
     debut_ = LireDate(p, Cle(genre_, "Debut"));
     fin_ = LireDate(p, Cle(genre_, "Fin"));
-    const int32_t colonnes = int32_t(colonnesTri.size());
+    const int32_t colonnes = int32_t(ColonnesTriables().size());
     tri1_ = std::clamp(p.LireInteger(Cle(genre_, "Tri1"), 1), 1, colonnes);
     tri2_ = std::clamp(p.LireInteger(Cle(genre_, "Tri2"), 2), 1, colonnes);
     niveau_ = genre_ == 1 ? std::clamp(p.LireInteger(Cle(genre_, "Niveau"), 0), 0, 3) : 0;
-    const QSignalBlocker b1(comboTri1_), b2(comboTri2_), b3(niveaux_);
-    comboTri1_->setCurrentIndex(tri1_ - 1);
-    comboTri2_->setCurrentIndex(tri2_ - 1);
-    niveaux_->setCurrentIndex(niveau_);
   }
-  table_ = new QTableWidget(this);
-  table_->setObjectName("ListeArchive");
-  table_->setColumnCount(NombreColonnes);
-  table_->setHorizontalHeaderLabels({"Classe", "Destinataire", "Date", "Modèle", "Catégorie", "Cumul"});
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->verticalHeader()->hide();
-  table_->verticalHeader()->setDefaultSectionSize(19);
-  table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setColumnHidden(ColClasse, genre_ != 1);
-  colonne->addWidget(table_, 1);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName("ListeArchive");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetFixedRows(1);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                 TListOption::goThumbTracking});
+  l->ShowKvdHint = true;
+  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
+  l->SetKvdOptions(options);
+  // Three levels for students (and the button without grouping); teachers
+  // have no class: their list is flat.
+  if (genre_ == 1) {
+    liste_->SetNombreNiveaux(3);
+    liste_->SetAvecBoutonSansCumul(true);
+    const TChaineRessource* hints[] = {&EcrListeArchiveCourrierHintBtnCumul, &EcrListeArchiveCourrierHintBtnNiv1,
+                                       &EcrListeArchiveCourrierHintBtnNiv2, &EcrListeArchiveCourrierHintBtnNiv3};
+    for (int32_t n = 0; n <= 3; ++n) liste_->SetHintNiveau(n, Q(*hints[n]));
+    liste_->SetNiveauCourant(niveau_);
+    liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChoisirNiveau(s->NiveauCourant()); };
+  }
+  for (int32_t k = 1; k <= 6; ++k) {
+    const C c = C(k);
+    if (genre_ != 1 && (c == C::Classe || c == C::Cumul)) continue;
+    liste_->AjouterInfoColonne(new TColonneArchive(
+        c, [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
+  }
+  AppliquerTableColonnes(*liste_, SorteListeArchiveCourriers, ClasseLargeurArchive());
+  liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };
+  liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(true); };
+  liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges) { TriChange(); };
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    const int32_t i = int32_t(ligne) - s->Liste()->FixedRows();
+    if (i < 0 || EstGroupe(i)) return QString();
+    for (int32_t k = 1; k <= 5; ++k)
+      if (nomCol == IdColonne(C(k)) && C(k) != C::Date) return TexteCellule(i, C(k));
+    return QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+  // A click on a group row opens or closes it.
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton) return;
+    TKvdStringList* il = s->Liste();
+    int32_t col = -1, ligne = -1;
+    il->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), col, ligne);
+    if (ligne >= il->FixedRows()) Basculer(ligne - il->FixedRows());
+  };
+  colonne->addWidget(liste_, 1);
   auto* boutons = new QHBoxLayout;
   supprimer_ = new QPushButton(Q(EcrListeArchiveCourrierSupprimerLaSelection), this);
   supprimer_->setObjectName("BtnSupprimer");
@@ -192,15 +257,11 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   boutons->addWidget(supprimer_);
   boutons->addWidget(reimprimer_);
   colonne->addLayout(boutons);
-  connect(niveaux_, &QComboBox::currentIndexChanged, this, [this](int n) { ChoisirNiveau(n); });
   connect(comboDebut_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirDebut(i); });
   connect(comboFin_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirFin(i); });
-  connect(comboTri1_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirTri(1, i + 1); });
-  connect(comboTri2_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirTri(2, i + 1); });
-  connect(table_, &QTableWidget::cellClicked, this, [this](int ligne, int) { Basculer(ligne); });
-  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { SelectionChangee(); });
   connect(supprimer_, &QPushButton::clicked, this, [this] { Supprimer(true); });
   connect(reimprimer_, &QPushButton::clicked, this, [this] { Reimprimer(true); });
+  PlacerColonnes();
   RemplirDates();
   Reconstruire();
 }
@@ -212,6 +273,32 @@ TFicheListeArchiveCourriers::~TFicheListeArchiveCourriers() {
 }
 
 TFicheListeArchiveCourriers* TFicheListeArchiveCourriers::Courante() { return ListeCourante(); }
+
+std::vector<C> TFicheListeArchiveCourriers::ColonnesTriables() const {
+  if (genre_ == 1) return {C::Classe, C::Destinataire, C::Date, C::Modele, C::Categorie};
+  return {C::Destinataire, C::Date, C::Modele, C::Categorie};
+}
+
+// The sort cursors sort the flat list only; the count is a group's.
+void TFicheListeArchiveCourriers::PlacerColonnes() {
+  if (genre_ == 1) liste_->SetColonneVisible(IdColonne(C::Cumul), niveau_ != 0);
+  liste_->SetNombreTris(niveau_ == 0 ? 2 : 0);
+  if (niveau_ != 0) return;
+  const std::vector<C> colonnes = ColonnesTriables();
+  liste_->SetLibelleTri(1, Q(ArchiveCourrierTri1));
+  liste_->SetLibelleTri(2, Q(ArchiveCourrierTri2));
+  liste_->SetColonneTri(1, IdColonne(colonnes[size_t(tri1_ - 1)]));
+  liste_->SetColonneTri(2, IdColonne(colonnes[size_t(tri2_ - 1)]));
+}
+
+void TFicheListeArchiveCourriers::TriChange() {
+  const std::vector<C> colonnes = ColonnesTriables();
+  for (int32_t curseur = 1; curseur <= 2; ++curseur) {
+    const QString id = liste_->GetColonneTri(curseur);
+    for (size_t k = 0; k < colonnes.size(); ++k)
+      if (id == IdColonne(colonnes[k]) && int32_t(k) + 1 != ColonneTri(curseur)) ChoisirTri(curseur, int32_t(k) + 1);
+  }
+}
 
 void TFicheListeArchiveCourriers::RemplirDates() {
   int32_t premiere = 0, derniere = 0;
@@ -257,13 +344,10 @@ void TFicheListeArchiveCourriers::ChoisirFin(int32_t item) {
 }
 
 void TFicheListeArchiveCourriers::ChoisirTri(int32_t curseur, int32_t colonne) {
-  QComboBox* combo = CurseurTri(curseur);
-  if (colonne < 1 || colonne > combo->count()) return;
+  if (colonne < 1 || colonne > int32_t(ColonnesTriables().size())) return;
   (curseur == 2 ? tri2_ : tri1_) = colonne;
-  if (combo->currentIndex() != colonne - 1) {
-    const QSignalBlocker bloque(combo);
-    combo->setCurrentIndex(colonne - 1);
-  }
+  if (niveau_ == 0 && liste_->GetColonneTri(curseur) != IdColonne(ColonnesTriables()[size_t(colonne - 1)]))
+    liste_->SetColonneTri(curseur, IdColonne(ColonnesTriables()[size_t(colonne - 1)]));
   if (TLignesArchiveCourrier* lignes = LignesArchiveCourrier()) {
     lignes->CalculerTextesTri(curseur, colonne, genre_ == 1);
     Afficher();
@@ -282,54 +366,36 @@ void TFicheListeArchiveCourriers::Reconstruire() {
   const size_t n = lignes.Nombre();
   ouvert_.assign(n, 1);
   visible_.assign(n, 1);
+  fichierAbsent_.clear();
+  modeleAbsent_.clear();
   for (size_t i = 0; i < n; ++i) {
-    const int32_t g = lignes.Lignes()[i].genreLigne;
-    visible_[i] = niveau_ == 0 ? g == ArchiveCourrier : g <= niveau_;
-    ouvert_[i] = niveau_ != 0 && g < niveau_;
+    const TLigneArchiveCourrier& l = lignes.Lignes()[i];
+    visible_[i] = niveau_ == 0 ? l.genreLigne == ArchiveCourrier : l.genreLigne <= niveau_;
+    ouvert_[i] = niveau_ != 0 && l.genreLigne < niveau_;
+    // Looked up once here, not at every paint.
+    if (!l.lettre) continue;
+    if (FichierCourrierAbsent(l.courrier)) fichierAbsent_.insert(l.courrier);
+    if (ModeleAbsent(l.courrier)) modeleAbsent_.insert(l.courrier);
   }
   Afficher();
 }
 
 void TFicheListeArchiveCourriers::Afficher() {
   const std::vector<uint32_t> selection = LireSelection();
-  // The sort cursors sort the flat list only.
-  panneauTri_->setVisible(niveau_ == 0);
   const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
   affichees_.clear();
   if (lignes)
     for (size_t i : lignes->Ordre(niveau_ == 0 ? 3 : 1))
       if (visible_[i]) affichees_.push_back(i);
-  const QSignalBlocker bloque(table_);
-  table_->clearContents();
-  table_->setRowCount(int(affichees_.size()));
-  table_->setColumnHidden(ColCumul, niveau_ == 0);
-  for (int r = 0; r < int(affichees_.size()); ++r) {
-    const TLigneArchiveCourrier& l = lignes->Lignes()[affichees_[size_t(r)]];
-    const bool lettre = l.lettre != 0;
-    const bool absent = lettre && ModeleAbsent(l.courrier);
-    const std::string modele = l.modele.empty() && lettre ? SupListeArchiveCourrierModeleSupprime.Texte() : l.modele;
-    const std::string textes[NombreColonnes] = {
-        l.genreLigne <= ArchiveTotalClasse || niveau_ == 0 ? l.classe : "",
-        l.genreLigne >= ArchiveTotalPersonne ? l.nom + " " + l.prenom : "",
-        lettre ? DateCourte(l.date) : "",
-        lettre ? modele : "",
-        lettre ? TexteColonneArchive(l, genre_ == 1 ? 5 : 4, genre_ == 1) : "",
-        lettre ? "" : std::to_string(l.nombre)};
-    for (int c = 0; c < NombreColonnes; ++c) {
-      auto* item = new QTableWidgetItem(Q(textes[c]));
-      QFont f = item->font();
-      f.setBold(!lettre);
-      if (c == ColModele && absent) {
-        f.setItalic(true);
-        item->setForeground(QColor(0xFF, 0, 0));
-      }
-      item->setFont(f);
-      if (c == ColDate || c == ColCumul) item->setTextAlignment(Qt::AlignCenter);
-      if (lettre && c != ColCumul) item->setToolTip(item->text());
-      table_->setItem(r, c, item);
-    }
-    if (lettre && std::binary_search(selection.begin(), selection.end(), l.courrier)) table_->selectRow(r);
+  liste_->ViderSelection();
+  const TKvdStringList* l = liste_->Liste();
+  liste_->InitialiserNombreLignes(int32_t(affichees_.size()), 2, std::max(1, l->LigneHaut() - l->FixedRows() + 1));
+  for (size_t r = 0; r < affichees_.size(); ++r) {
+    const TLigneArchiveCourrier& ligne = lignes->Lignes()[affichees_[r]];
+    if (ligne.lettre && std::binary_search(selection.begin(), selection.end(), ligne.courrier))
+      liste_->AjouterSelection(uint32_t(r) + 1);
   }
+  liste_->Liste()->viewport()->update();
   SelectionChangee();
 }
 
@@ -337,12 +403,92 @@ int32_t TFicheListeArchiveCourriers::LigneDuMagasin(int32_t ligne) const {
   return ligne >= 0 && size_t(ligne) < affichees_.size() ? int32_t(affichees_[size_t(ligne)]) : -1;
 }
 
+bool TFicheListeArchiveCourriers::EstGroupe(int32_t ligne) const {
+  const int32_t n = LigneDuMagasin(ligne);
+  const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
+  return n >= 0 && lignes && !lignes->Lignes()[size_t(n)].lettre;
+}
+
+bool TFicheListeArchiveCourriers::ColonneAffichee(C colonne) const {
+  const int32_t k = liste_->IndiceColonne(IdColonne(colonne));
+  return k >= 0 && liste_->EstColonneAffichee(k);
+}
+
+QString TFicheListeArchiveCourriers::TexteCellule(int32_t ligne, C colonne) const {
+  const int32_t n = LigneDuMagasin(ligne);
+  const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
+  if (n < 0 || !lignes) return {};
+  const TLigneArchiveCourrier& l = lignes->Lignes()[size_t(n)];
+  const bool lettre = l.lettre != 0;
+  switch (colonne) {
+    case C::Classe:
+      // Shown on every row: below their group, grey (see the drawing).
+      return Q(l.classe);
+    case C::Destinataire:
+      return l.genreLigne >= ArchiveTotalPersonne ? Q(l.nom + " " + l.prenom) : QString();
+    case C::Date:
+      return lettre ? Q(DateCourte(l.date)) : QString();
+    case C::Modele:
+      return lettre ? Q(l.modele.empty() ? SupListeArchiveCourrierModeleSupprime.Texte() : l.modele) : QString();
+    case C::Categorie:
+      return lettre ? Q(TexteColonneArchive(l, genre_ == 1 ? 5 : 4, genre_ == 1)) : QString();
+    case C::Cumul:
+      return lettre ? QString() : QString::number(l.nombre);
+  }
+  return {};
+}
+
+void TFicheListeArchiveCourriers::DessinerCellule(C colonne, int32_t aRow, const QRect& rect, bool selectionnee) {
+  QPainter* p = liste_->Canevas();
+  const int32_t i = aRow - liste_->Liste()->FixedRows();
+  const int32_t n = LigneDuMagasin(i);
+  const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
+  if (!p || n < 0 || !lignes) return;
+  const TLigneArchiveCourrier& l = lignes->Lignes()[size_t(n)];
+  const bool lettre = l.lettre != 0;
+  p->save();
+  // Class rows in the first level's colour, person rows in the second's
+  // (but in the first column), letters on the list's background.
+  const bool premiere = liste_->ColonneAffichee(1) == liste_->IndiceColonne(IdColonne(colonne));
+  if (!selectionnee && (l.genreLigne == ArchiveTotalClasse || (l.genreLigne == ArchiveTotalPersonne && !premiere)))
+    p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste_->Liste(), l.genreLigne)));
+  QFont f = p->font();
+  f.setBold(!lettre);
+  QColor encre = p->pen().color();
+  if (!selectionnee) {
+    // With levels, what repeats the group above is grey.
+    if (niveau_ != 0 && genre_ == 1 &&
+        ((colonne == C::Classe && l.genreLigne >= ArchiveTotalPersonne) || (colonne == C::Destinataire && lettre)))
+      encre = QColor(0x80, 0x80, 0x80);
+    if (lettre && colonne == C::Destinataire && fichierAbsent_.count(l.courrier)) encre = QColor(0xFF, 0, 0);
+    if (lettre && colonne == C::Modele && modeleAbsent_.count(l.courrier)) {
+      encre = QColor(0xFF, 0, 0);
+      f.setItalic(true);
+    }
+  }
+  p->setFont(f);
+  p->setPen(encre);
+  const Qt::Alignment alignement = colonne == C::Date || colonne == C::Cumul ? Qt::AlignHCenter : Qt::AlignLeft;
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | alignement, TexteCellule(i, colonne));
+  p->restore();
+}
+
+std::vector<int32_t> TFicheListeArchiveCourriers::LignesSelectionnees() const {
+  std::vector<int32_t> lignes;
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) {
+    const uint32_t rang = liste_->LigneSelectionnee(s);
+    if (rang >= 1 && rang <= affichees_.size()) lignes.push_back(int32_t(rang) - 1);
+  }
+  std::sort(lignes.begin(), lignes.end());
+  return lignes;
+}
+
 std::vector<uint32_t> TFicheListeArchiveCourriers::LireSelection() const {
   std::vector<uint32_t> courriers;
   const TLignesArchiveCourrier* lignes = LignesArchiveCourrier();
   if (!lignes) return courriers;
-  for (const QModelIndex& i : table_->selectionModel()->selectedRows()) {
-    const int32_t n = LigneDuMagasin(i.row());
+  for (int32_t r : LignesSelectionnees()) {
+    const int32_t n = LigneDuMagasin(r);
     if (n >= 0 && lignes->Lignes()[size_t(n)].lettre) courriers.push_back(lignes->Lignes()[size_t(n)].courrier);
   }
   std::sort(courriers.begin(), courriers.end());
@@ -354,12 +500,10 @@ int32_t TFicheListeArchiveCourriers::NombreLignesDonnees() const { return int32_
 void TFicheListeArchiveCourriers::Actualiser(bool) { Reconstruire(); }
 
 void TFicheListeArchiveCourriers::ChoisirNiveau(int32_t niveau) {
-  niveau_ = std::clamp(niveau, 0, 3);
-  if (niveaux_->currentIndex() != niveau_) {
-    const QSignalBlocker bloque(niveaux_);
-    niveaux_->setCurrentIndex(niveau_);
-  }
-  if (niveau_ == 1 || niveau_ == 2) table_->clearSelection();
+  niveau_ = genre_ == 1 ? std::clamp(niveau, 0, 3) : 0;
+  if (liste_->NiveauCourant() != niveau_ && genre_ == 1) liste_->SetNiveauCourant(niveau_);
+  if (niveau_ == 1 || niveau_ == 2) liste_->ViderSelection();
+  PlacerColonnes();
   NoterParametres();
   Reconstruire();
 }
@@ -388,7 +532,7 @@ void TFicheListeArchiveCourriers::Basculer(int32_t ligne) {
 
 void TFicheListeArchiveCourriers::SelectionChangee() {
   const std::vector<uint32_t> courriers = LireSelection();
-  const bool uneLigne = table_->selectionModel()->selectedRows().size() == 1;
+  const bool uneLigne = LignesSelectionnees().size() == 1;
   supprimer_->setEnabled(!courriers.empty() && ModeConnexion() != MC_Consultation);
   reimprimer_->setEnabled(!courriers.empty() && DroitImpression());
   NoterSelectionListe(uint8_t(GenreListeArchiveCourriers), courriers);
@@ -465,7 +609,7 @@ TFicheAffichageArchiveCourrier::TFicheAffichageArchiveCourrier(QWidget* parent) 
   colonne->addWidget(modele_, 1);
   modele_->hide();
   if (TFicheListeArchiveCourriers* liste = TFicheListeArchiveCourriers::Courante())
-    SelectionChangee(liste->LireSelection(), liste->Table()->selectionModel()->selectedRows().size() == 1);
+    SelectionChangee(liste->LireSelection(), liste->LignesSelectionnees().size() == 1);
 }
 
 TFicheAffichageArchiveCourrier::~TFicheAffichageArchiveCourrier() {
@@ -481,7 +625,7 @@ void TFicheAffichageArchiveCourrier::Masquer() {
 
 void TFicheAffichageArchiveCourrier::Actualiser(int32_t) {
   if (TFicheListeArchiveCourriers* liste = TFicheListeArchiveCourriers::Courante())
-    SelectionChangee(liste->LireSelection(), liste->Table()->selectionModel()->selectedRows().size() == 1);
+    SelectionChangee(liste->LireSelection(), liste->LignesSelectionnees().size() == 1);
 }
 
 void TFicheAffichageArchiveCourrier::SelectionChangee(const std::vector<uint32_t>& courriers, bool uneLigne) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "foundation/calendar/Dates.h"
@@ -16,12 +17,12 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace vt {
 
 class TFrameRichTextWPTools;
 class TLignesArchiveCourrier;
+class TQLSkinListe;
 
 VT_TEXTE(EcrListeArchiveCourrierReimprimerLaSelection, "Réimprimer la sélection")
 VT_TEXTE(EcrListeArchiveCourrierSupprimerLaSelection, "Supprimer la sélection")
@@ -40,8 +41,13 @@ inline const TChaineRessource ArchiveCourrierTri1{"SupConstTri1", "1er tri"};
 inline const TChaineRessource ArchiveCourrierTri2{"SupConstTri2", "2e tri"};
 VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
 
-// The list genre of the sent letters.
+// The list genre of the sent letters, and the kind of its columns in the
+// column catalogue.
 inline constexpr int32_t GenreListeArchiveCourriers = 13;
+inline constexpr uint8_t SorteListeArchiveCourriers = 27;
+// The list's columns, by kind: class, recipient, date, model, category,
+// count of a group row.
+enum class TColonneArchiveCourrier : int32_t { Classe = 1, Destinataire, Date, Modele, Categorie, Cumul };
 
 class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   Q_OBJECT
@@ -65,6 +71,11 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   void Basculer(int32_t ligne);
   // The row's index in the store for a shown row; -1 beyond.
   int32_t LigneDuMagasin(int32_t ligne) const;
+  // What a cell of a shown row (from 0) says, as drawn; a group row is bold.
+  QString TexteCellule(int32_t ligne, TColonneArchiveCourrier colonne) const;
+  bool EstGroupe(int32_t ligne) const;
+  // Whether the list shows that column.
+  bool ColonneAffichee(TColonneArchiveCourrier colonne) const;
   bool Supprimer(bool confirmer);
   bool Reimprimer(bool confirmer);
   // The range of days: the start picker lists the working days of the
@@ -75,17 +86,18 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   TDateTime PremierJour() const noexcept { return debut_; }
   TDateTime DernierJour() const noexcept { return fin_; }
   // A sort cursor (1 or 2) set on a column (1 .. the columns of the kind:
-  // with the class column class, person, date, model, category).
+  // with the class column class, person, date, model, category), as the
+  // list's cursor is moved onto that column's title.
   void ChoisirTri(int32_t curseur, int32_t colonne);
   int32_t ColonneTri(int32_t curseur) const noexcept { return curseur == 2 ? tri2_ : tri1_; }
+  // Shown rows selected (from 0), as the planner clicks them.
+  std::vector<int32_t> LignesSelectionnees() const;
 
-  QTableWidget* Table() const noexcept { return table_; }
+  TQLSkinListe* Liste() const noexcept { return liste_; }
   QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
   QPushButton* BoutonReimprimer() const noexcept { return reimprimer_; }
-  QComboBox* ComboNiveau() const noexcept { return niveaux_; }
   QComboBox* ComboDateDebut() const noexcept { return comboDebut_; }
   QComboBox* ComboDateFin() const noexcept { return comboFin_; }
-  QComboBox* CurseurTri(int32_t curseur) const noexcept { return curseur == 2 ? comboTri2_ : comboTri1_; }
 
  private:
   void RemplirDates();
@@ -93,20 +105,25 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   void Reconstruire();
   void Afficher();
   void SelectionChangee();
+  void PlacerColonnes();
+  void TriChange();
+  void DessinerCellule(TColonneArchiveCourrier colonne, int32_t aRow, const QRect& rect, bool selectionnee);
+  // The columns the kind offers, in the sort cursors' numbering.
+  std::vector<TColonneArchiveCourrier> ColonnesTriables() const;
 
   int32_t genre_;
   int32_t niveau_ = 0;
   // Per row of the store: folded (group rows) and shown.
   std::vector<uint8_t> ouvert_, visible_;
   std::vector<size_t> affichees_;  // store rows in the order shown
+  // Letters whose own file, or whose model, is gone.
+  std::set<uint32_t> fichierAbsent_, modeleAbsent_;
   QLabel* titre_;
-  QComboBox* niveaux_;
-  QComboBox *comboDebut_, *comboFin_, *comboTri1_, *comboTri2_;
-  QWidget* panneauTri_;
+  QComboBox *comboDebut_, *comboFin_;
   TDateTime debut_ = 0, fin_ = 0;
   std::vector<TDateTime> datesDebut_, datesFin_;
   int32_t tri1_ = 1, tri2_ = 2;
-  QTableWidget* table_;
+  TQLSkinListe* liste_;
   QPushButton *supprimer_, *reimprimer_;
 };
 

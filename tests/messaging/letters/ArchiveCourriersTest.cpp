@@ -10,7 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
@@ -22,11 +22,15 @@
 #include "messaging/rules/CourrierStructure.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "tests/messaging/letters/BaseCourriers.h"
+#include "ui/lists/skin/AscenseursListe.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt {
 namespace {
 
 using G = TypeGenreRessource;
+using Col = TColonneArchiveCourrier;
 
 class ArchiveCourriersTest : public essai::BaseCourriers {
  protected:
@@ -69,33 +73,50 @@ TEST_F(ArchiveCourriersTest, LevelsFoldingViewerAndDeletion) {
   TFicheAffichageArchiveCourrier viewer;
   // Flat: the three letters, no count column.
   ASSERT_EQ(liste.NombreLignesDonnees(), 3);
-  EXPECT_TRUE(liste.Table()->isColumnHidden(5));
-  // Level 2: the class row, then one person row counting three letters.
-  liste.ChoisirNiveau(2);
+  EXPECT_FALSE(liste.ColonneAffichee(Col::Cumul));
+  EXPECT_EQ(liste.Liste()->NombreTris(), 2);
+  // Level 2 (its button on the list): the class row, then one person row
+  // counting three letters; no sort cursor.
+  liste.resize(600, 400);
+  liste.show();
+  TQLFlatBoutonImage* deux = liste.Liste()->AscenseurV()->Niveau(3 - 2);
+  ASSERT_NE(deux, nullptr);
+  EXPECT_EQ(deux->Caption(), QString("2"));
+  QTest::mouseClick(deux, Qt::LeftButton, {}, deux->rect().center());
+  EXPECT_EQ(liste.Niveau(), 2);
   ASSERT_EQ(liste.NombreLignesDonnees(), 2);
-  EXPECT_EQ(liste.Table()->item(0, 0)->text(), QString("BTS1"));
-  EXPECT_EQ(liste.Table()->item(1, 5)->text(), QString("3"));
-  EXPECT_TRUE(liste.Table()->item(1, 1)->font().bold());
-  // Opening the person shows its letters; closing the class hides them all.
-  liste.Basculer(1);
+  EXPECT_TRUE(liste.ColonneAffichee(Col::Cumul));
+  EXPECT_EQ(liste.Liste()->NombreTris(), 0);
+  EXPECT_EQ(liste.TexteCellule(0, Col::Classe), QString("BTS1"));
+  EXPECT_EQ(liste.TexteCellule(1, Col::Cumul), QString("3"));
+  EXPECT_TRUE(liste.EstGroupe(1));
+  // A click on the person row opens it on its letters.
+  TKvdStringList* grille = liste.Liste()->Liste();
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, 2).center());
   EXPECT_EQ(liste.NombreLignesDonnees(), 5);
+  // Closing the class hides them all.
   liste.Basculer(0);
   EXPECT_EQ(liste.NombreLignesDonnees(), 1);
   liste.Basculer(0);
   liste.Basculer(1);
   ASSERT_EQ(liste.NombreLignesDonnees(), 5);
 
-  // A group row shows no letter; a letter row shows it, read-only.
-  liste.Table()->selectRow(1);
-  EXPECT_EQ(viewer.CourrierAffiche(), 0u);
-  liste.Table()->selectRow(2);
+  // A letter row clicked shows it, read-only.
+  liste.Liste()->CliquerLigne(3);
   ASSERT_NE(viewer.CourrierAffiche(), 0u);
   EXPECT_TRUE(viewer.Cadre()->Courrier().Document()->toPlainText().startsWith("Lettre"));
   EXPECT_TRUE(viewer.MessageArchiveAbsente()->isHidden());
   EXPECT_TRUE(liste.BoutonSupprimer()->isEnabled());
+  if (const char* captures = std::getenv("VT_CAPTURES")) liste.grab().save(QString(captures) + "/archive_etudiants.png");
 
-  // Deleting the selected letter leaves two.
+  // Deleting the selected letter leaves two; the rows are built again at
+  // level 2. A group row clicked (it opens) shows no letter.
   ASSERT_TRUE(liste.Supprimer(false));
+  ASSERT_EQ(liste.NombreLignesDonnees(), 2);
+  liste.Liste()->CliquerLigne(2);
+  EXPECT_EQ(liste.NombreLignesDonnees(), 4);
+  EXPECT_EQ(viewer.CourrierAffiche(), 0u);
+  EXPECT_FALSE(liste.BoutonSupprimer()->isEnabled());
   liste.ChoisirNiveau(0);
   EXPECT_EQ(liste.NombreLignesDonnees(), 2);
 }
@@ -105,15 +126,17 @@ TEST_F(ArchiveCourriersTest, TeachersFlatAndMissingFile) {
   const uint32_t n = Envoye(0, prof, "Bonjour", 46000);
   TFicheListeArchiveCourriers liste(nullptr, 0);
   TFicheAffichageArchiveCourrier viewer;
-  EXPECT_TRUE(liste.Table()->isColumnHidden(0));
-  EXPECT_TRUE(liste.ComboNiveau()->isHidden());
+  EXPECT_FALSE(liste.ColonneAffichee(Col::Classe));
+  EXPECT_FALSE(liste.ColonneAffichee(Col::Cumul));
+  EXPECT_EQ(liste.Liste()->NombreNiveaux(), 0);
   ASSERT_EQ(liste.NombreLignesDonnees(), 1);
   // The letter's file gone: the viewer says so and reprinting is off.
   TypeCourrierEnvoyeXi c{};
   ASSERT_TRUE(LireCourrierEnvoye(n, c));
   const std::string dossier = TableFichiersExternes(base_.get())->DossierGenre(GFE_CourrierEnvoye);
   for (const auto& f : std::filesystem::directory_iterator(dossier)) std::filesystem::remove(f.path());
-  liste.Table()->selectRow(0);
+  liste.Actualiser(false);
+  liste.Liste()->CliquerLigne(1);
   EXPECT_EQ(viewer.CourrierAffiche(), 0u);
   EXPECT_FALSE(viewer.MessageArchiveAbsente()->isHidden());
   EXPECT_FALSE(liste.BoutonReimprimer()->isEnabled());
@@ -160,8 +183,9 @@ TEST_F(ArchiveCourriersTest, RangeOfDaysAndSortCursors) {
     EXPECT_EQ(liste.NombreLignesDonnees(), 1);
     // The sort cursors: the flat list sorted on the date, then on the model.
     EXPECT_EQ(liste.ColonneTri(1), 1);
-    liste.CurseurTri(1)->setCurrentIndex(2);
+    liste.ChoisirTri(1, 3);
     EXPECT_EQ(liste.ColonneTri(1), 3);
+    EXPECT_EQ(liste.Liste()->GetColonneTri(1), QString("ColArcCourrierDate"));
   }
   // Kept in the planner's parameters; one week only: an end chosen before
   // the start takes the start.
