@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -28,6 +27,7 @@
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/letters/FichesCourriers.h"
+#include "messaging/letters/PlageJours.h"
 #include "messaging/rules/LettresTypes.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
 #include "services/contrats/Accesseurs.h"
@@ -102,22 +102,6 @@ TDateTime LireDate(const TProprietes& p, const std::string& cle) {
   return p.Chercher(cle, v) && v.genre == tvDateTime ? v.dateTime : 0;
 }
 
-// The first and last week of the planner's week selection; 0 for none.
-void BornesSelection(int32_t& premiere, int32_t& derniere) {
-  const uint64_t semaines = ParametresUtilisateur().SemainesSelectionnees().Semaines();
-  premiere = semaines ? std::countr_zero(semaines) : 0;
-  derniere = semaines ? 63 - std::countl_zero(semaines) : 0;
-}
-
-void Remplir(QComboBox* combo, const TJoursOuvresSemaine& jours, std::vector<TDateTime>& dates) {
-  const QSignalBlocker bloque(combo);
-  combo->clear();
-  for (const std::string& t : jours.textes) combo->addItem(Q(t));
-  dates = jours.dates;
-  combo->setEnabled(jours.actif);
-  if (jours.choisi >= 0) combo->setCurrentIndex(jours.choisi);
-}
-
 using C = TColonneArchiveCourrier;
 
 const char* IdColonne(C c) {
@@ -175,30 +159,18 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   gras.setBold(true);
   titre_->setFont(gras);
   colonne->addWidget(titre_);
-  auto* dates = new QWidget(this);
-  dates->setObjectName("PanelDates");
-  auto* ligneDates = new QHBoxLayout(dates);
-  ligneDates->setContentsMargins(0, 0, 0, 0);
-  auto* du = new QLabel(Q(ArchiveCourrierDu), dates);
-  du->setObjectName("LabelDu");
-  comboDebut_ = new QComboBox(dates);
-  comboDebut_->setObjectName("ComboDateDebut");
-  auto* au = new QLabel(Q(ArchiveCourrierAu), dates);
-  au->setObjectName("LabelAu");
-  comboFin_ = new QComboBox(dates);
-  comboFin_->setObjectName("ComboDateFin");
-  for (QWidget* w : std::initializer_list<QWidget*>{du, comboDebut_, au, comboFin_}) ligneDates->addWidget(w);
-  ligneDates->addStretch();
-  colonne->addWidget(dates);
+  TDateTime debut = 0, fin = 0;
   {
     const TProprietes& p = ParametresUtilisateur().ProprietesSupplementaires();
-    debut_ = LireDate(p, Cle(genre_, "Debut"));
-    fin_ = LireDate(p, Cle(genre_, "Fin"));
+    debut = LireDate(p, Cle(genre_, "Debut"));
+    fin = LireDate(p, Cle(genre_, "Fin"));
     const int32_t colonnes = int32_t(ColonnesTriables().size());
     tri1_ = std::clamp(p.LireInteger(Cle(genre_, "Tri1"), 1), 1, colonnes);
     tri2_ = std::clamp(p.LireInteger(Cle(genre_, "Tri2"), 2), 1, colonnes);
     niveau_ = genre_ == 1 ? std::clamp(p.LireInteger(Cle(genre_, "Niveau"), 0), 0, 3) : 0;
   }
+  plage_ = new TPlageJoursArchive(this, debut, fin);
+  colonne->addWidget(plage_);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeArchive");
   TKvdStringList* l = liste_->Liste();
@@ -257,12 +229,13 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   boutons->addWidget(supprimer_);
   boutons->addWidget(reimprimer_);
   colonne->addLayout(boutons);
-  connect(comboDebut_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirDebut(i); });
-  connect(comboFin_, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirFin(i); });
+  plage_->SurChangement = [this] {
+    NoterParametres();
+    Reconstruire();
+  };
   connect(supprimer_, &QPushButton::clicked, this, [this] { Supprimer(true); });
   connect(reimprimer_, &QPushButton::clicked, this, [this] { Reimprimer(true); });
   PlacerColonnes();
-  RemplirDates();
   Reconstruire();
 }
 
@@ -300,47 +273,20 @@ void TFicheListeArchiveCourriers::TriChange() {
   }
 }
 
-void TFicheListeArchiveCourriers::RemplirDates() {
-  int32_t premiere = 0, derniere = 0;
-  BornesSelection(premiere, derniere);
-  // By default the first working day of the first week and the last of
-  // the last week.
-  const TJoursOuvresSemaine jours = JoursSemaine(premiere, 0);
-  const TBornePeriode debut = AjusterJourPeriode(jours.jours.empty() ? 1 : jours.jours.front(), premiere, 0, debut_);
-  const TBornePeriode fin = AjusterJourPeriode(7, derniere, debut.date, fin_);
-  Remplir(comboDebut_, debut.jours, datesDebut_);
-  Remplir(comboFin_, fin.jours, datesFin_);
-  if (premiere != 0) {
-    debut_ = debut.date;
-    fin_ = fin.date;
-  }
-}
+TDateTime TFicheListeArchiveCourriers::PremierJour() const { return plage_->Debut(); }
+TDateTime TFicheListeArchiveCourriers::DernierJour() const { return plage_->Fin(); }
+QComboBox* TFicheListeArchiveCourriers::ComboDateDebut() const { return plage_->ComboDebut(); }
+QComboBox* TFicheListeArchiveCourriers::ComboDateFin() const { return plage_->ComboFin(); }
 
 void TFicheListeArchiveCourriers::NoterParametres() const {
   TParametresUtilisateur& u = ParametresUtilisateur();
   TProprietes& p = u.ProprietesSupplementaires();
-  p.DefinirValeur(Cle(genre_, "Debut"), ValeurPropDepuisDateTime(debut_));
-  p.DefinirValeur(Cle(genre_, "Fin"), ValeurPropDepuisDateTime(fin_));
+  p.DefinirValeur(Cle(genre_, "Debut"), ValeurPropDepuisDateTime(plage_->Debut()));
+  p.DefinirValeur(Cle(genre_, "Fin"), ValeurPropDepuisDateTime(plage_->Fin()));
   p.DefinirValeur(Cle(genre_, "Tri1"), ValeurPropDepuisInteger(tri1_));
   p.DefinirValeur(Cle(genre_, "Tri2"), ValeurPropDepuisInteger(tri2_));
   p.DefinirValeur(Cle(genre_, "Niveau"), ValeurPropDepuisInteger(niveau_));
   u.MarquerModifie(true);
-}
-
-void TFicheListeArchiveCourriers::ChoisirDebut(int32_t item) {
-  if (item < 0 || size_t(item) >= datesDebut_.size()) return;
-  debut_ = fin_ != 0 && datesDebut_[size_t(item)] > fin_ ? fin_ : datesDebut_[size_t(item)];
-  NoterParametres();
-  RemplirDates();
-  Reconstruire();
-}
-
-void TFicheListeArchiveCourriers::ChoisirFin(int32_t item) {
-  if (item < 0 || size_t(item) >= datesFin_.size()) return;
-  fin_ = datesFin_[size_t(item)] < debut_ ? debut_ : datesFin_[size_t(item)];
-  NoterParametres();
-  RemplirDates();
-  Reconstruire();
 }
 
 void TFicheListeArchiveCourriers::ChoisirTri(int32_t curseur, int32_t colonne) {
@@ -358,8 +304,9 @@ void TFicheListeArchiveCourriers::ChoisirTri(int32_t curseur, int32_t colonne) {
 void TFicheListeArchiveCourriers::Reconstruire() {
   TLignesArchiveCourrier& lignes = CreerLignesArchiveCourrier();
   // The letters of the range; every letter while no week is selected.
-  const bool periode = debut_ != 0 && fin_ != 0 && comboDebut_->isEnabled();
-  lignes.Construire(genre_, periode ? debut_ : 0, periode ? fin_ : 2958465.0, ClassesEleve);
+  plage_->Remplir();
+  const bool periode = plage_->Active();
+  lignes.Construire(genre_, periode ? plage_->Debut() : 0, periode ? plage_->Fin() : 2958465.0, ClassesEleve);
   const bool avecClasse = genre_ == 1;
   lignes.CalculerTextesTri(1, tri1_, avecClasse);
   lignes.CalculerTextesTri(2, tri2_, avecClasse);

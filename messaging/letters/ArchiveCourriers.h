@@ -22,6 +22,7 @@ namespace vt {
 
 class TFrameRichTextWPTools;
 class TLignesArchiveCourrier;
+class TPlageJoursArchive;
 class TQLSkinListe;
 
 VT_TEXTE(EcrListeArchiveCourrierReimprimerLaSelection, "Réimprimer la sélection")
@@ -35,8 +36,6 @@ VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv1, "Regroupement par promotion")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv2, "Regroupement par étudiant")
 VT_TEXTE(EcrListeArchiveCourrierHintBtnNiv3, "Détail des courriers")
 // Keys other screens declare too, under names of their own here.
-inline const TChaineRessource ArchiveCourrierDu{"SupConstDu", "Du"};
-inline const TChaineRessource ArchiveCourrierAu{"SupConstAu", "au"};
 inline const TChaineRessource ArchiveCourrierTri1{"SupConstTri1", "1er tri"};
 inline const TChaineRessource ArchiveCourrierTri2{"SupConstTri2", "2e tri"};
 VT_TEXTE(EcrAffArchiveCourrierArchiveNonPresente, "Le fichier de ce courrier n'est pas présent.")
@@ -78,13 +77,9 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   bool ColonneAffichee(TColonneArchiveCourrier colonne) const;
   bool Supprimer(bool confirmer);
   bool Reimprimer(bool confirmer);
-  // The range of days: the start picker lists the working days of the
-  // first week of the planner's week selection, the end picker those of
-  // its last week; a day chosen past the other bound takes that bound.
-  void ChoisirDebut(int32_t item);
-  void ChoisirFin(int32_t item);
-  TDateTime PremierJour() const noexcept { return debut_; }
-  TDateTime DernierJour() const noexcept { return fin_; }
+  // The range of days (see TPlageJoursArchive).
+  TDateTime PremierJour() const;
+  TDateTime DernierJour() const;
   // A sort cursor (1 or 2) set on a column (1 .. the columns of the kind:
   // with the class column class, person, date, model, category), as the
   // list's cursor is moved onto that column's title.
@@ -96,11 +91,10 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   TQLSkinListe* Liste() const noexcept { return liste_; }
   QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
   QPushButton* BoutonReimprimer() const noexcept { return reimprimer_; }
-  QComboBox* ComboDateDebut() const noexcept { return comboDebut_; }
-  QComboBox* ComboDateFin() const noexcept { return comboFin_; }
+  QComboBox* ComboDateDebut() const;
+  QComboBox* ComboDateFin() const;
 
  private:
-  void RemplirDates();
   void NoterParametres() const;
   void Reconstruire();
   void Afficher();
@@ -119,9 +113,7 @@ class TFicheListeArchiveCourriers : public QWidget, public IAffichageListe {
   // Letters whose own file, or whose model, is gone.
   std::set<uint32_t> fichierAbsent_, modeleAbsent_;
   QLabel* titre_;
-  QComboBox *comboDebut_, *comboFin_;
-  TDateTime debut_ = 0, fin_ = 0;
-  std::vector<TDateTime> datesDebut_, datesFin_;
+  TPlageJoursArchive* plage_;
   int32_t tri1_ = 1, tri2_ = 2;
   TQLSkinListe* liste_;
   QPushButton *supprimer_, *reimprimer_;
