@@ -72,6 +72,12 @@ void TPlageJoursArchive::Remplir() {
   }
 }
 
+void TPlageJoursArchive::Definir(TDateTime debut, TDateTime fin) {
+  debut_ = debut;
+  fin_ = fin < debut ? debut : fin;
+  Remplir();
+}
+
 void TPlageJoursArchive::ChoisirDebut(int item) {
   if (item < 0 || size_t(item) >= datesDebut_.size()) return;
   debut_ = fin_ != 0 && datesDebut_[size_t(item)] > fin_ ? fin_ : datesDebut_[size_t(item)];

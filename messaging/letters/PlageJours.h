@@ -24,6 +24,8 @@ class TPlageJoursArchive : public QWidget {
 
   // The pickers filled again from the week selection.
   void Remplir();
+  // Other days kept (the first one not after the other), then Remplir.
+  void Definir(TDateTime debut, TDateTime fin);
   TDateTime Debut() const noexcept { return debut_; }
   TDateTime Fin() const noexcept { return fin_; }
   // Whether a week is selected (else the whole archive is shown).

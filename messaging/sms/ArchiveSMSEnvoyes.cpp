@@ -2,14 +2,12 @@
 
 #include <curl/curl.h>
 
-#include <QDate>
-#include <QDateEdit>
 #include <QDesktopServices>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,16 +19,20 @@
 #include "domain/ParametresTemps.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "messaging/letters/PlageJours.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/sms/InstallationSMS.h"
+#include "ui/lists/columns/ApplicationColonnes.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/TextesEleves.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
 
-inline const TChaineRessource ArchiveSMS_Du{"SupConstDu", "Du"};
-inline const TChaineRessource ArchiveSMS_Au{"SupConstAu", "au"};
 inline const TChaineRessource ArchiveSMS_SansDiplome{"SupConstSansDiplome", "Sans diplôme"};
 
 namespace {
@@ -79,13 +81,6 @@ void NoterTriArchive(int32_t genre, int32_t colonne) {
   u.DefinirTriArchives(tris);
 }
 
-QDate VersQDate(TDateTime d) {
-  int32_t a = 0, m = 0, j = 0;
-  DecoderDate(d, a, m, j);
-  return QDate(a, m, j);
-}
-TDateTime DeQDate(const QDate& d) { return EncoderDate(d.year(), d.month(), d.day()); }
-
 std::string Cout(double cout) {
   char texte[32];
   std::snprintf(texte, sizeof texte, "%.3f", cout);
@@ -133,6 +128,50 @@ bool OuvrirFacturesSMS(const std::string& rne) {
   return false;
 }
 
+namespace {
+
+const char* IdColonneSMS(int32_t colonne) {
+  static const char* const ids[] = {"ColArcSMSBidon",   "ColArcSMSDate",      "ColArcSMSClasse",
+                                    "ColArcSMSDestinataire", "ColArcSMSModele", "ColArcSMSTelephone",
+                                    "ColArcSMSEtat",    "ColArcSMSNombre",    "ColArcSMSCout"};
+  return colonne >= 1 && colonne <= 8 ? ids[colonne] : ids[0];
+}
+
+// A column of the list: its title from the catalogue, its cells drawn by
+// the screen.
+class TColonneArchiveSMS : public TInfoColonneVTClientGraphique {
+ public:
+  using TDessin = std::function<void(int32_t aRow, const QRect& rect, bool selectionnee)>;
+  TColonneArchiveSMS(int32_t colonne, TDessin dessin)
+      : TInfoColonneVTClientGraphique(TypeChaineCourte30::De(IdColonneSMS(colonne)), 80, QString()),
+        dessin_(std::move(dessin)) {
+    definition_ = RechercherDefinitionColonne(SorteListeArchiveSMS, IdColonneSMS(colonne))
+                      .value_or(DefinitionVide(SorteListeArchiveSMS, IdColonneSMS(colonne)));
+    // The widths the archive gives its long columns when the catalogue has none.
+    const int32_t largeurs[] = {0, 110, 150, 250, 120, 120, 80, 60, 70};
+    Largeur = definition_.Largeurs[0] > 0 ? definition_.Largeurs[0] : largeurs[colonne];
+  }
+  void DessinerTitre(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState) override {
+    DessinerTitreTexte(aRow, rect, definition_);
+  }
+  void DessinerCellule(int32_t, int32_t aRow, const QRect& rect, TListKvdDrawState etat) override {
+    dessin_(aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+  }
+
+ private:
+  TDessin dessin_;
+  TypeDefinitionColonne definition_{};
+};
+
+// The level of the archive for a level of the list (1 .. its buttons):
+// teachers have no class level.
+int32_t NiveauDeLaListe(int32_t genre, int32_t niveauListe) {
+  return genre == 0 && niveauListe >= 2 ? niveauListe + 1 : niveauListe;
+}
+int32_t NiveauDeLArchive(int32_t genre, int32_t niveau) { return genre == 0 && niveau >= 3 ? niveau - 1 : niveau; }
+
+}  // namespace
+
 TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : QWidget(parent), genre_(genre) {
   setObjectName("TFicheListeArchiveSMS");
   auto* colonne = new QVBoxLayout(this);
@@ -141,45 +180,69 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
   gras.setBold(true);
   titre_->setFont(gras);
   colonne->addWidget(titre_);
+  {
+    TypePeriode periode = PeriodeArchive(genre_);
+    plage_ = new TPlageJoursArchive(this, periode.debut, periode.fin);
+  }
+  colonne->addWidget(plage_);
 
-  auto* ligne = new QHBoxLayout;
-  ligne->addWidget(new QLabel(Q(ArchiveSMS_Du), this));
-  debut_ = new QDateEdit(this);
-  debut_->setObjectName("DateDebut");
-  debut_->setCalendarPopup(true);
-  ligne->addWidget(debut_);
-  ligne->addWidget(new QLabel(Q(ArchiveSMS_Au), this));
-  fin_ = new QDateEdit(this);
-  fin_->setObjectName("DateFin");
-  fin_->setCalendarPopup(true);
-  ligne->addWidget(fin_);
-  ligne->addSpacing(12);
-  // Teachers have no class level: their buttons give levels 0, 1, 3, 4.
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName("ListeArchiveSMS");
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetFixedRows(1);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                 TListOption::goThumbTracking});
+  l->ShowKvdHint = true;
+  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
+  if (ModeConnexion() != MC_Consultation) options.Inclure(TKvdOption::AvecSuppression);
+  l->SetKvdOptions(options);
+  // Four levels for students, three for teachers, and the flat list.
+  const int32_t niveaux = genre_ == 1 ? 4 : 3;
+  liste_->SetNombreNiveaux(niveaux);
+  liste_->SetAvecBoutonSansCumul(true);
   std::vector<const TChaineRessource*> bulles{&EcrListeArchiveSMSHintBtnNiv0, &EcrListeArchiveSMSHintBtnNiv1};
   if (genre_ == 0) bulles.insert(bulles.end(), {&EcrListeArchiveSMSHintBtnNiv2bis, &EcrListeArchiveSMSHintBtnNiv4});
   else
     bulles.insert(bulles.end(),
                   {&EcrListeArchiveSMSHintBtnNiv2, &EcrListeArchiveSMSHintBtnNiv3, &EcrListeArchiveSMSHintBtnNiv4});
-  for (size_t i = 0; i < bulles.size(); ++i) {
-    auto* b = new QPushButton(QString::number(i), this);
-    b->setObjectName(QStringLiteral("BtnNiveau%1").arg(i));
-    b->setToolTip(Q(*bulles[i]));
-    b->setCheckable(true);
-    b->setFixedSize(26, 24);
-    connect(b, &QPushButton::clicked, this, [this, i] { ChoisirNiveau(int32_t(i)); });
-    niveaux_.push_back(b);
-    ligne->addWidget(b);
-  }
-  ligne->addStretch(1);
-  colonne->addLayout(ligne);
-
-  table_ = new QTableWidget(0, 0, this);
-  table_->setObjectName("ListeArchiveSMS");
-  table_->verticalHeader()->hide();
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  colonne->addWidget(table_, 1);
+  for (int32_t n = 0; n <= niveaux; ++n) liste_->SetHintNiveau(n, Q(*bulles[size_t(n)]));
+  liste_->OnBoutonNiveauClick = [this](TQLSkinListe* s) { ChoisirNiveau(s->NiveauCourant()); };
+  for (int32_t c : Colonnes())
+    liste_->AjouterInfoColonne(new TColonneArchiveSMS(
+        c, [this, c](int32_t aRow, const QRect& rect, bool selectionnee) { DessinerCellule(c, aRow, rect, selectionnee); }));
+  AppliquerTableColonnes(*liste_, SorteListeArchiveSMS, 0);
+  liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };
+  liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
+  liste_->SurTrierColonnes = [this](TQLSkinListe* s, TypeTrisChanges) {
+    Trier(ColonneArchiveSMSDepuisIdentifiant(s->GetColonneTri(1).toStdString()));
+  };
+  liste_->SurAccederInfoFantome = [this](TQLSkinListe* s, int32_t, int32_t ligne) {
+    const TLigneArchiveSMS* r = infos_.Ligne(ligne - s->Liste()->FixedRows() + 1);
+    return r && !r->EstGroupe() ? Q(Format(EcrListeArchiveSMSEnvoyeA.Texte(), {r->Destinataire})) : QString();
+  };
+  // Hints on the model column only: an SMS's text.
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t colonne, uint32_t ligne, QString& nomCol, int32_t&) {
+    nomCol = s->IdentifiantColonneAffichee(int32_t(colonne) + 1);
+    const TLigneArchiveSMS* r = infos_.Ligne(int32_t(ligne) - s->Liste()->FixedRows() + 1);
+    return r && !r->EstGroupe() && nomCol == IdColonneSMS(CAS_Modele) ? Q(TSMSEnvoye::Texte(r->NumeroSMS)) : QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString& nomCol) {
+    return nomCol == IdColonneSMS(CAS_Modele);
+  };
+  // In the tree a click on a group row folds or unfolds it.
+  liste_->OnMouseUp = [this](TQLSkinListe* s, QMouseEvent* e) {
+    if (!e || e->button() != Qt::LeftButton || infos_.Niveau() == 0) return;
+    TKvdStringList* il = s->Liste();
+    int32_t col = -1, ligne = -1;
+    il->PointVersCellule(e->position().toPoint().x(), e->position().toPoint().y(), col, ligne);
+    const TLigneArchiveSMS* r = infos_.Ligne(ligne - il->FixedRows() + 1);
+    if (!r || !r->EstGroupe()) return;
+    infos_.Basculer(ligne - il->FixedRows() + 1);
+    Remplir();
+  };
+  colonne->addWidget(liste_, 1);
 
   total_ = new QLabel(this);
   total_->setObjectName("PanelTotal");
@@ -202,31 +265,11 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
 
   infos_.DefinirNiveau(NiveauArchive(genre_));
   infos_.DefinirTri(TriArchive(genre_));
-  {
-    TypePeriode periode = PeriodeArchive(genre_);
-    if (periode.debut == 0 || periode.fin == 0) periode.debut = periode.fin = std::floor(Maintenant());
-    debut_->setDate(VersQDate(periode.debut));
-    fin_->setDate(VersQDate(periode.fin));
-  }
 
-  connect(debut_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    // A start later than the end becomes the end.
-    DefinirPeriode(DeQDate(d), std::max(DeQDate(d), DeQDate(fin_->date())));
-  });
-  connect(fin_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    DefinirPeriode(std::min(DeQDate(d), DeQDate(debut_->date())), DeQDate(d));
-  });
-  connect(table_, &QTableWidget::itemSelectionChanged, this, &TFicheListeArchiveSMS::SelectionChangee);
-  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int colonne) {
-    const std::vector<int32_t> c = Colonnes();
-    if (colonne >= 0 && size_t(colonne) < c.size()) Trier(c[size_t(colonne)]);
-  });
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int) {
-    // In the tree a group row folds or unfolds.
-    if (infos_.Niveau() == 0) return;
-    infos_.Basculer(ligne + 1);
-    Remplir();
-  });
+  plage_->SurChangement = [this] {
+    NoterPeriodeArchive(genre_, plage_->Debut(), plage_->Fin());
+    Actualiser(true);
+  };
   connect(supprimer_, &QPushButton::clicked, this, [this] { Supprimer(); });
   connect(maj_, &QPushButton::clicked, this, [this] { MettreAJourEtats(); });
   connect(factures_, &QPushButton::clicked, this, [] {
@@ -252,18 +295,18 @@ std::vector<int32_t> TFicheListeArchiveSMS::Colonnes() const {
 }
 
 void TFicheListeArchiveSMS::DefinirPeriode(TDateTime debut, TDateTime fin) {
-  NoterPeriodeArchive(genre_, debut, fin);
-  {
-    const QSignalBlocker a(debut_), b(fin_);
-    debut_->setDate(VersQDate(debut));
-    fin_->setDate(VersQDate(fin));
-  }
+  plage_->Definir(debut, fin);
+  NoterPeriodeArchive(genre_, plage_->Debut(), plage_->Fin());
   Actualiser(true);
 }
 
 void TFicheListeArchiveSMS::Actualiser(bool garderSelection) {
   const std::vector<uint32_t> selection = garderSelection ? infos_.Selection : std::vector<uint32_t>{};
-  infos_.Charger(genre_, DeQDate(debut_->date()), DeQDate(fin_->date()), [](uint32_t eleve) { return TexteClassesEleve(eleve); });
+  plage_->Remplir();
+  // Every SMS while no week is selected.
+  const bool periode = plage_->Active();
+  infos_.Charger(genre_, periode ? plage_->Debut() : 0, periode ? plage_->Fin() : 2958465.0,
+                 [](uint32_t eleve) { return TexteClassesEleve(eleve); });
   infos_.Selection = selection;
   std::erase_if(infos_.Selection, [](uint32_t n) {
     TypeSMSXi s{};
@@ -280,79 +323,85 @@ void TFicheListeArchiveSMS::Actualiser(bool garderSelection) {
                          " " + Format(EcrListeArchiveSMSInfosDerniereMajEtat2.Texte(), {maj_->text().toStdString()})));
 }
 
-void TFicheListeArchiveSMS::Remplir() {
-  remplissage_ = true;
-  const QSignalBlocker b(table_);
-  const std::vector<int32_t> colonnes = Colonnes();
-  table_->clear();
-  table_->clearSpans();
-  table_->setColumnCount(int(colonnes.size()));
-  QStringList titres;
-  const TChaineRessource* noms[] = {nullptr,           &ColArcSMSDate,   &ColArcSMSClasse, &ColArcSMSDestinataire,
-                                    &ColArcSMSModele,  &ColArcSMSTelephone, &ColArcSMSEtat, &ColArcSMSNombre,
-                                    &ColArcSMSCout};
-  for (int32_t c : colonnes) titres << Q(*noms[c]);
-  table_->setHorizontalHeaderLabels(titres);
-  table_->setSortingEnabled(false);
-  table_->setRowCount(infos_.NombreLignes());
+bool TFicheListeArchiveSMS::ColonneAffichee(int32_t colonne) const {
+  const int32_t k = liste_->IndiceColonne(IdColonneSMS(colonne));
+  return k >= 0 && liste_->EstColonneAffichee(k);
+}
+
+QString TFicheListeArchiveSMS::TexteCellule(int32_t ligne, int32_t colonne) const {
+  const TLigneArchiveSMS* r = infos_.Ligne(ligne + 1);
+  if (!r) return {};
+  const TLigneArchiveSMS& l = *r;
+  // A group's label stands in its level's column: the month in the date,
+  // the class in the class, the recipient in the recipient.
+  switch (colonne) {
+    case CAS_Date:
+      return Q(TInfosAffichageSMSEnvoyes::LibelleDate(l));
+    case CAS_Classe:
+      if (l.Niveau == 1) return {};
+      return genre_ == 0 ? QString() : Q(l.Classe.empty() ? ArchiveSMS_SansDiplome.Texte() : l.Classe);
+    case CAS_Destinataire:
+      return l.Niveau >= 3 ? Q(l.Destinataire) : QString();
+    case CAS_Modele:
+      return l.EstGroupe() ? QString() : Q(l.Modele);
+    case CAS_Telephone:
+      return l.EstGroupe() ? QString() : Q(l.Telephone);
+    case CAS_Etat:
+      return l.EstGroupe() ? QString() : Q(l.Etat);
+    case CAS_Nombre:
+      return l.EstGroupe() ? QString::number(l.Nombre) : QString();
+    case CAS_Cout:
+      return Q(Cout(l.Cout));
+  }
+  return {};
+}
+
+void TFicheListeArchiveSMS::DessinerCellule(int32_t colonne, int32_t aRow, const QRect& rect, bool selectionnee) {
+  QPainter* p = liste_->Canevas();
+  const int32_t i = aRow - liste_->Liste()->FixedRows();
+  const TLigneArchiveSMS* r = infos_.Ligne(i + 1);
+  if (!p || !r) return;
   const bool arbre = infos_.Niveau() != 0;
-  QColor couleurs[4] = {QColor(0x30, 0x50, 0x90), QColor(0xB0, 0xC4, 0xE8), QColor(0xD8, 0xE2, 0xF4),
-                        QColor(0xFF, 0xFF, 0xFF)};
-  for (int32_t p = 1; p <= infos_.NombreLignes(); ++p) {
-    const TLigneArchiveSMS& l = *infos_.Ligne(p);
-    const int r = p - 1;
-    for (size_t k = 0; k < colonnes.size(); ++k) {
-      std::string texte;
-      switch (colonnes[k]) {
-        case CAS_Date: texte = TInfosAffichageSMSEnvoyes::LibelleDate(l); break;
-        case CAS_Classe:
-          texte = l.Classe.empty() ? ArchiveSMS_SansDiplome.Texte() : l.Classe;
-          if (l.Niveau == 1) texte.clear();
-          break;
-        case CAS_Destinataire: texte = l.Niveau == 3 || l.Niveau == 4 ? l.Destinataire : std::string(); break;
-        case CAS_Modele: texte = l.EstGroupe() ? std::string() : l.Modele; break;
-        case CAS_Telephone: texte = l.EstGroupe() ? std::string() : l.Telephone; break;
-        case CAS_Etat: texte = l.EstGroupe() ? std::string() : l.Etat; break;
-        case CAS_Nombre: texte = l.EstGroupe() ? std::to_string(l.Nombre) : std::string(); break;
-        case CAS_Cout: texte = Cout(l.Cout); break;
-      }
-      auto* item = new QTableWidgetItem(Q(texte));
-      item->setData(Qt::UserRole, l.NumeroSMS);
-      if (colonnes[k] == CAS_Nombre || colonnes[k] == CAS_Cout) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (colonnes[k] == CAS_Modele && !l.EstGroupe()) item->setToolTip(Q(TSMSEnvoye::Texte(l.NumeroSMS)));
-      if (!l.EstGroupe()) item->setToolTip(item->toolTip().isEmpty()
-                                               ? Q(Format(EcrListeArchiveSMSEnvoyeA.Texte(), {l.Destinataire}))
-                                               : item->toolTip());
-      Qt::ItemFlags drapeaux = Qt::ItemIsEnabled;
-      if (!l.EstGroupe()) drapeaux |= Qt::ItemIsSelectable;
-      item->setFlags(drapeaux);
-      if (l.EstGroupe()) {
-        QFont f = item->font();
-        f.setBold(true);
-        item->setFont(f);
-        if (arbre) {
-          item->setBackground(couleurs[l.Niveau - 1]);
-          if (l.Niveau == 1) item->setForeground(Qt::white);
-        }
-      }
-      table_->setItem(r, int(k), item);
+  p->save();
+  if (r->EstGroupe()) {
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    // In the tree a group takes its level's colour from its label's column
+    // on (a month is written white on it); the cells left of it keep the
+    // list's background.
+    const int32_t colonneLibelle = r->Niveau == 1 ? CAS_Date : r->Niveau == 2 ? CAS_Classe : CAS_Destinataire;
+    const int32_t rangLibelle = liste_->PositionAffichageColonne(liste_->IndiceColonne(IdColonneSMS(colonneLibelle)));
+    const int32_t rang = liste_->PositionAffichageColonne(liste_->IndiceColonne(IdColonneSMS(colonne)));
+    if (arbre && !selectionnee && rang >= rangLibelle) {
+      const QColor fond = VersQColor(TQLSkinListe::CouleurNiveau(liste_->Liste(), NiveauDeLArchive(genre_, r->Niveau),
+                                                                 liste_->NombreNiveaux()));
+      p->fillRect(rect, fond);
+      // White on the month's dark shade (a list without skin has none).
+      if (r->Niveau == 1 && fond.lightness() < 128) p->setPen(Qt::white);
     }
   }
-  table_->resizeColumnsToContents();
-  for (size_t k = 0; k < colonnes.size(); ++k) {
-    if (colonnes[k] == CAS_Classe) table_->setColumnWidth(int(k), 150);
-    if (colonnes[k] == CAS_Destinataire) table_->setColumnWidth(int(k), 250);
-    if (colonnes[k] == CAS_Modele || colonnes[k] == CAS_Telephone) table_->setColumnWidth(int(k), 120);
+  const Qt::Alignment alignement = colonne == CAS_Nombre || colonne == CAS_Cout ? Qt::AlignRight : Qt::AlignLeft;
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | alignement, TexteCellule(i, colonne));
+  p->restore();
+}
+
+void TFicheListeArchiveSMS::Remplir() {
+  remplissage_ = true;
+  // Sorting applies to the flat list only.
+  liste_->SetNombreTris(infos_.Niveau() == 0 ? 1 : 0);
+  if (infos_.Niveau() == 0) liste_->SetColonneTri(1, IdColonneSMS(infos_.Tri()));
+  if (const int32_t n = NiveauDeLArchive(genre_, infos_.Niveau()); liste_->NiveauCourant() != n) liste_->SetNiveauCourant(n);
+  liste_->ViderSelection();
+  const TKvdStringList* l = liste_->Liste();
+  liste_->InitialiserNombreLignes(infos_.NombreLignes(), 2, std::max(1, l->LigneHaut() - l->FixedRows() + 1));
+  for (int32_t p = 1; p <= infos_.NombreLignes(); ++p) {
+    const TLigneArchiveSMS* r = infos_.Ligne(p);
+    if (!r->EstGroupe() &&
+        std::find(infos_.Selection.begin(), infos_.Selection.end(), r->NumeroSMS) != infos_.Selection.end())
+      liste_->AjouterSelection(uint32_t(p));
   }
-  for (size_t i = 0; i < niveaux_.size(); ++i) {
-    const int32_t niveau = genre_ == 0 && i >= 2 ? int32_t(i) + 1 : int32_t(i);
-    niveaux_[i]->setChecked(niveau == infos_.Niveau());
-  }
-  for (int32_t p = 1; p <= infos_.NombreLignes(); ++p)
-    if (std::find(infos_.Selection.begin(), infos_.Selection.end(), infos_.Ligne(p)->NumeroSMS) !=
-            infos_.Selection.end() &&
-        !infos_.Ligne(p)->EstGroupe())
-      table_->selectRow(p - 1);
+  liste_->Liste()->viewport()->update();
   remplissage_ = false;
   supprimer_->setEnabled(ModeConnexion() != MC_Consultation && !infos_.Selection.empty());
 }
@@ -360,13 +409,13 @@ void TFicheListeArchiveSMS::Remplir() {
 void TFicheListeArchiveSMS::SelectionChangee() {
   if (remplissage_) return;
   std::vector<int32_t> positions;
-  for (const QModelIndex& i : table_->selectionModel()->selectedRows()) positions.push_back(i.row() + 1);
+  for (int32_t s = 1; s <= liste_->NombreSelections(); ++s) positions.push_back(int32_t(liste_->LigneSelectionnee(s)));
   infos_.LireSelection(positions);
   supprimer_->setEnabled(ModeConnexion() != MC_Consultation && !infos_.Selection.empty());
 }
 
 void TFicheListeArchiveSMS::ChoisirNiveau(int32_t bouton) {
-  const int32_t niveau = genre_ == 0 && bouton >= 2 ? bouton + 1 : bouton;
+  const int32_t niveau = NiveauDeLaListe(genre_, bouton);
   if (niveau != infos_.Niveau()) {
     if (niveau >= 1 && niveau <= 3) infos_.Selection.clear();
     infos_.DefinirNiveau(niveau);

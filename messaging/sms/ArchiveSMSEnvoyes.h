@@ -12,12 +12,13 @@
 #include "messaging/rules/ArchiveSMS.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace vt {
+
+class TPlageJoursArchive;
+class TQLSkinListe;
 
 inline const TChaineRessource ArchiveSMS_Titre{"SupConstListeArchiveSMS", "SMS envoyés"};
 VT_TEXTE(EcrListeArchiveSMSSupprimerSMSSelectionnes, "Supprimer les SMS sélectionnés")
@@ -37,14 +38,6 @@ VT_TEXTE(EcrListeArchiveSMSNoRNENonRenseigne,
          "Le numéro RNE de l'établissement n'est pas renseigné : les factures ne peuvent pas être consultées.")
 VT_TEXTE(EcrListeArchiveSMSEnvoyeA, "SMS envoyé à %s")
 VT_TEXTE(FicheFacturesSMSErreur, "Erreur de communication avec le serveur de factures SMS")
-VT_TEXTE(ColArcSMSDate, "Date")
-VT_TEXTE(ColArcSMSClasse, "Classe")
-VT_TEXTE(ColArcSMSDestinataire, "Destinataire")
-VT_TEXTE(ColArcSMSModele, "Modèle")
-VT_TEXTE(ColArcSMSTelephone, "Téléphone")
-VT_TEXTE(ColArcSMSEtat, "État")
-VT_TEXTE(ColArcSMSNombre, "Nombre")
-VT_TEXTE(ColArcSMSCout, "Coût")
 
 // How the invoices are reached: whether an address answers, and the
 // default browser opening one. Replaceable by the tests.
@@ -59,6 +52,9 @@ std::string AdresseFacturesSMS(const std::string& hote, const std::string& rne);
 // the planner is told when neither does.
 bool OuvrirFacturesSMS(const std::string& rne);
 
+// The kind of the archive's columns in the column catalogue.
+inline constexpr uint8_t SorteListeArchiveSMS = 29;
+
 class TFicheListeArchiveSMS : public QWidget, public IAffichageListe {
   Q_OBJECT
  public:
@@ -71,33 +67,39 @@ class TFicheListeArchiveSMS : public QWidget, public IAffichageListe {
   void Actualiser(bool garderSelection) override;
   void Activer() override { Actualiser(true); }
 
-  // A level button (0 to 3 for teachers, 0 to 4 for students).
+  // A level button (0 to 3 for teachers, 0 to 4 for students; the button
+  // without grouping is 0).
   void ChoisirNiveau(int32_t bouton);
+  // The kept days of the period (the pickers list those of the planner's
+  // selected weeks).
   void DefinirPeriode(TDateTime debut, TDateTime fin);
   void Trier(int32_t colonne);
   bool Supprimer();
   bool MettreAJourEtats();
+  // What a cell of a shown row (from 0) says, as drawn.
+  QString TexteCellule(int32_t ligne, int32_t colonne) const;
+  bool ColonneAffichee(int32_t colonne) const;
 
   TInfosAffichageSMSEnvoyes& Infos() noexcept { return infos_; }
-  QTableWidget* Table() const noexcept { return table_; }
+  TQLSkinListe* Liste() const noexcept { return liste_; }
+  TPlageJoursArchive* Plage() const noexcept { return plage_; }
   QLabel* Total() const noexcept { return total_; }
   QLabel* InfosMaj() const noexcept { return infosMaj_; }
   QPushButton* BoutonSupprimer() const noexcept { return supprimer_; }
   QPushButton* BoutonMaj() const noexcept { return maj_; }
   QPushButton* BoutonFactures() const noexcept { return factures_; }
-  QPushButton* BoutonNiveau(int32_t i) const { return niveaux_.at(size_t(i)); }
 
  private:
   void Remplir();
   void SelectionChangee();
+  void DessinerCellule(int32_t colonne, int32_t aRow, const QRect& rect, bool selectionnee);
   std::vector<int32_t> Colonnes() const;
   int32_t genre_;
   TInfosAffichageSMSEnvoyes infos_;
-  QTableWidget* table_;
-  QDateEdit *debut_, *fin_;
+  TQLSkinListe* liste_;
+  TPlageJoursArchive* plage_;
   QLabel *titre_, *total_, *infosMaj_;
   QPushButton *supprimer_, *maj_, *factures_;
-  std::vector<QPushButton*> niveaux_;
   bool remplissage_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include "data/ressources/AccesRessources.h"
 #include "messaging/sms/ArchiveSMSEnvoyes.h"
+#include "messaging/letters/PlageJours.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "base/temps/Jours.h"
 #include "domain/ParametresTemps.h"
@@ -216,15 +218,20 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   archive.show();
   archive.DefinirPeriode(aujourdhui - 2, aujourdhui);
   archive.ChoisirNiveau(0);
-  ASSERT_EQ(archive.Table()->rowCount(), 3);
-  EXPECT_EQ(archive.Table()->columnCount(), 7);  // no class column for teachers
-  EXPECT_EQ(archive.Table()->item(0, 4)->text().toStdString(), "Envoyé");
+  ASSERT_EQ(archive.NombreLignesDonnees(), 3);
+  EXPECT_EQ(archive.Liste()->NombreColonnes(), 7);  // no class column for teachers
+  EXPECT_FALSE(archive.ColonneAffichee(CAS_Classe));
+  EXPECT_EQ(archive.TexteCellule(0, CAS_Etat).toStdString(), "Envoyé");
+  // The flat list sorts on a column; a sort on the cost is kept.
+  EXPECT_EQ(archive.Liste()->NombreTris(), 1);
+  archive.Trier(CAS_Cout);
+  EXPECT_EQ(archive.Liste()->GetColonneTri(1), QString("ColArcSMSCout"));
 
   // The update asks the three states at once and writes them back.
   QTest::mouseClick(archive.BoutonMaj(), Qt::LeftButton);
   ASSERT_EQ(passerelle.Requetes().size(), 1u);
   EXPECT_EQ(PasserelleEssai::Compter(passerelle.Requetes()[0].document, "<SMS "), 3);
-  EXPECT_EQ(archive.Table()->item(0, 4)->text().toStdString(), "Reçu");
+  EXPECT_EQ(archive.TexteCellule(0, CAS_Etat).toStdString(), "Reçu");
   EXPECT_EQ(archive.Total()->text().toStdString(), "Coût total : 0.195");
   EXPECT_TRUE(archive.InfosMaj()->isVisible());
   EXPECT_NE(passerelle.Messages.back().find("mise à jour de l'état des SMS a été effectuée"), std::string::npos);
@@ -238,7 +245,17 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   archive.ChoisirNiveau(2);
   EXPECT_EQ(archive.Infos().Niveau(), 3);
   archive.ChoisirNiveau(3);
-  EXPECT_EQ(archive.Table()->rowCount(), archive.Infos().NombreLignes());
+  EXPECT_EQ(archive.Liste()->NombreTris(), 0);
+  // Detail of the SMS: the month row, the recipient row, the three SMS.
+  ASSERT_EQ(archive.NombreLignesDonnees(), 5);
+  EXPECT_EQ(archive.TexteCellule(0, CAS_Nombre), QString("3"));
+  EXPECT_EQ(archive.TexteCellule(1, CAS_Destinataire).toStdString().rfind("DURAND", 0), 0u);
+  // A click on the month row folds it.
+  TKvdStringList* grille = archive.Liste()->Liste();
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, 1).center());
+  EXPECT_EQ(archive.NombreLignesDonnees(), 1);
+  QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(1, 1).center());
+  EXPECT_EQ(archive.NombreLignesDonnees(), 2);
   archive.grab().save("/tmp/vt_archive_sms.png");
 
   // The invoices: the fallback host when the first does not answer.
@@ -263,14 +280,20 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
 
 TEST_F(FicheSMS, ArchiveKeepsThePlannersSettingsPerRecipientKind) {
   const TDateTime aujourdhui = std::floor(Maintenant());
+  // The days kept are those the pickers show (the same weekdays in the
+  // planner's first and last selected weeks, when weeks are selected).
+  TypePeriode montree{};
   {
     TFicheListeArchiveSMS eleves(nullptr, 1);
     eleves.DefinirPeriode(aujourdhui - 30, aujourdhui - 1);
+    montree = {eleves.Plage()->Debut(), eleves.Plage()->Fin()};
     eleves.ChoisirNiveau(0);
     eleves.Trier(CAS_Cout);
   }
   TParametresUtilisateur& u = ParametresUtilisateur();
-  EXPECT_EQ(u.PeriodesArchives()[3], (TypePeriode{aujourdhui - 30, aujourdhui - 1}));
+  EXPECT_NE(montree.debut, 0);
+  EXPECT_LE(montree.debut, montree.fin);
+  EXPECT_EQ(u.PeriodesArchives()[3], montree);
   EXPECT_EQ(u.OptionsArchives()[3], 0u);
   EXPECT_EQ(u.TriArchives()[3].premiere, "ColArcSMSCout");
   // The teachers' archive keeps its own.
