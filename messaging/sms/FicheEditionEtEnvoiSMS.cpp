@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "base/users/DroitsFonctionnels.h"
@@ -21,6 +20,7 @@
 #include "messaging/rules/Publipostage.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "messaging/sms/ListeSMSType.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -48,17 +48,9 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* parent)
   auto* gauche = new QVBoxLayout;
   titreListe_ = Nomme(new QLabel(Q(EcrEditionEtEnvoiSMSSelectionner), Client()), "PanelDroiteSMSType");
   gauche->addWidget(titreListe_);
-  liste_ = Nomme(new QTableWidget(0, 1, Client()), "ListeSMS");
-  liste_->horizontalHeader()->hide();
-  liste_->verticalHeader()->hide();
-  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setEditTriggers(droit ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                : QAbstractItemView::NoEditTriggers);
-  liste_->setColumnWidth(0, 230);
-  liste_->setFixedWidth(234);
-  liste_->horizontalHeader()->setStretchLastSection(true);
-  liste_->installEventFilter(this);
+  liste_ = Nomme(new TQLSkinListe(Client()), "ListeSMS");
+  modeles_ = std::make_unique<TListeSMSType>(liste_, table_, false, false);
+  liste_->setFixedWidth(234 + 20);
   gauche->addWidget(liste_, 1);
   compteur_ = Nomme(new QLabel(Client()), "CompteurListeSMS");
   gauche->addWidget(compteur_);
@@ -123,20 +115,17 @@ TFicheEditionEtEnvoiSMS::TFicheEditionEtEnvoiSMS(QWidget* parent)
   connect(enregistrerEtEnvoyer_, &QAbstractButton::clicked, this, [this] { CliquerEnvoi(true); });
   connect(ajoutNom_, &QAbstractButton::clicked, this, [this] { InsererNom(); });
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] { TexteModifie(); });
-  connect(liste_, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (remplissage_) return;
+  modeles_->SurSelection = [this] {
     table_.NumeroSelection = ModeleSelectionne();
     table_.GenreSelection = TSMSType::Genre(table_.NumeroSelection);
     AfficherSelection();
     AfficherComptes();
-  });
-  connect(liste_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (remplissage_ || !item) return;
-    const int ligne = item->row();
-    const std::string texte = item->text().toStdString();
-    // The list is rebuilt after the change: not from inside the item's own signal.
-    QMetaObject::invokeMethod(this, [this, ligne, texte] { CelluleModifiee(ligne, texte); }, Qt::QueuedConnection);
-  });
+  };
+  modeles_->SurLibelle = [this](uint32_t modele, bool cree) {
+    // The list is rebuilt after the entry: not from inside the list's own edit.
+    QMetaObject::invokeMethod(this, [this, modele, cree] { LibelleModifie(modele, cree); }, Qt::QueuedConnection);
+  };
+  modeles_->SurSuppression = [this] { SupprimerSelection(); };
   SetClientSize(680, 460);
 }
 
@@ -168,13 +157,11 @@ void TFicheEditionEtEnvoiSMS::ChoixDestinatairesModifie() {
   AfficherComptes();
 }
 
-uint32_t TFicheEditionEtEnvoiSMS::ModeleSelectionne() const { return vt::ModeleSelectionne(liste_); }
+uint32_t TFicheEditionEtEnvoiSMS::ModeleSelectionne() const { return modeles_->ModeleSelectionne(); }
 
 void TFicheEditionEtEnvoiSMS::RemplirListe() {
-  remplissage_ = true;
-  RemplirListeSMSType(liste_, table_, true);
+  modeles_->Remplir();
   compteur_->setText(QStringLiteral("%1 / %2").arg(table_.NombreModelesAffiches()).arg(table_.NombreModeles()));
-  remplissage_ = false;
 }
 
 void TFicheEditionEtEnvoiSMS::Rafraichir(bool premier) {
@@ -185,7 +172,7 @@ void TFicheEditionEtEnvoiSMS::Rafraichir(bool premier) {
   table_.Remplir();
   if (premier) table_.SelectionnerPremier();
   RemplirListe();
-  SelectionnerModele(liste_, table_, table_.NumeroSelection);
+  modeles_->SelectionnerModeles({table_.NumeroSelection});
   if (!table_.PositionDe(table_.NumeroSelection)) table_.NumeroSelection = 0;
   AfficherSelection();
   AfficherComptes();
@@ -276,14 +263,13 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   return ok;
 }
 
-void TFicheEditionEtEnvoiSMS::CelluleModifiee(int ligne, const std::string& saisi) {
-  const bool creation = ModeleDeLigne(liste_, ligne) == 0;
-  if (const uint32_t modele = ModifierLibelleSMSType(this, liste_, table_, ligne, saisi); modele && creation) {
+void TFicheEditionEtEnvoiSMS::LibelleModifie(uint32_t modele, bool cree) {
+  if (cree) {
     table_.NumeroSelection = modele;
     table_.GenreSelection = TSMSType::Genre(modele);
     table_.Remplir();
     RemplirListe();
-    SelectionnerModele(liste_, table_, modele);
+    modeles_->SelectionnerModeles({modele});
   }
   Rafraichir(false);
 }
@@ -292,19 +278,10 @@ void TFicheEditionEtEnvoiSMS::SupprimerSelection() {
   const uint32_t modele = ModeleSelectionne();
   if (!modele || !DroitLettresEtSMSTypes()) return;
   if (table_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) {
-    liste_->clearSelection();
+    modeles_->SelectionnerModeles({});
     table_.NumeroSelection = 0;
     Rafraichir(false);
   }
-}
-
-bool TFicheEditionEtEnvoiSMS::eventFilter(QObject* objet, QEvent* evenement) {
-  if (objet == liste_ && evenement->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Delete) {
-    SupprimerSelection();
-    return true;
-  }
-  return TQLSkinFormArrondie::eventFilter(objet, evenement);
 }
 
 bool OuvrirFicheSMS(TInfosPublipostage& infos) {

@@ -10,13 +10,15 @@
 #include "foundation/text/Textes.h"
 #include "messaging/rules/AffichageSMSType.h"
 #include "messaging/rules/RubriquesCourrier.h"
+#include "messaging/sms/ListeSMSType.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrEditionEtEnvoiSMSTitre, "Envoi de SMS")
 VT_TEXTE(EcrEditionEtEnvoiSMSEnvoyer, "Envoyer")
@@ -55,7 +57,7 @@ class TFicheEditionEtEnvoiSMS : public TQLSkinFormArrondie {
   // Refills the list, selecting the first default model with premier.
   void Rafraichir(bool premier);
 
-  QTableWidget* ListeSMS() const noexcept { return liste_; }
+  TListeSMSType& ListeSMS() noexcept { return *modeles_; }
   QPlainTextEdit* MemoTexte() const noexcept { return memo_; }
   QLabel* PanelInfosSMS() const noexcept { return infosSMS_; }
   QLabel* LabelNbDestinataires() const noexcept { return nbDestinataires_; }
@@ -68,9 +70,6 @@ class TFicheEditionEtEnvoiSMS : public TQLSkinFormArrondie {
   TQLbsSkinButton* BtnEnvoyer() const noexcept { return envoyer_; }
   TTableAffSMSType& Table() noexcept { return table_; }
 
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
-
  private:
   void RemplirListe();
   void AfficherSelection();
@@ -78,7 +77,7 @@ class TFicheEditionEtEnvoiSMS : public TQLSkinFormArrondie {
   void TexteModifie();
   void InsererNom();
   void CliquerEnvoi(bool enregistrer);
-  void CelluleModifiee(int ligne, const std::string& texte);
+  void LibelleModifie(uint32_t modele, bool cree);
   void SupprimerSelection();
   uint32_t ModeleSelectionne() const;
 
@@ -88,8 +87,8 @@ class TFicheEditionEtEnvoiSMS : public TQLSkinFormArrondie {
   TFrameChoixDestinataires* choix_ = nullptr;
   QWidget* conteneur_;
   int32_t bloc_ = 0, portee_ = 0;
-  bool remplissage_ = false;
-  QTableWidget* liste_;
+  TQLSkinListe* liste_;
+  std::unique_ptr<TListeSMSType> modeles_;
   QLabel *titreListe_, *compteur_, *titreEdition_, *infosSMS_, *nbDestinataires_, *nbSansSMS_, *nbSMS_;
   QWidget *surSelection_, *panelBalises_, *panelInfosDest_;
   QPlainTextEdit* memo_;

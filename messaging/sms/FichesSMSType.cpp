@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,14 +16,13 @@
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/ListeSMSType.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
 
-inline const TChaineRessource FichesSMS_ColLibelle{"ColCourrierLibelle", "Titre"};
-inline const TChaineRessource FichesSMS_ColCategorie{"ColCourrierCategorie", "Catégorie"};
 
 namespace {
 TFicheListeSMS* listeCourante = nullptr;
@@ -56,39 +54,26 @@ TFicheListeSMS::TFicheListeSMS(QWidget* parent) : QWidget(parent) {
   filtre_->setObjectName("CBSmsType");
   lt->addWidget(filtre_, 1);
   l->addWidget(tete);
-  table_ = new QTableWidget(0, 2, this);
-  table_->setObjectName("ListeSMS");
-  table_->setHorizontalHeaderLabels({Q(FichesSMS_ColLibelle), Q(FichesSMS_ColCategorie)});
-  table_->horizontalHeader()->setStretchLastSection(true);
-  table_->verticalHeader()->hide();
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(DroitLettresEtSMSTypes() ? QAbstractItemView::DoubleClicked |
-                                                         QAbstractItemView::EditKeyPressed |
-                                                         QAbstractItemView::SelectedClicked
-                                                   : QAbstractItemView::NoEditTriggers);
-  table_->setColumnWidth(0, 180);
-  l->addWidget(table_, 1);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName("ListeSMS");
+  modeles_ = std::make_unique<TListeSMSType>(liste_, donnees_, true, true);
+  l->addWidget(liste_, 1);
   compteur_ = new QLabel(this);
   compteur_->setObjectName("CompteurListeSMS");
   l->addWidget(compteur_);
-  connect(table_, &QTableWidget::itemSelectionChanged, this, &TFicheListeSMS::SelectionChangee);
+  modeles_->SurSelection = [this] { SelectionChangee(); };
+  modeles_->SurSuppression = [this] { Supprimer(); };
   connect(filtre_, &QComboBox::activated, this, &TFicheListeSMS::Filtrer);
-  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (remplissage_ || !item || item->column() != 0) return;
-    const int ligne = item->row();
-    const std::string texte = item->text().toStdString();
-    // The list is rebuilt after the change: not from inside the item's own signal.
+  modeles_->SurLibelle = [this](uint32_t modele, bool cree) {
+    // The list is rebuilt after the entry: not from inside the list's own edit.
     QMetaObject::invokeMethod(
         this,
-        [this, ligne, texte] {
-          const bool creation = ModeleDeLigne(table_, ligne) == 0;
-          const uint32_t modele = ModifierLibelleSMSType(this, table_, donnees_, ligne, texte);
-          Actualiser(!(modele && creation));
-          if (modele && creation) SelectionnerElements({modele});
+        [this, modele, cree] {
+          Actualiser(!cree);
+          if (cree) SelectionnerElements({modele});
         },
         Qt::QueuedConnection);
-  });
+  };
   listeCourante = this;
 }
 
@@ -125,21 +110,10 @@ void TFicheListeSMS::Filtrer(int32_t index) {
   SelectionChangee();
 }
 
-std::vector<uint32_t> TFicheListeSMS::LireSelection() const {
-  std::vector<uint32_t> s;
-  for (const QModelIndex& i : table_->selectionModel()->selectedRows())
-    if (const uint32_t n = ModeleDeLigne(table_, i.row())) s.push_back(n);
-  std::sort(s.begin(), s.end());
-  return s;
-}
+std::vector<uint32_t> TFicheListeSMS::LireSelection() const { return modeles_->ModelesSelectionnes(); }
 
 void TFicheListeSMS::SelectionnerElements(const std::vector<uint32_t>& elements) {
-  {
-    const QSignalBlocker b(table_);
-    table_->clearSelection();
-    for (uint32_t e : elements)
-      if (const int32_t p = donnees_.PositionDe(e)) table_->selectRow(p - 1);
-  }
+  modeles_->SelectionnerModeles(elements);
   SelectionChangee();
 }
 
@@ -150,14 +124,10 @@ void TFicheListeSMS::Actualiser(bool garderSelection) {
   remplissage_ = true;
   donnees_.AppliquerGenres(GenresDuFiltre());
   donnees_.Remplir();
-  RemplirListeSMSType(table_, donnees_, true);
+  modeles_->Remplir();
   compteur_->setText(QStringLiteral("%1 / %2").arg(donnees_.NombreModelesAffiches()).arg(donnees_.NombreModeles()));
   remplissage_ = false;
-  {
-    const QSignalBlocker b(table_);
-    for (uint32_t e : selection)
-      if (const int32_t p = donnees_.PositionDe(e)) table_->selectRow(p - 1);
-  }
+  modeles_->SelectionnerModeles(selection);
   SelectionChangee();
 }
 
@@ -176,18 +146,9 @@ bool TFicheListeSMS::Supprimer() {
   if (!modele || !DroitLettresEtSMSTypes()) return false;
   if (TFicheAffichageSMS* f = TFicheAffichageSMS::Courante()) f->Valider();
   if (!donnees_.SupprimerAvecConfirmation(TSMSType::Genre(modele), modele)) return false;
-  table_->clearSelection();
+  modeles_->SelectionnerModeles({});
   Actualiser(false);
   return true;
-}
-
-void TFicheListeSMS::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Delete) {
-    Supprimer();
-    e->accept();
-    return;
-  }
-  QWidget::keyPressEvent(e);
 }
 
 // ---- The editor ------------------------------------------------------------------------

@@ -5,18 +5,22 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "messaging/rules/AffichageSMSType.h"
+#include "messaging/sms/ListeSMSType.h"
 #include "messaging/rules/RubriquesCourrier.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 
 namespace vt {
+
+class TQLSkinListe;
 
 VT_TEXTE(EcrListeSMSTousLesSMSTypes, "Tous les SMS types")
 VT_TEXTE(SupConstSMSTypes, "SMS types")
@@ -44,18 +48,16 @@ class TFicheListeSMS : public QWidget, public IAffichageListe {
   bool Supprimer();
   // The model shown beside; 0 when the selection is not exactly one model.
   uint32_t ModeleAffiche() const noexcept { return affiche_; }
-  QTableWidget* Table() const noexcept { return table_; }
+  TListeSMSType& Modeles() noexcept { return *modeles_; }
   QComboBox* Filtre() const noexcept { return filtre_; }
   QLabel* Compteur() const noexcept { return compteur_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   std::set<int32_t> GenresDuFiltre() const;
   void SelectionChangee();
   TTableAffSMSType donnees_;
-  QTableWidget* table_;
+  TQLSkinListe* liste_;
+  std::unique_ptr<TListeSMSType> modeles_;
   QComboBox* filtre_;
   QLabel *titre_, *compteur_;
   uint32_t affiche_ = 0;

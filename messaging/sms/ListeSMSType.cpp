@@ -2,103 +2,176 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QPainter>
+#include <algorithm>
 
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/rules/EnvoiSMS.h"
+#include "screens/selection/FicheSelection.h"
+#include "ui/lists/core/InfoColonne.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
 
-inline const TChaineRessource ListeSMS_Nouveau{"SupConstNouveau1", "Nouveau"};
-inline const TChaineRessource ListeSMS_Cliquez{"EcrListeSMSCliquez", "Cliquez ici pour créer un SMS type"};
-inline const TChaineRessource ListeSMS_NomDejaDansLaListe{"SupConstCe_nom_est_deja_dans_la_liste",
-                                                          "Ce nom est déjà dans la liste."};
-inline const TChaineRessource ListeSMS_Categorie{"SupConstCategorie", "Catégorie"};
+namespace {
 
-void RemplirListeSMSType(QTableWidget* liste, const TTableAffSMSType& table, bool creation) {
-  const QSignalBlocker b(liste);
-  liste->clearContents();
-  liste->clearSpans();
-  liste->setRowCount(0);
-  const bool deux = liste->columnCount() > 1;
+const TChaineRessource ListeSMS_Nouveau{"SupConstNouveau1", "Nouveau"};
+const TChaineRessource ListeSMS_Cliquez{"EcrListeSMSCliquez", "Cliquez ici pour créer un SMS type"};
+const TChaineRessource ListeSMS_NomDejaDansLaListe{"SupConstCe_nom_est_deja_dans_la_liste",
+                                                   "Ce nom est déjà dans la liste."};
+const TChaineRessource ListeSMS_Categorie{"SupConstCategorie", "Catégorie"};
+const TChaineRessource ListeSMS_Titre{"ColCourrierLibelle", "Titre"};
+const TChaineRessource ListeSMS_Genre{"ColCourrierCategorie", "Catégorie"};
+
+}  // namespace
+
+TListeSMSType::TListeSMSType(TQLSkinListe* liste, TTableAffSMSType& table, bool avecGenre, bool multiple)
+    : liste_(liste), table_(table), avecGenre_(avecGenre) {
   const bool droit = DroitLettresEtSMSTypes();
-  auto ajouter = [&](QTableWidgetItem* libelle, QTableWidgetItem* genre) {
-    const int r = liste->rowCount();
-    liste->insertRow(r);
-    liste->setItem(r, 0, libelle);
-    if (deux) liste->setItem(r, 1, genre);
-    else delete genre;
-    return r;
-  };
-  for (int32_t p = 1; p <= table.NombreLignesAffichees(); ++p) {
-    const TAffSMSType& l = *table.LigneAffichee(p);
-    auto* item = new QTableWidgetItem;
-    auto* genre = new QTableWidgetItem;
-    item->setData(RoleModeleSMS, l.NumeroArticle);
-    genre->setData(RoleModeleSMS, l.NumeroArticle);
-    if (l.LigneCumul()) {
-      item->setText(Q(TTableAffSMSType::LibelleGenre(l.GenreDestinataire)));
-      QFont f = item->font();
-      f.setBold(true);
-      item->setFont(f);
-      for (QTableWidgetItem* i : {item, genre}) {
-        i->setBackground(liste->palette().color(QPalette::Mid));
-        i->setFlags(Qt::ItemIsEnabled);
+  TKvdStringList* l = liste_->Liste();
+  l->SetDefaultRowHeight(19);
+  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                 TListOption::goThumbTracking});
+  l->ShowKvdHint = true;
+  TKvdOptions options;
+  if (multiple) options.Inclure(TKvdOption::AvecMultiSelec);
+  // With the right, models are created, renamed and deleted in the list.
+  if (droit) {
+    options.Inclure(TKvdOption::AvecCreation);
+    options.Inclure(TKvdOption::AvecModification);
+    options.Inclure(TKvdOption::AvecSuppression);
+  }
+  l->SetKvdOptions(options);
+  if (l->RowCount() < 2) l->SetRowCount(2);
+  l->SetFixedRows(droit ? 2 : 1);
+  liste_->SetLibelleCreationCourt(Q(ListeSMS_Nouveau));
+  liste_->SetLibelleCreationLong(Q(ListeSMS_Cliquez));
+  for (int32_t colonne = 1; colonne <= (avecGenre_ ? 2 : 1); ++colonne) {
+    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(std::to_string(colonne)), avecGenre_ ? 120 : 230,
+                                        colonne, Q(colonne == 1 ? ListeSMS_Titre : ListeSMS_Genre));
+    c->ProcDessinerTitre = DessinerTitreLibelle;
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
+                                            TListKvdDrawState etat) {
+      QPainter* p = liste->Canvas();
+      const TAffSMSType* ligne = table_.LigneAffichee(aRow - liste->FixedRows() + 1);
+      if (!p || !ligne) return;
+      p->save();
+      QString texte;
+      if (ligne->LigneCumul()) {
+        // The kind's header: bold, on the list's first level colour, its
+        // text in the label's column.
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+        if (!etat.Contient(TListKvdDrawStateItem::gdSelected))
+          p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste, 1, 1)));
+        if (colonne == 1) texte = Q(TTableAffSMSType::LibelleGenre(ligne->GenreDestinataire));
+      } else {
+        texte = Q(colonne == 1 ? ligne->Libelle : TexteGenreSMS(ligne->GenreDestinataire));
       }
-      const int r = ajouter(item, genre);
-      if (deux) liste->setSpan(r, 0, 1, 2);
-      continue;
+      p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+      p->restore();
+    };
+    if (colonne == 1) {
+      c->Modifiable = droit;
+      c->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                              bool& continuer) { Modifier(aRow, touche, continuer); };
     }
-    item->setText(Q(l.Libelle));
-    const QString bulle = Q(l.Libelle + " - " + TexteGenreSMS(l.GenreDestinataire));
-    item->setToolTip(bulle);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (droit ? Qt::ItemIsEditable : Qt::NoItemFlags));
-    genre->setText(Q(TexteGenreSMS(l.GenreDestinataire)));
-    genre->setToolTip(bulle);
-    genre->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (p % 2) genre->setBackground(liste->palette().color(QPalette::Base));
-    ajouter(item, genre);
+    liste_->AjouterInfoColonne(c);
   }
-  if (creation && droit) {
-    auto* item = new QTableWidgetItem(Q(ListeSMS_Nouveau));
-    item->setData(RoleModeleSMS, 0u);
-    item->setToolTip(Q(ListeSMS_Cliquez));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    auto* genre = new QTableWidgetItem(QString::fromUtf8("\u2026"));
-    genre->setFlags(Qt::ItemIsEnabled);
-    for (QTableWidgetItem* i : {item, genre}) i->setBackground(QColor(0xF4, 0xF4, 0xE8));
-    ajouter(item, genre);
+  // Headers are neither selected, changed nor deleted.
+  const auto modele = [this](TQLSkinListe* s, TListCoord c) { return ModeleDeLigne(c.Y - s->Liste()->FixedRows() + 1) != 0; };
+  liste_->SurAccederAuPremier = modele;
+  liste_->SurAvancer = modele;
+  liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitLettresEtSMSTypes(); };
+  liste_->SurRequeteModification = [modele](TQLSkinListe* s, TListCoord c) {
+    return DroitLettresEtSMSTypes() && modele(s, c);
+  };
+  liste_->SurRequeteSuppression = liste_->SurRequeteModification;
+  liste_->SurSelection = [this](TQLSkinListe*) {
+    if (!remplissage_ && SurSelection) SurSelection();
+  };
+  liste_->SurSuppression = [this](TQLSkinListe*) {
+    if (SurSuppression) SurSuppression();
+  };
+  // A row's hint: its label and its kind.
+  liste_->ShowHint = true;
+  liste_->SurAccederHint = [this](TQLSkinListe* s, uint32_t, uint32_t ligne, QString&, int32_t&) {
+    const TAffSMSType* l = table_.LigneAffichee(int32_t(ligne) - s->Liste()->FixedRows() + 1);
+    return l && !l->LigneCumul() ? Q(l->Libelle + " - " + TexteGenreSMS(l->GenreDestinataire)) : QString();
+  };
+  liste_->SurAutoriserHint = [](TQLSkinListe*, uint32_t, const QString&) { return true; };
+}
+
+void TListeSMSType::Remplir() {
+  remplissage_ = true;
+  liste_->ViderSelection();
+  const TKvdStringList* l = liste_->Liste();
+  liste_->InitialiserNombreLignes(table_.NombreLignesAffichees(), 2, std::max(1, l->LigneHaut() - l->FixedRows() + 1));
+  liste_->Liste()->viewport()->update();
+  remplissage_ = false;
+}
+
+uint32_t TListeSMSType::ModeleDeLigne(int32_t position) const {
+  const TAffSMSType* l = table_.LigneAffichee(position);
+  return l ? l->NumeroArticle : 0;
+}
+
+std::vector<uint32_t> TListeSMSType::ModelesSelectionnes() const {
+  std::vector<uint32_t> s;
+  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i)
+    if (const uint32_t n = ModeleDeLigne(int32_t(liste_->LigneSelectionnee(i)))) s.push_back(n);
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
+uint32_t TListeSMSType::ModeleSelectionne() const {
+  const std::vector<uint32_t> s = ModelesSelectionnes();
+  return s.empty() ? 0 : s.front();
+}
+
+void TListeSMSType::SelectionnerModeles(const std::vector<uint32_t>& modeles) {
+  remplissage_ = true;
+  liste_->ViderSelection();
+  for (uint32_t m : modeles)
+    if (const int32_t p = m ? table_.PositionDe(m) : 0) liste_->AjouterSelection(uint32_t(p));
+  liste_->MontrerSelection();
+  liste_->Liste()->viewport()->update();
+  remplissage_ = false;
+}
+
+std::vector<std::string> TListeSMSType::Textes() const {
+  std::vector<std::string> textes;
+  for (int32_t p = 1; p <= table_.NombreLignesAffichees(); ++p) {
+    const TAffSMSType& l = *table_.LigneAffichee(p);
+    textes.push_back(l.LigneCumul() ? TTableAffSMSType::LibelleGenre(l.GenreDestinataire) : l.Libelle);
   }
+  return textes;
 }
 
-uint32_t ModeleDeLigne(const QTableWidget* liste, int ligne) {
-  const QTableWidgetItem* it = liste->item(ligne, 0);
-  return it ? it->data(RoleModeleSMS).toUInt() : 0;
+void TListeSMSType::Modifier(int32_t aRow, TypeToucheDeValidation& touche, bool& continuer) {
+  continuer = false;
+  TKvdStringList* l = liste_->Liste();
+  const bool creation = aRow == l->FixedRows() - 1 && DroitLettresEtSMSTypes();
+  const uint32_t modele = creation ? 0 : ModeleDeLigne(aRow - l->FixedRows() + 1);
+  if (!creation && !modele) return;
+  const QRect rect = l->RectangleCellule(0, aRow);
+  QString texte = creation ? QString() : Q(TSMSType::Libelle(modele));
+  if (!SaisirTexteDansListe(l, rect, texte, touche, {}, 0, 40)) return;
+  const uint32_t fait =
+      ModifierLibelleSMSType(liste_, l->viewport()->mapToGlobal(rect.bottomLeft()), table_, modele, texte.toStdString());
+  if (fait && SurLibelle) SurLibelle(fait, creation);
 }
 
-uint32_t ModeleSelectionne(const QTableWidget* liste) {
-  for (const QModelIndex& i : liste->selectionModel()->selectedRows())
-    if (const uint32_t n = ModeleDeLigne(liste, i.row())) return n;
-  return 0;
-}
-
-void SelectionnerModele(QTableWidget* liste, const TTableAffSMSType& table, uint32_t modele) {
-  const QSignalBlocker b(liste);
-  liste->clearSelection();
-  if (const int32_t p = table.PositionDe(modele)) {
-    liste->selectRow(p - 1);
-    liste->scrollToItem(liste->item(p - 1, 0));
-  }
-}
-
-uint32_t ModifierLibelleSMSType(QWidget* parent, QTableWidget* liste, const TTableAffSMSType& table, int ligne,
+uint32_t ModifierLibelleSMSType(QWidget* parent, const QPoint& menu, const TTableAffSMSType& table, uint32_t modele,
                                 std::string texte) {
-  const QTableWidgetItem* item = liste->item(ligne, 0);
-  if (!item || !DroitLettresEtSMSTypes()) return 0;
-  const uint32_t modele = item->data(RoleModeleSMS).toUInt();
+  if (!DroitLettresEtSMSTypes()) return 0;
   while (!texte.empty() && texte.back() == ' ') texte.pop_back();
   if (texte.empty()) return 0;
   uint32_t resultat = 0;
@@ -113,11 +186,10 @@ uint32_t ModifierLibelleSMSType(QWidget* parent, QTableWidget* liste, const TTab
       genre = *genres.begin();
     } else {
       // Several kinds shown: the planner picks the new model's.
-      QMenu menu(parent);
-      menu.setTitle(Q(ListeSMS_Categorie));
-      for (int32_t g : genres) menu.addAction(Q(TexteGenreSMS(g)))->setData(g);
-      const QRect r = liste->visualItemRect(item);
-      if (QAction* a = menu.exec(liste->viewport()->mapToGlobal(r.bottomLeft()))) genre = a->data().toInt();
+      QMenu choix(parent);
+      choix.setTitle(Q(ListeSMS_Categorie));
+      for (int32_t g : genres) choix.addAction(Q(TexteGenreSMS(g)))->setData(g);
+      if (QAction* a = choix.exec(menu)) genre = a->data().toInt();
     }
     if (genre < 0) return 0;
     uint32_t cree = 0;

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include "app/ApplicationVT.h"
@@ -50,9 +49,7 @@ TEST_F(SMSDuProgramme, FormulaireModelesEtArchives) {
     ASSERT_NE(fiche, nullptr) << w->metaObject()->className();
     vu = true;
     // The base's example model may be listed beside it.
-    std::vector<std::string> libelles;
-    for (int i = 0; i < fiche->ListeSMS()->rowCount(); ++i)
-      if (fiche->ListeSMS()->item(i, 0)) libelles.push_back(fiche->ListeSMS()->item(i, 0)->text().toStdString());
+    const std::vector<std::string> libelles = fiche->ListeSMS().Textes();
     EXPECT_NE(std::find(libelles.begin(), libelles.end(), "Rappel"), libelles.end());
     EXPECT_EQ(fiche->MemoTexte()->toPlainText().toStdString(), "Bonjour");
     EXPECT_NE(fiche->LabelNbDestinataires()->text().toStdString().find("Enseignants concernés"), std::string::npos);

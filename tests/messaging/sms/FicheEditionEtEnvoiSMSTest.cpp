@@ -19,7 +19,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -30,6 +29,7 @@
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/rules/BaseSMS.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
 namespace vt {
@@ -52,11 +52,9 @@ class FicheSMS : public essai::BaseSMS {
     }
     return n;
   }
-  static std::vector<std::string> Lignes(const QTableWidget* t) {
-    std::vector<std::string> r;
-    for (int i = 0; i < t->rowCount(); ++i) r.push_back(t->item(i, 0)->text().toStdString());
-    return r;
-  }
+  static std::vector<std::string> Lignes(TListeSMSType& l) { return l.Textes(); }
+  // The list's creation row stands under its titles.
+  static bool AvecCreation(TListeSMSType& l) { return l.Liste()->Liste()->FixedRows() == 2; }
 };
 
 TEST_F(FicheSMS, ComptesEtEnvoiAuxEnseignants) {
@@ -79,9 +77,9 @@ TEST_F(FicheSMS, ComptesEtEnvoiAuxEnseignants) {
   fiche.grab().save("/tmp/vt_fiche_sms.png");
 
   // Teachers only; the default model is selected; the creation row last.
-  EXPECT_EQ(Lignes(fiche.ListeSMS()),
-            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel", "Nouveau"}));
-  EXPECT_EQ(fiche.ListeSMS()->currentRow(), 2);
+  EXPECT_EQ(Lignes(fiche.ListeSMS()), (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel"}));
+  EXPECT_TRUE(AvecCreation(fiche.ListeSMS()));
+  EXPECT_EQ(fiche.ListeSMS().ModeleSelectionne(), rappel);
   EXPECT_EQ(fiche.MemoTexte()->toPlainText().toStdString(), "Bonjour " + TexteBalise("CivNomEns"));
   EXPECT_EQ(fiche.BtnAjoutNom()->text().toStdString(), "Insérer le nom de l'enseignant");
   EXPECT_EQ(fiche.LabelNbDestinataires()->text().toStdString(), "Enseignants concernés : 20");
@@ -142,7 +140,7 @@ TEST_F(FicheSMS, EtudiantsSeulsEtSansRNE) {
   ASSERT_GT(infos.Preparer(), 0);
   TFicheEditionEtEnvoiSMS fiche;
   fiche.DefinirPublipostage(&infos);
-  EXPECT_EQ(Lignes(fiche.ListeSMS()), (std::vector<std::string>{"SMS pour les étudiants", "Absence", "Nouveau"}));
+  EXPECT_EQ(Lignes(fiche.ListeSMS()), (std::vector<std::string>{"SMS pour les étudiants", "Absence"}));
   EXPECT_EQ(fiche.BtnAjoutNom()->text().toStdString(), "Insérer le nom de l'étudiant");
   // Nobody can receive an SMS: nothing to send.
   EXPECT_FALSE(fiche.BtnEnvoyer()->isEnabled());
@@ -167,8 +165,7 @@ TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
   liste->Activer();
   // Students are not managed one by one: two filter items, no student model.
   EXPECT_EQ(liste->Filtre()->count(), 2);
-  EXPECT_EQ(Lignes(liste->Table()),
-            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel", "Nouveau"}));
+  EXPECT_EQ(Lignes(liste->Modeles()), (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Rappel"}));
   EXPECT_EQ(liste->Compteur()->text().toStdString(), "2 / 3");
   EXPECT_TRUE(editeur->MessageAucuneSelection()->isVisible());
 
@@ -185,11 +182,17 @@ TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
   EXPECT_EQ(editeur->MemoTexte()->toPlainText().toStdString(), "Bonjour");
   fenetre.grab().save("/tmp/vt_liste_sms.png");
 
-  // A label typed on the creation row makes a teachers' model.
-  liste->Table()->item(3, 0)->setText("Convocation");
-  QApplication::processEvents();
-  EXPECT_EQ(Lignes(liste->Table()),
-            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Convocation", "Rappel", "Nouveau"}));
+  // A label typed on the creation row (clicked) makes a teachers' model,
+  // selected and shown beside.
+  {
+    essai::Frappe frappe({"Convocation"}, true);
+    TKvdStringList* grille = liste->Modeles().Liste()->Liste();
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->RectangleCellule(0, 1).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Lignes(liste->Modeles()).size() == 4u; }, 5000));
+  }
+  EXPECT_EQ(Lignes(liste->Modeles()),
+            (std::vector<std::string>{"SMS pour les enseignants", "Annulation", "Convocation", "Rappel"}));
+  EXPECT_EQ(editeur->Titre()->text().toStdString(), "Rédaction du SMS « Convocation »");
   EXPECT_EQ(TSMSType::NumerosDuGroupe(0, 0).size(), 3u);
 
   // Students managed: three items, and the students' filter shows theirs.
@@ -199,7 +202,7 @@ TEST_F(FicheSMS, ListeEtEditeurDesModeles) {
   liste->Activer();
   ASSERT_EQ(liste->Filtre()->count(), 3);
   liste->Filtrer(2);
-  EXPECT_EQ(Lignes(liste->Table()), (std::vector<std::string>{"SMS pour les étudiants", "Absence", "Nouveau"}));
+  EXPECT_EQ(Lignes(liste->Modeles()), (std::vector<std::string>{"SMS pour les étudiants", "Absence"}));
 }
 
 TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
