@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <fstream>
@@ -30,7 +29,10 @@
 #include "messaging/rules/LettresTypes.h"
 #include "screens/selection/Confirmation.h"
 #include "screens/selection/FicheSelection.h"
+#include "ui/lists/core/InfoColonne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
@@ -418,18 +420,71 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* parent) : QWidget(parent) {
   filtre_->setObjectName("CBLettreType");
   lt->addWidget(filtre_, 1);
   l->addWidget(titre);
-  table_ = new QTableWidget(0, 2, this);
-  table_->setObjectName("ListeCourriers");
-  table_->setHorizontalHeaderLabels(
-      {QString::fromStdString(ColCourrierLibelle.Texte()), QString::fromStdString(ColCourrierCategorie.Texte())});
-  table_->horizontalHeader()->setStretchLastSection(true);
-  table_->verticalHeader()->hide();
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::SelectedClicked);
-  table_->setColumnWidth(0, 180);
-  l->addWidget(table_, 1);
+  liste_ = new TQLSkinListe(this);
+  liste_->setObjectName("ListeCourriers");
+  {
+    const bool droit = DroitLettresEtSMSTypes();
+    TKvdStringList* g = liste_->Liste();
+    g->SetDefaultRowHeight(19);
+    g->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
+                   TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
+                   TListOption::goThumbTracking});
+    g->ShowKvdHint = true;
+    // With the right, models are created, renamed and deleted in the list.
+    TKvdOptions options{TKvdOption::AvecMultiSelec};
+    if (droit) {
+      options.Inclure(TKvdOption::AvecCreation);
+      options.Inclure(TKvdOption::AvecModification);
+      options.Inclure(TKvdOption::AvecSuppression);
+    }
+    g->SetKvdOptions(options);
+    if (g->RowCount() < 2) g->SetRowCount(2);
+    g->SetFixedRows(droit ? 2 : 1);
+    liste_->SetLibelleCreationCourt(QString::fromStdString(TraduireCle("SupConstNouvelle1")));
+    liste_->SetLibelleCreationLong(QString::fromStdString(EcrListeCourrierCliquez.Texte()));
+    const TChaineRessource* titres[] = {&ColCourrierLibelle, &ColCourrierCategorie};
+    for (int32_t colonne = 1; colonne <= 2; ++colonne) {
+      auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(colonne == 1 ? "ColCourrierLibelle" : "ColCourrierCategorie"),
+                                          colonne == 1 ? 180 : 90, colonne,
+                                          QString::fromStdString(titres[colonne - 1]->Texte()));
+      c->ProcDessinerTitre = DessinerTitreLibelle;
+      c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList*, int32_t, int32_t aRow, const QRect& rect,
+                                              TListKvdDrawState etat) {
+        DessinerCellule(colonne, aRow, rect, etat.Contient(TListKvdDrawStateItem::gdSelected));
+      };
+      if (colonne == 1) {
+        c->Modifiable = droit;
+        c->SurModifier = [this](TKvdCustomAbstractList*, int32_t, int32_t aRow, TypeToucheDeValidation& touche,
+                                bool& continuer) { ModifierTitre(aRow, touche, continuer); };
+      }
+      liste_->AjouterInfoColonne(c);
+    }
+    // Headers are neither selected nor changed; a model shipped with the
+    // program, or whose file is missing, is not renamed nor deleted.
+    const auto modele = [this](TQLSkinListe*, TListCoord c) {
+      const TLigne* l = Ligne(c.Y);
+      return l && l->Modele;
+    };
+    liste_->SurAccederAuPremier = modele;
+    liste_->SurAvancer = modele;
+    liste_->SurRequeteCreation = [](TQLSkinListe*, TListCoord) { return DroitLettresEtSMSTypes(); };
+    liste_->SurRequeteModification = [this](TQLSkinListe*, TListCoord c) {
+      const TLigne* l = Ligne(c.Y);
+      return l && TitreModifiable(l->Modele);
+    };
+    liste_->SurRequeteSuppression = [this](TQLSkinListe*, TListCoord c) {
+      const TLigne* l = Ligne(c.Y);
+      return l && l->Modele && DroitLettresEtSMSTypes() && !TLettreType::EstNonModifiable(l->Modele);
+    };
+    liste_->SurSelection = [this](TQLSkinListe*) { SelectionChangee(); };
+    liste_->SurSuppression = [this](TQLSkinListe*) { Supprimer(); };
+    // A row's information: its title and category.
+    liste_->SurAccederInfoFantome = [this](TQLSkinListe*, int32_t, int32_t aRow) {
+      const TLigne* l = Ligne(aRow);
+      return l && l->Modele ? QString::fromStdString(TitreEtCategorie(l->Modele)) : QString();
+    };
+  }
+  l->addWidget(liste_, 1);
   auto* boutons = new QWidget(this);
   boutons->setObjectName("PanelBoutons");
   auto* lb = new QVBoxLayout(boutons);
@@ -441,8 +496,6 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* parent) : QWidget(parent) {
   lb->addWidget(dupliquer_);
   lb->addWidget(recuperer_);
   l->addWidget(boutons);
-  connect(table_, &QTableWidget::itemSelectionChanged, this, &TFicheListeCourriers::SelectionChangee);
-  connect(table_, &QTableWidget::itemChanged, this, &TFicheListeCourriers::CelluleChangee);
   connect(filtre_, &QComboBox::activated, this, &TFicheListeCourriers::Filtrer);
   connect(dupliquer_, &QPushButton::clicked, this, &TFicheListeCourriers::Dupliquer);
   connect(recuperer_, &QPushButton::clicked, this, &TFicheListeCourriers::Recuperer);
@@ -476,123 +529,116 @@ void TFicheListeCourriers::Activer() {
 void TFicheListeCourriers::Filtrer(int32_t index) {
   if (filtre_->currentIndex() != index) filtre_->setCurrentIndex(index);
   const uint32_t affiche = affiche_;
-  table_->clearSelection();
+  liste_->ViderSelection();
   Remplir();
   TypeLettreTypeXi l{};
   if (affiche && TLettreType::Lire(affiche, l) && (GenreFiltre() < 0 || GenreFiltre() == l.Destinataire))
     Selectionner(affiche);
+  else
+    SelectionChangee();
 }
 
 void TFicheListeCourriers::Remplir() {
   remplissage_ = true;
-  const QSignalBlocker b(table_);
-  table_->clearContents();
-  table_->setRowCount(0);
   const int32_t filtre = GenreFiltre();
-  const bool droit = DroitLettresEtSMSTypes();
-  int32_t genreCourant = -1;
-  auto ajouter = [&](QTableWidgetItem* titre, QTableWidgetItem* categorie) {
-    const int r = table_->rowCount();
-    table_->insertRow(r);
-    table_->setItem(r, 0, titre);
-    table_->setItem(r, 1, categorie);
-    return r;
-  };
+  lignes_.clear();
   for (uint32_t n : TLettreType::Liste()) {
     TypeLettreTypeXi l{};
     if (!TLettreType::Lire(n, l)) continue;
     if (filtre >= 0 && l.Destinataire != filtre) continue;
     if (l.Destinataire != 0 && l.Destinataire != 1) continue;
     if (l.Destinataire == 1 && !GestionParEleves()) continue;
-    if (l.Destinataire != genreCourant) {
-      genreCourant = l.Destinataire;
-      auto* entete = new QTableWidgetItem(QString::fromStdString(
-          genreCourant == 0 ? SupListeCourrierTitreLettresEnseignants.Texte() : SupListeCourrierTitreLettresEtudiants.Texte()));
-      QFont f = entete->font();
-      f.setBold(true);
-      entete->setFont(f);
-      entete->setBackground(palette().color(QPalette::Mid));
-      entete->setFlags(Qt::ItemIsEnabled);
-      auto* vide = new QTableWidgetItem;
-      vide->setFlags(Qt::ItemIsEnabled);
-      const int r = ajouter(entete, vide);
-      table_->setSpan(r, 0, 1, 2);
-    }
-    const bool present = TLettreType::FichierPresent(n);
-    const bool obsolete = obsoletes_.count(n) > 0;
-    auto* titre = new QTableWidgetItem(QString::fromStdString(l.Libelle.Texte()));
-    titre->setData(Qt::UserRole, n);
-    Qt::ItemFlags drapeaux = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (droit && l.EstModifiable && present && !obsolete) drapeaux |= Qt::ItemIsEditable;
-    titre->setFlags(drapeaux);
-    if (!present || obsolete) titre->setForeground(QColor(0x80, 0x80, 0x80));
-    auto* categorie = new QTableWidgetItem(QString::fromStdString(LibelleCategorieCourrier(l.Categorie)));
-    categorie->setData(Qt::UserRole, n);
-    categorie->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    if (!present || obsolete)
-      categorie->setForeground(QColor(0x80, 0x80, 0x80));
-    else if (!l.EstModifiable)
-      categorie->setForeground(QColor(0, 0, 0xFF));
-    if (l.EstDefaut) {
-      QFont f = titre->font();
-      f.setItalic(true);
-      titre->setFont(f);
-    }
-    ajouter(titre, categorie);
+    // The kind's header before its first model.
+    if (lignes_.empty() || lignes_.back().Genre != l.Destinataire) lignes_.push_back({0, l.Destinataire});
+    lignes_.push_back({n, l.Destinataire});
   }
-  if (droit) {
-    // The creation line: a title typed here makes a new model.
-    auto* titre = new QTableWidgetItem;
-    titre->setData(Qt::UserRole, 0u);
-    titre->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable);
-    titre->setToolTip(QString::fromStdString(SupConstInserer.Texte()));
-    titre->setBackground(QColor(0xF4, 0xF4, 0xE8));
-    auto* vide = new QTableWidgetItem(QString::fromUtf8("\u2026"));
-    vide->setFlags(Qt::ItemIsEnabled);
-    vide->setBackground(QColor(0xF4, 0xF4, 0xE8));
-    ajouter(titre, vide);
-  }
+  liste_->ViderSelection();
+  const TKvdStringList* g = liste_->Liste();
+  liste_->InitialiserNombreLignes(int32_t(lignes_.size()), 2, std::max(1, g->LigneHaut() - g->FixedRows() + 1));
+  liste_->Liste()->viewport()->update();
   remplissage_ = false;
   MettreAJourBoutons();
 }
 
+const TFicheListeCourriers::TLigne* TFicheListeCourriers::Ligne(int32_t aRow) const {
+  const int32_t i = aRow - liste_->Liste()->FixedRows();
+  return i >= 0 && size_t(i) < lignes_.size() ? &lignes_[size_t(i)] : nullptr;
+}
+
+bool TFicheListeCourriers::TitreGrise(uint32_t modele) const {
+  return modele && (!TLettreType::FichierPresent(modele) || obsoletes_.count(modele) > 0);
+}
+
+bool TFicheListeCourriers::TitreModifiable(uint32_t modele) const {
+  TypeLettreTypeXi l{};
+  return modele && DroitLettresEtSMSTypes() && TLettreType::Lire(modele, l) && l.EstModifiable && !TitreGrise(modele);
+}
+
+void TFicheListeCourriers::DessinerCellule(int32_t colonne, int32_t aRow, const QRect& rect, bool selectionnee) {
+  QPainter* p = liste_->Canevas();
+  const TLigne* ligne = Ligne(aRow);
+  if (!p || !ligne) return;
+  p->save();
+  QString texte;
+  if (!ligne->Modele) {
+    // The kind's title, bold on the skin's colour across the row.
+    QFont f = p->font();
+    f.setBold(true);
+    p->setFont(f);
+    if (!selectionnee) p->fillRect(rect, VersQColor(TQLSkinListe::CouleurNiveau(liste_->Liste(), 1, 1)));
+    if (colonne == 1)
+      texte = QString::fromStdString(ligne->Genre == 0 ? SupListeCourrierTitreLettresEnseignants.Texte()
+                                                       : SupListeCourrierTitreLettresEtudiants.Texte());
+  } else {
+    TypeLettreTypeXi l{};
+    TLettreType::Lire(ligne->Modele, l);
+    const bool grise = TitreGrise(ligne->Modele);
+    // Only a title that may be typed over keeps the editable cell's colour.
+    if (!selectionnee && (colonne != 1 || !TitreModifiable(ligne->Modele)))
+      p->fillRect(rect, VersQColor(TQLSkinListe::CouleurFond(liste_->Liste())));
+    if (!selectionnee && grise) p->setPen(QColor(0x80, 0x80, 0x80));
+    else if (!selectionnee && colonne == 2 && !l.EstModifiable) p->setPen(QColor(0, 0, 0xFF));
+    if (colonne == 1 && l.EstDefaut) {
+      QFont f = p->font();
+      f.setItalic(true);
+      p->setFont(f);
+    }
+    texte = QString::fromStdString(colonne == 1 ? l.Libelle.Texte() : LibelleCategorieCourrier(l.Categorie));
+  }
+  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+  p->restore();
+}
+
 int32_t TFicheListeCourriers::LigneDuModele(uint32_t modele) const {
-  for (int r = 0; r < table_->rowCount(); ++r)
-    if (const QTableWidgetItem* i = table_->item(r, 0); i && i->data(Qt::UserRole).toUInt() == modele && modele)
-      return r;
+  for (size_t i = 0; i < lignes_.size(); ++i)
+    if (modele && lignes_[i].Modele == modele) return int32_t(i);
   return -1;
 }
 
 std::vector<uint32_t> TFicheListeCourriers::LireSelection() const {
   std::vector<uint32_t> s;
-  for (const QModelIndex& i : table_->selectionModel()->selectedRows())
-    if (const QTableWidgetItem* it = table_->item(i.row(), 0))
-      if (const uint32_t n = it->data(Qt::UserRole).toUInt()) s.push_back(n);
+  for (int32_t i = 1; i <= liste_->NombreSelections(); ++i) {
+    const uint32_t rang = liste_->LigneSelectionnee(i);
+    if (rang >= 1 && rang <= lignes_.size() && lignes_[rang - 1].Modele) s.push_back(lignes_[rang - 1].Modele);
+  }
   std::sort(s.begin(), s.end());
   return s;
 }
 
 void TFicheListeCourriers::SelectionnerElements(const std::vector<uint32_t>& elements) {
-  const QSignalBlocker b(table_);
-  table_->clearSelection();
-  // Each row is added to the selection: selecting a row alone would leave
-  // only the last one selected.
+  remplissage_ = true;
+  liste_->ViderSelection();
   for (uint32_t e : elements)
-    if (const int r = LigneDuModele(e); r >= 0)
-      table_->selectionModel()->select(table_->model()->index(r, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const int32_t r = LigneDuModele(e); r >= 0) liste_->AjouterSelection(uint32_t(r) + 1);
+  liste_->MontrerSelection();
+  liste_->Liste()->viewport()->update();
+  remplissage_ = false;
   SelectionChangee();
 }
 
-void TFicheListeCourriers::Selectionner(uint32_t modele) {
-  table_->clearSelection();
-  if (const int r = LigneDuModele(modele); r >= 0) {
-    table_->selectRow(r);
-    table_->scrollToItem(table_->item(r, 0));
-  }
-}
+void TFicheListeCourriers::Selectionner(uint32_t modele) { SelectionnerElements({modele}); }
 
-int32_t TFicheListeCourriers::NombreLignesDonnees() const { return table_->rowCount(); }
+int32_t TFicheListeCourriers::NombreLignesDonnees() const { return int32_t(lignes_.size()); }
 
 void TFicheListeCourriers::Actualiser(bool garderSelection) {
   const std::vector<uint32_t> selection = garderSelection ? LireSelection() : std::vector<uint32_t>{};
@@ -618,18 +664,24 @@ void TFicheListeCourriers::SelectionChangee() {
   if (TFicheAffichageCourrier* f = TFicheAffichageCourrier::Courante()) f->Actualiser(2);
 }
 
-void TFicheListeCourriers::CelluleChangee(QTableWidgetItem* item) {
-  if (remplissage_ || !item || item->column() != 0) return;
-  const uint32_t modele = item->data(Qt::UserRole).toUInt();
-  const std::string texte = item->text().toStdString();
-  // The list is rebuilt after the change: not from inside the item's own signal.
+void TFicheListeCourriers::ModifierTitre(int32_t aRow, TypeToucheDeValidation& touche, bool& continuer) {
+  continuer = false;
+  TKvdStringList* g = liste_->Liste();
+  const bool creation = aRow == g->FixedRows() - 1 && DroitLettresEtSMSTypes();
+  const TLigne* ligne = Ligne(aRow);
+  const uint32_t modele = creation || !ligne ? 0 : ligne->Modele;
+  if (!creation && !TitreModifiable(modele)) return;
+  QString texte = creation ? QString() : QString::fromStdString(TLettreType::Libelle(modele));
+  if (!SaisirTexteDansListe(g, g->RectangleCellule(0, aRow), texte, touche, {}, 0, 40)) return;
+  const std::string saisi = texte.toStdString();
+  // The list is rebuilt after the entry: not from inside the list's own edit.
   QMetaObject::invokeMethod(
       this,
-      [this, modele, texte] {
+      [this, modele, saisi] {
         if (modele == 0) {
-          if (!Creer(texte)) Actualiser(true);
+          if (!Creer(saisi)) Actualiser(true);
         } else {
-          Renommer(modele, texte);
+          Renommer(modele, saisi);
           Actualiser(true);
         }
       },
@@ -693,7 +745,7 @@ bool TFicheListeCourriers::Supprimer() {
     Erreur(SupConstLettreTypeErreurSuppression);
     return false;
   }
-  table_->clearSelection();
+  liste_->ViderSelection();
   Actualiser(false);
   SelectionChangee();
   return true;
@@ -766,14 +818,6 @@ int32_t TFicheListeCourriers::Recuperer() {
   return recuperes;
 }
 
-void TFicheListeCourriers::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Delete) {
-    Supprimer();
-    e->accept();
-    return;
-  }
-  QWidget::keyPressEvent(e);
-}
 
 // ---- Registration ------------------------------------------------------------------------
 

@@ -19,10 +19,11 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace vt {
+
+class TQLSkinListe;
+enum class TypeToucheDeValidation : uint8_t;
 
 VT_TEXTE(SupConstLectureEnCours, "Lecture en cours...")
 VT_TEXTE(SupConstLettreTypeDejaPresente, "Une lettre type de ce nom existe déjà.")
@@ -32,6 +33,7 @@ VT_TEXTE(SupConstLettreTypeErreurSuppression, "La lettre type n'a pas pu être s
 VT_TEXTE(SupConstLettreTypeErreurReattribution, "La lettre n'a pas pu être réécrite.")
 VT_TEXTE(EcrListeCourrierToutesLesLettresTypes, "Toutes les lettres types")
 VT_TEXTE(EcrListeCourrierSupprimerLettreType, "Voulez-vous supprimer la lettre type « %s » ?")
+VT_TEXTE(EcrListeCourrierCliquez, "Cliquez ici pour créer une lettre type")
 VT_TEXTE(EcrListeCourrierDupliquerLaSelection, "Dupliquer la sélection")
 VT_TEXTE(EcrListeCourrierRecupererLettreType, "Récupérer des lettres types")
 VT_TEXTE(EcrListeCourrierFiltreFichiers, "Lettres types (*%s);;Tous les fichiers (*%s*)")
@@ -140,24 +142,33 @@ class TFicheListeCourriers : public QWidget, public IAffichageListe {
   bool Dupliquer();
   int32_t Recuperer();
 
-  QTableWidget* Table() const noexcept { return table_; }
+  TQLSkinListe* Liste() const noexcept { return liste_; }
   QComboBox* Filtre() const noexcept { return filtre_; }
   QPushButton* BoutonDupliquer() const noexcept { return dupliquer_; }
   QPushButton* BoutonRecuperer() const noexcept { return recuperer_; }
-  // The row of a model, -1 when not listed; the creation row is the last.
+  // The shown row of a model (from 0), -1 when not listed.
   int32_t LigneDuModele(uint32_t modele) const;
+  // A model's title is written grey (file missing or obsolete); it may be
+  // typed over (a modifiable model whose file is there, with the right).
+  bool TitreGrise(uint32_t modele) const;
+  bool TitreModifiable(uint32_t modele) const;
   const std::set<uint32_t>& Obsoletes() const noexcept { return obsoletes_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-
  private:
+  // A row: a model, or the header of a recipient kind.
+  struct TLigne {
+    uint32_t Modele = 0;
+    int32_t Genre = 0;
+  };
   void Remplir();
   void SelectionChangee();
-  void CelluleChangee(QTableWidgetItem* item);
+  void ModifierTitre(int32_t aRow, TypeToucheDeValidation& touche, bool& continuer);
+  void DessinerCellule(int32_t colonne, int32_t aRow, const QRect& rect, bool selectionnee);
   void MettreAJourBoutons();
   void Selectionner(uint32_t modele);
-  QTableWidget* table_;
+  const TLigne* Ligne(int32_t aRow) const;
+  std::vector<TLigne> lignes_;
+  TQLSkinListe* liste_;
   QComboBox* filtre_;
   QPushButton *dupliquer_, *recuperer_;
   uint32_t affiche_ = 0;

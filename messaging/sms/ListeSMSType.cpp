@@ -7,6 +7,7 @@
 
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "messaging/letters/FichesCourriers.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -25,8 +26,6 @@ const TChaineRessource ListeSMS_Cliquez{"EcrListeSMSCliquez", "Cliquez ici pour 
 const TChaineRessource ListeSMS_NomDejaDansLaListe{"SupConstCe_nom_est_deja_dans_la_liste",
                                                    "Ce nom est déjà dans la liste."};
 const TChaineRessource ListeSMS_Categorie{"SupConstCategorie", "Catégorie"};
-const TChaineRessource ListeSMS_Titre{"ColCourrierLibelle", "Titre"};
-const TChaineRessource ListeSMS_Genre{"ColCourrierCategorie", "Catégorie"};
 
 }  // namespace
 
@@ -54,7 +53,7 @@ TListeSMSType::TListeSMSType(TQLSkinListe* liste, TTableAffSMSType& table, bool 
   liste_->SetLibelleCreationLong(Q(ListeSMS_Cliquez));
   for (int32_t colonne = 1; colonne <= (avecGenre_ ? 2 : 1); ++colonne) {
     auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(std::to_string(colonne)), avecGenre_ ? 120 : 230,
-                                        colonne, Q(colonne == 1 ? ListeSMS_Titre : ListeSMS_Genre));
+                                        colonne, Q(colonne == 1 ? ColCourrierLibelle : ColCourrierCategorie));
     c->ProcDessinerTitre = DessinerTitreLibelle;
     c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                             TListKvdDrawState etat) {

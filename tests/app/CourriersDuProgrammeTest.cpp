@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -24,6 +23,8 @@
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "tests/app/SessionEssai.h"
+#include "tests/screens/courses/colonnes/FrappeEnLigne.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -74,18 +75,12 @@ class CourriersDuProgramme : public essai::SessionSurDisque {
     ASSERT_NE(TFicheListeCourriers::Courante(), nullptr);
     ASSERT_NE(TFicheAffichageCourrier::Courante(), nullptr);
   }
-  static void Saisir(QTableWidget* table, int ligne, const QString& texte) {
-    QTableWidgetItem* item = table->item(ligne, 0);
-    table->scrollToItem(item);
-    const QPoint centre = table->visualItemRect(item).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
-    Attendre(50);
-    auto* champ = table->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(champ, nullptr);
-    champ->selectAll();
-    QTest::keyClicks(champ, texte);
-    QTest::keyClick(champ, Qt::Key_Return);
+  // A title typed on the list's creation row, clicked as a planner does.
+  static void SaisirCreation(TQLSkinListe* liste, const QString& texte) {
+    essai::Frappe frappe({texte}, true);
+    TKvdStringList* grille = liste->Liste();
+    QTest::mouseClick(grille->viewport(), Qt::LeftButton, {},
+                      grille->RectangleCellule(0, grille->FixedRows() - 1).center());
     Attendre();
   }
 
@@ -102,10 +97,9 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   AllerAuxLettres(ecran);
   TFicheListeCourriers* liste = TFicheListeCourriers::Courante();
   TFicheAffichageCourrier* fiche = TFicheAffichageCourrier::Courante();
-  QTableWidget* table = liste->Table();
-  // The creation line, the last.
-  ASSERT_GE(table->rowCount(), 1);
-  Saisir(table, table->rowCount() - 1, "Convocation");
+  // The creation line, under the titles.
+  ASSERT_EQ(liste->Liste()->Liste()->FixedRows(), 2);
+  SaisirCreation(liste->Liste(), "Convocation");
   EXPECT_TRUE(erreurs.empty()) << erreurs.front();
   ASSERT_FALSE(offertes.empty());
   const TCardinalDynArray modeles = TLettreType::ListeParDestinataireEtCategorie(0, 0);
@@ -162,8 +156,7 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   fiche = TFicheAffichageCourrier::Courante();
   const int ligne = liste->LigneDuModele(modele);
   ASSERT_GE(ligne, 0);
-  QTest::mouseClick(liste->Table()->viewport(), Qt::LeftButton, {},
-                    liste->Table()->visualItemRect(liste->Table()->item(ligne, 0)).center());
+  liste->Liste()->CliquerLigne(uint32_t(ligne) + 1);
   Attendre();
   ASSERT_EQ(fiche->ModeleCharge(), modele);
   QTextEdit* relu = fiche->Cadre()->Editeur();

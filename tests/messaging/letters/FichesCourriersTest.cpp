@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -138,7 +137,7 @@ TEST_F(FichesCourriersTest, CreatedRenamedDuplicatedAndDeleted) {
   EXPECT_FALSE(liste->Supprimer());
   EXPECT_EQ(fiche->ModeleCharge(), livre);
   EXPECT_TRUE(fiche->Cadre()->Editeur()->isReadOnly());
-  EXPECT_FALSE(liste->Table()->item(liste->LigneDuModele(livre), 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(liste->TitreModifiable(livre));
 }
 
 // A letter changed then hidden by a selection of two models is kept; the
@@ -182,8 +181,8 @@ TEST_F(FichesCourriersTest, MissingFileRewrittenAndFilesRecovered) {
   liste->Actualiser(false);
   const int ligne = liste->LigneDuModele(a);
   ASSERT_GE(ligne, 0);
-  EXPECT_EQ(liste->Table()->item(ligne, 0)->foreground().color(), QColor(0x80, 0x80, 0x80));
-  EXPECT_FALSE(liste->Table()->item(ligne, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(liste->TitreGrise(a));
+  EXPECT_FALSE(liste->TitreModifiable(a));
   EXPECT_FALSE(liste->Renommer(a, "Autre"));
   ASSERT_EQ(erreurs.size(), 1u);
   EXPECT_EQ(erreurs.back(), "Le fichier de la lettre type Convocation.COU est introuvable.");
