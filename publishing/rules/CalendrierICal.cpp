@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include <libical/ical.h>
 
@@ -49,17 +51,28 @@ std::string LigneTexte(std::string_view nom, std::string_view langue, std::strin
   return plie + "\r\n";
 }
 
-icaltimetype Temps(const std::string& texte, bool date) {
-  icaltimetype t = icaltime_from_string(texte.c_str());
-  if (date) t.is_date = 1;
-  return t;
-}
+// The times of a calendar, each text read once: every event shares the
+// stamp, and a course's occurrences its last change.
+class TTemps {
+ public:
+  icaltimetype operator()(const std::string& texte, bool date) {
+    auto [it, nouveau] = lus_.try_emplace(texte);
+    if (nouveau) it->second = icaltime_from_string(texte.c_str());
+    icaltimetype t = it->second;
+    if (date) t.is_date = 1;
+    return t;
+  }
+
+ private:
+  std::unordered_map<std::string, icaltimetype> lus_;
+};
 
 }  // namespace
 
 std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
   std::unique_ptr<icalcomponent, LibererComposant> racine(icalcomponent_new_vcalendar());
   icalcomponent* r = racine.get();
+  TTemps Temps;
   AjouterTexte(r, icalproperty_new_prodid(cal.produit.c_str()), cal.langue);
   icalcomponent_add_property(r, icalproperty_new_version("2.0"));
   icalcomponent_add_property(r, icalproperty_new_method(ICAL_METHOD_PUBLISH));
@@ -84,20 +97,30 @@ std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
     icalcomponent_add_component(r, v);
   }
   char* brut = icalcomponent_as_ical_string_r(r);
+  const std::string_view lignes(brut);
+  const size_t methode = lignes.find("METHOD:PUBLISH");
+  const size_t finMethode = methode == std::string_view::npos ? methode : lignes.find('\n', methode);
+  const size_t apres = finMethode == std::string_view::npos ? finMethode : finMethode + 1;
+  const std::string entete = LigneTexte("X-WR-CALNAME", cal.langue, cal.nom) +
+                             LigneTexte("X-WR-CALDESC", cal.langue, cal.description);
   std::string texte;
+  texte.reserve(lignes.size() + lignes.size() / 32 + entete.size());
   // libical ends lines with "\r\n" or "\n" depending on its build: every
-  // line of the file ends with CR LF.
-  for (const char* p = brut; *p; ++p) {
-    if (*p == '\r') continue;
-    if (*p == '\n') texte += '\r';
-    texte += *p;
+  // line of the file ends with CR LF. The calendar's name and description
+  // follow its method.
+  size_t debut = 0;
+  while (debut < lignes.size()) {
+    size_t fin = lignes.find('\n', debut);
+    const bool derniere = fin == std::string_view::npos;
+    if (derniere) fin = lignes.size();
+    size_t bout = fin;
+    if (bout > debut && lignes[bout - 1] == '\r') --bout;
+    texte.append(lignes.substr(debut, bout - debut));
+    if (!derniere) texte += "\r\n";
+    debut = fin + 1;
+    if (debut == apres) texte += entete;
   }
   icalmemory_free_buffer(brut);
-  constexpr std::string_view kMethode = "METHOD:PUBLISH\r\n";
-  const size_t apres = texte.find(kMethode);
-  if (apres != std::string::npos)
-    texte.insert(apres + kMethode.size(), LigneTexte("X-WR-CALNAME", cal.langue, cal.nom) +
-                                              LigneTexte("X-WR-CALDESC", cal.langue, cal.description));
   return texte;
 }
 
