@@ -110,6 +110,12 @@ void InstallerSaisieDomaines(TConclusionCours conclure, TCoursDeLaFiche coursFic
     s.differencesPotentiel = f.SemainesPotentiellesDifferentes;
     s.nombreCours = f.Cours.Nombre;
     s.avecPere = f.NombrePeres > 0;
+    // The bounds of the number of sessions, as the sheet's week synthesis
+    // gives them for its mobile courses (0 when it holds none).
+    if (f.Synthese.NombreMobilesPourBornes != 0) {
+      s.minimumSeances = int32_t(f.Synthese.NombreSemainesMin);
+      s.maximumSeances = int32_t(f.Synthese.NombreSemainesMax);
+    }
     return s;
   };
   p.LireCours = LireCours;
