@@ -96,7 +96,7 @@ TEST_F(Route, Etape3_Cours) {
   TKvdCustomAbstractList* liste = TFicheListeCours2::Instance()->ListeCours()->Liste();
   const int32_t ligne = LigneDuCours(premier);
   ASSERT_GE(ligne, 0);
-  QTest::mouseClick(ecran, Qt::LeftButton, {}, Dans(ecran, liste->viewport(), liste->RectangleCellule(1, ligne).center()));
+  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->RectangleCellule(1, ligne).center());
   Attendre();
   const uint64_t semainesAvant = TCours::DomaineCoursNumero(premier);
   ASSERT_NE(semainesAvant, 0u);
