@@ -104,16 +104,23 @@ TEST_F(Route, Etape3_Cours) {
   for (int s = 52; s >= 1 && !semaineOtee; --s)
     if (semainesAvant >> s & 1) semaineOtee = s;
   bool periodeVue = false;
+  int essaisValidation = 0;
   autre = [&](QWidget* modale) {
     auto* periode = qobject_cast<TFicheSaisieDomaine*>(modale);
     if (!periode) return false;
-    if (periodeVue) return true;
-    periodeVue = true;
-    TQLSkinCustomDomaine* editeur = periode->DomaineEnSaisie()->Domaine(periode->DomaineEnSaisie()->NombreDomaines());
-    TQLSkinCustomPanelDomaine* rangee = editeur->Rangee();
-    QTest::mouseClick(rangee, Qt::LeftButton, {}, rangee->RectCellule(semaineOtee).center());
-    Capturer(3, "periode", periode);
-    QTest::mouseClick(periode->BoutonValider(), Qt::LeftButton);
+    // A skinned button takes a click only in the active window.
+    QApplication::setActiveWindow(periode);
+    if (!periodeVue) {
+      periodeVue = true;
+      TQLSkinCustomDomaine* editeur = periode->DomaineEnSaisie()->Domaine(1);
+      TQLSkinCustomPanelDomaine* rangee = editeur->Rangee();
+      QTest::mouseClick(rangee, Qt::LeftButton, {}, rangee->RectCellule(semaineOtee).center());
+      Capturer(3, "periode", periode);
+    }
+    // Validated once the dialog takes the change; left with "Annuler" when
+    // it never does, the step then fails on the weeks.
+    if (++essaisValidation > 100) QTest::mouseClick(periode->BoutonAnnuler(), Qt::LeftButton);
+    else if (periode->BoutonValider()->isEnabled()) QTest::mouseClick(periode->BoutonValider(), Qt::LeftButton);
     return true;
   };
   Choisir("Cours", "Période des cours...");
