@@ -4,13 +4,15 @@
 // follow-up of a teacher, each reached from the tabs or the menus, each
 // checked against what the base holds.
 
+#include <QTableWidget>
+
 #include "base/parametres/ParametresConfiguration.h"
 #include "database/bases/NetBaseApplication.h"
+#include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "screens/curriculum/suivi/SuiviHebdomadaireCFA.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "screens/planning/occupation/ListeTauxOccupation.h"
-#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/road/CoursEtVues.h"
 #include "tests/road/Route.h"
 
@@ -62,16 +64,25 @@ TEST_F(Route, Etape5_Vues) {
   const struct {
     const char* entree;
     uint8_t genreListe;
+    TypeGenreRessource genre;     // of the list's resources
     std::vector<uint8_t> genres;  // of the window's rows
-  } taux[] = {{"Taux d'occupation des enseignants", 3, {0}},
-              {"Taux d'occupation des diplômes", 4, {2, 3, 4}},
-              {"Taux d'occupation des salles", 7, {5}}};
+  } taux[] = {{"Taux d'occupation des enseignants", 3, TypeGenreRessource::Professeur, {0}},
+              {"Taux d'occupation des diplômes", 4, TypeGenreRessource::Classe, {2, 3, 4}},
+              {"Taux d'occupation des salles", 7, TypeGenreRessource::Salle, {5}}};
   for (const auto& t : taux) {
     SCOPED_TRACE(t.entree);
     Choisir("Occupation", t.entree);
     ASSERT_TRUE(QTest::qWaitFor([&t] { return FenetreOccupation(t.genreListe) != nullptr; }, 5000));
     TFicheListeSallesTauxOccupation* fenetre = FenetreOccupation(t.genreListe);
     ASSERT_TRUE(QTest::qWaitFor([fenetre] { return !fenetre->Table().EnCours(); }, 30000));
+    // A row for each resource of the kind the base holds (the teachers'
+    // window has no sub-rows).
+    const uint32_t nombre = NombreRessourcesDuGenre(t.genre, 0);
+    if (t.genreListe == 3) {
+      EXPECT_EQ(uint32_t(fenetre->ListeNoms()->rowCount()), nombre);
+    } else {
+      EXPECT_EQ(fenetre->ListeNoms()->rowCount() > 0, nombre > 0) << nombre;
+    }
     for (const TypeRessourceOccupation& r : fenetre->Table().Ressources())
       EXPECT_NE(std::find(t.genres.begin(), t.genres.end(), r.genre), t.genres.end()) << r.libelle;
     Capturer(5, "occupation-" + std::to_string(t.genreListe), fenetre);
