@@ -89,8 +89,9 @@ TEST_F(Route, Etape4_Placement) {
   std::vector<std::pair<uint32_t, int32_t>> aPlacer = CoursNonPlaces();
   ASSERT_GE(aPlacer.size(), 2u) << "the base holds unplaced courses";
 
-  // Dropped on a place its diagnosis forbids: asked about or refused, with
-  // the reason; answered "Non", the course stays where it was.
+  // Dropped on a place the timetable's diagnosis marks impossible and
+  // double-clicked: the program speaks before placing (its text kept);
+  // answered "Non", the course stays unplaced.
   const auto [cours, ligne] = aPlacer.front();
   TBlocDeplacement* cadre = Encadrer(cours, ligne);
   Capturer(4, "cours-choisi");
@@ -107,7 +108,6 @@ TEST_F(Route, Etape4_Placement) {
     DoubleCliquer(cadre);
     Attendre();
     EXPECT_FALSE(messages.empty()) << "a refusal tells why";
-    for (const std::string& m : messages) Noter("refus-placement", m);
     EXPECT_FALSE(CoursPlace(cours)) << "refused at place " << interdite << ": " << (messages.empty() ? "" : messages.front());
     Capturer(4, "place-interdite");
     cadre = Encadrer(cours, ligne);
@@ -149,7 +149,8 @@ TEST_F(Route, Etape4_Placement) {
   EXPECT_TRUE(messages.back().find(SupGrillPlacementEffectueAvecSucces.Texte()) != std::string::npos ||
               messages.back().find(SupGrillPasSolutionCoursPasPlace.Texte()) != std::string::npos)
       << messages.back();
-  if (CoursPlace(autreCours)) Noter("cours-place", std::to_string(autreCours));
+  if (CoursPlace(autreCours) && TCours::Lire(autreCours, c))
+    Noter("cours-place", std::to_string(autreCours) + "=" + std::to_string(uint32_t(c.place)));
   Capturer(4, "placer-et-amenager");
 
   // The automatic placement of the extracted courses, from its entry.
