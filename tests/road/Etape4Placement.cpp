@@ -159,13 +159,15 @@ TEST_F(Route, Etape4_Placement) {
   ASSERT_TRUE(QTest::qWaitFor([calcul] { return calcul->isVisible(); }, 5000));
   uint32_t places = 0;
   for (uint32_t n : CoursDeLaBase()) places += CoursPlace(n);
+  // A skinned button takes a click only in the active window.
+  QApplication::setActiveWindow(calcul);
   QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
   // The calculation runs inside the click, the window's gauges following it.
   ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 120000)) << "the calculation ended";
   Attendre();
   uint32_t placesApres = 0;
   for (uint32_t n : CoursDeLaBase()) placesApres += CoursPlace(n);
-  EXPECT_GE(placesApres, places);
+  EXPECT_GT(placesApres, places) << "the calculation placed courses";
   Capturer(4, "calculateur", calcul);
   calcul->hide();
 
@@ -174,6 +176,7 @@ TEST_F(Route, Etape4_Placement) {
   Choisir("Cours", "Recherche de solution des échecs...");
   ASSERT_TRUE(QTest::qWaitFor([solution] { return solution->isVisible(); }, 5000));
   if (solution->BtnLancer()->isEnabled()) {
+    QApplication::setActiveWindow(solution);
     QTest::mouseClick(solution->BtnLancer(), Qt::LeftButton);
     // The search runs inside the click, its window following it.
     ASSERT_TRUE(QTest::qWaitFor([solution] { return solution->BtnLancer()->isEnabled(); }, 120000))
