@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -160,10 +161,17 @@ class Route : public essai::SessionSurDisque {
     QWidget* modale = QApplication::activeModalWidget();
     if (autre && autre(modale)) return;
     if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale)) {
-      messages.push_back(boite->LabelTexte()->text().toStdString());
+      // A box built around a control (a question with a check box) has no
+      // text label of its own: its labels' texts are read instead.
+      std::string texte;
+      if (QLabel* l = boite->LabelTexte()) texte = l->text().toStdString();
+      else
+        for (QLabel* l : boite->findChildren<QLabel*>())
+          if (!l->text().isEmpty()) texte += (texte.empty() ? "" : "\n") + l->text().toStdString();
+      messages.push_back(texte);
       TKvdSpeedButton* bouton = boite->Boutons().front();
       for (TKvdSpeedButton* b : boite->Boutons())
-        if (!reponse.isEmpty() && b->Caption().remove('&') == reponse) bouton = b;
+        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
       QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
