@@ -582,23 +582,7 @@ void InstallerExportAutomatiqueFenetre() {
   ports.Signaler = [](const std::string& message) {
     AfficherBoiteDeDialogue(true, message, AutoTitre.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   };
-  // A full preview waits under the skinned wait screen of the print runs,
-  // counting the courses read.
-  static IPtr<IProgression> attente;
-  ports.OuvrirAttente = [](const std::string& texte) {
-    attente = CreerPatienceSkinnee(texte, TQLPatienceOptions(QLPOChiffreProgression));
-    attente->Afficher();
-  };
-  ports.ProgresserAttente = [](int32_t fait, int32_t total) {
-    if (!attente) return;
-    attente->SetValeurMax(uint32_t(std::max(total, 0)));
-    attente->SetValeur(uint32_t(std::clamp(fait, 0, std::max(total, 0))));
-  };
-  ports.FermerAttente = [] {
-    if (!attente) return;
-    attente->Masquer();
-    attente = IPtr<IProgression>();
-  };
+  InstallerAttenteSkinnee(ports.Attente);
 }
 
 }  // namespace vt

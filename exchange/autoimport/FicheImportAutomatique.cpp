@@ -418,6 +418,7 @@ void InstallerImportAutomatiqueFenetre() {
     TRegistre().EcrireChaine(CleRegistreSession, ValeurRegistreFormat, chemin);
   };
   ports.Administrateur = [] { return UtilisateurCourantEstAdministrateur(); };
+  InstallerAttenteSkinnee(ports.Attente);
 }
 
 }  // namespace vt

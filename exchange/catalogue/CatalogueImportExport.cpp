@@ -44,6 +44,18 @@ const TChaineRessource TextesCatalogue[] = {
     {"SupImportExportLieuNaissanceC", "LIEUNAISSANCE"},
     {"SupImportExportCursusC", "CURSUS"},
     {"SupImportExportNationaliteC", "NATIONALITE"},
+    // Long captions of group and student columns: the import preview's
+    // titles and its column menu show them.
+    {"SupImportExportCodeComposanteL", "Code de la composante"},
+    {"SupImportExportNomComposanteL", "Nom de la composante"},
+    {"SupImportExportNomEleve", "Nom de l'étudiant"},
+    {"SupImportExportNomJFEleve", "Nom de jeune fille"},
+    {"SupImportExportNombreEtaudiants", "Nombre d'étudiants"},
+    {"SupConstLieuNaissance", "Lieu de naissance"},
+    {"SupConstSexe", "Sexe"},
+    {"SupConstNumeroNational", "Numéro national"},
+    {"SupConstRedoublant", "Redoublant"},
+    {"SupConstModaliteAdmission", "Modalité d'admission"},
     {"SupConstAdresse1", "Adresse"},
     {"SupConstAdresseAdresse2", "Complément d'adresse"},
     {"SupConstCodePostal", "Code postal"},

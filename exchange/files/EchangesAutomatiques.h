@@ -23,6 +23,15 @@ struct TypeEchangesAutomatiques {
 };
 TypeEchangesAutomatiques& EchangesAutomatiquesInstalles();
 
+// The wait screen a whole-file preview of an exchange window runs under:
+// opened with its text, then the progress (done, total), then closed. Each
+// member may be empty; an unattended run leaves them so and shows none.
+struct TAttenteEchange {
+  std::function<void(const std::string& texte)> Ouvrir;
+  std::function<void(int32_t fait, int32_t total)> Progresser;
+  std::function<void()> Fermer;
+};
+
 // Runs every filled slot for that moment, in order.
 void ExecuterEchangesAutomatiques(int32_t moment);
 

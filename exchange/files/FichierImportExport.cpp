@@ -374,6 +374,7 @@ bool Utf8DepuisPosition(int fd, uint64_t position, bool& erreur) {
 void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
   Statut = SF_Succes;
   NbLignesLues = 0;
+  OctetsLus = OctetsSource = 0;
   if (Source != 0) {
     std::string octets;
     auto& port = PortPressePapierEchanges();
@@ -400,10 +401,13 @@ void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
   }
   bool erreur = false;
   TLecteurBlocs lecteur(fd);
+  struct stat etat {};
+  OctetsSource = ::fstat(fd, &etat) == 0 ? uint64_t(etat.st_size) : 0;
   bool premiereLigne = true, bom = false, decide = false, utf8 = false;
   Lire(std::string(), aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
     const uint64_t debutLigne = lecteur.Position();
     if (!lecteur.Ligne(ligne, encore, LongueurLigneMax, tropLongue, erreur)) return false;
+    OctetsLus = lecteur.Position();
     if (premiereLigne && std::string_view(ligne).substr(0, 3) == "\xEF\xBB\xBF") {
       ligne.erase(0, 3);
       bom = decide = utf8 = true;
@@ -426,6 +430,7 @@ void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignes
   std::string texte(octets);
   DecoderSourceEchangeEnPlace(texte);
   size_t position = 0;
+  OctetsSource = texte.size();
   Lire(texte, aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
     if (position >= texte.size()) return false;
     size_t fin = texte.find('\n', position);
@@ -433,6 +438,7 @@ void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignes
     if (fin - position > LongueurLigneMax) return tropLongue = true, false;
     ligne.assign(texte, position, fin - position);
     position = fin < texte.size() ? fin + 1 : fin;
+    OctetsLus = position;
     encore = position < texte.size();
     return true;
   });

@@ -122,6 +122,9 @@ class TKvdFichierImport : public TKvdFichierImportExport {
 
   int32_t NbLignesLues = 0;
   int32_t NbChampsLigne = 0;
+  // How far the reading is in the source, in bytes: what a wait screen
+  // shows of a long run.
+  uint64_t OctetsLus = 0, OctetsSource = 0;
   bool IgnorerErreurNombreDeColonnes = true;
   uint8_t Source = 0;  // 0 the file, 1 the clipboard
 

@@ -703,6 +703,9 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   const TTraitementImport* traitement = TraitementImport(donnee);
   const std::vector<int32_t> nombres =
       traitement ? traitement->nombres(e.Compteurs) : NombresRapportMatieres(e.Compteurs);
+  // What the lines wrote is the session's change: without it, closing the
+  // base would neither ask to save it nor keep it.
+  SignalerModificationBase();
   // The lists show what the import made before the report is read.
   // Diplomas and students made or moved change the class lists' order.
   if (donnee && (donnee->Type == DIE_Diplomes || donnee->Type == DIE_Eleves)) TrierListeClasses(2, false, false);

@@ -11,9 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/services/Progression.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/FichePatience.h"
 #include "ui/toolkit/forms/FormeArrondie.h"
 
 namespace vt {
@@ -142,6 +145,24 @@ TDateTime HeureDepuisTexte(const QString& texte) {
   const int h = parties.value(0).toInt(&okH), m = parties.value(1).toInt(&okM);
   if (parties.size() != 2 || !okH || !okM || h < 0 || h > 23 || m < 0 || m > 59) return 0;
   return TDateTime((h * 60 + m) / 1440.0);
+}
+
+void InstallerAttenteSkinnee(TAttenteEchange& attente) {
+  static IPtr<IProgression> ecran;
+  attente.Ouvrir = [](const std::string& texte) {
+    ecran = CreerPatienceSkinnee(texte, TQLPatienceOptions(QLPOChiffreProgression));
+    ecran->Afficher();
+  };
+  attente.Progresser = [](int32_t fait, int32_t total) {
+    if (!ecran) return;
+    ecran->SetValeurMax(uint32_t(std::max(total, 0)));
+    ecran->SetValeur(uint32_t(std::clamp(fait, 0, std::max(total, 0))));
+  };
+  attente.Fermer = [] {
+    if (!ecran) return;
+    ecran->Masquer();
+    ecran = IPtr<IProgression>();
+  };
 }
 
 }  // namespace vt

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "domain/TypesTaches.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "foundation/calendar/Dates.h"
 
 class QButtonGroup;
@@ -77,5 +78,9 @@ bool ChoisirFichierFormatEchange(bool enregistrer, const std::string& initial, c
 // "hh:nn" of a time of day, and back (0 for a text that does not read).
 QString TexteHeure(TDateTime heure);
 TDateTime HeureDepuisTexte(const QString& texte);
+
+// Fills an exchange's wait ports with the skinned wait screen of the print
+// runs, its progress counted in figures. One screen at a time.
+void InstallerAttenteSkinnee(TAttenteEchange& attente);
 
 }  // namespace vt

@@ -118,5 +118,29 @@ TEST_F(ExportDuProgramme, ListeAfficheeDansLePressePapier) {
   ecran_->close();
 }
 
+// On the teachers' services display, "Export ASCII..." opens the screen on
+// the teachers' services, the kind that display alone may export.
+TEST_F(ExportDuProgramme, DepuisLAffichageDesServices) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(CliquerAffichage("SERVICE"));
+  QAction* commande = Commande("CmdExportASCII");
+  ASSERT_NE(commande, nullptr);
+  int32_t donnee = -1;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExport*>(w);
+    if (!f) return;
+    donnee = f->DonneeCourante();
+    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-services.png");
+    Bouton(*f, "ButtonFermer");
+  }});
+  Choisir(ecran_, commande->objectName().toUtf8().constData());
+  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  Attendre();
+  EXPECT_EQ(donnee, DIE_ServicesProfs);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
 }  // namespace
 }  // namespace vt::essai

@@ -147,7 +147,10 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
 struct TRessourcesMemorisees {
   uint32_t cours = 0;
   uint64_t semaines = 0;
-  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;  // by mask of genres
+  // By mask of genres; the first `utilisees` hold this line's lists, the
+  // others keep their storage for the next line's.
+  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;
+  size_t utilisees = 0;
 };
 TRessourcesMemorisees& RessourcesMemorisees() {
   static TRessourcesMemorisees memoire;
@@ -160,17 +163,19 @@ const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_
   if (m.cours != cours || m.semaines != semaines) {
     m.cours = cours;
     m.semaines = semaines;
-    m.listes.clear();
+    m.utilisees = 0;
   }
-  for (const auto& [cle, liste] : m.listes)
-    if (cle == masque) return liste;
-  std::vector<uint32_t> ressources;
+  for (size_t i = 0; i < m.utilisees; ++i)
+    if (m.listes[i].first == masque) return m.listes[i].second;
+  if (m.utilisees == m.listes.size()) m.listes.emplace_back();
+  auto& [cle, ressources] = m.listes[m.utilisees++];
+  cle = masque;
+  ressources.clear();
   for (const TRelationLigne& r : RelationsDuCours(cours))
     if ((masque & (1u << (uint32_t(r.genre) & 31))) && (r.semaines & semaines) &&
         std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
       ressources.push_back(r.ressource);
-  m.listes.emplace_back(masque, std::move(ressources));
-  return m.listes.back().second;
+  return ressources;
 }
 
 // The line's resources of those genres: with deployed courses the one of
@@ -230,15 +235,30 @@ std::string CapValley(const TParcoursExport& p, bool option) {
   return Joindre(textes);
 }
 
+// The course's working day (-1: not placed), read once for all the lines
+// of the course rather than twice a line.
+struct TJourDuCours {
+  uint32_t cours = 0;
+  int32_t jour = -1;
+};
+TJourDuCours& JourMemorise() {
+  static TJourDuCours memoire;
+  return memoire;
+}
+
 // The date of the course's day in the first (last) week of the line.
 std::string DateLigne(const TParcoursExport& p, bool fin) {
   const uint64_t semaines = p.Etat.DomaineLigne;
   if (!semaines) return {};
-  const TypeCoursXi c = CoursDe(p);
-  const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
-  const int32_t jourOuvre =
-      EstPlace(c.etat) ? jours.JourDeLaPlace(c.place) : (fin ? jours.DernierJour() : jours.PremierJour());
+  TJourDuCours& memoire = JourMemorise();
+  if (memoire.cours != p.NumeroCourant() || memoire.cours == 0) {
+    const TypeCoursXi c = CoursDe(p);
+    memoire.cours = p.NumeroCourant();
+    memoire.jour = EstPlace(c.etat) ? int32_t(jours.JourDeLaPlace(c.place)) : -1;
+  }
+  const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
+  const int32_t jourOuvre = memoire.jour >= 0 ? memoire.jour : (fin ? jours.DernierJour() : jours.PremierJour());
   return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), [&] {
     return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate()));
   });
@@ -515,13 +535,13 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   TDonneeImportExport* cours = Cours();
   if (!cours) return false;
   const auto& ports = PortsExportAutomatique();
-  const bool attente = apercu && limite == 0 && ports.OuvrirAttente;
-  if (attente) ports.OuvrirAttente(TraduireCle("SupConstTraitement_en_cours_...7"));
+  const bool attente = apercu && limite == 0 && ports.Attente.Ouvrir;
+  if (attente) ports.Attente.Ouvrir(TraduireCle("SupConstTraitement_en_cours_...7"));
   // The wait screen closes however the export ends.
   struct FinAttente {
     bool ouverte;
     void Fermer() {
-      if (ouverte && PortsExportAutomatique().FermerAttente) PortsExportAutomatique().FermerAttente();
+      if (ouverte && PortsExportAutomatique().Attente.Fermer) PortsExportAutomatique().Attente.Fermer();
       ouverte = false;
     }
     ~FinAttente() { Fermer(); }
@@ -548,6 +568,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   std::set<int32_t> numeros;
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  JourMemorise() = {};
   RessourcesLues().clear();
   TextesFaits().clear();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
@@ -600,9 +621,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     if (ligne) compter();
     produites += ligne;
     // The screen follows the courses read, not each of their lines.
-    if (attente && ports.ProgresserAttente && parcours.Progression != montree) {
+    if (attente && ports.Attente.Progresser && parcours.Progression != montree) {
       montree = parcours.Progression;
-      ports.ProgresserAttente(parcours.Progression, parcours.ProgressionMax);
+      ports.Attente.Progresser(parcours.Progression, parcours.ProgressionMax);
     }
     return ligne;
   };
@@ -612,6 +633,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   }
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  JourMemorise() = {};
   RessourcesLues().clear();
   TextesFaits().clear();
   if (apercu) {

@@ -18,6 +18,7 @@
 
 #include "domain/ParametresTaches.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/files/LecteursChamps.h"
 #include "foundation/text/Textes.h"
 
@@ -53,11 +54,8 @@ struct TPortsExportAutomatique {
   std::function<void(const std::string& chemin)> EcrireFormat;
   // The message box of the toolkit.
   std::function<void(const std::string& message)> Signaler;
-  // The wait screen of a full preview: opened with its text, then the
-  // progress (done, total), then closed.
-  std::function<void(const std::string& texte)> OuvrirAttente;
-  std::function<void(int32_t fait, int32_t total)> ProgresserAttente;
-  std::function<void()> FermerAttente;
+  // The wait screen of a full preview.
+  TAttenteEchange Attente;
 };
 TPortsExportAutomatique& PortsExportAutomatique();
 

@@ -45,7 +45,6 @@ auto Essayer(F&& f, R refus) -> decltype(f()) {
 
 std::string Coupe(const std::string& texte, size_t n) { return std::string(PremiersCaracteres(texte, n)); }
 
-uint32_t Cree(bool reussi, void* xi) { return reussi && xi ? XiArticleCourant(xi) : 0; }
 
 }  // namespace
 
@@ -130,41 +129,6 @@ bool TBaseImportProfesseurs::ModifierProfesseur(uint32_t professeur, const TProf
   return ModifierRessource(professeur, &r);
 }
 
-uint32_t TBaseImportProfesseurs::CiviliteDeNom(const std::string& nom) {
-  TypeCiviliteXi cle{}, trouve{};
-  cle.Nom.Definir(nom);
-  const uint32_t n = PremierNonInferieur(XiCivilite, IndexCiviliteNom, &cle, &trouve);
-  return n && trouve.Nom.Texte() == cle.Nom.Texte() ? n : 0;
-}
-
-uint32_t TBaseImportProfesseurs::CreerCivilite(const std::string& nom) {
-  return Cree(vt::CreerCivilite(nom), XiCivilite);
-}
-
-std::string TBaseImportProfesseurs::NomCivilite(uint32_t civilite) {
-  std::string nom;
-  if (civilite) vt::NomCivilite(civilite, nom);
-  return nom;
-}
-
-uint32_t TBaseImportProfesseurs::LieuDeLibelle(const std::string& libelle) {
-  TypeLieuXi cle{}, trouve{};
-  cle.Libelle.Definir(libelle);
-  const uint32_t n = PremierNonInferieur(XiLieu, IndexLieuLibelle, &cle, &trouve);
-  return n && trouve.Libelle.Texte() == cle.Libelle.Texte() ? n : 0;
-}
-
-uint32_t TBaseImportProfesseurs::CreerLieu(const std::string& libelle) {
-  return Cree(vt::CreerLieu(libelle, 0), XiLieu);
-}
-
-std::string TBaseImportProfesseurs::LibelleLieu(uint32_t lieu) {
-  if (!lieu) return {};
-  TypeChaineCourte30 libelle;
-  vt::LibelleLieu(lieu, libelle);
-  return libelle.Texte();
-}
-
 bool TBaseImportProfesseurs::EnseigneMatiere(uint32_t professeur, uint32_t matiere) {
   TypeRelationRessourceMatiereXi relation{};
   return LireRelationRessourceMatiere(G::Professeur, professeur, matiere, relation) != 0;
@@ -184,19 +148,6 @@ TBaseImportProfesseurs& BaseImportProfesseursParDefaut() {
 }
 
 // ---- Find or create ----
-
-uint32_t ChercherOuCreerCivilite(TBaseImportProfesseurs& base, const std::string& nom) {
-  TPositionXi garde(XiCivilite);
-  const std::string n = Coupe(nom, 5);
-  if (const uint32_t c = Essayer([&] { return base.CiviliteDeNom(n); }, 0u)) return c;
-  return Essayer([&] { return base.CreerCivilite(n); }, 0u);
-}
-
-uint32_t ChercherOuCreerVille(TBaseImportProfesseurs& base, const std::string& libelle) {
-  const std::string l = Coupe(libelle, 30);
-  if (const uint32_t v = Essayer([&] { return base.LieuDeLibelle(l); }, 0u)) return v;
-  return Essayer([&] { return base.CreerLieu(l); }, 0u);
-}
 
 bool AppliquerFamilleProfesseur(TExecutionImport& e, const std::string& expression, uint32_t professeur) {
   // One expression, the whole column: "<Family> Sub-family" or a sub-family
@@ -300,7 +251,7 @@ TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& ba
   Ecrire(copie.Nom, v.Nom);
   Ecrire(copie.Identifiant, v.Identifiant);
   Ecrire(copie.Code, v.Code);
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite);
+  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   Ecrire(copie.EMail, v.EMail);
   if (v.Apport) copie.Apport = v.Apport;
   if (v.MaxHeuresJour) copie.MaxHeuresJour = v.MaxHeuresJour;
@@ -311,7 +262,7 @@ TSortLigneProfesseur MettreAJour(TExecutionImport& e, TBaseImportProfesseurs& ba
   Ecrire(copie.Adresse2, v.Adresse2);
   Ecrire(copie.CodePostal, v.CodePostal);
   if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerVille(base, l.Ville)) copie.Lieu = ville;
+    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
   Ecrire(copie.TelFixe, v.TelFixe);
   Ecrire(copie.TelPortable, v.TelPortable);
   Ecrire(copie.MotDePasse, v.MotDePasse);
@@ -336,7 +287,7 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   copie.Apport = v.Apport;
   copie.MaxHeuresJour = v.MaxHeuresJour;
   copie.MaxHeuresSemaine = v.MaxHeuresSemaine;
-  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite);
+  if (!l.Civilite.empty()) copie.Civilite = ChercherOuCreerCivilite(base, l.Civilite, true, nullptr);
   Ecrire(copie.NomJeuneFille, v.NomJeuneFille);
   Ecrire(copie.Adresse1, v.Adresse1);
   Ecrire(copie.Adresse2, v.Adresse2);
@@ -346,7 +297,7 @@ TSortLigneProfesseur Creer(TExecutionImport& e, TBaseImportProfesseurs& base) {
   Ecrire(copie.MotDePasse, v.MotDePasse);
   if (v.DateNaissance != 0) copie.DateNaissance = v.DateNaissance;
   if (!l.Ville.empty())
-    if (const uint32_t ville = ChercherOuCreerVille(base, l.Ville)) copie.Lieu = ville;
+    if (const uint32_t ville = ChercherOuCreerLieu(base, l.Ville, true, 0, nullptr)) copie.Lieu = ville;
   Essayer([&] { return base.ModifierProfesseur(professeur, copie); }, false);
   FamilleEtMatieres(e, base, professeur);
   ++e.Compteurs.ProfesseursCrees;
@@ -489,12 +440,24 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
   execution->Lier(lecteur);
   TExecutionImport* e = execution.get();
   TBaseImportProfesseurs* base = base_;
-  lecteur.SurFinDeLigne = [e, base](TKvdFichierImportExport&, const std::string&) { FinDeLigneProfesseur(*e, *base); };
+  // A whole file previewed reads under the wait screen, which follows the
+  // share of the file read; an import, attended or not, shows none.
+  const TAttenteEchange& attente = PortsImportAutomatique().Attente;
+  const bool patienter = apercu && lignes == 0 && attente.Ouvrir;
+  int32_t montre = -1;
+  lecteur.SurFinDeLigne = [&, e, base](TKvdFichierImportExport&, const std::string&) {
+    FinDeLigneProfesseur(*e, *base);
+    if (!patienter || !attente.Progresser || lecteur.OctetsSource == 0) return;
+    const int32_t part = int32_t(std::min<uint64_t>(100, lecteur.OctetsLus * 100 / lecteur.OctetsSource));
+    if (part != montre) attente.Progresser(montre = part, 100);
+  };
+  if (patienter) attente.Ouvrir(TraduireCle("EcrImportLectureEnCours"));
   try {
     lecteur.Importer(apercu ? lignes : 0);
   } catch (...) {
     // A run that raised still leaves the base as the lines before made it.
   }
+  if (patienter && attente.Fermer) attente.Fermer();
   donnee->FichierImport = nullptr;
   StatutLecture = lecteur.Statut;
   if (apercu) {
@@ -510,6 +473,10 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
     ProfesseursCrees = Compteurs.ProfesseursCrees;
     ProfesseursModifies = Compteurs.ProfesseursModifies;
     LignesIgnorees = Compteurs.LignesIgnorees;
+    // The teachers written are the session's change: a base closed after
+    // the run is saved with them (or the planner asked) rather than closed
+    // as it was opened.
+    SignalerModificationBase();
     // The lists show the teachers the run made.
     ActualiserAffichageCourant();
   }

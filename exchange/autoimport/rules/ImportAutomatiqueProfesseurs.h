@@ -24,6 +24,7 @@
 
 #include "domain/ParametresTaches.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/import/rules/LignesImport.h"
 #include "foundation/text/Textes.h"
 
@@ -59,13 +60,6 @@ class TBaseImportProfesseurs : public TBaseImport {
   virtual uint32_t CreerProfesseur(const std::string& code, const std::string& nom, const std::string& prenom);
   // The whole record written in one call.
   virtual bool ModifierProfesseur(uint32_t professeur, const TProfesseurImport& p);
-  // Civilities and places, by their exact name.
-  virtual uint32_t CiviliteDeNom(const std::string& nom);
-  virtual uint32_t CreerCivilite(const std::string& nom);
-  virtual std::string NomCivilite(uint32_t civilite);
-  virtual uint32_t LieuDeLibelle(const std::string& libelle);
-  virtual uint32_t CreerLieu(const std::string& libelle);
-  virtual std::string LibelleLieu(uint32_t lieu);
   // A teacher's subjects.
   virtual bool EnseigneMatiere(uint32_t professeur, uint32_t matiere);
   virtual bool AjouterMatiere(uint32_t professeur, uint32_t matiere);
@@ -80,9 +74,6 @@ enum class TSortLigneProfesseur : uint8_t { Rejetee, Ignoree, Creee, Modifiee, E
 // refused line), by what it gives: identifier, name, or both.
 TSortLigneProfesseur FinDeLigneProfesseur(TExecutionImport& execution, TBaseImportProfesseurs& base);
 
-// A civility or a town found or created; 0 when neither.
-uint32_t ChercherOuCreerCivilite(TBaseImportProfesseurs& base, const std::string& nom);
-uint32_t ChercherOuCreerVille(TBaseImportProfesseurs& base, const std::string& libelle);
 // "<Family> Sub-family" or a sub-family alone: the teacher put into it, both
 // found or created; true when the teacher joined it.
 bool AppliquerFamilleProfesseur(TExecutionImport& execution, const std::string& expression, uint32_t professeur);
@@ -98,6 +89,9 @@ struct TPortsImportAutomatique {
   std::function<void(const std::string& chemin)> EcrireFormat;
   // Whether the session may import teachers' passwords (administrators).
   std::function<bool()> Administrateur;
+  // The wait screen of a whole-file preview, its progress in hundredths of
+  // the file read.
+  TAttenteEchange Attente;
 };
 TPortsImportAutomatique& PortsImportAutomatique();
 

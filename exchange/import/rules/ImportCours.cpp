@@ -1,6 +1,7 @@
 #include "exchange/import/rules/ImportCours.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupPonderation.h"
 #include "data/commun/TableEntite.h"
@@ -18,6 +19,7 @@
 #include "domain/sites/Sites.h"
 #include "exchange/import/rules/ImportLiensParties.h"
 #include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/ImportRessources.h"
 #include "exchange/importchecks/DomainesImport.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/text/LoginCrypte.h"
@@ -137,9 +139,12 @@ void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire
   const TCardinalDynArray tableau{cours};
   TCardinalDynArray faits;
   // The line's settings reach every week the course may take, in the
-  // processing weeks or its own.
+  // processing weeks or its own, but never a week the base has locked.
+  uint64_t verrouillees = 0;
+  if (PortsParametresUtilisateur().SemainesVerrouillees)
+    verrouillees = PortsParametresUtilisateur().SemainesVerrouillees().EnEntier64();
   const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(
-      (ParametresTraitement().DomaineTraitement(false).EnEntier64() | semaines.EnEntier64()) &
+      (ParametresTraitement().DomaineTraitement(false).EnEntier64() | semaines.EnEntier64()) & ~verrouillees &
       TypeDomaineHebdomadaire::MasqueSemaines);
   if (!l.Typologie.empty()) {
     TPositionXi position(XiTypologieCours);
@@ -147,6 +152,16 @@ void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire
   }
   if (const uint32_t p = Ponderation(e, l.Ponderation)) ModifierPonderationTableauParService(tableau, p, w, faits);
   if (const uint32_t p = Ponderation(e, l.PonderationT2)) ModifierPonderationT2TableauParService(tableau, p, w, faits);
+  {
+    // The line's owner (the importing user when it names none), the
+    // course's protection kept.
+    TPositionXi position(XiCours);
+    if (XiLire(XiCours, cours)) {
+      const std::string proprietaire =
+          LoginCrypteEstVide(l.Proprietaire.NomProtege()) ? LoginCourant() : l.Proprietaire.EnChaine();
+      ModifierProtectionCoursParService(cours, TypeProtectionAcces(uint8_t(CoursCourant().protection)), proprietaire);
+    }
+  }
   if (!l.Memo.empty()) ModifierMemoTableauParService(tableau, TypeChaineCourte255::De(l.Memo), w, faits);
   uint32_t nombre = 0;
   if (l.Effectif != 0) ModifierEffectifTableauParService(tableau, uint32_t(l.Effectif), nombre);
@@ -183,9 +198,13 @@ void ImporterCours(TExecutionImport& e) {
     for (const TTripletListe& t : ListesEnParallele(l.LibellesDiplomes, l.CodesDiplomes, l.IdentifiantDiplome))
       Diplome(e, t, carte, semaines);
     for (const TTripletListe& t : ListesEnParallele(l.Salles, l.CodesSalles, l.IdentifiantSalle)) {
-      // "<B> B12": the room B12, the room group before it left to the rooms' import.
-      const TCrochets c = DecouperCrochets(t.Nom);
-      Ajouter(carte, Ressource(e, G::Salle, t.Identifiant, c.C, DecouperCrochets(t.Code).C), semaines);
+      // "<B> B12": the room B12 goes to the course; the room group B is
+      // found or made and holds it, and counts its rooms (its capacity is
+      // the rooms' import's business).
+      const TCrochets nom = DecouperCrochets(t.Nom), code = DecouperCrochets(t.Code);
+      const uint32_t salle = Ressource(e, G::Salle, t.Identifiant, nom.C, code.C);
+      if (salle) LierGroupeDeSalles(e, salle, nom, code, 0);
+      Ajouter(carte, salle, semaines);
     }
   }
   TPositionXi position(XiCours);

@@ -33,15 +33,14 @@ using G = TypeGenreRessource;
 
 uint32_t CreeDans(bool reussi, void* xi) { return reussi && xi ? XiArticleCourant(xi) : 0; }
 
+// Places and civilities of the manual import: names compared whatever
+// their case, a new place in the default country.
 uint32_t ChercherOuCreerLieu(TExecutionImport& e, const std::string& libelle) {
-  if (libelle.empty()) return 0;
-  TPositionXi garde(XiLieu);
-  TypeChaineCourte30 l;
-  l.Definir(libelle);
-  if (ChercherLieuParLibelle(l)) return XiArticleCourant(XiLieu);
-  const uint32_t n = CreeDans(CreerLieu(libelle, NumeroPaysParDefaut()), XiLieu);
-  if (n) ++e.Compteurs.LieuxCrees;
-  return n;
+  return vt::ChercherOuCreerLieu(e.Base(), libelle, false, NumeroPaysParDefaut(), &e.Compteurs.LieuxCrees);
+}
+
+uint32_t ChercherOuCreerCivilite(TExecutionImport& e, const std::string& civilite) {
+  return vt::ChercherOuCreerCivilite(e.Base(), civilite, false, &e.Compteurs.CivilitesCreees);
 }
 
 // A country found by its nationality, else created with the text as its
@@ -80,17 +79,6 @@ uint32_t MatiereDeLibelle(const std::string& libelle) {
 }
 
 }  // namespace
-
-uint32_t ChercherOuCreerCivilite(TExecutionImport& e, const std::string& civilite) {
-  TPositionXi garde(XiCivilite);
-  TypeCiviliteXi cle{}, trouve{};
-  cle.Nom.Definir(civilite);
-  const uint32_t n = PremierNonInferieur(XiCivilite, IndexCiviliteNom, &cle, &trouve);
-  if (n && EgalSansCasse(trouve.Nom, cle.Nom)) return n;
-  const uint32_t cree = CreeDans(CreerCivilite(civilite), XiCivilite);
-  if (cree) ++e.Compteurs.CivilitesCreees;
-  return cree;
-}
 
 int32_t AppliquerMatieresProfesseur(TBaseImport& base, uint32_t professeur, const std::string& noms,
                                     const std::string& codes, const std::string& identifiants,

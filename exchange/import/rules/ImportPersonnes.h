@@ -15,10 +15,6 @@ namespace vt {
 
 VT_TEXTE(EcrImportErreurLigneIgnoreeEleveIdentVide, "Le nom et l'identifiant de l'étudiant sont vides")
 
-// The civility of that name (at most 5 characters), created when missing
-// (counted); 0 when refused. The civilities' cursor is kept.
-uint32_t ChercherOuCreerCivilite(TExecutionImport& execution, const std::string& civilite);
-
 // The subjects a teacher's line names, walked as parallel lists of names,
 // codes and identifiers, and added to the teacher. An identifier names its
 // subject (an item whose label, or whose code when given, differs from it is

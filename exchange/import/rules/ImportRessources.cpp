@@ -1,9 +1,9 @@
 #include "exchange/import/rules/ImportRessources.h"
 
-#include "base/users/SessionPrivilegiee.h"
 #include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/commun/TableEntite.h"
+#include "data/libelles/SupLibelles.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -317,7 +317,10 @@ void CreerDiplome(TExecutionImport& e, const TCrochets& nom, const TCrochets& co
   if (v.cursus) r.groupe.cursus = v.cursus;
   EcrireRessource(d.Numero, r);
   e.AppliquerFamilles(l.Famille, d.Numero, GF_Classes);
+  // Without a long label in the line, the new diploma or part still gets
+  // its (empty) one, which the lists and prints read.
   if (!l.LibelleLong.empty()) AjouterLibelleClasse(d.Numero, l.LibelleLong);
+  else if (!NumeroLibelleDeClasse(d.Numero)) AjouterLibelleClasse(d.Numero, "");
 }
 
 void MettreAJourDiplome(TExecutionImport& e, const TRessourceImportee& d, const TCrochets& nom,
@@ -427,35 +430,6 @@ void AppliquerSite(TExecutionImport& e, uint32_t salle, bool seulementSansSite, 
   if (ModifierSiteSalle(salle, site)) modifie = true;
 }
 
-// The room group the line names: created as a room when missing, the room
-// linked to it; a group newly linked takes the number of its rooms and,
-// when smaller, the line's capacity.
-void LierGroupeDeSalles(TExecutionImport& e, uint32_t salle, const TCrochets& nom, const TCrochets& code) {
-  if (nom.crochets == 0 || nom.A.empty()) return;
-  const std::string codeGroupe = code.crochets > 0 ? code.A : std::string();
-  uint32_t groupe = RessourceExacte(G::Salle, codeGroupe, nom.A);
-  if (!groupe) {
-    {
-      TPositionXi garde(XiRessource);
-      groupe = CreerSalleAffichee(codeGroupe, nom.A, 0);
-    }
-    if (!groupe) return;
-    ++e.Compteurs.SallesCreees;
-    LierRessources(groupe, salle);
-    return;
-  }
-  if (ExisteRelationEntreRessources(groupe, salle) || !LierRessources(groupe, salle)) return;
-  TypeRessourceXi r{};
-  if (!LireRessource(groupe, r)) return;
-  TCardinalDynArray salles;
-  const uint32_t liees = SallesDuGroupeDeSalles(groupe, salles);
-  const int32_t capacite = e.Ligne().Effectif;
-  if (liees != uint32_t(r.salle.nombreSalles) || (capacite != 0 && uint32_t(capacite) < uint32_t(r.effectifSaisi))) {
-    r.salle.nombreSalles = liees;
-    if (capacite != 0) r.effectifSaisi = uint32_t(capacite);
-    EcrireRessource(groupe, r);
-  }
-}
 
 void MettreAJourSalle(TExecutionImport& e, uint32_t n, const std::string& code, const std::string& nom) {
   const TLigneImport& l = e.Ligne();
@@ -469,12 +443,14 @@ void MettreAJourSalle(TExecutionImport& e, uint32_t n, const std::string& code, 
                  DonneNombre(l.Effectif, uint32_t(r.effectifSaisi)) ||
                  DonneNombre(l.NombreSalles, uint32_t(r.salle.nombreSalles));
   // Another owner is taken from an administrator; otherwise only for a
-  // room without one, and only the importing user.
-  const TypeReferenceUtilisateur importe = l.Proprietaire, courant = UtilisateurImportant();
+  // room without one, and only the importing user. A line without an owner
+  // names the importing user.
+  const TypeReferenceUtilisateur courant = UtilisateurImportant();
+  const TypeReferenceUtilisateur importe = LoginCrypteEstVide(l.Proprietaire.NomProtege()) ? courant : l.Proprietaire;
   TypeReferenceUtilisateur actuel = r.proprietaire;
   const bool sansProprietaire = LoginCrypteEstVide(actuel.NomProtege());
   const bool prendre = !MemeUtilisateur(importe, actuel) &&
-                       (UtilisateurCourantPrivilegie() || (sansProprietaire && MemeUtilisateur(importe, courant)));
+                       (UtilisateurCourantEstAdministrateur() || (sansProprietaire && MemeUtilisateur(importe, courant)));
   if (modifie || prendre) {
     PoserTexte(code, r.code);
     PoserTexte(nom, r.nom);
@@ -512,6 +488,7 @@ uint32_t CreerSalleImportee(TExecutionImport& e, const std::string& code, const 
   bool change = false;
   AppliquerSite(e, n, true, change);
   if (!l.LibelleLong.empty()) AjouterLibelleSalle(n, l.LibelleLong);
+  else if (!NumeroLibelleDeSalle(n)) AjouterLibelleSalle(n, "");
   return n;
 }
 
@@ -534,7 +511,36 @@ void FinDeLigneSalle(TExecutionImport& e) {
     }
     case TIssueRessource::Creation: n = CreerSalleImportee(e, codeSalle, nomSalle); break;
   }
-  if (n) LierGroupeDeSalles(e, n, nom, code);
+  if (n) LierGroupeDeSalles(e, n, nom, code, l.Effectif);
+}
+
+// ---- Room groups ----
+
+void LierGroupeDeSalles(TExecutionImport& e, uint32_t salle, const TCrochets& nom, const TCrochets& code,
+                        int32_t capacite) {
+  if (nom.crochets == 0 || nom.A.empty()) return;
+  const std::string codeGroupe = code.crochets > 0 ? code.A : std::string();
+  uint32_t groupe = RessourceExacte(G::Salle, codeGroupe, nom.A);
+  if (!groupe) {
+    {
+      TPositionXi garde(XiRessource);
+      groupe = CreerSalleAffichee(codeGroupe, nom.A, 0);
+    }
+    if (!groupe) return;
+    ++e.Compteurs.SallesCreees;
+    LierRessources(groupe, salle);
+    return;
+  }
+  if (ExisteRelationEntreRessources(groupe, salle) || !LierRessources(groupe, salle)) return;
+  TypeRessourceXi r{};
+  if (!LireRessource(groupe, r)) return;
+  TCardinalDynArray salles;
+  const uint32_t liees = SallesDuGroupeDeSalles(groupe, salles);
+  if (liees != uint32_t(r.salle.nombreSalles) || (capacite != 0 && uint32_t(capacite) < uint32_t(r.effectifSaisi))) {
+    r.salle.nombreSalles = liees;
+    if (capacite != 0) r.effectifSaisi = uint32_t(capacite);
+    EcrireRessource(groupe, r);
+  }
 }
 
 // ---- Report ----

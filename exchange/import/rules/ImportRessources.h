@@ -45,6 +45,13 @@ std::vector<int32_t> NombresRapportGroupes(const TCompteursImport& c);
 std::vector<int32_t> NombresRapportDiplomes(const TCompteursImport& c);
 std::vector<int32_t> NombresRapportSalles(const TCompteursImport& c);
 
+// The room group that "<B>" names before a room: created as a room when
+// missing, the room linked to it. A group newly linked takes the number of
+// its rooms and, when the capacity given (0: none) is smaller, that
+// capacity.
+void LierGroupeDeSalles(TExecutionImport& execution, uint32_t salle, const TCrochets& nom, const TCrochets& code,
+                        int32_t capacite);
+
 // ---- Shared with the persons' lines ----
 
 // Refuses, for that reason, a line that gives neither a name nor an

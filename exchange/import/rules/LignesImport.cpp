@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/civilites/SupCivilite.h"
 #include "data/commun/TableEntite.h"
+#include "data/lieux/SupLieu.h"
 #include "data/cursus/SupCursus.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/familles/SupFamille.h"
@@ -14,7 +16,9 @@
 #include "database/xi/Xi.h"
 #include "exchange/files/FichierImportExport.h"
 #include "foundation/text/LoginCrypte.h"
+#include "services/traitements/TraitementsVT_Civilite.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_Lieu.h"
 #include "services/traitements/TraitementsVT_Famille.h"
 #include "services/traitements/TraitementsVT_SousFamille.h"
 #include "services/traitements/TraitementsVT_TypologieCours.h"
@@ -52,6 +56,79 @@ bool ChercherRessourceNommee(TypeGenreRessource genre, const std::string& code, 
 }
 
 // ---- The program's base ----
+
+namespace {
+
+// The article a creation through the services left current, 0 when refused.
+uint32_t ArticleCree(bool reussi, void* xi) { return reussi && xi ? XiArticleCourant(xi) : 0; }
+
+template <typename F>
+uint32_t NumeroOuRefus(F&& f) {
+  try {
+    return f();
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+uint32_t TBaseImport::CiviliteDeNom(const std::string& nom, bool exacte) {
+  TypeCiviliteXi cle{}, trouve{};
+  cle.Nom.Definir(nom);
+  const uint32_t n = PremierNonInferieur(XiCivilite, IndexCiviliteNom, &cle, &trouve);
+  if (!n) return 0;
+  return (exacte ? trouve.Nom.Texte() == cle.Nom.Texte() : EgalSansCasse(trouve.Nom, cle.Nom)) ? n : 0;
+}
+
+uint32_t TBaseImport::CreerCivilite(const std::string& nom) { return ArticleCree(vt::CreerCivilite(nom), XiCivilite); }
+
+std::string TBaseImport::NomCivilite(uint32_t civilite) {
+  std::string nom;
+  if (civilite) vt::NomCivilite(civilite, nom);
+  return nom;
+}
+
+uint32_t TBaseImport::LieuDeLibelle(const std::string& libelle, bool exacte) {
+  TypeLieuXi cle{}, trouve{};
+  cle.Libelle.Definir(libelle);
+  const uint32_t n = PremierNonInferieur(XiLieu, IndexLieuLibelle, &cle, &trouve);
+  if (!n) return 0;
+  return (exacte ? trouve.Libelle.Texte() == cle.Libelle.Texte() : EgalSansCasse(trouve.Libelle, cle.Libelle)) ? n
+                                                                                                             : 0;
+}
+
+uint32_t TBaseImport::CreerLieu(const std::string& libelle, uint32_t pays) {
+  return ArticleCree(vt::CreerLieu(libelle, pays), XiLieu);
+}
+
+std::string TBaseImport::LibelleLieu(uint32_t lieu) {
+  if (!lieu) return {};
+  TypeChaineCourte30 libelle;
+  vt::LibelleLieu(lieu, libelle);
+  return libelle.Texte();
+}
+
+uint32_t ChercherOuCreerCivilite(TBaseImport& base, const std::string& nom, bool exacte, int32_t* creees) {
+  if (nom.empty()) return 0;
+  TPositionXi garde(XiCivilite);
+  const std::string n(PremiersCaracteres(nom, 5));
+  if (const uint32_t c = NumeroOuRefus([&] { return base.CiviliteDeNom(n, exacte); })) return c;
+  const uint32_t cree = NumeroOuRefus([&] { return base.CreerCivilite(n); });
+  if (cree && creees) ++*creees;
+  return cree;
+}
+
+uint32_t ChercherOuCreerLieu(TBaseImport& base, const std::string& libelle, bool exacte, uint32_t pays,
+                             int32_t* crees) {
+  if (libelle.empty()) return 0;
+  TPositionXi garde(XiLieu);
+  const std::string l(PremiersCaracteres(libelle, 30));
+  if (const uint32_t v = NumeroOuRefus([&] { return base.LieuDeLibelle(l, exacte); })) return v;
+  const uint32_t cree = NumeroOuRefus([&] { return base.CreerLieu(l, pays); });
+  if (cree && crees) ++*crees;
+  return cree;
+}
 
 uint32_t TBaseImport::MatiereParIdentifiant(const std::string& identifiant) {
   if (identifiant.empty()) return 0;

@@ -97,8 +97,25 @@ class TBaseImport {
   virtual bool AjouterModuleAuCursus(uint32_t cursus, uint32_t module);
   virtual bool AjouterApport(int32_t duree, uint32_t matiere, uint32_t element, TypeGenreApport genre,
                              uint32_t typologie);
+  // Civilities and places (towns, birthplaces) by name; `exacte` compares
+  // the case too, otherwise the index's case-blind order decides.
+  virtual uint32_t CiviliteDeNom(const std::string& nom, bool exacte);
+  virtual uint32_t CreerCivilite(const std::string& nom);
+  virtual std::string NomCivilite(uint32_t civilite);
+  virtual uint32_t LieuDeLibelle(const std::string& libelle, bool exacte);
+  virtual uint32_t CreerLieu(const std::string& libelle, uint32_t pays);
+  virtual std::string LibelleLieu(uint32_t lieu);
 };
 TBaseImport& BaseImportParDefaut();
+
+// A civility (at most 5 characters) or a place (30) found by its name, else
+// created, `creees` counting a creation; 0 when neither. The manual import
+// matches names whatever their case and gives a new place the default
+// country; the automatic teacher import wants the exact name and no
+// country. A call that raises counts as refused.
+uint32_t ChercherOuCreerCivilite(TBaseImport& base, const std::string& nom, bool exacte, int32_t* creees);
+uint32_t ChercherOuCreerLieu(TBaseImport& base, const std::string& libelle, bool exacte, uint32_t pays,
+                             int32_t* crees);
 
 // One run of the manual import: the line values and the preview cells of
 // the field routines' run (TImportEnCours), the counters, the line's error

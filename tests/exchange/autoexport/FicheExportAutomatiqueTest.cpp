@@ -249,7 +249,7 @@ TEST_F(FenetreExportAuto, Apercu) {
   TPortsExportAutomatique& ports = PortsExportAutomatique();
   std::vector<std::pair<int32_t, int32_t>> progres;
   int montrees = 0;
-  ports.ProgresserAttente = [progresser = ports.ProgresserAttente, &progres, &montrees, &visibles](int32_t fait,
+  ports.Attente.Progresser = [progresser = ports.Attente.Progresser, &progres, &montrees, &visibles](int32_t fait,
                                                                                                    int32_t total) {
     progres.emplace_back(fait, total);
     montrees = std::max(montrees, visibles());

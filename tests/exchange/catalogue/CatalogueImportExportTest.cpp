@@ -153,6 +153,26 @@ TEST(CatalogueImportExport, Invariants) {
       }
 }
 
+// The long captions that title the import preview's columns and name them
+// in its column menu, for the group and student columns whose keys no
+// other part of the program declares (their titles were blank).
+TEST(CatalogueImportExport, LibellesDesColonnesSansAutreDeclaration) {
+  const struct {
+    int32_t donnee;
+    const char* nom;
+  } colonnes[] = {
+      {DIE_Groupes, "CodeComposant"},    {DIE_Groupes, "NomComposant"},     {DIE_Eleves, "ColEleveNom"},
+      {DIE_Eleves, "NomJFEleve"},        {DIE_Eleves, "LieuNaissance"},     {DIE_Eleves, "ColEleveSexe"},
+      {DIE_Eleves, "ColEleveNoNation"},  {DIE_Eleves, "Redoublant"},        {DIE_Eleves, "ModaliteAdmission"},
+      {DIE_Diplomes, "ColClasseEffCalcule"},
+  };
+  for (const auto& c : colonnes) {
+    TChampImportExport* champ = ListeDonneesImportExport().ChercherDonnee(c.donnee)->ChercherChampParNom(c.nom);
+    ASSERT_TRUE(champ) << c.nom;
+    EXPECT_FALSE(champ->Libelle.empty()) << c.nom;
+  }
+}
+
 // The services, calendars and statutory base as their default layouts
 // write them: the field names in order; the family columns of the teachers'
 // services out of it; the subjects' total eighth once renumbered.

@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "database/bases/NetBaseApplication.h"
 #include "data/matieres/SupMatiere.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
@@ -283,7 +284,12 @@ TEST_F(FicheImportEssai, ImportDeMatieresJusquAuRapport) {
   fiche->ImportChoisi()->ReinitialiserPositions(true);
   fiche->Previsualiser();
   fiche->findChild<QCheckBox*>("CheckBoxFermerImport")->setChecked(false);
+  int modifications = 0;
+  InstallerSignalementModificationBase([&] { ++modifications; });
   fiche->ImporterDonnees();
+  InstallerSignalementModificationBase(nullptr);
+  // The session is changed: closing the base asks to save it.
+  EXPECT_EQ(modifications, 1);
   EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Physique"));
   EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Chimie"));
   TCompteursImport c;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -88,7 +90,7 @@ class BaseEnMemoire : public TBaseImportProfesseurs {
     profs[n] = p;
     return true;
   }
-  uint32_t CiviliteDeNom(const std::string& nom) override {
+  uint32_t CiviliteDeNom(const std::string& nom, bool) override {
     for (const auto& [n, c] : civilites)
       if (c == nom) return n;
     return 0;
@@ -99,12 +101,12 @@ class BaseEnMemoire : public TBaseImportProfesseurs {
     return suivant;
   }
   std::string NomCivilite(uint32_t n) override { return civilites[n]; }
-  uint32_t LieuDeLibelle(const std::string& libelle) override {
+  uint32_t LieuDeLibelle(const std::string& libelle, bool) override {
     for (const auto& [n, l] : lieux)
       if (l == libelle) return n;
     return 0;
   }
-  uint32_t CreerLieu(const std::string& libelle) override {
+  uint32_t CreerLieu(const std::string& libelle, uint32_t) override {
     if (!Appel("CreerLieu")) return 0;
     lieux[++suivant] = libelle;
     return suivant;
@@ -435,6 +437,47 @@ class ImportAutomatiqueFichier : public essai::BaseCurriculum {
   std::string fichier_;
   bool administrateur_ = true;
 };
+
+// A whole file previewed reads under the wait screen, which follows the
+// share of the file read up to its end and closes; the first lines of a
+// preview, and an import, show none. Only the import changes the session.
+TEST_F(ImportAutomatiqueFichier, ApercusEtImportDuFichierEntier) {
+  std::string texte;
+  for (int i = 0; i < 200; ++i) texte += LigneFichier("Nom" + std::to_string(i), "", "");
+  Ecrire(texte);
+  int ouvertes = 0, fermees = 0;
+  std::vector<std::pair<int32_t, int32_t>> progres;
+  TAttenteEchange& attente = PortsImportAutomatique().Attente;
+  attente.Ouvrir = [&](const std::string& t) {
+    ++ouvertes;
+    EXPECT_EQ(t, TraduireCle("EcrImportLectureEnCours"));
+  };
+  attente.Progresser = [&](int32_t fait, int32_t total) { progres.emplace_back(fait, total); };
+  attente.Fermer = [&] { ++fermees; };
+  int modifications = 0;
+  InstallerSignalementModificationBase([&] { ++modifications; });
+  BaseEnMemoire base;
+  TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), &base);
+  import.ChargerParametres(Parametres(true, FE_Fermeture));
+  import.InitialiserImport();
+  ASSERT_TRUE(import.Importer(true, LignesApercuImportAuto));
+  EXPECT_EQ(ouvertes, 0);
+  ASSERT_TRUE(import.Importer(true, 0));
+  EXPECT_EQ(import.LignesApercu, 200);
+  EXPECT_EQ(ouvertes, 1);
+  EXPECT_EQ(fermees, 1);
+  ASSERT_FALSE(progres.empty());
+  EXPECT_EQ(progres.back(), std::make_pair(100, 100));
+  // One step per hundredth at most, never backwards.
+  EXPECT_LE(progres.size(), 101u);
+  EXPECT_TRUE(std::is_sorted(progres.begin(), progres.end()));
+  EXPECT_EQ(modifications, 0);
+  ASSERT_TRUE(import.Importer(false, 0));
+  EXPECT_EQ(ouvertes, 1);
+  EXPECT_EQ(base.profs.size(), 200u);
+  EXPECT_EQ(modifications, 1);
+  InstallerSignalementModificationBase(nullptr);
+}
 
 TEST_F(ImportAutomatiqueFichier, ChampsDansLesDeuxPasses) {
   Ecrire(LigneFichier("Durand", "2601", std::string(40, 's')) + LigneFichier("Martin", "1h15", "abc"));

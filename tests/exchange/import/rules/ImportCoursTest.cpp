@@ -6,15 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/users/Utilisateurs.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "services/impl/ImplServiceVT_Professeur.h"
+#include "services/impl/ImplServiceVT_Salle.h"
+#include "services/impl/ServiceRessource.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
 namespace vt {
@@ -25,6 +32,9 @@ class ImportCours : public essai::ServiceCours {
   void SetUp() override {
     ServiceCours::SetUp();
     Nouveau<TServiceProfesseur>(base_->ListeProxiesServices(), base_.get());
+    // Rooms and room groups made on the way.
+    Nouveau<TServiceRessource>(base_->ListeProxiesServices(), base_.get());
+    Nouveau<TServiceSalle>(base_->ListeProxiesServices(), base_.get());
   }
   TCompteursImport Importer(const TLigneImport& ligne) {
     auto e = TExecutionImport::Ouvrir(false);
@@ -86,10 +96,11 @@ TEST_F(ImportCours, RessourcesEtRefus) {
   TCompteursImport c = Importer(l);
   EXPECT_EQ(c.CoursCrees, 1);
   EXPECT_EQ(c.ProfesseursCrees, 1);
-  EXPECT_EQ(c.SallesCreees, 0);
+  // The room group "Bât B", which now holds B12.
+  EXPECT_EQ(c.SallesCreees, 1);
   EXPECT_EQ(ComposerRapportImport(NombresRapportCours(c), c),
             " - 1 cours a été créé\r\n - Aucune donnée n'a été modifiée\r\n\r\n"
-            "Ont également été créés :\r\n - 1 enseignant");
+            "Ont également été créés :\r\n - 1 enseignant\r\n - 1 salle");
 
   // A teacher the base knows with a code is found by name when the line
   // gives none.
@@ -119,6 +130,52 @@ TEST_F(ImportCours, RessourcesEtRefus) {
   EXPECT_EQ(c.LignesIgnorees, 1);
   EXPECT_EQ(c.CoursCrees, 0);
   EXPECT_EQ(NombreCours(), avant);
+}
+
+// The owner a line names (the importing user when none) and the room
+// groups named before the rooms: the rooms go to the course, the room group
+// holds them and counts them, and is never a resource of the course.
+TEST_F(ImportCours, ProprietaireEtGroupesDeSalles) {
+  TLigneImport l = Ligne("1..4", 0);
+  l.Salles = "<BAT B> B12+<BAT B> B13";
+  l.Proprietaire.DepuisChaine("PLANIF");
+  TCompteursImport c = Importer(l);
+  ASSERT_EQ(c.CoursCrees, 1);
+  // B13 and the room group; B12 is the base's.
+  EXPECT_EQ(c.SallesCreees, 2);
+  const uint32_t cours = NombreCours();
+  const TypeCoursXi cree = Dernier();
+  TypeReferenceUtilisateur proprietaire = cree.proprietaire;
+  EXPECT_EQ(proprietaire.EnChaine(), "PLANIF");
+  uint32_t groupe = 0, b13 = 0;
+  {
+    TPositionXi position(XiRessource);
+    ASSERT_TRUE(ChercherRessource(essai::G::Salle, "", "BAT B", ""));
+    groupe = XiArticleCourant(XiRessource);
+    ASSERT_TRUE(ChercherRessource(essai::G::Salle, "", "B13", ""));
+    b13 = XiArticleCourant(XiRessource);
+  }
+  EXPECT_TRUE(ExisteRelationEntreRessources(groupe, salle));
+  EXPECT_TRUE(ExisteRelationEntreRessources(groupe, b13));
+  TypeRessourceXi g{};
+  ASSERT_TRUE(XiLire(XiRessource, groupe));
+  g = *XiRessource;
+  EXPECT_EQ(uint32_t(g.salle.nombreSalles), 2u);
+  TCardinalDynArray ressources;
+  RessourcesDuCours(cours, true, 0, ressources);
+  auto tient = [&](uint32_t r) { return std::find(ressources.begin(), ressources.end(), r) != ressources.end(); };
+  EXPECT_TRUE(tient(salle));
+  EXPECT_TRUE(tient(b13));
+  EXPECT_FALSE(tient(groupe));
+
+  // Again, without an owner: nothing more made, the importing user owns it.
+  l.Proprietaire = {};
+  c = Importer(l);
+  ASSERT_EQ(c.CoursCrees, 1);
+  EXPECT_EQ(c.SallesCreees, 0);
+  proprietaire = Dernier().proprietaire;
+  EXPECT_EQ(proprietaire.EnChaine(), LoginCourant());
+  EXPECT_FALSE(LoginCourant().empty());
 }
 
 }  // namespace

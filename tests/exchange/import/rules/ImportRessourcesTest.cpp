@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/users/DroitsFonctionnels.h"
+#include "base/users/Utilisateurs.h"
+#include "data/libelles/SupLibelles.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/textes/TextesRessources.h"
 #include "database/xi/Xi.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/text/Dictionnaire.h"
@@ -193,6 +197,74 @@ TEST_F(ImportRessources, ProprietaireDUneSalleParUnAdministrateur) {
   EXPECT_EQ(r.SallesModifiees, 1);
   TypeReferenceUtilisateur p = Lue(salle).proprietaire;
   EXPECT_EQ(p.EnChaine(), "ZZZ");
+}
+
+// A planner of a modification group, not an administrator: a room takes
+// his own login as owner only when it has none; another login named by the
+// line never replaces anything.
+TEST_F(ImportRessources, ProprietaireDUneSalleParUnPlanificateur) {
+  const uint32_t libre = CreerSalleAffichee("L1", "Libre", 0), prise = CreerSalleAffichee("P1", "Prise", 0);
+  ASSERT_NE(libre, 0u);
+  ASSERT_NE(prise, 0u);
+  for (uint32_t salle : {libre, prise}) {
+    TypeRessourceXi r = Lue(salle);
+    r.proprietaire = TypeReferenceUtilisateur{};
+    if (salle == prise) r.proprietaire.DepuisChaine("SPR");
+    ASSERT_TRUE(ModifierRessource(salle, &r));
+  }
+  ASSERT_TRUE(AjouterGroupeUtilisateurs("PLANIFS"));
+  TypeGroupeUtilisateurs groupe = *XiGroupesUtilisateurs;
+  groupe.Genre = TypeGenreGroupeUtilisateurs::GG_Modification;
+  ASSERT_TRUE(ModifierGroupeUtilisateurs(groupe));
+  ASSERT_TRUE(AjouterUtilisateur("PLANIF"));
+  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe.Numero, NumeroProfilCourant()));
+  DefinirLoginCourant("PLANIF");
+  ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
+  ASSERT_TRUE(DroitModifierSalles());
+
+  struct Cas {
+    const char* nom;
+    uint32_t salle;
+    std::string ligne;  // the line's owner ("": none given)
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"un autre nommé, salle sans propriétaire: rien", libre, "ZZZ", ""},
+      {"aucun nommé, salle sans propriétaire: l'importateur", libre, "", "PLANIF"},
+      {"l'importateur nommé, salle d'un autre: rien", prise, "PLANIF", "SPR"},
+      {"un autre nommé, salle d'un autre: rien", prise, "ZZZ", "SPR"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TypeRessourceXi avant = Lue(c.salle);
+    TLigneImport l = Ligne(avant.code.Texte(), avant.nom.Texte());
+    if (!c.ligne.empty()) l.Proprietaire.DepuisChaine(c.ligne);
+    Importer({l}, FinDeLigneSalle);
+    TypeReferenceUtilisateur p = Lue(c.salle).proprietaire;
+    EXPECT_EQ(p.EnChaine(), c.attendu);
+  }
+}
+
+// A diploma, TD, option or room made without a long label in the line
+// still has its label, empty; one given in the line is kept.
+TEST_F(ImportRessources, LibelleLongDesNouveaux) {
+  TLigneImport avecLibelle = Ligne("B2", "BTS2");
+  avecLibelle.LibelleLong = "Brevet de technicien 2";
+  Importer({Ligne("B1", "BTS1"), Ligne("", "<BTS1> <Groupes> G1"), Ligne("", "<BTS1> Anglais"), avecLibelle},
+           FinDeLigneDiplome);
+  Importer({Ligne("S1", "Salle 1")}, FinDeLigneSalle);
+  const uint32_t bts = Exacte(G::Classe, "BTS1");
+  const uint32_t td = Exacte(G::TD, "G1", IdentPartition(PartitionParNom(bts, "Groupes")));
+  const uint32_t option = Exacte(G::Option, "Anglais", IdentPartition(PartitionSansNom(bts)));
+  for (uint32_t n : {bts, td, option}) {
+    ASSERT_NE(n, 0u);
+    EXPECT_NE(NumeroLibelleDeClasse(n), 0u) << NomRessource(n);
+    EXPECT_EQ(NomCompletClasseDeRessource(n), "") << NomRessource(n);
+  }
+  EXPECT_EQ(NomCompletClasseDeRessource(Exacte(G::Classe, "BTS2")), "Brevet de technicien 2");
+  const uint32_t salle = Exacte(G::Salle, "Salle 1");
+  EXPECT_NE(NumeroLibelleDeSalle(salle), 0u);
+  EXPECT_EQ(NomCompletSalleDeRessource(salle), "");
 }
 
 }  // namespace
