@@ -139,22 +139,26 @@ bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
   return l && l->diplomes_ == diplomes_;
 }
 
-std::string TListeOccupationMatiere::Nom() const {
+std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes) {
   std::string nom;
-  if (!diplomes_.empty()) TCleUnique::CleRessource(diplomes_.front(), " ", nom);
+  if (!diplomes.empty()) TCleUnique::CleRessource(diplomes.front(), " ", nom);
   return nom;
 }
 
-std::string TListeOccupationMatiere::Titre() const {
+std::string TitreListeDiplomes(const std::vector<uint32_t>& diplomes, bool suite) {
   std::string titre;
-  for (uint32_t d : diplomes_) {
+  for (uint32_t d : diplomes) {
     if (!TRessource::Existe(d)) continue;
     if (!titre.empty()) titre += ", ";
     titre += NomRessource(d);
   }
-  if (EstSuite()) titre += " " + ImpOccupationMatiere_Suite.Texte();
+  if (suite) titre += " " + ImpOccupationMatiere_Suite.Texte();
   return titre;
 }
+
+std::string TListeOccupationMatiere::Nom() const { return NomListeDiplomes(diplomes_); }
+
+std::string TListeOccupationMatiere::Titre() const { return TitreListeDiplomes(diplomes_, EstSuite()); }
 
 const volumes::TValeursMatiere* TListeOccupationMatiere::ValeursCourantes() const {
   const auto& v = volumes_.Valeurs();
