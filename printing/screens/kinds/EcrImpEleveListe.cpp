@@ -8,6 +8,7 @@
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/screens/kinds/EcrImpMatiereListe.h"
+#include "screens/resources/rules/ReglesEleves.h"
 #include "ui/lists/columns/TriCours.h"
 #include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/labels/TextesEleves.h"
@@ -73,6 +74,10 @@ TLigneRessourceImp TFicheImpEleveListe::Ligne(uint32_t eleve, uint32_t famille) 
   c["ColEleveFamille"] = CelluleTexte(RubriquesRessourceCourante(famille, GF_Eleves));
   c["ColEleveGroupes"] = CelluleTexte(Q(TexteGroupesEleveCourant()));
   c["ColEleveProprietaire"] = CelluleTexte(Q(ProprietaireEleveCourant()));
+  // The days the student list shows: its courses' weekdays over the user's
+  // period, counted once a week.
+  c["ColEleveNbJoursPresent"] =
+      CelluleTexte(Q(TexteNombreJoursPresenceEleveCourant()), Qt::AlignRight | Qt::AlignVCenter);
   c["ColEleveEmail"] = CelluleTexte(Q(EmailEleveCourant()));
   c["ColEleveIdentifiant"] = CelluleTexte(Q(IdentifiantEleveCourant()).trimmed());
   c["ColEleveCivilite"] = CelluleTexte(Q(CiviliteEleveCourant()));
