@@ -1,8 +1,9 @@
 // Cost of the student list print's rows for 10,000 students on all data,
-// sorted on two keys (name, first name) and every row filled, against the
-// bare work under it in the same run: the same key pairs read and sorted,
-// then each student's row texts formatted, with nothing kept. Each side is
-// warmed once; the medians of five rounds are compared.
+// sorted on two keys (name, first name) and the cells of the printed
+// columns filled (six placed, and the TD, option and family columns the
+// editor keeps), against the bare work under it in the same run: the same
+// key pairs read and sorted, then the same texts formatted, nothing kept.
+// Each side is warmed once; the medians of nine rounds are compared.
 // Good: the print's rows within 3 times the bare work.
 //
 // Run it by hand in a Release or RelWithDebInfo build:
@@ -17,6 +18,7 @@
 
 #include "data/commun/bench/MedianeDeBanc.h"
 #include "data/eleves/SupEleve.h"
+#include "foundation/serialisation/Proprietes.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "screens/resources/rules/ReglesEleves.h"
@@ -29,7 +31,7 @@
 namespace vt::essai {
 namespace {
 
-constexpr int kEleves = 10000, kClasses = 20, kTours = 5;
+constexpr int kEleves = 10000, kClasses = 20, kTours = 9;
 
 class BancListeEleves : public BaseEleves {
  protected:
@@ -39,10 +41,12 @@ class BancListeEleves : public BaseEleves {
     preferences_ = PreferencesTri();
     std::vector<uint32_t> classes;
     for (int c = 0; c < kClasses; ++c) classes.push_back(NouvelleClasse("CLASSE" + std::to_string(c)));
-    // Names in no order, a tenth sharing a name so the second key counts.
+    // Names in no order, ten students a name so the second key counts.
     eleves_.reserve(kEleves);
     for (int i = 0; i < kEleves; ++i) {
-      const uint32_t e = Etudiant("NOM" + std::to_string((i * 7919) % (kEleves / 10)) + "_" + std::to_string(i % 10));
+      uint32_t e = 0;
+      ASSERT_FALSE(eleves->Creer("NOM" + std::to_string((i * 7919) % 1000), "P" + std::to_string(9 - i / 1000),
+                                 40000.0, e));
       Inscrire(e, classes[size_t(i % kClasses)]);
       eleves_.push_back(e);
     }
@@ -51,12 +55,23 @@ class BancListeEleves : public BaseEleves {
       for (uint32_t n : eleves_) e.push_back(n);
       return e;
     };
+    ConstruireTableColonnes(false);
+    uint32_t rang = 1;
+    for (const char* id : {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe", "ColEleveClasse",
+                           "ColEleveNbJoursPresent"}) {
+      auto d = RechercherDefinitionColonne(13, id);
+      ASSERT_TRUE(d) << id;
+      d->Indicateurs = uint8_t(d->Indicateurs | ColonneAffichee);
+      d->Rang = rang++;
+      ASSERT_TRUE(ModifierDefinitionColonne(*d));
+    }
     PreferencesTri().Eleves1 = uint8_t(NumeroColonneEleve("ColEleveNom"));
     PreferencesTri().Eleves2 = uint8_t(NumeroColonneEleve("ColElevePrenom"));
   }
   void TearDown() override {
     PreferencesTri() = preferences_;
     PortsImpression() = ports_;
+    DetruireTableColonnes();
     BaseEleves::TearDown();
   }
   // The bare work: the key pairs sorted, then the texts of each row.
@@ -69,12 +84,9 @@ class BancListeEleves : public BaseEleves {
     size_t taille = 0;
     for (const auto& c : cles) {
       if (!XiLire(XiEleve, c.second)) continue;
-      for (const std::string& t :
-           {NomEleveCourant(), PrenomEleveCourant(), DateNaissanceEleveCourant(), SexeEleveCourant(true),
-            TexteClassesEleveCourant(), TexteTDEleveCourant(), TexteOptionsEleveCourant(), MajeurEleveCourant(),
-            NumeroNationalEleveCourant(), TexteGroupesEleveCourant(), ProprietaireEleveCourant(),
-            EmailEleveCourant(), IdentifiantEleveCourant(), CiviliteEleveCourant(),
-            TexteNombreJoursPresenceEleveCourant()})
+      for (const std::string& t : {NomEleveCourant(), PrenomEleveCourant(), DateNaissanceEleveCourant(),
+                                   SexeEleveCourant(true), TexteClassesEleveCourant(), TexteTDEleveCourant(),
+                                   TexteOptionsEleveCourant(), TexteNombreJoursPresenceEleveCourant()})
         taille += t.size();
     }
     return taille;
@@ -86,6 +98,9 @@ class BancListeEleves : public BaseEleves {
 
 TEST_F(BancListeEleves, LignesContreTriEtTextes) {
   TFicheImpEleveListe f;
+  TProprietes proprietes;
+  f.ProprietesDefinition = &proprietes;
+  f.Construire();
   size_t lignes = 0, taille = 0;
   lignes = f.Lignes(2).size();
   taille = TravailNu();
