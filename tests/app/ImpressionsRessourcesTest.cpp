@@ -289,6 +289,22 @@ TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
   ecran_->close();
 }
 
+// The subjects' services display shown: its print, opened by the menu,
+// prints the rows the display computed.
+TEST_F(ImpressionsRessources, ServiceDesMatieresDeLAffichage) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QString classe;
+  const QString texte = ImprimerAffichageEnPDF("PRINCIPAL.MATIERES.SERVICE", classe);
+  EXPECT_EQ(classe, "vt::TFicheimpServiceMatiere");
+  const TTableServicesImprimee table = PortServicesImprimes().Matieres();
+  ASSERT_FALSE(table.Lignes.empty());
+  const auto sousFamille = table.Lignes.front().Textes.find("ColFamilleSM");
+  ASSERT_NE(sousFamille, table.Lignes.front().Textes.end());
+  EXPECT_TRUE(texte.contains(QString::fromStdString(sousFamille->second).left(8))) << texte.toStdString();
+  ecran_->close();
+}
+
 // The teachers' and subjects' service prints from their tabs' services
 // displays, over a services table given as the display would, and the
 // centre's statutory base, annual recap and weekly follow-up from theirs,

@@ -22,6 +22,7 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 #include "printing/screens/kinds/TexteSurLaLargeur.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -260,9 +261,7 @@ TFicheImpMatierePerso::TFicheImpMatierePerso(QWidget* parent) : TFicheImpression
   Taille = {555, 525};
   Titre = Q(EcrImpMatierePersoTitreFenetre);
   TitrePage = EcrImpMatierePersoTitrePage.Texte();
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesPerso, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpMatierePerso::CreerRapport() {
@@ -270,11 +269,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpMatierePerso::CreerRapport() {
 }
 
 void TFicheImpMatierePerso::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesPerso, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDiplomes());
   auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
   groupe->setObjectName("GBContenu");
   auto* colonne = new QVBoxLayout(groupe);

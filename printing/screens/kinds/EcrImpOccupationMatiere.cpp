@@ -1,5 +1,6 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionServices.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -137,6 +138,12 @@ void TListeOccupationMatiere::DeclarerColonnes(TBlocImpression& bloc) {
 bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
   const auto* l = dynamic_cast<const TListeOccupationMatiere*>(&autre);
   return l && l->diplomes_ == diplomes_;
+}
+
+std::array<uint32_t, 3> DecomptesDiplomes() {
+  TypeDecomptesChoix d{};
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
+  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
 }
 
 std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes) {
@@ -330,9 +337,7 @@ TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFiche
   Taille = {555, 500};
   Titre = Q(EcrImpOccupationMatiereTitreFenetre);
   TitrePage = EcrImpOccupationMatiereTitrePage.Texte();
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
@@ -340,11 +345,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
 }
 
 void TFicheImpOccupationMatiere::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDiplomes());
   auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
   groupe->setObjectName("GBContenu");
   auto* colonne = new QVBoxLayout(groupe);

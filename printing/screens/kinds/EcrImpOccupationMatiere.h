@@ -44,6 +44,8 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
 // Minutes as hours and minutes ("12h30"); empty for none.
 std::string TexteMinutesOccupation(int64_t minutes);
 
+// The diplomas' counts of the three data choices (selection, extraction, all).
+std::array<uint32_t, 3> DecomptesDiplomes();
 // The key of a list of diplomas' documents: its first diploma's.
 std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes);
 // The names of the diplomas that still exist, joined by ", ", with the
