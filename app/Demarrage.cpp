@@ -56,6 +56,9 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
+#include "printing/screens/kinds/EcrImpServiceSalle.h"
+#include "printing/screens/kinds/EcrImpMatierePerso.h"
+#include "screens/curriculum/services/AffichageServices.h"
 #include "printing/screens/kinds/EcrImpDebutCours.h"
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEquipePedagogique.h"
@@ -166,9 +169,24 @@ void EnregistrerUnites() {
   // The per-kind list prints.
   EnregistrerImpressionMatiereListe();
   EnregistrerImpressionsRessources();
+  // The subjects' service print prints the rows of the subjects' services
+  // display as last computed, with its subject column and the order of its
+  // teacher and diploma columns.
+  PortServicesImprimes().Matieres = [] {
+    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    if (!f || f->Mode() != services::MS_Matieres) return TTableServicesImprimee{};
+    TTableServicesImprimee table = f->TableImprimee();
+    const TQLSkinListe* liste = f->Liste();
+    table.AvecMatiere = liste->IndiceColonne(QStringLiteral("ColMatiereSM")) >= 0;
+    const int32_t professeur = liste->IndiceColonne(QStringLiteral("ColProfesseurSM"));
+    const int32_t diplome = liste->IndiceColonne(QStringLiteral("ColDiplomeSM"));
+    table.SecondRegroupement = diplome >= 0 && (professeur < 0 || diplome < professeur) ? 4 : 3;
+    return table;
+  };
   EnregistrerImpressionFeuillePresence();
   EnregistrerImpressionProgramme();
   EnregistrerImpressionOccupationMatiere();
+  EnregistrerImpressionMatierePerso();
   EnregistrerImpressionTempsNonUtilise();
   // The programme print's "only the selected programme": the programme rows
   // selected in the programme display, while it is shown.

@@ -98,7 +98,9 @@ uint8_t* CritereDeLaSorte(uint8_t genre, int cle, bool*& demande) {
     case 9: return ressource(TypeListeTriee::Classes);
     case 11: return ressource(TypeListeTriee::Salles);
     case 13: return cle == 1 ? &PreferencesTri().Eleves1 : &PreferencesTri().Eleves2;
-    case 15: return cle == 1 ? &EtatTriCours().Premier : &EtatTriCours().Second;
+    // The course print's own keys, kept with the user's sort choices: the
+    // course list takes them only while a print builds its rows.
+    case 15: return cle == 1 ? &PreferencesTri().Cours1 : &PreferencesTri().Cours2;
     case 25: return cle == 1 ? &CritereDemandesReservation() : nullptr;
     default: return nullptr;
   }

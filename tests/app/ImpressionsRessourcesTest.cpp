@@ -42,6 +42,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantRealiseParSemaine.h"
 #include "printing/screens/kinds/EcrImpEnseignantRecapitulatifAnnuel.h"
 #include "printing/screens/kinds/EcrImpServiceEnseignant.h"
+#include "printing/screens/kinds/EcrImpMatierePerso.h"
 #include "printing/screens/kinds/EcrImpServiceMatiere.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -286,6 +287,35 @@ TEST_F(ImpressionsRessources, ServicesSansTableRefuses) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.back(), TraduireCle("SupImpressionAucuneDonneeAImprimer"));
   }
+  ecran_->close();
+}
+
+// The subjects' services display shown: its print, opened by the menu,
+// prints the rows the display computed.
+TEST_F(ImpressionsRessources, ServiceDesMatieresDeLAffichage) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QString classe;
+  const QString texte = ImprimerAffichageEnPDF("PRINCIPAL.MATIERES.SERVICE", classe);
+  EXPECT_EQ(classe, "vt::TFicheimpServiceMatiere");
+  const TTableServicesImprimee table = PortServicesImprimes().Matieres();
+  ASSERT_FALSE(table.Lignes.empty());
+  const auto sousFamille = table.Lignes.front().Textes.find("ColFamilleSM");
+  ASSERT_NE(sousFamille, table.Lignes.front().Textes.end());
+  EXPECT_TRUE(texte.contains(QString::fromStdString(sousFamille->second).left(8))) << texte.toStdString();
+  ecran_->close();
+}
+
+// The personalised subjects display of the diplomas tab: its print, opened
+// by the menu, lists the subjects under the diplomas' names.
+TEST_F(ImpressionsRessources, MatieresPersonnaliseesParLeMenu) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QString classe;
+  const QString texte = ImprimerAffichageEnPDF("PRINCIPAL.CLASSES.MATIEREPERSO", classe);
+  EXPECT_EQ(classe, "vt::TFicheImpMatierePerso");
+  EXPECT_TRUE(texte.contains(Q(EcrImpMatierePersoTitrePage))) << texte.toStdString();
+  if (const char* d = std::getenv("VT_CAPTURES")) QFile::copy(fichier_, QString(d) + "/matieres_perso.pdf");
   ecran_->close();
 }
 

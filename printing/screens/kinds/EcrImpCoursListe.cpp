@@ -26,6 +26,8 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/DessinImp.h"
 #include "printing/listes/GestionnaireColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
@@ -743,6 +745,28 @@ std::vector<ic::LigneCours> TFicheImpCoursListe::Lignes(int lignesParPage, bool 
   return lignes;
 }
 
+TTriCoursImprime::TTriCoursImprime() {
+  TypeEtatTriCours& e = EtatTriCours();
+  premier_ = e.Premier;
+  second_ = e.Second;
+  const TypePreferencesTri& p = PreferencesTri();
+  trie_ = p.Cours1 != e.Premier || p.Cours2 != e.Second;
+  if (!trie_) return;
+  e.Premier = p.Cours1;
+  e.Second = p.Cours2;
+  bool enAttente = true;
+  TrierListeCours(enAttente, 2, true, false, false);
+}
+
+TTriCoursImprime::~TTriCoursImprime() {
+  if (!trie_) return;
+  TypeEtatTriCours& e = EtatTriCours();
+  e.Premier = premier_;
+  e.Second = second_;
+  bool enAttente = true;
+  TrierListeCours(enAttente, 2, true, true, false);
+}
+
 bool TFicheImpCoursListe::Imprimer(int numeroBouton) {
   Construire();
   TRapportOldListeVT& rapport = *Rapport();
@@ -758,7 +782,10 @@ bool TFicheImpCoursListe::Imprimer(int numeroBouton) {
   rapport.Mesurer();
   imprimable_->SigneCapacite = reglages_.signeCapacite;
   imprimable_->Redondance = reglages_.redondance;
-  imprimable_->Lignes = Lignes(std::max(1, imprimable_->OptionsOld().LignesParPage), imprimable_->EnNoirEtBlanc());
+  {
+    const TTriCoursImprime tri;
+    imprimable_->Lignes = Lignes(std::max(1, imprimable_->OptionsOld().LignesParPage), imprimable_->EnNoirEtBlanc());
+  }
   return rapport.Imprimer(numeroBouton == 1, int32_t(imprimable_->Lignes.size()));
 }
 

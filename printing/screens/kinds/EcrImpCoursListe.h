@@ -66,6 +66,21 @@ struct TReglagesCoursListe {
 // line come from the course list's port.
 impcours::CoursLu LireCoursImprime(uint32_t cours, bool dernierFils);
 
+// The course list sorted on the print's two keys while it lives (nothing
+// happens when they are the list's own); the list's keys and order back
+// when it ends, also when the run fails.
+class TTriCoursImprime {
+ public:
+  TTriCoursImprime();
+  ~TTriCoursImprime();
+  TTriCoursImprime(const TTriCoursImprime&) = delete;
+  TTriCoursImprime& operator=(const TTriCoursImprime&) = delete;
+
+ private:
+  uint8_t premier_ = 0, second_ = 0;
+  bool trie_ = false;
+};
+
 class TFicheImpCoursListe : public TFicheImpressionListe {
   Q_OBJECT
  public:

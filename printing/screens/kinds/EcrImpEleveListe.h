@@ -5,6 +5,9 @@
 // placed in the panel's layout editor. A student without diploma prints
 // its name in red italics.
 
+#include <set>
+#include <string>
+
 #include "printing/screens/kinds/ImpressionListeRessources.h"
 
 namespace vt {
@@ -19,8 +22,10 @@ class TFicheImpEleveListe : public TFicheImpListeRessources {
   std::vector<TLigneRessourceImp> Lignes(int choix) override;
   // The students of a choice in the order of the two sort keys.
   static std::vector<uint32_t> ElevesAImprimer(int choix);
-  // One student's row (the current student).
-  static TLigneRessourceImp Ligne(uint32_t eleve, uint32_t famille);
+  // One student's row (the current student): the cells of the columns
+  // `imprimees` names, of all of them without it.
+  static TLigneRessourceImp Ligne(uint32_t eleve, uint32_t famille,
+                                  const std::set<std::string>* imprimees = nullptr);
 
  protected:
   std::array<uint32_t, 3> Decomptes() override;

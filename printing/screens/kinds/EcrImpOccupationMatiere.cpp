@@ -1,5 +1,6 @@
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
 #include "printing/screens/kinds/ImpressionServices.h"
+#include "printing/screens/kinds/ImpressionListeRessources.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -139,22 +140,32 @@ bool TListeOccupationMatiere::MemeDocument(const TListe& autre) const {
   return l && l->diplomes_ == diplomes_;
 }
 
-std::string TListeOccupationMatiere::Nom() const {
+std::array<uint32_t, 3> DecomptesDiplomes() {
+  TypeDecomptesChoix d{};
+  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
+  return {TotalDecompteDonnees(d[0]), TotalDecompteDonnees(d[1]), TotalDecompteDonnees(d[2])};
+}
+
+std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes) {
   std::string nom;
-  if (!diplomes_.empty()) TCleUnique::CleRessource(diplomes_.front(), " ", nom);
+  if (!diplomes.empty()) TCleUnique::CleRessource(diplomes.front(), " ", nom);
   return nom;
 }
 
-std::string TListeOccupationMatiere::Titre() const {
+std::string TitreListeDiplomes(const std::vector<uint32_t>& diplomes, bool suite) {
   std::string titre;
-  for (uint32_t d : diplomes_) {
+  for (uint32_t d : diplomes) {
     if (!TRessource::Existe(d)) continue;
     if (!titre.empty()) titre += ", ";
     titre += NomRessource(d);
   }
-  if (EstSuite()) titre += " " + ImpOccupationMatiere_Suite.Texte();
+  if (suite) titre += " " + ImpOccupationMatiere_Suite.Texte();
   return titre;
 }
+
+std::string TListeOccupationMatiere::Nom() const { return NomListeDiplomes(diplomes_); }
+
+std::string TListeOccupationMatiere::Titre() const { return TitreListeDiplomes(diplomes_, EstSuite()); }
 
 const volumes::TValeursMatiere* TListeOccupationMatiere::ValeursCourantes() const {
   const auto& v = volumes_.Valeurs();
@@ -326,9 +337,7 @@ TFicheImpOccupationMatiere::TFicheImpOccupationMatiere(QWidget* parent) : TFiche
   Taille = {555, 500};
   Titre = Q(EcrImpOccupationMatiereTitreFenetre);
   TitrePage = EcrImpOccupationMatiereTitrePage.Texte();
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
-  if (TotalDecompteDonnees(d[2]) == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+  if (DecomptesDiplomes()[2] == 0) MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
 }
 
 std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
@@ -336,11 +345,7 @@ std::unique_ptr<TRapportListeVT> TFicheImpOccupationMatiere::CreerRapport() {
 }
 
 void TFicheImpOccupationMatiere::ApresChargement() {
-  TypeDecomptesChoix d{};
-  TListeImp::DecompterDonnees(kGenreDiplomesOccupation, d);
-  Panneau()->FixerNombreSelection(TotalDecompteDonnees(d[0]), true);
-  Panneau()->FixerNombreExtraction(TotalDecompteDonnees(d[1]), true);
-  Panneau()->FixerNombreTout(TotalDecompteDonnees(d[2]), true);
+  FixerDecomptes(*Panneau(), DecomptesDiplomes());
   auto* groupe = new QGroupBox(" " + Q(ImpOccupationMatiere_Contenu) + " ");
   groupe->setObjectName("GBContenu");
   auto* colonne = new QVBoxLayout(groupe);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
@@ -42,6 +43,14 @@ volumes::TVolumesMatieres CalculerVolumesMatieres(const std::vector<uint32_t>& d
                                                   const TypeDomaineHebdomadaire& domaine);
 // Minutes as hours and minutes ("12h30"); empty for none.
 std::string TexteMinutesOccupation(int64_t minutes);
+
+// The diplomas' counts of the three data choices (selection, extraction, all).
+std::array<uint32_t, 3> DecomptesDiplomes();
+// The key of a list of diplomas' documents: its first diploma's.
+std::string NomListeDiplomes(const std::vector<uint32_t>& diplomes);
+// The names of the diplomas that still exist, joined by ", ", with the
+// continued mark on a later page.
+std::string TitreListeDiplomes(const std::vector<uint32_t>& diplomes, bool suite);
 
 class TListeOccupationMatiere : public TListeParcoursColonnes {
  public:

@@ -13,6 +13,8 @@
 #include "printing/screens/kinds/EcrImpServiceMatiere.h"
 #include "printing/screens/kinds/rules/ServicesImprimes.h"
 #include "printing/screens/kinds/ImpressionListeRessources.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/DonneesCatalogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/skin/SkinData.h"
@@ -46,26 +48,94 @@ uint32_t TeinteJeuEcrans(int32_t n) {
   return jeu.Teinte(n);
 }
 
+namespace {
+// The print kind's column definitions as the synchronisation sees them,
+// numbered by their place in the catalogue's list, with their identifiers;
+// the catalogue's own list, all offered and printed, when the table holds
+// none of that kind.
+struct TDefinitionsServices {
+  std::vector<impservices::TDefinitionService> Definitions;
+  std::vector<std::string> Identifiants;  // by column number
+};
+TDefinitionsServices DefinitionsServices(uint8_t sorte) {
+  TDefinitionsServices d;
+  if (const catalogue::TypeListeCatalogue* liste = catalogue::ListeDeLaSorte(sorte))
+    for (std::string_view id : liste->identifiants) d.Identifiants.emplace_back(id);
+  std::vector<TypeDefinitionColonne> table = DefinitionsDeLaSorte(sorte);
+  if (table.empty()) {
+    for (size_t n = 1; n < d.Identifiants.size(); ++n)
+      d.Definitions.push_back({int32_t(n), impservices::kOfferte | impservices::kImprimee, int32_t(n)});
+    return d;
+  }
+  for (const TypeDefinitionColonne& c : table) {
+    const uint32_t numero = NumeroColonne(sorte, c.Identifiant.Octets());
+    if (numero == 0) continue;
+    d.Definitions.push_back({int32_t(numero), uint32_t(c.Indicateurs), int32_t(uint32_t(c.Rang))});
+  }
+  return d;
+}
+// The changes of the synchronisation go back into the user's definitions.
+void EnregistrerDefinitionsServices(uint8_t sorte, const TDefinitionsServices& d) {
+  for (const impservices::TDefinitionService& c : d.Definitions) {
+    if (!c.modifiee || size_t(c.numero) >= d.Identifiants.size()) continue;
+    std::optional<TypeDefinitionColonne> def = RechercherDefinitionColonne(sorte, d.Identifiants[size_t(c.numero)]);
+    if (!def) continue;
+    def->Indicateurs = uint8_t(c.drapeaux);
+    def->Rang = uint32_t(c.rang);
+    ModifierDefinitionColonne(*def);
+  }
+}
+// The offered and printed columns, in their order.
+std::vector<std::pair<int32_t, std::string>> ColonnesImprimees(const TDefinitionsServices& d) {
+  std::vector<impservices::TDefinitionService> ordre = d.Definitions;
+  std::stable_sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) { return a.rang < b.rang; });
+  std::vector<std::pair<int32_t, std::string>> colonnes;
+  const uint32_t imprimee = impservices::kOfferte | impservices::kImprimee;
+  for (const auto& c : ordre)
+    if ((c.drapeaux & imprimee) == imprimee && size_t(c.numero) < d.Identifiants.size())
+      colonnes.emplace_back(c.numero, d.Identifiants[size_t(c.numero)]);
+  return colonnes;
+}
+// The display's place of one of its columns (0 without definition).
+int32_t RangAffichage(uint8_t sorte, std::string_view id) {
+  const auto d = RechercherDefinitionColonne(sorte, id);
+  return d ? int32_t(uint32_t(d->Rang)) : 0;
+}
+TColonneServiceImp ColonneService(const std::string& id, int32_t largeurLibelle, int32_t& positionLibelle,
+                                  bool libelle) {
+  if (libelle) return {id, id, largeurLibelle, true, positionLibelle++};
+  return {id, id, kLargeurDuree, false, 0};
+}
+}  // namespace
+
+// The columns come from the catalogue's teachers' service print kind, kept in
+// step with the display's own kind: its label columns in the display's order,
+// its grouping columns by the display's second grouping.
 TMiseEnPageServices MiseEnPageServicesEnseignants(const TTableServicesImprimee& table, bool feries) {
   TMiseEnPageServices m;
   m.Genre = TGenreServicesImp::Enseignants;
   m.Feries = feries;
-  const int32_t l = kLargeurLibelleEnseignants;
-  m.Fixes = {Libelle("ColFamilleSP", l, 1), Libelle("ColProfesseurSP", l, 2)};
-  // The second grouping's column comes third, as the display places it.
-  if (table.SecondRegroupement == 4) {
-    m.Fixes.push_back(Libelle("ColDiplomeSP", l, 3));
-    m.Fixes.push_back(Libelle("ColMatiereSP", l, 4));
-  } else {
-    m.Fixes.push_back(Libelle("ColMatiereSP", l, 3));
-    m.Fixes.push_back(Libelle("ColDiplomeSP", l, 4));
-  }
-  m.Fixes.push_back(Duree("ColDureeEnseigneeSP"));
-  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSP"));
+  TDefinitionsServices d = DefinitionsServices(kSorteImpressionEnseignants);
+  std::vector<int32_t> rangs(d.Identifiants.size(), 0);
+  for (size_t n = 1; n < d.Identifiants.size(); ++n) rangs[n] = RangAffichage(kSorteAffichageEnseignants, d.Identifiants[n]);
+  const int32_t numeroMatiere = int32_t(NumeroColonneServiceProfesseur("ColMatiereSP"));
+  const int32_t numeroDiplome = int32_t(NumeroColonneServiceProfesseur("ColDiplomeSP"));
+  // Without the display's choice, the one of the two it places first.
+  const int32_t second = table.SecondRegroupement != 0 ? table.SecondRegroupement
+                         : rangs[size_t(numeroMatiere)] <= rangs[size_t(numeroDiplome)] ? 2
+                                                                                          : 4;
+  impservices::SynchroniserServiceEnseignant(d.Definitions, feries, rangs, second == 4 ? 4 : 2);
+  EnregistrerDefinitionsServices(kSorteImpressionEnseignants, d);
+  int32_t position = 1;
   std::vector<impservices::TSourceVariable> sources;
-  for (const char* id :
-       {"ColDureeNonPlacesSP", "ColDureePondereeSP", "ColDureeTotaleSP", "ColApportSP", "ColEcartApportSP"})
-    sources.push_back({false, 0, id, {}});
+  // Columns 1 to 6 are repeated on every page; the totals columns walk
+  // into the variable ones, five a page.
+  const int32_t dernierFixe = int32_t(NumeroColonneServiceProfesseur("ColDureeSurFeriesSP"));
+  const int32_t premiereDuree = int32_t(NumeroColonneServiceProfesseur("ColDureeEnseigneeSP"));
+  for (const auto& [numero, id] : ColonnesImprimees(d)) {
+    if (numero <= dernierFixe) m.Fixes.push_back(ColonneService(id, kLargeurLibelleEnseignants, position, numero < premiereDuree));
+    else sources.push_back({false, 0, id, {}});
+  }
   for (const TFamilleServiceImprimee& f : table.Familles)
     if (!f.SousFamilles.empty()) sources.push_back({true, f.Numero, f.Nom, f.SousFamilles});
   m.Variables = impservices::ConstruireColonnesVariables(sources);
@@ -73,19 +143,22 @@ TMiseEnPageServices MiseEnPageServicesEnseignants(const TTableServicesImprimee& 
   return m;
 }
 
+// The columns come from the catalogue's subjects' service print kind, kept
+// in step with the display: the teacher and diploma columns in the display's
+// order, the subject column with its subject level, the holidays' column
+// when they are counted.
 TMiseEnPageServices MiseEnPageServicesMatieres(const TTableServicesImprimee& table, bool feries) {
   TMiseEnPageServices m;
   m.Feries = feries;
-  const int32_t l = kLargeurLibelleMatieres;
+  TDefinitionsServices d = DefinitionsServices(kSorteImpressionMatieres);
+  impservices::SynchroniserServiceMatiere(d.Definitions, table.AvecMatiere, feries,
+                                          RangAffichage(kSorteAffichageMatieres, "ColProfesseurSM"),
+                                          RangAffichage(kSorteAffichageMatieres, "ColDiplomeSM"));
+  EnregistrerDefinitionsServices(kSorteImpressionMatieres, d);
   int32_t position = 1;
-  m.Fixes = {Libelle("ColFamilleSM", l, position++)};
-  if (table.AvecMatiere) m.Fixes.push_back(Libelle("ColMatiereSM", l, position++));
-  const bool diplomeDabord = table.SecondRegroupement == 4;
-  m.Fixes.push_back(Libelle(diplomeDabord ? "ColDiplomeSM" : "ColProfesseurSM", l, position++));
-  m.Fixes.push_back(Libelle(diplomeDabord ? "ColProfesseurSM" : "ColDiplomeSM", l, position++));
-  m.Fixes.push_back(Duree("ColDureeEnseigneeSM"));
-  if (feries) m.Fixes.push_back(Duree("ColDureeSurFeriesSM"));
-  for (const char* id : {"ColDureeNonPlacesSM", "ColDureePondereeSM", "ColDureeTotaleSM"}) m.Fixes.push_back(Duree(id));
+  const int32_t premiereDuree = int32_t(NumeroColonneServiceMatiere("ColDureeEnseigneeSM"));
+  for (const auto& [numero, id] : ColonnesImprimees(d))
+    m.Fixes.push_back(ColonneService(id, kLargeurLibelleMatieres, position, numero < premiereDuree));
   return m;
 }
 

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "data/relations/RelationsCours.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
@@ -18,6 +20,8 @@
 #include "printing/screens/kinds/EcrImpCoursListe.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/TriCours.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/labels/FormatsAffichage.h"
 #include "base/parametres/ParametresUtilisateur.h"
 
@@ -200,6 +204,65 @@ TEST_F(ImpCoursListe, PDFDeLaListe) {
   EXPECT_TRUE(contenu.contains("Troisième B")) << contenu.left(600).toStdString();
   if (const char* copie = std::getenv("VT_PDF_COURS")) QFile::copy(fichier, copie);
   EXPECT_TRUE(proprietes.LireBoolean("AvecCoursParPeriode", false));
+}
+
+// The print's two sort keys: the course list takes them while the rows are
+// made and gets its own back after the run, also after a failing one; keys
+// equal to the list's sort nothing.
+TEST_F(ImpCoursListe, TriDeLImpressionLeTempsDesLignes) {
+  const TypeEtatTriCours avant = EtatTriCours();
+  const TypePreferencesTri preferences = PreferencesTri();
+  const TPortsTriCours portsTri = PortsTriCours();
+  int actualisations = 0;
+  PortsTriCours().ActualiserListeCours = [&] { ++actualisations; };
+  PreferencesTri().Cours1 = uint8_t(NumeroColonneCours("ColCoursDuree"));
+  PreferencesTri().Cours2 = uint8_t(NumeroColonneCours("ColCoursSalle"));
+  std::vector<std::pair<uint8_t, uint8_t>> pendant;
+  PortsImpressionCoursListe().CoursAffiches = [&] {
+    pendant.push_back({EtatTriCours().Premier, EtatTriCours().Second});
+    return affiches;
+  };
+  affiches.push_back(CoursPlace(NouvelleClasse("Troisième A"), 0, Semaines(1, 2), Semaines(1, 2)));
+  QTemporaryDir dossier;
+  const QString fichier = dossier.path() + "/tri.pdf";
+  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+      [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+        f = fichier.toStdString();
+        return true;
+      });
+  {
+    TFicheImpCoursListe f;
+    TProprietes proprietes;
+    f.ProprietesDefinition = &proprietes;
+    VersPDF(f);
+    f.Panneau()->BoutonDonnees(2)->click();
+    pendant.clear();
+    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+  }
+  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+  ASSERT_FALSE(pendant.empty());
+  for (const auto& [premier, second] : pendant) {
+    EXPECT_EQ(premier, PreferencesTri().Cours1);
+    EXPECT_EQ(second, PreferencesTri().Cours2);
+  }
+  EXPECT_EQ(EtatTriCours().Premier, avant.Premier);
+  EXPECT_EQ(EtatTriCours().Second, avant.Second);
+  EXPECT_EQ(actualisations, 1);
+  try {
+    const TTriCoursImprime tri;
+    throw std::runtime_error("échec");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(EtatTriCours().Premier, avant.Premier);
+  EXPECT_EQ(actualisations, 2);
+  PreferencesTri().Cours1 = avant.Premier;
+  PreferencesTri().Cours2 = avant.Second;
+  { const TTriCoursImprime tri; }
+  EXPECT_EQ(actualisations, 2);
+  PortsTriCours() = portsTri;
+  PreferencesTri() = preferences;
+  EtatTriCours() = avant;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "printing/screens/kinds/EcrImpEleveDomaineDePresence.h"
+#include "printing/screens/kinds/EcrImpEleveListe.h"
 #include "printing/screens/kinds/ListeEtudiantsImprimee.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "tests/printing/screens/kinds/PresenceEnPDF.h"
@@ -165,6 +166,23 @@ TEST_F(ListeEtudiantsImpression, ImpressionPuisEchecRendentLAffichage) {
     ExpectAffichageRendu();
   }
   DetruireTableColonnes();
+}
+
+// The student list print's days present: the days the student list counts
+// (its diplomas' placed courses, a weekday once a week), right-aligned.
+TEST_F(ListeEtudiantsImpression, JoursDePresenceDeLaListe) {
+  const uint32_t classe = NouvelleClasse("A1");
+  Inscrire(bea, classe);
+  CoursPlace(classe, 0, Semaines(1, 3), Semaines(1, 3));
+  CoursPlace(classe, PlacesParJour(), Semaines(1, 3), Semaines(1, 3));
+  for (const auto& [eleve, attendu] : {std::pair{bea, "6"}, std::pair{zed, "0"}}) {
+    ASSERT_TRUE(XiLire(XiEleve, eleve));
+    const TLigneRessourceImp l = TFicheImpEleveListe::Ligne(eleve, 0);
+    const auto c = l.Cellules.find("ColEleveNbJoursPresent");
+    ASSERT_NE(c, l.Cellules.end());
+    EXPECT_EQ(c->second.Texte, QString(attendu));
+    EXPECT_TRUE(c->second.Format & Qt::AlignRight);
+  }
 }
 
 }  // namespace

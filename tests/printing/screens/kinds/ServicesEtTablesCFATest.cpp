@@ -26,6 +26,7 @@
 #include "printing/screens/kinds/EcrImpServiceMatiere.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
+#include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -206,6 +207,49 @@ TEST_F(ImpServices, DiplomesRubriquesQuatreParPage) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
   EXPECT_EQ(texte.count("Chimie"), 3) << texte.toStdString();
   QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "3", "-l", "3", fichier, "/tmp/h7/service_diplomes"});
+}
+
+// With the column catalogue, the print's columns are its own kind's
+// definitions: the subjects' teacher and diploma columns in the order the
+// display shows them, the order saved into the print's definitions; the
+// teachers' subject and diploma by the display's order, and a totals column
+// the user took off the print left off.
+TEST_F(ImpServices, ColonnesDuCatalogueSelonLAffichage) {
+  ConstruireTableColonnes(false);
+  const auto rang = [](uint8_t sorte, const char* id) { return RechercherDefinitionColonne(sorte, id)->Rang; };
+  const auto echanger = [&](uint8_t sorte, const char* a, const char* b) {
+    auto da = RechercherDefinitionColonne(sorte, a), db = RechercherDefinitionColonne(sorte, b);
+    ASSERT_TRUE(da && db);
+    std::swap(da->Rang, db->Rang);
+    ASSERT_TRUE(ModifierDefinitionColonne(*da));
+    ASSERT_TRUE(ModifierDefinitionColonne(*db));
+  };
+  const auto ids = [](const TMiseEnPageServices& m) {
+    std::vector<std::string> v;
+    for (const auto& c : m.Fixes) v.push_back(c.Id);
+    return v;
+  };
+  const std::vector<std::string> professeurDabord{"ColFamilleSM",        "ColMatiereSM",        "ColProfesseurSM",
+                                                  "ColDiplomeSM",        "ColDureeEnseigneeSM", "ColDureeNonPlacesSM",
+                                                  "ColDureePondereeSM",  "ColDureeTotaleSM"};
+  EXPECT_EQ(ids(MiseEnPageServicesMatieres(PortServicesImprimes().Matieres(), false)), professeurDabord);
+  echanger(16, "ColProfesseurSM", "ColDiplomeSM");
+  std::vector<std::string> diplomeDabord = professeurDabord;
+  std::swap(diplomeDabord[2], diplomeDabord[3]);
+  EXPECT_EQ(ids(MiseEnPageServicesMatieres(PortServicesImprimes().Matieres(), false)), diplomeDabord);
+  EXPECT_LT(rang(17, "ColDiplomeSM"), rang(17, "ColProfesseurSM"));
+
+  echanger(18, "ColMatiereSP", "ColDiplomeSP");
+  auto apport = RechercherDefinitionColonne(19, "ColApportSP");
+  ASSERT_TRUE(apport);
+  apport->Indicateurs = uint8_t(apport->Indicateurs & ~ColonneAffichee);
+  ASSERT_TRUE(ModifierDefinitionColonne(*apport));
+  const TMiseEnPageServices e = MiseEnPageServicesEnseignants(TableEnseignants(), false);
+  EXPECT_EQ(ids(e), (std::vector<std::string>{"ColFamilleSP", "ColProfesseurSP", "ColDiplomeSP", "ColMatiereSP",
+                                              "ColDureeEnseigneeSP"}));
+  for (const auto& v : e.Variables) EXPECT_NE(v.identifiant, "ColApportSP");
+  EXPECT_EQ(e.Variables.size(), 8u);
+  DetruireTableColonnes();
 }
 
 // ---- The centre's tables of teachers ----
