@@ -1,11 +1,13 @@
 #include "app/ApplicationVT.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "database/bases/NetBaseApplication.h"
 #include "diagnostics/debug/RapportErreur.h"
@@ -157,6 +159,14 @@ void TEcranPrincipal::AppliquerCouleurs(const TJeuxCouleurs& jeu) {
   QPalette fond = palette();
   fond.setColor(QPalette::Window, VersQColor(jeu.Teinte(3)));
   setPalette(fond);
+}
+
+void TEcranPrincipal::closeEvent(QCloseEvent* e) {
+  if (!TGestionnaireFichier::FermerBaseApresConfirmation(true)) {
+    e->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(e);
 }
 
 void TEcranPrincipal::ActualiserCouleurs() {

@@ -71,6 +71,11 @@ class TEcranPrincipal : public QMainWindow {
   // paints itself with them.
   void ActualiserCouleurs();
 
+ protected:
+  // Closing the window closes the base as the planner does: unsaved changes
+  // are asked about (Cancel keeps the window) and the closing exchanges run.
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void Composer(TAffichage* affichage);
   void AppliquerCouleurs(const TJeuxCouleurs& jeu);

@@ -128,7 +128,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
       messages.push_back(boite->LabelTexte()->text().toStdString());
       TKvdSpeedButton* bouton = boite->Boutons().front();
       for (TKvdSpeedButton* b : boite->Boutons())
-        if (!reponse.isEmpty() && b->Caption().remove('&') == reponse) bouton = b;
+        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
       QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
@@ -282,6 +282,37 @@ TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-cours-cree-liste.png");
   ecran->close();
+}
+
+// Fichier > Quitter with a change not saved: the question is asked;
+// "Annuler" keeps the program open on the base. Closing the window asks
+// again, and "Oui" saves the base and closes.
+TEST_F(PremiereUtilisation, QuitterDemandeDEnregistrer) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  const auto avant = fs::last_write_time(Chemin("PetitConverti.vlt"));
+  creer = true;
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  const TComptesCours crees = CompterCoursListe();
+  creer = false;
+  reponse = "Annuler";
+  Choisir(ecran, "Fichier", "Quitter");
+  Attendre();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), GestionnaireFichier_SupFichiSauvegardeDernieresModifs.Texte());
+  EXPECT_TRUE(ecran->isVisible());
+  EXPECT_TRUE(BaseOuverte());
+  // The window's own close (its title bar's button) asks the same.
+  reponse = "Oui";
+  ecran->close();
+  Attendre();
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_FALSE(ecran->isVisible());
+  EXPECT_FALSE(BaseOuverte());
+  EXPECT_NE(fs::last_write_time(Chemin("PetitConverti.vlt")), avant);
+  EXPECT_GT(crees.V, 0u);
 }
 
 // "Ouvrir" right after a course creation was cancelled, with a change of the
