@@ -47,7 +47,7 @@ TLignesServices::~TLignesServices() {
   libre = std::move(lignes_);
 }
 
-uint32_t TLignesServices::AjouterDetail(TLigneService ligne) {
+uint32_t TLignesServices::AjouterDetail(TLigneService&& ligne) {
   TLigneService& l = lignes_.emplace_back(std::move(ligne));
   l.Niveau = 3;
   l.Visible = vue_.NiveauAffiche >= 3;
@@ -109,6 +109,7 @@ uint32_t TLignesServices::NombreVisibles() const {
 }
 
 // The total line of a level for a detail line, found by its key or made.
+// The detail is read before a line is added: it may be one of these lines.
 uint32_t TLignesServices::TotalPour(const TLigneService& d, uint32_t niveau) {
   TCle cle;
   cle.Rubrique = d.RangRubrique;
@@ -171,12 +172,14 @@ void TLignesServices::Cumuler(const TSourcesTotaux& sources) {
 
   if (vue_.Mode == MS_Matieres) {
     for (uint32_t n : details) {
-      const TLigneService d = Ligne(n);
-      uint32_t parent = TotalPour(d, 0);
-      AjouterAuTotal(parent, d, false);
+      // The detail line is read again through its number after each total
+      // found, since a new total line may move the lines: a copy of each
+      // detail line took a good part of the totals.
+      uint32_t parent = TotalPour(Ligne(n), 0);
+      AjouterAuTotal(parent, Ligne(n), false);
       for (uint32_t niveau = 1; niveau <= 2; ++niveau) {
-        const uint32_t total = TotalPour(d, niveau);
-        AjouterAuTotal(total, d, false);
+        const uint32_t total = TotalPour(Ligne(n), niveau);
+        AjouterAuTotal(total, Ligne(n), false);
         lignes_[total - 1].LigneParente = parent;
         parent = total;
       }
@@ -220,19 +223,21 @@ void TLignesServices::Cumuler(const TSourcesTotaux& sources) {
   }
 
   for (uint32_t n : details) {
-    const TLigneService d = Ligne(n);
-    apports.emplace(std::make_pair(d.RangRubrique, d.RangRessource), d.Apport);
-    const uint32_t zero = TotalPour(d, 0);
-    AjouterAuTotal(zero, d, true);
-    const uint32_t un = TotalPour(d, 1);
-    AjouterAuTotal(un, d, true);
-    lignes_[un - 1].Apport = sources.Apport ? sources.Apport(d.RangRessource) : 0;
+    // Read through its number while totals are added (see above).
+    apports.emplace(std::make_pair(Ligne(n).RangRubrique, Ligne(n).RangRessource), Ligne(n).Apport);
+    const uint32_t zero = TotalPour(Ligne(n), 0);
+    AjouterAuTotal(zero, Ligne(n), true);
+    const uint32_t un = TotalPour(Ligne(n), 1);
+    AjouterAuTotal(un, Ligne(n), true);
+    lignes_[un - 1].Apport = sources.Apport ? sources.Apport(Ligne(n).RangRessource) : 0;
     lignes_[un - 1].LigneParente = zero;
-    const uint32_t deux = TotalPour(d, 2);
-    AjouterAuTotal(deux, d, true);
+    const uint32_t deux = TotalPour(Ligne(n), 2);
+    AjouterAuTotal(deux, Ligne(n), true);
     lignes_[deux - 1].LigneParente = un;
     lignes_[n - 1].LigneParente = deux;
     if (!enseignants) continue;
+    // No line is added below: the reference holds.
+    const TLigneService& d = Ligne(n);
     // A teacher in several sub-families of the rubric's family is listed in
     // each; the grand totals count him once.
     if (d.Cours && coursVus.insert(d.Cours).second && sources.EnseignantsDuCours && sources.SousFamillesDansFamille)

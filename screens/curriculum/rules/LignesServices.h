@@ -114,7 +114,7 @@ class TLignesServices {
 
   const TVueServices& Vue() const noexcept { return vue_; }
   // A detail line, with its level, visibility and course set by the view.
-  uint32_t AjouterDetail(TLigneService ligne);
+  uint32_t AjouterDetail(TLigneService&& ligne);
   // Every line taken off (a replacing extraction starts again).
   void Vider() noexcept {
     lignes_.clear();

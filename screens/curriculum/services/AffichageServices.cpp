@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +33,8 @@
 #include "foundation/text/Textes.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "screens/courses/ressource/DetailMatieresPerso.h"
+#include "screens/courses/ressource/rules/MatieresPersoCours.h"
 #include "screens/courses/ressource/rules/LignesCoursRessource.h"
 #include "screens/curriculum/rules/FormatsPonderation.h"
 #include "screens/curriculum/rules/TextesServices.h"
@@ -46,6 +49,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/columns/ApplicationColonnes.h"
 #include "ui/lists/columns/ColonnesFamilles.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -116,6 +120,8 @@ inline const TChaineRessource Services_SupConstPlaces{"SupConstPlacés2", "Plac�
 inline const TChaineRessource Services_SupConstApport{"SupConstApport1", "Apport"};
 inline const TChaineRessource Services_SupConstEcart{"SupConstEcart1", "Ecart"};
 inline const TChaineRessource Services_SupConstDuree{"SupConstDurée", "Durée"};
+inline const TChaineRessource Services_EcrDetailCoursMatierePersoTitre{"EcrDetailCoursMatierePersoTitre",
+                                                                       "Matières personnalisées du cours"};
 
 using namespace services;
 
@@ -276,6 +282,11 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
     }
   };
 
+  // Hints of the titles, and the press on a subject that shows the
+  // personalised subjects of its course.
+  l->viewport()->installEventFilter(this);
+  l->viewport()->setMouseTracking(true);
+
   boutonInverser_ = new QToolButton(this);
   boutonInverser_->setObjectName(QStringLiteral("BtnInverser"));
   boutonInverser_->setText(QStringLiteral("⇄"));
@@ -322,6 +333,8 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* parent, std::string on
 }
 
 TFicheAffichageServices::~TFicheAffichageServices() {
+  if (appui_) appui_->stop();
+  delete detail_;
   if (ficheServices == this) ficheServices = nullptr;
 }
 
@@ -359,7 +372,8 @@ void TFicheAffichageServices::Masquer() {
 }
 
 void TFicheAffichageServices::Actualiser(int32_t) {
-  if (!affiche_) return;
+  // The box of a course's subjects reads the lines: they stay while it shows.
+  if (!affiche_ || detail_) return;
   Recalculer();
 }
 
@@ -415,11 +429,14 @@ void TFicheAffichageServices::DeclarerColonnes() {
   if (vue_.Mode == MS_Matieres || vue_.Mode == MS_Professeurs)
     colonnes_.push_back({C::Ponderee, id("ColDureePonderee"),
                          vue_.Mode == MS_Professeurs && textePonderation_ ? Q(EcrAffServicesPond) : Q(EcrAffServicesEcartP),
-                         {}});
-  colonnes_.push_back({C::Totale, id("ColDureeTotale"), Q(EcrAffServicesTotal), {}});
+                         {}, vue_.Mode == MS_Matieres ? Q(EcrAffServicesHeuresPonderees) : QString()});
+  colonnes_.push_back({C::Totale, id("ColDureeTotale"), Q(EcrAffServicesTotal), {},
+                       vue_.Mode == MS_Matieres || vue_.Mode == MS_Professeurs ? Q(EcrAffServicesHintTotal)
+                                                                              : Q(EcrAffServicesHintTotal2)});
   if (vue_.Mode == MS_Professeurs) {
     colonnes_.push_back({C::Apport, id("ColApport"), Q(Services_SupConstApport), Q(Services_SupConstDuree)});
-    colonnes_.push_back({C::EcartApport, id("ColEcartApport"), Q(Services_SupConstApport), Q(Services_SupConstEcart)});
+    colonnes_.push_back({C::EcartApport, id("ColEcartApport"), Q(Services_SupConstApport), Q(Services_SupConstEcart),
+                         Q(EcrAffServicesHintEcart)});
   }
   TKvdStringList* l = liste_->Liste();
   liste_->SupprimerColonnes();
@@ -492,6 +509,10 @@ void TFicheAffichageServices::DeclarerColonnes() {
     const int32_t fixes = vue_.Mode == MS_Professeurs ? 4 : 5;
     if (l->ColCount() > fixes) l->SetFixedCols(fixes);
   }
+  largeursBase_.clear();
+  for (const TDefinitionColonne& d : colonnes_)
+    if (CritereDeColonne(d.Sorte) != CS_Rien) largeursBase_[d.Identifiant] = liste_->LargeurColonneNommee(d.Identifiant);
+  largeurPartagee_ = -1;
   const bool enseignants = vue_.Mode == MS_Professeurs;
   totaux_->setVisible(enseignants);
   labelTotaux_->setVisible(enseignants);
@@ -615,8 +636,14 @@ void TFicheAffichageServices::DessinerCellule(const TDefinitionColonne& d, TKvdC
       p->setPen(Qt::red);
   }
   const bool groupement = CritereDeColonne(d.Sorte) != CS_Rien;
-  p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (groupement ? Qt::AlignLeft : Qt::AlignRight),
-              TexteCellule(l, d.Sorte, rang));
+  QRect zone = rect.adjusted(3, 0, -3, 0);
+  if (d.Sorte == TColonne::Matiere && LigneAvecMatieresPerso(i)) {
+    // The picture at the cell's right tells that a press shows the detail.
+    const QImage image = ImageColonne("DeployerDetailLigneFerme");
+    p->drawImage(QPoint(rect.right() - image.width() - 1, rect.top() + (rect.height() - image.height()) / 2), image);
+    zone.setRight(rect.right() - image.width() - 3);
+  }
+  p->drawText(zone, Qt::AlignVCenter | (groupement ? Qt::AlignLeft : Qt::AlignRight), TexteCellule(l, d.Sorte, rang));
   p->restore();
 }
 
@@ -709,6 +736,7 @@ void TFicheAffichageServices::Calculer() {
     if (++compte % 256 == 0) AvancerPatience();
     return interruption;
   };
+  matieresPerso_.clear();
   liste_->setVisible(false);
   totaux_->setVisible(false);
   PatienterImp(
@@ -1020,6 +1048,7 @@ void TFicheAffichageServices::DisposerElements() {
   const bool totaux = vue_.Mode == MS_Professeurs;
   const int32_t basTotaux = totaux ? 19 + TQLSkinListe::HauteurAscenseur + 4 : 0;
   liste_->setGeometry(0, haut, std::max(l, 1), std::max(height() - haut - basTotaux, 1));
+  if (CleLargeurPartagee() != largeurPartagee_) PartagerLargeurGroupements();
   TKvdStringList* il = liste_->Liste();
   // Where a column of the list stands in the frame, -1 when out of view.
   const auto abscisse = [&](const QString& id, bool fin) -> int32_t {
@@ -1061,6 +1090,145 @@ void TFicheAffichageServices::DisposerElements() {
       boutonPonderation_->raise();
     }
   }
+}
+
+void TFicheAffichageServices::PartagerLargeurGroupements() {
+  // The grouping columns shown, back to the widths of the layout.
+  std::vector<int32_t> groupements;
+  for (const auto& [id, largeur] : largeursBase_) {
+    const int32_t k = liste_->IndiceColonne(id);
+    if (k < 0 || !liste_->EstColonneAffichee(k)) continue;
+    liste_->SetLargeurColonne(k, largeur);
+    groupements.push_back(k);
+  }
+  largeurPartagee_ = CleLargeurPartagee();
+  if (groupements.empty() || colonnes_.empty()) return;
+  const int32_t premiere = liste_->IndiceColonne(colonnes_.front().Identifiant);
+  const int32_t base = premiere >= 0 && liste_->EstColonneAffichee(premiere) ? liste_->LargeurColonne(premiere)
+                                                                            : liste_->LargeurColonne(groupements.front());
+  // When every column fits with room to spare, each grouping column takes
+  // the first one's width and an equal share of what is left, so that the
+  // names get the room rather than an empty band at the right.
+  int64_t occupee = liste_->LargeurTotale();
+  for (int32_t k : groupements) occupee += base - liste_->LargeurColonne(k);
+  const int64_t libre = int64_t(liste_->width()) - liste_->LargeurTotale();
+  const int64_t reste = int64_t(liste_->width()) - occupee;
+  if (libre <= 0 || reste <= 0) return;
+  const int32_t part = int32_t(reste / int64_t(groupements.size()));
+  for (int32_t k : groupements) liste_->SetLargeurColonne(k, base + part);
+}
+
+int32_t TFicheAffichageServices::CleLargeurPartagee() const {
+  // The vertical bar, when it comes with the rows, takes from the free width.
+  const QWidget* barre = liste_->AscenseurV();
+  return liste_->width() * 2 + (barre && !barre->isHidden() ? 1 : 0);
+}
+
+QString TFicheAffichageServices::AideTitre(const QString& identifiant) const {
+  const TDefinitionColonne* d = DefinitionDe(identifiant);
+  return d ? d->Aide : QString();
+}
+
+bool TFicheAffichageServices::LigneAvecMatieresPerso(int32_t ligneAffichee) const {
+  const TLignesServices* lignes = Lignes();
+  if (!lignes || ligneAffichee < 0 || size_t(ligneAffichee) >= affichees_.size()) return false;
+  const TLigneService& l = lignes->Ligne(affichees_[size_t(ligneAffichee)]);
+  if (l.Niveau < 3 || l.Cours == 0) return false;
+  const auto trouve = matieresPerso_.find(l.Cours);
+  if (trouve != matieresPerso_.end()) return trouve->second;
+  const bool perso =
+      !MatieresPersoDuCours(l.Cours, ParametresUtilisateur().SemainesSelectionnees().Semaines()).empty();
+  matieresPerso_[l.Cours] = perso;
+  return perso;
+}
+
+int32_t TFicheAffichageServices::LigneMatierePersoSous(const QPoint& p) const {
+  TKvdStringList* il = liste_->Liste();
+  int32_t colonne = -1, ligne = -1;
+  il->PointVersCellule(p.x(), p.y(), colonne, ligne);
+  if (ligne < il->FixedRows()) return -1;
+  const TInfoColonne* c = il->ColonneALaPosition(colonne);
+  const TDefinitionColonne* d = c ? DefinitionDe(QString::fromStdString(c->Identifiant.Texte())) : nullptr;
+  if (!d || d->Sorte != TColonne::Matiere) return -1;
+  const int32_t affichee = ligne - il->FixedRows();
+  return LigneAvecMatieresPerso(affichee) ? affichee : -1;
+}
+
+void TFicheAffichageServices::AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran) {
+  if (detail_ || (appui_ && appui_->isActive()) || !LigneAvecMatieresPerso(ligneAffichee)) return;
+  if (!appui_) {
+    appui_ = new QTimer(this);
+    appui_->setSingleShot(true);
+    appui_->setInterval(10);
+    // Later than the press: the list has selected the row by then.
+    connect(appui_, &QTimer::timeout, this, [this] { OuvrirDetailMatieres(); });
+  }
+  coursAppui_ = Lignes()->Ligne(affichees_[size_t(ligneAffichee)]).Cours;
+  pointAppui_ = ecran;
+  appui_->start();
+}
+
+void TFicheAffichageServices::OuvrirDetailMatieres() {
+  if (detail_ || !coursAppui_) return;
+  auto* boite = new TCadreDetailCoursMatierePerso(nullptr);
+  boite->setObjectName(QStringLiteral("DetailCoursMatierePerso"));
+  boite->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  boite->setWindowTitle(Q(Services_EcrDetailCoursMatierePersoTitre));
+  if (!boite->Remplir(coursAppui_)) {
+    delete boite;
+    return;
+  }
+  // Beside the press, kept within the list's height.
+  const QRect liste(liste_->mapToGlobal(QPoint(0, 0)), liste_->size());
+  const int x = std::max(pointAppui_.x() - boite->width(), liste.left());
+  const int y = std::min(pointAppui_.y(), std::max(liste.bottom() - boite->height(), liste.top()));
+  boite->move(x, y);
+  boite->show();
+  detail_ = boite;
+}
+
+void TFicheAffichageServices::RelacherMatiere() {
+  if (appui_) appui_->stop();
+  coursAppui_ = 0;
+  delete detail_;
+  detail_ = nullptr;
+}
+
+bool TFicheAffichageServices::eventFilter(QObject* objet, QEvent* e) {
+  if (!liste_ || objet != liste_->Liste()->viewport()) return QWidget::eventFilter(objet, e);
+  switch (e->type()) {
+    case QEvent::ToolTip: {
+      // Over the titles, the column's own hint; elsewhere the list's.
+      auto* aide = static_cast<QHelpEvent*>(e);
+      TKvdStringList* il = liste_->Liste();
+      int32_t colonne = -1, ligne = -1;
+      il->PointVersCellule(aide->pos().x(), aide->pos().y(), colonne, ligne);
+      if (ligne < 0 || ligne >= il->FixedRows()) break;
+      const TInfoColonne* c = il->ColonneALaPosition(colonne);
+      const QString texte = c ? AideTitre(QString::fromStdString(c->Identifiant.Texte())) : QString();
+      if (texte.isEmpty()) QToolTip::hideText();
+      else QToolTip::showText(aide->globalPos(), texte, il->viewport());
+      return true;
+    }
+    case QEvent::MouseMove: {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->buttons() == Qt::NoButton)
+        liste_->Liste()->viewport()->setCursor(LigneMatierePersoSous(m->position().toPoint()) >= 0
+                                                   ? Qt::PointingHandCursor
+                                                   : Qt::ArrowCursor);
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier) break;
+      if (const int32_t ligne = LigneMatierePersoSous(m->position().toPoint()); ligne >= 0)
+        AppuyerSurMatiere(ligne, m->globalPosition().toPoint());
+      break;
+    }
+    case QEvent::MouseButtonRelease: RelacherMatiere(); break;
+    default: break;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TFicheAffichageServices::Reafficher() {

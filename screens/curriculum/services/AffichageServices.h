@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPainter;
+class QTimer;
 class QToolButton;
 
 namespace vt {
@@ -88,12 +90,20 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   QString Cellule(int32_t ligne, const QString& identifiant) const;
   // The column's two title rows, as drawn.
   QString TitreColonne(const QString& identifiant) const;
+  // The hint of a column's titles: what its figure adds up; empty for most.
+  QString AideTitre(const QString& identifiant) const;
+  // A course line whose course gives some public a subject of its own: its
+  // subject cell bears the detail picture, and a press there shows them.
+  bool LigneAvecMatieresPerso(int32_t ligneAffichee) const;
+  // The box of the personalised subjects while the press lasts, or null.
+  QWidget* DetailMatieres() const { return detail_; }
   // The rows shown, each with its level and its texts by column identifier:
   // the service prints print what the display shows.
   TTableServicesImprimee TableImprimee() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   enum class TColonne : uint8_t {
@@ -104,6 +114,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
     TColonne Sorte;
     QString Identifiant;
     QString Haut, Bas;  // the two title rows
+    QString Aide;       // the hint of its titles, when it has one
   };
   void DefinirVue();
   void DeclarerColonnes();
@@ -126,6 +137,14 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void ActualiserTitre();
   QString LibelleGroupement(const services::TLigneService& l, services::TCritereService critere) const;
   services::TCritereService CritereDeColonne(TColonne c) const;
+  void PartagerLargeurGroupements();
+  int32_t CleLargeurPartagee() const;
+  // The shown row under a point of the list's viewport when it is in the
+  // subject column of a course line with personalised subjects, else -1.
+  int32_t LigneMatierePersoSous(const QPoint& p) const;
+  void AppuyerSurMatiere(int32_t ligneAffichee, const QPoint& ecran);
+  void OuvrirDetailMatieres();
+  void RelacherMatiere();
 
   std::string onglet_;
   services::TVueServices vue_;
@@ -151,6 +170,17 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   TQLSkinListe* liste_ = nullptr;
   QLabel* labelTotaux_ = nullptr;
   TQLSkinListe* totaux_ = nullptr;
+  // The widths of the columns as the user's layout gave them, before the
+  // grouping columns share the list's free width; the list's width when
+  // they last shared it.
+  std::map<QString, int32_t> largeursBase_;
+  int32_t largeurPartagee_ = -1;
+  // Course by course, whether some public has a subject of its own.
+  mutable std::map<uint32_t, bool> matieresPerso_;
+  QTimer* appui_ = nullptr;
+  uint32_t coursAppui_ = 0;
+  QPoint pointAppui_;
+  QWidget* detail_ = nullptr;
 };
 
 // The parameters of the services of a view, written at once into the

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+#include <map>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
@@ -38,6 +39,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -90,6 +92,37 @@ uint32_t FamilleAfficheeClasses() { return FamilleAfficheeListes(GF_Classes); }
 bool GestionParEleves() {
   const TParametresConfiguration* c = ConfigurationBaseCourante();
   return c && c->GestionParEleves();
+}
+
+// The picture of the links cell: the program's "ETUDIANT" (links follow the
+// students) or "PETITEMAIN" (links made by hand) when it carries them, else
+// our own drawing of a student or of a hand, so that the state always shows.
+QImage ImageLiensSelonEleves(bool suivent) {
+  static std::map<bool, QImage> images;
+  auto it = images.find(suivent);
+  if (it != images.end()) return it->second;
+  bool charge = false;
+  QImage image = ChargerImageRessource(TClasseImage::Png, suivent ? "ETUDIANT" : "PETITEMAIN", &charge)->Image();
+  if (!charge || image.isNull()) {
+    image = QImage(14, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (suivent) {
+      // A student: head and shoulders.
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(40, 90, 170));
+      p.drawEllipse(QPointF(7, 4), 2.8, 2.8);
+      p.drawChord(QRectF(2, 8, 10, 10), 0, 180 * 16);
+    } else {
+      // A hand: the palm and four fingers.
+      p.setPen(QPen(QColor(110, 80, 50), 1));
+      p.setBrush(QColor(235, 200, 160));
+      for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(3 + i * 2.3, 1.5 + (i == 0 || i == 3 ? 1.5 : 0), 2.2, 7), 1, 1);
+      p.drawRoundedRect(QRectF(3, 6, 9, 6.5), 2, 2);
+    }
+  }
+  return images.emplace(suivent, image).first->second;
 }
 
 bool EstPartie(TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; }
@@ -194,7 +227,7 @@ void TInfoColonneVTListeClasse::DessinerCellule(int32_t, int32_t aRow, const QRe
     case CC_Publiable: DessinerPubliable(rect, r.estPublie != 0); return;
     case CC_LiensEleve:
       if (r.genre == TypeGenreRessource::Classe)
-        DessinerCentree(rect, ImageColonne(r.groupe.liensSelonEleves ? "ETUDIANT" : "PETITEMAIN"));
+        DessinerCentree(rect, ImageLiensSelonEleves(r.groupe.liensSelonEleves != 0));
       return;
     case CC_Effectif:
     case CC_EffSaisi:

@@ -19,6 +19,7 @@
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -577,6 +578,9 @@ void SignalerCoherenceAffectation(const TBilanPartiesElevesEnCommun& bilan) {
   bool extraire = false;
   AfficherInformationAvecCoche(message, CaseCoherenceAffectation(bilan), true, true, extraire);
   if (!extraire) return;
+  // The box promises the groups too: the groups' list then shows exactly
+  // those that lost a part, before the courses are extracted and shown.
+  CocherRessourcesDuTableau(G::Groupe, std::vector<uint32_t>(bilan.GroupesModifies.begin(), bilan.GroupesModifies.end()));
   ActualiserCoursAffiches(bilan.CoursConcernes);
 }
 

@@ -15,13 +15,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstdlib>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/ressource/DetailMatieresPerso.h"
 #include "screens/resources/sheets/FicheFamille.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/EditeurColonnes.h"
@@ -37,6 +40,10 @@ using namespace vt::services;
 
 class AffichageServices : public BaseGrille {
  protected:
+  void EnregistrerAutresTables() override {
+    BaseGrille::EnregistrerAutresTables();
+    EnregistrerTableRelationRessourceMatiere();
+  }
   void SetUp() override {
     BaseGrille::SetUp();
     // The year from Monday 1 September 2025.
@@ -44,8 +51,7 @@ class AffichageServices : public BaseGrille {
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 4));
     CriteresServices() = {};
     InstallerAffichageServices();
-    const uint32_t c = CoursPlace(2, 4, E::Pose, Sem(1, 4), {salle, classe});
-    (void)c;
+    premier = CoursPlace(2, 4, E::Pose, Sem(1, 4), {salle, classe});
     CoursPlace(23, 2, E::Pose, Sem(1, 3), {classe}, anglais);
   }
   void TearDown() override {
@@ -89,7 +95,14 @@ class AffichageServices : public BaseGrille {
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
   }
+  // The cell of a column on a shown row (-1 and -2: the two title rows).
+  static QRect Case(const TFicheAffichageServices& f, const char* identifiant, int ligne) {
+    TKvdStringList* l = f.Liste()->Liste();
+    const int32_t x = f.Liste()->PositionAffichageColonne(f.Liste()->IndiceColonne(identifiant)) - 1;
+    return l->RectangleCellule(x, ligne < 0 ? ligne + 2 : l->FixedRows() + ligne);
+  }
   TJoursOuvres ouvres{JoursLundiASamedi};
+  uint32_t premier = 0;
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("VT_CAPTURES");
     w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
@@ -218,6 +231,98 @@ TEST_F(AffichageServices, ParametresParVue) {
   QTest::mouseClick(d.NonPlaces(), Qt::LeftButton, {}, QPoint(6, d.NonPlaces()->height() / 2));
   EXPECT_EQ(ParametresUtilisateur().CompterCoursNonPlaces(), !avant);
   Capturer(d, "ParamServices.png");
+}
+
+// A course whose diploma has a subject of its own: its subject cell bears
+// the picture, a press there shows the box of personalised subjects until
+// the button is released; the other course's cell does neither.
+TEST_F(AffichageServices, MatieresPersonnaliseesAuLongAppui) {
+  const uint32_t appliquee = Matiere("Maths appliquées", 0x00FFFFFF);
+  TypeRelationRessourceMatiereXi r{};
+  InitialiserRelationRessourceMatiere(r);
+  r.Genre = TypeGenreRessource::Classe;
+  r.Ressource = classe;
+  r.Matiere = maths;
+  r.MatierePerso = appliquee;
+  uint32_t n = 0;
+  ASSERT_FALSE(Table("RELATIONRESSOURCEMATIERE")->CreerArticle(&r, n));
+  auto f = Ouvrir("PROFESSEURS");
+  Niveau(*f, 4);
+  int ligne = -1, autre = -1;
+  for (int i = 0; i < Lignes(*f); ++i)
+    if (const uint32_t c = f->Lignes()->Ligne(f->Affichees()[size_t(i)]).Cours) (c == premier ? ligne : autre) = i;
+  ASSERT_GE(ligne, 0);
+  ASSERT_GE(autre, 0);
+  EXPECT_TRUE(f->LigneAvecMatieresPerso(ligne));
+  EXPECT_FALSE(f->LigneAvecMatieresPerso(autre)) << "English keeps its subject";
+  EXPECT_FALSE(f->LigneAvecMatieresPerso(0)) << "a total line";
+  QWidget* v = f->Liste()->Liste()->viewport();
+  // On the other course nothing opens.
+  QTest::mousePress(v, Qt::LeftButton, {}, Case(*f, "ColMatiereSP", autre).center());
+  QTest::qWait(50);
+  EXPECT_EQ(f->DetailMatieres(), nullptr);
+  QTest::mouseRelease(v, Qt::LeftButton, {}, Case(*f, "ColMatiereSP", autre).center());
+  // Pressed on the course's subject: the box follows, then goes on release.
+  QTest::mousePress(v, Qt::LeftButton, {}, Case(*f, "ColMatiereSP", ligne).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->DetailMatieres() != nullptr; }, 5000));
+  auto* boite = qobject_cast<TCadreDetailCoursMatierePerso*>(f->DetailMatieres());
+  ASSERT_NE(boite, nullptr);
+  EXPECT_EQ(boite->windowTitle().toStdString(), "Matières personnalisées du cours");
+  EXPECT_EQ(boite->Lignes(), (std::vector<TLigneMatierePerso>{{classe, appliquee}}));
+  Capturer(*f, "AffichageServicesMatierePerso.png");
+  // While the box shows, a refresh keeps the lines it reads.
+  const std::vector<uint32_t> avant = f->Affichees();
+  f->Actualiser(1);
+  EXPECT_EQ(f->Affichees(), avant);
+  QTest::mouseRelease(v, Qt::LeftButton, {}, Case(*f, "ColMatiereSP", ligne).center());
+  EXPECT_EQ(f->DetailMatieres(), nullptr);
+}
+
+// The hints of the duration titles, by view, and the hint shown when the
+// mouse rests on a title.
+TEST_F(AffichageServices, AidesDesTitresDeDurees) {
+  struct Cas {
+    const char* onglet;
+    const char* colonne;
+    const char* aide;
+  };
+  const char* total = "Total des heures placées, non placées et pondérées";
+  const char* total2 = "Total des heures placées et non placées";
+  for (const Cas& c : {Cas{"MATIERES", "ColDureeTotaleSM", total}, Cas{"MATIERES", "ColDureePondereeSM", "Heures pondérées"},
+                       Cas{"PROFESSEURS", "ColDureeTotaleSP", total},
+                       Cas{"PROFESSEURS", "ColEcartApportSP", "Écart entre le total et l'apport"},
+                       Cas{"PROFESSEURS", "ColDureePondereeSP", ""}, Cas{"PROFESSEURS", "ColProfesseurSP", ""},
+                       Cas{"CLASSES", "ColDureeTotaleSC", total2}, Cas{"SALLES", "ColDureeTotaleSS", total2}}) {
+    auto f = Ouvrir(c.onglet);
+    EXPECT_EQ(f->AideTitre(c.colonne).toStdString(), c.aide) << c.onglet << " " << c.colonne;
+    if (!*c.aide) continue;
+    QWidget* v = f->Liste()->Liste()->viewport();
+    const QPoint p = Case(*f, c.colonne, -1).center();
+    QHelpEvent aide(QEvent::ToolTip, p, v->mapToGlobal(p));
+    QApplication::sendEvent(v, &aide);
+    EXPECT_EQ(QToolTip::text().toStdString(), c.aide) << c.onglet << " " << c.colonne;
+    QToolTip::hideText();
+  }
+}
+
+// With room to spare the rubric and grouping columns share it equally; once
+// the list is narrower than its columns they go back to their own widths.
+TEST_F(AffichageServices, LesGroupementsSePartagentLaLargeurLibre) {
+  auto f = Ouvrir("CLASSES");
+  f->resize(1400, 420);
+  QCoreApplication::processEvents();
+  TQLSkinListe* l = f->Liste();
+  const auto largeur = [&](const char* id) { return l->LargeurColonneNommee(id); };
+  const int32_t groupement = largeur("ColFamilleSC");
+  EXPECT_GT(groupement, 75);
+  for (const char* id : {"ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC"}) EXPECT_EQ(largeur(id), groupement) << id;
+  EXPECT_EQ(largeur("ColDureeEnseigneeSC"), 150) << "durations keep theirs";
+  EXPECT_LE(l->LargeurTotale(), l->width());
+  EXPECT_GT(l->LargeurTotale(), l->width() - 4) << "the free width is taken";
+  f->resize(300, 420);
+  QCoreApplication::processEvents();
+  for (const char* id : {"ColFamilleSC", "ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC"})
+    EXPECT_EQ(largeur(id), 75) << id;
 }
 
 }  // namespace

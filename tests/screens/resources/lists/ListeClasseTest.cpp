@@ -20,6 +20,7 @@
 
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
 #include "data/ressources/RelationRessources.h"
 #include "screens/courses/rules/ActualisationCours.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
@@ -29,6 +30,10 @@
 #include "screens/resources/rules/Diplomes.h"
 #include "screens/resources/sheets/AffEleves.h"
 #include "screens/resources/sheets/PartieElevesEnCommun.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "screens/selection/Confirmation.h"
+#include "screens/selection/rules/ReglesConfirmation.h"
+#include "ui/toolkit/legacy/Dialogue.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -361,6 +366,36 @@ TEST_F(ListeClasseTest, LinksFollowingStudentsOpenThePairsDialog) {
   EXPECT_EQ(ouvertures, 2);
   EXPECT_TRUE(Lien(a, b));
   EXPECT_TRUE(suit());
+}
+
+// The report after the pairs' choices: ticking its box extracts the groups
+// that lost a part (and only them) with the courses concerned.
+TEST_F(ListeClasseTest, TheReportsBoxExtractsTheModifiedGroups) {
+  uint32_t modifie = 0, autre = 0;
+  ASSERT_FALSE(groupes->Creer("G1", "G1", 10, modifie));
+  ASSERT_FALSE(groupes->Creer("G2", "G2", 10, autre));
+  CocherRessource(modifie, false);
+  CocherRessource(autre, true);
+  int montrees = 0;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject* controle, uint32_t,
+          uint8_t) {
+        ++montrees;
+        // The box ticked, as the planner does on its label.
+        auto* corps = dynamic_cast<TControleIncorpore*>(controle);
+        auto* panel = corps && corps->widget ? qobject_cast<TFichePanelKVDMessage*>(corps->widget->parentWidget())
+                                             : nullptr;
+        if (panel) QTest::mouseClick(panel->LibelleChoix(1), Qt::LeftButton);
+        return ReponseOK;
+      });
+  TBilanPartiesElevesEnCommun bilan;
+  bilan.NbGroupesModifies = 1;
+  bilan.GroupesModifies = {modifie};
+  SignalerCoherenceAffectation(bilan);
+  InstallerBoiteDeDialogue(avant);
+  EXPECT_EQ(montrees, 1);
+  EXPECT_TRUE(RessourceMarquee(modifie));
+  EXPECT_FALSE(RessourceMarquee(autre));
 }
 
 // The presence display: each visible row gets a week editor of the pool laid
