@@ -114,7 +114,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
     TColonne Sorte;
     QString Identifiant;
     QString Haut, Bas;  // the two title rows
-    QString Aide;       // the hint of its titles, when it has one
+    QString Aide = {};  // the hint of its titles, when it has one
   };
   void DefinirVue();
   void DeclarerColonnes();
