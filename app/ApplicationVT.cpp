@@ -161,8 +161,14 @@ void TEcranPrincipal::AppliquerCouleurs(const TJeuxCouleurs& jeu) {
   setPalette(fond);
 }
 
+void TEcranPrincipal::FermerSansQuestion() {
+  sansQuestion_ = true;
+  close();
+  sansQuestion_ = false;
+}
+
 void TEcranPrincipal::closeEvent(QCloseEvent* e) {
-  if (!TGestionnaireFichier::FermerBaseApresConfirmation(true)) {
+  if (!sansQuestion_ && !TGestionnaireFichier::FermerBaseApresConfirmation(true)) {
     e->ignore();
     return;
   }

@@ -71,6 +71,10 @@ class TEcranPrincipal : public QMainWindow {
   // paints itself with them.
   void ActualiserCouleurs();
 
+ // Closes the window without asking about unsaved changes, which are left:
+  // the end of an unattended run (the command line's delay before closing).
+  void FermerSansQuestion();
+
  protected:
   // Closing the window closes the base as the planner does: unsaved changes
   // are asked about (Cancel keeps the window) and the closing exchanges run.
@@ -87,6 +91,7 @@ class TEcranPrincipal : public QMainWindow {
   // True while the idle pass brings the strip in line: the display still
   // shown keeps its frames.
   bool rafraichissement_ = false;
+  bool sansQuestion_ = false;
 };
 
 // The main window's week selector takes the number of calendars and selects

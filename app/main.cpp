@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
           auto* fermeture = new QTimer(ecran);
           QObject::connect(fermeture, &QTimer::timeout, ecran, [ecran] {
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-            else if (ecran->isVisible()) ecran->close();
+            else if (ecran->isVisible()) ecran->FermerSansQuestion();
           });
           fermeture->start(fermerApres);
         }

@@ -202,7 +202,7 @@ TEST_F(PlacementALaSouris, LeMenuDesCoursOuvreLesFenetresDeCalcul) {
     c.fenetre->hide();
     QApplication::processEvents();
   }
-  ecran->close();
+  ecran->FermerSansQuestion();
 }
 
 }  // namespace
