@@ -104,21 +104,10 @@ TEST_F(RessourcesCours, UnGroupeDeSallesAjouteUneFoisParSalle) {
   const uint32_t c = CoursFixe();
   ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(1, 10), false));
   ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(1, 4), false));
-  auto semaines = [&] {
-    TCardinalDynArray liste;
-    RelationsRessourceCours(groupe, c, liste);
-    std::vector<uint64_t> v;
-    for (uint32_t n : liste) {
-      TypeRelationCoursXi r;
-      EXPECT_TRUE(TRelationCours::Lire(n, r));
-      v.push_back(uint64_t(r.semaines));
-    }
-    return v;
-  };
-  EXPECT_EQ(semaines(), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 4)}));
+  EXPECT_EQ(SemainesRelations(groupe, c), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 4)}));
   // Both rooms are used on weeks 1 to 4: only weeks 5 and 6 are left to take.
   ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(3, 6), false));
-  EXPECT_EQ(semaines(), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 6)}));
+  EXPECT_EQ(SemainesRelations(groupe, c), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 6)}));
 }
 
 TEST_F(RessourcesCours, SemainesDUneRessourceDansDesCours) {
