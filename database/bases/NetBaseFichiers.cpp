@@ -269,12 +269,39 @@ void TNetBase::Creer(const std::string& nom, const TypeModesOuverture& modes, IP
       OuvrirFichiers(modes.empty() ? ModesOuverture() : modes, 0);
     }
     if (progression) progression->SetMessage(Format(NetBase_RS_CreationBase_S.Texte(), {nomFichier_}));
-    Enregistrer(progression);
+    // The new base is read back from what it writes, as a base is opened,
+    // through memory: written to disk here it would be flushed there only to
+    // be written again below, and that second save would first set it aside
+    // as the backup. The one save to disk is the last one, made as every
+    // save is (beside the file, flushed, renamed).
+    TMemoryStream contenu;
+    TMemoryStream parametres;
+    Ecrire(&contenu, progression);
+    if (AvecParametresUtilisateur()) {
+      TPossede<TBinaryFormatter> formateur(Nouveau<TBinaryFormatter>(&parametres, nullptr, false));
+      EcrireParametresUtilisateur(formateur.get());
+    }
     PreparerProgression(progression, Format(NetBase_RS_CreationBase_S.Texte(), {nomFichier_}));
     InitialiserDonnees();
     ApresInitialisation();
-    LireFichiers(nullptr, progression);
-    if (AvecParametresUtilisateur()) ChargerParametresUtilisateur(progression);
+    contenu.SetPosition(0);
+    {
+      // Read as the files are read: without the control.
+      const bool controleActif = ControleActif();
+      DefinirControleActif(false);
+      try {
+        LireFichiers(&contenu, progression);
+      } catch (...) {
+        DefinirControleActif(controleActif);
+        throw;
+      }
+      DefinirControleActif(controleActif);
+    }
+    if (AvecParametresUtilisateur()) {
+      parametres.SetPosition(0);
+      TPossede<TBinaryFormatter> formateur(Nouveau<TBinaryFormatter>(&parametres, nullptr, false));
+      LireParametresUtilisateur(formateur.get());
+    }
     ApresOuverture();
     Enregistrer(progression);
     MemoriserBase();
@@ -574,8 +601,15 @@ void TNetBase::ChargerParametresUtilisateur(IProgression* progression) {
   const std::string nom = NomFichierParametresUtilisateur();
   if (!nom.empty() && TFile::Existe(nom)) {
     try {
-      TPossede<TBinaryFormatter> formateur(
-          Nouveau<TBinaryFormatter>(Nouveau<TFileStream>(nom, fmOpenRead | fmShareDenyNone), nullptr, true));
+      // Read whole at once: the reader takes its values a few bytes at a
+      // time, which straight from the file is a system call for each.
+      TMemoryStream* memoire = Nouveau<TMemoryStream>();
+      TPossede<TBinaryFormatter> formateur(Nouveau<TBinaryFormatter>(memoire, nullptr, true));
+      {
+        TFileStream fichier(nom, fmOpenRead | fmShareDenyNone);
+        memoire->CopyFrom(fichier, fichier.Size());
+      }
+      memoire->SetPosition(0);
       LireParametresUtilisateur(formateur.get());
     } catch (const std::exception&) {
       // Parameters that cannot be read leave what was read in place.

@@ -54,11 +54,13 @@ IPtr<IResultat> TServiceProgrammeContenu::ModifierNoOrdre(uint32_t n, int32_t AN
   TNetXi* table = Contenus();
   TypeProgrammeContenuXi c;
   LireArticleVerifie(table, n, 0, &c);
+  // With inversion, the content that held the number takes this one's; when
+  // none holds it there is nobody to swap with, and this content alone moves.
   if (AAvecInversion) {
     const uint32_t autre = ContenuDeNoOrdre(c.Programme, ANoOrdre);
-    if (autre == 0 || autre == n) return nullptr;
+    if (autre == n) return nullptr;
     const int32_t ancien = c.NoOrdre;
-    ModifierContenu(autre, [&](TypeProgrammeContenuXi& x) { x.NoOrdre = ancien; });
+    if (autre != 0) ModifierContenu(autre, [&](TypeProgrammeContenuXi& x) { x.NoOrdre = ancien; });
   }
   c.NoOrdre = ANoOrdre;
   ModifierArticle(table, n, &c);

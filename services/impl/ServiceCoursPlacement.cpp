@@ -56,8 +56,20 @@ IPtr<IResultat> TServiceCours::ModifierPlaceSurDomaine(uint32_t ANumeroCours, ui
   TypeResultatPlacement r;
   {
     TPlacementParLeService placement(this, true);
-    r = PlacerEtEcrire(ANumeroCours, etat, APlace, ADomaine, BitsEtats(AEtatsouLeVerrouillageEstActif),
-                       ADomaineTraitement, AForcerSurRouge);
+    uint32_t cours = ANumeroCours;
+    // A father placed over all its weeks becomes one course again: its sons
+    // are unplaced first, so that nothing but their split keeps them apart
+    // and the family folds back, and the course is then placed whole. Placed
+    // son by son, sons on other weeks would stay apart for ever.
+    if (Parente(c) == TypeParenteCours::CoursPere && EstPlace(uint8_t(etat)) &&
+        (Potentiel64(c) & ~ADomaine.Semaines() & TypeDomaineHebdomadaire::MasqueSemaines) == 0) {
+      const TypeResultatPlacement d =
+          PlacerEtEcrire(cours, TypeEtatCours::APoser, Cours()->NombrePlaces(), ADomaine,
+                         BitsEtats(AEtatsouLeVerrouillageEstActif), ADomaineTraitement, false);
+      if (d.coursResultat) cours = d.coursResultat;
+    }
+    r = PlacerEtEcrire(cours, etat, APlace, ADomaine, BitsEtats(AEtatsouLeVerrouillageEstActif), ADomaineTraitement,
+                       AForcerSurRouge);
   }
   if (r.coursResultat) ANumeroCoursDest = r.coursResultat;
   if (TCours::Existe(ANumeroCoursDest)) MarquerCoursModifie(Cours(), ANumeroCoursDest);

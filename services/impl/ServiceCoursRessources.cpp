@@ -87,8 +87,10 @@ TCardinalDynArray RessourceEtComposantes(uint32_t ressource) {
 // The weeks in which the resource itself takes part in the course. A group
 // is not counted as there through its parts: a course holding a group holds
 // its parts too, and the group made of a course's parts joins that course
-// where they already are.
+// where they already are. A group of rooms counts nowhere: a course may hold
+// it once for each of its rooms, so holding it already leaves room for more.
 uint64_t SemainesRessourceDansCours(uint32_t ressource, uint32_t cours) {
+  if (TSalle::EstGroupeDeSalles(ressource)) return 0;
   TCardinalDynArray liste;
   RelationsRessourceCours(ressource, cours, liste);
   uint64_t s = 0;

@@ -1,6 +1,7 @@
 #include "solver/search/RessourcesLibres.h"
 
 #include <map>
+#include <set>
 
 #include "data/relations/RelationsCours.h"
 #include "data/ressources/AccesRessources.h"
@@ -130,9 +131,11 @@ void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, 
                        const TypeDomaineHebdomadaire& semaines, uint32_t cours) {
   std::vector<uint32_t> simples;
   std::map<uint32_t, std::vector<uint32_t>> groupes;  // room group -> its candidate rooms
+  std::set<uint32_t> groupesDemandes;                  // the groups searched for themselves
   for (uint32_t r : ressources) {
     if (TSalle::EstGroupeDeSalles(r)) {
       groupes[r];
+      groupesDemandes.insert(r);
       continue;
     }
     simples.push_back(r);
@@ -155,12 +158,13 @@ void SimulerRessources(const std::vector<uint32_t>& ressources, uint32_t duree, 
   for (const auto& [g, salles] : groupes) listeGroupes.push_back(g);
   SimulerCours(listeGroupes, grille, duree, semaines, {G::SuperpositionCours, G::PicOccupation, G::Indispo},
                [&](const TypePointPlace& p, uint32_t r, const TypeDomaineHebdomadaire& w) {
+                 // A group taken takes its searched rooms with it, and
+                 // itself when it was searched too.
                  auto i = groupes.find(r);
-                 if (i == groupes.end() || i->second.empty()) {
-                   if (r != 0) table.AjouterOuUnir(p, r, w);
-                 } else {
+                 if (r != 0 && (i == groupes.end() || i->second.empty() || groupesDemandes.count(r)))
+                   table.AjouterOuUnir(p, r, w);
+                 if (i != groupes.end())
                    for (uint32_t salle : i->second) table.AjouterOuUnir(p, salle, w);
-                 }
                });
   if (cours != 0 && Sites().GestionSitesActive()) SimulerSites(ressources, semaines, table, cours);
 }

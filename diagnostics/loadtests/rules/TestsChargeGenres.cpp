@@ -25,6 +25,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"
 #include "diagnostics/loadtests/rules/PortsTestsCharge.h"
+#include "diagnostics/servicetests/rules/ImageMot.h"
 #include "diagnostics/servicetests/rules/TestService.h"
 #include "domain/sites/Sites.h"
 #include "domain/sites/ServiceSite.h"
@@ -199,28 +200,6 @@ std::string DateCourte(TDateTime date) {
   char texte[16];
   std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", j, m, a);
   return texte;
-}
-
-// A bitmap of that size, uniform, as the bytes of a BMP file.
-void EcrireBitmap(TFluxSerialisable& flux, int32_t largeur, int32_t hauteur) {
-  const uint32_t ligne = (uint32_t(largeur) * 3 + 3) & ~3u;
-  const uint32_t taille = ligne * uint32_t(hauteur);
-  std::string o(54, '\0');
-  auto mot = [&o](size_t a, uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) o[a + size_t(i)] = char((v >> (8 * i)) & 0xFF);
-  };
-  o[0] = 'B';
-  o[1] = 'M';
-  mot(2, 54 + taille, 4);
-  mot(10, 54, 4);
-  mot(14, 40, 4);
-  mot(18, uint32_t(largeur), 4);
-  mot(22, uint32_t(hauteur), 4);
-  mot(26, 1, 2);
-  mot(28, 24, 2);
-  mot(34, taille, 4);
-  o.append(taille, char(0xFF));
-  flux.Write(o.data(), int64_t(o.size()));
 }
 
 // A teacher drawn among the resources, at most TiragesMaxTestsCharge tries.
@@ -522,7 +501,7 @@ void CreerDocumentJoint(TTestDeCharge&, uint32_t& ident, std::string& texte) {
   if (professeur == 0) Refuser<TResultatBaseContexteIncorrect>();
   texte = Nom("DJ_", 20) + ".bmp";
   TFluxSerialisable flux;
-  EcrireBitmap(flux, Entre(150, 500), Entre(150, 500));
+  EcrireImageMot(flux, Entre(150, 500), Entre(150, 500), texte);
   uint32_t n = 0;
   Exiger(ServiceDocumentJoint()->Creer(professeur, texte, std::string(), &flux, 0, n));
   ident = Relire("DOJ", n);
@@ -1047,7 +1026,7 @@ void ModifierDocumentJoint(TTestDeCharge&, uint32_t n, std::string& texte) {
   const std::string nom = Nom("DJR_", 19);
   Exiger(s->ModifierNom(n, nom));
   TFluxSerialisable flux;
-  EcrireBitmap(flux, Entre(150, 500), Entre(150, 500));
+  EcrireImageMot(flux, Entre(150, 500), Entre(150, 500), nom + ".bmp");
   Exiger(s->ModifierDocumentJoint(n, nom + ".bmp", &flux));
   if (const uint32_t contenu = AuHasard("CTN")) {
     Exiger(s->AjouterAuProgrammeContenu(n, contenu));

@@ -1,9 +1,6 @@
 #include "diagnostics/selftests/rules/TestAutoParametresBase.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
-#include <QImage>
-#include <QPainter>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -15,6 +12,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/FluxSerialisable.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "diagnostics/servicetests/rules/ImageMot.h"
 #include "diagnostics/servicetests/rules/MotsAleatoires.h"
 #include "domain/ParametresTaches.h"
 #include "domain/ParametresTemps.h"
@@ -480,18 +478,10 @@ void TTestAutoParametresBase::TestEnteteBitmapLogo() {
   // re-encoded or cut would give other bytes.
   const int hauteur = 15 + Random(135);
   const int largeur = 15 + Random(135);
-  QImage image(largeur, hauteur, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter peintre(&image);
-    peintre.drawText(10, 10, QString::fromStdString(TRandomMot::Generer(20)));
-  }
-  QByteArray bmp;
-  QBuffer tampon(&bmp);
-  tampon.open(QIODevice::WriteOnly);
-  Check(image.save(&tampon, "BMP"));
+  const std::string bmp = OctetsImageMot(largeur, hauteur, TRandomMot::Generer(20));
+  Check(!bmp.empty());
   TFluxSerialisable envoye;
-  envoye.Write(bmp.constData(), bmp.size());
+  envoye.Write(bmp.data(), int64_t(bmp.size()));
   ServiceParametresEtablissementEntete()->ModifierBitmapLogo(&envoye);
   // The header's picture, saved as the header saves it.
   TFluxSerialisable garde;

@@ -7,6 +7,7 @@
 #include "data/contrats/ServiceVT_GenreEtablissement.h"
 #include "data/contrats/ServiceVT_ProgrammeContenu.h"
 #include "data/contrats/ServiceVT_RegroupementCours.h"
+#include "diagnostics/servicetests/rules/ImageMot.h"
 #include "diagnostics/servicetests/rules/MotsAleatoires.h"
 #include "domain/sites/ServiceSite.h"
 #include "foundation/text/Aleatoire.h"
@@ -46,27 +47,7 @@ uint32_t TTestServiceVT::Cree(const char* table, uint32_t numero, const char* me
 
 void TTestServiceVT::FluxImage(TFluxSerialisable& flux) {
   const int32_t hauteur = Nombre(150, 500), largeur = Nombre(150, 500);
-  const std::string mot = Mot(20) + "_";
-  const uint32_t ligne = (uint32_t(largeur) * 3 + 3) & ~3u;
-  const uint32_t pixels = ligne * uint32_t(hauteur);
-  std::string octets(54 + pixels, '\0');
-  auto mot32 = [&](size_t position, uint32_t valeur) {
-    for (int i = 0; i < 4; ++i) octets[position + i] = char((valeur >> (8 * i)) & 0xFF);
-  };
-  octets[0] = 'B';
-  octets[1] = 'M';
-  mot32(2, uint32_t(octets.size()));
-  mot32(10, 54);
-  mot32(14, 40);
-  mot32(18, uint32_t(largeur));
-  mot32(22, uint32_t(hauteur));
-  octets[26] = 1;
-  octets[28] = 24;
-  mot32(34, pixels);
-  for (uint32_t i = 0; i < pixels; ++i) octets[54 + i] = mot[i % mot.size()];
-  flux.Clear();
-  flux.Write(octets.data(), int64_t(octets.size()));
-  flux.SetPosition(0);
+  EcrireImageMot(flux, largeur, hauteur, Mot(20));
 }
 
 TDateTime TTestServiceVT::Aujourdhui() { return std::floor(Maintenant()); }

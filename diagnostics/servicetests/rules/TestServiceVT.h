@@ -54,8 +54,8 @@ class TTestServiceVT : public TTestService {
   // The user "ZZ" of the users table, added without a password when absent.
   uint32_t UtilisateurDeTest();
 
-  // A bitmap file of a drawn size from 150 to 500 pixels a side, its pixels
-  // patterned by a drawn word, so that two documents seldom hold the same
+  // A bitmap file of a drawn size from 150 to 500 pixels a side with a word
+  // of bound 20 written on it, so that two documents seldom hold the same
   // bytes.
   static void FluxImage(TFluxSerialisable& flux);
   // Today, without the time.

@@ -62,6 +62,13 @@ TEST_F(RessourcesLibres, EachPlaceListsTheCandidatesNothingBlocksThere) {
   EXPECT_EQ(liste[1], TCardinalDynArray({libre, aussi, salles[0]}));
   for (std::size_t p = 2; p < liste.size(); ++p) EXPECT_EQ(liste[p], candidats) << p;
 
+  // The group searched with one of its rooms: where it is saturated the
+  // group itself is taken, and its room with it.
+  const std::vector<uint32_t> avecGroupe{groupe, salles[0]};
+  RessourcesLibresParPlace(avecGroupe, 1, liste, 1);
+  EXPECT_TRUE(liste[0].empty());
+  EXPECT_EQ(liste[1], avecGroupe);
+
   // Another week is free everywhere, also at the last place of a day, where
   // a course of two places cannot start: only uses block a resource.
   RessourcesLibresParPlace(candidats, 2, liste, 2);

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +43,11 @@ class TEcoute : public ITestListener {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // The documents' tests draw a word on their pictures, which needs the
+  // fonts of a GUI application, as in the program.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
   EnregistrerUnitesMoteur();
   InstallerFabriqueNetBase([](int32_t index) -> TNetBase* {
     if (index != 0) return nullptr;

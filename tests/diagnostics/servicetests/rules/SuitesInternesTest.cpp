@@ -16,15 +16,7 @@ namespace {
 // Tests that fail on faults of the layers they check, outside these folders:
 // each still runs; while it fails it is skipped with its fault, so that a
 // mend shows as a pass.
-const std::map<std::string, std::string> DefautsConnus = {
-    {"TTestServiceCours.TesterModifierPlaceSurDomaineAvecCompactage",
-     "the course service merges a father placed over all its weeks back unplaced"},
-    {"TTestServiceProgrammeContenu.TesterModifierNoOrdre",
-     "the content service, asked with inversion for an order that no content of the programme holds, changes "
-     "nothing, as its contract says"},
-    {"TTestRechercheSalles.TestTroisOccurrencesDeuxCours",
-     "the course service refuses a second use of a room group already on the course"},
-};
+const std::map<std::string, std::string> DefautsConnus = {};
 
 class TestInterne : public ::testing::Test {
  public:

@@ -6,6 +6,7 @@
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionCours.h"
+#include "data/relations/RelationsCours.h"
 #include "services/impl/ServiceCours.h"
 #include "tests/base/users/UtilisateursEssai.h"
 
@@ -65,6 +66,19 @@ uint32_t ServiceCours::CoursDe(bool mobile, uint64_t cours, uint64_t potentiel, 
   EXPECT_FALSE(service->Creer(matiere, 2, {prof}, {TD::DepuisEntier64(potentiel)}, true, TD::DepuisEntier64(cours),
                               TD::DepuisEntier64(potentiel), int32_t(nombre), mobile, false, n));
   return n;
+}
+
+std::vector<uint64_t> ServiceCours::SemainesRelations(uint32_t ressource, uint32_t cours) {
+  TCardinalDynArray liste;
+  RelationsRessourceCours(ressource, cours, liste);
+  std::vector<uint64_t> v;
+  for (uint32_t n : liste) {
+    TypeRelationCoursXi r;
+    EXPECT_TRUE(TRelationCours::Lire(n, r));
+    const uint64_t semaines = r.semaines;
+    v.push_back(semaines);
+  }
+  return v;
 }
 
 TCardinalDynArray ServiceCours::Fils(uint32_t pere) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "services/contrats/ServiceVT_Cours.h"
 #include "tests/Valeur.h"
@@ -38,6 +39,8 @@ class ServiceCours : public BaseRelations {
   // A course on its own: fixed (weeks = potential) or mobile (no weeks yet).
   uint32_t CoursDe(bool mobile, uint64_t cours, uint64_t potentiel, uint32_t nombre);
   TCardinalDynArray Fils(uint32_t pere);
+  // The weeks of each relation of the resource with the course, in rank order.
+  static std::vector<uint64_t> SemainesRelations(uint32_t ressource, uint32_t cours);
 
   // A memo table held in memory.
   void InstallerMemos();

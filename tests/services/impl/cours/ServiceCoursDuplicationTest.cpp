@@ -30,19 +30,6 @@ class FamillesCours : public ServiceCours {
     a = fils.at(0) == b ? fils.at(1) : fils.at(0);
     return c;
   }
-  // The weeks of each relation of the resource with the course, in rank order.
-  std::vector<uint64_t> SemainesRelations(uint32_t ressource, uint32_t cours) {
-    TCardinalDynArray liste;
-    RelationsRessourceCours(ressource, cours, liste);
-    std::vector<uint64_t> v;
-    for (uint32_t n : liste) {
-      TypeRelationCoursXi r;
-      EXPECT_TRUE(TRelationCours::Lire(n, r));
-      const uint64_t semaines = r.semaines;
-      v.push_back(semaines);
-    }
-    return v;
-  }
   uint32_t demi = 0;
 };
 

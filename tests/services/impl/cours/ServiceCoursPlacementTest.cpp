@@ -25,10 +25,11 @@ class PlacementCours : public ServiceCours {
     InstallerPortsServiceCours(ports);
     ModeServicePlacement = false;
   }
-  uint32_t Place(uint32_t cours, uint32_t place, E etat = E::Pose, TD semaines = Dom(1, 52)) {
+  uint32_t Place(uint32_t cours, uint32_t place, E etat = E::Pose, TD semaines = Dom(1, 52),
+                 TD traitees = Dom(1, 52)) {
     uint32_t dest = 0;
     EXPECT_FALSE(service->ModifierPlaceSurDomaine(cours, dest, place, etat, semaines, false, false, false, {},
-                                                  Dom(1, 52)));
+                                                  traitees));
     return dest;
   }
 };
@@ -89,6 +90,24 @@ TEST_F(PlacementCours, PlaceDUnePartieEtDUnCoursImpose) {
   uint32_t d = 0;
   EXPECT_THROW(service->ModifierPlaceSurDomaine(i, d, 9999, E::Pose, Dom(1, 52), false, false, false, {}, Dom(1, 52)),
                EResultat);
+}
+
+// A son placed on some weeks, then its father placed on all of them at the
+// same place: the family is whole again, one simple course at that place,
+// whatever the weeks treated were at each step.
+TEST_F(PlacementCours, UnPerePlaceSurToutesSesSemainesRedevientSimple) {
+  for (const bool traiteesEgales : {false, true}) {
+    const uint32_t c = CoursDe(false, Sem(1, 52), Sem(1, 52), 52);
+    const uint32_t fils = Place(c, 12, E::Pose, Dom(1, 12), traiteesEgales ? Dom(1, 12) : Dom(1, 52));
+    ASSERT_NE(fils, c);
+    ASSERT_EQ(Parente(LireCours(c)), P::CoursPere);
+    EXPECT_EQ(Place(c, 12, E::Pose, Dom(1, 52), Dom(1, 52)), c) << traiteesEgales;
+    const TypeCoursXi x = LireCours(c);
+    EXPECT_EQ(Parente(x), P::CoursSimple) << traiteesEgales;
+    EXPECT_EQ(Etat(x), E::Pose) << traiteesEgales;
+    EXPECT_EQ(Valeur(x.place), 12u) << traiteesEgales;
+    EXPECT_EQ(x.domaineCours.semaines.Semaines(), Sem(1, 52)) << traiteesEgales;
+  }
 }
 
 TEST_F(PlacementCours, DepositionnementEtatsEtVerrous) {

@@ -96,6 +96,20 @@ TEST_F(RessourcesCours, RemplacementDansUnTableau) {
   EXPECT_EQ(dest, (TCardinalDynArray{b, seul}));
 }
 
+// A group of rooms may be on a course once for each of its rooms: adding it
+// again where it already is opens another relation, until every room of the
+// group is used on those weeks.
+TEST_F(RessourcesCours, UnGroupeDeSallesAjouteUneFoisParSalle) {
+  const uint32_t groupe = Salle("G", 2);
+  const uint32_t c = CoursFixe();
+  ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(1, 10), false));
+  ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(1, 4), false));
+  EXPECT_EQ(SemainesRelations(groupe, c), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 4)}));
+  // Both rooms are used on weeks 1 to 4: only weeks 5 and 6 are left to take.
+  ASSERT_FALSE(service->AjouterRessourceNumero(c, groupe, Dom(3, 6), false));
+  EXPECT_EQ(SemainesRelations(groupe, c), (std::vector<uint64_t>{Sem(1, 10), Sem(1, 6)}));
+}
+
 TEST_F(RessourcesCours, SemainesDUneRessourceDansDesCours) {
   const uint32_t c = CoursFixe();
   const uint32_t sans = CoursDe(false, Sem(1, 10), Sem(1, 10), 10);

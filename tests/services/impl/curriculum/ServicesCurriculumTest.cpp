@@ -173,7 +173,7 @@ TEST_F(ServicesCurriculum, EachArticleNumberArgumentHasItsTable) {
 // ---- Programmes -------------------------------------------------------------------------------
 
 // Contents 1, 2, 3: deleting 2 leaves 1 and 2 (the former 3); a new one
-// comes third. An inversion towards a number nobody holds changes nothing.
+// comes third.
 TEST_F(ServicesProgrammes, ContentsKeepTheirOrderThroughInsertionAndDeletion) {
   const uint32_t p = Programme("Algèbre");
   const uint32_t un = Contenu(p, "Un"), deux = Contenu(p, "Deux"), trois = Contenu(p, "Trois");
@@ -184,8 +184,11 @@ TEST_F(ServicesProgrammes, ContentsKeepTheirOrderThroughInsertionAndDeletion) {
   Contenu(p, "Quatre");
   EXPECT_EQ(Ordre(p), (V{{1, "Un"}, {2, "Trois"}, {3, "Quatre"}}));
 
+  // An inversion towards a number nobody holds moves that content alone.
   ASSERT_FALSE(contenus->ModifierNoOrdre(un, 9, true));
-  EXPECT_EQ(NoOrdreContenu(un), 1);
+  EXPECT_EQ(Ordre(p), (V{{2, "Trois"}, {3, "Quatre"}, {9, "Un"}}));
+  ASSERT_FALSE(contenus->ModifierNoOrdre(un, 1, true));
+  EXPECT_EQ(Ordre(p), (V{{1, "Un"}, {2, "Trois"}, {3, "Quatre"}}));
   ASSERT_FALSE(contenus->ModifierNoOrdre(un, 2, true));
   EXPECT_EQ(Ordre(p), (V{{1, "Trois"}, {2, "Un"}, {3, "Quatre"}}));
   ASSERT_FALSE(contenus->ModifierNoOrdre(trois, 3, false));
