@@ -297,6 +297,8 @@ void TFicheImpElementsCursus::ApresChargement() {
   }
   auto* groupe = new QGroupBox(" " + Q(ImpCursus_Options) + " ");
   groupe->setObjectName("GroupBoxOption");
+  // As high as its two boxes: the options tab keeps the rest.
+  groupe->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto* pile = new QVBoxLayout(groupe);
   unParPage_ = new QCheckBox(Q(cursus ? EcrImpCursusUnCursusParPage : EcrImpModuleUnModuleParPage), groupe);
   unParPage_->setObjectName(cursus ? "CheckBoxUnCursusParPage" : "CheckBoxUnModuleParPage");

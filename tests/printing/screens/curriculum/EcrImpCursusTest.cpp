@@ -27,8 +27,10 @@
 #include "printing/Cibles.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/columns/IndexElements.h"
 
 namespace vt::essai {
@@ -197,6 +199,27 @@ TEST_F(ImpCursus, ImpressionsEnPDFEtOptionsGardees) {
     EXPECT_TRUE(f->CaseUnParPage()->isChecked());
     EXPECT_TRUE(f->CaseConcernes()->isChecked());
     f->done(QDialog::Rejected);
+  }
+}
+
+// The print command of the modules-and-cursus tab opens each screen by its
+// print key.
+TEST_F(ImpCursus, OuvertesParLesDefinitions) {
+  Remplir();
+  InstallerDefinitionsImpressionGraphiques();
+  EnregistrerImpressionsCursus();
+  for (const char* cle : {"MODULESCURSUS.CURSUS", "MODULESCURSUS.MODULES"}) {
+    bool vu = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* ecran = qobject_cast<TFicheImpElementsCursus*>(w);
+      ASSERT_NE(ecran, nullptr) << w->metaObject()->className();
+      vu = true;
+      EXPECT_EQ(ecran->Liste() == L::Cursus, std::string(cle) == "MODULESCURSUS.CURSUS") << cle;
+      QTest::mouseClick(ecran->Panneau()->BoutonFermer(), Qt::LeftButton);
+    }});
+    auto& definitions = static_cast<TDefinitionImpressionClientGraphique&>(DefinitionImpressionApplication());
+    EXPECT_TRUE(definitions.OuvrirFiche(cle, nullptr)) << cle;
+    EXPECT_TRUE(vu) << cle;
   }
 }
 
