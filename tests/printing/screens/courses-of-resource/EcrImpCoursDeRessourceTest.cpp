@@ -28,6 +28,7 @@
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "tests/printing/listes/ExecutionEnPDF.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -63,24 +64,10 @@ class ImpCoursDeRessource : public ImpressionEmplois {
     f.show();
     QApplication::processEvents();
   }
-  static void VersPDF(TFicheImpCoursDeRessource& f) {
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.Panneau()->BoutonDonnees(2)->click();
-  }
   // Runs the screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpCoursDeRessource& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& chemin, const std::string&, const std::string&, const std::string&, bool) {
-          chemin = fichier.toStdString();
-          return true;
-        });
-    VersPDF(f);
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    ExecuterEnPDF(f, fichier);
     EXPECT_TRUE(QFile::exists(fichier)) << nom.toStdString();
     if (!QFile::exists(fichier)) return -1;
     if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {

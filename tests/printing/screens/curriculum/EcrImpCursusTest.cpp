@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +28,8 @@
 #include "printing/listes/RapportListe.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "tests/data/curriculum/ArticlesCurriculum.h"
+#include "tests/printing/listes/ExecutionEnPDF.h"
+#include "tests/printing/product/EmploisEssai.h"
 #include "tests/services/impl/curriculum/BaseServicesCurriculum.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/columns/IndexElements.h"
@@ -78,31 +79,24 @@ class ImpCursus : public ServicesCurriculum {
   // The screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpElementsCursus& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& chemin, const std::string&, const std::string&, const std::string&, bool) {
-          chemin = fichier.toStdString();
-          return true;
-        });
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.Panneau()->BoutonDonnees(2)->click();
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    ExecuterEnPDF(f, fichier);
     EXPECT_TRUE(QFile::exists(fichier)) << nom.toStdString();
     if (!QFile::exists(fichier)) return -1;
-    QProcess verif;
-    verif.start("qpdf", {"--check", fichier});
-    if (verif.waitForFinished(20000) && verif.exitStatus() == QProcess::NormalExit) {
-      EXPECT_EQ(verif.exitCode(), 0) << "qpdf --check " << nom.toStdString();
+    if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {
+      EXPECT_EQ(verif, 0) << "qpdf --check " << nom.toStdString();
     }
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, QDir::tempPath() + "/" + nom});
-    QProcess info;
-    info.start("pdfinfo", {fichier});
-    if (!info.waitForFinished(20000) || info.exitStatus() != QProcess::NormalExit) return -1;
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return PagesPDF(fichier);
+  }
+  // A new screen of the kind, opened on the print's settings.
+  static std::unique_ptr<TFicheImpElementsCursus> Ouvrir(L liste, TProprietes& proprietes) {
+    std::unique_ptr<TFicheImpElementsCursus> f;
+    if (liste == L::Cursus) f = std::make_unique<TFicheImpCursus>();
+    else f = std::make_unique<TFicheImpModule>();
+    f->FixerDefinition({"MODULESCURSUS", liste == L::Cursus ? "CURSUS" : "MODULES"}, &proprietes, nullptr);
+    f->show();
+    QApplication::processEvents();
+    return f;
   }
 
   uint32_t licence = 0, algebre = 0;
@@ -170,12 +164,7 @@ TEST_F(ImpCursus, ImpressionsEnPDFEtOptionsGardees) {
     const bool cursus = liste == L::Cursus;
     TProprietes proprietes;
     {
-      std::unique_ptr<TFicheImpElementsCursus> f;
-      if (cursus) f = std::make_unique<TFicheImpCursus>();
-      else f = std::make_unique<TFicheImpModule>();
-      f->FixerDefinition({"MODULESCURSUS", cursus ? "CURSUS" : "MODULES"}, &proprietes, nullptr);
-      f->show();
-      QApplication::processEvents();
+      const auto f = Ouvrir(liste, proprietes);
       ASSERT_NE(f->CaseUnParPage(), nullptr);
       f->CaseUnParPage()->click();
       f->CaseConcernes()->click();
@@ -190,12 +179,7 @@ TEST_F(ImpCursus, ImpressionsEnPDFEtOptionsGardees) {
     EXPECT_TRUE(proprietes.LireBoolean(cursus ? "AvecUnCursusParPage" : "AvecUnModuleParPage", false));
     EXPECT_TRUE(proprietes.LireBoolean(cursus ? "AvecDipConcernes" : "AvecCursusConcernes", false));
     // Opened again, the options show as they were left.
-    std::unique_ptr<TFicheImpElementsCursus> f;
-    if (cursus) f = std::make_unique<TFicheImpCursus>();
-    else f = std::make_unique<TFicheImpModule>();
-    f->FixerDefinition({"MODULESCURSUS", cursus ? "CURSUS" : "MODULES"}, &proprietes, nullptr);
-    f->show();
-    QApplication::processEvents();
+    const auto f = Ouvrir(liste, proprietes);
     EXPECT_TRUE(f->CaseUnParPage()->isChecked());
     EXPECT_TRUE(f->CaseConcernes()->isChecked());
     f->done(QDialog::Rejected);
