@@ -79,14 +79,7 @@ class ImpCursus : public ServicesCurriculum {
   // The screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpElementsCursus& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    ExecuterEnPDF(f, fichier);
-    EXPECT_TRUE(QFile::exists(fichier)) << nom.toStdString();
-    if (!QFile::exists(fichier)) return -1;
-    if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {
-      EXPECT_EQ(verif, 0) << "qpdf --check " << nom.toStdString();
-    }
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, QDir::tempPath() + "/" + nom});
-    return PagesPDF(fichier);
+    return ExecuterEnPDFVerifie(f, fichier, QDir::tempPath() + "/" + nom);
   }
   // A new screen of the kind, opened on the print's settings.
   static std::unique_ptr<TFicheImpElementsCursus> Ouvrir(L liste, TProprietes& proprietes) {
