@@ -53,6 +53,7 @@
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
+#include "printing/screens/curriculum/EcrImpCursus.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
@@ -214,6 +215,7 @@ void EnregistrerUnites() {
   // the weekday its display shows.
   InstallerImpressionsGrilles();
   InstallerImpressionsCoursDeRessource();
+  EnregistrerImpressionsCursus();
   PortsImpressionPlannings().JourPlanning = [] { return TTempsVT::JoursOuvres().JourDIndice(JourAffichePlanning()); };
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();

@@ -36,7 +36,8 @@ void TFicheImpressionListe::Construire() {
   if (construit_) return;
   construit_ = true;
   resize(Taille);
-  setWindowTitle(Titre);
+  // The skinned title band shows the caption (a window title alone is not drawn).
+  SetCaption(Titre);
   // Under the form's title band.
   auto* pile = new QVBoxLayout(Client());
   pile->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
@@ -30,11 +32,15 @@
 #include "foundation/serialisation/Proprietes.h"
 #include "domain/sites/SingletonSites.h"
 #include "printing/DessinImp.h"
+#include "printing/dialogs/EnTeteEmail.h"
 #include "printing/dialogs/RubriquesCours.h"
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/Dates.h"
 #include "printing/listes/FormateurColonne.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ImprimableEmploi.h"
 #include "printing/product/ListesImpression.h"
 #include "printing/product/rules/DecomptesDonnees.h"
 #include "printing/product/rules/GenresImpression.h"
@@ -45,6 +51,7 @@
 #include "screens/courses/ressource/rules/SourceCoursRessource.h"
 #include "ui/toolkit/forms/SaisieDate.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 
 namespace vt {
 
@@ -512,23 +519,140 @@ void TImprimableCoursDeRessource::DessinerEntetePeriode(QPainter& p, const TRect
     }
     EcrireTexte(p, r, QStringLiteral("."), true, Qt::AlignCenter, texte);
   } else {
-    // The weeks of the year, those printed filled, under one row of months.
-    TImpressionReglette reglette;
-    reglette.NoirEtBlanc = EnNoirEtBlanc();
-    reglette.AvecLibellesSemaines = o.AvecNumeroSemaine;
-    reglette.AvecNomsMois = true;
-    reglette.CouleurSemaine = 0xCCFFFF;
-    const int32_t h = r.Hauteur();
-    TRectImp mois = r;
-    mois.Haut = r.Bas;
-    mois.Bas = mois.Haut + h;
-    reglette.DessinerMois(*this, p, mois);
-    TRectImp semaines = mois;
-    semaines.Haut = mois.Bas;
-    semaines.Bas = semaines.Haut + h;
-    reglette.DessinerSemaines(*this, p, o.Domaine, semaines);
+    DessinerBandeCalendrier(p, r, o);
   }
   p.restore();
+}
+
+// The school year under the given row: its years on the left, a ruler of
+// months, the first and last working days of each printed week on slanted
+// cells two rows high, the week numbers; the printed weeks pale yellow.
+void TImprimableCoursDeRessource::DessinerBandeCalendrier(QPainter& p, const TRectImp& r,
+                                                         const TOptionsCoursDeRessource& o) {
+  const int32_t h = r.Hauteur();
+  const int32_t gauche = r.Gauche + int32_t(std::lround(r.Largeur() * 0.11));
+  const int32_t cellule = std::max((r.Droite - gauche) / 53, 1);
+  const uint32_t jaune = EnNoirEtBlanc() ? kCouleurBlanche : 0xCCFFFF;
+  const TDateTime debut = TTempsVT::PremiereDate(), fin = debut + 363;
+  const bool calendaires = ParametresUtilisateur().AffichageSemaines();
+  const QFont police = p.font();
+  int32_t haut = r.Bas;
+  {
+    int32_t a1, a2, m, j;
+    DecoderDate(debut, a1, m, j);
+    DecoderDate(fin, a2, m, j);
+    const TRectImp annees{r.Gauche, haut, gauche, haut + 2 * h};
+    EcrireTexte(p, annees, QStringLiteral("."), false, Qt::AlignCenter | Qt::TextWordWrap,
+                QStringLiteral("%1 - %2").arg(a1).arg(a2));
+  }
+
+  // The months, at the scale of 52 cells over the school year; the days
+  // ranges' slant shifts them by one cell.
+  {
+    QFont normale = police;
+    normale.setBold(false);
+    p.setFont(normale);
+    const int32_t depart = gauche + (o.AvecDate ? cellule : 0), largeur = 52 * cellule;
+    const int64_t jours = std::max<int64_t>(int64_t(fin - debut), 1);
+    const int32_t echelle = int32_t((int64_t(largeur) * 1000 + jours / 2) / jours);
+    auto x = [&](TDateTime date) {
+      const int64_t d = int64_t(std::lround(date - debut));
+      return int32_t(std::clamp<int64_t>(depart + d * echelle / 1000, depart, depart + largeur));
+    };
+    int32_t annee, mois, jour;
+    DecoderDate(debut, annee, mois, jour);
+    for (TDateTime premier = EncoderDate(annee, mois, 1);;) {
+      const int32_t nombre = TMethodesCalendrier::NombreJoursDuMois(annee, mois);
+      const TDateTime suivant = premier + nombre;
+      if (suivant - fin > nombre / 2.0) break;
+      const TRectImp segment{x(premier), haut, x(suivant), haut + h};
+      if (!segment.EstVide()) {
+        QString nom = Qs(TMethodesCalendrier::NomDuMois(mois, true, true));
+        if (TDessinImp::LargeurTexte(p, nom) > segment.Largeur())
+          nom = Qs(TMethodesCalendrier::NomDuMois(mois, false, true));
+        EcrireTexte(p, segment, QStringLiteral("."), true, Qt::AlignCenter, nom);
+        const int32_t milieu = segment.Haut + h / 2;
+        TDessinImp::DessinerSegment(p, segment.Gauche, milieu, segment.Gauche, segment.Bas);
+        TDessinImp::DessinerSegment(p, segment.Droite, milieu, segment.Droite, segment.Bas);
+        TDessinImp::DessinerSegment(p, segment.Gauche, segment.Bas, segment.Droite, segment.Bas);
+      }
+      premier = suivant;
+      if (++mois > 12) {
+        mois = 1;
+        ++annee;
+      }
+    }
+    p.setFont(police);
+    haut += h;
+  }
+
+  if (o.AvecDate) {
+    const int32_t H = 2 * h;
+    const TRectImp bande{gauche, haut, gauche + 53 * cellule, haut + H};
+    // Each cell leans right by one cell over the band's height.
+    const double angle = std::atan2(double(H), double(cellule)) * 180.0 / M_PI;
+    {
+      QFont f = police;
+      f.setBold(false);
+      p.setFont(f);
+      const TRectImp libelle{r.Gauche, haut, gauche, haut + H};
+      const QString texte = Qs(ImpressionSupConstDuAu.Texte());
+      ReduirePoliceLargeur(p, texte, 3, int32_t(libelle.Largeur() / std::max(std::cos(angle * M_PI / 180.0), 0.2)));
+      TDessinImp::EcrireTexteOblique(p, TRectImp{libelle.Droite - 2 * cellule, libelle.Haut, libelle.Droite, libelle.Bas},
+                                     2, angle, texte);
+    }
+    // "00-00" along the cell's height, and no taller than the slanted cell is wide.
+    ReduirePoliceLargeur(p, QStringLiteral("00-00"), 3, H);
+    ReduirePoliceHauteur(p, QStringLiteral("00-00"), 3,
+                         int32_t(std::lround(cellule * std::cos(std::atan(double(cellule) / H)))));
+    const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+    for (int32_t w = 1; w <= 52; ++w) {
+      const int32_t xs = gauche + (w - 1) * cellule;
+      if (o.Domaine.Contient(w)) {
+        const QPolygon cellulePenchee({QPoint(xs, bande.Bas), QPoint(xs + cellule, bande.Bas),
+                                       QPoint(xs + 2 * cellule, bande.Haut), QPoint(xs + cellule, bande.Haut)});
+        p.save();
+        p.setBrush(CouleurImp(jaune));
+        p.drawPolygon(cellulePenchee);
+        p.restore();
+        const QString texte = DateQt(TJourVT::DateJourSemaine(ouvres.PremierJour(), w, debut)).toString("dd") + "-" +
+                              DateQt(TJourVT::DateJourSemaine(ouvres.DernierJour(), w, debut)).toString("dd");
+        TDessinImp::EcrireTexteOblique(p, TRectImp{xs, bande.Haut, xs + 2 * cellule, bande.Bas}, 2, angle, texte);
+      }
+      if (w == 1) TDessinImp::DessinerSegment(p, xs, bande.Bas, xs + cellule, bande.Haut);
+      if (w == 52) TDessinImp::DessinerSegment(p, xs + cellule, bande.Bas, xs + 2 * cellule, bande.Haut);
+      TDessinImp::DessinerSegment(p, xs, bande.Bas, xs + cellule, bande.Bas);
+    }
+    p.setFont(police);
+    haut += H;
+  }
+
+  if (o.AvecNumeroSemaine) {
+    {
+      QFont f = police;
+      f.setBold(false);
+      p.setFont(f);
+      const TRectImp libelle{r.Gauche, haut, gauche, haut + h};
+      const QString texte = Qs((calendaires ? EcrImpCalendrierNoCalendaire : EcrImpCalendrierNoSemaine).Texte());
+      ReduirePoliceLargeur(p, QStringLiteral("XX") + texte, 3, libelle.Largeur());
+      EcrireTexte(p, libelle, QStringLiteral("."), true, Qt::AlignRight | Qt::AlignVCenter, texte);
+    }
+    ReduirePoliceLargeur(p, QStringLiteral("52"), 1, cellule);
+    const bool vide = o.Domaine.Semaines() == 0;
+    for (int32_t w = 1; w <= 52; ++w) {
+      const TRectImp c{gauche + (w - 1) * cellule, haut, gauche + w * cellule, haut + h};
+      if (o.Domaine.Contient(w)) {
+        TDessinImp::RemplirRectangle(p, c, jaune);
+        EcrireTexte(p, c, QStringLiteral("."), true, Qt::AlignCenter,
+                    Qs(TMethodesCalendrier::LibelleSemaine(w, calendaires, debut)));
+        TDessinImp::DessinerBordures(p, c, kBordGauche | kBordDroit);
+      }
+      TDessinImp::DessinerBordures(p, c, vide ? kBordCadre
+                                              : kBordHaut | kBordBas | (w == 1 ? kBordGauche : 0) |
+                                                    (w == 52 ? kBordDroit : 0));
+    }
+    p.setFont(police);
+  }
 }
 
 namespace {
@@ -554,9 +678,12 @@ void TImprimableCoursDeRessource::DessinerCumul(int32_t c, int32_t ligne, uint16
     if (c < 0) {
       if (ligne == 0) {
         // The period header above the titles, in a row across the block.
+        // Above the first header row, higher when the page header leaves
+        // room (no date, no page number) or a calendar band follows.
         TRectImp bande;
         RectBloc(bande);
-        bande.Haut = r.Haut - 0;
+        const TOptionsRapport& page = Rapport().Options();
+        bande.Haut = r.Haut - DemiLignesEntetePeriodeCumul(Cumul, page.Date || page.NumPage) * r.Hauteur() / 2;
         bande.Bas = bande.Haut + r.Hauteur();
         DessinerEntetePeriode(p, bande);
       }
@@ -1010,15 +1137,32 @@ void TFicheImpCoursDeRessource::Construire() {
     const size_t k = genre_ == kDiplomes ? 1 : genre_ == kEleves ? 2 : genre_ == kGroupes ? 3 : 0;
     std::string texte;
     auto* boutons = new QButtonGroup(this);
+    // The pictures of the levels, darkest first, as the lists' level buttons
+    // show the same depths.
+    static const char* const images[] = {"CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight"};
     for (int32_t n = 0; n < 5; ++n) {
       texte = n < 2 ? CoursRessource_Niveaux[k][n].Texte()
               : n == 2 ? texte + " / " + CoursRessource_Matiere.Texte()
               : n == 3 ? texte + " / " + (genre_ == kEnseignants ? CoursRessource_Diplome : CoursRessource_Enseignant).Texte()
                        : texte + " / " + CoursRessource_DetailSeances.Texte();
-      niveaux_[size_t(n)] = new QRadioButton(QString::number(n + 1) + " - " + Qs(texte), groupe);
+      auto* ligne = new QHBoxLayout;
+      auto* image = new TQLFlatBoutonImage(groupe);
+      image->setObjectName(QString("SpeedButtonCumulNiveau%1").arg(n + 1));
+      image->ChargerPNG(images[n]);
+      image->setFixedSize(image->size());  // one state of its picture's strip
+      image->SetCaption(QString::number(n + 1));
+      image->OnClick = [this, n] {
+        if (!niveaux_[size_t(n)]->isEnabled()) return;
+        niveaux_[size_t(n)]->setChecked(true);
+        if (imprimable_) imprimable_->Cumul.NiveauCumul = n;
+      };
+      niveauxImages_[size_t(n)] = image;
+      niveaux_[size_t(n)] = new QRadioButton(Qs(texte), groupe);
       niveaux_[size_t(n)]->setObjectName(QString("RadioButtonCumulNiveau%1").arg(n + 1));
       boutons->addButton(niveaux_[size_t(n)], n);
-      pileNiveaux->addWidget(niveaux_[size_t(n)]);
+      ligne->addWidget(image);
+      ligne->addWidget(niveaux_[size_t(n)], 1);
+      pileNiveaux->addLayout(ligne);
     }
     connect(boutons, &QButtonGroup::idClicked, this, [this](int n) {
       if (imprimable_) imprimable_->Cumul.NiveauCumul = n;
@@ -1139,6 +1283,20 @@ void TFicheImpCoursDeRessource::Construire() {
   connect(jourDebut_, qOverload<int>(&QComboBox::activated), this, [this](int i) { ChoisirJourDebut(i); });
   connect(jourFin_, qOverload<int>(&QComboBox::activated), this, [this](int i) { ChoisirJourFin(i); });
 
+  // The mails' subject and texts: groups are never mailed.
+  if (genre_ != kGroupes && (Droit ? Droit(kCibleMail) : DroitEnvoiMails())) {
+    fondEmail_ = new QWidget;
+    fondEmail_->setObjectName("PanelFondEmail");
+    auto* fond = new QVBoxLayout(fondEmail_);
+    fond->setContentsMargins(0, 0, 0, 0);
+    email_ = new TFrameImpEnTeteEmail(fondEmail_);
+    email_->setObjectName("FrameImpEnTeteEmail");
+    email_->setFixedHeight(350);
+    fond->addWidget(email_);
+    fond->addStretch(1);
+    panneau_->PlacerDansParametresEmail(fondEmail_);
+  }
+
   TypeDecomptesChoix decomptes{};
   TListeImp::DecompterDonneesDuGenre(genre_, decomptes);
   // Without the print and PDF rights the cumulated list can only be mailed,
@@ -1189,6 +1347,12 @@ void TFicheImpCoursDeRessource::CreerRapport() {
     email = std::move(cible);
   }
   rapport_->LierImprimanteListe(panneau_, std::move(email));
+  // The frame edits the options of the new mail target in place; without
+  // one (a print that is not mailed) it is neither shown nor read.
+  if (email_) {
+    if (cibleEmail_) email_->Initialiser(cibleEmail_->OptionsEmail(), GenreRessourceDeGenre(genre_));
+    fondEmail_->setVisible(cibleEmail_ != nullptr);
+  }
   // The skinned frame draws its own title.
   SetCaption(TitreFenetre(mode_));
   ChargerReglages();
@@ -1203,6 +1367,7 @@ void TFicheImpCoursDeRessource::ChargerReglages() {
     o->AvecTitre = mode_ == 0;
   }
   if (TProprietes* p = ProprietesDuMode(mode_)) {
+    if (email_ && cibleEmail_) email_->Charger(*p);
     imprimable_->OptionsCours().Charger(*p);
     rapport_->ChargerOptions(*p);
   } else {
@@ -1223,6 +1388,7 @@ void TFicheImpCoursDeRessource::SauverReglages() {
   TProprietes* p = ProprietesDuMode(mode_);
   if (!p) return;
   p->Vider();
+  if (email_ && cibleEmail_) email_->Sauver(*p);
   imprimable_->OptionsCours().Sauver(*p);
   rapport_->SauverOptions(*p);
 }
@@ -1264,6 +1430,7 @@ void TFicheImpCoursDeRessource::AfficherOptions() {
     niveaux_[n]->setChecked(int32_t(n) == std::clamp<int32_t>(c.NiveauCumul, 0, 4));
     // Levels group the lines of the cumulated sort only.
     niveaux_[n]->setEnabled(c.TriListe == 1);
+    niveauxImages_[n]->setEnabled(c.TriListe == 1);
   }
   const bool enseignants = genre_ == kEnseignants;
   titre_[0]->setChecked(enseignants ? k.AvecCodeEnseignant : k.AvecTitreCode);
@@ -1352,6 +1519,7 @@ void TFicheImpCoursDeRessource::CopierOptions() {
     c.AvecColCursus = cursus_->isChecked();
     c.AvecCumulDetailComposante = composantes_->isChecked();
     for (QRadioButton* n : niveaux_) n->setEnabled(c.TriListe == 1);
+    for (TQLFlatBoutonImage* n : niveauxImages_) n->setEnabled(c.TriListe == 1);
     apport_->setEnabled(c.TriListe == 1);
     cursus_->setEnabled(c.TriListe == 1);
   } else {

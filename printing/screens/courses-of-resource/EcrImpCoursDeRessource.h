@@ -29,6 +29,8 @@ class QRadioButton;
 namespace vt {
 
 class TCadreRubriquesCours;
+class TQLFlatBoutonImage;
+class TFrameImpEnTeteEmail;
 class TRenduCoursVT;
 
 class TFicheAffichageCoursDeRessource;
@@ -105,6 +107,7 @@ class TImprimableCoursDeRessource : public TImprimableOldListe {
   void DessinerCumul(int32_t colonne, int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p);
   void DessinerKVD(int32_t colonne, int32_t ligne, uint16_t nature, const TRectImp& r, QPainter& p);
   void DessinerEntetePeriode(QPainter& p, const TRectImp& r);
+  void DessinerBandeCalendrier(QPainter& p, const TRectImp& r, const coursressource::TOptionsCoursDeRessource& o);
   int32_t LignesEntete(int32_t passe) const;
 
   uint8_t genre_;
@@ -155,6 +158,10 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   // Made only where the print may be mailed: not for groups, the
   // cumulated list for teachers only, and with the user's right.
   TCibleMailImprimanteCoursDeRessource* CibleEmail() const { return cibleEmail_; }
+  // The mails' subject and texts, on the panel's e-mail settings tab: made
+  // for every kind but groups when the user may send mails, shown while the
+  // print chosen may be mailed.
+  TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
   // The user's rights, read when the screen is built (tests set them).
   std::function<bool(uint8_t cible)> Droit;
   QRadioButton* BoutonCumul() const { return boutonCumul_; }
@@ -194,6 +201,8 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   TImprimableCoursDeRessource* imprimable_ = nullptr;
   TCibleMailImprimanteCoursDeRessource* cibleEmail_ = nullptr;
   TQLSkinImprimanteListe* panneau_ = nullptr;
+  QWidget* fondEmail_ = nullptr;
+  TFrameImpEnTeteEmail* email_ = nullptr;
   QWidget* options_ = nullptr;
   QRadioButton *boutonCumul_ = nullptr, *boutonKVD_ = nullptr;
   QRadioButton *triCumul_ = nullptr, *triChrono_ = nullptr, *triMatiere_ = nullptr, *triDates_ = nullptr;
@@ -206,6 +215,7 @@ class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   // The cumulated list's deepest level; the timetable list's title, the
   // states printed and the courses taken for a diploma, TD or option.
   std::array<QRadioButton*, 5> niveaux_{};
+  std::array<TQLFlatBoutonImage*, 5> niveauxImages_{};
   std::array<QCheckBox*, 3> titre_{};
   std::vector<std::pair<QCheckBox*, bool coursressource::TOptionsKVD::*>> pourParties_;
   QLabel* etats_ = nullptr;

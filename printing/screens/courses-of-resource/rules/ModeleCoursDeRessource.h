@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "foundation/calendar/TypeDomaine.h"
@@ -65,32 +66,33 @@ class TOptionsCoursDeRessource {
 };
 
 // The rows of one run, numbered from 1 in the order they were added (the
-// number is the store's one index), with the row last positioned.
+// number is the store's one index), with the row last positioned. The rows
+// live in blocks that never move: a run of a hundred thousand rows of
+// fourteen texts spent most of its time moving them as one array grew.
 template <class TLigne>
 class TMagasinLignes {
  public:
   void Initialiser() {
-    lignes_.clear();
+    Vider();
     actif_ = true;
-    courante_ = 0;
   }
   void Liberer() {
-    std::vector<TLigne>().swap(lignes_);
+    Vider();
     actif_ = false;
-    courante_ = 0;
   }
   bool Actif() const { return actif_; }
-  int32_t NombreLignes() const { return int32_t(lignes_.size()); }
+  int32_t NombreLignes() const { return int32_t(nombre_); }
   // A new row carrying the next number.
   TLigne& Ajouter() {
-    lignes_.emplace_back();
-    lignes_.back().Numero = int32_t(lignes_.size());
-    return lignes_.back();
+    if (nombre_ == blocs_.size() * kLignesParBloc) blocs_.push_back(std::make_unique<TLigne[]>(kLignesParBloc));
+    TLigne& l = Rang(nombre_++);
+    l.Numero = int32_t(nombre_);
+    return l;
   }
   // Row n (from 1), null when there is none.
-  const TLigne* Ligne(int32_t n) const { return n >= 1 && n <= NombreLignes() ? &lignes_[size_t(n - 1)] : nullptr; }
-  TLigne* Ligne(int32_t n) { return n >= 1 && n <= NombreLignes() ? &lignes_[size_t(n - 1)] : nullptr; }
-  const TLigne* Derniere() const { return lignes_.empty() ? nullptr : &lignes_.back(); }
+  const TLigne* Ligne(int32_t n) const { return n >= 1 && n <= NombreLignes() ? &Rang(size_t(n - 1)) : nullptr; }
+  TLigne* Ligne(int32_t n) { return n >= 1 && n <= NombreLignes() ? &Rang(size_t(n - 1)) : nullptr; }
+  const TLigne* Derniere() const { return nombre_ ? &Rang(nombre_ - 1) : nullptr; }
   // False (and no current row) past the last row.
   bool Positionner(int32_t n) {
     courante_ = Ligne(n) ? n : 0;
@@ -99,12 +101,19 @@ class TMagasinLignes {
   // A blank row when none is positioned.
   const TLigne& Courante() const {
     static const TLigne vide{};
-    return courante_ ? lignes_[size_t(courante_ - 1)] : vide;
+    return courante_ ? Rang(size_t(courante_ - 1)) : vide;
   }
-  const std::vector<TLigne>& Lignes() const { return lignes_; }
 
  private:
-  std::vector<TLigne> lignes_;
+  static constexpr size_t kLignesParBloc = 1024;
+  TLigne& Rang(size_t i) const { return blocs_[i / kLignesParBloc][i % kLignesParBloc]; }
+  void Vider() {
+    blocs_.clear();
+    nombre_ = 0;
+    courante_ = 0;
+  }
+  std::vector<std::unique_ptr<TLigne[]>> blocs_;
+  size_t nombre_ = 0;
   bool actif_ = false;
   int32_t courante_ = 0;
 };

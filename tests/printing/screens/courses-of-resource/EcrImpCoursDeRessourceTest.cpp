@@ -28,8 +28,11 @@
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/definitions/DefinitionImpressionGraphique.h"
 #include "screens/courses/ressource/AffichageCoursRessource.h"
+#include "tests/printing/listes/ExecutionEnPDF.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
+#include "printing/dialogs/EnTeteEmail.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -61,31 +64,10 @@ class ImpCoursDeRessource : public ImpressionEmplois {
     f.show();
     QApplication::processEvents();
   }
-  static void VersPDF(TFicheImpCoursDeRessource& f) {
-    f.Rapport()->DroitImpression = false;
-    f.Rapport()->DroitPDF = true;
-    f.Rapport()->LierImprimanteListe(f.Panneau());
-    f.Panneau()->LireOptions();
-    f.Panneau()->BoutonDonnees(2)->click();
-  }
   // Runs the screen's print into a PDF file; its page count (-1 without the tools).
   int32_t ImprimerPDF(TFicheImpCoursDeRessource& f, const QString& nom) {
     const QString fichier = dossier_.path() + "/" + nom + ".pdf";
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& chemin, const std::string&, const std::string&, const std::string&, bool) {
-          chemin = fichier.toStdString();
-          return true;
-        });
-    VersPDF(f);
-    QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
-    EXPECT_TRUE(QFile::exists(fichier)) << nom.toStdString();
-    if (!QFile::exists(fichier)) return -1;
-    if (const int32_t verif = VerifierPDF(fichier); verif >= 0) {
-      EXPECT_EQ(verif, 0) << "qpdf --check " << nom.toStdString();
-    }
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", fichier, DossierImages() + "/" + nom});
-    return PagesPDF(fichier);
+    return ExecuterEnPDFVerifie(f, fichier, DossierImages() + "/" + nom);
   }
 
   std::unique_ptr<TFicheAffichageCoursDeRessource> affichage_;
@@ -374,6 +356,19 @@ TEST_F(ImpCoursDeRessource, NiveauEtTitreChoisisALaSouris) {
     QTest::mouseClick(niveau3, Qt::LeftButton, {}, QPoint(6, niveau3->height() / 2));
     EXPECT_EQ(f.Imprimable()->Cumul.NiveauCumul, 2);
     EXPECT_TRUE(niveau3->text().contains(QString::fromUtf8("matière")));
+    // Each level's picture button, darkest first, ticks its level too.
+    auto* bouton4 = f.findChild<TQLFlatBoutonImage*>("SpeedButtonCumulNiveau4");
+    ASSERT_NE(bouton4, nullptr);
+    ASSERT_NE(bouton4->Bande(), nullptr) << "no picture loaded";
+    EXPECT_EQ(bouton4->Caption(), "4");
+    QTest::mouseClick(bouton4, Qt::LeftButton, {}, QPoint(bouton4->width() / 2, bouton4->height() / 2));
+    EXPECT_EQ(f.Imprimable()->Cumul.NiveauCumul, 3);
+    EXPECT_TRUE(f.findChild<QRadioButton*>("RadioButtonCumulNiveau4")->isChecked());
+    // The chronological sort has no levels: buttons and radios are off.
+    for (QRadioButton* b : f.findChildren<QRadioButton*>())
+      if (b->text().toStdString() == EcrImpCoursDeRessourceTriChronologique.Texte()) b->click();
+    EXPECT_FALSE(bouton4->isEnabled());
+    EXPECT_FALSE(niveau3->isEnabled());
     f.done(QDialog::Rejected);
   }
   const uint8_t liste = 1;
@@ -385,6 +380,65 @@ TEST_F(ImpCoursDeRessource, NiveauEtTitreChoisisALaSouris) {
   QTest::mouseClick(code, Qt::LeftButton, {}, QPoint(6, code->height() / 2));
   EXPECT_TRUE(f.Imprimable()->KVD.AvecCodeEnseignant);
   f.done(QDialog::Rejected);
+}
+
+// The mails' header frame sits on the panel's e-mail tab wherever the print
+// may be mailed, and keeps its tab choice with the print's settings.
+TEST_F(ImpCoursDeRessource, EnTeteDesMailsSelonLeGenreEtLImpression) {
+  struct Cas {
+    const char* onglet;
+    uint8_t mode;
+    bool droit, cadre, visible;
+  };
+  const Cas cas[] = {{"PROFESSEURS", 0, true, true, true},  {"PROFESSEURS", 1, true, true, true},
+                     {"CLASSES", 0, true, true, false},     {"CLASSES", 1, true, true, true},
+                     {"GROUPES", 1, true, false, false},    {"PROFESSEURS", 1, false, false, false}};
+  for (const Cas& c : cas) {
+    TProprietes proprietes;
+    TFicheImpCoursDeRessource f;
+    const bool droit = c.droit;
+    f.Droit = [droit](uint8_t cible) { return cible != kCibleMail || droit; };
+    f.FixerDefinition({c.onglet, "COURSRESSOURCE", "IMPCOURSDERESSOURCE"}, &proprietes, &c.mode);
+    f.show();
+    QApplication::processEvents();
+    const std::string cas = std::string(c.onglet) + " " + std::to_string(c.mode) + (c.droit ? "" : " sans droit");
+    ASSERT_EQ(f.CadreEmail() != nullptr, c.cadre) << cas;
+    if (!f.CadreEmail()) {
+      f.done(QDialog::Rejected);
+      continue;
+    }
+    EXPECT_TRUE(f.Panneau()->PageParametresEmail()->isAncestorOf(f.CadreEmail())) << cas;
+    EXPECT_EQ(!f.CadreEmail()->parentWidget()->isHidden(), c.visible) << cas;
+    if (c.visible) f.CadreEmail()->Onglet = 1;
+    f.done(QDialog::Rejected);
+    if (c.visible) {
+      EXPECT_EQ(proprietes.LireInteger(std::string(c.mode == 0 ? "CoursCumules" : "EmploiDuTemps") +
+                                           ".FrameEnTeteEmail.Onglet",
+                                       9),
+                1)
+          << cas;
+    }
+  }
+}
+
+// Weeks with a gap print the calendar band: years, months, the slanted
+// ranges of days and the week numbers above the titles.
+TEST_F(ImpCoursDeRessource, BandeCalendrierDesSemainesDiscontinues) {
+  ParametresUtilisateur().DefinirSemainesSelectionnees(D::DepuisEntier64((1ull << 1) | (1ull << 2) | (1ull << 4)));
+  TProprietes proprietes;
+  proprietes.DefinirValeur("CoursCumules", ValeurPropDepuisProprietes(new TProprietes()));
+  proprietes.DefinirValeur("CoursCumules.AvecDate", ValeurPropDepuisBoolean(true));
+  proprietes.DefinirValeur("CoursCumules.AvecNumeroSemaine", ValeurPropDepuisBoolean(true));
+  const uint8_t cumul = 0;
+  TFicheImpCoursDeRessource f;
+  Ouvrir(f, &proprietes, &cumul);
+  ASSERT_TRUE(f.Imprimable()->Cumul.AvecDate);
+  ASSERT_TRUE(f.Imprimable()->Cumul.AvecNumeroSemaine);
+  const int32_t pages = ImprimerPDF(f, "cours_cumules_bande");
+  if (pages >= 0) {
+    EXPECT_EQ(pages, 3);
+  }
+  f.done(QDialog::Accepted);
 }
 
 }  // namespace

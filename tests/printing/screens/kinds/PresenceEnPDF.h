@@ -3,29 +3,12 @@
 // file whose name the save dialog is given.
 
 #include <QString>
-#include <QTest>
-#include <string>
 
-#include "printing/Cibles.h"
-#include "printing/listes/ImprimanteListe.h"
-#include "printing/listes/RapportListe.h"
 #include "printing/screens/kinds/EcrImpDomaineDePresence.h"
+#include "tests/printing/listes/ExecutionEnPDF.h"
 
 namespace vt::essai {
 
-inline void ExecuterPresenceEnPDF(TFicheImpDomaineDePresence& f, const QString& fichier) {
-  auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-      [&](std::string& nom, const std::string&, const std::string&, const std::string&, bool) {
-        nom = fichier.toStdString();
-        return true;
-      });
-  f.Rapport()->DroitImpression = false;
-  f.Rapport()->DroitPDF = true;
-  f.Rapport()->LierImprimanteListe(f.Panneau());
-  f.Panneau()->LireOptions();
-  f.Panneau()->BoutonDonnees(2)->click();
-  QTest::mouseClick(f.Panneau()->BoutonExecuter(), Qt::LeftButton);
-  TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
-}
+inline void ExecuterPresenceEnPDF(TFicheImpDomaineDePresence& f, const QString& fichier) { ExecuterEnPDF(f, fichier); }
 
 }  // namespace vt::essai
