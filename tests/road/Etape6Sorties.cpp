@@ -51,6 +51,15 @@ std::string Lire(const fs::path& f) {
   return s.str();
 }
 
+// A PDF file pdfinfo reads, its first page rendered as `image`.png.
+void PremierePage(const fs::path& pdf, const fs::path& image) {
+  ASSERT_TRUE(fs::exists(pdf)) << pdf;
+  EXPECT_GE(PagesPDF(pdf), 1);
+  Sortie("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf.string()),
+                      QString::fromStdString(image.string())});
+  EXPECT_TRUE(fs::exists(image.string() + ".png"));
+}
+
 TEST_F(Route, Etape6_EmploiDuTempsEnPDF) {
   Programme programme;
   ASSERT_NE(Reprendre(programme, 6), nullptr);
@@ -74,11 +83,7 @@ TEST_F(Route, Etape6_EmploiDuTempsEnPDF) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 60000));
   autre = nullptr;
   EXPECT_TRUE(messages.empty()) << messages.front();
-  ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_GE(PagesPDF(pdf), 1);
-  Sortie("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf.string()),
-                      QString::fromStdString((Dossier() / "etape-6-emploi-du-temps-pdf").string())});
-  EXPECT_TRUE(fs::exists(Dossier() / "etape-6-emploi-du-temps-pdf.png"));
+  ASSERT_NO_FATAL_FAILURE(PremierePage(pdf, Dossier() / "etape-6-emploi-du-temps-pdf"));
   Noter("fichier", pdf.string());
 }
 
@@ -108,10 +113,7 @@ TEST_F(Route, Etape6_ListeEnPDF) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return *fait && !QApplication::activeModalWidget(); }, 60000));
   autre = nullptr;
   EXPECT_TRUE(messages.empty()) << messages.front();
-  ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_GE(PagesPDF(pdf), 1);
-  Sortie("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf.string()),
-                      QString::fromStdString((Dossier() / "etape-6-liste-pdf").string())});
+  ASSERT_NO_FATAL_FAILURE(PremierePage(pdf, Dossier() / "etape-6-liste-pdf"));
   int code = 0;
   const QString texte = Sortie("pdftotext", {QString::fromStdString(pdf.string()), "-"}, &code);
   // The first teacher of the list is printed.
