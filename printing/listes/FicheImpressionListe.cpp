@@ -6,6 +6,7 @@
 
 #include "printing/listes/GestionnaireColonnes.h"
 #include "printing/listes/ImprimanteListe.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/listes/RapportListe.h"
 
 namespace vt {
@@ -30,6 +31,19 @@ void TFicheImpressionListe::showEvent(QShowEvent* e) {
   // out: at the usual height the content page's column lists overlapped the
   // column editor and its help.
   if (panneau_) SetClientHeight(std::max(ClientHeight(), panneau_->minimumSizeHint().height()));
+}
+
+int TFicheImpressionListe::exec() {
+  Construire();
+  // A user who may neither print, nor write a PDF file, nor mail the list
+  // would get a screen without any output and its buttons greyed: he is told
+  // why instead.
+  if (rapport_ && rapport_->SortiesPermises().Aucune()) {
+    AfficherBoiteDeDialogue(true, SupImpAucuneSortieAutorisee.Texte(), SupImpressionImpressionImpossible.Texte(), false,
+                            0, 0, 0, nullptr, BD_OK, GB_Information);
+    return Rejected;
+  }
+  return TQLSkinFormImpression::exec();
 }
 
 void TFicheImpressionListe::Construire() {

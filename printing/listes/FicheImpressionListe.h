@@ -35,6 +35,8 @@ class TFicheImpressionListe : public TQLSkinFormImpression {
   // then closes).
   virtual bool Imprimer(int numeroBouton) = 0;
   void done(int resultat) override;
+  // Refused, with its reason, when the user may use no output at all.
+  int exec() override;
 
  protected:
   // Set by the screen before it is built.

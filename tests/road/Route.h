@@ -171,7 +171,8 @@ class Route : public essai::SessionSurDisque {
       messages.push_back(texte);
       TKvdSpeedButton* bouton = boite->Boutons().front();
       for (TKvdSpeedButton* b : boite->Boutons())
-        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
+        // Captions are drawn with a margin of spaces: " &Non ".
+        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed().trimmed() == reponse) bouton = b;
       QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");

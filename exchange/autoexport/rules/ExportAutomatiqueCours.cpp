@@ -590,6 +590,17 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
         texte = texte.size() == 10 ? texte.substr(6, 4) + texte.substr(3, 2) + texte.substr(0, 2) : std::string();
       };
     }
+    // A dBase number field holds digits or nothing: the text file's dash for
+    // "none" (a headcount not given) is left blank there, as readers of the
+    // table expect of a missing number.
+    if (fichier.FormatSortie == 1 && (colonne->Type == TCF_Entier || colonne->Type == TCF_Reel)) {
+      colonne->Fonction = [routine = colonne->Fonction](TKvdFichierImportExport& f, int32_t n, int32_t& type,
+                                                        int32_t largeur, int32_t donnee, bool& continuer,
+                                                        std::string& texte, bool& ecrire) {
+        if (routine) routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+        if (texte == "-") texte.clear();
+      };
+    }
   }
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))

@@ -337,7 +337,7 @@ TEST_F(ExportAuto, TableDBaseRelue) {
   const uint32_t cours = Cours(s, essai::Sem(1, 52), TypeEtatCours::Pose);
   Relation(cours, Creer(G::Salle, "Forêt", "FOR"), s);
   Cours(s, essai::Sem(1, 52), TypeEtatCours::Pose);
-  Colonnes({1, 2, 15, 7});
+  Colonnes({1, 2, 15, 7, 30});
   ListeDonneesImportExportAuto().TypeFormat = 0;
   ListeDonneesImportExportAuto().DureesEnDecimal = true;
   parametres.Extension = ".DBF";
@@ -347,7 +347,7 @@ TEST_F(ExportAuto, TableDBaseRelue) {
 
   DBFHandle t = DBFOpen((dossier / "EXPAUTO_CRS.DBF").c_str(), "rb");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(DBFGetFieldCount(t), 4);
+  EXPECT_EQ(DBFGetFieldCount(t), 5);
   EXPECT_EQ(DBFGetRecordCount(t), 2);
   char nom[12];
   EXPECT_NE(DBFGetFieldInfo(t, 1, nom, nullptr, nullptr), FTString) << "a decimal duration is a number";
@@ -359,6 +359,9 @@ TEST_F(ExportAuto, TableDBaseRelue) {
   DBFGetFieldInfo(t, 3, nom, &largeur, nullptr);
   EXPECT_EQ(largeur, 8);
   EXPECT_EQ(std::string(DBFReadStringAttribute(t, 0, 3)).size(), 8u) << "a date as year, month, day";
+  // A course without a headcount: a blank number, not the text file's dash.
+  EXPECT_EQ(DBFGetNativeFieldType(t, 4), 'N');
+  EXPECT_TRUE(DBFIsAttributeNULL(t, 0, 4)) << DBFReadStringAttribute(t, 0, 4);
   DBFClose(t);
 }
 #endif

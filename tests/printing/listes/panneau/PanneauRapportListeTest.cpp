@@ -22,6 +22,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/CibleImprimante.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/listes/FicheImpressionListe.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
@@ -66,6 +67,35 @@ struct Ecran {
     rapport.Panneau = nullptr;
   }
 };
+
+// A list print screen for a user who may neither print, nor write a PDF
+// file, nor mail: it never opens, and says why.
+class FicheSansSortie : public TFicheImpressionListe {
+ public:
+  bool Imprimer(int) override { return false; }
+
+ protected:
+  std::unique_ptr<TRapportListeVT> CreerRapport() override {
+    auto r = std::make_unique<TRapportOldListeVT>();
+    r->DroitImpression = r->DroitPDF = r->DroitEnvoiEmail = false;
+    new ListeEssai(*r);
+    return r;
+  }
+};
+
+TEST(FicheImpressionListe, SansAucuneSortieRefuseeAvecSaRaison) {
+  std::vector<std::string> messages;
+  TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        messages.push_back(texte);
+        return int32_t(1);
+      });
+  FicheSansSortie f;
+  EXPECT_EQ(f.exec(), QDialog::Rejected);
+  InstallerBoiteDeDialogue(avant);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(messages, std::vector<std::string>{SupImpAucuneSortieAutorisee.Texte()});
+}
 
 TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {
   {
