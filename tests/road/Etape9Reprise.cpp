@@ -39,9 +39,12 @@ std::pair<std::string, std::string> Couper(const std::string& valeur) {
 
 bool PartieDeLaClasse(G genre, const std::string& valeur) {
   const auto [classe, partie] = Couper(valeur);
-  if (!ChercherRessource(G::Classe, "", classe, "")) return false;
-  return ParcourirPartiesDeLaClasse(genre, XiArticleCourant(XiRessource),
-                                    [&partie] { return XiRessource->nom.Texte() == partie; });
+  uint32_t numero = 0;
+  ParcourirRessourcesDuGenre(G::Classe, [&] {
+    if (XiRessource->nom.Texte() == classe) numero = XiArticleCourant(XiRessource);
+    return numero != 0;
+  });
+  return numero && ParcourirPartiesDeLaClasse(genre, numero, [&partie] { return XiRessource->nom.Texte() == partie; });
 }
 
 // Each kind of fact the steps write, and how the base shows it is there.
@@ -69,9 +72,9 @@ const std::map<std::string, TVerification>& Verifications() {
          const auto [nom, prenom] = Couper(valeur);
          return ChercherRessourceParNomPrenom(G::Professeur, nom, prenom);
        }},
-      {"salle", [](const std::string& nom) { return ChercherRessource(G::Salle, "", nom, ""); }},
-      {"groupe", [](const std::string& nom) { return ChercherRessource(G::Groupe, "", nom, ""); }},
-      {"classe", [](const std::string& nom) { return ChercherRessource(G::Classe, "", nom, ""); }},
+      {"salle", [](const std::string& nom) { return RessourceNommee(G::Salle, nom); }},
+      {"groupe", [](const std::string& nom) { return RessourceNommee(G::Groupe, nom); }},
+      {"classe", [](const std::string& nom) { return RessourceNommee(G::Classe, nom); }},
       {"td", [](const std::string& valeur) { return PartieDeLaClasse(G::TD, valeur); }},
       {"option", [](const std::string& valeur) { return PartieDeLaClasse(G::Option, valeur); }},
       {"eleve",

@@ -12,7 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "app/ApplicationVT.h"
 #include "data/etablissements/SupEtablissement.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "foundation/calendar/Dates.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -39,6 +46,11 @@ inline std::string NomEtablissement() {
   return e.Nom.Texte();
 }
 
+// Whether a resource of that kind bears that name, whatever its code.
+inline bool RessourceNommee(TypeGenreRessource genre, const std::string& nom) {
+  return ParcourirRessourcesDuGenre(genre, [&nom] { return XiRessource->nom.Texte() == nom; });
+}
+
 // The handler of the pilot's other windows that works on the settings
 // window's page once it is shown: `travail` runs outside the pilot (the
 // entries it opens run their own loops, which the pilot's timer would not
@@ -62,6 +74,47 @@ inline std::function<bool(QWidget*)> SurFenetreParametres(std::function<void(QWi
     }
     return true;
   };
+}
+
+}  // namespace vt::route
+
+namespace vt::route {
+
+// The main window's tab clicked where it is drawn, then the button of one
+// of its displays when it is not the one shown; the list it shows then.
+inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet, const char* affichage = "LISTE") {
+  TOnglets& onglets = ecran->GroupePrincipal().Onglets();
+  TOnglet* o = onglets.Rechercher(onglet);
+  if (!o || !ecran->ControleOnglets()->OngletDe(o)) return nullptr;
+  QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
+  if (!QTest::qWaitFor([&] { return onglets.Courant() == o && !PositionnementEnCours(); }, 3000)) return nullptr;
+  auto* voulu = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
+  if (!voulu) return nullptr;
+  if (ecran->AffichageCompose() && ecran->AffichageCompose()->GetNomComplet() != "PRINCIPAL." + std::string(onglet) + "." + affichage) {
+    TQLFlatBoutonImage* bouton = ecran->ControleOnglets()->BoutonDe(voulu);
+    if (!bouton || !bouton->isVisible()) return nullptr;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+  }
+  QTest::qWait(200);
+  return AffichageListeCourant();
+}
+
+// A click on the cell of the list's creation row in that column; the
+// entries that open then take the texts one after the other (Enter walks on
+// to the next), then Escape. True once no entry is open any more.
+inline bool CreerSurLaLigne(IAffichageListe* liste, const char* colonne, QStringList textes,
+                            essai::TEntreesEnLigne& entrees) {
+  TQLSkinListe* l = nullptr;
+  if (auto* r = dynamic_cast<TFicheListeRessource*>(liste)) l = r->Liste();
+  if (auto* e = dynamic_cast<TFicheListeEtudiants*>(liste)) l = e->Liste();
+  if (!l) return false;
+  const int32_t indice = l->IndiceColonne(colonne);
+  if (indice < 0) return false;
+  const QRect cellule = l->Liste()->RectangleCellule(l->PositionAffichageColonne(indice) - 1, l->Liste()->FixedRows() - 1);
+  entrees.Repondre(std::move(textes));
+  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  QTest::qWait(100);
+  return QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 5000);
 }
 
 }  // namespace vt::route

@@ -1,0 +1,72 @@
+// Step 2: the resources of the year typed on the creation rows of the
+// resource tabs' lists.
+
+#include "data/eleves/SupEleve.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/ressources/AccesRessources.h"
+#include "screens/settings/establishment/SMSEtEtudiants.h"
+#include "screens/settings/pages/ArbresOnglets.h"
+#include "tests/road/PremieresEtapes.h"
+#include "ui/toolkit/forms/CheckBox.h"
+#include "tests/road/Route.h"
+#include "app/Lancement.h"
+
+namespace vt::route {
+namespace {
+
+using G = TypeGenreRessource;
+
+TEST_F(Route, Etape2_Ressources) {
+  Programme programme;
+  ASSERT_NE(Reprendre(programme, 2), nullptr);
+  essai::TEntreesEnLigne entrees;
+  // Students (and cursus) are managed once their box is ticked in the
+  // settings window: their tab shows then.
+  autre = SurFenetreParametres([this](QWidget* page) {
+    auto* etudiants = qobject_cast<TFicheParametreEtablissementEtudiants*>(page);
+    ASSERT_NE(etudiants, nullptr);
+    for (TQLSkinCheckBox* c : {etudiants->CheckBoxGererEleve(), etudiants->CheckBoxGererCursus()})
+      if (!c->Checked()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    Capturer(2, "etudiants", page->window());
+  });
+  Choisir(Texte(EcrMenusParametres), Texte(EcrParametreNouveauModulesOptionnels), Texte(EcrParametreNouveauEtudiantsCursus));
+  autre = {};
+  // Each resource typed on its list's creation row, then looked for in the
+  // base; what is there is a fact the last step checks again.
+  struct Cas {
+    const char *onglet, *colonne;
+    QStringList textes;
+    const char* genre;
+    std::string fait;
+    std::function<bool()> present;
+  };
+  const Cas cas[] = {
+      {"PROFESSEURS", "ColProfNom", {"RIVIERE", "Anne"}, "professeur", "RIVIERE/Anne",
+       [] { return ChercherRessourceParNomPrenom(G::Professeur, "RIVIERE", "Anne"); }},
+      {"MATIERES", "ColMatiereLibelle", {"GEOGRAPHIE ROUTIERE"}, "matiere", "GEOGRAPHIE ROUTIERE",
+       [] { return NumeroMatiereDeLibelle("GEOGRAPHIE ROUTIERE", 0) != 0; }},
+      {"SALLES", "ColSalleNom", {"R101", "R101"}, "salle", "R101", [] { return RessourceNommee(G::Salle, "R101"); }},
+      {"CLASSES", "ColClasseNom", {"BTS ROUTE", "BTSR"}, "classe", "BTS ROUTE",
+       [] { return RessourceNommee(G::Classe, "BTS ROUTE"); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.onglet);
+    IAffichageListe* liste = OuvrirOnglet(ecran_, c.onglet);
+    if (!liste) {
+      ADD_FAILURE() << "no list on the tab " << c.onglet;
+      continue;
+    }
+    const int32_t avant = liste->NombreLignesDonnees();
+    EXPECT_TRUE(CreerSurLaLigne(liste, c.colonne, c.textes, entrees));
+    Capturer(2, QString(c.onglet).toLower().toStdString());
+    EXPECT_TRUE(c.present()) << c.fait;
+    EXPECT_EQ(liste->NombreLignesDonnees(), avant + 1);
+    if (c.present()) Noter(c.genre, c.fait);
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  Enregistrer();
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::route
