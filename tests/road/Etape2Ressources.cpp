@@ -9,6 +9,7 @@
 #include "tests/road/PremieresEtapes.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "tests/road/Route.h"
+#include "ui/toolkit/forms/SaisieDate.h"
 #include "app/Lancement.h"
 
 namespace vt::route {
@@ -48,7 +49,22 @@ TEST_F(Route, Etape2_Ressources) {
       {"SALLES", "ColSalleNom", {"R101", "R101"}, "salle", "R101", [] { return RessourceNommee(G::Salle, "R101"); }},
       {"CLASSES", "ColClasseNom", {"BTS ROUTE", "BTSR"}, "classe", "BTS ROUTE",
        [] { return RessourceNommee(G::Classe, "BTS ROUTE"); }},
+      {"ETUDIANTS", "ColEleveNom", {"CHEMIN", "Paul"}, "eleve", "CHEMIN/Paul",
+       [] { return ChercherEleveParNomPrenom("CHEMIN", "Paul"); }},
   };
+  // A student is made once his birth date is given, in the date entry that
+  // follows his first name.
+  QTimer dates;
+  dates.setInterval(20);
+  QObject::connect(&dates, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* date = qobject_cast<TChampsSkinSaisieDate*>(w); date && date->isVisible()) {
+        date->setDate(QDate(2005, 6, 15));
+        QTest::keyClick(date, Qt::Key_Return);
+        return;
+      }
+  });
+  dates.start();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.onglet);
     IAffichageListe* liste = OuvrirOnglet(ecran_, c.onglet);
