@@ -6,6 +6,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "screens/settings/establishment/SMSEtEtudiants.h"
 #include "screens/settings/pages/ArbresOnglets.h"
+#include "screens/selection/affichages/AffichageParties.h"
 #include "tests/road/PremieresEtapes.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "tests/road/Route.h"
@@ -78,6 +79,29 @@ TEST_F(Route, Etape2_Ressources) {
     EXPECT_TRUE(c.present()) << c.fait;
     EXPECT_EQ(liste->NombreLignesDonnees(), avant + 1);
     if (c.present()) Noter(c.genre, c.fait);
+  }
+  dates.stop();
+
+  // The diploma chosen in its list, its parts shown by the tab strip's
+  // "COMPOSANTE" button: a partition typed on its creation row with the TD
+  // group whose row opens after it, then an option.
+  if (auto* diplomes = dynamic_cast<TFicheListeRessource*>(OuvrirOnglet(ecran_, "CLASSES"))) {
+    diplomes->Liste()->CliquerLigne(1);
+    QTest::qWait(100);
+    OuvrirOnglet(ecran_, "CLASSES", "COMPOSANTE");
+    TFicheAffichageParties* parties = nullptr;
+    for (TFicheAffichageParties* f : ecran_->findChildren<TFicheAffichageParties*>())
+      if (f->isVisible()) parties = f;
+    ASSERT_NE(parties, nullptr);
+    EXPECT_TRUE(CreerSurLaLigne(parties->Liste(TFicheAffichageParties::LPartitions), 0, {"Ateliers", "Groupe 1", "G1"}, entrees));
+    EXPECT_TRUE(CreerSurLaLigne(parties->Liste(TFicheAffichageParties::LOptions), 0, {"Anglais", "ANG"}, entrees));
+    Capturer(2, "parties");
+    for (const auto& [genre, nom, fait] : {std::tuple{G::TD, "td", "BTS ROUTE/Groupe 1"}, std::tuple{G::Option, "option", "BTS ROUTE/Anglais"}}) {
+      EXPECT_TRUE(PartieDeLaClasse(genre, fait)) << fait;
+      if (PartieDeLaClasse(genre, fait)) Noter(nom, fait);
+    }
+  } else {
+    ADD_FAILURE() << "no diplomas list";
   }
   EXPECT_TRUE(messages.empty()) << messages.front();
   Enregistrer();

@@ -37,16 +37,6 @@ std::pair<std::string, std::string> Couper(const std::string& valeur) {
   return {valeur.substr(0, barre), valeur.substr(barre + 1)};
 }
 
-bool PartieDeLaClasse(G genre, const std::string& valeur) {
-  const auto [classe, partie] = Couper(valeur);
-  uint32_t numero = 0;
-  ParcourirRessourcesDuGenre(G::Classe, [&] {
-    if (XiRessource->nom.Texte() == classe) numero = XiArticleCourant(XiRessource);
-    return numero != 0;
-  });
-  return numero && ParcourirPartiesDeLaClasse(genre, numero, [&partie] { return XiRessource->nom.Texte() == partie; });
-}
-
 // Each kind of fact the steps write, and how the base shows it is there.
 // A kind missing here fails by its name: its check is added with it.
 using TVerification = std::function<bool(const std::string& valeur)>;

@@ -102,19 +102,36 @@ inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet,
 // A click on the cell of the list's creation row in that column; the
 // entries that open then take the texts one after the other (Enter walks on
 // to the next), then Escape. True once no entry is open any more.
+inline bool CreerSurLaLigne(TQLSkinListe* l, int32_t colonne, QStringList textes, essai::TEntreesEnLigne& entrees) {
+  if (!l || colonne < 0) return false;
+  const QRect cellule = l->Liste()->RectangleCellule(colonne, l->Liste()->FixedRows() - 1);
+  entrees.Repondre(std::move(textes));
+  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  QTest::qWait(100);
+  return QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 5000);
+}
+// The same on a resource list, in the column of that name.
 inline bool CreerSurLaLigne(IAffichageListe* liste, const char* colonne, QStringList textes,
                             essai::TEntreesEnLigne& entrees) {
   TQLSkinListe* l = nullptr;
   if (auto* r = dynamic_cast<TFicheListeRessource*>(liste)) l = r->Liste();
   if (auto* e = dynamic_cast<TFicheListeEtudiants*>(liste)) l = e->Liste();
-  if (!l) return false;
-  const int32_t indice = l->IndiceColonne(colonne);
-  if (indice < 0) return false;
-  const QRect cellule = l->Liste()->RectangleCellule(l->PositionAffichageColonne(indice) - 1, l->Liste()->FixedRows() - 1);
-  entrees.Repondre(std::move(textes));
-  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
-  QTest::qWait(100);
-  return QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 5000);
+  if (!l || l->IndiceColonne(colonne) < 0) return false;
+  return CreerSurLaLigne(l, l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1, std::move(textes), entrees);
+}
+
+// Whether the diploma of that name ("diplome/partie") has a TD group or an
+// option of that name.
+inline bool PartieDeLaClasse(TypeGenreRessource genre, const std::string& valeur) {
+  const size_t barre = valeur.find('/');
+  if (barre == std::string::npos) return false;
+  const std::string classe = valeur.substr(0, barre), partie = valeur.substr(barre + 1);
+  uint32_t numero = 0;
+  ParcourirRessourcesDuGenre(TypeGenreRessource::Classe, [&] {
+    if (XiRessource->nom.Texte() == classe) numero = XiArticleCourant(XiRessource);
+    return numero != 0;
+  });
+  return numero && ParcourirPartiesDeLaClasse(genre, numero, [&partie] { return XiRessource->nom.Texte() == partie; });
 }
 
 }  // namespace vt::route
