@@ -75,9 +75,11 @@ TEST_F(Route, Etape2_Ressources) {
     }
     const int32_t avant = liste->NombreLignesDonnees();
     EXPECT_TRUE(CreerSurLaLigne(liste, c.colonne, c.textes, entrees));
+    // The entries' chain may end a moment after the click.
+    EXPECT_TRUE(QTest::qWaitFor(c.present, 10000)) << c.fait;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return liste->NombreLignesDonnees() == avant + 1; }, 5000))
+        << liste->NombreLignesDonnees() << " rows, " << avant << " before";
     Capturer(2, QString(c.onglet).toLower().toStdString());
-    EXPECT_TRUE(c.present()) << c.fait;
-    EXPECT_EQ(liste->NombreLignesDonnees(), avant + 1);
     if (c.present()) Noter(c.genre, c.fait);
   }
   dates.stop();
@@ -97,7 +99,7 @@ TEST_F(Route, Etape2_Ressources) {
     EXPECT_TRUE(CreerSurLaLigne(parties->Liste(TFicheAffichageParties::LOptions), 0, {"Anglais", "ANG"}, entrees));
     Capturer(2, "parties");
     for (const auto& [genre, nom, fait] : {std::tuple{G::TD, "td", "BTS ROUTE/Groupe 1"}, std::tuple{G::Option, "option", "BTS ROUTE/Anglais"}}) {
-      EXPECT_TRUE(PartieDeLaClasse(genre, fait)) << fait;
+      EXPECT_TRUE(QTest::qWaitFor([genre = genre, fait = fait] { return PartieDeLaClasse(genre, fait); }, 10000)) << fait;
       if (PartieDeLaClasse(genre, fait)) Noter(nom, fait);
     }
   } else {

@@ -86,16 +86,21 @@ inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet,
   TOnglets& onglets = ecran->GroupePrincipal().Onglets();
   TOnglet* o = onglets.Rechercher(onglet);
   if (!o || !ecran->ControleOnglets()->OngletDe(o)) return nullptr;
+  const std::string voulu = "PRINCIPAL." + std::string(onglet) + "." + affichage;
+  auto montre = [ecran, &voulu] {
+    return !PositionnementEnCours() && ecran->AffichageCompose() && ecran->AffichageCompose()->GetNomComplet() == voulu;
+  };
   QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
-  if (!QTest::qWaitFor([&] { return onglets.Courant() == o && !PositionnementEnCours(); }, 3000)) return nullptr;
-  auto* voulu = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
-  if (!voulu) return nullptr;
-  if (ecran->AffichageCompose() && ecran->AffichageCompose()->GetNomComplet() != "PRINCIPAL." + std::string(onglet) + "." + affichage) {
-    TQLFlatBoutonImage* bouton = ecran->ControleOnglets()->BoutonDe(voulu);
+  // The machine may be slow: the tab's buttons stand once it is current.
+  if (!QTest::qWaitFor([&] { return onglets.Courant() == o && !PositionnementEnCours(); }, 10000)) return nullptr;
+  if (!montre()) {
+    auto* a = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
+    TQLFlatBoutonImage* bouton = a ? ecran->ControleOnglets()->BoutonDe(a) : nullptr;
     if (!bouton || !bouton->isVisible()) return nullptr;
     QTest::mouseClick(bouton, Qt::LeftButton);
   }
-  QTest::qWait(200);
+  if (!QTest::qWaitFor(montre, 10000)) return nullptr;
+  QApplication::processEvents();
   return AffichageListeCourant();
 }
 
