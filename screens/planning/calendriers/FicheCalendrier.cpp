@@ -78,6 +78,9 @@ TFicheCalendrier::TFicheCalendrier(QWidget* parent, std::optional<bool> modifiab
   // Under the list, which keeps its width: the week editors keep theirs.
   gauche->addWidget(imprimerGeneral_);
   gauche->addWidget(imprimerDetaille_);
+  // In the settings window (a dialog) the Return that ends a period's name
+  // would press the first of these buttons: it copied the calendar.
+  for (QPushButton* b : {dupliquer_, imprimerGeneral_, imprimerDetaille_}) b->setAutoDefault(false);
   imprimerGeneral_->setFixedWidth(254);
   imprimerDetaille_->setFixedWidth(254);
   connect(imprimerGeneral_, &QPushButton::clicked, this, [] {

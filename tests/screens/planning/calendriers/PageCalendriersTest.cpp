@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -162,6 +164,30 @@ TEST_F(Calendriers, EditorsStayInsideTheirGroupBox) {
     EXPECT_LT(f.Libelle(i)->geometry().right(), e.left()) << "label " << i;
   }
   f.grab().save("/tmp/calendriers_etroit.png");
+}
+
+// In a dialog, as the settings window shows the page, the Return that ends
+// a period's name renames the period and copies no calendar.
+TEST_F(Calendriers, ReturnInAPeriodNameCopiesNothing) {
+  QDialog fenetre;
+  TFicheCalendrier f(&fenetre, true);
+  fenetre.resize(900, 460);
+  f.setGeometry(fenetre.rect());
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  QApplication::setActiveWindow(&fenetre);
+  f.Selectionner(lycee);
+  const int lignes = f.Liste()->rowCount();
+  QLineEdit* libelle = f.Libelle(5);
+  libelle->setFocus();
+  libelle->selectAll();
+  QTest::keyClicks(libelle, "Trimestre");
+  QTest::keyClick(libelle, Qt::Key_Return);
+  EXPECT_EQ(f.Liste()->rowCount(), lignes);
+  EXPECT_EQ(f.CalendrierSelectionne(), lycee);
+  TypeCalendrierXi c{};
+  ASSERT_TRUE(LireCalendrier(lycee, c));
+  EXPECT_EQ(LibellePeriode(c, 1), "Trimestre");
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// Step 9: the base saved, the program left by Fichier > Quitter and started
+// again on it; everything the steps before wrote in the facts file is there.
+
+#include <QFile>
+#include <QStringList>
+#include <map>
+#include <sstream>
+
+#include "app/Lancement.h"
+#include "base/fichiers/GestionnaireFichier.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/users/Utilisateurs.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/cursus/SupCursus.h"
+#include "data/eleves/SupEleve.h"
+#include "data/joursferies/SupJourFerie.h"
+#include "data/matieres/SupMatiere.h"
+#include "data/modules/SupModule.h"
+#include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "foundation/text/LoginCrypte.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/planning/calendriers/ReglesCalendriers.h"
+#include "tests/road/PremieresEtapes.h"
+#include "tests/road/Route.h"
+
+namespace vt::route {
+namespace {
+
+using G = TypeGenreRessource;
+
+// A fact's value cut at its '/': "NOM/Prénom", "classe/groupe", "code/libellé".
+std::pair<std::string, std::string> Couper(const std::string& valeur) {
+  const size_t barre = valeur.find('/');
+  if (barre == std::string::npos) return {valeur, {}};
+  return {valeur.substr(0, barre), valeur.substr(barre + 1)};
+}
+
+// Each kind of fact the steps write, and how the base shows it is there.
+// A kind missing here fails by its name: its check is added with it.
+using TVerification = std::function<bool(const std::string& valeur)>;
+const std::map<std::string, TVerification>& Verifications() {
+  static const std::map<std::string, TVerification> v = {
+      {"etablissement", [](const std::string& nom) { return NomEtablissement() == nom; }},
+      {"horaire",
+       [](const std::string& debut) {
+         const TParametresLibelleHeure* l = ParametresLibelleHeureDe(BaseCourante());
+         return l && l->LireLibelle(H_Debut, 0) == debut;
+       }},
+      {"ferie", [](const std::string& jour) { return EstJourFerie(DateDuTexte(jour)); }},
+      {"calendrier", [](const std::string& nom) { return ChercherCalendrierParLibelle(nom); }},
+      {"periode",
+       [](const std::string& valeur) {
+         const auto [calendrier, periode] = Couper(valeur);
+         uint64_t semaines = 0;
+         return DomainePeriodeCalendrier(periode, calendrier, semaines) && semaines != 0;
+       }},
+      {"matiere", [](const std::string& libelle) { return NumeroMatiereDeLibelle(libelle, 0) != 0; }},
+      {"professeur",
+       [](const std::string& valeur) {
+         const auto [nom, prenom] = Couper(valeur);
+         return ChercherRessourceParNomPrenom(G::Professeur, nom, prenom);
+       }},
+      {"salle", [](const std::string& nom) { return RessourceNommee(G::Salle, nom); }},
+      {"groupe", [](const std::string& nom) { return RessourceNommee(G::Groupe, nom); }},
+      {"classe", [](const std::string& nom) { return RessourceNommee(G::Classe, nom); }},
+      {"td", [](const std::string& valeur) { return PartieDeLaClasse(G::TD, valeur); }},
+      {"option", [](const std::string& valeur) { return PartieDeLaClasse(G::Option, valeur); }},
+      {"eleve",
+       [](const std::string& valeur) {
+         const auto [nom, prenom] = Couper(valeur);
+         return ChercherEleveParNomPrenom(nom, prenom);
+       }},
+      {"cursus",
+       [](const std::string& valeur) {
+         const auto [code, libelle] = Couper(valeur);
+         TypeChaineCourte20 c;
+         TypeChaineCourte50 l;
+         c.Definir(code);
+         l.Definir(libelle);
+         return ChercherCursusDeLibelleEtCode(c, l);
+       }},
+      {"module", [](const std::string& libelle) { return ChercherModuleParLibelle(libelle); }},
+      // The courses of the base: the last count written is the one that holds.
+      {"cours", [](const std::string& nombre) { return std::to_string(NombreCours()) == nombre; }},
+      {"utilisateur", [](const std::string& code) { return ChercherUtilisateurParLogin(LoginCrypteDeChaine(code)); }},
+      {"fichier", [](const std::string& chemin) { return fs::exists(chemin) && fs::file_size(chemin) > 0; }},
+  };
+  return v;
+}
+
+TEST_F(Route, Etape9_Reprise) {
+  {
+    Programme programme;
+    ASSERT_NE(Reprendre(programme, 9), nullptr);
+    Enregistrer();
+    Capturer(9, "avant-de-quitter");
+    Choisir(Texte(EcrMenusFichier), Texte(EcrMenusQuitter));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ecran_->isVisible(); }, 5000));
+  }
+  // What the program's end leaves to a new start, as a new process has it.
+  pilote_.stop();
+  TFicheSelection::Liberer();
+  TerminerSession();
+  messages.clear();
+
+  Programme programme;
+  ASSERT_NE(Demarrer(programme, BaseEtape(9)), nullptr);
+  ASSERT_TRUE(PortsGestionnaireFichier().BaseChargee());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  Capturer(9, "reprise");
+
+  // The last course count written is the one that must hold.
+  std::ifstream faits(Dossier() / "faits.txt");
+  ASSERT_TRUE(faits) << "no facts file: run the steps before";
+  std::vector<std::pair<std::string, std::string>> lus;
+  std::string ligne;
+  while (std::getline(faits, ligne)) {
+    const size_t tab = ligne.find('\t');
+    if (ligne.empty()) continue;
+    ASSERT_NE(tab, std::string::npos) << "a fact without its kind: " << ligne;
+    lus.emplace_back(ligne.substr(0, tab), ligne.substr(tab + 1));
+  }
+  EXPECT_FALSE(lus.empty());
+  std::string dernierCompte;
+  for (const auto& [genre, valeur] : lus)
+    if (genre == "cours") dernierCompte = valeur;
+  for (const auto& [genre, valeur] : lus) {
+    if (genre == "cours" && valeur != dernierCompte) continue;
+    const auto verification = Verifications().find(genre);
+    if (verification == Verifications().end()) {
+      ADD_FAILURE() << "unknown kind of fact \"" << genre << "\" (" << valeur << "): add its check to the last step";
+      continue;
+    }
+    EXPECT_TRUE(verification->second(valeur)) << genre << " " << valeur << " is not in the base read again";
+  }
+  ecran_->close();
+}
+
+}  // namespace
+}  // namespace vt::route

@@ -1,0 +1,142 @@
+#pragma once
+// What the first steps of the road and its last one share: the settings
+// window worked on a page at a time, the texts of the menus, the dates as the
+// facts file writes them.
+
+#include <QApplication>
+#include <QDate>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ApplicationVT.h"
+#include "data/etablissements/SupEtablissement.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/TableRessources.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "ui/lists/tabs/BandeauOnglets.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+#include "foundation/calendar/Dates.h"
+#include "screens/settings/pages/FicheOnglets.h"
+#include "tests/app/ListeProfesseursEssai.h"
+#include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/skin/SkinBouton.h"
+
+namespace vt::route {
+
+inline QString Texte(const TChaineRessource& t) { return QString::fromStdString(t.Texte()).remove('&'); }
+
+// A day of the base as the facts file writes it, and back.
+inline std::string DateEnTexte(TDateTime jour) {
+  return QDate(1899, 12, 30).addDays(int(jour)).toString(Qt::ISODate).toStdString();
+}
+inline TDateTime DateDuTexte(const std::string& texte) {
+  return TDateTime(QDate(1899, 12, 30).daysTo(QDate::fromString(QString::fromStdString(texte), Qt::ISODate)));
+}
+
+// The name of the base's establishment, empty when none.
+inline std::string NomEtablissement() {
+  uint32_t numero = 0;
+  TypeEtablissementXi e{};
+  if (!XiEtablissement || !TEtablissement::ChercherPrincipal(numero) || !TEtablissement::Lire(numero, e)) return {};
+  return e.Nom.Texte();
+}
+
+// Whether a resource of that kind bears that name, whatever its code.
+inline bool RessourceNommee(TypeGenreRessource genre, const std::string& nom) {
+  return ParcourirRessourcesDuGenre(genre, [&nom] { return XiRessource->nom.Texte() == nom; });
+}
+
+// The handler of the pilot's other windows that works on the settings
+// window's page once it is shown: `travail` runs outside the pilot (the
+// entries it opens run their own loops, which the pilot's timer would not
+// reach from inside its own call), then the window is closed by its button
+// once no entry is open on it.
+inline std::function<bool(QWidget*)> SurFenetreParametres(std::function<void(QWidget* page)> travail) {
+  auto etat = std::make_shared<int>(0);  // 0 waiting, 1 working, 2 done
+  return [etat, travail = std::move(travail)](QWidget* modale) {
+    auto* fenetre = qobject_cast<TFicheOnglets*>(modale);
+    if (!fenetre) return false;
+    if (*etat == 0 && fenetre->isVisible() && fenetre->Page()) {
+      *etat = 1;
+      QPointer<TFicheOnglets> f(fenetre);
+      QTimer::singleShot(0, fenetre, [f, etat, travail] {
+        if (f) travail(f->Page());
+        *etat = 2;
+      });
+    } else if (*etat == 2 && !TChampsSaisieSimple::Ouvert()) {
+      QApplication::setActiveWindow(fenetre);
+      QTest::mouseClick(fenetre->BtnFermer(), Qt::LeftButton, {}, fenetre->BtnFermer()->rect().center());
+    }
+    return true;
+  };
+}
+
+}  // namespace vt::route
+
+namespace vt::route {
+
+// The main window's tab clicked where it is drawn, then the button of one
+// of its displays when it is not the one shown; the list it shows then.
+inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet, const char* affichage = "LISTE") {
+  TOnglets& onglets = ecran->GroupePrincipal().Onglets();
+  TOnglet* o = onglets.Rechercher(onglet);
+  if (!o || !ecran->ControleOnglets()->OngletDe(o)) return nullptr;
+  const std::string voulu = "PRINCIPAL." + std::string(onglet) + "." + affichage;
+  auto montre = [ecran, &voulu] {
+    return !PositionnementEnCours() && ecran->AffichageCompose() && ecran->AffichageCompose()->GetNomComplet() == voulu;
+  };
+  QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
+  // The machine may be slow: the tab's buttons stand once it is current.
+  if (!QTest::qWaitFor([&] { return onglets.Courant() == o && !PositionnementEnCours(); }, 10000)) return nullptr;
+  if (!montre()) {
+    auto* a = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
+    TQLFlatBoutonImage* bouton = a ? ecran->ControleOnglets()->BoutonDe(a) : nullptr;
+    if (!bouton || !bouton->isVisible()) return nullptr;
+    QTest::mouseClick(bouton, Qt::LeftButton);
+  }
+  if (!QTest::qWaitFor(montre, 10000)) return nullptr;
+  QApplication::processEvents();
+  return AffichageListeCourant();
+}
+
+// A click on the cell of the list's creation row in that column; the
+// entries that open then take the texts one after the other (Enter walks on
+// to the next), then Escape. True once no entry is open any more.
+inline bool CreerSurLaLigne(TQLSkinListe* l, int32_t colonne, QStringList textes, essai::TEntreesEnLigne& entrees) {
+  if (!l || colonne < 0) return false;
+  const QRect cellule = l->Liste()->RectangleCellule(colonne, l->Liste()->FixedRows() - 1);
+  entrees.Repondre(std::move(textes));
+  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  QTest::qWait(100);
+  return QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 5000);
+}
+// The same on a resource list, in the column of that name.
+inline bool CreerSurLaLigne(IAffichageListe* liste, const char* colonne, QStringList textes,
+                            essai::TEntreesEnLigne& entrees) {
+  TQLSkinListe* l = nullptr;
+  if (auto* r = dynamic_cast<TFicheListeRessource*>(liste)) l = r->Liste();
+  if (auto* e = dynamic_cast<TFicheListeEtudiants*>(liste)) l = e->Liste();
+  if (!l || l->IndiceColonne(colonne) < 0) return false;
+  return CreerSurLaLigne(l, l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1, std::move(textes), entrees);
+}
+
+// Whether the diploma of that name ("diplome/partie") has a TD group or an
+// option of that name.
+inline bool PartieDeLaClasse(TypeGenreRessource genre, const std::string& valeur) {
+  const size_t barre = valeur.find('/');
+  if (barre == std::string::npos) return false;
+  const std::string classe = valeur.substr(0, barre), partie = valeur.substr(barre + 1);
+  uint32_t numero = 0;
+  ParcourirRessourcesDuGenre(TypeGenreRessource::Classe, [&] {
+    if (XiRessource->nom.Texte() == classe) numero = XiArticleCourant(XiRessource);
+    return numero != 0;
+  });
+  return numero && ParcourirPartiesDeLaClasse(genre, numero, [&partie] { return XiRessource->nom.Texte() == partie; });
+}
+
+}  // namespace vt::route
