@@ -172,7 +172,7 @@ class Route : public essai::SessionSurDisque {
       TKvdSpeedButton* bouton = boite->Boutons().front();
       for (TKvdSpeedButton* b : boite->Boutons())
         // Captions are drawn with a margin of spaces: " &Non ".
-        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed().trimmed() == reponse) bouton = b;
+        if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
       QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
