@@ -12,6 +12,8 @@
 #include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/cursus/SupCursus.h"
+#include "data/protection/SupProtectionCours.h"
+#include "domain/cours/Cours.h"
 #include "data/eleves/SupEleve.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
@@ -84,6 +86,21 @@ const std::map<std::string, TVerification>& Verifications() {
       {"module", [](const std::string& libelle) { return ChercherModuleParLibelle(libelle); }},
       // The courses of the base: the last count written is the one that holds.
       {"cours", [](const std::string& nombre) { return std::to_string(NombreCours()) == nombre; }},
+      {"cours-protege", [](const std::string& cours) { return CoursProtege(uint32_t(std::stoul(cours))); }},
+      // "course=weeks" and "course=place", as the steps wrote them.
+      {"cours-semaines",
+       [](const std::string& v) {
+         const size_t egal = v.find('=');
+         return egal != std::string::npos &&
+                TCours::DomaineCoursNumero(uint32_t(std::stoul(v.substr(0, egal)))) == std::stoull(v.substr(egal + 1));
+       }},
+      {"cours-place",
+       [](const std::string& v) {
+         const size_t egal = v.find('=');
+         TypeCoursXi c{};
+         return egal != std::string::npos && TCours::Lire(uint32_t(std::stoul(v.substr(0, egal))), c) &&
+                uint32_t(c.place) == std::stoul(v.substr(egal + 1));
+       }},
       {"utilisateur", [](const std::string& code) { return ChercherUtilisateurParLogin(LoginCrypteDeChaine(code)); }},
       {"fichier", [](const std::string& chemin) { return fs::exists(chemin) && fs::file_size(chemin) > 0; }},
   };

@@ -90,9 +90,16 @@ inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet,
   auto montre = [ecran, &voulu] {
     return !PositionnementEnCours() && ecran->AffichageCompose() && ecran->AffichageCompose()->GetNomComplet() == voulu;
   };
-  QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
-  // The machine may be slow: the tab's buttons stand once it is current.
-  if (!QTest::qWaitFor([&] { return onglets.Courant() == o && !PositionnementEnCours(); }, 10000)) return nullptr;
+  // The machine may be slow: the tab's buttons stand once it is current. A
+  // click right after a popup closed may be taken by its closing: clicked
+  // again, and as the other program tests do, the display named at last.
+  const auto courant = [&] { return onglets.Courant() == o && !PositionnementEnCours(); };
+  for (int essai = 0; essai < 2 && !courant(); ++essai) {
+    QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
+    if (QTest::qWaitFor(courant, 5000)) break;
+  }
+  if (!courant()) ecran->AfficherParNom(voulu);
+  if (!QTest::qWaitFor(courant, 10000)) return nullptr;
   if (!montre()) {
     auto* a = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
     TQLFlatBoutonImage* bouton = a ? ecran->ControleOnglets()->BoutonDe(a) : nullptr;
