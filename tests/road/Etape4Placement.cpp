@@ -194,6 +194,13 @@ TEST_F(Route, Etape4_Placement) {
   solution->hide();
   Attendre();
   Capturer(4, "placement");
+  // Where the placed courses stand once the calculation and the
+  // rearranging have moved them: the last place noted for a course is the
+  // one the last step checks.
+  for (uint32_t n : CoursDeLaBase()) {
+    TypeCoursXi lu{};
+    if (CoursPlace(n) && TCours::Lire(n, lu)) Noter("cours-place", std::to_string(n) + "=" + std::to_string(uint32_t(lu.place)));
+  }
   Enregistrer();
 }
 

@@ -86,7 +86,12 @@ const std::map<std::string, TVerification>& Verifications() {
       {"module", [](const std::string& libelle) { return ChercherModuleParLibelle(libelle); }},
       // The courses of the base: the last count written is the one that holds.
       {"cours", [](const std::string& nombre) { return std::to_string(NombreCours()) == nombre; }},
-      {"cours-protege", [](const std::string& cours) { return CoursProtege(uint32_t(std::stoul(cours))); }},
+      {"cours-protege",
+       [](const std::string& cours) {
+         TypeCoursXi c{};
+         return TCours::Lire(uint32_t(std::stoul(cours)), c) &&
+                c.protection != uint8_t(TypeProtectionAcces::AccesLibre);
+       }},
       // "course=weeks" and "course=place", as the steps wrote them.
       {"cours-semaines",
        [](const std::string& v) {
@@ -143,8 +148,13 @@ TEST_F(Route, Etape9_Reprise) {
   std::string dernierCompte;
   for (const auto& [genre, valeur] : lus)
     if (genre == "cours") dernierCompte = valeur;
+  // A course's place is the last one noted (a later step may move it).
+  std::map<std::string, std::string> dernieresPlaces;
+  for (const auto& [genre, valeur] : lus)
+    if (genre == "cours-place") dernieresPlaces[valeur.substr(0, valeur.find('='))] = valeur;
   for (const auto& [genre, valeur] : lus) {
     if (genre == "cours" && valeur != dernierCompte) continue;
+    if (genre == "cours-place" && dernieresPlaces[valeur.substr(0, valeur.find('='))] != valeur) continue;
     const auto verification = Verifications().find(genre);
     if (verification == Verifications().end()) {
       ADD_FAILURE() << "unknown kind of fact \"" << genre << "\" (" << valeur << "): add its check to the last step";
