@@ -18,11 +18,11 @@ class TCadreDetailCoursMatierePerso : public QWidget {
   // Fills the rows over the user's working weeks; answers whether there is one.
   bool Remplir(uint32_t cours);
   QTableWidget* Liste() const { return liste_; }
-  const std::vector<TLigneMatierePerso>& Lignes() const { return lignes_; }
+  const std::vector<TLigneMatierePersoCours>& Lignes() const { return lignes_; }
 
  private:
   QTableWidget* liste_;
-  std::vector<TLigneMatierePerso> lignes_;
+  std::vector<TLigneMatierePersoCours> lignes_;
 };
 
 }  // namespace vt

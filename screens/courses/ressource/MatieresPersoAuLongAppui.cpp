@@ -30,7 +30,7 @@ bool TFicheAffichageCoursDeRessource::LigneAvecMatieresPerso(int32_t ligneAffich
   for (int32_t w : semainesOuvrees_)
     if (w >= 1 && w <= 63) ouvrees |= uint64_t(1) << w;
   std::set<uint32_t> matieres;
-  for (const TLigneMatierePerso& m : MatieresPersoDuCours(l.cours, ouvrees)) matieres.insert(m.matierePerso);
+  for (const TLigneMatierePersoCours& m : MatieresPersoDuCours(l.cours, ouvrees)) matieres.insert(m.matierePerso);
   return matieres.size() >= 2;
 }
 

@@ -10,8 +10,8 @@
 
 namespace vt {
 
-std::vector<TLigneMatierePerso> MatieresPersoDuCours(uint32_t cours, uint64_t semaines) {
-  std::vector<TLigneMatierePerso> lignes;
+std::vector<TLigneMatierePersoCours> MatieresPersoDuCours(uint32_t cours, uint64_t semaines) {
+  std::vector<TLigneMatierePersoCours> lignes;
   TypeCoursXi c{};
   if (!TCours::Lire(cours, c)) return lignes;
   TPositionXi position(XiCours);

@@ -8,14 +8,14 @@
 
 namespace vt {
 
-struct TLigneMatierePerso {
+struct TLigneMatierePersoCours {
   uint32_t ressource = 0;
   uint32_t matierePerso = 0;
-  friend bool operator==(const TLigneMatierePerso&, const TLigneMatierePerso&) = default;
+  friend bool operator==(const TLigneMatierePersoCours&, const TLigneMatierePersoCours&) = default;
 };
 
 // Empty when the course cannot be read; teachers, groupings and rooms never
 // give a row. The course cursor is left where it was.
-std::vector<TLigneMatierePerso> MatieresPersoDuCours(uint32_t cours, uint64_t semaines);
+std::vector<TLigneMatierePersoCours> MatieresPersoDuCours(uint32_t cours, uint64_t semaines);
 
 }  // namespace vt

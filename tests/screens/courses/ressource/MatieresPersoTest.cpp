@@ -55,7 +55,7 @@ TEST_F(MatieresPerso, LignesSelonLesPublicsDuCours) {
   Personnaliser(groupe, maths, appliquee);     // a grouping never shows
   Personnaliser(prof, maths, appliquee);       // a teacher never shows
 
-  EXPECT_EQ(MatieresPersoDuCours(c, Sem(1, 30)), (std::vector<TLigneMatierePerso>{{classe, appliquee}}));
+  EXPECT_EQ(MatieresPersoDuCours(c, Sem(1, 30)), (std::vector<TLigneMatierePersoCours>{{classe, appliquee}}));
   EXPECT_TRUE(MatieresPersoDuCours(9999, Sem(1, 30)).empty()) << "a course that cannot be read";
 
   TCadreDetailCoursMatierePerso cadre;

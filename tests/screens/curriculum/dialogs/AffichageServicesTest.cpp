@@ -268,7 +268,7 @@ TEST_F(AffichageServices, MatieresPersonnaliseesAuLongAppui) {
   auto* boite = qobject_cast<TCadreDetailCoursMatierePerso*>(f->DetailMatieres());
   ASSERT_NE(boite, nullptr);
   EXPECT_EQ(boite->windowTitle().toStdString(), "Matières personnalisées du cours");
-  EXPECT_EQ(boite->Lignes(), (std::vector<TLigneMatierePerso>{{classe, appliquee}}));
+  EXPECT_EQ(boite->Lignes(), (std::vector<TLigneMatierePersoCours>{{classe, appliquee}}));
   Capturer(*f, "AffichageServicesMatierePerso.png");
   // While the box shows, a refresh keeps the lines it reads.
   const std::vector<uint32_t> avant = f->Affichees();
