@@ -27,6 +27,7 @@
 #include "messaging/letters/CadreLettre.h"
 #include "messaging/letters/Courrier.h"
 #include "messaging/letters/FichesCourriers.h"
+#include "messaging/letters/ListesCourriers.h"
 #include "messaging/letters/PlageJours.h"
 #include "messaging/rules/LettresTypes.h"
 #include "screens/resources/rules/ArchiveCourrier.h"
@@ -173,15 +174,7 @@ TFicheListeArchiveCourriers::TFicheListeArchiveCourriers(QWidget* parent, int32_
   colonne->addWidget(plage_);
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeArchive");
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetFixedRows(1);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
-                 TListOption::goThumbTracking});
-  l->ShowKvdHint = true;
-  TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
-  l->SetKvdOptions(options);
+  PreparerListeCourriers(liste_, {TKvdOption::AvecMultiSelec, TKvdOption::AvecModification});
   // Three levels for students (and the button without grouping); teachers
   // have no class: their list is flat.
   if (genre_ == 1) {

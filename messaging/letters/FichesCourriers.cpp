@@ -1,6 +1,7 @@
 #include "messaging/letters/FichesCourriers.h"
 
 #include "messaging/letters/ArchiveCourriers.h"
+#include "messaging/letters/ListesCourriers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -424,12 +425,6 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* parent) : QWidget(parent) {
   liste_->setObjectName("ListeCourriers");
   {
     const bool droit = DroitLettresEtSMSTypes();
-    TKvdStringList* g = liste_->Liste();
-    g->SetDefaultRowHeight(19);
-    g->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                   TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
-                   TListOption::goThumbTracking});
-    g->ShowKvdHint = true;
     // With the right, models are created, renamed and deleted in the list.
     TKvdOptions options{TKvdOption::AvecMultiSelec};
     if (droit) {
@@ -437,9 +432,7 @@ TFicheListeCourriers::TFicheListeCourriers(QWidget* parent) : QWidget(parent) {
       options.Inclure(TKvdOption::AvecModification);
       options.Inclure(TKvdOption::AvecSuppression);
     }
-    g->SetKvdOptions(options);
-    if (g->RowCount() < 2) g->SetRowCount(2);
-    g->SetFixedRows(droit ? 2 : 1);
+    PreparerListeCourriers(liste_, options);
     liste_->SetLibelleCreationCourt(QString::fromStdString(TraduireCle("SupConstNouvelle1")));
     liste_->SetLibelleCreationLong(QString::fromStdString(EcrListeCourrierCliquez.Texte()));
     const TChaineRessource* titres[] = {&ColCourrierLibelle, &ColCourrierCategorie};

@@ -19,6 +19,7 @@
 #include "domain/ParametresTemps.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
+#include "messaging/letters/ListesCourriers.h"
 #include "messaging/letters/PlageJours.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "messaging/sms/InstallationSMS.h"
@@ -188,16 +189,9 @@ TFicheListeArchiveSMS::TFicheListeArchiveSMS(QWidget* parent, int32_t genre) : Q
 
   liste_ = new TQLSkinListe(this);
   liste_->setObjectName("ListeArchiveSMS");
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetFixedRows(1);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
-                 TListOption::goThumbTracking});
-  l->ShowKvdHint = true;
   TKvdOptions options{TKvdOption::AvecMultiSelec, TKvdOption::AvecModification};
   if (ModeConnexion() != MC_Consultation) options.Inclure(TKvdOption::AvecSuppression);
-  l->SetKvdOptions(options);
+  PreparerListeCourriers(liste_, options);
   // Four levels for students, three for teachers, and the flat list.
   const int32_t niveaux = genre_ == 1 ? 4 : 3;
   liste_->SetNombreNiveaux(niveaux);

@@ -8,6 +8,7 @@
 #include "base/users/DroitsFonctionnels.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "messaging/letters/FichesCourriers.h"
+#include "messaging/letters/ListesCourriers.h"
 #include "messaging/rules/EnvoiSMS.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/InfoColonne.h"
@@ -32,12 +33,6 @@ const TChaineRessource ListeSMS_Categorie{"SupConstCategorie", "Catégorie"};
 TListeSMSType::TListeSMSType(TQLSkinListe* liste, TTableAffSMSType& table, bool avecGenre, bool multiple)
     : liste_(liste), table_(table), avecGenre_(avecGenre) {
   const bool droit = DroitLettresEtSMSTypes();
-  TKvdStringList* l = liste_->Liste();
-  l->SetDefaultRowHeight(19);
-  l->SetOptions({TListOption::goFixedHorzLine, TListOption::goFixedVertLine, TListOption::goHorzLine,
-                 TListOption::goVertLine, TListOption::goRangeSelect, TListOption::goColSizing,
-                 TListOption::goThumbTracking});
-  l->ShowKvdHint = true;
   TKvdOptions options;
   if (multiple) options.Inclure(TKvdOption::AvecMultiSelec);
   // With the right, models are created, renamed and deleted in the list.
@@ -46,9 +41,7 @@ TListeSMSType::TListeSMSType(TQLSkinListe* liste, TTableAffSMSType& table, bool 
     options.Inclure(TKvdOption::AvecModification);
     options.Inclure(TKvdOption::AvecSuppression);
   }
-  l->SetKvdOptions(options);
-  if (l->RowCount() < 2) l->SetRowCount(2);
-  l->SetFixedRows(droit ? 2 : 1);
+  PreparerListeCourriers(liste_, options);
   liste_->SetLibelleCreationCourt(Q(ListeSMS_Nouveau));
   liste_->SetLibelleCreationLong(Q(ListeSMS_Cliquez));
   for (int32_t colonne = 1; colonne <= (avecGenre_ ? 2 : 1); ++colonne) {
