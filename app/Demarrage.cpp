@@ -1,5 +1,7 @@
 #include "app/Demarrage.h"
 
+#include "base/parametres/ParametresUtilisateur.h"
+
 #include <QApplication>
 #include <utility>
 
@@ -55,6 +57,7 @@
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/curriculum/EcrImpCursus.h"
 #include "screens/planning/plannings/PlanningJour.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"
@@ -165,6 +168,22 @@ void EnregistrerUnites() {
   InstallerDefinitionsImpressionGraphiques();
   // Timetables just published are shown in the supervision of the site.
   PortsDefinitionImpression().AfficherPagesPubliees = [] { CommandeSupervisionPagesWeb(QApplication::activeWindow()); };
+  // The courses' zoomed timetable is printed for the resources its grids
+  // show: with none, there is nothing to print.
+  PortsDefinitionImpression().GrilleZoomAvecElement = [] {
+    const TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+    if (!zoom || !zoom->isVisible()) return false;
+    for (int32_t i = 1; i <= 4; ++i)
+      if (const TGrilleZoomAvecLabel* grille = zoom->Grille(i); grille && grille->Ressource()) return true;
+    return false;
+  };
+  // An availability grid shown as a planning prints as the planning of
+  // unavailabilities, as the planner chose in its display.
+  PortsDefinitionImpression().IndisponibilitesEnPlanning = [] {
+    return ParametresUtilisateur().ChoixAffichageGrille() == 1;
+  };
+  // The site's supervision opens on the kind of the timetable last shown.
+  PortsPagesWeb().GenreDernierEmploiAffiche = GenreDernierAffichageEmploi;
   // Timetables are published by printing them into the site.
   InstallerPublicationEmplois();
   // The per-kind list prints.

@@ -1,6 +1,16 @@
 #include "app/InstallationSuiviCFA.h"
 
+#include <QApplication>
+
 #include "app/InstallationCoquille.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Textes.h"
+#include "printing/product/rules/RessourcesGrilles.h"
+#include "screens/courses/detail/DetailCours.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "data/ressources/AccesRessources.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -23,6 +33,9 @@
 
 namespace vt {
 
+VT_TEXTE(EcrProfesseurSansRubriqueCFA,
+         "La famille de matières « %s » n'a pas de rubrique « %s » : ces heures n'ont pas de cours à montrer.")
+
 namespace {
 // The weekly follow-up print's figures: those of the teacher being printed,
 // read through the follow-up display's own cell rules.
@@ -35,6 +48,25 @@ TSuiviImprime& SuiviImprime() {
   return s;
 }
 TCelluleSuiviImprimee CelluleImprimee(const TCelluleSuiviCFA& c) { return {c.texte, c.rouge}; }
+
+// The current teacher's follow-up, kept for the print's cells; true when the
+// teacher's quota is monthly.
+bool CalculerSuiviImprime() {
+  TSuiviImprime& s = SuiviImprime();
+  s = {};
+  if (!XiRessource) return false;
+  TPositionXi quotites(XiQuotitesProfesseur);
+  TFixedArrayOfValeurHebdomadaire q;
+  if (ProfesseurCourantAvecQuotites()) q.Assigner(QuotitesProfesseurCourantes().Quotites);
+  s.contexte.quotites = q;
+  s.contexte.unProfesseur = true;
+  s.contexte.quotiteT1MaxHebdo = XiRessource->prof.quotiteT1MaxHebdo;
+  const bool mensuel = XiRessource->prof.quotiteMensuelle > 0;
+  if (CalculerSuiviHebdomadaireCFA(true)) s.suivi = SuiviCFA();
+  s.contexte.suivi = &s.suivi;
+  s.contexte.semainesDuMois = SemainesDesMoisCFA();
+  return mensuel;
+}
 
 void InstallerSuiviHebdomadaireImprime() {
   TPortsSuiviHebdomadaireImprime& ports = PortsSuiviHebdomadaireImprime();
@@ -61,22 +93,7 @@ void InstallerSuiviHebdomadaireImprime() {
         semaines.push_back(s);
     return semaines;
   };
-  ports.Calculer = [] {
-    TSuiviImprime& s = SuiviImprime();
-    s = {};
-    if (!XiRessource) return false;
-    TPositionXi quotites(XiQuotitesProfesseur);
-    TFixedArrayOfValeurHebdomadaire q;
-    if (ProfesseurCourantAvecQuotites()) q.Assigner(QuotitesProfesseurCourantes().Quotites);
-    s.contexte.quotites = q;
-    s.contexte.unProfesseur = true;
-    s.contexte.quotiteT1MaxHebdo = XiRessource->prof.quotiteT1MaxHebdo;
-    const bool mensuel = XiRessource->prof.quotiteMensuelle > 0;
-    if (CalculerSuiviHebdomadaireCFA(true)) s.suivi = SuiviCFA();
-    s.contexte.suivi = &s.suivi;
-    s.contexte.semainesDuMois = SemainesDesMoisCFA();
-    return mensuel;
-  };
+  ports.Calculer = [] { return CalculerSuiviImprime(); };
   // Print columns 2 to 13 are the display's from the contribution on; 14
   // the month's overtime.
   ports.Cellule = [](int32_t colonne, int32_t semaine) {
@@ -94,6 +111,36 @@ void InstallerSuiviHebdomadaireImprime() {
     return CelluleImprimee(CelluleTotalSuiviCFA(ColonneSuiviCFA(colonne - 1), semaines, SuiviImprime().contexte));
   };
   ports.SemainesRealisees = [] { return SuiviImprime().suivi.semainesRealisees; };
+
+  // The table under a printed teacher's timetable: the follow-up's totals
+  // over the printed weeks, in the print's column order.
+  PortSuiviCFAImpression().Textes = [](uint32_t professeur, uint64_t semaines) {
+    std::vector<std::string> textes;
+    if (!XiRessource) return textes;
+    TPositionXi position(XiRessource);
+    if (!XiLire(XiRessource, professeur)) return textes;
+    MettreAJourRessourceCouranteSiNecessaire();
+    CalculerSuiviImprime();
+    const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(semaines);
+    using C = ColonneSuiviCFA;
+    for (const C c : {C::Quotite, C::T1, C::T2Theorique, C::T2Programme, C::T2Realise, C::T3, C::A1, C::A2})
+      textes.push_back(CelluleTotalSuiviCFA(c, w, SuiviImprime().contexte).texte);
+    return textes;
+  };
+}
+
+// The weeks a teacher list's centre hours stand for: the week chosen in the
+// weekly follow-up when it is shown, the whole year in the yearly recap, else
+// the planner's current period.
+TypeDomaineHebdomadaire SemainesHeuresPeriodeCFA() {
+  const TPortsSuiviHebdomadaireImprime& suivi = PortsSuiviHebdomadaireImprime();
+  if (suivi.Ouvert && suivi.Ouvert()) {
+    const std::vector<int32_t> choisies = suivi.SemainesSelectionnees();
+    if (!choisies.empty()) return TypeDomaineHebdomadaire::Plage(choisies.front(), choisies.front());
+  }
+  const auto& affichage = PortsColonnesProduit().NomAffichageCourant;
+  if (affichage && affichage() == "CFARECAPANNUEL") return DomainePlein;
+  return ParametresUtilisateur().SemainesSelectionnees();
 }
 }  // namespace
 
@@ -127,6 +174,18 @@ void InstallerSuiviCFAProgramme() {
     MettreAJourRessourceCouranteSiNecessaire();
     if (!CalculerSuiviHebdomadaireCFA(true)) return std::string();
     return TexteHeuresCFA(categories[quoi], ParametresUtilisateur().SemainesSelectionnees());
+  };
+  // A click on a centre hours cell shows the teacher's courses of that
+  // rubric over the weeks the cell stands for.
+  liste.Modifier = [](uint32_t professeur, const std::string& rubrique) {
+    const uint32_t famille = NumeroFamilleParNomEtGenre(TypeChaineCourte30::De(NomFamilleCFA), GF_Matieres);
+    const uint32_t sousFamille = famille ? NumeroSousFamilleDeNom(TypeChaineCourte30::De(rubrique), famille) : 0;
+    if (!sousFamille) {
+      AfficherBoiteDeDialogue(true, Format(EcrProfesseurSansRubriqueCFA.Texte(), {NomFamilleCFA, rubrique}), "",
+                              false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+      return;
+    }
+    AfficherDetailCours(sousFamille, SemainesHeuresPeriodeCFA(), professeur, QApplication::activeWindow());
   };
 
   TPortsColonnesExport exportation = PortsColonnesExport();

@@ -17,6 +17,11 @@
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/screens/definitions/DefinitionImpressionGraphique.h"
+#include "publishing/site/PagesWeb.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -114,6 +119,45 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
     EXPECT_GE(PagesDuPDF(fichier), 1);
     QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/" + c.capture});
   }
+  ecran_->close();
+}
+
+// The courses' timetable is printable from "Fichier" once one of its grids
+// shows a resource, and not while they are all empty.
+TEST_F(ImpressionsGrillesDuProgramme, LaGrilleDesCoursSImprimeQuandElleMontreUneRessource) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.GRILLEEDT"));
+  Attendre();
+  TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+  ASSERT_NE(zoom, nullptr);
+  for (int32_t i = 1; i <= 4; ++i) zoom->Grille(i)->Vider();
+  Attendre();
+  EXPECT_FALSE(DefinitionImpressionApplication().ImpressionPossible());
+  ASSERT_TRUE(zoom->AfficherRessourceSurGrille(1, professeurs.front()));
+  Attendre();
+  EXPECT_TRUE(DefinitionImpressionApplication().ImpressionPossible());
+  // The site's supervision opens on the kind of the timetable shown last.
+  ASSERT_TRUE(PortsPagesWeb().GenreDernierEmploiAffiche);
+  EXPECT_EQ(PortsPagesWeb().GenreDernierEmploiAffiche(), TypeGenreRessource::Professeur);
+  TCardinalDynArray salles;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Salle, salles);
+  ASSERT_FALSE(salles.empty());
+  ASSERT_TRUE(zoom->AfficherRessourceSurGrille(2, salles.front()));
+  EXPECT_EQ(PortsPagesWeb().GenreDernierEmploiAffiche(), TypeGenreRessource::Salle);
+
+  // The teachers' availability grid shown as a planning prints as one.
+  auto* definitions = dynamic_cast<TDefinitionImpressionClientGraphique*>(&DefinitionImpressionApplication());
+  ASSERT_NE(definitions, nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.PROFESSEURS.GRILLEINDISPO"));
+  Attendre();
+  ParametresUtilisateur().DefinirChoixAffichageGrille(0);
+  EXPECT_EQ(definitions->CleCourante(), "PROFESSEURS.GRILLEINDISPO");
+  ParametresUtilisateur().DefinirChoixAffichageGrille(1);
+  EXPECT_EQ(definitions->CleCourante(), "PROFESSEURS.GRILLEINDISPO.INDISPOSPLANNING");
   ecran_->close();
 }
 

@@ -14,6 +14,8 @@
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "printing/product/rules/RessourcesGrilles.h"
+#include "screens/courses/detail/DetailCours.h"
 #include "screens/resources/lists/ListeProfesseursCFA.h"
 #include "screens/resources/rules/ProfesseursCFA.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -163,6 +165,46 @@ TEST_F(ProfesseursCFADuProgramme, BaseStatutaireEtRecapitulatifDepuisLOnglet) {
   EXPECT_EQ(liste->Liste()->IndiceColonne(IdentifiantColonneDeLaSorte(4, CP_HSA)), -1);
   Capturer("i108_cfa_recap.png");
   EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The centre's hours of a teacher as the program gives them to the screens
+// above the lists: the table printed under a teacher's timetable has its
+// eight figures, and a click on an hours cell shows that rubric's courses,
+// or says why there are none to show.
+TEST_F(ProfesseursCFADuProgramme, HeuresDUnProfesseurPourLImpressionEtLeDetail) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierActivationCFA(true);
+  TFicheListeProfesseursCFA* liste = Afficher("CFABASESTATUTAIRE");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  ASSERT_TRUE(liste->PositionnerLigne(1));
+  const uint32_t professeur = XiArticleCourant(XiRessource);
+
+  ASSERT_TRUE(PortSuiviCFAImpression().Textes);
+  const std::vector<std::string> textes = PortSuiviCFAImpression().Textes(professeur, DomainePlein.Semaines());
+  ASSERT_EQ(textes.size(), 8u);
+  // The contribution is the teacher's quota over the year, which the
+  // statutory base gives every centre teacher.
+  EXPECT_FALSE(textes[0].empty());
+  // An unknown teacher prints blank cells rather than another's figures.
+  EXPECT_TRUE(PortSuiviCFAImpression().Textes(0xFFFFFFF0u, DomainePlein.Semaines()).empty());
+
+  ASSERT_TRUE(PortsSuiviCFAProfesseurs().Modifier);
+  bool detailVu = false;
+  TRepondeur repondeur({[&](QWidget* modale) {
+    auto* detail = qobject_cast<TFicheDetailCours*>(modale);
+    if (!detail) return;
+    detailVu = true;
+    detail->done(0);
+  }});
+  PortsSuiviCFAProfesseurs().Modifier(professeur, "T1");
+  EXPECT_TRUE(detailVu);
+  messages.clear();
+  PortsSuiviCFAProfesseurs().Modifier(professeur, "T9");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 3000));
+  EXPECT_NE(messages.front().find("T9"), std::string::npos) << messages.front();
   ecran_->close();
 }
 

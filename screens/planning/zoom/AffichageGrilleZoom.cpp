@@ -191,8 +191,16 @@ QString TGrilleZoomAvecLabel::Libelle() const {
   return QString::fromStdString(nom + " - " + EcrAffGrilleZoomEmploiDuTempsDe.Texte());
 }
 
+namespace {
+TypeGenreRessource dernierGenreAffiche = TypeGenreRessource::Professeur;
+}  // namespace
+
+TypeGenreRessource GenreDernierAffichageEmploi() { return dernierGenreAffiche; }
+
 void TGrilleZoomAvecLabel::SetContenu(uint8_t code, uint32_t ressource) {
   if (!ressource) code = 0;
+  // A student's grid shows a student, not a resource of the tables.
+  if (ressource && code != 6) dernierGenreAffiche = TRessource::Genre(ressource);
   grille_->SetGenre(code);
   grille_->SetRessource(ressource);
   titre_->SetCaption(Libelle());

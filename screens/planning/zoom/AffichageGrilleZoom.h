@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "database/services/TypesNoyau.h"
 #include "foundation/text/Textes.h"
 #include "screens/planning/zoom/DispositionZoom.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -193,6 +194,10 @@ uint32_t RessourceAMontrer(uint32_t ressource, uint32_t ressourceDeLaGrille);
 // The class through which a student's grid searches exchanges for a course:
 // the first of the student's classes linked to it, else the last one.
 uint32_t ClasseRechercheeDeLEleve(const std::vector<uint32_t>& classes, const std::function<bool(uint32_t)>& liee);
+
+// The kind of the resource a timetable grid showed last (teachers until one
+// did): the web pages' supervision opens on that kind's tab.
+TypeGenreRessource GenreDernierAffichageEmploi();
 
 // Registers the frame with the main window's displays.
 void InstallerEcranZoom();
