@@ -112,10 +112,10 @@ TEST_F(ImpCoursListe, CoursLuAvecSesClassesEtLeursSemaines) {
   f.Reglages().parPeriode = true;
   const auto lignes = f.Lignes(40, false);
   ASSERT_EQ(lignes.size(), 4u);
-  EXPECT_EQ(lignes[0].cadre, ic::CadreSansBas);
-  EXPECT_EQ(lignes[0].lignesCouvertes, 2);
-  EXPECT_EQ(lignes[2].cadre, ic::CadreSansHaut);
-  EXPECT_EQ(lignes[3].cadre, ic::CadrePlein);
+  EXPECT_EQ(lignes.Place(0).cadre, ic::CadreSansBas);
+  EXPECT_EQ(lignes.Place(0).lignesCouvertes, 2);
+  EXPECT_EQ(lignes.Place(2).cadre, ic::CadreSansHaut);
+  EXPECT_EQ(lignes.Place(3).cadre, ic::CadrePlein);
 }
 
 TEST_F(ImpCoursListe, ReglagesGardesEtDetailsExclusifs) {
