@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
@@ -108,6 +112,8 @@ ic::CoursLu LireCoursImprime(uint32_t numero, bool dernierFils) {
   ic::CoursLu lu;
   TypeCoursXi c{};
   if (!XiCours || !TCours::Lire(numero, c)) return lu;
+  lu.numero = numero;
+  lu.jour = TTempsVT::JoursOuvres().JourDeLaPlace(c.place);
   switch (Parente(c)) {
     case TypeParenteCours::CoursPere: lu.famille = ic::Famille::Pere; break;
     case TypeParenteCours::CoursFils: lu.famille = ic::Famille::Fils; break;
@@ -219,7 +225,7 @@ class TImprimableCoursListe : public TImprimableOldListe {
   TImprimableCoursListe(TRapport& rapport, TQLSkinListeParametrable& editeur)
       : TImprimableOldListe(rapport), editeur_(editeur) {}
 
-  std::vector<ic::LigneCours> Lignes;
+  ic::LignesCours Lignes;
   bool SigneCapacite = true, Redondance = false;
 
   void DeclarerColonnes() override {
@@ -234,7 +240,11 @@ class TImprimableCoursListe : public TImprimableOldListe {
           editeur_.LargeurColonneImprimee(i));
     }
   }
-  void PositionnerArticle(int32_t numero) override { courante_ = numero; }
+  // The line's texts and looks are made once, for all its cells.
+  void PositionnerArticle(int32_t numero) override {
+    courante_ = numero;
+    if (numero >= 1 && size_t(numero) <= Lignes.size()) ligne_ = Lignes.Ligne(size_t(numero - 1));
+  }
 
  private:
   int32_t Mm(const QPainter& p, double mm) const {
@@ -340,7 +350,7 @@ class TImprimableCoursListe : public TImprimableOldListe {
   void DessinerCellule(ic::Colonne c, uint16_t nature, const TRectImp& r, QPainter& p) {
     if (nature & kNatureTitre) return Titre(c, r, p);
     if (courante_ < 1 || size_t(courante_) > Lignes.size()) return;
-    const ic::LigneCours& l = Lignes[size_t(courante_ - 1)];
+    const ic::LigneCours& l = ligne_;
     if (l.genre == ic::GenreLigne::Remplissage) return;
     const bool premiere = l.genre == ic::GenreLigne::Premiere;
     const bool toutesLignes = c == ic::ColDuree || c == ic::ColPeriode || c == ic::ColProf || c == ic::ColClasse || c == ic::ColSalle;
@@ -472,6 +482,7 @@ class TImprimableCoursListe : public TImprimableOldListe {
 
   TQLSkinListeParametrable& editeur_;
   int32_t courante_ = 0;
+  ic::LigneCours ligne_;
 };
 
 // ---- The column manager -----------------------------------------------------------------------
@@ -690,7 +701,7 @@ std::vector<uint32_t> TFicheImpCoursListe::CoursAImprimer(int choix) const {
   return resultat;
 }
 
-std::vector<ic::LigneCours> TFicheImpCoursListe::Lignes(int lignesParPage, bool noirEtBlanc) const {
+ic::LignesCours TFicheImpCoursListe::Lignes(int lignesParPage, bool noirEtBlanc) const {
   const auto& ports = PortsImpressionCoursListe();
   const std::vector<uint32_t> affiches = ports.CoursAffiches ? ports.CoursAffiches() : std::vector<uint32_t>{};
   const auto cours = CoursAImprimer(Panneau() ? Panneau()->ChoixDonnees() : 2);
@@ -714,35 +725,38 @@ std::vector<ic::LigneCours> TFicheImpCoursListe::Lignes(int lignesParPage, bool 
       }
     }
   }
-  std::vector<ic::LigneCours> lignes;
-  for (size_t k = 0; k < cours.size(); ++k) {
-    const uint32_t n = cours[k];
+  // The calendar texts are asked for when a line is drawn, each for its course.
+  o.textePeriode = [](const ic::CoursLu& c, const TypeDomaineHebdomadaire& d) {
+    return SurCoursCourant(c.numero, [&] { return TTextesCours::TextePeriode(d.Semaines()); });
+  };
+  o.texteSemaine = [](const ic::CoursLu& c, int w) {
+    return SurCoursCourant(c.numero,
+                           [&] { return TTextesCours::TextePeriode(TypeDomaineHebdomadaire::Plage(w, w).Semaines()); });
+  };
+  o.texteJourDansSemaine = [](const ic::CoursLu& c, int w) {
+    return LibelleDomaineDatesTiret(TypeDomaineHebdomadaire::Plage(w, w), c.jour, "le dd mmm", c.jour,
+                                    TTempsVT::PremiereDate());
+  };
+  // Where each displayed course stands, for the course after a son.
+  std::unordered_map<uint32_t, size_t> rangs;
+  rangs.reserve(affiches.size());
+  for (size_t i = 0; i < affiches.size(); ++i) rangs.emplace(affiches[i], i);
+  std::vector<ic::CoursLu> lus;
+  lus.reserve(cours.size());
+  for (const uint32_t n : cours) {
     // The last son: the course after it in the list's order is no son.
     bool dernier = true;
-    const auto it = std::find(affiches.begin(), affiches.end(), n);
-    if (it != affiches.end() && it + 1 != affiches.end()) {
+    const auto it = rangs.find(n);
+    if (it != rangs.end() && it->second + 1 < affiches.size()) {
       TypeCoursXi suivant{};
-      dernier = !(TCours::Lire(*(it + 1), suivant) && Parente(suivant) == TypeParenteCours::CoursFils);
+      dernier = !(TCours::Lire(affiches[it->second + 1], suivant) && Parente(suivant) == TypeParenteCours::CoursFils);
     }
     ic::CoursLu lu = LireCoursImprime(n, dernier);
     if (ports.Valeurs) ports.Valeurs(n, !noirEtBlanc, lu);
     if (noirEtBlanc) lu.valeurs.iconeEtat = lu.valeurs.iconeFixeVariable = false;
-    TypeCoursXi c{};
-    TCours::Lire(n, c);
-    const int32_t jour = TTempsVT::JoursOuvres().JourDeLaPlace(c.place);
-    o.textePeriode = [n](const TypeDomaineHebdomadaire& d) {
-      return SurCoursCourant(n, [&] { return TTextesCours::TextePeriode(d.Semaines()); });
-    };
-    o.texteSemaine = [n](int w) {
-      return SurCoursCourant(n, [&] { return TTextesCours::TextePeriode(TypeDomaineHebdomadaire::Plage(w, w).Semaines()); });
-    };
-    o.texteJourDansSemaine = [jour](int w) {
-      return LibelleDomaineDatesTiret(TypeDomaineHebdomadaire::Plage(w, w), jour, "le dd mmm", jour,
-                                      TTempsVT::PremiereDate());
-    };
-    ic::EcrireCours(lu, o, lignes);
+    lus.push_back(std::move(lu));
   }
-  return lignes;
+  return ic::ConstruireLignes(std::move(lus), o);
 }
 
 TTriCoursImprime::TTriCoursImprime() {
@@ -775,7 +789,7 @@ bool TFicheImpCoursListe::Imprimer(int numeroBouton) {
     TImprimableCoursListe& i;
     ~Fin() {
       r.MasquerPatience();
-      i.Lignes.clear();
+      i.Lignes = {};
     }
   } fin{rapport, *imprimable_};
   rapport.AfficherPatience(3);

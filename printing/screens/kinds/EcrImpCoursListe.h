@@ -97,7 +97,7 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   // positions of the display order, in the printed states, fathers added.
   std::vector<uint32_t> CoursAImprimer(int choix) const;
   // The lines of the courses for the current settings and page.
-  std::vector<impcours::LigneCours> Lignes(int lignesParPage, bool noirEtBlanc) const;
+  impcours::LignesCours Lignes(int lignesParPage, bool noirEtBlanc) const;
   bool Imprimer(int numeroBouton) override;
   void done(int resultat) override;
   // The capacity sign is offered only while the room column is printed.

@@ -2,7 +2,7 @@
 // The course list print's rows, without widgets: which courses are printed,
 // how a course is cut into periods and lines, and how its blocks are fitted
 // to the pages. The values of a course come ready from a reader over the
-// tables (EcrImpCoursListe); here they are only laid out line by line.
+// tables (EcrImpCoursListe); here they are laid out in blocks of lines.
 
 #include <array>
 #include <cstdint>
@@ -66,7 +66,9 @@ inline constexpr uint8_t CadrePlein = 15, CadreSansBas = 13, CadreCotes = 5, Cad
 
 enum class GenreLigne : uint8_t { Premiere, Suivante, Remplissage };
 
-// One printed line.
+// Everything one printed line shows: its texts, styles, colours and marks.
+// The course's values (CoursLu::valeurs) are one; a printed line's is made
+// only when it is drawn (LignesCours::Ligne).
 struct LigneCours {
   int32_t numero = 0;
   GenreLigne genre = GenreLigne::Premiere;
@@ -103,6 +105,8 @@ struct RessourceCours {
 
 // One course as the reader gives it.
 struct CoursLu {
+  uint32_t numero = 0;  // the course in the tables, for the calendar texts
+  int32_t jour = 0;     // the day of its place, for the day of each session
   Famille famille = Famille::Simple;
   bool dernierFils = false;  // a son followed in the display order by a course that is no son
   Etat etat = Etat::Pose;
@@ -124,12 +128,22 @@ struct OptionsLignes {
   bool parSeance = false, parPeriode = false, redondance = false;
   bool colProf = true, colClasse = true, colSalle = true, colPeriode = true;
   TypeDomaineHebdomadaire semainesTraitement = DomainePlein;
-  // Calendar texts: the dates of a set of weeks ("<first> au <last>"), the
-  // dates of one week, the course's day in one week ("le dd mmm").
-  std::function<std::string(const TypeDomaineHebdomadaire&)> textePeriode;
-  std::function<std::string(int)> texteSemaine;
-  std::function<std::string(int)> texteJourDansSemaine;
+  // Calendar texts of a course: the dates of a set of weeks ("<first> au
+  // <last>"), the dates of one week, the course's day in one week ("le dd mmm").
+  std::function<std::string(const CoursLu&, const TypeDomaineHebdomadaire&)> textePeriode;
+  std::function<std::string(const CoursLu&, int)> texteSemaine;
+  std::function<std::string(const CoursLu&, int)> texteJourDansSemaine;
   std::string seanceMobile, seancesMobiles;  // the translated words after the count
+};
+
+// Where a printed line stands: its kind, block and frame.
+struct PlaceLigne {
+  GenreLigne genre = GenreLigne::Premiere;
+  uint32_t rang = 1;            // its line within its period's block, from 1
+  int32_t lignesCouvertes = 1;  // on a first line, the lines its block spans on the page
+  uint8_t cadre = CadrePlein;
+  uint8_t positionFamille = 0;  // as LigneCours::positionFamille
+  bool finDePage = false;
 };
 
 // The courses to print, as ascending positions of the display order: the
@@ -159,10 +173,54 @@ uint8_t CadrePeriode(int i, int n);
 // Font colour of every column from the state, and the family's bracket.
 void AppliquerCouleursEtat(LigneCours& l, const CoursLu& c);
 
-// Appends the lines of one course to `lignes`, fillers included.
-void EcrireCours(const CoursLu& c, const OptionsLignes& o, std::vector<LigneCours>& lignes);
+// The lines of the courses, in order, fillers included. They are kept as
+// blocks, one per period of a course and one per run of fillers: a line's
+// place follows from its block, and its texts from its course and period
+// when it is drawn, so that the lines cost what their blocks cost.
+class LignesCours {
+ public:
+  LignesCours() = default;
+  LignesCours(std::vector<CoursLu> cours, OptionsLignes options);
+
+  size_t size() const noexcept { return nombre_; }
+  bool empty() const noexcept { return nombre_ == 0; }
+  // Where line k (from 0) stands.
+  PlaceLigne Place(size_t k) const;
+  // What line k shows, made now: the course's values on a first line that
+  // opens a block, the period's teacher, class and room of its rank, the
+  // period's or the session's dates.
+  LigneCours Ligne(size_t k) const;
+
+ private:
+  struct Bloc {
+    uint64_t semaines = 0;  // the period's weeks
+    uint32_t debut = 0;     // its first line
+    uint32_t cours = 0;
+    int32_t lignes = 0;
+    int32_t couvertes = 0;  // what its first line spans
+    uint8_t cadre = CadrePlein;
+    uint8_t positionFamille = 0;
+    bool remplissage = false;
+    bool coupe = false;       // longer than a page: a first line opens each page it reaches
+    bool derniereFermee = false;  // the next block closed its last line's frame at a page end
+  };
+
+  void Disposer(uint32_t cours);
+  void Ecrire(Bloc b, uint8_t cadrePeriode, bool detail);
+  const Bloc& BlocDe(size_t k) const;
+  bool SeancesEnLignes(const CoursLu& c) const;
+  std::string TextePeriode(const CoursLu& c, uint64_t semaines, uint32_t rang) const;
+  void Ressources(LigneCours& l, const CoursLu& c, uint64_t semaines, uint32_t rang) const;
+
+  OptionsLignes options_;
+  std::vector<CoursLu> cours_;
+  std::vector<Bloc> blocs_;
+  size_t nombre_ = 0;
+  // Reused from course to course while the lines are laid out.
+  std::vector<TypeDomaineHebdomadaire> decoupe_, presences_;
+};
 
 // The lines of the courses, in order.
-std::vector<LigneCours> ConstruireLignes(const std::vector<CoursLu>& cours, const OptionsLignes& o);
+LignesCours ConstruireLignes(std::vector<CoursLu> cours, const OptionsLignes& o);
 
 }  // namespace vt::impcours

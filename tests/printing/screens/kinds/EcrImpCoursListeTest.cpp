@@ -11,9 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <stdexcept>
+#include <string>
 
 #include "data/relations/RelationsCours.h"
+#include "domain/textes/TextesCours.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/ListeParametrable.h"
 #include "printing/listes/RapportListe.h"
@@ -112,10 +115,35 @@ TEST_F(ImpCoursListe, CoursLuAvecSesClassesEtLeursSemaines) {
   f.Reglages().parPeriode = true;
   const auto lignes = f.Lignes(40, false);
   ASSERT_EQ(lignes.size(), 4u);
-  EXPECT_EQ(lignes[0].cadre, ic::CadreSansBas);
-  EXPECT_EQ(lignes[0].lignesCouvertes, 2);
-  EXPECT_EQ(lignes[2].cadre, ic::CadreSansHaut);
-  EXPECT_EQ(lignes[3].cadre, ic::CadrePlein);
+  EXPECT_EQ(lignes.Place(0).cadre, ic::CadreSansBas);
+  EXPECT_EQ(lignes.Place(0).lignesCouvertes, 2);
+  EXPECT_EQ(lignes.Place(2).cadre, ic::CadreSansHaut);
+  EXPECT_EQ(lignes.Place(3).cadre, ic::CadrePlein);
+}
+
+// A line's period text is made when the line is drawn, after all the rows
+// are laid out: each is read on its own course.
+TEST_F(ImpCoursListe, TexteDePeriodeLuSurSonCoursAuDessin) {
+  struct Retour {
+    TypePortTextesCours avant = PortTextesCours();
+    ~Retour() { InstallerPortTextesCours(avant); }
+  } retour;
+  TypePortTextesCours port = retour.avant;
+  port.LibelleDomaineDates = [](uint64_t semaines, int32_t, int32_t) {
+    return "semaines " + std::to_string(std::countr_zero(semaines)) + "-" + std::to_string(63 - std::countl_zero(semaines));
+  };
+  InstallerPortTextesCours(port);
+  const uint32_t a = NouvelleClasse("3A");
+  affiches = {CoursPlace(a, 0, Semaines(1, 4), Semaines(1, 4)), CoursPlace(a, 1, Semaines(6, 9), Semaines(6, 9))};
+  TProprietes proprietes;
+  TFicheImpCoursListe f;
+  f.ProprietesDefinition = &proprietes;
+  f.Construire();
+  f.Reglages().parPeriode = true;
+  const auto lignes = f.Lignes(40, false);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes.Ligne(1).textes[ic::TxPeriode], "semaines 6-9");
+  EXPECT_EQ(lignes.Ligne(0).textes[ic::TxPeriode], "semaines 1-4");
 }
 
 TEST_F(ImpCoursListe, ReglagesGardesEtDetailsExclusifs) {

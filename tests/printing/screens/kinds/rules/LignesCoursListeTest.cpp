@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "printing/screens/kinds/rules/LignesCoursListe.h"
 
@@ -30,14 +31,22 @@ CoursLu Cours(Etat etat = Etat::Pose, TypeDomaineHebdomadaire semaines = Semaine
 
 OptionsLignes Options() {
   OptionsLignes o;
-  o.textePeriode = [](const TypeDomaineHebdomadaire& d) {
+  o.textePeriode = [](const CoursLu&, const TypeDomaineHebdomadaire& d) {
     return std::to_string(PremiereSemaineDomaine(d)) + " au " + std::to_string(DerniereSemaineDomaine(d));
   };
-  o.texteSemaine = [](int w) { return "semaine " + std::to_string(w); };
-  o.texteJourDansSemaine = [](int w) { return "le " + std::to_string(w); };
+  o.texteSemaine = [](const CoursLu&, int w) { return "semaine " + std::to_string(w); };
+  o.texteJourDansSemaine = [](const CoursLu&, int w) { return "le " + std::to_string(w); };
   o.seanceMobile = "séance mobile";
   o.seancesMobiles = "séances mobiles";
   return o;
+}
+
+// Every line as it is drawn.
+std::vector<LigneCours> Lignes(std::vector<CoursLu> cours, const OptionsLignes& o) {
+  const LignesCours lignes = ConstruireLignes(std::move(cours), o);
+  std::vector<LigneCours> faites;
+  for (size_t k = 0; k < lignes.size(); ++k) faites.push_back(lignes.Ligne(k));
+  return faites;
 }
 
 TEST(PositionsAImprimer, EtatsEtPeresDesFils) {
@@ -69,7 +78,7 @@ TEST(LignesCours, UneLigneParEnseignantClasseEtSalle) {
   for (bool redondance : {false, true}) {
     auto o = Options();
     o.redondance = redondance;
-    const auto l = ConstruireLignes({c}, o);
+    const auto l = Lignes({c}, o);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].genre, GenreLigne::Premiere);
     EXPECT_EQ(l[0].lignesCouvertes, 3);
@@ -95,24 +104,24 @@ TEST(LignesCours, ColonnesAbsentesEtSallesRepetees) {
   c.profs = {Ressource(1, "A", c.domaine), Ressource(2, "B", c.domaine), Ressource(3, "C", c.domaine)};
   c.salles = {Ressource(7, "S7", c.domaine), Ressource(8, "S8", c.domaine), Ressource(7, "S7", c.domaine)};
   auto o = Options();
-  auto l = ConstruireLignes({c}, o);
+  auto l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0].textes[TxSalle], "S7 (2)");
   EXPECT_EQ(l[1].textes[TxSalle], "S8");
   EXPECT_EQ(l[2].textes[TxSalle], "");
   // Without the teacher column its list does not count.
   o.colProf = false;
-  l = ConstruireLignes({c}, o);
+  l = Lignes({c}, o);
   EXPECT_EQ(l.size(), 2u);
   o.colSalle = false;
-  l = ConstruireLignes({c}, o);
+  l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0].textes[TxSalle], "");
   // A resource that attends none of the user's weeks is not printed.
   o = Options();
   o.semainesTraitement = Semaines({{1, 5}});
   c.profs[2].semaines = Semaines({{8, 10}});
-  EXPECT_EQ(ConstruireLignes({c}, o).size(), 2u);
+  EXPECT_EQ(Lignes({c}, o).size(), 2u);
 }
 
 // n single-line courses.
@@ -129,7 +138,7 @@ TEST(LignesCours, UnCoursQuiTientSurUnePageNEstPasCoupe) {
   o.lignesParPage = 40;
   auto cours = CoursSimples(38);
   cours.push_back(CoursDeLignes(4));
-  const auto l = ConstruireLignes(cours, o);
+  const auto l = Lignes(cours, o);
   ASSERT_EQ(l.size(), 44u);
   EXPECT_EQ(l[38].genre, GenreLigne::Remplissage);
   EXPECT_EQ(l[39].genre, GenreLigne::Remplissage);
@@ -144,7 +153,7 @@ TEST(LignesCours, UnCoursQuiTientSurUnePageNEstPasCoupe) {
   cours = CoursSimples(36);
   cours.push_back(CoursDeLignes(4));
   cours.push_back(Cours());
-  EXPECT_EQ(ConstruireLignes(cours, o).size(), 41u);
+  EXPECT_EQ(Lignes(cours, o).size(), 41u);
 }
 
 TEST(LignesCours, UnCoursPlusLongQuUnePageEstCoupeAChaquePage) {
@@ -152,7 +161,7 @@ TEST(LignesCours, UnCoursPlusLongQuUnePageEstCoupeAChaquePage) {
   o.lignesParPage = 40;
   auto cours = CoursSimples(38);
   cours.push_back(CoursDeLignes(45));
-  const auto l = ConstruireLignes(cours, o);
+  const auto l = Lignes(cours, o);
   ASSERT_EQ(l.size(), 38u + 45u);
   // The block starts where it is, spanning the two rows left; each new page
   // starts with a first line holding the course's values again.
@@ -169,6 +178,65 @@ TEST(LignesCours, UnCoursPlusLongQuUnePageEstCoupeAChaquePage) {
   EXPECT_EQ(l[82].textes[TxProf], "P45");
 }
 
+TEST(LignesCours, RedondanceSurLesPagesDUnBlocCoupe) {
+  auto o = Options();
+  o.lignesParPage = 40;
+  o.redondance = true;
+  auto cours = CoursSimples(38);
+  auto longue = CoursDeLignes(45);
+  longue.valeurs.styles[ColMatiere] = Gras;
+  cours.push_back(longue);
+  const auto lignes = ConstruireLignes(cours, o);
+  ASSERT_EQ(lignes.size(), 83u);
+  // Each line of the block, on either page, repeats the values with its own
+  // teacher, plain: the looks of the first line are not repeated.
+  for (size_t k : {39u, 41u, 79u, 81u, 82u}) {
+    const LigneCours l = lignes.Ligne(k);
+    EXPECT_EQ(l.genre, GenreLigne::Suivante) << k;
+    EXPECT_EQ(l.textes[TxMatiere], "Maths") << k;
+    EXPECT_EQ(l.textes[TxProf], "P" + std::to_string(k - 37)) << k;
+    EXPECT_EQ(l.styles[ColMatiere], 0) << k;
+    EXPECT_EQ(l.lignesCouvertes, 45) << k;
+  }
+  EXPECT_EQ(lignes.Ligne(40).styles[ColMatiere], Gras);
+  // A line's place alone, as the drawing of its block reads it.
+  const PlaceLigne x = lignes.Place(80);
+  EXPECT_EQ(x.genre, GenreLigne::Premiere);
+  EXPECT_EQ(x.rang, 43u);
+  EXPECT_EQ(x.lignesCouvertes, 3);
+  EXPECT_TRUE(lignes.Place(82).finDePage);
+  EXPECT_THROW(lignes.Ligne(83), std::out_of_range);
+}
+
+TEST(LignesCours, TextesDuCalendrierDeChaqueCours) {
+  // The calendar texts are asked for when a line is drawn: each names the
+  // course it is made for.
+  auto o = Options();
+  o.textePeriode = [](const CoursLu& c, const TypeDomaineHebdomadaire& d) {
+    return std::to_string(c.numero) + ": " + std::to_string(PremiereSemaineDomaine(d));
+  };
+  o.texteJourDansSemaine = [](const CoursLu& c, int w) {
+    return "jour " + std::to_string(c.jour) + " semaine " + std::to_string(w);
+  };
+  auto a = Cours(Etat::Pose, Semaines({{3, 4}}));
+  a.numero = 7;
+  a.jour = 2;
+  auto b = a;
+  b.numero = 8;
+  b.jour = 4;
+  o.parPeriode = true;
+  auto l = Lignes({a, b}, o);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].textes[TxPeriode], "7: 3");
+  EXPECT_EQ(l[1].textes[TxPeriode], "8: 3");
+  o.parPeriode = false;
+  o.parSeance = true;
+  l = Lignes({a, b}, o);
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[1].textes[TxPeriode], "jour 2 semaine 4");
+  EXPECT_EQ(l[2].textes[TxPeriode], "jour 4 semaine 3");
+}
+
 TEST(LignesCours, FinDePageSurLaDerniereLigneDuBloc) {
   auto o = Options();
   o.lignesParPage = 10;
@@ -176,7 +244,7 @@ TEST(LignesCours, FinDePageSurLaDerniereLigneDuBloc) {
   cours.push_back(CoursDeLignes(3));  // ends row 10, the page's last
   cours.push_back(CoursDeLignes(3));  // rows 11-13, 7 rows left after it
   cours.push_back(CoursDeLignes(5));  // rows 14-18, 2 left: fewer than its 5 lines
-  const auto l = ConstruireLignes(cours, o);
+  const auto l = Lignes(cours, o);
   ASSERT_EQ(l.size(), 18u);
   EXPECT_TRUE(l[9].finDePage);
   EXPECT_FALSE(l[12].finDePage);
@@ -219,11 +287,11 @@ TEST(PeriodesCours, CadresDesBlocs) {
   c.profs = {Ressource(1, "A", Semaines({{1, 3}}))};
   auto o = Options();
   o.parPeriode = true;
-  auto l = ConstruireLignes({c}, o);
+  auto l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 3u);  // weeks 4-5, without the teacher, still a period of their own
   EXPECT_EQ(l[1].textes[TxProf], "");
   c.profs.push_back(Ressource(2, "B", c.domaine));
-  l = ConstruireLignes({c}, o);
+  l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0].cadre, CadreSansBas);
   EXPECT_EQ(l[0].lignesCouvertes, 2);
@@ -239,19 +307,19 @@ TEST(PeriodesCours, CadresDesBlocs) {
   // A later block at the top of a page is opened there, and one that ends
   // the page closed; the page end itself is drawn by the row's bottom line.
   o.lignesParPage = 2;
-  l = ConstruireLignes({c}, o);
+  l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 4u);
   EXPECT_TRUE(l[1].finDePage);
   EXPECT_EQ(l[2].cadre, CadreSansBas);
   EXPECT_EQ(l[3].cadre, CadreSansHaut);
   o.lignesParPage = 3;
-  l = ConstruireLignes({c}, o);
+  l = Lignes({c}, o);
   EXPECT_EQ(l[2].cadre, CadreSansHaut);  // 5 closed: it ends the page
   EXPECT_EQ(l[3].cadre, CadrePlein);     // 7 opened: it starts the next
 
   // A father is never detailed.
   c.famille = Famille::Pere;
-  EXPECT_EQ(ConstruireLignes({c}, Options()).front().cadre, CadrePlein);
+  EXPECT_EQ(Lignes({c}, Options()).front().cadre, CadrePlein);
 }
 
 TEST(PeriodesCours, ParSeanceUneLigneParSemaine) {
@@ -259,17 +327,17 @@ TEST(PeriodesCours, ParSeanceUneLigneParSemaine) {
   c.profs = {Ressource(1, "A", c.domaine)};
   auto o = Options();
   o.parSeance = true;
-  auto l = ConstruireLignes({c}, o);
+  auto l = Lignes({c}, o);
   ASSERT_EQ(l.size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(l[size_t(i)].textes[TxPeriode], "le " + std::to_string(i + 1));
   EXPECT_EQ(l[1].textes[TxProf], "");
   // A course to place with fixed weeks gives the week's dates, not its day.
   c.etat = Etat::APoser;
   c.nonFractionnable = true;
-  EXPECT_EQ(ConstruireLignes({c}, o)[3].textes[TxPeriode], "semaine 4");
+  EXPECT_EQ(Lignes({c}, o)[3].textes[TxPeriode], "semaine 4");
   // Without the period column, one line.
   o.colPeriode = false;
-  EXPECT_EQ(ConstruireLignes({c}, o).size(), 1u);
+  EXPECT_EQ(Lignes({c}, o).size(), 1u);
 }
 
 TEST(PeriodesCours, TexteDesSeancesMobiles) {
@@ -280,7 +348,7 @@ TEST(PeriodesCours, TexteDesSeancesMobiles) {
       auto c = Cours(Etat::APoser);
       c.mobile = true;
       c.nombreSemaines = n;
-      const auto l = ConstruireLignes({c}, o);
+      const auto l = Lignes({c}, o);
       ASSERT_EQ(l.size(), 1u);
       EXPECT_EQ(l[0].textes[TxPeriode], texte);
     }
@@ -302,7 +370,7 @@ TEST(FamillesCours, PositionsEtCrochet) {
   // The state colours of a first line come from the reader with the values;
   // further lines apply them again.
   AppliquerCouleursEtat(pere.valeurs, pere);
-  const auto l = ConstruireLignes({pere, fils, dernier}, o);
+  const auto l = Lignes({pere, fils, dernier}, o);
   ASSERT_EQ(l.size(), 5u);
   const std::vector<uint8_t> positions{1, 2, 2, 2, 3};
   for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].positionFamille, positions[i]) << i;
@@ -326,10 +394,10 @@ TEST(LignesCours, CapaciteDepasseeSaufPourUnPere) {
   auto c = Cours();
   c.capaciteDepassee = true;
   c.respecterPauses = true;
-  EXPECT_TRUE(ConstruireLignes({c}, Options())[0].capaciteDepassee);
-  EXPECT_TRUE(ConstruireLignes({c}, Options())[0].respecterPauses);
+  EXPECT_TRUE(Lignes({c}, Options())[0].capaciteDepassee);
+  EXPECT_TRUE(Lignes({c}, Options())[0].respecterPauses);
   c.famille = Famille::Pere;
-  EXPECT_FALSE(ConstruireLignes({c}, Options())[0].capaciteDepassee);
+  EXPECT_FALSE(Lignes({c}, Options())[0].capaciteDepassee);
 }
 
 }  // namespace
