@@ -122,6 +122,8 @@ size_t NombreCaracteres(std::string_view texte) noexcept {
 }
 
 std::string_view PremiersCaracteres(std::string_view texte, size_t n) noexcept {
+  // No more bytes than characters wanted: the whole text (most fields).
+  if (texte.size() <= n) return texte;
   size_t i = 0, vus = 0;
   for (; i < texte.size(); ++i) {
     if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {

@@ -70,12 +70,13 @@ TypeResultatLectureChamp LireChaine(std::string_view texte, bool lire, int32_t l
     if (texte.front() == ' ' || texte.back() == ' ') code = RLC_Blancs;
   }
   size_t maximum = size_t(std::max(longueurMax, 0));
-  if (NombreCaracteres(lu) > maximum) {
+  // A text of no more bytes than the maximum has no more characters.
+  if (lu.size() > maximum && NombreCaracteres(lu) > maximum) {
     lu = RognerBlancs(PremiersCaracteres(texte, maximum));
     code = RLC_Maximum;
   }
   if (int64_t(NombreCaracteres(lu)) < int64_t(longueurMin)) return RLC_Minimum;
-  resultat = std::string(lu);
+  resultat.assign(lu);
   return code;
 }
 

@@ -187,8 +187,8 @@ TFonctionColonne RoutineEMail(std::string TLigneImport::*membre, int32_t maximum
   });
 }
 
-TFonctionColonne RoutineDateNaissance() {
-  return Cadre(false, false, [](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
+TFonctionColonne RoutineDateNaissance(bool direAvantLimite) {
+  return Cadre(false, false, [direAvantLimite](TImportEnCours& run, TKvdFichierImportExport&, const std::string& texte) {
     // A date the line does not give is absent, not malformed.
     if (RognerBlancs(texte).empty()) {
       run.Ligne.DateNaissance = 0;
@@ -196,7 +196,8 @@ TFonctionColonne RoutineDateNaissance() {
     }
     const TypeResultatLectureChamp code = LireDate(texte, run.Ligne.DateNaissance, 0, Aujourdhui(), 0);
     if (code == RLC_Invalide) return MalFormeIgnore;
-    if (code == RLC_Maximum) return TRapportImport{&SupImportErreurChampCorrige, &SupImportErreurValeurHorsLimites};
+    const TRapportImport horsLimites{&SupImportErreurChampCorrige, &SupImportErreurValeurHorsLimites};
+    if (code == RLC_Maximum || (code == RLC_Minimum && direAvantLimite)) return horsLimites;
     return Aucun;
   });
 }
@@ -246,7 +247,7 @@ TFonctionColonne RoutineEffectif(int32_t maximum) {
 }
 
 TFonctionColonne RoutineNombreSalles() {
-  return RoutineEntier(&TLigneImport::NombreSalles, 1, 99, {NegatifOuNul, AuMaximum, MalFormeIgnore, Aucun});
+  return RoutineEntier(&TLigneImport::NombreSalles, 1, 99, {NegatifOuNul, AuMaximum, MalFormeDefaut, Aucun});
 }
 
 TFonctionColonne RoutineCoefficient() {

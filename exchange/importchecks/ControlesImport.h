@@ -56,8 +56,10 @@ TFonctionColonne RoutineMotDePasse();
 // An e-mail of at most 50 characters: a value needing no correction must
 // hold "@" and "." or it is not taken.
 TFonctionColonne RoutineEMail(std::string TLigneImport::*membre, int32_t maximum);
-// A date of birth, day/month/year: a later date than today becomes today.
-TFonctionColonne RoutineDateNaissance();
+// A date of birth, day/month/year: a later date than today becomes today. A
+// date before the first day a date value holds becomes no date, said for a
+// student (`direAvantLimite`), silently for a teacher.
+TFonctionColonne RoutineDateNaissance(bool direAvantLimite);
 
 // Durations in places of the time grid.
 TFonctionColonne RoutineMaxHeuresJour();     // 0 to a day

@@ -316,7 +316,8 @@ TEST_F(FicheExport, ServicesHorsDeLeurAffichage) {
 
 // The files written: ".TXT" appended to another extension, the replace
 // question (no keeps the file), a file that cannot be created said, the
-// text read back as Windows-1252 by Python's csv, the dBase table by dbfread.
+// text read back as Windows-1252 by Python's csv, the dBase table by dbfread
+// and by shapelib's dbfdump.
 TEST_F(FicheExport, FichiersEcritsEtRelus) {
   Professeur("Lovelace", "ADA", "Ada");
   Professeur("Dupré", "HEL", "Hélène");
@@ -368,6 +369,13 @@ TEST_F(FicheExport, FichiersEcritsEtRelus) {
       "for r in DBF('" + table + "', encoding='cp850'): print('|'.join(str(v) for v in r.values()))\n",
       dossier);
   EXPECT_EQ(lignes, "ADA|Lovelace\nHEL|Dupré\n");
+  // And by shapelib: names, types and widths, the accent in code page 850.
+  const essai::TTableDbfdump shapelib = essai::LireAvecDbfdump(table);
+  EXPECT_EQ(shapelib.champs, "CODE:C17 NOM:C31");
+  ASSERT_EQ(shapelib.enregistrements.size(), 2u);
+  EXPECT_EQ(shapelib.enregistrements[0].rfind("ADA", 0), 0u) << shapelib.enregistrements[0];
+  EXPECT_NE(shapelib.enregistrements[1].find("Dupr\x82"), std::string::npos) << shapelib.enregistrements[1];
+  essai::GarderExport(table);
 }
 
 }  // namespace

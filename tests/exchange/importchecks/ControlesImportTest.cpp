@@ -191,6 +191,12 @@ TEST_F(ControlesImport, EntiersCoefficientsEtPonderations) {
             {"4294967297", "999", Corrige, &SupImportErreurSeuilMaxDepasse}});
   Verifier("effectif", RoutineEffectif(999), Nombre(&TLigneImport::Effectif),
            {{"-5", "0", Corrige, &SupImportErreurValeurNegative}, {"douze", "0", Ignore, &SupImportErreurChampMalForme}});
+  // A room's count that does not read keeps the line's value, and says so.
+  Verifier("salles identiques", RoutineNombreSalles(), Nombre(&TLigneImport::NombreSalles),
+           {{"3", "3"},
+            {"0", "1", Corrige, &SupImportErreurValeurNegativeOuNulle},
+            {"120", "99", Corrige, &SupImportErreurSeuilMaxDepasse},
+            {"deux", "0", Corrige, &SupImportErreurChampMalFormeDefaut}});
   Verifier("coefficient", RoutineCoefficient(), Nombre(&TLigneImport::Coefficient),
            {{"1,234", "123", Corrige, &SupImportErreurPonderationArrondie},
             {"1.5", "150"},
@@ -219,12 +225,17 @@ TEST_F(ControlesImport, AdressesEtDates) {
             {std::string(60, 'a'), std::string(50, 'a'), Corrige, &SupImportErreurChampTropLong},
             {"", ""}});
   const auto date = [](const TLigneImport& l) { return std::to_string(JourEntier(l.DateNaissance)); };
-  Verifier("naissance", RoutineDateNaissance(), date,
-           {{"02/01/1990", std::to_string(JourEntier(EncoderDate(1990, 1, 2)))},
-            {"31/02/2001", "0", Ignore, &SupImportErreurChampMalForme},
-            {" ", "0"},
-            {"01/01/2030", std::to_string(JourEntier(EncoderDate(2025, 3, 14))), Corrige,
-             &SupImportErreurValeurHorsLimites}});
+  const std::string aujourdhui = std::to_string(JourEntier(EncoderDate(2025, 3, 14)));
+  const std::vector<Cas> naissances = {{"02/01/1990", std::to_string(JourEntier(EncoderDate(1990, 1, 2)))},
+                                       {"31/02/2001", "0", Ignore, &SupImportErreurChampMalForme},
+                                       {" ", "0"},
+                                       {"01/01/2030", aujourdhui, Corrige, &SupImportErreurValeurHorsLimites}};
+  Verifier("naissance d'un enseignant", RoutineDateNaissance(false), date, naissances);
+  Verifier("naissance d'un étudiant", RoutineDateNaissance(true), date, naissances);
+  // Before the first day a date holds: no date, said for a student only.
+  Verifier("naissance d'un enseignant", RoutineDateNaissance(false), date, {{"01/01/1800", "0"}});
+  Verifier("naissance d'un étudiant", RoutineDateNaissance(true), date,
+           {{"01/01/1800", "0", Corrige, &SupImportErreurValeurHorsLimites}});
 }
 
 // The supervisor may name any user of the base as a course's owner; an
@@ -326,6 +337,8 @@ TEST_F(ControlesImport, SemainesEtPeriodesDeCalendrier) {
             {"1...3", plage({{1, 3}})},
             {" 1..3 ", plage({{1, 3}})},
             {"50..3", plage({{50, 52}, {1, 3}})},
+            // A range from a week to itself is that week, as everywhere the
+            // program reads weeks.
             {"5..5", plage({{5, 5}})},
             {"", "0", Ignore, malForme},
             {"1,,3", "0", Ignore, malForme},

@@ -42,7 +42,8 @@ TEST(TempsVerdane, MinutesDesPlacesEtDurees) {
   EXPECT_STREQ(TexteGenreVerdane(9), "???");
 }
 
-// Every table as Verdane reads it: names, types and widths, in order.
+// Every table as Verdane reads it: names, types and widths, in order, read
+// by dbfread and by shapelib's dbfdump.
 TEST_F(ExportVerdane, LesDixSeptTablesSelonVerdane) {
   const auto avant = EmpreinteBase();
   TListeGroupesVerdane groupes;
@@ -95,6 +96,14 @@ TEST_F(ExportVerdane, LesDixSeptTablesSelonVerdane) {
     nombres[ligne.substr(0, egal)] = std::stoi(ligne.substr(barre + 1));
   }
   EXPECT_EQ(lu, attendu);
+  // shapelib reads the same fields and as many records.
+  for (const auto& [table, champs] : attendu) {
+    const std::string fichier = dossier_ / (table + ".DBF");
+    const essai::TTableDbfdump shapelib = essai::LireAvecDbfdump(fichier);
+    EXPECT_EQ(shapelib.champs, champs) << table;
+    EXPECT_EQ(int(shapelib.enregistrements.size()), nombres[table]) << table;
+    essai::GarderExport(fichier);
+  }
   // Three cuts of the common course, thirty of the yearly one, the course
   // not placed; one line a place of the day; the one constant record.
   EXPECT_EQ(nombres["KVD_COURS"], 3 + 30 + 1);

@@ -172,6 +172,16 @@ TEST_F(ParcoursCours, SeancesEtLignesDeRessources) {
   s.Colonne("SupImportExportNbSemainesC", 6);
   s.Colonne("SupImportExportDomaineC", 30);
   EXPECT_EQ(s.Lignes(), (std::vector<std::string>{"1,Martin Anne; Bernard Paul,3,3;5;9", "2,Bernard Paul,1,3"}));
+
+  // The weeks 1 to 5 and 8 keep clear of the file's separator: "," turns
+  // the commas to ";", "." the full stops to "-" (the import turns both back).
+  const uint32_t plage = Cours(essai::Sem(1, 5) | essai::Sem(8, 8), essai::Sem(1, 52), TypeEtatCours::Pose);
+  for (const auto& [separateur, attendu] : {std::pair(';', "1..5,8"), {',', "1..5;8"}, {'.', "1--5,8"}}) {
+    Export d(TypeDonneeExport::Cours, 2, ecran, [separateur](auto& o) { o.Separateur = separateur; });
+    d.parcours->Entrees = Entrees({{plage}});
+    d.Colonne("SupImportExportDomaineC", 30);
+    EXPECT_EQ(d.Lignes(), (std::vector<std::string>{attendu})) << separateur;
+  }
 }
 
 // A part's code and name carry its class and, when it has a name, its
