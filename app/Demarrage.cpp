@@ -56,6 +56,7 @@
 #include "printing/screens/grids/InstallationGrilles.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/curriculum/EcrImpCursus.h"
+#include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "base/temps/Jours.h"
@@ -235,6 +236,7 @@ void EnregistrerUnites() {
   InstallerImpressionsGrilles();
   InstallerImpressionsCoursDeRessource();
   EnregistrerImpressionsCursus();
+  EnregistrerImpressionsDiplomeCursusLiens();
   PortsImpressionPlannings().JourPlanning = [] { return TTempsVT::JoursOuvres().JourDIndice(JourAffichePlanning()); };
   // The labels of printed course blocks, in the user's choice of texts.
   InstallerLibellesRendu();

@@ -16,6 +16,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "printing/rules/grille/ContenuGrille.h"
+#include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/curriculum/rules/ContenuModules.h"
 #include "screens/curriculum/rules/ModulesCursus.h"
@@ -358,9 +359,7 @@ bool TFicheImpElementsCursus::Imprimer(int numeroBouton) {
 
   // The concerned text's lines: the report's font, over the printed columns
   // but the filler (pixels of a 96 dpi screen, as the font's points are).
-  const TPoliceImpression& police = imp.Options().Police;
-  QFont f(Q(police.Nom));
-  f.setPointSize(std::max(police.TailleSouhaitee, 1));
+  const QFont f = PoliceDuRapport(imp, false);
   const long double largeurMm = imp.LargeurUtileMm() * (options.module ? 800.0L / 850 : 1150.0L / 1200);
   const int32_t largeur = int32_t(largeurMm * 96 / 25.4L);
 

@@ -53,30 +53,8 @@ const char* const Ordres[3][7] = {{"6", "2", "5", "1", "8", "3", "7"},
                                   {"1", "6", "2", "5", "8", "3", "7"},
                                   {"1", "6", "5", "2", "8", "3", "7"}};
 
-int32_t ModeCourant() {
-  const uint32_t m = ParametresUtilisateur().ApportMatiereParDiplome();
-  return m > 2 ? 1 : int32_t(m);
-}
-bool AvecModules() { return ParametresUtilisateur().ApportMatiereModules() != 0; }
-
-// The personalisation of a contribution for a resource, when there is one.
-bool Personnalisation(uint32_t ressource, uint32_t apport, TypeRelationApportPeriodeXi& p) {
-  const uint32_t n = NumeroPersonnalisation(ressource, apport);
-  return n && XiRelationApportPeriode && XiLireDans(XiRelationApportPeriode, n, &p);
-}
-
-std::optional<std::string> NomPeriode(uint32_t ressource, uint32_t apport) {
-  TypeRelationApportPeriodeXi p{};
-  if (!Personnalisation(ressource, apport, p) || !p.Calendrier || !p.Periode) return std::nullopt;
-  TypeCalendrierXi c{};
-  if (!TCalendrier::Lire(p.Calendrier, c) || p.Periode > uint32_t(NombreMaxPeriodes)) return std::nullopt;
-  return c.LibellesPeriodes[p.Periode - 1].Texte();
-}
-
-bool Coche(uint32_t ressource, uint32_t apport) {
-  TypeRelationApportPeriodeXi p{};
-  return Personnalisation(ressource, apport, p) && p.EstCoche;
-}
+int32_t ModeCourant() { return ModeApportsUtilisateur(); }
+bool AvecModules() { return ModulesApportsUtilisateur(); }
 
 }  // namespace
 
@@ -200,35 +178,14 @@ QString TFicheAffichageApportMatiere::TexteCellule(size_t montree, const QString
   if (montree >= montrees_.size()) return {};
   const TLigneApportDiplome& x = lignes_[montrees_[montree]];
   const TOrdreCumulApports ordre = OrdreCumulApports(ModeCourant(), AvecModules());
-  if (colonne == "1") {
-    if (!x.Ressource) return {};
-    std::string t = LibelleRessourceSelonAffichage(x.Ressource);
-    if (ordre.Niveaux[0] != DimensionDiplome) {
-      t += " (" + (x.Cursus ? TexteAffichageCursus(x.Cursus, 0) : std::string()) + ")";
-    } else if (x.Niveau == 0) {
-      TypeRessourceXi r{};
-      if (TRessource::Lire(x.Ressource, r) && r.groupe.cursus)
-        t += " (" + TexteAffichageCursus(r.groupe.cursus, 0) + ")";
-    }
-    return Q(t);
-  }
-  if (colonne == "2") return x.Matiere ? Q(TexteMatiereContenu(x.Matiere)) : QString();
+  if (colonne == "1") return Q(TexteDiplomeApport(x, ordre));
+  if (colonne == "2") return Q(TexteMatiereApport(x));
   if (colonne == "3") return Q(TCustomTime::MinutesVersTexte(x.Duree));
-  if (colonne == "5") {
-    std::string t;
-    if (x.Typologie) NomTypologieCours(x.Typologie, t);
-    return Q(t);
-  }
-  if (colonne == "6") {
-    if (!ordre.AvecModules) return {};
-    if (x.Module) return Q(TexteAffichageModule(x.Module, 0));
-    // A row at or below the module level without module: outside the modules.
-    const int32_t niveauModule = int32_t(std::find(ordre.Niveaux, ordre.Niveaux + 3, DimensionModule) - ordre.Niveaux);
-    return x.Niveau >= niveauModule ? Q(EcrAffApportMatiereHorsModule) : QString();
-  }
+  if (colonne == "5") return Q(TexteTypologieApport(x));
+  if (colonne == "6") return Q(TexteModuleApport(x, ordre));
   if (x.Niveau != 3) return {};
-  if (colonne == "7") return Q(NomPeriode(x.Ressource, x.Apport).value_or(std::string()));
-  if (colonne == "8") return Coche(x.Ressource, x.Apport) ? QStringLiteral("✓") : QString();
+  if (colonne == "7") return Q(PeriodeApport(x.Ressource, x.Apport).value_or(std::string()));
+  if (colonne == "8") return CocheApport(x.Ressource, x.Apport) ? QStringLiteral("✓") : QString();
   return {};
 }
 
@@ -260,7 +217,7 @@ void TFicheAffichageApportMatiere::ModifierCellule(size_t montree, const QString
                               GB_Information);
   } else {
     if (diplome) return;  // a diploma takes every contribution: nothing to tick
-    fait = CreerOuModifierCochePersonnalisationCursus(x.Ressource, x.Apport, !Coche(x.Ressource, x.Apport));
+    fait = CreerOuModifierCochePersonnalisationCursus(x.Ressource, x.Apport, !CocheApport(x.Ressource, x.Apport));
   }
   if (fait) SignalerModificationBase();
   liste_->Liste()->update();

@@ -7,15 +7,22 @@
 #include <tuple>
 #include <utility>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "data/apports/SupApportMatiere.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "database/xi/Xi.h"
+#include "screens/resources/rules/Diplomes.h"
+#include "screens/curriculum/rules/ContenuModules.h"
 #include "services/contrats/TypesCurriculum.h"
+#include "ui/lists/labels/LibellesElements.h"
 
 namespace vt {
 
@@ -240,6 +247,91 @@ TRangsApports RangsApportsDesTables() {
   };
   return {[](uint32_t n) { return XiRessource ? int32_t(XiRangArticle(XiRessource, n, 3)) : 0; }, rang(XiMatiere),
           rang(XiTypologieCours), rang(XiModule)};
+}
+
+int32_t ModeApportsUtilisateur() {
+  const uint32_t m = ParametresUtilisateur().ApportMatiereParDiplome();
+  return m > 2 ? 1 : int32_t(m);
+}
+bool ModulesApportsUtilisateur() { return ParametresUtilisateur().ApportMatiereModules() != 0; }
+
+std::string TexteDiplomeApport(const TLigneApportDiplome& l, const TOrdreCumulApports& ordre) {
+  if (!l.Ressource) return {};
+  std::string t = LibelleRessourceSelonAffichage(l.Ressource);
+  // Without a display format the name stands.
+  if (t.empty()) t = NomRessource(l.Ressource);
+  if (ordre.Niveaux[0] != DimensionDiplome) {
+    t += " (" + (l.Cursus ? TexteAffichageCursus(l.Cursus, 0) : std::string()) + ")";
+  } else if (l.Niveau == 0) {
+    TypeRessourceXi r{};
+    if (TRessource::Lire(l.Ressource, r) && r.groupe.cursus) t += " (" + TexteAffichageCursus(r.groupe.cursus, 0) + ")";
+  }
+  return t;
+}
+
+std::string TexteMatiereApport(const TLigneApportDiplome& l) { return l.Matiere ? TexteMatiereContenu(l.Matiere) : std::string(); }
+
+std::string TexteTypologieApport(const TLigneApportDiplome& l) {
+  std::string t;
+  if (l.Typologie) NomTypologieCours(l.Typologie, t);
+  return t;
+}
+
+std::string TexteModuleApport(const TLigneApportDiplome& l, const TOrdreCumulApports& ordre) {
+  if (!ordre.AvecModules) return {};
+  if (l.Module) return TexteAffichageModule(l.Module, 0);
+  // A row at or below the module level without module: outside the modules.
+  const int32_t niveauModule = int32_t(std::find(ordre.Niveaux, ordre.Niveaux + 3, DimensionModule) - ordre.Niveaux);
+  return l.Niveau >= niveauModule ? EcrAffApportMatiereHorsModule.Texte() : std::string();
+}
+
+namespace {
+// The personalisation of a contribution for a resource, when there is one.
+bool Personnalisation(uint32_t ressource, uint32_t apport, TypeRelationApportPeriodeXi& p) {
+  const uint32_t n = NumeroPersonnalisation(ressource, apport);
+  return n && XiRelationApportPeriode && XiLireDans(XiRelationApportPeriode, n, &p);
+}
+}  // namespace
+
+std::optional<std::string> PeriodeApport(uint32_t ressource, uint32_t apport) {
+  TypeRelationApportPeriodeXi p{};
+  if (!Personnalisation(ressource, apport, p) || !p.Calendrier || !p.Periode) return std::nullopt;
+  TypeCalendrierXi c{};
+  if (!TCalendrier::Lire(p.Calendrier, c) || p.Periode > uint32_t(NombreMaxPeriodes)) return std::nullopt;
+  return c.LibellesPeriodes[p.Periode - 1].Texte();
+}
+
+bool CocheApport(uint32_t ressource, uint32_t apport) {
+  TypeRelationApportPeriodeXi p{};
+  return Personnalisation(ressource, apport, p) && p.EstCoche;
+}
+
+TypeStructureTypologie StructureApport(uint32_t typologie) {
+  TypeTypologieCoursXi t{};
+  if (!typologie || !TTypologieCours::Lire(typologie, t)) return TypeStructureTypologie::ST_Classe;
+  return t.Structure;
+}
+
+std::pair<std::string, std::string> PeriodeEtCocheDesParties(uint32_t diplome, uint32_t apport,
+                                                             TypeStructureTypologie structure) {
+  using S = TypeStructureTypologie;
+  if (structure != S::ST_Td && structure != S::ST_Option) return {};
+  const TypeGenreRessource genre = structure == S::ST_Td ? TypeGenreRessource::TD : TypeGenreRessource::Option;
+  std::vector<std::optional<std::string>> periodes;
+  std::vector<bool> coches;
+  std::vector<uint32_t> parties;
+  {
+    TPositionXi position(XiRelationRessources);
+    for (uint32_t lien : LiensComposantesDiplome(diplome))
+      if (XiRelationRessources && XiLire(XiRelationRessources, lien)) parties.push_back(XiRelationRessources->ressource2);
+  }
+  for (uint32_t p : parties) {
+    TypeRessourceXi r{};
+    if (!TRessource::Lire(p, r) || r.genre != genre) continue;
+    periodes.push_back(PeriodeApport(p, apport));
+    coches.push_back(CocheApport(p, apport));
+  }
+  return {PeriodeCumulee(periodes), CocheCumulee(coches)};
 }
 
 }  // namespace vt

@@ -9,9 +9,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/text/Textes.h"
+#include "foundation/text/TypesValeurs.h"
 
 namespace vt {
 
@@ -86,5 +88,29 @@ std::string CocheCumulee(const std::vector<bool>& coches);
 // for a subject and typology it has none of its own for.
 std::vector<TLigneApportDiplome> FeuillesApportsDesRessources(const std::vector<uint32_t>& ressources);
 TRangsApports RangsApportsDesTables();
+
+// The view mode (0 by subject, 1 by diploma, 2 by type) and the module
+// switch the user chose for the contributions.
+int32_t ModeApportsUtilisateur();
+bool ModulesApportsUtilisateur();
+
+// The texts of a line as the display and the print show them: the diploma
+// with its cursus in brackets, the subject, the typology, the module (or
+// "outside modules" at and under the module level).
+std::string TexteDiplomeApport(const TLigneApportDiplome& l, const TOrdreCumulApports& ordre);
+std::string TexteMatiereApport(const TLigneApportDiplome& l);
+std::string TexteTypologieApport(const TLigneApportDiplome& l);
+std::string TexteModuleApport(const TLigneApportDiplome& l, const TOrdreCumulApports& ordre);
+// The name of the period a resource gives a contribution, and its tick.
+std::optional<std::string> PeriodeApport(uint32_t ressource, uint32_t apport);
+bool CocheApport(uint32_t ressource, uint32_t apport);
+// The structure a contribution's typology is meant for; none reads as the
+// whole diploma's.
+TypeStructureTypologie StructureApport(uint32_t typologie);
+// A diploma's grouped period and tick for a contribution meant for its TD
+// groups (ST_Td) or options (ST_Option): PeriodeCumulee and CocheCumulee
+// over those parts; both empty for any other structure.
+std::pair<std::string, std::string> PeriodeEtCocheDesParties(uint32_t diplome, uint32_t apport,
+                                                             TypeStructureTypologie structure);
 
 }  // namespace vt
