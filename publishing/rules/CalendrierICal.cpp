@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include <libical/ical.h>
 
@@ -51,40 +50,57 @@ std::string LigneTexte(std::string_view nom, std::string_view langue, std::strin
   return plie + "\r\n";
 }
 
-// The times of a calendar, each text read once: every event shares the
-// stamp, and a course's occurrences its last change.
-class TTemps {
- public:
-  icaltimetype operator()(const std::string& texte, bool date) {
-    auto [it, nouveau] = lus_.try_emplace(texte);
-    if (nouveau) it->second = icaltime_from_string(texte.c_str());
-    icaltimetype t = it->second;
-    if (date) t.is_date = 1;
-    return t;
+// A time as the file writes it: "yyyymmdd", "yyyymmddThhmmss", or the
+// latter with a final "Z" for UTC. libical reads a time through sscanf,
+// which was a good part of an event's own cost: these forms are read here,
+// to the same value, and any other by libical.
+icaltimetype LireTemps(const std::string& texte, bool date) {
+  const size_t n = texte.size();
+  bool simple = (n == 8 || n == 15 || (n == 16 && texte[15] == 'Z')) && (n == 8 || texte[8] == 'T');
+  auto nombre = [&](size_t debut, size_t chiffres) {
+    int v = 0;
+    for (size_t i = debut; i < debut + chiffres; ++i) {
+      if (texte[i] < '0' || texte[i] > '9') simple = false;
+      v = v * 10 + (texte[i] - '0');
+    }
+    return v;
+  };
+  icaltimetype t = icaltime_null_time();
+  if (simple) {
+    t.year = nombre(0, 4);
+    t.month = nombre(4, 2);
+    t.day = nombre(6, 2);
+    if (n == 8) {
+      t.is_date = 1;
+    } else {
+      t.hour = nombre(9, 2);
+      t.minute = nombre(11, 2);
+      t.second = nombre(13, 2);
+      if (n == 16) t.zone = icaltimezone_get_utc_timezone();
+    }
   }
-
- private:
-  std::unordered_map<std::string, icaltimetype> lus_;
-};
+  if (!simple) t = icaltime_from_string(texte.c_str());
+  if (date) t.is_date = 1;
+  return t;
+}
 
 }  // namespace
 
 std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
   std::unique_ptr<icalcomponent, LibererComposant> racine(icalcomponent_new_vcalendar());
   icalcomponent* r = racine.get();
-  TTemps Temps;
   AjouterTexte(r, icalproperty_new_prodid(cal.produit.c_str()), cal.langue);
   icalcomponent_add_property(r, icalproperty_new_version("2.0"));
   icalcomponent_add_property(r, icalproperty_new_method(ICAL_METHOD_PUBLISH));
   for (const auto& e : cal.evenements) {
     icalcomponent* v = icalcomponent_new_vevent();
     icalcomponent_add_property(v, icalproperty_new_categories("VELTARO"));
-    icalcomponent_add_property(v, icalproperty_new_dtstamp(Temps(e.horodatage, false)));
+    icalcomponent_add_property(v, icalproperty_new_dtstamp(LireTemps(e.horodatage, false)));
     if (!e.modification.empty())
-      icalcomponent_add_property(v, icalproperty_new_lastmodified(Temps(e.modification, false)));
+      icalcomponent_add_property(v, icalproperty_new_lastmodified(LireTemps(e.modification, false)));
     icalcomponent_add_property(v, icalproperty_new_uid(e.uid.c_str()));
-    icalproperty* debut = icalproperty_new_dtstart(Temps(e.debut, e.journee));
-    icalproperty* fin = icalproperty_new_dtend(Temps(e.fin, e.journee));
+    icalproperty* debut = icalproperty_new_dtstart(LireTemps(e.debut, e.journee));
+    icalproperty* fin = icalproperty_new_dtend(LireTemps(e.fin, e.journee));
     if (e.journee) {
       icalproperty_add_parameter(debut, icalparameter_new_value(ICAL_VALUE_DATE));
       icalproperty_add_parameter(fin, icalparameter_new_value(ICAL_VALUE_DATE));

@@ -156,13 +156,20 @@ void TrierIndex(std::vector<TypeFichierWeb>& index) {
 
 }  // namespace
 
+namespace {
+
+// Most texts are plain: nothing to escape, nothing to convert.
+bool EstTexteScriptSimple(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\\' &&
+           c != '\r' && c != '\n';
+  });
+}
+
+}  // namespace
+
 std::string TexteScript(std::string_view utf8) {
-  // Most texts are plain: nothing to escape, nothing to convert.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\\' &&
-               c != '\r' && c != '\n';
-      }))
-    return std::string(utf8);
+  if (EstTexteScriptSimple(utf8)) return std::string(utf8);
   std::string r;
   for (char c : TexteHTML(std::string(utf8))) {
     if (c == '\\')
@@ -360,11 +367,29 @@ std::string ScriptPeriode(const TypeTextesSite& t, const std::vector<TypeFichier
 }
 
 std::string ScriptGrille(const std::vector<std::pair<TypeFichierWeb, TypeFichierGrille>>& grilles) {
-  // Written in place: the script of a site holds every image's notes.
+  // Written in place: the script of a site holds every image's notes. Its
+  // room is reserved from what it will hold (each entry line's fixed text
+  // and its values), so that the text is not moved again as it grows: with
+  // a guess per image it was copied whole once or twice a site.
   std::string r = Lignes({"var listeGrilles = new Array ()"});
-  size_t images = 0;
-  for (const auto& g : grilles) images += g.second.images.size();
-  r.reserve(images * 400);
+  size_t taille = 1024;
+  for (const auto& g : grilles)
+    for (const auto& image : g.second.images) {
+      taille += 192 + 2 * image.nom.size();
+      for (const auto& bloc : image.renvois) {
+        taille += 192 + bloc.police.size() + bloc.titre.size();
+        for (const auto& ligne : bloc.lignes) taille += 64 + ligne.size() + ligne.size() / 4;
+      }
+    }
+  r.reserve(taille);
+  // A plain text is written as it is, without a copy; the others through
+  // TexteScript.
+  std::string tampon;
+  auto script = [&tampon](std::string_view texte) -> std::string_view {
+    if (EstTexteScriptSimple(texte)) return texte;
+    tampon = TexteScript(texte);
+    return tampon;
+  };
   int32_t n = 0;
   for (const auto& [f, contenu] : grilles) {
     const char* dossier = GenreSite(GenreDePage(f.genre))->dossier;
@@ -377,14 +402,14 @@ std::string ScriptGrille(const std::vector<std::pair<TypeFichierWeb, TypeFichier
         int32_t l = 0;
         for (const auto& ligne : bloc.lignes) {
           RemplirDans(r, "lignesRenvoi [%s] = new Lignes  (\"%s\",\"%s\");",
-                      {std::to_string(l), std::to_string(l + 1), TexteScript(ligne)});
+                      {std::to_string(l), std::to_string(l + 1), script(ligne)});
           ++l;
         }
-        RemplirDans(r, "var fontRenvoi = new Font (\"%s\",\"%s\");", {TexteScript(bloc.police), std::to_string(bloc.taille)});
+        RemplirDans(r, "var fontRenvoi = new Font (\"%s\",\"%s\");", {script(bloc.police), std::to_string(bloc.taille)});
         RemplirDans(r, "listeRenvois [%s] = new Renvois (\"%s\",lignesRenvoi, fontRenvoi);",
-                    {std::to_string(b++), TexteScript(bloc.titre)});
+                    {std::to_string(b++), script(bloc.titre)});
       }
-      const std::string nom = TexteScript(image.nom);
+      const std::string_view nom = script(image.nom);
       RemplirDans(r, "listeGrilles [%s] = new Grille  (\"%s\",\"%s/%s.png\",listeRenvois);",
                   {std::to_string(n++), nom, dossier, nom});
     }

@@ -20,4 +20,32 @@ double Mediane(int tours, F&& f) {
   return ms[ms.size() / 2];
 }
 
+// A step against its baseline on a shared machine: the two are timed in
+// turn, round after round, so that a busy spell of the machine weighs on
+// both alike, and the ratio is the median of each round's own ratio. Times
+// in milliseconds.
+struct TContreBase {
+  double Base = 0, Mesure = 0, Rapport = 0;
+};
+
+template <class B, class M>
+TContreBase ContreBase(int tours, B&& base, M&& mesure) {
+  std::vector<double> b, m, r;
+  auto temps = [](auto&& f) {
+    const auto debut = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  };
+  for (int i = 0; i < tours; ++i) {
+    b.push_back(temps(base));
+    m.push_back(temps(mesure));
+    r.push_back(m.back() / std::max(b.back(), 1e-9));
+  }
+  auto mediane = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  return {mediane(b), mediane(m), mediane(r)};
+}
+
 }  // namespace vt::banc

@@ -1,7 +1,8 @@
 // Site production over 400 grid files and 1,200 images against reading and
 // parsing the same 400 grid files alone; calendars of 400 teachers over
 // 3,000 course events composed and written against libical serialising the
-// same events alone. Both in the same run. Run by hand (VT_COPIE_BANC=folder
+// same events alone. Each against its baseline timed in turn, round after
+// round, in the same run. Run by hand (VT_COPIE_BANC=folder
 // keeps a copy of the site produced).
 
 #include <chrono>
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
   source.semainesModifiees = [](uint32_t) { return TypeDomaineHebdomadaire::Plage(3, 3); };
   source.libelleSemaines = [](const TypeDomaineHebdomadaire&) { return std::string("du 7 au 11 septembre 2026"); };
 
-  // Each side the median of five rounds: the machine is shared.
+  // The machine is shared: the parse alone and the site are timed in turn,
+  // nine rounds, and the ratio is the median of each round's own.
   size_t total = 0;
-  const double lecture = banc::Mediane(5, [&] {
+  auto lecture = [&] {
     total = 0;
     for (const auto& e : fs::directory_iterator(ens)) {
       if (e.path().extension() != ".xml") continue;
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
       TypeFichierGrille g;
       if (LireFichierGrille(octets, g)) total += g.images.size();
     }
-  });
+  };
   if (std::getenv("VT_DETAIL")) {
     const auto a = Horloge::now();
     const auto images = LireIndex(racine.string(), source, false);
@@ -82,13 +84,14 @@ int main(int argc, char** argv) {
                 grilles.size());
   }
   const TypeTextesSite textes = TextesSiteTraduits("7.0.0.1", "2026", "16/12/2026");
-  const double site = banc::Mediane(
-      5, [&] { GenererSite((racine / "index.htm").string(), TypeGenreRessource::Professeur, textes, source); });
+  const banc::TContreBase site = banc::ContreBase(9, lecture, [&] {
+    GenererSite((racine / "index.htm").string(), TypeGenreRessource::Professeur, textes, source);
+  });
   // A copy of the site produced, to compare the bytes across changes.
   if (const char* copie = std::getenv("VT_COPIE_BANC")) fs::copy(racine, copie, fs::copy_options::recursive);
   fs::remove_all(racine);
   std::printf("grid files parsed alone: %.3f s (%zu images)\nsite produced:           %.3f s\nratio:                   %.2f (good within 2)\n",
-              lecture / 1000, total, site / 1000, site / lecture);
+              site.Base / 1000, total, site.Mesure / 1000, site.Rapport);
 
   // 400 teachers, 3,000 course occurrences spread over them.
   std::vector<std::vector<TypeOccurrenceICal>> parEnseignant(400);
@@ -110,37 +113,39 @@ int main(int argc, char** argv) {
     for (const auto& o : parEnseignant[i])
       evenements[i].push_back(EvenementCours(o, TypeGenreRessource::Professeur, "20261216T101500Z", nullptr));
   size_t octets = 0;
-  const auto t3 = Horloge::now();
-  for (size_t i = 0; i < 400; ++i) {
-    icalcomponent* cal = icalcomponent_new_vcalendar();
-    for (const auto& e : evenements[i]) {
-      icalcomponent* v = icalcomponent_new_vevent();
-      icalcomponent_add_property(v, icalproperty_new_uid(e.uid.c_str()));
-      icalcomponent_add_property(v, icalproperty_new_dtstart(icaltime_from_string(e.debut.c_str())));
-      icalcomponent_add_property(v, icalproperty_new_dtend(icaltime_from_string(e.fin.c_str())));
-      icalcomponent_add_property(v, icalproperty_new_summary(e.resume.c_str()));
-      icalcomponent_add_property(v, icalproperty_new_location(e.lieu.c_str()));
-      icalcomponent_add_property(v, icalproperty_new_description(e.description.c_str()));
-      icalcomponent_add_component(cal, v);
+  auto libical = [&] {
+    for (size_t i = 0; i < 400; ++i) {
+      icalcomponent* cal = icalcomponent_new_vcalendar();
+      for (const auto& e : evenements[i]) {
+        icalcomponent* v = icalcomponent_new_vevent();
+        icalcomponent_add_property(v, icalproperty_new_uid(e.uid.c_str()));
+        icalcomponent_add_property(v, icalproperty_new_dtstart(icaltime_from_string(e.debut.c_str())));
+        icalcomponent_add_property(v, icalproperty_new_dtend(icaltime_from_string(e.fin.c_str())));
+        icalcomponent_add_property(v, icalproperty_new_summary(e.resume.c_str()));
+        icalcomponent_add_property(v, icalproperty_new_location(e.lieu.c_str()));
+        icalcomponent_add_property(v, icalproperty_new_description(e.description.c_str()));
+        icalcomponent_add_component(cal, v);
+      }
+      char* t = icalcomponent_as_ical_string_r(cal);
+      octets += std::strlen(t);
+      icalmemory_free_buffer(t);
+      icalcomponent_free(cal);
     }
-    char* t = icalcomponent_as_ical_string_r(cal);
-    octets += std::strlen(t);
-    icalmemory_free_buffer(t);
-    icalcomponent_free(cal);
-  }
-  const auto t4 = Horloge::now();
-  TNomsFichiersICal noms;
-  for (size_t i = 0; i < 400; ++i) {
-    TypeCalendrierICal cal;
-    cal.produit = "Quarlo - VT2026";
-    cal.nom = "VT - Enseignant " + std::to_string(i);
-    cal.description = "Emploi du temps";
-    for (const auto& o : parEnseignant[i])
-      cal.evenements.push_back(EvenementCours(o, TypeGenreRessource::Professeur, "20261216T101500Z", nullptr));
-    octets += EcrireCalendrier(cal).size() + noms.Nom(cal.nom, std::nullopt).size();
-  }
-  const auto t5 = Horloge::now();
+  };
+  auto calendriers = [&] {
+    TNomsFichiersICal noms;
+    for (size_t i = 0; i < 400; ++i) {
+      TypeCalendrierICal cal;
+      cal.produit = "Quarlo - VT2026";
+      cal.nom = "VT - Enseignant " + std::to_string(i);
+      cal.description = "Emploi du temps";
+      for (const auto& o : parEnseignant[i])
+        cal.evenements.push_back(EvenementCours(o, TypeGenreRessource::Professeur, "20261216T101500Z", nullptr));
+      octets += EcrireCalendrier(cal).size() + noms.Nom(cal.nom, std::nullopt).size();
+    }
+  };
+  const banc::TContreBase ical = banc::ContreBase(9, libical, calendriers);
   std::printf("libical alone:           %.3f s\ncalendars written:       %.3f s\nratio:                   %.2f (good within 2)\n(%zu bytes)\n",
-              Secondes(t3, t4), Secondes(t4, t5), Secondes(t4, t5) / Secondes(t3, t4), octets);
+              ical.Base / 1000, ical.Mesure / 1000, ical.Rapport, octets);
   return 0;
 }

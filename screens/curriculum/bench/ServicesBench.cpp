@@ -1,8 +1,9 @@
 // Speed of the teaching services: 5,000 courses over 400 teachers, 100
 // diplomas and 60 rooms, each course with one teacher, one diploma and one
-// room, a quarter of them unplaced. Compared in the same run: the services
-// computed in the teachers view (detail lines and totals) against the
-// baseline, one walk reading every course's links and their weeks; then
+// room, a quarter of them unplaced. Compared in the same run, timed in turn
+// round after round: the services computed in the teachers view (detail
+// lines and totals) against the baseline, one walk reading every course's
+// links and their weeks; then
 // the texts of a page of 50 rows, as a refresh of the display reads them;
 // and the memory a line takes.
 //
@@ -37,7 +38,7 @@ using namespace vt::services;
 using G = TypeGenreRessource;
 
 constexpr uint32_t CoursDuBanc = 5000, ProfesseursDuBanc = 400;
-constexpr int Tours = 9;
+constexpr int Tours = 15;
 
 struct Fixture : banc::TBaseCoursDeBanc {
   Fixture() : banc::TBaseCoursDeBanc("Services.vlt") {
@@ -85,15 +86,15 @@ int main() {
   // The first computation of the process takes memory never touched yet:
   // shown apart, the later ones reuse the lines' storage.
   const double premier = banc::Mediane(1, [&] { CalculerServices(p); });
-  const double calcul = banc::Mediane(Tours, [&] {
+  auto calculer = [&] {
     const TResultatServices r = CalculerServices(p);
     lignes = r.Lignes.Nombre();
     details = r.CoursLus;
-  });
+  };
 
   // The baseline: every course read with each of its links and their weeks.
   uint64_t somme = 0;
-  const double base = banc::Mediane(Tours, [&] {
+  auto parcourir = [&] {
     const uint32_t n = XiNombre(XiCours);
     for (uint32_t rang = 1; rang <= n; ++rang) {
       const uint32_t cours = XiArticleDeRang(XiCours, rang, 0);
@@ -106,7 +107,11 @@ int main() {
         if (TRelationCours::Lire(r, l)) somme += uint64_t(l.semaines) & 1u;
       }
     }
-  });
+  };
+  // The machine is shared: the two are timed in turn, round after round,
+  // and the ratio is the median of each round's own.
+  const banc::TContreBase mesure = banc::ContreBase(Tours, parcourir, calculer);
+  const double calcul = mesure.Mesure, base = mesure.Base;
 
   // A refresh of 50 rows: the order walked and each row's figures and texts.
   TResultatServices r = CalculerServices(p);
@@ -132,7 +137,7 @@ int main() {
   std::printf("services computed, teachers view: %.2f ms (first of the process: %.2f ms)\n", calcul, premier);
   std::printf("baseline, one walk of every course's links and weeks: %.2f ms (%llu)\n", base,
               static_cast<unsigned long long>(somme));
-  std::printf("ratio %.2fx (target: within 20x, under 1500 ms)\n", calcul / base);
+  std::printf("ratio %.2fx (target: within 20x, under 1500 ms)\n", mesure.Rapport);
   std::printf("refresh of 50 rows: %.3f ms (target under 10 ms; %zu characters)\n", page, caracteres);
   std::printf("memory: %.0f bytes a line (target at most 2048)\n", double(octets) / double(std::max<size_t>(lignes, 1)));
   return 0;

@@ -125,6 +125,9 @@ class TCalcul {
     }
     return it->second;
   }
+  // Whether the lines go by rubric: without, every line is under none and
+  // the totals look for no duplicate across rubrics.
+  bool AvecRubriques() const noexcept { return famille_ != 0; }
   // The teachers of a course by rank, for the totals' duplicates.
   std::vector<uint32_t> EnseignantsDuCours(uint32_t cours) {
     std::vector<uint32_t> rangs;
@@ -672,11 +675,17 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
   TSourcesTotaux sources;
   sources.SansRubriqueAffichee = ServicesSansRubriqueAffiches(p.Vue.Mode, p.SansRubriqueAffichee);
   sources.ComptabiliserFeries = p.ComptabiliserFeries;
-  sources.Apport = [](uint32_t rang) -> int64_t {
-    TypeRessourceXi res{};
-    const uint32_t ressource = RessourceDuRang(rang);
-    if (!ressource || !TRessource::Lire(ressource, res) || res.genre != G::Professeur) return 0;
-    return int64_t(int32_t(res.prof.quotiteService)) * 36;
+  // Asked for every detail line: each resource read once.
+  std::unordered_map<uint32_t, int64_t> apports;
+  sources.Apport = [&apports](uint32_t rang) -> int64_t {
+    auto [it, nouveau] = apports.try_emplace(rang, 0);
+    if (nouveau) {
+      TypeRessourceXi res{};
+      const uint32_t ressource = RessourceDuRang(rang);
+      if (ressource && TRessource::Lire(ressource, res) && res.genre == G::Professeur)
+        it->second = int64_t(int32_t(res.prof.quotiteService)) * 36;
+    }
+    return it->second;
   };
   std::vector<uint32_t> enseignants;
   if (avecEnseignants) {
@@ -692,10 +701,14 @@ TResultatServices CalculerServices(const TParametresCalculServices& p) {
       if (rubriques.empty()) rubriques.push_back(0);
       return rubriques;
     };
-    sources.EnseignantsDuCours = [&calcul](uint32_t cours) { return calcul.EnseignantsDuCours(cours); };
-    sources.SousFamillesDansFamille = [&calcul](uint32_t rubrique, uint32_t rang) {
-      return calcul.SousFamillesDansFamille(rubrique, rang);
-    };
+    // Duplicates are counted within a rubric's family: with no rubric,
+    // there are none to look for.
+    if (calcul.AvecRubriques()) {
+      sources.EnseignantsDuCours = [&calcul](uint32_t cours) { return calcul.EnseignantsDuCours(cours); };
+      sources.SousFamillesDansFamille = [&calcul](uint32_t rubrique, uint32_t rang) {
+        return calcul.SousFamillesDansFamille(rubrique, rang);
+      };
+    }
   }
   r.Lignes.Cumuler(sources);
   return r;

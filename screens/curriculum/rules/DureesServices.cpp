@@ -76,8 +76,19 @@ TDureesLigne CalculerDureesLigne(const TParametresDurees& p, uint64_t semaines) 
   TDureesLigne d;
   const int64_t secondes = p.PlacesParHeure ? int64_t(p.Duree) * 3600 / p.PlacesParHeure : 0;
   const bool pondere = p.AvecPonderation && p.ValeurPonderation > 0;
+  // A line's weeks mostly carry one duration: its weighting is computed
+  // once for each run of equal durations (a wide division per week was most
+  // of a line's cost).
+  int64_t reelPrecedent = 0, ecartPrecedent = 0;
+  bool calcule = false;
   auto ponderer = [&](int s, int64_t reel) {
-    if (pondere) d.Ponderation.FixerCumul(s, MulDivArrondi(reel, p.ValeurPonderation, 36000) - reel);
+    if (!pondere) return;
+    if (!calcule || reel != reelPrecedent) {
+      ecartPrecedent = MulDivArrondi(reel, p.ValeurPonderation, 36000) - reel;
+      reelPrecedent = reel;
+      calcule = true;
+    }
+    d.Ponderation.FixerCumul(s, ecartPrecedent);
   };
   ChaqueSemaine(semaines, [&](int s) {
     if (p.Place) {
@@ -106,6 +117,17 @@ bool LigneServiceRetenue(const TDureesLigne& d, uint64_t semaines, bool comptabi
 std::vector<TPartieGroupes> DecouperParGroupesPartiels(uint64_t semaines, const std::vector<TGroupePartiel>& groupes) {
   semaines &= MasqueSemainesServices;
   if (groupes.empty()) return semaines ? std::vector<TPartieGroupes>{{{}, semaines}} : std::vector<TPartieGroupes>{};
+  // Most lines have one group (a course's diploma): the weeks it attends,
+  // and those it does not, make at most two parts, the empty set first.
+  if (std::all_of(groupes.begin(), groupes.end(), [&](const TGroupePartiel& g) { return g.Rang == groupes[0].Rang; })) {
+    uint64_t avec = 0;
+    for (const TGroupePartiel& g : groupes) avec |= g.Semaines;
+    avec &= semaines;
+    std::vector<TPartieGroupes> resultat;
+    if (const uint64_t sans = semaines & ~avec) resultat.push_back({{}, sans});
+    if (avec) resultat.push_back({{groupes[0].Rang}, avec});
+    return resultat;
+  }
   // Most courses have a handful of groups: each week's set as a bit mask of
   // the distinct ranks, no allocation per week.
   std::vector<uint32_t> rangs;

@@ -1,6 +1,7 @@
 #include "screens/curriculum/rules/LignesServices.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 #include <set>
 
@@ -72,25 +73,31 @@ int32_t TLignesServices::ComparerAffichage(const TLigneService& a, const TLigneS
   // Visible lines first.
   if (int32_t c = Signe(b.Visible, a.Visible)) return c;
   if (int32_t c = Signe(a.RangRubrique, b.RangRubrique)) return c;
-  int32_t c = 0;
-  auto suite = [&](std::initializer_list<std::function<int32_t()>> cles) {
-    for (const auto& cle : cles)
-      if ((c = cle()) != 0) return c;
+  // The keys that follow by the view, compared in turn: plain values, no
+  // function object per key, as the display sorts every line with this.
+  enum TCleOrdre : uint8_t { Matiere, Ressource, Niveau, Sous };
+  auto comparer = [&](TCleOrdre cle) {
+    switch (cle) {
+      case Matiere: return Signe(a.RangMatiere, b.RangMatiere);
+      case Ressource: return Signe(a.RangRessource, b.RangRessource);
+      case Niveau: return Signe(a.Niveau, b.Niveau);
+      case Sous: return ComparerEnsembles(a.SousRessources, b.SousRessources);
+    }
     return 0;
   };
-  auto matiere = [&] { return Signe(a.RangMatiere, b.RangMatiere); };
-  auto ressource = [&] { return Signe(a.RangRessource, b.RangRessource); };
-  auto niveau = [&] { return Signe(a.Niveau, b.Niveau); };
-  auto sous = [&] { return ComparerEnsembles(a.SousRessources, b.SousRessources); };
+  auto suite = [&](std::initializer_list<TCleOrdre> cles) {
+    for (TCleOrdre cle : cles)
+      if (const int32_t c = comparer(cle)) return c;
+    return 0;
+  };
+  int32_t c = 0;
   switch (vue_.Mode) {
     case MS_Matieres:
-      if (vue_.AvecColonneMatiere) suite({matiere, ressource, niveau, sous});
-      else suite({matiere, ressource, sous, niveau});
+      c = vue_.AvecColonneMatiere ? suite({Matiere, Ressource, Niveau, Sous}) : suite({Matiere, Ressource, Sous, Niveau});
       break;
-    case MS_Salles: suite({ressource, matiere, sous}); break;
+    case MS_Salles: c = suite({Ressource, Matiere, Sous}); break;
     default:
-      if (vue_.TroisiemeParMatiere()) suite({ressource, matiere, niveau, sous});
-      else suite({ressource, sous, niveau, matiere});
+      c = vue_.TroisiemeParMatiere() ? suite({Ressource, Matiere, Niveau, Sous}) : suite({Ressource, Sous, Niveau, Matiere});
       break;
   }
   return c ? c : Signe(a.Cours, b.Cours);
@@ -256,11 +263,22 @@ void TLignesServices::Cumuler(const TSourcesTotaux& sources) {
 
 void TLignesServices::TotauxGeneraux(const std::map<std::pair<uint32_t, uint32_t>, int64_t>& apports,
                                      const TTotauxGeneraux& doubles) {
-  const std::vector<uint32_t> ordre = Ordre();
-  if (!ordre.empty()) totaux_.Cellules.resize(Ligne(ordre.front()).Cellules.size());
+  // Only the visible rubric totals count, in display order (the last one's
+  // cell names stay): they are sorted alone, as they are placed among all
+  // the lines, rather than every line; the cells are as many as those of
+  // the first line shown.
+  const auto avant = [this](uint32_t a, uint32_t b) { return ComparerAffichage(Ligne(a), Ligne(b)) < 0; };
+  std::vector<uint32_t> ordre;
+  uint32_t premiere = 0;
+  for (uint32_t n = 1; n <= Nombre(); ++n) {
+    const TLigneService& l = Ligne(n);
+    if (premiere == 0 || avant(n, premiere)) premiere = n;
+    if (l.Visible && l.RangRessource == 0 && l.Niveau == 0) ordre.push_back(n);
+  }
+  std::stable_sort(ordre.begin(), ordre.end(), avant);
+  if (premiere) totaux_.Cellules.resize(Ligne(premiere).Cellules.size());
   for (uint32_t n : ordre) {
     TLigneService& l = lignes_[n - 1];
-    if (!l.Visible || l.RangRessource != 0 || l.Niveau != 0) continue;
     l.Apport = 0;
     for (const auto& [cle, apport] : apports)
       if (cle.first == l.RangRubrique) l.Apport += apport;

@@ -74,25 +74,29 @@ class TElevesLus {
     }
     return it->second;
   }
-  const TCardinalDynArray& De(uint32_t ressource) { return Lue(ressource).Eleves; }
   // The partition's ident as the walk of a diploma's TD groups read it.
-  void NoterIdentPartition(uint32_t ressource, uint32_t ident) {
-    TRessourceLue& r = Lue(ressource);
+  static void NoterIdentPartition(TRessourceLue& r, uint32_t ident) {
     r.PartitionLue = r.PartitionLue && r.IdentPartition == ident;
     r.IdentPartition = ident;
     r.IdentLu = r.Existe = true;
   }
-  uint32_t Partition(uint32_t ressource) {
-    TRessourceLue& r = Lue(ressource);
+  uint32_t Partition(uint32_t ressource) { return Partition(ressource, Lue(ressource)); }
+  uint32_t Partition(uint32_t ressource, TRessourceLue& r) {
     if (!r.IdentLu) {
       TypeRessourceXi x{};
       r.Existe = TRessource::Lire(ressource, x);
       r.IdentPartition = r.Existe ? uint32_t{x.identPartition} : 0;
       r.IdentLu = true;
     }
-    // Looked up once per resource: each of its pairs names it.
+    // Looked up once per resource, each of its pairs naming it, and once
+    // per partition: a diploma's TD groups share a few.
     if (!r.PartitionLue) {
-      r.Partition = r.Existe ? NumeroPartitionParIdent(r.IdentPartition) : 0;
+      r.Partition = 0;
+      if (r.Existe) {
+        auto [it, nouvelle] = partitions_.try_emplace(r.IdentPartition, 0);
+        if (nouvelle) it->second = NumeroPartitionParIdent(r.IdentPartition);
+        r.Partition = it->second;
+      }
       r.PartitionLue = true;
     }
     return r.Partition;
@@ -109,14 +113,14 @@ class TElevesLus {
   }
   // A link either way: the search's resources all exist and are diplomas
   // or parts.
-  bool Lies(uint32_t a, uint32_t b) {
-    const TCardinalDynArray& la = Lue(a).Liees;
-    const TCardinalDynArray& lb = Lue(b).Liees;
-    return std::binary_search(la.begin(), la.end(), b) || std::binary_search(lb.begin(), lb.end(), a);
+  static bool Lies(uint32_t a, const TRessourceLue& ra, uint32_t b, const TRessourceLue& rb) {
+    return std::binary_search(ra.Liees.begin(), ra.Liees.end(), b) ||
+           std::binary_search(rb.Liees.begin(), rb.Liees.end(), a);
   }
 
  private:
   std::unordered_map<uint32_t, TRessourceLue> lus_;
+  std::unordered_map<uint32_t, uint32_t> partitions_;  // ident -> number
 };
 
 bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
@@ -130,12 +134,18 @@ bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
   return false;
 }
 
-void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, uint32_t b) {
-  const TCardinalDynArray& e1 = eleves.De(a);
-  const TCardinalDynArray& e2 = eleves.De(b);
-  if (!SeRencontrent(e1, e2) || eleves.Lies(a, b)) return;
+// The two resources as read (the table's entries stay in place): a
+// diploma's pairs are many for few resources, and a look-up per use was a
+// good part of the search.
+void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, TRessourceLue& ra,
+                     uint32_t b, TRessourceLue& rb) {
+  if (!SeRencontrent(ra.Eleves, rb.Eleves) || TElevesLus::Lies(a, ra, b, rb)) return;
   paires.AjouterEntete(diplome);
-  paires.AjouterPaire(diplome, eleves.Partition(a), a, eleves.Partition(b), b, e1, e2);
+  paires.AjouterPaire(diplome, eleves.Partition(a, ra), a, eleves.Partition(b, rb), b, ra.Eleves, rb.Eleves);
+}
+
+void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, uint32_t b) {
+  AjouterSiCommun(paires, eleves, diplome, a, eleves.Lue(a), b, eleves.Lue(b));
 }
 
 void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool forcer) {
@@ -158,14 +168,15 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
     tds.push_back(n);
     idents.push_back(uint32_t{t.identPartition});
   }
-  for (size_t i = 0; i < tds.size(); ++i) {
-    eleves.Lue(tds[i], G::TD);
-    eleves.NoterIdentPartition(tds[i], idents[i]);
-  }
+  for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(eleves.Lue(tds[i], G::TD), idents[i]);
   std::sort(tds.begin(), tds.end());
   tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
+  std::vector<TRessourceLue*> lus;
+  lus.reserve(tds.size());
+  for (uint32_t td : tds) lus.push_back(&eleves.Lue(td));
   for (size_t i = 0; i < tds.size(); ++i)
-    for (size_t j = i + 1; j < tds.size(); ++j) AjouterSiCommun(paires, eleves, diplome, tds[i], tds[j]);
+    for (size_t j = i + 1; j < tds.size(); ++j)
+      AjouterSiCommun(paires, eleves, diplome, tds[i], *lus[i], tds[j], *lus[j]);
 }
 
 // Between diplomas every TD group and diploma may meet every other: the
@@ -230,22 +241,30 @@ bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_
   auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), p,
                              [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
   if (ou != lignes_.end() && Cle(*ou) == Cle(p)) return false;
-  // Both sets sorted: one merge.
+  // Both sets sorted: one merge per membership, the students of both parts
+  // first, each run in student order (as AvantEleve sorts them), without a
+  // sort.
   p.Eleves.reserve(eleves1.size() + eleves2.size());
-  auto i = eleves1.begin();
-  auto j = eleves2.begin();
-  while (i != eleves1.end() || j != eleves2.end()) {
-    if (j == eleves2.end() || (i != eleves1.end() && *i < *j)) {
-      p.Eleves.push_back({AP_Partie1, *i++, AP_Partie1});
-    } else if (i == eleves1.end() || *j < *i) {
-      p.Eleves.push_back({AP_Partie2, *j++, AP_Partie2});
-    } else {
-      p.Eleves.push_back({AP_Deux, *i, AP_Deux});
-      ++i;
-      ++j;
+  for (const uint8_t appartenance : {AP_Deux, AP_Partie1, AP_Partie2}) {
+    auto i = eleves1.begin();
+    auto j = eleves2.begin();
+    while (i != eleves1.end() || j != eleves2.end()) {
+      uint8_t a = AP_Deux;
+      uint32_t eleve = 0;
+      if (j == eleves2.end() || (i != eleves1.end() && *i < *j)) {
+        a = AP_Partie1;
+        eleve = *i++;
+      } else if (i == eleves1.end() || *j < *i) {
+        a = AP_Partie2;
+        eleve = *j++;
+      } else {
+        eleve = *i;
+        ++i;
+        ++j;
+      }
+      if (a == appartenance) p.Eleves.push_back({a, eleve, a});
     }
   }
-  std::sort(p.Eleves.begin(), p.Eleves.end(), AvantEleve);
   lignes_.insert(ou, std::move(p));
   return true;
 }

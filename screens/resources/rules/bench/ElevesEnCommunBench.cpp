@@ -5,8 +5,8 @@
 // is filled through the services. The check runs forced (as when a
 // diploma's links are switched to follow its students) over the first 50,
 // then all 100 diplomas: it should grow as the students do. The baseline,
-// in the same run, is a bare walk of every student-resource link gathering
-// each resource's students.
+// timed in turn with the whole check in the same run, is a bare walk of
+// every student-resource link gathering each resource's students.
 //
 // Built with VT_BENCHMARKS; not run by CTest. Run it in a build of
 // RelWithDebInfo or Release, pinned to a core:
@@ -29,7 +29,7 @@ namespace vt::essai {
 namespace {
 
 constexpr uint32_t DiplomesDuBanc = 100, TDParPartition = 4, ElevesParDiplome = 30;
-constexpr int Tours = 15;
+constexpr int Tours = 21;
 
 class BancElevesEnCommun : public BaseServicesEleves {
  protected:
@@ -65,21 +65,26 @@ class BancElevesEnCommun : public BaseServicesEleves {
 TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
   const TCardinalDynArray moitie(diplomes.begin(), diplomes.begin() + DiplomesDuBanc / 2);
   size_t lignes = 0, lignesMoitie = 0;
-  const double tout = banc::Mediane(Tours, [&] { lignes = ChercherPairesParties(diplomes, true, false).Nombre(); });
   const double demi = banc::Mediane(Tours, [&] { lignesMoitie = ChercherPairesParties(moitie, true, false).Nombre(); });
-  // 7 pairs per diploma (the first group of each partition with the four of
-  // the other, counted once) and its heading.
-  EXPECT_EQ(lignes, size_t(DiplomesDuBanc) * 8);
-  EXPECT_EQ(lignesMoitie, lignes / 2);
   size_t liens = 0;
-  const double base = banc::Mediane(Tours, [&] {
+  auto parcourir = [&] {
     std::unordered_map<uint32_t, TCardinalDynArray> parRessource;
     TypeRelationRessourceEleveXi a;
     const uint32_t n = XiNombre(XiRelationRessourceEleve);
     for (uint32_t rang = 1; rang <= n; ++rang)
       if (XiLireRang(XiRelationRessourceEleve, 0, rang, &a)) parRessource[a.Ressource].push_back(a.Eleve);
     liens = n;
-  });
+  };
+  // The machine is shared: the baseline and the whole check are timed in
+  // turn, round after round, and the ratio is the median of each round's
+  // own.
+  const banc::TContreBase mesure = banc::ContreBase(
+      Tours, parcourir, [&] { lignes = ChercherPairesParties(diplomes, true, false).Nombre(); });
+  const double tout = mesure.Mesure, base = mesure.Base;
+  // 7 pairs per diploma (the first group of each partition with the four of
+  // the other, counted once) and its heading.
+  EXPECT_EQ(lignes, size_t(DiplomesDuBanc) * 8);
+  EXPECT_EQ(lignesMoitie, lignes / 2);
   const uint32_t eleves = DiplomesDuBanc * ElevesParDiplome;
   std::printf("base filled through the services in %.1f s: %u diplomas, %u students, %zu student-resource links\n",
               remplissage, DiplomesDuBanc, eleves, liens);
@@ -87,7 +92,7 @@ TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
               lignesMoitie);
   std::printf("check, forced, %u diplomas (%u students): %.3f ms, %zu rows\n", DiplomesDuBanc, eleves, tout, lignes);
   std::printf("baseline, bare walk of the %zu student-resource links: %.3f ms\n", liens, base);
-  std::printf("ratio %.2fx (target 3x); growth from %u to %u students %.2fx (linear: 2x)\n", tout / base, eleves / 2,
+  std::printf("ratio %.2fx (target 3x); growth from %u to %u students %.2fx (linear: 2x)\n", mesure.Rapport, eleves / 2,
               eleves, tout / demi);
 }
 
