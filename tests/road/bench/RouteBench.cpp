@@ -6,11 +6,11 @@
 // printed in seconds and as a ratio to it, and a step the planner waits on
 // over 2 s is marked. The base is built by code first (through the
 // program's services, on a copy of the converted sample base, which brings
-// its grid and subjects): each diploma has 30 courses of one hour over its
-// week, taught by 4 teachers of its own, in its room or, one course in
-// five, in one of the 50 shared rooms; the courses are placed by the course
-// service where their diploma's week puts them, the shared rooms leaving
-// some unplaced.
+// its grid of 24 places and its subjects): each diploma has 30 courses of
+// one place, taught by 4 teachers of its own, in its room or, one course in
+// five, in one of the 50 shared rooms; the course service places them one
+// after the other over the diploma's week but for its last four places,
+// the rest, and what the shared rooms refuse, staying unplaced.
 //
 // Built with VT_BENCHMARKS; not run by CTest. Run it in a build of
 // RelWithDebInfo or Release, offscreen, pinned to a core:
@@ -91,19 +91,19 @@ class BancRoute : public Route {
     // The weeks the planner works on; the year's first 30 when none is set.
     TypeDomaineHebdomadaire semaines = ParametresTraitement().DomaineTraitement(false);
     if (semaines.EstVide()) semaines = TypeDomaineHebdomadaire::Plage(1, 30);
-    const uint32_t parJour = PlacesParJour(), jours = parJour ? NombrePlaces() / parJour : 0;
     uint32_t crees = 0, places = 0;
     for (uint32_t d = 0; d < Diplomes; ++d)
       for (uint32_t k = 0; k < CoursParDiplome; ++k) {
         const uint32_t prof = profs[(d * 4 + k / 8) % Professeurs];
         const uint32_t salle = k % 5 == 4 ? salles[Diplomes + d % (Salles - Diplomes)] : salles[d];
-        const uint32_t cours = CreerCoursDesRessourcesParService(matieres[k % matieres.size()], 2,
+        const uint32_t cours = CreerCoursDesRessourcesParService(matieres[k % matieres.size()], 1,
                                                                  {prof, diplomes[d], salle}, semaines, false);
         if (!cours) continue;
         ++crees;
-        // Six courses a day, from the day's first place.
-        const uint32_t jour = k / 6, place = jour * parJour + (k % 6) * 2;
-        if (jour < jours && (k % 6) * 2 + 2 <= parJour &&
+        // The diploma's week filled from its first place, day after day,
+        // but for its last four places; the rest stays unplaced.
+        const uint32_t place = k;
+        if (place + 4 < NombrePlaces() &&
             ModifierPlaceCoursParService(cours, place, TypeEtatCours::Pose, semaines, false, false, false, {},
                                          semaines))
           ++places;
