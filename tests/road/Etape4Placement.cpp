@@ -58,6 +58,7 @@ TEST_F(Route, Etape4_Placement) {
           &SupGrillSurBloquant, &SupGrillSurBloquants, &SupGrillSurFerie, &SupGrillSurFeries, &SupGrillSurTolere})
       raison |= messages.front().find(r->Texte()) != std::string::npos;
     EXPECT_TRUE(raison) << messages.front();
+    std::fprintf(stderr, "refused at place %u: %s\n", interdite, messages.front().c_str());
     EXPECT_FALSE(CoursPlace(cours)) << "refused at place " << interdite << ": " << (messages.empty() ? "" : messages.front());
     Capturer(4, "place-interdite");
     cadre = Encadrer(cours, ligne);
