@@ -4,82 +4,18 @@
 // from the course menu; the automatic placement of the extracted courses
 // from its menu entry; the search for a solution of the failures.
 
-#include <QMouseEvent>
-
-#include "screens/courses/liste/ListeCours.h"
-#include "screens/planning/zoom/AffichageGrilleZoom.h"
-#include "solver/screens/EcransCalcul.h"
 #include <cstdio>
+#include <cstdlib>
 
+#include "solver/screens/EcransCalcul.h"
 #include "tests/road/CoursEtVues.h"
+#include "tests/road/PlacementALaMain.h"
 #include "tests/road/Route.h"
-#include "ui/grid/week/BlocDeplacement.h"
-#include "ui/grid/week/GrilleCours.h"
-#include "ui/grid/week/JourneeRessource.h"
+#include "ui/grid/week/PlacementGrille.h"
 #include "ui/grid/week/PlacerEtAmenager.h"
 
 namespace vt::route {
 namespace {
-
-// The first grid of the courses' timetable.
-TGrilleZoom* Grille() { return TFicheAffichageGrilleZoom::Instance()->Grille(1)->Grille(); }
-
-// The courses with a duration the list shows unplaced, in its order.
-std::vector<std::pair<uint32_t, int32_t>> CoursNonPlaces() {
-  std::vector<std::pair<uint32_t, int32_t>> cours;
-  TKvdCustomAbstractList* liste = TFicheListeCours2::Instance()->ListeCours()->Liste();
-  for (uint32_t r = 1; int32_t(r) < liste->RowCount() - liste->FixedRows() + 1; ++r) {
-    TypeCoursXi c{};
-    const uint32_t n = TFicheListeCours2::CoursDeLaLigne(r);
-    if (n && TCours::Lire(n, c) && c.place >= NombrePlaces() && c.duree > 0)
-      cours.emplace_back(n, liste->FixedRows() + int32_t(r) - 1);
-  }
-  return cours;
-}
-// The course's row clicked; its frame on the timetable's first grid.
-TBlocDeplacement* Encadrer(uint32_t cours, int32_t ligne) {
-  TKvdCustomAbstractList* liste = TFicheListeCours2::Instance()->ListeCours()->Liste();
-  QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->RectangleCellule(1, ligne).center());
-  TGrilleZoom* grille = Grille();
-  if (!QTest::qWaitFor([grille, cours] {
-        return grille->isVisible() && grille->BlocDeplacement() && grille->BlocDeplacement()->EstVisible() &&
-               grille->BlocDeplacement()->NumeroCours == cours;
-      }, 5000))
-    return nullptr;
-  return grille->BlocDeplacement();
-}
-// The frame pressed, dragged by steps and released `pas` places further,
-// each event sent to the frame's shape where the mouse stands (the shape
-// follows the mouse, the press holds it).
-void Glisser(TBlocDeplacement* cadre, int32_t pas) {
-  TGrilleZoom* grille = Grille();
-  QWidget* forme = cadre->ShapeCourante();
-  const bool vertical = grille->Orientation() == 2;
-  const QPoint decalage = vertical ? QPoint(0, pas * grille->RowHeight()) : QPoint(pas * grille->ColWidth(), 0);
-  const QPoint prise = forme->mapToGlobal(forme->rect().center());
-  auto envoyer = [forme](QEvent::Type type, QPoint global, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
-    QMouseEvent e(type, forme->mapFromGlobal(global), global, bouton, boutons, Qt::NoModifier);
-    QApplication::sendEvent(forme, &e);
-  };
-  envoyer(QEvent::MouseButtonPress, prise, Qt::LeftButton, Qt::LeftButton);
-  for (int i = 1; i <= 4; ++i) envoyer(QEvent::MouseMove, prise + decalage * i / 4, Qt::NoButton, Qt::LeftButton);
-  envoyer(QEvent::MouseButtonRelease, prise + decalage, Qt::LeftButton, Qt::NoButton);
-  QApplication::processEvents();
-}
-// A double click on the frame where it stands.
-void DoubleCliquer(TBlocDeplacement* cadre) {
-  QWidget* forme = cadre->ShapeCourante();
-  QTest::mouseDClick(forme, Qt::LeftButton, {}, forme->rect().center());
-}
-// A place of the frame's day, other than where it stands, that the
-// grid's diagnosis says possible (or not); the number of places when none.
-uint32_t PlaceDuJour(TBlocDeplacement* cadre, uint32_t duree, bool possible) {
-  const TKvdJourneeRessource* jour = cadre->Ligne();
-  const uint32_t fin = jour->PremierePlace() + uint32_t(jour->PlacesParJour());
-  for (uint32_t p = jour->PremierePlace(); p + duree <= fin; ++p)
-    if (p != cadre->Debut() && Grille()->PlacePossible(p) == possible) return p;
-  return NombrePlaces();
-}
 
 TEST_F(Route, Etape4_Placement) {
   Programme programme;
@@ -102,6 +38,11 @@ TEST_F(Route, Etape4_Placement) {
   ASSERT_TRUE(TCours::Lire(cours, c));
   const uint32_t duree = c.duree;
   const uint32_t interdite = PlaceDuJour(cadre, duree, false);
+  // On a base whose resources have unavailabilities (the converted sample
+  // base) the refusal must be walked.
+  if (const char* refus = std::getenv("VT_ROUTE_REFUS"); refus && *refus == '1') {
+    ASSERT_LT(interdite, NombrePlaces()) << "a forbidden place in the frame's day";
+  }
   if (interdite < NombrePlaces()) {
     Glisser(cadre, int32_t(interdite) - int32_t(cadre->Debut()));
     EXPECT_EQ(cadre->Debut(), interdite);
@@ -109,7 +50,15 @@ TEST_F(Route, Etape4_Placement) {
     reponse = "Non";
     DoubleCliquer(cadre);
     Attendre();
-    EXPECT_FALSE(messages.empty()) << "a refusal tells why";
+    ASSERT_FALSE(messages.empty()) << "a refusal tells why";
+    // Why the place is not free, in the refusal or in the question.
+    bool raison = false;
+    for (const TChaineRessource* r :
+         {&SupGrillPresenceCoursVerrOuProtege, &SupGrillPasAssezSallesLibresPourGroupe, &SupGrillProvoquerDepositionnement,
+          &SupGrillSurBloquant, &SupGrillSurBloquants, &SupGrillSurFerie, &SupGrillSurFeries, &SupGrillSurTolere})
+      raison |= messages.front().find(r->Texte()) != std::string::npos;
+    EXPECT_TRUE(raison) << messages.front();
+    std::fprintf(stderr, "refused at place %u: %s\n", interdite, messages.front().c_str());
     EXPECT_FALSE(CoursPlace(cours)) << "refused at place " << interdite << ": " << (messages.empty() ? "" : messages.front());
     Capturer(4, "place-interdite");
     cadre = Encadrer(cours, ligne);

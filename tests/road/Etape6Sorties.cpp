@@ -12,16 +12,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "app/ChoixArchives.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/textes/TextesRessources.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
+#include "messaging/mail/FicheParametresInternet.h"
+#include "printing/dialogs/EmailEmploi.h"
+#include "printing/product/rules/EmailImpression.h"
 #include "printing/Cibles.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
@@ -31,6 +37,8 @@
 #include "publishing/icalendar/FicheExportICal.h"
 #include "publishing/site/FicheHTML.h"
 #include "publishing/site/RepertoireDestination.h"
+#include "tests/exchange/ServeurMariaDB.h"
+#include "tests/messaging/rules/PairSmtp.h"
 #include "tests/road/Sorties.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -85,6 +93,96 @@ TEST_F(Route, Etape6_EmploiDuTempsEnPDF) {
   EXPECT_TRUE(messages.empty()) << messages.front();
   ASSERT_NO_FATAL_FAILURE(PremierePage(pdf, Dossier() / "etape-6-emploi-du-temps-pdf"));
   Noter("fichier", pdf.string());
+}
+
+// The teacher's timetable mailed: the mail settings typed in "Paramètres de
+// connexion" (an SMTP server the step starts on loopback), then the
+// timetable printed to the e-mail output, to an address typed as the
+// other recipients'.
+TEST_F(Route, Etape6_EmploiParMail) {
+  essai::TPairSmtp serveur;
+  serveur.Demarrer();
+  Programme programme;
+  ASSERT_NE(Reprendre(programme, 6), nullptr);
+  auto regle = std::make_shared<bool>(false);
+  autre = UneFois<TFicheParametresInternet>(
+      [this, &serveur](TFicheParametresInternet& f) {
+        auto taper = [&f](const char* nom, const QString& texte) {
+          auto* champ = f.findChild<TQLbsSkinEdit*>(nom);
+          ASSERT_NE(champ, nullptr) << nom;
+          QTest::mouseClick(champ, Qt::LeftButton, {}, champ->rect().center());
+          champ->selectAll();
+          QTest::keyClicks(champ, texte);
+        };
+        taper("EditSmtp", "127.0.0.1");
+        taper("EditPortSmtp", QString::number(serveur.Port()));
+        taper("EditName", "Scolarite");
+        taper("EditEmail", "scolarite@route.fr");
+        for (const char* case_ : {"CheckBoxRequiertAuthentification", "CheckBoxUtiliserProxy"})
+          if (auto* c = f.findChild<QCheckBox*>(case_); c && c->isChecked())
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        Capturer(6, "parametres-connexion", &f);
+        Cliquer(f.findChild<QWidget*>("BtnValider"));
+      },
+      regle);
+  Choisir("Fichier", QString::fromStdString(EcrMenusParametresConnexion.Texte()).remove('&'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *regle && !QApplication::activeModalWidget(); }, 20000));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+
+  Choisir("Cours", "Emploi du temps");
+  Attendre();
+  auto imprime = std::make_shared<bool>(false), destinataires = std::make_shared<bool>(false),
+       adresses = std::make_shared<bool>(false);
+  std::function<bool(QWidget*)> impression = UneFois<TFicheImpressionEmploi>(
+      [](TFicheImpressionEmploi& f) {
+        f.CadreCible()->BoutonGenre(kCibleMail)->click();
+        QTest::mouseClick(f.ButtonImprimer(), Qt::LeftButton);
+      },
+      imprime);
+  // The kinds of recipients: the typed address only.
+  std::function<bool(QWidget*)> choix = UneFois<TFicheEmailEmploi>(
+      [this](TFicheEmailEmploi& d) {
+        for (uint8_t genre = 0; genre < kDestinataireAutre; ++genre)
+          if (d.CBDest(genre)->isChecked()) QTest::mouseClick(d.CBDest(genre), Qt::LeftButton, {}, QPoint(6, 6));
+        Cliquer(d.BtnAutres());
+        EXPECT_TRUE(d.CBDest(kDestinataireAutre)->isChecked());
+        Capturer(6, "destinataires-mail", &d);
+        Cliquer(d.ButtonOK());
+      },
+      destinataires);
+  std::function<bool(QWidget*)> autres = UneFois<TFicheEmailAdresse>(
+      [](TFicheEmailAdresse& a) {
+        a.Memo(0)->setFocus();
+        QTest::keyClicks(a.Memo(0), "direction@route.fr");
+        Cliquer(a.BoutonOK());
+      },
+      adresses);
+  autre = [impression, choix, autres](QWidget* w) { return impression(w) || choix(w) || autres(w); };
+  messages.clear();
+  Choisir("Fichier", "Imprimer");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *imprime && *destinataires && *adresses && !QApplication::activeModalWidget(); },
+                              60000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !serveur.Messages().empty(); }, 20000))
+      << (messages.empty() ? "no message" : messages.back());
+  autre = nullptr;
+  bool destinataire = false;
+  for (const std::string& c : serveur.Commandes()) destinataire |= c.rfind("RCPT TO:<direction@route.fr>", 0) == 0;
+  EXPECT_TRUE(destinataire);
+  // What Python's mail parser reads of it: the sender, and the timetable
+  // carried by a part that is not text.
+  const fs::path eml = Sorties(Dossier()) / "emploi-du-temps.eml";
+  std::ofstream(eml, std::ios::binary) << serveur.Messages().front();
+  const QString lu = Sortie("/usr/bin/python3", {"-c",
+                                                 "import email,email.policy,sys\n"
+                                                 "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
+                                                 "print(m['from'].addresses[0].addr_spec)\n"
+                                                 "print(sum(1 for p in m.walk() if p.get_content_maintype() not in ('text','multipart')))\n",
+                                                 QString::fromStdString(eml.string())});
+  const QStringList lignes = lu.trimmed().split('\n');
+  ASSERT_EQ(lignes.size(), 2) << lu.toStdString();
+  EXPECT_EQ(lignes[0].trimmed(), "scolarite@route.fr");
+  EXPECT_GE(lignes[1].trimmed().toInt(), 1) << "the timetable in the mail";
+  Noter("fichier", eml.string());
 }
 
 TEST_F(Route, Etape6_ListeEnPDF) {
@@ -315,45 +413,65 @@ TEST_F(Route, Etape6_ExportsAutomatiques) {
   EXPECT_GT(nombres[1].toInt(), 1) << relue.toStdString();
   Noter("fichier", dbf.string());
 
-  // The SQL script, written at each save, loaded by SQLite.
-  auto sql = std::make_shared<bool>(false);
-  autre = UneFois<TFicheExportAutoSQL>(
-      [&](TFicheExportAutoSQL& f) {
-        f.EditChemin1Etab->selectAll();
-        QTest::keyClicks(f.EditChemin1Etab, QString::fromStdString((dossier / "Route.sql").string()));
-        if (!f.Declenchement->CheckBoxActiver->isChecked()) cliquer(f.Declenchement->CheckBoxActiver);
-        cliquer(f.Declenchement->RadioSave);
-        // MySQL's dialect, the list's first.
-        f.CBFormat->setFocus();
-        if (f.CBFormat->currentIndex() != 0) QTest::keyClick(f.CBFormat, Qt::Key_Up);
-        EXPECT_EQ(f.CBFormat->currentIndex(), 0);
-        Capturer(6, "export-sql", &f);
-        cliquer(f.BtnValider);
-      },
-      sql);
-  Choisir("Fichier", "Exportation automatique SQL...");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return *sql && !QApplication::activeModalWidget(); }, 20000));
-  autre = nullptr;
+  // The SQL script, written at each save: first in MySQL's dialect, loaded
+  // into a MariaDB of the step's own; then in Oracle's, run as Oracle's
+  // client runs it, in SQLite.
+  auto reglerSQL = [&](int dialecte) {
+    auto sql = std::make_shared<bool>(false);
+    autre = UneFois<TFicheExportAutoSQL>(
+        [&, dialecte](TFicheExportAutoSQL& f) {
+          f.EditChemin1Etab->selectAll();
+          QTest::keyClicks(f.EditChemin1Etab, QString::fromStdString((dossier / "Route.sql").string()));
+          if (!f.Declenchement->CheckBoxActiver->isChecked()) cliquer(f.Declenchement->CheckBoxActiver);
+          cliquer(f.Declenchement->RadioSave);
+          // The dialects in the list's order: MySQL, then Oracle.
+          f.CBFormat->setFocus();
+          while (f.CBFormat->currentIndex() > dialecte) QTest::keyClick(f.CBFormat, Qt::Key_Up);
+          while (f.CBFormat->currentIndex() < dialecte) QTest::keyClick(f.CBFormat, Qt::Key_Down);
+          EXPECT_EQ(f.CBFormat->currentIndex(), dialecte);
+          Capturer(6, dialecte == 0 ? "export-sql" : "export-sql-oracle", &f);
+          cliquer(f.BtnValider);
+        },
+        sql);
+    Choisir("Fichier", "Exportation automatique SQL...");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *sql && !QApplication::activeModalWidget(); }, 20000));
+    autre = nullptr;
+  };
+  const fs::path script = dossier / "Route.sql";
+  reglerSQL(0);
   enregistrer();
-  fs::path script;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        for (const auto& e : fs::directory_iterator(dossier))
-          if (QString::fromStdString(e.path().extension().string()).compare(".sql", Qt::CaseInsensitive) == 0)
-            script = e.path();
-        return !script.empty();
-      },
-      20000));
-  const fs::path base = dossier / "route.db";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(script); }, 20000)) << script;
+  const std::map<std::string, int> insertions = essai::InsertionsSQL(Lire(script));
+  ASSERT_GT(insertions.count("VLT_COURS"), 0u);
+  ASSERT_TRUE(essai::TServeurMariaDB::Installe()) << "MariaDB is not installed (tools/setup)";
+  {
+    essai::TServeurMariaDB serveur((dossier / "mariadb").string());
+    ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
+    const std::string client = serveur.Client();
+    essai::Commande(client + "-e 'CREATE DATABASE route'");
+    EXPECT_EQ(essai::Commande(client + "route < '" + script.string() + "'"), "");
+    for (const auto& [table, nombre] : insertions)
+      EXPECT_EQ(essai::Commande(client + "-N route -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
+          << table;
+  }
+  fs::remove_all(dossier / "mariadb");
+
+  const auto avant = fs::last_write_time(script);
+  reglerSQL(1);
+  enregistrer();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::last_write_time(script) != avant; }, 20000));
+  const std::string oracle = Lire(script);
+  EXPECT_NE(oracle.find("WHENEVER SQLERROR CONTINUE;"), std::string::npos);
+  EXPECT_EQ(essai::InsertionsSQL(oracle), insertions) << "the same rows in both dialects";
+  const fs::path base = dossier / "route-oracle.db";
   fs::remove(base);
-  // SQLite reads MySQL's script but for the tables' collation option,
-  // which it does not know.
-  const QString chargement =
-      Sortie("sh", {"-c", QString("sed 's/) COLLATE latin1_general_cs;/);/' '%2' | sqlite3 '%1' 2>&1 | grep -v 'no such table'")
-                              .arg(QString::fromStdString(base.string()), QString::fromStdString(script.string()))});
-  EXPECT_TRUE(chargement.trimmed().isEmpty()) << chargement.left(600).toStdString();
-  const QString cours = Sortie("sqlite3", {QString::fromStdString(base.string()), "select count(*) from VLT_COURS"});
-  EXPECT_GT(cours.trimmed().toInt(), 0) << cours.toStdString();
+  // A fresh database has only its drops to refuse.
+  const std::string chargement = essai::Commande("/usr/bin/python3 '" VT_DOSSIER_SOURCES "/tests/exchange/sql/charger_oracle.py' '" +
+                                                 script.string() + "' '" + base.string() + "' | grep -v '^DROP TABLE .*no such table'");
+  EXPECT_EQ(chargement, "");
+  for (const auto& [table, nombre] : insertions)
+    EXPECT_EQ(essai::Commande("sqlite3 '" + base.string() + "' 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
+        << table;
   Noter("fichier", script.string());
   Capturer(6, "fin");
 }

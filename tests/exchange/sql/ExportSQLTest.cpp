@@ -150,6 +150,31 @@ TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
         << table;
 }
 
+// No Oracle on this machine: the script is run as Oracle's client runs it
+// (its own commands skipped, every error printed and passed), in SQLite with
+// To_Date, and what Oracle would refuse of names and text columns is printed
+// too. A fresh database has only its drops to refuse.
+TEST_F(ScriptDeLaBase, ScriptOracleCharge) {
+  const std::string nom = dossier_ / "oracle.sql";
+  ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_Oracle, nom).Exporter());
+  const std::string script = LireFichier(nom);
+  EXPECT_NE(script.find("\r\nWHENEVER SQLERROR CONTINUE;\r\n"), std::string::npos);
+  const std::string sortie = Commande("/usr/bin/python3 " VT_DOSSIER_SOURCES "/tests/exchange/sql/charger_oracle.py " + nom +
+                                      " " + (dossier_ / "oracle.db"));
+  std::istringstream lignes(sortie);
+  for (std::string ligne; std::getline(lignes, ligne);)
+    if (!ligne.empty()) {
+      EXPECT_TRUE(ligne.starts_with("DROP TABLE ") && ligne.ends_with("no such table: " + ligne.substr(11, ligne.find(';') - 11)))
+          << ligne;
+    }
+  const std::map<std::string, int> insertions = Insertions(script);
+  EXPECT_FALSE(insertions.empty());
+  for (const auto& [table, nombre] : insertions)
+    EXPECT_EQ(Commande("sqlite3 " + (dossier_ / "oracle.db") + " 'SELECT COUNT(*) FROM " + table + "'"),
+              std::to_string(nombre) + "\n")
+        << table;
+}
+
 TEST_F(ScriptDeLaBase, ExportAutomatiqueDansSonDossier) {
   const std::string exports = dossier_ / "exports";
   std::filesystem::create_directory(exports);

@@ -76,7 +76,13 @@ std::string TexteQuestionPlacement(const TQuestionPlacement& q) {
         CRLF + CRLF;
   }
   m += " " + T(SupGrillConfirmer) + " " + n2;
-  if (!partiel) return m;
+  // On all of the course's weeks, the week clause says only what is wrong
+  // with the place: a course forced onto a place blocked (a resource
+  // unavailable or busy), a holiday or a tolerated constraint is asked
+  // about with that reason, not as if the place were free. Courses to be
+  // unplaced have said so already.
+  const bool raison = !q.Occupe && (q.Bloquant || q.Ferie || q.Tolere);
+  if (!partiel && !raison) return m;
   std::string qualificatif;
   if (q.SemainesTrouvees == 1) {
     m += " " + T(SupGrillSurCette) + " " + T(SupConstSemaine2);

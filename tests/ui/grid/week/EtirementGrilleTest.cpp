@@ -158,6 +158,17 @@ TEST_F(PlacementGrille, TextesDeLaQuestion) {
   occupe.Occupe = true;
   occupe.Mode = 1;
   occupe.SemainesTrouvees = occupe.SemainesCours = 5;
+  occupe.Bloquant = true;
+  // All of a course's weeks on a place a resource's unavailability blocks,
+  // or on a holiday: the question says so.
+  TQuestionPlacement bloque;
+  bloque.Mode = 1;
+  bloque.Bloquant = true;
+  bloque.SemainesTrouvees = bloque.SemainesCours = 30;
+  TQuestionPlacement ferie = bloque;
+  ferie.Bloquant = false;
+  ferie.Ferie = true;
+  ferie.SemainesTrouvees = ferie.SemainesCours = 1;
   const std::vector<Cas> cas = {
       {"locked, every week free: the lock line, no week clause", verrouille,
        t(SupConstAttentionCoursVerrouille) + "\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCeDeplacement)},
@@ -172,6 +183,12 @@ TEST_F(PlacementGrille, TextesDeLaQuestion) {
       {"other courses unplaced", occupe,
        " " + t(SupGrillAttention) + " " + t(SupGrillPlacement) + " " + t(SupGrillProvoquerDepositionnement) +
            "\r\n\r\n " + t(SupGrillConfirmer) + " " + t(SupGrillCePlacement)},
+      {"every week blocked: the reason in the week clause", bloque,
+       " " + t(SupGrillConfirmer) + " " + t(SupGrillCePlacement) + " " + t(SupGrillSurLes) + " 30 " +
+           t(SupConstSemaines) + " " + t(SupGrillSurBloquants)},
+      {"the course's one week on a holiday", ferie,
+       " " + t(SupGrillConfirmer) + " " + t(SupGrillCePlacement) + " " + t(SupGrillSurCette) + " " +
+           t(SupConstSemaine2) + " " + t(SupGrillSurFerie)},
   };
   for (const Cas& c : cas) EXPECT_EQ(TexteQuestionPlacement(c.q), c.attendu) << c.nom;
 }

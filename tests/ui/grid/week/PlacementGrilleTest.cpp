@@ -113,6 +113,14 @@ TEST_F(PlacementGrille, RefusEtReponsesAuDepot) {
   const std::vector<Cas> cas = {
       {"the planner answers no", [this] { reponse = 7; }, SupGrillCeDeplacement.Texte(), false},
       {"a locked course in the way", verrouille, SupGrillPresenceCoursVerrOuProtege.Texte(), false},
+      // Every week of the place blocked by a resource's unavailability: the
+      // question, answered no, names why the place is not free.
+      {"a resource unavailable there, the planner declines",
+       [this] {
+         DiagnosticsCourants()->AjouterSymptome(65, TD::Plage(1, 30), DIndispoRessource, false, 0, 0);
+         reponse = 7;
+       },
+       SupGrillSurBloquants.Texte() + " ?", false},
       {"a user without the right", [] { DefinirLoginCourant(""); }, SupRessourceSuppressionImpossibleDroitUtilisateur.Texte(),
        false},
       {"the course changed since it was framed",
