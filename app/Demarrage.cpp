@@ -64,6 +64,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEquipePedagogique.h"
 #include "printing/screens/kinds/EcrImpCoursListe.h"
+#include "printing/screens/kinds/EcrImpEtatsParticuliers.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
@@ -185,6 +186,7 @@ void EnregistrerUnites() {
     return table;
   };
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionEtatsParticuliers();
   EnregistrerImpressionProgramme();
   EnregistrerImpressionOccupationMatiere();
   EnregistrerImpressionMatierePerso();
