@@ -21,6 +21,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/commun/TableEntite.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/relations/RelationsCours.h"
@@ -72,17 +73,6 @@ const TChaineRessource& TitreSorte(int sorte) {
 }
 
 QString Cadre(const TChaineRessource& t) { return QStringLiteral(" ") + Q(t) + QStringLiteral(" "); }
-
-// The course cursor on the course for the texts read around it; put back after.
-template <class F>
-auto SurCours(uint32_t cours, F&& f) {
-  EmpilerPositionCours();
-  struct Retour {
-    ~Retour() { DepilerPositionCours(); }
-  } retour;
-  XiLire(XiCours, cours);
-  return f();
-}
 
 std::vector<std::string> CouperLignes(const std::string& texte) {
   std::vector<std::string> lignes;
@@ -286,19 +276,22 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(QWidget* parent) : TFiche
     if (!XiCours || !TCours::Lire(n, c)) continue;
     const uint64_t potentiel = c.domainePotentiel.semaines.Semaines();
     ep::CoursChoisi choisi{n, {}};
-    SurCours(n, [&] {
+    {
+      // The course's cursor put back after its walk.
+      const TPositionXi position(XiCours);
+      XiLire(XiCours, n);
       ParcourirRessourcesDuCours(
           [&] {
             const TypeRelationCoursXi& r = RelationCoursCourante();
             if (r.genre != TypeGenreRessource::Professeur) return false;
+            const uint32_t prof = uint32_t(r.ressource);
             const uint64_t semaines = uint64_t(r.semaines);
-            liens_.push_back({n, uint32_t(r.ressource), semaines, potentiel});
-            if (semaines & potentiel) choisi.profs.push_back({uint32_t(r.ressource), LibelleEnseignantSelonAffichage(uint32_t(r.ressource), GA_Liste)});
+            liens_.push_back({n, prof, semaines, potentiel});
+            if (semaines & potentiel) choisi.profs.push_back({prof, LibelleEnseignantSelonAffichage(prof, GA_Liste)});
             return false;
           },
           true, TypeDomaineHebdomadaire::MasqueSemaines, true);
-      return 0;
-    });
+    }
     parCours.push_back(std::move(choisi));
   }
   profs_ = ep::ConstruireProfsAbsents(parCours);
@@ -343,6 +336,8 @@ void TFicheImpEtatsParticuliers::ChargerSorte() {
   if (TOptionsImprimableListe* o = Rapport()->OptionsListe()) {
     if (!ProprietesDefinition || !ProprietesDefinition->Existe("OptionsRapport")) o->Titre = TitreSorte(sorte_).Texte();
   }
+  // The panel shows the kind's page set-up and title.
+  if (Panneau()) Panneau()->LireOptions();
 }
 
 void TFicheImpEtatsParticuliers::SauverSorte() {
@@ -605,7 +600,11 @@ ep::CoursEtat TFicheImpEtatsParticuliers::LireCours(uint32_t cours, const TypeDo
   e.salles = Textes(lu.salles);
   e.matiere = LibelleSelonAffichage(CR_Matieres, c.matiere);
   e.memo = CouperLignes(TexteMemoCours(cours, 0));
-  e.type = SurCours(cours, [] { return TTextesCours::TexteTypologie(); });
+  {
+    const TPositionXi position(XiCours);
+    XiLire(XiCours, cours);
+    e.type = TTextesCours::TexteTypologie();
+  }
   if (!EstPlace(uint8_t(c.etat & 0x7F))) {
     e.horaire = SupConstNon_placé3.Texte();
   } else {

@@ -137,24 +137,16 @@ void BlancApresGenre(Pages& pages, int lignesParPage) {
   if ((pages.Ecrites() + 1) % r != 0) pages.Vide();
 }
 
-void GenresOptionnels(Pages& pages, const CoursEtat& c, const Options& o, const Libelles& l) {
-  if (o.avecMemo) {
-    Genre(pages, l.memo, c.memo);
-    BlancApresGenre(pages, o.lignesParPage);
-  }
-  if (o.avecType) {
-    Genre(pages, l.type, {c.type});
-    BlancApresGenre(pages, o.lignesParPage);
-  }
-  if (o.avecCommentaire) {
-    Genre(pages, l.commentaire, o.commentaire);
-    BlancApresGenre(pages, o.lignesParPage);
-  }
-}
-
 void GenreEtBlanc(Pages& pages, const std::string& libelle, const std::vector<std::string>& valeurs, int r) {
   Genre(pages, libelle, valeurs);
   BlancApresGenre(pages, r);
+}
+
+// Memo, typology and comment, when chosen.
+void GenresOptionnels(Pages& pages, const CoursEtat& c, const Options& o, const Libelles& l) {
+  if (o.avecMemo) GenreEtBlanc(pages, l.memo, c.memo, o.lignesParPage);
+  if (o.avecType) GenreEtBlanc(pages, l.type, {c.type}, o.lignesParPage);
+  if (o.avecCommentaire) GenreEtBlanc(pages, l.commentaire, o.commentaire, o.lignesParPage);
 }
 
 }  // namespace
@@ -209,6 +201,23 @@ const std::string& Ieme(const std::vector<std::string>& v, size_t j) {
 
 size_t Plus(std::initializer_list<size_t> tailles) { return std::max<size_t>(1, std::max(tailles)); }
 
+// Line j of a course's block: its j-th group, room and memo line; the
+// subject, schedule, typology and the run's dates on the first line.
+Ligne LigneDuBloc(const CoursEtat& c, size_t j, const std::string& dates) {
+  Ligne l;
+  l.type = TypeLigne::Valeur;
+  l.textes[TxDiplome] = Ieme(c.diplomes, j);
+  l.textes[TxSalle] = Ieme(c.salles, j);
+  l.textes[TxMemo] = Ieme(c.memo, j);
+  if (j == 0) {
+    l.textes[TxMatiere] = c.matiere;
+    l.textes[TxHoraire] = c.horaire;
+    l.textes[TxType] = c.type;
+    l.textes[TxPeriode] = dates;
+  }
+  return l;
+}
+
 }  // namespace
 
 std::vector<Ligne> LignesTableau(const std::vector<CoursEtat>& cours, const Options& o) {
@@ -218,18 +227,8 @@ std::vector<Ligne> LignesTableau(const std::vector<CoursEtat>& cours, const Opti
     for (const std::string& dates : c.dates) {
       if (!pages.Tient(int(L) + pages.Commentaire())) pages.FermerPage();
       for (size_t j = 0; j < L; ++j) {
-        Ligne l;
-        l.type = TypeLigne::Valeur;
+        Ligne l = LigneDuBloc(c, j, dates);
         l.textes[TxProf] = Ieme(c.profs, j);
-        l.textes[TxDiplome] = Ieme(c.diplomes, j);
-        l.textes[TxSalle] = Ieme(c.salles, j);
-        l.textes[TxMemo] = Ieme(c.memo, j);
-        if (j == 0) {
-          l.textes[TxMatiere] = c.matiere;
-          l.textes[TxHoraire] = c.horaire;
-          l.textes[TxType] = c.type;
-          l.textes[TxPeriode] = dates;
-        }
         pages.Ajouter(std::move(l));
         if (!pages.Tient(pages.Commentaire())) pages.FermerPage();
       }
@@ -254,22 +253,12 @@ std::vector<Ligne> LignesTableauAbsences(const std::vector<AbsenceCours>& absenc
     profPrecedent = &a.prof;
     for (const std::string& dates : a.dates) {
       for (size_t j = 0; j < L; ++j) {
-        Ligne x;
-        x.type = TypeLigne::Valeur;
+        Ligne x = LigneDuBloc(c, j, dates);
         if (!profEcrit) {
           x.textes[TxProf] = a.prof;
           profEcrit = true;
         } else if (pages.Ecrites() % r == 0) {
           x.textes[TxProf] = a.prof + " " + l.suite;
-        }
-        if (j == 0) x.textes[TxPeriode] = dates;
-        x.textes[TxDiplome] = Ieme(c.diplomes, j);
-        x.textes[TxSalle] = Ieme(c.salles, j);
-        x.textes[TxMemo] = Ieme(c.memo, j);
-        if (j == 0) {
-          x.textes[TxMatiere] = c.matiere;
-          x.textes[TxHoraire] = c.horaire;
-          x.textes[TxType] = c.type;
         }
         pages.Ajouter(std::move(x));
         if (!pages.Tient(pages.Commentaire())) pages.FermerPage();
