@@ -68,6 +68,7 @@
 #include "printing/screens/kinds/EcrImpEnseignantDomaineDePresence.h"
 #include "printing/screens/kinds/EcrImpEquipePedagogique.h"
 #include "printing/screens/kinds/EcrImpCoursListe.h"
+#include "printing/screens/kinds/EcrImpEtatsParticuliers.h"
 #include "printing/screens/kinds/EcrImpFeuillePresence.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "printing/screens/kinds/EcrImpOccupationMatiere.h"
@@ -205,6 +206,7 @@ void EnregistrerUnites() {
     return table;
   };
   EnregistrerImpressionFeuillePresence();
+  EnregistrerImpressionEtatsParticuliers();
   EnregistrerImpressionProgramme();
   EnregistrerImpressionOccupationMatiere();
   EnregistrerImpressionMatierePerso();

@@ -94,6 +94,7 @@ VT_TEXTE(EcrMenusExtraireRessourcesDuJour, "Extraire les ressources du jour")
 VT_TEXTE(EcrMenusQuelCoursPlacePermuter, "Permutations dans l'emploi du temps...")
 VT_TEXTE(EcrMenusImprimer, "Imprimer")
 VT_TEXTE(EcrMenusImprimerFeuillePresence, "Imprimer la feuille de présence")
+VT_TEXTE(EcrMenusImprimerEtatsParticuliers, "Imprimer les états particuliers")
 VT_TEXTE(EcrMenusExportICal, "Exporter les emplois du temps en iCalendar...")
 VT_TEXTE(EcrMenusExporterVersVerdane, "Exporter vers Verdane...")
 VT_TEXTE(EcrMenusExporterAutoVersVerdane, "Exportation automatique vers Verdane...")
@@ -281,6 +282,13 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
     });
     feuille->setObjectName("CmdImprimerFeuillePresence");
     SuivreEtat(fichier, feuille, [] { return BaseChargee() && FicheCours().Cours.Nombre > 0; });
+    // Notices about the chosen placed courses: the course list's selected
+    // lines on the courses tab, the course sheet's courses elsewhere.
+    QAction* etats = fichier->addAction(Q(EcrMenusImprimerEtatsParticuliers), [] {
+      DefinitionImpressionApplication().ImprimerDefinition({"SPECIAL", "ETATSPARTICULIERS"});
+    });
+    etats->setObjectName("CmdImprimerEtatsParticuliers");
+    SuivreEtat(fichier, etats, BaseChargee);
     // The timetables of the current list's resources as iCalendar files,
     // on the four tabs whose print definitions have the export.
     auto ongletICal = [] {
