@@ -88,7 +88,9 @@ bool EstUtf8MultiOctets(std::string_view octets) {
 // one exactly `largeur` characters (padded with spaces).
 void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur, std::string& sortie) {
   size_t l = size_t(std::clamp<int32_t>(largeur, 0, int32_t(TAILLE_TAMPON)));
-  std::string_view debut = PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
+  // A text of no more bytes than the width has no more characters either:
+  // most values are, and counting their characters was most of a line's cost.
+  std::string_view debut = texte.size() <= l ? texte : PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
   size_t base = sortie.size();
   sortie.append(debut);
   if (avecSeparateur) {
@@ -96,7 +98,7 @@ void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur,
     while (n > base && static_cast<unsigned char>(sortie[n - 1]) <= 32) --n;
     sortie.resize(n);
   } else {
-    size_t c = NombreCaracteres(debut);
+    size_t c = debut.size() < l ? NombreCaracteres(debut) : l;
     if (c < l) sortie.append(l - c, ' ');
   }
 }
@@ -532,17 +534,17 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
-  std::string octets;
+  // A line of US-ASCII goes to the file as it is: no copy, no conversion.
   auto ecrireLigne = [&](const std::string& ligne) {
-    if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-      octets.assign(ligne);
-    else
-      octets = Utf8VersCp1252(ligne);
-    octets += "\r\n";
-    if (Destination == 0)
-      enEchec = !fichier.Ecrire(octets) || enEchec;
-    else
-      pressePapier += ligne + "\r\n";
+    if (Destination == 0) {
+      const bool ascii =
+          std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      const bool ecrite = ascii ? fichier.Ecrire(ligne) : fichier.Ecrire(Utf8VersCp1252(ligne));
+      enEchec = !ecrite || !fichier.Ecrire("\r\n") || enEchec;
+    } else {
+      pressePapier += ligne;
+      pressePapier += "\r\n";
+    }
   };
   int64_t lignesEcrites = 0;
   LigneEntete = ConstruireEntete();

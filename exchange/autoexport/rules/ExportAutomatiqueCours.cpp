@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -54,15 +55,6 @@ bool FichierExiste(const std::string& chemin) {
   if (!f) return false;
   std::fclose(f);
   return true;
-}
-
-std::string Joindre(const std::vector<std::string>& textes) {
-  std::string r;
-  for (const std::string& t : textes) {
-    if (!r.empty()) r += ", ";
-    r += t;
-  }
-  return r;
 }
 
 // The resources read during one export, each once: a course's lines read
@@ -142,11 +134,16 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
 
 // The course's resources of those genres meeting the weeks, each once, in
 // the relations' order (RessourcesCours of the export walks). The lists of
-// the course's line are kept until the course or the weeks change: each
-// column and the line count ask them again.
+// the course's line are kept while the relations meeting the line's weeks
+// stay the same: each column and the line count ask them again, and by
+// session the next week's line most often meets the same relations.
 struct TRessourcesMemorisees {
   uint32_t cours = 0;
   uint64_t semaines = 0;
+  // The relations meeting the weeks, a bit each; the weeks themselves for a
+  // course of more than 64 relations.
+  uint64_t rencontrees = 0;
+  bool valide = false;
   // By mask of genres; the first `utilisees` hold this line's lists, the
   // others keep their storage for the next line's.
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;
@@ -156,14 +153,28 @@ TRessourcesMemorisees& RessourcesMemorisees() {
   static TRessourcesMemorisees memoire;
   return memoire;
 }
-const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+uint32_t MasqueGenres(std::initializer_list<G> genres) {
   uint32_t masque = 0;
   for (G g : genres) masque |= 1u << (uint32_t(g) & 31);
+  return masque;
+}
+const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, uint32_t masque, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
-  if (m.cours != cours || m.semaines != semaines) {
-    m.cours = cours;
+  if (!m.valide || m.cours != cours || m.semaines != semaines) {
+    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    uint64_t rencontrees = semaines;
+    if (relations.size() <= 64) {
+      rencontrees = 0;
+      for (size_t i = 0; i < relations.size(); ++i)
+        if (relations[i].semaines & semaines) rencontrees |= uint64_t(1) << i;
+    }
+    if (!m.valide || m.cours != cours || m.rencontrees != rencontrees) {
+      m.cours = cours;
+      m.rencontrees = rencontrees;
+      m.utilisees = 0;
+      m.valide = true;
+    }
     m.semaines = semaines;
-    m.utilisees = 0;
   }
   for (size_t i = 0; i < m.utilisees; ++i)
     if (m.listes[i].first == masque) return m.listes[i].second;
@@ -177,14 +188,29 @@ const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_
       ressources.push_back(r.ressource);
   return ressources;
 }
+const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
+  return RessourcesDuCours(cours, MasqueGenres(genres), semaines);
+}
 
 // The line's resources of those genres: with deployed courses the one of
-// the line only.
-std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
+// the line only. A view of the kept list, valid for the line.
+std::span<const uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
   const std::vector<uint32_t>& r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
   if (!p.Options.CoursDeployes) return r;
   const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
-  return ligne <= r.size() ? std::vector<uint32_t>{r[ligne - 1]} : std::vector<uint32_t>{};
+  return ligne <= r.size() ? std::span<const uint32_t>(r).subspan(ligne - 1, 1) : std::span<const uint32_t>();
+}
+
+// The texts of resources joined by ", ", each text made once per export.
+template <class F>
+std::string Joindre(std::span<const uint32_t> ressources, F texte) {
+  std::string r;
+  for (uint32_t n : ressources) {
+    const std::string& t = texte(n);
+    if (!r.empty()) r += ", ";
+    r += t;
+  }
+  return r;
 }
 
 // A resource's value: 0 its name, 1 its code, 2 both, 3 its identifier.
@@ -215,24 +241,24 @@ std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
 // classes, TD groups and options.
 std::string Diplomes(const TParcoursExport& p, int32_t forme) {
   const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
-  std::vector<std::string> textes;
-  for (uint32_t n : groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}))
-    textes.push_back(TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); }));
-  const std::string t = Joindre(textes);
+  std::string t = Joindre(groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}),
+                          [&](uint32_t n) -> const std::string& {
+                            return TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); });
+                          });
   return t.empty() ? " " : t;
 }
 
 std::string CapValley(const TParcoursExport& p, bool option) {
-  std::vector<std::string> textes;
+  std::string t;
   for (uint32_t n : RessourcesLigne(p, {G::Classe, G::TD, G::Option})) {
     const TypeRessourceXi& r = Ressource(n);
-    if (r.genre == G::Classe) {
-      if (!option) textes.push_back(r.code.Texte());
-    } else {
-      textes.push_back(option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte());
-    }
+    if (r.genre == G::Classe && option) continue;
+    const std::string code =
+        r.genre == G::Classe || option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte();
+    if (!t.empty()) t += ", ";
+    t += code;
   }
-  return Joindre(textes);
+  return t;
 }
 
 // The course's working day (-1: not placed), read once for all the lines
@@ -268,9 +294,8 @@ std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
 // 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
 std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
-  std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Professeur}))
-    textes.push_back(TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
+  return Joindre(RessourcesLigne(p, {G::Professeur}), [&](uint32_t n) -> const std::string& {
+    return TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       switch (quoi) {
         case 0: return TexteProfesseurExport(r, p.Options.FormatNomsProfs);
@@ -279,37 +304,47 @@ std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
         case 3: return r.prenom.Texte();
         default: return r.identifiant.Texte();
       }
-    }));
-  return Joindre(textes);
+    });
+  });
 }
 
 // 0 the name, 1 the code, 2 the identifier.
 std::string Salles(const TParcoursExport& p, int32_t quoi) {
-  std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Salle}))
-    textes.push_back(TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
+  return Joindre(RessourcesLigne(p, {G::Salle}), [&](uint32_t n) -> const std::string& {
+    return TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       return quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte();
-    }));
-  return Joindre(textes);
+    });
+  });
 }
+
+// Which exported columns list resources, looked up once for a run.
+struct TColonnesRessources {
+  bool professeurs = false, salles = false, diplomes = false, capValley = false;
+  TColonnesRessources(const std::set<int32_t>& colonnes, bool capValleyActif) {
+    auto exportee = [&](std::initializer_list<int32_t> numeros) {
+      return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
+    };
+    professeurs = exportee({CEA_Professeur, 28});
+    salles = exportee({CEA_Salle});
+    capValley = capValleyActif && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
+    diplomes = capValley || exportee({14, 18, 19});
+  }
+};
 
 // The lines of a course or week with deployed courses: the most resources
 // of a kind an exported column lists, at least 1.
-int32_t NombreLignes(const TParcoursExport& p, const std::set<int32_t>& colonnes) {
+int32_t NombreLignes(const TParcoursExport& p, const TColonnesRessources& colonnes) {
   const uint32_t cours = p.NumeroCourant();
   const uint64_t semaines = p.Etat.DomaineLigne;
-  auto exportee = [&](std::initializer_list<int32_t> numeros) {
-    return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
-  };
   size_t n = 1;
-  if (exportee({CEA_Professeur, 28})) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
-  if (exportee({CEA_Salle})) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
-  const bool capValley = p.Options.ExportCapValley && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
-  if (capValley || exportee({14, 18, 19})) {
+  if (colonnes.professeurs) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
+  if (colonnes.salles) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
+  if (colonnes.diplomes) {
     const size_t groupes = RessourcesDuCours(cours, {G::Groupe}, semaines).size();
-    n = std::max(n, groupes && !capValley ? groupes
-                                          : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
+    n = std::max(n, groupes && !colonnes.capValley
+                        ? groupes
+                        : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
   }
   return int32_t(n);
 }
@@ -615,9 +650,10 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   size_t produites = 0;
   int32_t montree = -1;
   // The first line of a course or of a week: its resource lines counted.
+  const TColonnesRessources colonnesRessources(numeros, Catalogue.ExportCapValley);
   auto compter = [&] {
     if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
-      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, numeros);
+      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, colonnesRessources);
   };
   auto premier = fichier.SurAccederAuPremier;
   fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {

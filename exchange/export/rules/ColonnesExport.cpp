@@ -784,8 +784,8 @@ void AjouterCompteur(std::string& t, int32_t valeur, int chiffres, int largeur) 
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {
   const bool separe = typeFormat == 2;
+  // Within the string's own room: a number is most often a few digits.
   std::string t;
-  t.reserve(24);
   AjouterCompteur(t, etat.NumeroLigne, 1, separe ? 0 : 6);
   auto indice = [&](int32_t valeur, bool deuxChiffres) {
     t += '.';
@@ -867,7 +867,7 @@ TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonn
   return [&parcours, colonne](TKvdFichierImportExport& aSender, int32_t, int32_t&, int32_t aLargeur, int32_t, bool&,
                               std::string& aTexte, bool&) {
     aTexte = colonne.Valeur ? colonne.Valeur(parcours, aLargeur) : std::string();
-    if (colonne.Protegee) aTexte = RemplacerSeparateur(aSender.Separateur(), aTexte);
+    if (colonne.Protegee) RemplacerSeparateurEnPlace(aSender.Separateur(), aTexte);
   };
 }
 
