@@ -91,13 +91,12 @@ void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur,
   // A text of no more bytes than the width has no more characters either:
   // most values are, and counting their characters was most of a line's cost.
   std::string_view debut = texte.size() <= l ? texte : PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
-  size_t base = sortie.size();
-  sortie.append(debut);
   if (avecSeparateur) {
-    size_t n = sortie.size();
-    while (n > base && static_cast<unsigned char>(sortie[n - 1]) <= 32) --n;
-    sortie.resize(n);
+    size_t n = debut.size();
+    while (n > 0 && static_cast<unsigned char>(debut[n - 1]) <= 32) --n;
+    sortie.append(debut.data(), n);
   } else {
+    sortie.append(debut);
     size_t c = debut.size() < l ? NombreCaracteres(debut) : l;
     if (c < l) sortie.append(l - c, ' ');
   }
@@ -537,9 +536,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // A line of US-ASCII goes to the file as it is: no copy, no conversion.
   auto ecrireLigne = [&](const std::string& ligne) {
     if (Destination == 0) {
-      const bool ascii =
-          std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-      const bool ecrite = ascii ? fichier.Ecrire(ligne) : fichier.Ecrire(Utf8VersCp1252(ligne));
+      const bool ecrite = EstAscii(ligne) ? fichier.Ecrire(ligne) : fichier.Ecrire(Utf8VersCp1252(ligne));
       enEchec = !ecrite || !fichier.Ecrire("\r\n") || enEchec;
     } else {
       pressePapier += ligne;
@@ -566,7 +563,12 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     ligne.clear();
     for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
       auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      if (i > 0 && avecSeparateur && precedenteEcrite) {
+        if (separateur_.size() == 1)
+          ligne.push_back(separateur_[0]);
+        else
+          ligne += separateur_;
+      }
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;

@@ -1,6 +1,7 @@
 #include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <map>
@@ -59,10 +60,11 @@ bool FichierExiste(const std::string& chemin) {
 
 // The resources read during one export, each once: a course's lines read
 // the same few records again and again.
-std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() {
-  static std::unordered_map<uint32_t, TypeRessourceXi> lues;
-  return lues;
-}
+// Kept at namespace scope, as the other memories of a run below: a
+// function's own static is checked at every call, and they are asked for
+// several times a column.
+std::unordered_map<uint32_t, TypeRessourceXi> ressourcesLues;
+std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() { return ressourcesLues; }
 
 const TypeRessourceXi& Ressource(uint32_t n) {
   auto [it, nouvelle] = RessourcesLues().try_emplace(n);
@@ -73,10 +75,8 @@ const TypeRessourceXi& Ressource(uint32_t n) {
 // The texts made from the resources and dates met during one export, each
 // made once: a resource's names are converted from their stored code page
 // at each reading.
-std::unordered_map<uint64_t, std::string>& TextesFaits() {
-  static std::unordered_map<uint64_t, std::string> faits;
-  return faits;
-}
+std::unordered_map<uint64_t, std::string> textesFaits;
+std::unordered_map<uint64_t, std::string>& TextesFaits() { return textesFaits; }
 enum : uint32_t { TF_Professeur = 0x10, TF_Salle = 0x20, TF_Diplome = 0x30, TF_Date = 0x40 };
 template <class F>
 const std::string& TexteFait(uint32_t sorte, uint32_t n, F faire) {
@@ -113,10 +113,8 @@ struct TRelationsDuCours {
   uint32_t cours = 0;
   std::vector<TRelationLigne> relations;
 };
-TRelationsDuCours& RelationsMemorisees() {
-  static TRelationsDuCours memoire;
-  return memoire;
-}
+TRelationsDuCours relationsMemorisees;
+TRelationsDuCours& RelationsMemorisees() { return relationsMemorisees; }
 const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
   TRelationsDuCours& m = RelationsMemorisees();
   if (m.cours != cours) {
@@ -132,11 +130,18 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
   return m.relations;
 }
 
-// The course's resources of those genres meeting the weeks, each once, in
-// the relations' order (RessourcesCours of the export walks). The lists of
-// the course's line are kept while the relations meeting the line's weeks
-// stay the same: each column and the line count ask them again, and by
-// session the next week's line most often meets the same relations.
+// The lists of resources a line asks for: teachers, rooms, groups, and
+// classes with their TD groups and options.
+enum TListeRessources : uint8_t { LR_Professeurs, LR_Salles, LR_Groupes, LR_Parties, LR_Nombre };
+constexpr uint32_t Masque(G genre) { return 1u << (uint32_t(genre) & 31); }
+constexpr uint32_t MasquesListes[LR_Nombre] = {Masque(G::Professeur), Masque(G::Salle), Masque(G::Groupe),
+                                               Masque(G::Classe) | Masque(G::TD) | Masque(G::Option)};
+
+// The course's resources of a list meeting the weeks, each once, in the
+// relations' order (RessourcesCours of the export walks). The lists are kept
+// while the relations meeting the line's weeks stay the same: each column
+// and the line count ask them again, and by session the next week's line
+// most often meets the same relations.
 struct TRessourcesMemorisees {
   uint32_t cours = 0;
   uint64_t semaines = 0;
@@ -144,21 +149,13 @@ struct TRessourcesMemorisees {
   // course of more than 64 relations.
   uint64_t rencontrees = 0;
   bool valide = false;
-  // By mask of genres; the first `utilisees` hold this line's lists, the
-  // others keep their storage for the next line's.
-  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;
-  size_t utilisees = 0;
+  std::array<bool, LR_Nombre> faites{};
+  std::array<std::vector<uint32_t>, LR_Nombre> listes;
 };
-TRessourcesMemorisees& RessourcesMemorisees() {
-  static TRessourcesMemorisees memoire;
-  return memoire;
-}
-uint32_t MasqueGenres(std::initializer_list<G> genres) {
-  uint32_t masque = 0;
-  for (G g : genres) masque |= 1u << (uint32_t(g) & 31);
-  return masque;
-}
-const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, uint32_t masque, uint64_t semaines) {
+TRessourcesMemorisees ressourcesMemorisees;
+TRessourcesMemorisees& RessourcesMemorisees() { return ressourcesMemorisees; }
+
+const std::vector<uint32_t>& FaireRessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
   if (!m.valide || m.cours != cours || m.semaines != semaines) {
     const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
@@ -171,30 +168,32 @@ const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, uint32_t masque, 
     if (!m.valide || m.cours != cours || m.rencontrees != rencontrees) {
       m.cours = cours;
       m.rencontrees = rencontrees;
-      m.utilisees = 0;
+      m.faites = {};
       m.valide = true;
     }
     m.semaines = semaines;
   }
-  for (size_t i = 0; i < m.utilisees; ++i)
-    if (m.listes[i].first == masque) return m.listes[i].second;
-  if (m.utilisees == m.listes.size()) m.listes.emplace_back();
-  auto& [cle, ressources] = m.listes[m.utilisees++];
-  cle = masque;
+  std::vector<uint32_t>& ressources = m.listes[liste];
+  if (m.faites[liste]) return ressources;
   ressources.clear();
+  const uint32_t masque = MasquesListes[liste];
   for (const TRelationLigne& r : RelationsDuCours(cours))
-    if ((masque & (1u << (uint32_t(r.genre) & 31))) && (r.semaines & semaines) &&
+    if ((masque & Masque(r.genre)) && (r.semaines & semaines) &&
         std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
       ressources.push_back(r.ressource);
+  m.faites[liste] = true;
   return ressources;
 }
-const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
-  return RessourcesDuCours(cours, MasqueGenres(genres), semaines);
+// Asked several times a line: the kept list at once, made otherwise.
+inline const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
+  const TRessourcesMemorisees& m = ressourcesMemorisees;
+  if (m.valide && m.cours == cours && m.semaines == semaines && m.faites[liste]) return m.listes[liste];
+  return FaireRessourcesDuCours(cours, liste, semaines);
 }
 
 // The line's resources of those genres: with deployed courses the one of
 // the line only. A view of the kept list, valid for the line.
-std::span<const uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
+std::span<const uint32_t> RessourcesLigne(const TParcoursExport& p, TListeRessources genres) {
   const std::vector<uint32_t>& r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
   if (!p.Options.CoursDeployes) return r;
   const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
@@ -240,8 +239,8 @@ std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
 // The course's groups over the line's weeks, or when it has none its
 // classes, TD groups and options.
 std::string Diplomes(const TParcoursExport& p, int32_t forme) {
-  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
-  std::string t = Joindre(groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}),
+  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), LR_Groupes, p.Etat.DomaineLigne).empty();
+  std::string t = Joindre(groupes ? RessourcesLigne(p, LR_Groupes) : RessourcesLigne(p, LR_Parties),
                           [&](uint32_t n) -> const std::string& {
                             return TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); });
                           });
@@ -250,7 +249,7 @@ std::string Diplomes(const TParcoursExport& p, int32_t forme) {
 
 std::string CapValley(const TParcoursExport& p, bool option) {
   std::string t;
-  for (uint32_t n : RessourcesLigne(p, {G::Classe, G::TD, G::Option})) {
+  for (uint32_t n : RessourcesLigne(p, LR_Parties)) {
     const TypeRessourceXi& r = Ressource(n);
     if (r.genre == G::Classe && option) continue;
     const std::string code =
@@ -267,10 +266,8 @@ struct TJourDuCours {
   uint32_t cours = 0;
   int32_t jour = -1;
 };
-TJourDuCours& JourMemorise() {
-  static TJourDuCours memoire;
-  return memoire;
-}
+TJourDuCours jourMemorise;
+TJourDuCours& JourMemorise() { return jourMemorise; }
 
 // The date of the course's day in the first (last) week of the line.
 std::string DateLigne(const TParcoursExport& p, bool fin) {
@@ -294,7 +291,7 @@ std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
 // 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
 std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
-  return Joindre(RessourcesLigne(p, {G::Professeur}), [&](uint32_t n) -> const std::string& {
+  return Joindre(RessourcesLigne(p, LR_Professeurs), [&](uint32_t n) -> const std::string& {
     return TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       switch (quoi) {
@@ -310,7 +307,7 @@ std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
 
 // 0 the name, 1 the code, 2 the identifier.
 std::string Salles(const TParcoursExport& p, int32_t quoi) {
-  return Joindre(RessourcesLigne(p, {G::Salle}), [&](uint32_t n) -> const std::string& {
+  return Joindre(RessourcesLigne(p, LR_Salles), [&](uint32_t n) -> const std::string& {
     return TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       return quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte();
@@ -338,13 +335,13 @@ int32_t NombreLignes(const TParcoursExport& p, const TColonnesRessources& colonn
   const uint32_t cours = p.NumeroCourant();
   const uint64_t semaines = p.Etat.DomaineLigne;
   size_t n = 1;
-  if (colonnes.professeurs) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
-  if (colonnes.salles) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
+  if (colonnes.professeurs) n = std::max(n, RessourcesDuCours(cours, LR_Professeurs, semaines).size());
+  if (colonnes.salles) n = std::max(n, RessourcesDuCours(cours, LR_Salles, semaines).size());
   if (colonnes.diplomes) {
-    const size_t groupes = RessourcesDuCours(cours, {G::Groupe}, semaines).size();
+    const size_t groupes = RessourcesDuCours(cours, LR_Groupes, semaines).size();
     n = std::max(n, groupes && !colonnes.capValley
                         ? groupes
-                        : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
+                        : RessourcesDuCours(cours, LR_Parties, semaines).size());
   }
   return int32_t(n);
 }
