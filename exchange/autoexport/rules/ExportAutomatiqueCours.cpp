@@ -155,7 +155,9 @@ struct TRessourcesMemorisees {
 TRessourcesMemorisees ressourcesMemorisees;
 TRessourcesMemorisees& RessourcesMemorisees() { return ressourcesMemorisees; }
 
-const std::vector<uint32_t>& FaireRessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
+// The memory made current for the course and weeks: its lists kept while
+// the same relations meet them.
+TRessourcesMemorisees& RessourcesMemoriseesPour(uint32_t cours, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
   if (!m.valide || m.cours != cours || m.semaines != semaines) {
     const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
@@ -173,6 +175,11 @@ const std::vector<uint32_t>& FaireRessourcesDuCours(uint32_t cours, TListeRessou
     }
     m.semaines = semaines;
   }
+  return m;
+}
+
+const std::vector<uint32_t>& FaireRessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
+  TRessourcesMemorisees& m = RessourcesMemoriseesPour(cours, semaines);
   std::vector<uint32_t>& ressources = m.listes[liste];
   if (m.faites[liste]) return ressources;
   ressources.clear();
@@ -399,12 +406,13 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
 }
 
 // What a column's text depends on besides the options: the course alone
-// (its subject, place, duration ...), the course and the line's weeks, or
-// the line itself (the number, and a deployed line's resource). A course
-// spans dozens of lines by session and deployed; a text is made once for
-// what it depends on.
-enum class TPorteeColonne { Ligne, Semaines, Cours };
-TPorteeColonne PorteeColonne(int32_t numero, bool deployes) {
+// (its subject, place, duration ...), the course and the line's weeks, the
+// course's relations meeting those weeks (its resources, and a deployed
+// line's one by its rank), or the line itself (the number). A course spans
+// dozens of lines by session and deployed, most weeks meeting the same
+// relations; a text is made once for what it depends on.
+enum class TPorteeColonne { Ligne, Semaines, Relations, Cours };
+TPorteeColonne PorteeColonne(int32_t numero) {
   switch (numero) {
     case 2: case 4: case 5: case 6: case 10: case 11: case 12: case 16: case 17: case 24: case 27: case 30: case 31:
     case 32: case 36: case 39:
@@ -413,18 +421,19 @@ TPorteeColonne PorteeColonne(int32_t numero, bool deployes) {
       return TPorteeColonne::Semaines;
     case 13: case 14: case 15: case 18: case 19: case 20: case 22: case 25: case 26: case 28: case 29: case 33:
     case 34: case 35:
-      return deployes ? TPorteeColonne::Ligne : TPorteeColonne::Semaines;
+      return TPorteeColonne::Relations;
     default: return TPorteeColonne::Ligne;  // the number, and any column not known here
   }
 }
 
-// The routine of a column made once per course or per course and weeks.
+// The routine of a column made once for what it depends on.
 TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, const TParcoursExport& parcours) {
   if (portee == TPorteeColonne::Ligne || !routine) return routine;
   struct TMemoire {
     bool valide = false;
     uint32_t cours = 0;
     uint64_t semaines = 0;
+    int32_t sousLigne = 0;
     std::string texte;
     bool continuer = true, ecrire = true;
   };
@@ -432,15 +441,22 @@ TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, cons
              TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
              std::string& texte, bool& ecrire) {
     const uint32_t cours = parcours.NumeroCourant();
-    const uint64_t semaines = portee == TPorteeColonne::Semaines ? parcours.Etat.DomaineLigne : 0;
-    if (m->valide && m->cours == cours && m->semaines == semaines) {
+    uint64_t semaines = 0;
+    int32_t sousLigne = 0;
+    if (portee == TPorteeColonne::Semaines) {
+      semaines = parcours.Etat.DomaineLigne;
+    } else if (portee == TPorteeColonne::Relations) {
+      semaines = RessourcesMemoriseesPour(cours, parcours.Etat.DomaineLigne).rencontrees;
+      if (parcours.Options.CoursDeployes) sousLigne = parcours.Etat.IndiceSousLigne;
+    }
+    if (m->valide && m->cours == cours && m->semaines == semaines && m->sousLigne == sousLigne) {
       texte = m->texte;
       continuer = m->continuer;
       ecrire = m->ecrire;
       return;
     }
     routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-    *m = {true, cours, semaines, texte, continuer, ecrire};
+    *m = {true, cours, semaines, sousLigne, texte, continuer, ecrire};
   };
 }
 
@@ -638,7 +654,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
         colonne->Fonction = Memoriser(std::move(colonne->Fonction),
-                                      PorteeColonne(champ->Identifiant, Catalogue.CoursDeployes), parcours);
+                                      PorteeColonne(champ->Identifiant), parcours);
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
