@@ -97,7 +97,7 @@ void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur,
     sortie.append(debut.data(), n);
   } else {
     sortie.append(debut);
-    size_t c = debut.size() < l ? NombreCaracteres(debut) : l;
+    size_t c = NombreCaracteres(debut);
     if (c < l) sortie.append(l - c, ' ');
   }
 }
