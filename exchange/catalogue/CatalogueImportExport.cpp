@@ -289,7 +289,7 @@ TFonctionColonne RoutineExport(TypeDonneeExport genre, const char* cle) {
                    std::string& aTexte, bool&) {
     TParcoursExport* parcours = TExportCatalogue::Parcours();
     aTexte = parcours && colonne.Valeur ? colonne.Valeur(*parcours, aLargeur) : std::string();
-    if (colonne.Protegee) aTexte = RemplacerSeparateur(aSender.Separateur(), aTexte);
+    if (colonne.Protegee) RemplacerSeparateurEnPlace(aSender.Separateur(), aTexte);
   };
 }
 

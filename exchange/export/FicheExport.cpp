@@ -25,6 +25,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/familles/SupFamille.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
@@ -35,6 +36,7 @@
 #include "foundation/services/Patience.h"
 #include "foundation/text/Dictionnaire.h"
 #include "screens/curriculum/services/AffichageServices.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -122,9 +124,47 @@ int32_t DonneeServicesAffiches() {
   return -1;
 }
 
-// The kind the main window shows: its services display's, else its tab's.
+// The kind of the resources a planning display shows: teachers, diplomas
+// (with their TD groups and options), rooms, the subjects for any other;
+// -1 when no planning is shown. A planning beside a list shows the list's
+// resources; the general planning of the courses tab those of its rows, of
+// one kind when all are.
+int32_t DonneePlanningAffiche() {
+  using G = TypeGenreRessource;
+  const auto donnee = [](G genre) {
+    switch (genre) {
+      case G::Professeur: return DIE_Professeurs;
+      case G::Classe:
+      case G::TD:
+      case G::Option: return DIE_Diplomes;
+      case G::Salle: return DIE_Salles;
+      default: return DIE_Matieres;
+    }
+  };
+  if (const TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+      general && general->isVisible()) {
+    std::optional<int32_t> commune;
+    for (uint32_t r : general->RessourcesAffichees()) {
+      const int32_t d = donnee(GenreRessource(r));
+      if (commune && *commune != d) return DIE_Matieres;
+      commune = d;
+    }
+    return commune.value_or(DIE_Matieres);
+  }
+  const std::string affichage = NomAffichage();
+  if (affichage != "PLANNINGJOUR" && affichage != "PLANNINGHEBDO" && affichage != "PLANNINGRESS") return -1;
+  const std::string onglet = NomOnglet();
+  return onglet == "PROFESSEURS" ? DIE_Professeurs
+         : onglet == "CLASSES"   ? DIE_Diplomes
+         : onglet == "SALLES"    ? DIE_Salles
+                                 : DIE_Matieres;
+}
+
+// The kind the main window shows: its services display's, else its
+// planning's, else its tab's.
 int32_t DonneeDeLaFenetre() {
   if (const int32_t service = DonneeServicesAffiches(); service >= 0) return service;
+  if (const int32_t planning = DonneePlanningAffiche(); planning >= 0) return planning;
   const std::string onglet = NomOnglet();
   if (onglet == "COURS") return DIE_Cours;
   if (onglet == "SALLES") return DIE_Salles;

@@ -88,14 +88,15 @@ bool EstUtf8MultiOctets(std::string_view octets) {
 // one exactly `largeur` characters (padded with spaces).
 void ValeurColonne(std::string_view texte, int32_t largeur, bool avecSeparateur, std::string& sortie) {
   size_t l = size_t(std::clamp<int32_t>(largeur, 0, int32_t(TAILLE_TAMPON)));
-  std::string_view debut = PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
-  size_t base = sortie.size();
-  sortie.append(debut);
+  // A text of no more bytes than the width has no more characters either:
+  // most values are, and counting their characters was most of a line's cost.
+  std::string_view debut = texte.size() <= l ? texte : PremiersCaracteres(texte, std::min(l, TAILLE_TAMPON));
   if (avecSeparateur) {
-    size_t n = sortie.size();
-    while (n > base && static_cast<unsigned char>(sortie[n - 1]) <= 32) --n;
-    sortie.resize(n);
+    size_t n = debut.size();
+    while (n > 0 && static_cast<unsigned char>(debut[n - 1]) <= 32) --n;
+    sortie.append(debut.data(), n);
   } else {
+    sortie.append(debut);
     size_t c = NombreCaracteres(debut);
     if (c < l) sortie.append(l - c, ' ');
   }
@@ -534,17 +535,15 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
-  std::string octets;
+  // A line of US-ASCII goes to the file as it is: no copy, no conversion.
   auto ecrireLigne = [&](const std::string& ligne) {
-    if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-      octets.assign(ligne);
-    else
-      octets = Utf8VersCp1252(ligne);
-    octets += "\r\n";
-    if (Destination == 0)
-      enEchec = !fichier.Ecrire(octets) || enEchec;
-    else
-      pressePapier += ligne + "\r\n";
+    if (Destination == 0) {
+      const bool ecrite = EstAscii(ligne) ? fichier.Ecrire(ligne) : fichier.Ecrire(Utf8VersCp1252(ligne));
+      enEchec = !ecrite || !fichier.Ecrire("\r\n") || enEchec;
+    } else {
+      pressePapier += ligne;
+      pressePapier += "\r\n";
+    }
   };
   int64_t lignesEcrites = 0;
   LigneEntete = ConstruireEntete();
@@ -566,7 +565,12 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     ligne.clear();
     for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
       auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      if (i > 0 && avecSeparateur && precedenteEcrite) {
+        if (separateur_.size() == 1)
+          ligne.push_back(separateur_[0]);
+        else
+          ligne += separateur_;
+      }
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;

@@ -253,8 +253,12 @@ void TApercuExport::Ajouter(std::string_view ligne) { lignes_.emplace_back(Premi
 
 std::string RemplacerSeparateur(std::string_view separateur, std::string_view valeur) {
   std::string resultat(valeur);
-  if (separateur == ",") std::replace(resultat.begin(), resultat.end(), ',', ';');
+  RemplacerSeparateurEnPlace(separateur, resultat);
   return resultat;
+}
+
+void RemplacerSeparateurEnPlace(std::string_view separateur, std::string& valeur) {
+  if (separateur == ",") std::replace(valeur.begin(), valeur.end(), ',', ';');
 }
 
 std::string TelephoneInternational(const TypeTelephone& telephone) {

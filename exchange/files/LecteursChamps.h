@@ -104,6 +104,8 @@ class TApercuExport {
 
 // The value with every "," made ";" when the file's separator is ",".
 std::string RemplacerSeparateur(std::string_view separateur, std::string_view valeur);
+// The same in the value itself: an export writes it for every line.
+void RemplacerSeparateurEnPlace(std::string_view separateur, std::string& valeur);
 struct TypeTelephone {
   std::string Numero;
   std::string Indicatif;

@@ -2,10 +2,14 @@
 // "Export ASCII..." opens the export screen on the teachers, which writes
 // them with ";" and a heading, then as a dBase table, both read back by
 // Python; "Copier la liste dans le presse-papier" puts the list shown there,
-// its columns in their order, with a heading and tabs.
+// its columns in their order, with a heading and tabs. From the services
+// display it writes that display's rows; from the general planning it opens
+// on the kind of its rows.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +18,8 @@
 
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/export/FicheExport.h"
+#include "screens/curriculum/services/AffichageServices.h"
+#include "screens/planning/plannings/PlanningGeneral.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
@@ -119,26 +125,121 @@ TEST_F(ExportDuProgramme, ListeAfficheeDansLePressePapier) {
 }
 
 // On the teachers' services display, "Export ASCII..." opens the screen on
-// the teachers' services, the kind that display alone may export.
+// the teachers' services, the kind that display alone may export; its
+// default columns write the display's rows as the display shows them: the
+// levels' texts, the durations in hours and minutes.
 TEST_F(ExportDuProgramme, DepuisLAffichageDesServices) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   ASSERT_TRUE(CliquerAffichage("SERVICE"));
+  TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+  ASSERT_NE(services, nullptr);
+  // Every line down to the courses.
+  services->CliquerNiveau(4);
+  Attendre();
+  const size_t lignes = services->Affichees().size();
+  ASSERT_GT(lignes, 1u);
   QAction* commande = Commande("CmdExportASCII");
   ASSERT_NE(commande, nullptr);
+  DossierTemporaire dossier;
   int32_t donnee = -1;
   TRepondeur repondeur({[&](QWidget* w) {
     auto* f = qobject_cast<TFicheExport*>(w);
     if (!f) return;
     donnee = f->DonneeCourante();
     f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") + "/export-services.png");
+    f->DemanderFichierExport = [&](const std::string&) { return dossier / "services"; };
+    Bouton(*f, "RBExportTexteAvecSeparateur");
+    Bouton(*f, "RBSeparateurPointVirgule");
+    if (!f->findChild<QCheckBox*>("CBChampsPremiereLigne")->isChecked()) Bouton(*f, "CBChampsPremiereLigne");
+    if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked()) Bouton(*f, "CheckBoxFermerExport");
+    Bouton(*f, "BtnExporter");
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "ButtonFermer");
   }});
   Choisir(ecran_, commande->objectName().toUtf8().constData());
   QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   Attendre();
   EXPECT_EQ(donnee, DIE_ServicesProfs);
-  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), TraduireCle("EcrExportExportTermine")), 1)
+      << (messages.empty() ? std::string("no message") : messages.back());
+
+  const std::string json = Python("import csv, json, sys\n"
+                                  "with open('" + (dossier / "services.TXT") +
+                                      "', encoding='cp1252', newline='') as f:\n"
+                                      "  sys.stdout.write(json.dumps(list(csv.reader(f, delimiter=';'))))\n",
+                                  dossier);
+  const QJsonArray lus = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
+  ASSERT_EQ(size_t(lus.size()), lignes + 1) << json.substr(0, 300);
+  const QJsonArray entete = lus.at(0).toArray();
+  TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(DIE_ServicesProfs);
+  const auto indice = [&](const char* nom) {
+    const QString court = QString::fromStdString(d->ChercherChampParNom(nom)->NomCourt);
+    for (qsizetype i = 0; i < entete.size(); ++i)
+      if (entete.at(i).toString() == court) return int(i);
+    return -1;
+  };
+  size_t enseignants = 0, durees = 0;
+  for (const char* nom : {"ColFamilleSP", "ColProfesseurSP", "ColMatiereSP", "ColDiplomeSP", "ColDureeTotaleSP"}) {
+    const int k = indice(nom);
+    ASSERT_GE(k, 0) << nom;
+    for (size_t i = 0; i < lignes; ++i) {
+      QString attendu = services->Cellule(int32_t(i), nom);
+      // The display writes its hours "12h30", the export "12:30".
+      if (std::string(nom) == "ColDureeTotaleSP") attendu.replace('h', ':');
+      const QString ecrit = lus.at(qsizetype(i + 1)).toArray().at(k).toString();
+      EXPECT_EQ(ecrit, attendu) << nom << " row " << i;
+      enseignants += std::string(nom) == "ColProfesseurSP" && !ecrit.isEmpty();
+      durees += std::string(nom) == "ColDureeTotaleSP" && !ecrit.isEmpty();
+    }
+  }
+  EXPECT_GT(enseignants, 0u);
+  EXPECT_GT(durees, 0u);
+  // The level is kept for the run: the rubric totals again, as at first.
+  services->CliquerNiveau(1);
+  ecran_->close();
+}
+
+// On the courses tab's general planning the screen opens on the kind of the
+// resources of its rows: the teachers while they are all teachers, the
+// subjects once they mix kinds.
+TEST_F(ExportDuProgramme, DepuisLePlanningGeneral) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.PLANNINGRESS"));
+  Attendre();
+  TFicheAffichagePlanningGeneral* general = TFicheAffichagePlanningGeneral::Instance();
+  ASSERT_NE(general, nullptr);
+  general->Vider();
+  const auto donnee = [&] {
+    int32_t d = -1;
+    TRepondeur repondeur({[&](QWidget* w) {
+      if (auto* f = qobject_cast<TFicheExport*>(w)) {
+        d = f->DonneeCourante();
+        Bouton(*f, "ButtonFermer");
+      }
+    }});
+    Choisir(ecran_, "CmdExportASCII");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 20000));
+    Attendre();
+    return d;
+  };
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_FALSE(professeurs.empty());
+  ASSERT_TRUE(general->AjouterRessourcePlanning(professeurs.front()));
+  Attendre();
+  EXPECT_EQ(donnee(), DIE_Professeurs);
+  bool autre = false;
+  for (TypeGenreRessource g : {TypeGenreRessource::Salle, TypeGenreRessource::Classe}) {
+    TCardinalDynArray ressources;
+    ListeRessourcesDuGenreHorsDefaut(g, ressources);
+    for (size_t i = 0; i < ressources.size() && !autre; ++i) autre = general->AjouterRessourcePlanning(ressources[i]);
+  }
+  ASSERT_TRUE(autre) << "a room or a diploma in the planning";
+  Attendre();
+  EXPECT_EQ(donnee(), DIE_Matieres);
+  general->Vider();
   ecran_->close();
 }
 

@@ -1,11 +1,13 @@
 #include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -56,21 +58,13 @@ bool FichierExiste(const std::string& chemin) {
   return true;
 }
 
-std::string Joindre(const std::vector<std::string>& textes) {
-  std::string r;
-  for (const std::string& t : textes) {
-    if (!r.empty()) r += ", ";
-    r += t;
-  }
-  return r;
-}
-
 // The resources read during one export, each once: a course's lines read
 // the same few records again and again.
-std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() {
-  static std::unordered_map<uint32_t, TypeRessourceXi> lues;
-  return lues;
-}
+// Kept at namespace scope, as the other memories of a run below: a
+// function's own static is checked at every call, and they are asked for
+// several times a column.
+std::unordered_map<uint32_t, TypeRessourceXi> ressourcesLues;
+std::unordered_map<uint32_t, TypeRessourceXi>& RessourcesLues() { return ressourcesLues; }
 
 const TypeRessourceXi& Ressource(uint32_t n) {
   auto [it, nouvelle] = RessourcesLues().try_emplace(n);
@@ -81,10 +75,8 @@ const TypeRessourceXi& Ressource(uint32_t n) {
 // The texts made from the resources and dates met during one export, each
 // made once: a resource's names are converted from their stored code page
 // at each reading.
-std::unordered_map<uint64_t, std::string>& TextesFaits() {
-  static std::unordered_map<uint64_t, std::string> faits;
-  return faits;
-}
+std::unordered_map<uint64_t, std::string> textesFaits;
+std::unordered_map<uint64_t, std::string>& TextesFaits() { return textesFaits; }
 enum : uint32_t { TF_Professeur = 0x10, TF_Salle = 0x20, TF_Diplome = 0x30, TF_Date = 0x40 };
 template <class F>
 const std::string& TexteFait(uint32_t sorte, uint32_t n, F faire) {
@@ -121,10 +113,8 @@ struct TRelationsDuCours {
   uint32_t cours = 0;
   std::vector<TRelationLigne> relations;
 };
-TRelationsDuCours& RelationsMemorisees() {
-  static TRelationsDuCours memoire;
-  return memoire;
-}
+TRelationsDuCours relationsMemorisees;
+TRelationsDuCours& RelationsMemorisees() { return relationsMemorisees; }
 const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
   TRelationsDuCours& m = RelationsMemorisees();
   if (m.cours != cours) {
@@ -140,51 +130,93 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
   return m.relations;
 }
 
-// The course's resources of those genres meeting the weeks, each once, in
-// the relations' order (RessourcesCours of the export walks). The lists of
-// the course's line are kept until the course or the weeks change: each
-// column and the line count ask them again.
+// The lists of resources a line asks for: teachers, rooms, groups, and
+// classes with their TD groups and options.
+enum TListeRessources : uint8_t { LR_Professeurs, LR_Salles, LR_Groupes, LR_Parties, LR_Nombre };
+constexpr uint32_t Masque(G genre) { return 1u << (uint32_t(genre) & 31); }
+constexpr uint32_t MasquesListes[LR_Nombre] = {Masque(G::Professeur), Masque(G::Salle), Masque(G::Groupe),
+                                               Masque(G::Classe) | Masque(G::TD) | Masque(G::Option)};
+
+// The course's resources of a list meeting the weeks, each once, in the
+// relations' order (RessourcesCours of the export walks). The lists are kept
+// while the relations meeting the line's weeks stay the same: each column
+// and the line count ask them again, and by session the next week's line
+// most often meets the same relations.
 struct TRessourcesMemorisees {
   uint32_t cours = 0;
   uint64_t semaines = 0;
-  // By mask of genres; the first `utilisees` hold this line's lists, the
-  // others keep their storage for the next line's.
-  std::vector<std::pair<uint32_t, std::vector<uint32_t>>> listes;
-  size_t utilisees = 0;
+  // The relations meeting the weeks, a bit each; the weeks themselves for a
+  // course of more than 64 relations.
+  uint64_t rencontrees = 0;
+  bool valide = false;
+  std::array<bool, LR_Nombre> faites{};
+  std::array<std::vector<uint32_t>, LR_Nombre> listes;
 };
-TRessourcesMemorisees& RessourcesMemorisees() {
-  static TRessourcesMemorisees memoire;
-  return memoire;
-}
-const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, std::initializer_list<G> genres, uint64_t semaines) {
-  uint32_t masque = 0;
-  for (G g : genres) masque |= 1u << (uint32_t(g) & 31);
+TRessourcesMemorisees ressourcesMemorisees;
+TRessourcesMemorisees& RessourcesMemorisees() { return ressourcesMemorisees; }
+
+// The memory made current for the course and weeks: its lists kept while
+// the same relations meet them.
+TRessourcesMemorisees& RessourcesMemoriseesPour(uint32_t cours, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
-  if (m.cours != cours || m.semaines != semaines) {
-    m.cours = cours;
+  if (!m.valide || m.cours != cours || m.semaines != semaines) {
+    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    uint64_t rencontrees = semaines;
+    if (relations.size() <= 64) {
+      rencontrees = 0;
+      for (size_t i = 0; i < relations.size(); ++i)
+        if (relations[i].semaines & semaines) rencontrees |= uint64_t(1) << i;
+    }
+    if (!m.valide || m.cours != cours || m.rencontrees != rencontrees) {
+      m.cours = cours;
+      m.rencontrees = rencontrees;
+      m.faites = {};
+      m.valide = true;
+    }
     m.semaines = semaines;
-    m.utilisees = 0;
   }
-  for (size_t i = 0; i < m.utilisees; ++i)
-    if (m.listes[i].first == masque) return m.listes[i].second;
-  if (m.utilisees == m.listes.size()) m.listes.emplace_back();
-  auto& [cle, ressources] = m.listes[m.utilisees++];
-  cle = masque;
+  return m;
+}
+
+const std::vector<uint32_t>& FaireRessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
+  TRessourcesMemorisees& m = RessourcesMemoriseesPour(cours, semaines);
+  std::vector<uint32_t>& ressources = m.listes[liste];
+  if (m.faites[liste]) return ressources;
   ressources.clear();
+  const uint32_t masque = MasquesListes[liste];
   for (const TRelationLigne& r : RelationsDuCours(cours))
-    if ((masque & (1u << (uint32_t(r.genre) & 31))) && (r.semaines & semaines) &&
+    if ((masque & Masque(r.genre)) && (r.semaines & semaines) &&
         std::find(ressources.begin(), ressources.end(), r.ressource) == ressources.end())
       ressources.push_back(r.ressource);
+  m.faites[liste] = true;
   return ressources;
+}
+// Asked several times a line: the kept list at once, made otherwise.
+inline const std::vector<uint32_t>& RessourcesDuCours(uint32_t cours, TListeRessources liste, uint64_t semaines) {
+  const TRessourcesMemorisees& m = ressourcesMemorisees;
+  if (m.valide && m.cours == cours && m.semaines == semaines && m.faites[liste]) return m.listes[liste];
+  return FaireRessourcesDuCours(cours, liste, semaines);
 }
 
 // The line's resources of those genres: with deployed courses the one of
-// the line only.
-std::vector<uint32_t> RessourcesLigne(const TParcoursExport& p, std::initializer_list<G> genres) {
+// the line only. A view of the kept list, valid for the line.
+std::span<const uint32_t> RessourcesLigne(const TParcoursExport& p, TListeRessources genres) {
   const std::vector<uint32_t>& r = RessourcesDuCours(p.NumeroCourant(), genres, p.Etat.DomaineLigne);
   if (!p.Options.CoursDeployes) return r;
   const size_t ligne = size_t(std::max(p.Etat.IndiceSousLigne, 1));
-  return ligne <= r.size() ? std::vector<uint32_t>{r[ligne - 1]} : std::vector<uint32_t>{};
+  return ligne <= r.size() ? std::span<const uint32_t>(r).subspan(ligne - 1, 1) : std::span<const uint32_t>();
+}
+
+// The texts of resources joined by ", ", each text made once per export.
+template <class F>
+std::string Joindre(std::span<const uint32_t> ressources, F texte) {
+  std::string r;
+  for (uint32_t n : ressources) {
+    const std::string& t = texte(n);
+    if (!r.empty()) r += ", ";
+    r += t;
+  }
+  return r;
 }
 
 // A resource's value: 0 its name, 1 its code, 2 both, 3 its identifier.
@@ -214,25 +246,25 @@ std::string FormeDiplome(const TParcoursExport& p, uint32_t n, int32_t forme) {
 // The course's groups over the line's weeks, or when it has none its
 // classes, TD groups and options.
 std::string Diplomes(const TParcoursExport& p, int32_t forme) {
-  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), {G::Groupe}, p.Etat.DomaineLigne).empty();
-  std::vector<std::string> textes;
-  for (uint32_t n : groupes ? RessourcesLigne(p, {G::Groupe}) : RessourcesLigne(p, {G::Classe, G::TD, G::Option}))
-    textes.push_back(TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); }));
-  const std::string t = Joindre(textes);
+  const bool groupes = !RessourcesDuCours(p.NumeroCourant(), LR_Groupes, p.Etat.DomaineLigne).empty();
+  std::string t = Joindre(groupes ? RessourcesLigne(p, LR_Groupes) : RessourcesLigne(p, LR_Parties),
+                          [&](uint32_t n) -> const std::string& {
+                            return TexteFait(TF_Diplome + uint32_t(forme), n, [&] { return FormeDiplome(p, n, forme); });
+                          });
   return t.empty() ? " " : t;
 }
 
 std::string CapValley(const TParcoursExport& p, bool option) {
-  std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Classe, G::TD, G::Option})) {
+  std::string t;
+  for (uint32_t n : RessourcesLigne(p, LR_Parties)) {
     const TypeRessourceXi& r = Ressource(n);
-    if (r.genre == G::Classe) {
-      if (!option) textes.push_back(r.code.Texte());
-    } else {
-      textes.push_back(option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte());
-    }
+    if (r.genre == G::Classe && option) continue;
+    const std::string code =
+        r.genre == G::Classe || option ? r.code.Texte() : Ressource(RessourcePrincipale(n)).code.Texte();
+    if (!t.empty()) t += ", ";
+    t += code;
   }
-  return Joindre(textes);
+  return t;
 }
 
 // The course's working day (-1: not placed), read once for all the lines
@@ -241,10 +273,8 @@ struct TJourDuCours {
   uint32_t cours = 0;
   int32_t jour = -1;
 };
-TJourDuCours& JourMemorise() {
-  static TJourDuCours memoire;
-  return memoire;
-}
+TJourDuCours jourMemorise;
+TJourDuCours& JourMemorise() { return jourMemorise; }
 
 // The date of the course's day in the first (last) week of the line.
 std::string DateLigne(const TParcoursExport& p, bool fin) {
@@ -268,9 +298,8 @@ std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
 
 // 0 the label, 1 the code, 2 the name, 3 the first name, 4 the identifier.
 std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
-  std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Professeur}))
-    textes.push_back(TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
+  return Joindre(RessourcesLigne(p, LR_Professeurs), [&](uint32_t n) -> const std::string& {
+    return TexteFait(TF_Professeur + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       switch (quoi) {
         case 0: return TexteProfesseurExport(r, p.Options.FormatNomsProfs);
@@ -279,37 +308,47 @@ std::string Professeurs(const TParcoursExport& p, int32_t quoi) {
         case 3: return r.prenom.Texte();
         default: return r.identifiant.Texte();
       }
-    }));
-  return Joindre(textes);
+    });
+  });
 }
 
 // 0 the name, 1 the code, 2 the identifier.
 std::string Salles(const TParcoursExport& p, int32_t quoi) {
-  std::vector<std::string> textes;
-  for (uint32_t n : RessourcesLigne(p, {G::Salle}))
-    textes.push_back(TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
+  return Joindre(RessourcesLigne(p, LR_Salles), [&](uint32_t n) -> const std::string& {
+    return TexteFait(TF_Salle + uint32_t(quoi), n, [&] {
       const TypeRessourceXi& r = Ressource(n);
       return quoi == 0 ? r.nom.Texte() : quoi == 1 ? r.code.Texte() : r.identifiant.Texte();
-    }));
-  return Joindre(textes);
+    });
+  });
 }
+
+// Which exported columns list resources, looked up once for a run.
+struct TColonnesRessources {
+  bool professeurs = false, salles = false, diplomes = false, capValley = false;
+  TColonnesRessources(const std::set<int32_t>& colonnes, bool capValleyActif) {
+    auto exportee = [&](std::initializer_list<int32_t> numeros) {
+      return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
+    };
+    professeurs = exportee({CEA_Professeur, 28});
+    salles = exportee({CEA_Salle});
+    capValley = capValleyActif && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
+    diplomes = capValley || exportee({14, 18, 19});
+  }
+};
 
 // The lines of a course or week with deployed courses: the most resources
 // of a kind an exported column lists, at least 1.
-int32_t NombreLignes(const TParcoursExport& p, const std::set<int32_t>& colonnes) {
+int32_t NombreLignes(const TParcoursExport& p, const TColonnesRessources& colonnes) {
   const uint32_t cours = p.NumeroCourant();
   const uint64_t semaines = p.Etat.DomaineLigne;
-  auto exportee = [&](std::initializer_list<int32_t> numeros) {
-    return std::any_of(numeros.begin(), numeros.end(), [&](int32_t n) { return colonnes.count(n) != 0; });
-  };
   size_t n = 1;
-  if (exportee({CEA_Professeur, 28})) n = std::max(n, RessourcesDuCours(cours, {G::Professeur}, semaines).size());
-  if (exportee({CEA_Salle})) n = std::max(n, RessourcesDuCours(cours, {G::Salle}, semaines).size());
-  const bool capValley = p.Options.ExportCapValley && exportee({CEA_CapValleyDiplome, CEA_CapValleyOption});
-  if (capValley || exportee({14, 18, 19})) {
-    const size_t groupes = RessourcesDuCours(cours, {G::Groupe}, semaines).size();
-    n = std::max(n, groupes && !capValley ? groupes
-                                          : RessourcesDuCours(cours, {G::Classe, G::TD, G::Option}, semaines).size());
+  if (colonnes.professeurs) n = std::max(n, RessourcesDuCours(cours, LR_Professeurs, semaines).size());
+  if (colonnes.salles) n = std::max(n, RessourcesDuCours(cours, LR_Salles, semaines).size());
+  if (colonnes.diplomes) {
+    const size_t groupes = RessourcesDuCours(cours, LR_Groupes, semaines).size();
+    n = std::max(n, groupes && !colonnes.capValley
+                        ? groupes
+                        : RessourcesDuCours(cours, LR_Parties, semaines).size());
   }
   return int32_t(n);
 }
@@ -367,12 +406,13 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
 }
 
 // What a column's text depends on besides the options: the course alone
-// (its subject, place, duration ...), the course and the line's weeks, or
-// the line itself (the number, and a deployed line's resource). A course
-// spans dozens of lines by session and deployed; a text is made once for
-// what it depends on.
-enum class TPorteeColonne { Ligne, Semaines, Cours };
-TPorteeColonne PorteeColonne(int32_t numero, bool deployes) {
+// (its subject, place, duration ...), the course and the line's weeks, the
+// course's relations meeting those weeks (its resources, and a deployed
+// line's one by its rank), or the line itself (the number). A course spans
+// dozens of lines by session and deployed, most weeks meeting the same
+// relations; a text is made once for what it depends on.
+enum class TPorteeColonne { Ligne, Semaines, Relations, Cours };
+TPorteeColonne PorteeColonne(int32_t numero) {
   switch (numero) {
     case 2: case 4: case 5: case 6: case 10: case 11: case 12: case 16: case 17: case 24: case 27: case 30: case 31:
     case 32: case 36: case 39:
@@ -381,18 +421,19 @@ TPorteeColonne PorteeColonne(int32_t numero, bool deployes) {
       return TPorteeColonne::Semaines;
     case 13: case 14: case 15: case 18: case 19: case 20: case 22: case 25: case 26: case 28: case 29: case 33:
     case 34: case 35:
-      return deployes ? TPorteeColonne::Ligne : TPorteeColonne::Semaines;
+      return TPorteeColonne::Relations;
     default: return TPorteeColonne::Ligne;  // the number, and any column not known here
   }
 }
 
-// The routine of a column made once per course or per course and weeks.
+// The routine of a column made once for what it depends on.
 TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, const TParcoursExport& parcours) {
   if (portee == TPorteeColonne::Ligne || !routine) return routine;
   struct TMemoire {
     bool valide = false;
     uint32_t cours = 0;
     uint64_t semaines = 0;
+    int32_t sousLigne = 0;
     std::string texte;
     bool continuer = true, ecrire = true;
   };
@@ -400,15 +441,22 @@ TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, cons
              TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
              std::string& texte, bool& ecrire) {
     const uint32_t cours = parcours.NumeroCourant();
-    const uint64_t semaines = portee == TPorteeColonne::Semaines ? parcours.Etat.DomaineLigne : 0;
-    if (m->valide && m->cours == cours && m->semaines == semaines) {
+    uint64_t semaines = 0;
+    int32_t sousLigne = 0;
+    if (portee == TPorteeColonne::Semaines) {
+      semaines = parcours.Etat.DomaineLigne;
+    } else if (portee == TPorteeColonne::Relations) {
+      semaines = RessourcesMemoriseesPour(cours, parcours.Etat.DomaineLigne).rencontrees;
+      if (parcours.Options.CoursDeployes) sousLigne = parcours.Etat.IndiceSousLigne;
+    }
+    if (m->valide && m->cours == cours && m->semaines == semaines && m->sousLigne == sousLigne) {
       texte = m->texte;
       continuer = m->continuer;
       ecrire = m->ecrire;
       return;
     }
     routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-    *m = {true, cours, semaines, texte, continuer, ecrire};
+    *m = {true, cours, semaines, sousLigne, texte, continuer, ecrire};
   };
 }
 
@@ -606,7 +654,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
         colonne->Fonction = Memoriser(std::move(colonne->Fonction),
-                                      PorteeColonne(champ->Identifiant, Catalogue.CoursDeployes), parcours);
+                                      PorteeColonne(champ->Identifiant), parcours);
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
@@ -615,9 +663,10 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   size_t produites = 0;
   int32_t montree = -1;
   // The first line of a course or of a week: its resource lines counted.
+  const TColonnesRessources colonnesRessources(numeros, Catalogue.ExportCapValley);
   auto compter = [&] {
     if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
-      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, numeros);
+      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, colonnesRessources);
   };
   auto premier = fichier.SurAccederAuPremier;
   fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {

@@ -755,28 +755,22 @@ std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format) {
 
 namespace {
 
-// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it: an export
-// numbers every line, and the formatted print cost more than the line.
-void AjouterCompteur(std::string& t, int32_t valeur, int chiffres, int largeur) {
-  if (valeur < 0) {
-    char tampon[32];
-    std::snprintf(tampon, sizeof tampon, "%0*d", chiffres, valeur);
-    const std::string s = tampon;
-    if (int(s.size()) < largeur) t.append(size_t(largeur) - s.size(), ' ');
-    t += s;
-    return;
-  }
-  char chiffresLus[12];
-  int n = 0;
-  uint32_t v = uint32_t(valeur);
+// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it, from `fin`
+// backwards: an export numbers every line, and the formatted print cost more
+// than the line. Gives where it starts.
+char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
+  const bool negatif = valeur < 0;
+  uint32_t v = negatif ? uint32_t(0) - uint32_t(valeur) : uint32_t(valeur);
+  char* debut = fin;
   do {
-    chiffresLus[n++] = char('0' + v % 10);
+    *--debut = char('0' + v % 10);
     v /= 10;
   } while (v);
-  const int zeros = std::max(chiffres - n, 0);
-  if (n + zeros < largeur) t.append(size_t(largeur - n - zeros), ' ');
-  t.append(size_t(zeros), '0');
-  while (n) t += chiffresLus[--n];
+  // "%0Nd" counts the sign among the N characters.
+  while (fin - debut < chiffres - (negatif ? 1 : 0)) *--debut = '0';
+  if (negatif) *--debut = '-';
+  while (fin - debut < largeur) *--debut = ' ';
+  return debut;
 }
 
 }  // namespace
@@ -784,18 +778,20 @@ void AjouterCompteur(std::string& t, int32_t valeur, int chiffres, int largeur) 
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {
   const bool separe = typeFormat == 2;
-  std::string t;
-  t.reserve(24);
-  AjouterCompteur(t, etat.NumeroLigne, 1, separe ? 0 : 6);
+  // Written backwards, the last index first, into a buffer long enough for
+  // five counters of 11 characters and their points.
+  char tampon[64];
+  char* debut = tampon + sizeof tampon;
   auto indice = [&](int32_t valeur, bool deuxChiffres) {
-    t += '.';
-    AjouterCompteur(t, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
+    debut = EcrireCompteur(debut, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
+    *--debut = '.';
   };
-  if (avecSeance) indice(etat.IndiceSeance, true);
-  if (avecSousLigne) indice(etat.IndiceSousLigne, false);
-  if (avecPartie) indice(etat.IndicePartie, false);
   if (avecFamille) indice(etat.IndiceFamille, false);
-  return t;
+  if (avecPartie) indice(etat.IndicePartie, false);
+  if (avecSousLigne) indice(etat.IndiceSousLigne, false);
+  if (avecSeance) indice(etat.IndiceSeance, true);
+  debut = EcrireCompteur(debut, etat.NumeroLigne, 1, separe ? 0 : 6);
+  return std::string(debut, size_t(tampon + sizeof tampon - debut));
 }
 
 std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat) {
@@ -867,21 +863,21 @@ TFonctionColonne FonctionExport(TParcoursExport& parcours, TColonneExport colonn
   return [&parcours, colonne](TKvdFichierImportExport& aSender, int32_t, int32_t&, int32_t aLargeur, int32_t, bool&,
                               std::string& aTexte, bool&) {
     aTexte = colonne.Valeur ? colonne.Valeur(parcours, aLargeur) : std::string();
-    if (colonne.Protegee) aTexte = RemplacerSeparateur(aSender.Separateur(), aTexte);
+    if (colonne.Protegee) RemplacerSeparateurEnPlace(aSender.Separateur(), aTexte);
   };
 }
 
 std::string TexteDateExport(TDateTime date) {
   int32_t annee = 0, mois = 0, jour = 0;
   DecoderDate(date, annee, mois, jour);
-  std::string texte;
-  texte.reserve(10);
-  AjouterCompteur(texte, jour, 2, 0);
-  texte += '/';
-  AjouterCompteur(texte, mois, 2, 0);
-  texte += '/';
-  AjouterCompteur(texte, annee, 4, 0);
-  return texte;
+  char tampon[40];
+  char* const fin = tampon + sizeof tampon;
+  char* debut = EcrireCompteur(fin, annee, 4, 0);
+  *--debut = '/';
+  debut = EcrireCompteur(debut, mois, 2, 0);
+  *--debut = '/';
+  debut = EcrireCompteur(debut, jour, 2, 0);
+  return std::string(debut, size_t(fin - debut));
 }
 
 }  // namespace vt

@@ -211,6 +211,9 @@ void TParcoursExport::PreparerLigneCours(uint32_t cours) {
 
 int32_t TParcoursExport::NombreLignesRessourcesCours(uint32_t cours, uint64_t semaines) const {
   using G = TypeGenreRessource;
+  // No column that lists resources (the automatic export counts its own):
+  // one line, without looking each column up again for every week.
+  if (ColonnesExportees.empty()) return 1;
   size_t n = 1;
   if (std::any_of(std::begin(ColonnesEnseignantsCours), std::end(ColonnesEnseignantsCours),
                   [&](const char* c) { return ColonneExportee(c); }))

@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
@@ -28,6 +29,7 @@
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
 #include "domain/fiche/FicheCours.h"
+#include "exchange/export/rules/ColonnesExport.h"
 #include "foundation/services/AvancerPatience.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Textes.h"
@@ -839,10 +841,6 @@ QString TFicheAffichageServices::TexteCellule(const TLigneService& l, TColonne c
     return LibelleGroupement(l, critere);
   }
   switch (c) {
-    case TColonne::Placee: return duree(FigureService(l, FS_Placee));
-    case TColonne::HorsFeries: return duree(FigureService(l, FS_HorsFeries));
-    case TColonne::SurFeries: return duree(FigureService(l, FS_SurFeries));
-    case TColonne::NonPlacee: return duree(FigureService(l, FS_NonPlacee));
     case TColonne::Ponderee:
       if (textePonderation_ && l.Cours && vue_.Mode == MS_Professeurs) {
         TypePonderationXi p{};
@@ -850,14 +848,26 @@ QString TFicheAffichageServices::TexteCellule(const TLigneService& l, TColonne c
                    ? QString::fromStdString(FormaterPonderation(p.Valeur, 0))
                    : QString();
       }
-      return duree(FigureService(l, FS_Ponderee));
-    case TColonne::Totale: return duree(FigureService(l, FS_Totale));
+      return duree(FigureColonne(l, c));
     case TColonne::Apport: {
-      const auto v = FigureService(l, FS_Apport);
+      const auto v = FigureColonne(l, c);
       return v ? QString::fromStdString(TexteApport(*v, TexteDureeSecondes)) : QString();
     }
-    case TColonne::EcartApport: return duree(FigureService(l, FS_EcartApport));
-    default: return {};
+    default: return duree(FigureColonne(l, c));
+  }
+}
+
+std::optional<int64_t> TFicheAffichageServices::FigureColonne(const TLigneService& l, TColonne c) {
+  switch (c) {
+    case TColonne::Placee: return FigureService(l, FS_Placee);
+    case TColonne::HorsFeries: return FigureService(l, FS_HorsFeries);
+    case TColonne::SurFeries: return FigureService(l, FS_SurFeries);
+    case TColonne::NonPlacee: return FigureService(l, FS_NonPlacee);
+    case TColonne::Ponderee: return FigureService(l, FS_Ponderee);
+    case TColonne::Totale: return FigureService(l, FS_Totale);
+    case TColonne::Apport: return FigureService(l, FS_Apport);
+    case TColonne::EcartApport: return FigureService(l, FS_EcartApport);
+    default: return std::nullopt;
   }
 }
 
@@ -883,15 +893,77 @@ QString TFicheAffichageServices::TexteTotal(TColonne c) const {
 QString TFicheAffichageServices::Cellule(int32_t ligne, const QString& identifiant) const {
   const TDefinitionColonne* d = DefinitionDe(identifiant);
   if (ligne < 0) return d ? TexteTotal(d->Sorte) : QString();
-  const TLignesServices* lignes = Lignes();
-  if (!lignes || size_t(ligne) >= affichees_.size()) return {};
-  const TLigneService& l = lignes->Ligne(affichees_[size_t(ligne)]);
+  const TLigneService* l = LigneAffichee(ligne);
+  if (!l) return {};
   if (!d) {
     // A rubric column: its sub-family's hours.
-    const auto v = CelluleRubrique(l.Cellules, identifiant.toStdString());
+    const auto v = CelluleRubrique(l->Cellules, identifiant.toStdString());
     return v ? QString::fromStdString(TexteDureeSecondes(*v)) : QString();
   }
-  return TexteCellule(l, d->Sorte, int32_t(d - colonnes_.data()));
+  return TexteCellule(*l, d->Sorte, int32_t(d - colonnes_.data()));
+}
+
+const TLigneService* TFicheAffichageServices::LigneAffichee(int32_t ligne) const {
+  const TLignesServices* lignes = Lignes();
+  if (!lignes || ligne < 0 || size_t(ligne) >= affichees_.size()) return nullptr;
+  return &lignes->Ligne(affichees_[size_t(ligne)]);
+}
+
+std::string TFicheAffichageServices::TexteExport(int32_t ligne, std::string_view cle, bool decimal) const {
+  using C = TColonne;
+  const TLigneService* l = LigneAffichee(ligne);
+  if (!l) return {};
+  const auto duree = [decimal](std::optional<int64_t> v) { return v ? TexteDureeExport(*v, decimal) : std::string(); };
+  // A family sub-column is named as the rubric cell it copies.
+  if (cle.find('/') != std::string_view::npos) return duree(CelluleRubrique(l->Cellules, std::string(cle)));
+  // The gap over the period: the service prorated by the weeks selected.
+  if (cle == "SupImportExportEcartPeriodeC")
+    return vue_.Mode == MS_Professeurs
+               ? duree(EcartApportProrata(
+                     *l, std::popcount(ParametresUtilisateur().SemainesSelectionnees().Semaines())))
+               : std::string();
+  // The TD group or option of a diplomas view's line: its diploma text.
+  if (cle == "SupImportExportTdOptionC") {
+    const uint32_t r = l->RangRessource ? RessourceDuRang(l->RangRessource) : 0;
+    const bool partie =
+        r && (GenreRessource(r) == TypeGenreRessource::TD || GenreRessource(r) == TypeGenreRessource::Option);
+    return vue_.Mode == MS_Diplomes && partie
+               ? TexteExport(ligne, "SupImportExportDiplomeC", decimal)
+               : std::string();
+  }
+  // The display's column of the same kind; the first duration is the
+  // placed hours, with or without the public holidays as the display counts
+  // them.
+  struct TCorrespondance {
+    std::string_view cle;
+    C sorte, autre;
+  };
+  static constexpr TCorrespondance colonnes[] = {
+      {"SupImportExportFamilleC", C::Rubrique, C::Rubrique},
+      {"SupImportExportEnseignantC", C::Professeur, C::Professeur},
+      {"SupImportExportMatiereC", C::Matiere, C::Matiere},
+      {"SupImportExportDiplomeC", C::Diplome, C::Diplome},
+      {"SupImportExportSalleC", C::Salle, C::Salle},
+      {"SupImportExportDureeC", C::Placee, C::HorsFeries},
+      {"SupImportExportDureeEnseigneC", C::Placee, C::HorsFeries},
+      {"SupImportExportPlacesC", C::Placee, C::HorsFeries},
+      {"SupImportExportDureeSurFerieC", C::SurFeries, C::SurFeries},
+      {"SupImportExportDureeNonPlaceC", C::NonPlacee, C::NonPlacee},
+      {"SupImportExportPonderationC", C::Ponderee, C::Ponderee},
+      {"SupImportExportDureeTotalC", C::Totale, C::Totale},
+      {"SupImportExportApportC", C::Apport, C::Apport},
+      {"SupImportExportEcartC", C::EcartApport, C::EcartApport},
+  };
+  const auto c = std::find_if(std::begin(colonnes), std::end(colonnes),
+                              [cle](const TCorrespondance& e) { return e.cle == cle; });
+  if (c == std::end(colonnes)) return {};
+  const auto d = std::find_if(colonnes_.begin(), colonnes_.end(), [c](const TDefinitionColonne& definition) {
+    return definition.Sorte == c->sorte || definition.Sorte == c->autre;
+  });
+  if (d == colonnes_.end()) return {};
+  if (CritereDeColonne(d->Sorte) != CS_Rien)
+    return TexteCellule(*l, d->Sorte, int32_t(d - colonnes_.begin())).toStdString();
+  return duree(FigureColonne(*l, d->Sorte));
 }
 
 TTableServicesImprimee TFicheAffichageServices::TableImprimee() const {
@@ -1339,6 +1411,21 @@ void InstallerAffichageServices() {
                                                                                       : std::nullopt;
     return f && mode && f->Mode() == *mode ? f->TableImprimee() : TTableServicesImprimee{};
   };
+  // The services export writes the rows of the display shown; a teacher's
+  // weighting is his stored weighted occupation less his occupation, as the
+  // teacher list shows it.
+  TPortsColonnesExport exportation = PortsColonnesExport();
+  exportation.LigneServices = [](int32_t ligne, std::string_view cle, bool decimal) {
+    const TFicheAffichageServices* f = TFicheAffichageServices::Instance();
+    return f ? f->TexteExport(ligne - 1, cle, decimal) : std::string();
+  };
+  exportation.PonderationProfesseur = [](uint32_t professeur) -> std::optional<int64_t> {
+    TypeRessourceXi r{};
+    if (!professeur || !TRessource::Lire(professeur, r) || r.genre != TypeGenreRessource::Professeur)
+      return std::nullopt;
+    return (int64_t(r.prof.serviceFait) - int64_t(r.total1)) * 60;
+  };
+  InstallerPortsColonnesExport(exportation);
   EnregistrerCadre("TFicheAffichageServices",
                    [](QWidget* parent, TAffichage& affichage) -> QWidget* {
                      const TOnglet* onglet = affichage.Onglet();

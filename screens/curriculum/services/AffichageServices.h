@@ -12,8 +12,10 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "screens/curriculum/rules/CalculServices.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -88,6 +90,14 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   // The text of a shown row (from 0) in the column of an identifier, as
   // its cell shows it; the totals list's text when the row is -1.
   QString Cellule(int32_t ligne, const QString& identifiant) const;
+  // The shown row (from 0), or null.
+  const services::TLigneService* LigneAffichee(int32_t ligne) const;
+  // The text of a shown row (from 0) in an export column of the services
+  // kinds, by its caption key: a level's text as its column shows it, a
+  // duration of its column in the export's format ("h:mm" or decimal), a
+  // rubric column by its name "family/sub-family"; empty when the display
+  // does not show it.
+  std::string TexteExport(int32_t ligne, std::string_view cle, bool decimal) const;
   // The column's two title rows, as drawn.
   QString TitreColonne(const QString& identifiant) const;
   // The hint of a column's titles: what its figure adds up; empty for most.
@@ -121,6 +131,7 @@ class TFicheAffichageServices : public QWidget, public IAffichageFiche {
   void DeclarerTotaux();
   const TDefinitionColonne* DefinitionDe(const QString& identifiant) const;
   QString TexteCellule(const services::TLigneService& l, TColonne c, int32_t rang) const;
+  static std::optional<int64_t> FigureColonne(const services::TLigneService& l, TColonne c);
   QString TexteTotal(TColonne c) const;
   void DessinerCellule(const TDefinitionColonne& d, TKvdCustomAbstractList* liste, int32_t aRow, const QRect& rect,
                        bool selectionnee);

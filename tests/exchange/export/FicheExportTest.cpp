@@ -139,7 +139,9 @@ class FicheExport : public essai::BaseRessources {
 };
 
 // The kind the screen opens on follows the main window's tab (the statutory
-// base by its display); a kind the screen does not offer gives the first.
+// base by its display); a planning gives the kind of the resources it shows,
+// the subjects for any other (the courses tab's general planning without
+// rows); a kind the screen does not offer gives the first.
 TEST_F(FicheExport, DonneeDeLaFenetrePrincipale) {
   struct Cas {
     const char* onglet;
@@ -149,7 +151,9 @@ TEST_F(FicheExport, DonneeDeLaFenetrePrincipale) {
   for (const Cas& c : {Cas{"PROFESSEURS", "LISTE", DIE_Professeurs}, Cas{"PROFESSEURS", "CFABASESTATUTAIRE", DIE_BaseStatutaire},
                        Cas{"SALLES", "LISTE", DIE_Salles}, Cas{"COURS", "LISTE", DIE_Cours},
                        Cas{"CLASSES", "LISTE", DIE_Diplomes}, Cas{"GROUPES", "LISTE", DIE_Groupes},
-                       Cas{"ETUDIANTS", "LISTE", DIE_Matieres}, Cas{"MATIERES", "LISTE", DIE_Matieres}}) {
+                       Cas{"ETUDIANTS", "LISTE", DIE_Matieres}, Cas{"MATIERES", "LISTE", DIE_Matieres},
+                       Cas{"CLASSES", "PLANNINGJOUR", DIE_Diplomes}, Cas{"SALLES", "PLANNINGHEBDO", DIE_Salles},
+                       Cas{"PROFESSEURS", "PLANNINGRESS", DIE_Professeurs}, Cas{"COURS", "PLANNINGRESS", DIE_Matieres}}) {
     Onglet(c.onglet, c.affichage);
     auto f = Ecran();
     EXPECT_EQ(f->DonneeCourante(), c.donnee) << c.onglet << " " << c.affichage;

@@ -64,6 +64,10 @@ TEST(FormatsExport, NumerosDeLigne) {
   };
   for (const Cas& c : cas)
     EXPECT_EQ(FormaterNumero(e, c.format, c.seance, c.sousLigne, c.partie, c.famille), c.attendu) << c.attendu;
+  // Counters wider than their widths are written whole.
+  e.NumeroLigne = 1234567;
+  e.IndiceSeance = 123;
+  EXPECT_EQ(FormaterNumero(e, 1, true, false, false, false), "1234567.123");
 }
 
 TEST(FormatsExport, JustificationDureesEtMemos) {

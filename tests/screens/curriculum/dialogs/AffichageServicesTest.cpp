@@ -1,7 +1,8 @@
 // The services display offscreen over a small base: the view by tab, the
 // period's French dates, the level buttons, a total line expanded, the swap
 // of the two deepest groupings, the weighting menu's text, the parameters
-// dialog by view, and a course line putting its course into the sheet.
+// dialog by view, a course line putting its course into the sheet, and the
+// rows the services export writes.
 
 #include "screens/curriculum/services/AffichageServices.h"
 
@@ -23,6 +24,7 @@
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
+#include "exchange/export/rules/ColonnesExport.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/ressource/DetailMatieresPerso.h"
 #include "screens/resources/sheets/FicheFamille.h"
@@ -60,6 +62,7 @@ class AffichageServices : public BaseGrille {
     PortsFicheFamille().GenreAffichageServices = nullptr;
     PortsEditeurColonnes() = {};
     PortServicesImprimes() = {};
+    PortsColonnesExport() = {};
     CriteresServices() = {};
     ReinitialiserParametresUtilisateur();
     BaseGrille::TearDown();
@@ -323,6 +326,46 @@ TEST_F(AffichageServices, LesGroupementsSePartagentLaLargeurLibre) {
   QCoreApplication::processEvents();
   for (const char* id : {"ColFamilleSC", "ColDiplomeSC", "ColMatiereSC", "ColProfesseurSC"})
     EXPECT_EQ(largeur(id), 75) << id;
+}
+
+// The services export writes the rows shown, from 1: each column the cell of
+// the display's column of its kind, the durations in the export's "h:mm" or
+// decimal hours; the gap over the period on total lines only. A teacher's
+// weighting is given for a teacher alone.
+TEST_F(AffichageServices, LignesDeLExport) {
+  auto f = Ouvrir("PROFESSEURS");
+  const auto& ligne = PortsColonnesExport().LigneServices;
+  ASSERT_TRUE(ligne);
+  EXPECT_EQ(ligne(1, "SupImportExportFamilleC", false), "Sans rubrique");
+  EXPECT_EQ(ligne(1, "SupImportExportDureeTotalC", false), "11:00");
+  EXPECT_EQ(ligne(1, "SupImportExportDureeTotalC", true), "11,00");
+  EXPECT_EQ(ligne(1, "SupImportExportEnseignantC", false), "") << "a rubric total shows no teacher";
+  EXPECT_EQ(ligne(Lignes(*f) + 1, "SupImportExportFamilleC", false), "") << "past the rows shown";
+  EXPECT_EQ(ligne(0, "SupImportExportFamilleC", false), "");
+  EXPECT_EQ(ligne(1, "SupImportExportInconnuC", false), "");
+  Niveau(*f, 4);
+  QCoreApplication::processEvents();
+  ASSERT_GT(Lignes(*f), 2);
+  bool cours = false;
+  for (int i = 0; i < Lignes(*f); ++i) {
+    EXPECT_EQ(ligne(i + 1, "SupImportExportEnseignantC", false), Cellule(*f, i, "ColProfesseurSP").toStdString()) << i;
+    EXPECT_EQ(ligne(i + 1, "SupImportExportMatiereC", false), Cellule(*f, i, "ColMatiereSP").toStdString()) << i;
+    QString total = Cellule(*f, i, "ColDureeTotaleSP");
+    total.replace('h', ':');
+    EXPECT_EQ(ligne(i + 1, "SupImportExportDureeTotalC", false), total.toStdString()) << i;
+    if (f->LigneAffichee(i)->Cours) {
+      cours = true;
+      EXPECT_EQ(ligne(i + 1, "SupImportExportEcartPeriodeC", false), "") << i;
+    }
+  }
+  EXPECT_TRUE(cours);
+  // The level is kept for the run: the rubric totals again, as at first.
+  Niveau(*f, 1);
+  const auto& ponderation = PortsColonnesExport().PonderationProfesseur;
+  ASSERT_TRUE(ponderation);
+  EXPECT_TRUE(ponderation(prof).has_value());
+  EXPECT_FALSE(ponderation(salle).has_value());
+  EXPECT_FALSE(ponderation(0).has_value());
 }
 
 }  // namespace
