@@ -12,6 +12,7 @@
 #include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/cursus/SupCursus.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/protection/SupProtectionCours.h"
 #include "domain/cours/Cours.h"
 #include "data/eleves/SupEleve.h"
@@ -74,16 +75,36 @@ const std::map<std::string, TVerification>& Verifications() {
          const auto [nom, prenom] = Couper(valeur);
          return ChercherEleveParNomPrenom(nom, prenom);
        }},
+      // "code/label", the code empty when none was typed.
       {"cursus",
        [](const std::string& valeur) {
          const auto [code, libelle] = Couper(valeur);
-         TypeChaineCourte20 c;
-         TypeChaineCourte50 l;
-         c.Definir(code);
-         l.Definir(libelle);
-         return ChercherCursusDeLibelleEtCode(c, l);
+         const uint32_t cursus = CursusNomme(libelle);
+         return cursus != 0 && (code.empty() || CodeCursus(cursus) == code);
        }},
-      {"module", [](const std::string& libelle) { return ChercherModuleParLibelle(libelle); }},
+      {"module", [](const std::string& libelle) { return ModuleNomme(libelle) != 0; }},
+      {"cursus-module",
+       [](const std::string& valeur) {
+         const auto [cursus, module] = Couper(valeur);
+         return CursusAvecModule(cursus, module);
+       }},
+      // "group/room".
+      {"groupe-salles",
+       [](const std::string& valeur) {
+         const auto [groupe, salle] = Couper(valeur);
+         const uint32_t g = NumeroRessourceNommee(G::Salle, groupe);
+         return g != 0 && TSalle::GroupeDeLaSalle(NumeroRessourceNommee(G::Salle, salle)) == g;
+       }},
+      // The teacher "NOM/Prénom" has an unavailability.
+      {"indisponibilite",
+       [](const std::string& valeur) {
+         const auto [nom, prenom] = Couper(valeur);
+         if (!ChercherRessourceParNomPrenom(G::Professeur, nom, prenom)) return false;
+         bool une = false;
+         ParcourirDisponibilites(XiDisponibiliteRessource, XiArticleCourant(XiRessource), GRDisponibilite, true, 0,
+                                 [&une] { return une = true; });
+         return une;
+       }},
       // The courses of the base: the last count written is the one that holds.
       {"cours", [](const std::string& nombre) { return std::to_string(NombreCours()) == nombre; }},
       {"cours-protege",

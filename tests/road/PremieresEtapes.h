@@ -8,14 +8,18 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/ApplicationVT.h"
+#include "data/cursus/SupCursus.h"
 #include "data/etablissements/SupEtablissement.h"
+#include "data/modules/SupModule.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
+#include "database/xi/Xi.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -46,9 +50,17 @@ inline std::string NomEtablissement() {
   return e.Nom.Texte();
 }
 
-// Whether a resource of that kind bears that name, whatever its code.
+// The resource of that kind that bears that name, whatever its code; 0 when none.
+inline uint32_t NumeroRessourceNommee(TypeGenreRessource genre, const std::string& nom) {
+  uint32_t numero = 0;
+  ParcourirRessourcesDuGenre(genre, [&] {
+    if (XiRessource->nom.Texte() == nom) numero = XiArticleCourant(XiRessource);
+    return numero != 0;
+  });
+  return numero;
+}
 inline bool RessourceNommee(TypeGenreRessource genre, const std::string& nom) {
-  return ParcourirRessourcesDuGenre(genre, [&nom] { return XiRessource->nom.Texte() == nom; });
+  return NumeroRessourceNommee(genre, nom) != 0;
 }
 
 // The handler of the pilot's other windows that works on the settings
@@ -111,16 +123,23 @@ inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet,
   return AffichageListeCourant();
 }
 
-// A click on the cell of the list's creation row in that column; the
+// A click on the list's cell in that column (displayed, from 0) and row
+// (from 0, the title rows counted), a double click on a data row's; the
 // entries that open then take the texts one after the other (Enter walks on
 // to the next), then Escape. True once no entry is open any more.
-inline bool CreerSurLaLigne(TQLSkinListe* l, int32_t colonne, QStringList textes, essai::TEntreesEnLigne& entrees) {
+inline bool SaisirDansLaCellule(TQLSkinListe* l, int32_t colonne, int32_t rangee, QStringList textes,
+                                essai::TEntreesEnLigne& entrees) {
   if (!l || colonne < 0) return false;
-  const QRect cellule = l->Liste()->RectangleCellule(colonne, l->Liste()->FixedRows() - 1);
+  const QRect cellule = l->Liste()->RectangleCellule(colonne, rangee);
   entrees.Repondre(std::move(textes));
-  QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  if (rangee >= l->Liste()->FixedRows()) QTest::mouseDClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
+  else QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, cellule.center());
   QTest::qWait(100);
   return QTest::qWaitFor([] { return !TChampsSaisieSimple::Ouvert(); }, 5000);
+}
+// The same on the list's creation row.
+inline bool CreerSurLaLigne(TQLSkinListe* l, int32_t colonne, QStringList textes, essai::TEntreesEnLigne& entrees) {
+  return l && SaisirDansLaCellule(l, colonne, l->Liste()->FixedRows() - 1, std::move(textes), entrees);
 }
 // The same on a resource list, in the column of that name.
 inline bool CreerSurLaLigne(IAffichageListe* liste, const char* colonne, QStringList textes,
@@ -132,17 +151,42 @@ inline bool CreerSurLaLigne(IAffichageListe* liste, const char* colonne, QString
   return CreerSurLaLigne(l, l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1, std::move(textes), entrees);
 }
 
+// The module, the cursus of that label; 0 when none.
+inline uint32_t ModuleNomme(const std::string& libelle) {
+  uint32_t numero = 0;
+  ParcourirModules([&] {
+    if (LibelleModule(XiArticleCourant(XiModule)) == libelle) numero = XiArticleCourant(XiModule);
+    return numero != 0;
+  });
+  return numero;
+}
+inline uint32_t CursusNomme(const std::string& libelle) {
+  for (uint32_t rang = 1; XiCursus && rang <= XiNombre(XiCursus); ++rang)
+    if (const uint32_t c = XiArticleDeRang(XiCursus, rang, 0); c && LibelleCursus(c) == libelle) return c;
+  return 0;
+}
+// Whether the cursus of that label holds the module of that label.
+inline bool CursusAvecModule(const std::string& cursus, const std::string& module) {
+  const uint32_t c = CursusNomme(cursus), m = ModuleNomme(module);
+  TCardinalDynArray modules;
+  if (c && m) ListerModulesDuCursus(c, modules);
+  return m && std::find(modules.begin(), modules.end(), m) != modules.end();
+}
+
+// The data row (from 1) of a resource list that shows that resource, 0 when none.
+inline int32_t LigneDeLaRessource(const TFicheListeRessource* liste, uint32_t ressource) {
+  for (int32_t l = 1; liste && l <= liste->NombreLignesDonnees(); ++l)
+    if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == ressource) return l;
+  return 0;
+}
+
 // Whether the diploma of that name ("diplome/partie") has a TD group or an
 // option of that name.
 inline bool PartieDeLaClasse(TypeGenreRessource genre, const std::string& valeur) {
   const size_t barre = valeur.find('/');
   if (barre == std::string::npos) return false;
-  const std::string classe = valeur.substr(0, barre), partie = valeur.substr(barre + 1);
-  uint32_t numero = 0;
-  ParcourirRessourcesDuGenre(TypeGenreRessource::Classe, [&] {
-    if (XiRessource->nom.Texte() == classe) numero = XiArticleCourant(XiRessource);
-    return numero != 0;
-  });
+  const std::string partie = valeur.substr(barre + 1);
+  const uint32_t numero = NumeroRessourceNommee(TypeGenreRessource::Classe, valeur.substr(0, barre));
   return numero && ParcourirPartiesDeLaClasse(genre, numero, [&partie] { return XiRessource->nom.Texte() == partie; });
 }
 

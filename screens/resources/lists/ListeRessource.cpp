@@ -278,6 +278,9 @@ void TFicheListeRessource::SelectionnerLignes(const std::vector<int32_t>& lignes
 }
 
 void TFicheListeRessource::Actualiser(bool actualiserFiche) {
+  // The rows follow the links' sort keys: a part, a room put in a group or a
+  // member made since the last sort would show first, above its container.
+  TrierListeSiDemande(ListeTriee());
   std::vector<uint32_t> garder;
   if (SuivreSelectionListe()) garder = LireSelection();
   // The top row is kept as a data row, which the count asks for: the grid's

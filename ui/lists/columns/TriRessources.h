@@ -108,5 +108,9 @@ void MarquerListesARetrier();
 // The list of a kind of resource (teachers, groups, classes and their parts,
 // rooms) is to be sorted again.
 void MarquerListeARetrier(TypeGenreRessource genre);
+// The list sorted now when a change marked it, with its current criterion
+// (a list shows its rows in the order of the keys: a link made since the last
+// sort carries the key that sorts first).
+void TrierListeSiDemande(TypeListeTriee liste);
 
 }  // namespace vt

@@ -194,6 +194,21 @@ TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
   EXPECT_EQ(Ligne(a), 0);
 }
 
+// Parts made while the list shows their diploma come under it, TD groups
+// before options: a new link carries the key that sorts first, and the TD
+// group and the option made in the parts display showed above their diploma
+// until the list was sorted by hand.
+TEST_F(ListeClasseTest, PartsMadeLaterShowUnderTheirDiploma) {
+  Ouvrir();
+  const uint32_t td = NouveauTD(diplome, "C", "P3"), option = NouvelleOption(diplome, "Anglais");
+  DefinirComposantesDiplomes(true);
+  fiche->Actualiser(false);
+  const int32_t ligne = Ligne(diplome);
+  EXPECT_GT(ligne, 0);
+  EXPECT_GT(Ligne(td), ligne);
+  EXPECT_GT(Ligne(option), Ligne(td));
+}
+
 // A click on the creation row while a diploma's name is being entered ends
 // that entry and opens the creation's: before, it only ended the renaming and
 // what the planner typed next went nowhere. The entry open after the click
