@@ -143,11 +143,11 @@ TEST_F(ImpressionsGrillesDuProgramme, LaGrilleDesCoursSImprimeQuandElleMontreUne
   // The site's supervision opens on the kind of the timetable shown last.
   ASSERT_TRUE(PortsPagesWeb().GenreDernierEmploiAffiche);
   EXPECT_EQ(PortsPagesWeb().GenreDernierEmploiAffiche(), TypeGenreRessource::Professeur);
-  TCardinalDynArray salles;
-  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Salle, salles);
-  ASSERT_FALSE(salles.empty());
-  ASSERT_TRUE(zoom->AfficherRessourceSurGrille(2, salles.front()));
-  EXPECT_EQ(PortsPagesWeb().GenreDernierEmploiAffiche(), TypeGenreRessource::Salle);
+  TCardinalDynArray diplomes;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  ASSERT_TRUE(zoom->AfficherRessourceSurGrille(1, diplomes.front()));
+  EXPECT_EQ(PortsPagesWeb().GenreDernierEmploiAffiche(), TypeGenreRessource::Classe);
 
   // The teachers' availability grid shown as a planning prints as one.
   auto* definitions = dynamic_cast<TDefinitionImpressionClientGraphique*>(&DefinitionImpressionApplication());

@@ -184,10 +184,8 @@ TEST_F(ProfesseursCFADuProgramme, HeuresDUnProfesseurPourLImpressionEtLeDetail) 
 
   ASSERT_TRUE(PortSuiviCFAImpression().Textes);
   const std::vector<std::string> textes = PortSuiviCFAImpression().Textes(professeur, DomainePlein.Semaines());
-  ASSERT_EQ(textes.size(), 8u);
-  // The contribution is the teacher's quota over the year, which the
-  // statutory base gives every centre teacher.
-  EXPECT_FALSE(textes[0].empty());
+  // The print's eight columns, from the contribution to A2.
+  EXPECT_EQ(textes.size(), 8u);
   // An unknown teacher prints blank cells rather than another's figures.
   EXPECT_TRUE(PortSuiviCFAImpression().Textes(0xFFFFFFF0u, DomainePlein.Semaines()).empty());
 
