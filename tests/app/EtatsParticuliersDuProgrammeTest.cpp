@@ -18,6 +18,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/screens/kinds/EcrImpEtatsParticuliers.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 
 namespace vt::essai {
 namespace {
@@ -47,18 +48,9 @@ TEST_F(EtatsParticuliersDuProgramme, EtatsDuMenuFichier) {
       });
   bool vue = false, choisi = false;
   QString titre;
-  int essais = 0;
-  QTimer gardien;
-  gardien.setInterval(50);
-  QObject::connect(&gardien, &QTimer::timeout, [&] {
-    if (++essais > 200) {
-      if (QWidget* m = QApplication::activeModalWidget()) m->close();
-      gardien.stop();
-      return;
-    }
-    auto* f = Modale<TFicheImpEtatsParticuliers>();
-    if (!f || !f->isVisible()) return;
-    gardien.stop();
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = dynamic_cast<TFicheImpEtatsParticuliers*>(w);
+    ASSERT_NE(f, nullptr);
     vue = true;
     choisi = f->CoursChoisis() == std::vector<uint32_t>{place};
     // The whole year, whatever the user's weeks.
@@ -70,12 +62,10 @@ TEST_F(EtatsParticuliersDuProgramme, EtatsDuMenuFichier) {
     if (QRadioButton* pdf = f->Panneau()->BoutonCible(3)) QTest::mouseClick(pdf, Qt::LeftButton);
     QTest::mouseClick(f->Panneau()->BoutonExecuter(), Qt::LeftButton);
     if (f->isVisible()) f->reject();
-  });
-  gardien.start();
+  }});
 
   Choisir(ecran_, "CmdImprimerEtatsParticuliers");
-  QTRY_VERIFY_WITH_TIMEOUT(vue || essais > 200, 12000);
-  gardien.stop();
+  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
   ReinitialiserIndices(FicheCours().Cours);
   EXPECT_TRUE(vue);
