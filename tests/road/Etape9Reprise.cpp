@@ -88,6 +88,14 @@ const std::map<std::string, TVerification>& Verifications() {
          const auto [cursus, module] = Couper(valeur);
          return CursusAvecModule(cursus, module);
        }},
+      // "diploma/cursus": the diploma was given that cursus.
+      {"classe-cursus",
+       [](const std::string& valeur) {
+         const auto [classe, cursus] = Couper(valeur);
+         TypeRessourceXi r{};
+         return TRessource::Lire(NumeroRessourceNommee(G::Classe, classe), r) && r.groupe.cursus != 0 &&
+                r.groupe.cursus == CursusNomme(cursus);
+       }},
       // "group/room".
       {"groupe-salles",
        [](const std::string& valeur) {
@@ -119,6 +127,22 @@ const std::map<std::string, TVerification>& Verifications() {
          const size_t egal = v.find('=');
          return egal != std::string::npos &&
                 TCours::DomaineCoursNumero(uint32_t(std::stoul(v.substr(0, egal)))) == std::stoull(v.substr(egal + 1));
+       }},
+      // "course=subject": a course made from the cursus, with its module's subject.
+      {"cours-cursus",
+       [](const std::string& v) {
+         const size_t egal = v.find('=');
+         TypeCoursXi c{};
+         return egal != std::string::npos && TCours::Lire(uint32_t(std::stoul(v.substr(0, egal))), c) &&
+                uint32_t(c.matiere) == std::stoul(v.substr(egal + 1));
+       }},
+      // "course=family": the course is in the named extraction "Famille N".
+      {"cours-famille",
+       [](const std::string& v) {
+         const size_t egal = v.find('=');
+         TypeCoursXi c{};
+         return egal != std::string::npos && TCours::Lire(uint32_t(std::stoul(v.substr(0, egal))), c) &&
+                (c.drapeauxTravail >> std::stoul(v.substr(egal + 1)) & 1) != 0;
        }},
       {"cours-place",
        [](const std::string& v) {

@@ -66,7 +66,8 @@ class Route : public essai::SessionSurDisque {
   static std::string BaseEtape(int etape) { return (Dossier() / ("etape-" + std::to_string(etape) + ".vlt")).string(); }
 
   // The program started on the base of the step before (copied under this
-  // step's name, which the step's save then writes), the session opened by
+  // step's name with the user's parameters, which the step's save then
+  // writes), the session opened by
   // `code` with `motDePasse`. Null with the failure recorded when the base of
   // the step before is missing or the session does not open.
   TEcranPrincipal* Reprendre(Programme& programme, int etape, const QString& code = {},
@@ -77,6 +78,11 @@ class Route : public essai::SessionSurDisque {
       return nullptr;
     }
     fs::copy_file(avant, BaseEtape(etape), fs::copy_options::overwrite_existing);
+    // The planner's own parameters lie beside the base (what is extracted in
+    // each list among them): the base is taken up with them, as he would.
+    const fs::path parametres = fs::path(avant).replace_extension(".SPR");
+    if (fs::exists(parametres))
+      fs::copy_file(parametres, fs::path(BaseEtape(etape)).replace_extension(".SPR"), fs::copy_options::overwrite_existing);
     return Demarrer(programme, BaseEtape(etape), code, motDePasse);
   }
   // The program started on `base` (none: the program without a base), the
