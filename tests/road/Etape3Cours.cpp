@@ -171,34 +171,25 @@ TEST_F(Route, Etape3_Cours) {
     // The subject's header unfolded, the subject and the first course type
     // ticked, then Valider, once the pilot has returned.
     bool choixVu = false;
-    autre = [&](QWidget* modale) {
-      auto* choix = qobject_cast<TFicheListeSelectionModule*>(modale);
-      if (!choix) return false;
-      if (choixVu) return true;
-      choixVu = true;
-      QPointer<TFicheListeSelectionModule> f(choix);
-      QTimer::singleShot(0, choix, [this, f, matiere, cliquer] {
-        if (!f) return;
-        QApplication::setActiveWindow(f);
-        const auto rangDe = [&f](size_t indice) {
-          const std::vector<size_t> montrees = LignesMontrees(f->Lignes());
-          const auto i = std::find(montrees.begin(), montrees.end(), indice);
-          return i == montrees.end() ? -1 : int32_t(i - montrees.begin()) + f->ListeMatieres()->Liste()->FixedRows();
-        };
-        size_t sujet = 0, entete = 0;
-        for (size_t i = 0; i < f->Lignes().size(); ++i)
-          if (f->Lignes()[i].Matiere == matiere) sujet = i;
-        for (size_t i = 0; i < f->Lignes().size(); ++i)
-          if (!f->Lignes()[i].Matiere && f->Lignes()[i].Cle == f->Lignes()[sujet].Groupe) entete = i;
-        if (rangDe(sujet) < 0 && rangDe(entete) >= 0) cliquer(f->ListeMatieres(), 1, rangDe(entete));
-        if (rangDe(sujet) >= 0) cliquer(f->ListeMatieres(), 0, rangDe(sujet));
-        cliquer(f->ListeTypes(), 0, f->ListeTypes()->Liste()->FixedRows());
-        Capturer(3, "choix-matiere", f);
-        if (f->BtnValider()->isEnabled()) QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-        else if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
-      });
-      return true;
-    };
+    autre = UneFoisSur<TFicheListeSelectionModule>(choixVu, [this, matiere, cliquer](TFicheListeSelectionModule* f) {
+      QApplication::setActiveWindow(f);
+      const auto rangDe = [&f](size_t indice) {
+        const std::vector<size_t> montrees = LignesMontrees(f->Lignes());
+        const auto i = std::find(montrees.begin(), montrees.end(), indice);
+        return i == montrees.end() ? -1 : int32_t(i - montrees.begin()) + f->ListeMatieres()->Liste()->FixedRows();
+      };
+      size_t sujet = 0, entete = 0;
+      for (size_t i = 0; i < f->Lignes().size(); ++i)
+        if (f->Lignes()[i].Matiere == matiere) sujet = i;
+      for (size_t i = 0; i < f->Lignes().size(); ++i)
+        if (!f->Lignes()[i].Matiere && f->Lignes()[i].Cle == f->Lignes()[sujet].Groupe) entete = i;
+      if (rangDe(sujet) < 0 && rangDe(entete) >= 0) cliquer(f->ListeMatieres(), 1, rangDe(entete));
+      if (rangDe(sujet) >= 0) cliquer(f->ListeMatieres(), 0, rangDe(sujet));
+      cliquer(f->ListeTypes(), 0, f->ListeTypes()->Liste()->FixedRows());
+      Capturer(3, "choix-matiere", f);
+      if (f->BtnValider()->isEnabled()) QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+      else if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
+    });
     TQLSkinListe* lignes = contenu->Liste();
     cliquer(lignes, 0, lignes->Liste()->FixedRows() - 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return choixVu && !qobject_cast<TFicheListeSelectionModule*>(QApplication::activeModalWidget()); }, 10000))
@@ -259,43 +250,34 @@ TEST_F(Route, Etape3_Cours) {
     const std::set<uint32_t> avantCursus = CoursDeLaBase();
     const uint64_t semaines = TCours::DomaineCoursNumero(exemple);
     bool creationVue = false;
-    autre = [&](QWidget* modale) {
-      auto* creation = qobject_cast<TFicheListeCreationCoursDuCursus*>(modale);
-      if (!creation) return false;
-      if (creationVue) return true;
-      creationVue = true;
-      QPointer<TFicheListeCreationCoursDuCursus> f(creation);
-      QTimer::singleShot(0, creation, [this, f, semaines, cliquer] {
-        if (!f) return;
-        QApplication::setActiveWindow(f);
-        int32_t periode = -1;
-        for (int32_t i = 0; i < f->Lignes().Nombre() && periode < 0; ++i)
-          if (f->Lignes().Ligne(i).EstPeriode()) periode = i;
-        if (periode < 0) {
-          ADD_FAILURE() << "no course line on the creation screen";
-          if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
-          return;
-        }
-        const int32_t rangee = f->Liste()->Liste()->FixedRows() + periode;
-        cliquer(f->Liste(), 1, rangee);
-        QTest::qWait(50);
-        if (!f->Lignes().Ligne(periode).Coche) cliquer(f->Liste(), 0, rangee);
-        // Two weeks of the first course, when the line has none.
-        if (f->Lignes().Ligne(periode).NombreSemaines == 0) {
-          TQLSkinCustomPanelDomaine* regle = f->DomainePotentiel()->Domaine(1)->Rangee();
-          int prises = 0;
-          for (int s = 1; s <= 52 && prises < 2; ++s)
-            if (semaines >> s & 1) {
-              QTest::mouseClick(regle, Qt::LeftButton, {}, regle->RectCellule(s).center());
-              QTest::qWait(50);
-              ++prises;
-            }
-        }
-        Capturer(3, "creation-cursus", f);
-        QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
-      });
-      return true;
-    };
+    autre = UneFoisSur<TFicheListeCreationCoursDuCursus>(creationVue, [this, semaines, cliquer](TFicheListeCreationCoursDuCursus* f) {
+      QApplication::setActiveWindow(f);
+      int32_t periode = -1;
+      for (int32_t i = 0; i < f->Lignes().Nombre() && periode < 0; ++i)
+        if (f->Lignes().Ligne(i).EstPeriode()) periode = i;
+      if (periode < 0) {
+        ADD_FAILURE() << "no course line on the creation screen";
+        if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
+        return;
+      }
+      const int32_t rangee = f->Liste()->Liste()->FixedRows() + periode;
+      cliquer(f->Liste(), 1, rangee);
+      QTest::qWait(50);
+      if (!f->Lignes().Ligne(periode).Coche) cliquer(f->Liste(), 0, rangee);
+      // Two weeks of the first course, when the line has none.
+      if (f->Lignes().Ligne(periode).NombreSemaines == 0) {
+        TQLSkinCustomPanelDomaine* regle = f->DomainePotentiel()->Domaine(1)->Rangee();
+        int prises = 0;
+        for (int s = 1; s <= 52 && prises < 2; ++s)
+          if (semaines >> s & 1) {
+            QTest::mouseClick(regle, Qt::LeftButton, {}, regle->RectCellule(s).center());
+            QTest::qWait(50);
+            ++prises;
+          }
+      }
+      Capturer(3, "creation-cursus", f);
+      QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+    });
     // A skinned button takes a click only in the active window.
     QApplication::setActiveWindow(ecran_);
     QTest::mouseClick(apports->BtnCreationCours(), Qt::LeftButton);

@@ -187,6 +187,23 @@ class Route : public essai::SessionSurDisque {
       QTest::keyClick(nom, Qt::Key_Return);
     }
   }
+  // The pilot's handler of the window of type T: `travail` runs once on
+  // it, once the pilot has returned (the clicks it makes may open windows
+  // that run loops of their own); `vu` tells the step the window was shown.
+  template <class T>
+  static std::function<bool(QWidget*)> UneFoisSur(bool& vu, std::function<void(T*)> travail) {
+    return [&vu, travail = std::move(travail)](QWidget* modale) {
+      T* fenetre = qobject_cast<T*>(modale);
+      if (!fenetre) return false;
+      if (vu) return true;
+      vu = true;
+      QPointer<T> f(fenetre);
+      QTimer::singleShot(0, fenetre, [f, travail] {
+        if (f) travail(f);
+      });
+      return true;
+    };
+  }
   // What a step made that the last step checks after a restart: one line
   // "kind<TAB>value" in the road's facts file (kinds: professeur, matiere,
   // salle, classe, eleve, cours, utilisateur, fichier...).
