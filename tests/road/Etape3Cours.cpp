@@ -160,9 +160,7 @@ TEST_F(Route, Etape3_Cours) {
 
     auto* modules = dynamic_cast<TFicheListeCursus*>(OuvrirOnglet(ecran_, "MODULESCURSUS", "MODULES"));
     ASSERT_NE(modules, nullptr) << "no modules list";
-    int32_t ligne = 0;
-    for (int32_t r = 1; r <= modules->NombreLignesDonnees() && !ligne; ++r)
-      if (modules->PositionnerLigne(r) && modules->ElementCourant() == module) ligne = r;
+    const int32_t ligne = LigneDeLElement(modules, module);
     ASSERT_GT(ligne, 0) << "the module in its list";
     modules->Liste()->CliquerLigne(uint32_t(ligne));
     QTest::qWait(100);
