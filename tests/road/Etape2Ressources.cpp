@@ -233,9 +233,7 @@ TEST_F(Route, Etape2_Ressources) {
     ASSERT_TRUE(QTest::qWaitFor([] { return CursusNomme("CURSUS ROUTE") != 0; }, 5000));
     Noter("cursus", "/CURSUS ROUTE");
     const uint32_t numero = CursusNomme("CURSUS ROUTE");
-    int32_t ligne = 0;
-    for (int32_t r = 1; r <= cursus->NombreLignesDonnees() && !ligne; ++r)
-      if (cursus->PositionnerLigne(r) && cursus->ElementCourant() == numero) ligne = r;
+    const int32_t ligne = LigneDeLElement(cursus, numero);
     ASSERT_GT(ligne, 0) << "the cursus in its list";
     cursus->Liste()->CliquerLigne(uint32_t(ligne));
     QTest::qWait(100);

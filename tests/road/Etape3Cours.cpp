@@ -1,6 +1,7 @@
 // Step 3: courses. Two copies of a protected course made on the course
 // creation screen (a subject and a teacher taken from their pickers), then
-// the weeks of one of them changed from the course menu's period dialog.
+// the weeks of one of them changed from the course menu's period dialog;
+// last, a course made from the diploma's cursus.
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -8,7 +9,16 @@
 
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/matieres/SupMatiere.h"
 #include "screens/courses/creation/FicheCreation.h"
+#include "screens/curriculum/creation/AffichageApportMatiere.h"
+#include "screens/curriculum/creation/CreationCoursDuCursus.h"
+#include "screens/curriculum/listes/AffichageContenu.h"
+#include "screens/curriculum/listes/ChoixMatieresModules.h"
+#include "screens/curriculum/listes/ListesCursus.h"
+#include "tests/road/PremieresEtapes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
 #include "tests/road/CoursEtVues.h"
@@ -132,6 +142,187 @@ TEST_F(Route, Etape3_Cours) {
   Noter("cours-semaines", std::to_string(premier) + "=" + std::to_string(semainesApres));
   autre = nullptr;
   Capturer(3, "periode-changee");
+  // A course made from the cursus. The module of step 2 is given a subject
+  // and a course type in the choice its contents list opens, and a duration
+  // typed over that line; the diploma is given the cursus in its list's
+  // cursus column; then the diploma's subject contributions are shown, their
+  // "Créer les cours" clicked, and on the creation screen the course line
+  // given two weeks of the first course in the ruler, checked and created.
+  const auto coursDuCursus = [&](uint32_t exemple) {
+    essai::TEntreesEnLigne entrees;
+    const auto cliquer = [](TQLSkinListe* l, int32_t colonne, int32_t rangee) {
+      QTest::mouseClick(l->Liste()->viewport(), Qt::LeftButton, {}, l->Liste()->RectangleCellule(colonne, rangee).center());
+    };
+    const uint32_t matiere = NumeroMatiereDeLibelle("GEOGRAPHIE ROUTIERE", 0);
+    const uint32_t module = ModuleNomme("MODULE ROUTE"), cursus = CursusNomme("CURSUS ROUTE");
+    const uint32_t diplome = NumeroRessourceNommee(TypeGenreRessource::Classe, "BTS ROUTE");
+    ASSERT_TRUE(matiere && module && cursus && diplome) << "step 2 made the subject, module, cursus and diploma";
+
+    auto* modules = dynamic_cast<TFicheListeCursus*>(OuvrirOnglet(ecran_, "MODULESCURSUS", "MODULES"));
+    ASSERT_NE(modules, nullptr) << "no modules list";
+    const int32_t ligne = LigneDeLElement(modules, module);
+    ASSERT_GT(ligne, 0) << "the module in its list";
+    modules->Liste()->CliquerLigne(uint32_t(ligne));
+    QTest::qWait(100);
+    TFicheAffichageContenu* contenu = TFicheAffichageContenu::Courante();
+    ASSERT_TRUE(contenu && contenu->Selection() == std::vector<uint32_t>{module}) << "the module's contents beside the list";
+    // The subject's header unfolded, the subject and the first course type
+    // ticked, then Valider, once the pilot has returned.
+    bool choixVu = false;
+    autre = UneFoisSur<TFicheListeSelectionModule>(choixVu, [this, matiere, cliquer](TFicheListeSelectionModule* f) {
+      QApplication::setActiveWindow(f);
+      const auto rangDe = [&f](size_t indice) {
+        const std::vector<size_t> montrees = LignesMontrees(f->Lignes());
+        const auto i = std::find(montrees.begin(), montrees.end(), indice);
+        return i == montrees.end() ? -1 : int32_t(i - montrees.begin()) + f->ListeMatieres()->Liste()->FixedRows();
+      };
+      size_t sujet = 0, entete = 0;
+      for (size_t i = 0; i < f->Lignes().size(); ++i)
+        if (f->Lignes()[i].Matiere == matiere) sujet = i;
+      for (size_t i = 0; i < f->Lignes().size(); ++i)
+        if (!f->Lignes()[i].Matiere && f->Lignes()[i].Cle == f->Lignes()[sujet].Groupe) entete = i;
+      if (rangDe(sujet) < 0 && rangDe(entete) >= 0) cliquer(f->ListeMatieres(), 1, rangDe(entete));
+      if (rangDe(sujet) >= 0) cliquer(f->ListeMatieres(), 0, rangDe(sujet));
+      cliquer(f->ListeTypes(), 0, f->ListeTypes()->Liste()->FixedRows());
+      Capturer(3, "choix-matiere", f);
+      if (f->BtnValider()->isEnabled()) QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+      else if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
+    });
+    TQLSkinListe* lignes = contenu->Liste();
+    cliquer(lignes, 0, lignes->Liste()->FixedRows() - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choixVu && !qobject_cast<TFicheListeSelectionModule*>(QApplication::activeModalWidget()); }, 10000))
+        << "the subject choice was not shown";
+    autre = nullptr;
+    Attendre();
+    contenu = TFicheAffichageContenu::Courante();
+    ASSERT_NE(contenu, nullptr);
+    // The detail line (its group unfolded when folded), its duration typed.
+    const auto detail = [&contenu] {
+      for (size_t i = 0; i < contenu->Montrees().size(); ++i)
+        if (contenu->Lignes()[contenu->Montrees()[i]].Niveau == 2) return int32_t(i);
+      return -1;
+    };
+    lignes = contenu->Liste();
+    if (detail() < 0 && !contenu->Montrees().empty()) cliquer(lignes, 0, lignes->Liste()->FixedRows());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail() >= 0; }, 3000)) << "no subject line in the module";
+    const int32_t colonneDuree = lignes->PositionAffichageColonne(lignes->IndiceColonne("3")) - 1;
+    EXPECT_TRUE(SaisirDansLaCellule(lignes, colonneDuree, lignes->Liste()->FixedRows() + detail(), {"2h00"}, entrees));
+    Attendre();
+    EXPECT_EQ(contenu->TexteCellule(size_t(detail()), 3).toStdString(), "2h00") << "the module's subject duration";
+    Capturer(3, "module-matiere");
+
+    // The diploma's cursus, picked in its list's cursus column.
+    auto* diplomes = dynamic_cast<TFicheListeRessource*>(OuvrirOnglet(ecran_, "CLASSES"));
+    ASSERT_NE(diplomes, nullptr);
+    const int32_t rangee = LigneDeLaRessource(diplomes, diplome);
+    ASSERT_GT(rangee, 0);
+    TQLSkinListe* l = diplomes->Liste();
+    ASSERT_GE(l->IndiceColonne("ColClasseCursus"), 0) << "no cursus column in the diplomas list";
+    autre = [](QWidget* modale) {
+      auto* choix = qobject_cast<TFicheSelection*>(modale);
+      if (choix) ChoisirDerniereLigne(choix);
+      return choix != nullptr;
+    };
+    EXPECT_TRUE(SaisirDansLaCellule(l, l->PositionAffichageColonne(l->IndiceColonne("ColClasseCursus")) - 1,
+                                    l->Liste()->FixedRows() + rangee - 1, {}, entrees));
+    autre = nullptr;
+    TypeRessourceXi r{};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TRessource::Lire(diplome, r) && r.groupe.cursus == cursus; }, 5000))
+        << "the diploma was not given the cursus";
+    Noter("classe-cursus", "BTS ROUTE/CURSUS ROUTE");
+    Capturer(3, "classe-cursus");
+
+    // The diploma alone selected, its contributions shown, then the creation.
+    l->CliquerLigne(uint32_t(rangee));
+    QTest::qWait(100);
+    OuvrirOnglet(ecran_, "CLASSES", "APPMATIERE");
+    TFicheAffichageApportMatiere* apports = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      for (auto* a : ecran_->findChildren<TFicheAffichageApportMatiere*>())
+        if (a->isVisible()) apports = a;
+      return apports != nullptr;
+    }, 5000)) << "the subject contributions were not shown";
+    ASSERT_EQ(apports->Ressources(), std::vector<uint32_t>{diplome});
+    ASSERT_TRUE(apports->BtnCreationCours()->isEnabled()) << "no course creation for the diploma";
+    Capturer(3, "apports");
+    const std::set<uint32_t> avantCursus = CoursDeLaBase();
+    const uint64_t semaines = TCours::DomaineCoursNumero(exemple);
+    bool creationVue = false;
+    autre = UneFoisSur<TFicheListeCreationCoursDuCursus>(creationVue, [this, semaines, cliquer](TFicheListeCreationCoursDuCursus* f) {
+      QApplication::setActiveWindow(f);
+      int32_t periode = -1;
+      for (int32_t i = 0; i < f->Lignes().Nombre() && periode < 0; ++i)
+        if (f->Lignes().Ligne(i).EstPeriode()) periode = i;
+      if (periode < 0) {
+        ADD_FAILURE() << "no course line on the creation screen";
+        if (auto* annuler = f->findChild<TQLbsSkinButton*>("BtnAnnuler")) QTest::mouseClick(annuler, Qt::LeftButton);
+        return;
+      }
+      const int32_t rangee = f->Liste()->Liste()->FixedRows() + periode;
+      cliquer(f->Liste(), 1, rangee);
+      QTest::qWait(50);
+      if (!f->Lignes().Ligne(periode).Coche) cliquer(f->Liste(), 0, rangee);
+      // Two weeks of the first course, when the line has none.
+      if (f->Lignes().Ligne(periode).NombreSemaines == 0) {
+        TQLSkinCustomPanelDomaine* regle = f->DomainePotentiel()->Domaine(1)->Rangee();
+        int prises = 0;
+        for (int s = 1; s <= 52 && prises < 2; ++s)
+          if (semaines >> s & 1) {
+            QTest::mouseClick(regle, Qt::LeftButton, {}, regle->RectCellule(s).center());
+            QTest::qWait(50);
+            ++prises;
+          }
+      }
+      Capturer(3, "creation-cursus", f);
+      QTest::mouseClick(f->BtnValider(), Qt::LeftButton);
+    });
+    // A skinned button takes a click only in the active window.
+    QApplication::setActiveWindow(ecran_);
+    QTest::mouseClick(apports->BtnCreationCours(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return creationVue && !qobject_cast<TFicheListeCreationCoursDuCursus*>(QApplication::activeModalWidget()); }, 15000))
+        << (messages.empty() ? "the creation from the cursus was not shown" : messages.back());
+    autre = nullptr;
+    Attendre();
+    std::vector<uint32_t> duCursus;
+    for (uint32_t c : CoursDeLaBase())
+      if (!avantCursus.contains(c)) duCursus.push_back(c);
+    ASSERT_FALSE(duCursus.empty()) << "no course made from the cursus; messages: " << (messages.empty() ? "" : messages.back());
+    for (uint32_t c : duCursus) {
+      TypeCoursXi x{};
+      ASSERT_TRUE(TCours::Lire(c, x));
+      EXPECT_EQ(uint32_t(x.matiere), matiere) << "the module's subject";
+      Noter("cours-cursus", std::to_string(c) + "=" + std::to_string(matiere));
+    }
+    Noter("cours", std::to_string(CoursDeLaBase().size()));
+    Capturer(3, "cours-du-cursus");
+  };
+  coursDuCursus(premier);
+
+  // The courses shown kept as the named extraction "Famille 1" from the
+  // course menu: each shown course takes its bit, and choosing that family
+  // again shows the same courses.
+  const auto montres = [] {
+    std::set<uint32_t> m;
+    for (uint32_t c : CoursDeLaBase())
+      if (TypeCoursXi x{}; TCours::Lire(c, x) && x.filtre && x.periode && x.extraction) m.insert(c);
+    return m;
+  };
+  const std::set<uint32_t> famille = montres();
+  ASSERT_FALSE(famille.empty()) << "no course shown";
+  Choisir("Cours", "Mémoriser l'extraction", "Famille 1");
+  Attendre();
+  for (uint32_t c : CoursDeLaBase()) {
+    TypeCoursXi x{};
+    ASSERT_TRUE(TCours::Lire(c, x));
+    EXPECT_EQ((x.drapeauxTravail >> 1 & 1) != 0, famille.contains(c)) << "course " << c << " in the family";
+    if (famille.contains(c)) Noter("cours-famille", std::to_string(c) + "=1");
+  }
+  Choisir("Cours", "Extraire tous les cours");
+  Attendre();
+  Choisir("Cours", "Choisir une extraction", "Famille 1");
+  Attendre();
+  EXPECT_EQ(montres(), famille) << "the family chosen again shows its courses";
+  Capturer(3, "famille");
   Enregistrer();
 }
 

@@ -40,6 +40,15 @@ std::pair<std::string, std::string> Couper(const std::string& valeur) {
   return {valeur.substr(0, barre), valeur.substr(barre + 1)};
 }
 
+// A fact "course=number": whether the course is in the base and `test`
+// holds of its record and the number.
+bool SurLeCours(const std::string& v, const std::function<bool(const TypeCoursXi&, uint64_t)>& test) {
+  const size_t egal = v.find('=');
+  TypeCoursXi c{};
+  return egal != std::string::npos && TCours::Lire(uint32_t(std::stoul(v.substr(0, egal))), c) &&
+         test(c, std::stoull(v.substr(egal + 1)));
+}
+
 // Each kind of fact the steps write, and how the base shows it is there.
 // A kind missing here fails by its name: its check is added with it.
 using TVerification = std::function<bool(const std::string& valeur)>;
@@ -88,6 +97,14 @@ const std::map<std::string, TVerification>& Verifications() {
          const auto [cursus, module] = Couper(valeur);
          return CursusAvecModule(cursus, module);
        }},
+      // "diploma/cursus": the diploma was given that cursus.
+      {"classe-cursus",
+       [](const std::string& valeur) {
+         const auto [classe, cursus] = Couper(valeur);
+         TypeRessourceXi r{};
+         return TRessource::Lire(NumeroRessourceNommee(G::Classe, classe), r) && r.groupe.cursus != 0 &&
+                r.groupe.cursus == CursusNomme(cursus);
+       }},
       // "group/room".
       {"groupe-salles",
        [](const std::string& valeur) {
@@ -120,12 +137,19 @@ const std::map<std::string, TVerification>& Verifications() {
          return egal != std::string::npos &&
                 TCours::DomaineCoursNumero(uint32_t(std::stoul(v.substr(0, egal)))) == std::stoull(v.substr(egal + 1));
        }},
+      // "course=subject": a course made from the cursus, with its module's subject.
+      {"cours-cursus",
+       [](const std::string& v) {
+         return SurLeCours(v, [](const TypeCoursXi& c, uint64_t matiere) { return c.matiere == matiere; });
+       }},
+      // "course=family": the course is in the named extraction "Famille N".
+      {"cours-famille",
+       [](const std::string& v) {
+         return SurLeCours(v, [](const TypeCoursXi& c, uint64_t bit) { return (c.drapeauxTravail >> bit & 1) != 0; });
+       }},
       {"cours-place",
        [](const std::string& v) {
-         const size_t egal = v.find('=');
-         TypeCoursXi c{};
-         return egal != std::string::npos && TCours::Lire(uint32_t(std::stoul(v.substr(0, egal))), c) &&
-                uint32_t(c.place) == std::stoul(v.substr(egal + 1));
+         return SurLeCours(v, [](const TypeCoursXi& c, uint64_t place) { return c.place == place; });
        }},
       {"utilisateur", [](const std::string& code) { return ChercherUtilisateurParLogin(LoginCrypteDeChaine(code)); }},
       {"fichier", [](const std::string& chemin) { return fs::exists(chemin) && fs::file_size(chemin) > 0; }},

@@ -20,6 +20,7 @@
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
+#include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
@@ -177,6 +178,13 @@ inline bool CursusAvecModule(const std::string& cursus, const std::string& modul
 inline int32_t LigneDeLaRessource(const TFicheListeRessource* liste, uint32_t ressource) {
   for (int32_t l = 1; liste && l <= liste->NombreLignesDonnees(); ++l)
     if (liste->PositionnerLigne(l) && XiArticleCourant(XiRessource) == ressource) return l;
+  return 0;
+}
+
+// The data row (from 1) of a module or cursus list that shows that element, 0 when none.
+inline int32_t LigneDeLElement(TFicheListeCursus* liste, uint32_t element) {
+  for (int32_t r = 1; liste && r <= liste->NombreLignesDonnees(); ++r)
+    if (liste->PositionnerLigne(r) && liste->ElementCourant() == element) return r;
   return 0;
 }
 

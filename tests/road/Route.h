@@ -66,7 +66,8 @@ class Route : public essai::SessionSurDisque {
   static std::string BaseEtape(int etape) { return (Dossier() / ("etape-" + std::to_string(etape) + ".vlt")).string(); }
 
   // The program started on the base of the step before (copied under this
-  // step's name, which the step's save then writes), the session opened by
+  // step's name with the user's parameters, which the step's save then
+  // writes), the session opened by
   // `code` with `motDePasse`. Null with the failure recorded when the base of
   // the step before is missing or the session does not open.
   TEcranPrincipal* Reprendre(Programme& programme, int etape, const QString& code = {},
@@ -77,6 +78,11 @@ class Route : public essai::SessionSurDisque {
       return nullptr;
     }
     fs::copy_file(avant, BaseEtape(etape), fs::copy_options::overwrite_existing);
+    // The planner's own parameters lie beside the base (what is extracted in
+    // each list among them): the base is taken up with them, as he would.
+    const fs::path parametres = fs::path(avant).replace_extension(".SPR");
+    if (fs::exists(parametres))
+      fs::copy_file(parametres, fs::path(BaseEtape(etape)).replace_extension(".SPR"), fs::copy_options::overwrite_existing);
     return Demarrer(programme, BaseEtape(etape), code, motDePasse);
   }
   // The program started on `base` (none: the program without a base), the
@@ -180,6 +186,23 @@ class Route : public essai::SessionSurDisque {
       nom->setText(QString::fromStdString(nomFichier));
       QTest::keyClick(nom, Qt::Key_Return);
     }
+  }
+  // The pilot's handler of the window of type T: `travail` runs once on
+  // it, once the pilot has returned (the clicks it makes may open windows
+  // that run loops of their own); `vu` tells the step the window was shown.
+  template <class T>
+  static std::function<bool(QWidget*)> UneFoisSur(bool& vu, std::function<void(T*)> travail) {
+    return [&vu, travail = std::move(travail)](QWidget* modale) {
+      T* fenetre = qobject_cast<T*>(modale);
+      if (!fenetre) return false;
+      if (vu) return true;
+      vu = true;
+      QPointer<T> f(fenetre);
+      QTimer::singleShot(0, fenetre, [f, travail] {
+        if (f) travail(f);
+      });
+      return true;
+    };
   }
   // What a step made that the last step checks after a restart: one line
   // "kind<TAB>value" in the road's facts file (kinds: professeur, matiere,
