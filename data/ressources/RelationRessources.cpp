@@ -178,9 +178,27 @@ IPtr<IResultat> TNetRelationRessourcesAvant7_0_0::EnregistrementVersXi(const voi
   return erreur;
 }
 
+namespace {
+// A link made in a diploma, a group or a room group comes with the key that
+// sorts first: its list is to be sorted again before it shows it.
+void MarquerListeDuNouveauLien(const void* xi, uint32_t numero) {
+  if (!PortLiens().ListeARetrier) return;
+  TypeRelationRessourcesXi l{};
+  if (!XiLireDans(xi, numero, &l)) return;
+  if (l.genre1 == G::Classe && l.genre2 != G::Classe)
+    PortLiens().ListeARetrier(G::Classe);
+  else if (l.genre1 == G::Groupe && l.genre2 != G::Groupe)
+    PortLiens().ListeARetrier(G::Groupe);
+  else if (l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2)
+    PortLiens().ListeARetrier(G::Salle);
+}
+}  // namespace
+
 void TNetRelationRessources::ApresModification(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModification(genre, numero);
-  if (genre != MA_Creation || !PortLiens().VisibiliteNouveauLien || !Xi()) return;
+  if (genre != MA_Creation || !Xi()) return;
+  MarquerListeDuNouveauLien(Xi(), numero);
+  if (!PortLiens().VisibiliteNouveauLien) return;
   if (!XiLire(Xi(), numero)) return;
   const uint8_t visible = PortLiens().VisibiliteNouveauLien() ? 1 : 0;
   if (XiRelationRessources->visible != visible) {
@@ -199,15 +217,7 @@ void TNetRelationRessources::AvantModificationExterne(uint8_t genre, uint32_t nu
 
 void TNetRelationRessources::ApresModificationExterne(uint8_t genre, uint32_t numero) {
   TNetXiVT::ApresModificationExterne(genre, numero);
-  if (genre != MA_Creation || !PortLiens().ListeARetrier) return;
-  TypeRelationRessourcesXi l{};
-  if (!XiLireDans(Xi(), numero, &l)) return;
-  if (l.genre1 == G::Classe && l.genre2 != G::Classe)
-    PortLiens().ListeARetrier(G::Classe);
-  else if (l.genre1 == G::Groupe && l.genre2 != G::Groupe)
-    PortLiens().ListeARetrier(G::Groupe);
-  else if (l.genre1 == G::Salle && l.genre2 == G::Salle && l.ressource1 != l.ressource2)
-    PortLiens().ListeARetrier(G::Salle);
+  if (genre == MA_Creation) MarquerListeDuNouveauLien(Xi(), numero);
 }
 
 bool StructureLienRessourcesSQL(TStructureTable& t, const char* nom, const char* cle1, const char* cle2,

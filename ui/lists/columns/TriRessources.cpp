@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <limits>
 
 #include "data/libelles/SupLibelles.h"
@@ -480,31 +479,7 @@ void MarquerListesARetrier() {
   for (TypeEtatTri& e : Etats()) e.Demande = true;
 }
 
-namespace {
-// Whether a link of the list was made since the list was last sorted: a new
-// link carries the key that sorts first in all four places, so it is the
-// list's first entry (a sorted link's second key is a position or the low
-// half of a key, never that value).
-bool LienNonTrie(TypeListeTriee liste) {
-  TypeRelationRessourcesXi* t = XiRelationRessources;
-  if (!t) return false;
-  const TypeGenreRessource g = GenreDeLaListe(liste);
-  TypeRelationRessourcesXi cle{};
-  cle.genre1 = g;
-  cle.cleTri1 = cle.cleTri2 = cle.cleTri3 = cle.cleTri4 = INT32_MIN;
-  bool nouveau = false;
-  XiEmpiler(t);
-  ParcourirIndex(t, IRR_Tri, &cle, [&](const TypeRelationRessourcesXi& l, uint32_t) {
-    nouveau = l.genre1 == g && l.cleTri1 == ClePremiere && l.cleTri2 == ClePremiere;
-    return false;
-  });
-  XiDepiler(t);
-  return nouveau;
-}
-}  // namespace
-
 void TrierListeSiDemande(TypeListeTriee liste) {
-  if (LienNonTrie(liste)) EtatTri(liste).Demande = true;
   TrierSiNecessaire(liste, false);
 }
 

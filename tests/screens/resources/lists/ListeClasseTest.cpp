@@ -37,6 +37,7 @@
 #include "services/traitements/TraitementsVT_Ressource.h"
 #include "tests/screens/resources/eleves/BaseEleves.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/lists/columns/TriRessources.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -199,6 +200,11 @@ TEST_F(ListeClasseTest, DeployPartsAndToggleOutsideTeaching) {
 // group and the option made in the parts display showed above their diploma
 // until the list was sorted by hand.
 TEST_F(ListeClasseTest, PartsMadeLaterShowUnderTheirDiploma) {
+  // As the program does at start: a new link marks its list for sorting.
+  const TypePortRelations avant = PortRelations();
+  TypePortRelations relations = avant;
+  relations.ListeARetrier = MarquerListeARetrier;
+  InstallerPortRelations(relations);
   Ouvrir();
   const uint32_t td = NouveauTD(diplome, "C", "P3"), option = NouvelleOption(diplome, "Anglais");
   DefinirComposantesDiplomes(true);
@@ -207,6 +213,7 @@ TEST_F(ListeClasseTest, PartsMadeLaterShowUnderTheirDiploma) {
   EXPECT_GT(ligne, 0);
   EXPECT_GT(Ligne(td), ligne);
   EXPECT_GT(Ligne(option), Ligne(td));
+  InstallerPortRelations(avant);
 }
 
 // A click on the creation row while a diploma's name is being entered ends
