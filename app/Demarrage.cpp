@@ -1,7 +1,5 @@
 #include "app/Demarrage.h"
 
-#include "base/parametres/ParametresUtilisateur.h"
-
 #include <QApplication>
 #include <utility>
 
@@ -59,6 +57,7 @@
 #include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
 #include "screens/planning/plannings/PlanningJour.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
 #include "printing/screens/kinds/EcrImpCalendrier.h"
 #include "printing/screens/kinds/EcrImpServiceSalle.h"

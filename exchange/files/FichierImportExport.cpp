@@ -565,12 +565,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     ligne.clear();
     for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
       auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) {
-        if (separateur_.size() == 1)
-          ligne.push_back(separateur_[0]);
-        else
-          ligne += separateur_;
-      }
+      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;

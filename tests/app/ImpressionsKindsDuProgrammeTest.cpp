@@ -16,10 +16,13 @@
 #include "printing/Cibles.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
+#include "printing/screens/curriculum/EcrImpDiplomeCursus.h"
+#include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
 #include "printing/screens/kinds/EcrImpProgramme.h"
 #include "screens/curriculum/programmes/AffichageProgramme.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
 
 namespace vt::essai {
@@ -98,6 +101,51 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
   info.start("pdfinfo", {fichier});
   if (info.waitForFinished(20000) && info.exitStatus() == QProcess::NormalExit) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\b")));
+  }
+  ecran_->close();
+}
+
+// The diplomas tab's contributions and links displays open their own print
+// screens from "Imprimer" of the "Fichier" menu, the first diploma selected.
+TEST_F(ImpressionsKindsDuProgramme, ApportsEtLiensDesDiplomesDuMenuFichier) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray diplomes;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_FALSE(diplomes.empty());
+  uint32_t aller = 0, retour = 0;
+  RelationsEntreRessources(diplomes.front(), diplomes.front(), aller, retour);
+  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
+  struct Cas {
+    const char* affichage;
+    const char* capture;
+    bool (*DeLaClasse)(QWidget*);
+  };
+  const Cas cas[] = {
+      {"PRINCIPAL.CLASSES.APPMATIERE", "apports-diplomes",
+       [](QWidget* w) { return dynamic_cast<TFicheImpDiplomeCursus*>(w) != nullptr; }},
+      {"PRINCIPAL.CLASSES.LIENS", "liens-diplomes",
+       [](QWidget* w) { return dynamic_cast<TFicheImpDiplomeLiens*>(w) != nullptr; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
+    Attendre();
+    ASSERT_NE(AffichageListeCourant(), nullptr);
+    AffichageListeCourant()->SelectionnerElements({aller});
+    NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
+    Attendre();
+    bool deLaClasse = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+      deLaClasse = c.DeLaClasse(w);
+      w->grab().save(captures + "/" + c.capture + "-ecran.png");
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    }});
+    messages.clear();
+    Choisir(ecran_, "CmdImprimer");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_TRUE(deLaClasse);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
   }
   ecran_->close();
 }
