@@ -323,7 +323,7 @@ std::pair<std::string, std::string> PeriodeEtCocheDesParties(uint32_t diplome, u
   {
     TPositionXi position(XiRelationRessources);
     for (uint32_t lien : LiensComposantesDiplome(diplome))
-      if (XiRelationRessources && XiLire(XiRelationRessources, lien)) parties.push_back(XiRelationRessources->ressource2);
+      if (XiRelationRessources && XiLire(XiRelationRessources, lien)) parties.push_back(uint32_t{XiRelationRessources->ressource2});  // a copy: the field is packed
   }
   for (uint32_t p : parties) {
     TypeRessourceXi r{};

@@ -90,7 +90,7 @@ std::vector<std::string> LoginsProprietairesPossibles() {
   {
     TGardeCurseurs garde;
     ParcourirUtilisateurs([&] {
-      if (LoginCrypteVersChaine(XiUtilisateurs->Login) != LoginInvite) numeros.push_back(XiUtilisateurs->Numero);
+      if (LoginCrypteVersChaine(XiUtilisateurs->Login) != LoginInvite) numeros.push_back(uint32_t{XiUtilisateurs->Numero});
       return false;
     });
   }
