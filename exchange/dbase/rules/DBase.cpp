@@ -114,11 +114,12 @@ std::string TexteNombreDBase(double valeur, int32_t decimales) {
   return resultat;
 }
 
-std::string TypeChampDBase::Nom() const {
+std::string TypeChampDBase::NomCp1252() const {
   size_t n = 0;
   while (n < 10 && Descripteur[n] != 0) ++n;
   return std::string(reinterpret_cast<const char*>(Descripteur.data()), n);
 }
+std::string TypeChampDBase::Nom() const { return Cp1252VersUtf8(NomCp1252()); }
 
 uint32_t TypeTableDBase::NombreEnregistrements() const noexcept {
   return uint32_t(Entete[4]) | (uint32_t(Entete[5]) << 8) | (uint32_t(Entete[6]) << 16) |
@@ -151,6 +152,17 @@ void DBaseAjouterChamp(std::string_view nom, TypeGenreChampDBase genre, uint8_t 
   TypeChampDBase champ;
   champ.Decalage = table.LongueurEnregistrement();
   std::string octets = Utf8VersCp1252(nom).substr(0, 10);
+  // Names are cut to ten bytes and fields are found by name: two headings
+  // alike in their first ten letters would make one field written twice and
+  // the other left blank, so the later one takes a number at its end.
+  const auto prise = [&table](const std::string& n) {
+    return std::any_of(table.Champs.begin(), table.Champs.end(),
+                       [&n](const TypeChampDBase& c) { return c.NomCp1252() == n; });
+  };
+  for (int32_t k = 2; prise(octets); ++k) {
+    const std::string numero = std::to_string(k);
+    octets = Utf8VersCp1252(nom).substr(0, 10 - numero.size()) + numero;
+  }
   std::memcpy(champ.Descripteur.data(), octets.data(), octets.size());
   champ.Descripteur[11] = uint8_t(lettres[genre <= GCD_Numerique ? genre : GCD_Caractere]);
   champ.Descripteur[16] = largeur;

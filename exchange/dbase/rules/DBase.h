@@ -41,7 +41,8 @@ struct TypeChampDBase {
   std::array<uint8_t, 32> Descripteur{};
   uint8_t Largeur() const noexcept { return Descripteur[16]; }
   char Lettre() const noexcept { return char(Descripteur[11]); }
-  std::string Nom() const;
+  std::string Nom() const;        // UTF-8
+  std::string NomCp1252() const;  // as stored
 };
 
 struct TypeTableDBase {

@@ -352,6 +352,27 @@ TEST(EcrivainEchanges, PressePapierEtTableDBase) {
   EXPECT_EQ(octets[64 + 11], 'N');
   // The plain put of the text road: left-aligned in every kind of field.
   EXPECT_EQ(octets.substr(98, 12), " \x90ric  1.50 ");
+
+  // Headings alike in their first ten letters, one accented: each value in
+  // its own field, the later name numbered.
+  TKvdFichierExport m;
+  m.FormatSortie = 1;
+  m.ModifierNomFichier(d / "M.DBF");
+  for (const char* texte : {"a", "b", "c"})
+    m.AjouterColonne(texte[0] == 'c' ? "Matière" : "Langues/Anglais", TCF_Texte, 2, 0,
+                     [texte](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                             bool&) { s = texte; });
+  rangs = 0;
+  m.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return ++rangs <= 1; };
+  m.SurAvancer = m.SurAccederAuPremier;
+  m.Exporter(0, 0);
+  ASSERT_EQ(m.Statut, SF_Succes);
+  octets = LireFichier(d / "M.DBF");
+  ASSERT_EQ(octets.size(), 32u * 4 + 2 + 7 + 1);
+  EXPECT_EQ(octets.substr(32, 10), "Langues/An");
+  EXPECT_EQ(octets.substr(64, 10), "Langues/A2");
+  EXPECT_EQ(octets.substr(96, 7), std::string("Mati\xE8re"));
+  EXPECT_EQ(octets.substr(32 * 4 + 2, 7), " a b c ");
 }
 
 }  // namespace
