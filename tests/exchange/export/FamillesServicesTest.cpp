@@ -161,6 +161,12 @@ TEST_F(FamillesServices, ColonnesDesFamillesEtEcarts) {
   EXPECT_FALSE(disponibles.contains(QString::fromStdString(d.ChercherChampParIdentifiant(103)->Libelle)));
   EXPECT_TRUE(Textes(f, "ListChampsAExporter").filter("Langues").isEmpty()) << "not in the default layout";
 
+  // All of them: the sub-columns, never a family column itself.
+  Cliquer(f, "BtnTous");
+  EXPECT_EQ(Textes(f, "ListChampsAExporter").filter(QRegularExpression("^(Langues|Sciences)")),
+            (QStringList{"Langues - Allemand", "Langues - Anglais", "Sciences - Maths"}));
+  EXPECT_TRUE(Textes(f, "ListChampsDisponibles").isEmpty());
+
   // The teacher, the two gaps, then each family whole: a family places its
   // sub-columns in order and leaves the available list.
   Cliquer(f, "BtnAucun");
