@@ -190,11 +190,7 @@ TEST_F(FamillesServices, ColonnesDesFamillesEtEcarts) {
   Cliquer(f, "BtnExporter");
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), TraduireCle("EcrExportExportTermine"));
-  const std::string json = Python("import csv, json, sys\n"
-                                  "with open('" + (dossier / "services.TXT") +
-                                      "', encoding='cp1252', newline='') as f:\n"
-                                      "  sys.stdout.write(json.dumps(list(csv.reader(f, delimiter=';'))))\n",
-                                  dossier);
+  const std::string json = CsvEnJson(dossier / "services.TXT", ';', dossier);
   const QJsonArray lus = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
   ASSERT_EQ(size_t(lus.size()), lignes + 1) << json.substr(0, 300);
   QStringList entete;
