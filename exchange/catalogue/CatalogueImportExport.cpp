@@ -1,6 +1,7 @@
 #include "exchange/catalogue/CatalogueImportExport.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -965,6 +966,41 @@ void InitialiserListeImportExportAuto() {
   // Until a format file says otherwise: text with a tab and a heading.
   automatique->OptionsParDefaut();
   ConstruireAuto(*automatique);
+}
+
+void DonnerFamillesServicesProfs(TDonneeImportExport& donnee, const std::vector<TFamilleColonnesServices>& familles) {
+  constexpr int32_t premiere = 101, derniere = 120, rubriquesMax = 99;
+  for (int32_t n = premiere; n <= derniere; ++n) {
+    TChampImportExport* pere = donnee.ChercherChampParIdentifiant(n);
+    if (!pere) continue;
+    // The positions of the cells already there, kept when they come again.
+    std::map<std::string, TPositions> positions;
+    for (int32_t i = 0; i < pere->NombreChampsListe(); ++i)
+      positions[pere->ChampListe(i).Nom] = pere->ChampListe(i).Positions[GIE_Export];
+    pere->ViderSousChamps();
+    pere->FEstChampPere = true;
+    pere->Positions[GIE_Export].fill(0);
+    const size_t rang = size_t(n - premiere);
+    if (rang >= familles.size()) {
+      pere->ModifierDisponible(GIE_Export, false);
+      continue;
+    }
+    const TFamilleColonnesServices& famille = familles[rang];
+    pere->Libelle = famille.Nom;
+    pere->ModifierDisponible(GIE_Export, true);
+    int32_t j = 0;
+    for (const TRubriqueColonnesServices& r : famille.Rubriques) {
+      if (++j > rubriquesMax) break;
+      // Titled by its cell in a heading line: the sub-family's name alone
+      // may come again in another family.
+      TChampImportExport* c =
+          pere->AjouterSousChampExport(n * 100 + j, false, r.Cellule, famille.Nom + " - " + r.Nom, r.Cellule,
+                                       pere->Type, pere->Largeur, RoutineExport(TypeDonneeExport::Services,
+                                                                                r.Cellule.c_str()),
+                                       {});
+      if (const auto it = positions.find(r.Cellule); it != positions.end()) c->Positions[GIE_Export] = it->second;
+    }
+  }
 }
 
 std::string_view NomFichierExportParDefaut(int32_t donnee) {

@@ -19,7 +19,9 @@
 // open (exchange/importchecks).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/export/rules/LignesExport.h"
 #include "exchange/files/ChampsImportExport.h"
@@ -56,6 +58,28 @@ void InitialiserListeImportExportAuto();
 // The name the export screen proposes for a kind's file ("EXP_MAT"), empty
 // for a kind that is not exported.
 std::string_view NomFichierExportParDefaut(int32_t donnee);
+
+// A family of the teachers' services display's rubric columns: its name and
+// its sub-families, each with the name of the display's cell that holds its
+// hours ("<family>/<sub-family>").
+struct TRubriqueColonnesServices {
+  std::string Nom;
+  std::string Cellule;
+};
+struct TFamilleColonnesServices {
+  std::string Nom;
+  std::vector<TRubriqueColonnesServices> Rubriques;
+};
+// Gives the 20 family columns of the teachers' services (101 to 120) the
+// first 20 of these families, in order: the column of each is switched on,
+// takes the family's name as its long name and holds one sub-column per
+// sub-family, which writes that sub-family's hours as the display's row
+// shows them; the columns beyond the families are switched off, without
+// sub-columns. A parent column never holds a position of its own. A
+// sub-column is numbered by its parent's number and its rank (10101 is the
+// first of 101), which the format files keep; one whose cell was already
+// there keeps its position across a new call.
+void DonnerFamillesServicesProfs(TDonneeImportExport& donnee, const std::vector<TFamilleColonnesServices>& familles);
 
 // The walk the catalogue's export routines write from, for the time of one
 // export; a routine with no walk running writes an empty text.

@@ -25,10 +25,12 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "database/model/Possede.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/export/EntreesExport.h"
@@ -38,6 +40,7 @@
 #include "screens/curriculum/services/AffichageServices.h"
 #include "screens/planning/plannings/PlanningGeneral.h"
 #include "ui/lists/columns/CatalogueColonnes.h"
+#include "ui/lists/columns/ColonnesFamilles.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
@@ -200,6 +203,33 @@ int32_t GenreFamillesDe(int32_t donnee) {
     case DIE_Salles: return GF_Salles;
     default: return -1;
   }
+}
+
+// The families whose sub-families the teachers' services display shows as
+// columns, with the cells that hold their hours; none while it shows none.
+std::vector<TFamilleColonnesServices> FamillesServicesProfs() {
+  std::vector<TFamilleColonnesServices> familles;
+  if (ChoixColonnesFamilles() == 0 || !XiFamille || !XiSousFamille) return familles;
+  TPossede<TArrayOfNumero> numeros(TArrayOfNumero::Create(false, false));
+  TPossede<TArrayOfNumero> sousFamilles(TArrayOfNumero::Create(false, false));
+  FamillesDuGenre(GenreColonnesFamilles(VS_Professeurs), numeros.get());
+  for (int32_t i = 0; i < numeros->GetNombreElements(); ++i) {
+    TFamilleColonnesServices& f = familles.emplace_back();
+    f.Nom = NomFamille(numeros->Element(i));
+    SousFamillesDeLaFamille(numeros->Element(i), sousFamilles.get());
+    TypeChaineCourte30 nom;
+    for (int32_t j = 0; j < sousFamilles->GetNombreElements(); ++j)
+      if (NomSousFamille(sousFamilles->Element(j), nom))
+        f.Rubriques.push_back({nom.Texte(), IdentifiantColonneSousFamille(f.Nom, nom.Texte())});
+  }
+  return familles;
+}
+
+// A family column is a heading that places its sub-columns, in order: it is
+// offered while one of them is not placed.
+bool SousChampDisponible(TChampImportExport& pere) {
+  return pere.ParcourirGenre(GIE_Export, true, false, false,
+                             [](TChampImportExport& c) { return c.NonPositionne(GIE_Export, 0); });
 }
 
 std::string DossierBase() {
@@ -489,6 +519,10 @@ TypeDonneeExport TFicheExport::GenreExport() const { return GenreExportDe(donnee
 
 void TFicheExport::InitialiserExport(uint8_t mode) {
   mode_ = mode;
+  // Before a format is read, so that it finds the family sub-columns it
+  // places.
+  if (TDonneeImportExport* services = liste_.ChercherDonnee(DIE_ServicesProfs))
+    DonnerFamillesServicesProfs(*services, FamillesServicesProfs());
   int32_t donnee = DonneeDeLaFenetre();
   // A kind the screen does not offer: the first of the list.
   if (cbTypeDonnees_->findData(donnee) < 0 && cbTypeDonnees_->count() > 0)
@@ -628,7 +662,7 @@ void TFicheExport::RemplirListes() {
   if (!d) return;
   d->NormaliserPositions(GIE_Export, 0);
   d->ParcourirGenre(GIE_Export, true, false, true, [this](TChampImportExport& c) {
-    if (c.NonPositionne(GIE_Export, 0)) {
+    if (c.NonPositionne(GIE_Export, 0) && (c.GenreNoeud() != 1 || SousChampDisponible(c))) {
       auto* item = new QListWidgetItem(Q(c.Libelle), listDisponibles_);
       item->setData(Qt::UserRole, c.Identifiant);
     }
@@ -660,7 +694,15 @@ void TFicheExport::Ajouter() {
   TDonneeImportExport* d = Donnee();
   TChampImportExport* c = ChampSelectionne(listDisponibles_);
   if (!d || !c) return;
-  c->ModifierPosition(GIE_Export, 0, d->PositionMax(GIE_Export, 0) + 1);
+  if (c->GenreNoeud() == 1) {
+    int32_t position = d->PositionMax(GIE_Export, 0);
+    c->ParcourirGenre(GIE_Export, true, false, false, [&position](TChampImportExport& s) {
+      if (s.NonPositionne(GIE_Export, 0)) s.ModifierPosition(GIE_Export, 0, ++position);
+      return false;
+    });
+  } else {
+    c->ModifierPosition(GIE_Export, 0, d->PositionMax(GIE_Export, 0) + 1);
+  }
   Modifie();
 }
 
@@ -684,7 +726,7 @@ void TFicheExport::Tous() {
   if (!d) return;
   int32_t position = d->PositionMax(GIE_Export, 0);
   d->ParcourirGenre(GIE_Export, true, false, true, [&position](TChampImportExport& c) {
-    if (c.NonPositionne(GIE_Export, 0)) c.ModifierPosition(GIE_Export, 0, ++position);
+    if (c.NonPositionne(GIE_Export, 0) && c.GenreNoeud() != 1) c.ModifierPosition(GIE_Export, 0, ++position);
     return false;
   });
   Modifie();

@@ -236,13 +236,15 @@ int32_t TDonneeImportExport::PositionMax(TypeGenreImportExport genre, int32_t in
 }
 
 void TDonneeImportExport::NormaliserPositions(TypeGenreImportExport genre, int32_t indice) {
+  // Sub-fields take positions among the others: they are numbered with them.
   std::vector<TChampImportExport*> tries;
-  for (auto& c : FChamps) {
-    if (!c->EstDuGenre(genre))
-      c->ModifierPosition(genre, indice, 0);
-    else if (c->Position(genre, indice) > 0)
-      tries.push_back(c.get());
-  }
+  Parcourir([&](TChampImportExport& c) {
+    if (!c.EstDuGenre(genre))
+      c.ModifierPosition(genre, indice, 0);
+    else if (c.Position(genre, indice) > 0)
+      tries.push_back(&c);
+    return false;
+  });
   std::stable_sort(tries.begin(), tries.end(), [&](auto* a, auto* b) {
     return a->Position(genre, indice) < b->Position(genre, indice);
   });

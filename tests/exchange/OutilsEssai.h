@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder per test, files read whole, Debian's Python run on a
-// script, and a dBase table read by shapelib's dbfdump.
+// script (a separated text file read by its csv), and a dBase table read by
+// shapelib's dbfdump.
 
 #include <stdlib.h>
 
@@ -51,6 +52,16 @@ inline std::string Python(const std::string& script, const DossierTemporaire& do
     ::pclose(p);
   }
   return sortie;
+}
+
+// A text file with a separator, read by Python's csv in Windows-1252: its
+// lines as a JSON array of arrays of texts.
+inline std::string CsvEnJson(const std::string& fichier, char separateur, const DossierTemporaire& dossier) {
+  return Python("import csv, json, sys\n"
+                "with open('" + fichier + "', encoding='cp1252', newline='') as f:\n"
+                "  sys.stdout.write(json.dumps(list(csv.reader(f, delimiter='" + std::string(1, separateur) +
+                    "'))))\n",
+                dossier);
 }
 
 // The end-to-end script (tools/bout-en-bout) names a folder in

@@ -5,6 +5,7 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "data/familles/EnregistrementFamilles.h"
 #include "data/familles/SupRelationFamille.h"
+#include "tests/data/familles/FamillesEssai.h"
 #include "tests/data/ressources/BaseRessources.h"
 
 namespace vt::essai {
@@ -28,29 +29,13 @@ class BaseFamilles : public BaseRessources {
   }
 
   uint32_t Famille(const std::string& nom, TypeGenresFamilles genres) {
-    TypeFamilleXi f;
-    InitialiserFamille(f);
-    f.Nom.Definir(nom);
-    f.Genres = genres;
-    uint32_t n = 0;
-    return Table("FAMILLE")->CreerArticle(&f, n) ? 0 : n;
+    return CreerFamilleDansTable(Table("FAMILLE"), nom, genres);
   }
   uint32_t SousFamille(uint32_t famille, const std::string& nom) {
-    TypeSousFamilleXi s;
-    InitialiserSousFamille(s);
-    s.Famille = famille;
-    s.Nom.Definir(nom);
-    uint32_t n = 0;
-    return Table("SOUSFAMILLE")->CreerArticle(&s, n) ? 0 : n;
+    return CreerSousFamilleDansTable(Table("SOUSFAMILLE"), famille, nom);
   }
   uint32_t Relation(uint32_t sousFamille, uint32_t element, TypeGenreFamilles genre) {
-    TypeRelationFamilleXi r{};
-    r.Element = element;
-    r.Genre = genre;
-    r.Famille = FamilleDeLaSousFamille(sousFamille);
-    r.SousFamille = sousFamille;
-    uint32_t n = 0;
-    return Table("RELATIONFAMILLE")->CreerArticle(&r, n) ? 0 : n;
+    return CreerRelationFamilleDansTable(Table("RELATIONFAMILLE"), sousFamille, element, genre);
   }
   // Names of the sub-families of a family, in name order.
   static std::vector<std::string> NomsSousFamilles(uint32_t famille) {

@@ -74,6 +74,24 @@ TEST(CatalogueEchanges, PositionsNormaliseesEtColonnes) {
   EXPECT_EQ(c.liste.IndiceDonnee(GIE_Import, 5), -1);
 }
 
+// Sub-fields are numbered among the others: a gap closed, a position a
+// sub-field shares with a field after it in list order taken from the later.
+TEST(CatalogueEchanges, SousChampsNormalises) {
+  Catalogue c;
+  TChampImportExport* pere =
+      c.salles->AjouterChampExport(2, nullptr, "FAMILLE", "Famille", "Famille", TCF_Date, false, {}, 10, {0});
+  TChampImportExport* a = pere->AjouterSousChampExport(201, false, "F/A", "A", "F/A", TCF_Date, 10, Routine(), {});
+  TChampImportExport* b = pere->AjouterSousChampExport(202, false, "F/B", "B", "F/B", TCF_Date, 10, Routine(), {});
+  TChampImportExport* apres =
+      c.salles->AjouterChampExport(3, nullptr, "APRES", "Après", "Après", TCF_Texte, false, Routine(), 10, {0});
+  a->ModifierPosition(GIE_Export, 0, 3);
+  b->ModifierPosition(GIE_Export, 0, 5);
+  apres->ModifierPosition(GIE_Export, 0, 5);
+  c.salles->NormaliserPositions(GIE_Export, 0);
+  EXPECT_EQ(Positions(c.salles, GIE_Export), (std::vector<int32_t>{1, 0, 2, 3, 0}));
+  EXPECT_EQ(c.salles->ChercherChampParPosition(GIE_Export, 0, 3), b);
+}
+
 TEST(CatalogueEchanges, FormatRelu) {
   DossierTemporaire d;
   Catalogue c;
