@@ -283,7 +283,9 @@ void TBandeMoisAbsences::paintEvent(QPaintEvent*) {
   const int troisQuarts = height() * 3 / 4;
   for (size_t i = 0; i < mois.size(); ++i) {
     p.fillRect(mois[i].rect, fond);
-    p.drawText(mois[i].rect, Qt::AlignCenter | Qt::TextSingleLine, mois[i].nom);
+    // A month the base holds a few days of is too narrow for its name.
+    if (fontMetrics().horizontalAdvance(mois[i].nom) <= mois[i].rect.width())
+      p.drawText(mois[i].rect, Qt::AlignCenter | Qt::TextSingleLine, mois[i].nom);
     // The separator between two months, from the top down three quarters.
     if (i + 1 < mois.size()) p.drawLine(mois[i].rect.right() + 1, 0, mois[i].rect.right() + 1, troisQuarts);
   }
