@@ -572,6 +572,8 @@ void TFicheImpEtatsParticuliers::ActualiserListeProfs() {
     auto* s = new TQLSkinCustomDomaine(listeProfs_);
     s->setObjectName(QStringLiteral("SemainesProf%1").arg(ligne - 1));
     s->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
+    // As many cells as the month band above lays its months on.
+    s->SetNombreSemaines(ep::kSemainesListe);
     s->SetAfficherTotal(false);
     s->SetCellHint(true);
     s->SetDatePremierJour(TTempsVT::PremiereDate());

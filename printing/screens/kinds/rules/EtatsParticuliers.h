@@ -1,9 +1,10 @@
 #pragma once
 // The special states print without widgets: which courses make a notice,
-// the absent teachers and their weeks, and the rows of the notices (one
-// course a page, a label and a value a line) and of the tables (a block of
-// lines a course and run of weeks, a comment under every page). The texts
-// come ready from the screen; here they are only laid out on the pages.
+// the absent teachers and their weeks with the months over them, and the
+// rows of the notices (one course a page, a label and a value a line) and
+// of the tables (a block of lines a course and run of weeks, a comment
+// under every page). The texts come ready from the screen; here they are
+// only laid out on the pages.
 
 #include <array>
 #include <cstdint>
