@@ -141,20 +141,24 @@ void TQLSkinImprimanteListe::Construire() {
   numPage_ = new QCheckBox(QLibelle(VclQrImprimanteNumeroPage), groupeEntete);
   nomBase_ = new QCheckBox(QLibelle(VclQrImprimanteNomBase), groupeEntete);
   nomEtablissement_ = new QCheckBox(QLibelle(VclQrImprimanteNomEtablissement), groupeEntete);
+  // Two boxes a row: four in one row cut the last caption off in the
+  // narrowest print screens. The title and footer fields start under the
+  // second column.
   ligneEntete->addWidget(date_, 0, 0);
   ligneEntete->addWidget(numPage_, 0, 1);
-  ligneEntete->addWidget(nomBase_, 0, 2);
-  ligneEntete->addWidget(nomEtablissement_, 0, 3);
+  ligneEntete->addWidget(nomBase_, 1, 0);
+  ligneEntete->addWidget(nomEtablissement_, 1, 1);
   avecTitre_ = new QCheckBox(QLibelle(VclQrImprimanteTitrePage), groupeEntete);
   titre_ = new QLineEdit(groupeEntete);
   titre_->setObjectName("TitrePage");
   avecPied_ = new QCheckBox(QLibelle(VclQrImprimantePiedPage), groupeEntete);
   pied_ = new QLineEdit(groupeEntete);
   pied_->setObjectName("PiedPage");
-  ligneEntete->addWidget(avecTitre_, 1, 0);
-  ligneEntete->addWidget(titre_, 1, 1, 1, 3);
-  ligneEntete->addWidget(avecPied_, 2, 0);
-  ligneEntete->addWidget(pied_, 2, 1, 1, 3);
+  ligneEntete->addWidget(avecTitre_, 2, 0);
+  ligneEntete->addWidget(titre_, 2, 1);
+  ligneEntete->addWidget(avecPied_, 3, 0);
+  ligneEntete->addWidget(pied_, 3, 1);
+  ligneEntete->setColumnStretch(1, 1);
   grille->addWidget(groupeEntete, 2, 0, 1, 2);
   grille->setRowStretch(3, 1);
   onglets_->addTab(page, QLibelle(VclQrImprimanteMiseEnPage));

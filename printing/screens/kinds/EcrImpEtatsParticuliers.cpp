@@ -32,6 +32,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/textes/TextesCours.h"
+#include "domain/weeks/SelectionSemaines.h"
+#include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/TextesSemainesJours.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -44,6 +46,8 @@
 #include "ui/lists/labels/LibellesElements.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/skin/Couleurs.h"
+#include "ui/toolkit/skin/ServicesApplication.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt {
@@ -247,6 +251,45 @@ class TImprimableEtatsParticuliers : public TImprimableOldListe {
 
   int32_t courante_ = 0;
 };
+
+// ---- The month band ---------------------------------------------------------------------------
+
+TBandeMoisAbsences::TBandeMoisAbsences(QWidget* parent) : QWidget(parent) {
+  setObjectName("BandeMois");
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize TBandeMoisAbsences::sizeHint() const { return {472, fontMetrics().height() + 6}; }
+
+std::vector<TBandeMoisAbsences::Mois> TBandeMoisAbsences::MoisAffiches() const {
+  // The cells of the week controls under the band, which share its column
+  // and width: a row as wide as the control.
+  const TCellulesSemaines cellules{ep::kSemainesListe, TCellulesSemaines::LargeurCellule(width(), ep::kSemainesListe)};
+  const dessincal::TBandesMois b = ep::BandeMois(cellules.GaucheCellule(1), cellules.largeur, cellules.nombre,
+                                                 height(), TTempsVT::PremiereDate(), TTempsVT::DerniereDate());
+  std::vector<Mois> mois;
+  for (const dessincal::TBandeMois& m : b.Bandes)
+    mois.push_back({Q(TMethodesCalendrier::NomDuMois(m.Mois, false, true)),
+                    QRect(QPoint(m.Rect.Gauche, m.Rect.Haut), QPoint(m.Rect.Droite - 1, m.Rect.Bas - 1))});
+  return mois;
+}
+
+void TBandeMoisAbsences::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const std::vector<Mois> mois = MoisAffiches();
+  p.fillRect(rect(), Qt::white);
+  p.setPen(Qt::black);
+  const QColor fond = VersQColor(ServicesApplicationToolkit().GetJeuxCouleurs().Teinte(1));
+  const int troisQuarts = height() * 3 / 4;
+  for (size_t i = 0; i < mois.size(); ++i) {
+    p.fillRect(mois[i].rect, fond);
+    // A month the base holds a few days of is too narrow for its name.
+    if (fontMetrics().horizontalAdvance(mois[i].nom) <= mois[i].rect.width())
+      p.drawText(mois[i].rect, Qt::AlignCenter | Qt::TextSingleLine, mois[i].nom);
+    // The separator between two months, from the top down three quarters.
+    if (i + 1 < mois.size()) p.drawLine(mois[i].rect.right() + 1, 0, mois[i].rect.right() + 1, troisQuarts);
+  }
+}
 
 // ---- The screen -------------------------------------------------------------------------------
 
@@ -514,17 +557,23 @@ void TFicheImpEtatsParticuliers::ActualiserListeProfs() {
   gras.setBold(true);
   titreProfs->setFont(gras);
   titreSemaines->setFont(gras);
-  grilleProfs_->addWidget(titreProfs, 0, 0);
+  // Two title rows: the teachers' title over both, the months under the
+  // weeks' title.
+  grilleProfs_->addWidget(titreProfs, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
   grilleProfs_->addWidget(titreSemaines, 0, 1);
-  int ligne = 1;
+  bandeMois_ = new TBandeMoisAbsences(listeProfs_);
+  grilleProfs_->addWidget(bandeMois_, 1, 1);
+  int ligne = 2;
   for (size_t i : ep::ProfsListes(profs_)) {
     ep::ProfAbsent& prof = profs_[i];
     auto* c = new QCheckBox(Q(prof.texte), listeProfs_);
-    c->setObjectName(QStringLiteral("CaseProf%1").arg(ligne));
+    c->setObjectName(QStringLiteral("CaseProf%1").arg(ligne - 1));
     c->setChecked(prof.choisi);
     auto* s = new TQLSkinCustomDomaine(listeProfs_);
-    s->setObjectName(QStringLiteral("SemainesProf%1").arg(ligne));
+    s->setObjectName(QStringLiteral("SemainesProf%1").arg(ligne - 1));
     s->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
+    // As many cells as the month band above lays its months on.
+    s->SetNombreSemaines(ep::kSemainesListe);
     s->SetAfficherTotal(false);
     s->SetCellHint(true);
     s->SetDatePremierJour(TTempsVT::PremiereDate());

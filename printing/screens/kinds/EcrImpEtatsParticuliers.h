@@ -7,7 +7,9 @@
 // settings and page set-up. The rows are laid out by
 // rules/EtatsParticuliers.h from the texts read here.
 
+#include <QRect>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +56,24 @@ VT_TEXTE(EcrImpEtatsParticuliersMemo, "Mémo")
 VT_TEXTE(EcrImpEtatsParticuliersTYPE, "Type")
 VT_TEXTE(EcrImpEtatsParticuliersCOMMENTAIRE, "Commentaire")
 VT_TEXTE(EcrImpEtatsParticuliersPLACE, "Horaire")
+
+// The band of months under the title of the absence weeks: the months of
+// the base over the week cells of the teachers' controls below it, each as
+// wide as its days, its short name centred.
+class TBandeMoisAbsences : public QWidget {
+ public:
+  explicit TBandeMoisAbsences(QWidget* parent);
+  struct Mois {
+    QString nom;
+    QRect rect;
+  };
+  // The months as drawn at the band's width, left to right.
+  std::vector<Mois> MoisAffiches() const;
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+};
 
 // The settings of one kind, as its sub-set of the print's properties keeps them.
 struct TReglagesEtatParticulier {
@@ -103,6 +123,8 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   // The teacher's row of the list: his box and his week control.
   QCheckBox* CaseProf(size_t i) const { return i < casesProfs_.size() ? casesProfs_[i] : nullptr; }
   TQLSkinCustomDomaine* SemainesProf(size_t i) const { return i < semainesProfs_.size() ? semainesProfs_[i] : nullptr; }
+  // The months over the teachers' weeks, the list's second title row.
+  TBandeMoisAbsences* BandeMois() const noexcept { return bandeMois_; }
 
  protected:
   std::unique_ptr<TRapportListeVT> CreerRapport() override;
@@ -140,6 +162,7 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   QGridLayout* grilleProfs_ = nullptr;
   std::vector<QCheckBox*> casesProfs_;
   std::vector<TQLSkinCustomDomaine*> semainesProfs_;
+  TBandeMoisAbsences* bandeMois_ = nullptr;
   TFrameImpDomaine* cadrePeriode_ = nullptr;
 };
 

@@ -66,6 +66,31 @@ bool AucunChoisi(const std::vector<ProfAbsent>& profs) {
                       [](const ProfAbsent& p) { return p.choisi && !p.sansCoursSurPeriode; });
 }
 
+dessincal::TBandesMois BandeMois(int32_t gauche, int32_t largeurSemaine, int32_t nombreSemaines, int32_t hauteur,
+                                 TDateTime premierJour, TDateTime dernierJour) {
+  int32_t n = std::max(nombreSemaines, 1);
+  const int32_t jours = JourEntier(dernierJour) - JourEntier(premierJour) + 1;
+  // The weeks the base's days fill, the last one begun.
+  if (jours > 0) n = std::min(n, (jours + 6) / 7);
+  dessincal::TBandesMois b =
+      dessincal::BandesMois({gauche, 0, gauche + n * std::max(largeurSemaine, 0), hauteur}, n, premierJour);
+  if (jours <= 0) return b;
+  // The days of that last week after the base's last one belong to no month
+  // of the base: the base's last month runs to the end of the band.
+  int32_t annee, mois, jour;
+  DecoderDate(dernierJour, annee, mois, jour);
+  const auto apres = [&](const dessincal::TBandeMois& m) {
+    return m.Annee > annee || (m.Annee == annee && m.Mois > mois);
+  };
+  while (b.Bandes.size() > 1 && apres(b.Bandes.back())) {
+    const int32_t droite = b.Bandes.back().Rect.Droite;
+    b.Bandes.pop_back();
+    b.Bandes.back().Rect.Droite = droite;
+    if (!b.Lignes.empty()) b.Lignes.pop_back();
+  }
+  return b;
+}
+
 // ---- Pages ------------------------------------------------------------------------------------
 
 Pages::Pages(const Options& o)

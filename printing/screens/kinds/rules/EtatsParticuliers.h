@@ -1,15 +1,19 @@
 #pragma once
 // The special states print without widgets: which courses make a notice,
-// the absent teachers and their weeks, and the rows of the notices (one
-// course a page, a label and a value a line) and of the tables (a block of
-// lines a course and run of weeks, a comment under every page). The texts
-// come ready from the screen; here they are only laid out on the pages.
+// the absent teachers and their weeks with the months over them, and the
+// rows of the notices (one course a page, a label and a value a line) and
+// of the tables (a block of lines a course and run of weeks, a comment
+// under every page). The texts come ready from the screen; here they are
+// only laid out on the pages.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "foundation/calendar/Dates.h"
+#include "printing/screens/kinds/rules/DessinCalendrier.h"
 
 namespace vt::etatspart {
 
@@ -29,6 +33,7 @@ bool CoursQualifie(uint8_t etat, uint64_t semaines, uint64_t periode, uint32_t p
 // ---- The absent teachers ----------------------------------------------------------------------
 
 inline constexpr uint64_t kToutesSemaines = (uint64_t(1) << 53) - 2;  // weeks 1 to 52
+inline constexpr int32_t kSemainesListe = 52;  // the cells of a teacher's week control
 
 struct ProfAbsent {
   uint32_t prof = 0;
@@ -57,6 +62,14 @@ void RestreindreAPeriode(std::vector<ProfAbsent>& profs, uint64_t periode,
 std::vector<size_t> ProfsListes(const std::vector<ProfAbsent>& profs);
 // Whether a teacher is listed and chosen.
 bool AucunChoisi(const std::vector<ProfAbsent>& profs);
+
+// The months over the teachers' week controls, from the base's first day to
+// its last: on the cells the controls draw (nombreSemaines cells of
+// largeurSemaine from gauche, as many as the base's days fill), each month
+// as wide as its days, a separator between two months. A last day before
+// the first one leaves every cell to the months.
+dessincal::TBandesMois BandeMois(int32_t gauche, int32_t largeurSemaine, int32_t nombreSemaines, int32_t hauteur,
+                                 TDateTime premierJour, TDateTime dernierJour);
 
 // ---- The rows ---------------------------------------------------------------------------------
 

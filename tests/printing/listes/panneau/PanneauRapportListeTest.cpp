@@ -5,6 +5,7 @@
 // PDF written, and the panel saved as a PNG.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -68,19 +69,24 @@ struct Ecran {
   }
 };
 
-// A list print screen for a user who may neither print, nor write a PDF
-// file, nor mail: it never opens, and says why.
-class FicheSansSortie : public TFicheImpressionListe {
+// A list print screen on the small printable, with or without the rights
+// to print and to write a PDF file.
+class FicheEssai : public TFicheImpressionListe {
  public:
+  explicit FicheEssai(bool sorties = true) : sorties_(sorties) {}
   bool Imprimer(int) override { return false; }
 
  protected:
   std::unique_ptr<TRapportListeVT> CreerRapport() override {
     auto r = std::make_unique<TRapportOldListeVT>();
-    r->DroitImpression = r->DroitPDF = r->DroitEnvoiEmail = false;
+    r->DroitImpression = r->DroitPDF = sorties_;
+    r->DroitEnvoiEmail = false;
     new ListeEssai(*r);
     return r;
   }
+
+ private:
+  bool sorties_;
 };
 
 TEST(FicheImpressionListe, SansAucuneSortieRefuseeAvecSaRaison) {
@@ -90,11 +96,40 @@ TEST(FicheImpressionListe, SansAucuneSortieRefuseeAvecSaRaison) {
         messages.push_back(texte);
         return int32_t(1);
       });
-  FicheSansSortie f;
+  // A user who may neither print, nor write a PDF file, nor mail: the
+  // screen never opens, and says why.
+  FicheEssai f(false);
   EXPECT_EQ(f.exec(), QDialog::Rejected);
   InstallerBoiteDeDialogue(avant);
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(messages, std::vector<std::string>{SupImpAucuneSortieAutorisee.Texte()});
+}
+
+// The page set-up tab of the narrowest list print screens (555 pixels
+// wide): every header and footer box shows its whole caption inside its
+// group, "Nom de l'établissement" the longest of them.
+TEST(FicheImpressionListe, CasesDEnTeteEntieresDansLaFicheEtroite) {
+  FicheEssai f;
+  f.show();
+  // Laid out as the window system would show it.
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f.width(), 555);
+  ASSERT_NE(f.Panneau(), nullptr);
+  QWidget* page = f.Panneau()->Onglets()->currentWidget();
+  const QStringList textes = {Q(VclQrImprimanteDateHeure), Q(VclQrImprimanteNumeroPage), Q(VclQrImprimanteNomBase),
+                              Q(VclQrImprimanteNomEtablissement), Q(VclQrImprimanteTitrePage),
+                              Q(VclQrImprimantePiedPage)};
+  int vues = 0;
+  for (QCheckBox* b : page->findChildren<QCheckBox*>()) {
+    if (!textes.contains(b->text())) continue;
+    ++vues;
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    const QWidget* groupe = b->parentWidget();
+    EXPECT_TRUE(groupe->contentsRect().contains(b->geometry())) << b->text().toStdString();
+    EXPECT_LE(b->mapTo(&f, QPoint(b->width(), 0)).x(), f.width()) << b->text().toStdString();
+  }
+  EXPECT_EQ(vues, 6);
+  if (const char* captures = std::getenv("VT_CAPTURES")) f.grab().save(QString(captures) + "/fiche-liste-etroite.png");
 }
 
 TEST(PanneauListe, SortiesParDroitsEtLibelleDuBouton) {

@@ -1,7 +1,8 @@
 // The special states print over a small base: the course sheet's courses
 // that make a notice, the absent teachers listed over the period and their
-// weeks, the settings kept per kind, and PDFs of a table with its comment
-// and of the notices (pdfinfo, qpdf, the text, a page rendered by pdftoppm).
+// weeks under the base's months, the settings kept per kind, and PDFs of a
+// table with its comment and of the notices (pdfinfo, qpdf, the text, a page
+// rendered by pdftoppm).
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "base/temps/Jours.h"
 #include "domain/fiche/FicheCours.h"
+#include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/Dates.h"
 #include "foundation/serialisation/Proprietes.h"
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
@@ -93,6 +97,33 @@ TEST_F(EtatsParticuliers, CoursQualifiesEtProfsAbsents) {
   f.Panneau()->Onglets()->setCurrentWidget(f.Panneau()->PageOptions());
   const char* captures = std::getenv("VT_CAPTURES");
   EXPECT_TRUE(f.grab().save(QString(captures ? captures : "/tmp") + "/etats-particuliers-fiche.png"));
+  // Under the weeks' title, the base's months over the teachers' week
+  // cells: each month starts in the cell of the week of its 1st.
+  TBandeMoisAbsences* bande = f.BandeMois();
+  ASSERT_NE(bande, nullptr);
+  EXPECT_TRUE(bande->isVisibleTo(&f));
+  const TQLSkinCustomPanelDomaine* rangee = f.SemainesProf(0)->Rangee();
+  const int decalage = rangee->mapTo(&f, QPoint()).x() - bande->mapTo(&f, QPoint()).x();
+  const auto mois = bande->MoisAffiches();
+  int32_t annee, numero, jour, derniereAnnee, dernierMois;
+  DecoderDate(TTempsVT::DerniereDate(), derniereAnnee, dernierMois, jour);
+  DecoderDate(TTempsVT::PremiereDate(), annee, numero, jour);
+  // The base's September to its July.
+  ASSERT_EQ(int(mois.size()), (derniereAnnee - annee) * 12 + dernierMois - numero + 1);
+  EXPECT_EQ(mois.front().nom, Q(TMethodesCalendrier::NomDuMois(numero, false, true)));
+  for (size_t i = 1; i < mois.size(); ++i) {
+    if (++numero == 13) {
+      numero = 1;
+      ++annee;
+    }
+    EXPECT_EQ(mois[i].nom, Q(TMethodesCalendrier::NomDuMois(numero, false, true))) << i;
+    const int32_t semaine =
+        (JourEntier(EncoderDate(annee, numero, 1)) - JourEntier(TTempsVT::PremiereDate())) / 7 + 1;
+    const QRect cellule = rangee->RectCellule(semaine).translated(decalage, 0);
+    EXPECT_GE(mois[i].rect.left(), cellule.left()) << i;
+    EXPECT_LE(mois[i].rect.left(), cellule.right() + 2) << i;
+  }
+  EXPECT_LE(mois.back().rect.right(), bande->width());
 
   // Weeks 5 and 6 hold none of MARTIN's courses: he leaves the list, and
   // DUPONT keeps his course to place there (the list is the sheet's).

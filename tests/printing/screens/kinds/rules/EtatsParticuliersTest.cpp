@@ -1,10 +1,12 @@
 // The special states print's rules: the courses that make a notice, the
 // absent teachers listed over a period, the page rule, the notices' genres
 // and labels, the tables' blocks with their comment under every page (a
-// comment longer than a page included) and the tables' widths.
+// comment longer than a page included), the tables' widths and the month
+// band over the teachers' weeks.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/screens/kinds/rules/EtatsParticuliers.h"
@@ -293,6 +295,59 @@ TEST(EtatsParticuliers, LargeursEtColonnes) {
             (std::vector<Texte>{TxDiplome, TxMatiere, TxProf, TxPeriode, TxHoraire, TxSalle, TxType}));
   EXPECT_EQ(ColonnesTableau(true, true, false),
             (std::vector<Texte>{TxProf, TxPeriode, TxHoraire, TxDiplome, TxMatiere, TxSalle, TxMemo}));
+}
+
+// The month band over the teachers' week cells (52 cells of 9 from x = 1):
+// each month as wide as its days, its separators in the weeks that hold the
+// months' first days, a school year across a year end.
+TEST(EtatsParticuliers, BandeDesMoisSurLesSemaines) {
+  const TDateTime lundi = EncoderDate(2025, 9, 1);
+  auto jours = [](int32_t a, int32_t m) { return JoursDansMois(a, m); };
+  auto semaineDuJour = [&](TDateTime d) { return (JourEntier(d) - JourEntier(lundi)) / 7 + 1; };
+  const dessincal::TBandesMois b = BandeMois(1, 9, kSemainesListe, 16, lundi, lundi + 363);
+  ASSERT_EQ(b.Bandes.size(), 12u);
+  ASSERT_EQ(b.Lignes.size(), 11u);
+  EXPECT_EQ(b.Bandes.front().Rect.Gauche, 1);
+  EXPECT_EQ(b.Bandes.back().Rect.Droite, 1 + 52 * 9);
+  int32_t annee = 2025, mois = 9;
+  for (size_t i = 0; i < b.Bandes.size(); ++i) {
+    const dessincal::TBandeMois& m = b.Bandes[i];
+    EXPECT_EQ(std::make_pair(m.Annee, m.Mois), std::make_pair(annee, mois)) << i;
+    EXPECT_EQ(m.Rect.Haut, 0);
+    EXPECT_EQ(m.Rect.Bas, 16);
+    // Its share of the base's 364 days over 468 pixels (August to the 30th),
+    // within the separator and the rounding of the scale.
+    EXPECT_NEAR(m.Rect.Largeur(), (i == 11 ? 30 : jours(annee, mois)) * 468.0 / 364, 3.0) << i;
+    if (i + 1 < b.Bandes.size()) {
+      // The separator after it: in the cell of the week of the next 1st.
+      const int32_t x = b.Lignes[i];
+      EXPECT_EQ(m.Rect.Droite, x) << i;
+      EXPECT_EQ(b.Bandes[i + 1].Rect.Gauche, x + 1) << i;
+      const TDateTime premier = EncoderDate(mois == 12 ? annee + 1 : annee, mois == 12 ? 1 : mois + 1, 1);
+      const int32_t s = semaineDuJour(premier);
+      EXPECT_GE(x, 1 + (s - 1) * 9) << i;
+      EXPECT_LE(x, 1 + s * 9) << i;
+    }
+    if (++mois == 13) {
+      mois = 1;
+      ++annee;
+    }
+  }
+
+  // A base from mid-September to the end of June: its 42 weeks (the last
+  // one begun) only, a partial first month, no July.
+  const TDateTime debut = EncoderDate(2025, 9, 15), fin = EncoderDate(2026, 6, 30);
+  const dessincal::TBandesMois c = BandeMois(1, 9, kSemainesListe, 16, debut, fin);
+  ASSERT_EQ(c.Bandes.size(), 10u);
+  EXPECT_EQ(std::make_pair(c.Bandes.front().Annee, c.Bandes.front().Mois), std::make_pair(2025, 9));
+  EXPECT_NEAR(c.Bandes.front().Rect.Largeur(), 16 * 9.0 / 7, 2.0);
+  EXPECT_EQ(std::make_pair(c.Bandes.back().Annee, c.Bandes.back().Mois), std::make_pair(2026, 6));
+  EXPECT_EQ(c.Bandes.back().Rect.Droite, 1 + 42 * 9);
+  EXPECT_EQ(c.Lignes.size(), 9u);
+  EXPECT_LT(c.Lignes.back(), c.Bandes.back().Rect.Gauche);
+
+  // No last day (a base without dates): every cell.
+  EXPECT_EQ(BandeMois(1, 9, kSemainesListe, 16, lundi, 0).Bandes.back().Rect.Droite, 1 + 52 * 9);
 }
 
 }  // namespace
