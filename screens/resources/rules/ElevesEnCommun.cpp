@@ -1,9 +1,7 @@
 #include "screens/resources/rules/ElevesEnCommun.h"
 
 #include <algorithm>
-#include <memory_resource>
 #include <optional>
-#include <span>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -107,11 +105,14 @@ inline uint32_t PremiereRessource(const TypeLiensPartieXi& l) { return l.ressour
 
 // What is compared of each resource, read once per search: its students
 // and the resources its links name first, both sorted (as their indexes
-// hold them), and its partition. Both lists are runs of one store shared by
-// every resource of the search, so that reading a resource allocates
-// nothing of its own.
+// hold them), and its partition. Each resource keeps its own small lists:
+// one store for the whole search grew into blocks that the allocator gave
+// back to the system at the end of each search and took again, page by
+// page, at the next, which cost more than the search itself once past a
+// few dozen diplomas.
 struct TRessourceLue {
-  uint32_t DebutEleves = 0, NombreEleves = 0, DebutLiees = 0, NombreLiees = 0;
+  TCardinalDynArray Eleves;
+  TCardinalDynArray Liees;
   uint32_t IdentPartition = 0;
   uint32_t Partition = 0;  // its number, once looked up
   uint32_t Principale = 0;  // its diploma (itself for a diploma), once looked up
@@ -131,32 +132,25 @@ class TElevesLus {
     if (nouveau) {
       TRessourceLue& r = it->second;
       const G g = genre ? *genre : TRessource::Genre(ressource);
-      r.DebutEleves = uint32_t(valeurs_.size());
       if (g == G::Classe || g == G::TD || g == G::Option) {
         TypeRelationRessourceEleveXi cle{};
         cle.Genre = g;
         cle.Ressource = ressource;
         // One student at most once per resource: the run is sorted and
         // without repeats.
-        eleves_.Parcourir(cle,
-                          [this](const TypeRelationRessourceEleveXi& a) { valeurs_.push_back(uint32_t{a.Eleve}); });
+        tampon_.clear();
+        eleves_.Parcourir(cle, [this](const TypeRelationRessourceEleveXi& a) { tampon_.push_back(uint32_t{a.Eleve}); });
+        r.Eleves.assign(tampon_.begin(), tampon_.end());
       }
-      r.NombreEleves = uint32_t(valeurs_.size()) - r.DebutEleves;
-      r.DebutLiees = uint32_t(valeurs_.size());
       // One walk of the resource's links in place of a look-up per pair
       // and direction; the index keeps them by their second resource.
       TypeLiensPartieXi cle{};
       cle.ressource1 = ressource;
-      liens_.Parcourir(cle, [this](const TypeLiensPartieXi& l) { valeurs_.push_back(uint32_t{l.ressource2}); });
-      r.NombreLiees = uint32_t(valeurs_.size()) - r.DebutLiees;
+      tampon_.clear();
+      liens_.Parcourir(cle, [this](const TypeLiensPartieXi& l) { tampon_.push_back(uint32_t{l.ressource2}); });
+      r.Liees.assign(tampon_.begin(), tampon_.end());
     }
     return it->second;
-  }
-  std::span<const uint32_t> Eleves(const TRessourceLue& r) const {
-    return {valeurs_.data() + r.DebutEleves, r.NombreEleves};
-  }
-  std::span<const uint32_t> Liees(const TRessourceLue& r) const {
-    return {valeurs_.data() + r.DebutLiees, r.NombreLiees};
   }
   // The partition's ident as the walk of a diploma's TD groups read it.
   static void NoterIdentPartition(TRessourceLue& r, uint32_t ident) {
@@ -197,23 +191,22 @@ class TElevesLus {
   }
   // A link either way: the search's resources all exist and are diplomas
   // or parts.
-  bool Lies(uint32_t a, const TRessourceLue& ra, uint32_t b, const TRessourceLue& rb) const {
-    const auto la = Liees(ra), lb = Liees(rb);
-    return std::binary_search(la.begin(), la.end(), b) || std::binary_search(lb.begin(), lb.end(), a);
+  static bool Lies(uint32_t a, const TRessourceLue& ra, uint32_t b, const TRessourceLue& rb) {
+    return std::binary_search(ra.Liees.begin(), ra.Liees.end(), b) ||
+           std::binary_search(rb.Liees.begin(), rb.Liees.end(), a);
   }
 
  private:
-  // The tables' entries live as long as the search: taken from one
-  // growing store and given back at once, not one allocation each.
-  std::pmr::monotonic_buffer_resource memoire_;
-  std::pmr::unordered_map<uint32_t, TRessourceLue> lus_{&memoire_};
-  std::pmr::unordered_map<uint32_t, uint32_t> partitions_{&memoire_};  // ident -> number
-  std::vector<uint32_t> valeurs_;  // the runs of students and linked resources
+  std::unordered_map<uint32_t, TRessourceLue> lus_;
+  std::unordered_map<uint32_t, uint32_t> partitions_;  // ident -> number
+  // A run gathered here first, so that each list is allocated once at its
+  // size rather than grown element by element.
+  TCardinalDynArray tampon_;
   TPlagesDIndex<TypeRelationRessourceEleveXi, uint64_t (*)(const TypeRelationRessourceEleveXi&)> eleves_;
   TPlagesDIndex<TypeLiensPartieXi, uint32_t (*)(const TypeLiensPartieXi&)> liens_;
 };
 
-bool SeRencontrent(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
   auto i = a.begin();
   auto j = b.begin();
   while (i != a.end() && j != b.end()) {
@@ -230,11 +223,10 @@ bool SeRencontrent(std::span<const uint32_t> a, std::span<const uint32_t> b) {
 // the table already, which spares a search of the rows per pair.
 void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool& entete, uint32_t a,
                      TRessourceLue& ra, uint32_t b, TRessourceLue& rb) {
-  if (!SeRencontrent(eleves.Eleves(ra), eleves.Eleves(rb)) || eleves.Lies(a, ra, b, rb)) return;
+  if (!SeRencontrent(ra.Eleves, rb.Eleves) || TElevesLus::Lies(a, ra, b, rb)) return;
   if (!entete) paires.AjouterEntete(diplome);
   entete = true;
-  paires.AjouterPaire(diplome, eleves.Partition(a, ra), a, eleves.Partition(b, rb), b, eleves.Eleves(ra),
-                      eleves.Eleves(rb));
+  paires.AjouterPaire(diplome, eleves.Partition(a, ra), a, eleves.Partition(b, rb), b, ra.Eleves, rb.Eleves);
 }
 
 void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool& entete, uint32_t a,
@@ -307,7 +299,7 @@ void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
                 membres.end());
   std::vector<std::pair<uint32_t, uint32_t>> appartenances;  // (student, member), members in order
   for (const auto& [m, g] : membres)
-    for (uint32_t e : eleves.Eleves(eleves.Lue(m, g))) appartenances.emplace_back(e, m);
+    for (uint32_t e : eleves.Lue(m, g).Eleves) appartenances.emplace_back(e, m);
   std::stable_sort(appartenances.begin(), appartenances.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   std::vector<std::pair<uint32_t, uint32_t>> candidates;
@@ -349,13 +341,6 @@ void TPairesParties::AjouterEntete(uint32_t diplome) {
 bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_t partie1, uint32_t partition2,
                                   uint32_t partie2, const TCardinalDynArray& eleves1,
                                   const TCardinalDynArray& eleves2) {
-  return AjouterPaire(diplome, partition1, partie1, partition2, partie2, std::span<const uint32_t>(eleves1),
-                      std::span<const uint32_t>(eleves2));
-}
-
-bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_t partie1, uint32_t partition2,
-                                  uint32_t partie2, std::span<const uint32_t> eleves1,
-                                  std::span<const uint32_t> eleves2) {
   TPairePartie p;
   p.Diplome = diplome;
   p.PartitionPartie1 = partition1;

@@ -8,7 +8,6 @@
 // changed. The dialog and the changes themselves are the screens'.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -86,9 +85,6 @@ class TPairesParties {
   void AjouterEntete(uint32_t diplome);
   bool AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_t partie1, uint32_t partition2, uint32_t partie2,
                     const TCardinalDynArray& eleves1, const TCardinalDynArray& eleves2);
-  // The same over runs of the search's own store.
-  bool AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_t partie1, uint32_t partition2, uint32_t partie2,
-                    std::span<const uint32_t> eleves1, std::span<const uint32_t> eleves2);
 
   // The students of the pair kept in both parts.
   static uint32_t ElevesRetenusDansLesDeux(const TPairePartie& p);
