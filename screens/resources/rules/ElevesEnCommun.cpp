@@ -3,18 +3,21 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "screens/resources/rules/Diplomes.h"
+#include "data/commun/TableEntite.h"
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/AccesRessources.h"
-#include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
 #include "data/ressources/RelationRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
+#include "database/xi/XiObj.h"
 
 namespace vt {
 
@@ -40,8 +43,73 @@ uint8_t EtatSuivantEleves(uint8_t etat, bool avecEleves) {
   }
 }
 
+// A walk of one index by position, run after run (the records sharing a
+// prefix of the key), the runs asked in increasing prefix order. Where one
+// run ends is most often where the next begins (a diploma's TD groups have
+// neighbouring numbers, and the diplomas follow each other): the search by
+// key, most of what reading a TD group's few records cost, is made only
+// when the record there lies before the run asked, or was not read.
+template <class T, class Prefixe>
+class TPlagesDIndex {
+ public:
+  TPlagesDIndex(void* xi, int32_t index, Prefixe prefixe) : xi_(xi), index_(index), prefixe_(prefixe) {}
+
+  // Each record whose prefix is the key's, in index order; `cle` is the
+  // lowest key of the run.
+  template <class F>
+  void Parcourir(const T& cle, F&& visiteur) {
+    if (!xi_) return;
+    TOldXi& o = ObjetXi(xi_);
+    const uint32_t nombre = o.Nombre();
+    const auto voulu = prefixe_(cle);
+    // Every record before rang_ is of the last run or below it: rang_ is
+    // the lower bound of a later run whose prefix its record does not
+    // precede (or the end).
+    const bool enPlace = suite_ && derniere_ < voulu && (rang_ > nombre || (lu_ && !(prefixe_(article_) < voulu)));
+    if (!enPlace) {
+      TIndexXi* index = o.Index(index_);
+      if (!index) return;
+      rang_ = index->RangCle(&cle, 0);
+      Lire(nombre);
+    }
+    while (lu_ && prefixe_(article_) == voulu) {
+      visiteur(article_);
+      ++rang_;
+      Lire(nombre);
+    }
+    derniere_ = voulu;
+    suite_ = true;
+  }
+
+ private:
+  void Lire(uint32_t nombre) {
+    lu_ = rang_ >= 1 && rang_ <= nombre && XiLireRang(xi_, index_, rang_, &article_) != 0;
+  }
+
+  void* xi_;
+  int32_t index_;
+  Prefixe prefixe_;
+  uint32_t rang_ = 0;
+  T article_{};  // the record at rang_, when lu_
+  bool lu_ = false;
+  bool suite_ = false;  // a run was walked, up to rang_
+  std::invoke_result_t<Prefixe, const T&> derniere_{};
+};
+
+// The students' index runs by kind and resource; the links' by their first
+// resource. Packed records: the fields are copied.
+inline uint64_t GenreEtRessource(const TypeRelationRessourceEleveXi& a) {
+  return uint64_t{uint8_t(a.Genre)} << 32 | uint32_t{a.Ressource};
+}
+inline uint32_t PremiereRessource(const TypeLiensPartieXi& l) { return l.ressource1; }
+
 // What is compared of each resource, read once per search: its students
-// and the resources its links name first, both sorted, and its partition.
+// and the resources its links name first, both sorted (as their indexes
+// hold them), and its partition. Each resource keeps its own small lists:
+// one store for the whole search grew into blocks that the allocator gave
+// back to the system at the end of each search and took again, page by
+// page, at the next, which cost more than the search itself once past a
+// few dozen diplomas.
 struct TRessourceLue {
   TCardinalDynArray Eleves;
   TCardinalDynArray Liees;
@@ -53,24 +121,34 @@ struct TRessourceLue {
 
 class TElevesLus {
  public:
+  TElevesLus()
+      : eleves_(XiRelationRessourceEleve, IndexAppartenanceRessource, &GenreEtRessource),
+        liens_(XiLiensPartie, ILP_Ressource1, &PremiereRessource) {}
+
   // Read once; the kind, when the caller knows it, spares a read of the
   // resource's record.
   TRessourceLue& Lue(uint32_t ressource, std::optional<G> genre = std::nullopt) {
     auto [it, nouveau] = lus_.try_emplace(ressource);
     if (nouveau) {
-      TCardinalDynArray& e = it->second.Eleves;
-      e = genre ? ElevesDeLaRessource(ressource, *genre) : ElevesDeLaRessource(ressource);
-      std::sort(e.begin(), e.end());
-      e.erase(std::unique(e.begin(), e.end()), e.end());
+      TRessourceLue& r = it->second;
+      const G g = genre ? *genre : TRessource::Genre(ressource);
+      if (g == G::Classe || g == G::TD || g == G::Option) {
+        TypeRelationRessourceEleveXi cle{};
+        cle.Genre = g;
+        cle.Ressource = ressource;
+        // One student at most once per resource: the run is sorted and
+        // without repeats.
+        tampon_.clear();
+        eleves_.Parcourir(cle, [this](const TypeRelationRessourceEleveXi& a) { tampon_.push_back(uint32_t{a.Eleve}); });
+        r.Eleves.assign(tampon_.begin(), tampon_.end());
+      }
       // One walk of the resource's links in place of a look-up per pair
-      // and direction.
-      TCardinalDynArray& l = it->second.Liees;
-      ParcourirValeur(XiLiensPartie, ILP_Ressource1, &TypeLiensPartieXi::ressource1, ressource,
-                      [&l](const TypeLiensPartieXi& lien, uint32_t) {
-                        l.push_back(uint32_t{lien.ressource2});
-                        return true;
-                      });
-      std::sort(l.begin(), l.end());
+      // and direction; the index keeps them by their second resource.
+      TypeLiensPartieXi cle{};
+      cle.ressource1 = ressource;
+      tampon_.clear();
+      liens_.Parcourir(cle, [this](const TypeLiensPartieXi& l) { tampon_.push_back(uint32_t{l.ressource2}); });
+      r.Liees.assign(tampon_.begin(), tampon_.end());
     }
     return it->second;
   }
@@ -121,6 +199,11 @@ class TElevesLus {
  private:
   std::unordered_map<uint32_t, TRessourceLue> lus_;
   std::unordered_map<uint32_t, uint32_t> partitions_;  // ident -> number
+  // A run gathered here first, so that each list is allocated once at its
+  // size rather than grown element by element.
+  TCardinalDynArray tampon_;
+  TPlagesDIndex<TypeRelationRessourceEleveXi, uint64_t (*)(const TypeRelationRessourceEleveXi&)> eleves_;
+  TPlagesDIndex<TypeLiensPartieXi, uint32_t (*)(const TypeLiensPartieXi&)> liens_;
 };
 
 bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
@@ -136,19 +219,32 @@ bool SeRencontrent(const TCardinalDynArray& a, const TCardinalDynArray& b) {
 
 // The two resources as read (the table's entries stay in place): a
 // diploma's pairs are many for few resources, and a look-up per use was a
-// good part of the search.
-void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, TRessourceLue& ra,
-                     uint32_t b, TRessourceLue& rb) {
+// good part of the search. `entete` tells that the diploma's heading is in
+// the table already, which spares a search of the rows per pair.
+void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool& entete, uint32_t a,
+                     TRessourceLue& ra, uint32_t b, TRessourceLue& rb) {
   if (!SeRencontrent(ra.Eleves, rb.Eleves) || TElevesLus::Lies(a, ra, b, rb)) return;
-  paires.AjouterEntete(diplome);
+  if (!entete) paires.AjouterEntete(diplome);
+  entete = true;
   paires.AjouterPaire(diplome, eleves.Partition(a, ra), a, eleves.Partition(b, rb), b, ra.Eleves, rb.Eleves);
 }
 
-void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, uint32_t a, uint32_t b) {
-  AjouterSiCommun(paires, eleves, diplome, a, eleves.Lue(a), b, eleves.Lue(b));
+void AjouterSiCommun(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool& entete, uint32_t a,
+                     uint32_t b) {
+  TRessourceLue& ra = eleves.Lue(a);
+  AjouterSiCommun(paires, eleves, diplome, entete, a, ra, b, eleves.Lue(b));
 }
 
-void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t diplome, bool forcer) {
+// What one diploma's search fills, kept from one diploma to the next so
+// that their storage is allocated once per search.
+struct TTamponsDiplome {
+  TCardinalDynArray Composantes;
+  std::vector<std::pair<uint32_t, uint32_t>> TDs;  // (TD group, its partition's ident), by number
+  std::vector<TRessourceLue*> Lus;
+};
+
+void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, TTamponsDiplome& t, uint32_t diplome,
+                         bool forcer) {
   TypeRessourceXi r{};
   if (!TRessource::Lire(diplome, r) || r.genre != G::Classe) return;
   if (!forcer && r.groupe.liensSelonEleves == 0) return;
@@ -156,27 +252,32 @@ void ChercherDansDiplome(TPairesParties& paires, TElevesLus& eleves, uint32_t di
   // The components from the composition index, each record read once: the
   // walk of the TD groups loads each one twice, and that copying was a good
   // part of the search.
-  TCardinalDynArray composantes, tds, idents;
   {
     TPositionXi position(XiRessource);
     TPositionXi liens(XiRelationRessources);
-    RessourcesLiees(diplome, false, composantes);
+    RessourcesLiees(diplome, false, t.Composantes);
   }
-  for (uint32_t n : composantes) {
-    TypeRessourceXi t{};
-    if (!TRessource::Lire(n, t) || t.genre != G::TD) continue;
-    tds.push_back(n);
-    idents.push_back(uint32_t{t.identPartition});
+  t.TDs.clear();
+  for (uint32_t n : t.Composantes) {
+    TypeRessourceXi x{};
+    if (TRessource::Lire(n, x) && x.genre == G::TD) t.TDs.emplace_back(n, uint32_t{x.identPartition});
   }
-  for (size_t i = 0; i < tds.size(); ++i) eleves.NoterIdentPartition(eleves.Lue(tds[i], G::TD), idents[i]);
-  std::sort(tds.begin(), tds.end());
-  tds.erase(std::unique(tds.begin(), tds.end()), tds.end());
-  std::vector<TRessourceLue*> lus;
-  lus.reserve(tds.size());
-  for (uint32_t td : tds) lus.push_back(&eleves.Lue(td));
-  for (size_t i = 0; i < tds.size(); ++i)
-    for (size_t j = i + 1; j < tds.size(); ++j)
-      AjouterSiCommun(paires, eleves, diplome, tds[i], *lus[i], tds[j], *lus[j]);
+  // In number order, as the indexes of students and links hold them: the
+  // runs of one TD group then begin where the last one's ended.
+  std::sort(t.TDs.begin(), t.TDs.end());
+  t.TDs.erase(std::unique(t.TDs.begin(), t.TDs.end(),
+                          [](const auto& x, const auto& y) { return x.first == y.first; }),
+              t.TDs.end());
+  t.Lus.clear();
+  for (const auto& [td, ident] : t.TDs) {
+    TRessourceLue& lu = eleves.Lue(td, G::TD);
+    TElevesLus::NoterIdentPartition(lu, ident);
+    t.Lus.push_back(&lu);
+  }
+  bool entete = false;
+  for (size_t i = 0; i < t.TDs.size(); ++i)
+    for (size_t j = i + 1; j < t.TDs.size(); ++j)
+      AjouterSiCommun(paires, eleves, diplome, entete, t.TDs[i].first, *t.Lus[i], t.TDs[j].first, *t.Lus[j]);
 }
 
 // Between diplomas every TD group and diploma may meet every other: the
@@ -211,19 +312,27 @@ void ChercherEntreDiplomes(TPairesParties& paires, TElevesLus& eleves) {
   }
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  bool entete = false;
   for (const auto& [a, b] : candidates)
-    if (eleves.Principale(a) != eleves.Principale(b)) AjouterSiCommun(paires, eleves, 0, a, b);
+    if (eleves.Principale(a) != eleves.Principale(b)) AjouterSiCommun(paires, eleves, 0, entete, a, b);
 }
 
 }  // namespace
 
 // ---- The table of pairs ----------------------------------------------------------------------
 
+std::vector<TPairePartie>::iterator TPairesParties::Place(const TPairePartie& p) {
+  // The search finds a diploma's pairs mostly in row order: after the last
+  // row, no search.
+  if (lignes_.empty() || Cle(lignes_.back()) < Cle(p)) return lignes_.end();
+  return std::lower_bound(lignes_.begin(), lignes_.end(), p,
+                          [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
+}
+
 void TPairesParties::AjouterEntete(uint32_t diplome) {
   TPairePartie entete;
   entete.Diplome = diplome;
-  auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), entete,
-                             [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
+  auto ou = Place(entete);
   if (ou != lignes_.end() && Cle(*ou) == Cle(entete)) return;
   entete.Etat = 0;
   lignes_.insert(ou, entete);
@@ -238,31 +347,35 @@ bool TPairesParties::AjouterPaire(uint32_t diplome, uint32_t partition1, uint32_
   p.Partie1 = partie1;
   p.PartitionPartie2 = partition2;
   p.Partie2 = partie2;
-  auto ou = std::lower_bound(lignes_.begin(), lignes_.end(), p,
-                             [](const TPairePartie& a, const TPairePartie& b) { return Cle(a) < Cle(b); });
+  auto ou = Place(p);
   if (ou != lignes_.end() && Cle(*ou) == Cle(p)) return false;
-  // Both sets sorted: one merge per membership, the students of both parts
-  // first, each run in student order (as AvantEleve sorts them), without a
-  // sort.
-  p.Eleves.reserve(eleves1.size() + eleves2.size());
-  for (const uint8_t appartenance : {AP_Deux, AP_Partie1, AP_Partie2}) {
-    auto i = eleves1.begin();
-    auto j = eleves2.begin();
-    while (i != eleves1.end() || j != eleves2.end()) {
-      uint8_t a = AP_Deux;
-      uint32_t eleve = 0;
-      if (j == eleves2.end() || (i != eleves1.end() && *i < *j)) {
-        a = AP_Partie1;
-        eleve = *i++;
-      } else if (i == eleves1.end() || *j < *i) {
-        a = AP_Partie2;
-        eleve = *j++;
-      } else {
-        eleve = *i;
-        ++i;
-        ++j;
-      }
-      if (a == appartenance) p.Eleves.push_back({a, eleve, a});
+  // Both sets sorted: the students of both parts first, then part 1 only,
+  // then part 2 only, each run in student order (as AvantEleve sorts them).
+  // The runs' lengths come from a count of the students in common, and one
+  // merge then writes each student in its run's place, without a sort.
+  size_t communs = 0;
+  for (auto i = eleves1.begin(), j = eleves2.begin(); i != eleves1.end() && j != eleves2.end();) {
+    if (*i < *j) ++i;
+    else if (*j < *i) ++j;
+    else {
+      ++communs;
+      ++i;
+      ++j;
+    }
+  }
+  p.Eleves.resize(eleves1.size() + eleves2.size() - communs);
+  auto deux = p.Eleves.begin();
+  auto un = deux + std::ptrdiff_t(communs);
+  auto autre = un + std::ptrdiff_t(eleves1.size() - communs);
+  auto i = eleves1.begin();
+  auto j = eleves2.begin();
+  while (i != eleves1.end() || j != eleves2.end()) {
+    if (j == eleves2.end() || (i != eleves1.end() && *i < *j)) *un++ = {AP_Partie1, *i++, AP_Partie1};
+    else if (i == eleves1.end() || *j < *i) *autre++ = {AP_Partie2, *j++, AP_Partie2};
+    else {
+      *deux++ = {AP_Deux, *i, AP_Deux};
+      ++i;
+      ++j;
     }
   }
   lignes_.insert(ou, std::move(p));
@@ -354,7 +467,8 @@ TPairesParties ChercherPairesParties(const TCardinalDynArray& ressources, bool f
   if (!XiRessource) return paires;
   TPositionXi position(XiRessource);
   TElevesLus eleves;
-  for (uint32_t r : ressources) ChercherDansDiplome(paires, eleves, r, forcer);
+  TTamponsDiplome tampons;
+  for (uint32_t r : ressources) ChercherDansDiplome(paires, eleves, tampons, r, forcer);
   if (autresClasses) ChercherEntreDiplomes(paires, eleves);
   return paires;
 }

@@ -102,6 +102,8 @@ class TPairesParties {
 
  private:
   void Basculer(uint32_t diplome, uint32_t eleve, uint32_t partie);
+  // Where a row of that key is, or goes.
+  std::vector<TPairePartie>::iterator Place(const TPairePartie& p);
   std::vector<TPairePartie> lignes_;
 };
 

@@ -1,12 +1,14 @@
 // Speed of the check of parts sharing students without a link, over 100
-// diplomas of 8 TD groups (two partitions of 4) and 30 students each, every
+// diplomas (VT_BANC_DIPLOMES, to see the growth over other sizes) of 8 TD
+// groups (two partitions of 4) and 30 students each, every
 // student in one TD group of each partition; the links of the first TD
 // group of each partition are taken off, so that pairs are found. The base
 // is filled through the services. The check runs forced (as when a
 // diploma's links are switched to follow its students) over the first 50,
-// then all 100 diplomas: it should grow as the students do. The baseline,
-// timed in turn with the whole check in the same run, is a bare walk of
-// every student-resource link gathering each resource's students.
+// then all 100 diplomas, the two timed in turn: it should grow as the
+// students do. The baseline, timed in turn with the whole check in the same
+// run, is a bare walk of every student-resource link gathering each
+// resource's students.
 //
 // Built with VT_BENCHMARKS; not run by CTest. Run it in a build of
 // RelWithDebInfo or Release, pinned to a core:
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +31,12 @@
 namespace vt::essai {
 namespace {
 
-constexpr uint32_t DiplomesDuBanc = 100, TDParPartition = 4, ElevesParDiplome = 30;
+constexpr uint32_t TDParPartition = 4, ElevesParDiplome = 30;
+const uint32_t DiplomesDuBanc = [] {
+  const char* demande = std::getenv("VT_BANC_DIPLOMES");
+  const long n = demande ? std::strtol(demande, nullptr, 10) : 0;
+  return n >= 2 && n <= 10000 ? uint32_t(n) : 100u;
+}();
 constexpr int Tours = 21;
 
 class BancElevesEnCommun : public BaseServicesEleves {
@@ -65,7 +73,10 @@ class BancElevesEnCommun : public BaseServicesEleves {
 TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
   const TCardinalDynArray moitie(diplomes.begin(), diplomes.begin() + DiplomesDuBanc / 2);
   size_t lignes = 0, lignesMoitie = 0;
-  const double demi = banc::Mediane(Tours, [&] { lignesMoitie = ChercherPairesParties(moitie, true, false).Nombre(); });
+  const banc::TContreBase croissance =
+      banc::ContreBase(Tours, [&] { lignesMoitie = ChercherPairesParties(moitie, true, false).Nombre(); },
+                       [&] { lignes = ChercherPairesParties(diplomes, true, false).Nombre(); });
+  const double demi = croissance.Base;
   size_t liens = 0;
   auto parcourir = [&] {
     std::unordered_map<uint32_t, TCardinalDynArray> parRessource;
@@ -84,7 +95,7 @@ TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
   // 7 pairs per diploma (the first group of each partition with the four of
   // the other, counted once) and its heading.
   EXPECT_EQ(lignes, size_t(DiplomesDuBanc) * 8);
-  EXPECT_EQ(lignesMoitie, lignes / 2);
+  EXPECT_EQ(lignesMoitie, size_t(DiplomesDuBanc / 2) * 8);
   const uint32_t eleves = DiplomesDuBanc * ElevesParDiplome;
   std::printf("base filled through the services in %.1f s: %u diplomas, %u students, %zu student-resource links\n",
               remplissage, DiplomesDuBanc, eleves, liens);
@@ -92,8 +103,8 @@ TEST_F(BancElevesEnCommun, ControleContreParcoursDesLiens) {
               lignesMoitie);
   std::printf("check, forced, %u diplomas (%u students): %.3f ms, %zu rows\n", DiplomesDuBanc, eleves, tout, lignes);
   std::printf("baseline, bare walk of the %zu student-resource links: %.3f ms\n", liens, base);
-  std::printf("ratio %.2fx (target 3x); growth from %u to %u students %.2fx (linear: 2x)\n", mesure.Rapport, eleves / 2,
-              eleves, tout / demi);
+  std::printf("ratio %.2fx (target 3x); growth from %u to %u students %.2fx (linear: 2x); %.2f us per diploma\n",
+              mesure.Rapport, eleves / 2, eleves, croissance.Rapport, 1000 * tout / DiplomesDuBanc);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "screens/resources/commands/OperationsEleves.h"
 #include "screens/resources/rules/Diplomes.h"
@@ -92,6 +95,52 @@ TEST_F(ElevesEnCommunTest, LinksFollowingStudentsAreCheckedWithoutForce) {
   ASSERT_TRUE(XiModifierArticle(XiRessource, diplome, &r));
   EXPECT_TRUE(ExistePartiesElevesEnCommunSansLien({diplome}));
   EXPECT_EQ(ChercherPairesParties({diplome}, false, false).Nombre(), 2u);
+}
+
+// The search reads the TD groups' students and links diploma after diploma,
+// going on from where the last group's ended: with the TD groups of two
+// diplomas created in turn (their numbers interleaved), a group without
+// students, and the diplomas given in either order, each diploma still gets
+// its own pairs with their students, as when searched alone.
+TEST_F(ElevesEnCommunTest, SeveralDiplomasGiveEachItsOwnPairsInAnyOrder) {
+  const uint32_t d2 = NouvelleClasse("DUT"), d3 = NouvelleClasse("LP");
+  const uint32_t x = NouveauTD(d2, "X", "P1"), u = NouveauTD(d3, "U", "P1");
+  const uint32_t vide = NouveauTD(d2, "Vide", "P2"), v = NouveauTD(d3, "V", "P2");
+  const uint32_t y = NouveauTD(d2, "Y", "P2");
+  const uint32_t s1 = Etudiant("s1"), s2 = Etudiant("s2"), s3 = Etudiant("s3");
+  for (const auto& [e, r] : std::vector<std::pair<uint32_t, uint32_t>>{
+           {s1, d2}, {s1, x}, {s1, y}, {s2, d3}, {s2, u}, {s2, v}, {s3, d3}, {s3, v}})
+    Inscrire(e, r);
+  SupprimerLienRessources(x, y, true);
+  SupprimerLienRessources(u, v, true);
+  ASSERT_FALSE(Lien(x, y));
+  using Ligne = std::tuple<uint32_t, uint32_t, uint32_t, std::vector<std::pair<uint8_t, uint32_t>>>;
+  const auto lignes = [](const TCardinalDynArray& diplomes) {
+    std::vector<Ligne> l;
+    const TPairesParties paires = ChercherPairesParties(diplomes, true, false);
+    for (const TPairePartie& p : paires.Lignes()) {
+      std::vector<std::pair<uint8_t, uint32_t>> eleves;
+      for (const TElevePaire& e : p.Eleves) eleves.emplace_back(e.Appartenance, e.Eleve);
+      l.emplace_back(p.Diplome, p.Partie1, p.Partie2, eleves);
+    }
+    return l;
+  };
+  std::vector<Ligne> seuls;
+  for (uint32_t d : {diplome, d2, d3})
+    for (Ligne& l : lignes({d})) seuls.push_back(std::move(l));
+  std::sort(seuls.begin(), seuls.end());
+  // A heading and one pair per diploma.
+  ASSERT_EQ(seuls.size(), 6u);
+  const std::vector<Ligne> attendue = {
+      Ligne{d3, u, v, {{AP_Deux, s2}, {AP_Partie2, s3}}},
+  };
+  EXPECT_NE(std::find(seuls.begin(), seuls.end(), attendue[0]), seuls.end());
+  std::vector<Ligne> tous = lignes({diplome, d2, d3}), inverse = lignes({d3, d2, diplome});
+  std::sort(tous.begin(), tous.end());
+  std::sort(inverse.begin(), inverse.end());
+  EXPECT_EQ(tous, seuls);
+  EXPECT_EQ(inverse, seuls);
+  for (const Ligne& l : tous) EXPECT_TRUE(std::get<1>(l) != vide && std::get<2>(l) != vide);
 }
 
 // Between diplomas: a student of the first diploma's A and B also in a
