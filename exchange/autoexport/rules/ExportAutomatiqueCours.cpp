@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -15,7 +16,6 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/RelationsCours.h"
-#include "domain/relations/SupRelationCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -102,12 +102,15 @@ std::string Justifie(const TParcoursExport& p, const std::string& texte, int32_t
 }
 
 // The relations of the course the walk is on, read once for all its lines
-// and columns: a walk of the relations sorts them each time, and the
-// columns and line counts of one line would walk them a dozen times.
+// and columns, in the order of the relation walks (genre, resource, then
+// relation number). They are read straight from the index: the shared walk
+// copies, sorts and loads each relation, several times the cost of the
+// course's whole export.
 struct TRelationLigne {
   G genre;
   uint32_t ressource;
   uint64_t semaines;
+  uint32_t numero;
 };
 struct TRelationsDuCours {
   uint32_t cours = 0;
@@ -120,12 +123,16 @@ const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
   if (m.cours != cours) {
     m.cours = cours;
     m.relations.clear();
-    if (XiRelationCours && cours)
-      ParcourirRelationsDuCours(cours, [&] {
-        const TypeRelationCoursXi& r = RelationCoursCourante();
-        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines)});
-        return false;
-      }, true);
+    if (XiRelationCours && cours) {
+      ParcourirValeur(XiRelationCours, IRC_CoursGenreRessource, &TypeRelationCoursXi::cours, cours,
+                      [&](const TypeRelationCoursXi& r, uint32_t n) {
+                        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines), n});
+                        return true;
+                      });
+      std::sort(m.relations.begin(), m.relations.end(), [](const TRelationLigne& a, const TRelationLigne& b) {
+        return std::tie(a.genre, a.ressource, a.numero) < std::tie(b.genre, b.ressource, b.numero);
+      });
+    }
   }
   return m.relations;
 }
@@ -276,22 +283,37 @@ struct TJourDuCours {
 TJourDuCours jourMemorise;
 TJourDuCours& JourMemorise() { return jourMemorise; }
 
+// The dates written during one export, by working day and week: by
+// session each line asks for one, and a table is read faster than the texts
+// made of resources.
+constexpr size_t JoursDatesFaites = 8;
+std::array<std::string, JoursDatesFaites * 64> datesFaites;
+std::array<bool, JoursDatesFaites * 64> datesFaitesValides;
+void OublierDatesFaites() { datesFaitesValides.fill(false); }
+
 // The date of the course's day in the first (last) week of the line.
 std::string DateLigne(const TParcoursExport& p, bool fin) {
   const uint64_t semaines = p.Etat.DomaineLigne;
   if (!semaines) return {};
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   TJourDuCours& memoire = JourMemorise();
-  if (memoire.cours != p.NumeroCourant() || memoire.cours == 0) {
+  const uint32_t cours = p.NumeroCourant();
+  if (memoire.cours != cours || memoire.cours == 0) {
     const TypeCoursXi c = CoursDe(p);
-    memoire.cours = p.NumeroCourant();
+    memoire.cours = cours;
     memoire.jour = EstPlace(c.etat) ? int32_t(jours.JourDeLaPlace(c.place)) : -1;
   }
   const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
   const int32_t jourOuvre = memoire.jour >= 0 ? memoire.jour : (fin ? jours.DernierJour() : jours.PremierJour());
-  return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), [&] {
-    return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate()));
-  });
+  auto faire = [&] { return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate())); };
+  if (jourOuvre < 0 || size_t(jourOuvre) >= JoursDatesFaites)
+    return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), faire);
+  const size_t i = size_t(jourOuvre) * 64 + size_t(semaine);
+  if (!datesFaitesValides[i]) {
+    datesFaites[i] = faire();
+    datesFaitesValides[i] = true;
+  }
+  return datesFaites[i];
 }
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
@@ -426,37 +448,77 @@ TPorteeColonne PorteeColonne(int32_t numero) {
   }
 }
 
+// What the line being written depends on, each part numbered anew when it
+// changes: the course, its weeks, the relations meeting them (with a deployed
+// line's rank). Worked out once a line by the walk's events; a column's kept
+// text then stands while the number of what it depends on stays the same,
+// without each column comparing the line's course, weeks and relations again.
+struct TLigneSuivie {
+  bool valide = false;
+  uint32_t cours = 0;
+  uint64_t semaines = 0;
+  uint64_t rencontrees = 0;
+  int32_t sousLigne = 0;
+  // The resource lines of the relations met (NombreLignes).
+  int32_t nombreLignes = 1;
+  std::array<uint32_t, 4> versions{};  // by TPorteeColonne
+};
+TLigneSuivie ligneSuivie;
+TLigneSuivie& LigneSuivie() { return ligneSuivie; }
+
+// Called at each line the walk gives, before its columns are written.
+void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
+  TLigneSuivie& l = LigneSuivie();
+  const uint32_t cours = p.NumeroCourant();
+  const uint64_t semaines = p.Etat.DomaineLigne;
+  const int32_t sousLigne = p.Options.CoursDeployes ? p.Etat.IndiceSousLigne : 0;
+  const bool autreCours = !l.valide || l.cours != cours;
+  bool autresRelations = autreCours;
+  if (autreCours) {
+    l.valide = true;
+    l.cours = cours;
+    ++l.versions[size_t(TPorteeColonne::Cours)];
+  }
+  if (autreCours || l.semaines != semaines) {
+    l.semaines = semaines;
+    ++l.versions[size_t(TPorteeColonne::Semaines)];
+    const uint64_t rencontrees = RessourcesMemoriseesPour(cours, semaines).rencontrees;
+    autresRelations = autresRelations || rencontrees != l.rencontrees;
+    l.rencontrees = rencontrees;
+  }
+  if (autresRelations) l.nombreLignes = NombreLignes(p, colonnes);
+  if (autresRelations || l.sousLigne != sousLigne) {
+    l.sousLigne = sousLigne;
+    ++l.versions[size_t(TPorteeColonne::Relations)];
+  }
+  ++l.versions[size_t(TPorteeColonne::Ligne)];
+  // The first line of a course or of a week: its resource lines counted.
+  if (p.Etat.IndiceSousLigne == 1) p.Etat.NombreLignesRessources = l.nombreLignes;
+}
+
 // The routine of a column made once for what it depends on.
-TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, const TParcoursExport& parcours) {
+TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee) {
   if (portee == TPorteeColonne::Ligne || !routine) return routine;
   struct TMemoire {
-    bool valide = false;
-    uint32_t cours = 0;
-    uint64_t semaines = 0;
-    int32_t sousLigne = 0;
+    uint32_t version = 0;
     std::string texte;
     bool continuer = true, ecrire = true;
   };
-  return [routine = std::move(routine), portee, &parcours, m = std::make_shared<TMemoire>()](
+  return [routine = std::move(routine), portee, m = std::make_shared<TMemoire>()](
              TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
              std::string& texte, bool& ecrire) {
-    const uint32_t cours = parcours.NumeroCourant();
-    uint64_t semaines = 0;
-    int32_t sousLigne = 0;
-    if (portee == TPorteeColonne::Semaines) {
-      semaines = parcours.Etat.DomaineLigne;
-    } else if (portee == TPorteeColonne::Relations) {
-      semaines = RessourcesMemoriseesPour(cours, parcours.Etat.DomaineLigne).rencontrees;
-      if (parcours.Options.CoursDeployes) sousLigne = parcours.Etat.IndiceSousLigne;
-    }
-    if (m->valide && m->cours == cours && m->semaines == semaines && m->sousLigne == sousLigne) {
+    const uint32_t version = ligneSuivie.versions[size_t(portee)];
+    if (m->version == version) {
       texte = m->texte;
       continuer = m->continuer;
       ecrire = m->ecrire;
       return;
     }
     routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-    *m = {true, cours, semaines, sousLigne, texte, continuer, ecrire};
+    m->version = version;
+    m->texte = texte;
+    m->continuer = continuer;
+    m->ecrire = ecrire;
   };
 }
 
@@ -616,7 +678,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   std::set<int32_t> numeros;
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  LigneSuivie() = {};
   JourMemorise() = {};
+  OublierDatesFaites();
   RessourcesLues().clear();
   TextesFaits().clear();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
@@ -653,8 +717,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
-        colonne->Fonction = Memoriser(std::move(colonne->Fonction),
-                                      PorteeColonne(champ->Identifiant), parcours);
+        colonne->Fonction = Memoriser(std::move(colonne->Fonction), PorteeColonne(champ->Identifiant));
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
@@ -662,11 +725,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   // asked, so the last line of a limited preview is kept here.
   size_t produites = 0;
   int32_t montree = -1;
-  // The first line of a course or of a week: its resource lines counted.
   const TColonnesRessources colonnesRessources(numeros, Catalogue.ExportCapValley);
   auto compter = [&] {
-    if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
-      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, colonnesRessources);
+    if (parcours.EntreeCourante()) SuivreLigne(parcours, colonnesRessources);
   };
   auto premier = fichier.SurAccederAuPremier;
   fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
@@ -693,7 +754,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   }
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  LigneSuivie() = {};
   JourMemorise() = {};
+  OublierDatesFaites();
   RessourcesLues().clear();
   TextesFaits().clear();
   if (apercu) {
