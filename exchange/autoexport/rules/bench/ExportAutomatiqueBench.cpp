@@ -72,17 +72,11 @@ int main() {
     p.Extension = ".TXT";
     p.Actif = true;
     p.Frequence = FE_Enregistrement;
-    const double exportAuto = banc::Mediane(5, [&] {
-      TExportAutomatiqueCours e;
-      e.ChargerParametres(p);
-      e.Exporter(nullptr, 0);
-    });
     // The run a save makes: settings, format file, export.
     const double sauvegarde = banc::Mediane(5, [&] { LancerExportAutomatique(p, FE_Enregistrement); });
-
     // The same courses in the same order, one number per week.
     size_t lignes = 0;
-    const double parcours = banc::Mediane(5, [&] {
+    auto parcourir = [&] {
       std::string texte;
       lignes = 0;
       const TypeCoursXi* sansCle = nullptr;
@@ -98,6 +92,13 @@ int main() {
         std::fwrite(texte.data(), 1, texte.size(), f);
         std::fclose(f);
       }
+    };
+    // Timed in turn, round after round: a busy spell of the machine weighs
+    // on both alike.
+    const banc::TContreBase mesure = banc::ContreBase(9, parcourir, [&] {
+      TExportAutomatiqueCours e;
+      e.ChargerParametres(p);
+      e.Exporter(nullptr, 0);
     });
     // A copy of the file written, to compare the bytes across changes; then,
     // with a second teacher and room on part of the weeks of some courses
@@ -168,8 +169,8 @@ int main() {
     }
     std::printf("%zu week lines of 3,000 courses\n", lignes);
     std::printf("a walk writing one number per week: %.1f ms\nautomatic export by session and deployed: %.1f ms\n",
-                parcours, exportAuto);
-    std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", exportAuto / parcours,
+                mesure.Base, mesure.Mesure);
+    std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", mesure.Rapport,
                 sauvegarde);
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
