@@ -459,6 +459,11 @@ struct TLigneSuivie {
   uint64_t semaines = 0;
   uint64_t rencontrees = 0;
   int32_t sousLigne = 0;
+  // The weeks every relation of the course holds, and the relations met by
+  // a line within them (all of them; known for 64 relations at most).
+  uint64_t communes = 0;
+  uint64_t toutes = 0;
+  bool toutesConnues = false;
   // The resource lines of the relations met (NombreLignes).
   int32_t nombreLignes = 1;
   std::array<uint32_t, 4> versions{};  // by TPorteeColonne
@@ -478,11 +483,20 @@ void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
     l.valide = true;
     l.cours = cours;
     ++l.versions[size_t(TPorteeColonne::Cours)];
+    // By session each line has other weeks, most often met by every
+    // relation: those lines need not go through the relations again.
+    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    l.communes = ~uint64_t(0);
+    for (const TRelationLigne& r : relations) l.communes &= r.semaines;
+    l.toutesConnues = relations.size() <= 64;
+    l.toutes = relations.size() >= 64 ? ~uint64_t(0) : (uint64_t(1) << relations.size()) - 1;
   }
   if (autreCours || l.semaines != semaines) {
     l.semaines = semaines;
     ++l.versions[size_t(TPorteeColonne::Semaines)];
-    const uint64_t rencontrees = RessourcesMemoriseesPour(cours, semaines).rencontrees;
+    const uint64_t rencontrees = l.toutesConnues && semaines && !(semaines & ~l.communes)
+                                     ? l.toutes
+                                     : RessourcesMemoriseesPour(cours, semaines).rencontrees;
     autresRelations = autresRelations || rencontrees != l.rencontrees;
     l.rencontrees = rencontrees;
   }
