@@ -570,7 +570,9 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   for (const auto& c : colonnes_) largeurs.push_back(avecSeparateur ? LARGEUR_SEPAREE : c.Largeur);
   bool demandee = false;
   bool aEcrire = true;
-  std::string aTexte;
+  // Each column has its own text, which holds what its routine left there at
+  // the previous line: a routine whose value has not changed may leave it.
+  std::vector<std::string> textes(colonnes_.size());
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
@@ -581,8 +583,8 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;
-        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, aTexte, aEcrire);
-        valeur = aTexte;
+        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
+        valeur = textes[i];
       }
       if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, bloc);
       precedenteEcrite = aEcrire;
@@ -618,16 +620,23 @@ void TKvdFichierExport::ExporterDBase() {
       DBaseAjouterChamp(c.Nom, genre, uint8_t(std::clamp(c.Largeur, 0, 255)), table,
                         uint8_t(std::clamp(c.Donnee, 0, 255)));
     }
-    std::string aTexte;
+    std::vector<std::string> textes(colonnes_.size());
+    std::string nombre;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
       if (!LigneSuivante(demandee)) return true;
       bool aContinuer = true;
       for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
         auto& c = colonnes_[i];
         bool aEcrire = true;
-        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, aTexte, aEcrire);
-        if (c.Type == 4 || c.Type == 5) std::replace(aTexte.begin(), aTexte.end(), ',', '.');
-        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), aTexte);
+        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+        std::string_view valeur = textes[i];
+        // The column's own text stays as its routine left it.
+        if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
+          nombre = textes[i];
+          std::replace(nombre.begin(), nombre.end(), ',', '.');
+          valeur = nombre;
+        }
+        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), valeur);
       }
       return false;
     }, nullptr);
