@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
 #include <span>
 #include <tuple>
@@ -510,29 +509,26 @@ void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
   if (p.Etat.IndiceSousLigne == 1) p.Etat.NombreLignesRessources = l.nombreLignes;
 }
 
-// The routine of a column made once for what it depends on.
+// The routine of a column made once for what it depends on. The writer
+// gives each column its own text, kept from one line to the next: while what
+// the column depends on stays the same, its text is left as it is.
 TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee) {
   if (portee == TPorteeColonne::Ligne || !routine) return routine;
   struct TMemoire {
     uint32_t version = 0;
-    std::string texte;
     bool continuer = true, ecrire = true;
   };
-  return [routine = std::move(routine), portee, m = std::make_shared<TMemoire>()](
+  return [routine = std::move(routine), portee, m = TMemoire{}](
              TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
-             std::string& texte, bool& ecrire) {
+             std::string& texte, bool& ecrire) mutable {
     const uint32_t version = ligneSuivie.versions[size_t(portee)];
-    if (m->version == version) {
-      texte = m->texte;
-      continuer = m->continuer;
-      ecrire = m->ecrire;
+    if (m.version != version) {
+      routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+      m = {version, continuer, ecrire};
       return;
     }
-    routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-    m->version = version;
-    m->texte = texte;
-    m->continuer = continuer;
-    m->ecrire = ecrire;
+    continuer = m.continuer;
+    ecrire = m.ecrire;
   };
 }
 
