@@ -100,38 +100,49 @@ std::string Justifie(const TParcoursExport& p, const std::string& texte, int32_t
   return JustifierExport(texte, largeur, p.Options.TypeFormat);
 }
 
-// The relations of the course the walk is on, read once for all its lines
-// and columns, in the order of the relation walks (genre, resource, then
-// relation number). They are read straight from the index: the shared walk
-// copies, sorts and loads each relation, several times the cost of the
-// course's whole export.
+// The relations of the courses, read once a run from their index in the
+// order of the relation walks (course, genre, resource, then relation
+// number): the shared walk of a course's relations copies, sorts and loads
+// each one, and reading them course by course cost more than the rest of a
+// course's export.
 struct TRelationLigne {
+  uint32_t cours;
   G genre;
   uint32_t ressource;
   uint64_t semaines;
   uint32_t numero;
 };
+bool operator<(const TRelationLigne& a, const TRelationLigne& b) {
+  return std::tie(a.cours, a.genre, a.ressource, a.numero) < std::tie(b.cours, b.genre, b.ressource, b.numero);
+}
+struct TRelationParCours {
+  bool operator()(const TRelationLigne& r, uint32_t cours) const { return r.cours < cours; }
+  bool operator()(uint32_t cours, const TRelationLigne& r) const { return cours < r.cours; }
+};
 struct TRelationsDuCours {
+  bool lues = false;
+  std::vector<TRelationLigne> toutes;
   uint32_t cours = 0;
-  std::vector<TRelationLigne> relations;
+  std::span<const TRelationLigne> relations;
 };
 TRelationsDuCours relationsMemorisees;
 TRelationsDuCours& RelationsMemorisees() { return relationsMemorisees; }
-const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
+std::span<const TRelationLigne> RelationsDuCours(uint32_t cours) {
   TRelationsDuCours& m = RelationsMemorisees();
+  if (!m.lues) {
+    m.lues = true;
+    const TypeRelationCoursXi* sansCle = nullptr;
+    ParcourirIndex(XiRelationCours, IRC_CoursGenreRessource, sansCle, [&](const TypeRelationCoursXi& r, uint32_t n) {
+      m.toutes.push_back({uint32_t(r.cours), r.genre, uint32_t(r.ressource), uint64_t(r.semaines), n});
+      return true;
+    });
+    if (!std::is_sorted(m.toutes.begin(), m.toutes.end())) std::sort(m.toutes.begin(), m.toutes.end());
+  }
   if (m.cours != cours) {
     m.cours = cours;
-    m.relations.clear();
-    if (XiRelationCours && cours) {
-      ParcourirValeur(XiRelationCours, IRC_CoursGenreRessource, &TypeRelationCoursXi::cours, cours,
-                      [&](const TypeRelationCoursXi& r, uint32_t n) {
-                        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines), n});
-                        return true;
-                      });
-      std::sort(m.relations.begin(), m.relations.end(), [](const TRelationLigne& a, const TRelationLigne& b) {
-        return std::tie(a.genre, a.ressource, a.numero) < std::tie(b.genre, b.ressource, b.numero);
-      });
-    }
+    const auto [debut, fin] = std::equal_range(m.toutes.begin(), m.toutes.end(), cours, TRelationParCours{});
+    m.relations = std::span<const TRelationLigne>(m.toutes).subspan(size_t(debut - m.toutes.begin()),
+                                                                    size_t(fin - debut));
   }
   return m.relations;
 }
@@ -166,7 +177,7 @@ TRessourcesMemorisees& RessourcesMemorisees() { return ressourcesMemorisees; }
 TRessourcesMemorisees& RessourcesMemoriseesPour(uint32_t cours, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
   if (!m.valide || m.cours != cours || m.semaines != semaines) {
-    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    const std::span<const TRelationLigne> relations = RelationsDuCours(cours);
     uint64_t rencontrees = semaines;
     if (relations.size() <= 64) {
       rencontrees = 0;
@@ -484,7 +495,7 @@ void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
     ++l.versions[size_t(TPorteeColonne::Cours)];
     // By session each line has other weeks, most often met by every
     // relation: those lines need not go through the relations again.
-    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    const std::span<const TRelationLigne> relations = RelationsDuCours(cours);
     l.communes = ~uint64_t(0);
     for (const TRelationLigne& r : relations) l.communes &= r.semaines;
     l.toutesConnues = relations.size() <= 64;
