@@ -519,7 +519,6 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     return;
   }
   TFichierVoisin fichier;
-  std::string pressePapier;
   if (Destination == 0) {
     if (!fichier.Ouvrir(nomFichier_)) {
       Statut = SF_EchecFichier;
@@ -535,20 +534,34 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
-  // A line of US-ASCII goes to the file as it is: no copy, no conversion.
-  auto ecrireLigne = [&](const std::string& ligne) {
-    if (Destination == 0) {
-      const bool ecrite = EstAscii(ligne) ? fichier.Ecrire(ligne) : fichier.Ecrire(Utf8VersCp1252(ligne));
-      enEchec = !ecrite || !fichier.Ecrire("\r\n") || enEchec;
-    } else {
-      pressePapier += ligne;
-      pressePapier += "\r\n";
+  // The lines are made end to end in one block (the whole text for the
+  // clipboard), each converted to Windows-1252 for a file only when it holds
+  // more than US-ASCII, and the block goes to the file when it is full: a
+  // line is neither copied again nor handed over on its own.
+  constexpr size_t TailleBloc = 64 * 1024;
+  std::string bloc;
+  auto finirLigne = [&](size_t debut) {
+    if (Destination == 1) {
+      LigneCourante.assign(bloc, debut);
+      bloc.clear();
+      return;
+    }
+    if (Destination == 0 && !EstAscii(std::string_view(bloc).substr(debut))) {
+      const std::string convertie = Utf8VersCp1252(std::string_view(bloc).substr(debut));
+      bloc.resize(debut);
+      bloc += convertie;
+    }
+    bloc += "\r\n";
+    if (Destination == 0 && bloc.size() >= TailleBloc) {
+      enEchec = !fichier.Ecrire(bloc) || enEchec;
+      bloc.clear();
     }
   };
   int64_t lignesEcrites = 0;
   LigneEntete = ConstruireEntete();
   if (Destination != 1 && avecEntete_) {
-    ecrireLigne(LigneEntete);
+    bloc += LigneEntete;
+    finirLigne(0);
     ++lignesEcrites;
   }
   const bool avecSeparateur = !separateur_.empty();
@@ -557,36 +570,35 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   for (const auto& c : colonnes_) largeurs.push_back(avecSeparateur ? LARGEUR_SEPAREE : c.Largeur);
   bool demandee = false;
   bool aEcrire = true;
-  std::string aTexte;
-  std::string ligne;
+  // Each column has its own text, which holds what its routine left there at
+  // the previous line: a routine whose value has not changed may leave it.
+  std::vector<std::string> textes(colonnes_.size());
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
-    ligne.clear();
+    const size_t debut = bloc.size();
     for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
       auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      if (i > 0 && avecSeparateur && precedenteEcrite) bloc += separateur_;
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;
-        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, aTexte, aEcrire);
-        valeur = aTexte;
+        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
+        valeur = textes[i];
       }
-      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, bloc);
       precedenteEcrite = aEcrire;
     }
-    if (Destination == 1)
-      LigneCourante = ligne;
-    else
-      ecrireLigne(ligne);
+    finirLigne(debut);
     ++lignesEcrites;
   }
   if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
   if (Destination == 0) {
+    if (!bloc.empty()) enEchec = !fichier.Ecrire(bloc) || enEchec;
     if (enEchec || !fichier.Terminer()) Statut = SF_EchecFichier;
   } else if (Destination == 2) {
     auto& port = PortPressePapierEchanges();
-    if (!port.EcrireTexte || !port.EcrireTexte(pressePapier)) Statut = SF_EchecFichier;
+    if (!port.EcrireTexte || !port.EcrireTexte(bloc)) Statut = SF_EchecFichier;
   }
   if (SurFinExport) SurFinExport(*this, rien);
 }
@@ -608,16 +620,23 @@ void TKvdFichierExport::ExporterDBase() {
       DBaseAjouterChamp(c.Nom, genre, uint8_t(std::clamp(c.Largeur, 0, 255)), table,
                         uint8_t(std::clamp(c.Donnee, 0, 255)));
     }
-    std::string aTexte;
+    std::vector<std::string> textes(colonnes_.size());
+    std::string nombre;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
       if (!LigneSuivante(demandee)) return true;
       bool aContinuer = true;
       for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
         auto& c = colonnes_[i];
         bool aEcrire = true;
-        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, aTexte, aEcrire);
-        if (c.Type == 4 || c.Type == 5) std::replace(aTexte.begin(), aTexte.end(), ',', '.');
-        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), aTexte);
+        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+        std::string_view valeur = textes[i];
+        // The column's own text stays as its routine left it.
+        if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
+          nombre = textes[i];
+          std::replace(nombre.begin(), nombre.end(), ',', '.');
+          valeur = nombre;
+        }
+        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), valeur);
       }
       return false;
     }, nullptr);

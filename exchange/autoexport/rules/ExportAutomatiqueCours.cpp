@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "base/parametres/ParametresConfiguration.h"
@@ -15,7 +15,6 @@
 #include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/relations/RelationsCours.h"
-#include "domain/relations/SupRelationCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Curseurs.h"
 #include "data/ressources/Partitions.h"
@@ -101,31 +100,49 @@ std::string Justifie(const TParcoursExport& p, const std::string& texte, int32_t
   return JustifierExport(texte, largeur, p.Options.TypeFormat);
 }
 
-// The relations of the course the walk is on, read once for all its lines
-// and columns: a walk of the relations sorts them each time, and the
-// columns and line counts of one line would walk them a dozen times.
+// The relations of the courses, read once a run from their index in the
+// order of the relation walks (course, genre, resource, then relation
+// number): the shared walk of a course's relations copies, sorts and loads
+// each one, and reading them course by course cost more than the rest of a
+// course's export.
 struct TRelationLigne {
+  uint32_t cours;
   G genre;
   uint32_t ressource;
   uint64_t semaines;
+  uint32_t numero;
+};
+bool operator<(const TRelationLigne& a, const TRelationLigne& b) {
+  return std::tie(a.cours, a.genre, a.ressource, a.numero) < std::tie(b.cours, b.genre, b.ressource, b.numero);
+}
+struct TRelationParCours {
+  bool operator()(const TRelationLigne& r, uint32_t cours) const { return r.cours < cours; }
+  bool operator()(uint32_t cours, const TRelationLigne& r) const { return cours < r.cours; }
 };
 struct TRelationsDuCours {
+  bool lues = false;
+  std::vector<TRelationLigne> toutes;
   uint32_t cours = 0;
-  std::vector<TRelationLigne> relations;
+  std::span<const TRelationLigne> relations;
 };
 TRelationsDuCours relationsMemorisees;
 TRelationsDuCours& RelationsMemorisees() { return relationsMemorisees; }
-const std::vector<TRelationLigne>& RelationsDuCours(uint32_t cours) {
+std::span<const TRelationLigne> RelationsDuCours(uint32_t cours) {
   TRelationsDuCours& m = RelationsMemorisees();
+  if (!m.lues) {
+    m.lues = true;
+    const TypeRelationCoursXi* sansCle = nullptr;
+    ParcourirIndex(XiRelationCours, IRC_CoursGenreRessource, sansCle, [&](const TypeRelationCoursXi& r, uint32_t n) {
+      m.toutes.push_back({uint32_t(r.cours), r.genre, uint32_t(r.ressource), uint64_t(r.semaines), n});
+      return true;
+    });
+    if (!std::is_sorted(m.toutes.begin(), m.toutes.end())) std::sort(m.toutes.begin(), m.toutes.end());
+  }
   if (m.cours != cours) {
     m.cours = cours;
-    m.relations.clear();
-    if (XiRelationCours && cours)
-      ParcourirRelationsDuCours(cours, [&] {
-        const TypeRelationCoursXi& r = RelationCoursCourante();
-        m.relations.push_back({r.genre, uint32_t(r.ressource), uint64_t(r.semaines)});
-        return false;
-      }, true);
+    const auto [debut, fin] = std::equal_range(m.toutes.begin(), m.toutes.end(), cours, TRelationParCours{});
+    m.relations = std::span<const TRelationLigne>(m.toutes).subspan(size_t(debut - m.toutes.begin()),
+                                                                    size_t(fin - debut));
   }
   return m.relations;
 }
@@ -160,7 +177,7 @@ TRessourcesMemorisees& RessourcesMemorisees() { return ressourcesMemorisees; }
 TRessourcesMemorisees& RessourcesMemoriseesPour(uint32_t cours, uint64_t semaines) {
   TRessourcesMemorisees& m = RessourcesMemorisees();
   if (!m.valide || m.cours != cours || m.semaines != semaines) {
-    const std::vector<TRelationLigne>& relations = RelationsDuCours(cours);
+    const std::span<const TRelationLigne> relations = RelationsDuCours(cours);
     uint64_t rencontrees = semaines;
     if (relations.size() <= 64) {
       rencontrees = 0;
@@ -276,22 +293,37 @@ struct TJourDuCours {
 TJourDuCours jourMemorise;
 TJourDuCours& JourMemorise() { return jourMemorise; }
 
+// The dates written during one export, by working day and week: by
+// session each line asks for one, and a table is read faster than the texts
+// made of resources.
+constexpr size_t JoursDatesFaites = 8;
+std::array<std::string, JoursDatesFaites * 64> datesFaites;
+std::array<bool, JoursDatesFaites * 64> datesFaitesValides;
+void OublierDatesFaites() { datesFaitesValides.fill(false); }
+
 // The date of the course's day in the first (last) week of the line.
 std::string DateLigne(const TParcoursExport& p, bool fin) {
   const uint64_t semaines = p.Etat.DomaineLigne;
   if (!semaines) return {};
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   TJourDuCours& memoire = JourMemorise();
-  if (memoire.cours != p.NumeroCourant() || memoire.cours == 0) {
+  const uint32_t cours = p.NumeroCourant();
+  if (memoire.cours != cours || memoire.cours == 0) {
     const TypeCoursXi c = CoursDe(p);
-    memoire.cours = p.NumeroCourant();
+    memoire.cours = cours;
     memoire.jour = EstPlace(c.etat) ? int32_t(jours.JourDeLaPlace(c.place)) : -1;
   }
   const int32_t semaine = fin ? 63 - std::countl_zero(semaines) : std::countr_zero(semaines);
   const int32_t jourOuvre = memoire.jour >= 0 ? memoire.jour : (fin ? jours.DernierJour() : jours.PremierJour());
-  return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), [&] {
-    return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate()));
-  });
+  auto faire = [&] { return TexteDateExport(TJourVT::DateJourSemaine(jourOuvre, semaine, TTempsVT::PremiereDate())); };
+  if (jourOuvre < 0 || size_t(jourOuvre) >= JoursDatesFaites)
+    return TexteFait(TF_Date, uint32_t(jourOuvre) * 64 + uint32_t(semaine), faire);
+  const size_t i = size_t(jourOuvre) * 64 + size_t(semaine);
+  if (!datesFaitesValides[i]) {
+    datesFaites[i] = faire();
+    datesFaitesValides[i] = true;
+  }
+  return datesFaites[i];
 }
 
 std::string NombreOuTiret(uint32_t n) { return n ? std::to_string(n) : "-"; }
@@ -426,37 +458,88 @@ TPorteeColonne PorteeColonne(int32_t numero) {
   }
 }
 
-// The routine of a column made once for what it depends on.
-TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee, const TParcoursExport& parcours) {
+// What the line being written depends on, each part numbered anew when it
+// changes: the course, its weeks, the relations meeting them (with a deployed
+// line's rank). Worked out once a line by the walk's events; a column's kept
+// text then stands while the number of what it depends on stays the same,
+// without each column comparing the line's course, weeks and relations again.
+struct TLigneSuivie {
+  bool valide = false;
+  uint32_t cours = 0;
+  uint64_t semaines = 0;
+  uint64_t rencontrees = 0;
+  int32_t sousLigne = 0;
+  // The weeks every relation of the course holds, and the relations met by
+  // a line within them (all of them; known for 64 relations at most).
+  uint64_t communes = 0;
+  uint64_t toutes = 0;
+  bool toutesConnues = false;
+  // The resource lines of the relations met (NombreLignes).
+  int32_t nombreLignes = 1;
+  std::array<uint32_t, 4> versions{};  // by TPorteeColonne
+};
+TLigneSuivie ligneSuivie;
+TLigneSuivie& LigneSuivie() { return ligneSuivie; }
+
+// Called at each line the walk gives, before its columns are written.
+void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
+  TLigneSuivie& l = LigneSuivie();
+  const uint32_t cours = p.NumeroCourant();
+  const uint64_t semaines = p.Etat.DomaineLigne;
+  const int32_t sousLigne = p.Options.CoursDeployes ? p.Etat.IndiceSousLigne : 0;
+  const bool autreCours = !l.valide || l.cours != cours;
+  bool autresRelations = autreCours;
+  if (autreCours) {
+    l.valide = true;
+    l.cours = cours;
+    ++l.versions[size_t(TPorteeColonne::Cours)];
+    // By session each line has other weeks, most often met by every
+    // relation: those lines need not go through the relations again.
+    const std::span<const TRelationLigne> relations = RelationsDuCours(cours);
+    l.communes = ~uint64_t(0);
+    for (const TRelationLigne& r : relations) l.communes &= r.semaines;
+    l.toutesConnues = relations.size() <= 64;
+    l.toutes = relations.size() >= 64 ? ~uint64_t(0) : (uint64_t(1) << relations.size()) - 1;
+  }
+  if (autreCours || l.semaines != semaines) {
+    l.semaines = semaines;
+    ++l.versions[size_t(TPorteeColonne::Semaines)];
+    const uint64_t rencontrees = l.toutesConnues && semaines && !(semaines & ~l.communes)
+                                     ? l.toutes
+                                     : RessourcesMemoriseesPour(cours, semaines).rencontrees;
+    autresRelations = autresRelations || rencontrees != l.rencontrees;
+    l.rencontrees = rencontrees;
+  }
+  if (autresRelations) l.nombreLignes = NombreLignes(p, colonnes);
+  if (autresRelations || l.sousLigne != sousLigne) {
+    l.sousLigne = sousLigne;
+    ++l.versions[size_t(TPorteeColonne::Relations)];
+  }
+  ++l.versions[size_t(TPorteeColonne::Ligne)];
+  // The first line of a course or of a week: its resource lines counted.
+  if (p.Etat.IndiceSousLigne == 1) p.Etat.NombreLignesRessources = l.nombreLignes;
+}
+
+// The routine of a column made once for what it depends on. The writer
+// gives each column its own text, kept from one line to the next: while what
+// the column depends on stays the same, its text is left as it is.
+TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee) {
   if (portee == TPorteeColonne::Ligne || !routine) return routine;
   struct TMemoire {
-    bool valide = false;
-    uint32_t cours = 0;
-    uint64_t semaines = 0;
-    int32_t sousLigne = 0;
-    std::string texte;
+    uint32_t version = 0;
     bool continuer = true, ecrire = true;
   };
-  return [routine = std::move(routine), portee, &parcours, m = std::make_shared<TMemoire>()](
+  return [routine = std::move(routine), portee, m = TMemoire{}](
              TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
-             std::string& texte, bool& ecrire) {
-    const uint32_t cours = parcours.NumeroCourant();
-    uint64_t semaines = 0;
-    int32_t sousLigne = 0;
-    if (portee == TPorteeColonne::Semaines) {
-      semaines = parcours.Etat.DomaineLigne;
-    } else if (portee == TPorteeColonne::Relations) {
-      semaines = RessourcesMemoriseesPour(cours, parcours.Etat.DomaineLigne).rencontrees;
-      if (parcours.Options.CoursDeployes) sousLigne = parcours.Etat.IndiceSousLigne;
-    }
-    if (m->valide && m->cours == cours && m->semaines == semaines && m->sousLigne == sousLigne) {
-      texte = m->texte;
-      continuer = m->continuer;
-      ecrire = m->ecrire;
+             std::string& texte, bool& ecrire) mutable {
+    const uint32_t version = ligneSuivie.versions[size_t(portee)];
+    if (m.version != version) {
+      routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
+      m = {version, continuer, ecrire};
       return;
     }
-    routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-    *m = {true, cours, semaines, sousLigne, texte, continuer, ecrire};
+    continuer = m.continuer;
+    ecrire = m.ecrire;
   };
 }
 
@@ -616,7 +699,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   std::set<int32_t> numeros;
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  LigneSuivie() = {};
   JourMemorise() = {};
+  OublierDatesFaites();
   RessourcesLues().clear();
   TextesFaits().clear();
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position) {
@@ -653,8 +738,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
-        colonne->Fonction = Memoriser(std::move(colonne->Fonction),
-                                      PorteeColonne(champ->Identifiant), parcours);
+        colonne->Fonction = Memoriser(std::move(colonne->Fonction), PorteeColonne(champ->Identifiant));
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
@@ -662,11 +746,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   // asked, so the last line of a limited preview is kept here.
   size_t produites = 0;
   int32_t montree = -1;
-  // The first line of a course or of a week: its resource lines counted.
   const TColonnesRessources colonnesRessources(numeros, Catalogue.ExportCapValley);
   auto compter = [&] {
-    if (parcours.Etat.IndiceSousLigne == 1 && parcours.EntreeCourante())
-      parcours.Etat.NombreLignesRessources = NombreLignes(parcours, colonnesRessources);
+    if (parcours.EntreeCourante()) SuivreLigne(parcours, colonnesRessources);
   };
   auto premier = fichier.SurAccederAuPremier;
   fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
@@ -693,7 +775,9 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   }
   RelationsMemorisees() = {};
   RessourcesMemorisees() = {};
+  LigneSuivie() = {};
   JourMemorise() = {};
+  OublierDatesFaites();
   RessourcesLues().clear();
   TextesFaits().clear();
   if (apercu) {

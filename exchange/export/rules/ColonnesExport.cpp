@@ -1,8 +1,10 @@
 #include "exchange/export/rules/ColonnesExport.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -758,14 +760,30 @@ namespace {
 // A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it, from `fin`
 // backwards: an export numbers every line, and the formatted print cost more
 // than the line. Gives where it starts.
+// The digits of 0 to 99 by pairs: a counter is written two digits at a time.
+constexpr std::array<char, 200> PairesDeChiffres = [] {
+  std::array<char, 200> paires{};
+  for (size_t i = 0; i < 100; ++i) {
+    paires[2 * i] = char('0' + i / 10);
+    paires[2 * i + 1] = char('0' + i % 10);
+  }
+  return paires;
+}();
+
 char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
   const bool negatif = valeur < 0;
   uint32_t v = negatif ? uint32_t(0) - uint32_t(valeur) : uint32_t(valeur);
   char* debut = fin;
-  do {
-    *--debut = char('0' + v % 10);
-    v /= 10;
-  } while (v);
+  for (; v >= 100; v /= 100) {
+    debut -= 2;
+    std::memcpy(debut, &PairesDeChiffres[2 * (v % 100)], 2);
+  }
+  if (v >= 10) {
+    debut -= 2;
+    std::memcpy(debut, &PairesDeChiffres[2 * v], 2);
+  } else {
+    *--debut = char('0' + v);
+  }
   // "%0Nd" counts the sign among the N characters.
   while (fin - debut < chiffres - (negatif ? 1 : 0)) *--debut = '0';
   if (negatif) *--debut = '-';

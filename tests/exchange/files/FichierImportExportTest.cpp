@@ -284,6 +284,27 @@ TEST(EcrivainEchanges, FichierEnWindows1252LuParLeCsvDePython) {
   EXPECT_EQ(LireFichier(d / "nouveau.txt"), "\xC9lodie;a,b\r\nx;\r\n\x80uro;\"q\"\r\n");
 }
 
+// A file of several blocks, accented lines among plain ones: each line is
+// converted on its own and none is cut or doubled where a block ends.
+TEST(EcrivainEchanges, FichierDePlusieursBlocs) {
+  DossierTemporaire d;
+  Lignes lignes;
+  std::string attendu;
+  for (int i = 0; i < 6000; ++i) {
+    const std::string n = std::to_string(i);
+    const bool accent = i % 7 == 0;
+    lignes.push_back({(accent ? "\xC3\xA9t\xC3\xA9 " : "ete ") + n, std::string(size_t(i % 50), 'x')});
+    attendu += (accent ? "\xE9t\xE9 " : "ete ") + n + ";" + std::string(size_t(i % 50), 'x') + "\r\n";
+  }
+  Ecrivain e(lignes, ";");
+  e.ecrivain.Destination = 0;
+  e.ecrivain.ModifierNomFichier(d / "blocs.txt");
+  e.ecrivain.Exporter(0, 0);
+  ASSERT_EQ(e.ecrivain.Statut, SF_Succes);
+  ASSERT_GT(attendu.size(), size_t(3 * 64 * 1024));
+  EXPECT_EQ(LireFichier(d / "blocs.txt"), attendu);
+}
+
 TEST(EcrivainEchanges, RemplaceSansSuivreUnLienNiPerdreLAncienFichier) {
   DossierTemporaire d;
   EcrireFichier(d / "autre.txt", "intact");

@@ -72,17 +72,11 @@ int main() {
     p.Extension = ".TXT";
     p.Actif = true;
     p.Frequence = FE_Enregistrement;
-    const double exportAuto = banc::Mediane(5, [&] {
-      TExportAutomatiqueCours e;
-      e.ChargerParametres(p);
-      e.Exporter(nullptr, 0);
-    });
     // The run a save makes: settings, format file, export.
     const double sauvegarde = banc::Mediane(5, [&] { LancerExportAutomatique(p, FE_Enregistrement); });
-
     // The same courses in the same order, one number per week.
     size_t lignes = 0;
-    const double parcours = banc::Mediane(5, [&] {
+    auto parcourir = [&] {
       std::string texte;
       lignes = 0;
       const TypeCoursXi* sansCle = nullptr;
@@ -98,15 +92,85 @@ int main() {
         std::fwrite(texte.data(), 1, texte.size(), f);
         std::fclose(f);
       }
+    };
+    // Timed in turn, round after round: a busy spell of the machine weighs
+    // on both alike.
+    const banc::TContreBase mesure = banc::ContreBase(9, parcourir, [&] {
+      TExportAutomatiqueCours e;
+      e.ChargerParametres(p);
+      e.Exporter(nullptr, 0);
     });
-    // A copy of the file written, to compare the bytes across changes.
-    if (const char* copie = std::getenv("VT_COPIE_BANC"))
-      std::filesystem::copy_file(banc.dossier + "/EXPAUTO_CRS.TXT", copie,
-                                 std::filesystem::copy_options::overwrite_existing);
+    // A copy of the file written, to compare the bytes across changes; then,
+    // with a second teacher and room on part of the weeks of some courses
+    // (lines deployed, relations changing within a course), the same export
+    // in each format and option, each file copied beside it.
+    if (const char* copie = std::getenv("VT_COPIE_BANC")) {
+      auto garder = [&](const std::string& suffixe, const char* extension) {
+        std::filesystem::copy_file(banc.dossier + "/EXPAUTO_CRS" + extension, copie + suffixe,
+                                   std::filesystem::copy_options::overwrite_existing);
+      };
+      garder("", ".TXT");
+      const TypeCoursXi* sansCle = nullptr;
+      std::vector<uint32_t> numeros;
+      ParcourirIndex(XiCours, 5, sansCle, [&](const TypeCoursXi&, uint32_t n) {
+        numeros.push_back(n);
+        return true;
+      });
+      for (size_t i = 0; i < numeros.size(); i += 7) {
+        for (uint32_t ressource : {profs[(i + 1) % profs.size()], salles[(i + 3) % salles.size()]}) {
+          TypeRelationCoursXi r{};
+          r.cours = numeros[i];
+          r.ressource = ressource;
+          r.genre = TRessource::Genre(ressource);
+          r.semaines = TypeDomaineHebdomadaire::Plage(int(5 + i % 9), int(12 + i % 20)).Semaines();
+          uint32_t n = 0;
+          banc.base->TableParNom("RELATIONCOURS")->CreerArticle(&r, n);
+        }
+      }
+      struct TVariante {
+        const char* nom;
+        uint8_t format;
+        bool seance, deploye, decimal, entete;
+      };
+      for (const TVariante& v : {TVariante{".sep-sd", 2, true, true, false, true},
+                                 TVariante{".sep-s", 2, true, false, true, false},
+                                 TVariante{".sep-d", 2, false, true, false, false},
+                                 TVariante{".sep", 2, false, false, true, true},
+                                 TVariante{".fixe-sd", 1, true, true, false, true},
+                                 TVariante{".fixe", 1, false, false, true, false},
+                                 TVariante{".dbf-sd", 0, true, true, false, false}}) {
+        c.TypeFormat = v.format;
+        c.CoursParSeance = v.seance;
+        c.CoursDeployes = v.deploye;
+        c.DureesEnDecimal = v.decimal;
+        c.AvecEntete = v.entete;
+        TExportAutomatiqueCours e;
+        e.ChargerParametres(p);
+        e.Exporter(nullptr, 0);
+        garder(v.nom, v.format == 0 ? ".DBF" : ".TXT");
+        TApercuExport apercu;
+        e.Exporter(&apercu, 40);
+        std::string lignes;
+        for (const std::string& l : apercu.Lignes()) lignes += l + "\n";
+        if (FILE* f = std::fopen((copie + std::string(v.nom) + ".apercu").c_str(), "wb")) {
+          std::fwrite(lignes.data(), 1, lignes.size(), f);
+          std::fclose(f);
+        }
+      }
+      // Every column the kind declares, in its numbers' order.
+      c.TypeFormat = 2;
+      c.CoursParSeance = c.CoursDeployes = true;
+      for (int32_t i = 0, position = 0; i < cours->NombreChampsListe(); ++i)
+        cours->ChampListe(i).ModifierPosition(GIE_Export, 0, ++position);
+      TExportAutomatiqueCours e;
+      e.ChargerParametres(p);
+      e.Exporter(nullptr, 0);
+      garder(".tout", ".TXT");
+    }
     std::printf("%zu week lines of 3,000 courses\n", lignes);
     std::printf("a walk writing one number per week: %.1f ms\nautomatic export by session and deployed: %.1f ms\n",
-                parcours, exportAuto);
-    std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", exportAuto / parcours,
+                mesure.Base, mesure.Mesure);
+    std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", mesure.Rapport,
                 sauvegarde);
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }

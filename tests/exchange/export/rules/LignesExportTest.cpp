@@ -68,6 +68,11 @@ TEST(FormatsExport, NumerosDeLigne) {
   e.NumeroLigne = 1234567;
   e.IndiceSeance = 123;
   EXPECT_EQ(FormaterNumero(e, 1, true, false, false, false), "1234567.123");
+  // Round counters and zero, digits written by pairs.
+  e.NumeroLigne = 100;
+  e.IndiceSeance = 0;
+  e.IndiceSousLigne = 10;
+  EXPECT_EQ(FormaterNumero(e, 2, true, true, false, false), "100.00.10");
 }
 
 TEST(FormatsExport, JustificationDureesEtMemos) {
