@@ -629,14 +629,15 @@ uint32_t RangDansLaPartitionCourant() {
   return 0;
 }
 
-double HeuresSupplementairesCourantes() {
-  if (!XiRessource) return 0;
+double HeuresSupplementairesCourantes() { return XiRessource ? HeuresSupplementaires(*XiRessource) : 0; }
+
+double HeuresSupplementaires(const TypeRessourceXi& r) {
   const double w =
       PortAcces().SemainesPreferences ? double(std::popcount(PortAcces().SemainesPreferences().Semaines())) : 0.0;
   const bool a = PortsTables().ApportEnAnnuel && PortsTables().ApportEnAnnuel();
   if (w == 0 && !a) return 0;
-  const double d = XiRessource->prof.serviceFait;
-  const double q = double(XiRessource->prof.quotiteService) * 60.0 / 100.0;
+  const double d = r.prof.serviceFait;
+  const double q = double(r.prof.quotiteService) * 60.0 / 100.0;
   return (a ? d - q : d - w * q) * 100.0 / 60.0;
 }
 

@@ -189,6 +189,9 @@ bool RessourceCouranteAvecLienObligatoire();
 double RatioStatutProfesseurCourant();
 uint32_t RangDansLaPartitionCourant();
 double HeuresSupplementairesCourantes();
+// A teacher's gap between his contribution and his occupation, in hundredths
+// of an hour, over the weeks of the preferences.
+double HeuresSupplementaires(const TypeRessourceXi& r);
 bool EstProprietaireRessourceCourante(const TypeReferenceUtilisateur& utilisateur);
 std::string NomProprietaireRessourceCourante();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -445,10 +446,14 @@ void AjouterServicesProfesseur(TTable& t) {
     return r.genre == G::Professeur ? TexteDureeExport(int64_t(r.prof.serviceFait) * 60, p.Options.DureesEnDecimal)
                                     : std::string();
   });
+  // The gap between contribution and occupation, as the teacher list shows
+  // it; the weighting below is the weighted occupation less the occupation.
   t["SupImportExportEcartC"] = Justifiee(7, [](TParcoursExport& p) {
     const TypeRessourceXi r = Ressource(p.NumeroCourant());
     if (r.genre != G::Professeur) return std::string();
-    return TexteDureeExport((int64_t(r.prof.serviceFait) - int64_t(r.total1)) * 60, p.Options.DureesEnDecimal);
+    const double ecart = HeuresSupplementaires(r);
+    if (ecart == 0 && r.total1 == 0) return std::string();
+    return TexteDureeExport(std::llround(ecart * 36), p.Options.DureesEnDecimal);
   });
   t["SupImportExportPonderationC"] = Justifiee(7, [](TParcoursExport& p) {
     const auto& ponderation = PortsColonnesExport().PonderationProfesseur;

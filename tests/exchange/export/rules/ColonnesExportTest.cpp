@@ -6,6 +6,7 @@
 
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/statuts/SupStatut.h"
 #include "domain/occupation/TauxOccupation.h"
 #include "exchange/export/rules/ColonnesExport.h"
@@ -137,6 +138,26 @@ TEST_F(FamillesExport, DossierStatutaire) {
   const std::vector<std::string> suivi = ecrire(2, false);
   InstallerPortsColonnesExport({});
   EXPECT_EQ(suivi, (std::vector<std::string>{"10;;T3 réel;Certifié;18:30;36:15;600:00;120:30;0:03;648:30;1,20"}));
+}
+
+// The teacher's weighted occupation, and his gap between contribution and
+// occupation as the teacher list shows it, not his weighting.
+TEST_F(FamillesExport, OccupationPondereeEtEcartDuProfesseur) {
+  const uint32_t ada = Creer(G::Professeur, "Ada", "ADA");
+  TypeRessourceXi r{};
+  ASSERT_TRUE(TRessource::Lire(ada, r));
+  r.prof.quotiteService = 1000;  // 10 hours a week
+  r.prof.serviceFait = 900;      // 15 hours done
+  r.total1 = 300;                // over 5 hours of occupation: a weighting of 10 hours
+  ASSERT_FALSE(Ressources()->ModifierArticle(ada, &r));
+  TypePortAccesRessources port;
+  port.SemainesPreferences = [] { return TypeDomaineHebdomadaire::Plage(1, 1); };
+  InstallerPortAccesRessources(port);
+  Ecriture e(TypeDonneeExport::Professeurs, 2, ';', {}, {{ada}});
+  e.Colonne("SupImportExportOccupPondereC", 8).Colonne("SupImportExportEcartC", 8);
+  const std::vector<std::string> lignes = e.Lignes();
+  InstallerPortAccesRessources({});
+  EXPECT_EQ(lignes, (std::vector<std::string>{"15:00;5:00"}));
 }
 
 class OccupationExport : public essai::BaseSemainesOuvrees {
