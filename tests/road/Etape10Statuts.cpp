@@ -1,13 +1,15 @@
 // Step 10: the teachers' statuses, which belong to the apprenticeship-centre
 // mode: the mode switched on in "Paramètres > Modules optionnels > CFA",
-// two statuses typed there with their annual service and T1 hours; each
-// given to a teacher in the teachers' statutory base; the services display
-// shows each teacher's statutory service and his gap to it; then the base
-// saved, the program left and started again, and everything of the road
-// found in the base, the statuses with it. The mode changes what the
-// placement, views and outputs see: the step comes after the others, on the
-// base the last one saved.
+// two statuses typed there with their annual service and T1 hours, the
+// first made the default; each given to a teacher in the teachers'
+// statutory base, and a new teacher taking the default one; the services
+// display shows each teacher's statutory service and his gap to it; then
+// the base saved, the program left and started again, and everything of
+// the road found in the base, the statuses with it. The mode changes what
+// the placement, views and outputs see: the step comes after the others,
+// on the base the last one saved.
 
+#include <QAbstractItemView>
 #include <QStringList>
 #include <optional>
 
@@ -26,6 +28,7 @@
 #include "tests/road/Route.h"
 #include "ui/lists/skin/AscenseursListe.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/skin/SkinBoxCtrls.h"
 
 namespace vt::route {
 namespace {
@@ -44,6 +47,8 @@ struct StatutDeLaRoute {
 };
 const StatutDeLaRoute Statuts[] = {{"Formateur", "800h00", 80000, "500h00", 50000, "RIVIERE", "Anne"},
                                    {"Intervenant", "450h00", 45000, "300h00", 30000, "DURAND", "Pierre"}};
+// The teacher made once the first status is the default one.
+const StatutDeLaRoute Nouveau{"Formateur", "800h00", 80000, "500h00", 50000, "SENTIER", "Luc"};
 
 // The status's row in the statuses picker (from 1): the statuses by name.
 int32_t RangDuStatut(uint32_t statut) {
@@ -106,6 +111,19 @@ TEST_F(Route, Etape10_Statuts) {
       EXPECT_EQ(lu.Quotite, s.centiemes);
       EXPECT_EQ(lu.T1, s.t1Centiemes);
     }
+    // The first status made the default in its list: the teachers made
+    // from now on take it. The list's choice is taken once the click that
+    // opened it is past a double click's time.
+    TQLbsSkinComboBox* defaut = fiche->StatutParDefaut();
+    const int index = defaut->findText(Statuts[0].nom);
+    ASSERT_GE(index, 0) << "the new status is not offered as the default";
+    QTest::mouseClick(defaut, Qt::LeftButton);
+    QAbstractItemView* vue = defaut->view();
+    ASSERT_TRUE(QTest::qWaitFor([vue] { return vue->isVisible(); }, 3000)) << "the default status list did not open";
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(vue->model()->index(index, 0)).center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return NumeroStatutParDefaut() == NumeroStatutDeNomBaseCourante(Statuts[0].nom); }, 3000))
+        << "the default status was not changed";
     Capturer(10, "statuts", page->window());
   });
   Choisir(Texte(EcrMenusParametres), Texte(EcrParametreNouveauModulesOptionnels), Texte(SupConstCFA));
@@ -172,6 +190,21 @@ TEST_F(Route, Etape10_Statuts) {
   }
   Capturer(10, "base-statutaire");
 
+  // A teacher made on the teachers list's creation row takes the default
+  // status, and its annual service.
+  ASSERT_NE(OuvrirOnglet(ecran_, "PROFESSEURS"), nullptr);
+  EXPECT_TRUE(CreerSurLaLigne(AffichageListeCourant(), "ColProfNom", {Nouveau.nomProfesseur, Nouveau.prenomProfesseur}, entrees));
+  EXPECT_TRUE(QTest::qWaitFor([] { return Professeur(Nouveau) != 0; }, 10000)) << "the teacher was not made";
+  {
+    TypeRessourceXi r{};
+    EXPECT_TRUE(TRessource::Lire(Professeur(Nouveau), r) && r.prof.statut == NumeroStatutDeNomBaseCourante(Nouveau.nom) &&
+                r.prof.quotiteService == Nouveau.centiemes)
+        << "the new teacher has status " << r.prof.statut << " and service " << r.prof.quotiteService;
+    if (r.prof.statut == NumeroStatutDeNomBaseCourante(Nouveau.nom) && r.prof.quotiteService == Nouveau.centiemes)
+      Noter("professeur-statut", std::string(Nouveau.nomProfesseur) + "/" + Nouveau.prenomProfesseur + "=" + Nouveau.nom);
+  }
+  Capturer(10, "nouveau-professeur");
+
   // The teachers' services at the teachers' level: each one's statutory
   // service, and the gap of his hours to it.
   ASSERT_TRUE(CliquerAffichage(ecran_, "PROFESSEURS", "SERVICE"));
@@ -183,7 +216,7 @@ TEST_F(Route, Etape10_Statuts) {
   Attendre();
   Capturer(10, "services");
   const int lignes = int(services->Affichees().size());
-  for (const StatutDeLaRoute& s : Statuts) {
+  for (const StatutDeLaRoute& s : {Statuts[0], Statuts[1], Nouveau}) {
     SCOPED_TRACE(s.nomProfesseur);
     int trouvee = -1;
     for (int i = 0; i < lignes && trouvee < 0; ++i)
