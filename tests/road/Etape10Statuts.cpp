@@ -231,8 +231,6 @@ TEST_F(Route, Etape10_Statuts) {
 
   // Saved, left, started again: the road's facts, the statuses among them.
   ASSERT_NE(Relancer(programme, 10), nullptr);
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  Capturer(10, "reprise");
   VerifierFaits(Dossier());
   ecran_->close();
 }

@@ -16,8 +16,6 @@ TEST_F(Route, Etape9_Reprise) {
   ASSERT_NE(Reprendre(*programme, 9), nullptr);
   ASSERT_NE(Relancer(programme, 9), nullptr);
   ASSERT_TRUE(PortsGestionnaireFichier().BaseChargee());
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  Capturer(9, "reprise");
   VerifierFaits(Dossier());
   ecran_->close();
 }

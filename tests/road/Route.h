@@ -155,8 +155,8 @@ class Route : public essai::SessionSurDisque {
   }
   // The base saved, the program left by Fichier > Quitter and, once what
   // its end leaves to a new start is as a new process has it, started again
-  // on the step's base; null with the failure recorded when it does not
-  // quit or start again.
+  // on the step's base, its window captured as etape-N-reprise.png; null
+  // with the failure recorded when it does not quit or start again.
   TEcranPrincipal* Relancer(std::optional<Programme>& programme, int etape) {
     Enregistrer();
     Capturer(etape, "avant-de-quitter");
@@ -174,7 +174,11 @@ class Route : public essai::SessionSurDisque {
     TerminerSession();
     messages.clear();
     programme.emplace();
-    return Demarrer(*programme, BaseEtape(etape));
+    if (!Demarrer(*programme, BaseEtape(etape))) return nullptr;
+    // The base opens as it was left: without a word.
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    Capturer(etape, "reprise");
+    return ecran_;
   }
   // What the main window (or the window in front, when `fenetre` is given)
   // shows, as etape-N-quoi.png in the road's folder.
