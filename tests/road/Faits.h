@@ -20,6 +20,8 @@
 #include "data/cursus/SupCursus.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "data/eleves/SupEleve.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/modules/SupModule.h"
@@ -153,11 +155,20 @@ inline const std::map<std::string, TVerification>& Verifications() {
        [](const std::string& v) {
          return SurLeCours(v, [](const TypeCoursXi& c, uint64_t place) { return c.place == place; });
        }},
-      // The apprenticeship-centre mode is on.
+      // The apprenticeship-centre mode is on, with its family "CFA" and the
+      // family's five rubrics.
       {"cfa",
        [](const std::string&) {
          const TParametresConfiguration* c = ParametresConfigurationDe(BaseCourante());
-         return c && c->ActivationCFA();
+         TypeChaineCourte30 nom;
+         nom.Definir("CFA");
+         const uint32_t famille = NumeroFamilleDeNom(nom);
+         if (!c || !c->ActivationCFA() || !famille) return false;
+         for (const char* rubrique : {"T1", "T2", "T3", "A1", "A2"}) {
+           nom.Definir(rubrique);
+           if (!NumeroSousFamilleDeNom(nom, famille)) return false;
+         }
+         return true;
        }},
       // "status=annual service": the status, its service in hundredths of an hour.
       {"statut",
