@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,33 @@ class Route : public essai::SessionSurDisque {
   void Enregistrer() {
     Choisir("Fichier", "Enregistrer");
     Attendre();
+  }
+  // The base saved, the program left by Fichier > Quitter and, once what
+  // its end leaves to a new start is as a new process has it, started again
+  // on the step's base, its window captured as etape-N-reprise.png; null
+  // with the failure recorded when it does not quit or start again.
+  TEcranPrincipal* Relancer(std::optional<Programme>& programme, int etape) {
+    Enregistrer();
+    Capturer(etape, "avant-de-quitter");
+    Choisir(QString::fromStdString(EcrMenusFichier.Texte()).remove('&'),
+            QString::fromStdString(EcrMenusQuitter.Texte()).remove('&'));
+    if (!QTest::qWaitFor([this] { return !ecran_->isVisible(); }, 5000)) {
+      ADD_FAILURE() << "the program did not quit";
+      return nullptr;
+    }
+    // The picker goes with the application whose skin it holds.
+    TFicheSelection::Liberer();
+    programme.reset();
+    ecran_ = nullptr;
+    pilote_.stop();
+    TerminerSession();
+    messages.clear();
+    programme.emplace();
+    if (!Demarrer(*programme, BaseEtape(etape))) return nullptr;
+    // The base opens as it was left: without a word.
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    Capturer(etape, "reprise");
+    return ecran_;
   }
   // What the main window (or the window in front, when `fenetre` is given)
   // shows, as etape-N-quoi.png in the road's folder.
