@@ -54,6 +54,24 @@ class ExtractionListesDuProgramme : public ListeProfesseurs {
   }
   // The text of a menu entry as drawn, without its accelerator mark.
   static QString Entree(const TChaineRessource& texte) { return QString::fromStdString(texte.Texte()).remove('&'); }
+  // The display shown by its name; its list frame as T, null when it is not.
+  template <class T>
+  T* Montrer(const char* nom) {
+    if (!ecran_->AfficherParNom(nom)) return nullptr;
+    Attendre();
+    return dynamic_cast<T*>(AffichageListeCourant());
+  }
+  // Rows clicked, with Ctrl from the second on; the list's selection read.
+  std::vector<uint32_t> Cliquer(TQLSkinListe* s, const std::vector<uint32_t>& lignes) {
+    s->CliquerLignes(lignes);
+    Attendre();
+    return AffichageListeCourant()->LireSelection();
+  }
+  // No message was left over; the window closed.
+  void Terminer() {
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ecran_->close();
+  }
   static std::set<uint32_t> Ensemble(const std::vector<uint32_t>& v) { return {v.begin(), v.end()}; }
   // The message the last command showed, and the list of them emptied.
   std::string DernierMessage() {
@@ -72,9 +90,7 @@ TEST_F(ExtractionListesDuProgramme, EnseignantsSelectionTousEtRetrait) {
   ASSERT_GE(tous, 3);
 
   // Rows 1 and 3 picked, Ctrl+X: the two teachers alone, still selected.
-  liste->Liste()->CliquerLignes({1, 3});
-  Attendre();
-  const std::set<uint32_t> choisis = Ensemble(liste->LireSelection());
+  const std::set<uint32_t> choisis = Ensemble(Cliquer(liste->Liste(), {1, 3}));
   ASSERT_EQ(choisis.size(), 2u);
   Raccourci(Qt::Key_X);
   EXPECT_EQ(liste->NombreLignesDonnees(), 2);
@@ -83,9 +99,7 @@ TEST_F(ExtractionListesDuProgramme, EnseignantsSelectionTousEtRetrait) {
   Capturer("extraction_professeurs_selection.png");
 
   // The first row removed from the extraction from the Cours menu.
-  liste->Liste()->CliquerLigne(1);
-  Attendre();
-  const std::vector<uint32_t> retire = liste->LireSelection();
+  const std::vector<uint32_t> retire = Cliquer(liste->Liste(), {1});
   ASSERT_EQ(retire.size(), 1u);
   ChoisirDansCours(Entree(extractionlistes::EcrMenusEnleverSelection));
   EXPECT_EQ(liste->NombreLignesDonnees(), 1);
@@ -106,22 +120,17 @@ TEST_F(ExtractionListesDuProgramme, EnseignantsSelectionTousEtRetrait) {
   Raccourci(Qt::Key_T);
   EXPECT_EQ(liste->NombreLignesDonnees(), tous);
   Capturer("extraction_professeurs_tous.png");
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  ecran_->close();
+  Terminer();
 }
 
 TEST_F(ExtractionListesDuProgramme, MatieresGardentLaMatiereParDefaut) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.MATIERES.LISTE"));
-  Attendre();
-  auto* liste = dynamic_cast<TFicheListeRessource*>(AffichageListeCourant());
+  auto* liste = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
   ASSERT_NE(liste, nullptr);
   const int32_t tous = liste->NombreLignesDonnees();
   ASSERT_GE(tous, 2);
-  liste->Liste()->CliquerLigne(2);
-  Attendre();
-  const std::vector<uint32_t> choisie = liste->LireSelection();
+  const std::vector<uint32_t> choisie = Cliquer(liste->Liste(), {2});
   ASSERT_EQ(choisie.size(), 1u);
   Raccourci(Qt::Key_X);
   // The selected subject alone in the list; the default subject, which the
@@ -139,8 +148,7 @@ TEST_F(ExtractionListesDuProgramme, MatieresGardentLaMatiereParDefaut) {
   Capturer("extraction_matieres_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(liste->NombreLignesDonnees(), tous);
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  ecran_->close();
+  Terminer();
 }
 
 TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
@@ -148,15 +156,11 @@ TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
   ASSERT_NE(Ouvrir(programme), nullptr);
   ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
   for (const char* code : {"C1", "C2", "C3"}) ASSERT_TRUE(CreerCursus(code, std::string("Cursus ") + code));
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.MODULESCURSUS.CURSUS"));
-  Attendre();
-  auto* liste = dynamic_cast<TFicheListeCursus*>(AffichageListeCourant());
+  auto* liste = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS");
   ASSERT_NE(liste, nullptr);
   ASSERT_EQ(liste->NombreLignesDonnees(), 3);
 
-  liste->Liste()->CliquerLignes({1, 2});
-  Attendre();
-  const std::set<uint32_t> choisis = Ensemble(liste->LireSelection());
+  const std::set<uint32_t> choisis = Ensemble(Cliquer(liste->Liste(), {1, 2}));
   ASSERT_EQ(choisis.size(), 2u);
   Raccourci(Qt::Key_X);
   EXPECT_EQ(liste->NombreLignesDonnees(), 2);
@@ -165,9 +169,7 @@ TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
   for (uint32_t c : choisis) EXPECT_TRUE(ElementExtraitDansSaTable(TypeListeElements::Cursus, c));
   Capturer("extraction_cursus_selection.png");
 
-  liste->Liste()->CliquerLigne(1);
-  Attendre();
-  const std::vector<uint32_t> retire = liste->LireSelection();
+  const std::vector<uint32_t> retire = Cliquer(liste->Liste(), {1});
   ASSERT_EQ(retire.size(), 1u);
   ChoisirDansCours(Entree(extractionlistes::EcrMenusEnleverSelection));
   EXPECT_EQ(liste->NombreLignesDonnees(), 1);
@@ -175,24 +177,19 @@ TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
 
   Raccourci(Qt::Key_T);
   EXPECT_EQ(liste->NombreLignesDonnees(), 3);
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  ecran_->close();
+  Terminer();
 }
 
 TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
-  ASSERT_TRUE(ecran_->AfficherParNom("PRINCIPAL.COURS.LISTE"));
-  Attendre();
-  auto* liste = dynamic_cast<TFicheListeCours2*>(AffichageListeCourant());
+  auto* liste = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
   ASSERT_NE(liste, nullptr);
   TKvdStringList* grille = liste->ListeCours()->Liste();
   const auto lignes = [grille] { return grille->RowCount() - grille->FixedRows(); };
   const int32_t tous = lignes();
   ASSERT_GE(tous, 3);
-  liste->ListeCours()->CliquerLignes({1, 2});
-  Attendre();
-  const std::vector<uint32_t> choisis = liste->LireSelection();
+  const std::vector<uint32_t> choisis = Cliquer(liste->ListeCours(), {1, 2});
   ASSERT_EQ(choisis.size(), 2u);
   Raccourci(Qt::Key_X);
   // Exactly the picked courses' families are extracted.
@@ -209,8 +206,7 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Capturer("extraction_cours_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(lignes(), tous);
-  EXPECT_TRUE(messages.empty()) << messages.front();
-  ecran_->close();
+  Terminer();
 }
 
 }  // namespace
