@@ -1,8 +1,9 @@
 // The main menu's extraction commands in the program, on the list shown:
 // rows picked with the mouse, then Ctrl+X (the selection becomes the
 // extraction), Ctrl+T (everything extracted) and the Cours menu's "remove
-// the selection", on the teachers', the subjects', the cursus' and the
-// courses' lists; the list shows exactly the extracted rows after each.
+// the selection", on the teachers', the subjects', the cursus', the
+// students' and the courses' lists; the list shows exactly the extracted
+// rows after each.
 
 #include <algorithm>
 #include <set>
@@ -16,8 +17,10 @@
 #include "screens/courses/extractionressources/ExtractionListes.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
 
 namespace vt::essai {
@@ -206,6 +209,24 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Capturer("extraction_cours_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(lignes(), tous);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, EtudiantsParLeurPropreCommande) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  for (const char* nom : {"ALPHA", "BRAVO", "CHARLIE"}) ASSERT_TRUE(CreerEleve(nom, "Prénom", 36000));
+  auto* liste = Montrer<TFicheListeEtudiants>("PRINCIPAL.ETUDIANTS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 3);
+  const std::vector<uint32_t> choisi = Cliquer(liste->Liste(), {2});
+  ASSERT_EQ(choisi.size(), 1u);
+  Raccourci(Qt::Key_X);
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  Capturer("extraction_etudiants_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
   Terminer();
 }
 
