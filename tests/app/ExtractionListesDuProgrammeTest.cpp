@@ -212,6 +212,27 @@ TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
   Terminer();
 }
 
+TEST_F(ExtractionListesDuProgramme, DiplomesSelectionPuisTous) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 2);
+  const std::vector<uint32_t> choisi = Cliquer(liste->Liste(), {1});
+  ASSERT_EQ(choisi.size(), 1u);
+  Raccourci(Qt::Key_X);
+  // The diploma's own link alone stays marked among the diplomas' own links.
+  EXPECT_EQ(NombreRessourcesDuGenre(TypeGenreRessource::Classe, 2), 1u);
+  EXPECT_LT(liste->NombreLignesDonnees(), tous);
+  EXPECT_EQ(liste->LireSelection(), choisi);
+  Capturer("extraction_diplomes_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
 TEST_F(ExtractionListesDuProgramme, EtudiantsParLeurPropreCommande) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
