@@ -20,13 +20,6 @@ uint32_t Lien(uint32_t a, uint32_t b) {
   return ab;
 }
 
-void MarquerLien(uint32_t lien, bool marque) {
-  TypeRelationRessourcesXi l{};
-  if (!lien || !XiLireDans(XiRelationRessources, lien, &l) || (l.deplie != 0) == marque) return;
-  l.deplie = marque ? 1 : 0;
-  XiModifierArticle(XiRelationRessources, lien, &l);
-}
-
 // The resources a resource contains (none for a teacher, a TD or an option).
 std::vector<uint32_t> Composantes(uint32_t ressource) {
   std::vector<uint32_t> composantes;
@@ -54,6 +47,14 @@ void MarquerAvecComposantes(uint32_t ressource, bool marque, bool entreesDesComp
 }
 
 }  // namespace
+
+void MarquerLien(uint32_t lien, bool marque) {
+  TypeRelationRessourcesXi l{};
+  if (!lien || !XiRelationRessources || !XiLireDans(XiRelationRessources, lien, &l) || (l.deplie != 0) == marque)
+    return;
+  l.deplie = marque ? 1 : 0;
+  XiModifierArticle(XiRelationRessources, lien, &l);
+}
 
 bool RessourceMarquee(uint32_t ressource) {
   TypeRelationRessourcesXi l{};

@@ -16,6 +16,8 @@ namespace vt {
 
 // The mark of the resource's own entry; false without one.
 bool RessourceMarquee(uint32_t ressource);
+// One entry (a composition link) alone, written only when its mark changes.
+void MarquerLien(uint32_t lien, bool marque);
 // The resource's own entry alone.
 void MarquerEntreeRessource(uint32_t ressource, bool marque);
 // The mark of a resource as the lists set it: a mark being set goes to the

@@ -15,8 +15,10 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "data/commun/TableEntite.h"
 #include "database/xi/Xi.h"
+#include "screens/courses/extractionressources/ExtractionListes.h"
 #include "screens/courses/rules/AccordSelections.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "screens/resources/requests/ListeDemandes.h"
 #include "screens/resources/lists/ListeMatiere.h"
 #include "screens/resources/sheets/ContraintesMatiere.h"
 #include "screens/resources/sheets/MatierePerso.h"
@@ -161,6 +163,9 @@ void InstallerEcransRessources() {
   EnregistrerFicheDebutCours();
   InstallerEquipePedagogique();
   EnregistrerListeEtudiants();
+  // The main menu's extraction commands on the student and request lists.
+  PortsExtractionListes().Eleves = [](uint8_t tag) { ExtraireEleves(tag); };
+  PortsExtractionListes().Demandes = [](uint8_t tag) { ExtraireDemandesListe(tag); };
 }
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <tuple>
 
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
@@ -13,6 +14,8 @@
 #include "screens/courses/commandes/CommandesCours.h"
 #include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extraction/FicheExtractionCours.h"
+#include "screens/courses/extractionressources/ExtractionListes.h"
+#include "screens/courses/extractionressources/ExtractionRessources.h"
 #include "screens/courses/occurrences/FenetreDetailPlaceCours.h"
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "ui/grid/week/GrilleCours.h"
@@ -91,13 +94,25 @@ void ActualiserEntreesDesBlocs() {
 void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   cours->addSeparator();
   cours->addAction(Q(MDefinir), [] { DefinirExtractionCours(); })->setShortcut(QKeySequence("Ctrl+F"));
-  QAction* toutExtraire = cours->addAction(Q(MToutExtraire), [] {
-    ExtraireCoursSelonCommande(0, {});
+  // The extraction of the list shown, whichever it is (courses, subjects,
+  // resources, students, modules, cursus, requests), by the entry's Tag; the
+  // lists' right-click menus repeat them (group 9).
+  const std::tuple<const TChaineRessource*, uint8_t, const char*, const char*> commandes[] = {
+      {&extractionlistes::EcrMenusToutExtraire, TagToutExtraire, "CmdToutExtraire", "Ctrl+T"},
+      {&extractionlistes::EcrMenusExtraireSelection, TagExtraireSelection, "CmdExtraireSelection", "Ctrl+X"},
+      {&extractionlistes::EcrMenusEnleverSelection, TagEnleverSelection, "CmdEnleverSelection", nullptr},
+      {&extractionlistes::EcrMenusAjouterSelection, TagAjouterSelection, "CmdAjouterSelection", nullptr}};
+  for (const auto& [texte, tag, nom, raccourci] : commandes) {
+    QAction* a = cours->addAction(Q(*texte), [tag] { ExtraireListeCouranteSelonCommande(tag); });
+    a->setObjectName(nom);
+    if (raccourci) a->setShortcut(QKeySequence(raccourci));
+    InscrireMenuContextuel(a, 9);
+  }
+  // Every course extracted whatever list is shown.
+  cours->addAction(Q(MToutExtraire), [] {
+    ExtraireCoursSelonCommande(TagToutExtraire, {});
     Conclure();
-  });
-  toutExtraire->setShortcut(QKeySequence("Ctrl+T"));
-  // The course list's right-click menu repeats the extraction entries (group 9).
-  InscrireMenuContextuel(toutExtraire, 9);
+  })->setObjectName("CmdToutExtraireCours");
   // The Tag of each entry is its mode.
   const std::pair<const TChaineRessource*, TypeModeExtraction> selection[] = {
       {&MDeSelection, ME_Remplacer}, {&MAjouterDeSelection, ME_Ajouter}, {&MEnleverDeSelection, ME_Enlever}};

@@ -1,0 +1,219 @@
+#include "screens/courses/extractionressources/ExtractionListes.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/cursus/SupCursus.h"
+#include "data/modules/SupModule.h"
+#include "data/relations/ParcoursCours.h"
+#include "data/ressources/AccesRessources.h"
+#include "data/ressources/MarquesRessources.h"
+#include "data/ressources/RelationRessources.h"
+#include "data/visibilite/BlocVisibilite.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/xi/Xi.h"
+#include "foundation/object/InstanceStatique.h"
+#include "screens/courses/extraction/ExtractionCours.h"
+#include "screens/courses/extractionressources/ExtractionRessources.h"
+#include "screens/courses/extractionressources/FicheExtractionMatiere.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int32_t LGMatieres = 1, LGModules = 2, LGEleves = 5, LGCours = 8, LGCursus = 9, LGDemandes = 10;
+
+void InformerExtractionListe(const TChaineRessource& texte, const std::string& avant = {}) {
+  if (const auto& informer = PortsExtractionCours().Informer) informer(avant + texte.Texte());
+}
+
+// The link's place in the entries, or none.
+std::set<size_t> PositionsDesLiens(const std::vector<uint32_t>& liens, const std::vector<uint32_t>& choisis) {
+  std::set<size_t> positions;
+  for (size_t i = 0; i < liens.size(); ++i)
+    if (std::find(choisis.begin(), choisis.end(), liens[i]) != choisis.end()) positions.insert(i);
+  return positions;
+}
+
+// The course list's commands over its selection; a son left alone is told.
+void ExtraireCoursDeLaListe(uint8_t tag) {
+  const TCardinalDynArray selection = SelectionListeCourante();
+  const TypeBilanExtraction bilan = ExtraireCoursSelonCommande(tag, selection);
+  if (tag == TagEnleverSelection && bilan.traites == 0) {
+    InformerExtractionListe(extractionlistes::SupTraiterCoursAucunAEteTraite);
+  } else if (tag == TagEnleverSelection && bilan.filsNonTraites > 0) {
+    InformerExtractionListe(bilan.filsNonTraites == 1 ? extractionlistes::SupTraiterCoursCoursNaPasEteTraite
+                                                      : extractionlistes::SupTraiterCoursCoursNOntPasEteTraites,
+                            std::to_string(bilan.filsNonTraites) + " ");
+  }
+  if (const auto& actualiser = PortsExtractionCours().ActualiserListeCours) actualiser();
+}
+
+// The list reloaded on its new rows, these elements selected, the sheet
+// following them.
+void ActualiserListeExtraite(IAffichageListe& liste, const std::vector<uint32_t>& selection) {
+  SignalerModificationBase();
+  liste.Actualiser(false);
+  liste.SelectionnerElements(selection);
+  liste.Actualiser(true);
+}
+
+}  // namespace
+
+VT_INSTANCE_STATIQUE(PortsExtractionListes, TypePortsExtractionListes)
+
+bool GenreRessourceDeLaListe(int32_t genreListe, TypeGenreRessource& genre) {
+  switch (genreListe) {
+    case 3:
+      genre = TypeGenreRessource::Professeur;
+      return true;
+    case 4:
+      genre = TypeGenreRessource::Classe;
+      return true;
+    case 6:
+      genre = TypeGenreRessource::Groupe;
+      return true;
+    case 7:
+      genre = TypeGenreRessource::Salle;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<uint32_t> ExtraireRessourcesDeLaListe(TypeGenreRessource genre, const std::vector<uint32_t>& choisis,
+                                                  uint8_t tag) {
+  // Every link of the list, shown whatever its mark: a resource's own entry
+  // and one entry per resource it contains.
+  TypeListeRessourcesExtraction liste;
+  liste.groupes = genre == TypeGenreRessource::Groupe;
+  std::vector<uint32_t> liens;
+  ParcourirRelationsRessourcesDuGenre(
+      1, genre,
+      [&] {
+        // The record is packed: its fields are copied, never bound.
+        const uint32_t ressource = XiRelationRessources->ressource1, contenu = XiRelationRessources->ressource2;
+        TypeEntreeListeRessources e;
+        e.ressource = ressource;
+        e.composante = contenu == ressource ? 0 : contenu;
+        e.salle = genre == TypeGenreRessource::Salle;
+        e.marque = XiRelationRessources->deplie != 0;
+        liens.push_back(XiArticleCourant(XiRelationRessources));
+        liste.entrees.push_back(e);
+        return false;
+      },
+      true);
+  if (genre == TypeGenreRessource::Salle)
+    for (TypeEntreeListeRessources& e : liste.entrees)
+      if (e.Principale()) {
+        e.nombreSalles = TSalle::NombreSalles(e.ressource);
+        e.groupeDeSalles = GroupeDeSallesDeLaRessource(e.ressource);
+        if (e.groupeDeSalles == e.ressource) e.groupeDeSalles = 0;
+      }
+  // A component takes the room count of the group it belongs to.
+  for (TypeEntreeListeRessources& e : liste.entrees)
+    if (!e.Principale())
+      for (const TypeEntreeListeRessources& p : liste.entrees)
+        if (p.Principale() && p.ressource == e.ressource) e.nombreSalles = p.nombreSalles;
+  liste.selection = PositionsDesLiens(liens, choisis);
+  std::vector<bool> avant;
+  for (const TypeEntreeListeRessources& e : liste.entrees) avant.push_back(e.marque);
+  ExtraireRessourcesSelonCommande(liste, tag);
+  for (size_t i = 0; i < liens.size(); ++i)
+    if (liste.entrees[i].marque != avant[i]) MarquerLien(liens[i], liste.entrees[i].marque);
+  std::vector<uint32_t> selection;
+  for (size_t s : liste.selection)
+    if (s < liens.size() && liste.entrees[s].marque) selection.push_back(liens[s]);
+  return selection;
+}
+
+std::vector<uint32_t> ExtraireElementsDeLaListe(TypeListeElements sorte, const std::vector<uint32_t>& choisis,
+                                                uint8_t tag) {
+  const bool cursus = sorte == TypeListeElements::Cursus;
+  void* table = cursus ? XiCursus : XiModule;
+  TypeIndexElement* index = IndexElements(sorte);
+  if (!table || !index) return {};
+  // The elements of the list's row index, which holds every one of them.
+  std::vector<uint32_t> elements;
+  std::vector<bool> marques;
+  XiEmpiler(index);
+  TypeIndexElement e{};
+  for (uint32_t rang = 1; XiLireRang(index, IndexElementsParNumero, rang, &e); ++rang) {
+    elements.push_back(e.Element);
+    marques.push_back(e.Extrait != 0);
+  }
+  XiDepiler(index);
+  std::set<size_t> selection = PositionsDesLiens(elements, choisis);
+  const std::vector<bool> avant = marques;
+  ExtraireElementsSelonCommande(marques, selection, tag);
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (marques[i] == avant[i]) continue;
+    // The record's mark, then the copy the list's rows are ordered by.
+    if (cursus) {
+      TypeCursusXi c{};
+      if (!XiLireDans(table, elements[i], &c)) continue;
+      c.coche = marques[i] ? 1 : 0;
+      XiModifierArticle(table, elements[i], &c);
+    } else {
+      TypeModuleXi m{};
+      if (!XiLireDans(table, elements[i], &m)) continue;
+      m.Selection = marques[i] ? 1 : 0;
+      XiModifierArticle(table, elements[i], &m);
+    }
+    MarquerExtraitDansIndex(sorte, elements[i], marques[i]);
+  }
+  std::vector<uint32_t> retenus;
+  for (size_t s : selection)
+    if (marques[s]) retenus.push_back(elements[s]);
+  return retenus;
+}
+
+void ExtraireListeCouranteSelonCommande(uint8_t tag) {
+  IAffichageListe* liste = AffichageListeCourant();
+  const int32_t genreListe = liste ? liste->GenreListe() : 0;
+  TypeGenreRessource genre{};
+  const bool ressources = GenreRessourceDeLaListe(genreListe, genre);
+  const bool connue = ressources || genreListe == LGMatieres || genreListe == LGModules || genreListe == LGEleves ||
+                      genreListe == LGCours || genreListe == LGCursus || genreListe == LGDemandes;
+  if (!connue) return InformerExtractionListe(extractionlistes::SupExtraListeSansExtraction);
+  if (genreListe == LGCours) {
+    ExtraireCoursDeLaListe(tag);
+    liste->Actualiser(true);
+    return;
+  }
+  if (tag == TagAjouterSelection) return InformerExtractionListe(extractionlistes::SupExtraAjoutSurListeCours);
+  if (tag != TagToutExtraire && tag != TagExtraireSelection && tag != TagEnleverSelection) return;
+  const std::vector<uint32_t> selection = liste->LireSelection();
+  // Removing nothing would change nothing: the planner is told. Extracting
+  // an empty selection empties the list, as asked.
+  if (tag == TagEnleverSelection && selection.empty())
+    return InformerExtractionListe(extractionlistes::SupExtraSelectionVide);
+  const TypePortsExtractionListes& port = PortsExtractionListes();
+  switch (genreListe) {
+    case LGMatieres:
+      // The list selects only the subjects it still shows.
+      ExtraireMatieresDeLaListe(tag);
+      ActualiserListeExtraite(*liste, tag == TagEnleverSelection ? std::vector<uint32_t>{} : selection);
+      return;
+    case LGEleves:
+      if (port.Eleves) port.Eleves(tag);
+      return;
+    case LGDemandes:
+      if (port.Demandes) port.Demandes(tag);
+      return;
+    case LGModules:
+    case LGCursus: {
+      const TypeListeElements sorte = genreListe == LGCursus ? TypeListeElements::Cursus : TypeListeElements::Modules;
+      ActualiserListeExtraite(*liste, ExtraireElementsDeLaListe(sorte, selection, tag));
+      return;
+    }
+    default:
+      ActualiserListeExtraite(*liste, ExtraireRessourcesDeLaListe(genre, selection, tag));
+      return;
+  }
+}
+
+}  // namespace vt

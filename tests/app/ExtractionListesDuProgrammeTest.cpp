@@ -1,0 +1,255 @@
+// The main menu's extraction commands in the program, on the list shown:
+// rows picked with the mouse, then Ctrl+X (the selection becomes the
+// extraction), Ctrl+T (everything extracted) and the Cours menu's "remove
+// the selection", on the teachers', the subjects', the cursus', the
+// students' and the courses' lists; the list shows exactly the extracted
+// rows after each.
+
+#include <algorithm>
+#include <set>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "data/cursus/SupCursus.h"
+#include "data/matieres/SupMatiere.h"
+#include "database/bases/NetBase.h"
+#include "database/bases/NetBaseApplication.h"
+#include "domain/acces/AccesCours.h"
+#include "screens/courses/extractionressources/ExtractionListes.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/curriculum/listes/ListesCursus.h"
+#include "screens/resources/lists/ListeEtudiants.h"
+#include "screens/resources/lists/ListeRessource.h"
+#include "services/traitements/TraitementsVT_Curriculum.h"
+#include "services/traitements/TraitementsVT_Eleve.h"
+#include "tests/app/ListeProfesseursEssai.h"
+
+namespace vt::essai {
+namespace {
+
+class ExtractionListesDuProgramme : public ListeProfesseurs {
+ protected:
+  // A key pressed with Ctrl on the main window, as the planner types it.
+  void Raccourci(Qt::Key touche) {
+    QApplication::setActiveWindow(ecran_);
+    QTest::keyClick(ecran_, touche, Qt::ControlModifier);
+    Attendre();
+  }
+  // An entry of the Cours menu clicked: the menu opened from its title on
+  // the menu bar, then the entry clicked where it is drawn.
+  void ChoisirDansCours(const QString& entree) {
+    QMenuBar* barre = ecran_->menuBar();
+    QAction* titre = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->text().remove('&') == "Cours") titre = a;
+    ASSERT_NE(titre, nullptr);
+    QMenu* menu = titre->menu();
+    for (int essai = 0; essai < 3 && !menu->isVisible(); ++essai) {
+      QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+      if (QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) break;
+    }
+    ASSERT_TRUE(menu->isVisible());
+    QAction* choisie = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text().remove('&') == entree) choisie = a;
+    ASSERT_NE(choisie, nullptr) << entree.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choisie).center());
+    Attendre();
+  }
+  // The text of a menu entry as drawn, without its accelerator mark.
+  static QString Entree(const TChaineRessource& texte) { return QString::fromStdString(texte.Texte()).remove('&'); }
+  // The display shown by its name; its list frame as T, null when it is not.
+  template <class T>
+  T* Montrer(const char* nom) {
+    if (!ecran_->AfficherParNom(nom)) return nullptr;
+    Attendre();
+    return dynamic_cast<T*>(AffichageListeCourant());
+  }
+  // Rows clicked, with Ctrl from the second on; the list's selection read.
+  std::vector<uint32_t> Cliquer(TQLSkinListe* s, const std::vector<uint32_t>& lignes) {
+    s->CliquerLignes(lignes);
+    Attendre();
+    return AffichageListeCourant()->LireSelection();
+  }
+  // No message was left over; the window closed.
+  void Terminer() {
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ecran_->close();
+  }
+  static std::set<uint32_t> Ensemble(const std::vector<uint32_t>& v) { return {v.begin(), v.end()}; }
+  // The message the last command showed, and the list of them emptied.
+  std::string DernierMessage() {
+    const std::string m = messages.empty() ? std::string() : messages.back();
+    messages.clear();
+    return m;
+  }
+};
+
+TEST_F(ExtractionListesDuProgramme, EnseignantsSelectionTousEtRetrait) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 3);
+
+  // Rows 1 and 3 picked, Ctrl+X: the two teachers alone, still selected.
+  const std::set<uint32_t> choisis = Ensemble(Cliquer(liste->Liste(), {1, 3}));
+  ASSERT_EQ(choisis.size(), 2u);
+  Raccourci(Qt::Key_X);
+  EXPECT_EQ(liste->NombreLignesDonnees(), 2);
+  EXPECT_EQ(NombreRessourcesDuGenre(TypeGenreRessource::Professeur, 2), 2u);
+  EXPECT_EQ(Ensemble(liste->LireSelection()), choisis);
+  Capturer("extraction_professeurs_selection.png");
+
+  // The first row removed from the extraction from the Cours menu.
+  const std::vector<uint32_t> retire = Cliquer(liste->Liste(), {1});
+  ASSERT_EQ(retire.size(), 1u);
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusEnleverSelection));
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  ASSERT_TRUE(liste->PositionnerLigne(1));
+  EXPECT_NE(XiArticleCourant(XiRelationRessources), retire.front());
+
+  // Nothing selected: the removal says why and changes nothing.
+  liste->SelectionnerLignes({});
+  Attendre();
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusEnleverSelection));
+  EXPECT_EQ(DernierMessage(), extractionlistes::SupExtraSelectionVide.Texte());
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  // Adding the selection belongs to the course list: refused with its reason.
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusAjouterSelection));
+  EXPECT_EQ(DernierMessage(), extractionlistes::SupExtraAjoutSurListeCours.Texte());
+
+  // Ctrl+T: every teacher back.
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Capturer("extraction_professeurs_tous.png");
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, MatieresGardentLaMatiereParDefaut) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
+  ASSERT_NE(liste, nullptr);
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 2);
+  const std::vector<uint32_t> choisie = Cliquer(liste->Liste(), {2});
+  ASSERT_EQ(choisie.size(), 1u);
+  Raccourci(Qt::Key_X);
+  // The selected subject alone in the list; the default subject, which the
+  // list never shows, stays extracted.
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  EXPECT_EQ(liste->LireSelection(), choisie);
+  TNetXi* table = BaseCourante()->TableParNom("MATIERE");
+  ASSERT_NE(table, nullptr);
+  for (uint32_t rang = 1; rang <= XiNombre(XiMatiere); ++rang) {
+    const uint32_t m = XiArticleDeRang(XiMatiere, rang, 0);
+    TypeMatiereXi x{};
+    if (!m || !TMatiere::Lire(m, x)) continue;
+    EXPECT_EQ(x.Extrait != 0, m == choisie.front() || table->NumeroEstArticleParDefaut(m)) << "subject " << m;
+  }
+  Capturer("extraction_matieres_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
+  for (const char* code : {"C1", "C2", "C3"}) ASSERT_TRUE(CreerCursus(code, std::string("Cursus ") + code));
+  auto* liste = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->NombreLignesDonnees(), 3);
+
+  const std::set<uint32_t> choisis = Ensemble(Cliquer(liste->Liste(), {1, 2}));
+  ASSERT_EQ(choisis.size(), 2u);
+  Raccourci(Qt::Key_X);
+  EXPECT_EQ(liste->NombreLignesDonnees(), 2);
+  EXPECT_EQ(Ensemble(liste->LireSelection()), choisis);
+  // The record keeps the mark with the row index.
+  for (uint32_t c : choisis) EXPECT_TRUE(ElementExtraitDansSaTable(TypeListeElements::Cursus, c));
+  Capturer("extraction_cursus_selection.png");
+
+  const std::vector<uint32_t> retire = Cliquer(liste->Liste(), {1});
+  ASSERT_EQ(retire.size(), 1u);
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusEnleverSelection));
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  EXPECT_FALSE(ElementExtraitDansSaTable(TypeListeElements::Cursus, retire.front()));
+
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), 3);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, CoursDeLaSelectionPuisTous) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  TKvdStringList* grille = liste->ListeCours()->Liste();
+  const auto lignes = [grille] { return grille->RowCount() - grille->FixedRows(); };
+  const int32_t tous = lignes();
+  ASSERT_GE(tous, 3);
+  const std::vector<uint32_t> choisis = Cliquer(liste->ListeCours(), {1, 2});
+  ASSERT_EQ(choisis.size(), 2u);
+  Raccourci(Qt::Key_X);
+  // Exactly the picked courses' families are extracted.
+  std::set<uint32_t> familles;
+  for (uint32_t c : choisis) familles.insert(TCours::EstFils(c) ? TCours::NumeroPere(c) : c);
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) {
+    const uint32_t c = XiArticleDeRang(XiCours, rang, 0);
+    TypeCoursXi x{};
+    if (!c || !TCours::Lire(c, x)) continue;
+    const uint32_t famille = TCours::EstFils(c) ? TCours::NumeroPere(c) : c;
+    EXPECT_EQ(x.extraction != 0, familles.count(famille) != 0) << "course " << c;
+  }
+  EXPECT_LT(lignes(), tous);
+  Capturer("extraction_cours_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(lignes(), tous);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, DiplomesSelectionPuisTous) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 2);
+  const std::vector<uint32_t> choisi = Cliquer(liste->Liste(), {1});
+  ASSERT_EQ(choisi.size(), 1u);
+  Raccourci(Qt::Key_X);
+  // The diploma's own link alone stays marked among the diplomas' own links.
+  EXPECT_EQ(NombreRessourcesDuGenre(TypeGenreRessource::Classe, 2), 1u);
+  EXPECT_LT(liste->NombreLignesDonnees(), tous);
+  EXPECT_EQ(liste->LireSelection(), choisi);
+  Capturer("extraction_diplomes_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, EtudiantsParLeurPropreCommande) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  for (const char* nom : {"ALPHA", "BRAVO", "CHARLIE"}) ASSERT_TRUE(CreerEleve(nom, "Prénom", 36000));
+  auto* liste = Montrer<TFicheListeEtudiants>("PRINCIPAL.ETUDIANTS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  const int32_t tous = liste->NombreLignesDonnees();
+  ASSERT_GE(tous, 3);
+  const std::vector<uint32_t> choisi = Cliquer(liste->Liste(), {2});
+  ASSERT_EQ(choisi.size(), 1u);
+  Raccourci(Qt::Key_X);
+  EXPECT_EQ(liste->NombreLignesDonnees(), 1);
+  Capturer("extraction_etudiants_selection.png");
+  Raccourci(Qt::Key_T);
+  EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
+}  // namespace
+}  // namespace vt::essai
