@@ -20,6 +20,7 @@
 #include "data/calendrier/SupCalendrier.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
@@ -232,6 +233,9 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 
 TApplicationVT::~TApplicationVT() {
   LibererFicheCours();
+  // The shared picker's skinned buttons let go of this application as they
+  // go: freed after it, they would find none.
+  TFicheSelection::Liberer();
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);
