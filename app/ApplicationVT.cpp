@@ -20,6 +20,7 @@
 #include "data/calendrier/SupCalendrier.h"
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
@@ -101,6 +102,7 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   ViderInfosListes();
   bool modifie = false;
   groupe_->Onglets().Actualiser(0, modifie);
+  ReprendreOngletCourant();
   // The user's list widths, kept per display, come back with the base.
   RechargerLargeursListes(*groupe_, ParametresUtilisateur().ProprietesAffichages());
   controle_->setFixedHeight(40);
@@ -109,6 +111,27 @@ void TEcranPrincipal::BaseOuverte(bool ouverte) {
   ActualiserCalendriersPrincipaux();
   ActualiserBarreDomaines();
   minuterieOnglets_->start();
+}
+
+void TEcranPrincipal::ReprendreOngletCourant() {
+  const TParametresUtilisateur& parametres = ParametresUtilisateur();
+  TOnglets& onglets = groupe_->Onglets();
+  TOnglet* onglet = onglets.Rechercher(parametres.OngletCourant());
+  const bool repris = onglet && onglet->EstAccessible();
+  // The subjects' tab is where a user without parameters starts.
+  if (!repris) onglet = onglets.Rechercher("MATIERES");
+  if (!onglet || !onglet->EstAccessible()) return;
+  onglets.SetCourant(onglet);
+  TAffichage* affichage = repris ? onglet->Affichages().Rechercher(parametres.AffichageCourant()) : nullptr;
+  if (affichage && affichage->EstAccessible()) onglet->Affichages().SetCourant(affichage);
+}
+
+void TEcranPrincipal::RetenirOngletCourant() const {
+  const TOnglet* onglet = groupe_->Onglets().Courant();
+  if (!onglet) return;
+  ParametresUtilisateur().DefinirOngletCourant(onglet->Nom());
+  if (const TAffichage* affichage = onglet->Affichages().Courant())
+    ParametresUtilisateur().DefinirAffichageCourant(affichage->Nom());
 }
 
 void ActualiserCalendriersPrincipaux() {
@@ -232,6 +255,9 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
 
 TApplicationVT::~TApplicationVT() {
   LibererFicheCours();
+  // The shared picker's skinned buttons let go of this application as they
+  // go: freed after it, they would find none.
+  TFicheSelection::Liberer();
   InstallerServicesApplicationToolkit(nullptr);
   InstallerPompeMessages(nullptr);
   InstallerConsentementApplication(nullptr);

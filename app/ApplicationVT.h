@@ -59,6 +59,9 @@ class TEcranPrincipal : public QMainWindow {
   // Also run by a timer of the window.
   void ActualiserOnglets();
   const QTimer& MinuterieOnglets() const { return *minuterieOnglets_; }
+  // The current tab and display go into the user's parameters, which are
+  // saved with the base: the next opening of the base shows them again.
+  void RetenirOngletCourant() const;
   // Switches to a display by its dotted name ("PRINCIPAL.SALLES.LISTE");
   // false when it is unknown or refused.
   bool AfficherParNom(const std::string& nomComplet);
@@ -82,6 +85,10 @@ class TEcranPrincipal : public QMainWindow {
 
  private:
   void Composer(TAffichage* affichage);
+  // The tab and display the user's parameters name become current (without
+  // events: the strip shows them); a tab hidden since by the rights or the
+  // base's settings gives way to the subjects' tab.
+  void ReprendreOngletCourant();
   void AppliquerCouleurs(const TJeuxCouleurs& jeu);
   std::unique_ptr<TGroupeDeTravailVT> groupe_;
   TQLControleOngletsEtAffichages* controle_;

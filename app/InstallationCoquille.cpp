@@ -422,11 +422,14 @@ void InstallerReglages() {
 
   TPortsFluxParametresUtilisateur& flux = PortsFluxParametresUtilisateur();
   // Before the user's stream is written, the widths of the main window's
-  // displays, and only theirs, are its display properties.
+  // displays, and only theirs, are its display properties; its current tab
+  // and display are the ones the stream keeps.
   SiVide(flux.ReconstruireProprietesAffichages, [] {
-    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance())
-      ReconstruireLargeursListes(application->EcranPrincipal()->GroupePrincipal(),
-                                 ParametresUtilisateur().ProprietesAffichages());
+    if (TApplicationVT* application = TApplicationVT::Instance(); application && QApplication::instance()) {
+      TEcranPrincipal* ecran = application->EcranPrincipal();
+      ReconstruireLargeursListes(ecran->GroupePrincipal(), ParametresUtilisateur().ProprietesAffichages());
+      ecran->RetenirOngletCourant();
+    }
   });
 
   // The selection dialogs centre and size themselves on the main window;

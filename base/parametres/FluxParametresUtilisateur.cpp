@@ -727,9 +727,12 @@ void LireParametresUtilisateur(TStream& flux, IProgression* progression) {
 }
 
 void EcrireParametresUtilisateur(TStream& flux) {
+  const TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
+  // First: with the display properties, the main window gives its current
+  // tab and display, written before them.
+  if (ports.ReconstruireProprietesAffichages) ports.ReconstruireProprietesAffichages();
   TParametresUtilisateur& p = ParametresUtilisateur();
   const TypeEtatsEcransParametres& etats = EtatsEcransParametres();
-  const TPortsFluxParametresUtilisateur& ports = PortsFluxParametresUtilisateur();
   const TypeEntete e = Entete();
   flux.Write(&e, sizeof e);
   EcrireValeur(flux, p.SemainesSelectionnees().EnEntier64());
@@ -793,7 +796,6 @@ void EcrireParametresUtilisateur(TStream& flux) {
   EcrireOctet(flux, p.ChoixAffichageGrille());
   EcrireChaine(flux, p.NomJeuCouleurs(3));
   EcrireValeur(flux, etats.FamillesAffichees);
-  if (ports.ReconstruireProprietesAffichages) ports.ReconstruireProprietesAffichages();
   p.EcrireProprietesAffichages(flux);
   EcrireOctet(flux, p.AfficherHintGrille());
   EcrireOctet(flux, p.ModeTauxOccupation());

@@ -8,6 +8,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/InstanceUnique.h"
 #include "foundation/services/Patience.h"
 #include "solver/ports/PortsCalcul.h"
@@ -158,6 +159,37 @@ TEST(EcranPrincipal, DemandesDeReservationSelonLesFonctionnalites) {
       EXPECT_TRUE(onglet->Visible);
     }
   }
+}
+
+// The tab and display kept in the user's parameters show when a base opens;
+// a tab the base's settings hide, or one unknown, gives way to the subjects'
+// tab, and a hidden display to the one its tab starts on.
+TEST(EcranPrincipal, OngletEtAffichageDesParametresALOuverture) {
+  Programme programme;
+  struct Cas {
+    const char* onglet;
+    const char* affichage;
+    bool eleves;
+    const char* montre;
+  };
+  for (const Cas c : {Cas{"SALLES", "GRILLEEDT", false, "PRINCIPAL.SALLES.GRILLEEDT"},
+                      Cas{"ETUDIANTS", "LISTE", true, "PRINCIPAL.ETUDIANTS.LISTE"},
+                      Cas{"ETUDIANTS", "LISTE", false, "PRINCIPAL.MATIERES.LISTE"},
+                      Cas{"INCONNU", "GRILLEEDT", true, "PRINCIPAL.MATIERES.LISTE"},
+                      Cas{"CLASSES", "LISTEELEVES", false, "PRINCIPAL.CLASSES.LISTE"},
+                      Cas{"CLASSES", "INCONNU", true, "PRINCIPAL.CLASSES.LISTE"}}) {
+    SCOPED_TRACE(std::string(c.onglet) + "." + c.affichage);
+    ParametresUtilisateur().DefinirOngletCourant(c.onglet);
+    ParametresUtilisateur().DefinirAffichageCourant(c.affichage);
+    TContexteOnglets contexte;
+    contexte.GestionParEleves = [c] { return c.eleves; };
+    TEcranPrincipal ecran(nullptr, contexte);
+    ecran.BaseOuverte(true);
+    ASSERT_NE(ecran.AffichageCompose(), nullptr);
+    EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), c.montre);
+  }
+  ParametresUtilisateur().DefinirOngletCourant("MATIERES");
+  ParametresUtilisateur().DefinirAffichageCourant("LISTE");
 }
 
 // As a new user would: click a tab, wait for its buttons, pick a display; a

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/columns/EditeurColonnes.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
+#include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "screens/planning/domaines/BarreDomaines.h"
@@ -344,6 +346,44 @@ TEST_F(Lancement, BaseOuFichierDesUtilisateursIllisibles) {
   EXPECT_EQ(messages.size(), 1u);
   std::ifstream relu(fichier, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(relu), {}), "abime");
+}
+
+// The planner finds the tab and display he left when he opens the base
+// again; a base he never opened starts on the subjects' tab.
+TEST_F(Lancement, LaBaseRouvreSurLOngletQuitte) {
+  std::optional<Programme> programme(std::in_place);
+  programme->application.Demarrer();
+  CapturerMessages();
+  ASSERT_EQ(SessionDuSuperviseur(*programme), -1);
+  TEcranPrincipal* ecran = programme->application.EcranPrincipal();
+  QApplication::processEvents();
+  ASSERT_NE(ecran->AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran->AffichageCompose()->Onglet()->Nom(), "MATIERES");
+  TQLControleOngletsEtAffichages* controle = ecran->ControleOnglets();
+  TOnglet* salles = ecran->GroupePrincipal().Onglets().Rechercher("SALLES");
+  ASSERT_NE(salles, nullptr);
+  QTest::mouseClick(controle->OngletDe(salles), Qt::LeftButton, {}, QPoint(6, 8));
+  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  TQLFlatBoutonImage* grille = controle->BoutonDe(salles->Affichages().Rechercher("GRILLEEDT"));
+  ASSERT_NE(grille, nullptr);
+  QTest::mouseClick(grille, Qt::LeftButton);
+  ASSERT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  ASSERT_TRUE(TGestionnaireFichier::EnregistrerBase());
+  ecran->close();
+
+  programme.reset();
+  TerminerSession();
+  programme.emplace();
+  programme->application.Demarrer();
+  CapturerMessages();
+  ASSERT_EQ(SessionDuSuperviseur(*programme), -1);
+  ecran = programme->application.EcranPrincipal();
+  QApplication::processEvents();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ASSERT_NE(ecran->AffichageCompose(), nullptr);
+  EXPECT_EQ(ecran->AffichageCompose()->GetNomComplet(), "PRINCIPAL.SALLES.GRILLEEDT");
+  EXPECT_EQ(ecran->GroupePrincipal().Onglets().Courant()->Nom(), "SALLES");
+  ecran->close();
 }
 
 }  // namespace

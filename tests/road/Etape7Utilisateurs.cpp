@@ -13,6 +13,7 @@
 #include "printing/listes/ImprimanteListe.h"
 #include "printing/listes/RapportListe.h"
 #include "screens/settings/users/AdministrationUtilisateurs.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/AffectationUtilisateurs.h"
 #include "screens/settings/users/PagesUtilisateurs.h"
 #include "tests/app/ListeProfesseursEssai.h"

@@ -29,7 +29,6 @@
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
-#include "screens/selection/FicheSelection.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
@@ -54,8 +53,6 @@ class Route : public essai::SessionSurDisque {
   }
   void TearDown() override {
     pilote_.stop();
-    // The picker outlives a test's application, whose skin it would keep.
-    TFicheSelection::Liberer();
     SessionSurDisque::TearDown();
   }
 
@@ -166,8 +163,6 @@ class Route : public essai::SessionSurDisque {
       ADD_FAILURE() << "the program did not quit";
       return nullptr;
     }
-    // The picker goes with the application whose skin it holds.
-    TFicheSelection::Liberer();
     programme.reset();
     ecran_ = nullptr;
     pilote_.stop();
