@@ -352,7 +352,14 @@ bool EstAscii(std::string_view octets) noexcept {
     std::memcpy(&mot, octets.data() + i, 8);
     ou |= mot;
   }
-  for (; i < octets.size(); ++i) ou |= static_cast<unsigned char>(octets[i]);
+  if (i < octets.size() && octets.size() >= 8) {
+    // The last bytes as the text's last eight, read again in part.
+    uint64_t mot;
+    std::memcpy(&mot, octets.data() + octets.size() - 8, 8);
+    ou |= mot;
+  } else {
+    for (; i < octets.size(); ++i) ou |= static_cast<unsigned char>(octets[i]);
+  }
   return (ou & 0x8080808080808080ull) == 0;
 }
 
@@ -534,23 +541,20 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
-  // The lines are made end to end in one block (the whole text for the
-  // clipboard), each converted to Windows-1252 for a file only when it holds
-  // more than US-ASCII, and the block goes to the file when it is full: a
-  // line is neither copied again nor handed over on its own.
+  // Each line is made on its own, then added to one block of lines (the
+  // whole text for the clipboard), converted to Windows-1252 for a file only
+  // when it holds more than US-ASCII; the block goes to the file when full.
   constexpr size_t TailleBloc = 64 * 1024;
   std::string bloc;
-  auto finirLigne = [&](size_t debut) {
+  auto finirLigne = [&](const std::string& ligne) {
     if (Destination == 1) {
-      LigneCourante.assign(bloc, debut);
-      bloc.clear();
+      LigneCourante = ligne;
       return;
     }
-    if (Destination == 0 && !EstAscii(std::string_view(bloc).substr(debut))) {
-      const std::string convertie = Utf8VersCp1252(std::string_view(bloc).substr(debut));
-      bloc.resize(debut);
-      bloc += convertie;
-    }
+    if (Destination == 0 && !EstAscii(ligne))
+      bloc += Utf8VersCp1252(ligne);
+    else
+      bloc += ligne;
     bloc += "\r\n";
     if (Destination == 0 && bloc.size() >= TailleBloc) {
       enEchec = !fichier.Ecrire(bloc) || enEchec;
@@ -560,8 +564,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   int64_t lignesEcrites = 0;
   LigneEntete = ConstruireEntete();
   if (Destination != 1 && avecEntete_) {
-    bloc += LigneEntete;
-    finirLigne(0);
+    finirLigne(LigneEntete);
     ++lignesEcrites;
   }
   const bool avecSeparateur = !separateur_.empty();
@@ -573,23 +576,68 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // Each column has its own text, which holds what its routine left there at
   // the previous line: a routine whose value has not changed may leave it.
   std::vector<std::string> textes(colonnes_.size());
+  // The previous line's bytes stay beside the one being made, with where
+  // each column's field lay in them: a column whose value stands (its
+  // version unchanged) is copied from there, a run of such columns in one
+  // piece, without its routine or its field being made again. Most of a
+  // line's columns stand from one line to the next.
+  struct TChampPrecedent {
+    uint32_t debut = 0, fin = 0;
+    uint32_t version = 0;
+    bool connu = false;  // made with a version at the previous line
+    bool continuer = true, ecrire = true;
+  };
+  std::vector<TChampPrecedent> champs(colonnes_.size());
+  auto garde = [&](size_t i) {
+    const TColonneFichier& c = colonnes_[i];
+    return champs[i].connu && *c.Version == champs[i].version;
+  };
+  std::string ligne, precedente;
+  const size_t nombre = colonnes_.size();
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
-    const size_t debut = bloc.size();
-    for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
+    ligne.clear();
+    size_t i = 0;
+    while (i < nombre && aContinuer) {
+      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      size_t j = i;
+      while (j < nombre && garde(j))
+        if (!champs[j++].continuer) break;
+      if (j > i) {
+        const uint32_t origine = champs[i].debut, arrivee = uint32_t(ligne.size());
+        ligne.append(precedente, origine, champs[j - 1].fin - origine);
+        for (size_t k = i; k < j; ++k) {
+          champs[k].debut = champs[k].debut - origine + arrivee;
+          champs[k].fin = champs[k].fin - origine + arrivee;
+        }
+        aEcrire = precedenteEcrite = champs[j - 1].ecrire;
+        aContinuer = champs[j - 1].continuer;
+        i = j;
+        continue;
+      }
       auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) bloc += separateur_;
       std::string_view valeur;
       if (c.Fonction) {
         aEcrire = true;
         c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
         valeur = textes[i];
       }
-      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, bloc);
+      TChampPrecedent& champ = champs[i];
+      champ.debut = uint32_t(ligne.size());
+      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+      champ.fin = uint32_t(ligne.size());
+      champ.connu = c.Version && c.Fonction;
+      if (champ.connu) champ.version = *c.Version;
+      champ.continuer = aContinuer;
+      champ.ecrire = aEcrire;
       precedenteEcrite = aEcrire;
+      ++i;
     }
-    finirLigne(debut);
+    // The columns a stopped line did not reach have no field to copy.
+    for (; i < nombre; ++i) champs[i].connu = false;
+    finirLigne(ligne);
+    ligne.swap(precedente);
     ++lignesEcrites;
   }
   if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
@@ -621,14 +669,28 @@ void TKvdFichierExport::ExporterDBase() {
                         uint8_t(std::clamp(c.Donnee, 0, 255)));
     }
     std::vector<std::string> textes(colonnes_.size());
+    // A column whose value stands (its version unchanged) keeps its text and
+    // its continue flag without its routine being called again.
+    struct TVersionVue {
+      uint32_t version = 0;
+      bool connue = false, continuer = true;
+    };
+    std::vector<TVersionVue> vues(colonnes_.size());
     std::string nombre;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
       if (!LigneSuivante(demandee)) return true;
       bool aContinuer = true;
-      for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
+      size_t i = 0;
+      for (; i < colonnes_.size() && aContinuer; ++i) {
         auto& c = colonnes_[i];
         bool aEcrire = true;
-        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+        TVersionVue& vue = vues[i];
+        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
+          aContinuer = vue.continuer;
+        } else if (c.Fonction) {
+          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
+        }
         std::string_view valeur = textes[i];
         // The column's own text stays as its routine left it.
         if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
@@ -638,6 +700,7 @@ void TKvdFichierExport::ExporterDBase() {
         }
         if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), valeur);
       }
+      for (; i < colonnes_.size(); ++i) vues[i].connue = false;
       return false;
     }, nullptr);
   } catch (const EDBError&) {

@@ -520,27 +520,10 @@ void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
   if (p.Etat.IndiceSousLigne == 1) p.Etat.NombreLignesRessources = l.nombreLignes;
 }
 
-// The routine of a column made once for what it depends on. The writer
-// gives each column its own text, kept from one line to the next: while what
-// the column depends on stays the same, its text is left as it is.
-TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee) {
-  if (portee == TPorteeColonne::Ligne || !routine) return routine;
-  struct TMemoire {
-    uint32_t version = 0;
-    bool continuer = true, ecrire = true;
-  };
-  return [routine = std::move(routine), portee, m = TMemoire{}](
-             TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
-             std::string& texte, bool& ecrire) mutable {
-    const uint32_t version = ligneSuivie.versions[size_t(portee)];
-    if (m.version != version) {
-      routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-      m = {version, continuer, ecrire};
-      return;
-    }
-    continuer = m.continuer;
-    ecrire = m.ecrire;
-  };
+// The number of what a column's text depends on, for the writer: while it
+// stays the same, the column's text and field are left as they are.
+const uint32_t* VersionColonne(TPorteeColonne portee) {
+  return portee == TPorteeColonne::Ligne ? nullptr : &ligneSuivie.versions[size_t(portee)];
 }
 
 // The courses of the table in its index 5, fathers left out (their sons
@@ -738,7 +721,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
-        colonne->Fonction = Memoriser(std::move(colonne->Fonction), PorteeColonne(champ->Identifiant));
+        colonne->Version = VersionColonne(PorteeColonne(champ->Identifiant));
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
