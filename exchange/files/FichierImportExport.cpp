@@ -555,7 +555,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       bloc += Utf8VersCp1252(ligne);
     else
       bloc += ligne;
-    bloc += "\r\n";
+    bloc.append("\r\n", 2);
     if (Destination == 0 && bloc.size() >= TailleBloc) {
       enEchec = !fichier.Ecrire(bloc) || enEchec;
       bloc.clear();
@@ -583,15 +583,20 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // line's columns stand from one line to the next.
   struct TChampPrecedent {
     uint32_t debut = 0, fin = 0;
+    // The column's version (a column without one never stands) and the
+    // number it held at the previous line.
+    const uint32_t* source = nullptr;
     uint32_t version = 0;
     bool connu = false;  // made with a version at the previous line
     bool continuer = true, ecrire = true;
+    bool Garde() const noexcept { return connu && *source == version; }
   };
   std::vector<TChampPrecedent> champs(colonnes_.size());
-  auto garde = [&](size_t i) {
-    const TColonneFichier& c = colonnes_[i];
-    return champs[i].connu && *c.Version == champs[i].version;
-  };
+  for (size_t i = 0; i < colonnes_.size(); ++i)
+    if (colonnes_[i].Fonction) champs[i].source = colonnes_[i].Version;
+  // Most separators are one character.
+  const bool separateurSimple = separateur_.size() == 1;
+  const char separateurSeul = separateurSimple ? separateur_[0] : '\0';
   std::string ligne, precedente;
   const size_t nombre = colonnes_.size();
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
@@ -600,13 +605,18 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     ligne.clear();
     size_t i = 0;
     while (i < nombre && aContinuer) {
-      if (i > 0 && avecSeparateur && precedenteEcrite) ligne += separateur_;
+      if (i > 0 && avecSeparateur && precedenteEcrite) {
+        if (separateurSimple)
+          ligne.push_back(separateurSeul);
+        else
+          ligne += separateur_;
+      }
       size_t j = i;
-      while (j < nombre && garde(j))
+      while (j < nombre && champs[j].Garde())
         if (!champs[j++].continuer) break;
       if (j > i) {
         const uint32_t origine = champs[i].debut, arrivee = uint32_t(ligne.size());
-        ligne.append(precedente, origine, champs[j - 1].fin - origine);
+        ligne.append(precedente.data() + origine, champs[j - 1].fin - origine);
         for (size_t k = i; k < j; ++k) {
           champs[k].debut = champs[k].debut - origine + arrivee;
           champs[k].fin = champs[k].fin - origine + arrivee;
@@ -627,8 +637,8 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
       champ.debut = uint32_t(ligne.size());
       if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
       champ.fin = uint32_t(ligne.size());
-      champ.connu = c.Version && c.Fonction;
-      if (champ.connu) champ.version = *c.Version;
+      champ.connu = champ.source != nullptr;
+      if (champ.connu) champ.version = *champ.source;
       champ.continuer = aContinuer;
       champ.ecrire = aEcrire;
       precedenteEcrite = aEcrire;

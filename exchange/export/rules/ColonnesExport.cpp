@@ -259,19 +259,11 @@ std::string CalendrierPeriodeCours(const TParcoursExport& p) {
   return texte;
 }
 
-// The courses' number advances on the first line of the course (of its
-// first session when sessions are detailed); on every line when its lines
-// are not detailed.
+// The courses' number (NumeroCoursDans).
 std::string NumeroCours(TParcoursExport& p) {
-  TEtatLignesExport& e = p.Etat;
-  const bool seances = p.Options.CoursParSeance && p.Ecran.SeancesActivees;
-  bool avance = true;
-  if (seances)
-    avance = e.IndiceSeance <= 1 && e.IndiceSousLigne <= 1;
-  else if (p.Options.CoursDeployes)
-    avance = e.IndiceSousLigne <= 1 || !p.Ecran.DeploiementActive;
-  if (avance) ++e.NumeroLigne;
-  return FormaterNumero(e, p.Options.TypeFormat, p.Options.CoursParSeance, p.Options.CoursDeployes, false, false);
+  std::string texte;
+  NumeroCoursDans(p, texte);
+  return texte;
 }
 
 std::string Numero(TParcoursExport& p, int32_t) {
@@ -776,6 +768,16 @@ constexpr std::array<char, 200> PairesDeChiffres = [] {
 }();
 
 char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
+  // Most counters: under 100, on two digits at most, without width.
+  if (valeur >= 0 && valeur < 100 && chiffres <= 2 && largeur <= 0) {
+    if (valeur >= 10 || chiffres == 2) {
+      fin -= 2;
+      std::memcpy(fin, &PairesDeChiffres[2 * size_t(valeur)], 2);
+    } else {
+      *--fin = char('0' + valeur);
+    }
+    return fin;
+  }
   const bool negatif = valeur < 0;
   uint32_t v = negatif ? uint32_t(0) - uint32_t(valeur) : uint32_t(valeur);
   char* debut = fin;
@@ -798,12 +800,15 @@ char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
 
 }  // namespace
 
-std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
-                           bool avecPartie, bool avecFamille) {
+namespace {
+
+// FormaterNumero's text, written backwards, the last index first, at the
+// end of a buffer long enough for five counters of 11 characters and their
+// points.
+using TTamponNumero = char[64];
+std::string_view FormaterNumeroDans(TTamponNumero& tampon, const TEtatLignesExport& etat, uint8_t typeFormat,
+                                    bool avecSeance, bool avecSousLigne, bool avecPartie, bool avecFamille) {
   const bool separe = typeFormat == 2;
-  // Written backwards, the last index first, into a buffer long enough for
-  // five counters of 11 characters and their points.
-  char tampon[64];
   char* debut = tampon + sizeof tampon;
   auto indice = [&](int32_t valeur, bool deuxChiffres) {
     debut = EcrireCompteur(debut, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
@@ -814,7 +819,29 @@ std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bo
   if (avecSousLigne) indice(etat.IndiceSousLigne, false);
   if (avecSeance) indice(etat.IndiceSeance, true);
   debut = EcrireCompteur(debut, etat.NumeroLigne, 1, separe ? 0 : 6);
-  return std::string(debut, size_t(tampon + sizeof tampon - debut));
+  return std::string_view(debut, size_t(tampon + sizeof tampon - debut));
+}
+
+}  // namespace
+
+std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
+                           bool avecPartie, bool avecFamille) {
+  TTamponNumero tampon;
+  return std::string(FormaterNumeroDans(tampon, etat, typeFormat, avecSeance, avecSousLigne, avecPartie, avecFamille));
+}
+
+void NumeroCoursDans(TParcoursExport& p, std::string& texte) {
+  TEtatLignesExport& e = p.Etat;
+  const bool seances = p.Options.CoursParSeance && p.Ecran.SeancesActivees;
+  bool avance = true;
+  if (seances)
+    avance = e.IndiceSeance <= 1 && e.IndiceSousLigne <= 1;
+  else if (p.Options.CoursDeployes)
+    avance = e.IndiceSousLigne <= 1 || !p.Ecran.DeploiementActive;
+  if (avance) ++e.NumeroLigne;
+  TTamponNumero tampon;
+  texte.assign(FormaterNumeroDans(tampon, e, p.Options.TypeFormat, p.Options.CoursParSeance, p.Options.CoursDeployes,
+                                 false, false));
 }
 
 std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat) {
