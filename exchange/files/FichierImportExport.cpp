@@ -576,76 +576,91 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // Each column has its own text, which holds what its routine left there at
   // the previous line: a routine whose value has not changed may leave it.
   std::vector<std::string> textes(colonnes_.size());
-  // The previous line's bytes stay beside the one being made, with where
-  // each column's field lay in them: a column whose value stands (its
-  // version unchanged) is copied from there, a run of such columns in one
-  // piece, without its routine or its field being made again. Most of a
-  // line's columns stand from one line to the next.
-  struct TChampPrecedent {
-    uint32_t debut = 0, fin = 0;
-    // The column's version (a column without one never stands) and the
-    // number it held at the previous line.
+  // The previous line's bytes stay beside the one being made. The columns
+  // go in pieces, runs of neighbours that share one version (a column
+  // without one is a piece of its own, made at each line): a piece whose
+  // version is unchanged is copied from where it lay in the previous line,
+  // neighbouring ones at once, without its routines being called or its
+  // fields made again. Most of a line's columns stand from one line to the
+  // next.
+  struct TPiece {
+    size_t premiere = 0, derniere = 0;  // its columns
     const uint32_t* source = nullptr;
+    // Made whole at the previous line, with that version, there at those
+    // bytes, its last column's continue and write flags.
+    bool connue = false;
     uint32_t version = 0;
-    bool connu = false;  // made with a version at the previous line
+    uint32_t debut = 0, fin = 0;
     bool continuer = true, ecrire = true;
-    bool Garde() const noexcept { return connu && *source == version; }
+    bool Garde() const noexcept { return connue && *source == version; }
   };
-  std::vector<TChampPrecedent> champs(colonnes_.size());
-  for (size_t i = 0; i < colonnes_.size(); ++i)
-    if (colonnes_[i].Fonction) champs[i].source = colonnes_[i].Version;
+  std::vector<TPiece> pieces;
+  for (size_t i = 0; i < colonnes_.size(); ++i) {
+    const uint32_t* source = colonnes_[i].Fonction ? colonnes_[i].Version : nullptr;
+    if (source && !pieces.empty() && pieces.back().source == source)
+      pieces.back().derniere = i;
+    else
+      pieces.push_back({i, i, source});
+  }
   // Most separators are one character.
   const bool separateurSimple = separateur_.size() == 1;
   const char separateurSeul = separateurSimple ? separateur_[0] : '\0';
   std::string ligne, precedente;
-  const size_t nombre = colonnes_.size();
+  auto separer = [&] {
+    if (separateurSimple)
+      ligne.push_back(separateurSeul);
+    else
+      ligne += separateur_;
+  };
+  const size_t nombrePieces = pieces.size();
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
     ligne.clear();
-    size_t i = 0;
-    while (i < nombre && aContinuer) {
-      if (i > 0 && avecSeparateur && precedenteEcrite) {
-        if (separateurSimple)
-          ligne.push_back(separateurSeul);
-        else
-          ligne += separateur_;
-      }
-      size_t j = i;
-      while (j < nombre && champs[j].Garde())
-        if (!champs[j++].continuer) break;
-      if (j > i) {
-        const uint32_t origine = champs[i].debut, arrivee = uint32_t(ligne.size());
-        ligne.append(precedente.data() + origine, champs[j - 1].fin - origine);
-        for (size_t k = i; k < j; ++k) {
-          champs[k].debut = champs[k].debut - origine + arrivee;
-          champs[k].fin = champs[k].fin - origine + arrivee;
+    size_t p = 0;
+    while (p < nombrePieces && aContinuer) {
+      if (pieces[p].premiere > 0 && avecSeparateur && precedenteEcrite) separer();
+      size_t q = p;
+      while (q < nombrePieces && pieces[q].Garde())
+        if (!pieces[q++].continuer) break;
+      if (q > p) {
+        const uint32_t origine = pieces[p].debut, arrivee = uint32_t(ligne.size());
+        ligne.append(precedente.data() + origine, pieces[q - 1].fin - origine);
+        for (size_t k = p; k < q; ++k) {
+          pieces[k].debut = pieces[k].debut - origine + arrivee;
+          pieces[k].fin = pieces[k].fin - origine + arrivee;
         }
-        aEcrire = precedenteEcrite = champs[j - 1].ecrire;
-        aContinuer = champs[j - 1].continuer;
-        i = j;
+        aEcrire = precedenteEcrite = pieces[q - 1].ecrire;
+        aContinuer = pieces[q - 1].continuer;
+        p = q;
         continue;
       }
-      auto& c = colonnes_[i];
-      std::string_view valeur;
-      if (c.Fonction) {
-        aEcrire = true;
-        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
-        valeur = textes[i];
+      TPiece& piece = pieces[p];
+      piece.debut = uint32_t(ligne.size());
+      size_t i = piece.premiere;
+      for (;; ++i) {
+        if (i > piece.premiere && avecSeparateur && precedenteEcrite) separer();
+        auto& c = colonnes_[i];
+        std::string_view valeur;
+        if (c.Fonction) {
+          aEcrire = true;
+          c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
+          valeur = textes[i];
+        }
+        if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+        precedenteEcrite = aEcrire;
+        if (i == piece.derniere || !aContinuer) break;
       }
-      TChampPrecedent& champ = champs[i];
-      champ.debut = uint32_t(ligne.size());
-      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
-      champ.fin = uint32_t(ligne.size());
-      champ.connu = champ.source != nullptr;
-      if (champ.connu) champ.version = *champ.source;
-      champ.continuer = aContinuer;
-      champ.ecrire = aEcrire;
-      precedenteEcrite = aEcrire;
-      ++i;
+      piece.fin = uint32_t(ligne.size());
+      // A line stopped within the piece leaves it unknown.
+      piece.connue = piece.source != nullptr && i == piece.derniere;
+      if (piece.connue) piece.version = *piece.source;
+      piece.continuer = aContinuer;
+      piece.ecrire = aEcrire;
+      ++p;
     }
-    // The columns a stopped line did not reach have no field to copy.
-    for (; i < nombre; ++i) champs[i].connu = false;
+    // The pieces a stopped line did not reach have no bytes to copy.
+    for (; p < nombrePieces; ++p) pieces[p].connue = false;
     finirLigne(ligne);
     ligne.swap(precedente);
     ++lignesEcrites;
