@@ -304,9 +304,11 @@ void OublierDatesFaites() { datesFaitesValides.fill(false); }
 // The date of the course's day in the first (last) week of the line, kept
 // for the export.
 const std::string& DateLigne(const TParcoursExport& p, bool fin) {
-  static const std::string aucune;
   const uint64_t semaines = p.Etat.DomaineLigne;
-  if (!semaines) return aucune;
+  if (!semaines) {
+    static const std::string aucune;
+    return aucune;
+  }
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   TJourDuCours& memoire = JourMemorise();
   const uint32_t cours = p.NumeroCourant();
