@@ -352,7 +352,14 @@ bool EstAscii(std::string_view octets) noexcept {
     std::memcpy(&mot, octets.data() + i, 8);
     ou |= mot;
   }
-  for (; i < octets.size(); ++i) ou |= static_cast<unsigned char>(octets[i]);
+  if (i < octets.size() && octets.size() >= 8) {
+    // The last bytes as the text's last eight, read again in part.
+    uint64_t mot;
+    std::memcpy(&mot, octets.data() + octets.size() - 8, 8);
+    ou |= mot;
+  } else {
+    for (; i < octets.size(); ++i) ou |= static_cast<unsigned char>(octets[i]);
+  }
   return (ou & 0x8080808080808080ull) == 0;
 }
 
@@ -534,24 +541,21 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     }
   }
   bool enEchec = false;
-  // The lines are made end to end in one block (the whole text for the
-  // clipboard), each converted to Windows-1252 for a file only when it holds
-  // more than US-ASCII, and the block goes to the file when it is full: a
-  // line is neither copied again nor handed over on its own.
+  // Each line is made on its own, then added to one block of lines (the
+  // whole text for the clipboard), converted to Windows-1252 for a file only
+  // when it holds more than US-ASCII; the block goes to the file when full.
   constexpr size_t TailleBloc = 64 * 1024;
   std::string bloc;
-  auto finirLigne = [&](size_t debut) {
+  auto finirLigne = [&](const std::string& ligne) {
     if (Destination == 1) {
-      LigneCourante.assign(bloc, debut);
-      bloc.clear();
+      LigneCourante = ligne;
       return;
     }
-    if (Destination == 0 && !EstAscii(std::string_view(bloc).substr(debut))) {
-      const std::string convertie = Utf8VersCp1252(std::string_view(bloc).substr(debut));
-      bloc.resize(debut);
-      bloc += convertie;
-    }
-    bloc += "\r\n";
+    if (Destination == 0 && !EstAscii(ligne))
+      bloc += Utf8VersCp1252(ligne);
+    else
+      bloc += ligne;
+    bloc.append("\r\n", 2);
     if (Destination == 0 && bloc.size() >= TailleBloc) {
       enEchec = !fichier.Ecrire(bloc) || enEchec;
       bloc.clear();
@@ -560,8 +564,7 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   int64_t lignesEcrites = 0;
   LigneEntete = ConstruireEntete();
   if (Destination != 1 && avecEntete_) {
-    bloc += LigneEntete;
-    finirLigne(0);
+    finirLigne(LigneEntete);
     ++lignesEcrites;
   }
   const bool avecSeparateur = !separateur_.empty();
@@ -573,23 +576,93 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // Each column has its own text, which holds what its routine left there at
   // the previous line: a routine whose value has not changed may leave it.
   std::vector<std::string> textes(colonnes_.size());
+  // The previous line's bytes stay beside the one being made. The columns
+  // go in pieces, runs of neighbours that share one version (a column
+  // without one is a piece of its own, made at each line): a piece whose
+  // version is unchanged is copied from where it lay in the previous line,
+  // neighbouring ones at once, without its routines being called or its
+  // fields made again. Most of a line's columns stand from one line to the
+  // next.
+  struct TPiece {
+    size_t premiere = 0, derniere = 0;  // its columns
+    const uint32_t* source = nullptr;
+    // Made whole at the previous line, with that version, there at those
+    // bytes, its last column's continue and write flags.
+    bool connue = false;
+    uint32_t version = 0;
+    uint32_t debut = 0, fin = 0;
+    bool continuer = true, ecrire = true;
+    bool Garde() const noexcept { return connue && *source == version; }
+  };
+  std::vector<TPiece> pieces;
+  for (size_t i = 0; i < colonnes_.size(); ++i) {
+    const uint32_t* source = colonnes_[i].Fonction ? colonnes_[i].Version : nullptr;
+    if (source && !pieces.empty() && pieces.back().source == source)
+      pieces.back().derniere = i;
+    else
+      pieces.push_back({i, i, source});
+  }
+  // Most separators are one character.
+  const bool separateurSimple = separateur_.size() == 1;
+  const char separateurSeul = separateurSimple ? separateur_[0] : '\0';
+  std::string ligne, precedente;
+  auto separer = [&] {
+    if (separateurSimple)
+      ligne.push_back(separateurSeul);
+    else
+      ligne += separateur_;
+  };
+  const size_t nombrePieces = pieces.size();
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
-    const size_t debut = bloc.size();
-    for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
-      auto& c = colonnes_[i];
-      if (i > 0 && avecSeparateur && precedenteEcrite) bloc += separateur_;
-      std::string_view valeur;
-      if (c.Fonction) {
-        aEcrire = true;
-        c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
-        valeur = textes[i];
+    ligne.clear();
+    size_t p = 0;
+    while (p < nombrePieces && aContinuer) {
+      if (pieces[p].premiere > 0 && avecSeparateur && precedenteEcrite) separer();
+      size_t q = p;
+      while (q < nombrePieces && pieces[q].Garde())
+        if (!pieces[q++].continuer) break;
+      if (q > p) {
+        const uint32_t origine = pieces[p].debut, arrivee = uint32_t(ligne.size());
+        ligne.append(precedente.data() + origine, pieces[q - 1].fin - origine);
+        for (size_t k = p; k < q; ++k) {
+          pieces[k].debut = pieces[k].debut - origine + arrivee;
+          pieces[k].fin = pieces[k].fin - origine + arrivee;
+        }
+        aEcrire = precedenteEcrite = pieces[q - 1].ecrire;
+        aContinuer = pieces[q - 1].continuer;
+        p = q;
+        continue;
       }
-      if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, bloc);
-      precedenteEcrite = aEcrire;
+      TPiece& piece = pieces[p];
+      piece.debut = uint32_t(ligne.size());
+      size_t i = piece.premiere;
+      for (;; ++i) {
+        if (i > piece.premiere && avecSeparateur && precedenteEcrite) separer();
+        auto& c = colonnes_[i];
+        std::string_view valeur;
+        if (c.Fonction) {
+          aEcrire = true;
+          c.Fonction(*this, c.Numero, c.Type, largeurs[i], c.Donnee, aContinuer, textes[i], aEcrire);
+          valeur = textes[i];
+        }
+        if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
+        precedenteEcrite = aEcrire;
+        if (i == piece.derniere || !aContinuer) break;
+      }
+      piece.fin = uint32_t(ligne.size());
+      // A line stopped within the piece leaves it unknown.
+      piece.connue = piece.source != nullptr && i == piece.derniere;
+      if (piece.connue) piece.version = *piece.source;
+      piece.continuer = aContinuer;
+      piece.ecrire = aEcrire;
+      ++p;
     }
-    finirLigne(debut);
+    // The pieces a stopped line did not reach have no bytes to copy.
+    for (; p < nombrePieces; ++p) pieces[p].connue = false;
+    finirLigne(ligne);
+    ligne.swap(precedente);
     ++lignesEcrites;
   }
   if (demandee && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
@@ -621,14 +694,28 @@ void TKvdFichierExport::ExporterDBase() {
                         uint8_t(std::clamp(c.Donnee, 0, 255)));
     }
     std::vector<std::string> textes(colonnes_.size());
+    // A column whose value stands (its version unchanged) keeps its text and
+    // its continue flag without its routine being called again.
+    struct TVersionVue {
+      uint32_t version = 0;
+      bool connue = false, continuer = true;
+    };
+    std::vector<TVersionVue> vues(colonnes_.size());
     std::string nombre;
     DBaseEcrireTable(table, nullptr, [&](TypeTableDBase& t) {
       if (!LigneSuivante(demandee)) return true;
       bool aContinuer = true;
-      for (size_t i = 0; i < colonnes_.size() && aContinuer; ++i) {
+      size_t i = 0;
+      for (; i < colonnes_.size() && aContinuer; ++i) {
         auto& c = colonnes_[i];
         bool aEcrire = true;
-        if (c.Fonction) c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+        TVersionVue& vue = vues[i];
+        if (c.Fonction && c.Version && vue.connue && *c.Version == vue.version) {
+          aContinuer = vue.continuer;
+        } else if (c.Fonction) {
+          c.Fonction(*this, c.Numero, c.Type, c.Largeur, c.Donnee, aContinuer, textes[i], aEcrire);
+          vue = {c.Version ? *c.Version : 0, c.Version != nullptr, aContinuer};
+        }
         std::string_view valeur = textes[i];
         // The column's own text stays as its routine left it.
         if ((c.Type == 4 || c.Type == 5) && valeur.find(',') != std::string_view::npos) {
@@ -638,6 +725,7 @@ void TKvdFichierExport::ExporterDBase() {
         }
         if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), valeur);
       }
+      for (; i < colonnes_.size(); ++i) vues[i].connue = false;
       return false;
     }, nullptr);
   } catch (const EDBError&) {

@@ -53,6 +53,12 @@ struct TColonneFichier {
   int32_t Largeur = 0;
   int32_t Donnee = 0;
   TFonctionColonne Fonction;
+  // When set, the number of what the column's value stands on, which its
+  // owner changes whenever that value may change: while it holds the number
+  // it held at the column's previous line, the writer neither calls the
+  // routine again nor makes the field again, and writes the same bytes (the
+  // routine's text, continue and write flags are those of that line).
+  const uint32_t* Version = nullptr;
 };
 
 // The text of the run when it is held in memory (a clipboard or a text

@@ -301,10 +301,14 @@ std::array<std::string, JoursDatesFaites * 64> datesFaites;
 std::array<bool, JoursDatesFaites * 64> datesFaitesValides;
 void OublierDatesFaites() { datesFaitesValides.fill(false); }
 
-// The date of the course's day in the first (last) week of the line.
-std::string DateLigne(const TParcoursExport& p, bool fin) {
+// The date of the course's day in the first (last) week of the line, kept
+// for the export.
+const std::string& DateLigne(const TParcoursExport& p, bool fin) {
   const uint64_t semaines = p.Etat.DomaineLigne;
-  if (!semaines) return {};
+  if (!semaines) {
+    static const std::string aucune;
+    return aucune;
+  }
   const TJoursOuvres& jours = TTempsVT::JoursOuvres();
   TJourDuCours& memoire = JourMemorise();
   const uint32_t cours = p.NumeroCourant();
@@ -396,15 +400,14 @@ std::string Site(const TParcoursExport& p) {
 }
 
 // The automatic export's own values, where they differ from the export
-// screen's: the line's weeks, the groups or else the parts, the Cap Valley
-// codes, and the columns that screen does not write.
+// screen's: the line's weeks (its dates: RoutineDirecte), the groups or
+// else the parts, the Cap Valley codes, and the columns that screen does
+// not write.
 using TValeur = std::function<std::string(TParcoursExport&, int32_t)>;
 const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
   static const std::map<int32_t, std::pair<TValeur, bool>> valeurs = [] {
     std::map<int32_t, std::pair<TValeur, bool>> v;
     v[4] = {[](TParcoursExport& p, int32_t) { return AllerAuCours(p) ? TTextesCours::TexteTypologie() : ""; }, false};
-    v[CEA_DateDebut] = {[](TParcoursExport& p, int32_t) { return DateLigne(p, false); }, false};
-    v[8] = {[](TParcoursExport& p, int32_t) { return DateLigne(p, true); }, false};
     v[9] = {[](TParcoursExport& p, int32_t) {
               const std::string n = std::to_string(std::popcount(p.Etat.DomaineLigne));
               return Fixe(p) ? Justifie(p, n, 6) : n;
@@ -435,6 +438,23 @@ const std::map<int32_t, std::pair<TValeur, bool>>& ValeursPropres() {
     return v;
   }();
   return valeurs;
+}
+
+// The routines of the columns asked at almost every line (the number, the
+// dates by session), written straight into the column's text rather than
+// through a value function and a text handed back; none for the others.
+TFonctionColonne RoutineDirecte(int32_t numero, TParcoursExport& parcours) {
+  switch (numero) {
+    case CEA_Numero:
+      return [&parcours](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& texte,
+                         bool&) { NumeroCoursDans(parcours, texte); };
+    case CEA_DateDebut:
+    case CEA_DateFin:
+      return [&parcours, fin = numero == CEA_DateFin](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t,
+                                                      bool&, std::string& texte,
+                                                      bool&) { texte = DateLigne(parcours, fin); };
+    default: return {};
+  }
 }
 
 // What a column's text depends on besides the options: the course alone
@@ -520,27 +540,10 @@ void SuivreLigne(TParcoursExport& p, const TColonnesRessources& colonnes) {
   if (p.Etat.IndiceSousLigne == 1) p.Etat.NombreLignesRessources = l.nombreLignes;
 }
 
-// The routine of a column made once for what it depends on. The writer
-// gives each column its own text, kept from one line to the next: while what
-// the column depends on stays the same, its text is left as it is.
-TFonctionColonne Memoriser(TFonctionColonne routine, TPorteeColonne portee) {
-  if (portee == TPorteeColonne::Ligne || !routine) return routine;
-  struct TMemoire {
-    uint32_t version = 0;
-    bool continuer = true, ecrire = true;
-  };
-  return [routine = std::move(routine), portee, m = TMemoire{}](
-             TKvdFichierImportExport& f, int32_t n, int32_t& type, int32_t largeur, int32_t donnee, bool& continuer,
-             std::string& texte, bool& ecrire) mutable {
-    const uint32_t version = ligneSuivie.versions[size_t(portee)];
-    if (m.version != version) {
-      routine(f, n, type, largeur, donnee, continuer, texte, ecrire);
-      m = {version, continuer, ecrire};
-      return;
-    }
-    continuer = m.continuer;
-    ecrire = m.ecrire;
-  };
+// The number of what a column's text depends on, for the writer: while it
+// stays the same, the column's text and field are left as they are.
+const uint32_t* VersionColonne(TPorteeColonne portee) {
+  return portee == TPorteeColonne::Ligne ? nullptr : &ligneSuivie.versions[size_t(portee)];
 }
 
 // The courses of the table in its index 5, fathers left out (their sons
@@ -713,6 +716,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
       colonne->Type = Catalogue.DureesEnDecimal ? TCF_Reel : TCF_Texte;
     if (auto it = propres.find(champ->Identifiant); it != propres.end())
       colonne->Fonction = FonctionExport(parcours, TColonneExport{it->second.first, it->second.second});
+    if (TFonctionColonne directe = RoutineDirecte(champ->Identifiant, parcours)) colonne->Fonction = std::move(directe);
     // A dBase date field holds eight digits, year first.
     if (fichier.FormatSortie == 1 && colonne->Type == TCF_Date) {
       colonne->Largeur = 8;
@@ -738,7 +742,7 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   for (int32_t position = 1; position <= fichier.NombreColonnes(); ++position)
     if (TChampImportExport* champ = cours->ChercherChampParPosition(GIE_Export, 0, position))
       if (TColonneFichier* colonne = fichier.Colonne(position))
-        colonne->Fonction = Memoriser(std::move(colonne->Fonction), PorteeColonne(champ->Identifiant));
+        colonne->Version = VersionColonne(PorteeColonne(champ->Identifiant));
   parcours.Entrees = CoursExportables();
   parcours.Apercu = apercu;
   parcours.Lier(fichier);
@@ -750,16 +754,15 @@ bool TExportAutomatiqueCours::Exporter(TApercuExport* apercu, int32_t limite) {
   auto compter = [&] {
     if (parcours.EntreeCourante()) SuivreLigne(parcours, colonnesRessources);
   };
-  auto premier = fichier.SurAccederAuPremier;
-  fichier.SurAccederAuPremier = [&, premier](TKvdFichierImportExport& f) {
-    const bool ligne = premier(f);
+  // The walk's own steps called straight, the count of a line after each.
+  fichier.SurAccederAuPremier = [&](TKvdFichierImportExport&) {
+    const bool ligne = parcours.AccederAuPremier(fichier);
     if (ligne) compter();
     produites += ligne;
     return ligne;
   };
-  auto avancer = fichier.SurAvancer;
-  fichier.SurAvancer = [&, avancer](TKvdFichierImportExport& f) {
-    const bool ligne = avancer(f);
+  fichier.SurAvancer = [&](TKvdFichierImportExport&) {
+    const bool ligne = parcours.Avancer(fichier);
     if (ligne) compter();
     produites += ligne;
     // The screen follows the courses read, not each of their lines.

@@ -31,10 +31,12 @@ inline constexpr const char* NomFormatExportAutoParDefaut = "DefautAuto.FEX";
 
 // The numbers of the courses' columns the export treats by name.
 enum : int32_t {
+  CEA_Numero = 1,
   CEA_Duree = 2,
   CEA_DureeAnnuelle = 3,
   CEA_CodeMatiere = 5,
   CEA_DateDebut = 7,
+  CEA_DateFin = 8,
   CEA_HeureDebut = 11,
   CEA_HeureFin = 12,
   CEA_Professeur = 13,

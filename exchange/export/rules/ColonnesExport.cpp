@@ -259,19 +259,11 @@ std::string CalendrierPeriodeCours(const TParcoursExport& p) {
   return texte;
 }
 
-// The courses' number advances on the first line of the course (of its
-// first session when sessions are detailed); on every line when its lines
-// are not detailed.
+// The courses' number (NumeroCoursDans).
 std::string NumeroCours(TParcoursExport& p) {
-  TEtatLignesExport& e = p.Etat;
-  const bool seances = p.Options.CoursParSeance && p.Ecran.SeancesActivees;
-  bool avance = true;
-  if (seances)
-    avance = e.IndiceSeance <= 1 && e.IndiceSousLigne <= 1;
-  else if (p.Options.CoursDeployes)
-    avance = e.IndiceSousLigne <= 1 || !p.Ecran.DeploiementActive;
-  if (avance) ++e.NumeroLigne;
-  return FormaterNumero(e, p.Options.TypeFormat, p.Options.CoursParSeance, p.Options.CoursDeployes, false, false);
+  std::string texte;
+  NumeroCoursDans(p, texte);
+  return texte;
 }
 
 std::string Numero(TParcoursExport& p, int32_t) {
@@ -775,7 +767,7 @@ constexpr std::array<char, 200> PairesDeChiffres = [] {
   return paires;
 }();
 
-char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
+char* EcrireCompteurLong(char* fin, int32_t valeur, int chiffres, int largeur) {
   const bool negatif = valeur < 0;
   uint32_t v = negatif ? uint32_t(0) - uint32_t(valeur) : uint32_t(valeur);
   char* debut = fin;
@@ -796,25 +788,78 @@ char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
   return debut;
 }
 
+// Most counters are under 10,000, on two digits at most, without width:
+// written in place, a line's number asking for three of them.
+[[gnu::always_inline]] inline char* EcrireCompteur(char* fin, int32_t valeur, int chiffres, int largeur) {
+  if (valeur < 0 || valeur >= 10000 || chiffres > 2 || largeur > 0)
+    return EcrireCompteurLong(fin, valeur, chiffres, largeur);
+  const size_t v = size_t(valeur);
+  if (v < 10 && chiffres < 2) {
+    *--fin = char('0' + v);
+    return fin;
+  }
+  fin -= 2;
+  std::memcpy(fin, &PairesDeChiffres[2 * (v % 100)], 2);
+  if (v >= 1000) {
+    fin -= 2;
+    std::memcpy(fin, &PairesDeChiffres[2 * (v / 100)], 2);
+  } else if (v >= 100) {
+    *--fin = char('0' + v / 100);
+  }
+  return fin;
+}
+
+}  // namespace
+
+namespace {
+
+// An index of a row number and the point before it.
+[[gnu::always_inline]] inline char* EcrireIndice(char* fin, int32_t valeur, int chiffres) {
+  fin = EcrireCompteur(fin, valeur, chiffres, 0);
+  *--fin = '.';
+  return fin;
+}
+
+// FormaterNumero's text, written backwards, the last index first, at the
+// end of a buffer long enough for five counters of 11 characters and their
+// points.
+using TTamponNumero = char[64];
+std::string_view FormaterNumeroDans(TTamponNumero& tampon, const TEtatLignesExport& etat, uint8_t typeFormat,
+                                    bool avecSeance, bool avecSousLigne, bool avecPartie, bool avecFamille) {
+  const bool separe = typeFormat == 2;
+  char* debut = tampon + sizeof tampon;
+  const int chiffres = separe ? 1 : 3;
+  if (avecFamille) debut = EcrireIndice(debut, etat.IndiceFamille, chiffres);
+  if (avecPartie) debut = EcrireIndice(debut, etat.IndicePartie, chiffres);
+  if (avecSousLigne) debut = EcrireIndice(debut, etat.IndiceSousLigne, chiffres);
+  if (avecSeance) debut = EcrireIndice(debut, etat.IndiceSeance, 2);
+  debut = EcrireCompteur(debut, etat.NumeroLigne, 1, separe ? 0 : 6);
+  return std::string_view(debut, size_t(tampon + sizeof tampon - debut));
+}
+
 }  // namespace
 
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille) {
-  const bool separe = typeFormat == 2;
-  // Written backwards, the last index first, into a buffer long enough for
-  // five counters of 11 characters and their points.
-  char tampon[64];
-  char* debut = tampon + sizeof tampon;
-  auto indice = [&](int32_t valeur, bool deuxChiffres) {
-    debut = EcrireCompteur(debut, valeur, deuxChiffres ? 2 : (separe ? 1 : 3), 0);
-    *--debut = '.';
-  };
-  if (avecFamille) indice(etat.IndiceFamille, false);
-  if (avecPartie) indice(etat.IndicePartie, false);
-  if (avecSousLigne) indice(etat.IndiceSousLigne, false);
-  if (avecSeance) indice(etat.IndiceSeance, true);
-  debut = EcrireCompteur(debut, etat.NumeroLigne, 1, separe ? 0 : 6);
-  return std::string(debut, size_t(tampon + sizeof tampon - debut));
+  TTamponNumero tampon;
+  return std::string(FormaterNumeroDans(tampon, etat, typeFormat, avecSeance, avecSousLigne, avecPartie, avecFamille));
+}
+
+void NumeroCoursDans(TParcoursExport& p, std::string& texte) {
+  TEtatLignesExport& e = p.Etat;
+  const bool seances = p.Options.CoursParSeance && p.Ecran.SeancesActivees;
+  bool avance = true;
+  if (seances)
+    avance = e.IndiceSeance <= 1 && e.IndiceSousLigne <= 1;
+  else if (p.Options.CoursDeployes)
+    avance = e.IndiceSousLigne <= 1 || !p.Ecran.DeploiementActive;
+  if (avance) ++e.NumeroLigne;
+  TTamponNumero tampon;
+  const std::string_view numero = FormaterNumeroDans(tampon, e, p.Options.TypeFormat, p.Options.CoursParSeance,
+                                                     p.Options.CoursDeployes, false, false);
+  // Most often as long as the former line's number: put over it.
+  texte.resize(numero.size());
+  std::memcpy(texte.data(), numero.data(), numero.size());
 }
 
 std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat) {

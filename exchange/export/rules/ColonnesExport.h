@@ -26,6 +26,12 @@ struct TypeRessourceXi;
 // as they are). Fixed widths put the number right-justified in 6 characters.
 std::string FormaterNumero(const TEtatLignesExport& etat, uint8_t typeFormat, bool avecSeance, bool avecSousLigne,
                            bool avecPartie, bool avecFamille);
+// The courses' number column: the row number advanced on the first line of
+// the course (of its first session when sessions are detailed), on every
+// line when its lines are not detailed, then written into `texte` as
+// FormaterNumero writes it. Asked at every line, straight into the column's
+// text.
+void NumeroCoursDans(TParcoursExport& parcours, std::string& texte);
 // Right-justified in the width with fixed-width fields (never cut: the
 // writer cuts); as it stands otherwise.
 std::string JustifierExport(std::string_view texte, int32_t largeur, uint8_t typeFormat);

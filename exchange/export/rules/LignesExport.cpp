@@ -49,15 +49,6 @@ int32_t& TParcoursExport::IndiceFamilleLigne() {
   return Donnee == TypeDonneeExport::Diplomes ? Etat.IndiceFamille : Etat.IndiceSousLigne;
 }
 
-const TEntreeListeExport* TParcoursExport::EntreeCourante() const {
-  return indice_ < Entrees.size() ? &Entrees[indice_] : nullptr;
-}
-
-uint32_t TParcoursExport::NumeroCourant() const {
-  const TEntreeListeExport* e = EntreeCourante();
-  return e ? e->numero : 0;
-}
-
 bool TParcoursExport::AccederAuPremier(TKvdFichierExport& fichier) {
   Etat = TEtatLignesExport{};
   Etat.NombreFamilles = AvecFamilles() ? Ecran.NombreFamilles : 1;

@@ -107,8 +107,14 @@ class TParcoursExport {
   bool Avancer(TKvdFichierExport& fichier);
 
   // The row's record; nullptr before the first row and after the last.
-  const TEntreeListeExport* EntreeCourante() const;
-  uint32_t NumeroCourant() const;
+  // Asked by most columns at every line, hence here.
+  const TEntreeListeExport* EntreeCourante() const {
+    return indice_ < Entrees.size() ? &Entrees[indice_] : nullptr;
+  }
+  uint32_t NumeroCourant() const {
+    const TEntreeListeExport* e = EntreeCourante();
+    return e ? e->numero : 0;
+  }
 
   // Courses: the weeks of the course the walk reaches, and the lines of its
   // row over DomaineLigne.

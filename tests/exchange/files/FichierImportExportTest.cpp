@@ -396,5 +396,104 @@ TEST(EcrivainEchanges, PressePapierEtTableDBase) {
   EXPECT_EQ(octets.substr(32 * 4 + 2, 7), " a b c ");
 }
 
+
+// A column whose value stands, told by its version, is neither asked of its
+// routine nor made again: its bytes are the former line's (converted for a
+// file like the others), a neighbour that wrote nothing still takes no
+// separator after it, and one that stopped the line stops it again.
+TEST(EcrivainEchanges, ColonnesDontLaValeurTient) {
+  DossierTemporaire d;
+  struct Cas {
+    const char* nom;
+    std::string separateur;
+    std::vector<int32_t> largeurs;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"separateur", ";", {0, 0, 0, 0}, "0;\xE9" "1;c;d1\r\n1;\xE9" "1;c;d1\r\n2;\xE9" "2;d1\r\n3;\xE9" "2;d2\r\n"},
+      {"largeurs fixes", "", {2, 3, 2, 3},
+       "0 \xE9" "1 c d1 \r\n1 \xE9" "1 c d1 \r\n2 \xE9" "2 d1 \r\n3 \xE9" "2 d2 \r\n"},
+  };
+  for (const Cas& c : cas) {
+    TKvdFichierExport e;
+    e.Destination = 0;
+    e.ModifierNomFichier(d / "V.TXT");
+    e.ModifierSeparateur(c.separateur);
+    int ligne = 0;
+    uint32_t versionBC = 1, versionD = 1;
+    int appels[4] = {};
+    using F = TFonctionColonne;
+    const F routines[] = {
+        [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) {
+          ++appels[0], s = std::to_string(ligne);
+        },
+        [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) {
+          ++appels[1], s = "é" + std::to_string(versionBC);
+        },
+        [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool& ecrire) {
+          ++appels[2], s = "c", ecrire = versionBC % 2 == 1;
+        },
+        [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s, bool&) {
+          ++appels[3], s = "d" + std::to_string(versionD);
+        },
+    };
+    for (int i = 0; i < 4; ++i) e.AjouterColonne("C" + std::to_string(i), TCF_Texte, c.largeurs[size_t(i)], 0, routines[i]);
+    e.Colonne(2)->Version = e.Colonne(3)->Version = &versionBC;
+    e.Colonne(4)->Version = &versionD;
+    e.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return true; };
+    e.SurAvancer = [&](TKvdFichierImportExport&) {
+      ++ligne;
+      if (ligne == 2) ++versionBC;
+      if (ligne == 3) ++versionD;
+      return ligne < 4;
+    };
+    e.Exporter(0, 0);
+    ASSERT_EQ(e.Statut, SF_Succes) << c.nom;
+    EXPECT_EQ(LireFichier(d / "V.TXT"), c.attendu) << c.nom;
+    EXPECT_EQ(std::vector<int>(appels, appels + 4), (std::vector<int>{4, 2, 2, 2})) << c.nom;
+  }
+
+  // A standing column that stopped its line: the next lines stop there too,
+  // the columns after it never asked.
+  TKvdFichierExport arret;
+  arret.ModifierSeparateur(";");
+  uint32_t version = 1;
+  int appelsArret = 0, appelsApres = 0, lignes = 0;
+  std::vector<std::string> produites;
+  arret.AjouterColonne("X", TCF_Texte, 0, 0,
+                       [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool& continuer,
+                           std::string& s, bool&) { ++appelsArret, s = "x", continuer = false; });
+  arret.AjouterColonne("Y", TCF_Texte, 0, 0,
+                       [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                           bool&) { ++appelsApres, s = "y"; });
+  arret.Colonne(1)->Version = &version;
+  arret.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return true; };
+  arret.SurAvancer = [&](TKvdFichierImportExport&) {
+    produites.push_back(arret.LigneCourante);
+    return ++lignes < 3;
+  };
+  arret.Exporter(0, 0);
+  EXPECT_EQ(produites, (std::vector<std::string>{"x", "x", "x"}));
+  EXPECT_EQ(appelsArret, 1);
+  EXPECT_EQ(appelsApres, 0);
+
+  // In a dBase table the standing column keeps its text in every record.
+  TKvdFichierExport table;
+  table.FormatSortie = 1;
+  table.ModifierNomFichier(d / "V.DBF");
+  int appelsTable = 0, rangs = 0;
+  table.AjouterColonne("NOM", TCF_Texte, 3, 0,
+                       [&](TKvdFichierImportExport&, int32_t, int32_t&, int32_t, int32_t, bool&, std::string& s,
+                           bool&) { ++appelsTable, s = "abc"; });
+  table.Colonne(1)->Version = &version;
+  table.SurAccederAuPremier = [&](TKvdFichierImportExport&) { return ++rangs <= 3; };
+  table.SurAvancer = table.SurAccederAuPremier;
+  table.Exporter(0, 0);
+  ASSERT_EQ(table.Statut, SF_Succes);
+  const std::string octets = LireFichier(d / "V.DBF");
+  ASSERT_EQ(octets.size(), 32u * 2 + 2 + 3 * 4 + 1);
+  EXPECT_EQ(octets.substr(32 * 2 + 2, 12), " abc abc abc");
+  EXPECT_EQ(appelsTable, 1);
+}
 }  // namespace
 }  // namespace vt
