@@ -330,12 +330,12 @@ TEST_F(ExtractionListesDuProgramme, RessourcesPresentesDuMenuCours) {
   for (uint32_t p : enseignants)
     if (RessourcePresente(p, semaines)) presents.insert(p);
   ASSERT_FALSE(presents.empty());
+  ASSERT_LT(presents.size(), enseignants.size());
 
-  // One teacher alone extracted, then the present ones from the Cours menu:
-  // the list shows exactly them.
-  Cliquer(liste->Liste(), {1});
-  Raccourci(Qt::Key_X);
-  ASSERT_EQ(liste->NombreLignesDonnees(), 1);
+  // Every teacher extracted, then the present ones from the Cours menu: the
+  // list shows exactly them.
+  Raccourci(Qt::Key_T);
+  ASSERT_EQ(liste->NombreLignesDonnees(), int32_t(enseignants.size()));
   ChoisirDansCours(Entree(extractionlistes::EcrMenusExtraireRessourcesPresentes));
   EXPECT_EQ(liste->NombreLignesDonnees(), int32_t(presents.size()));
   for (uint32_t p : enseignants) {

@@ -135,6 +135,7 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
   desCours->setObjectName("CmdExtraireRessourcesDeSelection");
   QObject::connect(cours, &QMenu::aboutToShow, desCours, [desCours] {
     const IAffichageListe* liste = AffichageListeCourant();
+    // List genre 8: the course list.
     const bool possible = (liste && liste->GenreListe() == 8) || !GrillesAffichees().empty();
     desCours->setEnabled(possible);
     desCours->setToolTip(possible ? QString() : Q(extractionlistes::SupExtraRessourcesDesCoursSurListe));

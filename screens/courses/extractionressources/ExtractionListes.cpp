@@ -35,7 +35,14 @@ namespace vt {
 
 namespace {
 
-constexpr int32_t LGMatieres = 1, LGModules = 2, LGEleves = 5, LGCours = 8, LGCursus = 9, LGDemandes = 10;
+constexpr int32_t LGMatieres = 1, LGModules = 2, LGEnseignants = 3, LGEleves = 5, LGCours = 8, LGCursus = 9,
+                  LGDemandes = 10;
+
+// The user's current weeks (every week when no one gives them).
+uint64_t SemainesDeLUtilisateur() {
+  const auto& semaines = PortsExtractionCours().SemainesUtilisateur;
+  return semaines ? semaines() : TypeDomaineHebdomadaire::MasqueSemaines;
+}
 
 void InformerExtractionListe(const TChaineRessource& texte, const std::string& avant = {}) {
   if (const auto& informer = PortsExtractionCours().Informer) informer(avant + texte.Texte());
@@ -130,11 +137,6 @@ std::set<uint32_t> RessourcesDesCours(const std::vector<uint32_t>& cours, uint64
     ressources.insert(r.begin(), r.end());
   }
   return ressources;
-}
-
-uint64_t SemainesDeLUtilisateur() {
-  const auto& semaines = PortsExtractionCours().SemainesUtilisateur;
-  return semaines ? semaines() : TypeDomaineHebdomadaire::MasqueSemaines;
 }
 
 }  // namespace
@@ -234,7 +236,7 @@ bool ExtraireEnseignantsDepassementT1(uint8_t tag) {
   }
   SignalerModificationBase();
   IAffichageListe* liste = AffichageListeCourant();
-  if (liste && liste->GenreListe() == 3) {
+  if (liste && liste->GenreListe() == LGEnseignants) {
     liste->Actualiser(false);
     liste->Actualiser(true);
   }
@@ -298,8 +300,7 @@ std::vector<uint32_t> ExtraireRessourcesDeLaListe(TypeGenreRessource genre, cons
   std::vector<bool> avant;
   for (const TypeEntreeListeRessources& e : liste.entrees) avant.push_back(e.marque);
   if (tag == TagRessourcesPresentes) {
-    const auto& semainesUtilisateur = PortsExtractionCours().SemainesUtilisateur;
-    const uint64_t semaines = semainesUtilisateur ? semainesUtilisateur() : TypeDomaineHebdomadaire::MasqueSemaines;
+    const uint64_t semaines = SemainesDeLUtilisateur();
     std::set<uint32_t> presentes;
     for (const TypeEntreeListeRessources& e : liste.entrees)
       if (e.Principale() && RessourcePresente(e.ressource, semaines)) presentes.insert(e.ressource);
