@@ -43,11 +43,22 @@ class ExtractionListesDuProgramme : public ListeProfesseurs {
   }
   // An entry of the Cours menu clicked: the menu opened from its title on
   // the menu bar, then the entry clicked where it is drawn.
+  QAction* TitreCours() {
+    for (QAction* a : ecran_->menuBar()->actions())
+      if (a->text().remove('&') == "Cours") return a;
+    return nullptr;
+  }
+  // The Cours menu as it is about to show (its entries' states set), and
+  // its entry of that name.
+  QAction* EntreeCours(const char* nom) {
+    QAction* titre = TitreCours();
+    if (!titre) return nullptr;
+    emit titre->menu()->aboutToShow();
+    return titre->menu()->findChild<QAction*>(nom);
+  }
   void ChoisirDansCours(const QString& entree) {
     QMenuBar* barre = ecran_->menuBar();
-    QAction* titre = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->text().remove('&') == "Cours") titre = a;
+    QAction* titre = TitreCours();
     ASSERT_NE(titre, nullptr);
     QMenu* menu = titre->menu();
     for (int essai = 0; essai < 3 && !menu->isVisible(); ++essai) {
@@ -288,12 +299,7 @@ TEST_F(ExtractionListesDuProgramme, RessourcesDesCoursSelectionnesEtDepassementT
 
   // Outside the course list and the grids the entry is greyed with its
   // reason; so are the T1 overruns outside the apprenticeship centre.
-  QMenu* cours = nullptr;
-  for (QAction* a : ecran_->menuBar()->actions())
-    if (a->text().remove('&') == "Cours") cours = a->menu();
-  ASSERT_NE(cours, nullptr);
-  emit cours->aboutToShow();
-  QAction* desCours = cours->findChild<QAction*>("CmdExtraireRessourcesDeSelection");
+  QAction* desCours = EntreeCours("CmdExtraireRessourcesDeSelection");
   ASSERT_NE(desCours, nullptr);
   if (GrillesAffichees().empty()) {
     EXPECT_FALSE(desCours->isEnabled());
@@ -301,7 +307,7 @@ TEST_F(ExtractionListesDuProgramme, RessourcesDesCoursSelectionnesEtDepassementT
   }
   ASSERT_FALSE(SuiviCFAActif());
   for (const char* nom : {"CmdExtraireEnseignantsMaxT1Hebdomadaire", "CmdExtraireEnseignantsMaxT1ParCycle"}) {
-    QAction* a = cours->findChild<QAction*>(nom);
+    QAction* a = EntreeCours(nom);
     ASSERT_NE(a, nullptr) << nom;
     EXPECT_FALSE(a->isEnabled()) << nom;
     EXPECT_EQ(a->toolTip().toStdString(), extractionlistes::SupExtraSuiviCFAInactif.Texte());
@@ -351,12 +357,7 @@ TEST_F(ExtractionListesDuProgramme, RessourcesPresentesDuMenuCours) {
 
   // On the subjects' list it is greyed and says why.
   ASSERT_NE(Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE"), nullptr);
-  QMenu* cours = nullptr;
-  for (QAction* a : ecran_->menuBar()->actions())
-    if (a->text().remove('&') == "Cours") cours = a->menu();
-  ASSERT_NE(cours, nullptr);
-  emit cours->aboutToShow();
-  QAction* presentes = cours->findChild<QAction*>("CmdExtraireRessourcesPresentes");
+  QAction* presentes = EntreeCours("CmdExtraireRessourcesPresentes");
   ASSERT_NE(presentes, nullptr);
   EXPECT_FALSE(presentes->isEnabled());
   EXPECT_EQ(presentes->toolTip().toStdString(), extractionlistes::SupExtraPresentesSurRessources.Texte());
