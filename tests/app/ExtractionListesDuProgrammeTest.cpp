@@ -3,7 +3,9 @@
 // extraction), Ctrl+T (everything extracted) and the Cours menu's "remove
 // the selection", on the teachers', the subjects', the cursus', the
 // students' and the courses' lists; the list shows exactly the extracted
-// rows after each.
+// rows after each. Then the Cours menu's resources of the selected courses
+// and present resources, and the entries greyed with their reason where
+// they do not apply.
 
 #include <algorithm>
 #include <set>
@@ -11,10 +13,14 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "data/cursus/SupCursus.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/ressources/MarquesRessources.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/acces/AccesCours.h"
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "screens/courses/extraction/ExtractionCours.h"
 #include "screens/courses/extractionressources/ExtractionListes.h"
+#include "screens/courses/extractionressources/ExtractionRessources.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/resources/lists/ListeEtudiants.h"
@@ -22,6 +28,7 @@
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "ui/grid/week/GrilleCours.h"
 
 namespace vt::essai {
 namespace {
@@ -36,11 +43,22 @@ class ExtractionListesDuProgramme : public ListeProfesseurs {
   }
   // An entry of the Cours menu clicked: the menu opened from its title on
   // the menu bar, then the entry clicked where it is drawn.
+  QAction* TitreCours() {
+    for (QAction* a : ecran_->menuBar()->actions())
+      if (a->text().remove('&') == "Cours") return a;
+    return nullptr;
+  }
+  // The Cours menu as it is about to show (its entries' states set), and
+  // its entry of that name.
+  QAction* EntreeCours(const char* nom) {
+    QAction* titre = TitreCours();
+    if (!titre) return nullptr;
+    emit titre->menu()->aboutToShow();
+    return titre->menu()->findChild<QAction*>(nom);
+  }
   void ChoisirDansCours(const QString& entree) {
     QMenuBar* barre = ecran_->menuBar();
-    QAction* titre = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->text().remove('&') == "Cours") titre = a;
+    QAction* titre = TitreCours();
     ASSERT_NE(titre, nullptr);
     QMenu* menu = titre->menu();
     for (int essai = 0; essai < 3 && !menu->isVisible(); ++essai) {
@@ -248,6 +266,105 @@ TEST_F(ExtractionListesDuProgramme, EtudiantsParLeurPropreCommande) {
   Capturer("extraction_etudiants_selection.png");
   Raccourci(Qt::Key_T);
   EXPECT_EQ(liste->NombreLignesDonnees(), tous);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, RessourcesDesCoursSelectionnesEtDepassementT1) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  auto* liste = Montrer<TFicheListeCours2>("PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(liste, nullptr);
+  const std::vector<uint32_t> choisis = Cliquer(liste->ListeCours(), {1, 2});
+  ASSERT_EQ(choisis.size(), 2u);
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusExtraireRessourcesDeSelection));
+  EXPECT_TRUE(messages.empty());
+  // The teachers' list shows exactly the teachers of the picked courses.
+  const uint64_t semaines = PortsExtractionCours().SemainesUtilisateur();
+  std::set<uint32_t> attendus;
+  for (uint32_t c : choisis) {
+    TCardinalDynArray r;
+    RessourcesDuCours(c, false, semaines, r);
+    for (uint32_t n : r)
+      if (TRessource::Genre(n) == TypeGenreRessource::Professeur) attendus.insert(n);
+  }
+  ASSERT_FALSE(attendus.empty());
+  auto* enseignants = Montrer<TFicheListeProfesseur>("PRINCIPAL.PROFESSEURS.LISTE");
+  ASSERT_NE(enseignants, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  EXPECT_EQ(enseignants->NombreLignesDonnees(), int32_t(attendus.size()));
+  for (uint32_t p : attendus) {
+    EXPECT_TRUE(RessourceMarquee(p)) << "teacher " << p;
+  }
+  Capturer("extraction_professeurs_des_cours.png");
+
+  // Outside the course list and the grids the entry is greyed with its
+  // reason; so are the T1 overruns outside the apprenticeship centre.
+  QAction* desCours = EntreeCours("CmdExtraireRessourcesDeSelection");
+  ASSERT_NE(desCours, nullptr);
+  if (GrillesAffichees().empty()) {
+    EXPECT_FALSE(desCours->isEnabled());
+    EXPECT_EQ(desCours->toolTip().toStdString(), extractionlistes::SupExtraRessourcesDesCoursSurListe.Texte());
+  }
+  ASSERT_FALSE(SuiviCFAActif());
+  for (const char* nom : {"CmdExtraireEnseignantsMaxT1Hebdomadaire", "CmdExtraireEnseignantsMaxT1ParCycle"}) {
+    QAction* a = EntreeCours(nom);
+    ASSERT_NE(a, nullptr) << nom;
+    EXPECT_FALSE(a->isEnabled()) << nom;
+    EXPECT_EQ(a->toolTip().toStdString(), extractionlistes::SupExtraSuiviCFAInactif.Texte());
+  }
+  Raccourci(Qt::Key_T);
+  Terminer();
+}
+
+TEST_F(ExtractionListesDuProgramme, RessourcesPresentesDuMenuCours) {
+  Programme programme;
+  TFicheListeProfesseur* liste = Ouvrir(programme);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  // The teachers present over the user's weeks, as the engine sees them.
+  ASSERT_TRUE(PortsExtractionCours().SemainesUtilisateur);
+  const uint64_t semaines = PortsExtractionCours().SemainesUtilisateur();
+  std::set<uint32_t> enseignants, presents;
+  ParcourirRelationsRessourcesDuGenre(
+      0, TypeGenreRessource::Professeur,
+      [&] {
+        const uint32_t r = XiRelationRessources->ressource1;
+        if (r == XiRelationRessources->ressource2) enseignants.insert(r);
+        return false;
+      },
+      false);
+  for (uint32_t p : enseignants)
+    if (RessourcePresente(p, semaines)) presents.insert(p);
+  ASSERT_FALSE(presents.empty());
+  ASSERT_LT(presents.size(), enseignants.size());
+
+  // Every teacher extracted, then the present ones from the Cours menu: the
+  // list shows exactly them.
+  Raccourci(Qt::Key_T);
+  ASSERT_EQ(liste->NombreLignesDonnees(), int32_t(enseignants.size()));
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusExtraireRessourcesPresentes));
+  EXPECT_EQ(liste->NombreLignesDonnees(), int32_t(presents.size()));
+  for (uint32_t p : enseignants) {
+    EXPECT_EQ(RessourceMarquee(p), presents.count(p) != 0) << "teacher " << p;
+  }
+  Capturer("extraction_professeurs_presents.png");
+
+  // On the rooms' list the entry speaks of occupied rooms.
+  auto* salles = Montrer<TFicheListeRessource>("PRINCIPAL.SALLES.LISTE");
+  ASSERT_NE(salles, nullptr);
+  ChoisirDansCours(Entree(extractionlistes::EcrMenusExtraireSallesOccupees));
+  EXPECT_TRUE(messages.empty());
+
+  // On the subjects' list it is greyed and says why.
+  ASSERT_NE(Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE"), nullptr);
+  QAction* presentes = EntreeCours("CmdExtraireRessourcesPresentes");
+  ASSERT_NE(presentes, nullptr);
+  EXPECT_FALSE(presentes->isEnabled());
+  EXPECT_EQ(presentes->toolTip().toStdString(), extractionlistes::SupExtraPresentesSurRessources.Texte());
+  // Reached all the same (from another caller), the command refuses with the reason.
+  ExtraireListeCouranteSelonCommande(TagRessourcesPresentes);
+  Attendre();
+  EXPECT_EQ(DernierMessage(), extractionlistes::SupExtraPresentesSurRessources.Texte());
   Terminer();
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <tuple>
 
+#include "domain/suivicfa/SuiviHebdomadaireCFA.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Textes.h"
 #include "screens/courses/actions/DureeRegroupementCours.h"
@@ -20,6 +21,7 @@
 #include "screens/planning/affichage/ChoixAffichageCours.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/lists/skin/MenuContextuel.h"
+#include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -107,6 +109,52 @@ void AjouterMenusCours(QMenu* cours, QWidget* fenetre) {
     a->setObjectName(nom);
     if (raccourci) a->setShortcut(QKeySequence(raccourci));
     InscrireMenuContextuel(a, 9);
+  }
+  // The resources present over the user's weeks (Tag 4), on the resource
+  // lists alone: named after the list shown (rooms are occupied), greyed
+  // with the reason on the others.
+  QAction* presentes = cours->addAction(Q(extractionlistes::EcrMenusExtraireRessourcesPresentes),
+                                        [] { ExtraireListeCouranteSelonCommande(TagRessourcesPresentes); });
+  presentes->setObjectName("CmdExtraireRessourcesPresentes");
+  cours->setToolTipsVisible(true);
+  QObject::connect(cours, &QMenu::aboutToShow, presentes, [presentes] {
+    const IAffichageListe* liste = AffichageListeCourant();
+    TypeGenreRessource genre{};
+    const bool ressources = liste && GenreRessourceDeLaListe(liste->GenreListe(), genre);
+    const bool salles = ressources && genre == TypeGenreRessource::Salle;
+    presentes->setObjectName(salles ? "CmdExtraireSallesOccupees" : "CmdExtraireRessourcesPresentes");
+    presentes->setText(Q(salles ? extractionlistes::EcrMenusExtraireSallesOccupees
+                                : extractionlistes::EcrMenusExtraireRessourcesPresentes));
+    presentes->setEnabled(ressources);
+    presentes->setToolTip(ressources ? QString() : Q(extractionlistes::SupExtraPresentesSurRessources));
+  });
+  // The resources (and subjects) of the selected courses: the sheet's
+  // courses on the course list, the selected blocks' on a timetable grid.
+  QAction* desCours = cours->addAction(Q(extractionlistes::EcrMenusExtraireRessourcesDeSelection),
+                                       [] { ExtraireRessourcesDeSelection(); });
+  desCours->setObjectName("CmdExtraireRessourcesDeSelection");
+  QObject::connect(cours, &QMenu::aboutToShow, desCours, [desCours] {
+    const IAffichageListe* liste = AffichageListeCourant();
+    // List genre 8: the course list.
+    const bool possible = (liste && liste->GenreListe() == 8) || !GrillesAffichees().empty();
+    desCours->setEnabled(possible);
+    desCours->setToolTip(possible ? QString() : Q(extractionlistes::SupExtraRessourcesDesCoursSurListe));
+  });
+  // The teachers over their T1 maximum, in a week (Tag 0) or over a cycle
+  // (Tag 1): offered in the apprenticeship-centre mode alone.
+  const std::tuple<const TChaineRessource*, uint8_t, const char*> depassements[] = {
+      {&extractionlistes::EcrMenusExtraireEnseignantsMaxT1Hebdomadaire, TagDepassementT1Hebdomadaire,
+       "CmdExtraireEnseignantsMaxT1Hebdomadaire"},
+      {&extractionlistes::EcrMenusExtraireEnseignantsMaxT1ParCycle, TagDepassementT1ParCycle,
+       "CmdExtraireEnseignantsMaxT1ParCycle"}};
+  for (const auto& [texte, tag, nom] : depassements) {
+    QAction* a = cours->addAction(Q(*texte), [tag] { ExtraireEnseignantsDepassementT1(tag); });
+    a->setObjectName(nom);
+    QObject::connect(cours, &QMenu::aboutToShow, a, [a] {
+      const bool actif = SuiviCFAActif();
+      a->setEnabled(actif);
+      a->setToolTip(actif ? QString() : Q(extractionlistes::SupExtraSuiviCFAInactif));
+    });
   }
   // Every course extracted whatever list is shown.
   cours->addAction(Q(MToutExtraire), [] {

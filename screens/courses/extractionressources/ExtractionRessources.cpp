@@ -76,8 +76,12 @@ void ExtraireRessourcesSelonCommande(Liste& l, uint8_t tag) {
 }
 
 void ExtraireRessourcesPresentes(Liste& l, const std::set<uint32_t>& presentes) {
+  // Every entry first takes its resource's presence, then a room of a
+  // present room group shows with it: the result does not hang on the order
+  // of the entries.
+  for (TypeEntreeListeRessources& e : l.entrees) e.marque = presentes.count(e.ressource) > 0;
   for (size_t i = 0; i < l.entrees.size(); ++i)
-    if (l.entrees[i].Principale()) MarquerRessource(l, l.entrees[i].ressource, presentes.count(l.entrees[i].ressource));
+    if (l.entrees[i].marque) MarquerEntree(l, i, true);
 }
 
 bool MatiereCorrespondAuxCriteres(const TypeMatiereExtraction& m, const TypeCriteresMatieres& c) {

@@ -47,7 +47,8 @@ struct TypeListeRessourcesExtraction {
 // The command of Tag 0, 1 or 2 on the list; the selection afterwards holds
 // the rows selected before and the marked components collected under them.
 void ExtraireRessourcesSelonCommande(TypeListeRessourcesExtraction& liste, uint8_t tag);
-// Tag 4: a resource is marked when one of its courses is present.
+// Tag 4: every entry of a present resource marked, the others unmarked; a
+// room's own entry is also marked when a present room group holds it.
 void ExtraireRessourcesPresentes(TypeListeRessourcesExtraction& liste, const std::set<uint32_t>& presentes);
 
 // A subject as the criteria read it.

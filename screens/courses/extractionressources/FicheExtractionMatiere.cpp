@@ -110,6 +110,16 @@ uint32_t ExtraireMatieresDeLaListe(uint8_t tag) {
   return changees;
 }
 
+uint32_t MarquerExactementMatieres(const std::set<uint32_t>& choisies) {
+  const uint32_t changees =
+      EcrireMarquesMatieres([&](const std::vector<TypeMatiereListee>& lues, std::vector<TypeMatiereExtraction>& m) {
+        for (size_t i = 0; i < lues.size(); ++i)
+          if (!m[i].parDefaut) m[i].marque = choisies.count(lues[i].numero) > 0;
+      });
+  AppelerPort(PortExtractionMatieres().ApresExtraction);
+  return changees;
+}
+
 TFicheExtractionMatiere::TFicheExtractionMatiere(QWidget* parent)
     : TQLSkinFormArrondie(parent, Q(extraction::EcrExtMtExtractionMatieres),
                           ServicesApplicationToolkit().GetSkinData(1)) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ uint32_t AppliquerExtractionMatieres(const TypeCriteresMatieres& criteres);
 // (all, the selection, remove the selection); the default subject stays
 // extracted through the selection. Answers how many marks changed.
 uint32_t ExtraireMatieresDeLaListe(uint8_t tag);
+// The subjects given marked, every other unmarked, the default subject
+// keeping its mark; the subject list refreshed. Answers how many changed.
+uint32_t MarquerExactementMatieres(const std::set<uint32_t>& matieres);
 
 class TFicheExtractionMatiere : public TQLSkinFormArrondie {
   Q_OBJECT

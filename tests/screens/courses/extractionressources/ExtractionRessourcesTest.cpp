@@ -85,6 +85,16 @@ TEST(ExtractionRessources, PresentResources) {
   TypeListeRessourcesExtraction l = Classes();
   ExtraireRessourcesPresentes(l, {2});
   EXPECT_EQ(Marques(l), (std::vector<bool>{false, false, false, true}));
+  // A present room group shows its rooms, though their own entries come
+  // after it and they have no course of their own; a room present alone
+  // shows without its group.
+  l = Salles();
+  ExtraireRessourcesPresentes(l, {10});
+  EXPECT_EQ(Marques(l), (std::vector<bool>{true, true, true, true, true, false, false}));
+  l = Salles();
+  for (Entree& e : l.entrees) e.marque = true;
+  ExtraireRessourcesPresentes(l, {12, 13});
+  EXPECT_EQ(Marques(l), (std::vector<bool>{false, false, false, false, true, true, false}));
 }
 
 TEST(ExtractionMatieres, CriteriaOnSubFamiliesAndColours) {
