@@ -166,6 +166,7 @@ void InstallerEcransRessources() {
   // The main menu's extraction commands on the student and request lists.
   PortsExtractionListes().Eleves = [](uint8_t tag) { ExtraireEleves(tag); };
   PortsExtractionListes().Demandes = [](uint8_t tag) { ExtraireDemandesListe(tag); };
+  PortsExtractionListes().OublierRessourceEleves = [] { OublierRessourceListeEleves(); };
 }
 
 }  // namespace vt

@@ -25,6 +25,7 @@
 #include "screens/curriculum/listes/ListesCursus.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
+#include "screens/resources/rules/ReglesEleves.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Eleve.h"
 #include "tests/app/ListeProfesseursEssai.h"
@@ -276,8 +277,12 @@ TEST_F(ExtractionListesDuProgramme, RessourcesDesCoursSelectionnesEtDepassementT
   ASSERT_NE(liste, nullptr);
   const std::vector<uint32_t> choisis = Cliquer(liste->ListeCours(), {1, 2});
   ASSERT_EQ(choisis.size(), 2u);
+  FiltreEleves().item = 0;
   ChoisirDansCours(Entree(extractionlistes::EcrMenusExtraireRessourcesDeSelection));
   EXPECT_TRUE(messages.empty());
+  // The student list's chooser forgets its resource: the students marked are
+  // those of the courses' groups, not one resource's.
+  EXPECT_EQ(FiltreEleves().item, -1);
   // The teachers' list shows exactly the teachers of the picked courses.
   const uint64_t semaines = PortsExtractionCours().SemainesUtilisateur();
   std::set<uint32_t> attendus;

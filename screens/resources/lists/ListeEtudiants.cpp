@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -745,6 +746,15 @@ void TFicheListeEtudiants::DeclarerColonnes() {
     presents->Titre = [](TColonneEleve& c, int32_t aRow, const QRect& rect) {
       if (aRow == 0 && c.Liste) AfficherEnteteDomaineDePresence(rect.adjusted(1, -3, -1, -1), c.Liste->viewport());
     };
+  }
+}
+
+void OublierRessourceListeEleves() {
+  FiltreEleves().item = -1;
+  NoterFiltreEleves();
+  if (TFicheListeEtudiants* f = FicheCourante(); f && !f->Integree()) {
+    const QSignalBlocker bloque(f->ComboRessources());
+    f->ComboRessources()->setCurrentIndex(-1);
   }
 }
 

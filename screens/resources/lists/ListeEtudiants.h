@@ -108,5 +108,8 @@ TCriteresTriEleves& CriteresTriEleves();
 void TrierLignesEleves(std::vector<TPortsTriEleves::Ligne>& lignes);
 
 void EnregistrerListeEtudiants();
+// The resource chosen in the student list's chooser forgotten (none), the
+// students' marks left as they are: after an extraction from courses.
+void OublierRessourceListeEleves();
 
 }  // namespace vt
