@@ -577,13 +577,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
   // the previous line: a routine whose value has not changed may leave it.
   std::vector<std::string> textes(colonnes_.size());
   // The previous line's bytes stay beside the one being made. The columns
-  // go in pieces, runs of neighbours that share one version (a column
-  // without one is a piece of its own, made at each line): a piece whose
+  // go in runs of neighbours that share one version (a column without one
+  // is a run of its own, made at each line): a run whose
   // version is unchanged is copied from where it lay in the previous line,
   // neighbouring ones at once, without its routines being called or its
   // fields made again. Most of a line's columns stand from one line to the
   // next.
-  struct TPiece {
+  struct TTroncon {
     size_t premiere = 0, derniere = 0;  // its columns
     const uint32_t* source = nullptr;
     // Made whole at the previous line, with that version, there at those
@@ -594,13 +594,13 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     bool continuer = true, ecrire = true;
     bool Garde() const noexcept { return connue && *source == version; }
   };
-  std::vector<TPiece> pieces;
+  std::vector<TTroncon> troncons;
   for (size_t i = 0; i < colonnes_.size(); ++i) {
     const uint32_t* source = colonnes_[i].Fonction ? colonnes_[i].Version : nullptr;
-    if (source && !pieces.empty() && pieces.back().source == source)
-      pieces.back().derniere = i;
+    if (source && !troncons.empty() && troncons.back().source == source)
+      troncons.back().derniere = i;
     else
-      pieces.push_back({i, i, source});
+      troncons.push_back({i, i, source});
   }
   // Most separators are one character.
   const bool separateurSimple = separateur_.size() == 1;
@@ -612,34 +612,34 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
     else
       ligne += separateur_;
   };
-  const size_t nombrePieces = pieces.size();
+  const size_t nombreTroncons = troncons.size();
   while (lignesEcrites < int64_t(NbLignesMax) && LigneSuivante(demandee)) {
     bool aContinuer = true;
     bool precedenteEcrite = false;
     ligne.clear();
     size_t p = 0;
-    while (p < nombrePieces && aContinuer) {
-      if (pieces[p].premiere > 0 && avecSeparateur && precedenteEcrite) separer();
+    while (p < nombreTroncons && aContinuer) {
+      if (troncons[p].premiere > 0 && avecSeparateur && precedenteEcrite) separer();
       size_t q = p;
-      while (q < nombrePieces && pieces[q].Garde())
-        if (!pieces[q++].continuer) break;
+      while (q < nombreTroncons && troncons[q].Garde())
+        if (!troncons[q++].continuer) break;
       if (q > p) {
-        const uint32_t origine = pieces[p].debut, arrivee = uint32_t(ligne.size());
-        ligne.append(precedente.data() + origine, pieces[q - 1].fin - origine);
+        const uint32_t origine = troncons[p].debut, arrivee = uint32_t(ligne.size());
+        ligne.append(precedente.data() + origine, troncons[q - 1].fin - origine);
         for (size_t k = p; k < q; ++k) {
-          pieces[k].debut = pieces[k].debut - origine + arrivee;
-          pieces[k].fin = pieces[k].fin - origine + arrivee;
+          troncons[k].debut = troncons[k].debut - origine + arrivee;
+          troncons[k].fin = troncons[k].fin - origine + arrivee;
         }
-        aEcrire = precedenteEcrite = pieces[q - 1].ecrire;
-        aContinuer = pieces[q - 1].continuer;
+        aEcrire = precedenteEcrite = troncons[q - 1].ecrire;
+        aContinuer = troncons[q - 1].continuer;
         p = q;
         continue;
       }
-      TPiece& piece = pieces[p];
-      piece.debut = uint32_t(ligne.size());
-      size_t i = piece.premiere;
+      TTroncon& troncon = troncons[p];
+      troncon.debut = uint32_t(ligne.size());
+      size_t i = troncon.premiere;
       for (;; ++i) {
-        if (i > piece.premiere && avecSeparateur && precedenteEcrite) separer();
+        if (i > troncon.premiere && avecSeparateur && precedenteEcrite) separer();
         auto& c = colonnes_[i];
         std::string_view valeur;
         if (c.Fonction) {
@@ -649,18 +649,18 @@ void TKvdFichierExport::Exporter(int32_t aMode, int32_t aNbLignesMax) {
         }
         if (aEcrire) ValeurColonne(valeur, largeurs[i], avecSeparateur, ligne);
         precedenteEcrite = aEcrire;
-        if (i == piece.derniere || !aContinuer) break;
+        if (i == troncon.derniere || !aContinuer) break;
       }
-      piece.fin = uint32_t(ligne.size());
-      // A line stopped within the piece leaves it unknown.
-      piece.connue = piece.source != nullptr && i == piece.derniere;
-      if (piece.connue) piece.version = *piece.source;
-      piece.continuer = aContinuer;
-      piece.ecrire = aEcrire;
+      troncon.fin = uint32_t(ligne.size());
+      // A line stopped within the run leaves it unknown.
+      troncon.connue = troncon.source != nullptr && i == troncon.derniere;
+      if (troncon.connue) troncon.version = *troncon.source;
+      troncon.continuer = aContinuer;
+      troncon.ecrire = aEcrire;
       ++p;
     }
-    // The pieces a stopped line did not reach have no bytes to copy.
-    for (; p < nombrePieces; ++p) pieces[p].connue = false;
+    // The runs a stopped line did not reach have no bytes to copy.
+    for (; p < nombreTroncons; ++p) troncons[p].connue = false;
     finirLigne(ligne);
     ligne.swap(precedente);
     ++lignesEcrites;
