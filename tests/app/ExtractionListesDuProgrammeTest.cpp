@@ -178,8 +178,10 @@ TEST_F(ExtractionListesDuProgramme, CursusSelectionEtRetrait) {
   ASSERT_NE(Ouvrir(programme), nullptr);
   ParametresConfigurationDe(BaseCourante())->ModifierModulesEtCursusActives(true);
   for (const char* code : {"C1", "C2", "C3"}) ASSERT_TRUE(CreerCursus(code, std::string("Cursus ") + code));
-  auto* liste = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS");
-  ASSERT_NE(liste, nullptr);
+  // The tab appears once the window has taken the switch in, which a slow
+  // build may not have done yet.
+  TFicheListeCursus* liste = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (liste = Montrer<TFicheListeCursus>("PRINCIPAL.MODULESCURSUS.CURSUS")); }, 10000));
   ASSERT_EQ(liste->NombreLignesDonnees(), 3);
 
   const std::set<uint32_t> choisis = Ensemble(Cliquer(liste->Liste(), {1, 2}));

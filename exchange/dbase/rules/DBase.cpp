@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "foundation/text/ChaineUnicode.h"
 #include "foundation/text/Cp1252.h"
@@ -154,14 +156,22 @@ void DBaseAjouterChamp(std::string_view nom, TypeGenreChampDBase genre, uint8_t 
   std::string octets = Utf8VersCp1252(nom).substr(0, 10);
   // Names are cut to ten bytes and fields are found by name: two headings
   // alike in their first ten letters would make one field written twice and
-  // the other left blank, so the later one takes a number at its end.
-  const auto prise = [&table](const std::string& n) {
-    return std::any_of(table.Champs.begin(), table.Champs.end(),
-                       [&n](const TypeChampDBase& c) { return c.NomCp1252() == n; });
+  // the other left blank, so the later one takes the first free number at its
+  // end. The names in use are gathered once, and only for a name taken.
+  const auto nomDe = [](const TypeChampDBase& c) {
+    const char* d = reinterpret_cast<const char*>(c.Descripteur.data());
+    return std::string_view(d, strnlen(d, 10));
   };
-  for (int32_t k = 2; prise(octets); ++k) {
-    const std::string numero = std::to_string(k);
-    octets = Utf8VersCp1252(nom).substr(0, 10 - numero.size()) + numero;
+  if (std::any_of(table.Champs.begin(), table.Champs.end(),
+                  [&](const TypeChampDBase& c) { return nomDe(c) == octets; })) {
+    std::unordered_set<std::string_view> pris;
+    for (const TypeChampDBase& c : table.Champs) pris.insert(nomDe(c));
+    const std::string entier = Utf8VersCp1252(nom);
+    for (size_t k = 2;; ++k) {
+      const std::string numero = std::to_string(k);
+      octets = entier.substr(0, 10 - numero.size()) + numero;
+      if (!pris.count(octets)) break;
+    }
   }
   std::memcpy(champ.Descripteur.data(), octets.data(), octets.size());
   champ.Descripteur[11] = uint8_t(lettres[genre <= GCD_Numerique ? genre : GCD_Caractere]);
