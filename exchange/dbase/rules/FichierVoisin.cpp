@@ -71,6 +71,13 @@ bool TFichierVoisin::Vider() {
 
 bool TFichierVoisin::Ecrire(std::string_view octets) {
   if (fd_ < 0 || erreur_) return false;
+  // A block as large as the buffer goes straight to the file: an export
+  // hands its lines in such blocks, and copying them first doubled the bytes
+  // moved.
+  if (tampon_.empty() && octets.size() >= TAILLE_TAMPON) {
+    if (!EcrireTout(fd_, octets.data(), octets.size())) erreur_ = true;
+    return !erreur_;
+  }
   tampon_.append(octets);
   if (tampon_.size() >= TAILLE_TAMPON) return Vider();
   return true;

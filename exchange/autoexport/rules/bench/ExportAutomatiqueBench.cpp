@@ -4,6 +4,12 @@
 // number per week to a file, in the same run. Good: within 3x; the run a
 // save makes stays under 1 s.
 //
+// The export's file is written as the program writes every file it saves
+// (beside its target, flushed to the disk, renamed into place) and holds ten
+// times the walk's bytes. The same bytes written that way alone, without a
+// line made, are timed against the walk too: the least any export of these
+// lines could take, and what of the ratio is the export's own work.
+//
 // Run it in a build of RelWithDebInfo or Release (VT_COPIE_BANC=path keeps
 // a copy of the file written):
 //   build/exchange/autoexport/rules/bench_exchange_autoexport_rules
@@ -11,6 +17,8 @@
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,6 +40,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/relations/SupRelationCours.h"
 #include "exchange/autoexport/rules/ExportAutomatiqueCours.h"
+#include "exchange/dbase/rules/FichierVoisin.h"
 #include "foundation/calendar/Dates.h"
 #include "printing/product/rules/bench/CoursPosesDeBanc.h"
 
@@ -95,10 +104,18 @@ int main() {
     };
     // Timed in turn, round after round: a busy spell of the machine weighs
     // on both alike.
-    const banc::TContreBase mesure = banc::ContreBase(9, parcourir, [&] {
+    auto exporter = [&] {
       TExportAutomatiqueCours e;
       e.ChargerParametres(p);
       e.Exporter(nullptr, 0);
+    };
+    const banc::TContreBase mesure = banc::ContreBase(9, parcourir, exporter);
+    std::ifstream lu(banc.dossier + "/EXPAUTO_CRS.TXT", std::ios::binary);
+    const std::string octets{std::istreambuf_iterator<char>(lu), std::istreambuf_iterator<char>()};
+    const banc::TContreBase ecriture = banc::ContreBase(9, parcourir, [&] {
+      TFichierVoisin f;
+      if (!f.Ouvrir(banc.dossier + "/ECRITURE.TXT") || !f.Ecrire(octets) || !f.Terminer())
+        std::fprintf(stderr, "the file could not be written\n");
     });
     // A copy of the file written, to compare the bytes across changes; then,
     // with a second teacher and room on part of the weeks of some courses
@@ -172,6 +189,8 @@ int main() {
                 mesure.Base, mesure.Mesure);
     std::printf("ratio: %.2f (good within 3)\nthe run of a save: %.1f ms (good under 1000)\n", mesure.Rapport,
                 sauvegarde);
+    std::printf("the export's %.1f MB alone, written beside, flushed and renamed: %.1f ms, ratio %.2f to the walk\n",
+                double(octets.size()) / 1e6, ecriture.Mesure, ecriture.Rapport);
     TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
   }
   return 0;
