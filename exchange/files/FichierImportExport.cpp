@@ -694,6 +694,10 @@ void TKvdFichierExport::ExporterDBase() {
                         uint8_t(std::clamp(c.Donnee, 0, 255)));
     }
     std::vector<std::string> textes(colonnes_.size());
+    // The fields' names as the puts ask for them, made once for the table
+    // rather than at each field of each record.
+    std::vector<std::string> noms;
+    for (const TypeChampDBase& champ : table.Champs) noms.push_back(champ.Nom());
     // A column whose value stands (its version unchanged) keeps its text and
     // its continue flag without its routine being called again.
     struct TVersionVue {
@@ -723,7 +727,7 @@ void TKvdFichierExport::ExporterDBase() {
           std::replace(nombre.begin(), nombre.end(), ',', '.');
           valeur = nombre;
         }
-        if (aContinuer) DBaseEcrireValeur(t, t.Champs[i].Nom(), valeur);
+        if (aContinuer) DBaseEcrireValeur(t, noms[i], valeur);
       }
       for (; i < colonnes_.size(); ++i) vues[i].connue = false;
       return false;
