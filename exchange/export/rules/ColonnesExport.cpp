@@ -754,9 +754,6 @@ std::string TexteProfesseurExport(const TypeRessourceXi& r, uint8_t format) {
 
 namespace {
 
-// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it, from `fin`
-// backwards: an export numbers every line, and the formatted print cost more
-// than the line. Gives where it starts.
 // The digits of 0 to 99 by pairs: a counter is written two digits at a time.
 constexpr std::array<char, 200> PairesDeChiffres = [] {
   std::array<char, 200> paires{};
@@ -767,6 +764,9 @@ constexpr std::array<char, 200> PairesDeChiffres = [] {
   return paires;
 }();
 
+// A counter as "%0Nd" (chiffres) or "%Nd" (largeur) writes it, from `fin`
+// backwards: an export numbers every line, and the formatted print cost more
+// than the line. Gives where it starts.
 char* EcrireCompteurLong(char* fin, int32_t valeur, int chiffres, int largeur) {
   const bool negatif = valeur < 0;
   uint32_t v = negatif ? uint32_t(0) - uint32_t(valeur) : uint32_t(valeur);
@@ -808,10 +808,6 @@ char* EcrireCompteurLong(char* fin, int32_t valeur, int chiffres, int largeur) {
   }
   return fin;
 }
-
-}  // namespace
-
-namespace {
 
 // An index of a row number and the point before it.
 [[gnu::always_inline]] inline char* EcrireIndice(char* fin, int32_t valeur, int chiffres) {
