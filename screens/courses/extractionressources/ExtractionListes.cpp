@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/commun/TableEntite.h"
@@ -291,11 +292,14 @@ std::vector<uint32_t> ExtraireRessourcesDeLaListe(TypeGenreRessource genre, cons
         e.groupeDeSalles = GroupeDeSallesDeLaRessource(e.ressource);
         if (e.groupeDeSalles == e.ressource) e.groupeDeSalles = 0;
       }
-  // A component takes the room count of the group it belongs to.
+  // A component takes the room count of the group it belongs to, found by
+  // the group's number rather than by walking the whole list again.
+  std::unordered_map<uint32_t, uint32_t> sallesDuGroupe;
+  for (const TypeEntreeListeRessources& e : liste.entrees)
+    if (e.Principale()) sallesDuGroupe[e.ressource] = e.nombreSalles;
   for (TypeEntreeListeRessources& e : liste.entrees)
     if (!e.Principale())
-      for (const TypeEntreeListeRessources& p : liste.entrees)
-        if (p.Principale() && p.ressource == e.ressource) e.nombreSalles = p.nombreSalles;
+      if (auto it = sallesDuGroupe.find(e.ressource); it != sallesDuGroupe.end()) e.nombreSalles = it->second;
   liste.selection = PositionsDesLiens(liens, choisis);
   std::vector<bool> avant;
   for (const TypeEntreeListeRessources& e : liste.entrees) avant.push_back(e.marque);
