@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/temps/Grille.h"
+#include "data/cours/EnregistrementCours.h"
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"

@@ -6,6 +6,7 @@
 #include "printing/dialogs/FicheImpressionPortees.h"
 #include "printing/listes/ImprimableOldListe.h"
 #include "printing/product/ListesImpression.h"
+#include "printing/product/rules/GenresImpression.h"
 #include "printing/screens/kinds/EcrImpGroupeListe.h"
 #include "ui/lists/labels/LibellesRessources.h"
 #include "ui/toolkit/forms/TexteQt.h"
