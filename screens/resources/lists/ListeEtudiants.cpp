@@ -18,6 +18,7 @@
 #include "foundation/text/LoginCrypte.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
 #include "screens/resources/commands/OperationsEleves.h"
+#include "screens/resources/lists/ColonnesRessources.h"
 #include "screens/resources/rules/ReglesEleves.h"
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 #include "screens/resources/OperationsRessources.h"

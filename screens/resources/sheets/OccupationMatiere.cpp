@@ -11,6 +11,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Jours.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/occupation/TauxOccupation.h"
