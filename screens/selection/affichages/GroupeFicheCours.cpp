@@ -6,6 +6,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
 #include "data/fiche/Rubriques.h"
+#include "data/ressources/AccesRessources.h"
 #include "data/ressources/MarquesRessources.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/temps/Grille.h"
 #include "data/familles/SupFamille.h"
 #include "data/familles/SupRelationFamille.h"
 #include "data/protection/SupProtectionRessource.h"
