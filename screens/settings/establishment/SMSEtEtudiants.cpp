@@ -8,6 +8,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "foundation/services/Patience.h"
 #include "screens/selection/GestionEtudiants.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
 #include "screens/settings/establishment/IdentiteEtablissement.h"
 #include "screens/settings/pages/FicheOnglets.h"
