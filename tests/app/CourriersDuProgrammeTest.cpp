@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/rules/LettresTypes.h"
+#include "services/contrats/Accesseurs.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/lists/skin/ListeSkinnee.h"
