@@ -5,6 +5,7 @@
 // rendered by pdftoppm).
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "tests/printing/product/EmploisEssai.h"
 #include "tests/printing/screens/kinds/PDFEssai.h"
 #include "ui/lists/labels/FormatsAffichage.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 
 namespace vt::essai {
