@@ -11,6 +11,7 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "domain/suivicfa/SuiviHebdomadaireCFA.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"

@@ -13,6 +13,7 @@
 #include "data/ressources/Curseurs.h"
 #include "database/xi/Xi.h"
 #include "screens/resources/lists/ListeClasse.h"
+#include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/AffichagesProduit.h"
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
