@@ -2,19 +2,25 @@
 // A fresh folder of its own for a test, removed with everything in it at the
 // end of the test.
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace vt::essai {
 
 class DossierEssai {
  public:
-  DossierEssai() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vt-essai-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
+  // Under the system's temporary folder, "vt-<nom>-" and six random letters.
+  explicit DossierEssai(const std::string& nom = "essai") {
+    std::string modele = (std::filesystem::temp_directory_path() / ("vt-" + nom + "-XXXXXX")).string();
+    const char* fait = ::mkdtemp(modele.data());
+    if (!fait) throw std::filesystem::filesystem_error("mkdtemp", modele, std::error_code(errno, std::generic_category()));
+    chemin_ = fait;
   }
   ~DossierEssai() {
     std::error_code ec;

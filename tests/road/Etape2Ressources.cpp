@@ -176,7 +176,7 @@ TEST_F(Route, Etape2_Ressources) {
   };
 
   // The teacher's unavailability: her row chosen in the list, then on the
-  // grid display the red brush dragged over the Tuesday's first two places.
+  // grid display the red brush dragged over the first two places of the days.
   const auto indisponibiliteDuProfesseur = [&] {
     auto* professeurs = dynamic_cast<TFicheListeRessource*>(OuvrirOnglet(ecran_, "PROFESSEURS"));
     ASSERT_NE(professeurs, nullptr);
@@ -196,9 +196,14 @@ TEST_F(Route, Etape2_Ressources) {
       const TRect r = g.RectangleCellule({col, row});
       return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, centre(1, 0));
-    QTest::mouseMove(g.CellArea(), centre(1, 1));
-    QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, centre(1, 1));
+    // Every day's: whichever day step 4 finds her course's best place on,
+    // that day holds a place the course may not take.
+    const int32_t dernier = g.ColCount() - 1;
+    ASSERT_GT(dernier, 0) << "the grid shows the week's days";
+    QTest::mousePress(g.CellArea(), Qt::LeftButton, {}, centre(0, 0));
+    for (int32_t jour = 1; jour <= dernier; ++jour) QTest::mouseMove(g.CellArea(), centre(jour, 0));
+    QTest::mouseMove(g.CellArea(), centre(dernier, 1));
+    QTest::mouseRelease(g.CellArea(), Qt::LeftButton, {}, centre(dernier, 1));
     const auto indisponibilites = [professeur] {
       int n = 0;
       ParcourirDisponibilites(XiDisponibiliteRessource, professeur, GRDisponibilite, true, 0, [&n] {

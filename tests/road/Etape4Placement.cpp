@@ -5,7 +5,6 @@
 // from its menu entry; the search for a solution of the failures.
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "solver/screens/EcransCalcul.h"
 #include "tests/road/CoursEtVues.h"
@@ -29,46 +28,45 @@ TEST_F(Route, Etape4_Placement) {
 
   // Dropped on a place the timetable's diagnosis marks impossible and
   // double-clicked: the program speaks before placing (its text kept);
-  // answered "Non", the course stays unplaced.
-  const auto [cours, ligne] = aPlacer.front();
-  TBlocDeplacement* cadre = Encadrer(cours, ligne);
-  Capturer(4, "cours-choisi");
-  ASSERT_NE(cadre, nullptr) << "the course's frame on the timetable";
+  // answered "Non", the course stays unplaced. The course is the first whose
+  // frame's day holds such a place: both bases the road walks have one (the
+  // road's own by its teacher's unavailability on every day, step 2; the
+  // converted sample base by its resources'), so the refusal always runs.
+  uint32_t cours = 0, interdite = NombrePlaces();
+  int32_t ligne = 0;
+  TBlocDeplacement* cadre = nullptr;
   TypeCoursXi c{};
-  ASSERT_TRUE(TCours::Lire(cours, c));
+  for (const auto& [numero, rangee] : aPlacer) {
+    cadre = Encadrer(numero, rangee);
+    ASSERT_NE(cadre, nullptr) << "the course's frame on the timetable";
+    ASSERT_TRUE(TCours::Lire(numero, c));
+    interdite = PlaceDuJour(cadre, c.duree, false);
+    cours = numero;
+    ligne = rangee;
+    if (interdite < NombrePlaces()) break;
+  }
+  Capturer(4, "cours-choisi");
+  ASSERT_LT(interdite, NombrePlaces()) << "no unplaced course has a forbidden place in its frame's day";
   const uint32_t duree = c.duree;
-  const uint32_t interdite = PlaceDuJour(cadre, duree, false);
-  // On a base whose resources have unavailabilities (the converted sample
-  // base) the refusal must be walked.
-  if (const char* refus = std::getenv("VT_ROUTE_REFUS"); refus && *refus == '1') {
-    ASSERT_LT(interdite, NombrePlaces()) << "a forbidden place in the frame's day";
-  }
-  if (interdite < NombrePlaces()) {
-    Glisser(cadre, int32_t(interdite) - int32_t(cadre->Debut()));
-    EXPECT_EQ(cadre->Debut(), interdite);
-    messages.clear();
-    reponse = "Non";
-    DoubleCliquer(cadre);
-    Attendre();
-    ASSERT_FALSE(messages.empty()) << "a refusal tells why";
-    // Why the place is not free, in the refusal or in the question.
-    bool raison = false;
-    for (const TChaineRessource* r :
-         {&SupGrillPresenceCoursVerrOuProtege, &SupGrillPasAssezSallesLibresPourGroupe, &SupGrillProvoquerDepositionnement,
-          &SupGrillSurBloquant, &SupGrillSurBloquants, &SupGrillSurFerie, &SupGrillSurFeries, &SupGrillSurTolere})
-      raison |= messages.front().find(r->Texte()) != std::string::npos;
-    EXPECT_TRUE(raison) << messages.front();
-    std::fprintf(stderr, "refused at place %u: %s\n", interdite, messages.front().c_str());
-    EXPECT_FALSE(CoursPlace(cours)) << "refused at place " << interdite << ": " << (messages.empty() ? "" : messages.front());
-    Capturer(4, "place-interdite");
-    cadre = Encadrer(cours, ligne);
-    ASSERT_NE(cadre, nullptr);
-  } else {
-    // The road's own base may have no forbidden place on that day (its
-    // resources have no unavailability yet): the refusal is then walked on
-    // the converted sample base only.
-    std::fprintf(stderr, "no forbidden place in the frame's day\n");
-  }
+  Glisser(cadre, int32_t(interdite) - int32_t(cadre->Debut()));
+  EXPECT_EQ(cadre->Debut(), interdite);
+  messages.clear();
+  reponse = "Non";
+  DoubleCliquer(cadre);
+  Attendre();
+  ASSERT_FALSE(messages.empty()) << "a refusal tells why";
+  // Why the place is not free, in the refusal or in the question.
+  bool raison = false;
+  for (const TChaineRessource* r :
+       {&SupGrillPresenceCoursVerrOuProtege, &SupGrillPasAssezSallesLibresPourGroupe, &SupGrillProvoquerDepositionnement,
+        &SupGrillSurBloquant, &SupGrillSurBloquants, &SupGrillSurFerie, &SupGrillSurFeries, &SupGrillSurTolere})
+    raison |= messages.front().find(r->Texte()) != std::string::npos;
+  EXPECT_TRUE(raison) << messages.front();
+  std::fprintf(stderr, "refused at place %u: %s\n", interdite, messages.front().c_str());
+  EXPECT_FALSE(CoursPlace(cours)) << "refused at place " << interdite << ": " << messages.front();
+  Capturer(4, "place-interdite");
+  cadre = Encadrer(cours, ligne);
+  ASSERT_NE(cadre, nullptr);
 
   // Dropped on a free place and double-clicked, "Oui" to the question: placed there.
   const uint32_t libre = PlaceDuJour(cadre, duree, true);

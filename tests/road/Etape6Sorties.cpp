@@ -445,7 +445,9 @@ TEST_F(Route, Etape6_ExportsAutomatiques) {
   ASSERT_GT(insertions.count("VLT_COURS"), 0u);
   ASSERT_TRUE(essai::TServeurMariaDB::Installe()) << "MariaDB is not installed (tools/setup)";
   {
-    essai::TServeurMariaDB serveur((dossier / "mariadb").string());
+    // Its socket and data in a folder of its own under the temporary
+    // folder: the road's folder may be too deep for a socket's path.
+    essai::TServeurMariaDB serveur;
     ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
     const std::string client = serveur.Client();
     essai::Commande(client + "-e 'CREATE DATABASE route'");
@@ -454,7 +456,6 @@ TEST_F(Route, Etape6_ExportsAutomatiques) {
       EXPECT_EQ(essai::Commande(client + "-N route -e 'SELECT COUNT(*) FROM " + table + "'"), std::to_string(nombre) + "\n")
           << table;
   }
-  fs::remove_all(dossier / "mariadb");
 
   const auto avant = fs::last_write_time(script);
   reglerSQL(1);

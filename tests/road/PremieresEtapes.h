@@ -28,6 +28,7 @@
 #include "foundation/calendar/Dates.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/road/Route.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -105,21 +106,30 @@ inline IAffichageListe* OuvrirOnglet(TEcranPrincipal* ecran, const char* onglet,
   };
   // The machine may be slow: the tab's buttons stand once it is current. A
   // click right after a popup closed may be taken by its closing: clicked
-  // again, and as the other program tests do, the display named at last.
+  // once again. A tab or a display its click did not bring is a failure,
+  // with the window as it stood.
   const auto courant = [&] { return onglets.Courant() == o && !PositionnementEnCours(); };
   for (int essai = 0; essai < 2 && !courant(); ++essai) {
     QTest::mouseClick(ecran->ControleOnglets()->OngletDe(o), Qt::LeftButton, {}, QPoint(6, 8));
     if (QTest::qWaitFor(courant, 5000)) break;
   }
-  if (!courant()) ecran->AfficherParNom(voulu);
-  if (!QTest::qWaitFor(courant, 10000)) return nullptr;
+  if (!courant()) {
+    ClicManque(ecran, std::string("onglet-") + onglet);
+    return nullptr;
+  }
   if (!montre()) {
     auto* a = dynamic_cast<TAffichage*>(o->Affichages().Rechercher(affichage));
     TQLFlatBoutonImage* bouton = a ? ecran->ControleOnglets()->BoutonDe(a) : nullptr;
-    if (!bouton || !bouton->isVisible()) return nullptr;
+    if (!bouton || !QTest::qWaitFor([bouton] { return bouton->isVisible(); }, 5000)) {
+      ClicManque(ecran, std::string("bouton-") + onglet + "-" + affichage);
+      return nullptr;
+    }
     QTest::mouseClick(bouton, Qt::LeftButton);
   }
-  if (!QTest::qWaitFor(montre, 10000)) return nullptr;
+  if (!QTest::qWaitFor(montre, 10000)) {
+    ClicManque(ecran, std::string("affichage-") + onglet + "-" + affichage);
+    return nullptr;
+  }
   QApplication::processEvents();
   return AffichageListeCourant();
 }

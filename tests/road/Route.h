@@ -41,6 +41,21 @@ namespace vt::route {
 namespace fs = std::filesystem;
 using essai::Programme;
 
+// The road's folder: VT_ROUTE, or the one beside the test program.
+inline fs::path DossierRoute() {
+  const char* d = std::getenv("VT_ROUTE");
+  return d && *d ? fs::path(d) : fs::path(VT_DOSSIER_ROUTE);
+}
+
+// A click that missed what it aimed at (`quoi`, a plain name) is a failure,
+// never made good another way: the window as it stood is saved as
+// clic-manque-<quoi>.png beside the steps' screenshots.
+inline void ClicManque(QWidget* fenetre, const std::string& quoi) {
+  const fs::path png = DossierRoute() / ("clic-manque-" + quoi + ".png");
+  if (fenetre) fenetre->grab().save(QString::fromStdString(png.string()));
+  ADD_FAILURE() << "the click on " << quoi << " missed; the window then: " << png.string();
+}
+
 class Route : public essai::SessionSurDisque {
  protected:
   void SetUp() override {
@@ -56,11 +71,7 @@ class Route : public essai::SessionSurDisque {
     SessionSurDisque::TearDown();
   }
 
-  // The road's folder: VT_ROUTE, or the one beside the test program.
-  static fs::path Dossier() {
-    const char* d = std::getenv("VT_ROUTE");
-    return d && *d ? fs::path(d) : fs::path(VT_DOSSIER_ROUTE);
-  }
+  static fs::path Dossier() { return DossierRoute(); }
   static std::string BaseEtape(int etape) { return (Dossier() / ("etape-" + std::to_string(etape) + ".vlt")).string(); }
 
   // The program started on the base of the step before (copied under this

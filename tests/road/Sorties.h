@@ -58,7 +58,8 @@ inline void Cliquer(QWidget* bouton) {
 }
 
 // The tab of the main window's strip whose display object is `onglet`
-// (PROFESSEURS, CLASSES...), clicked.
+// (PROFESSEURS, CLASSES...), clicked; a click that leaves another tab
+// current is a failure (ClicManque).
 inline void CliquerOnglet(TEcranPrincipal* ecran, const std::string& onglet) {
   ASSERT_NE(ecran, nullptr);
   TQLControleOngletsEtAffichages* bandeau = ecran->ControleOnglets();
@@ -68,6 +69,9 @@ inline void CliquerOnglet(TEcranPrincipal* ecran, const std::string& onglet) {
     if (g->Objet() && g->Objet()->Nom() == onglet) t = g;
   ASSERT_NE(t, nullptr) << onglet;
   QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+  TOnglet* o = ecran->GroupePrincipal().Onglets().Rechercher(onglet);
+  if (!QTest::qWaitFor([ecran, o] { return o && ecran->GroupePrincipal().Onglets().Courant() == o; }, 5000))
+    ClicManque(ecran, "onglet-" + onglet);
   QTest::qWait(100);
 }
 

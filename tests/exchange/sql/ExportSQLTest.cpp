@@ -140,7 +140,7 @@ TEST_F(ScriptDeLaBase, MariaDBChargeLeScriptMySQL) {
   if (!essai::TServeurMariaDB::Installe()) GTEST_SKIP() << "MariaDB is not installed";
   const std::string nom = dossier_ / "mysql.sql";
   ASSERT_TRUE(TExportSQL(base_.get(), FSSQL_MySQL, nom).Exporter());
-  essai::TServeurMariaDB serveur(dossier_ / "mariadb");
+  essai::TServeurMariaDB serveur;
   ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
   const std::string client = serveur.Client();
   Commande(client + "-e 'CREATE DATABASE essai'");

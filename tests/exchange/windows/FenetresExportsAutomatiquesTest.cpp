@@ -218,7 +218,7 @@ TEST_F(ExportAutoSQLALaSauvegarde, ScriptChargeParMariaDB) {
   const std::map<std::string, int> insertions = essai::InsertionsSQL(essai::LireFichier(script));
   EXPECT_FALSE(insertions.empty());
 
-  essai::TServeurMariaDB serveur(d / "mariadb");
+  essai::TServeurMariaDB serveur;
   ASSERT_TRUE(serveur.Demarrer()) << serveur.Journal();
   const std::string client = serveur.Client();
   essai::Commande(client + "-e 'CREATE DATABASE essai'");

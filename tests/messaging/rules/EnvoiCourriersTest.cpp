@@ -15,6 +15,7 @@
 #include "base/temps/Jours.h"
 #include "foundation/calendar/Dates.h"
 #include "messaging/rules/ClientSmtp.h"
+#include "tests/foundation/ServeurEssai.h"
 
 namespace vt {
 namespace {
@@ -144,30 +145,26 @@ TEST(EnvoiCourriers, TroisCourriersDontLeSecondEchoue) {
 
 // ---- A real server: Python's aiosmtpd with STARTTLS and a login ---------------------------------
 
+// The server, its certificate, the messages it received and its journal in
+// a folder of its own under the temporary folder (ServeurEssai); Port() is 0
+// when it did not start, Journal() says why.
 class ServeurPython {
  public:
-  ServeurPython(const fs::path& dossier, bool avecCompte) : dossier_(dossier) {
-    fs::create_directories(dossier / "recus");
-    const std::string cle = (dossier / "cle.pem").string(), cert = (dossier / "cert.pem").string();
-    const std::string openssl = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                                "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                                cle + "' -out '" + cert + "' >/dev/null 2>&1";
-    if (std::system(openssl.c_str()) != 0) return;
-    std::string commande = "/usr/bin/python3 '" VT_SERVEUR_SMTP_PY "' --cert '" + cert + "' --key '" + cle +
-                           "' --out '" + (dossier / "recus").string() + "' --port-file '" +
-                           (dossier / "port").string() + "'";
+  explicit ServeurPython(bool avecCompte) {
+    fs::create_directories(serveur_.Chemin() / "recus");
+    const std::string cle = serveur_ / "cle.pem", cert = serveur_ / "cert.pem";
+    std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
+                           "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+                           cle + "' -out '" + cert + "' && exec /usr/bin/python3 '" VT_SERVEUR_SMTP_PY
+                           "' --cert '" + cert + "' --key '" + cle + "' --out '" + (serveur_ / "recus") +
+                           "' --port-file '" + (serveur_ / "port") + "'";
     if (avecCompte) commande += " --user planning --password 'mot de passe'";
-    entree_ = popen((commande + " 2>/dev/null").c_str(), "w");
-    for (int i = 0; i < 100 && !fs::exists(dossier / "port"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream f(dossier / "port");
-    f >> port_;
-  }
-  ~ServeurPython() {
-    if (entree_) pclose(entree_);  // its standard input closes: it stops
+    serveur_.Lancer(commande);
+    if (serveur_.Attendre([this] { return fs::exists(serveur_ / "port"); }, 30)) std::ifstream(serveur_ / "port") >> port_;
   }
   uint16_t Port() const { return port_; }
-  std::string Certificat() const { return (dossier_ / "cert.pem").string(); }
+  std::string Journal() const { return serveur_.Journal(); }
+  std::string Certificat() const { return serveur_ / "cert.pem"; }
   // What Python's own mail parser reads of the first message received.
   std::string Lu() const {
     const std::string script =
@@ -178,42 +175,29 @@ class ServeurPython {
         "for p in m.walk():\n"
         "  if p.get_filename(): print('Annexe', p.get_filename(), len(p.get_payload(decode=True)))\n"
         "  elif p.get_content_type()=='text/html': print('Html', 'Bonjour' in p.get_content())\n";
-    const fs::path s = dossier_ / "lire.py";
+    const std::string s = serveur_ / "lire.py";
     std::ofstream(s) << script;
-    FILE* f = popen(("/usr/bin/python3 '" + s.string() + "' '" + (dossier_ / "recus" / "001.eml").string() + "'").c_str(), "r");
+    FILE* f = popen(("/usr/bin/python3 '" + s + "' '" + (serveur_.Chemin() / "recus" / "001.eml").string() + "'").c_str(), "r");
     std::string r;
     char b[512];
     while (f && fgets(b, sizeof b, f)) r += b;
     if (f) pclose(f);
     return r;
   }
-  bool Recu() const { return fs::exists(dossier_ / "recus" / "001.eml"); }
+  bool Recu() const { return fs::exists(serveur_.Chemin() / "recus" / "001.eml"); }
 
  private:
-  fs::path dossier_;
-  FILE* entree_ = nullptr;
+  // It stops when its input closes, at the end of the test.
+  essai::ServeurEssai serveur_{"smtp"};
   uint16_t port_ = 0;
-};
-
-struct TDossier {
-  TDossier() {
-    char modele[] = "/tmp/vt_courriers_XXXXXX";
-    chemin = mkdtemp(modele);
-  }
-  ~TDossier() {
-    std::error_code e;
-    fs::remove_all(chemin, e);
-  }
-  fs::path chemin;
 };
 
 bool PythonPret() { return std::system("/usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1") == 0; }
 
 TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
   if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
-  TDossier dossier;
-  ServeurPython serveur(dossier.chemin, true);
-  ASSERT_NE(serveur.Port(), 0);
+  ServeurPython serveur(true);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
   TypeParametresInternet p = ParametresVers(serveur.Port());
   p.authentificationRequise = true;
   p.compteSmtp = "planning";
@@ -251,9 +235,8 @@ TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
 
 TEST(EnvoiCourriersServeur, CertificatInconnu) {
   if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
-  TDossier dossier;
-  ServeurPython serveur(dossier.chemin, true);
-  ASSERT_NE(serveur.Port(), 0);
+  ServeurPython serveur(true);
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
   // With a login, an unknown certificate stops the connection before any
   // password leaves.
   TypeParametresInternet p = ParametresVers(serveur.Port());
@@ -269,9 +252,8 @@ TEST(EnvoiCourriersServeur, CertificatInconnu) {
     EXPECT_FALSE(serveur.Recu());
   }
   // A relay without login takes the mail over STARTTLS unverified.
-  TDossier autre;
-  ServeurPython relais(autre.chemin, false);
-  ASSERT_NE(relais.Port(), 0);
+  ServeurPython relais(false);
+  ASSERT_NE(relais.Port(), 0) << relais.Journal();
   TParametresEssai parametres(ParametresVers(relais.Port()));
   TEnvoiCourriersHtml lot("VELTARO", "v");
   TCourrierHtml& c = lot.NouveauCourrier();

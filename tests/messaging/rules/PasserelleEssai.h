@@ -2,7 +2,9 @@
 // The SMS gateway the tests talk to: tests/messaging/rules/passerelle_sms.py
 // on loopback, started with the constants of the exchange's settings and a
 // script of answers; its journal gives back each request as it arrived.
-// The exchange's ports point at it, and the message boxes are recorded.
+// The exchange's ports point at it, and the message boxes are recorded. It
+// runs in a folder of its own under the temporary folder (ServeurEssai); one
+// that does not start fails the test with its output.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/DossiersApplication.h"
 #include "messaging/rules/PasserelleSMS.h"
+#include "tests/foundation/ServeurEssai.h"
 
 namespace vt::essai {
 
@@ -36,18 +39,16 @@ class PasserelleEssai {
  public:
   // script: the JSON list of answers (see the script's own description).
   explicit PasserelleEssai(const std::string& script = "[]") {
-    char modele[] = "/tmp/vt_passerelle_XXXXXX";
-    dossier_ = mkdtemp(modele);
     std::ofstream(dossier_ / "script.json") << script;
     const auto p = TParametresPasserelleSMS{};
-    const std::string commande = "/usr/bin/python3 '" VT_PASSERELLE_SMS_PY "' " + std::to_string(p.CleDepart) + " " +
-                                 std::to_string(p.Multiplicateur) + " " + std::to_string(p.Additif) + " '" +
-                                 (dossier_ / "script.json").string() + "' '" + (dossier_ / "journal").string() +
-                                 "' '" + (dossier_ / "port").string() + "'";
-    entree_ = popen(commande.c_str(), "w");
-    for (int i = 0; i < 200 && !std::filesystem::exists(dossier_ / "port"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    std::ifstream(dossier_ / "port") >> port_;
+    serveur_.Lancer("exec /usr/bin/python3 '" VT_PASSERELLE_SMS_PY "' " + std::to_string(p.CleDepart) + " " +
+                    std::to_string(p.Multiplicateur) + " " + std::to_string(p.Additif) + " '" +
+                    (dossier_ / "script.json").string() + "' '" + (dossier_ / "journal").string() + "' '" +
+                    (dossier_ / "port").string() + "'");
+    if (serveur_.Attendre([this] { return std::filesystem::exists(dossier_ / "port"); }, 30))
+      std::ifstream(dossier_ / "port") >> port_;
+    else
+      ADD_FAILURE() << "the SMS gateway did not start:\n" << serveur_.Journal();
     InstallerRepertoireTemporaire([d = dossier_.string()] { return d + "/"; });
     Diriger("http://127.0.0.1:" + std::to_string(port_));
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
@@ -57,12 +58,9 @@ class PasserelleEssai {
     });
   }
   ~PasserelleEssai() {
-    if (entree_) pclose(entree_);
     InstallerPortsPasserelleSMS({});
     InstallerRepertoireTemporaire({});
     InstallerBoiteDeDialogue(ancienne_);
-    std::error_code e;
-    std::filesystem::remove_all(dossier_, e);
   }
   PasserelleEssai(const PasserelleEssai&) = delete;
   PasserelleEssai& operator=(const PasserelleEssai&) = delete;
@@ -131,8 +129,10 @@ class PasserelleEssai {
     return v;
   }
 
-  std::filesystem::path dossier_;
-  FILE* entree_ = nullptr;
+  // The gateway stops when its input closes; its folder (script, journal,
+  // port, the program's temporary files) goes with it.
+  ServeurEssai serveur_{"sms"};
+  const std::filesystem::path& dossier_ = serveur_.Chemin();
   uint16_t port_ = 0;
   TBoiteDeDialogue ancienne_;
 };

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -108,11 +109,31 @@ TEST_F(FicheGeneration, LignesNecessairesEtSallesDisponibles) {
 
 // A room dragged with the mouse from the free rooms onto the group's list:
 // press, move past the drag distance, over the group's list (the ghost turns
-// green), release. The platform's drag carries it, so a display is needed
-// (xvfb-run with QT_QPA_PLATFORM=xcb); the offscreen platform drops nothing.
+// green), release. The platform's drag carries it, so a display is needed:
+// the offscreen platform drops nothing, and the test then starts its program
+// again on the xcb platform in a virtual X server (xvfb-run, which
+// tools/setup installs), where it runs for real; a missing xvfb-run fails.
 TEST_F(FicheGeneration, UnVraiGlisserDeposerAjouteLaSalle) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "a real drag needs a display: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    // The X platform plugin reaches the message bus library, whose memory is not ours.
+    env.insert("LSAN_OPTIONS", "suppressions=" VT_FUITES_SYSTEME_X);
+    QProcess enfant;
+    enfant.setProcessEnvironment(env);
+    enfant.setProcessChannelMode(QProcess::MergedChannels);
+    enfant.start("xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", QCoreApplication::applicationFilePath(),
+                              "--gtest_filter=FicheGeneration.UnVraiGlisserDeposerAjouteLaSalle"});
+    ASSERT_TRUE(enfant.waitForStarted(10000)) << "xvfb-run cannot be started (tools/setup installs xvfb)";
+    ASSERT_TRUE(enfant.waitForFinished(120000)) << "the drag under xvfb-run did not end";
+    const std::string sortie = enfant.readAll().toStdString();
+    EXPECT_EQ(enfant.exitStatus(), QProcess::NormalExit) << sortie;
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie;
+    EXPECT_NE(sortie.find("[  PASSED  ] 1 test."), std::string::npos) << "run and passed on the xcb platform:\n"
+                                                                       << sortie;
+    return;
+  }
   // The supervisor may change rooms.
   ConnecterSuperviseurEssai();
   struct Fin {

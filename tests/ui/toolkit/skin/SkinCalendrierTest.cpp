@@ -185,23 +185,24 @@ TEST(SkinDateEdit, TexteEnMasque) {
             QStringLiteral("mardi 10 décembre 2024"));
 }
 
-// The names a calendar and a date edit show, on one line; run by the test
-// below in a program of its own under the machine locale it chooses.
-TEST(DatesEnFrancais, NomsMontres) {
-  if (qEnvironmentVariableIsEmpty("VT_NOMS_DATES")) GTEST_SKIP() << "run by DatesEnFrancais.QuelQueSoitLANG";
-  TQLbsSkinMonthCalendar calendrier;
-  calendrier.SetDate(QDate(2024, 12, 10));
-  QStringList noms;
-  for (int i = 0; i < calendrier.ListeMois()->count(); ++i) noms << calendrier.ListeMois()->itemText(i);
-  for (int k = 0; k < 7; ++k) noms << calendrier.NomJourColonne(k);
-  TQLbsSkinDateEdit edition;
-  edition.setDisplayFormat("dddd d MMMM yyyy");
-  edition.setDate(QDate(2024, 12, 10));
-  noms << edition.text() << QLocale::system().name();
-  std::cout << "NOMS=" << noms.join(u'|').toStdString() << std::endl;
-}
-
+// The names a calendar and a date edit show, French whatever the machine's
+// language: the program starts itself again under LANG=C and an English
+// LANG, and the child, told by VT_NOMS_DATES, prints them on one line (one
+// test both ways, so that neither is left to skip).
 TEST(DatesEnFrancais, QuelQueSoitLANG) {
+  if (!qEnvironmentVariableIsEmpty("VT_NOMS_DATES")) {
+    TQLbsSkinMonthCalendar calendrier;
+    calendrier.SetDate(QDate(2024, 12, 10));
+    QStringList noms;
+    for (int i = 0; i < calendrier.ListeMois()->count(); ++i) noms << calendrier.ListeMois()->itemText(i);
+    for (int k = 0; k < 7; ++k) noms << calendrier.NomJourColonne(k);
+    TQLbsSkinDateEdit edition;
+    edition.setDisplayFormat("dddd d MMMM yyyy");
+    edition.setDate(QDate(2024, 12, 10));
+    noms << edition.text() << QLocale::system().name();
+    std::cout << "NOMS=" << noms.join(u'|').toStdString() << std::endl;
+    return;
+  }
   const QString attendu =
       "janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre|"
       "lun.|mar.|mer.|jeu.|ven.|sam.|dim.|mardi 10 décembre 2024|";
@@ -213,9 +214,10 @@ TEST(DatesEnFrancais, QuelQueSoitLANG) {
     env.insert("VT_NOMS_DATES", "1");
     QProcess enfant;
     enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DatesEnFrancais.NomsMontres"});
+    enfant.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DatesEnFrancais.QuelQueSoitLANG"});
     ASSERT_TRUE(enfant.waitForFinished(30000));
     const QString sortie = QString::fromUtf8(enfant.readAllStandardOutput());
+    EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString() << enfant.readAllStandardError().toStdString();
     const qsizetype debut = sortie.indexOf("NOMS=");
     ASSERT_GE(debut, 0) << sortie.toStdString();
     const QString noms = sortie.mid(debut + 5, sortie.indexOf(u'\n', debut) - debut - 5);
