@@ -27,13 +27,6 @@ QWidget* FenetreDuProgramme() {
   return application && QApplication::instance() ? application->EcranPrincipal() : nullptr;
 }
 
-// The dialogs open in the folder of the base the main window has open.
-QString DossierDeLaBase() {
-  const auto& ouverte = PortsArchivage().BaseOuverte;
-  TNetBase* base = ouverte ? ouverte() : nullptr;
-  return base ? QString::fromStdString(std::filesystem::path(base->NomFichier()).parent_path().string()) : QString();
-}
-
 // "Bases VELTARO (*.vlt)": a text and the extension, which starts with a dot.
 QString Filtre(const TChaineRessource& texte, const std::string& extension) {
   const QString e = QString::fromStdString(extension);
@@ -41,7 +34,7 @@ QString Filtre(const TChaineRessource& texte, const std::string& extension) {
 }
 
 bool ChoisirFichierExistant(std::string& nom, const TChaineRessource& titre, const QString& filtre) {
-  const QString fichier = QFileDialog::getOpenFileName(FenetreDuProgramme(), Q(titre), DossierDeLaBase(), filtre);
+  const QString fichier = QFileDialog::getOpenFileName(FenetreDuProgramme(), Q(titre), DossierDesBases(), filtre);
   nom = fichier.toStdString();
   return !fichier.isEmpty();
 }
@@ -54,7 +47,7 @@ bool ChoisirBaseAArchiver(std::string& nomBase) {
 // unticked at first under it. The command asks itself before replacing a
 // file, so the dialog does not.
 bool ChoisirArchive(std::string& nomArchive, TOptionsArchivage& options) {
-  QFileDialog d(FenetreDuProgramme(), Q(EcrZipChoixRepertoire), DossierDeLaBase(), Filtre(EcrZipFichiersArchives, ".zip"));
+  QFileDialog d(FenetreDuProgramme(), Q(EcrZipChoixRepertoire), DossierDesBases(), Filtre(EcrZipFichiersArchives, ".zip"));
   d.setAcceptMode(QFileDialog::AcceptSave);
   // The platform's dialog takes no widget of the program's.
   d.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -87,7 +80,7 @@ bool ChoisirBaseRestauree(const std::string& extension, std::string& cible) {
   TOptionsDialogueFichiers options;
   options.Filtre = Filtre(EcrZipFichiersVeltaro, extension);
   options.Titre = Q(EcrZipChoixRepDecompacterArchive);
-  options.DossierInitial = DossierDeLaBase();
+  options.DossierInitial = DossierDesBases();
   options.Extension = QString::fromStdString(extension).mid(1);
   QString fichier = QString::fromStdString(cible);
   if (!DialogueEnregistrer(fichier, options, FenetreDuProgramme())) return false;
@@ -96,6 +89,13 @@ bool ChoisirBaseRestauree(const std::string& extension, std::string& cible) {
 }
 
 }  // namespace
+
+QString DossierDesBases() {
+  const auto& ouverte = PortsArchivage().BaseOuverte;
+  TNetBase* base = ouverte ? ouverte() : nullptr;
+  return base ? QString::fromStdString(std::filesystem::path(base->NomFichier()).parent_path().string())
+              : DossierDocuments();
+}
 
 void InstallerChoixArchives() {
   TPortsArchivage ports = PortsArchivage();

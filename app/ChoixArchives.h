@@ -3,6 +3,8 @@
 // with its options, the archive to restore and the base it becomes) and the
 // two commands of the main menu that run them.
 
+#include <QString>
+
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -21,6 +23,11 @@ VT_TEXTE(EcrMenusArchiverBase, "&Archiver et compacter une base...")
 VT_TEXTE(EcrMenusRestaurerBase, "&Récupérer une base compactée...")
 VT_TEXTE(EcrMenusParametresConnexion, "&Paramètres de connexion...")
 VT_TEXTE(EcrMenusServiceAssistance, "Poser une &question au service d'assistance...")
+
+// Where the dialogs that choose a base or an archive open: the folder of the
+// base the main window has open, else the user's documents (never the
+// folder the program was started from).
+QString DossierDesBases();
 
 // Fills the archive commands' dialogs; only members still empty.
 void InstallerChoixArchives();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/ApplicationVT.h"
+#include "app/ChoixArchives.h"
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -204,7 +205,7 @@ void InstallerGestionnaireFichierProgramme() {
   // base, which its time parameters keep in force.
   ports.JoursOuvresCourants = [] { return TTempsVT::JoursOuvres().Jours(); };
   ports.ChoisirBaseAConvertir = [](std::string& nom) {
-    const QString fichier = QFileDialog::getOpenFileName(nullptr, QString(), QString(), "*.vlt");
+    const QString fichier = QFileDialog::getOpenFileName(nullptr, QString(), DossierDesBases(), "*.vlt");
     nom = fichier.toStdString();
     return !fichier.isEmpty();
   };

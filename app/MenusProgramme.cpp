@@ -231,7 +231,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   QMenu* fichier = ecran.menuBar()->addMenu(Q(EcrMenusFichier));
   fichier->addAction(Q(EcrMenusNouvelleBase), [] { TGestionnaireFichier::NouvelleBase(); });
   fichier->addAction(Q(EcrMenusOuvrirBase), [&ecran] {
-    const QString nom = QFileDialog::getOpenFileName(&ecran, QString(), QString(), "*.vlt");
+    const QString nom = QFileDialog::getOpenFileName(&ecran, QString(), DossierDesBases(), "*.vlt");
     if (!nom.isEmpty()) TGestionnaireFichier::OuvrirBase(nom.toStdString());
   });
   QAction* enregistrer = fichier->addAction(Q(EcrMenusEnregistrer), [] { TGestionnaireFichier::EnregistrerBase(); });

@@ -1,7 +1,6 @@
 #include "printing/Cibles.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -163,7 +162,10 @@ bool TPDFQuarlo::SupprimerFichier() {
 }
 
 std::string TPDFQuarlo::DossierPDFParDefaut() {
-  return (QCoreApplication::applicationDirPath() + "/PDF").toStdString();
+  // The folder beside the program is seldom writable, and a planner would
+  // not look for his files there; asked before the application exists too
+  // (the print settings' defaults are made at registration).
+  return DossierDocuments().toStdString();
 }
 
 bool TPDFQuarlo::CreerDossier(std::string& dossier) {

@@ -74,6 +74,7 @@ class TPDFQuarlo {
   // Ends the document and puts the file in place.
   void Terminer();
   bool SupprimerFichier();
+  // The user's documents folder (DossierDocuments).
   static std::string DossierPDFParDefaut();
   // True when a folder was created now; an impossible folder falls back to
   // the default one.

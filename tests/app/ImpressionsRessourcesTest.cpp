@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <memory>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "data/eleves/SupEleve.h"
 #include "data/ressources/TableRessources.h"
@@ -178,6 +180,28 @@ TEST_F(ImpressionsRessources, ListeDesEnseignantsParLeMenu) {
   const QString texte = TexteDuPDF(fichier_);
   EXPECT_TRUE(texte.contains(Q(SupConstListe_des_professeurs3))) << texte.left(300).toStdString();
   if (const char* copie = std::getenv("VT_PDF_ENSEIGNANTS")) QFile::copy(fichier_, copie);
+  ecran_->close();
+}
+
+// A planner's first PDF: the program's save dialog opens in his documents,
+// a folder that is there, not in one beside the program.
+TEST_F(ImpressionsRessources, LePremierPDFSeChoisitDansLesDocuments) {
+  TPDFQuarlo::InstallerDialogueEnregistrer({});
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QString ouvert;
+  ASSERT_TRUE(ImprimerParLeMenu<TFicheImpEnseignantListe>([&](TFicheImpEnseignantListe& f) {
+    TRepondeur dialogue({[&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << w->metaObject()->className();
+      ouvert = d->directory().canonicalPath();
+      Capturer(*d, "impression_dialogue_pdf.png");
+      d->reject();
+    }});
+    ExecuterEnPDF(f);
+    EXPECT_TRUE(dialogue.Fini());
+  }));
+  EXPECT_EQ(ouvert.toStdString(), std::filesystem::canonical(documents_).string());
   ecran_->close();
 }
 

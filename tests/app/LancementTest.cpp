@@ -92,6 +92,31 @@ TEST_F(Lancement, ConnexionPuisBaseOuverte) {
   ecran->close();
 }
 
+// Enter in the code goes on to the password; Enter in the password logs in
+// at once, without a second Enter on "Valider". A dialog still open after
+// them is cancelled, so that the failure does not wait for ever.
+TEST_F(Lancement, EntreeDansLeMotDePasseConnecte) {
+  Programme programme;
+  programme.application.Demarrer();
+  CapturerMessages();
+  bool surLeMotDePasse = false, ouverteApres = false;
+  const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
+                                       Crochets([&](TPasswordDlgSkinee& d) {
+                                         QTest::keyClick(d.EditLogin(), Qt::Key_Return);
+                                         surLeMotDePasse = QApplication::focusWidget() == d.EditMotDePasse();
+                                         QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                         ouverteApres = d.isVisible();
+                                         if (ouverteApres) d.CancelBtn()->click();
+                                       }));
+  EXPECT_TRUE(surLeMotDePasse);
+  EXPECT_FALSE(ouverteApres);
+  EXPECT_EQ(statut, -1);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(UtilisateurConnecte());
+  EXPECT_EQ(LoginCourant(), "SPR");
+  programme.application.EcranPrincipal()->close();
+}
+
 // The supervisor reaches the users administration from the "User" menu,
 // types his password again, and the window opens on the users list.
 TEST_F(Lancement, AdministrationDesUtilisateursParLeMenu) {

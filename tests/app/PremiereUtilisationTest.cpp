@@ -133,6 +133,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     } else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
       if (!nom) return;
+      dossiersDialogues.push_back(dialogue->directory().canonicalPath().toStdString());
       // The name put in whole (typed key by key, the completer's list may
       // take the keys), then Enter as a planner presses it.
       nom->setText(QString::fromStdString(aOuvrir));
@@ -173,6 +174,8 @@ class PremiereUtilisation : public essai::SessionSurDisque {
 
   QTimer pilote_;
   std::string aOuvrir;
+  // The folder each file dialog opened in.
+  std::vector<std::string> dossiersDialogues;
   QString reponse;
   bool creer = false;
   int essaisCreation = 0;
@@ -214,6 +217,32 @@ TEST_F(PremiereUtilisation, UneBaseQuiNeSeLitPasLeDit) {
   Attendre();
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_TRUE(BaseOuverte());
+  ecran->close();
+}
+
+// "Ouvrir une base" opens where a planner keeps his bases: in his documents
+// while no base is open, then in the folder of the open base; never in the
+// folder the program was started from.
+TEST_F(PremiereUtilisation, OuvrirUneBaseOuvreDansLesDocumentsPuisLeDossierDeLaBase) {
+  fs::create_directories(Chemin("bases"));
+  for (const char* nom : {"bases/Petite.vlt", "bases/Autre.vlt"}) fs::copy_file(Chemin("Petite.vlt"), Chemin(nom));
+  fs::current_path(fs::temp_directory_path());
+  Programme programme;
+  programme.application.Demarrer();
+  ASSERT_EQ(Session(programme, ""), -1);
+  TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+  Attendre();
+  // The first base's changes of its opening are not kept.
+  reponse = "Non";
+  for (const char* nom : {"bases/Petite.vlt", "bases/Autre.vlt"}) {
+    aOuvrir = Chemin(nom);
+    Choisir(ecran, "Fichier", "Ouvrir une base...");
+    Attendre();
+  }
+  ASSERT_TRUE(BaseOuverte());
+  EXPECT_EQ(fs::path(NetBaseApplication(0)->NomFichier()), fs::path(Chemin("bases/Autre.vlt")));
+  EXPECT_EQ(dossiersDialogues, (std::vector<std::string>{fs::canonical(documents_).string(),
+                                                         fs::canonical(Chemin("bases")).string()}));
   ecran->close();
 }
 

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ class SessionSurDisque : public BaseSurDisque {
     // Waits run plainly outside the program's start, whatever an earlier test installed.
     patiences_ = InstallerCrochetsPatience({});
     ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
+    // The user's documents folder is one of the test's own, where the file
+    // dialogs open when no base says better.
+    std::filesystem::create_directory(documents_ = Chemin("Mes documents"));
+    std::ofstream(Chemin("user-dirs.dirs")) << "XDG_DOCUMENTS_DIR=\"" << documents_ << "\"\n";
     EnregistrerUnites();
     TPossede<TBaseTables> base(Nouveau<TBaseTables>());
     DefinirNetBaseApplication(0, base.get());
@@ -111,6 +117,7 @@ class SessionSurDisque : public BaseSurDisque {
     QApplication::processEvents();
   }
   std::vector<std::string> messages;
+  std::string documents_;
   TCrochetsPatience patiences_;
 };
 

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "foundation/services/BoiteDeDialogue.h"
 #include "services/contrats/Accesseurs.h"
 #include "services/contrats/ServiceVT_DocumentJoint.h"
+#include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -94,15 +94,13 @@ TypeActionsDocumentsJoints ActionsDocumentsJointsDuProgramme() {
   };
   a.Existe = [](uint32_t p, const std::string& nom) { return TDocumentJoint::ExisteDocument(p, nom); };
   a.ChoisirFichier = [](const std::string& depart) {
-    const QString dossier = depart.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                           : Q(depart);
+    const QString dossier = depart.empty() ? DossierDocuments() : Q(depart);
     return QFileDialog::getOpenFileName(nullptr, QString(), dossier, "*.*", nullptr,
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
   };
   a.ChoisirCible = [](const std::string& nom) {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileDialog::getSaveFileName(nullptr, QString(), dossier + "/" + Q(nom), "(*.*)", nullptr,
+    return QFileDialog::getSaveFileName(nullptr, QString(), DossierDocuments() + "/" + Q(nom), "(*.*)", nullptr,
                                         QFileDialog::DontUseNativeDialog)
         .toStdString();
   };

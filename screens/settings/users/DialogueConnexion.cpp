@@ -102,9 +102,11 @@ bool TPasswordDlgSkinee::eventFilter(QObject* objet, QEvent* e) {
     }
     return TQLSkinFormArrondie::eventFilter(objet, e);
   }
+  // Enter in the code goes on to the password; in the password it
+  // validates at once: a planner types his password and presses Enter.
   if (ToucheEntree(e)) {
     if (objet == editLogin_) editMotDePasse_->setFocus();
-    else if (objet == editMotDePasse_) ok_->setFocus();
+    else if (objet == editMotDePasse_) ok_->click();
     return true;
   }
   return TQLSkinFormArrondie::eventFilter(objet, e);

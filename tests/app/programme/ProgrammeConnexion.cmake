@@ -28,6 +28,11 @@ function(lancer plateforme entree statut attendu)
     message(FATAL_ERROR "${ARGN}: status ${obtenu} (expected ${statut}), output \"${sortie}${erreurs}\" "
                         "(expected to match \"${attendu}\")")
   endif()
+  # Nothing asks Qt for what needs the application before it is made: Qt's
+  # complaint would be printed at every start.
+  if("${sortie}${erreurs}" MATCHES "instantiate the QApplication")
+    message(FATAL_ERROR "${ARGN}: Qt was asked before the application existed: \"${sortie}${erreurs}\"")
+  endif()
 endfunction()
 
 # Nobody answers the login: the closing timer cancels it.

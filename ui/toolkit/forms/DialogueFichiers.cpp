@@ -1,8 +1,15 @@
 #include "ui/toolkit/forms/DialogueFichiers.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 namespace vt {
+
+QString DossierDocuments() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 bool DialogueEnregistrer(QString& fichier, const TOptionsDialogueFichiers& o, QWidget* proprietaire) {
   QFileDialog d(proprietaire);

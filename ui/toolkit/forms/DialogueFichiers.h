@@ -15,6 +15,11 @@ struct TOptionsDialogueFichiers {
   bool ConfirmerEcrasement = true;
 };
 
+// The user's documents folder, or his home folder when he has none: where a
+// file dialog opens when nothing closer to the work is known, never beside
+// the program, where a planner keeps nothing.
+QString DossierDocuments();
+
 // True with the chosen file's full path when the user accepted.
 bool DialogueEnregistrer(QString& fichier, const TOptionsDialogueFichiers& options, QWidget* proprietaire = nullptr);
 

@@ -74,8 +74,12 @@ TEST_F(DialoguesUtilisateur, ConnexionAuClavier) {
               vus.push_back(dlg.EditLogin()->text().toStdString());
               EXPECT_TRUE(dlg.EditMotDePasse()->text().isEmpty());
               QTest::keyClicks(dlg.EditMotDePasse(), "secretsecret");
+              // Enter in the password validates: no second Enter on "Valider".
               QTest::keyClick(dlg.EditMotDePasse(), Qt::Key_Return);
-              QTest::keyClick(dlg.OKBtn(), Qt::Key_Return);
+              if (dlg.isVisible()) {
+                ADD_FAILURE() << "still open after Enter in the password";
+                dlg.CancelBtn()->click();
+              }
             }});
   EXPECT_TRUE(ConnecterUtilisateur(d, "Connexion essai"));
   EXPECT_EQ(vus, (std::vector<std::string>{"SPR", "ABC"}));
