@@ -76,6 +76,13 @@ TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(const TypeChaineCourt
 
 void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
                                             bool& continuer) {
+  // The cell's own row, not the selection's first one nor whatever record
+  // a creation, a refresh or a hint left current, receives the change.
+  if (Liste && Fiche && !EnCreation() && !Fiche->PositionnerLigneModifiee(aRow - Liste->FixedRows() + 1)) {
+    continuer = false;
+    toucheFinale = TypeToucheDeValidation::tvAucune;
+    return;
+  }
   TInfoModificationCellule m;
   m.Colonne = aCol;
   m.Ligne = aRow;
@@ -135,6 +142,20 @@ bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QStr
   return garde;
 }
 
+std::optional<uint32_t> TInfoColonneVTListeRessource::LireNombreCellule(TInfoModificationCellule& m,
+                                                                       const QString& texte, uint32_t minimum,
+                                                                       uint32_t maximum) {
+  const std::string lu = texte.trimmed().toStdString();
+  if (lu.empty()) return 0u;
+  const auto chiffres = uint32_t(std::to_string(maximum).size());
+  if (const std::optional<uint32_t> n = LireNombreSaisi(lu, chiffres)) return n;
+  BipListeRessource();
+  AfficherBoiteDeDialogue(true, TextePasUnNombre(lu, minimum, maximum), CellulesRes_ModificationImpossible.Texte(),
+                          false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  m.Avancer = false;
+  return std::nullopt;
+}
+
 // ---- Shared modifications ------------------------------------------------------------------
 
 void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
@@ -150,6 +171,12 @@ void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
   if (!SaisirTexte(m, texte, 16)) return;
   const std::string code = texte.trimmed().toStdString();
   if (code == e.code.Texte()) return;
+  // Two rows of a list never share a code: the service's unique key also
+  // holds the name, so it would let the copy through.
+  if (CodeDejaDansLaListe(RessourceLigneListe(), code)) {
+    RefuserSaisie(m, CellulesRes_CodeDejaDansListe.Texte());
+    return;
+  }
   if (ModifierCodeRessource(RessourceLigneListe(), code)) {
     e.code.Definir(code);
     Reussir(m, true);
@@ -214,7 +241,7 @@ void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m)
   const uint32_t avant = composantes ? r.effectifCalcule : r.effectifSaisi;
   QString texte = QString::number(avant);
   if (!SaisirTexte(m, texte, 6)) return;
-  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 5);
+  const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 0, 99999);
   if (!lu || *lu == avant) return;
   if (ModifierEffectifSaisiRessource(RessourceLigneListe(), *lu)) Reussir(m, true);
 }
@@ -400,7 +427,7 @@ void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule
   const TypeRessourceXi r = LireRessourceLigneListe();
   QString texte = QString::number(r.salle.nombreSalles);
   if (!SaisirTexte(m, texte, 3)) return;
-  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 2);
+  const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 1, 99);
   if (!lu || *lu == r.salle.nombreSalles) return;
   if (*lu == 0) {
     AfficherBoiteDeDialogue(true, CellulesRes_NombreSallesSupZero.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
