@@ -147,11 +147,16 @@ std::optional<uint32_t> TInfoColonneVTListeRessource::LireNombreCellule(TInfoMod
                                                                        uint32_t maximum) {
   const std::string lu = texte.trimmed().toStdString();
   if (lu.empty()) return 0u;
-  const auto chiffres = uint32_t(std::to_string(maximum).size());
-  if (const std::optional<uint32_t> n = LireNombreSaisi(lu, chiffres)) return n;
+  // Ten digits hold any number a cell keeps: a longer number is told as
+  // too big, like one above the maximum, not as a text.
+  const std::optional<uint32_t> n = LireNombreSaisi(lu, 10);
+  if (n && *n <= maximum) return n;
   BipListeRessource();
-  AfficherBoiteDeDialogue(true, TextePasUnNombre(lu, minimum, maximum), CellulesRes_ModificationImpossible.Texte(),
-                          false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  const bool chiffres = lu.find_first_not_of("0123456789 ") == std::string::npos;
+  AfficherBoiteDeDialogue(true,
+                          chiffres ? FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum)
+                                   : TextePasUnNombre(lu, minimum, maximum),
+                          CellulesRes_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
   m.Avancer = false;
   return std::nullopt;
 }

@@ -127,10 +127,10 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void RefuserSaisie(TInfoModificationCellule& m, const std::string& message);
   // An inline text; false when the entry was cancelled (Continuer then false).
   bool SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur);
-  // The number typed in a number cell, of at most as many digits as
-  // `maximum` (spaces removed, an empty cell 0); a text that is not one is
-  // refused in words giving the numbers from `minimum` to `maximum`, and the
-  // cell stays in edition. The caller checks the bounds.
+  // The number typed in a number cell (spaces removed, an empty cell 0); a
+  // text that is not one is refused in words giving the numbers from
+  // `minimum` to `maximum`, a number above `maximum` with the maximum, and
+  // the cell stays in edition. The caller checks the minimum.
   std::optional<uint32_t> LireNombreCellule(TInfoModificationCellule& m, const QString& texte, uint32_t minimum,
                                             uint32_t maximum);
 };
