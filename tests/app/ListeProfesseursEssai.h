@@ -73,6 +73,23 @@ class TEntreesEnLigne {
   QPointer<TChampsSaisieSimple> repondue_;
 };
 
+// The display link that shows a resource in its list.
+inline uint32_t LienDe(uint32_t ressource) {
+  uint32_t aller = 0, retour = 0;
+  RelationsEntreRessources(ressource, ressource, aller, retour);
+  return aller;
+}
+// The cell of a resource's row in a column of a resource list, in the
+// list's viewport; empty when the column is not shown.
+inline QRect CelluleDe(TFicheListeRessource* liste, const char* colonne, uint32_t ressource) {
+  TQLSkinListe* l = liste->Liste();
+  const int32_t indice = l->IndiceColonne(colonne);
+  if (indice < 0) return {};
+  const int32_t x = l->PositionAffichageColonne(indice) - 1;
+  const int32_t y = int32_t(RangDeLaRelation(LienDe(ressource), liste->GenreRessource())) + l->Liste()->FixedRows() - 1;
+  return l->Liste()->RectangleCellule(x, y);
+}
+
 class ListeProfesseurs : public SessionSurDisque {
  protected:
   void SetUp() override {

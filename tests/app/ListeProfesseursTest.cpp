@@ -107,18 +107,11 @@ TEST_F(ListeProfesseurs, DiplomesPreferentielsDeDeuxEnseignants) {
   ecran_->close();
 }
 
-// The display link that shows a teacher in the teacher list.
-uint32_t LienDe(uint32_t professeur) {
-  uint32_t aller = 0, retour = 0;
-  RelationsEntreRessources(professeur, professeur, aller, retour);
-  return aller;
-}
-
 // The hint of a teacher's cell in a column, as the list asks for it.
 QString Bulle(TFicheListeProfesseur* liste, const char* colonne, uint32_t professeur) {
   TQLSkinListe* l = liste->Liste();
   const int32_t x = l->PositionAffichageColonne(l->IndiceColonne(colonne)) - 1;
-  const uint32_t y = RangDeLaRelation(LienDe(professeur), TypeGenreRessource::Professeur) +
+  const uint32_t y = RangDeLaRelation(essai::LienDe(professeur), TypeGenreRessource::Professeur) +
                      uint32_t(l->Liste()->FixedRows()) - 1;
   QString nom;
   int32_t largeur = 0;
@@ -241,7 +234,7 @@ TEST_F(ListeProfesseurs, LignesDeposeesSurLesGrilles) {
   TCardinalDynArray profs;
   RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
   ASSERT_GE(profs.size(), 2u);
-  liste->SelectionnerElements({LienDe(profs[1])});
+  liste->SelectionnerElements({essai::LienDe(profs[1])});
   liste->SelectionChangee(true);
   Attendre();
   ASSERT_TRUE(zoom->Grille(2)->isVisible());

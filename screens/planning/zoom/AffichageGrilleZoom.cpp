@@ -414,7 +414,10 @@ void TFicheAffichageGrilleZoom::Actualiser(int32_t) {
     else
       g1->Vider();
   }
-  // 5. The grid or the message.
+  // 5. The grid or the message. The message names the kind of the list
+  // shown now: the frame may have been made while another tab's list was
+  // current, whose kind it would still ask for.
+  message_->setText(Q(MessageAucuneSelection(genre)));
   const bool montre = g1->Ressource() != 0;
   g1->setVisible(montre);
   message_->setVisible(!montre);

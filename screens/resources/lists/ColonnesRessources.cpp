@@ -76,6 +76,13 @@ TInfoColonneVTListeRessource::TInfoColonneVTListeRessource(const TypeChaineCourt
 
 void TInfoColonneVTListeRessource::Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& toucheFinale,
                                             bool& continuer) {
+  // The cell's own row, not the selection's first one nor whatever record
+  // a creation, a refresh or a hint left current, receives the change.
+  if (Liste && Fiche && !EnCreation() && !Fiche->PositionnerLigneModifiee(aRow - Liste->FixedRows() + 1)) {
+    continuer = false;
+    toucheFinale = TypeToucheDeValidation::tvAucune;
+    return;
+  }
   TInfoModificationCellule m;
   m.Colonne = aCol;
   m.Ligne = aRow;
@@ -135,6 +142,25 @@ bool TInfoColonneVTListeRessource::SaisirTexte(TInfoModificationCellule& m, QStr
   return garde;
 }
 
+std::optional<uint32_t> TInfoColonneVTListeRessource::LireNombreCellule(TInfoModificationCellule& m,
+                                                                       const QString& texte, uint32_t minimum,
+                                                                       uint32_t maximum) {
+  const std::string lu = texte.trimmed().toStdString();
+  if (lu.empty()) return 0u;
+  // Ten digits hold any number a cell keeps: a longer number is told as
+  // too big, like one above the maximum, not as a text.
+  const std::optional<uint32_t> n = LireNombreSaisi(lu, 10);
+  if (n && *n <= maximum) return n;
+  BipListeRessource();
+  const bool chiffres = lu.find_first_not_of("0123456789 ") == std::string::npos;
+  AfficherBoiteDeDialogue(true,
+                          chiffres ? FormaterAvecNombre(CellulesRes_MaxJours.Texte(), maximum)
+                                   : TextePasUnNombre(lu, minimum, maximum),
+                          CellulesRes_ModificationImpossible.Texte(), false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+  m.Avancer = false;
+  return std::nullopt;
+}
+
 // ---- Shared modifications ------------------------------------------------------------------
 
 void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
@@ -150,6 +176,12 @@ void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
   if (!SaisirTexte(m, texte, 16)) return;
   const std::string code = texte.trimmed().toStdString();
   if (code == e.code.Texte()) return;
+  // Two rows of a list never share a code: the service's unique key also
+  // holds the name, so it would let the copy through.
+  if (CodeDejaDansLaListe(RessourceLigneListe(), code)) {
+    RefuserSaisie(m, CellulesRes_CodeDejaDansListe.Texte());
+    return;
+  }
   if (ModifierCodeRessource(RessourceLigneListe(), code)) {
     e.code.Definir(code);
     Reussir(m, true);
@@ -214,7 +246,7 @@ void TInfoColonneVTListeRessource::ModifierEffectif(TInfoModificationCellule& m)
   const uint32_t avant = composantes ? r.effectifCalcule : r.effectifSaisi;
   QString texte = QString::number(avant);
   if (!SaisirTexte(m, texte, 6)) return;
-  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 5);
+  const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 0, 99999);
   if (!lu || *lu == avant) return;
   if (ModifierEffectifSaisiRessource(RessourceLigneListe(), *lu)) Reussir(m, true);
 }
@@ -400,7 +432,7 @@ void TInfoColonneVTListeRessource::ModifierNombreSalles(TInfoModificationCellule
   const TypeRessourceXi r = LireRessourceLigneListe();
   QString texte = QString::number(r.salle.nombreSalles);
   if (!SaisirTexte(m, texte, 3)) return;
-  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 2);
+  const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 1, 99);
   if (!lu || *lu == r.salle.nombreSalles) return;
   if (*lu == 0) {
     AfficherBoiteDeDialogue(true, CellulesRes_NombreSallesSupZero.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/ressources/TableRessources.h"
@@ -126,6 +127,12 @@ class TInfoColonneVTListeRessource : public TInfoColonneVTClientGraphique {
   void RefuserSaisie(TInfoModificationCellule& m, const std::string& message);
   // An inline text; false when the entry was cancelled (Continuer then false).
   bool SaisirTexte(TInfoModificationCellule& m, QString& texte, int32_t longueur);
+  // The number typed in a number cell (spaces removed, an empty cell 0); a
+  // text that is not one is refused in words giving the numbers from
+  // `minimum` to `maximum`, a number above `maximum` with the maximum, and
+  // the cell stays in edition. The caller checks the minimum.
+  std::optional<uint32_t> LireNombreCellule(TInfoModificationCellule& m, const QString& texte, uint32_t minimum,
+                                            uint32_t maximum);
 };
 
 // Beeps (the toolkit's beep).

@@ -464,6 +464,12 @@ bool TFichelisteMatiere::PositionnerLigne(int32_t ligne) const {
   return XiAllerRang(XiMatiere, IndexMatiereAffichage, uint32_t(ligne) + 1) && XiStatut > 0;
 }
 
+bool TFichelisteMatiere::PositionnerLigneModifiee(int32_t ligne) {
+  if (!PositionnerLigne(ligne)) return false;
+  enregistrement_ = MatiereCourante();
+  return true;
+}
+
 int32_t TFichelisteMatiere::NombreLignesDonnees() const { return XiMatiere ? int32_t(NombreMatieres(2)) : 0; }
 
 std::vector<uint32_t> TFichelisteMatiere::LireSelection() const {

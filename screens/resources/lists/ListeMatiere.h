@@ -61,6 +61,8 @@ class TFichelisteMatiere : public TFicheListeRessource {
   void InitialiserColonnes(bool garder) override;
   // The subject of data row `ligne` (from 1) current; false past the rows.
   bool PositionnerLigne(int32_t ligne) const override;
+  // The row's subject current and copied into the record being entered.
+  bool PositionnerLigneModifiee(int32_t ligne) override;
   // The title and the counter of subjects shown over visible subjects.
   void AfficherCompteurs();
 

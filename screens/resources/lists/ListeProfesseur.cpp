@@ -404,9 +404,9 @@ void TInfoColonneVTListeProfesseur::ModifierMaxJours(TInfoModificationCellule& m
                                                                     : r.demiJoursParSemaineMaximum;
   QString texte = NombreOuVide(avant);
   if (!SaisirTexte(m, texte, 4)) return;
-  const std::optional<uint32_t> lu = LireNombreSaisi(texte.toStdString(), 3);
-  if (!lu || int32_t(*lu) == avant) return;
   const int32_t maximum = BorneMaxJours(quoi, TTempsVT::JoursOuvres().Nombre());
+  const std::optional<uint32_t> lu = LireNombreCellule(m, texte, 0, uint32_t(maximum));
+  if (!lu || int32_t(*lu) == avant) return;
   const uint32_t n = RessourceLigneListe();
   const bool ok = int32_t(*lu) <= maximum &&
                   (quoi == 0   ? ModifierJoursParAnMaximumProfesseur(n, int32_t(*lu))
@@ -440,6 +440,7 @@ void TInfoColonneVTListeProfesseur::ModifierHeuresPeriodeCFA(TInfoModificationCe
 void TInfoColonneVTListeProfesseur::ModifierMatieres(TInfoModificationCellule& m) {
   m.Continuer = false;
   if (EnCreation() || !XiRelationRessources) return;
+  // The display link of the cell's row, which Modifier positioned.
   ModifierMatieresEnseignants({XiArticleCourant(XiRelationRessources)});
   if (IAffichageListe* liste = AffichageListeCourant()) liste->Actualiser(false);
   ActualiserAffichageCourant(false, false, false, 1);

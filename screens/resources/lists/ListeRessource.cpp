@@ -242,6 +242,12 @@ bool TFicheListeRessource::PositionnerLigne(int32_t ligne) const {
   return PositionnerRessourceDeLaRelation(XiArticleCourant(XiRelationRessources));
 }
 
+bool TFicheListeRessource::PositionnerLigneModifiee(int32_t ligne) {
+  if (!PositionnerLigne(ligne)) return false;
+  CopierRessourceCouranteEnSaisie();
+  return true;
+}
+
 int32_t TFicheListeRessource::NombreLignesDonnees() const {
   return XiRelationRessources ? int32_t(NombreRessourcesDuGenre(genreRessource_, ModeAffichageLiens)) : 0;
 }

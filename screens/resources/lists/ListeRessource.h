@@ -88,6 +88,12 @@ class TFicheListeRessource : public QWidget, public IAffichageListe {
   // resource; false past the last row. A list of another table positions
   // its own row.
   virtual bool PositionnerLigne(int32_t ligne) const;
+  // Before a cell of data row `ligne` (from 1) is changed: the row
+  // positioned and the record being entered taken from its resource, so
+  // that the change goes to the row's own record whatever the selection,
+  // the last creation or the tables' cursors left current. False past the
+  // last row.
+  virtual bool PositionnerLigneModifiee(int32_t ligne);
   // The hint of a cell: the text `texte` gives for list row `ligne` (read
   // with the tables' current records kept), when it needs more than the
   // column's width (`marge` pixels of it taken by a picture) or `toujours`.

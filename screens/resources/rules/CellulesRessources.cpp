@@ -3,8 +3,10 @@
 #include <cctype>
 #include <cstring>
 
+#include "data/commun/TableEntite.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/xi/Xi.h"
+#include "foundation/text/Collation.h"
 
 namespace vt {
 
@@ -18,6 +20,27 @@ void ViderRessourceEnSaisie() { RessourceEnSaisie() = TypeRessourceXi{}; }
 void CopierRessourceCouranteEnSaisie() {
   const uint32_t courante = XiRessource ? XiArticleCourant(XiRessource) : 0;
   if (courante == 0 || !TRessource::Lire(courante, RessourceEnSaisie())) ViderRessourceEnSaisie();
+}
+
+bool CodeDejaDansLaListe(uint32_t ressource, std::string_view code) {
+  const std::string_view espaces = " \t";
+  const size_t debut = code.find_first_not_of(espaces);
+  if (debut == std::string_view::npos) return false;
+  code = code.substr(debut, code.find_last_not_of(espaces) - debut + 1);
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return false;
+  const bool partie = r.genre == TypeGenreRessource::TD || r.genre == TypeGenreRessource::Option;
+  // The list edited reads the table's current record: the walk leaves it.
+  TPositionXi garde(XiRessource);
+  TCardinalDynArray autres;
+  RessourcesDuGenreHorsDefaut(r.genre, autres);
+  for (uint32_t n : autres) {
+    TypeRessourceXi a{};
+    if (n == ressource || !TRessource::Lire(n, a)) continue;
+    if (partie && a.identPartition != r.identPartition) continue;
+    if (TextesEgauxSansCasse(a.code.Texte(), code)) return true;
+  }
+  return false;
 }
 
 std::string TexteRessourceProtegee(const std::string& libelle, const std::string& proprietaire) {
@@ -49,6 +72,11 @@ std::string FormaterAvecNombre(const std::string& format, int64_t valeur) {
   const size_t p = format.find("%d");
   if (p == std::string::npos) return format + " " + std::to_string(valeur);
   return format.substr(0, p) + std::to_string(valeur) + format.substr(p + 2);
+}
+
+std::string TextePasUnNombre(std::string_view texte, int64_t minimum, int64_t maximum) {
+  return "« " + std::string(texte) + " » " +
+         FormaterAvecNombre(FormaterAvecNombre(CellulesRes_PasUnNombre.Texte(), minimum), maximum);
 }
 
 int32_t LongueurMinimaleMotDePasse(int32_t longueurStockee) { return longueurStockee > 0 ? longueurStockee : 12; }

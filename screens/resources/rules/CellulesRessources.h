@@ -28,6 +28,8 @@ inline const TChaineRessource CellulesRes_NombreSallesSupZero{"EcrSalleValeurSai
                                                               "La valeur saisie doit être supérieure à zéro."};
 inline const TChaineRessource CellulesRes_MaxJours{"InfocColonneVTLIsteRessourceValeurMaxJoursParAnMaximum",
                                                    "La valeur ne peut pas dépasser %d."};
+inline const TChaineRessource CellulesRes_PasUnNombre{"EcrRessoPasUnNombreEntier",
+                                                   "n'est pas un nombre. Saisissez un nombre entier de %d à %d."};
 inline const TChaineRessource CellulesRes_ModificationImpossible{"SupEditeModificationImpossible",
                                                                  "Modification impossible"};
 inline const TChaineRessource CellulesRes_MotDePasseMini{"EcrProfMotDePasseMini",
@@ -51,6 +53,12 @@ void ViderRessourceEnSaisie();
 // The resource under the resource table's cursor copied in; emptied when none.
 void CopierRessourceCouranteEnSaisie();
 
+// Whether another resource of the list of `ressource` has the code `code`
+// (compared trimmed, without regard to case): another resource of its kind,
+// or, for a TD or an option, of its partition, where codes repeat from one
+// diploma to the next. An empty code is never taken.
+bool CodeDejaDansLaListe(uint32_t ressource, std::string_view code);
+
 // The words of a resource closed to the user: "the access to", its text,
 // "is protected, only the user", its owner, "may edit it".
 std::string TexteRessourceProtegee(const std::string& libelle, const std::string& proprietaire);
@@ -63,6 +71,9 @@ std::optional<uint32_t> LireNombreSaisi(std::string_view texte, uint32_t chiffre
 // The maximum of the maximum days: 364 a year, the working days of a week,
 // or twice them in half-days (which: 0 year, 1 week, 2 half-days).
 int32_t BorneMaxJours(uint8_t quoi, int32_t joursOuvres);
+// The words of a number cell's text that is not a number: the text typed,
+// quoted, and the whole numbers allowed.
+std::string TextePasUnNombre(std::string_view texte, int64_t minimum, int64_t maximum);
 // A format with one %d filled with the value.
 std::string FormaterAvecNombre(const std::string& format, int64_t valeur);
 

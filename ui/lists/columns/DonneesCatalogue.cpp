@@ -34,6 +34,12 @@ const std::map<std::string_view, L>& RangeesParticulieres() {
     r["ColElevePresents"] = Uniforme(475, 750);
     r["ColCoursPeriode"] = {70, 80, 90, 110, 110, 110, 110, 300};
     r["ColModuleLibelle"] = {140, 140, 140, 140, 180, 200, 200, 150};
+    // The occupations read "placed / due" in hours ("1250h30/2600h00"): the
+    // width of the other figures cut them from the left.
+    for (std::string_view id : {"ColProfOccAnnuel", "ColProfOccPeriode", "ColClasseOccAnnuel", "ColClasseOccPeriode",
+                                "ColGroupeOccAnnuelle", "ColGroupeOccPeriode", "ColSalleOccAnnuelle",
+                                "ColSalleOccPeriode"})
+      r[id] = {95, 95, 100, 105, 105, 105, 105, 150};
     // The teaching-service views: grouping criteria, then durations.
     for (std::string_view id :
          {"ColFamilleSM", "ColMatiereSM", "ColProfesseurSM", "ColDiplomeSM", "ColFamilleSP", "ColProfesseurSP",

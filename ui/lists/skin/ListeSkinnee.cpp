@@ -90,6 +90,9 @@ void TQLSkinListe::Construire() {
   const auto disposerH = [this] { ascH_->ActualiserVisibilite(); };
   libelleExtraction_ = std::make_unique<TInfosLibelle>(disposerH, ascH_->Libelle1());
   libelleSelection_ = std::make_unique<TInfosLibelle>(disposerH, ascH_->Libelle2());
+  // The lists' counts ("diplomas - parts / ...") outgrow the labels' widths.
+  libelleExtraction_->Elargissable = true;
+  libelleSelection_->Elargissable = true;
 
   SetScrollBars(TScrollStyle::ssBoth);
   SetNombreTris(0);

@@ -180,8 +180,9 @@ TInfosLibelle::TInfosLibelle(TQLbsSkinGaugeLabels* proprietaire, QLabel* libelle
 
 void TInfosLibelle::SetCaption(const QString& texte) {
   libelle_->setText(texte);
-  if (autosize_) {
-    libelle_->resize(TQLRetaillageObjet::LargeurTexte(libelle_->font(), texte) + 10, libelle_->height());
+  const int32_t largeur = TQLRetaillageObjet::LargeurTexte(libelle_->font(), texte) + 10;
+  if (autosize_ || (Elargissable && largeur > libelle_->width())) {
+    libelle_->resize(largeur, libelle_->height());
     disposer_();
   }
 }

@@ -134,6 +134,9 @@ class TInfosLibelle {
   bool Autosize() const { return autosize_; }
   void SetAutosize(bool valeur);
   bool Automatique = true;
+  // A label of fixed width that grows to a caption it would cut (never
+  // narrower than its width): a list's counts stay readable whole.
+  bool Elargissable = false;
   QLabel* Libelle() const { return libelle_; }
 
  private:
