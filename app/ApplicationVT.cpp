@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "base/fichiers/GestionnaireFichier.h"
@@ -251,6 +253,13 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
     : application_(std::make_unique<TApplicationQt>(argc, argv)), jeu_(JeuCouleursDefaut()) {
   instance = this;
   QApplication::setApplicationName("veltaro");
+  // The name the windows and the message boxes show in their titles.
+  QApplication::setApplicationDisplayName(QString::fromStdString(ApplicationVT_RS_Titre.Texte()));
+  // The program speaks French whatever the locale: Qt's own windows (the
+  // file dialogs' "Regarder dans :", "Ouvrir", "Annuler") too.
+  auto* traduction = new QTranslator(application_.get());
+  if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(traduction);
 }
 
 TApplicationVT::~TApplicationVT() {

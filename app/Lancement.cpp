@@ -40,6 +40,7 @@
 #include "screens/settings/preferences/PreferenceCouleur.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
+#include "ui/toolkit/forms/PlacementFenetre.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "messaging/letters/FichesCourriers.h"
 
@@ -155,6 +156,11 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
       return 1;
     }
   }
+  // The program's windows open where the planner left them last time, the
+  // main window with its size and maximised state.
+  RetenirPlacementsFenetres(true);
+  RestaurerPlacementFenetre(*ecran, ClePlacementPrincipal, NomsPlacementPrincipal);
+  SuivrePlacementFenetre(*ecran, ClePlacementPrincipal, NomsPlacementPrincipal);
   ecran->show();
   if (!base.empty()) TGestionnaireFichier::OuvrirBase(base);
   return -1;
@@ -268,6 +274,7 @@ void TerminerSession() {
   InstallerPortsGestionnaireFichier({});
   FermerSessionUtilisateur();
   EffacerUtilisateurCourant();
+  RetenirPlacementsFenetres(false);
 }
 
 }  // namespace vt

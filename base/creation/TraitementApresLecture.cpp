@@ -38,12 +38,19 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
   TParametresConfiguration* configuration = ParametresConfigurationDe(&base);
   modifiee = false;
   coursRepares.clear();
+  // What the steps write to bring the derived data in line (head counts,
+  // availabilities of TD groups and options, calendars, the default
+  // documents) is written again at every read: it leaves the session as the
+  // read left it, and "Quitter" right after an open asks nothing. Only the
+  // steps that change what the planner keeps ask for a save.
+  const bool dejaModifiee = base.EstModifie();
+  bool aEnregistrer = false;
 
   std::string texte = TraitementApresLecture_SupFichiLectureDe.Texte();
   if (base.EstDansEtat(EB_Convertie)) texte += " " + TraitementApresLecture_SupFichiPeutEtreLong.Texte();
   Patienter(texte, [&] {
     Appeler(p.ReinitialiserPlacement, base);
-    if (Appeler(p.SupprimerRelationsFamilleZero, base)) base.MarquerModifie();
+    if (Appeler(p.SupprimerRelationsFamilleZero, base)) aEnregistrer = true;
     if (avant({6, 0, 6})) Appeler(p.EtendreFamillesClassesAuxEleves, base);
     Appeler(p.SupprimerDisponibilitesTDOptions, base);
     try {
@@ -52,9 +59,9 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
       // The headcounts are computed again on the next change.
     }
     if (avant({5, 0, 99}) && configuration && Appeler(p.FamilleCFAExiste, base)) configuration->ModifierActivationCFA(true);
-    if (conversion && Appeler(p.SupprimerDisponibilitesSansProprietaire, base)) base.MarquerModifie();
-    if (configuration && configuration->ActivationCFA() && Appeler(p.PasserStatutsEnAnnuel, base)) base.MarquerModifie();
-    if (Appeler(p.CorrigerPlacesCours, base, conversion)) base.MarquerModifie();
+    if (conversion && Appeler(p.SupprimerDisponibilitesSansProprietaire, base)) aEnregistrer = true;
+    if (configuration && configuration->ActivationCFA() && Appeler(p.PasserStatutsEnAnnuel, base)) aEnregistrer = true;
+    if (Appeler(p.CorrigerPlacesCours, base, conversion)) aEnregistrer = true;
     if (avant({4, 0, 99})) Appeler(p.ConvertirRelationsEnLiensParties, base);
     if (avant({5, 0, 1})) Appeler(p.ConvertirAppartenanceEleves, base);
     if (avant({5, 0, 6}) && configuration && p.ModulesOuCursusExistent)
@@ -79,6 +86,8 @@ void TraiterBaseApresLecture(TSupNetBase& base, bool& modifiee, std::vector<uint
     Appeler(p.PreparerEtatTravail, base);
     Appeler(p.CreerDocumentsParDefaut, base);
   });
+  if (aEnregistrer || dejaModifiee) base.MarquerModifie();
+  else base.MarquerEnregistre();
 }
 
 void EnregistrerTraitementApresLecture() {

@@ -31,6 +31,10 @@ VT_INSTANCE_STATIQUE(Suppression, TSuppressionFichiersAnciennesVersions)
 void MessageFichier(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
+// A base that does not open: which file, and why.
+std::string RefusOuverture(const std::string& nom, const std::string& raison) {
+  return GestionnaireFichier_SupFichiImpossibleDOuvrirLaBase.Texte() + " " + nom + " ! " + raison;
+}
 bool QuestionOuiNon(const std::string& texte) {
   return AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non,
                                  GB_Confirmation) == BD_ReponseOui;
@@ -147,7 +151,7 @@ void TGestionnaireFichier::LireEnteteFichier() {
     base_->LireEntete(nomFichier_, version_);
     enteteIllisible_ = false;
   } catch (Exception& e) {
-    MessageFichier(e.Message());
+    MessageFichier(RefusOuverture(nomFichier_, e.Message()));
   }
 }
 
@@ -166,8 +170,7 @@ void TGestionnaireFichier::VerifierFichiersLiesLibres() {
   const std::string ancien = sansExtension + "_ancien.vlt";
   std::error_code erreur;
   auto refuser = [&](const TChaineRessource& raison) {
-    LeverErreurNet<EExceptionNet>(GestionnaireFichier_SupFichiImpossibleDOuvrirLaBase.Texte() + " " + nomFichier_ +
-                                  " ! " + raison.Texte());
+    LeverErreurNet<EExceptionNet>(RefusOuverture(nomFichier_, raison.Texte()));
   };
   if (fs::exists(ancien, erreur) && !FichierLibre(ancien)) refuser(GestionnaireFichier_SupFichiFichierAncienUtilise);
   const std::string bas = Minuscules(nomFichier_);
@@ -256,7 +259,7 @@ bool TGestionnaireFichier::Ouvrir() {
     return true;
   } catch (EExceptionAbandonLecture&) {
   } catch (Exception& e) {
-    MessageFichier(e.Message(), GestionnaireFichier_LectureImpossible.Texte());
+    MessageFichier(RefusOuverture(nomFichier_, e.Message()), GestionnaireFichier_LectureImpossible.Texte());
   }
   // A failed open leaves no half-read base.
   base_->Vider();
@@ -414,6 +417,11 @@ bool TGestionnaireFichier::FermerBase(bool avecAttente) {
 }
 
 bool TGestionnaireFichier::OuvrirBase(const std::string& nom) {
+  // The file is checked before the open base is closed: a file that is no
+  // base (or none the program reads) leaves the planner on his base, without
+  // a question about saving it, told which file was refused and why.
+  if (IBaseGeree* ouverte = BaseZero(); ouverte && TGestionnaireFichierMonoposte(nom, ouverte).EnteteIllisible())
+    return false;
   if (!FermerBaseApresConfirmation(false)) return false;
   IBaseGeree* base = BaseZero();
   if (!base) return false;

@@ -8,10 +8,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,17 +34,23 @@
 #include "base/temps/Grille.h"
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
+#include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/calendar/Calendrier.h"
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
 #include "screens/courses/liste/InfosListeCours.h"
 #include "screens/courses/liste/ListeCours.h"
 #include "screens/planning/domaines/SaisieDomaines.h"
+#include "screens/planning/occupation/InstallationOccupation.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
 #include "screens/selection/FicheSelection.h"
+#include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/grid/control/GrilleSkinnee.h"
+#include "ui/grid/control/Libelles.h"
+#include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
@@ -124,8 +134,10 @@ class PremiereUtilisation : public essai::SessionSurDisque {
   // by the button `reponse` names (its first one when empty).
   void Piloter() {
     QWidget* modale = QApplication::activeModalWidget();
+    if (modale && surModale && surModale(modale)) return;
     if (auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale)) {
       messages.push_back(boite->LabelTexte()->text().toStdString());
+      titres.push_back(boite->windowTitle().toStdString());
       TKvdSpeedButton* bouton = boite->Boutons().front();
       for (TKvdSpeedButton* b : boite->Boutons())
         if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
@@ -134,6 +146,13 @@ class PremiereUtilisation : public essai::SessionSurDisque {
       auto* nom = dialogue->findChild<QLineEdit*>("fileNameEdit");
       if (!nom) return;
       dossiersDialogues.push_back(dialogue->directory().canonicalPath().toStdString());
+      textesDialogue.clear();
+      for (const QLabel* l : dialogue->findChildren<QLabel*>()) textesDialogue << l->text();
+      for (const QAbstractButton* b : dialogue->findChildren<QAbstractButton*>()) textesDialogue << b->text();
+      if (aOuvrir.empty()) {
+        dialogue->reject();
+        return;
+      }
       // The name put in whole (typed key by key, the completer's list may
       // take the keys), then Enter as a planner presses it.
       nom->setText(QString::fromStdString(aOuvrir));
@@ -172,7 +191,37 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     QApplication::processEvents();
   }
 
+  // The menu of the bar, its sub-menu, then its entry, each clicked where drawn.
+  static void ChoisirDans(TEcranPrincipal* ecran, const QString& menu, const QString& sous, const QString& entree) {
+    QMenuBar* barre = ecran->menuBar();
+    QMenu* liste = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->text().remove('&') == menu) liste = a->menu();
+    ASSERT_NE(liste, nullptr) << menu.toStdString();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(liste->menuAction()).center());
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    QMenu* sousListe = nullptr;
+    for (QAction* a : liste->actions())
+      if (a->menu() && a->text().remove('&') == sous) sousListe = a->menu();
+    ASSERT_NE(sousListe, nullptr) << sous.toStdString();
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(sousListe->menuAction()).center());
+    QTRY_VERIFY_WITH_TIMEOUT(sousListe->isVisible(), 2000);
+    QAction* choisie = nullptr;
+    for (QAction* a : sousListe->actions())
+      if (a->isVisible() && a->text().remove('&') == entree) choisie = a;
+    ASSERT_NE(choisie, nullptr) << entree.toStdString();
+    QTest::mouseClick(sousListe, Qt::LeftButton, {}, sousListe->actionGeometry(choisie).center());
+  }
+  static void Capturer(QWidget* w, const std::string& nom) {
+    const char* captures = std::getenv("VT_CAPTURES");
+    w->grab().save(QString(captures && *captures ? captures : "/tmp") + "/" + QString::fromStdString(nom) + ".png");
+  }
+
   QTimer pilote_;
+  // Given first each window in front; true when it answered it.
+  std::function<bool(QWidget*)> surModale;
+  std::vector<std::string> titres;
+  QStringList textesDialogue;
   std::string aOuvrir;
   // The folder each file dialog opened in.
   std::vector<std::string> dossiersDialogues;
@@ -390,6 +439,190 @@ TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   }
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-vide.png");
+  ecran->close();
+}
+
+// "Quitter" right after a base was opened, nothing changed: nothing to save
+// is asked, the program closes at once.
+class QuitterApresOuverture : public PremiereUtilisation, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuitterApresOuverture, NeDemandeRien) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, GetParam(), "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  reponse = "Annuler";
+  Choisir(ecran, "Fichier", "Quitter");
+  Attendre();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_FALSE(ecran->isVisible());
+  if (ecran->isVisible()) {
+    reponse = "Non";
+    ecran->close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, QuitterApresOuverture, ::testing::Values("Base.vlt"));
+
+// "Ouvrir" on a file that is no base, with a changed base open: the file is
+// refused before anything is asked or closed, by a message naming it with
+// the reason; the open base and its course sheet stay as they were.
+TEST_F(PremiereUtilisation, OuvrirUnFichierQuiNEstPasUneBaseGardeLaBaseOuverte) {
+  std::ofstream(Chemin("faux.vlt")) << "Ceci est un texte, pas une base.\n";
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  creer = true;
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  creer = false;
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  const std::string ouverte = NetBaseApplication(0)->NomFichier();
+  aOuvrir = Chemin("faux.vlt");
+  reponse = "Annuler";
+  Choisir(ecran, "Fichier", "Ouvrir une base...");
+  Attendre();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0], GestionnaireFichier_SupFichiSauvegardeDernieresModifs.Texte());
+  EXPECT_NE(messages[0].find(Chemin("faux.vlt")), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(NetBase_RS_FichierInvalide.Texte()), std::string::npos) << messages[0];
+  EXPECT_TRUE(BaseOuverte());
+  EXPECT_EQ(NetBaseApplication(0)->NomFichier(), ouverte);
+  EXPECT_TRUE(NetBaseApplication(0)->EstModifie());
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-ouvrir-faux.png");
+  reponse = "Non";
+  ecran->close();
+}
+
+// The texts of a window's labels each whole in its box.
+std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
+  std::vector<std::string> coupes;
+  for (const QLabel* l : fenetre->findChildren<QLabel*>())
+    if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText &&
+        l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+      coupes.push_back(l->text().toStdString());
+  return coupes;
+}
+
+// The windows open where the planner left them, from one start to the next:
+// the main window with its size, then maximised; the course sheet and the
+// occupation window, which open away from the menus the first time. Their
+// titles name the program, and the sheet's title is whole.
+TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
+  const QRect principale(30, 20, 740, 540);
+  const QPoint coinFiche(320, 180), coinOccupation(60, 70);
+  const QString occupation = QString::fromStdString(EcrMenusTauxOccupationEnseignants.Texte()).remove('&');
+  auto fenetreOccupation = []() -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("vt::TFicheListeSallesTauxOccupation")) return w;
+    return nullptr;
+  };
+  for (int lancement = 1; lancement <= 3; ++lancement) {
+    SCOPED_TRACE(lancement);
+    {
+      Programme programme;
+      TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+      ASSERT_NE(ecran, nullptr);
+      TFicheCours* fiche = TFicheCours::Instance(false);
+      ASSERT_NE(fiche, nullptr);
+      QTRY_VERIFY_WITH_TIMEOUT(fiche->isVisible(), 2000);
+      EXPECT_EQ(ecran->windowTitle().toStdString(), "VELTARO - PetitConverti.vlt");
+      EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "VELTARO");
+      EXPECT_EQ(TextesCoupes(fiche), std::vector<std::string>{});
+      Choisir(ecran, "Occupation", occupation);
+      Attendre();
+      QWidget* taux = fenetreOccupation();
+      ASSERT_NE(taux, nullptr);
+      EXPECT_EQ(taux->windowTitle(), occupation);
+      if (lancement == 1) {
+        // Away from the menus: the sheet under the menu bar, inside the main
+        // window; the occupation window centred on it.
+        const int basMenus = ecran->menuBar()->mapToGlobal(QPoint(0, ecran->menuBar()->height())).y();
+        EXPECT_GT(fiche->frameGeometry().top(), basMenus);
+        EXPECT_GT(fiche->frameGeometry().left(), ecran->frameGeometry().left());
+        EXPECT_GT(taux->frameGeometry().top(), basMenus);
+        Capturer(ecran, "vt-fenetres-premier-lancement");
+        ecran->setGeometry(principale);
+        fiche->move(coinFiche);
+        // Smaller than the test's screen (800 x 600), so that it lies on it whole.
+        taux->setGeometry(QRect(coinOccupation, QSize(500, 400)));
+      } else {
+        EXPECT_EQ(fiche->pos(), coinFiche);
+        EXPECT_EQ(taux->pos(), coinOccupation);
+        EXPECT_EQ(ecran->isMaximized(), lancement == 3);
+        EXPECT_EQ(lancement == 3 ? ecran->normalGeometry() : ecran->geometry(), principale);
+        if (lancement == 2) ecran->showMaximized();
+      }
+      taux->close();
+      Attendre();
+      reponse = "Non";
+      Choisir(ecran, "Fichier", "Quitter");
+      Attendre();
+      EXPECT_FALSE(ecran->isVisible());
+      pilote_.stop();
+      TerminerSession();
+      TFicheSelection::Liberer();
+    }
+  }
+}
+
+// Qt's own windows speak French as the program does, whatever the locale
+// (the file dialog's buttons and labels); the holiday calendar's months are
+// the program's French names; the lunch and breaks grids show each day's
+// title whole in its column.
+TEST_F(PremiereUtilisation, LesTextesSontEnFrancaisEtTiennentDansLeurCase) {
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  QLocale::setDefault(avant);
+  ASSERT_NE(ecran, nullptr);
+  aOuvrir.clear();
+  Choisir(ecran, "Fichier", "Ouvrir une base...");
+  Attendre();
+  ASSERT_FALSE(textesDialogue.isEmpty());
+  for (const char* anglais : {"Open", "&Open", "Cancel", "Look in:", "File name:", "Files of type:"})
+    EXPECT_FALSE(textesDialogue.contains(anglais)) << anglais;
+  EXPECT_TRUE(textesDialogue.contains("&Annuler") || textesDialogue.contains("Annuler"))
+      << textesDialogue.join('|').toStdString();
+
+  struct Cas {
+    const char* onglet;
+    const char* image;
+  } cas[] = {{"Jours fériés", "vt-parametres-feries"},
+             {"Pause déjeuner", "vt-parametres-dejeuner"},
+             {"Intercours", "vt-parametres-intercours"}};
+  std::set<QString> moisFrancais;
+  for (int32_t m = 1; m <= 12; ++m) moisFrancais.insert(QString::fromStdString(TMethodesCalendrier::NomDuMois(m, false, false)));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.onglet);
+    bool vue = false;
+    surModale = [&](QWidget* modale) {
+      auto* fiche = qobject_cast<TFicheOnglets*>(modale);
+      if (!fiche || !fiche->Page()) return false;
+      vue = true;
+      QWidget* page = fiche->Page();
+      Capturer(fiche, c.image);
+      for (const QTabBar* mois : page->findChildren<QTabBar*>())
+        for (int i = 0; i < mois->count(); ++i) EXPECT_TRUE(moisFrancais.count(mois->tabText(i))) << mois->tabText(i).toStdString();
+      for (TCustomGrilleZoom* g : page->findChildren<TCustomGrilleZoom*>()) {
+        if (!g->isVisible()) continue;
+        const QFontMetrics mesure(g->CadreColonnes()->font());
+        for (int32_t col = 0; col < g->TitreColonnes().size(); ++col) {
+          const TRect cellule = g->RectangleCellule({col, 0});
+          EXPECT_LE(mesure.horizontalAdvance(g->TitreColonnes()[col]), cellule.right - cellule.left)
+              << g->TitreColonnes()[col].toStdString();
+        }
+      }
+      QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
+      return true;
+    };
+    ChoisirDans(ecran, "Paramètres", "Généraux", c.onglet);
+    Attendre();
+    EXPECT_TRUE(vue);
+    surModale = nullptr;
+  }
+  reponse = "Non";
   ecran->close();
 }
 

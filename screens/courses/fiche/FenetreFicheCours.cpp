@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -45,6 +46,8 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/skin/MenuContextuel.h"
 #include "ui/toolkit/forms/Fantome.h"
+#include "ui/toolkit/forms/PlacementEcran.h"
+#include "ui/toolkit/forms/PlacementFenetre.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -88,6 +91,30 @@ std::string LibelleRessource(uint32_t ressource) {
   TypeRessourceXi r;
   if (!TRessource::Lire(ressource, r)) return {};
   return r.nom.Texte();
+}
+
+// Whether the window was placed in this run: at its first showing it goes
+// where the planner left it last time, else against the right edge of the
+// main window, under its menus and tabs.
+bool fichePlacee = false;
+
+void MontrerFiche(TFicheCours& fiche) {
+  if (!fichePlacee) {
+    fichePlacee = true;
+    const std::string cle = ClePlacementFenetre("TFicheCours");
+    SuivrePlacementFenetre(fiche, cle);
+    if (!RestaurerPlacementFenetre(fiche, cle))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* principale = qobject_cast<QMainWindow*>(w); principale && principale->isVisible()) {
+          const QWidget* centre = principale->centralWidget() ? principale->centralWidget() : principale;
+          const QRect zone(centre->mapToGlobal(QPoint(0, 0)), centre->size());
+          const QSize taille = fiche.frameGeometry().size();
+          fiche.move(CoinSurEcran({zone.right() - taille.width() - TFicheCours::Marge, zone.top() + zone.height() / 5},
+                                  taille, principale->screen()));
+          break;
+        }
+  }
+  fiche.show();
 }
 
 }  // namespace
@@ -502,7 +529,8 @@ void TFicheCours::AjusterTaille() {
     l->setColumnWidth(ColonneMarques, marques);
   }
   const int largeur = texte + marques + (etendue_ ? 423 : 0) + 2 * Marge + 8;
-  setFixedWidth(std::max(largeur, mesure.horizontalAdvance(titre_->text()) + 160));
+  // Never narrower than the head: its title and buttons stay whole.
+  setFixedWidth(std::max(largeur, layout()->minimumSize().width()));
   adjustSize();
 }
 
@@ -686,7 +714,7 @@ void AfficherFicheCoursHorsZone(bool masquerSiVide, const QRect& zone) {
     return;
   }
   fiche->Charger();
-  fiche->show();
+  MontrerFiche(*fiche);
   if (!fiche->Etendue() && !zone.isEmpty() && fiche->frameGeometry().intersects(zone))
     fiche->move(zone.left() - fiche->frameGeometry().width(), fiche->y());
   fiche->update();
@@ -707,7 +735,7 @@ void ReafficherFicheCours() {
   if (!fiche || !fiche->isEnabled() || FicheCours().Cours.Nombre == 0) return;
   if (!AffichageAvecFicheCours()) return;
   fiche->Charger();
-  fiche->show();
+  MontrerFiche(*fiche);
 }
 
 void ActualiserFicheCours() {
@@ -720,6 +748,7 @@ void ActualiserFicheCours() {
 void LibererFicheCours() {
   delete Unique();
   Unique() = nullptr;
+  fichePlacee = false;
 }
 
 TypeDeplacementFiche DeplacementDuBloc(const TBlocDeplacement& bloc) {

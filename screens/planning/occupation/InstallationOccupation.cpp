@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <string>
 
 #include "base/temps/Jours.h"
 #include "data/ressources/MarquesRessources.h"
@@ -21,6 +22,8 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/forms/PlacementFenetre.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 
@@ -137,7 +140,16 @@ void OuvrirAffichageOccupation(uint8_t genreListe, QWidget* parent) {
   auto* fiche = new TFicheListeSallesTauxOccupation(genreListe, parent);
   fiche->setWindowFlag(Qt::Window);
   fiche->setAttribute(Qt::WA_DeleteOnClose);
+  // Titled as the menu's entry that opened it.
+  const TChaineRessource& titre = genreListe == 3   ? EcrMenusTauxOccupationEnseignants
+                                  : genreListe == 4 ? EcrMenusTauxOccupationDiplomes
+                                                    : EcrMenusTauxOccupationSalles;
+  fiche->setWindowTitle(Q(titre).remove('&'));
+  // Where the planner left it last time, else centred on the main window.
   fiche->resize(900, 520);
+  const std::string cle = ClePlacementFenetre("TFicheListeSallesTauxOccupation");
+  if (!RestaurerPlacementFenetre(*fiche, cle)) CentrerFenetreSur(*fiche, parent);
+  SuivrePlacementFenetre(*fiche, cle);
   fiche->show();
   fiche->Actualiser();
 }

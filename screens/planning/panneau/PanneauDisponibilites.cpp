@@ -20,6 +20,7 @@
 #include "ui/grid/control/Libelles.h"
 #include "ui/grid/zoom/GeometrieZoom.h"
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/grid/zoom/LibellesHorairesBase.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/forms/TexteTourne.h"
@@ -281,7 +282,8 @@ void TFicheAffichageDonneeGrilleKvd::Construire() {
     grille_->SetVisibleCol(D);
     grille_->SetVisibleRow(P);
     grille_->SetTitreColonnes(jours);
-    grille_->SetTitreLignes({});
+    // The places of the day by the base's hour labels, as on the week grids.
+    grille_->SetTitreLignes(RemplirTitresHeures(P, LibellesHorairesBase(), grille_->InfosHoraires));
   } else if (AppelerPort(port.SemainesEnColonnes)) {
     grille_->SetOrientation(2);
     grille_->SetTitreColonnesTransparent(false);

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
@@ -15,6 +14,7 @@
 #include "base/temps/Jours.h"
 #include "data/joursferies/SupJourFerie.h"
 #include "data/reservations/SupDemandeReservation.h"
+#include "foundation/calendar/Calendrier.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Format.h"
 #include "screens/planning/domaines/BarreDomaines.h"
@@ -107,7 +107,8 @@ void TCalendrierFeries::paintEvent(QPaintEvent*) {
     p.setPen(texte);
     const QDate q = EnQDate(d);
     p.drawText(r.adjusted(0, 0, 0, -r.height() / 2), Qt::AlignCenter, QString::number(q.day()));
-    p.drawText(r.adjusted(0, r.height() / 2, 0, 0), Qt::AlignCenter, QLocale().monthName(q.month(), QLocale::ShortFormat));
+    p.drawText(r.adjusted(0, r.height() / 2, 0, 0), Qt::AlignCenter,
+               Q(TMethodesCalendrier::NomDuMois(q.month(), false, false)));
   }
 }
 
@@ -207,7 +208,7 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
 void TFicheParametreEtablissementFeries::ConstruireOnglets() {
   const QSignalBlocker bloque(mois_);
   while (mois_->count()) mois_->removeTab(0);
-  for (int32_t m : MoisDesOnglets(PremiereDate())) mois_->addTab(QLocale().monthName(m, QLocale::ShortFormat));
+  for (int32_t m : MoisDesOnglets(PremiereDate())) mois_->addTab(Q(TMethodesCalendrier::NomDuMois(m, false, false)));
   mois_->setCurrentIndex(OngletDuJour(PremiereDate(), Maintenant()));
 }
 

@@ -7,14 +7,18 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "screens/settings/rules/ReglesEtablissement.h"
+#include "ui/grid/zoom/LibellesHorairesBase.h"
 
 namespace vt {
 
 namespace {
 
-TLibellesHoraires LibellesBase() {
-  if (const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante())) return LibellesDe(*libelles);
-  return {[](TypePositionPlage, uint32_t) { return std::string(); }, [](TypePositionPlage, uint32_t) { return false; }};
+// The breaks hold in every week: their columns are named by the short
+// weekday alone ("lun."), which the page's narrow columns hold; the date of
+// one week ran over the next column.
+void TitrerJours(TCustomGrilleZoom& g) {
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  g.SetTitreColonnes(RemplirTitresJours(0, QStringLiteral("ddd"), ouvres.Jours(), ouvres, TTempsVT::PremiereDate()));
 }
 
 }  // namespace
@@ -24,7 +28,8 @@ TCustomGrilleZoom* CreerGrilleJour(QWidget* parent) {
   g->SetEpaisseurTitreLignes(40);
   const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
   InitialiserGrilleJours(*g, 0, int32_t(PlacesParJour()), ouvres.Jours(), int32_t(PlacesParHeure()), ouvres,
-                         TTempsVT::PremiereDate(), LibellesBase());
+                         TTempsVT::PremiereDate(), LibellesHorairesBase());
+  TitrerJours(*g);
   return g;
 }
 
@@ -42,13 +47,14 @@ void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> pe
       texte.replace(':', 'h');
       return true;
     };
-    const TLibellesHoraires libelles = LibellesBase();
+    const TLibellesHoraires libelles = LibellesHorairesBase();
     const std::string avant = libelles.lire(infos.Position, uint32_t(infos.Place));
     QString libelle;
     if (!SaisirLibelleHoraire(g, rect, infos, libelles, moyens, libelle)) return;
     const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
     InitialiserTitresGrilleJours(*g, 0, int32_t(PlacesParJour()), ouvres.Jours(), ouvres, TTempsVT::PremiereDate(),
-                                 LibellesBase());
+                                 LibellesHorairesBase());
+    TitrerJours(*g);
     invalider = true;
     g->update();
     if (libelle.toStdString() != avant) SignalerModificationBase();

@@ -72,6 +72,36 @@ TEST(TraitementApresLecture, EtapesSelonLaVersionDuFichier) {
   InstallerPortsTraitementApresLecture({});
 }
 
+// What the steps write to bring the derived data in line (head counts, the
+// default documents) leaves a saved session saved: "Quitter" right after an
+// open asks nothing. A step that changed what the planner keeps (the places
+// of courses corrected) marks it; a session already modified stays so.
+TEST(TraitementApresLecture, SeulCeQuiSeGardeModifieLaSession) {
+  struct Cas {
+    const char* nom;
+    bool placesCorrigees, dejaModifiee, attendue;
+  } cas[] = {{"données dérivées seules", false, false, false},
+             {"places corrigées", true, false, true},
+             {"déjà modifiée", false, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TPortsTraitementApresLecture ports;
+    ports.MettreAJourEffectifsGroupes = [](TSupNetBase& b) { b.MarquerModifie(); };
+    ports.CreerDocumentsParDefaut = [](TSupNetBase& b) { b.MarquerModifie(); };
+    ports.CorrigerPlacesCours = [&c](TSupNetBase&, bool) { return c.placesCorrigees; };
+    InstallerPortsTraitementApresLecture(ports);
+    TPossede<TBaseLue> base(Nouveau<TBaseLue>());
+    base->DefinirVersionFichier(TypeVersion::De("", 7, 0, 7, 0), true);
+    if (c.dejaModifiee) base->MarquerModifie();
+    ASSERT_EQ(base->EstModifie(), c.dejaModifiee);
+    bool modifiee = false;
+    std::vector<uint32_t> repares;
+    TraiterBaseApresLecture(*base, modifiee, repares);
+    EXPECT_EQ(base->EstModifie(), c.attendue);
+  }
+  InstallerPortsTraitementApresLecture({});
+}
+
 TEST(ParametrageCreation, LaGrilleEtLesAbonnes) {
   TPossede<TBaseLue> base(Nouveau<TBaseLue>());
   TSupParametrageCreationBase parametres;

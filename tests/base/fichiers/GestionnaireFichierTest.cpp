@@ -228,6 +228,21 @@ TEST_F(Gestionnaire, EchangesDeFermetureEnregistres) {
   EXPECT_EQ(Journal(), "Echanges 0; SansVerifications; Fermer; Liberer");
 }
 
+// A file that is no base, chosen while a changed base is open: refused
+// before anything is asked or closed, by a message naming the file and why.
+TEST_F(Gestionnaire, UnFichierIllisibleLaisseLaBaseOuverte) {
+  base.enteteIllisible = true;
+  base.modifiee = true;
+  charge = true;
+  EXPECT_FALSE(TGestionnaireFichier::OuvrirBase("/d/faux.vlt"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("/d/faux.vlt"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("entête illisible"), std::string::npos) << messages[0];
+  EXPECT_EQ(Journal(), "");
+  EXPECT_TRUE(charge);
+  EXPECT_TRUE(base.modifiee);
+}
+
 TEST_F(Gestionnaire, Ouvertures) {
   // An unreadable header is told once; the open then reads nothing.
   base.enteteIllisible = true;

@@ -1,4 +1,5 @@
 #include "ui/grid/zoom/GrilleZoom.h"
+#include "ui/grid/zoom/LibellesHorairesBase.h"
 
 #include <QDate>
 #include <QLocale>
@@ -129,6 +130,11 @@ QStringList RemplirTitresPlaces(int32_t n, uint64_t semaines, const QString& for
 TLibellesHoraires LibellesDe(const TParametresLibelleHeure& p) {
   return {[&p](TypePositionPlage pos, uint32_t place) { return p.LireLibelle(pos, place); },
           [&p](TypePositionPlage pos, uint32_t place) { return p.EstVisibleEcran(pos, place); }};
+}
+
+TLibellesHoraires LibellesHorairesBase() {
+  if (const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante())) return LibellesDe(*libelles);
+  return {[](TypePositionPlage, uint32_t) { return std::string(); }, [](TypePositionPlage, uint32_t) { return false; }};
 }
 
 QStringList RemplirTitresHeures(int32_t n, const TLibellesHoraires& l,

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -257,7 +256,7 @@ int32_t AfficherMessageCourant(const TMessageEnAttente& message) {
 void DemarrerDialogues() {
   TModuleDialogue& m = Module();
   if (QCoreApplication::instance())
-    m.nomProgramme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m.nomProgramme = QGuiApplication::applicationDisplayName();
   m.file = std::make_unique<TFileMessages>();
 }
 

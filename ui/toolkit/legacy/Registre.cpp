@@ -150,29 +150,35 @@ bool TRegistre::CleExiste(const std::string& cle) {
 std::string TRegistre::FichierUtilisateur() const { return utilisateur_->fileName().toStdString(); }
 
 std::optional<TPlacementFenetre> TRegistre::LirePlacement(const std::string& fenetre) {
-  const std::string cle = "Fenetres/" + fenetre;
+  return LirePlacementSous("Fenetres/" + fenetre, NomsPlacementFenetre);
+}
+
+bool TRegistre::EcrirePlacement(const std::string& fenetre, const TPlacementFenetre& p) {
+  return EcrirePlacementSous("Fenetres/" + fenetre, NomsPlacementFenetre, p);
+}
+
+std::optional<TPlacementFenetre> TRegistre::LirePlacementSous(const std::string& cle, const TNomsPlacement& noms) {
   TPlacementFenetre p;
   int32_t* champs[] = {&p.gauche, &p.haut, &p.largeur, &p.hauteur};
-  const char* noms[] = {"Gauche", "Haut", "Largeur", "Hauteur"};
+  const char* nomsChamps[] = {noms.gauche, noms.haut, noms.largeur, noms.hauteur};
   for (int i = 0; i < 4; ++i) {
-    std::optional<QVariant> v = Lire(cle, noms[i]);
+    std::optional<QVariant> v = Lire(cle, nomsChamps[i]);
     std::optional<int32_t> n = v ? Nombre(*v) : std::nullopt;
     if (!n) return std::nullopt;
     *champs[i] = *n;
   }
   // A placement too small to show anything is not one.
   if (p.largeur <= 0 || p.hauteur <= 0) return std::nullopt;
-  p.agrandie = LireNombre(cle, "Agrandie", 0) != 0;
+  p.agrandie = LireNombre(cle, noms.agrandie, 0) != 0;
   return p;
 }
 
-bool TRegistre::EcrirePlacement(const std::string& fenetre, const TPlacementFenetre& p) {
-  const QString cle = QString::fromStdString("Fenetres/" + fenetre);
-  utilisateur_->setValue(cle + "/Gauche", p.gauche);
-  utilisateur_->setValue(cle + "/Haut", p.haut);
-  utilisateur_->setValue(cle + "/Largeur", p.largeur);
-  utilisateur_->setValue(cle + "/Hauteur", p.hauteur);
-  utilisateur_->setValue(cle + "/Agrandie", p.agrandie ? 1 : 0);
+bool TRegistre::EcrirePlacementSous(const std::string& cle, const TNomsPlacement& noms, const TPlacementFenetre& p) {
+  utilisateur_->setValue(Nom(cle, noms.gauche), p.gauche);
+  utilisateur_->setValue(Nom(cle, noms.haut), p.haut);
+  utilisateur_->setValue(Nom(cle, noms.largeur), p.largeur);
+  utilisateur_->setValue(Nom(cle, noms.hauteur), p.hauteur);
+  utilisateur_->setValue(Nom(cle, noms.agrandie), p.agrandie ? 1 : 0);
   utilisateur_->sync();
   return utilisateur_->status() == QSettings::NoError;
 }

@@ -24,6 +24,15 @@ struct TPlacementFenetre {
   bool agrandie = false;
   friend bool operator==(const TPlacementFenetre&, const TPlacementFenetre&) = default;
 };
+// The names of a placement's five values under its key.
+struct TNomsPlacement {
+  const char *gauche, *haut, *largeur, *hauteur, *agrandie;
+};
+// A window's, under "Fenetres/<window>".
+inline constexpr TNomsPlacement NomsPlacementFenetre{"Gauche", "Haut", "Largeur", "Hauteur", "Agrandie"};
+// The main window's, under its own key.
+inline constexpr const char* ClePlacementPrincipal = "Main Window";
+inline constexpr TNomsPlacement NomsPlacementPrincipal{"Left", "Top", "Width", "Height", "FullSize"};
 
 class TRegistre {
  public:
@@ -63,6 +72,9 @@ class TRegistre {
   // A window's bounds and state, kept under the key "Fenetres".
   std::optional<TPlacementFenetre> LirePlacement(const std::string& fenetre);
   bool EcrirePlacement(const std::string& fenetre, const TPlacementFenetre& placement);
+  // The same under any key, with the names given.
+  std::optional<TPlacementFenetre> LirePlacementSous(const std::string& cle, const TNomsPlacement& noms);
+  bool EcrirePlacementSous(const std::string& cle, const TNomsPlacement& noms, const TPlacementFenetre& placement);
 
  private:
   QSettings& Portee(TPorteeRegistre portee);

@@ -1,7 +1,6 @@
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScreen>
@@ -62,9 +61,9 @@ namespace {
 constexpr int hauteurBandeau = 24;
 constexpr int hauteurBoutons = 33;
 
-QString NomProgramme() {
-  return QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
-}
+// The program's name as its windows show it (the application's display name,
+// which is its file's name unless the program gave another).
+QString NomProgramme() { return QCoreApplication::instance() ? QGuiApplication::applicationDisplayName() : QString(); }
 
 }  // namespace
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
+
+#include "ui/toolkit/forms/PlacementFenetre.h"
 
 namespace vt {
 namespace {
@@ -101,6 +105,43 @@ TEST_F(Registre, PlacementDesFenetres) {
   EXPECT_EQ(r.LirePlacement("TEcranPrincipal"), p);
   EXPECT_TRUE(r.EcrirePlacement("Vide", {0, 0, 0, 0, false}));
   EXPECT_FALSE(r.LirePlacement("Vide").has_value());
+  // The main window's, under its own key and names.
+  EXPECT_TRUE(r.EcrirePlacementSous(ClePlacementPrincipal, NomsPlacementPrincipal, p));
+  EXPECT_EQ(r.LirePlacementSous(ClePlacementPrincipal, NomsPlacementPrincipal), p);
+  EXPECT_EQ(r.LireNombre("Main Window", "Width", 0), 1024);
+  EXPECT_EQ(r.LireNombre("Main Window", "FullSize", 0), 1);
+}
+
+// A window's placement goes to the settings as it hides and comes back to
+// the next window of the name, only while the program keeps placements and
+// only on a screen.
+TEST_F(Registre, PlacementGardeDUneFenetreALAutre) {
+  QCoreApplication::setOrganizationName("Essai");
+  QCoreApplication::setApplicationName("Veltaro");
+  const std::string cle = ClePlacementFenetre("TEssai");
+  const QRect place(50, 60, 300, 200);
+  for (const bool retenus : {false, true}) {
+    SCOPED_TRACE(retenus);
+    RetenirPlacementsFenetres(retenus);
+    QWidget fenetre;
+    fenetre.setGeometry(place);
+    SuivrePlacementFenetre(fenetre, cle);
+    fenetre.show();
+    fenetre.hide();
+    QWidget suivante;
+    suivante.setGeometry(10, 10, 100, 100);
+    EXPECT_EQ(RestaurerPlacementFenetre(suivante, cle), retenus);
+    EXPECT_EQ(suivante.geometry(), retenus ? place : QRect(10, 10, 100, 100));
+  }
+  // Saved on a screen since gone: the window keeps its own place.
+  TRegistre().EcrirePlacement("THorsEcran", {9000, 9000, 300, 200, false});
+  QWidget perdue;
+  perdue.setGeometry(10, 10, 100, 100);
+  EXPECT_FALSE(RestaurerPlacementFenetre(perdue, ClePlacementFenetre("THorsEcran")));
+  EXPECT_EQ(perdue.pos(), QPoint(10, 10));
+  RetenirPlacementsFenetres(false);
+  QCoreApplication::setOrganizationName({});
+  QCoreApplication::setApplicationName({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "foundation/services/BoiteDeDialogue.h"
@@ -125,6 +126,18 @@ TEST_F(BoitesSkinnees, CouleursDuSkin) {
   // Without skin, the default colours.
   TQLBoiteMessageSkinnee sans(m, nullptr, nullptr);
   EXPECT_EQ(sans.Bandeau()->Color(), JeuCouleursDefaut().Teinte(6));
+}
+
+// The box's title names the program as its windows show it, not its file.
+TEST_F(BoitesSkinnees, TitreAuNomDuProgramme) {
+  QGuiApplication::setApplicationDisplayName("VELTARO");
+  TMessageEnAttente m;
+  m.texte = "Voulez-vous enregistrer les dernières modifications ?";
+  m.genre = 1;
+  m.boutons = 3;
+  TQLBoiteMessageSkinnee boite(m, nullptr, nullptr);
+  EXPECT_EQ(boite.windowTitle().section(" - ", 0, 0).toStdString(), "VELTARO");
+  QGuiApplication::setApplicationDisplayName(QString());
 }
 
 }  // namespace
