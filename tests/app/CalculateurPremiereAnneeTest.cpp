@@ -1,11 +1,13 @@
 // A planner's first year with the calculator, through the main window: a
 // course made with "Nouveau cours" on a year with holidays, then placed by
-// "Lancer le calcul".
+// "Lancer le calcul"; a weight of the calculator typed wrong.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdint>
@@ -22,9 +24,11 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
+#include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/EcransCalcul.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/road/CoursEtVues.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
 namespace {
@@ -129,6 +133,51 @@ TEST_F(CalculateurPremiereAnnee, UnCoursCreeSurUneAnneeAvecVacancesEstPlaceParLe
   EXPECT_TRUE(route::CoursPlace(cours)) << (messages.empty() ? "" : messages.front());
   ASSERT_TRUE(TCours::Lire(cours, x));
   EXPECT_EQ(x.domaineCours.semaines, attendues) << "placed on all its weeks";
+  calcul->hide();
+  ecran->close();
+}
+
+// A calculator weight typed as "abc" is refused with its reason and what the
+// entry takes; the weight keeps its value. A whole number is taken.
+TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuseEnLeDisant) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
+  const int32_t avant = ParametresUtilisateur().PoidsPlacement()[1];
+  const auto saisir = [&](const QString& texte) {
+    const QPoint cellule = criteres->visualItemRect(criteres->item(0, 1)).center();
+    QTest::mouseClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QTest::mouseDClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QLineEdit* edition = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = criteres->findChild<QLineEdit*>()) != nullptr; }, 2000))
+        << criteres->isVisible() << " " << criteres->visualItemRect(criteres->item(0, 1)).width();
+    QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edition, texte);
+    QTest::keyClick(edition, Qt::Key_Return);
+    Attendre();
+  };
+  messages.clear();
+  saisir("abc");
+  ASSERT_EQ(messages.size(), 1u);
+  // Why, then what the entry takes; the box lays the two lines out its way.
+  const QStringList lignes = Q(ecrpreference::EcrCriCaValeurNonEntiere)
+                                 .arg("abc", Q(ecrpreference::SupBouclFavoriserDHLibres))
+                                 .arg(avant)
+                                 .split('\n');
+  for (const QString& ligne : lignes)
+    EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
+  EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], avant);
+  EXPECT_EQ(criteres->item(0, 1)->text().toInt(), avant);
+  calcul->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                      "/vt-calcul-poids-refuse.png");
+  messages.clear();
+  saisir("45");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], 45);
+  saisir(QString::number(avant));
   calcul->hide();
   ecran->close();
 }
