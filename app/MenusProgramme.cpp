@@ -417,7 +417,7 @@ void InstallerMenusPrincipaux(TEcranPrincipal& ecran) {
   QMenu* cours = ecran.menuBar()->addMenu(Q(EcrMenusCours));
   cours->addAction(Q(EcrMenusFicheCours), [] { AfficherFicheCours(false); });
   // Course creation.
-  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); });
+  cours->addAction(Q(EcrMenusNouveauCours), [] { OuvrirFicheCreation(); })->setObjectName("CmdNouveauCours");
   // The calendar editor, page "CALENDRIER" of the settings window; the
   // creation dialog's shortcuts to the typology, weighting and site pages.
   EnregistrerPage("CALENDRIER", CreerFicheCalendrier);

@@ -138,6 +138,26 @@ bool SemaineFeriee(int32_t semaine) {
   return true;
 }
 
+bool SemaineSansCours(int32_t semaine) {
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  const TDateTime premier = TTempsVT::PremiereDate() + 7.0 * (semaine - 1);
+  bool ouvre = false;
+  for (int jour = 0; jour < 7; ++jour) {
+    if (!ouvres.EstDateOuvree(premier + jour)) continue;
+    if (!EstJourFerie(premier + jour)) return false;
+    ouvre = true;
+  }
+  return ouvre;
+}
+
+TypeDomaineHebdomadaire SemainesDeCours(const TypeDomaineHebdomadaire& domaine) {
+  TypeDomaineHebdomadaire cours = domaine;
+  if (!XiJourFerie || NombreEnregistrements(XiJourFerie) == 0) return cours;
+  for (int n = 1; n <= 52; ++n)
+    if (domaine.Contient(n) && SemaineSansCours(n)) cours.Exclure(n);
+  return cours.EstVide() ? domaine : cours;
+}
+
 void SemainesFerieesDuDomaine(const TypeDomaineHebdomadaire& domaine, TypeDomaineHebdomadaire& resultat) {
   resultat = DomaineVide;
   for (int n = 1; n <= 52; ++n)

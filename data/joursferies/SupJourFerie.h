@@ -69,6 +69,12 @@ bool EstJourFerie(TDateTime date);
 // All seven days of week n (from the base's first date) are holidays.
 bool SemaineFeriee(int32_t semaine);
 void SemainesFerieesDuDomaine(const TypeDomaineHebdomadaire& domaine, TypeDomaineHebdomadaire& resultat);
+// Week n has working days and every one of them is a holiday: nothing is
+// taught that week.
+bool SemaineSansCours(int32_t semaine);
+// The weeks of the domain in which something is taught: the domain less its
+// weeks without lessons, or the whole domain when it has no other week.
+TypeDomaineHebdomadaire SemainesDeCours(const TypeDomaineHebdomadaire& domaine);
 // For some week of the domain, the first date + jour + 7 (n - 1) is a holiday.
 bool JourFerieDansDomaine(uint16_t jour, const TypeDomaineHebdomadaire& domaine);
 // The weeks of the domain whose weekday jour (1 Monday .. 7) is a holiday,

@@ -64,7 +64,7 @@ int32_t ValeurCritereAffichee(const TCriteresPlacement& criteres, int32_t ligne)
   return CritereAfficheNegatif(ligne) ? -v : v;
 }
 
-bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::string& saisie) {
+std::optional<int32_t> LireCritere(const std::string& saisie) {
   std::string texte = saisie;
   while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ') texte.pop_back();
   size_t debut = 0;
@@ -74,11 +74,17 @@ bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::strin
   if (d != f && *d == '+') ++d;
   int32_t v = 0;
   const auto [fin, erreur] = std::from_chars(d, f, v);
-  if (erreur != std::errc() || fin != f || d == f) return false;
-  if (CritereAfficheNegatif(ligne)) v = -v;
+  if (erreur != std::errc() || fin != f || d == f) return std::nullopt;
+  return v;
+}
+
+bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::string& saisie) {
+  std::optional<int32_t> v = LireCritere(saisie);
+  if (!v) return false;
+  if (CritereAfficheNegatif(ligne)) *v = -*v;
   int32_t& cible = criteres.at(size_t(ligne));
-  if (cible == v) return false;
-  cible = v;
+  if (cible == *v) return false;
+  cible = *v;
   return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/users/Utilisateurs.h"
@@ -60,8 +62,11 @@ inline constexpr TCriteresPlacement CriteresPlacementParDefaut = {10, 30, -10, -
 // are penalties, shown and entered as positive numbers.
 bool CritereAfficheNegatif(int32_t ligne);
 int32_t ValeurCritereAffichee(const TCriteresPlacement& criteres, int32_t ligne);
-// An entry, trimmed on the right, read as an integer; anything else keeps
-// the old value. Answers whether the criterion changed.
+// An entry, trimmed, read as an integer (a leading "+" allowed); nothing
+// when it is not one.
+std::optional<int32_t> LireCritere(const std::string& saisie);
+// An entry read as LireCritere reads it; anything else keeps the old value.
+// Answers whether the criterion changed.
 bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::string& saisie);
 
 }  // namespace vt

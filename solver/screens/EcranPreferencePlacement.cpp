@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "solver/placement/ProprietesPlacement.h"
 #include "solver/screens/TextesCalcul.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -124,9 +126,20 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
   });
   connect(criteres_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (remplissage_ || item->column() != 1) return;
+    const int ligne = item->row() + 1;
+    const QString saisie = item->text();
     TCriteresPlacement poids = parametres_.PoidsPlacement();
-    if (SaisirCritere(poids, item->row() + 1, item->text().toStdString())) parametres_.DefinirPoidsPlacement(poids);
+    if (SaisirCritere(poids, ligne, saisie.toStdString())) parametres_.DefinirPoidsPlacement(poids);
     RemplirCriteres();
+    if (LireCritere(saisie.toStdString())) return;
+    // The list is itself again before the planner is told why: the box
+    // waits for the edit to close.
+    const QString texte = Q(EcrCriCaValeurNonEntiere)
+                              .arg(saisie.trimmed(), Q(*lignes[ligne - 1].cle))
+                              .arg(ValeurCritereAffichee(parametres_.PoidsPlacement(), ligne));
+    QTimer::singleShot(0, this, [texte] {
+      AfficherBoiteDeDialogue(true, texte.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
+    });
   });
 }
 

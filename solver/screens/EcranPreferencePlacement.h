@@ -38,6 +38,8 @@ VT_TEXTE(SupBouclLaisserTrousDH, "Laisser des trous d'une demi-heure")
 VT_TEXTE(SupBouclFavoriserVoeuxRessource, "Favoriser les voeux des ressources")
 VT_TEXTE(SupBouclFavoriserVoeuxCours, "Favoriser les voeux des cours")
 VT_TEXTE(SupBouclRepartirMatieres, "Répartir les matières")
+VT_TEXTE(EcrCriCaValeurNonEntiere,
+         "« %1 » n'est pas un nombre entier : « %2 » garde sa valeur, %3.\nSaisissez un nombre entier, de -999 à 9999.")
 }  // namespace ecrpreference
 
 // What the frame needs besides the user's parameters.

@@ -55,13 +55,20 @@ int64_t TEvaluationSyntheseCours::ComparerValeurs(const TValeurPlace& a, const T
 
 namespace {
 
+// The planner lets the calculator place courses on public holidays: a holiday
+// then blocks no place of the search, nor counts in the analysis of a failure.
+bool JoursFeriesAutorises() { return ParametresUtilisateur().AutoriserCalculateur(); }
+
 // An evaluator keeps nothing of one course for the next, only its kinds of
 // constraint, which are the process's: each is made once per thread rather
 // than at every evaluation.
 TEvaluateurCours& EvaluateurDeLaRecherche(bool occupationSeule) {
   thread_local const std::unique_ptr<TEvaluateurCours> tous = TEvaluateurCours::CreerSansClasses({});
+  thread_local const std::unique_ptr<TEvaluateurCours> sansFeries =
+      TEvaluateurCours::CreerSansClasses({TypeGenreContrainte::JourFerie});
   thread_local const std::unique_ptr<TEvaluateurCours> occupation = TEvaluateurCours::CreerOccupation();
-  return occupationSeule ? *occupation : *tous;
+  if (occupationSeule) return *occupation;
+  return JoursFeriesAutorises() ? *sansFeries : *tous;
 }
 
 }  // namespace
@@ -96,8 +103,8 @@ void InstallerEvaluationCoursRecherche() {
     const int32_t parJour = int32_t(PlacesParJour());
     const uint32_t nombrePlaces = monde.NombrePlaces();
     if (!monde.LireCours(cours, c) || parJour <= 0 || nombrePlaces < uint32_t(parJour)) return DomaineVide;
-    const TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::Indispo),
-                                           &ClasseContrainte(TypeGenreContrainte::JourFerie)};
+    TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::Indispo)};
+    if (!JoursFeriesAutorises()) genres.push_back(&ClasseContrainte(TypeGenreContrainte::JourFerie));
     const int32_t jours = int32_t(nombrePlaces) / parJour;
     const TypeDomaineHebdomadaire aPlacer = IntersectionDomaines(c.domainePotentiel, semaines);
     std::unique_ptr<TEvaluation> e =
@@ -122,7 +129,8 @@ void InstallerEvaluationCoursRecherche() {
     parJour.clear();
     const int32_t parJourPlaces = int32_t(PlacesParJour());
     const uint32_t nombrePlaces = TMondeRechercheBase().NombrePlaces();
-    if (parJourPlaces <= 0 || nombrePlaces < uint32_t(parJourPlaces) || semaines.EstVide()) return;
+    if (parJourPlaces <= 0 || nombrePlaces < uint32_t(parJourPlaces) || semaines.EstVide() || JoursFeriesAutorises())
+      return;
     const TypeClassesContraintes genres = {&ClasseContrainte(TypeGenreContrainte::JourFerie)};
     const int32_t jours = int32_t(nombrePlaces) / parJourPlaces;
     std::unique_ptr<TEvaluation> e = EvaluerCoursSurZone(cours, semaines, &genres, ZoneGrillePleine(jours, parJourPlaces),

@@ -8,16 +8,21 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "app/ApplicationVT.h"
+#include "data/fiche/Rubriques.h"
+#include "data/ressources/AccesRessources.h"
 #include "base/temps/Grille.h"
 #include "data/cours/EnregistrementCours.h"
 #include "database/xi/Xi.h"
 #include "domain/acces/AccesCours.h"
+#include "screens/courses/creation/FicheCreation.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/core/ListeAbstraite.h"
@@ -63,6 +68,22 @@ inline void ChoisirDerniereLigne(TFicheSelection* choix) {
     lignes->CliquerLigne(uint32_t(lignes->Liste()->RowCount() - lignes->Liste()->FixedRows()));
   QTest::mouseClick(choix->BoutonValider()->isEnabled() ? choix->BoutonValider() : choix->BoutonAnnuler(),
                     Qt::LeftButton);
+}
+
+// On the creation screen, a subject and a teacher, each by a double click
+// on its list's "+" row (the picker then answered by the pilot); false once
+// both are there. The click is posted for when the pilot has returned: the
+// picker's modal loop must not run inside the pilot's call.
+inline bool AjouterMatiereEtProfesseur(TFicheCreation* creation) {
+  for (const uint8_t categorie :
+       {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
+    QTableWidget* l = creation->Liste(categorie);
+    if (l->rowCount() >= 2) continue;
+    const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
+    QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
+    return true;
+  }
+  return false;
 }
 
 // Every course of the base.

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QCheckBox>
-#include <QTableWidget>
 
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
@@ -59,16 +58,7 @@ TEST_F(Route, Etape3_Cours) {
       QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
       return true;
     }
-    for (const uint8_t categorie :
-         {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
-      QTableWidget* l = creation->Liste(categorie);
-      if (l->rowCount() >= 2) continue;
-      // Once the pilot has returned: the picker's modal loop must not run
-      // inside the pilot's call.
-      const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
-      QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
-      return true;
-    }
+    if (AjouterMatiereEtProfesseur(creation)) return true;
     if (creation->Exemplaires()->currentIndex() == 0) {
       creation->Exemplaires()->setFocus();
       QTest::keyClick(creation->Exemplaires(), Qt::Key_Down);

@@ -26,6 +26,7 @@
 #include "base/temps/Grille.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/civilites/SupPonderation.h"
+#include "data/joursferies/SupJourFerie.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/protection/SupProtectionRessource.h"
 #include "data/ressources/AccesRessources.h"
@@ -128,7 +129,7 @@ TFicheCreation::~TFicheCreation() {
   // The creation sheet waits on the working weeks for the next opening.
   TypeFicheCours& fiche = FicheCreation();
   fiche.Initialiser(ParametresUtilisateur().SemainesSelectionnees());
-  fiche.SemainesCours = fiche.SemainesPotentielles = ParametresTraitement().DomaineTraitement(true);
+  fiche.SemainesCours = fiche.SemainesPotentielles = SemainesDeCours(ParametresTraitement().DomaineTraitement(true));
 }
 
 void TFicheCreation::Construire() {
@@ -1088,7 +1089,9 @@ void OuvrirFicheCreation() {
   }
   MasquerFicheCours();
   TFicheCreation dialogue(QApplication::activeWindow());
-  dialogue.Initialiser(ParametresTraitement().DomaineTraitement(true));
+  // A new course takes the working weeks in which something is taught: a week
+  // of holidays would leave it without a place.
+  dialogue.Initialiser(SemainesDeCours(ParametresTraitement().DomaineTraitement(true)));
   PreRemplir(dialogue);
   FicheCreation().CalculerOccupations();
   dialogue.ActualiserListes();

@@ -99,6 +99,27 @@ TEST_F(JoursFeries, SemainesDuJourFerieesCommeJourParJour) {
   }
 }
 
+// A course is taught in the weeks with a working day off holidays: a week
+// whose five working days are holidays is left out, its weekend worked or
+// not; a week with one working day left, or one public holiday, stays.
+TEST_F(JoursFeries, WeeksOfLessonsLeaveOutTheWeeksWhoseWorkingDaysAreAllHolidays) {
+  const auto P = TypeDomaineHebdomadaire::Plage;
+  const TypeDomaineHebdomadaire tout = P(1, 52);
+  EXPECT_EQ(SemainesDeCours(tout), tout) << "no holiday";
+  Ferie(Nov(11), Nov(11));      // week 2: a Wednesday
+  Ferie(Nov(23), Nov(27));      // week 4: Monday to Friday
+  Ferie(Nov(30), Nov(30) + 3);  // week 5: Monday to Thursday
+  Ferie(Nov(30) + 7, Nov(30) + 13);  // week 6: all seven days
+  for (auto [semaine, sansCours] : std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {4, true}, {5, false}, {6, true}})
+    EXPECT_EQ(SemaineSansCours(semaine), sansCours) << semaine;
+  TypeDomaineHebdomadaire attendu = tout;
+  attendu.Exclure(4).Exclure(6);
+  EXPECT_EQ(SemainesDeCours(tout), attendu);
+  EXPECT_EQ(SemainesDeCours(P(1, 3)), P(1, 3));
+  EXPECT_EQ(SemainesDeCours(P(4, 4)), P(4, 4)) << "nothing but holidays: the weeks as given";
+  EXPECT_EQ(SemainesDeCours(DomaineVide), DomaineVide);
+}
+
 TEST_F(JoursFeries, WorkingHolidaysAreCappedAndSkipNonWorkingDays) {
   Ferie(Nov(11), Nov(11));
   Ferie(Nov(21), Nov(29));  // a Saturday to a Sunday: five working days

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <string>
+#include <vector>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "solver/placement/ProprietesPlacement.h"
 
 namespace vt {
@@ -17,9 +21,26 @@ TEST(FichePreferencePlacement, CriteresSaisisEtParDefaut) {
   EXPECT_EQ(g->item(7, 1)->text(), "-10");
   g->item(1, 1)->setText("20");
   EXPECT_EQ(p.PoidsPlacement()[2], -20);
-  g->item(0, 1)->setText("abc");  // not an integer: the old value stays
+  // Not an integer: the old value stays, and the planner is told why and
+  // what the entry takes.
+  std::vector<std::string> textes;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        textes.push_back(texte);
+        return int32_t(BD_ReponseOK);
+      });
+  g->item(0, 1)->setText("abc");
   EXPECT_EQ(p.PoidsPlacement()[1], 30);
   EXPECT_EQ(g->item(0, 1)->text(), "30");
+  QApplication::processEvents();
+  EXPECT_EQ(textes, std::vector<std::string>{
+                        "« abc » n'est pas un nombre entier : « Favoriser les demi-heures libres » garde sa valeur, "
+                        "30.\r\nSaisissez un nombre entier, de -999 à 9999."});
+  g->item(0, 1)->setText("35");
+  QApplication::processEvents();
+  EXPECT_EQ(textes.size(), 1u) << "a whole number is taken without a word";
+  EXPECT_EQ(p.PoidsPlacement()[1], 35);
+  InstallerBoiteDeDialogue(avant);
   f.ButtonDefaut()->click();
   EXPECT_EQ(p.PoidsPlacement(), CriteresPlacementParDefaut);
   EXPECT_EQ(g->item(1, 1)->text(), "10");

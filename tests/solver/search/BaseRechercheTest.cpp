@@ -6,6 +6,8 @@
 #include "domain/placement/Placement.h"
 #include "solver/placement/ProprietesPlacement.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "solver/constraints/JourFerie.h"
 #include "solver/search/EvaluationRecherche.h"
 #include "solver/search/MondeRechercheBase.h"
 #include "solver/search/Pilotes.h"
@@ -168,6 +170,45 @@ TEST_F(RechercheSurBase, TheAutomaticPlacementPlacesWhatFitsAndLeavesTheRestInFa
   EXPECT_EQ(b.second, E::Pose);
   EXPECT_TRUE(a.first / Places != b.first / Places || a.first + 2 <= b.first || b.first + 2 <= a.first);
   EXPECT_EQ(Place(cours[2]), std::pair(uint32_t(Jours * Places), E::EnEchec));
+}
+
+// A week of holidays takes every place of a course held on all its weeks:
+// the calculator leaves it in failure, for too many unavailabilities, until
+// the planner lets it place courses on public holidays; then it is placed on
+// all its weeks, the holiday week with them.
+TEST_F(RechercheSurBase, PublicHolidaysBlockTheCalculatorUnlessThePlannerAllowsThem) {
+  TJoursOuvres jours;
+  TTempsVT::InstallerContexte(&jours, 1000, 1364, 0);
+  // Week 3, Monday to Sunday.
+  InstallerPortJoursFeries([](std::vector<TypePlageFeriee>& p) { p = {{1000 + 14, 1000 + 20.5}}; });
+  struct Remettre {
+    ~Remettre() {
+      ParametresUtilisateur().DefinirAutoriserCalculateur(false);
+      InstallerPortJoursFeries({});
+      TTempsVT::InstallerContexte(nullptr, 0, 0, 0);
+    }
+  } remettre;
+  const uint32_t prof = Creer(TypeGenreRessource::Professeur, "P");
+  const uint32_t c = CoursA(0, 0, 2, Sem(1, 4), {prof}, E::APoser);
+  Modifier(c, [](TypeCoursXi& x) { x.place = uint32_t(Jours * Places); });
+  TMondeRechercheBase monde;
+  TProgressionSansFenetre progression;
+  const auto semaines = TypeDomaineHebdomadaire::Plage(1, 4);
+
+  ParametresUtilisateur().DefinirAutoriserCalculateur(false);
+  PlacerAutomatiquement(monde, &progression, 0, semaines);
+  EXPECT_EQ(Place(c).second, E::EnEchec);
+  EXPECT_TRUE(AnalyserEchec(monde, c, semaines, false));
+  EXPECT_EQ(RaisonEchecCours(c).first, TypeRaisonEchec::TropDIndisponibilites);
+  monde.EcrireRaisonEchec(c, TypeRaisonEchec::Indetermine, 0);
+
+  ParametresUtilisateur().DefinirAutoriserCalculateur(true);
+  EXPECT_FALSE(AnalyserEchec(monde, c, semaines, false)) << "no holiday stands in the way";
+  PlacerAutomatiquement(monde, &progression, 0, semaines);
+  EXPECT_EQ(Place(c).second, E::Pose);
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(c, x));
+  EXPECT_EQ(x.domaineCours.semaines.Semaines(), Sem(1, 4));
 }
 
 TEST_F(RechercheSurBase, TheSearchRanksPlacesByTheUsersPlacementCriteria) {

@@ -1,0 +1,186 @@
+// A planner's first year with the calculator, through the main window: a
+// course made with "Nouveau cours" on a year with holidays, then placed by
+// "Lancer le calcul"; a weight of the calculator typed wrong.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/selection/FicheSelection.h"
+#include "services/contrats/ServiceVT_JourFerie.h"
+#include "solver/screens/EcranPreferencePlacement.h"
+#include "solver/screens/EcransCalcul.h"
+#include "tests/app/SessionEssai.h"
+#include "tests/road/CoursEtVues.h"
+#include "ui/toolkit/forms/TexteQt.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class CalculateurPremiereAnnee : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    // A small base with teachers, subjects and courses, in place of the empty one.
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("Base.vlt"),
+                  fs::copy_options::overwrite_existing);
+    pilote_.setInterval(20);
+    QObject::connect(&pilote_, &QTimer::timeout, [this] { Piloter(); });
+  }
+  void TearDown() override {
+    pilote_.stop();
+    // The picker outlives a test's application, whose skin it would keep.
+    TFicheSelection::Liberer();
+    SessionSurDisque::TearDown();
+  }
+
+  // The session open on the course list, the pilot watching the windows in front.
+  TEcranPrincipal* Ouvrir(Programme& programme) {
+    TEcranPrincipal* ecran = OuvrirSession(programme);
+    if (!ecran || !ecran->AfficherParNom("PRINCIPAL.COURS.LISTE")) return nullptr;
+    pilote_.start();
+    Attendre();
+    return ecran;
+  }
+  // The calculator's window, from the course menu.
+  TFicheCalcul* OuvrirCalcul(Programme& programme, TEcranPrincipal* ecran) {
+    TFicheCalcul* calcul = programme.application.FicheCalcul();
+    Choisir(ecran, "CmdCalculateur");
+    if (!QTest::qWaitFor([calcul] { return calcul->isVisible(); }, 5000)) return nullptr;
+    // A skinned button takes a click only in the active window.
+    QApplication::setActiveWindow(calcul);
+    return calcul;
+  }
+  // The creation screen gets a subject and a teacher, then "Créer"; a picker
+  // its last row.
+  void Piloter() {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (auto* choix = qobject_cast<TFicheSelection*>(modale)) {
+      route::ChoisirDerniereLigne(choix);
+    } else if (auto* creation = qobject_cast<TFicheCreation*>(modale)) {
+      // Cancelled when the pickers gave nothing after a few tries.
+      if (++essaisCreation_ > 12) QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+      else if (!route::AjouterMatiereEtProfesseur(creation)) QTest::mouseClick(creation->BoutonCreer(), Qt::LeftButton);
+    }
+  }
+  static void Attendre(int ms = 300) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+  static QString Capture(const char* nom) {
+    const char* dossier = std::getenv("VT_CAPTURES");
+    return QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom;
+  }
+
+  QTimer pilote_;
+  int essaisCreation_ = 0;
+};
+
+// Weeks 10 and 11 of the year are holidays: the course made with "Nouveau
+// cours" leaves them out, and "Lancer le calcul" places it on every week it
+// holds.
+TEST_F(CalculateurPremiereAnnee, UnCoursCreeSurUneAnneeAvecVacancesEstPlaceParLeCalcul) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::Plage(1, 52));
+  uint32_t vacances = 0;
+  ASSERT_FALSE(ServiceJourFerieDeListe(NetBaseApplication(0)->ListeProxiesServices())
+                   ->Ajouter(TTempsVT::PremiereDate() + 63, TTempsVT::PremiereDate() + 76, vacances));
+  TypeDomaineHebdomadaire attendues = ParametresTraitement().DomaineTraitement(true);
+  ASSERT_TRUE(attendues.Contient(10) && attendues.Contient(11));
+  attendues.Exclure(10).Exclure(11);
+
+  const std::set<uint32_t> avant = route::CoursDeLaBase();
+  Choisir(ecran, "CmdNouveauCours");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !TFicheCreation::Instance(); }, 20000)) << "the creation screen closed";
+  Attendre();
+  std::vector<uint32_t> nouveaux;
+  for (uint32_t c : route::CoursDeLaBase())
+    if (!avant.count(c)) nouveaux.push_back(c);
+  ASSERT_EQ(nouveaux.size(), 1u) << (messages.empty() ? "" : messages.front());
+  const uint32_t cours = nouveaux.front();
+  TypeCoursXi x{};
+  ASSERT_TRUE(TCours::Lire(cours, x));
+  EXPECT_EQ(x.domainePotentiel.semaines, attendues);
+  EXPECT_EQ(x.domaineCours.semaines, attendues);
+
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTest::mouseClick(calcul->BoutonLancerCalcul(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([calcul] { return !calcul->EnCours(); }, 120000));
+  Attendre();
+  calcul->grab().save(Capture("vt-calcul-annee-vacances.png"));
+  EXPECT_TRUE(route::CoursPlace(cours)) << (messages.empty() ? "" : messages.front());
+  ASSERT_TRUE(TCours::Lire(cours, x));
+  EXPECT_EQ(x.domaineCours.semaines, attendues) << "placed on all its weeks";
+  calcul->hide();
+  ecran->close();
+}
+
+// A calculator weight typed as "abc" is refused with its reason and what the
+// entry takes; the weight keeps its value. A whole number is taken.
+TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuseEnLeDisant) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
+  const int32_t avant = ParametresUtilisateur().PoidsPlacement()[1];
+  const auto saisir = [&](const QString& texte) {
+    const QPoint cellule = criteres->visualItemRect(criteres->item(0, 1)).center();
+    QTest::mouseClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QTest::mouseDClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QLineEdit* edition = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = criteres->findChild<QLineEdit*>()) != nullptr; }, 2000))
+        << criteres->isVisible() << " " << criteres->visualItemRect(criteres->item(0, 1)).width();
+    QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edition, texte);
+    QTest::keyClick(edition, Qt::Key_Return);
+    Attendre();
+  };
+  messages.clear();
+  saisir("abc");
+  ASSERT_EQ(messages.size(), 1u);
+  // Why, then what the entry takes; the box lays the two lines out its way.
+  const QStringList lignes = Q(ecrpreference::EcrCriCaValeurNonEntiere)
+                                 .arg("abc", Q(ecrpreference::SupBouclFavoriserDHLibres))
+                                 .arg(avant)
+                                 .split('\n');
+  for (const QString& ligne : lignes)
+    EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
+  EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], avant);
+  EXPECT_EQ(criteres->item(0, 1)->text().toInt(), avant);
+  calcul->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                      "/vt-calcul-poids-refuse.png");
+  messages.clear();
+  saisir("45");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], 45);
+  saisir(QString::number(avant));
+  calcul->hide();
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
