@@ -627,7 +627,9 @@ TRubrique* TypeFicheCours::AjouterRubrique(uint32_t element, uint32_t relation, 
   r->Libelle = TexteRubrique(r.get(), false, 0);
   if (avecOccupations) r->CreerOccupations(NombreMotsOccupation());
   Rubriques->SansRegroupement = !(Cours.Nombre > 1 || NombrePeres > 0);
-  return Rubriques->Ajouter(std::move(r), SemainesPotentielles, false);
+  // Over several courses a room is one row, whatever relation brings it: as
+  // the rooms of the first course were regrouped when the second came.
+  return Rubriques->Ajouter(std::move(r), SemainesPotentielles, Cours.Nombre > 1);
 }
 
 namespace {

@@ -14,7 +14,7 @@ namespace vt {
 
 namespace {
 
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
+constexpr uint32_t BoutonsOuiNon = MDB_Oui | MDB_Non;
 
 QWidget* PanneauBlanc(QWidget* parent) {
   auto* w = new QWidget(parent);
@@ -143,22 +143,20 @@ QWidget* TFichePanelKVDMessage::CreerPanelKVDMessageAvecCheckBox(const std::stri
 
 namespace {
 
-int32_t Montrer(TFichePanelKVDMessage& panel, bool informationSeule) {
+int32_t Montrer(TFichePanelKVDMessage& panel, bool informationSeule, uint32_t question) {
   TControleIncorpore corps(panel.ConteneurPanel());
-  return AfficherBoiteDeDialogue(true, "", "", false, 0, 0, 0, &corps, informationSeule ? BD_OK : BoutonsOuiNon,
+  return AfficherBoiteDeDialogue(true, "", "", false, 0, 0, 0, &corps, informationSeule ? BD_OK : question,
                                  informationSeule ? GB_Information : GB_Confirmation);
 }
 
-}  // namespace
-
-int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
-                                      bool utiliserEtat, bool& etat, const std::string& titre,
-                                      bool informationSeule) {
+// The general routine, with the buttons of its question.
+int32_t Confirmer(const std::string& message, const std::string& texteCoche, bool avecCoche, bool utiliserEtat,
+                  bool& etat, const std::string& titre, bool informationSeule, uint32_t question) {
   if (!avecCoche) {
     const bool montrer = ConfirmationAffichee(false, utiliserEtat, ParametresUtilisateur().MessageEdt());
     if (!montrer) return ReponseSansAffichage(informationSeule);
     return AfficherBoiteDeDialogue(true, message, titre, false, 0, 0, 0, nullptr,
-                                   informationSeule ? BD_OK : BoutonsOuiNon,
+                                   informationSeule ? BD_OK : question,
                                    informationSeule ? GB_Information : GB_Confirmation);
   }
   TConfirmation panel;
@@ -171,15 +169,28 @@ int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::str
     if (auto* c = qobject_cast<TQLCustomCBRB*>(s)) p->Reponses[0] = c->Checked();
   };
   panel.CreerPanelKVDMessageAvecCheckBox(titre, message, 418, 118, 418, false, false, 1, choix);
-  const int32_t reponse = Montrer(panel, informationSeule);
+  const int32_t reponse = Montrer(panel, informationSeule, question);
   if (EtatsRendus(utiliserEtat, informationSeule, reponse)) etat = panel.Reponses[0];
   return reponse;
+}
+
+}  // namespace
+
+int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
+                                      bool utiliserEtat, bool& etat, const std::string& titre,
+                                      bool informationSeule) {
+  return Confirmer(message, texteCoche, avecCoche, utiliserEtat, etat, titre, informationSeule, BoutonsOuiNon);
 }
 
 int32_t DemanderConfirmation(const std::string& message, const std::string& texteCoche, bool avecCoche,
                              const std::string& titre) {
   bool etat = false;
   return DemanderConfirmationAvecCoche(message, texteCoche, avecCoche, false, etat, titre, false);
+}
+
+int32_t DemanderSuppression(const std::string& message) {
+  bool etat = false;
+  return Confirmer(message, {}, false, false, etat, {}, false, BoutonsOuiNon | MDB_DefautRefus);
 }
 
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche, bool avecCoche) {
@@ -219,7 +230,7 @@ int32_t DemanderConfirmationAvecDeuxChoix(const std::string& message, const std:
       p->Reponses[i] = c->Checked();
     };
   panel.CreerPanelKVDMessageAvecCheckBox(titre, message, 418, 118, 418, false, radio, 2, choix);
-  const int32_t reponse = Montrer(panel, informationSeule);
+  const int32_t reponse = Montrer(panel, informationSeule, BoutonsOuiNon);
   if (EtatsRendus(utiliserEtats, informationSeule, reponse)) {
     etat1 = panel.Reponses[0];
     etat2 = panel.Reponses[1];

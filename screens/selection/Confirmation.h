@@ -89,6 +89,9 @@ int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::str
 // (always with a check box).
 int32_t DemanderConfirmation(const std::string& message, const std::string& texteCoche = {}, bool avecCoche = false,
                              const std::string& titre = {});
+// The question of a deletion: Yes/No with No the default, shown while the
+// user's preference shows messages.
+int32_t DemanderSuppression(const std::string& message);
 // A Yes/No question shown whatever the preference.
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche = {},
                                    bool avecCoche = false);

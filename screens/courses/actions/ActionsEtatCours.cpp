@@ -25,6 +25,12 @@ int32_t Demander(const std::string& question) {
   return p ? p(question) : DemanderConfirmation(question);
 }
 
+// A deletion's question: No is its default.
+int32_t DemanderSuppressionCours(const std::string& question) {
+  const auto& p = PortActionsCours().Demander;
+  return p ? p(question) : DemanderSuppression(question);
+}
+
 void Informer(const std::string& texte) {
   if (PortActionsCours().Informer) PortActionsCours().Informer(texte);
   else AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
@@ -207,7 +213,9 @@ bool ConfirmerSuppressionCours(bool sansConfirmation, bool surPeriodeActive, boo
     const TChaineRessource& libelle = surPeriodeActive ? SupAffCoursLesCoursSelectionnesSurPeriodeActive
                                       : seances        ? SupAffCoursLesSeancesSelectionnes
                                                        : SupAffCoursLesCoursSelectionnes;
-    if (Demander(SupConstVoulez_vous_supprimer3.Texte() + " " + libelle.Texte() + "?") != BD_ReponseOui) return false;
+    if (DemanderSuppressionCours(SupConstVoulez_vous_supprimer3.Texte() + " " + libelle.Texte() + "?") !=
+        BD_ReponseOui)
+      return false;
   }
   TypeDomaineHebdomadaire semaines = DomainePlein;
   if (surPeriodeActive || seances) {

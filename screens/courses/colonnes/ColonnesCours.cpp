@@ -150,12 +150,18 @@ void TInfoColonneVTListeCours::DessinerCellule(int32_t, int32_t aRow, const QRec
     police.setBold(cellule.gras);
     police.setUnderline(cellule.souligne);
     p->setFont(police);
-    p->setPen(contexte.selectionnee ? QColor(Qt::white) : VersQColor(cellule.couleurTexte));
+    // White over the selection's colour; a cell painted its own colour (the
+    // type's, a grouping's band) keeps the text colour chosen for it, which
+    // white over a light type would not be read.
+    p->setPen(contexte.selectionnee && !cellule.avecFond ? QColor(Qt::white) : VersQColor(cellule.couleurTexte));
     zone.setLeft(zone.left() + cellule.retrait);
-    const QRect texte(QPoint(zone.left(), zone.top() + 2), zone.bottomRight());
+    const QRect texte = QRect(QPoint(zone.left(), zone.top() + 2), zone.bottomRight()).adjusted(3, 0, -3, 0);
     p->setBrush(Qt::NoBrush);
-    p->drawText(texte.adjusted(3, 0, -3, 0), int(Alignement(cellule.alignement) | Qt::AlignTop),
-                QString::fromStdString(cellule.texte));
+    // A text longer than its cell ends with an ellipsis, its hint giving it
+    // whole: cut short, a course's weeks "01 sept. au 13 oct." read as if
+    // it stopped there.
+    p->drawText(texte, int(Alignement(cellule.alignement) | Qt::AlignTop),
+                p->fontMetrics().elidedText(QString::fromStdString(cellule.texte), Qt::ElideRight, texte.width()));
   }
   p->restore();
 }

@@ -48,6 +48,7 @@
 #include "screens/planning/calendriers/CalendriersObjet.h"
 #include "screens/planning/calendriers/ReglesCalendriers.h"
 #include "screens/planning/domaines/BoutonCalendriers.h"
+#include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -259,7 +260,6 @@ void TFicheCreation::Construire() {
   domaine_->SetOptionDomaine(OdEdition);
   domaine_->SetOrientationBoutons(ObDroite);
   domaine_->SetCellHint(true);
-  domaine_->SetSur1Chiffre(true);
   domaine_->SetLeftDomaines(140);
   domaine_->setMinimumWidth(860);
   domaine_->SetDatePremierJour(TTempsVT::PremiereDate());
@@ -313,6 +313,16 @@ void TFicheCreation::Construire() {
   grille_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grille_->setMinimumHeight(26 + 12 * grille_->rowCount());
   grille_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Titled with the working days and the hours of the day, as the planner
+  // reads a timetable; the hours in a font that fits the grid's low rows.
+  QStringList jours, heures;
+  for (const std::string& jour : TitresJoursOuvres(false)) jours << Q(jour);
+  for (const std::string& heure : TitresPlacesJournee()) heures << Q(heure);
+  grille_->setHorizontalHeaderLabels(jours);
+  grille_->setVerticalHeaderLabels(heures);
+  QFont petite = grille_->verticalHeader()->font();
+  petite.setPixelSize(9);
+  grille_->verticalHeader()->setFont(petite);
   gg->addWidget(grille_);
   racine->addWidget(contraintes, 1, 1, 3, 1);
   racine->setRowStretch(4, 1);

@@ -21,6 +21,7 @@
 #include "services/contrats/ServiceVT_DocumentJoint.h"
 #include "ui/toolkit/forms/DialogueFichiers.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
@@ -311,7 +312,8 @@ void TFicheSelectionDocumentJoint::Supprimer() {
   const TypeAffichageDocumentJoint* l = Selection();
   if (consultation_ || !l) return;
   const uint32_t document = l->document;
-  if (AfficherBoiteDeDialogue(true, EcrSelectionDocumentJointSuppression.Texte(), "", false, 0, 0, 0, nullptr, 0,
+  if (AfficherBoiteDeDialogue(true, EcrSelectionDocumentJointSuppression.Texte(), "", false, 0, 0, 0, nullptr,
+                              MDB_Oui | MDB_Non | MDB_DefautRefus,
                               GB_Confirmation) != BD_ReponseOui)
     return;
   if (!actions_.Supprimer || !actions_.Supprimer(document)) Informer(EcrSelectionDocumentJointEchecSuppression);

@@ -112,12 +112,11 @@ TFicheListeCours2::TFicheListeCours2(QWidget* parent) : QWidget(parent) {
     SelectionSurGrille() = false;
     AppliquerSelectionListeCours();
   };
-  // Rows dragged out or deleted: the courses go through the deletion of the
-  // selected courses, which refreshes the list itself.
-  liste_->SurRequeteSuppression = [](TQLSkinListe*, TListCoord) {
-    ConfirmerSuppressionCours(false, false, false);
-    return false;
-  };
+  // Rows dropped outside the list, or the Delete key: the courses go through
+  // the deletion of the selected courses, which asks first and refreshes the
+  // list itself. Not on the request, which the list makes as soon as a drag
+  // starts, the button still held.
+  liste_->SurSuppression = [](TQLSkinListe*) { ConfirmerSuppressionCours(false, false, false); };
   liste_->SurAfficherInfos = [this](TQLSkinListe*) { AfficherInfosListeCours(); };
   liste_->SurTrierColonnes = [this](TQLSkinListe*, TypeTrisChanges tris) { TrierSelonCurseurs(tris); };
   // The user's widths and order go into the column table, for the next opening.

@@ -10,6 +10,7 @@
 #include "domain/acces/AccesCours.h"
 #include "domain/services/TraitementsCours.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Format.h"
 #include "screens/courses/creation/SemainesLibres.h"
@@ -44,7 +45,8 @@ std::string QuestionRetraitRessources(const std::string& message, size_t ressour
 }
 
 namespace {
-constexpr uint32_t BoutonsOuiAnnuler = 1 | 4;
+// Cancel is the default: the resources leave the courses on Yes only.
+constexpr uint32_t BoutonsOuiAnnuler = 1 | 4 | MDB_DefautRefus;
 
 // Whether the user may not take the resource from the course (the service
 // checks the rights again).

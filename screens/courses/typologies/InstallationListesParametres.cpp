@@ -64,7 +64,7 @@ void InstallerListesParametres() {
     }
     const auto& question =
         libres.size() == 1 ? parametres::SupAffCiviliteSelectionnee : parametres::SupAffCivilitesSelectionnees;
-    if (DemanderConfirmation(parametres::SupConstVoulezVousSupprimer.Texte() + " " + question.Texte()) != ReponseOui)
+    if (DemanderSuppression(parametres::SupConstVoulezVousSupprimer.Texte() + " " + question.Texte()) != ReponseOui)
       return false;
     return SupprimerTableauCivilites(libres);
   };

@@ -121,9 +121,13 @@ void TFicheSaisieDomaine::InitialiserSaisieDomaine(const TypeSaisiePeriode& s) {
       cumulable_->setVisible(false);
     } else {
       SetCaption(Q(EcrSaisieDomaineEditionPeriodeDUnCours));
-      m = EcrSaisieDomaineInfo20.Texte() + " " + std::to_string(fiche.maximumSeances) + ". " +
-          SupConstPour_depasser_cette_limite_vous_devez_r9.Texte() + " " +
-          SupConstAugmenter_le_nombre_de_semaines_potentie5.Texte();
+      // Only courses with mobile sessions have a bound (0 when the sheet
+      // holds none): the sessions of the others are their weeks, which may
+      // be any week not locked.
+      if (fiche.maximumSeances > 0)
+        m = EcrSaisieDomaineInfo20.Texte() + " " + std::to_string(fiche.maximumSeances) + ". " +
+            SupConstPour_depasser_cette_limite_vous_devez_r9.Texte() + " " +
+            SupConstAugmenter_le_nombre_de_semaines_potentie5.Texte();
       cumulable_->setVisible(true);
     }
     aide_->setText(Q(EcrSaisieDomaineInfo30));

@@ -38,6 +38,7 @@
 #include "screens/planning/ParametrageDomaines.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "screens/planning/plannings/rules/PlacesPossibles.h"
+#include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/FicheSelection.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -373,14 +374,8 @@ void TFicRechercheSallesLibres::Preparer() {
   grille_->SetVisibleCol(ouvres.Nombre());
   grille_->SetEpaisseurTitreLignes(44);
   QStringList jours, heures;
-  for (int32_t j = 0; j < ouvres.Nombre(); ++j)
-    jours << QString::fromStdString(TJourVT::NomJour(ouvres.JourDIndice(j), false, false, true));
-  // Each hour's row shows the time of day the base gives its first place
-  // ("08h00"), not a duration from the start of the day.
-  const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
-  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
-  for (uint32_t p = 0; p < w; ++p)
-    heures << (p % parHeure == 0 && libelles ? QString::fromStdString(libelles->LireLibelle(H_Debut, p)) : QString());
+  for (const std::string& jour : TitresJoursOuvres(true)) jours << QString::fromStdString(jour);
+  for (const std::string& heure : TitresPlacesJournee()) heures << QString::fromStdString(heure);
   grille_->SetTitreColonnes(jours);
   grille_->SetTitreLignes(heures);
   grille_->setEnabled(false);

@@ -90,6 +90,21 @@ TEST_F(Fiche, LoadingMergingAndTakingOutCourses) {
   EXPECT_EQ(fiche_.Synthese.NombreAvecSemaines, 0u);
 }
 
+// A room of three courses is one row of the sheet, as their teacher is,
+// whichever relation brings it.
+TEST_F(Fiche, ARoomOfSeveralCoursesIsOneRow) {
+  const uint32_t martin = Creer(TypeGenreRessource::Professeur, "Martin");
+  const uint32_t salle = Creer(TypeGenreRessource::Salle, "S101");
+  for (int i = 0; i < 3; ++i) fiche_.ChargerCours(CoursDe(martin, salle), true, true);
+  size_t lignes = 0;
+  for (const TRubrique* r : fiche_.Rubriques->VersTableauCategorie(CategorieSalle)) lignes += r->Element == salle;
+  EXPECT_EQ(lignes, 1u);
+  const TRubrique* r = fiche_.RubriqueDeLElement(salle, CategorieSalle);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Nombre, 3u);
+  EXPECT_EQ(r->Relation, 0u);
+}
+
 TEST_F(Fiche, FamiliesShowThroughTheirFather) {
   const uint32_t prof = Creer(TypeGenreRessource::Professeur, "Martin");
   const uint32_t pere = Cours(Sem(1, 10), Sem(1, 10));

@@ -3,12 +3,14 @@
 #include "database/model/Possede.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/Indices.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
 namespace {
 // The Yes and No buttons of the question box.
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
+// No is the default: Enter deletes nothing.
+constexpr uint32_t BoutonsOuiNon = MDB_Oui | MDB_Non | MDB_DefautRefus;
 }  // namespace
 
 bool SupprimerSelection(const TCardinalDynArray& selection, const std::function<bool(uint32_t)>& supprimable,

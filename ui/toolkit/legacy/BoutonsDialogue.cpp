@@ -2,7 +2,9 @@
 
 namespace vt {
 
-std::optional<TJeuBoutons> JeuDeBoutons(uint8_t boutons) {
+namespace {
+
+std::optional<TJeuBoutons> JeuConnu(uint8_t boutons) {
   using B = TBoutonMessage;
   switch (boutons) {
     case MDB_Oui | MDB_Non: return TJeuBoutons{{B::Oui, B::Non}, B::Oui, B::Non};
@@ -14,6 +16,14 @@ std::optional<TJeuBoutons> JeuDeBoutons(uint8_t boutons) {
       return TJeuBoutons{{B::Oui, B::OuiPourTous, B::Non, B::NonPourTous}, B::Oui, B::Non};
     default: return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<TJeuBoutons> JeuDeBoutons(uint8_t boutons) {
+  std::optional<TJeuBoutons> jeu = JeuConnu(uint8_t(boutons & ~MDB_DefautRefus));
+  if (jeu && (boutons & MDB_DefautRefus)) jeu->defaut = jeu->echappe;
+  return jeu;
 }
 
 int32_t ResultatBouton(TBoutonMessage bouton) noexcept {

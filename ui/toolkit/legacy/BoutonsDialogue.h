@@ -35,6 +35,10 @@ enum : uint8_t {
   MDB_Annuler = 4,
   MDB_Ok = 8,
   MDB_Reessayer = 16,
+  // Not a button: a question whose Yes destroys has for its default the
+  // button Escape presses (No, or Cancel), so that Enter pressed by habit
+  // loses nothing.
+  MDB_DefautRefus = 32,
   MDB_OuiPourTous = 64,
   MDB_NonPourTous = 128,
 };
@@ -64,7 +68,8 @@ struct TJeuBoutons {
 };
 
 // The buttons of a set; none for a set the message window does not know
-// (such a window closes only through its close box, answering Cancel).
+// (such a window closes only through its close box, answering Cancel). With
+// MDB_DefautRefus, the Escape button is also the default.
 std::optional<TJeuBoutons> JeuDeBoutons(uint8_t boutons);
 
 int32_t ResultatBouton(TBoutonMessage bouton) noexcept;

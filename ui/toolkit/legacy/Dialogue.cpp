@@ -20,6 +20,9 @@
 
 namespace vt {
 
+// The lower layers name the OK button with this bit.
+static_assert(BD_OK == MDB_Ok);
+
 namespace {
 
 struct TModuleDialogue {
@@ -290,8 +293,10 @@ int32_t ReponseBoitePlateforme(QMessageBox::StandardButton bouton) {
 }
 
 int32_t ReponseParDefautBoitePlateforme(uint32_t boutons) {
-  // The first button of the box is its default.
+  // The first button of the box is its default, but for a question whose
+  // Yes destroys.
   QMessageBox::StandardButtons b = BoutonsBoitePlateforme(boutons);
+  if (boutons & MDB_DefautRefus) return (b & QMessageBox::No) ? MR_Non : MR_Annuler;
   if (b & QMessageBox::Yes) return MR_Oui;
   if (b & QMessageBox::Retry) return MR_Reessayer;
   return MR_Ok;
@@ -303,6 +308,8 @@ int32_t BoitePlateforme(const std::string& texte, const std::string& titre, uint
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return MessageSurSortieErreur(texte, titre, boutons);
   QMessageBox boite(QMessageBox::NoIcon, QString::fromStdString(titre), QString::fromStdString(texte),
                     BoutonsBoitePlateforme(boutons));
+  if (boutons & MDB_DefautRefus)
+    boite.setDefaultButton(boite.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel);
   boite.exec();
   return ReponseBoitePlateforme(boite.standardButton(boite.clickedButton()));
 }

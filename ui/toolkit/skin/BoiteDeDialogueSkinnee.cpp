@@ -53,6 +53,7 @@ TJeuBoutonsSkinnes BoutonsSkinnes(uint8_t boutons) {
   if (jeu.echappe == -1)
     for (size_t i = 0; i < jeu.gaucheADroite.size(); ++i)
       if (jeu.gaucheADroite[i].resultat == MR_Non) jeu.echappe = int32_t(i);
+  if ((boutons & MDB_DefautRefus) && jeu.echappe != -1) jeu.defaut = jeu.echappe;
   return jeu;
 }
 

@@ -22,6 +22,10 @@ TEST(BoutonsDialogue, LesJeuxConnusLeursLegendesOrdreDefautEtEchappe) {
       {8, {" Fermer "}, B::Ok, B::Ok},
       {12, {" Annuler ", " Valider "}, B::Ok, B::Annuler},
       {195, {" &Oui ", " Oui pour tous ", " &Non ", " Non pour tous "}, B::Oui, B::Non},
+      // A deletion's question: Enter presses what Escape presses.
+      {3 | MDB_DefautRefus, {" &Oui ", " &Non "}, B::Non, B::Non},
+      {5 | MDB_DefautRefus, {" &Oui ", " Annuler "}, B::Annuler, B::Annuler},
+      {7 | MDB_DefautRefus, {" &Oui ", " &Non ", " Annuler "}, B::Annuler, B::Annuler},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(int(c.jeu));

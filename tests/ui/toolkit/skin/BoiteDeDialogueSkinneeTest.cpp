@@ -19,7 +19,7 @@ void ToucheBoiteSkinnee(QWidget* fenetre, int touche) {
 }
 
 TEST(BoiteSkinnee, MemesBoutonsQueLaBoiteParDefautEtLesAutresJeux) {
-  for (uint8_t jeu : {3, 5, 7, 8, 12, 195}) {
+  for (uint8_t jeu : {3, 5, 7, 8, 12, 195, 3 | MDB_DefautRefus, 7 | MDB_DefautRefus}) {
     SCOPED_TRACE(int(jeu));
     auto attendu = *JeuDeBoutons(jeu);
     TJeuBoutonsSkinnes vu = BoutonsSkinnes(jeu);
@@ -38,6 +38,7 @@ TEST(BoiteSkinnee, MemesBoutonsQueLaBoiteParDefautEtLesAutresJeux) {
   EXPECT_EQ(reessai.gaucheADroite[0].resultat, 4);
   EXPECT_EQ(reessai.defaut, 0);
   EXPECT_EQ(reessai.echappe, 1);
+  EXPECT_EQ(BoutonsSkinnes(MDB_Reessayer | MDB_Annuler | MDB_DefautRefus).defaut, 1);
   TJeuBoutonsSkinnes ouiOk = BoutonsSkinnes(MDB_Oui | MDB_Ok);
   ASSERT_EQ(ouiOk.gaucheADroite.size(), 2u);
   EXPECT_EQ(ouiOk.gaucheADroite[1].legende, " Fermer ");

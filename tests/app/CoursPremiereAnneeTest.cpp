@@ -1,0 +1,306 @@
+// A planner's first year with the courses: the course list's rows dragged
+// about and out of it, the period and sheet of courses of the list, the
+// creation's constraint grid, each through the program's session, its menus
+// clicked where they are drawn and its boxes answered as a planner answers
+// them (Enter among them, which must lose nothing).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationVT.h"
+#include "app/Lancement.h"
+#include "base/parametres/ParametresLibelleHeure.h"
+#include "base/temps/Jours.h"
+#include "database/bases/NetBaseApplication.h"
+#include "screens/courses/creation/FicheCreation.h"
+#include "screens/courses/fiche/FenetreFicheCours.h"
+#include "screens/courses/liste/InfosListeCours.h"
+#include "screens/courses/liste/ListeCours.h"
+#include "screens/planning/domaines/FicheSaisieDomaine.h"
+#include "screens/settings/users/DialogueConnexion.h"
+#include "tests/app/SessionEssai.h"
+#include "ui/lists/skin/ListeColonnes.h"
+#include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::Programme;
+
+class CoursPremiereAnnee : public essai::SessionSurDisque {
+ protected:
+  void SetUp() override {
+    SessionSurDisque::SetUp();
+    // A small base with teachers, subjects and courses (5 in its list).
+    fs::copy_file(fs::path(VT_DOSSIER_SOURCES) / "tests/tools/fet/PetitConverti.vlt", Chemin("PetitConverti.vlt"));
+    pilote_.setInterval(20);
+    QObject::connect(&pilote_, &QTimer::timeout, [this] { Piloter(); });
+  }
+  void TearDown() override {
+    pilote_.stop();
+    SessionSurDisque::TearDown();
+  }
+
+  // The program started on a base of the test folder, the supervisor logged
+  // in with his empty password as a planner types it, and one of the main
+  // window's displays shown. Null, with the failure recorded, when a step
+  // fails.
+  TEcranPrincipal* OuvrirSurAffichage(Programme& programme, const std::string& base, const char* affichage) {
+    programme.application.Demarrer();
+    // Started first: a box about the base may show before the session's start returns.
+    pilote_.start();
+    const int32_t statut = LancerSession(programme.application, Chemin(base), Crochets([](TPasswordDlgSkinee& d) {
+                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+                                         }));
+    if (statut != -1) {
+      ADD_FAILURE() << "the session on " << base << " ended with " << statut;
+      return nullptr;
+    }
+    TEcranPrincipal* ecran = programme.application.EcranPrincipal();
+    Attendre();
+    if (!ecran->AfficherParNom(affichage)) {
+      ADD_FAILURE() << "no display " << affichage;
+      return nullptr;
+    }
+    Attendre();
+    return ecran;
+  }
+
+  // The menu of the bar, then its entry, each found by its text and clicked
+  // where it is drawn (the course menu's entries have no object name).
+  static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
+    QMenuBar* barre = ecran->menuBar();
+    QAction* titre = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->text().remove('&') == menu) titre = a;
+    ASSERT_NE(titre, nullptr) << menu.toStdString();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+    QMenu* liste = titre->menu();
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    QAction* choisie = nullptr;
+    for (QAction* a : liste->actions())
+      if (a->text().remove('&') == entree) choisie = a;
+    ASSERT_NE(choisie, nullptr) << entree.toStdString();
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(choisie).center());
+  }
+
+  // What the window in front gets, each time the pilot looks: `autre` first,
+  // for a dialog a test deals with itself; a message box is read, then
+  // answered by Enter when `entree` is set, else by the button `reponse`
+  // names (its first one when empty).
+  void Piloter() {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (!modale || (autre && autre(modale))) return;
+    auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale);
+    if (!boite) return;
+    messages.push_back(boite->LabelTexte()->text().toStdString());
+    if (entree) {
+      QTest::keyClick(boite, Qt::Key_Return);
+      return;
+    }
+    TKvdSpeedButton* bouton = boite->Boutons().front();
+    for (TKvdSpeedButton* b : boite->Boutons())
+      if (!reponse.isEmpty() && b->Caption().remove('&').trimmed() == reponse) bouton = b;
+    QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+  }
+  // Lets the event loop run until the pilot has closed what came up.
+  static void Attendre(int ms = 300) {
+    QTest::qWait(ms);
+    QApplication::processEvents();
+  }
+
+  QTimer pilote_;
+  QString reponse;
+  bool entree = false;
+  std::function<bool(QWidget*)> autre;
+};
+
+// A course row pressed and moved about the list, the button held, asks
+// nothing and deletes nothing, on the course list as beside the timetable;
+// dropped outside the list, the question comes, Enter answers "Non" and the
+// course stays; "Oui" deletes it.
+TEST_F(CoursPremiereAnnee, GlisserUnCoursNeLeSupprimeQuHorsDeLaListe) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  const std::string question = "Voulez-vous supprimer les cours sélectionnés?";
+  for (const char* affichage : {"PRINCIPAL.COURS.LISTE", "PRINCIPAL.COURS.GRILLEEDT"}) {
+    SCOPED_TRACE(affichage);
+    ASSERT_TRUE(ecran->AfficherParNom(affichage));
+    Attendre();
+    TFicheListeCours2* liste = TFicheListeCours2::Instance();
+    ASSERT_NE(liste, nullptr);
+    TKvdStringList* lignes = liste->ListeCours()->Liste();
+    ASSERT_TRUE(lignes->isVisible());
+    QWidget* vue = lignes->viewport();
+    const uint32_t avant = CompterCoursListe().V;
+    ASSERT_GT(avant, 1u);
+    const QPoint ligne = lignes->RectangleCellule(1, lignes->FixedRows()).center();
+    // Moved within the list, held, then let go there.
+    messages.clear();
+    entree = true;
+    // Far enough from the last press not to make a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(vue, Qt::LeftButton, {}, ligne);
+    for (int dy = 5; dy <= 15; dy += 5) QTest::mouseMove(vue, ligne + QPoint(0, dy));
+    Attendre();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(CompterCoursListe().V, avant);
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, ligne + QPoint(0, 15));
+    Attendre();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(CompterCoursListe().V, avant);
+    // Dropped outside the list: the question, whose Enter is "Non".
+    const QPoint dehors = vue->mapFrom(lignes, QPoint(-40, 10));
+    // Far enough from the last press not to make a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(vue, Qt::LeftButton, {}, ligne);
+    QTest::mouseMove(vue, ligne + QPoint(0, 15));
+    QTest::mouseMove(vue, dehors);
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, dehors);
+    Attendre();
+    EXPECT_EQ(messages, std::vector<std::string>{question});
+    EXPECT_EQ(CompterCoursListe().V, avant);
+  }
+  // "Oui" clicked deletes the dragged course.
+  messages.clear();
+  entree = false;
+  reponse = "Oui";
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QWidget* vue = lignes->viewport();
+  const uint32_t avant = CompterCoursListe().V;
+  const QPoint ligne = lignes->RectangleCellule(1, lignes->FixedRows()).center();
+  const QPoint dehors = vue->mapFrom(lignes, QPoint(-40, 10));
+  // Far enough from the last press not to make a double click.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mousePress(vue, Qt::LeftButton, {}, ligne);
+  QTest::mouseMove(vue, ligne + QPoint(0, 15));
+  QTest::mouseMove(vue, dehors);
+  QTest::mouseRelease(vue, Qt::LeftButton, {}, dehors);
+  Attendre();
+  EXPECT_EQ(messages, std::vector<std::string>{question});
+  EXPECT_EQ(CompterCoursListe().V, avant - 1);
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-glisser-cours.png");
+  ecran->close();
+}
+
+// A course alone in the sheet, Cours > Période des cours: the dialog states
+// no bound of 0 sessions. Then every course of the list selected: the
+// sheet shows each of their resources on one row, a room too.
+TEST_F(CoursPremiereAnnee, PeriodeEtFicheDeCoursDeLaListe) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  Attendre();
+  std::string texte;
+  autre = [&texte](QWidget* modale) -> bool {
+    auto* periode = qobject_cast<TFicheSaisieDomaine*>(modale);
+    if (!periode) return false;
+    texte = periode->LabelMessage()->text().toStdString();
+    const char* captures = std::getenv("VT_CAPTURES");
+    periode->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-periode-cours.png");
+    QApplication::setActiveWindow(periode);
+    QTest::mouseClick(periode->BoutonAnnuler(), Qt::LeftButton);
+    return true;
+  };
+  Choisir(ecran, "Cours", "Période des cours...");
+  Attendre();
+  autre = nullptr;
+  EXPECT_EQ(texte.find(EcrSaisieDomaineInfo20.Texte() + " 0."), std::string::npos) << texte;
+  // Every row: the first clicked, the last Shift-clicked.
+  const int32_t derniere = lignes->RowCount() - 1;
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, Qt::ShiftModifier, lignes->RectangleCellule(1, derniere).center());
+  Attendre();
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  for (int categorie = 1; categorie < TFicheCours::NombreListes; ++categorie) {
+    QTableWidget* l = fiche->Liste(categorie);
+    if (!l) continue;
+    std::set<std::string> vues;
+    for (int r = 0; r < l->rowCount(); ++r) {
+      const QTableWidgetItem* item = l->item(r, 0);
+      const std::string nom = item ? item->text().toStdString() : std::string();
+      if (nom.empty() || nom[0] == '+') continue;
+      EXPECT_TRUE(vues.insert(nom).second) << "row " << nom << " twice in list " << categorie;
+    }
+  }
+  const char* captures = std::getenv("VT_CAPTURES");
+  ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-fiche-tous-cours.png");
+  ecran->close();
+}
+
+// The creation dialog's constraint grid titled with the working days and
+// the base's hours, and its week ruler numbering the weeks whole.
+void VerifierGrilleEtSemaines(TFicheCreation* creation) {
+  QTableWidget* grille = creation->Grille();
+  const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
+  EXPECT_EQ(grille->columnCount(), ouvres.Nombre());
+  for (int j = 0; j < grille->columnCount(); ++j) {
+    const QTableWidgetItem* titre = grille->horizontalHeaderItem(j);
+    ASSERT_NE(titre, nullptr);
+    EXPECT_EQ(titre->text().toStdString(), TJourVT::NomJour(ouvres.JourDIndice(j), false, false, false));
+  }
+  const TParametresLibelleHeure* libelles = ParametresLibelleHeureDe(BaseCourante());
+  ASSERT_NE(libelles, nullptr);
+  ASSERT_NE(grille->verticalHeaderItem(0), nullptr);
+  EXPECT_EQ(grille->verticalHeaderItem(0)->text().toStdString(), libelles->LireLibelle(H_Debut, 0));
+  // The hour fits its row.
+  const QFontMetrics mesure(grille->verticalHeader()->font());
+  EXPECT_LE(mesure.height(), grille->rowHeight(0) + 2);
+  ASSERT_NE(creation->Editeur(1), nullptr);
+  EXPECT_FALSE(creation->Editeur(1)->Sur1Chiffre());
+  const char* captures = std::getenv("VT_CAPTURES");
+  creation->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-creation-grille.png");
+}
+
+// The creation's constraint grid is titled with the working days and the
+// base's hours, and its week ruler numbers the weeks whole.
+TEST_F(CoursPremiereAnnee, LaCreationTitreSaGrilleEtSesSemaines) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  bool vue = false;
+  autre = [&vue](QWidget* modale) -> bool {
+    auto* creation = qobject_cast<TFicheCreation*>(modale);
+    if (!creation) return false;
+    if (!vue) {
+      vue = true;
+      VerifierGrilleEtSemaines(creation);
+    }
+    QTest::mouseClick(creation->BoutonAnnuler(), Qt::LeftButton);
+    return true;
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  autre = nullptr;
+  EXPECT_TRUE(vue);
+  ecran->close();
+}
+
+}  // namespace
+}  // namespace vt
