@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -50,8 +51,11 @@ IInstanceApplicationCommune& InstanceApplicationCommune() {
 }
 IInstanceApplicationCommune& InstanceApplication() { return InstanceApplicationCommune(); }
 
+// Owned by the running application and freed with it: a later application of
+// the process (the tests make one per test) gets a timer of its own.
 QTimer& LeTimer() {
-  static QTimer* minuterie = new QTimer(QCoreApplication::instance());
+  static QPointer<QTimer> minuterie;
+  if (!minuterie) minuterie = new QTimer(QCoreApplication::instance());
   return *minuterie;
 }
 
@@ -279,6 +283,11 @@ TApplicationVT::~TApplicationVT() {
   // dropped; left queued, the next application of the process (the tests make
   // one per test) would read it at its start through freed devices.
   QCoreApplication::processEvents();
+  // A timer or event still pending ran there, with the shared windows freed
+  // above: what it opened again (the picker, the course sheet) would outlive
+  // this application, to be drawn or freed with none.
+  LibererFicheCours();
+  TFicheSelection::Liberer();
   instance = nullptr;
 }
 

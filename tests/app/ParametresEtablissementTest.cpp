@@ -266,9 +266,18 @@ TEST_F(ParametresEtablissement, ChoixDuTypeDEtablissement) {
   EXPECT_EQ(lignes, types);
   EXPECT_EQ(titre, "Types d'établissement");
   EXPECT_EQ(page->CBTypeEtablissement()->currentText(), "Université");
-  // Closed without a row, nothing changes.
-  QTimer::singleShot(0, [] { TFicheSelection::Instance().done(2); });
+  // Closed without a row, nothing changes. The chooser closed leaves the
+  // page's window inactive, where the button takes no focus and so no press:
+  // a user's click activates the window first.
+  page->activateWindow();
+  QApplication::processEvents();
+  bool ferme = false;
+  QTimer::singleShot(0, page.get(), [&ferme] {
+    TFicheSelection::Instance().done(2);
+    ferme = true;
+  });
   QTest::mouseClick(page->BtnTypeEtablissement(), Qt::LeftButton);
+  EXPECT_TRUE(ferme);
   EXPECT_EQ(page->CBTypeEtablissement()->currentText(), "Université");
   // Nobody but an administrator outside consultation opens the chooser.
   DefinirModeConnexion(MC_Consultation);
