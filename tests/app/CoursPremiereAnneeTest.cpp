@@ -70,10 +70,7 @@ class CoursPremiereAnnee : public essai::SessionSurDisque {
     programme.application.Demarrer();
     // Started first: a box about the base may show before the session's start returns.
     pilote_.start();
-    const int32_t statut = LancerSession(programme.application, Chemin(base), Crochets([](TPasswordDlgSkinee& d) {
-                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                                         }));
+    const int32_t statut = LancerSession(programme.application, Chemin(base), ConnexionParEntree());
     if (statut != -1) {
       ADD_FAILURE() << "the session on " << base << " ended with " << statut;
       return nullptr;
@@ -88,23 +85,6 @@ class CoursPremiereAnnee : public essai::SessionSurDisque {
     return ecran;
   }
 
-  // The menu of the bar, then its entry, each found by its text and clicked
-  // where it is drawn (the course menu's entries have no object name).
-  static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
-    QMenuBar* barre = ecran->menuBar();
-    QAction* titre = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->text().remove('&') == menu) titre = a;
-    ASSERT_NE(titre, nullptr) << menu.toStdString();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-    QMenu* liste = titre->menu();
-    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
-    QAction* choisie = nullptr;
-    for (QAction* a : liste->actions())
-      if (a->text().remove('&') == entree) choisie = a;
-    ASSERT_NE(choisie, nullptr) << entree.toStdString();
-    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(choisie).center());
-  }
 
   // What the window in front gets, each time the pilot looks: `autre` first,
   // for a dialog a test deals with itself; a message box is read, then

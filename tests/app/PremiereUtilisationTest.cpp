@@ -86,10 +86,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     // Started first: a box about the base given may be shown before the
     // session's start returns.
     pilote_.start();
-    const int32_t statut = LancerSession(programme.application, base, Crochets([](TPasswordDlgSkinee& d) {
-                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                                         }));
+    const int32_t statut = LancerSession(programme.application, base, ConnexionParEntree());
     return statut;
   }
 
@@ -112,22 +109,6 @@ class PremiereUtilisation : public essai::SessionSurDisque {
     return ecran;
   }
 
-  // The menu of the bar, then its entry, each clicked where it is drawn.
-  static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
-    QMenuBar* barre = ecran->menuBar();
-    QAction* titre = nullptr;
-    for (QAction* a : barre->actions())
-      if (a->text().remove('&') == menu) titre = a;
-    ASSERT_NE(titre, nullptr) << menu.toStdString();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-    QMenu* liste = titre->menu();
-    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
-    QAction* choisie = nullptr;
-    for (QAction* a : liste->actions())
-      if (a->text().remove('&') == entree) choisie = a;
-    ASSERT_NE(choisie, nullptr) << entree.toStdString();
-    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(choisie).center());
-  }
 
   // What the windows in front get, each time the pilot looks: the file
   // dialog gets the name to open typed in, a message box is read and closed

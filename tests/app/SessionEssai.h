@@ -83,16 +83,20 @@ class SessionSurDisque : public BaseSurDisque {
     };
     return c;
   }
+  // The supervisor's empty password typed as a planner types it: Return in
+  // the password, then OK should the dialog still stand.
+  static TCrochetsLancement ConnexionParEntree() {
+    return Crochets([](TPasswordDlgSkinee& d) {
+      QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
+      QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
+    });
+  }
   // The program started, its messages captured, and a session opened on the
   // test's base with the login answered by Return and OK; its main window.
   TEcranPrincipal* OuvrirSession(Programme& programme, int32_t attente = 200) {
     programme.application.Demarrer();
     CapturerMessages();
-    const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"),
-                                         Crochets([](TPasswordDlgSkinee& d) {
-                                           QTest::keyClick(d.EditMotDePasse(), Qt::Key_Return);
-                                           QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
-                                         }));
+    const int32_t statut = LancerSession(programme.application, Chemin("Base.vlt"), ConnexionParEntree());
     EXPECT_EQ(statut, -1);
     QTest::qWait(attente);
     QApplication::processEvents();
@@ -115,6 +119,23 @@ class SessionSurDisque : public BaseSurDisque {
     ASSERT_TRUE(action->isEnabled()) << nom;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     QApplication::processEvents();
+  }
+  // The menu of the bar, then its entry, each found by its text (not every
+  // entry has an object name) and clicked where it is drawn.
+  static void Choisir(TEcranPrincipal* ecran, const QString& menu, const QString& entree) {
+    QMenuBar* barre = ecran->menuBar();
+    QAction* titre = nullptr;
+    for (QAction* a : barre->actions())
+      if (a->text().remove('&') == menu) titre = a;
+    ASSERT_NE(titre, nullptr) << menu.toStdString();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+    QMenu* liste = titre->menu();
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    QAction* choisie = nullptr;
+    for (QAction* a : liste->actions())
+      if (a->text().remove('&') == entree) choisie = a;
+    ASSERT_NE(choisie, nullptr) << entree.toStdString();
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(choisie).center());
   }
   std::vector<std::string> messages;
   std::string documents_;
