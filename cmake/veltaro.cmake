@@ -131,7 +131,7 @@ function(vt_library name)
   endif()
 endfunction()
 
-# vt_tests(LIBRARY [UN_PROGRAMME] [A_PART sub-folder...] [EXCLUDE
+# vt_tests(LIBRARY [UN_PROGRAMME] [TRANCHES n] [A_PART sub-folder...] [EXCLUDE
 # sub-folder...]): every sub-folder of the current tests folder that holds
 # .cpp files becomes one GoogleTest program, test_<library>_<subfolder>; the
 # sub-folders under EXCLUDE test a library of their own and have their own
@@ -140,9 +140,11 @@ endfunction()
 # of their own: a test unit's fixed cost (the precompiled header, the inline
 # code of the standard library, GoogleTest and the bases it instantiates
 # again) was most of a small program's, and grouped (VT_UNITE) the sources of
-# one program share it.
+# one program share it. CTest runs each test of a program in a process of its
+# own, but with TRANCHES n the top program's tests run in n processes, each
+# given its share by GoogleTest.
 function(vt_tests library)
-  cmake_parse_arguments(ARG "QT;UN_PROGRAMME" "" "EXCLUDE;A_PART" ${ARGN})
+  cmake_parse_arguments(ARG "QT;UN_PROGRAMME" "TRANCHES" "EXCLUDE;A_PART" ${ARGN})
   file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
   set(groups "")
   set(joints "")
@@ -184,7 +186,21 @@ function(vt_tests library)
       else()
         vt_entetes_precompilees(${exe} Tests)
       endif()
-      gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+      if(ARG_TRANCHES AND group STREQUAL ".")
+        # The program's own tests run many to a process, as the program runs
+        # many sessions in one: one process per test hid faults of a session
+        # left behind by the one before. GoogleTest shares them out
+        # (GTEST_SHARD_INDEX) so that CTest still runs a few at once.
+        math(EXPR derniere "${ARG_TRANCHES} - 1")
+        foreach(tranche RANGE ${derniere})
+          math(EXPR numero "${tranche} + 1")
+          add_test(NAME ${exe}.tranche${numero}sur${ARG_TRANCHES} COMMAND ${exe})
+          set_tests_properties(${exe}.tranche${numero}sur${ARG_TRANCHES} PROPERTIES TIMEOUT 900
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_TRANCHES};GTEST_SHARD_INDEX=${tranche}")
+        endforeach()
+      else()
+        gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+      endif()
     endif()
   endforeach()
 endfunction()

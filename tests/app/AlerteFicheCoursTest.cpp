@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/ApplicationVT.h"
+#include "tests/app/ApplicationEssai.h"
 #include "data/ressources/AccesRessources.h"
 #include "domain/fiche/FicheCours.h"
 #include "domain/textes/TextesCours.h"
@@ -28,7 +29,7 @@ class AlerteFicheCours : public ProgrammeAvecCours {
   void SetUp() override {
     ProgrammeAvecCours::SetUp();
     // The texts typed are remembered in the user's settings: a folder of the test's own.
-    ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
+    ReglagesDansLeDossier(dossier_);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<TApplicationVT>(argc_, argv_);
     application_->Demarrer();

@@ -40,7 +40,7 @@ class SessionSurDisque : public BaseSurDisque {
     BaseSurDisque::SetUp();
     // Waits run plainly outside the program's start, whatever an earlier test installed.
     patiences_ = InstallerCrochetsPatience({});
-    ::setenv("XDG_CONFIG_HOME", dossier_.c_str(), 1);
+    ReglagesDansLeDossier(dossier_);
     // The user's documents folder is one of the test's own, where the file
     // dialogs open when no base says better.
     std::filesystem::create_directory(documents_ = Chemin("Mes documents"));
