@@ -110,10 +110,10 @@ TEST_F(EditeursListes, CodeDUnAutreEnseignantRefuse) {
   ecran_->close();
 }
 
-// A teacher is made on the creation line; a double click on the subjects
-// cell of another teacher, who teaches one subject, opens the picker with
-// her own subject ticked and no other; the subject ticked there goes to
-// her and not to the teacher just made.
+// A teacher's row is selected, then a teacher is made on the creation line;
+// a double click on the subjects cell of the selected teacher, who teaches
+// one subject, opens the picker with her own subject ticked and no other;
+// the subject ticked there goes to her and not to the teacher just made.
 TEST_F(EditeursListes, MatieresDeLaLigneDoubleCliquee) {
   Programme programme;
   TFicheListeProfesseur* liste = Ouvrir(programme);
@@ -142,6 +142,16 @@ TEST_F(EditeursListes, MatieresDeLaLigneDoubleCliquee) {
   for (uint32_t p : Enseignants())
     if (std::find(avant.begin(), avant.end(), p) == avant.end()) nouveau = p;
   ASSERT_NE(nouveau, 0u) << "a teacher made on the creation line";
+  // Her row and the new teacher's selected, by a click and a Ctrl-click on
+  // their names, the new teacher's record current: the double click below,
+  // on a selected row, keeps both.
+  for (const auto& [prof, touches] : {std::pair{elle, Qt::KeyboardModifiers{}},
+                                      std::pair{nouveau, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+    const QRect nom = CelluleMontree(liste, "ColProfNom", prof);
+    ASSERT_FALSE(nom.isEmpty());
+    QTest::mouseClick(liste->Liste()->Liste()->viewport(), Qt::LeftButton, touches, nom.center());
+    Attendre();
+  }
 
   std::map<uint32_t, uint8_t> etats;
   uint32_t cochee = 0;
@@ -215,10 +225,10 @@ TEST_F(EditeursListes, CodeDUneAutreSalleRefuseALaCreation) {
   ecran_->close();
 }
 
-// A room's capacity: a text that is not a number and a number past the
-// column's maximum are each refused in words that give what the cell
-// takes, the capacity kept and the entry open again; a number is taken, by
-// the room of the row edited.
+// A room's capacity: Return after one walks down to the next room's, each
+// value taken by the room of its row; a text that is not a number and a
+// number past the column's maximum are each refused in words that give
+// what the cell takes, the capacity kept and the entry open again.
 TEST_F(EditeursListes, CapaciteDeSalleRefuseeEnLeDisant) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
@@ -233,6 +243,19 @@ TEST_F(EditeursListes, CapaciteDeSalleRefuseeEnLeDisant) {
   ASSERT_NE(salles, nullptr);
   salles->Actualiser(true);
   Attendre();
+  // Return after a capacity walks down to the next room's: each value goes
+  // to the room of the row its entry stands on, whatever record the entry
+  // before left current.
+  const bool salleEnHaut = RangDeLaRelation(essai::LienDe(salle), TypeGenreRessource::Salle) <
+                           RangDeLaRelation(essai::LienDe(autre), TypeGenreRessource::Salle);
+  const uint32_t haut = salleEnHaut ? salle : autre, bas = salleEnHaut ? autre : salle;
+  messages.clear();
+  Saisir(salles, "ColSalleEff", haut, {"45", "60"});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(Lire(haut).effectifSaisi, 45u);
+  EXPECT_EQ(Lire(bas).effectifSaisi, 60u) << "the value typed on the row below went to its room";
+  for (uint32_t n : {salle, autre}) ASSERT_TRUE(ModifierEffectifSaisiRessource(n, n == salle ? 30 : 120));
+  salles->Actualiser(true);
   struct Cas {
     const char* texte;
     std::string message;
