@@ -56,20 +56,21 @@ TEST_F(ListesFermees, DureeTapeeHorsDeLaListeDeCreation) {
     if (!creation || fait || !creation->isVisible()) return;
     fait = true;
     QComboBox* duree = creation->Duree();
-    for (int i = 0; i < duree->count(); ++i) vu.durees << duree->itemText(i);
+    // As read: without the blanks that align them.
+    for (int i = 0; i < duree->count(); ++i) vu.durees << duree->itemText(i).trimmed();
     QApplication::setActiveWindow(creation);
     duree->setFocus();
-    vu.avant = duree->currentText();
+    vu.avant = duree->currentText().trimmed();
     QTest::keyClicks(duree, "12h00");
     QApplication::processEvents();
-    vu.apresRefus = duree->currentText();
+    vu.apresRefus = duree->currentText().trimmed();
     vu.messages = messages;
     if (duree->count() >= 3) {
-      vu.attendue = duree->itemText(2);
+      vu.attendue = duree->itemText(2).trimmed();
       QTest::qWait(1100);  // a new typing
       QTest::keyClicks(duree, vu.attendue);
       QApplication::processEvents();
-      vu.apresBonne = duree->currentText();
+      vu.apresBonne = duree->currentText().trimmed();
     }
     creation->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
                           "/i7_duree_creation.png");

@@ -53,8 +53,8 @@ class TFrappeListeFermee : public QObject {
     QTimer::singleShot(0, this, [this] {
       if (!liste_ || liste_->count() == 0) return;
       const QString message = Q(ListeFermeeValeurAbsente)
-                                  .arg(tape_, avant_ >= 0 ? liste_->itemText(avant_) : QString())
-                                  .arg(liste_->itemText(0), liste_->itemText(liste_->count() - 1));
+                                  .arg(tape_, avant_ >= 0 ? Texte(avant_) : QString())
+                                  .arg(Texte(0), Texte(liste_->count() - 1));
       AfficherBoiteDeDialogue(true, message.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     });
     return true;
@@ -70,7 +70,7 @@ class TFrappeListeFermee : public QObject {
     auto premier = [&](const QString& debut, int decalage) {
       for (int i = 0; i < n; ++i) {
         const int k = (depart + decalage + i) % n;
-        if (liste_->itemText(k).startsWith(debut, Qt::CaseInsensitive)) return k;
+        if (Texte(k).startsWith(debut, Qt::CaseInsensitive)) return k;
       }
       return -1;
     };
@@ -78,6 +78,9 @@ class TFrappeListeFermee : public QObject {
     if (tape_.size() > 1 && tape_.count(tape_.at(0)) == tape_.size()) return premier(tape_.left(1), 1);
     return -1;
   }
+  // An item's text as read, without the blanks that align it in the list
+  // (" 1h00" over "10h00").
+  QString Texte(int i) const { return liste_->itemText(i).trimmed(); }
   void Choisir(int i) {
     if (i < 0 || i == liste_->currentIndex()) return;
     liste_->setCurrentIndex(i);
