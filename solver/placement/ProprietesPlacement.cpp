@@ -78,9 +78,29 @@ std::optional<int32_t> LireCritere(const std::string& saisie) {
   return v;
 }
 
+TBornesCritere BornesCritere(int32_t ligne) {
+  // "Répartir les matières" is a penalty kept negative by default (-10): its
+  // bounds start there, or its own default would lie outside them.
+  static constexpr std::array<TBornesCritere, 9> bornes = {{
+      {0, 0}, {0, 1000}, {0, 1000}, {0, 500}, {0, 100}, {0, 1000}, {0, 500}, {0, 100}, {-10, 1000}}};
+  return bornes.at(size_t(ligne));
+}
+
+std::string TexteBornesCritere(int32_t ligne) {
+  const TBornesCritere b = BornesCritere(ligne);
+  std::string maximum = std::to_string(b.maximum);
+  if (maximum.size() < 4) maximum.insert(0, 4 - maximum.size(), ' ');
+  return "[" + std::to_string(b.minimum) + " > " + maximum + "]";
+}
+
+bool DansLesBornesCritere(int32_t ligne, int32_t valeur) {
+  const TBornesCritere b = BornesCritere(ligne);
+  return valeur >= b.minimum && valeur <= b.maximum;
+}
+
 bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::string& saisie) {
   std::optional<int32_t> v = LireCritere(saisie);
-  if (!v) return false;
+  if (!v || !DansLesBornesCritere(ligne, *v)) return false;
   if (CritereAfficheNegatif(ligne)) *v = -*v;
   int32_t& cible = criteres.at(size_t(ligne));
   if (cible == *v) return false;

@@ -65,8 +65,19 @@ int32_t ValeurCritereAffichee(const TCriteresPlacement& criteres, int32_t ligne)
 // An entry, trimmed, read as an integer (a leading "+" allowed); nothing
 // when it is not one.
 std::optional<int32_t> LireCritere(const std::string& saisie);
-// An entry read as LireCritere reads it; anything else keeps the old value.
-// Answers whether the criterion changed.
+// The values a row takes, as shown (rows 2 and 3 positive), the bounds
+// included. The list shows them beside each criterion and refuses a value
+// outside them; each row's default lies within its bounds.
+struct TBornesCritere {
+  int32_t minimum;
+  int32_t maximum;
+};
+TBornesCritere BornesCritere(int32_t ligne);
+// The bounds as shown beside the criterion: "[0 > 1000]", "[0 >  500]".
+std::string TexteBornesCritere(int32_t ligne);
+bool DansLesBornesCritere(int32_t ligne, int32_t valeur);
+// An entry read as LireCritere reads it, within the row's bounds; anything
+// else keeps the old value. Answers whether the criterion changed.
 bool SaisirCritere(TCriteresPlacement& criteres, int32_t ligne, const std::string& saisie);
 
 }  // namespace vt

@@ -19,15 +19,11 @@ using namespace ecrpreference;
 
 namespace {
 
-struct LigneCritere {
-  const TChaineRessource* cle;
-  const char* plage;
-};
-const LigneCritere lignes[8] = {
-    {&SupBouclFavoriserDHLibres, "[0 > 1000]"},   {&SupBouclPenaliserTrousProfesseur, "[0 > 1000]"},
-    {&SupBouclPenaliserTrousClasse, "[0 >  500]"}, {&SupBouclFavoriserJourneesLibres, "[0 >  100]"},
-    {&SupBouclLaisserTrousDH, "[0 > 1000]"},       {&SupBouclFavoriserVoeuxRessource, "[0 >  500]"},
-    {&SupBouclFavoriserVoeuxCours, "[0 >  100]"},  {&SupBouclRepartirMatieres, "[0 > 1000]"},
+// The criteria's texts, row 1 to 8; their bounds are shown beside them.
+const TChaineRessource* const cles[8] = {
+    &SupBouclFavoriserDHLibres,    &SupBouclPenaliserTrousProfesseur, &SupBouclPenaliserTrousClasse,
+    &SupBouclFavoriserJourneesLibres, &SupBouclLaisserTrousDH,        &SupBouclFavoriserVoeuxRessource,
+    &SupBouclFavoriserVoeuxCours,  &SupBouclRepartirMatieres,
 };
 
 // The value is edited in place, at most four characters.
@@ -131,12 +127,16 @@ TFichePreferencePlacement::TFichePreferencePlacement(TParametresUtilisateur& par
     TCriteresPlacement poids = parametres_.PoidsPlacement();
     if (SaisirCritere(poids, ligne, saisie.toStdString())) parametres_.DefinirPoidsPlacement(poids);
     RemplirCriteres();
-    if (LireCritere(saisie.toStdString())) return;
+    const std::optional<int32_t> lu = LireCritere(saisie.toStdString());
+    if (lu && DansLesBornesCritere(ligne, *lu)) return;
     // The list is itself again before the planner is told why: the box
     // waits for the edit to close.
-    const QString texte = Q(EcrCriCaValeurNonEntiere)
-                              .arg(saisie.trimmed(), Q(*lignes[ligne - 1].cle))
-                              .arg(ValeurCritereAffichee(parametres_.PoidsPlacement(), ligne));
+    const TBornesCritere bornes = BornesCritere(ligne);
+    const QString texte = Q(lu ? EcrCriCaValeurHorsBornes : EcrCriCaValeurNonEntiere)
+                              .arg(saisie.trimmed(), Q(*cles[ligne - 1]))
+                              .arg(ValeurCritereAffichee(parametres_.PoidsPlacement(), ligne))
+                              .arg(bornes.minimum)
+                              .arg(bornes.maximum);
     QTimer::singleShot(0, this, [texte] {
       AfficherBoiteDeDialogue(true, texte.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     });
@@ -149,7 +149,7 @@ void TFichePreferencePlacement::RemplirCriteres() {
   QFont gras = font();
   gras.setBold(true);
   for (int i = 0; i < 8; ++i) {
-    auto* texte = new QTableWidgetItem(Q(*lignes[i].cle) + "  " + lignes[i].plage);
+    auto* texte = new QTableWidgetItem(Q(*cles[i]) + "  " + QString::fromStdString(TexteBornesCritere(i + 1)));
     texte->setFlags(Qt::ItemIsEnabled);
     criteres_->setItem(i, 0, texte);
     auto* valeur = new QTableWidgetItem(QString::number(ValeurCritereAffichee(parametres_.PoidsPlacement(), i + 1)));

@@ -39,7 +39,9 @@ VT_TEXTE(SupBouclFavoriserVoeuxRessource, "Favoriser les voeux des ressources")
 VT_TEXTE(SupBouclFavoriserVoeuxCours, "Favoriser les voeux des cours")
 VT_TEXTE(SupBouclRepartirMatieres, "Répartir les matières")
 VT_TEXTE(EcrCriCaValeurNonEntiere,
-         "« %1 » n'est pas un nombre entier : « %2 » garde sa valeur, %3.\nSaisissez un nombre entier, de -999 à 9999.")
+         "« %1 » n'est pas un nombre entier : « %2 » garde sa valeur, %3.\nSaisissez un nombre entier de %4 à %5.")
+VT_TEXTE(EcrCriCaValeurHorsBornes,
+         "« %1 » est hors des valeurs permises : « %2 » garde sa valeur, %3.\nSaisissez un nombre entier de %4 à %5.")
 }  // namespace ecrpreference
 
 // What the frame needs besides the user's parameters.

@@ -24,6 +24,7 @@
 #include "screens/courses/creation/FicheCreation.h"
 #include "screens/selection/FicheSelection.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
+#include "solver/placement/ProprietesPlacement.h"
 #include "solver/screens/EcranPreferencePlacement.h"
 #include "solver/screens/EcransCalcul.h"
 #include "tests/app/SessionEssai.h"
@@ -91,6 +92,21 @@ class CalculateurPremiereAnnee : public essai::SessionSurDisque {
     return QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom;
   }
 
+  // A weight's cell of the calculator's list double-clicked, the text typed
+  // over its value, then Return.
+  static void SaisirPoids(QTableWidget* criteres, int rangee, const QString& texte) {
+    const QPoint cellule = criteres->visualItemRect(criteres->item(rangee, 1)).center();
+    QTest::mouseClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QTest::mouseDClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
+    QLineEdit* edition = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = criteres->findChild<QLineEdit*>()) != nullptr; }, 2000))
+        << criteres->isVisible() << " " << criteres->visualItemRect(criteres->item(rangee, 1)).width();
+    QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edition, texte);
+    QTest::keyClick(edition, Qt::Key_Return);
+    Attendre();
+  }
+
   QTimer pilote_;
   int essaisCreation_ = 0;
 };
@@ -147,18 +163,7 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
   ASSERT_NE(calcul, nullptr);
   QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
   const int32_t avant = ParametresUtilisateur().PoidsPlacement()[1];
-  const auto saisir = [&](const QString& texte) {
-    const QPoint cellule = criteres->visualItemRect(criteres->item(0, 1)).center();
-    QTest::mouseClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
-    QTest::mouseDClick(criteres->viewport(), Qt::LeftButton, {}, cellule);
-    QLineEdit* edition = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (edition = criteres->findChild<QLineEdit*>()) != nullptr; }, 2000))
-        << criteres->isVisible() << " " << criteres->visualItemRect(criteres->item(0, 1)).width();
-    QTest::keyClick(edition, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edition, texte);
-    QTest::keyClick(edition, Qt::Key_Return);
-    Attendre();
-  };
+  const auto saisir = [&](const QString& texte) { SaisirPoids(criteres, 0, texte); };
   messages.clear();
   saisir("abc");
   ASSERT_EQ(messages.size(), 1u);
@@ -166,6 +171,8 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
   const QStringList lignes = Q(ecrpreference::EcrCriCaValeurNonEntiere)
                                  .arg("abc", Q(ecrpreference::SupBouclFavoriserDHLibres))
                                  .arg(avant)
+                                 .arg(0)
+                                 .arg(1000)
                                  .split('\n');
   for (const QString& ligne : lignes)
     EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
@@ -178,6 +185,54 @@ TEST_F(CalculateurPremiereAnnee, UnPoidsDuCalculateurQuiNEstPasUnNombreEstRefuse
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_EQ(ParametresUtilisateur().PoidsPlacement()[1], 45);
   saisir(QString::number(avant));
+  calcul->hide();
+  ecran->close();
+}
+
+// A weight typed past the bounds shown beside it (5000 for "[0 > 1000]") is
+// refused with the weight's text and its bounds, and the weight kept; the
+// bounds taken as they stand. "Répartir les matières" shows its default
+// within the bounds shown beside it.
+TEST_F(CalculateurPremiereAnnee, UnPoidsHorsDeSesBornesEstRefuseEnLeDisant) {
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  TFicheCalcul* calcul = OuvrirCalcul(programme, ecran);
+  ASSERT_NE(calcul, nullptr);
+  QTableWidget* criteres = static_cast<TFichePreferencePlacement*>(calcul->FramePreference())->GrilleCriteres();
+  ParametresUtilisateur().DefinirPoidsPlacement(CriteresPlacementParDefaut);
+  struct Cas {
+    int rangee;
+    const char* texte;
+    bool refuse;
+    int32_t minimum, maximum;
+  };
+  const Cas cas[] = {{0, "5000", true, 0, 1000}, {0, "1000", false, 0, 1000}, {3, "101", true, 0, 100},
+                     {7, "-11", true, -10, 1000}, {7, "-10", false, -10, 1000}};
+  for (const Cas& c : cas) {
+    messages.clear();
+    const int32_t avant = criteres->item(c.rangee, 1)->text().toInt();
+    SaisirPoids(criteres, c.rangee, c.texte);
+    if (!c.refuse) {
+      EXPECT_TRUE(messages.empty()) << c.texte << " " << messages.front();
+      EXPECT_EQ(criteres->item(c.rangee, 1)->text(), c.texte);
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u) << c.texte;
+    const QStringList lignes = Q(ecrpreference::EcrCriCaValeurHorsBornes)
+                                   .arg(c.texte, criteres->item(c.rangee, 0)->text().section("  ", 0, 0))
+                                   .arg(avant)
+                                   .arg(c.minimum)
+                                   .arg(c.maximum)
+                                   .split('\n');
+    for (const QString& ligne : lignes)
+      EXPECT_NE(messages.front().find(ligne.trimmed().toStdString()), std::string::npos) << messages.front();
+    EXPECT_EQ(criteres->item(c.rangee, 1)->text().toInt(), avant) << c.texte;
+  }
+  EXPECT_TRUE(criteres->item(7, 0)->text().endsWith("[-10 > 1000]")) << criteres->item(7, 0)->text().toStdString();
+  EXPECT_EQ(criteres->item(7, 1)->text(), "-10");
+  calcul->grab().save(Capture("vt-calcul-poids-bornes.png"));
+  ParametresUtilisateur().DefinirPoidsPlacement(CriteresPlacementParDefaut);
   calcul->hide();
   ecran->close();
 }

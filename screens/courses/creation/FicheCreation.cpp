@@ -50,6 +50,7 @@
 #include "screens/planning/domaines/BoutonCalendriers.h"
 #include "screens/planning/rules/TitresGrilleJours.h"
 #include "screens/selection/ControleNomme.h"
+#include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/Fantome.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
@@ -160,6 +161,9 @@ void TFicheCreation::Construire() {
   effectif_->setMaxLength(4);
   effectifCalcule_ = new QLineEdit("-", caracteristiques);
   effectifCalcule_->setEnabled(false);
+  // Closed lists: a typed value none of their items starts with is told,
+  // never turned into a neighbouring item.
+  for (QComboBox* liste : {duree_, type_, ponderation_, site_}) FermerSaisieListe(liste);
   ligne(0, Q(Creation_SupConstDuree4), duree_);
   ligne(1, Q(EcrCreatTypologie), type_);
   ligne(2, Q(Creation_SupConstPonderation4), ponderation_);

@@ -168,7 +168,20 @@ void TInfoColonneVTListeRessource::ModifierCode(TInfoModificationCellule& m) {
   if (EnCreation()) {
     // On the creation line the code only goes to the record being entered.
     QString texte = QString::fromStdString(e.code.Texte());
-    if (SaisirTexte(m, texte, 16)) e.code.Definir(texte.trimmed().toStdString());
+    if (!SaisirTexte(m, texte, 16)) return;
+    const std::string code = texte.trimmed().toStdString();
+    // The resource is made later from the whole line, under a key that also
+    // holds the name: a copied code is stopped here, where it is typed. The
+    // record being entered keeps its code and the entry opens again.
+    const TypeGenreRessource genre = Fiche ? Fiche->GenreRessource() : e.genre;
+    if (CodeDejaDansLeGenre(genre, e.identPartition, 0, code)) {
+      BipListeRessource();
+      AfficherBoiteDeDialogue(true, CellulesRes_CodeDejaDansListe.Texte(), "", false, 0, 0, 0, nullptr, BD_OK,
+                              GB_Information);
+      m.Avancer = false;
+      return;
+    }
+    e.code.Definir(code);
     return;
   }
   if (RefuserSiProtegee(m)) return;

@@ -152,7 +152,13 @@ class TColonneEleve : public TInfoColonneVTClientGraphique {
   void Modifier(int32_t aCol, int32_t aRow, TypeToucheDeValidation& touche, bool& continuer) override {
     if (!Changer || !Liste) return;
     const bool creation = Liste->ModeInteraction() == TModeInteraction::SaisieCreation;
-    if (!creation && !fiche_->PositionnerLigne(aRow - Liste->FixedRows() + 1)) return;
+    // The cell's own student is current for the change, whatever the
+    // selection or the last creation left current; past the rows, nothing.
+    if (!creation && !fiche_->PositionnerLigne(aRow - Liste->FixedRows() + 1)) {
+      continuer = false;
+      touche = TypeToucheDeValidation::tvAucune;
+      return;
+    }
     Changer(aCol, aRow, creation, continuer);
     if (!continuer) touche = TypeToucheDeValidation::tvAucune;
   }
@@ -604,11 +610,12 @@ void TFicheListeEtudiants::DeclarerColonnes() {
   td->Texte = [] { return Q(TexteTDEleveCourant()); };
   TColonneEleve* option = colonne("ColEleveOption", 90, {"EcrListeEleveOption", "Options"});
   option->Texte = [] { return Q(TexteOptionsEleveCourant()); };
-  // Diplomas, TD groups and options of the selected students in the tick window.
+  // Diplomas, TD groups and options of the selected students in the tick
+  // window; of the cell's student alone when the selection does not hold it.
   for (TColonneEleve* c : {classe, td, option})
     c->Changer = [](int32_t, int32_t, bool creation, bool& continuer) {
       continuer = false;
-      if (!creation) ModifierClassesElevesSelectionnees();
+      if (!creation) ModifierClassesElevesSelectionnees(XiEleve ? XiArticleCourant(XiEleve) : 0);
     };
   TColonneEleve* majeur = colonne("ColEleveMajeur", 90, {"EcrListeEleveIndiqueMajeur", "Majeur"});
   majeur->Texte = texte(MajeurEleveCourant);

@@ -23,21 +23,25 @@ void CopierRessourceCouranteEnSaisie() {
 }
 
 bool CodeDejaDansLaListe(uint32_t ressource, std::string_view code) {
+  TypeRessourceXi r{};
+  if (!TRessource::Lire(ressource, r)) return false;
+  return CodeDejaDansLeGenre(r.genre, r.identPartition, ressource, code);
+}
+
+bool CodeDejaDansLeGenre(TypeGenreRessource genre, uint32_t partition, uint32_t exclue, std::string_view code) {
   const std::string_view espaces = " \t";
   const size_t debut = code.find_first_not_of(espaces);
   if (debut == std::string_view::npos) return false;
   code = code.substr(debut, code.find_last_not_of(espaces) - debut + 1);
-  TypeRessourceXi r{};
-  if (!TRessource::Lire(ressource, r)) return false;
-  const bool partie = r.genre == TypeGenreRessource::TD || r.genre == TypeGenreRessource::Option;
+  const bool partie = genre == TypeGenreRessource::TD || genre == TypeGenreRessource::Option;
   // The list edited reads the table's current record: the walk leaves it.
   TPositionXi garde(XiRessource);
   TCardinalDynArray autres;
-  RessourcesDuGenreHorsDefaut(r.genre, autres);
+  RessourcesDuGenreHorsDefaut(genre, autres);
   for (uint32_t n : autres) {
     TypeRessourceXi a{};
-    if (n == ressource || !TRessource::Lire(n, a)) continue;
-    if (partie && a.identPartition != r.identPartition) continue;
+    if (n == exclue || !TRessource::Lire(n, a)) continue;
+    if (partie && a.identPartition != partition) continue;
     if (TextesEgauxSansCasse(a.code.Texte(), code)) return true;
   }
   return false;

@@ -58,6 +58,10 @@ void CopierRessourceCouranteEnSaisie();
 // or, for a TD or an option, of its partition, where codes repeat from one
 // diploma to the next. An empty code is never taken.
 bool CodeDejaDansLaListe(uint32_t ressource, std::string_view code);
+// The same for a resource not made yet (0 for `exclue`) or any other: a
+// resource of kind `genre` but `exclue`, for a TD or an option one of
+// partition `partition`, has the code.
+bool CodeDejaDansLeGenre(TypeGenreRessource genre, uint32_t partition, uint32_t exclue, std::string_view code);
 
 // The words of a resource closed to the user: "the access to", its text,
 // "is protected, only the user", its owner, "may edit it".

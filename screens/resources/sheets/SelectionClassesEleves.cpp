@@ -1,5 +1,7 @@
 #include "screens/resources/sheets/SelectionClassesEleves.h"
 
+#include <algorithm>
+
 #include "data/eleves/SupRelationRessourceEleve.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
@@ -105,15 +107,16 @@ bool TFicheSelectionAvecCocheEtDeploieEleve::ValidationListe() {
   return true;
 }
 
-bool OuvrirSelectionClassesEleves() {
-  const TInfosListe& infos = InfosListe(GenreListeElevesCoches);
-  if (infos.SelectionRetenue.empty()) return false;
-  TFicheSelectionAvecCocheEtDeploieEleve fiche(infos.SelectionRetenue);
+bool OuvrirSelectionClassesEleves(uint32_t eleve) {
+  std::vector<uint32_t> eleves = InfosListe(GenreListeElevesCoches).SelectionRetenue;
+  if (eleve != 0 && std::find(eleves.begin(), eleves.end(), eleve) == eleves.end()) eleves = {eleve};
+  if (eleves.empty()) return false;
+  TFicheSelectionAvecCocheEtDeploieEleve fiche(std::move(eleves));
   return fiche.AfficherSelectionDeploie(true) == 1;
 }
 
-void ModifierClassesElevesSelectionnees() {
-  OuvrirSelectionClassesEleves();
+void ModifierClassesElevesSelectionnees(uint32_t eleve) {
+  OuvrirSelectionClassesEleves(eleve);
   if (IAffichageListe* l = AffichageListeCourant()) {
     l->Actualiser(false);
     ActualiserAffichageCourant(false, false, false, 1);

@@ -35,10 +35,12 @@ class TFicheSelectionAvecCocheEtDeploieEleve : public TFicheSelectionAvecCocheEt
 };
 
 // The window over the students retained in the student list; true when
-// validated. Nothing opens without students.
-bool OuvrirSelectionClassesEleves();
+// validated. Nothing opens without students. A cell's student (`eleve`, 0
+// for none) that the selection does not hold is edited alone: the change
+// goes to the row the planner pointed at.
+bool OuvrirSelectionClassesEleves(uint32_t eleve = 0);
 // The main menu's command and the student list's diploma, TD and option
-// cells: the window, then the list refreshed.
-void ModifierClassesElevesSelectionnees();
+// cells (with the cell's student): the window, then the list refreshed.
+void ModifierClassesElevesSelectionnees(uint32_t eleve = 0);
 
 }  // namespace vt

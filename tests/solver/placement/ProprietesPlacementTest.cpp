@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vt {
 namespace {
 
@@ -105,6 +107,29 @@ TEST(ProprietesPlacement, CriteresAffichesEtSaisis) {
   EXPECT_EQ(c[1], 30);
   EXPECT_TRUE(SaisirCritere(c, 8, "-5"));
   EXPECT_EQ(c[8], -5);
+}
+
+// The bounds shown beside each row are the ones taken, bounds included, and
+// each row's default lies within its own.
+TEST(ProprietesPlacement, CriteresDansLeursBornes) {
+  const std::string textes[] = {"[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 >  100]",
+                                "[0 > 1000]", "[0 >  500]", "[0 >  100]", "[-10 > 1000]"};
+  for (int ligne = 1; ligne <= 8; ++ligne) {
+    EXPECT_EQ(TexteBornesCritere(ligne), textes[ligne - 1]) << ligne;
+    EXPECT_TRUE(DansLesBornesCritere(ligne, ValeurCritereAffichee(CriteresPlacementParDefaut, ligne))) << ligne;
+  }
+  struct Cas {
+    int32_t ligne;
+    const char* saisie;
+    bool prise;
+  };
+  const Cas cas[] = {{1, "5000", false}, {1, "1000", true}, {1, "1001", false}, {1, "-1", false}, {1, "0", true},
+                     {3, "501", false},  {3, "500", true},  {4, "101", false},  {8, "-9", true}, {8, "-11", false}};
+  for (const Cas& c : cas) {
+    TCriteresPlacement criteres = CriteresPlacementParDefaut;
+    EXPECT_EQ(SaisirCritere(criteres, c.ligne, c.saisie), c.prise) << c.ligne << " " << c.saisie;
+    if (!c.prise) EXPECT_EQ(criteres, CriteresPlacementParDefaut) << c.saisie;
+  }
 }
 
 }  // namespace

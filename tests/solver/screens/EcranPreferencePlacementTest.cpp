@@ -35,11 +35,21 @@ TEST(FichePreferencePlacement, CriteresSaisisEtParDefaut) {
   QApplication::processEvents();
   EXPECT_EQ(textes, std::vector<std::string>{
                         "« abc » n'est pas un nombre entier : « Favoriser les demi-heures libres » garde sa valeur, "
-                        "30.\r\nSaisissez un nombre entier, de -999 à 9999."});
+                        "30.\r\nSaisissez un nombre entier de 0 à 1000."});
+  // Past the bounds shown beside the row: kept, and told with the bounds.
+  g->item(0, 1)->setText("5000");
+  QApplication::processEvents();
+  EXPECT_EQ(p.PoidsPlacement()[1], 30);
+  EXPECT_EQ(g->item(0, 1)->text(), "30");
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_EQ(textes[1], "« 5000 » est hors des valeurs permises : « Favoriser les demi-heures libres » garde sa "
+                       "valeur, 30.\r\nSaisissez un nombre entier de 0 à 1000.");
   g->item(0, 1)->setText("35");
   QApplication::processEvents();
-  EXPECT_EQ(textes.size(), 1u) << "a whole number is taken without a word";
+  EXPECT_EQ(textes.size(), 2u) << "a whole number is taken without a word";
   EXPECT_EQ(p.PoidsPlacement()[1], 35);
+  // The shown default of "Répartir les matières" lies within its bounds.
+  EXPECT_TRUE(g->item(7, 0)->text().endsWith("[-10 > 1000]")) << g->item(7, 0)->text().toStdString();
   InstallerBoiteDeDialogue(avant);
   f.ButtonDefaut()->click();
   EXPECT_EQ(p.PoidsPlacement(), CriteresPlacementParDefaut);

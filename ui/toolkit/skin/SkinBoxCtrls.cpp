@@ -14,6 +14,7 @@
 
 #include "foundation/text/Textes.h"
 
+#include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/skin/PeintureControles.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinCalendrier.h"
@@ -145,6 +146,7 @@ int32_t LargeurListeDeroulante(const QFontMetrics& fm, const QStringList& elemen
 TQLbsSkinComboBox::TQLbsSkinComboBox(QWidget* parent) : QComboBox(parent), TbsControleSkinnable(this) {
   setView(new TQLbsPopupListBox(this));
   resize(width(), HauteurSaisie);
+  FermerSaisieListe(this);
 }
 
 void TQLbsSkinComboBox::Vider() {
