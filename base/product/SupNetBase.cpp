@@ -378,8 +378,15 @@ void TSupNetBase::SignalerFichiersVerrouilles(const std::vector<TNetFichier*>& e
 }
 
 IPtr<IResultat> TSupNetBase::LireFichiers(TStream* flux, IProgression* progression) {
+  // What the tables write once read (the default articles a table lacks,
+  // the publication tree's default nodes, former names brought up to date)
+  // is written again at every read: the read leaves the session as it found
+  // it, and "Quitter" right after an open asks nothing. The processing
+  // after reading marks what truly changed the planner's data.
+  const bool dejaModifiee = EstModifie();
   try {
     IPtr<IResultat> resultat = TNetBaseMonoFichier::LireFichiers(flux, progression);
+    if (!dejaModifiee) MarquerEnregistre();
     AfficherCompteRendu(resultat.get());
     return resultat;
   } catch (EExceptionAbandonLecture& e) {
