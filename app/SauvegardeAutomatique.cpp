@@ -50,7 +50,8 @@ bool SauvegardeAutomatique() {
 
 void ProgrammerSauvegardeAutomatique() {
   if (!Tache().Arreter()) return;
-  TParametresParametresTaches* t = ParametresTachesDe(BaseCourante());
+  TNetBase* base = BaseCourante();
+  TParametresParametresTaches* t = ParametresTachesDe(base);
   if (!t || !t->SauvegardeAutomatique().Active) return;
   const TDateTime intervalle =
       IntervalleSauvegarde(t->SauvegardeAutomatique().Frequence, OptionsDebug().SauvegardeEnMinutes);
@@ -58,7 +59,13 @@ void ProgrammerSauvegardeAutomatique() {
   if (t->SauvegardeAutomatique().DateProchaine <= maintenant) {
     SauvegardeAutomatique();
     maintenant = Maintenant();
+    // The next date is the timer's own reckoning, not the planner's work: it
+    // goes with the next save, and leaves a session with nothing changed
+    // as it was ("Quitter" right after opening a base whose copy was due
+    // asks nothing; the copy is made again at the next opening).
+    const bool modifiee = base->EstModifie();
     t->ModifierDateProchaineSauvegardeAutomatique(maintenant + intervalle);
+    if (!modifiee) base->MarquerEnregistre();
   }
   Tache().Armer(t->SauvegardeAutomatique().DateProchaine - maintenant, 7);
 }

@@ -1,5 +1,6 @@
 #include "base/archives/ArchivesZip.h"
 #include "base/fichiers/RestesDeTravail.h"
+#include "base/product/SupNetBase.h"
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/text/Fichiers.h"
 
@@ -70,10 +71,10 @@ VT_INSTANCE_STATIQUE(PortsArchivesZip, TPortsArchivage)
 void Message(const std::string& texte, const std::string& titre) {
   AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
 }
-bool Question(const std::string& texte) {
-  constexpr uint32_t OuiNon = 1 | 2;  // the Yes and No buttons
-  return AfficherBoiteDeDialogue(true, texte, std::string(), true, 0, 0, 0, nullptr, OuiNon, GB_Confirmation) ==
-         BD_ReponseOui;
+// `ecraser`: Yes overwrites a file, and No is the default.
+bool Question(const std::string& texte, bool ecraser = false) {
+  return AfficherBoiteDeDialogue(true, texte, std::string(), true, 0, 0, 0, nullptr,
+                                 BD_Oui | BD_Non | (ecraser ? BD_DefautRefus : 0), GB_Confirmation) == BD_ReponseOui;
 }
 
 // An item name that would leave the folder it is extracted into.
@@ -701,7 +702,8 @@ bool ArchiverOuRestaurerBase(bool archiver, std::string& nomRestaure) {
       if (!p.ChoisirArchive || !p.ChoisirArchive(nomArchive, options)) return false;
       std::error_code erreur;
       if (fs::exists(nomArchive, erreur)) {
-        if (!Question(Format(ArchivesZip_EcrZipEstPresentSurDisqueDesirezEcraser.Texte(), {nomArchive}))) return false;
+        if (!Question(Format(ArchivesZip_EcrZipEstPresentSurDisqueDesirezEcraser.Texte(), {nomArchive}), true))
+          return false;
         fs::remove(nomArchive, erreur);
       }
       return ArchiverBase(ouverte, nomBase, options, nomArchive);

@@ -35,8 +35,9 @@ void MessageFichier(const std::string& texte, const std::string& titre = {}) {
 std::string RefusOuverture(const std::string& nom, const std::string& raison) {
   return GestionnaireFichier_SupFichiImpossibleDOuvrirLaBase.Texte() + " " + nom + " ! " + raison;
 }
-bool QuestionOuiNon(const std::string& texte) {
-  return AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non,
+// The question of an overwrite: No is its default.
+bool QuestionRemplacer(const std::string& texte) {
+  return AfficherBoiteDeDialogue(true, texte, std::string(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
                                  GB_Confirmation) == BD_ReponseOui;
 }
 
@@ -307,7 +308,7 @@ bool TGestionnaireFichier::Copier(const std::string& cible, bool confirmer, cons
   bool ecraser = false;
   std::error_code erreur;
   if (fs::exists(cible, erreur)) {
-    if (confirmer && !QuestionOuiNon(GestionnaireFichier_SupFichiFichierExisteDeja.Texte())) return false;
+    if (confirmer && !QuestionRemplacer(GestionnaireFichier_SupFichiFichierExisteDeja.Texte())) return false;
     ecraser = true;
   }
   try {
@@ -508,9 +509,7 @@ bool TGestionnaireFichier::NouvelleBase() {
   if (fs::path(choisi).extension().empty()) choisi += ".vlt";
   std::error_code erreur;
   if (fs::exists(choisi, erreur)) {
-    if (AfficherBoiteDeDialogue(true, GestionnaireFichier_SupFichiFichierExisteDeja.Texte(), std::string(), false, 0, 0,
-                                0, nullptr, BD_Oui | BD_Non, GB_Confirmation) == GF_ReponseNon)
-      return false;
+    if (!QuestionRemplacer(GestionnaireFichier_SupFichiFichierExisteDeja.Texte())) return false;
     // The file about to be replaced is kept under its backup name.
     fs::copy_file(choisi, NomFichierAncien(choisi), fs::copy_options::overwrite_existing, erreur);
   }

@@ -42,9 +42,10 @@ VT_INSTANCE_STATIQUE(Fournisseurs, TypeFournisseursBase)
 
 constexpr int32_t ReponseOui = 6;
 
-bool QuestionSupNet(const std::string& texte, const std::string& titre) {
-  return AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) ==
-         ReponseOui;
+// `destructive`: Yes replaces or loses something, and No is the default.
+bool QuestionSupNet(const std::string& texte, const std::string& titre, bool destructive = false) {
+  const uint32_t boutons = BD_Oui | BD_Non | (destructive ? BD_DefautRefus : 0);
+  return AfficherBoiteDeDialogue(true, texte, titre, true, 0, 0, 0, nullptr, boutons, GB_Confirmation) == ReponseOui;
 }
 
 void Information(const std::string& texte) {
@@ -318,7 +319,7 @@ bool TSupNetBase::DemanderNomFichier(const std::string& dossier, std::string& no
   nom = TPath::Combiner(dossierChoisi, nomChoisi);
   if (ExtensionNom(nom).empty()) nom += ExtensionBase;
   if (!TFile::Existe(nom)) return true;
-  if (!QuestionSupNet(SupFichiFichierExisteDeja.Texte(), SupFichiEnregistrerSous.Texte())) return false;
+  if (!QuestionSupNet(SupFichiFichierExisteDeja.Texte(), SupFichiEnregistrerSous.Texte(), true)) return false;
   ecraser = true;
   return true;
 }
@@ -378,8 +379,15 @@ void TSupNetBase::SignalerFichiersVerrouilles(const std::vector<TNetFichier*>& e
 }
 
 IPtr<IResultat> TSupNetBase::LireFichiers(TStream* flux, IProgression* progression) {
+  // What the tables write once read (the default articles a table lacks,
+  // the publication tree's default nodes, former names brought up to date)
+  // is written again at every read: the read leaves the session as it found
+  // it, and "Quitter" right after an open asks nothing. The processing
+  // after reading marks what truly changed the planner's data.
+  const bool dejaModifiee = EstModifie();
   try {
     IPtr<IResultat> resultat = TNetBaseMonoFichier::LireFichiers(flux, progression);
+    if (!dejaModifiee) MarquerEnregistre();
     AfficherCompteRendu(resultat.get());
     return resultat;
   } catch (EExceptionAbandonLecture& e) {

@@ -103,6 +103,10 @@ const TypeFournisseursBase& FournisseursBase();
 
 // Box buttons of the questions asked here.
 inline constexpr uint32_t BD_Oui = 1, BD_Non = 2;
+// Not a button: a question whose Yes deletes, overwrites or loses data has
+// for its default the refusal (No, or Cancel), so that Enter pressed by habit
+// loses nothing. The toolkit's message boxes read this bit as their own.
+inline constexpr uint32_t BD_DefautRefus = 32;
 
 // ---- The classes --------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/fichiers/GestionnaireFichier.h"
+#include "base/product/SupNetBase.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Minuscules.h"
 
@@ -146,7 +147,8 @@ bool TRechercheBases::Supprimer(size_t ligne) {
   if (ligne >= affichees_.size()) return false;
   const std::string nom = affichees_[ligne].NomComplet();
   if (AfficherBoiteDeDialogue(true, RechercheBases_EcrRechercherBaseEcraser.Texte() + "\r" + nom, std::string(), false,
-                              0, 0, 0, nullptr, GF_BoutonOui | GF_BoutonNon, GB_Confirmation) != BD_ReponseOui)
+                              0, 0, 0, nullptr, GF_BoutonOui | GF_BoutonNon | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return false;
   std::error_code erreur;
   if (!fs::remove(nom, erreur)) return false;

@@ -149,10 +149,12 @@ void InstallerExportVerdaneFenetres() {
   p.ConfirmerGroupes = [](bool& supprimer) {
     bool conserver = true;
     supprimer = false;
+    // Yes with "Supprimer ces groupes" ticked deletes them: No, which keeps
+    // them, is the default.
     const int32_t reponse = DemanderConfirmationAvecDeuxChoix(
         SupDBaseExportVerdaneTitre1.Texte(), SupDBaseExportVerdaneConservation.Texte(),
         SupDBaseExportVerdaneSuppression.Texte(), true, true, false, conserver, supprimer,
-        SupDBaseExportVerdaneTitre2.Texte());
+        SupDBaseExportVerdaneTitre2.Texte(), false, true);
     return reponse == 6;
   };
   p.SignalerErreur = [](const std::string& erreur) {

@@ -41,6 +41,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 
 namespace vt {
@@ -73,8 +74,10 @@ std::string DateCourte(TDateTime date) {
   return texte;
 }
 
-bool Confirmer(const std::string& question) {
-  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) ==
+// `destructive`: Yes deletes, and No is the default.
+bool Confirmer(const std::string& question, bool destructive = false) {
+  const uint32_t boutons = MDB_Oui | MDB_Non | (destructive ? MDB_DefautRefus : 0);
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, boutons, GB_Confirmation) ==
          BD_ReponseOui;
 }
 
@@ -486,7 +489,7 @@ void TFicheListeArchiveCourriers::SelectionChangee() {
 bool TFicheListeArchiveCourriers::Supprimer(bool confirmer) {
   const std::vector<uint32_t> courriers = LireSelection();
   if (courriers.empty()) return false;
-  if (confirmer && !Confirmer(EcrListeArchiveCourrierConfirmationMultiSuppression)) return false;
+  if (confirmer && !Confirmer(EcrListeArchiveCourrierConfirmationMultiSuppression, true)) return false;
   const TCardinalDynArray tableau(courriers.begin(), courriers.end());
   const bool ok = AppelerService<IServiceCourrierEnvoye>(
       [&](IServiceCourrierEnvoye& s) { return s.SupprimerTableau(tableau, TypeOptionOperationTableau{}); });

@@ -174,7 +174,8 @@ TPortDialoguesCourriers& PortDialoguesCourriers() {
     p.Erreur = [](const std::string& texte) {
       AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
     };
-    p.Confirmer = [](const std::string& texte) { return DemanderConfirmationForcee(texte) == BD_ReponseOui; };
+    // Its one question deletes a model letter: No is the default.
+    p.Confirmer = [](const std::string& texte) { return DemanderSuppression(texte, true) == BD_ReponseOui; };
     p.ChoisirCategorie = ChoisirCategorieParSelection;
     p.ChoisirFichiers = [](const std::string& dossier, const std::string& filtre) {
       std::vector<std::string> fichiers;

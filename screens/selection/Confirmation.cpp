@@ -188,9 +188,13 @@ int32_t DemanderConfirmation(const std::string& message, const std::string& text
   return DemanderConfirmationAvecCoche(message, texteCoche, avecCoche, false, etat, titre, false);
 }
 
-int32_t DemanderSuppression(const std::string& message) {
+int32_t DemanderSuppression(const std::string& message, bool forcee) {
   bool etat = false;
-  return Confirmer(message, {}, false, false, etat, {}, false, BoutonsOuiNon | MDB_DefautRefus);
+  return Confirmer(message, {}, false, forcee, etat, {}, false, BoutonsOuiNon | MDB_DefautRefus);
+}
+
+int32_t DemanderSuppressionAvecCoche(const std::string& message, const std::string& texteCoche, bool& etat) {
+  return Confirmer(message, texteCoche, true, true, etat, {}, false, BoutonsOuiNon | MDB_DefautRefus);
 }
 
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche, bool avecCoche) {
@@ -205,10 +209,12 @@ int32_t AfficherInformationAvecCoche(const std::string& message, const std::stri
 
 int32_t DemanderConfirmationAvecDeuxChoix(const std::string& message, const std::string& choix1,
                                           const std::string& choix2, bool avecChoix, bool utiliserEtats, bool radio,
-                                          bool& etat1, bool& etat2, const std::string& titre, bool informationSeule) {
+                                          bool& etat1, bool& etat2, const std::string& titre, bool informationSeule,
+                                          bool defautRefus) {
+  const uint32_t question = BoutonsOuiNon | (defautRefus ? MDB_DefautRefus : 0);
   if (!avecChoix) {
     bool etat = false;
-    return DemanderConfirmationAvecCoche(message, {}, false, utiliserEtats, etat, titre, informationSeule);
+    return Confirmer(message, {}, false, utiliserEtats, etat, titre, informationSeule, question);
   }
   TConfirmation panel;
   TChoixPanel choix{};
@@ -230,7 +236,7 @@ int32_t DemanderConfirmationAvecDeuxChoix(const std::string& message, const std:
       p->Reponses[i] = c->Checked();
     };
   panel.CreerPanelKVDMessageAvecCheckBox(titre, message, 418, 118, 418, false, radio, 2, choix);
-  const int32_t reponse = Montrer(panel, informationSeule, BoutonsOuiNon);
+  const int32_t reponse = Montrer(panel, informationSeule, question);
   if (EtatsRendus(utiliserEtats, informationSeule, reponse)) {
     etat1 = panel.Reponses[0];
     etat2 = panel.Reponses[1];

@@ -89,17 +89,21 @@ int32_t DemanderConfirmationAvecCoche(const std::string& message, const std::str
 // (always with a check box).
 int32_t DemanderConfirmation(const std::string& message, const std::string& texteCoche = {}, bool avecCoche = false,
                              const std::string& titre = {});
-// The question of a deletion: Yes/No with No the default, shown while the
-// user's preference shows messages.
-int32_t DemanderSuppression(const std::string& message);
+// The question of a deletion, or of anything its Yes overwrites or loses:
+// Yes/No with No the default, shown while the user's preference shows
+// messages, or whatever it when forced.
+int32_t DemanderSuppression(const std::string& message, bool forcee = false);
+// The same with a check box, always shown; its state comes back on Yes.
+int32_t DemanderSuppressionAvecCoche(const std::string& message, const std::string& texteCoche, bool& etat);
 // A Yes/No question shown whatever the preference.
 int32_t DemanderConfirmationForcee(const std::string& message, const std::string& texteCoche = {},
                                    bool avecCoche = false);
 int32_t AfficherInformationAvecCoche(const std::string& message, const std::string& texteCoche, bool avecCoche,
                                      bool utiliserEtat, bool& etat, const std::string& titre = {});
+// `defautRefus`: Yes loses something, and No is the default.
 int32_t DemanderConfirmationAvecDeuxChoix(const std::string& message, const std::string& choix1,
                                           const std::string& choix2, bool avecChoix, bool utiliserEtats, bool radio,
                                           bool& etat1, bool& etat2, const std::string& titre = {},
-                                          bool informationSeule = false);
+                                          bool informationSeule = false, bool defautRefus = false);
 
 }  // namespace vt

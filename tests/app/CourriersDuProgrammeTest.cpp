@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
@@ -21,6 +22,7 @@
 #include "base/fichiers/GestionnaireFichier.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/text/Format.h"
 #include "messaging/letters/FichesCourriers.h"
 #include "messaging/rules/LettresTypes.h"
 #include "services/contrats/Accesseurs.h"
@@ -29,6 +31,8 @@
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/BandeauOnglets.h"
 #include "ui/lists/tabs/ObjetsAffichage.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 
@@ -176,6 +180,59 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   EXPECT_TRUE(base->EstModifie());
   ecran->grab().save(QString::fromStdString(Chemin("relue.png")));
   if (const char* d = std::getenv("VT_CAPTURES")) ecran->grab().save(QString(d) + "/relue.png");
+}
+
+// A model deleted from its list by the Delete key asks first, with "Non" the
+// button Enter presses: Enter keeps the model, "Oui" deletes it.
+TEST_F(CourriersDuProgramme, SupprimerUnModeleDemandeEtEntreeLeGarde) {
+  // The program's own question, not the stand-in of the other tests.
+  PortDialoguesCourriers().Confirmer = ancien_.Confirmer;
+  std::vector<std::string> questions;
+  QString defaut, reponse;
+  QTimer pilote;
+  pilote.setInterval(20);
+  QObject::connect(&pilote, &QTimer::timeout, [&] {
+    auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(QApplication::activeModalWidget());
+    if (!boite) return;
+    questions.push_back(boite->LabelTexte()->text().toStdString());
+    const char* d = std::getenv("VT_CAPTURES");
+    boite->grab().save(QString(d && *d ? d : "/tmp") + "/suppression-modele.png");
+    for (TKvdSpeedButton* b : boite->Boutons())
+      if (b->Default()) defaut = b->Caption().remove('&').trimmed();
+    if (reponse.isEmpty()) return QTest::keyClick(boite, Qt::Key_Return);
+    for (TKvdSpeedButton* b : boite->Boutons())
+      if (b->Caption().remove('&').trimmed() == reponse) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  });
+  Programme programme;
+  TEcranPrincipal* ecran = Ouvrir(programme);
+  ASSERT_NE(ecran, nullptr);
+  // The program's skinned boxes again, in place of the session's capture.
+  InstallerDialoguesSkinnes();
+  AllerAuxLettres(ecran);
+  TFicheListeCourriers* liste = TFicheListeCourriers::Courante();
+  SaisirCreation(liste->Liste(), "Convocation");
+  const TCardinalDynArray modeles = TLettreType::ListeParDestinataireEtCategorie(0, 0);
+  ASSERT_EQ(modeles.size(), 1u);
+  const uint32_t modele = modeles.front();
+  const std::string question = Format(EcrListeCourrierSupprimerLettreType.Texte(), {TitreEtCategorie(modele)});
+  pilote.start();
+  for (const QString& r : {QString(), QString("Oui")}) {
+    SCOPED_TRACE(r.isEmpty() ? "Entrée" : "Oui");
+    questions.clear();
+    defaut.clear();
+    reponse = r;
+    const int ligne = liste->LigneDuModele(modele);
+    ASSERT_GE(ligne, 0);
+    liste->Liste()->CliquerLigne(uint32_t(ligne) + 1);
+    Attendre();
+    QTest::keyClick(liste->Liste()->Liste(), Qt::Key_Delete);
+    Attendre();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], question);
+    EXPECT_EQ(defaut, "Non");
+    EXPECT_EQ(TLettreType::ListeParDestinataireEtCategorie(0, 0).size(), r.isEmpty() ? 1u : 0u);
+  }
+  pilote.stop();
 }
 
 }  // namespace

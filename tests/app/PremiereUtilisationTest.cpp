@@ -442,7 +442,7 @@ TEST_P(QuitterApresOuverture, NeDemandeRien) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, QuitterApresOuverture, ::testing::Values("Base.vlt"));
+INSTANTIATE_TEST_SUITE_P(Bases, QuitterApresOuverture, ::testing::Values("Base.vlt", "Petite.vlt", "PetitConverti.vlt"));
 
 // "Ouvrir" on a file that is no base, with a changed base open: the file is
 // refused before anything is asked or closed, by a message naming it with

@@ -17,6 +17,7 @@
 #include "foundation/values/Tableaux.h"
 #include "screens/selection/SelectionUtilisateurs.h"
 #include "services/contrats/ServiceVT_Programme.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
@@ -51,8 +52,9 @@ TIssue Enlever(uint32_t programme) {
 
 bool Demander(const std::string& texte, const std::string& titre) {
   if (const auto& p = PortAssociationProgramme().Demander) return p(texte, titre);
-  return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) ==
-         BD_ReponseOui;
+  // Its question takes a present association off: No is the default.
+  return AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_DefautRefus,
+                                 GB_Confirmation) == BD_ReponseOui;
 }
 
 void InformerAssociation(const std::string& texte, const std::string& titre) {

@@ -295,7 +295,8 @@ void TFicheSelectionDocumentJoint::Recuperer() {
   if (QFileInfo::exists(Q(cible)) &&
       AfficherBoiteDeDialogue(true, Format(EcrExporFormatUnFichierPresentSurDisque.Texte(), {cible}) + " " +
                                         EcrRechercherBaseEcraser.Texte() + " " + EcrMenusPointInter.Texte(),
-                              "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) != BD_ReponseOui)
+                              "", false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return;
   std::string octets;
   if (!actions_.Recuperer || !actions_.Recuperer(document, octets) || !EcrireDocumentRecupere(cible, octets)) {

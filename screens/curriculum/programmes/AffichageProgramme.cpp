@@ -43,6 +43,7 @@
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
@@ -933,7 +934,8 @@ void TFicheAffichageProgramme::Supprimer() {
   if (programmes.empty() && contenus.empty()) return;
   std::string question = EcrAffProgrammeVoulezVousSupprimerLeContenuSelec.Texte();
   if (avecService) question = EcrAffProgrammeCertainsProgrammeOccupee.Texte() + "\r\n" + question;
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) != BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return;
   SupprimerProgrammesContenus(contenus);
   TArrayOfNumero tableau;

@@ -13,8 +13,8 @@ namespace vt {
 namespace {
 
 bool Demander(const std::string& question) {
-  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) ==
-         BD_ReponseOui;
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                                 GB_Confirmation) == BD_ReponseOui;
 }
 
 std::string Question(const TChaineRessource& un, const TChaineRessource& plusieurs, size_t nombre) {

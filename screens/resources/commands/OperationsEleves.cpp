@@ -25,6 +25,7 @@
 #include "ui/lists/tabs/CompositionAffichage.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
@@ -90,8 +91,8 @@ bool SupprimerElevesAvecConfirmation(const TCardinalDynArray& eleves) {
   const std::string question =
       Suppression_VoulezVousSupprimer.Texte() + " " +
       (eleves.size() == 1 ? SupAffEleveLEleveSelectionne : SupAffEleveLesElevesSelectionnes).Texte();
-  if (AfficherBoiteDeDialogue(true, question, std::string(), false, 0, 0, 0, nullptr, 0, GB_Confirmation) !=
-      BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, std::string(), false, 0, 0, 0, nullptr,
+                              MDB_Oui | MDB_Non | MDB_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return false;
   Patienter2(Rubriques_Traitement.Texte(), [&] { SupprimerTableauEleves(eleves); });
   return true;
@@ -164,11 +165,13 @@ void AffecterCiviliteElevesSelection() {
 bool AbandonnerGestionEleves() {
   if (!XiEleve) return true;
   bool supprimer = false;
-  if (DemanderConfirmationAvecCoche(SupEleveAbandonDefinitif.Texte(), SupEleveSupprimerEleves.Texte(), true, true,
-                                    supprimer) != ReponseOui)
+  // The mandatory links become optional on Yes: No is the default.
+  if (DemanderSuppressionAvecCoche(SupEleveAbandonDefinitif.Texte(), SupEleveSupprimerEleves.Texte(), supprimer) !=
+      ReponseOui)
     return false;
   if (supprimer && AfficherBoiteDeDialogue(true, SupEleveConfirmersuppressionTousEleves.Texte(), std::string(), false,
-                                           0, 0, 0, nullptr, 0, GB_Confirmation) == BD_ReponseOui) {
+                                           0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_DefautRefus,
+                                           GB_Confirmation) == BD_ReponseOui) {
     SupprimerTousLesEleves();
     return true;
   }

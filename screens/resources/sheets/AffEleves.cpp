@@ -26,6 +26,7 @@
 #include "ui/lists/tabs/ObjetsAffichage.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt {
@@ -331,7 +332,8 @@ void TFicheAffEleves::SupprimerSelection() {
   const TInfosListe& diplomes = InfosListe(GenreListeDiplomesAffEleves);
   if (n == 0 || diplomes.Selection.empty()) return;
   if (AfficherBoiteDeDialogue(true, FormatEntier(AffEleves_ConfirmationSuppression.Texte(), uint32_t(n)), "", false,
-                              0, 0, 0, nullptr, 1 | 2 | 4, GB_Confirmation) != BD_ReponseOui)
+                              0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_Annuler | MDB_DefautRefus, GB_Confirmation) !=
+          BD_ReponseOui)
     return;
   TCardinalDynArray eleves;
   for (int32_t i = 1; i <= n; ++i) {

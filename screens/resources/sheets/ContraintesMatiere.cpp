@@ -17,6 +17,7 @@
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr uint8_t GenreListeMatieresContraintes = 1;
 constexpr int32_t FixesContraintes = 2;
-constexpr uint32_t BoutonsOuiNonContraintes = 1 | 2;
+constexpr uint32_t BoutonsOuiNonContraintes = MDB_Oui | MDB_Non | MDB_DefautRefus;
 const TChaineRessource ContraintesMat_Ajouter{"SupAffRessourceAjouter", "Ajouter"};
 const TChaineRessource ContraintesMat_Matiere{"SupConstMatière2", "Matière"};
 const TChaineRessource ContraintesMat_Fermer{"SupConstFermer1", "Fermer"};

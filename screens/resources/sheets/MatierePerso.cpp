@@ -23,6 +23,7 @@
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/forms/TexteListe.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/Couleurs.h"
 #include "ui/toolkit/skin/PopupMenu.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -32,7 +33,7 @@ namespace vt {
 namespace {
 
 constexpr int32_t FixesMatierePerso = 2;
-constexpr uint32_t BoutonsOuiNonPerso = 1 | 2;
+constexpr uint32_t BoutonsOuiNonPerso = MDB_Oui | MDB_Non | MDB_DefautRefus;
 const TChaineRessource Perso_Titre{"SupConstLibelleslongsMatieres", "Libellés longs des matières"};
 const TChaineRessource Perso_Matieres{"SupConstMatieres1", "Matières"};
 const TChaineRessource Perso_Code{"SupConstCode", "Code"};

@@ -19,6 +19,7 @@
 #include "foundation/text/Format.h"
 #include "screens/planning/domaines/BarreDomaines.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "services/contrats/ServiceVT_JourFerie.h"
 #include "services/contrats/ServiceVT_ParametresTemps.h"
@@ -282,7 +283,9 @@ void TFicheParametreEtablissementFeries::ChangerPremierLundi() {
     }
     if (demandes) message += " - " + Format(EcrParametreEtablissementFeriesPerteDemande.Texte(), {int32_t(demandes)}) + "\n";
     message += "\n" + EcrParametreEtablissementFeriesContinuer.Texte();
-    if (AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, 3, GB_Confirmation) != BD_ReponseOui) {
+    // Holidays and requests are lost on Yes: No is the default.
+    if (AfficherBoiteDeDialogue(true, message, "", false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non | MDB_DefautRefus,
+                                GB_Confirmation) != BD_ReponseOui) {
       lundi_->setText(TexteDate(f));
       return;
     }

@@ -19,6 +19,7 @@
 #include "screens/selection/TextesSelection.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/establishment/CommunEtablissement.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -429,8 +430,8 @@ void TFicheParametreEtablissementSites::SupprimerSite(int32_t ligne) {
     return;
   }
   if (Sites().SiteUtilise(site) &&
-      AfficherBoiteDeDialogue(true, SupEtatConfirmerSiteSuppression.Texte(), "", false, 0, 0, 0, nullptr, 3,
-                              GB_Confirmation) != BD_ReponseOui)
+      AfficherBoiteDeDialogue(true, SupEtatConfirmerSiteSuppression.Texte(), "", false, 0, 0, 0, nullptr,
+                              MDB_Oui | MDB_Non | MDB_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return;
   if (!Sites().SupprimerSite(site)) return;
   SignalerModificationBase();

@@ -7,6 +7,7 @@
 #include "screens/selection/FicheSelection.h"
 #include "ui/lists/core/ListeAbstraite.h"
 #include "ui/lists/skin/ListeSkinnee.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
@@ -24,10 +25,17 @@ void InformerAdministration(const std::string& texte, const std::string& titre) 
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
-bool DemanderAdministration(const std::string& question) {
-  constexpr uint32_t BoutonsOuiNon = 1 | 2;
-  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) ==
+namespace {
+bool Demander(const std::string& question, uint32_t boutons) {
+  return AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, boutons, GB_Confirmation) ==
          BD_ReponseOui;
+}
+}  // namespace
+
+bool DemanderAdministration(const std::string& question) { return Demander(question, MDB_Oui | MDB_Non); }
+
+bool DemanderSuppressionAdministration(const std::string& question) {
+  return Demander(question, MDB_Oui | MDB_Non | MDB_DefautRefus);
 }
 
 TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre) {

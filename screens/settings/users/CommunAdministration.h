@@ -15,9 +15,11 @@ class TInfoColonneCallbacks;
 class TQLSkinListe;
 
 // The pages' messages: a box with its OK button, and a question answered
-// Yes (true) or No.
+// Yes (true) or No; the question of a deletion or of an overwrite has No for
+// its default.
 void InformerAdministration(const std::string& texte, const std::string& titre = {});
 bool DemanderAdministration(const std::string& question);
+bool DemanderSuppressionAdministration(const std::string& question);
 
 // A column of the administration pages' lists, its title drawn bold and centred.
 TInfoColonneCallbacks* NouvelleColonneAdministration(const char* identifiant, int32_t largeur, const QString& titre);

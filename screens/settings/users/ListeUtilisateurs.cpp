@@ -356,7 +356,8 @@ void TFicheListeUtilisateurs::Supprimer() {
     case TSuppressionUtilisateur::RefuseeAffecte:
       return InformerAdministration(ListeUtilisateursImpossibleSupprimerUtilisateurAffecte.Texte());
     case TSuppressionUtilisateur::Demander:
-      if (!DemanderAdministration(ListeUtilisateursConfirmerSuppression.Texte() + " '" + l.Login + "'?")) return;
+      if (!DemanderSuppressionAdministration(ListeUtilisateursConfirmerSuppression.Texte() + " '" + l.Login + "'?"))
+        return;
       if (ChercherUtilisateur(l.Numero)) SupprimerUtilisateurCourant(true);
       liste_->ViderSelection();
       Actualiser();
@@ -380,7 +381,7 @@ void TFicheListeUtilisateurs::RecupererProfil(const std::string& fichierParDefau
   const std::string nom = std::filesystem::path(fichier).filename().string();
   const std::string question =
       Format(EcrListeUtilisateursFormatEcraserConfigActuelle.Texte(), {nom}) + "\r\n" + ListeUtilisateursConfirmez.Texte();
-  if (!DemanderAdministration(question)) return;
+  if (!DemanderSuppressionAdministration(question)) return;
   try {
     // The file is checked before anything is deleted, and never rewritten.
     RestaurerFichierUtilisateurs(fichier, MettreAJourDroitsGroupe);

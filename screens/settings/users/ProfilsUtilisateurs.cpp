@@ -513,7 +513,7 @@ void TFicheProfilsUtilisateurs::Supprimer() {
           ? ListeProfilsUtilisateursConfirmerSuppression.Texte() + " '" + nom + "'?"
           : ListeProfilsUtilisateursConfirmerSuppression2.Texte() + " '" + nom + "'.\r\n" +
                 ListeProfilsUtilisateursConfirmerSuppression3.Texte();
-  if (!DemanderAdministration(question)) return;
+  if (!DemanderSuppressionAdministration(question)) return;
   if (LireProfil(profil, g)) {
     SupprimerVisibiliteProfil(PV_Groupe);
     SupprimerGroupeUtilisateursCourant(true);

@@ -16,6 +16,7 @@
 #include "foundation/values/Liste.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
 #include "services/traitements/TraitementsVT_Ressource.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 
 namespace vt {
 
@@ -310,7 +311,7 @@ bool Supprimer(TGenreParties genre, const std::vector<uint32_t>& membres) {
     Informer(refus[size_t(genre)]->Texte());
     return false;
   }
-  if (!Confirmer(q.Texte, BoutonOui | BoutonNon)) return false;
+  if (!Confirmer(q.Texte, BoutonOui | BoutonNon | MDB_DefautRefus)) return false;
   TPossede<TArrayOfNumero> tableau(Tableau(q.Gardes));
   if (genre == TGenreParties::Partitions)
     SupprimerTableauPartitions(tableau.get());

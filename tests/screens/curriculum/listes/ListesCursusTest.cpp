@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "data/cursus/SupCursus.h"
@@ -33,6 +34,7 @@
 #include "ui/lists/columns/CatalogueColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/lists/tabs/InfosListes.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
 
 namespace vt::essai {
@@ -148,8 +150,9 @@ class ListesCursus : public ServicesCurriculum {
     };
     InstallerPortsCursus(std::move(cursus));
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
-                                                int32_t, TObject*, uint32_t, uint8_t genre) {
+                                                int32_t, TObject*, uint32_t b, uint8_t genre) {
       boites.push_back(texte);
+      boutons = b;
       return genre == GB_Confirmation ? reponse : BD_ReponseOK;
     });
     QObject::connect(&pilote_, &QTimer::timeout, [this] { Piloter(); });
@@ -223,6 +226,7 @@ class ListesCursus : public ServicesCurriculum {
 
   std::unique_ptr<TFicheListeCursus> fiche;
   std::vector<std::string> boites;
+  uint32_t boutons = 0;
   int32_t reponse = BD_ReponseOui;
 
  private:
@@ -305,6 +309,10 @@ TEST_F(ListesCursus, SuppressionsLibresOccupeesEtMelees) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].rfind(SupAffCursusCertainsCursussOccupes.Texte(), 0), 0u);
   EXPECT_EQ(Noms().size(), 3u);
+  // The message box's Enter answers No.
+  const std::optional<TJeuBoutons> jeu = JeuDeBoutons(uint8_t(boutons));
+  ASSERT_TRUE(jeu);
+  EXPECT_EQ(jeu->defaut, TBoutonMessage::Non);
   // Mixed, answered Yes: only the free one goes.
   reponse = BD_ReponseOui;
   Selectionner({licence, master});

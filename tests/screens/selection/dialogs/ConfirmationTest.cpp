@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <cstdlib>
+#include <optional>
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "screens/selection/FicheSelection.h"
 #include "screens/selection/rules/ReglesConfirmation.h"
+#include "ui/toolkit/legacy/BoutonsDialogue.h"
 #include "ui/toolkit/legacy/Dialogue.h"
 
 namespace vt {
@@ -27,9 +29,10 @@ class Confirmations : public ::testing::Test {
  protected:
   void SetUp() override {
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
-                                                int32_t, int32_t, TObject* controle, uint32_t, uint8_t) {
+                                                int32_t, int32_t, TObject* controle, uint32_t b, uint8_t) {
       ++montrees;
       textes.push_back(texte);
+      boutons = b;
       auto* corps = dynamic_cast<TControleIncorpore*>(controle);
       if (corps && corps->widget && jouer) jouer(*corps->widget);
       return reponse;
@@ -40,6 +43,7 @@ class Confirmations : public ::testing::Test {
     ParametresUtilisateur().DefinirMessageEdt(true);
   }
   int32_t montrees = 0;
+  uint32_t boutons = 0;
   int32_t reponse = ReponseOui;
   std::vector<std::string> textes;
   std::function<void(QWidget&)> jouer;
@@ -99,6 +103,54 @@ TEST_F(Confirmations, RèglesDAffichageEtReponses) {
     EXPECT_EQ(c.appel(etat), c.reponseAttendue) << c.nom;
     EXPECT_EQ(montrees, c.montreesAttendues) << c.nom;
     EXPECT_EQ(etat, c.etatAttendu) << c.nom;
+  }
+}
+
+// A question whose Yes deletes, overwrites or loses has "Non" for the
+// button Enter presses; the others keep "Oui". The preference silences a
+// deletion's question as any other, unless it is forced or has a box.
+TEST_F(Confirmations, CeQuiPerdAPourDefautLeRefus) {
+  using B = TBoutonMessage;
+  struct Cas {
+    const char* nom;
+    bool preference;
+    std::function<int32_t(bool& etat)> appel;
+    int32_t montreesAttendues;
+    B defaut;
+  };
+  const Cas cas[] = {
+      {"question ordinaire", true, [](bool&) { return DemanderConfirmation("Continuer ?"); }, 1, B::Oui},
+      {"suppression", true, [](bool&) { return DemanderSuppression("Supprimer ?"); }, 1, B::Non},
+      {"suppression tue par la preference", false, [](bool&) { return DemanderSuppression("Supprimer ?"); }, 0,
+       B::Oui},
+      {"suppression forcee", false, [](bool&) { return DemanderSuppression("Supprimer ?", true); }, 1, B::Non},
+      {"suppression avec case", false,
+       [](bool& e) { return DemanderSuppressionAvecCoche("Abandonner ?", "Aussi les etudiants", e); }, 1, B::Non},
+      {"deux choix qui perdent", true,
+       [](bool& e) {
+         bool autre = false;
+         return DemanderConfirmationAvecDeuxChoix("Groupes ?", "Garder", "Supprimer", true, true, false, e, autre,
+                                                  {}, false, true);
+       },
+       1, B::Non},
+      {"deux choix ordinaires", true,
+       [](bool& e) {
+         bool autre = false;
+         return DemanderConfirmationAvecDeuxChoix("Comment ?", "Ainsi", "Autrement", true, true, false, e, autre);
+       },
+       1, B::Oui},
+  };
+  for (const auto& c : cas) {
+    montrees = 0;
+    boutons = MDB_Oui | MDB_Non;
+    ParametresUtilisateur().DefinirMessageEdt(c.preference);
+    reponse = ReponseOui;
+    bool etat = false;
+    c.appel(etat);
+    EXPECT_EQ(montrees, c.montreesAttendues) << c.nom;
+    const std::optional<TJeuBoutons> jeu = JeuDeBoutons(uint8_t(boutons));
+    ASSERT_TRUE(jeu) << c.nom;
+    EXPECT_EQ(jeu->defaut, c.defaut) << c.nom;
   }
 }
 
