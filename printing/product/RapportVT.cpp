@@ -2,6 +2,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/etablissements/SupEtablissement.h"
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "printing/product/DefinitionImpressionVT.h"
@@ -24,7 +25,11 @@ std::string NomCourtBase(const std::string& chemin) {
 TRapportVT::TRapportVT() {
   TOptionsRapport& o = Options();
   TNetBase* base = BaseCourante();
-  if (const TParametresConfiguration* configuration = ParametresConfigurationDe(base))
+  // The name the planner gives the establishment ("Identité") is the main
+  // establishment's record; the configuration's name is only what an older
+  // base carried, kept for a base without that record.
+  if (base && TEtablissement::NumeroPrincipal()) TEtablissement::NomPrincipal(o.TexteNomEtablissement);
+  else if (const TParametresConfiguration* configuration = ParametresConfigurationDe(base))
     o.TexteNomEtablissement = configuration->NomEtablissementSPR();
   if (base) o.TexteNomBase = NomCourtBase(base->NomFichier());
   o.NomProduit = "Veltaro";

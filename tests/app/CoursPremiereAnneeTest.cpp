@@ -36,6 +36,7 @@
 #include "screens/planning/domaines/FicheSaisieDomaine.h"
 #include "screens/settings/users/DialogueConnexion.h"
 #include "tests/app/SessionEssai.h"
+#include "tests/app/TextesPeints.h"
 #include "ui/lists/skin/ListeColonnes.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
@@ -252,8 +253,18 @@ void VerifierGrilleEtSemaines(TFicheCreation* creation) {
   // The hour fits its row.
   const QFontMetrics mesure(grille->verticalHeader()->font());
   EXPECT_LE(mesure.height(), grille->rowHeight(0) + 2);
-  ASSERT_NE(creation->Editeur(1), nullptr);
-  EXPECT_FALSE(creation->Editeur(1)->Sur1Chiffre());
+  TQLSkinCustomDomaine* semaines = creation->Editeur(1);
+  ASSERT_NE(semaines, nullptr);
+  EXPECT_FALSE(semaines->Sur1Chiffre());
+  // Each week's number painted whole in its cell (week 52 read "2" once).
+  QStringList attendus, peints;
+  for (int32_t s = 1; s <= semaines->NombreSemaines(); ++s) attendus << QString::fromStdString(semaines->LibelleSemaine(s));
+  for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(semaines->Rangee())) {
+    peints << t.Texte;
+    const int32_t s = semaines->Rangee()->CelluleDeX(int32_t(t.Position.x() + t.Largeur / 2));
+    EXPECT_LE(t.Largeur, semaines->Rangee()->RectCellule(s).width()) << t.Texte.toStdString();
+  }
+  EXPECT_EQ(peints.join(' ').toStdString(), attendus.join(' ').toStdString());
   const char* captures = std::getenv("VT_CAPTURES");
   creation->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-creation-grille.png");
 }

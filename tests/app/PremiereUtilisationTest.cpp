@@ -550,7 +550,8 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
 // Qt's own windows speak French as the program does, whatever the locale
 // (the file dialog's buttons and labels); the holiday calendar's months are
 // the program's French names; the lunch and breaks grids show each day's
-// title whole in its column.
+// title whole in its column, and lie whole in their page down to their last
+// row.
 TEST_F(PremiereUtilisation, LesTextesSontEnFrancaisEtTiennentDansLeurCase) {
   const QLocale avant;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -586,8 +587,17 @@ TEST_F(PremiereUtilisation, LesTextesSontEnFrancaisEtTiennentDansLeurCase) {
       Capturer(fiche, c.image);
       for (const QTabBar* mois : page->findChildren<QTabBar*>())
         for (int i = 0; i < mois->count(); ++i) EXPECT_TRUE(moisFrancais.count(mois->tabText(i))) << mois->tabText(i).toStdString();
+      // The page whole in the window, each grid whole in the page, and the
+      // grid's last row whole in it (the grids ran 22 pixels past the page).
+      EXPECT_TRUE(QRect(QPoint(), page->parentWidget()->size()).contains(page->geometry()));
       for (TCustomGrilleZoom* g : page->findChildren<TCustomGrilleZoom*>()) {
         if (!g->isVisible()) continue;
+        EXPECT_TRUE(QRect(QPoint(), page->size()).contains(g->geometry()))
+            << g->objectName().toStdString() << " at " << g->geometry().bottom() << " in " << page->height();
+        // The rectangle's bottom lies past its row, on the line under it,
+        // which the grid's frame may draw.
+        const TRect derniere = g->RectangleCellule({0, g->RowCount() - 1});
+        EXPECT_LE(derniere.bottom - 1, g->CellArea()->height()) << g->objectName().toStdString();
         const QFontMetrics mesure(g->CadreColonnes()->font());
         for (int32_t col = 0; col < g->TitreColonnes().size(); ++col) {
           const TRect cellule = g->RectangleCellule({col, 0});

@@ -1,6 +1,7 @@
 #include "screens/settings/establishment/GrilleBarres.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
@@ -31,6 +32,11 @@ TCustomGrilleZoom* CreerGrilleJour(QWidget* parent) {
                          TTempsVT::PremiereDate(), LibellesHorairesBase());
   TitrerJours(*g);
   return g;
+}
+
+void PlacerGrilleJour(TCustomGrilleZoom& grille, const QWidget& page) {
+  constexpr int32_t gauche = 8, haut = 30, largeur = 310, marge = 8, hauteurMinimale = 120;
+  grille.setGeometry(gauche, haut, largeur, std::max(page.height() - haut - marge, hauteurMinimale));
 }
 
 void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> permis) {

@@ -41,6 +41,10 @@ class TBarreGlissee : public QFrame {
 // A grid of the day's places over the working days, row titles from the
 // hour labels; the bars go on its cell area.
 TCustomGrilleZoom* CreerGrilleJour(QWidget* parent);
+// Puts the day grid in the page's left column, as high as the page leaves
+// it: the settings window's page is lower than the grid's first height, and
+// the grid's rows follow the height it is given.
+void PlacerGrilleJour(TCustomGrilleZoom& grille, const QWidget& page);
 // A double click on a row title, when allowed, types that hour label in
 // place ("8:30" as well as "8h30"); the titles then show what is stored.
 void PermettreSaisieLibelles(TCustomGrilleZoom& grille, std::function<bool()> permis);

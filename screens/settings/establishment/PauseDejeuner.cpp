@@ -66,7 +66,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
 
   grille_ = CreerGrilleJour(this);
   grille_->setObjectName("GrilleFermeture");
-  grille_->setGeometry(8, 30, 310, 470);
+  PlacerGrilleJour(*grille_, *this);
   grille_->setEnabled(modifiable_);
   PermettreSaisieLibelles(*grille_, [this] { return modifiable_; });
   debut_ = new TBarreGlissee(*grille_, Vert, 7);
@@ -101,6 +101,7 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
 
 void TFicheParametreEtablissementPauseDejeuner::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  PlacerGrilleJour(*grille_, *this);
   AfficherPauses();
   AfficherDemiPension();
 }

@@ -76,7 +76,7 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
                                      &EcrParametresListeIntercours3emePause, &EcrParametresListeIntercours4emePause};
   grille_ = CreerGrilleJour(this);
   grille_->setObjectName("GrillePause");
-  grille_->setGeometry(8, 30, 310, 470);
+  PlacerGrilleJour(*grille_, *this);
   grille_->setEnabled(!consultation);
   for (int32_t n = 1; n <= 4; ++n) {
     TQLSkinCheckBox* c = cases_[n - 1] = CaseACocher(Q(*noms[n - 1]), this);
@@ -109,6 +109,7 @@ TFicheParametresListeIntercours::TFicheParametresListeIntercours(QWidget* parent
 
 void TFicheParametresListeIntercours::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  PlacerGrilleJour(*grille_, *this);
   AfficherDemiPension();
   AfficherPauses();
 }

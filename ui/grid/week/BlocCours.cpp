@@ -436,6 +436,29 @@ void TBlocShapeCours::DessinerContenu(QPainter& p, const QRect& r) {
   }
 }
 
+namespace {
+
+// The lines of a block that holds only `tiennent` of them, under a display
+// kind whose rows are not groups (a teacher's or a room's timetable): the
+// groups go up onto the subject's line ("Maths - 3A"), so that a short block
+// still names its class; the lines as they are when all fit.
+std::vector<TLigneBloc> LignesResserrees(std::vector<TLigneBloc> lignes, int32_t tiennent, int32_t genreAffichage) {
+  // Under a class or group heading the row names the groups already.
+  if (genreAffichage == 1 || genreAffichage == 2 || int32_t(lignes.size()) <= tiennent) return lignes;
+  std::string groupes;
+  for (const TLigneBloc& l : lignes)
+    if (l.Type == lbGroupes) groupes += (groupes.empty() ? "" : ", ") + l.Texte;
+  if (groupes.empty()) return lignes;
+  std::erase_if(lignes, [](const TLigneBloc& l) { return l.Type == lbGroupes; });
+  const auto matiere =
+      std::find_if(lignes.begin(), lignes.end(), [](const TLigneBloc& l) { return l.Type == lbMatiere; });
+  if (matiere != lignes.end()) matiere->Texte += " - " + groupes;
+  else lignes.insert(lignes.begin(), {lbGroupes, groupes, false});
+  return lignes;
+}
+
+}  // namespace
+
 void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32_t genre) {
   TBlocCours* b = BlocCours();
   TGrilleZoom* g = b->GrilleCours();
@@ -466,8 +489,9 @@ void TBlocShapeCours::DessinerCours(QPainter& p, uint32_t numero, QRect r, int32
   const int32_t tiennent = hauteurLigne > 0 ? utile / hauteurLigne : 0;
 
   TKvdJourneeRessource* ligne = b->Ligne();
-  const std::vector<TLigneBloc> textes = LignesDuCoursBloc(numero, ligne ? ligne->Ressource() : 0,
-                                                           ligne ? ligne->Semaines().Semaines() : Annee, genre);
+  const std::vector<TLigneBloc> textes = LignesResserrees(
+      LignesDuCoursBloc(numero, ligne ? ligne->Ressource() : 0, ligne ? ligne->Semaines().Semaines() : Annee, genre),
+      tiennent, genre);
   XiLire(XiCours, numero);
   const bool avecGroupes = std::any_of(textes.begin(), textes.end(), [](const TLigneBloc& l) { return l.Reduite; });
   // Several groups under a class or group heading get a line of their own,

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "ui/toolkit/skin/Images.h"
 #include "ui/toolkit/skin/ModificateursControles.h"
 #include "ui/toolkit/skin/PopupMenu.h"
+#include "ui/toolkit/weeks/LibelleCellule.h"
 
 namespace vt {
 
@@ -53,6 +56,21 @@ TDateTime LireDateCourte(const std::string& texte) {
 }
 
 }  // namespace
+
+TLibelleCellule LibelleDansCellule(const QString& texte, const QFont& police, int32_t largeur, bool sur1Chiffre) {
+  const bool large = QFontMetrics(police).horizontalAdvance(texte) + 4 > largeur;
+  if (!large || sur1Chiffre || texte.size() <= 1)
+    return {QString::fromStdString(RaccourcirLibelle(texte.toStdString(), sur1Chiffre, large)), police};
+  // A smaller font keeps a pixel of margin on each side; below 6 pixels the
+  // digits no longer read.
+  constexpr int32_t plancher = 6;
+  QFont petite = police;
+  for (int32_t taille = QFontInfo(police).pixelSize() - 1; taille >= plancher; --taille) {
+    petite.setPixelSize(taille);
+    if (QFontMetrics(petite).horizontalAdvance(texte) + 2 <= largeur) return {texte, petite};
+  }
+  return {QString::fromStdString(RaccourcirLibelle(texte.toStdString(), false, true)), police};
+}
 
 TQLSkinCustomDomaine* EditeurDuFantome() { return editeurFantome.data(); }
 
@@ -502,9 +520,10 @@ void TQLSkinCustomDomaine::PeindreNumeros(TGraphicPanel* panneau) {
   for (int32_t i = 1; i <= nombre_; ++i) {
     const QRect r(QPoint(1 + (i - 1) * w, 0), QPoint(1 + i * w + 1, 21));
     if (i > 1) p.drawLine(r.left(), 3, r.left(), panneau->height());
-    const QString t = QString::fromStdString(LibelleSemaine(i));
-    const bool large = p.fontMetrics().horizontalAdvance(t) + 4 > r.width();
-    p.drawText(r, Qt::AlignCenter, QString::fromStdString(RaccourcirLibelle(t.toStdString(), sur1Chiffre_, large)));
+    const TLibelleCellule l =
+        LibelleDansCellule(QString::fromStdString(LibelleSemaine(i)), panneau->font(), r.width(), sur1Chiffre_);
+    p.setFont(l.Police);
+    p.drawText(r, Qt::AlignCenter, l.Texte);
   }
 }
 

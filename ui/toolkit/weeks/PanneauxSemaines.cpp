@@ -11,6 +11,7 @@
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/skin/DeclarationsControles.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/LibelleCellule.h"
 
 namespace vt {
 
@@ -240,12 +241,11 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
       break;
     }
     case TypeMarqueSemaine::Numero: {
-      const QString n = QString::number(RangDansDomaine(i, ed.DomaineNumerote()));
-      const bool large = QFontMetrics(police).horizontalAdvance(n) + 4 > texte.width();
-      p.setFont(police);
+      const TLibelleCellule l = LibelleDansCellule(QString::number(RangDansDomaine(i, ed.DomaineNumerote())), police,
+                                                   texte.width(), ed.Sur1Chiffre());
+      p.setFont(l.Police);
       p.setPen(Qt::white);
-      p.drawText(texte, Qt::AlignCenter,
-                 QString::fromStdString(RaccourcirLibelle(n.toStdString(), ed.Sur1Chiffre(), large)));
+      p.drawText(texte, Qt::AlignCenter, l.Texte);
       break;
     }
     case TypeMarqueSemaine::Aucune: {
@@ -263,12 +263,11 @@ void TQLSkinCustomPanelDomaine::PeindreCellule(QPainter& p, int32_t i) {
         }
         if (ed.Options() & Ocd_Nombres) {
           const std::string t = ed.SurAccederValeurCellule ? ed.SurAccederValeurCellule(&ed, i) : ed.LibelleSemaine(i);
-          const bool large = QFontMetrics(police).horizontalAdvance(QString::fromStdString(t)) + 4 > texte.width();
+          const TLibelleCellule l = LibelleDansCellule(QString::fromStdString(t), police, texte.width(), ed.Sur1Chiffre());
           QRect bas = texte.adjusted(0, 0, 0, texte.height() <= 20 ? -1 : -2);
-          p.setFont(police);
+          p.setFont(l.Police);
           p.setPen(VersQColor(encre));
-          p.drawText(bas, Qt::AlignHCenter | Qt::AlignBottom,
-                     QString::fromStdString(RaccourcirLibelle(t, ed.Sur1Chiffre(), large)));
+          p.drawText(bas, Qt::AlignHCenter | Qt::AlignBottom, l.Texte);
         }
       } else if ((ed.Options() & Ocd_Textes) && i <= int32_t(ed.TexteDomaine().size())) {
         p.setFont(police);
