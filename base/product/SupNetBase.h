@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "database/transactions/NetBaseTrans.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Textes.h"
 
 namespace vt {
@@ -101,12 +102,8 @@ struct TypeFournisseursBase {
 void InstallerFournisseursBase(TypeFournisseursBase fournisseurs);
 const TypeFournisseursBase& FournisseursBase();
 
-// Box buttons of the questions asked here.
-inline constexpr uint32_t BD_Oui = 1, BD_Non = 2;
-// Not a button: a question whose Yes deletes, overwrites or loses data has
-// for its default the refusal (No, or Cancel), so that Enter pressed by habit
-// loses nothing. The toolkit's message boxes read this bit as their own.
-inline constexpr uint32_t BD_DefautRefus = 32;
+// The box buttons of the questions asked here (BD_Oui, BD_Non,
+// BD_DefautRefus) come with the box, foundation/services/BoiteDeDialogue.h.
 
 // ---- The classes --------------------------------------------------------------------
 

@@ -9,7 +9,18 @@ namespace vt {
 
 namespace {
 
+// The answer of a box not shown: the planner chose not to be asked.
 int32_t ReponseParDefaut(uint32_t boutons) { return (boutons & BD_OK) ? BD_ReponseOK : BD_ReponseOui; }
+
+// The button Enter presses when no one is there to choose: a question whose
+// Yes loses data is refused (Cancel, else No), as the program's own box does.
+int32_t ReponseDuBoutonParDefaut(uint32_t boutons) {
+  if (boutons & BD_DefautRefus) {
+    if (boutons & BD_Annuler) return BD_ReponseAnnuler;
+    if (boutons & BD_Non) return BD_ReponseNon;
+  }
+  return ReponseParDefaut(boutons);
+}
 
 int32_t BoiteSurErreurStandard(const std::string& texte, const std::string& titre, bool, int32_t, int32_t,
                                int32_t, TObject*, uint32_t boutons, uint8_t) {
@@ -17,7 +28,7 @@ int32_t BoiteSurErreurStandard(const std::string& texte, const std::string& titr
     std::fprintf(stderr, "%s\n", texte.c_str());
   else
     std::fprintf(stderr, "%s\n%s\n", titre.c_str(), texte.c_str());
-  return ReponseParDefaut(boutons);
+  return ReponseDuBoutonParDefaut(boutons);
 }
 
 std::mutex verrou;

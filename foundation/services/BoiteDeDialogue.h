@@ -12,10 +12,17 @@
 namespace vt {
 
 // Button flags of a box; BD_OK alone asks for the single OK button.
-inline constexpr uint32_t BD_OK = 8;
+inline constexpr uint32_t BD_Oui = 1, BD_Non = 2, BD_Annuler = 4, BD_OK = 8;
+// Not a button: a question whose Yes deletes, overwrites or loses data has
+// for its default the refusal (Cancel when offered, else No), so that Enter
+// pressed by habit loses nothing. The toolkit's message boxes read this bit
+// as their own.
+inline constexpr uint32_t BD_DefautRefus = 32;
 // Answers of a box.
 inline constexpr int32_t BD_ReponseOK = 1;
+inline constexpr int32_t BD_ReponseAnnuler = 2;
 inline constexpr int32_t BD_ReponseOui = 6;
+inline constexpr int32_t BD_ReponseNon = 7;
 
 // Kinds of box.
 enum TypeGenreBoite : uint8_t {
@@ -35,7 +42,8 @@ using TBoiteDeDialogue = std::function<int32_t(const std::string& texte, const s
 
 // Shows a box through the installed hook. When afficher is false nothing is
 // shown and the answer is BD_ReponseOK when BD_OK is among the buttons,
-// BD_ReponseOui otherwise.
+// BD_ReponseOui otherwise. Without a hook the text goes to standard error
+// and the answer is the default button's: the refusal under BD_DefautRefus.
 int32_t AfficherBoiteDeDialogue(bool afficher, const std::string& texte, const std::string& titre, bool option,
                                 int32_t valeur1, int32_t valeur2, int32_t valeur3, TObject* controle,
                                 uint32_t boutons, uint8_t genre);
