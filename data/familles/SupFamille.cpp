@@ -353,7 +353,7 @@ bool SupprimerFamillesSelectionnees(const TCardinalDynArray& selection) {
     if (!FamilleUtilisee(numero)) libres->Ajouter(numero);
   const size_t s = selection.size();
   const size_t d = size_t(libres->GetNombreElements());
-  const uint32_t ouiNon = BD_Oui | BD_Non;
+  const uint32_t ouiNon = BD_Oui | BD_Non | BD_DefautRefus;
   bool oui = false;
   if (d == s) {
     const std::string question = SupFamille_SupConstVoulez_vous_supprimer3.Texte() + " " +

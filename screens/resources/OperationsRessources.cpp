@@ -29,7 +29,8 @@ namespace vt {
 
 namespace {
 
-constexpr uint32_t BoutonsOuiNon = 1 | 2;
+// Every question here deletes: No is its default.
+constexpr uint32_t BoutonsOuiNon = BD_Oui | BD_Non | BD_DefautRefus;
 
 void Informer(const std::string& texte, const std::string& titre = {}) {
   if (!texte.empty()) AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);

@@ -24,7 +24,7 @@ using namespace ecrcreat;
 using G = TypeGenreRessource;
 
 namespace {
-constexpr uint32_t BoutonsOuiNonRessources = 1 | 2;
+constexpr uint32_t BoutonsOuiNonRessources = BD_Oui | BD_Non;
 }  // namespace
 
 TRemplacementRessources& RemplacementRessources() {
@@ -85,8 +85,9 @@ int32_t ConfirmerRessourcesCours(const TCardinalDynArray& choisis, const TCardin
     return 0;
   }
   if (cours.empty()) return 1;
-  if (AfficherBoiteDeDialogue(true, q.Question, "", false, 0, 0, 0, nullptr, BoutonsOuiNonRessources, GB_Confirmation) !=
-      BD_ReponseOui)
+  // A replacement takes the replaced resource off the courses: No is its default.
+  const uint32_t boutons = BoutonsOuiNonRessources | (ajout ? 0 : BD_DefautRefus);
+  if (AfficherBoiteDeDialogue(true, q.Question, "", false, 0, 0, 0, nullptr, boutons, GB_Confirmation) != BD_ReponseOui)
     return 0;
   TCardinalDynArray dest;
   const bool ok = RemplacementRessources() &&

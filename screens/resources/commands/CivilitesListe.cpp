@@ -45,8 +45,8 @@ bool SupprimerCivilitesAvecConfirmation(const std::vector<uint32_t>& civilites) 
     return false;
   }
   const std::string question = QuestionSuppressionCivilites(civilites.size(), civilites.size() - libres.size());
-  if (AfficherBoiteDeDialogue(true, question, std::string(), false, 0, 0, 0, nullptr, 3, GB_Confirmation) !=
-      BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, std::string(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return false;
   // The service's own refusals are not said: what it kept stays listed.
   SupprimerTableauCivilites(libres);

@@ -374,7 +374,7 @@ void TInfoColonneVTListeRessource::ModifierCalendrier(TInfoModificationCellule& 
   TCardinalDynArray personnalisations;
   if (ListerPersonnalisationsDeLaRessource(ressource, personnalisations) > 0 &&
       AfficherBoiteDeDialogue(true, CellulesRes_ConfirmationCalendrier.Texte() + "\n" + CellulesRes_Confirmez.Texte(),
-                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, 3,
+                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
                               GB_Confirmation) != BD_ReponseOui)
     return;
   if (!ModifierCalendrierRessource(ressource, calendrier)) return;
@@ -401,7 +401,7 @@ void TInfoColonneVTListeRessource::ModifierCursus(TInfoModificationCellule& m) {
                               CellulesRes_LeDiplome.Texte() + " " +
                                   LibelleDiplomeSelonAffichage(ressource, false, GA_Liste) + " " +
                                   CellulesRes_ConfirmationCursus.Texte() + "\n" + CellulesRes_Confirmez.Texte(),
-                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, 3,
+                              CellulesRes_Attention.Texte(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
                               GB_Confirmation) == BD_ReponseOui;
   if (confirme && ModifierCursusRessource(ressource, cursus)) SignalerModificationBase();
   // Refreshed and sorted again in every case.

@@ -453,7 +453,7 @@ bool SupprimerDemandesAvecConfirmation(const std::vector<uint32_t>& demandes,
     AfficherBoiteDeDialogue(true, refus, "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     return false;
   }
-  constexpr uint32_t BoutonsOuiNon = 1 | 2;
+  constexpr uint32_t BoutonsOuiNon = BD_Oui | BD_Non | BD_DefautRefus;
   if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BoutonsOuiNon, GB_Confirmation) !=
       BD_ReponseOui)
     return false;

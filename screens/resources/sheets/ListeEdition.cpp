@@ -313,8 +313,8 @@ bool TFicheListeEdition::SupprimerSelection() {
   const TChaineRessource& question = genre_ == GL::Lieux  ? SupAffInfosEleveIdentLieuConfirmerSuppressionLieu
                                      : genre_ == GL::Pays ? EcrLstSelectionSupprimerPays
                                                           : SupAffInfosEleveIdentLieuConfirmerSuppressionModaliteAdmission;
-  if (AfficherBoiteDeDialogue(true, question.Texte(), std::string(), false, 0, 0, 0, nullptr, 0, GB_Confirmation) !=
-      BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question.Texte(), std::string(), false, 0, 0, 0, nullptr,
+                              BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return false;
   const bool fait = genre_ == GL::Lieux  ? SupprimerLieu(entree)
                     : genre_ == GL::Pays ? SupprimerPays(entree)

@@ -371,9 +371,11 @@ TEST_F(Familles, DeletionOfSelectedFamilies) {
   Relation(SousFamille(utilisee, "x"), Creer(G::Salle, "S"), GF_Salles);
   std::vector<std::string> textes;
   int32_t reponse = BD_ReponseOui;
+  uint32_t boutons = 0;
   InstallerBoiteDeDialogue([&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t,
-                               TObject*, uint32_t, uint8_t) {
+                               TObject*, uint32_t b, uint8_t) {
     textes.push_back(texte);
+    boutons = b;
     return reponse;
   });
   std::vector<uint32_t> supprimees;
@@ -387,6 +389,7 @@ TEST_F(Familles, DeletionOfSelectedFamilies) {
 
   EXPECT_TRUE(SupprimerFamillesSelectionnees({libre1, utilisee, libre2}));
   EXPECT_THAT(textes, ElementsAre("Une famille sur 3 est utilisée !\nVoulez-vous supprimer les autres ?"));
+  EXPECT_EQ(boutons, BD_Oui | BD_Non | BD_DefautRefus);
   EXPECT_EQ(supprimees, (std::vector<uint32_t>{libre1, libre2}));
 
   textes.clear();
@@ -398,6 +401,7 @@ TEST_F(Familles, DeletionOfSelectedFamilies) {
   reponse = 7;  // No
   EXPECT_FALSE(SupprimerFamillesSelectionnees({libre1}));
   EXPECT_THAT(textes, ElementsAre("Voulez-vous supprimer la famille sélectionnée ?"));
+  EXPECT_EQ(boutons, BD_Oui | BD_Non | BD_DefautRefus);
   EXPECT_TRUE(supprimees.empty());
   InstallerBoiteDeDialogue({});
 }

@@ -36,8 +36,8 @@ class OperationsRessources : public BaseRessources {
     port.RessourceAvecCours = [this](uint32_t r) { return r == prof; };
     InstallerPortAccesRessources(port);
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
-                                                int32_t, int32_t, TObject*, uint32_t, uint8_t genre) {
-      boites.push_back({texte, titre, genre == GB_Confirmation});
+                                                int32_t, int32_t, TObject*, uint32_t b, uint8_t genre) {
+      boites.push_back({texte, titre, genre == GB_Confirmation, (b & BD_DefautRefus) != 0});
       return genre == GB_Confirmation ? 7 : BD_ReponseOK;  // No to every question
     });
   }
@@ -48,6 +48,7 @@ class OperationsRessources : public BaseRessources {
   struct Boite {
     std::string texte, titre;
     bool question;
+    bool nonParDefaut;
   };
   std::vector<Boite> boites;
   uint32_t prof = 0, lProf = 0, classe = 0, groupe = 0, lGroupe = 0, lComposante = 0, groupeSalles = 0, salle = 0;
@@ -70,6 +71,7 @@ TEST_F(OperationsRessources, SuppressionDUneSelection) {
   EXPECT_TRUE(SupprimerRessourcesSelection(selection, 6));
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, Suppression_VoulezVousSupprimer.Texte() + " " + SupAffGroupeComposanteSelectionnee.Texte());
+  EXPECT_TRUE(boites[0].nonParDefaut);
   EXPECT_TRUE(ExisteRelationEntreRessources(groupe, classe));
 
   // The group's own row: the group question.
@@ -79,6 +81,7 @@ TEST_F(OperationsRessources, SuppressionDUneSelection) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, SupAffRessourceTousRegroupementsSupprimes.Texte() + "\r\n\r\n" +
                                  SupAffRessourceConfirmezSuppressionRegroupements.Texte());
+  EXPECT_TRUE(boites[0].nonParDefaut);
   EXPECT_TRUE(TRessource::Existe(groupe));
 
   std::vector<uint32_t> vide;

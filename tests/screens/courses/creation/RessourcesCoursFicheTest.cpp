@@ -19,8 +19,9 @@ class RessourcesCoursFiche : public BaseCreation {
   void SetUp() override {
     BaseCreation::SetUp();
     ancienneBoite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool,
-                                                     int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+                                                     int32_t, int32_t, int32_t, TObject*, uint32_t b, uint8_t) {
       messages.push_back(titre + "|" + texte);
+      boutons = b;
       return reponse;
     });
     ancien_ = RemplacementRessources();
@@ -52,6 +53,7 @@ class RessourcesCoursFiche : public BaseCreation {
   std::vector<std::string> messages;
   std::vector<Appel> appels;
   int32_t reponse = BD_ReponseOui;
+  uint32_t boutons = 0;
   TCardinalDynArray cours;
 
  private:
@@ -94,6 +96,8 @@ TEST_F(RessourcesCoursFiche, AddAndReplaceByKindWithProtectedCourses) {
     ASSERT_FALSE(messages.empty()) << c.nom;
     EXPECT_EQ(messages[0].substr(0, c.message.size()), c.message) << c.nom;
     if (c.attendu == 2) {
+      // A replacement loses the replaced resource: No is its default.
+      EXPECT_EQ((boutons & BD_DefautRefus) != 0, c.remplacee != nullptr) << c.nom;
       ASSERT_EQ(appels.size(), 1u) << c.nom;
       EXPECT_EQ(appels[0].cours, cours) << c.nom;  // the service refuses the protected ones itself
       EXPECT_EQ(appels[0].ancienne, c.remplacee ? *c.remplacee : 0u) << c.nom;

@@ -172,6 +172,7 @@ TEST_F(CivilitesEssai, SuppressionsSelonLUsage) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0].texte, SupAffCiviliteUneCiviliteSur.Texte() + " 3 " + Suppression_EstUtilisee.Texte() + "\r\n" +
                                  Suppression_LesAutres.Texte());
+  EXPECT_EQ(boites[0].boutons, BD_Oui | BD_Non | BD_DefautRefus);
   EXPECT_TRUE(XiExiste(XiCivilite, pr));
   reponse = BD_ReponseOui;
   EXPECT_TRUE(SupprimerCivilitesAvecConfirmation({dr, pr, me}));

@@ -28,8 +28,8 @@ class BaseEleves : public BaseServicesEleves {
     BaseServicesEleves::SetUp();
     ParametresUtilisateur().DefinirSemainesSelectionnees(TypeDomaineHebdomadaire::DepuisEntier64(Semaines(1, 52)));
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
-                                                int32_t, int32_t, TObject*, uint32_t, uint8_t genre) {
-      boites.push_back({texte, titre});
+                                                int32_t, int32_t, TObject*, uint32_t b, uint8_t genre) {
+      boites.push_back({texte, titre, b});
       return genre == GB_Confirmation ? reponse : BD_ReponseOK;
     });
   }
@@ -72,6 +72,7 @@ class BaseEleves : public BaseServicesEleves {
   }
   struct Boite {
     std::string texte, titre;
+    uint32_t boutons;
   };
   std::vector<Boite> boites;
   int32_t reponse = BD_ReponseOui;

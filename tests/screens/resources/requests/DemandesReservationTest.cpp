@@ -82,8 +82,9 @@ class DemandesAffichees : public essai::ServiceCours {
     PortsParametresUtilisateur().DefautsEtatListes = [](TypeEtatListes& t) { InitialiserFormatsAffichage(t); };
     ParametresUtilisateur().ReinitialiserEtatListes();
     boite_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
-                                             int32_t, TObject* controle, uint32_t, uint8_t) {
+                                             int32_t, TObject* controle, uint32_t b, uint8_t) {
       boites.push_back(texte);
+      boutons = b;
       auto* corps = dynamic_cast<TControleIncorpore*>(controle);
       if (corps && corps->widget && jouer) jouer(*corps->widget);
       return reponse;
@@ -132,6 +133,7 @@ class DemandesAffichees : public essai::ServiceCours {
   std::function<void(TypeEtatListes&)> defauts_;
   std::vector<std::string> boites;
   int32_t reponse = BD_ReponseOui;
+  uint32_t boutons = 0;
   // What the user does in a box's body before answering.
   std::function<void(QWidget&)> jouer;
 };
@@ -351,6 +353,7 @@ TEST_F(DemandesAffichees, DeletionQuestionAndService) {
 
   reponse = 7;  // No
   EXPECT_FALSE(SupprimerDemandesAvecConfirmation({attente, a, b}));
+  EXPECT_EQ(boutons, BD_Oui | BD_Non | BD_DefautRefus);
   EXPECT_TRUE(ExisteDemandeReservation(a));
   reponse = BD_ReponseOui;
   bool patiente = false;
