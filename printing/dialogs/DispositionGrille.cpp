@@ -15,6 +15,7 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt {
@@ -126,6 +127,9 @@ TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(QWidget* parent) : TQLSki
   jourFin_->setObjectName("ComboBoxJourFin");
   heureDebut_->setObjectName("ComboBoxHeureDebut");
   heureFin_->setObjectName("ComboBoxHeureFin");
+  // "12h00" typed is not taken for "10h00": an hour not listed is refused.
+  FermerSaisieListe(heureDebut_);
+  FermerSaisieListe(heureFin_);
   l->addWidget(new QLabel(Q(ImpressionSupConstDu), plage_));
   l->addWidget(jourDebut_);
   l->addWidget(new QLabel(Q(ImpressionSupConstAu), plage_));

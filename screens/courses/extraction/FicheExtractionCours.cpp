@@ -38,6 +38,7 @@
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/multi/MultiListes.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
+#include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/Couleurs.h"
@@ -195,6 +196,8 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* parent)
   ponderation_ = Nomme(new QComboBox(caracteristiques), "ComboPonderation");
   ponderation_->setItemDelegate(new TDessinPonderationCombo(ponderation_));
   duree_ = Nomme(new QComboBox(caracteristiques), "ComboDuree");
+  // "12h00" typed is not taken for "10h00": a duration not listed is refused.
+  FermerSaisieListe(duree_);
   proprietaire_ = Nomme(new QComboBox(caracteristiques), "ComboProprietaire");
   accessible_ = Nomme(new QComboBox(caracteristiques), "ComboAccessibleA");
   int ligne = 0;

@@ -46,6 +46,7 @@
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "ui/toolkit/forms/CheckBox.h"
+#include "ui/toolkit/forms/ListeFermee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -90,6 +91,8 @@ TFicRechercheSallesLibres::TFicRechercheSallesLibres(QWidget* parent, int32_t ge
   saisieDuree_ = new QComboBox(groupeCours_);
   for (uint32_t d = 1; d <= PlacesParJour(); ++d)
     saisieDuree_->addItem(QString::fromStdString(LibelleHeure(2 * d)));
+  // "12h00" typed is not taken for "10h00": a duration not listed is refused.
+  FermerSaisieListe(saisieDuree_);
   connect(saisieDuree_, &QComboBox::currentIndexChanged, this, [this](int i) {
     duree_ = static_cast<uint32_t>(std::max(i, 0)) + 1;
     dureeCreation = duree_;

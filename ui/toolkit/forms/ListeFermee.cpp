@@ -52,9 +52,13 @@ class TFrappeListeFermee : public QObject {
     // that the keys typed with it are passed by before the box shows.
     QTimer::singleShot(0, this, [this] {
       if (!liste_ || liste_->count() == 0) return;
+      // A blank item (any value, as in a search's criteria) is not one of
+      // the values the range names.
+      int premier = 0;
+      while (premier < liste_->count() - 1 && Texte(premier).isEmpty()) ++premier;
       const QString message = Q(ListeFermeeValeurAbsente)
                                   .arg(tape_, avant_ >= 0 ? Texte(avant_) : QString())
-                                  .arg(Texte(0), Texte(liste_->count() - 1));
+                                  .arg(Texte(premier), Texte(liste_->count() - 1));
       AfficherBoiteDeDialogue(true, message.toStdString(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Information);
     });
     return true;

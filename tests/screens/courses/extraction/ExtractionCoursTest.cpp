@@ -36,6 +36,8 @@
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/toolkit/forms/SaisieEnLigne.h"
+#include "ui/toolkit/forms/ListeFermee.h"
+#include "ui/toolkit/forms/TexteQt.h"
 
 namespace vt::essai {
 namespace {
@@ -384,6 +386,24 @@ TEST_F(Extraction, DialogEnablingQuestionAndPicture) {
     EXPECT_EQ(fiche.ComboProprietaire()->count(), 4);
     EXPECT_EQ(fiche.ComboAccessibleA()->count(), 3);
     EXPECT_EQ(fiche.ComboDuree()->count(), 9);
+    // A duration typed that the list lacks is refused with the values it
+    // offers (the blank, any duration, is none of them), the choice kept
+    // rather than "1h00", which starts like it.
+    std::vector<std::string> refus;
+    const TBoiteDeDialogue boite = InstallerBoiteDeDialogue(
+        [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+            uint8_t) {
+          refus.push_back(texte);
+          return BD_ReponseOK;
+        });
+    fiche.ComboDuree()->setCurrentIndex(2);
+    QTest::keyClicks(fiche.ComboDuree(), "12h00");
+    QApplication::processEvents();
+    InstallerBoiteDeDialogue(boite);
+    EXPECT_EQ(fiche.ComboDuree()->currentText(), "2h00");
+    EXPECT_EQ(refus, std::vector<std::string>{
+                         Q(ListeFermeeValeurAbsente).arg("12h00", "2h00").arg("1h00", "8h00").toStdString()});
+    fiche.ComboDuree()->setCurrentIndex(0);
     EXPECT_FALSE(fiche.RadioToutes()->isEnabled()) << "one resource chosen";
     ressources = {7, 8};
     fiche.ActualiserRessources();
