@@ -38,6 +38,7 @@ VT_TEXTE(EcrListeArchiveSMSNoRNENonRenseigne,
          "Le numéro RNE de l'établissement n'est pas renseigné : les factures ne peuvent pas être consultées.")
 VT_TEXTE(EcrListeArchiveSMSEnvoyeA, "SMS envoyé à %s")
 VT_TEXTE(FicheFacturesSMSErreur, "Erreur de communication avec le serveur de factures SMS")
+VT_TEXTE(FicheFacturesSMSRecherche, "Recherche du serveur de factures SMS en cours...")
 
 // How the invoices are reached: whether an address answers, and the
 // default browser opening one. Replaceable by the tests.
