@@ -227,7 +227,7 @@ bool TClientSmtp::Executer(TRequete requete, const std::string& commande) {
 
   if (issue == TIssueEchange::Interrompu) ErrorMessage = MessageIssueEchange(issue, Timeout);
   else if (code == CURLE_OPERATION_TIMEDOUT || issue == TIssueEchange::DelaiDepasse) ErrorMessage = "426 Timeout";
-  else if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR)
+  else if (code == CURLE_PEER_FAILED_VERIFICATION)
     ErrorMessage = ClientSmtp_RS_CertificatRefuse.Texte() + "\r\n" +
                    (e.tamponErreur[0] ? std::string(e.tamponErreur) : std::string(curl_easy_strerror(code)));
   else if (!e.derniereReponse.empty() && code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST)

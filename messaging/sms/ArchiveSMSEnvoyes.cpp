@@ -101,9 +101,9 @@ int Arreter(void* drapeau, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return *static_cast<const std::atomic<bool>*>(drapeau) ? 1 : 0;
 }
 
-// Whether the invoice page answers, asked off the screens' thread under a
-// wait window that can interrupt it.
-bool AdresseRepond(const std::string& adresse) {
+}  // namespace
+
+bool AdresseFacturesSMSRepond(const std::string& adresse) {
   CURL* c = curl_easy_init();
   if (!c) return false;
   curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
@@ -132,10 +132,8 @@ bool AdresseRepond(const std::string& adresse) {
   return code == CURLE_OK && statut < 400;
 }
 
-}  // namespace
-
 TPortFacturesSMS& PortFacturesSMS() {
-  static TPortFacturesSMS port{AdresseRepond, [](const std::string& adresse) {
+  static TPortFacturesSMS port{AdresseFacturesSMSRepond, [](const std::string& adresse) {
                                  return QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
                                }};
   return port;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "PairSmtp.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/EchangeReseau.h"
+#include "foundation/services/Patience.h"
 
 namespace vt {
 namespace {
@@ -180,6 +183,34 @@ TEST(ClientSmtp, SansReponseLaRequeteExpireEn426) {
   c.Timeout = 1;
   EXPECT_EQ(Texte(c.Connecter()),
             "Connexion au serveur \"127.0.0.1\" impossible.\r\nMessage du serveur :\r\n426 Timeout");
+}
+
+// A server that never greets: the request waits off the screens' thread,
+// the wait window's interrupt button stops it at once.
+TEST(ClientSmtp, InterruptionDepuisLaFenetreDAttente) {
+  TPairSmtp pair;
+  pair.Accueil = "";
+  pair.Demarrer();
+  TCrochetsPatience c;
+  int montrees = 0;
+  c.PatienterImp = [&](const std::string& texte, const TRoutinePatience& routine, bool, bool interruption,
+                       const TSurInterruption& interrompre) {
+    ++montrees;
+    EXPECT_EQ(texte, ClientSmtp_RS_EchangeEnCours.Texte());
+    EXPECT_TRUE(interruption);
+    interrompre();
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(c);
+  TClientSmtp client;
+  Parametrer(client, pair.Port());
+  client.Timeout = 30;
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(Texte(client.Connecter()), "Connexion au serveur \"127.0.0.1\" impossible.\r\nMessage du serveur :\r\n" +
+                                           EchangeReseau_RS_Interrompu.Texte());
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+  EXPECT_EQ(montrees, 1);
+  InstallerCrochetsPatience(avant);
 }
 
 TEST(ClientSmtp, ServeurAbsent) {
