@@ -71,7 +71,8 @@ class TLotCourriers : public ILotCourriersImpression {
     if (!resultat) return {};
     // A cancelled settings dialog needs no report.
     if (resultat->EstAnnulation()) return {false, {}};
-    return {resultat->EstErreur(), resultat->Message()};
+    const auto* lot = dynamic_cast<const TResultatEnvoiCourriersHtml*>(resultat.get());
+    return {resultat->EstErreur(), resultat->Message(), lot ? lot->NombreSucces : 0};
   }
 
  private:

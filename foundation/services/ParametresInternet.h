@@ -18,16 +18,26 @@ struct TypeParametresInternet {
   bool authentificationRequise = false;
   std::string compteSmtp;
   std::string motDePasseSmtp;  // never traced, logged or shown
+  // The one server whose certificate the planner chose not to verify (its
+  // name as typed in serveurSmtp); empty: every certificate is verified.
+  std::string serveurNonVerifie;
   bool utiliserProxy = false;
   std::string adresseProxy;
   uint16_t portProxy = 8080;
   bool authentificationProxy = false;
   std::string utilisateurProxy;
   std::string motDePasseProxy;  // never traced, logged or shown
+  // The SMS gateway ("http://host[:port]" or a host name); not needed to
+  // send mail.
+  std::string passerelleSMS;
 };
 
 // True while mail cannot be sent with these settings: never validated, or a
 // server, sender, account or proxy detail missing.
 bool ParametresInternetIncomplets(const TypeParametresInternet& parametres);
+
+// True when the settings' server is the one the planner named as not
+// verified (names compared without case).
+bool ServeurSansVerification(const TypeParametresInternet& parametres);
 
 }  // namespace vt

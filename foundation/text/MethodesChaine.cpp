@@ -116,6 +116,21 @@ std::string TMethodesChaine::ExtraireJusquaCaractere(std::string& texte, char32_
   return ExtraireJusquaChaine(texte, separateur);
 }
 
+std::string TMethodesChaine::RemplacerSautsDeLigne(std::string_view texte, std::string_view par) {
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c != '\r' && c != '\n') {
+      r += c;
+      continue;
+    }
+    r += par;
+    if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+  }
+  return r;
+}
+
 std::string TMethodesChaine::EnAscii(std::string_view texte) {
   std::string ascii = SansAccents(texte);
   if (ascii.empty()) return ascii;

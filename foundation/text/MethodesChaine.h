@@ -36,6 +36,9 @@ class TMethodesChaine : public TClasseNonInstanciable {
   static std::string EnAscii(std::string_view texte);
   // The first character of EnAscii, in upper case; empty for an empty text.
   static std::string InitialeAscii(std::string_view texte);
+  // Every line break (CR LF, and a lone LF or CR as an editor gives them)
+  // replaced by the text given, e.g. "<BR>".
+  static std::string RemplacerSautsDeLigne(std::string_view texte, std::string_view par);
   static bool EstChiffre(char32_t caractere) noexcept { return caractere >= '0' && caractere <= '9'; }
 };
 

@@ -79,6 +79,11 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* parent)
   editMotDePasse_->setEchoMode(QLineEdit::Password);
   fa->addRow(Q(FicheParametresInternet_RS_MotDePasse), editMotDePasse_);
   fs->addRow(panelAuthentification_);
+  auto* certificat = new QLabel(Q(FicheParametresInternet_RS_Certificat), Client());
+  certificat->setWordWrap(true);
+  fs->addRow(certificat);
+  nonVerifie_ = Nomme(new QCheckBox(Q(FicheParametresInternet_RS_NePasVerifier), Client()), "CBNePasVerifierCertificat");
+  fs->addRow(nonVerifie_);
   colonne->addWidget(serveur);
 
   QGroupBox* proxy = Groupe(FicheParametresInternet_RS_ServeurProxy);
@@ -93,6 +98,11 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* parent)
   editPortProxy_->setValidator(new QIntValidator(0, 65535, editPortProxy_));
   fp->addRow(panelProxy_);
   colonne->addWidget(proxy);
+
+  QGroupBox* sms = Groupe(FicheParametresInternet_RS_PasserelleSMS);
+  static_cast<QFormLayout*>(sms->layout())
+      ->addRow(Q(FicheParametresInternet_RS_AdressePasserelleSMS), editPasserelleSMS_ = edit("EditPasserelleSMS"));
+  colonne->addWidget(sms);
 
   auto* boutons = new QHBoxLayout;
   tester_ = Nomme(new TQLbsSkinButton(Client()), "BtnTester");
@@ -120,7 +130,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* parent)
   });
   connect(annuler_, &QAbstractButton::clicked, this, [this] { reject(); });
   Charger(TypeParametresInternet{});
-  SetClientSize(480, 470);
+  SetClientSize(480, 590);
 }
 
 void TFicheParametresInternet::ActiverAuthentification() {
@@ -148,6 +158,8 @@ void TFicheParametresInternet::Charger(const TypeParametresInternet& p) {
   proxy_->setChecked(p.utiliserProxy);
   editAdresseProxy_->setText(QS(p.adresseProxy));
   editPortProxy_->setText(QString::number(p.portProxy));
+  nonVerifie_->setChecked(ServeurSansVerification(p));
+  editPasserelleSMS_->setText(QS(p.passerelleSMS));
   ActiverAuthentification();
   ActiverProxy();
 }
@@ -166,6 +178,10 @@ void TFicheParametresInternet::Lire(TypeParametresInternet& p) const {
   p.utiliserProxy = proxy_->isChecked();
   p.adresseProxy = editAdresseProxy_->text().trimmed().toStdString();
   p.portProxy = uint16_t(editPortProxy_->text().toUInt());
+  // The check is turned off for the server named now, not for the next one
+  // typed in its place.
+  if (nonVerifie_->isChecked()) p.serveurNonVerifie = p.serveurSmtp;
+  p.passerelleSMS = editPasserelleSMS_->text().trimmed().toStdString();
 }
 
 bool TFicheParametresInternet::Verifier() {

@@ -1,7 +1,9 @@
 #pragma once
 // "Paramètres de connexion": the sender, the outgoing mail server with its
-// optional authentication, and the proxy; "Tester les paramètres" opens a
-// session on the server and gives it the sender.
+// optional authentication and the check of its certificate (which the
+// planner may turn off for this server alone), the proxy, and the SMS
+// gateway's address; "Tester les paramètres" opens a session on the server
+// and gives it the sender.
 
 #include <functional>
 
@@ -36,6 +38,11 @@ VT_TEXTE(FicheParametresInternet_RS_ServeurProxy, "Serveur proxy")
 VT_TEXTE(FicheParametresInternet_RS_UtiliserProxy, "Utiliser un serveur proxy pour accéder à Internet")
 VT_TEXTE(FicheParametresInternet_RS_AdresseProxy, "Adresse :")
 VT_TEXTE(FicheParametresInternet_RS_PortProxy, "Port :")
+VT_TEXTE(FicheParametresInternet_RS_Certificat,
+         "Le certificat du serveur est vérifié avec les certificats du système et le nom du serveur.")
+VT_TEXTE(FicheParametresInternet_RS_NePasVerifier, "Ne pas vérifier le certificat de ce serveur (déconseillé)")
+VT_TEXTE(FicheParametresInternet_RS_PasserelleSMS, "Passerelle SMS")
+VT_TEXTE(FicheParametresInternet_RS_AdressePasserelleSMS, "Adresse de la passerelle :")
 VT_TEXTE(FicheParametresInternet_RS_Tester, "Tester les paramètres")
 VT_TEXTE(FicheParametresInternet_RS_Valider, "Valider")
 VT_TEXTE(FicheParametresInternet_RS_Annuler, "Annuler")
@@ -75,7 +82,8 @@ class TFicheParametresInternet : public TQLSkinFormArrondie {
   TQLbsSkinEdit *editName_, *editEmail_, *editReplyTo_, *editSmtp_, *editPortSmtp_, *editNomCompte_,
       *editAdresseProxy_, *editPortProxy_;
   TQLbsSkinPasswordEdit* editMotDePasse_;
-  QCheckBox *authentification_, *proxy_;
+  QCheckBox *authentification_, *proxy_, *nonVerifie_;
+  TQLbsSkinEdit* editPasserelleSMS_;
   QWidget *panelAuthentification_, *panelProxy_;
   TQLbsSkinButton *tester_, *valider_, *annuler_;
   bool valide_ = false;

@@ -74,10 +74,6 @@ bool TesterConnexionAssistance() {
 }
 
 void InstallerMessagerie() {
-  InstallerPortsClientSmtp({[] {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !QApplication::closingDown();
-  }});
   TPortsEnvoiCourriers envoi;
   envoi.DemanderParametres = [](TypeParametresInternet& p) { TDemandeParametresInternet::Demander(p); };
   envoi.ConfirmerAvecCase = ConfirmerAvecCase;

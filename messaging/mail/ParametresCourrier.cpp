@@ -12,6 +12,8 @@ namespace vt {
 
 namespace {
 
+constexpr const char* CleSMS = "Software/Quarlo/SMS";
+
 // A password as stored: the scrambler's 4-byte key, then the text.
 std::string Brouiller(const std::string& secret) {
   std::string octets(secret.size() + 4, '\0');
@@ -43,6 +45,7 @@ bool LireProgramme(TRegistre& r, TypeParametresInternet& p) {
   p.authentificationProxy = r.LireNombre(cle, "AvecAuthentificationProxy", 0) != 0;
   p.utilisateurProxy = r.LireChaine(cle, "IdentifiantProxy");
   if (const auto proxy = r.LireOctets(cle, "MotDePasseProxy")) p.motDePasseProxy = Debrouiller(*proxy);
+  p.serveurNonVerifie = r.LireChaine(cle, "ServeurNonVerifie");
   return motDePasse.has_value();
 }
 
@@ -93,19 +96,23 @@ bool TDemandeParametresInternet::LireProxyPlateforme(const char* valeur, std::st
 void TDemandeParametresInternet::Lire(TypeParametresInternet& parametres) {
   TRegistre r;
   TypeParametresInternet p;
+  const std::string passerelle = LireParametresSMS().Adresse;
   if (LireProgramme(r, p)) {
     parametres = p;
+    parametres.passerelleSMS = passerelle;
     return;
   }
   p = {};
   if (LireAncienne(r, p)) {
     parametres = p;
+    parametres.passerelleSMS = passerelle;
     return;
   }
   // Nothing of the program: the platform's proxy, the settings left to fill.
   p = {};
   p.utiliserProxy = LireProxyPlateforme(std::getenv("http_proxy"), p.adresseProxy, p.portProxy);
   if (!p.utiliserProxy) p.portProxy = 8080;
+  p.passerelleSMS = passerelle;
   parametres = p;
 }
 
@@ -126,6 +133,12 @@ bool TDemandeParametresInternet::Ecrire(const TypeParametresInternet& p) {
   ok &= r.EcrireNombre(cle, "AvecAuthentificationProxy", p.authentificationProxy ? 1 : 0);
   ok &= r.EcrireChaine(cle, "IdentifiantProxy", p.utilisateurProxy);
   ok &= r.EcrireOctets(cle, "MotDePasseProxy", Brouiller(p.motDePasseProxy));
+  ok &= r.EcrireChaine(cle, "ServeurNonVerifie", p.serveurNonVerifie);
+  TParametresPasserelleSMS sms = LireParametresSMS();
+  if (sms.Adresse != p.passerelleSMS) {
+    sms.Adresse = p.passerelleSMS;
+    ok &= EcrireParametresSMS(sms);
+  }
   // Scrambling keeps a password out of plain sight, not out of reach: the
   // file that holds one is the user's alone.
   if (!p.motDePasseSmtp.empty() || !p.motDePasseProxy.empty())
@@ -169,6 +182,30 @@ bool TDemandeParametresInternet::FermerFenetreApresEnvoi() {
 
 void TDemandeParametresInternet::DefinirFermerFenetreApresEnvoi(bool valeur) {
   TRegistre().EcrireNombre("Session", "FermerFenetreApresEnvoi", valeur ? 1 : 0);
+}
+
+TParametresPasserelleSMS LireParametresSMS() {
+  TParametresPasserelleSMS p;
+  TRegistre registre;
+  p.Adresse = registre.LireChaine(CleSMS, "Passerelle", p.Adresse);
+  p.CleDepart = uint16_t(registre.LireNombre(CleSMS, "CleDepart", p.CleDepart));
+  p.Multiplicateur = uint16_t(registre.LireNombre(CleSMS, "Multiplicateur", p.Multiplicateur));
+  p.Additif = uint16_t(registre.LireNombre(CleSMS, "Additif", p.Additif));
+  p.NumeroClient = registre.LireNombre(CleSMS, "NumeroClient", p.NumeroClient);
+  p.AdresseFactures = registre.LireChaine(CleSMS, "Factures", p.AdresseFactures);
+  p.AdresseFacturesSecours = registre.LireChaine(CleSMS, "FacturesSecours", p.AdresseFacturesSecours);
+  return p;
+}
+
+bool EcrireParametresSMS(const TParametresPasserelleSMS& p) {
+  TRegistre registre;
+  return registre.EcrireChaine(CleSMS, "Passerelle", p.Adresse) &&
+         registre.EcrireNombre(CleSMS, "CleDepart", p.CleDepart) &&
+         registre.EcrireNombre(CleSMS, "Multiplicateur", p.Multiplicateur) &&
+         registre.EcrireNombre(CleSMS, "Additif", p.Additif) &&
+         registre.EcrireNombre(CleSMS, "NumeroClient", p.NumeroClient) &&
+         registre.EcrireChaine(CleSMS, "Factures", p.AdresseFactures) &&
+         registre.EcrireChaine(CleSMS, "FacturesSecours", p.AdresseFacturesSecours);
 }
 
 bool SaisirParametresInternet() {

@@ -1,7 +1,8 @@
 #pragma once
 // The mail and internet settings kept in the user's settings: read from the
 // program's key, else from its older key, else with the platform's proxy
-// (the http_proxy value); written to the program's key. The passwords are
+// (the http_proxy value); written to the program's key. The SMS gateway's
+// address goes with them, kept under the SMS key. The passwords are
 // stored scrambled, and the settings file is made readable by its user only
 // once it holds one.
 
@@ -9,6 +10,7 @@
 
 #include "foundation/services/ParametresInternet.h"
 #include "foundation/text/Textes.h"
+#include "messaging/rules/PasserelleSMS.h"
 
 namespace vt {
 
@@ -46,6 +48,13 @@ class TDemandeParametresInternet {
   static bool FermerFenetreApresEnvoi();
   static void DefinirFermerFenetreApresEnvoi(bool valeur);
 };
+
+// The gateway settings of the key "Software/Quarlo/SMS": the address (which
+// the internet settings' form enters), the three constants shared with the
+// gateway, the customer number and the two invoice pages; the defaults for
+// what is not written.
+TParametresPasserelleSMS LireParametresSMS();
+bool EcrireParametresSMS(const TParametresPasserelleSMS& parametres);
 
 // The settings command of the main window: read, show the form, write when
 // validated; true when validated.

@@ -4,18 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
-#include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/EchangeReseau.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/LoginCrypte.h"
 
 namespace vt {
-
-VT_INSTANCE_STATIQUE(PortsClientSmtpInstalles, TPortsClientSmtp)
-
-void InstallerPortsClientSmtp(TPortsClientSmtp ports) { PortsClientSmtpInstalles() = std::move(ports); }
-const TPortsClientSmtp& PortsClientSmtp() { return PortsClientSmtpInstalles(); }
 
 namespace {
 
@@ -53,7 +49,8 @@ std::string AdresseDe(const std::string& texte) {
 
 struct TClientSmtp::TEtat {
   CURL* easy = nullptr;
-  CURLM* multi = nullptr;
+  // Raised by the wait window (interruption, end of its time).
+  const std::atomic<bool>* arreter = nullptr;
   curl_slist* destinataires = nullptr;
   char tamponErreur[CURL_ERROR_SIZE] = {};
   // The replies read: the lines of the one being read, the last complete one.
@@ -67,9 +64,7 @@ struct TClientSmtp::TEtat {
   size_t dansLigne = 0;
 
   ~TEtat() {
-    if (easy && multi) curl_multi_remove_handle(multi, easy);
     if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
     if (destinataires) curl_slist_free_all(destinataires);
   }
 
@@ -111,6 +106,11 @@ struct TClientSmtp::TEtat {
   }
 
   static size_t Ignorer(char*, size_t taille, size_t nombre, void*) { return taille * nombre; }
+
+  static int Progression(void* moi, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* etat = static_cast<TEtat*>(moi);
+    return etat->arreter && *etat->arreter ? 1 : 0;
+  }
 };
 
 TClientSmtp::TClientSmtp() : etat_(std::make_unique<TEtat>()) { InitialiserCurl(); }
@@ -120,14 +120,17 @@ TClientSmtp::~TClientSmtp() = default;
 bool TClientSmtp::LigneSuivante(const std::string& texte, size_t& position, std::string& ligne) {
   if (position >= texte.size()) return false;
   constexpr size_t Limite = 998;
-  const size_t fin = texte.find("\r\n", position);
+  // A line ends at CR LF, and also at a lone LF or CR (a text typed in an
+  // editor): every line leaves with CR LF, as SMTP requires.
+  const size_t fin = texte.find_first_of("\r\n", position);
   const size_t longueur = (fin == std::string::npos ? texte.size() : fin) - position;
   if (longueur > Limite) {
     ligne.assign(texte, position, Limite);
     position += Limite;
   } else {
     ligne.assign(texte, position, longueur);
-    position = fin == std::string::npos ? texte.size() : fin + 2;
+    if (fin == std::string::npos) position = texte.size();
+    else position = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
   }
   return true;
 }
@@ -140,6 +143,7 @@ void TClientSmtp::Parametrer(const TypeParametresInternet& p) {
   AvecAuthentification = p.authentificationRequise;
   Username = p.compteSmtp;
   Password = p.motDePasseSmtp;
+  VerifierCertificat = !ServeurSansVerification(p);
 }
 
 bool TClientSmtp::Executer(TRequete requete, const std::string& commande) {
@@ -149,9 +153,8 @@ bool TClientSmtp::Executer(TRequete requete, const std::string& commande) {
   e.derniereReponse.clear();
   e.quitte = false;
   e.tamponErreur[0] = 0;
-  if (!e.multi) e.multi = curl_multi_init();
   if (!e.easy) e.easy = curl_easy_init();
-  if (!e.multi || !e.easy) {
+  if (!e.easy) {
     ErrorMessage = "libcurl";
     return false;
   }
@@ -170,8 +173,10 @@ bool TClientSmtp::Executer(TRequete requete, const std::string& commande) {
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(Timeout));
   curl_easy_setopt(c, CURLOPT_USE_SSL, long(AvecAuthentification ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, AvecAuthentification ? 1L : 0L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, AvecAuthentification ? 2L : 0L);
+  // A relay without login is verified as well: a mail read or changed by
+  // whoever sits between the program and its server is no mail sent.
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, VerifierCertificat ? 1L : 0L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, VerifierCertificat ? 2L : 0L);
   if (!FichierAutorites.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, FichierAutorites.c_str());
   if (AvecAuthentification) {
     curl_easy_setopt(c, CURLOPT_USERNAME, Username.c_str());
@@ -205,28 +210,26 @@ bool TClientSmtp::Executer(TRequete requete, const std::string& commande) {
     e.dansLigne = 0;
   }
 
-  curl_multi_add_handle(e.multi, c);
-  bool abandonne = false;
-  int enCours = 1;
-  while (enCours) {
-    if (curl_multi_perform(e.multi, &enCours) != CURLM_OK) break;
-    if (!enCours) break;
-    curl_multi_poll(e.multi, nullptr, 0, 50, nullptr);
-    if (const auto& traiter = PortsClientSmtp().TraiterEvenements; traiter && !traiter()) {
-      abandonne = true;
-      break;
-    }
-  }
+  // The request runs off the screens' thread; its own timeouts apply, the
+  // window's limit only backs them up.
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &TEtat::Progression);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &e);
   CURLcode code = CURLE_ABORTED_BY_CALLBACK;
-  int restants = 0;
-  while (CURLMsg* m = curl_multi_info_read(e.multi, &restants))
-    if (m->msg == CURLMSG_DONE && m->easy_handle == c) code = m->data.result;
-  curl_multi_remove_handle(e.multi, c);
+  const TIssueEchange issue =
+      ExecuterEchangeReseau(ClientSmtp_RS_EchangeEnCours.Texte(), Timeout * 4, [&](const std::atomic<bool>& arreter) {
+        e.arreter = &arreter;
+        code = curl_easy_perform(c);
+        e.arreter = nullptr;
+      });
   e.texte = nullptr;
   if (code == CURLE_OK) return true;
 
-  if (abandonne) ErrorMessage = ClientSmtp_RS_Interrompu.Texte();
-  else if (code == CURLE_OPERATION_TIMEDOUT) ErrorMessage = "426 Timeout";
+  if (issue == TIssueEchange::Interrompu) ErrorMessage = MessageIssueEchange(issue, Timeout);
+  else if (code == CURLE_OPERATION_TIMEDOUT || issue == TIssueEchange::DelaiDepasse) ErrorMessage = "426 Timeout";
+  else if (code == CURLE_PEER_FAILED_VERIFICATION)
+    ErrorMessage = ClientSmtp_RS_CertificatRefuse.Texte() + "\r\n" +
+                   (e.tamponErreur[0] ? std::string(e.tamponErreur) : std::string(curl_easy_strerror(code)));
   else if (!e.derniereReponse.empty() && code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST)
     ErrorMessage = e.derniereReponse;
   else ErrorMessage = e.tamponErreur[0] ? std::string(e.tamponErreur) : std::string(curl_easy_strerror(code));
@@ -310,11 +313,10 @@ IPtr<IResultat> TClientSmtp::Envoyer() {
 IPtr<IResultat> TClientSmtp::Deconnecter() {
   // Closing the handles sends QUIT over a connection still open; its answer
   // changes nothing for the mails already accepted.
-  if (etat_->easy && etat_->multi) curl_multi_remove_handle(etat_->multi, etat_->easy);
-  if (etat_->easy) curl_easy_cleanup(etat_->easy);
-  if (etat_->multi) curl_multi_cleanup(etat_->multi);
-  etat_->easy = nullptr;
-  etat_->multi = nullptr;
+  // Off the screens' thread too: QUIT waits for the server's answer.
+  if (CURL* c = std::exchange(etat_->easy, nullptr))
+    ExecuterEchangeReseau(ClientSmtp_RS_EchangeEnCours.Texte(), Timeout * 2,
+                          [c](const std::atomic<bool>&) { curl_easy_cleanup(c); });
   connecte_ = false;
   return erreurEnAttente_;
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The program's only SMTP client, over libcurl: one easy handle per client,
 // whose connection stays open between the requests of one session. Every
-// request waits in libcurl's multi interface while the screens keep handling
-// their events, and answers nil (success) or an error ready to be shown, with
-// the server's last reply appended.
+// request runs off the screens' thread (ExecuterEchangeReseau: a wait window
+// with an interrupt button past a moment, and a time limit), and answers nil
+// (success) or an error ready to be shown, with the server's last reply
+// appended.
 //
 // Transport: port 465 speaks TLS from the start; any other port asks for
 // STARTTLS when the server offers it. With authentication TLS is required and
 // the server's certificate verified, so that no password travels in clear;
-// a relay without authentication is used over STARTTLS unverified, or in
-// clear when it offers none.
+// a relay without authentication is used over STARTTLS when it offers it,
+// in clear otherwise. The certificate is verified against the system's
+// authorities and the server's name, but for the one server the planner
+// named in the mail settings (VerifierCertificat false).
 
 #include <cstdint>
 #include <functional>
@@ -36,16 +39,10 @@ VT_TEXTE(ClientSmtp_RS_ConfirmationTitre, "Message interne : confirmation d'envo
 VT_TEXTE(ClientSmtp_RS_Confirmation_S,
          "Veuillez confirmer ou annuler l'envoi d'un courrier électronique à %s (hors du domaine ")
 VT_TEXTE(ClientSmtp_RS_AdresseInvalide_S, "Adresse électronique incorrecte : \"%s\".")
-VT_TEXTE(ClientSmtp_RS_Interrompu, "Envoi interrompu : le programme se ferme.")
-
-// What the client asks of the screens while a request waits: handle the
-// window events, and answer false once the program is closing (the request
-// is then given up).
-struct TPortsClientSmtp {
-  std::function<bool()> TraiterEvenements;
-};
-void InstallerPortsClientSmtp(TPortsClientSmtp ports);
-const TPortsClientSmtp& PortsClientSmtp();
+VT_TEXTE(ClientSmtp_RS_CertificatRefuse,
+         "Le certificat du serveur n'a pas pu être vérifié (certificat inconnu, expiré ou d'un autre serveur). "
+         "Si ce serveur est sûr, sa vérification peut être désactivée dans les paramètres de connexion.")
+VT_TEXTE(ClientSmtp_RS_EchangeEnCours, "Échange avec le serveur de messagerie en cours...")
 
 // An address that may go into MAIL FROM or RCPT TO: not empty, with an "@",
 // without control characters, blanks, "<" or ">".
@@ -82,6 +79,8 @@ class TClientSmtp {
   // The certificate authorities trusted when the certificate is verified;
   // empty for the system's.
   std::string FichierAutorites;
+  // False only for the server the planner named in the settings.
+  bool VerifierCertificat = true;
 
   void Parametrer(const TypeParametresInternet& parametres);
   IPtr<IResultat> Connecter();

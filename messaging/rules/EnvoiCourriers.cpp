@@ -23,6 +23,7 @@
 #include "foundation/serialisation/EntitesSgml.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/LoginCrypte.h"
+#include "foundation/text/MethodesChaine.h"
 #include "messaging/rules/ClientSmtp.h"
 #include "messaging/rules/ListeDestinataires.h"
 
@@ -160,16 +161,7 @@ std::unique_ptr<TCourrierHtml> TEnvoiCourriersImagesHtmlMhtml::CreerCourrier(con
 // ---- One mail to lists of people ------------------------------------------------------------
 
 std::string TEnvoiMail::TexteVersHtml(const std::string& texte) {
-  std::string html = HtmlEnAscii(EchapperHtml(texte));
-  std::string r;
-  for (size_t p = 0;;) {
-    const size_t q = html.find("\r\n", p);
-    r.append(html, p, q == std::string::npos ? std::string::npos : q - p);
-    if (q == std::string::npos) break;
-    r += "<BR>";
-    p = q + 2;
-  }
-  return r;
+  return TMethodesChaine::RemplacerSautsDeLigne(HtmlEnAscii(EchapperHtml(texte)), "<BR>");
 }
 
 void TEnvoiMail::AjouterDestinataires(TCourrierHtml& courrier, const TListeDestinataires* enseignants,

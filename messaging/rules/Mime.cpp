@@ -267,11 +267,7 @@ std::string EnteteHtml(const std::string& titre) {
 
 std::string PiedHtml() { return "  </body>\r\n</html>"; }
 
-std::string TexteEnHtml(std::string_view texte) {
-  std::string r(texte);
-  Remplacer(r, "\r\n", "<BR>");
-  return r;
-}
+std::string TexteEnHtml(std::string_view texte) { return TMethodesChaine::RemplacerSautsDeLigne(texte, "<BR>"); }
 
 std::string HtmlEnAscii(std::string_view html) {
   TFragmentSgml fragment(EntitesHtml());
@@ -489,6 +485,8 @@ void TCourrierImagesHtmlMhtml::AjouterImageMhtml(const std::string& octets, cons
 
 void TCourrierImagesHtmlMhtml::Finaliser() {
   TCourrierImagesHtml::Finaliser();
+  // No page for the printable version: no blank copy goes with the mail.
+  if (HtmlImagesMhtml.empty()) return;
   Document.DefinirCorps(HtmlEnAscii(EnteteHtml(Sujet) + HtmlImagesMhtml + PiedHtml()));
   TObjetMime& copie = AjouterPartie("text/mhtml ; Cf. https://www.rfc-editor.org/rfc/rfc2557", "7bit");
   copie.Entetes.push_back("Content-Disposition: attachment; filename=\"" + NomFichierMhtml + "\"");

@@ -11,9 +11,9 @@
 #include "foundation/object/InstanceStatique.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/services/DossiersApplication.h"
+#include "foundation/services/EchangeReseau.h"
 #include "foundation/text/Cp1252.h"
 #include "foundation/text/Format.h"
-#include "messaging/rules/ClientSmtp.h"
 
 namespace vt {
 
@@ -66,6 +66,13 @@ bool LireReel(std::string texte, double& valeur) {
   }
   auto [p, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
   return ec == std::errc() && p == texte.data() + texte.size() && std::isfinite(valeur);
+}
+
+// Seconds a request may wait without a byte moving.
+constexpr int32_t DelaiSMS = 15;
+
+int Arreter(void* drapeau, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(drapeau) ? 1 : 0;
 }
 
 size_t Ecrire(char* donnees, size_t taille, size_t nombre, void* cible) {
@@ -227,12 +234,15 @@ bool TEchangeSMS::Poster(const std::string& chemin) {
     erreur = GestionSMSAdresseAbsente.Texte();
   } else if (CURL* c = curl_easy_init()) {
     char tampon[CURL_ERROR_SIZE] = {};
-    const std::string url = parametres_.Adresse + chemin;
+    // A host typed alone in the settings is reached over HTTP.
+    const std::string hote = parametres_.Adresse.find("://") == std::string::npos ? "http://" + parametres_.Adresse
+                                                                                   : parametres_.Adresse;
+    const std::string url = (hote.back() == '/' ? hote.substr(0, hote.size() - 1) : hote) + chemin;
     curl_slist* entetes = nullptr;
     entetes = curl_slist_append(entetes, "Content-Type: application/xml");
     entetes = curl_slist_append(entetes, "Accept: text/html, */*");
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, tampon);
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
@@ -244,9 +254,9 @@ bool TEchangeSMS::Poster(const std::string& chemin) {
     curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Ecrire);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(DelaiSMS));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 15L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(DelaiSMS));
     // The mail settings' proxy, or none at all (not even the environment's).
     std::string proxy;
     if (internet.utiliserProxy && !internet.adresseProxy.empty()) {
@@ -262,31 +272,19 @@ bool TEchangeSMS::Poster(const std::string& chemin) {
       curl_easy_setopt(c, CURLOPT_PROXY, "");
     }
 
-    // Waits as the mail client does: the screens keep handling their events.
-    CURLM* multi = curl_multi_init();
+    // Off the screens' thread, under a wait window that can interrupt it.
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Arreter);
     CURLcode code = CURLE_FAILED_INIT;
-    if (multi) {
-      curl_multi_add_handle(multi, c);
-      int enCours = 1;
-      bool abandonne = false;
-      while (enCours) {
-        if (curl_multi_perform(multi, &enCours) != CURLM_OK || !enCours) break;
-        curl_multi_poll(multi, nullptr, 0, 50, nullptr);
-        if (const auto& traiter = PortsClientSmtp().TraiterEvenements; traiter && !traiter()) {
-          abandonne = true;
-          break;
-        }
-      }
-      code = CURLE_ABORTED_BY_CALLBACK;
-      int restants = 0;
-      while (CURLMsg* m = curl_multi_info_read(multi, &restants))
-        if (m->msg == CURLMSG_DONE && m->easy_handle == c) code = m->data.result;
-      if (abandonne) code = CURLE_ABORTED_BY_CALLBACK;
-      curl_multi_remove_handle(multi, c);
-      curl_multi_cleanup(multi);
-    }
+    const TIssueEchange issue =
+        ExecuterEchangeReseau(GestionSMSEchangeEnCours.Texte(), DelaiSMS * 2, [&](const std::atomic<bool>& arreter) {
+          curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arreter);
+          code = curl_easy_perform(c);
+        });
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
     if (code == CURLE_OK && statut == 200) transport = true;
+    else if (issue != TIssueEchange::Termine) erreur = MessageIssueEchange(issue, DelaiSMS * 2);
+    else if (code == CURLE_OPERATION_TIMEDOUT) erreur = Format(EchangeReseau_RS_DelaiDepasse_D.Texte(), {DelaiSMS});
     else if (code == CURLE_OK) erreur = "HTTP " + std::to_string(statut);
     else erreur = tampon[0] ? std::string(tampon) : std::string(curl_easy_strerror(code));
     curl_slist_free_all(entetes);

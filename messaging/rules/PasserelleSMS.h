@@ -38,6 +38,7 @@ VT_TEXTE(GestionSMSInformation, "Information du service SMS")
 VT_TEXTE(GestionSMSAucunSMSEnvoye, "Aucun SMS à envoyer.")
 VT_TEXTE(GestionSMSAucunSMSAMettreAJour, "Aucun SMS à mettre à jour.")
 VT_TEXTE(GestionSMSAdresseAbsente, "L'adresse de la passerelle SMS n'est pas renseignée.")
+VT_TEXTE(GestionSMSEchangeEnCours, "Échange avec le service SMS en cours...")
 VT_TEXTE(GestionSMSValeurIncorrecte, "Réponse du service SMS incorrecte : %s=\"%s\".")
 
 inline constexpr int32_t LongueurMaxSMS = 160;

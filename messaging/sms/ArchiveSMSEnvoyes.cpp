@@ -18,6 +18,7 @@
 #include "database/bases/NetBaseApplication.h"
 #include "domain/ParametresTemps.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/EchangeReseau.h"
 #include "foundation/text/Format.h"
 #include "messaging/letters/ListesCourriers.h"
 #include "messaging/letters/PlageJours.h"
@@ -88,26 +89,51 @@ std::string Cout(double cout) {
   return texte;
 }
 
-bool AdresseRepond(const std::string& adresse) {
+// Seconds the invoice page may take to answer.
+constexpr int32_t DelaiFactures = 30;
+
+bool& DemandeInterrompue() {
+  static bool interrompue = false;
+  return interrompue;
+}
+
+int Arreter(void* drapeau, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(drapeau) ? 1 : 0;
+}
+
+}  // namespace
+
+bool AdresseFacturesSMSRepond(const std::string& adresse) {
   CURL* c = curl_easy_init();
   if (!c) return false;
   curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, 30L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(DelaiFactures));
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  const CURLcode code = curl_easy_perform(c);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Arreter);
+  CURLcode code = CURLE_FAILED_INIT;
+  const TIssueEchange issue =
+      ExecuterEchangeReseau(FicheFacturesSMSRecherche.Texte(), DelaiFactures + 5, [&](const std::atomic<bool>& arreter) {
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arreter);
+        code = curl_easy_perform(c);
+      });
   long statut = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
   curl_easy_cleanup(c);
+  // Interrupted, the planner knows why nothing opens: no fallback, no
+  // further box. Out of time, he is told.
+  DemandeInterrompue() = issue == TIssueEchange::Interrompu;
+  if (code == CURLE_OPERATION_TIMEDOUT || issue == TIssueEchange::DelaiDepasse)
+    AfficherBoiteDeDialogue(true, adresse + "\r\n" + Format(EchangeReseau_RS_DelaiDepasse_D.Texte(), {DelaiFactures}),
+                            "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   return code == CURLE_OK && statut < 400;
 }
 
-}  // namespace
-
 TPortFacturesSMS& PortFacturesSMS() {
-  static TPortFacturesSMS port{AdresseRepond, [](const std::string& adresse) {
+  static TPortFacturesSMS port{AdresseFacturesSMSRepond, [](const std::string& adresse) {
                                  return QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
                                }};
   return port;
@@ -121,9 +147,11 @@ std::string AdresseFacturesSMS(const std::string& hote, const std::string& rne) 
 
 bool OuvrirFacturesSMS(const std::string& rne) {
   const TParametresPasserelleSMS p = ParametresPasserelleSMS();
+  DemandeInterrompue() = false;
   for (const std::string& hote : {p.AdresseFactures, p.AdresseFacturesSecours}) {
     const std::string adresse = AdresseFacturesSMS(hote, rne);
     if (!adresse.empty() && PortFacturesSMS().Repond(adresse)) return PortFacturesSMS().Ouvrir(adresse);
+    if (DemandeInterrompue()) return false;
   }
   AfficherBoiteDeDialogue(true, FicheFacturesSMSErreur.Texte(), "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   return false;

@@ -38,6 +38,7 @@ VT_TEXTE(EcrListeArchiveSMSNoRNENonRenseigne,
          "Le numéro RNE de l'établissement n'est pas renseigné : les factures ne peuvent pas être consultées.")
 VT_TEXTE(EcrListeArchiveSMSEnvoyeA, "SMS envoyé à %s")
 VT_TEXTE(FicheFacturesSMSErreur, "Erreur de communication avec le serveur de factures SMS")
+VT_TEXTE(FicheFacturesSMSRecherche, "Recherche du serveur de factures SMS en cours...")
 
 // How the invoices are reached: whether an address answers, and the
 // default browser opening one. Replaceable by the tests.
@@ -46,6 +47,10 @@ struct TPortFacturesSMS {
   std::function<bool(const std::string& adresse)> Ouvrir;
 };
 TPortFacturesSMS& PortFacturesSMS();
+// Whether the invoice page answers (a HEAD request, 30 s at most), asked off
+// the screens' thread under a wait window that can interrupt it; the port's
+// first member by default.
+bool AdresseFacturesSMSRepond(const std::string& adresse);
 // The invoice page of an establishment on a host; empty without host.
 std::string AdresseFacturesSMS(const std::string& hote, const std::string& rne);
 // Opens the first invoice address that answers, primary then fallback;

@@ -8,37 +8,8 @@
 #include "messaging/sms/FicheEditionEtEnvoiSMS.h"
 #include "messaging/sms/FichesSMSType.h"
 #include "screens/courses/fiche/FenetreFicheCours.h"
-#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
-
-namespace {
-constexpr const char* CleSMS = "Software/Quarlo/SMS";
-}  // namespace
-
-TParametresPasserelleSMS LireParametresSMS() {
-  TParametresPasserelleSMS p;
-  TRegistre registre;
-  p.Adresse = registre.LireChaine(CleSMS, "Passerelle", p.Adresse);
-  p.CleDepart = uint16_t(registre.LireNombre(CleSMS, "CleDepart", p.CleDepart));
-  p.Multiplicateur = uint16_t(registre.LireNombre(CleSMS, "Multiplicateur", p.Multiplicateur));
-  p.Additif = uint16_t(registre.LireNombre(CleSMS, "Additif", p.Additif));
-  p.NumeroClient = registre.LireNombre(CleSMS, "NumeroClient", p.NumeroClient);
-  p.AdresseFactures = registre.LireChaine(CleSMS, "Factures", p.AdresseFactures);
-  p.AdresseFacturesSecours = registre.LireChaine(CleSMS, "FacturesSecours", p.AdresseFacturesSecours);
-  return p;
-}
-
-bool EcrireParametresSMS(const TParametresPasserelleSMS& p) {
-  TRegistre registre;
-  return registre.EcrireChaine(CleSMS, "Passerelle", p.Adresse) &&
-         registre.EcrireNombre(CleSMS, "CleDepart", p.CleDepart) &&
-         registre.EcrireNombre(CleSMS, "Multiplicateur", p.Multiplicateur) &&
-         registre.EcrireNombre(CleSMS, "Additif", p.Additif) &&
-         registre.EcrireNombre(CleSMS, "NumeroClient", p.NumeroClient) &&
-         registre.EcrireChaine(CleSMS, "Factures", p.AdresseFactures) &&
-         registre.EcrireChaine(CleSMS, "FacturesSecours", p.AdresseFacturesSecours);
-}
 
 void InstallerEcransSMS() {
   InstallerPortsPasserelleSMS(

@@ -845,8 +845,8 @@ void TCibleMailImprimanteVTEmploi::Generer() {
 }
 
 void TCibleMailImprimanteVTEmploi::GenererImagesPNG(TGestionnaireEmailRessource& gestionnaire, bool imprimable) {
-  // A timetable's printable version goes as PDF only.
-  if (imprimable) return;
+  // The printable version (MHTML) is made of the same pictures as the
+  // mail's body.
   TOptionsImprimableEmploi& o = OptionsEmploiRapport(Rapport());
   // One grid per picture, so that a picture belongs to one resource.
   TGardeValeur<int32_t> exemplaires(Rapport().Options().ExemplairesParFeuille, 1);
@@ -900,9 +900,10 @@ bool TCibleMailImprimanteVTEmploi::Mailer(const TTableauIndices& positions, uint
   if (nombre == 0) return false;
   r.AfficherMessageProgression(SupEmailEmploi_RS_EnvoiEmail.Texte());
   const TResultatEnvoiImpression resultat = gestionnaire.Envoyer();
-  // Handing the batch over is not sending it: a cancelled or failed batch
-  // sent nothing the run can count on.
-  return !resultat.Erreur && !resultat.Message.empty();
+  // Handing the batch over is not sending it: what counts is what the
+  // server accepted, also when some other mail of the batch failed (its
+  // report said so already).
+  return resultat.Envoyes > 0;
 }
 
 bool TCibleMailImprimanteVTEmploi::Imprimer(const TTableauIndices& positions, uint8_t genre) {

@@ -241,8 +241,7 @@ std::string TexteVersHtml(const std::string& texte) {
           html += "&#" + std::to_string(uint32_t(c)) + ";";
     }
   }
-  Remplacer(html, "\r\n", "<BR>");
-  return html;
+  return TMethodesChaine::RemplacerSautsDeLigne(html, "<BR>");
 }
 
 // ---- The manager -----------------------------------------------------------------------------

@@ -105,6 +105,9 @@ class ICourrierImpression {
 struct TResultatEnvoiImpression {
   bool Erreur = false;
   std::string Message;
+  // The mails the server accepted: a batch of which some failed still sent
+  // these.
+  int32_t Envoyes = 0;
 };
 
 // A batch of mails: MHTML mails with a printable version when asked.

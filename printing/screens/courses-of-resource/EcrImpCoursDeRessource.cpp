@@ -423,8 +423,9 @@ bool TCibleMailImprimanteCoursDeRessource::Executer() {
   if (lignes_ > 0) {
     r.FixerCible(this, kCibleMail);
     const TResultatEnvoiImpression resultat = EnvoyerCourriers(genre, nullptr);
-    // Handing the batch over is not sending it.
-    envoye = !resultat.Erreur && !resultat.Message.empty();
+    // Handing the batch over is not sending it; a partly failed batch still
+    // sent what the server accepted.
+    envoye = resultat.Envoyes > 0;
   }
   if (OptionsEmail().Mode != kModeEmailSeul) {
     int32_t copies = 0;

@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -232,6 +235,67 @@ TEST_F(ParametresCourrier, FicheVerifieDansLOrdre) {
   EXPECT_TRUE(ParametresInternetIncomplets(p));
   EXPECT_EQ(Controle<TQLbsSkinPasswordEdit>(fiche, "EditMotDePasseSMTP")->echoMode(), QLineEdit::Password);
   EXPECT_EQ(Controle<TQLbsSkinPasswordEdit>(fiche, "EditMotDePasseSMTP")->maxLength(), 255);
+}
+
+// The settings command's form: the SMS gateway's address and the check of
+// the server's certificate turned off for the server named there, kept and
+// shown again; the gateway's settings read what the form wrote.
+TEST_F(ParametresCourrier, PasserelleSMSEtCertificatGardes) {
+  ASSERT_TRUE(TDemandeParametresInternet::Ecrire(Complets()));
+  EXPECT_EQ(LireParametresSMS().Adresse, "");
+  bool vu = false;
+  // The form, once shown modally, filled then validated.
+  std::function<void(TFicheParametresInternet&)> agir;
+  std::function<void()> attendre = [&] {
+    auto* fiche = qobject_cast<TFicheParametresInternet*>(QApplication::activeModalWidget());
+    if (!fiche) {
+      QTimer::singleShot(10, attendre);
+      return;
+    }
+    if (!QTest::qWaitForWindowExposed(fiche)) return fiche->reject();
+    agir(*fiche);
+    vu = true;
+    QTest::mouseClick(Controle<TQLbsSkinButton>(*fiche, "BtnValider"), Qt::LeftButton);
+  };
+  auto remplir = [&](std::function<void(TFicheParametresInternet&)> a) {
+    agir = std::move(a);
+    QTimer::singleShot(0, attendre);
+  };
+  remplir([](TFicheParametresInternet& f) {
+    auto* certificat = Controle<QCheckBox>(f, "CBNePasVerifierCertificat");
+    EXPECT_FALSE(certificat->isChecked());
+    QTest::mouseClick(certificat, Qt::LeftButton, {}, QPoint(6, certificat->height() / 2));
+    auto* passerelle = Controle<TQLbsSkinEdit>(f, "EditPasserelleSMS");
+    QTest::mouseClick(passerelle, Qt::LeftButton);
+    QTest::keyClicks(passerelle, "sms.prestataire.fr:8080");
+    f.grab().save(QString::fromStdString((fs::temp_directory_path() / "vt_fiche_parametres_passerelle.png").string()));
+  });
+  ASSERT_TRUE(SaisirParametresInternet());
+  ASSERT_TRUE(vu);
+  TypeParametresInternet lus;
+  TDemandeParametresInternet::Lire(lus);
+  EXPECT_EQ(lus.passerelleSMS, "sms.prestataire.fr:8080");
+  EXPECT_EQ(lus.serveurNonVerifie, "smtp.college.fr");
+  EXPECT_TRUE(ServeurSansVerification(lus));
+  EXPECT_EQ(LireParametresSMS().Adresse, "sms.prestataire.fr:8080");
+  // The gateway's other settings are not touched by the form.
+  EXPECT_EQ(LireParametresSMS().CleDepart, TParametresPasserelleSMS{}.CleDepart);
+  TClientSmtp client;
+  client.Parametrer(lus);
+  EXPECT_FALSE(client.VerifierCertificat);
+
+  // Shown again as kept; another server typed in its place is verified.
+  vu = false;
+  remplir([](TFicheParametresInternet& f) {
+    EXPECT_TRUE(Controle<QCheckBox>(f, "CBNePasVerifierCertificat")->isChecked());
+    EXPECT_EQ(Controle<TQLbsSkinEdit>(f, "EditPasserelleSMS")->text(), "sms.prestataire.fr:8080");
+  });
+  ASSERT_TRUE(SaisirParametresInternet());
+  ASSERT_TRUE(vu);
+  TDemandeParametresInternet::Lire(lus);
+  lus.serveurSmtp = "smtp.autre.fr";
+  client.Parametrer(lus);
+  EXPECT_TRUE(client.VerifierCertificat);
 }
 
 TEST_F(ParametresCourrier, TesterContreUnServeurLocal) {

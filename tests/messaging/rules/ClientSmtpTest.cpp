@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "PairSmtp.h"
 #include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/EchangeReseau.h"
+#include "foundation/services/Patience.h"
 
 namespace vt {
 namespace {
@@ -51,6 +54,17 @@ TEST(ClientSmtp, LignesCoupeesA998) {
   EXPECT_EQ(longueurs, (std::vector<size_t>{998, 998, 4, 3}));
 }
 
+// A text typed in an editor ends its lines with LF alone (or CR): each is a
+// line of its own, sent with CR LF; an empty line stays.
+TEST(ClientSmtp, LignesFiniesParLFOuCR) {
+  const std::string texte = "Bonjour,\n\nvoici\rvotre\r\nemploi\n";
+  std::vector<std::string> lignes;
+  size_t position = 0;
+  std::string ligne;
+  while (TClientSmtp::LigneSuivante(texte, position, ligne)) lignes.push_back(ligne);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Bonjour,", "", "voici", "votre", "emploi"}));
+}
+
 TEST(ClientSmtp, AdressesRefuseesAvantRcpt) {
   for (const char* a : {"", "sans-arobase", "a b@c.fr", "a@b.fr>\r\nRCPT TO:<x@y.z", "<a@b.fr", "a\tb@c.fr"})
     EXPECT_FALSE(AdresseElectroniqueValide(a)) << a;
@@ -72,7 +86,7 @@ TEST(ClientSmtp, OrdreDesCommandesSurUneConnexion) {
   EXPECT_EQ(Texte(c.Envoyer()), "(rien)");
   EXPECT_TRUE(c.ReinitialisationRequise());
   c.RcptName = {"marc@college.fr"};
-  c.MailMessage = "Subject: deux\r\n\r\ncorps\r\n";
+  c.MailMessage = "Subject: deux\r\n\r\ncorps\nsur deux lignes\n";
   EXPECT_EQ(Texte(c.Envoyer()), "(rien)");
   EXPECT_EQ(Texte(c.Deconnecter()), "(rien)");
 
@@ -89,6 +103,8 @@ TEST(ClientSmtp, OrdreDesCommandesSurUneConnexion) {
   // The dot that starts a line travels doubled and comes back single.
   EXPECT_EQ(messages[0], "Subject: un\r\n\r\n" + std::string(998, 'x') + "\r\n" + std::string(998, 'x') + "\r\n" +
                              std::string(4, 'x') + "\r\n..point\r\n");
+  // No bare LF on the wire: the peer cuts at CR LF only.
+  EXPECT_EQ(messages[1], "Subject: deux\r\n\r\ncorps\r\nsur deux lignes\r\n");
 }
 
 struct TCasErreur {
@@ -167,6 +183,34 @@ TEST(ClientSmtp, SansReponseLaRequeteExpireEn426) {
   c.Timeout = 1;
   EXPECT_EQ(Texte(c.Connecter()),
             "Connexion au serveur \"127.0.0.1\" impossible.\r\nMessage du serveur :\r\n426 Timeout");
+}
+
+// A server that never greets: the request waits off the screens' thread,
+// the wait window's interrupt button stops it at once.
+TEST(ClientSmtp, InterruptionDepuisLaFenetreDAttente) {
+  TPairSmtp pair;
+  pair.Accueil = "";
+  pair.Demarrer();
+  TCrochetsPatience c;
+  int montrees = 0;
+  c.PatienterImp = [&](const std::string& texte, const TRoutinePatience& routine, bool, bool interruption,
+                       const TSurInterruption& interrompre) {
+    ++montrees;
+    EXPECT_EQ(texte, ClientSmtp_RS_EchangeEnCours.Texte());
+    EXPECT_TRUE(interruption);
+    interrompre();
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(c);
+  TClientSmtp client;
+  Parametrer(client, pair.Port());
+  client.Timeout = 30;
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(Texte(client.Connecter()), "Connexion au serveur \"127.0.0.1\" impossible.\r\nMessage du serveur :\r\n" +
+                                           EchangeReseau_RS_Interrompu.Texte());
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+  EXPECT_EQ(montrees, 1);
+  InstallerCrochetsPatience(avant);
 }
 
 TEST(ClientSmtp, ServeurAbsent) {

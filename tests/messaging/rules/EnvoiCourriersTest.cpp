@@ -150,15 +150,19 @@ TEST(EnvoiCourriers, TroisCourriersDontLeSecondEchoue) {
 // when it did not start, Journal() says why.
 class ServeurPython {
  public:
-  explicit ServeurPython(bool avecCompte) {
+  // Its certificate names `hote` (127.0.0.1 and localhost by default, the
+  // address the tests connect to); it refuses the addresses `refusees`.
+  explicit ServeurPython(bool avecCompte, const std::string& hote = "IP:127.0.0.1,DNS:localhost",
+                         const std::vector<std::string>& refusees = {}) {
     fs::create_directories(serveur_.Chemin() / "recus");
     const std::string cle = serveur_ / "cle.pem", cert = serveur_ / "cert.pem";
     std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                           "-addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+                           "-addext subjectAltName=" + hote + " -keyout '" +
                            cle + "' -out '" + cert + "' && exec /usr/bin/python3 '" VT_SERVEUR_SMTP_PY
                            "' --cert '" + cert + "' --key '" + cle + "' --out '" + (serveur_ / "recus") +
                            "' --port-file '" + (serveur_ / "port") + "'";
     if (avecCompte) commande += " --user planning --password 'mot de passe'";
+    for (const std::string& a : refusees) commande += " --refuse '" + a + "'";
     serveur_.Lancer(commande);
     if (serveur_.Attendre([this] { return fs::exists(serveur_ / "port"); }, 30)) std::ifstream(serveur_ / "port") >> port_;
   }
@@ -185,6 +189,7 @@ class ServeurPython {
     return r;
   }
   bool Recu() const { return fs::exists(serveur_.Chemin() / "recus" / "001.eml"); }
+  const fs::path& Dossier() const { return serveur_.Chemin(); }
 
  private:
   // It stops when its input closes, at the end of the test.
@@ -251,10 +256,22 @@ TEST(EnvoiCourriersServeur, CertificatInconnu) {
     EXPECT_EQ(texte.rfind("Connexion au serveur \"127.0.0.1\" impossible.", 0), 0u) << texte;
     EXPECT_FALSE(serveur.Recu());
   }
-  // A relay without login takes the mail over STARTTLS unverified.
+  // A relay without login is verified too: its certificate, unknown to the
+  // system, stops the mail, and the planner is told why and where to change it.
   ServeurPython relais(false);
   ASSERT_NE(relais.Port(), 0) << relais.Journal();
-  TParametresEssai parametres(ParametresVers(relais.Port()));
+  {
+    TParametresEssai parametres(ParametresVers(relais.Port()));
+    TEnvoiCourriersHtml lot("VELTARO", "v");
+    lot.NouveauCourrier().Destinataires(DEST_A).push_back("<elise@college.fr>");
+    const std::string texte = Texte(lot.Envoyer());
+    EXPECT_NE(texte.find(ClientSmtp_RS_CertificatRefuse.Texte()), std::string::npos) << texte;
+    EXPECT_FALSE(relais.Recu());
+  }
+  // The planner named this server as not verified: the mail goes.
+  TypeParametresInternet nomme = ParametresVers(relais.Port());
+  nomme.serveurNonVerifie = "127.0.0.1";
+  TParametresEssai parametres(nomme);
   TEnvoiCourriersHtml lot("VELTARO", "v");
   TCourrierHtml& c = lot.NouveauCourrier();
   c.Destinataires(DEST_A).push_back("<elise@college.fr>");
@@ -262,6 +279,60 @@ TEST(EnvoiCourriersServeur, CertificatInconnu) {
   c.DefinirCorps("<p>Bonjour</p>");
   EXPECT_EQ(Texte(lot.Envoyer()), "Le courrier électronique a été envoyé avec succès.");
   EXPECT_TRUE(relais.Recu());
+}
+
+// A certificate the client trusts but made for another host: refused, with
+// or without a login, unless this very server is named as not verified
+// (another name does not count).
+TEST(EnvoiCourriersServeur, CertificatDUnAutreServeur) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false, "DNS:smtp.autre-college.fr");
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  struct Cas {
+    const char* nonVerifie;
+    bool envoye;
+  } cas[] = {{"", false}, {"smtp.autre-college.fr", false}, {"127.0.0.1", true}};
+  int recus = 0;
+  for (const Cas& k : cas) {
+    TypeParametresInternet p = ParametresVers(serveur.Port());
+    p.serveurNonVerifie = k.nonVerifie;
+    TParametresEssai parametres(p, serveur.Certificat());
+    TEnvoiCourriersHtml lot("VELTARO", "v");
+    TCourrierHtml& c = lot.NouveauCourrier();
+    c.Destinataires(DEST_A).push_back("<elise@college.fr>");
+    c.DefinirCorps("<p>Bonjour</p>");
+    const std::string texte = Texte(lot.Envoyer());
+    if (k.envoye) {
+      EXPECT_EQ(texte, "Le courrier électronique a été envoyé avec succès.") << k.nonVerifie;
+      ++recus;
+    } else {
+      EXPECT_EQ(texte.rfind("Connexion au serveur \"127.0.0.1\" impossible.", 0), 0u) << texte;
+      EXPECT_NE(texte.find(ClientSmtp_RS_CertificatRefuse.Texte()), std::string::npos) << texte;
+    }
+    EXPECT_EQ(fs::exists(serveur.Dossier() / "recus" / "001.eml"), recus > 0) << k.nonVerifie;
+  }
+}
+
+// One address of five refused by the server: one mail to each, the four
+// others delivered and the report says so, naming the refused one.
+TEST(EnvoiCourriersServeur, UneAdresseRefuseeSurCinq) {
+  if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";
+  ServeurPython serveur(false, "IP:127.0.0.1,DNS:localhost", {"inconnu@college.fr"});
+  ASSERT_NE(serveur.Port(), 0) << serveur.Journal();
+  TParametresEssai parametres(ParametresVers(serveur.Port()), serveur.Certificat());
+  TEnvoiCourriersHtml lot("VELTARO", "v");
+  for (const char* a : {"a@college.fr", "b@college.fr", "inconnu@college.fr", "c@college.fr", "d@college.fr"}) {
+    TCourrierHtml& c = lot.NouveauCourrier();
+    c.Destinataires(DEST_A).push_back(std::string("<") + a + ">");
+    c.DefinirCorps("<p>Bonjour</p>");
+  }
+  const std::string texte = Texte(lot.Envoyer());
+  EXPECT_EQ(texte,
+            "4 courriers électroniques sur 5 ont été envoyés avec succès.\r\nUn courrier électronique sur 5 n'a pas pu "
+            "être envoyé.\r\nLe destinataire concerné est inconnu@college.fr.");
+  int recus = 0;
+  for (const auto& f : fs::directory_iterator(serveur.Dossier() / "recus")) recus += f.path().extension() == ".eml";
+  EXPECT_EQ(recus, 4);
 }
 
 }  // namespace

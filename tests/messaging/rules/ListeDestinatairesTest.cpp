@@ -32,6 +32,8 @@ TEST(ListeDestinataires, SansDoublonEtHorsBornes) {
 TEST(EnvoiMail, TexteVersHtml) {
   EXPECT_EQ(TEnvoiMail::TexteVersHtml("Salle <B12> & été\r\nà 8 h"),
             "Salle &lt;B12&gt; &amp; &eacute;t&eacute;<BR>&agrave; 8 h");
+  // The message forms' editors give LF alone.
+  EXPECT_EQ(TEnvoiMail::TexteVersHtml("un\ndeux\n\ntrois"), "un<BR>deux<BR><BR>trois");
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(Mime, TypesEtNoms) {
   EXPECT_EQ(FormaterAdresse("", "", "e@c.fr"), "<e@c.fr>");
   EXPECT_EQ(FormaterAdresse("Du\r\nBcc: x", "", "e@c.fr"), "\"Du  Bcc: x\" <e@c.fr>");
   EXPECT_EQ(TexteEnHtml("a\r\nb"), "a<BR>b");
+  EXPECT_EQ(TexteEnHtml("a\nb\rc"), "a<BR>b<BR>c");
   EXPECT_EQ(HtmlEnAscii("Été <b>"), "&Eacute;t&eacute; <b>");
   EXPECT_EQ(DateRfc822(Date(2024, 3, 5, 14, 3, 9)), "Tue, 5 Mar 2024 14:03:09 +0000");
 }

@@ -30,7 +30,7 @@ class TPairSmtp {
  public:
   // Prefix of a command, reply (without CR LF; "" for no answer at all).
   std::vector<std::pair<std::string, std::string>> Regles;
-  std::string Accueil = "220 pair ESMTP";
+  std::string Accueil = "220 pair ESMTP";  // "" for a peer that never greets
   std::string Extensions = "250-pair\r\n250 8BITMIME";
 
   TPairSmtp() {
@@ -113,6 +113,13 @@ class TPairSmtp {
     return commande == "DATA" ? "354 Envoyez" : "250 OK";
   }
   void Session(int s) {
+    if (Accueil.empty()) {
+      // Silent until the client gives up.
+      char b[256];
+      while (recv(s, b, sizeof b, 0) > 0) {
+      }
+      return;
+    }
     Ecrire(s, Accueil);
     std::string tampon, ligne;
     while (LireLigne(s, tampon, ligne)) {

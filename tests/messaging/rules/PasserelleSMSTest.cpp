@@ -200,6 +200,13 @@ TEST(PasserelleSMS, SansAdresseOuParLeProxy) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].ligne, "POST http://passerelle.invalid/4DACTION/QSMS_REQUETE_SMS HTTP/1.0");
   EXPECT_EQ(r[0].entete("proxy-authorization"), "Basic cGxhbm5pbmc6c2VjcmV0");
+
+  // A host typed alone in the connection settings (no scheme, a final
+  // slash) is reached over HTTP.
+  passerelle.Diriger("127.0.0.1:" + std::to_string(passerelle.Port()) + "/");
+  EXPECT_TRUE(EnvoyerLotSMS(Entete(), lignes));
+  ASSERT_EQ(passerelle.Requetes().size(), 2u);
+  EXPECT_EQ(passerelle.Requetes()[1].ligne, "POST /4DACTION/QSMS_REQUETE_SMS HTTP/1.0");
 }
 
 TEST(PasserelleSMS, MiseAJourDesEtatsParCinquante) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The SMTP server of the mail tests, on loopback only: STARTTLS with the
-# certificate given, an optional account to log in with (then required), and
-# every message received written as a file of the output folder. Its port is
+# certificate given, an optional account to log in with (then required),
+# addresses it refuses at RCPT TO, and every message received written as a
+# file of the output folder (its bytes as they came). Its port is
 # written to a file once it listens; it stops when its standard input closes.
 import argparse
 import os
@@ -14,9 +15,16 @@ from aiosmtpd.smtp import AuthResult, SMTP
 
 
 class Depot:
-    def __init__(self, dossier):
+    def __init__(self, dossier, refusees):
         self.dossier = dossier
         self.numero = 0
+        self.refusees = refusees
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address in self.refusees:
+            return "550 5.1.1 Destinataire inconnu"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.numero += 1
@@ -37,6 +45,7 @@ def main():
     a.add_argument("--password", default="")
     a.add_argument("--out", required=True)
     a.add_argument("--port-file", required=True)
+    a.add_argument("--refuse", action="append", default=[])
     o = a.parse_args()
 
     contexte = None
@@ -59,7 +68,7 @@ def main():
     essai.bind(("127.0.0.1", 0))
     port = essai.getsockname()[1]
     essai.close()
-    c = Controleur(Depot(o.out), hostname="127.0.0.1", port=port)
+    c = Controleur(Depot(o.out, o.refuse), hostname="127.0.0.1", port=port)
     c.start()
     with open(o.port_file + ".tmp", "w") as f:
         f.write(str(port))

@@ -28,7 +28,11 @@
 #include "messaging/rules/Publipostage.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/rules/BaseSMS.h"
+#include "tests/messaging/rules/PairSmtp.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
+#include "foundation/services/Patience.h"
+#include "foundation/services/BoiteDeDialogue.h"
+#include <chrono>
 #include "tests/screens/courses/colonnes/FrappeEnLigne.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 
@@ -279,6 +283,54 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   EXPECT_EQ(demandees.size(), 2u);
   EXPECT_EQ(ouvertes, std::vector<std::string>{"http://secours/4daction/html_facturation.php?RNE=0750001A"});
   PortFacturesSMS() = {};
+}
+
+// The invoice page that does not answer: asked off the screens' thread, a
+// wait window shows it and its interrupt button stops it at once; the
+// fallback is not tried and no box follows, the planner having asked.
+TEST_F(FicheSMS, FacturesInterrompuesDepuisLaFenetreDAttente) {
+  Etablissement("0750001A");
+  essai::TPairSmtp muet;  // accepts and never answers
+  muet.Accueil = "";
+  muet.Demarrer();
+  std::vector<std::string> demandees, boites;
+  PortFacturesSMS() = {[&](const std::string& a) {
+                         demandees.push_back(a);
+                         return AdresseFacturesSMSRepond(a);
+                       },
+                       [](const std::string&) { return true; }};
+  TParametresPasserelleSMS parametres;
+  parametres.AdresseFactures = "http://127.0.0.1:" + std::to_string(muet.Port());
+  parametres.AdresseFacturesSecours = "http://secours.invalid";
+  InstallerPortsPasserelleSMS({[parametres] { return parametres; }, {}});
+  int fenetres = 0;
+  TCrochetsPatience c;
+  c.PatienterImp = [&](const std::string& texte, const TRoutinePatience& routine, bool, bool interruption,
+                       const TSurInterruption& interrompre) {
+    ++fenetres;
+    EXPECT_EQ(texte, FicheFacturesSMSRecherche.Texte());
+    EXPECT_TRUE(interruption);
+    interrompre();
+    routine();
+  };
+  const TCrochetsPatience avant = InstallerCrochetsPatience(c);
+  const TBoiteDeDialogue boiteAvant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        boites.push_back(texte);
+        return int32_t(BD_ReponseOK);
+      });
+  TFicheListeArchiveSMS archive(nullptr, 0);
+  archive.show();
+  const auto debut = std::chrono::steady_clock::now();
+  QTest::mouseClick(archive.BoutonFactures(), Qt::LeftButton);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+  EXPECT_EQ(fenetres, 1);
+  EXPECT_EQ(demandees.size(), 1u);
+  EXPECT_TRUE(boites.empty()) << boites.front();
+  InstallerBoiteDeDialogue(boiteAvant);
+  InstallerCrochetsPatience(avant);
+  InstallerPortsPasserelleSMS({});
+  PortFacturesSMS() = {AdresseFacturesSMSRepond, {}};
 }
 
 TEST_F(FicheSMS, ArchiveKeepsThePlannersSettingsPerRecipientKind) {

@@ -14,6 +14,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/CourriersImpression.h"
 #include "data/ressources/AccesRessources.h"
@@ -24,6 +28,7 @@
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/PortsImpression.h"
+#include "tests/foundation/DossierEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
 #include "tests/printing/dialogs/SaisiesEnLigne.h"
 #include "tests/printing/product/EmploisEssai.h"
@@ -32,6 +37,8 @@
 
 namespace vt::essai {
 namespace {
+
+namespace fs = std::filesystem;
 
 class EmailEmploi : public ImpressionEmplois {
  protected:
@@ -64,7 +71,8 @@ class EmailEmploi : public ImpressionEmplois {
   }
   // The screen on the mail output, its recipients dialog confirmed as the
   // planner would.
-  bool Mailer(TFicheImpressionEmploi& fiche, QImage* dialogue = nullptr) {
+  bool Mailer(TFicheImpressionEmploi& fiche, QImage* dialogue = nullptr,
+              const std::function<void(TOptionsEmail&)>& regler = {}) {
     fiche.DroitCible = [](uint8_t) { return true; };
     fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
     if (!fiche.Construire()) return false;
@@ -75,6 +83,7 @@ class EmailEmploi : public ImpressionEmplois {
     auto& o = fiche.CibleMail()->OptionsEmail();
     o.DocumentImprimable = true;
     o.TypeDocument = 1;
+    if (regler) regler(o);
     fiche.AvantEmail = [dialogue](TFicheEmailEmploi& d) {
       QTimer::singleShot(0, &d, [&d, dialogue] {
         if (dialogue) *dialogue = d.grab().toImage();
@@ -122,6 +131,84 @@ TEST_F(EmailEmploi, NobodyWithAnAddressSendsNothingAndSaysSo) {
   EXPECT_TRUE(pair.Messages().empty());
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), EmailEmploiAucunCourrier.Texte());
+}
+
+// What a mail program and a browser make of a mail: lire_courrier.py's
+// facts, the copy written beside the mail.
+std::string LireCourrier(const fs::path& eml) {
+  std::string r;
+  FILE* f = popen(("/usr/bin/python3 '" VT_LIRE_COURRIER_PY "' '" + eml.string() + "' 2>&1").c_str(), "r");
+  char b[512];
+  while (f && fgets(b, sizeof b, f)) r += b;
+  if (f) pclose(f);
+  return r;
+}
+
+// The printable version in MHTML: the mail carries a copy whose page shows
+// the timetable's picture (read by Python's mail parser, then opened in a
+// headless Chromium, whose screenshot is not blank); the text typed on
+// several lines keeps its breaks in the HTML, and every line of the
+// message leaves with CR LF.
+TEST_F(EmailEmploi, PrintableVersionInMhtmlShowsTheTimetable) {
+  Adresse(profs[0], "dupont@college.fr");
+  TPairSmtp pair;
+  pair.Demarrer();
+  pair.InstallerParametres();
+  TFicheImpressionEmploi fiche;
+  ASSERT_TRUE(Mailer(fiche, nullptr, [](TOptionsEmail& o) {
+    o.TypeDocument = 0;
+    o.ApercuDansEditeur = true;
+    o.FixerTextes(kDestinataireProfesseur, "Votre emploi du temps",
+                  "Bonjour,\nvoici votre emploi du temps.\n\nLa scolarité", "Emploi du temps");
+  }));
+  const std::vector<std::string> recus = pair.Messages();
+  ASSERT_EQ(recus.size(), 1u);
+  DossierEssai dossier("mhtml");
+  const fs::path eml = dossier.Chemin() / "recu.eml";
+  std::ofstream(eml, std::ios::binary) << recus[0];
+  const std::string lu = LireCourrier(eml);
+  EXPECT_NE(lu.find("LF-nus 0\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("Corps True\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("Copie multipart/related\n"), std::string::npos) << lu;
+  // One grid a picture: DUPONT's timetable is one page, shown by the copy.
+  EXPECT_NE(lu.find("Images 1 montrees 1 octets "), std::string::npos) << lu;
+  EXPECT_EQ(lu.find("Images 1 montrees 1 octets 0\n"), std::string::npos) << lu;
+
+  const fs::path copie = dossier.Chemin() / "copie.mhtml", capture = dossier.Chemin() / "copie.png";
+  ASSERT_TRUE(fs::exists(copie)) << lu;
+  if (!fs::exists("/usr/bin/chromium-headless-shell")) GTEST_SKIP() << "chromium-headless-shell (tools/setup)";
+  const std::string commande = "/usr/bin/chromium-headless-shell --no-sandbox --disable-gpu --hide-scrollbars "
+                               "--window-size=1000,800 --screenshot='" + capture.string() + "' 'file://" +
+                               copie.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0);
+  const QImage image(QString::fromStdString(capture.string()));
+  ASSERT_FALSE(image.isNull());
+  image.save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+             "/version_imprimable_mhtml.png");
+  int marques = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) marques += qGray(image.pixel(x, y)) < 200;
+  // The grid's lines and courses, not a blank page.
+  EXPECT_GT(marques, 500);
+}
+
+// The server refuses one teacher's address: the other teacher's mail went,
+// the report says which one failed, and no "nothing sent" box follows.
+TEST_F(EmailEmploi, OneRefusedAddressIsNotReportedAsNothingSent) {
+  Adresse(profs[0], "dupont@college.fr");
+  Adresse(profs[1], "inconnu@college.fr");
+  Adresse(profs[2], "petit@college.fr");
+  TPairSmtp pair;
+  pair.Regles = {{"RCPT TO:<inconnu@", "550 5.1.1 Destinataire inconnu"}};
+  pair.Demarrer();
+  pair.InstallerParametres();
+  TFicheImpressionEmploi fiche;
+  EXPECT_TRUE(Mailer(fiche));
+  EXPECT_EQ(pair.Messages().size(), 2u);
+  ASSERT_EQ(messages.size(), 1u) << messages.back();
+  EXPECT_EQ(messages[0],
+            "2 courriers électroniques sur 3 ont été envoyés avec succès.\r\nUn courrier électronique sur 3 n'a pas "
+            "pu être envoyé.\r\nLe destinataire concerné est inconnu@college.fr.");
 }
 
 TEST_F(EmailEmploi, RecipientsDialogFollowsTheRightsKindsAndAddresses) {

@@ -104,6 +104,8 @@ TEST(OptionsEmail, KeysKindsAndNames) {
   EXPECT_EQ(liste, "");
   EXPECT_EQ(AdressesEnLigne("a\r\nb"), "a;b");
   EXPECT_EQ(TexteVersHtml("Léa & <moi>\r\nfin"), "L&#233;a &amp; &lt;moi&gt;<BR>fin");
+  // The header frame's editor gives LF alone; a lone CR is a break too.
+  EXPECT_EQ(TexteVersHtml("Bonjour,\n\nvoici\rfin"), "Bonjour,<BR><BR>voici<BR>fin");
   const std::string titre(201, 'x');
   EXPECT_EQ(NomVersionImprimable(titre, 0), std::string(200, 'x') + "... - Version Imprimable.mhtml");
   EXPECT_EQ(NomVersionImprimable("", 0), "Version Imprimable.mhtml");
