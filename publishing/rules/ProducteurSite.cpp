@@ -457,11 +457,7 @@ bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const T
     const int cause = errno;
     if (echec && echec->fichier.empty()) *echec = {chemin, std::strerror(cause)};
   };
-  if (!g) return false;
-  if (!TDirectory::Creer(DossierGenre(dossier, g->genre))) {
-    noter(DossierGenre(dossier, g->genre));
-    return false;
-  }
+  if (!g || !TDirectory::Creer(DossierGenre(dossier, g->genre))) return false;
   bool ok = true;
   auto ecrireChemin = [&](const std::string& chemin, std::string_view contenu) {
     if (TFile::EcrireEnRemplacant(chemin, contenu)) return;

@@ -128,8 +128,8 @@ struct TypeEchecEcritureSite {
 // Writes every site file for the kind (whose folder it makes first); each
 // file is written beside its name and renamed. False with nothing written
 // when the kind folder cannot be made; false too when a file could not be
-// written. `echec`, when given, names the folder or the first file that
-// failed.
+// written. `echec`, when given, names the first file that failed (left
+// empty when the kind folder could not be made).
 bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const TypeTextesSite& textes,
                  const TypeSourceSite& source, TypeEchecEcritureSite* echec = nullptr);
 
