@@ -19,6 +19,7 @@
 #include "ui/grid/ports/PortsGrilleCours.h"
 #include "exchange/autoexport/FicheExportAutomatique.h"
 #include "exchange/autoimport/FicheImportAutomatique.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/ExportVerdaneFenetres.h"
 #include "exchange/windows/StatusExportVerdaneFenetres.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -275,7 +276,8 @@ void DeclarerCategoriesJournal() {
   };
   const Categorie categories[] = {{"Base", ApplicationVT_RS_Base},
                                   {"Archivage", ApplicationVT_RS_Archivage},
-                                  {"Sauvegarde", ApplicationVT_RS_Sauvegarde}};
+                                  {"Sauvegarde", ApplicationVT_RS_Sauvegarde},
+                                  {CategorieJournalEchanges, ApplicationVT_RS_Echanges}};
   for (const Categorie& c : categories)
     TSingletonJournalEvenements::AjouterCategorie(c.nom, c.libelle.Texte(), 1, 1, true, c.nom);
 }

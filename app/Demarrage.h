@@ -7,6 +7,7 @@ namespace vt {
 VT_TEXTE(ApplicationVT_RS_Base, "Base de données")
 VT_TEXTE(ApplicationVT_RS_Archivage, "Archivage")
 VT_TEXTE(ApplicationVT_RS_Sauvegarde, "Sauvegarde")
+VT_TEXTE(ApplicationVT_RS_Echanges, "Échanges automatiques")
 
 // The start-up registration of every unit built so far: meta-information of
 // the serialisable classes and value types, and what later units add.

@@ -18,6 +18,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/ChoixArchives.h"
+#include "app/EchecsEchanges.h"
 #include "app/Lancement.h"
 #include "app/SerieModifications.h"
 #include "app/SiVide.h"
@@ -518,6 +519,8 @@ void InstallerCrochetsCoquille() {
   InstallerChoixArchives();
   InstallerReglages();
   InstallerPressePapierEchanges();
+  // The automatic exchanges' failures, told on the main window.
+  InstallerEchecsEchanges();
   InstallerSerieModifications();
   InstallerVisibiliteCoursProgramme();
   InstallerRessourceCourante();

@@ -11,6 +11,7 @@
 
 #include "app/ApplicationVT.h"
 #include "app/ChoixArchives.h"
+#include "app/EchecsEchanges.h"
 #include "base/ControleBase.h"
 #include "base/SessionsDeTravail.h"
 #include "base/fichiers/GestionnaireFichier.h"
@@ -162,6 +163,8 @@ int32_t LancerSession(TApplicationVT& application, const std::string& base, cons
   RestaurerPlacementFenetre(*ecran, ClePlacementPrincipal, NomsPlacementPrincipal);
   SuivrePlacementFenetre(*ecran, ClePlacementPrincipal, NomsPlacementPrincipal);
   ecran->show();
+  // The exchanges' failures the planner has not seen yet, from a former run.
+  MontrerEchecsEchanges(*ecran);
   if (!base.empty()) TGestionnaireFichier::OuvrirBase(base);
   return -1;
 }

@@ -18,6 +18,7 @@
 
 #include "database/bases/NetBaseApplication.h"
 #include "exchange/catalogue/TextesEcransExport.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -565,12 +566,10 @@ void CommandeExportAutomatique(QWidget* parent) {
   fiche.InitialiserExport();
   fiche.exec();
   const TParametresExportAutoASCII& p = fiche.Parametres();
-  try {
+  EnregistrerReglagesEchange(AutoTitre.Texte(), [&] {
     ServiceParametresTaches()->ModifierParametresExportASCII(p.Repertoire, p.NomFichier, p.Extension, p.Actif,
                                                              p.Frequence, p.Heure, p.Intervalle);
-  } catch (...) {
-    // Refused: the base keeps the settings it had.
-  }
+  });
 }
 
 void InstallerExportAutomatiqueFenetre() {

@@ -19,6 +19,7 @@
 #include "exchange/catalogue/TextesEcransExport.h"
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/FicheImport.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "exchange/windows/FenetresExportsAutomatiques.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -286,6 +287,8 @@ void TFicheImportAutomatique::PrevisualiserFichierImport(bool force) {
   const int32_t x = AffListe->horizontalScrollBar()->value(), y = AffListe->verticalScrollBar()->value();
   AffListe->Definir(nullptr, 0, 0, {});
   Import.Importer(true, CBToutVisualiser->isChecked() ? 0 : LignesApercuImportAuto);
+  // A file that could not be read through is told at once, with the reason.
+  if (!Import.Echec.empty() && Dialogues().Signaler) Dialogues().Signaler(Import.Echec, EcrImportAutomatiqueTitre.Texte());
   if (TExecutionImport* apercu = Import.Apercu()) {
     TDonneeImportExport* profs = Import.Professeurs();
     AffListe->Definir(&apercu->Run().Cellules, Import.LignesApercu, Import.ColonnesApercu, [profs](int32_t p) {
@@ -403,12 +406,10 @@ void CommandeImportAutomatique(QWidget* parent) {
   fiche.Import.Source = 0;
   fiche.exec();
   const TParametresImportAutoASCII& p = fiche.Parametres();
-  try {
+  EnregistrerReglagesEchange(EcrImportAutomatiqueTitre.Texte(), [&] {
     ServiceParametresTaches()->ModifierParametresImportASCII(p.Repertoire, p.Actif, p.Frequence, p.Heure,
                                                              p.Intervalle);
-  } catch (...) {
-    // Refused: the base keeps the settings it had.
-  }
+  });
 }
 
 void InstallerImportAutomatiqueFenetre() {

@@ -2,6 +2,12 @@
 
 #include <strings.h>
 
+#include <exception>
+
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/JournalEvenements.h"
+#include "foundation/text/Format.h"
+
 namespace vt {
 
 TypeEchangesAutomatiques& EchangesAutomatiquesInstalles() {
@@ -15,6 +21,29 @@ void ExecuterEchangesAutomatiques(int32_t moment) {
   for (const auto* slot : {&echanges.ExportSQL, &echanges.ExportVerdane, &echanges.ExportCours,
                            &echanges.ImportProfesseurs})
     if (*slot) (*slot)(moment);
+}
+
+std::string SignalerEchecEchangeAutomatique(const std::string& echange, const std::string& raison) {
+  const std::string texte = echange + " : " + (raison.empty() ? EchangesAuto_RS_ErreurInattendue.Texte() : raison);
+  TSingletonJournalEvenements::EcrireJournal(CategorieJournalEchanges, I_JournalEvenements_RS_PrioriteErreur.Texte(),
+                                             texte, {}, 1);
+  if (const auto& signaler = EchangesAutomatiquesInstalles().SignalerEchec) signaler(texte);
+  return texte;
+}
+
+bool EnregistrerReglagesEchange(const std::string& titre, const std::function<void()>& changer) {
+  std::string raison;
+  try {
+    changer();
+    return true;
+  } catch (const std::exception& e) {
+    raison = e.what();
+  } catch (...) {
+  }
+  if (raison.empty()) raison = EchangesAuto_RS_ErreurInattendue.Texte();
+  AfficherBoiteDeDialogue(true, Format(EchangesAuto_RS_ReglagesRefuses_S.Texte(), {raison}), titre, false, 0, 0, 0,
+                          nullptr, BD_OK, GB_Alerte);
+  return false;
 }
 
 std::string NomFichierAutomatique(std::string_view nomStocke, std::string_view extension) {

@@ -1,5 +1,7 @@
 #include "exchange/sql/ExportSQL.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "database/bases/ParametresBase.h"
 #include "exchange/dbase/rules/FichierVoisin.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "foundation/object/Exceptions.h"
 #include "foundation/services/IdentiteProduit.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Fichiers.h"
@@ -145,8 +148,13 @@ bool TExportSQL::Exporter() {
     ~Desinstaller() { InstallerDescriptionsSQL({}); }
   } desinstaller;
   TFichierVoisin fichier;
+  raison_.clear();
+  auto echec = [&](int cause) {
+    raison_ = Format(ExportSQL_RS_FichierImpossible_SS.Texte(), {nomFichier_, std::strerror(cause)});
+    return false;
+  };
   try {
-    if (!fichier.Ouvrir(nomFichier_)) return false;
+    if (!fichier.Ouvrir(nomFichier_)) return echec(errno);
     for (int32_t i = 0; i < base_->NombreTables(); ++i) {
       TNetXi* table = base_->Table(i);
       auto* source = dynamic_cast<IDescriptionSQL*>(table);
@@ -213,11 +221,15 @@ bool TExportSQL::Exporter() {
     for (const auto& d : tables) lignes(d, true);
     for (const auto& d : parametres) lignes(d, false);
     script.Blanc();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    const int cause = errno;
     fichier.Abandonner();
+    // A line not written is the file's failure; any other, the table's own.
+    if (dynamic_cast<const EWriteError*>(&e)) return echec(cause);
+    raison_ = *e.what() ? e.what() : EchangesAuto_RS_ErreurInattendue.Texte();
     return false;
   }
-  return fichier.Terminer();
+  return fichier.Terminer() || echec(errno);
 }
 
 bool ExporterAutomatiquementEnSQL(const TParametresExportAutoSQL& parametres, TypeFrequenceImportExport evenement) {
@@ -230,10 +242,10 @@ bool ExporterAutomatiquementEnSQL(const TParametresExportAutoSQL& parametres, Ty
   if (nom.empty()) return false;
   TNetBase* base = BaseCourante();
   if (!base) return false;
+  TExportSQL script(base, parametres.Format, CheminDansDossier(parametres.Repertoire, nom));
   bool ecrit = false;
-  Patienter2(SupExportAutoSQLExportAuFormatSQL.Texte(), [&] {
-    ecrit = TExportSQL(base, parametres.Format, CheminDansDossier(parametres.Repertoire, nom)).Exporter();
-  });
+  Patienter2(SupExportAutoSQLExportAuFormatSQL.Texte(), [&] { ecrit = script.Exporter(); });
+  if (!ecrit) SignalerEchecEchangeAutomatique(ExportSQL_RS_Echange.Texte(), script.Raison());
   return ecrit;
 }
 

@@ -17,15 +17,19 @@ namespace vt {
 class TNetBase;
 
 VT_TEXTE(SupExportAutoSQLExportAuFormatSQL, "Exportation au format SQL")
+VT_TEXTE(ExportSQL_RS_Echange, "Export automatique au format SQL")
+VT_TEXTE(ExportSQL_RS_FichierImpossible_SS, "le script \"%s\" n'a pas pu être écrit (%s).")
 
 class TExportSQL {
  public:
   TExportSQL(TNetBase* base, TypeFormatSpecifiqueSQL dialecte, std::string nomFichier);
   // Written beside the file and renamed once complete: false (the former
-  // file kept) when anything failed.
+  // file kept) when anything failed, `Raison()` then telling why.
   bool Exporter();
+  const std::string& Raison() const noexcept { return raison_; }
 
  private:
+  std::string raison_;
   TNetBase* base_;
   TypeFormatSpecifiqueSQL dialecte_;
   std::string nomFichier_;
@@ -39,7 +43,8 @@ std::string InstructionInsertionSQL(const TStructureTable& table);
 
 // The automatic export after a save or at closing, as the settings ask: the
 // script goes into its folder under the stored name made bare (".SQL"
-// appended when missing). True when a script was written.
+// appended when missing). True when a script was written; a script asked
+// for and not written is told (`SignalerEchecEchangeAutomatique`).
 bool ExporterAutomatiquementEnSQL(const TParametresExportAutoSQL& parametres, TypeFrequenceImportExport evenement);
 // Fills the SQL slot of the automatic exchanges.
 void InstallerExportAutomatiqueSQL();

@@ -14,6 +14,7 @@
 
 #include "database/bases/NetBase.h"
 #include "database/bases/NetBaseApplication.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/windows/DeclenchementEchange.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/text/Fichiers.h"
@@ -32,15 +33,6 @@ namespace {
 
 const TChaineRessource AutoValider{"SupConstValider", "Valider"};
 const TChaineRessource AutoAnnuler{"SupConstAnnuler", "Annuler"};
-
-// The settings service's refusal leaves the base's settings as they were.
-template <class F>
-void SansEchec(F&& appel) {
-  try {
-    appel();
-  } catch (...) {
-  }
-}
 
 QString AvecBarreQt(QString dossier) {
   if (!dossier.isEmpty() && !dossier.endsWith('/')) dossier += '/';
@@ -265,7 +257,7 @@ void CommandeExportAutoVerdane(QWidget* parent) {
   fiche.ChargerParametresExportVerdane(taches->ExportVerdane());
   fiche.exec();
   const TParametresExportAutoVerdane& p = fiche.Parametres();
-  SansEchec([&] {
+  EnregistrerReglagesEchange(EcrExportationAutoVerdaneTitre.Texte(), [&] {
     ServiceParametresTaches()->ModifierParametresExportationVerdane(p.Repertoire, p.Actif, p.Frequence, p.Heure,
                                                                      p.Intervalle, p.GestionGroupe);
   });
@@ -278,7 +270,7 @@ void CommandeExportAutoSQL(QWidget* parent) {
   fiche.ChargerParametresExportSQL(taches->ExportSQL());
   fiche.exec();
   const TParametresExportAutoSQL& p = fiche.Parametres();
-  SansEchec([&] {
+  EnregistrerReglagesEchange(EcrExportAutoSQLTitre.Texte(), [&] {
     ServiceParametresTaches()->ModifierParametresExportAutoSQL(p.Repertoire, p.Actif, p.Frequence, p.Heure,
                                                                 p.Intervalle, p.Format, p.NomFichier);
   });

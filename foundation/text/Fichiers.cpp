@@ -116,7 +116,10 @@ bool EcrireParFichierVoisin(const std::string& fichier, bool remplacer, mode_t d
       ok = ::rename(temporaire.c_str(), fichier.c_str()) == 0;
   }
   if (!ok) {
+    // The caller tells the planner why: the cause outlives the clean-up.
+    const int cause = errno;
     ::unlink(temporaire.c_str());
+    errno = cause;
     return false;
   }
   // The new name lives in the folder: until the folder reaches the disk, a

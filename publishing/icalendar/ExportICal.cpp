@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QTimeZone>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -12,6 +14,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
+#include "base/temps/Jours.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/eleves/SupEleve.h"
 #include "data/joursferies/SupJourFerie.h"
@@ -27,8 +30,10 @@
 #include "domain/sites/Sites.h"
 #include "domain/textes/TextesCours.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/object/Exceptions.h"
 #include "foundation/services/Patience.h"
 #include "foundation/text/Fichiers.h"
+#include "foundation/text/Format.h"
 #include "printing/product/rules/RessourcesParGrille.h"
 #include "publishing/icalendar/FuseauHoraire.h"
 #include "ui/lists/labels/LibellesElements.h"
@@ -223,6 +228,21 @@ std::string TExportICAL::Calendrier(uint32_t qui, const std::vector<uint32_t>& r
                                             horodatage_));
     return false;
   });
+  // Nothing to show: the file says the resource is free over the weeks
+  // exported, from the first day of the first to the end of the last.
+  int32_t premiere = 0, derniere = 0;
+  for (int32_t w = PremiereSemaineAnnee; w <= DerniereSemaineAnnee; ++w)
+    if (Semaines.Contient(w)) {
+      if (!premiere) premiere = w;
+      derniere = w;
+    }
+  cal.libre.uid = std::string(" Quarlo ") + (options_.parEtudiant ? "Etudiant" : "Ressource") + " - " + std::to_string(qui);
+  cal.libre.horodatage = horodatage_;
+  if (premiere) {
+    const TDateTime debut = TTempsVT::PremiereDate();
+    cal.libre.debut = JourCompact(debut + 7.0 * (premiere - 1)) + "T000000Z";
+    cal.libre.fin = JourCompact(debut + 7.0 * derniere) + "T000000Z";
+  }
   return EcrireCalendrier(cal);
 }
 
@@ -232,7 +252,12 @@ void TExportICAL::EcrireFichier(uint32_t qui, const std::vector<uint32_t>& resso
   const std::string nom =
       noms_.Nom(NomRessource(qui, " "), options_.avecDate ? std::optional<std::string_view>(date) : std::nullopt);
   const fs::path chemin = fs::path(options_.repertoire) / nom;
-  TFile::EcrireEnRemplacant(chemin.string(), texte);
+  // A file not written stops the export, the files before it kept: the
+  // form tells the planner which file and why.
+  if (!TFile::EcrireEnRemplacant(chemin.string(), texte)) {
+    const int cause = errno;
+    throw EFCreateError(Format(ExportICAL_RS_EcritureImpossible_SS.Texte(), {chemin.string(), std::strerror(cause)}));
+  }
   fichiers_.push_back(chemin.string());
 }
 

@@ -21,6 +21,7 @@
 namespace vt {
 
 VT_TEXTE(SupExportICALAttente, "Export des emplois du temps au format iCalendar...")
+VT_TEXTE(ExportICAL_RS_EcritureImpossible_SS, "Le fichier \"%s\" n'a pas pu être écrit : %s")
 
 struct TypeOptionsExportICal {
   std::string repertoire;
@@ -37,8 +38,9 @@ class TExportICAL {
 
   // The files of the items (students, or the resources' display positions,
   // index 7 of the resource relations). False when the folder neither
-  // exists nor can be made; a time the zone skips raises out of it, the
-  // files written so far kept.
+  // exists nor can be made; a time the zone skips, or a file that cannot be
+  // written (EFCreateError, with the file and the system's reason), raises
+  // out of it, the files written so far kept.
   bool Exporter(const TTableauIndices& elements);
 
   // The calendar text of resource or student `qui` over the resources of its

@@ -218,7 +218,8 @@ bool TFicheExportICAL::Exporter() {
   try {
     fait = TExportICAL(options).Exporter(elements);
   } catch (const Exception& e) {
-    // A time the clock change skips: the files written so far stay.
+    // A time the clock change skips, or a file that could not be written:
+    // the files written so far stay, the form stays open with its reason.
     SauverOptions();
     AfficherBoiteDeDialogue(true, e.Message(), FicheExportICAL_RS_ExportImpossible.Texte(), false, 0, 0, 0, nullptr,
                             BD_OK, GB_Alerte);

@@ -112,6 +112,18 @@ std::string EcrireCalendrier(const TypeCalendrierICal& cal) {
     if (!e.description.empty()) AjouterTexte(v, icalproperty_new_description(e.description.c_str()), cal.langue);
     icalcomponent_add_component(r, v);
   }
+  if (cal.evenements.empty()) {
+    icalcomponent* libre = icalcomponent_new_vfreebusy();
+    icalcomponent_add_property(libre, icalproperty_new_dtstamp(
+                                          cal.libre.horodatage.empty()
+                                              ? icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())
+                                              : LireTemps(cal.libre.horodatage, false)));
+    icalcomponent_add_property(libre, icalproperty_new_uid((cal.libre.uid.empty() ? cal.nom : cal.libre.uid).c_str()));
+    if (!cal.libre.debut.empty())
+      icalcomponent_add_property(libre, icalproperty_new_dtstart(LireTemps(cal.libre.debut, false)));
+    if (!cal.libre.fin.empty()) icalcomponent_add_property(libre, icalproperty_new_dtend(LireTemps(cal.libre.fin, false)));
+    icalcomponent_add_component(r, libre);
+  }
   char* brut = icalcomponent_as_ical_string_r(r);
   const std::string_view lignes(brut);
   const size_t methode = lignes.find("METHOD:PUBLISH");

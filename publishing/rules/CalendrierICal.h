@@ -26,9 +26,17 @@ struct TypeCalendrierICal {
   std::string nom;
   std::string description;
   std::vector<TypeEvenementICal> evenements;
+  // RFC 5545 wants a calendar to hold one component at least: without any
+  // event, the resource's free time over the exported period is written (a
+  // VFREEBUSY without busy time), which readers show as an empty calendar.
+  struct {
+    std::string uid;
+    std::string horodatage;  // DTSTAMP, UTC; the current time when empty
+    std::string debut, fin;  // UTC; none when empty
+  } libre;
 };
 
-// The file's text: UTF-8, lines ended by CR LF.
+// The file's text: UTF-8, lines ended by CR LF; one component at least.
 std::string EcrireCalendrier(const TypeCalendrierICal& calendrier);
 
 // A file name for a resource: the characters that no file system takes

@@ -1,6 +1,8 @@
 #include "publishing/rules/ProducteurSite.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -448,15 +450,24 @@ std::string PageGenre(const TypeTextesSite& t, TypeGenreRessource genre) {
 }
 
 bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const TypeTextesSite& textes,
-                 const TypeSourceSite& source) {
+                 const TypeSourceSite& source, TypeEchecEcritureSite* echec) {
   const std::string dossier = DossierDuSite(cheminIndex);
   const TypeGenreSite* g = GenreSite(GenreDePage(genre));
+  auto noter = [&](const std::string& chemin) {
+    const int cause = errno;
+    if (echec && echec->fichier.empty()) *echec = {chemin, std::strerror(cause)};
+  };
   if (!g || !TDirectory::Creer(DossierGenre(dossier, g->genre))) return false;
   bool ok = true;
-  auto ecrire = [&](std::string_view nom, std::string_view contenu) {
-    ok = TFile::EcrireEnRemplacant((fs::path(dossier) / std::string(nom)).string(), contenu) && ok;
+  auto ecrireChemin = [&](const std::string& chemin, std::string_view contenu) {
+    if (TFile::EcrireEnRemplacant(chemin, contenu)) return;
+    noter(chemin);
+    ok = false;
   };
-  ok = TFile::EcrireEnRemplacant(std::string(cheminIndex), PageIndex(textes)) && ok;
+  auto ecrire = [&](std::string_view nom, std::string_view contenu) {
+    ecrireChemin((fs::path(dossier) / std::string(nom)).string(), contenu);
+  };
+  ecrireChemin(std::string(cheminIndex), PageIndex(textes));
   for (TypeGenreRessource k : GenresAvecPage) ecrire(std::string(GenreSite(k)->dossier) + ".htm", PageGenre(textes, k));
   ecrire("_style.css", FeuilleStyle());
   ecrire("_impression.css", FeuilleImpression());

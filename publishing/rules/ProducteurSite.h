@@ -119,11 +119,18 @@ std::string_view FeuilleStyle();
 std::string_view FeuilleImpression();
 std::string_view ScriptAffichage();
 
+// The first file a production could not write, and the system's reason.
+struct TypeEchecEcritureSite {
+  std::string fichier;
+  std::string cause;
+};
+
 // Writes every site file for the kind (whose folder it makes first); each
 // file is written beside its name and renamed. False with nothing written
 // when the kind folder cannot be made; false too when a file could not be
-// written.
+// written. `echec`, when given, names the first file that failed (left
+// empty when the kind folder could not be made).
 bool GenererSite(std::string_view cheminIndex, TypeGenreRessource genre, const TypeTextesSite& textes,
-                 const TypeSourceSite& source);
+                 const TypeSourceSite& source, TypeEchecEcritureSite* echec = nullptr);
 
 }  // namespace vt

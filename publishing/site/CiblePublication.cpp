@@ -1,6 +1,8 @@
 #include "publishing/site/CiblePublication.h"
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,7 +106,12 @@ bool TCiblePublicationHTMLEmploi::Executer() {
   try {
     GenererPages();
   } catch (...) {
-    ProduireSite();
+    // The first failure is the one the planner is told; the site's own
+    // would most often repeat it.
+    try {
+      ProduireSite();
+    } catch (const EExceptionImpression&) {
+    }
     throw;
   }
   ProduireSite();
@@ -114,7 +121,12 @@ bool TCiblePublicationHTMLEmploi::Executer() {
 void TCiblePublicationHTMLEmploi::ProduireSite() {
   const std::string index = CheminIndexSite();
   if (index.empty()) return;
-  GenererSite(index, GenreDuSite(emploi_.SourceEmploi().Genre), TextesSiteDuJour(), SourceSiteDeLaBase());
+  TypeEchecEcritureSite echec;
+  if (GenererSite(index, GenreDuSite(emploi_.SourceEmploi().Genre), TextesSiteDuJour(), SourceSiteDeLaBase(), &echec))
+    return;
+  throw EExceptionImpressionAnnoncee(
+      echec.fichier.empty() ? Format(SupGestImpHtmlProblemeRepertoire.Texte(), {DossierSitePublie()})
+                            : Format(SupGestImpHtmlEcritureImpossible_SS.Texte(), {echec.fichier, echec.cause}));
 }
 
 void TCiblePublicationHTMLEmploi::GenererPages() {
@@ -193,9 +205,16 @@ void TCiblePublicationHTMLEmploi::PublierPage(int32_t page, bool premiere, std::
   const std::string xml = CheminDansDossier(dossier, nomGrille, "xml");
   const std::string png = CheminDansDossier(dossier, nomImage, "png");
   const QByteArray octets = Rapport().PageEnPNG(page);
-  if (xml.empty() || png.empty() || !TFile::EcrireEnRemplacant(xml, EcrireFichierGrille(g)) ||
-      !TFile::EcrireEnRemplacant(png, std::string_view(octets.constData(), size_t(octets.size()))))
+  if (xml.empty() || png.empty())
     throw EExceptionImpressionAnnoncee(Format(SupGestImpHtmlProblemeRepertoire.Texte(), {dossierSite}));
+  auto ecrire = [](const std::string& chemin, std::string_view contenu) {
+    if (TFile::EcrireEnRemplacant(chemin, contenu)) return;
+    const int cause = errno;
+    throw EExceptionImpressionAnnoncee(
+        Format(SupGestImpHtmlEcritureImpossible_SS.Texte(), {chemin, std::strerror(cause)}));
+  };
+  ecrire(xml, EcrireFichierGrille(g));
+  ecrire(png, std::string_view(octets.constData(), size_t(octets.size())));
 }
 
 void TCiblePublicationHTMLEmploi::RegenererDepuisFichier(const TFichierARegenerer& fichier,

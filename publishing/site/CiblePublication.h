@@ -22,6 +22,7 @@ class TImprimableEmploi;
 VT_TEXTE(SupImpressionPreparationEnCours, "Préparation en cours...")
 VT_TEXTE(SupImpressionGenerationEnCours, "Génération en cours...")
 VT_TEXTE(SupGestImpHtmlProblemeRepertoire, "Impossible de créer le dossier des pages Web dans %s.")
+VT_TEXTE(SupGestImpHtmlEcritureImpossible_SS, "Le fichier \"%s\" des pages Web n'a pas pu être écrit : %s")
 VT_TEXTE(SupImpressionHtmlConversionGifPng, "Conversion des emplois du temps publiés par la version")
 VT_TEXTE(SupImpressionHtmlMsgSuppressionPagesObsoletes, "Suppression des pages Web obsolètes...")
 
@@ -48,6 +49,8 @@ class TCiblePublicationHTMLEmploi : public TCibleRapportEcran {
 
  private:
   void PublierPage(int32_t page, bool premiere, std::vector<TypeImagePubliee>& grilles, uint32_t ressource);
+  // The site's pages and scripts for the report's kind; a file not written
+  // raises EExceptionImpressionAnnoncee naming it, with the system's reason.
   void ProduireSite();
   TImprimableEmploi& emploi_;
 };

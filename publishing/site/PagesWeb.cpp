@@ -100,7 +100,7 @@ TypeSourceSite SourceSiteDeLaBase() {
   s.libelleSemaines = [](const TypeDomaineHebdomadaire& semaines) {
     const TJoursOuvres& ouvres = TTempsVT::JoursOuvres();
     std::string texte;
-    TMethodesDomaineVT::LibelleDomaineDates(semaines, ouvres.PremierJour(), texte, "duau dd mmm yyyy",
+    TMethodesDomaineVT::LibelleDomaineDates(semaines, ouvres.PremierJour(), texte, "duau d mmmm yyyy",
                                             ouvres.DernierJour(), TTempsVT::PremiereDate());
     return texte;
   };

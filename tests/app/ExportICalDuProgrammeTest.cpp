@@ -2,12 +2,15 @@
 // "Exporter les emplois du temps en iCalendar..." clicked in the "Fichier"
 // menu; the export screen opens for the teachers, all of them are chosen, a
 // folder typed, and "Exporter" writes one calendar per teacher there, then
-// says it is done. Opened again, the screen proposes that folder.
+// says it is done. Opened again, the screen proposes that folder. A calendar
+// that cannot be written is told, the screen kept open.
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "publishing/icalendar/FicheExportICal.h"
@@ -60,6 +63,46 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   Choisir(ecran_, "CmdExportICal");
   QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   EXPECT_EQ(propose, cible);
+  ecran_->close();
+}
+
+// A calendar that cannot be written (a folder stands at its name) stops the
+// export: the planner is told which file and why, and the screen stays open
+// for another try.
+TEST_F(ExportICalDuProgramme, UnCalendrierNonEcritEstDitEtLEcranResteOuvert) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  QTemporaryDir dossier;
+  const QString libre = dossier.path() + "/libre", bloque = dossier.path() + "/bloque";
+  bool ouverteApres = false;
+  auto exporter = [&](const QString& cible, bool refuse) {
+    return [&, cible, refuse](QWidget* w) {
+      auto* f = qobject_cast<TFicheExportICAL*>(w);
+      if (!f) return;
+      QTest::mouseClick(f->ChoixDonnees()->RadioButton(2), Qt::LeftButton);
+      f->EditRepertoire()->selectAll();
+      QTest::keyClicks(f->EditRepertoire(), cible);
+      QTest::mouseClick(f->BtnExporter(), Qt::LeftButton);
+      if (!refuse) return;
+      ouverteApres = f->isVisible();
+      f->reject();
+    };
+  };
+  TRepondeur repondeur({exporter(libre, false), exporter(bloque, true)});
+  Choisir(ecran_, "CmdExportICal");
+  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+  Attendre();
+  const QStringList fichiers = QDir(libre).entryList({"*.ics"}, QDir::Files);
+  ASSERT_FALSE(fichiers.isEmpty());
+  // The second folder holds a folder under each calendar's name.
+  for (const QString& f : fichiers) QDir().mkpath(bloque + "/" + f + "/occupe");
+  messages.clear();
+  Choisir(ecran_, "CmdExportICal");
+  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  EXPECT_TRUE(ouverteApres) << "the screen closed on a failed export";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find((bloque + "/" + fichiers.front()).toStdString()), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(std::strerror(EISDIR)), std::string::npos) << messages[0];
   ecran_->close();
 }
 

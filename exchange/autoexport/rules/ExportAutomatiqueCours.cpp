@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <set>
 #include <span>
@@ -799,10 +800,21 @@ bool LancerExportAutomatique(const TParametresExportAutoASCII& parametres, TypeF
   if (!parametres.Actif || parametres.Frequence != declencheur ||
       (declencheur != FE_Fermeture && declencheur != FE_Enregistrement) || !TDirectory::Existe(parametres.Repertoire))
     return false;
-  TExportAutomatiqueCours exportCours;
-  exportCours.ChargerParametres(parametres);
-  exportCours.InitialiserExport();
-  return exportCours.Exporter(nullptr, 0);
+  // A file that could not be written has had its box (`Signaler`); the
+  // journal keeps it, and the planner sees it again on the main window.
+  std::string raison;
+  try {
+    TExportAutomatiqueCours exportCours;
+    exportCours.ChargerParametres(parametres);
+    exportCours.InitialiserExport();
+    if (exportCours.Exporter(nullptr, 0)) return true;
+    raison = EcrExportFichierDejaOuvert.Texte();
+  } catch (const std::exception& e) {
+    raison = e.what();
+  } catch (...) {
+  }
+  SignalerEchecEchangeAutomatique(ExportAutoCours_RS_Echange.Texte(), raison);
+  return false;
 }
 
 void InstallerExportAutomatiqueCours() {

@@ -25,6 +25,7 @@
 namespace vt {
 
 VT_TEXTE(EcrExportFichierDejaOuvert, "Le fichier d'exportation ne peut pas être créé : il est peut-être ouvert dans un autre programme.")
+VT_TEXTE(ExportAutoCours_RS_Echange, "Export automatique des cours")
 
 inline constexpr const char* NomFichierExportAutoParDefaut = "EXPAUTO_CRS";
 inline constexpr const char* NomFormatExportAutoParDefaut = "DefautAuto.FEX";
@@ -112,7 +113,7 @@ class TExportAutomatiqueCours {
 
 // The unattended run: only when the settings are active, set to this
 // trigger (closing or saving) and their folder exists. True when the file
-// was written.
+// was written; a run that failed is told (`SignalerEchecEchangeAutomatique`).
 bool LancerExportAutomatique(const TParametresExportAutoASCII& parametres, TypeFrequenceImportExport declencheur);
 // Fills the course-export slot of the automatic exchanges.
 void InstallerExportAutomatiqueCours();

@@ -1,6 +1,7 @@
 #include "exchange/autoimport/rules/ImportAutomatiqueProfesseurs.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "data/civilites/SupCivilite.h"
@@ -20,6 +21,7 @@
 #include "exchange/import/rules/ImportMatieres.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/text/Fichiers.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/LoginCrypte.h"
 #include "services/traitements/TraitementsVT_Civilite.h"
 #include "services/traitements/TraitementsVT_Curriculum.h"
@@ -452,11 +454,18 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
     if (part != montre) attente.Progresser(montre = part, 100);
   };
   if (patienter) attente.Ouvrir(TraduireCle("EcrImportLectureEnCours"));
+  Echec.clear();
+  // A run that raised still leaves the base as the lines before made it;
+  // why it stopped is kept for the one who runs it.
   try {
     lecteur.Importer(apercu ? lignes : 0);
+  } catch (const std::exception& e) {
+    Echec = e.what();
   } catch (...) {
-    // A run that raised still leaves the base as the lines before made it.
+    Echec = EchangesAuto_RS_ErreurInattendue.Texte();
   }
+  if (Echec.empty() && lecteur.Statut == SF_EchecFichier)
+    Echec = Format(ImportAuto_RS_FichierIllisible_S.Texte(), {Parametres.Repertoire});
   if (patienter && attente.Fermer) attente.Fermer();
   donnee->FichierImport = nullptr;
   StatutLecture = lecteur.Statut;
@@ -488,14 +497,21 @@ bool LancerImportAutomatique(const TParametresImportAutoASCII& parametres, TypeF
   if (!parametres.Actif || parametres.Frequence != declencheur ||
       (declencheur != FE_Fermeture && declencheur != FE_Enregistrement) || !TFile::Existe(parametres.Repertoire))
     return false;
+  std::string echec;
+  bool lu = false;
   try {
     TImportAutomatiqueProfesseurs import(ListeDonneesImportExportAuto(), base);
     import.ChargerParametres(parametres);
     import.InitialiserImport();
-    return import.Importer(false, 0);
+    lu = import.Importer(false, 0);
+    echec = import.Echec;
+  } catch (const std::exception& e) {
+    echec = e.what();
   } catch (...) {
-    return false;
   }
+  if (lu && echec.empty()) return true;
+  SignalerEchecEchangeAutomatique(ImportAuto_RS_Echange.Texte(), echec);
+  return false;
 }
 
 void InstallerImportAutomatiqueProfesseurs() {

@@ -30,6 +30,9 @@
 
 namespace vt {
 
+VT_TEXTE(ImportAuto_RS_Echange, "Import automatique des enseignants")
+VT_TEXTE(ImportAuto_RS_FichierIllisible_S, "le fichier \"%s\" n'a pas pu être lu.")
+
 inline constexpr const char* NomFormatImportAutoParDefaut = "DefautAuto.FIM";
 // The lines a preview reads unless the whole file is asked for.
 inline constexpr int32_t LignesApercuImportAuto = 30;
@@ -125,6 +128,9 @@ class TImportAutomatiqueProfesseurs {
   // cells stay for the grid until the next run, or the import of every line.
   // False when nothing could be read.
   bool Importer(bool apercu, int32_t lignes);
+  // Why the last run stopped before the file's end (the reader's error, a
+  // file that could not be opened); empty when it read it all.
+  std::string Echec;
 
   // The last preview: its run (cells), lines, columns, and whether more of
   // the file may follow.
@@ -142,7 +148,8 @@ class TImportAutomatiqueProfesseurs {
 };
 
 // The unattended run: only when the settings are active, set to this
-// trigger (closing or saving) and their file exists. True when it ran.
+// trigger (closing or saving) and their file exists. True when it ran; a
+// run that failed is told (`SignalerEchecEchangeAutomatique`).
 bool LancerImportAutomatique(const TParametresImportAutoASCII& parametres, TypeFrequenceImportExport declencheur,
                              TBaseImportProfesseurs* base = nullptr);
 // Fills the teacher-import slot of the automatic exchanges.

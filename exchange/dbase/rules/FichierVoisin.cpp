@@ -48,7 +48,10 @@ bool TFichierVoisin::Ouvrir(std::string_view cible) {
   cible_ = std::string(cible);
   // A device or a pipe under the name is no file an export replaces.
   struct stat etat {};
-  if (::lstat(cible_.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode)) return false;
+  if (::lstat(cible_.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode) && !S_ISLNK(etat.st_mode)) {
+    errno = S_ISDIR(etat.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
   std::random_device alea;
   for (int essai = 0; essai < 16 && fd_ < 0; ++essai) {
     temporaire_ = cible_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(alea() % 1000000);
@@ -109,8 +112,11 @@ bool TFichierVoisin::Terminer(std::string_view sauvegarde) {
   }
   if (ok) ok = ::rename(temporaire_.c_str(), cible_.c_str()) == 0;
   if (!ok) {
+    // The caller tells why: the cause outlives the clean-up.
+    const int cause = errno;
     ::unlink(temporaire_.c_str());
     temporaire_.clear();
+    errno = cause;
     return false;
   }
   temporaire_.clear();

@@ -18,7 +18,8 @@ class TFichierVoisin {
   ~TFichierVoisin();
 
   // Creates the file beside the target (a fresh name, never an existing
-  // entry); false when it cannot.
+  // entry); false when it cannot, errno telling why (EISDIR for a folder
+  // under the target's name).
   bool Ouvrir(std::string_view cible);
   bool EstOuvert() const noexcept { return fd_ >= 0; }
   // Buffered; false once any write failed.
@@ -27,7 +28,7 @@ class TFichierVoisin {
   bool EcrireA(uint64_t position, std::string_view octets);
   // Flushes, keeps the former target under `sauvegarde` when given (the
   // previous one there replaced), then renames into place. False on any
-  // failure, the target then untouched.
+  // failure (errno telling why), the target then untouched.
   bool Terminer(std::string_view sauvegarde = {});
   void Abandonner();
   const std::string& Cible() const noexcept { return cible_; }

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <thread>
@@ -16,6 +18,8 @@
 #include "base/product/SupNetBase.h"
 #include "database/bases/NetBaseApplication.h"
 #include "exchange/files/EchangesAutomatiques.h"
+#include "foundation/services/DossiersApplication.h"
+#include "foundation/services/JournalEvenements.h"
 #include "tests/exchange/OutilsEssai.h"
 #include "tests/exchange/ServeurMariaDB.h"
 
@@ -204,6 +208,46 @@ TEST_F(ScriptDeLaBase, ExportAutomatiqueDansSonDossier) {
     EXPECT_FALSE(ecrit);
     EXPECT_EQ(LireFichier(exports + "/Ancien.SQL"), "ancien");
   }
+}
+
+// A script the save asked for and that could not be written is never
+// silent: the journal keeps it and the planner is told, with the file and
+// the system's reason; a script written says nothing.
+TEST_F(ScriptDeLaBase, UnScriptAutomatiqueNonEcritEstJournaliseEtSignale) {
+  const std::string donnees = dossier_ / "donnees";
+  std::filesystem::create_directory(donnees);
+  InstallerRepertoireDonneesUtilisateur([donnees] { return donnees + "/"; });
+  TSingletonJournalEvenements::AjouterCategorie(CategorieJournalEchanges, "Échanges automatiques", 1, 1, true,
+                                                CategorieJournalEchanges);
+  std::vector<std::string> signales;
+  const auto avant = EchangesAutomatiquesInstalles().SignalerEchec;
+  EchangesAutomatiquesInstalles().SignalerEchec = [&](const std::string& texte) { signales.push_back(texte); };
+  const std::string exports = dossier_ / "exports";
+  // A folder stands where the script goes: no file can take its name.
+  std::filesystem::create_directories(exports + "/Bloque.SQL/occupe");
+  TParametresExportAutoSQL p;
+  p.Actif = true;
+  p.Frequence = FE_Enregistrement;
+  p.Repertoire = exports;
+  p.NomFichier = "Libre";
+  const bool libre = ExporterAutomatiquementEnSQL(p, FE_Enregistrement);
+  const size_t apresLibre = signales.size();
+  p.NomFichier = "Bloque";
+  const bool bloque = ExporterAutomatiquementEnSQL(p, FE_Enregistrement);
+  EchangesAutomatiquesInstalles().SignalerEchec = avant;
+  TSingletonJournalEvenements::Finaliser();
+  InstallerRepertoireDonneesUtilisateur(nullptr);
+
+  EXPECT_TRUE(libre);
+  EXPECT_EQ(apresLibre, 0u);
+  EXPECT_FALSE(bloque);
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_EQ(signales[0].rfind(ExportSQL_RS_Echange.Texte() + " : ", 0), 0u) << signales[0];
+  EXPECT_NE(signales[0].find(exports + "/Bloque.SQL"), std::string::npos) << signales[0];
+  EXPECT_NE(signales[0].find(std::strerror(EISDIR)), std::string::npos) << signales[0];
+  const std::string journal = LireFichier(donnees + "/JournalEvenements/Journal.log");
+  EXPECT_NE(journal.find(exports + "/Bloque.SQL"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("Anomalie"), std::string::npos);
 }
 
 }  // namespace

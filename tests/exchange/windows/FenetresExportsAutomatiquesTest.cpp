@@ -232,6 +232,31 @@ TEST_F(ExportAutoSQLALaSauvegarde, ScriptChargeParMariaDB) {
       << "a quote inside a name is kept";
 }
 
+// The folder vanishes between the window's check and the settings service's
+// (a share gone meanwhile): the planner is told at once that his settings
+// were not kept, and why; the base keeps the ones it had.
+TEST_F(ExportAutoSQLALaSauvegarde, UnReglageRefuseEstDitAussitotAvecSaRaison) {
+  essai::DossierTemporaire d;
+  const std::string partage = d / "partage";
+  std::filesystem::create_directory(partage);
+  Messages messages;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheExportAutoSQL*>(w);
+    ASSERT_NE(f, nullptr);
+    f->EditChemin1Etab->setText(QString::fromStdString(partage + "/base.sql"));
+    Cliquer(f->Declenchement->CheckBoxActiver);
+    Cliquer(f->Declenchement->RadioSave);
+    Cliquer(f->BtnValider);
+    std::filesystem::remove_all(partage);
+  }});
+  CommandeExportAutoSQL(nullptr);
+  EXPECT_TRUE(repondeur.Fini());
+  ASSERT_EQ(messages.textes.size(), 1u);
+  EXPECT_EQ(messages.textes[0].rfind("Les réglages n'ont pas été enregistrés : ", 0), 0u) << messages.textes[0];
+  EXPECT_NE(messages.textes[0].find(partage), std::string::npos) << messages.textes[0];
+  EXPECT_FALSE(ParametresTachesDe(BaseCourante())->ExportSQL().Actif);
+}
+
 TEST(HeureDeclenchement, TexteEtRetour) {
   EXPECT_EQ(TexteHeure(0.75).toStdString(), "18:00");
   EXPECT_EQ(TexteHeure(45000.5 + 1.0 / 1440).toStdString(), "12:01");

@@ -1,18 +1,25 @@
 // The calendars of a small base written to a folder: a teacher's and a
 // class's files, their events read back by Debian's python3-icalendar, the
-// holidays, the folder that cannot be made, and the conversion to UTC.
+// holidays, the folder that cannot be made, a file that cannot be written,
+// the conversion to UTC, and the file of a teacher without any course,
+// each file checked against RFC 5545 by libical.
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <libical/ical.h>
+
 #include "base/parametres/EnregistrementParametres.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "data/joursferies/SupJourFerie.h"
+#include "foundation/object/Exceptions.h"
 #include "publishing/icalendar/ExportICal.h"
 #include "publishing/icalendar/FuseauHoraire.h"
 #include "tests/printing/product/EmploisEssai.h"
@@ -45,6 +52,32 @@ std::string LuParPython(const fs::path& chemin) {
   return pclose(p) == 0 ? sortie : "python: " + sortie;
 }
 
+// What RFC 5545 asks of the file and libical reads: no error in any line,
+// one component at least (the calendar's own rule, which libical does not
+// check), and each component with the properties its kind requires (checked
+// without the method, whose iTIP rules are another matter). Empty when valid.
+std::string EcartsRFC5545(const std::string& texte) {
+  std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> racine(icalparser_parse_string(texte.c_str()),
+                                                                  icalcomponent_free);
+  if (!racine || icalcomponent_isa(racine.get()) != ICAL_VCALENDAR_COMPONENT) return "not a calendar";
+  std::string ecarts;
+  if (icalcomponent_count_components(racine.get(), ICAL_ANY_COMPONENT) == 0) ecarts += "no component; ";
+  if (icalproperty* methode = icalcomponent_get_first_property(racine.get(), ICAL_METHOD_PROPERTY)) {
+    icalcomponent_remove_property(racine.get(), methode);
+    icalproperty_free(methode);
+  }
+  const int erreursLues = icalcomponent_count_errors(racine.get());
+  if (erreursLues) ecarts += std::to_string(erreursLues) + " errors read; ";
+  if (!icalrestriction_check(racine.get())) {
+    for (icalcomponent* c = icalcomponent_get_first_component(racine.get(), ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(racine.get(), ICAL_ANY_COMPONENT))
+      for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
+           p = icalcomponent_get_next_property(c, ICAL_XLICERROR_PROPERTY))
+        ecarts += std::string(icalproperty_get_xlicerror(p)) + "; ";
+  }
+  return ecarts;
+}
+
 class ExportICal : public essai::BaseImpressions {
  protected:
   void EnregistrerAutresTables() override {
@@ -66,6 +99,7 @@ class ExportICal : public essai::BaseImpressions {
     CoursPlace(2, {dupont, classe, salle});
     // Tuesday, the class alone.
     CoursPlace(20 + 6, {classe});
+    if (!AvecConges()) return;
     // A day off, then a week of holidays.
     for (auto [debut, fin] : {std::pair{EncoderDate(2026, 11, 11), EncoderDate(2026, 11, 11)},
                               std::pair{EncoderDate(2026, 12, 21), EncoderDate(2026, 12, 27)}}) {
@@ -77,6 +111,7 @@ class ExportICal : public essai::BaseImpressions {
       ASSERT_FALSE(Table("JOURFERIE")->CreerArticle(&j, n));
     }
   }
+  virtual bool AvecConges() const { return true; }
   TypeOptionsExportICal Options() const { return {dossier_.path().toStdString(), false, false, false, false}; }
 
   QTemporaryDir dossier_;
@@ -135,6 +170,55 @@ TEST_F(ExportICal, DossierImpossibleEtHeuresEnUTC) {
   EXPECT_EQ(nom.size(), std::string("DUPONT_dd-mm-yyyy.ics").size()) << nom;
   const std::string texte = Lire(e.FichiersEcrits()[0]);
   EXPECT_NE(texte.find("DTSTART:20260907T080000Z\r\n"), std::string::npos) << texte.substr(0, 1500);
+}
+
+// A file of the export that cannot be written (a folder stands at its name)
+// stops the export with the file's name and the system's reason; the files
+// before it stay.
+TEST_F(ExportICal, UnFichierQuiNePeutEtreEcritArreteLExportEnDisantPourquoi) {
+  const fs::path dossier = dossier_.path().toStdString();
+  fs::create_directories(dossier / "TS1.ics" / "occupe");
+  TTableauIndices positions;
+  positions.AjouterFin(Position(dupont));
+  positions.AjouterFin(Position(classe));
+  TExportICAL e(Options());
+  try {
+    e.Exporter(positions);
+    ADD_FAILURE() << "the export said nothing of the file it could not write";
+  } catch (const EFCreateError& erreur) {
+    EXPECT_NE(erreur.Message().find((dossier / "TS1.ics").string()), std::string::npos) << erreur.Message();
+    EXPECT_NE(erreur.Message().find(std::strerror(EISDIR)), std::string::npos) << erreur.Message();
+  }
+  EXPECT_TRUE(fs::is_regular_file(dossier / "DUPONT.ics"));
+  EXPECT_EQ(e.FichiersEcrits(), std::vector<std::string>{(dossier / "DUPONT.ics").string()});
+}
+
+// Without any holiday in the base, a teacher without any course still gets a
+// calendar RFC 5545 allows: its free time over the year, no event.
+class ExportICalSansConges : public ExportICal {
+ protected:
+  bool AvecConges() const override { return false; }
+};
+
+TEST_F(ExportICalSansConges, UnEnseignantSansCoursALeCalendrierVideQueLaNormePermet) {
+  const uint32_t libre = Afficher(Creer(TypeGenreRessource::Professeur, "MARTIN"));
+  TTableauIndices positions;
+  positions.AjouterFin(Position(libre));
+  positions.AjouterFin(Position(dupont));
+  TExportICAL e(Options());
+  ASSERT_TRUE(e.Exporter(positions));
+  const std::string vide = Lire(fs::path(dossier_.path().toStdString()) / "MARTIN.ics");
+  ASSERT_FALSE(vide.empty());
+  EXPECT_EQ(EcartsRFC5545(vide), "") << vide;
+  EXPECT_EQ(Compter(vide, "BEGIN:VEVENT"), 0u);
+  EXPECT_EQ(Compter(vide, "BEGIN:VFREEBUSY"), 1u) << vide;
+  EXPECT_EQ(Compter(vide, "FREEBUSY:"), 0u) << "free over the whole period";
+  EXPECT_NE(vide.find("DTSTART:20260907T000000Z\r\n"), std::string::npos) << vide;
+  EXPECT_NE(vide.find("X-WR-CALNAME;LANGUAGE=fr:VT - MARTIN\r\n"), std::string::npos) << vide;
+
+  const std::string plein = Lire(fs::path(dossier_.path().toStdString()) / "DUPONT.ics");
+  EXPECT_EQ(EcartsRFC5545(plein), "") << plein.substr(0, 1500);
+  EXPECT_EQ(Compter(plein, "BEGIN:VFREEBUSY"), 0u) << "a timetable with courses has only its events";
 }
 
 }  // namespace

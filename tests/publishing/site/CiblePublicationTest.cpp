@@ -1,11 +1,14 @@
 // The teachers' timetables published from the timetable print screen opened
 // for the web: the site's only output, one image and one grid file per
-// teacher, the site's pages, a second publication that replaces the first
-// one's images, a grid file printed again, and an older site converted.
+// teacher, the site's pages with the periods' dates, a second publication
+// that replaces the first one's images, a grid file printed again, an older
+// site converted, and a site file that cannot be written.
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include "base/parametres/EnregistrementParametres.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "database/bases/NetBaseApplication.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/product/PortsImpression.h"
@@ -176,6 +180,36 @@ TEST_F(Publication, AnOlderSiteIsClearedBeforeThePublication) {
   EXPECT_FALSE(fs::exists(Enseignants() / "P0000000001.gif"));
   EXPECT_EQ(Fichiers(Enseignants(), ".png").size(), 3u);
   EXPECT_FALSE(VersionObsolete(LireVersionPages((site_ / "index.htm").string()).value_or("")));
+}
+
+// The site lists each image under its weeks as the base's dates give them:
+// day without a leading zero, the month's full name.
+TEST_F(Publication, ThePeriodOfAnImageIsLabelledWithItsDates) {
+  ASSERT_TRUE(Ecran()->Lancer(false));
+  const std::string periodes = Lire(site_ / "_periode.js");
+  const std::string nom = NomDe(profs[0]);
+  EXPECT_NE(periodes.find("(\"" + nom.substr(0, 11) + "\",\"du 7 septembre au 3 octobre 2026\",\"" + nom + "\")"),
+            std::string::npos)
+      << periodes;
+}
+
+// A site file that cannot be written (a folder stands at its name) fails the
+// run, and the planner is told which file and why.
+TEST_F(Publication, ASiteFileNotWrittenIsToldToThePlanner) {
+  fs::create_directories(site_ / "_grille.js" / "occupe");
+  std::vector<std::string> boites;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        boites.push_back(texte);
+        return BD_ReponseOK;
+      });
+  const bool fait = Ecran()->Lancer(false);
+  InstallerBoiteDeDialogue(avant);
+  EXPECT_FALSE(fait);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find((site_ / "_grille.js").string()), std::string::npos) << boites[0];
+  EXPECT_NE(boites[0].find(std::strerror(EISDIR)), std::string::npos) << boites[0];
+  EXPECT_EQ(Fichiers(Enseignants(), ".png").size(), 3u) << "the images made before stay";
 }
 
 TEST_F(Publication, WithoutTheSiteLayerTheScreenSaysItCannotPublish) {

@@ -55,6 +55,7 @@ class ExportAuto : public essai::BaseRelations {
     BaseRelations::SetUp();
     PortsExportAutomatique() = {};
     PortsExportAutomatique().Signaler = [this](const std::string& m) { messages.push_back(m); };
+    EchangesAutomatiquesInstalles().SignalerEchec = [this](const std::string& t) { signales.push_back(t); };
     TListeDonneesImportExportVT& c = ListeDonneesImportExportAuto();
     c.Reinitialiser();
     c.NomsComplets = c.DureesEnDecimal = c.CoursParSeance = c.CoursDeployes = c.ExportCapValley = false;
@@ -70,6 +71,7 @@ class ExportAuto : public essai::BaseRelations {
   }
   void TearDown() override {
     PortsExportAutomatique() = {};
+    EchangesAutomatiquesInstalles().SignalerEchec = {};
     BaseRelations::TearDown();
   }
   // The exported columns, by number, in this order.
@@ -94,6 +96,7 @@ class ExportAuto : public essai::BaseRelations {
   essai::DossierTemporaire dossier;
   TParametresExportAutoASCII parametres;
   std::vector<std::string> messages;
+  std::vector<std::string> signales;  // told on the main window
 };
 
 // Each trigger against save and close, the hour and interval triggers never,
@@ -126,6 +129,7 @@ TEST_F(ExportAuto, Declencheurs) {
     EXPECT_EQ(std::filesystem::exists(Sortie()), c.ecrit);
   }
   EXPECT_TRUE(messages.empty()) << "a run that does not start says nothing";
+  EXPECT_TRUE(signales.empty());
 
   InstallerExportAutomatiqueCours();
   EXPECT_TRUE(bool(EchangesAutomatiquesInstalles().ExportCours));
@@ -254,6 +258,14 @@ TEST_F(ExportAuto, EchecEtDurees) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], EcrExportFichierDejaOuvert.Texte());
   EXPECT_TRUE(std::filesystem::is_directory(Sortie()));
+  EXPECT_TRUE(signales.empty()) << "a run from the window is told by its box alone";
+
+  // Run by a save, the failure also stays for the main window and the
+  // journal.
+  EXPECT_FALSE(LancerExportAutomatique(parametres, FE_Enregistrement));
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_EQ(signales, std::vector<std::string>{ExportAutoCours_RS_Echange.Texte() + " : " +
+                                               EcrExportFichierDejaOuvert.Texte()});
 }
 
 // The students' columns and the calendar period, over a base that holds

@@ -24,6 +24,7 @@
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/text/Format.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/data/curriculum/BaseCurriculum.h"
 
@@ -562,11 +563,22 @@ TEST_F(ImportAutomatiqueFichier, DeclencheurEtFormat) {
     EXPECT_EQ(base.profs.size(), c.importe ? 1u : 0u);
   }
   // A missing file: nothing, silently.
+  std::vector<std::string> signales;
+  EchangesAutomatiquesInstalles().SignalerEchec = [&](const std::string& t) { signales.push_back(t); };
   BaseEnMemoire base;
   TParametresImportAutoASCII absent = Parametres(true, FE_Fermeture);
   absent.Repertoire = (dossier_ / "absent.txt").string();
   EXPECT_FALSE(LancerImportAutomatique(absent, FE_Fermeture, &base));
   EXPECT_TRUE(base.appels.empty());
+  EXPECT_TRUE(signales.empty());
+  // A file there but that cannot be read (the kernel refuses the first
+  // byte of this one, whoever asks): the planner is told, with the file.
+  TParametresImportAutoASCII illisible = Parametres(true, FE_Fermeture);
+  illisible.Repertoire = "/proc/self/mem";
+  EXPECT_FALSE(LancerImportAutomatique(illisible, FE_Fermeture, &base));
+  EchangesAutomatiquesInstalles().SignalerEchec = {};
+  EXPECT_EQ(signales, std::vector<std::string>{ImportAuto_RS_Echange.Texte() + " : " +
+                                               Format(ImportAuto_RS_FichierIllisible_S.Texte(), {"/proc/self/mem"})});
 
   // A saved format becomes the registry's and the next run's: the name in
   // column 1 reads a file laid out that way.
