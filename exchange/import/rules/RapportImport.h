@@ -29,6 +29,13 @@ std::string TexteCleRapport(int32_t indice);
 // ignored lines.
 std::string ComposerRapportImport(const std::vector<int32_t>& nombres, const TCompteursImport& compteurs);
 
+// The lines refused, by reason: " - lignes 3, 5 à 9 : why", a line a reason
+// (ComposerRapportImport puts it after the number of ignored lines).
+std::string TexteLignesRefusees(const TLignesRefusees& refus);
+// The values the import corrected on their way (the preview's reports),
+// each with its line, column and text as read; empty when none.
+std::string TexteCorrectionsImport(const TImportEnCours& run);
+
 // The threes each kind passes.
 std::vector<int32_t> NombresRapportMatieres(const TCompteursImport& c);
 std::vector<int32_t> NombresRapportCursus(const TCompteursImport& c);
