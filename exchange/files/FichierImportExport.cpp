@@ -521,7 +521,6 @@ void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
       return;
     }
     ImporterTexte(octets, aNbLignesMax);
-    OctetsSource = octets.size();
     return;
   }
   // The whole file is told before its first line is handed out, so that a

@@ -110,13 +110,6 @@ VT_TEXTE(EcrImportNumNationalIgnore1, "Le numéro national de ")
 VT_TEXTE(EcrImportNumNationalIgnore4, " n'a pas été importé : un autre étudiant le porte déjà.")
 VT_TEXTE(EcrImportLigneIgnoreeS, "ligne a été ignorée")
 VT_TEXTE(EcrImportLignesIgnoreesP, "lignes ont été ignorées")
-VT_TEXTE(EcrImportLigneNumero, "ligne")
-VT_TEXTE(EcrImportLignesNumeros, "lignes")
-VT_TEXTE(EcrImportLignesJusquA, "à")
-VT_TEXTE(EcrImportEtAutresLignes, "et %d autres")
-VT_TEXTE(EcrImportValeursCorrigees, "Valeurs corrigées avant l'import :")
-VT_TEXTE(EcrImportColonne, "colonne")
-VT_TEXTE(EcrImportEtAutresCorrections, "... et %d autres valeurs corrigées")
 
 namespace {
 

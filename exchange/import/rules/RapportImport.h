@@ -20,6 +20,14 @@ namespace vt {
 
 VT_TEXTE(EcrImportRapportDImport, "Rapport d'import")
 VT_TEXTE(EcrImportSuiteMessageFin, "Ont également été créés :")
+// The words of the refused lines and corrected values.
+VT_TEXTE(EcrImportLigneNumero, "ligne")
+VT_TEXTE(EcrImportLignesNumeros, "lignes")
+VT_TEXTE(EcrImportLignesJusquA, "à")
+VT_TEXTE(EcrImportEtAutresLignes, "et %d autres")
+VT_TEXTE(EcrImportValeursCorrigees, "Valeurs corrigées avant l'import :")
+VT_TEXTE(EcrImportColonne, "colonne")
+VT_TEXTE(EcrImportEtAutresCorrections, "... et %d autres valeurs corrigées")
 
 // The text of a key index 1 to 73; empty for 57 and any other.
 std::string TexteCleRapport(int32_t indice);
