@@ -55,7 +55,8 @@ void TEtatVerification::SignalerAnomalie(int32_t genre, TypeCibleAnomalie cible,
 
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
                                                              uint32_t nombrePlaces,
-                                                             std::vector<TConservationDisponibilite>* gardees) {
+                                                             std::vector<TConservationDisponibilite>* gardees,
+                                                             std::vector<TPaireDisponibilites>* aChoisir) {
   std::vector<TCorrectionDisponibilite> corrections;
   // A range that is not one of the week's places is the damaged record
   // itself: it goes, and takes no place from the sound ones.
@@ -126,6 +127,19 @@ std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<T
       prendre(d.Debut, fin, i);
       continue;
     }
+    // Nothing tells it from any record it meets: either may be the damaged
+    // one, so neither is touched; it takes the places still free.
+    auto saine = [](const TPlageDisponibilite& p) { return p.Examinee && !p.Desaccord; };
+    const bool indiscernable = saine(d) && std::all_of(devant.begin(), devant.end(), [&](size_t g) {
+      return saine(plages[g]) && recouvrements[g] == recouvrements[i];
+    });
+    if (indiscernable) {
+      for (size_t g : devant)
+        if (aChoisir) aChoisir->push_back({plages[g].Numero, d.Numero});
+      for (uint32_t p = d.Debut; p <= fin; ++p)
+        if (preneurs[p] == Libre) preneurs[p] = i;
+      continue;
+    }
     if (libres == 0 || (d.Desaccord && devantEnAccord)) {
       corriger(i, {TCorrectionDisponibilite::Supprimer, d.Numero, 0, 0, 0, 0}, devant);
     } else if (uint32_t(premiere) > d.Debut && uint32_t(derniere) < fin) {
@@ -170,6 +184,8 @@ std::string TexteSuppressionsVerification(const TEtatVerification& etat) {
   }
   for (const TConservationVerification& c : etat.Conservations())
     texte += "\t" + Format(VerificationBase_Conservation_SDS.Texte(), {c.Table, c.Ident, c.Raison}) + "\r\n";
+  for (const TPaireVerification& p : etat.Paires())
+    texte += "\t" + Format(VerificationBase_AChoisir_SDD.Texte(), {p.Table, p.Ident1, p.Ident2}) + "\r\n";
   return texte;
 }
 

@@ -31,6 +31,9 @@ VT_TEXTE(VerificationBase_GardeeEnAccord,
          "est placé interdite")
 VT_TEXTE(VerificationBase_GardeeMoinsDeRecouvrements, "il recouvre moins d'autres plages que l'autre")
 VT_TEXTE(VerificationBase_GardeeParOrdre, "rien ne les distinguait : le premier enregistrement garde ses places")
+VT_TEXTE(VerificationBase_AChoisir_SDD,
+         "À choisir : %s n° %d et n° %d se recouvrent et rien ne les distingue ; les deux sont gardés, au planificateur "
+         "de supprimer celui qui est faux")
 
 // AvecReparation: repair and list the repaired courses; AvecExtraction: no
 // repair, list the courses concerned, go through every pass; AvecArret: no
@@ -59,6 +62,12 @@ struct TSuppressionVerification {
   std::string Table;
   uint32_t Ident = 0;
   int32_t Genre = 0;
+};
+// Two records that overlap where nothing tells which is damaged: both are
+// kept, for the planner to choose.
+struct TPaireVerification {
+  std::string Table;
+  uint32_t Ident1 = 0, Ident2 = 0;
 };
 // A record the repair kept whole over another that it overlapped: its
 // table, its IDENT and why it was the one kept.
@@ -99,6 +108,11 @@ class TEtatVerification {
     conservations_.push_back({table, ident, raison});
   }
   const std::vector<TConservationVerification>& Conservations() const noexcept { return conservations_; }
+  // Every pair left for the planner to choose from.
+  void NoterPaire(const std::string& table, uint32_t ident1, uint32_t ident2) {
+    paires_.push_back({table, ident1, ident2});
+  }
+  const std::vector<TPaireVerification>& Paires() const noexcept { return paires_; }
 
  private:
   TypeGenreVerification genre_ = AvecArret;
@@ -107,6 +121,7 @@ class TEtatVerification {
   std::set<uint32_t> cours_;
   std::vector<TSuppressionVerification> suppressions_;
   std::vector<TConservationVerification> conservations_;
+  std::vector<TPaireVerification> paires_;
   bool enCours_ = false, baseEntiere_ = false;
 };
 
@@ -122,6 +137,9 @@ struct TPlageDisponibilite {
   uint32_t Numero = 0;
   uint32_t Debut = 0, Fin = 0;
   bool Desaccord = false;
+  // Whether the record was held against the owner it names (a course's
+  // availability is): only then can "it agrees" tell two records apart.
+  bool Examinee = false;
 };
 // What the repair does to an availability.
 struct TCorrectionDisponibilite {
@@ -135,6 +153,13 @@ struct TConservationDisponibilite {
   enum Raison : uint8_t { EnAccord, MoinsDeRecouvrements, ParOrdre } Pourquoi;
   uint32_t Numero;
 };
+// Two records that overlap and that nothing tells apart (both held against
+// their owner and found to agree with it, and they overlap as many others):
+// the repair cannot know which is damaged, so it keeps both.
+struct TPaireDisponibilites {
+  uint32_t Premier, Second;
+  bool operator==(const TPaireDisponibilites&) const = default;
+};
 // The availabilities of one owner, in order, against a table of the week's
 // places: each one over places already taken is trimmed (wholly covered:
 // deleted; covered at its end or start: shortened; covered in its middle:
@@ -144,18 +169,24 @@ struct TConservationDisponibilite {
 // overlap fewer others (equal counts in order), so that a damaged range
 // over sound ones is the one trimmed; a record that disagrees with its
 // owner and meets the places of one that agrees is the damaged one and is
-// deleted whole. The corrections are given back (an empty list means
-// nothing to correct), and, when asked, each record kept whole over one it
-// overlapped, once, with the reason it was the one kept.
+// deleted whole. A record examined against its owner and found to agree,
+// that meets only records alike in this and in their overlaps, is left
+// whole: deleting either could delete the sound one, so both stay and the
+// pair is given back for the planner to choose. The
+// corrections are given back (an empty list means nothing to correct),
+// and, when asked, each record kept whole over one it overlapped, once,
+// with the reason it was the one kept, and each pair left whole.
 std::vector<TCorrectionDisponibilite> CorrigerChevauchements(const std::vector<TPlageDisponibilite>& plages,
                                                              uint32_t nombrePlaces,
-                                                             std::vector<TConservationDisponibilite>* gardees = nullptr);
+                                                             std::vector<TConservationDisponibilite>* gardees = nullptr,
+                                                             std::vector<TPaireDisponibilites>* aChoisir = nullptr);
 // The report's words for the reason a record was kept.
 std::string RaisonConservation(TConservationDisponibilite::Raison raison);
 
 // The lines of the report that name each record the run deleted, one a
 // line ("\tSupprimé : TABLE n° IDENT (Kind)"), then each record it kept
-// whole over another ("\tGardé : TABLE n° IDENT (why)"); empty when none.
+// whole over another ("\tGardé : TABLE n° IDENT (why)"), then each pair
+// left for the planner ("\tÀ choisir : ..."); empty when none.
 std::string TexteSuppressionsVerification(const TEtatVerification& etat);
 
 // ---- Resource relations ---------------------------------------------------------------------

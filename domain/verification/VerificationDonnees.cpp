@@ -741,12 +741,20 @@ void VerifierDisponibilites(const char* nom) {
     // Only where records of one owner overlap is it worth asking which
     // disagrees with the course it names.
     if (duCours && plages.size() > 1)
-      for (TPlageDisponibilite& p : plages) p.Desaccord = EnDesaccordAvecSonCours(lues[p.Numero], nombrePlaces);
+      for (TPlageDisponibilite& p : plages) {
+        p.Desaccord = EnDesaccordAvecSonCours(lues[p.Numero], nombrePlaces);
+        p.Examinee = true;
+      }
     std::vector<TConservationDisponibilite> gardees;
-    const auto corrections = CorrigerChevauchements(plages, nombrePlaces, &gardees);
-    if (corrections.empty()) continue;
+    std::vector<TPaireDisponibilites> aChoisir;
+    const auto corrections = CorrigerChevauchements(plages, nombrePlaces, &gardees, &aChoisir);
+    if (corrections.empty() && aChoisir.empty()) continue;
     Etat().SignalerAnomalie(34, CA_Autre, true);
     if (Etat().Reparation()) {
+      // Both records of a pair nothing tells apart stay: the report names
+      // them for the planner to delete the wrong one.
+      for (const TPaireDisponibilites& p : aChoisir)
+        Etat().NoterPaire(table->Nom(), table->IdentDeNumero(p.Premier), table->IdentDeNumero(p.Second));
       // The report says which record kept its places over another, and why.
       for (const TConservationDisponibilite& g : gardees)
         Etat().NoterConservation(table->Nom(), table->IdentDeNumero(g.Numero), RaisonConservation(g.Pourquoi));

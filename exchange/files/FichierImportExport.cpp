@@ -136,23 +136,20 @@ std::string_view PremiersCaracteres(std::string_view texte, size_t n) noexcept {
 }
 
 void DecoderSourceEchangeEnPlace(std::string& octets) {
-  if (std::string_view(octets).substr(0, 3) == "\xEF\xBB\xBF") {
-    octets.erase(0, 3);
+  std::string texte;
+  if (DecoderSource(octets, texte) != SF_Illisible) {
+    octets = std::move(texte);
     return;
   }
-  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
-      EstUtf8MultiOctets(octets))
-    return;
-  octets = Cp1252VersUtf8(octets);
+  // What the reader refuses a format file still reads, as before.
+  if (std::string_view(octets).substr(0, 3) == "\xEF\xBB\xBF") octets.erase(0, 3);
+  else if (!EstUtf8MultiOctets(octets)) octets = Cp1252VersUtf8(octets);
 }
 
 std::string DecoderSourceEchange(std::string_view octets) {
-  if (octets.substr(0, 3) == "\xEF\xBB\xBF") return std::string(octets.substr(3));
-  // ASCII reads the same in both.
-  if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
-      EstUtf8MultiOctets(octets))
-    return std::string(octets);
-  return Cp1252VersUtf8(octets);
+  std::string texte(octets);
+  DecoderSourceEchangeEnPlace(texte);
+  return texte;
 }
 
 namespace {
@@ -240,53 +237,129 @@ void TKvdFichierImport::VerifierNombreDeColonnes(std::string_view ligne, bool& a
 
 namespace {
 
-// Whether bytes given in blocks are wholly valid UTF-8 holding a multi-byte
-// sequence, a sequence may straddle two blocks.
-class TDetecteurUtf8 {
+// What a source's bytes are, told in one pass over them, block after block:
+// whether they hold control bytes that no text has (a binary file), a
+// character past the blanks, whether they are valid UTF-8 holding a
+// multi-byte sequence, and bytes that Windows-1252 leaves undefined.
+class TAnalyseSource {
  public:
   void Ajouter(std::string_view octets) {
-    for (size_t i = 0; i < octets.size(); ++i) {
-      if (!valide_) return;
-      // Runs of ASCII, eight bytes at a time.
-      while (attendus_ == 0 && i + 8 <= octets.size()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+    const size_t n = octets.size();
+    for (size_t i = 0; i < n; ++i) {
+      // Runs of printable ASCII, eight bytes at a time.
+      while (attendus_ == 0 && i + 8 <= n) {
         uint64_t mot;
-        std::memcpy(&mot, octets.data() + i, 8);
-        if (mot & 0x8080808080808080ull) break;
+        std::memcpy(&mot, p + i, 8);
+        const bool haut = mot & 0x8080808080808080ull;
+        const bool bas = ((mot - 0x2020202020202020ull) & ~mot & 0x8080808080808080ull) != 0;
+        if (haut || bas) break;
+        if (mot != 0x2020202020202020ull) nonBlanc_ = true;
         i += 8;
       }
-      if (i >= octets.size()) return;
-      const unsigned char c = static_cast<unsigned char>(octets[i]);
+      if (i >= n) return;
+      const unsigned char c = p[i];
+      if (c > 32) nonBlanc_ = true;
+      // Tab, line ends, form feeds and the old end-of-file mark are text.
+      if (c < 32 && c != 9 && c != 10 && c != 11 && c != 12 && c != 13 && c != 26) controle_ = true;
+      if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) indefini1252_ = true;
+      if (!utf8_) continue;
       if (attendus_ > 0) {
         if ((c & 0xC0) != 0x80) {
-          valide_ = false;
-          return;
+          utf8_ = false;
+          continue;
         }
         cp_ = (cp_ << 6) | (c & 0x3F);
         if (--attendus_ == 0) {
+          // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
           if ((longueur_ == 2 && cp_ < 0x800) || (longueur_ == 3 && (cp_ < 0x10000 || cp_ > 0x10FFFF)) ||
               (cp_ >= 0xD800 && cp_ <= 0xDFFF))
-            valide_ = false;
+            utf8_ = false;
           multi_ = true;
         }
       } else if (c >= 0x80) {
         if (c >= 0xC2 && c <= 0xDF) attendus_ = 1, cp_ = c & 0x1F;
         else if (c >= 0xE0 && c <= 0xEF) attendus_ = 2, cp_ = c & 0x0F;
         else if (c >= 0xF0 && c <= 0xF4) attendus_ = 3, cp_ = c & 0x07;
-        else valide_ = false;
+        else utf8_ = false;
         longueur_ = attendus_;
       }
     }
   }
-  // Valid and complete, with a multi-byte sequence.
-  bool Utf8() const noexcept { return valide_ && attendus_ == 0 && multi_; }
+  bool Utf8Valide() const noexcept { return utf8_ && attendus_ == 0; }
+  bool Utf8() const noexcept { return Utf8Valide() && multi_; }
+  bool Controle() const noexcept { return controle_; }
+  bool NonBlanc() const noexcept { return nonBlanc_; }
+  bool Indefini1252() const noexcept { return indefini1252_; }
 
  private:
-  bool valide_ = true, multi_ = false;
+  bool controle_ = false, nonBlanc_ = false, indefini1252_ = false;
+  bool utf8_ = true, multi_ = false;
   int attendus_ = 0, longueur_ = 0;
   uint32_t cp_ = 0;
 };
 
-// A file read in blocks of 64 KiB, handed out line by line.
+// How the lines of a source are read, once its bytes are analysed: a
+// status (0, empty, unreadable) and whether its lines past ASCII are
+// Windows-1252.
+uint8_t Verdict(const TAnalyseSource& a, bool marqueUtf8, bool& cp1252) {
+  cp1252 = false;
+  if (a.Controle()) return SF_Illisible;
+  if (marqueUtf8) {
+    if (!a.Utf8Valide()) return SF_Illisible;
+  } else if (!a.Utf8Valide()) {
+    // Not UTF-8: Windows-1252, unless it holds bytes that code page has not.
+    if (a.Indefini1252()) return SF_Illisible;
+    cp1252 = true;
+  }
+  return a.NonBlanc() ? SF_Succes : SF_SourceVide;
+}
+
+enum TypeMarque : uint8_t { Sans, Utf8, Utf16Petit, Utf16Gros };
+
+TypeMarque Marque(std::string_view octets) {
+  if (octets.substr(0, 3) == "\xEF\xBB\xBF") return Utf8;
+  if (octets.substr(0, 2) == "\xFF\xFE") return Utf16Petit;
+  if (octets.substr(0, 2) == "\xFE\xFF") return Utf16Gros;
+  return Sans;
+}
+
+// UTF-16 (after its mark) made UTF-8; false for an odd byte or a lone
+// surrogate.
+bool Utf16VersUtf8(std::string_view octets, bool grosBout, std::string& sortie) {
+  if (octets.size() % 2 != 0) return false;
+  sortie.clear();
+  sortie.reserve(octets.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
+  auto unite = [&](size_t i) -> uint32_t {
+    return grosBout ? uint32_t(p[i]) << 8 | p[i + 1] : uint32_t(p[i + 1]) << 8 | p[i];
+  };
+  for (size_t i = 0; i < octets.size(); i += 2) {
+    uint32_t u = unite(i);
+    if (u >= 0xDC00 && u <= 0xDFFF) return false;
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 4 > octets.size()) return false;
+      const uint32_t bas = unite(i + 2);
+      if (bas < 0xDC00 || bas > 0xDFFF) return false;
+      u = 0x10000 + ((u - 0xD800) << 10) + (bas - 0xDC00);
+      i += 2;
+    }
+    AjouterCodePoint(sortie, char32_t(u));
+  }
+  return true;
+}
+
+// The end of the line that starts at `debut`: its first CR or LF, else the
+// text's end.
+size_t FinDeLigne(const std::string& texte, size_t debut) noexcept {
+  const char* p = texte.data();
+  const size_t n = texte.size();
+  while (debut < n && p[debut] != '\n' && p[debut] != '\r') ++debut;
+  return debut;
+}
+
+// A file read in blocks of 64 KiB, handed out line by line; CR LF, LF and
+// CR alone each end a line.
 class TLecteurBlocs {
   static constexpr size_t TAILLE_BLOC = 65536;
 
@@ -294,19 +367,29 @@ class TLecteurBlocs {
   explicit TLecteurBlocs(int fd) : fd_(fd) {}
   // The offset in the file of the next line's first byte.
   uint64_t Position() const noexcept { return lus_ - (tampon_.size() - debut_); }
-  // The raw bytes of the next line (without its LF); false at the end of the
-  // file, or when a line passes `limite` (tropLongue then set).
+  // The raw bytes of the next line (without its end); false at the end of
+  // the file, or when a line passes `limite` (tropLongue then set).
   bool Ligne(std::string& ligne, bool& encore, size_t limite, bool& tropLongue, bool& erreur) {
+    size_t cherche = debut_;
     for (;;) {
-      size_t fin = tampon_.find('\n', debut_);
-      if (fin != std::string::npos) {
+      const size_t fin = FinDeLigne(tampon_, cherche);
+      if (fin < tampon_.size()) {
+        // A CR at the block's end may be the first half of CR LF.
+        if (tampon_[fin] == '\r' && fin + 1 == tampon_.size() && !fin_) {
+          const size_t decalage = fin - debut_;
+          Remplir(erreur);
+          cherche = debut_ + decalage;
+          continue;
+        }
         if (fin - debut_ > limite) return tropLongue = true, false;
         ligne.assign(tampon_, debut_, fin - debut_);
-        debut_ = fin + 1;
+        const bool crlf = tampon_[fin] == '\r' && fin + 1 < tampon_.size() && tampon_[fin + 1] == '\n';
+        debut_ = fin + (crlf ? 2 : 1);
         encore = debut_ < tampon_.size() || Remplir(erreur);
         return true;
       }
       if (tampon_.size() - debut_ > limite) return tropLongue = true, false;
+      const size_t vus = tampon_.size() - debut_;
       if (!Remplir(erreur)) {
         if (debut_ >= tampon_.size()) return false;
         ligne.assign(tampon_, debut_, std::string::npos);
@@ -314,6 +397,7 @@ class TLecteurBlocs {
         encore = false;
         return true;
       }
+      cherche = debut_ + vus;
     }
   }
 
@@ -363,23 +447,39 @@ bool EstAscii(std::string_view octets) noexcept {
   return (ou & 0x8080808080808080ull) == 0;
 }
 
-// Whether the file from that offset to its end is valid UTF-8 holding a
-// multi-byte sequence; read aside, the file's offset left where it is.
-bool Utf8DepuisPosition(int fd, uint64_t position, bool& erreur) {
-  TDetecteurUtf8 detecteur;
-  char bloc[65536];
+// The file's bytes from that offset analysed, read aside: the file's
+// offset is left where it is.
+void AnalyserFichier(int fd, uint64_t position, TAnalyseSource& analyse, bool& erreur) {
+  std::vector<char> bloc(1 << 16);
   for (;;) {
-    const ssize_t n = ::pread(fd, bloc, sizeof bloc, off_t(position));
+    const ssize_t n = ::pread(fd, bloc.data(), bloc.size(), off_t(position));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) erreur = true;
     if (n <= 0) break;
-    detecteur.Ajouter(std::string_view(bloc, size_t(n)));
+    analyse.Ajouter(std::string_view(bloc.data(), size_t(n)));
     position += uint64_t(n);
   }
-  return detecteur.Utf8();
 }
 
 }  // namespace
+
+uint8_t DecoderSource(std::string_view octets, std::string& texte) {
+  const TypeMarque marque = Marque(octets);
+  if (marque == Utf16Petit || marque == Utf16Gros) {
+    if (!Utf16VersUtf8(octets.substr(2), marque == Utf16Gros, texte)) return SF_Illisible;
+    TAnalyseSource a;
+    a.Ajouter(texte);
+    bool cp1252;
+    return Verdict(a, true, cp1252);
+  }
+  if (marque == Utf8) octets.remove_prefix(3);
+  TAnalyseSource a;
+  a.Ajouter(octets);
+  bool cp1252 = false;
+  const uint8_t statut = Verdict(a, marque == Utf8, cp1252);
+  texte = cp1252 ? Cp1252VersUtf8(octets) : std::string(octets);
+  return statut;
+}
 
 void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
   Statut = SF_Succes;
@@ -400,36 +500,54 @@ void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
     Statut = SF_SourceAbsente;
     return;
   }
-  // Read in blocks, so that a large file is never held whole. Its encoding
-  // matters only from its first byte past ASCII: the lines before it read
-  // the same either way, so the rest of the file is checked from that line
-  // on, once, and ASCII files are read in one pass.
   int fd = ::open(nomFichier_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     Statut = SF_EchecFichier;
     return;
   }
-  bool erreur = false;
-  TLecteurBlocs lecteur(fd);
   struct stat etat {};
   OctetsSource = ::fstat(fd, &etat) == 0 ? uint64_t(etat.st_size) : 0;
-  bool premiereLigne = true, bom = false, decide = false, utf8 = false;
+  char debut[4] = {};
+  ssize_t lusDebut;
+  do lusDebut = ::pread(fd, debut, sizeof debut, 0);
+  while (lusDebut < 0 && errno == EINTR);
+  const TypeMarque marque = Marque(std::string_view(debut, size_t(std::max<ssize_t>(lusDebut, 0))));
+  if (marque == Utf16Petit || marque == Utf16Gros) {
+    // A UTF-16 file is made UTF-8 whole, then read as a text in memory.
+    ::close(fd);
+    std::string octets;
+    if (!LireOctets(nomFichier_, octets)) {
+      Statut = SF_EchecFichier;
+      return;
+    }
+    ImporterTexte(octets, aNbLignesMax);
+    return;
+  }
+  // The whole file is told before its first line is handed out, so that a
+  // file that is no text changes nothing; then it is read in blocks, never
+  // held whole, its lines past ASCII made UTF-8 when it is Windows-1252.
+  bool erreur = false;
+  TAnalyseSource analyse;
+  const uint64_t saut = marque == Utf8 ? 3 : 0;
+  AnalyserFichier(fd, saut, analyse, erreur);
+  bool cp1252 = false;
+  const uint8_t verdict = erreur ? uint8_t(SF_EchecFichier) : Verdict(analyse, marque == Utf8, cp1252);
+  if (verdict != SF_Succes) {
+    ::close(fd);
+    // The run's start and end still come, with no line between.
+    Lire(std::string(), aNbLignesMax, [](std::string&, bool&, bool&) { return false; });
+    Statut = verdict;
+    return;
+  }
+  TLecteurBlocs lecteur(fd);
+  bool premiereLigne = true;
   Lire(std::string(), aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
-    const uint64_t debutLigne = lecteur.Position();
     if (!lecteur.Ligne(ligne, encore, LongueurLigneMax, tropLongue, erreur)) return false;
     OctetsLus = lecteur.Position();
-    if (premiereLigne && std::string_view(ligne).substr(0, 3) == "\xEF\xBB\xBF") {
-      ligne.erase(0, 3);
-      bom = decide = utf8 = true;
-    }
+    if (premiereLigne && saut) ligne.erase(0, 3);
     premiereLigne = false;
-    if (bom || EstAscii(ligne)) return true;
-    if (!decide) {
-      decide = true;
-      utf8 = Utf8DepuisPosition(fd, debutLigne, erreur);
-    }
     // Windows-1252 bytes made UTF-8.
-    if (!utf8) ligne = Cp1252VersUtf8(ligne);
+    if (cp1252 && !EstAscii(ligne)) ligne = Cp1252VersUtf8(ligne);
     return true;
   });
   ::close(fd);
@@ -437,17 +555,22 @@ void TKvdFichierImport::Importer(int32_t aNbLignesMax) {
 }
 
 void TKvdFichierImport::ImporterTexte(std::string_view octets, int32_t aNbLignesMax) {
-  std::string texte(octets);
-  DecoderSourceEchangeEnPlace(texte);
-  size_t position = 0;
+  std::string texte;
+  const uint8_t verdict = DecoderSource(octets, texte);
   OctetsSource = texte.size();
+  if (verdict != SF_Succes) {
+    Lire(std::string(), aNbLignesMax, [](std::string&, bool&, bool&) { return false; });
+    Statut = verdict;
+    return;
+  }
+  size_t position = 0;
   Lire(texte, aNbLignesMax, [&](std::string& ligne, bool& encore, bool& tropLongue) {
     if (position >= texte.size()) return false;
-    size_t fin = texte.find('\n', position);
-    if (fin == std::string::npos) fin = texte.size();
+    const size_t fin = FinDeLigne(texte, position);
     if (fin - position > LongueurLigneMax) return tropLongue = true, false;
     ligne.assign(texte, position, fin - position);
-    position = fin < texte.size() ? fin + 1 : fin;
+    position = fin;
+    if (position < texte.size()) position += texte[position] == '\r' && position + 1 < texte.size() && texte[position + 1] == '\n' ? 2 : 1;
     OctetsLus = position;
     encore = position < texte.size();
     return true;
@@ -462,17 +585,12 @@ void TKvdFichierImport::Lire(const std::string& texte, int32_t aNbLignesMax, con
   std::string ligne;
   std::vector<std::string> champs;
   bool tropLongue = false;
-  // One line: LF ends it, CR is dropped, NUL becomes a blank; an empty last
-  // line ends the reading.
+  // One line, without its end (the source splits at CR LF, LF or CR); an
+  // empty last line ends the reading.
   auto lireLigne = [&]() -> bool {
     ++NbLignesLues;
     bool encore = false;
     if (tropLongue || !suivante(ligne, encore, tropLongue)) return false;
-    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    if (std::memchr(ligne.data(), '\r', ligne.size()) || std::memchr(ligne.data(), '\0', ligne.size())) {
-      ligne.erase(std::remove(ligne.begin(), ligne.end(), '\r'), ligne.end());
-      std::replace(ligne.begin(), ligne.end(), '\0', ' ');
-    }
     return !ligne.empty() || encore;
   };
   if (SurDebutImport) SurDebutImport(*this, texte);

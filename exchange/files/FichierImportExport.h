@@ -6,9 +6,12 @@
 // the engine walks the lines, or asks its owner for one row after another,
 // and hands every field to its column's routine.
 //
-// Texts are UTF-8 inside. A source is read as UTF-8 when it starts with the
-// byte-order mark or is wholly valid UTF-8 holding a multi-byte sequence,
-// else as Windows-1252; files are written in Windows-1252, widths counting
+// Texts are UTF-8 inside. A source is read as UTF-16 (little or big end)
+// after its byte-order mark, as UTF-8 after its mark or when it is wholly
+// valid UTF-8, else as Windows-1252; a source that holds control bytes no
+// text has, bytes its encoding leaves undefined, or nothing but blanks is
+// refused whole before any line is read (status 6 or 5). CR LF, LF and CR
+// alone each end a line. Files are written in Windows-1252, widths counting
 // characters. A file the writer replaces is written beside it, flushed and
 // renamed, so that a failed run leaves the former file.
 
@@ -30,6 +33,8 @@ enum : uint8_t {
   SF_NombreDeChamps = 2,       // reading stopped at a refused line (or one over 1 MiB)
   SF_Interrompu = 3,           // a routine or an event stopped the run during a line
   SF_EchecFichier = 4,         // the file cannot be opened, created or written
+  SF_SourceVide = 5,           // the source holds nothing but blanks and line ends
+  SF_Illisible = 6,            // the source is no text this reader decodes (a binary file)
 };
 
 // Kinds of value of a column.
@@ -175,7 +180,11 @@ class TKvdFichierExport : public TKvdFichierImportExport {
 // Splits a line as the reader does: one field per separator, no quoting; a
 // separator that is empty or longer than one character never splits.
 std::vector<std::string> DecouperLigne(std::string_view ligne, std::string_view separateur);
-// The source's bytes as UTF-8 (byte-order mark dropped).
+// A source's bytes as UTF-8 text (byte-order mark dropped): 0, or
+// SF_SourceVide or SF_Illisible as the reader would refuse them.
+uint8_t DecoderSource(std::string_view octets, std::string& texte);
+// The source's bytes as UTF-8 (byte-order mark dropped); what the reader
+// refuses is kept as well as it reads.
 std::string DecoderSourceEchange(std::string_view octets);
 void DecoderSourceEchangeEnPlace(std::string& octets);
 // Characters (code points) of a UTF-8 text, and its first n characters.

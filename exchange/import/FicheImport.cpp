@@ -623,17 +623,9 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
     lecteur.Importer(limiteLignes);
   btnImporter_->setEnabled(true);
   btnFermer_->setEnabled(true);
-  bool reussi = true;
-  if (lecteur.Statut != SF_Succes) {
-    reussi = false;
-    const std::string nom = lecteur.NomFichier();
-    if (lecteur.Statut == SF_SourceAbsente)
-      Information(source_ == 1 ? EcrImportClipboardVide.Texte() : Remplacer(EcrImportFormatFichierNonExistant.Texte(), nom));
-    else if (lecteur.Statut == SF_EchecFichier)
-      Information(Remplacer(EcrImportFormatOuvertureImpossible.Texte(), nom));
-    else
-      Information(Remplacer(EcrImportFormatErreurDeLecture.Texte(), nom));
-  }
+  dernierStatut_ = lecteur.Statut;
+  const bool reussi = lecteur.Statut == SF_Succes;
+  if (!reussi) Information(MessageStatut(lecteur.Statut));
   if (apercu) {
     nombreColonnes_ = e->Run().NombreColonnesApercu;
     const int32_t lignes = int32_t(e->Run().NumeroLigne);
@@ -644,10 +636,26 @@ bool TFicheImport::Importer(bool apercu, int32_t limite) {
     // More than the preview's lines, or the limit reached: more may follow.
     toutVisualiser_->setEnabled(toutVisualiser_->isChecked() || lignes > LimiteApercu ||
                                 (liste.AvecEntete && lignes >= LimiteApercu));
-  } else {
+  } else if (lecteur.Statut == SF_Succes || lecteur.Statut == SF_NombreDeChamps || lecteur.Statut == SF_Interrompu) {
+    // The lines read before a stop are imported: the report says what they
+    // made. A source that gave no line has nothing to report.
     FinImport(*e);
   }
   return reussi;
+}
+
+std::string TFicheImport::MessageStatut(uint8_t statut) const {
+  const std::string& nom = fichier_;
+  switch (statut) {
+    case SF_Succes: return {};
+    case SF_SourceAbsente:
+      return source_ == 1 ? EcrImportClipboardVide.Texte() : Remplacer(EcrImportFormatFichierNonExistant.Texte(), nom);
+    case SF_EchecFichier: return Remplacer(EcrImportFormatOuvertureImpossible.Texte(), nom);
+    case SF_SourceVide:
+      return source_ == 1 ? EcrImportPressePapierSansDonnees.Texte() : Remplacer(EcrImportFormatFichierVide.Texte(), nom);
+    case SF_Illisible: return Remplacer(EcrImportFormatFichierIllisible.Texte(), nom);
+    default: return Remplacer(EcrImportFormatErreurDeLecture.Texte(), nom);
+  }
 }
 
 void TFicheImport::Previsualiser() {
@@ -678,6 +686,12 @@ void TFicheImport::ChoisirChamp(int32_t colonne, int32_t numero) {
 void TFicheImport::ImporterDonnees() {
   TDonneeImportExport* donnee = ImportChoisi();
   if (!donnee) return;
+  // A source that is empty or no text gives no column to map: that is what
+  // the planner is told, not which columns lack.
+  if (dernierStatut_ == SF_SourceVide || dernierStatut_ == SF_Illisible) {
+    Information(MessageStatut(dernierStatut_), EcrImportImportImpossible.Texte());
+    return;
+  }
   const std::vector<std::string> manquants = ChampsObligatoiresManquants(*donnee, nombreColonnes_);
   if (!manquants.empty()) {
     std::string texte = EcrImportMessageBtnImporter1.Texte() + "\n";
@@ -710,7 +724,7 @@ void TFicheImport::FinImport(TExecutionImport& e) {
   // Diplomas and students made or moved change the class lists' order.
   if (donnee && (donnee->Type == DIE_Diplomes || donnee->Type == DIE_Eleves)) TrierListeClasses(2, false, false);
   ActualiserAffichageCourant(true, true, true, 1);
-  dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs);
+  dernierRapport_ = ComposerRapportImport(nombres, e.Compteurs) + TexteCorrectionsImport(e.Run());
   Information(dernierRapport_, EcrImportRapportDImport.Texte());
   if (fermerImport_->isChecked()) btnFermer_->click();
 }

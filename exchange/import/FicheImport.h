@@ -52,6 +52,11 @@ VT_TEXTE(EcrImportClipboardVide, "Le presse-papier ne contient pas de texte.")
 VT_TEXTE(EcrImportFormatFichierNonExistant, "Le fichier %s n'existe pas.")
 VT_TEXTE(EcrImportFormatOuvertureImpossible, "Le fichier %s ne peut pas être ouvert.")
 VT_TEXTE(EcrImportFormatErreurDeLecture, "Erreur de lecture du fichier %s.")
+VT_TEXTE(EcrImportFormatFichierVide, "Le fichier %s est vide : il n'y a rien à importer.")
+VT_TEXTE(EcrImportPressePapierSansDonnees, "Le presse-papier ne contient que des blancs : il n'y a rien à importer.")
+VT_TEXTE(EcrImportFormatFichierIllisible,
+         "Le fichier %s n'est pas un fichier texte lisible (fichier binaire ou encodage inconnu : il doit être en "
+         "UTF-8, UTF-16 avec sa marque ou Windows-1252). Rien n'a été importé.")
 VT_TEXTE(EcrImportImportImpossible, "Import impossible")
 VT_TEXTE(EcrImportMessageBtnImporter1, "Il faut indiquer la colonne d'au moins un de ces champs :")
 VT_TEXTE(EcrImportMessageBtnImporter2,
@@ -123,7 +128,13 @@ class TFicheImport : public QDialog {
   void FinImport(TExecutionImport& execution);
   void DefinirColonnes(TKvdFichierImport& lecteur, TDonneeImportExport& donnee);
 
+  // The reader's refusal said in a box; empty when the run read its source.
+  std::string MessageStatut(uint8_t statut) const;
+
   uint8_t source_;
+  // The last run's reader status: an empty or unreadable source is said
+  // before anything else is asked of the planner.
+  uint8_t dernierStatut_ = 0;
   int32_t nombreColonnes_ = 0;
   // The column whose menu is open, 0 none.
   int32_t colonneMenu_ = 0;

@@ -52,7 +52,9 @@ TFonctionColonne Cadre(bool nonImporte, bool regleSeparateur, F controle) {
       if (rapport.titre) run->SignalerCorrection(rapport.titre->Texte(), rapport.Detail());
       run->ValiderCellule();
     } else if (!run->LigneRejetee) {
-      controle(*run, lecteur, texte);
+      // What the preview says of a field, the import's report says too.
+      const TRapportImport rapport = controle(*run, lecteur, texte);
+      if (rapport.titre) run->NoterCorrection(uint32_t(colonne), texte, rapport.titre->Texte(), rapport.Detail());
       continuer = true;
     }
   };

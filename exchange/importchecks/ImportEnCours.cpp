@@ -233,8 +233,11 @@ TImportEnCours::~TImportEnCours() {
 void TImportEnCours::Recommencer(bool modeLecture) {
   ModeLecture = modeLecture;
   NumeroLigne = 0;
+  LigneFichier = 0;
   LigneRejetee = false;
   Cellules.Vider();
+  Corrections.clear();
+  NombreCorrections = 0;
   NombreColonnesApercu = 0;
   LignesImportees = LignesRejetees = 0;
   Ligne.Reinitialiser(dureeParDefaut_, proprietaire_);
@@ -245,7 +248,15 @@ void TImportEnCours::Lier(TKvdFichierImport& lecteur) {
   lecteur.SurDebutDeLigne = [this, precedent](TKvdFichierImportExport& aSender, const std::string& aStream) {
     if (precedent) precedent(aSender, aStream);
     DebutDeLigne();
+    LigneFichier = uint32_t(std::max(static_cast<TKvdFichierImport&>(aSender).NbLignesLues, 0));
   };
+}
+
+void TImportEnCours::NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre,
+                                     std::string_view detail) {
+  if (NombreCorrections++ >= CorrectionsGardees) return;
+  Corrections.push_back({LigneFichier, colonne, std::string(PremiersCaracteres(texte, 255)),
+                         std::string(titre) + "\r\n" + std::string(detail)});
 }
 
 void TImportEnCours::DebutDeLigne() {

@@ -149,6 +149,14 @@ class TCellulesImport {
   std::map<uint32_t, std::pair<uint32_t, uint32_t>> lignesIgnorees_;
 };
 
+// A value the import pass corrected on its way to the base (the preview
+// shows the same on its cell): the file's line and column, the field as
+// read, the report (title CR LF detail).
+struct TCorrectionImport {
+  uint32_t Ligne = 0, Colonne = 0;
+  std::string Texte, Message;
+};
+
 class TImportEnCours {
  public:
   // nullptr while another run is open.
@@ -170,6 +178,9 @@ class TImportEnCours {
 
   bool ModeLecture = true;
   uint32_t NumeroLigne = 0;
+  // The line's number in the file, its heading line counted: what the
+  // planner finds in an editor.
+  uint32_t LigneFichier = 0;
   bool LigneRejetee = false;
   TLigneImport Ligne;
   TCellulesImport Cellules;
@@ -181,6 +192,12 @@ class TImportEnCours {
   bool Privilegie = false;
   // The manual import's counters.
   int32_t LignesImportees = 0, LignesRejetees = 0;
+  // The import pass's corrections, the first ones kept (a file wrong on
+  // every line would fill no report) and all of them counted.
+  static constexpr size_t CorrectionsGardees = 200;
+  std::vector<TCorrectionImport> Corrections;
+  size_t NombreCorrections = 0;
+  void NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre, std::string_view detail);
 
   // The cell of a field: text and line, no report yet. `nonImporte` marks a
   // field whose value the import does not take.

@@ -2,7 +2,11 @@
 // - 20,000 subject lines read from a text by the catalogue's routines and
 //   handled by the subjects' end of line, against 20,000 bare creations and
 //   import-field changes through the same service in a fresh base;
-// - the preview of the first 31 lines of a 50,000-line file by the screen.
+// - the preview of the first 31 lines of a 50,000-line file by the screen;
+// - a whole file of 50,000 then 100,000 subject lines imported from disk,
+//   against a bare read of the same file in the same run (its bytes read and
+//   its lines counted): the ratio, and the time per line at both sizes,
+//   which stays flat while the work is linear in the lines.
 // Prints the medians and the ratio. Built with VT_BENCHMARKS; not run by
 // CTest.
 
@@ -10,8 +14,12 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "data/commun/bench/MedianeDeBanc.h"
@@ -57,7 +65,68 @@ class BancImport : public essai::BaseImport {
     donnee->FichierImport = nullptr;
     return e->Compteurs;
   }
+  // A file read from disk as the screen's import reads it.
+  static TCompteursImport ImporterFichier(const std::string& chemin) {
+    TDonneeImportExport* donnee = ListeDonneesImportExport().ChercherDonnee(DIE_Matieres);
+    donnee->ReinitialiserPositions(true);
+    TKvdFichierImport lecteur;
+    lecteur.ModifierNomFichier(chemin);
+    lecteur.ModifierSeparateur(";");
+    lecteur.IgnorerErreurNombreDeColonnes = false;
+    donnee->FichierImport = &lecteur;
+    donnee->PreparerColonnes(GIE_Import, donnee->PositionMax(GIE_Import, 0), RoutineColonneIgnoree(), 7);
+    auto e = TExecutionImport::Ouvrir(false);
+    e->Lier(lecteur);
+    TExecutionImport* x = e.get();
+    lecteur.SurFinDeLigne = [x](TKvdFichierImportExport&, const std::string&) { FinDeLigneMatiere(*x); };
+    lecteur.Importer(0);
+    donnee->FichierImport = nullptr;
+    EXPECT_EQ(lecteur.Statut, SF_Succes);
+    return e->Compteurs;
+  }
 };
+
+// The bytes of a file and its lines counted: what any reading costs.
+size_t LectureNue(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return size_t(std::count(octets.begin(), octets.end(), '\n'));
+}
+
+TEST_F(BancImport, FichierEntierContreLectureNue) {
+  InitialiserListeImportExport();
+  std::vector<double> parLigne;
+  for (const int lignes : {50000, 100000}) {
+    const std::string chemin = "/tmp/bench_import_entier_" + std::to_string(lignes) + ".txt";
+    {
+      std::ofstream f(chemin, std::ios::binary);
+      for (int i = 0; i < lignes; ++i)
+        f << "C" << i << ";Matiere " << i << ";;2;Matiere longue " << i << ";10;ID" << i << "\r\n";
+    }
+    std::vector<double> imports, nues;
+    for (int tour = 0; tour < 3; ++tour) {
+      TearDown();
+      SetUp();
+      TCompteursImport c;
+      imports.push_back(banc::Mediane(1, [&] { c = ImporterFichier(chemin); }));
+      ASSERT_EQ(c.MatieresCreees, lignes);
+      size_t comptees = 0;
+      nues.push_back(banc::Mediane(1, [&] { comptees = LectureNue(chemin); }));
+      ASSERT_EQ(comptees, size_t(lignes));
+    }
+    std::sort(imports.begin(), imports.end());
+    std::sort(nues.begin(), nues.end());
+    const double import = imports[1], nue = nues[1];
+    parLigne.push_back(import * 1000 / lignes);
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    std::printf("%d-line file: import %.0f ms, bare read %.2f ms, ratio %.0f, %.2f us a line, peak %ld MB\n", lignes,
+                import, nue, import / nue, import * 1000 / lignes, r.ru_maxrss / 1024);
+  }
+  // Linear: a line costs the same at twice the lines (within the noise).
+  std::printf("time a line, 100,000 against 50,000: %.2f\n", parLigne[1] / parLigne[0]);
+  EXPECT_LT(parLigne[1] / parLigne[0], 1.6);
+}
 
 TEST_F(BancImport, MatieresContreAppelsNus) {
   InitialiserListeImportExport();

@@ -1,6 +1,7 @@
 #include "exchange/import/rules/ImportCours.h"
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "base/temps/Grille.h"
 #include "base/users/Utilisateurs.h"
 #include "data/calendrier/SupCalendrier.h"
 #include "data/civilites/SupPonderation.h"
@@ -171,18 +172,18 @@ void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire
 
 void ImporterCours(TExecutionImport& e) {
   const TLigneImport& l = e.Ligne();
+  const TypeDomaineHebdomadaire semaines = SemainesLigneCours(l);
+  const int32_t nombreSemaines = NombreSemainesDomaine(semaines);
+  // No week to give the resources: the course would have none; the line
+  // changes nothing, its subject and resources not even looked for.
+  if (nombreSemaines == 0) {
+    e.IgnorerLigne(EcrImportErreurLigneIgnoreeSansSemaine);
+    return;
+  }
   uint32_t matiere = 0;
   {
     TPositionXi position(XiMatiere);
     if (!ResoudreMatiere(e, l.MatiereLibelle, l.MatiereIdentifiant, l.MatiereCode, matiere)) return;
-  }
-  const TypeDomaineHebdomadaire semaines = SemainesLigneCours(l);
-  const int32_t nombreSemaines = NombreSemainesDomaine(semaines);
-  // No week to give the resources: the course would have none; the line
-  // changes nothing.
-  if (nombreSemaines == 0) {
-    e.IgnorerLigne();
-    return;
   }
   const int32_t seances = l.NombreSeances > 0 ? l.NombreSeances : nombreSemaines;
   TAssociationCardinalDomaine carte;
@@ -212,7 +213,10 @@ void ImporterCours(TExecutionImport& e) {
                         ? CreerCoursSurDomaineParService(matiere, uint32_t(l.Duree), carte, semaines, false)
                         : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines,
                                                seances, nombreSemaines < seances);
-  if (!cree) return;
+  if (!cree) {
+    e.IgnorerLigne(EcrImportErreurLigneIgnoreeCoursRefuse);
+    return;
+  }
   ++e.Compteurs.CoursCrees;
   // Shown at once in the course list: the extraction mark is the user's,
   // kept in memory only.
@@ -254,6 +258,10 @@ void FinDeLigneCours(TExecutionImport& e) {
   if (l.NomsEnseignants.empty() && l.LibellesDiplomes.empty() && l.Salles.empty() && l.IdentifiantEnseignant.empty() &&
       l.IdentifiantDiplome.empty() && l.IdentifiantSalle.empty())
     raison = &EcrImportErreurLigneIgnoreePasDeRessource;
+  // A duration that does not read keeps the value of its well-formed
+  // beginning ("Lx": none), below one place: no course could be made of it.
+  if (!raison && (l.Duree < 1 || l.Duree > int32_t(PlacesParJour()))) raison = &EcrImportErreurLigneIgnoreeDureeCours;
+  if (!raison && (l.NombreSeances < 0 || l.NombreSeances > 999)) raison = &EcrImportErreurLigneIgnoreeSeancesCours;
   if (raison) {
     e.RefuserLigne(*raison);
     return;

@@ -4,7 +4,10 @@
 // teachers, diplomas, parts, groups and rooms), finding or creating the
 // subject and the resources it names on the way, then gives it the line's
 // typology, weightings, memo and head-count. Courses are never matched:
-// the same file imported twice creates every course twice.
+// the same file imported twice creates every course twice. A line is
+// imported whole or not at all: what would keep its course from being made
+// (a duration that does not read, no week) refuses it before its subject or
+// any resource is looked for, so that nothing is created for it.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,10 @@
 namespace vt {
 
 VT_TEXTE(EcrImportErreurLigneIgnoreePasDeRessource, "Le cours ne désigne aucun enseignant, diplôme ou salle")
+VT_TEXTE(EcrImportErreurLigneIgnoreeDureeCours, "La durée du cours ne se lit pas ou dépasse une journée")
+VT_TEXTE(EcrImportErreurLigneIgnoreeSeancesCours, "Le nombre de séances ne se lit pas")
+VT_TEXTE(EcrImportErreurLigneIgnoreeSansSemaine, "Le cours n'aurait aucune semaine")
+VT_TEXTE(EcrImportErreurLigneIgnoreeCoursRefuse, "Le cours n'a pas pu être créé")
 
 // The weeks of a course line: the weeks text, else the named period of the
 // named calendar, else (and when the text names no week) the processing

@@ -316,7 +316,33 @@ void TExecutionImport::RefuserLigne(const TChaineRessource& raison) {
   ErreurLigne = true;
   TexteErreurLigne = raison.Texte();
   ++Compteurs.LignesIgnorees;
+  Compteurs.Refus.Ajouter(run_->LigneFichier, TexteErreurLigne);
   if (run_->ModeLecture) run_->MarquerLigneIgnoree(run_->NumeroLigne, TexteErreurLigne);
+}
+
+void TExecutionImport::IgnorerLigne(const TChaineRessource& raison) {
+  ++Compteurs.LignesIgnorees;
+  Compteurs.Refus.Ajouter(run_->LigneFichier, raison.Texte());
+}
+
+void TLignesRefusees::Ajouter(uint32_t ligne, const std::string& raison) {
+  // Most runs refuse for one reason or two: the last one is tried first.
+  if (derniere_ >= raisons_.size() || raisons_[derniere_].Texte != raison) {
+    derniere_ = 0;
+    while (derniere_ < raisons_.size() && raisons_[derniere_].Texte != raison) ++derniere_;
+    if (derniere_ == raisons_.size()) raisons_.push_back({raison, {}, 0, 0});
+  }
+  TRaison& r = raisons_[derniere_];
+  auto& plages = r.Plages;
+  // A line refused twice (a second reason for the same line) counts once.
+  if (!plages.empty() && plages.back().second == ligne) return;
+  ++r.Lignes;
+  if (!plages.empty() && plages.back().second + 1 == ligne)
+    plages.back().second = ligne;
+  else if (plages.size() < PlagesGardees)
+    plages.emplace_back(ligne, ligne);
+  else
+    ++r.NonGardees;
 }
 
 // ---- Find or create ----

@@ -29,6 +29,33 @@ VT_TEXTE(EcrImportFamilleNonDesigne, "Non désignée")
 // The refusal of a line of any resource kind that names nothing.
 VT_TEXTE(EcrImportNomRessourceIdentVide, "Le nom et l'identifiant sont vides")
 
+// A line ignored for a contradiction with the base, where its kind names no
+// closer reason.
+VT_TEXTE(EcrImportErreurLigneContredit, "La ligne contredit les données existantes")
+
+// The lines a run refused, by reason in the order the reasons came, each
+// reason's lines as runs of consecutive numbers (the file's line numbers).
+// A file refused on every line keeps a few runs, not a number a line; past
+// the runs kept, the lines are only counted.
+class TLignesRefusees {
+ public:
+  struct TRaison {
+    std::string Texte;
+    std::vector<std::pair<uint32_t, uint32_t>> Plages;
+    uint32_t Lignes = 0;
+    // Lines counted whose runs were not kept.
+    uint32_t NonGardees = 0;
+  };
+  static constexpr size_t PlagesGardees = 1000;
+  void Ajouter(uint32_t ligne, const std::string& raison);
+  const std::vector<TRaison>& Raisons() const noexcept { return raisons_; }
+  bool Vide() const noexcept { return raisons_.empty(); }
+
+ private:
+  std::vector<TRaison> raisons_;
+  size_t derniere_ = 0;
+};
+
 // The counters a run reports (Part of the end report: the kinds pass them
 // in their own order).
 struct TCompteursImport {
@@ -51,6 +78,8 @@ struct TCompteursImport {
   int32_t CalendriersCrees = 0, CalendriersModifies = 0;
   // Each counted once however many lines name it.
   std::set<uint32_t> CursusMisAJour, ModulesMisAJour;
+  // Every line ignored, with why (the report names them).
+  TLignesRefusees Refus;
 };
 
 // A subject as the import compares it.
@@ -138,8 +167,10 @@ class TExecutionImport {
   // The line refused for that reason: one more ignored line; in the
   // preview every cell of the line says why.
   void RefuserLigne(const TChaineRessource& raison);
-  // A line found that contradicts the base, ignored without a reason shown.
-  void IgnorerLigne() { ++Compteurs.LignesIgnorees; }
+  // A line found that contradicts the base or that the base refused:
+  // ignored, its reason kept for the report (not shown in the preview,
+  // which does not ask the base).
+  void IgnorerLigne(const TChaineRessource& raison = EcrImportErreurLigneContredit);
 
   bool Apercu() const noexcept { return run_->ModeLecture; }
   TImportEnCours& Run() noexcept { return *run_; }

@@ -246,8 +246,43 @@ std::string ComposerRapportImport(const std::vector<int32_t>& nombres, const TCo
   if (c.NumerosNationauxIgnores != 0)
     r += "\r\n\r\n" + EcrImportNumNationalIgnore1.Texte() + Nombre(c.NumerosNationauxIgnores, EcrImportElevesS, EcrImportElevesP) +
          EcrImportNumNationalIgnore4.Texte();
-  if (c.LignesIgnorees != 0)
+  if (c.LignesIgnorees != 0) {
     r += "\r\n\r\n" + Nombre(c.LignesIgnorees, EcrImportLigneIgnoreeS, EcrImportLignesIgnoreesP);
+    if (!c.Refus.Vide()) r += " :" + TexteLignesRefusees(c.Refus);
+  }
+  return r;
+}
+
+std::string TexteLignesRefusees(const TLignesRefusees& refus) {
+  // " - lignes 3, 5 à 9 : why", a line a reason.
+  std::string r;
+  for (const TLignesRefusees::TRaison& raison : refus.Raisons()) {
+    r += "\r\n - " + (raison.Lignes == 1 ? EcrImportLigneNumero : EcrImportLignesNumeros).Texte() + " ";
+    for (size_t i = 0; i < raison.Plages.size(); ++i) {
+      const auto [debut, fin] = raison.Plages[i];
+      if (i) r += ", ";
+      r += std::to_string(debut);
+      if (fin != debut) r += (fin == debut + 1 ? ", " : " " + EcrImportLignesJusquA.Texte() + " ") + std::to_string(fin);
+    }
+    if (raison.NonGardees) r += " " + Formater(EcrImportEtAutresLignes.Texte(), int32_t(raison.NonGardees));
+    r += " : " + raison.Texte;
+  }
+  return r;
+}
+
+std::string TexteCorrectionsImport(const TImportEnCours& run) {
+  if (run.NombreCorrections == 0) return {};
+  std::string r = "\r\n\r\n" + EcrImportValeursCorrigees.Texte();
+  for (const TCorrectionImport& c : run.Corrections) {
+    // The report's title and detail on one line.
+    std::string message = c.Message;
+    const size_t p = message.find("\r\n");
+    if (p != std::string::npos) message.replace(p, 2, " : ");
+    r += "\r\n - " + EcrImportLigneNumero.Texte() + " " + std::to_string(c.Ligne) + ", " + EcrImportColonne.Texte() +
+         " " + std::to_string(c.Colonne) + " \u00AB " + c.Texte + " \u00BB " + message;
+  }
+  if (run.NombreCorrections > run.Corrections.size())
+    r += "\r\n" + Formater(EcrImportEtAutresCorrections.Texte(), int32_t(run.NombreCorrections - run.Corrections.size()));
   return r;
 }
 

@@ -60,10 +60,11 @@ TEST(VerificationBase, UneDisponibiliteAbimeeNeTouchePasAuxSaines) {
 }
 
 // Two records of one owner that overlap: one that disagrees with the owner
-// it names is the damaged one and goes whole, whatever the order; where
-// nothing tells them apart, the one overlapping fewer others, else the
-// first, keeps its places. Each record kept whole is given back once, with
-// why.
+// it names is the damaged one and goes whole, whatever the order; the one
+// overlapping fewer others keeps its places. Two held against their owner
+// and both agreeing, nothing tells apart: both stay whole and the pair is
+// given back for the planner to choose. Otherwise the first keeps its
+// places. Each record kept whole is given back once, with why.
 TEST(VerificationBase, LaDisponibiliteEnDesaccordCedeSaPlace) {
   using G = TConservationDisponibilite;
   struct Cas {
@@ -71,12 +72,15 @@ TEST(VerificationBase, LaDisponibiliteEnDesaccordCedeSaPlace) {
     std::vector<TPlageDisponibilite> plages;
     std::vector<C> attendues;
     std::vector<std::pair<uint32_t, G::Raison>> gardees;
+    std::vector<TPaireDisponibilites> paires = {};
   };
   const Cas cas[] = {
       {"en désaccord d'abord", {{1, 4, 12, true}, {2, 0, 5}}, {{C::Supprimer, 1, 0, 0, 0, 0}}, {{2, G::EnAccord}}},
       {"en désaccord ensuite", {{2, 0, 5}, {1, 4, 12, true}}, {{C::Supprimer, 1, 0, 0, 0, 0}}, {{2, G::EnAccord}}},
-      {"rien ne les distingue", {{1, 4, 12}, {2, 0, 5}}, {{C::Modifier, 2, 0, 3, 0, 0}}, {{1, G::ParOrdre}}},
-      {"deux en désaccord", {{1, 4, 12, true}, {2, 0, 5, true}}, {{C::Modifier, 2, 0, 3, 0, 0}}, {{1, G::ParOrdre}}},
+      {"accord non examiné", {{1, 4, 12}, {2, 0, 5}}, {{C::Modifier, 2, 0, 3, 0, 0}}, {{1, G::ParOrdre}}},
+      {"deux en désaccord", {{1, 4, 12, true, true}, {2, 0, 5, true, true}}, {{C::Modifier, 2, 0, 3, 0, 0}}, {{1, G::ParOrdre}}},
+      {"rien ne les distingue", {{1, 4, 12, false, true}, {2, 0, 5, false, true}}, {}, {}, {{1, 2}}},
+      {"doublon exact", {{1, 4, 12, false, true}, {2, 4, 12, false, true}}, {}, {}, {{1, 2}}},
       {"moins de recouvrements",
        {{1, 0, 30}, {2, 5, 8}, {3, 20, 25}},
        {{C::Scinder, 1, 0, 4, 26, 30}},
@@ -85,7 +89,9 @@ TEST(VerificationBase, LaDisponibiliteEnDesaccordCedeSaPlace) {
   };
   for (const Cas& c : cas) {
     std::vector<G> gardees;
-    ComparerCorrections(CorrigerChevauchements(c.plages, 100, &gardees), c.attendues, c.nom);
+    std::vector<TPaireDisponibilites> paires;
+    ComparerCorrections(CorrigerChevauchements(c.plages, 100, &gardees, &paires), c.attendues, c.nom);
+    EXPECT_EQ(paires, c.paires) << c.nom;
     std::vector<std::pair<uint32_t, G::Raison>> obtenues;
     for (const G& g : gardees) obtenues.emplace_back(g.Numero, g.Pourquoi);
     EXPECT_EQ(obtenues, c.gardees) << c.nom;

@@ -57,7 +57,10 @@ TEST(LecteurEchanges, DecoupeLesLignesCommeIlFaut) {
       {"Windows-1252", "caf\xE9;\x80\n", false, 0, {{"café", "€"}}, {2}},
       {"UTF-8 valide", "caf\xC3\xA9\n", false, 0, {{"café"}}, {1}},
       {"marque d'ordre d'octets", "\xEF\xBB\xBF" "ab\n", false, 0, {{"ab"}}, {1}},
-      {"NUL devient un blanc", std::string("a\0b\n", 4), false, 0, {{"a b"}}, {1}},
+      {"CR seul", "a;b\rc\r\rd", false, 0, {{"a", "b"}, {"c"}, {""}, {"d"}}, {2, 1, 0, 1}},
+      {"CR LF et CR mêlés", "a\r\nb\rc\n", false, 0, {{"a"}, {"b"}, {"c"}}, {1, 1, 1}},
+      {"UTF-16 petit bout", std::string("\xFF\xFE" "a\0;\0\xE9\0\r\0\n\0", 12), false, 0, {{"a", "é"}}, {2}},
+      {"UTF-16 gros bout", std::string("\xFE\xFF\0a\0;\0\xE9\0\r\0\n", 12), false, 0, {{"a", "é"}}, {2}},
   };
   for (const auto& c : cas) {
     Lecteur l(3);
@@ -83,6 +86,35 @@ TEST(LecteurEchanges, StatutsDesArrets) {
     l.lecteur.Source = 1;
     l.lecteur.Importer(0);
     EXPECT_EQ(l.lecteur.Statut, SF_SourceAbsente);
+  }
+  {
+    // What is no text, or holds nothing, is refused whole: no line is
+    // handed out, the run's start and end still come.
+    struct Cas {
+      const char* nom;
+      std::string octets;
+      uint8_t statut;
+    };
+    const Cas cas[] = {
+        {"NUL", std::string("a;b\nc\0d\n", 8), SF_Illisible},
+        {"octets de commande", "a\x01\x02\n", SF_Illisible},
+        {"UTF-16 sans marque", std::string("a\0;\0b\0", 6), SF_Illisible},
+        {"UTF-16 tronqué", std::string("\xFF\xFE" "a", 3), SF_Illisible},
+        {"octet que Windows-1252 n'a pas", "a\x81\n", SF_Illisible},
+        {"marque UTF-8 sur autre chose", "\xEF\xBB\xBF" "\xE9\n", SF_Illisible},
+        {"blancs et fins de ligne", " \r\n\t\n\n", SF_SourceVide},
+        {"marque seule", "\xEF\xBB\xBF", SF_SourceVide},
+    };
+    for (const Cas& c : cas) {
+      Lecteur l(2);
+      int debuts = 0, fins = 0;
+      l.lecteur.SurDebutImport = [&](TKvdFichierImportExport&, const std::string&) { ++debuts; };
+      l.lecteur.SurFinImport = [&](TKvdFichierImportExport&, const std::string&) { ++fins; };
+      l.lecteur.ImporterTexte(c.octets, 0);
+      EXPECT_EQ(l.lecteur.Statut, c.statut) << c.nom;
+      EXPECT_TRUE(l.lignes.empty()) << c.nom;
+      EXPECT_EQ(debuts + fins, 2) << c.nom;
+    }
   }
   {
     // A field count refused by the event stops the reading at that line.
@@ -158,6 +190,24 @@ TEST(LecteurEchanges, LitUnFichierEtLePressePapier) {
   b.lecteur.ModifierNomFichier(d / "b.txt");
   b.lecteur.Importer(0);
   EXPECT_EQ(b.lignes, (Lignes{{"a"}, {ascii}, {"é"}}));
+  // CR alone ends a line, also where a block ends; CR LF split across two
+  // blocks is one end; UTF-16 and a binary file the same as in memory.
+  EcrireFichier(d / "r.txt", std::string(65535, 'r') + "\r\nx\ry");
+  Lecteur r(1);
+  r.lecteur.ModifierNomFichier(d / "r.txt");
+  r.lecteur.Importer(0);
+  EXPECT_EQ(r.lignes, (Lignes{{std::string(65535, 'r')}, {"x"}, {"y"}}));
+  EcrireFichier(d / "s.txt", std::string("\xFF\xFE" "z\0\r\0", 6));
+  Lecteur s(1);
+  s.lecteur.ModifierNomFichier(d / "s.txt");
+  s.lecteur.Importer(0);
+  EXPECT_EQ(s.lignes, (Lignes{{"z"}}));
+  EcrireFichier(d / "n.txt", "ok\n" + ascii + std::string("\0", 1));
+  Lecteur n(1);
+  n.lecteur.ModifierNomFichier(d / "n.txt");
+  n.lecteur.Importer(0);
+  EXPECT_EQ(n.lecteur.Statut, SF_Illisible);
+  EXPECT_TRUE(n.lignes.empty());
   EcrireFichier(d / "l.txt", "a\n" + std::string((1u << 20) + 1, 'x'));
   Lecteur lg(1);
   lg.lecteur.ModifierNomFichier(d / "l.txt");

@@ -17,12 +17,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "database/bases/NetBaseApplication.h"
 #include "data/matieres/SupMatiere.h"
 #include "exchange/catalogue/CatalogueImportExport.h"
 #include "exchange/import/ApercuImport.h"
+#include "exchange/import/rules/ImportCours.h"
 #include "exchange/import/rules/ImportMatieres.h"
 #include "exchange/import/rules/RapportImport.h"
 #include "foundation/services/BoiteDeDialogue.h"
@@ -31,6 +34,7 @@
 #include "exchange/import/rules/ImportRessources.h"
 #include "tests/exchange/import/rules/BaseImportRessources.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/Registre.h"
 
 namespace vt {
 namespace {
@@ -295,7 +299,9 @@ TEST_F(FicheImportEssai, ImportDeMatieresJusquAuRapport) {
   TCompteursImport c;
   c.MatieresCreees = 2;
   c.LignesIgnorees = 1;
+  c.Refus.Ajouter(3, EcrImportErreurLigneIgnoreeMatiereOuIdentVide.Texte());
   EXPECT_EQ(fiche->DernierRapport(), ComposerRapportImport(NombresRapportMatieres(c), c));
+  EXPECT_NE(fiche->DernierRapport().find(" - " + EcrImportLigneNumero.Texte() + " 3 : "), std::string::npos);
   ASSERT_FALSE(boites.empty());
   EXPECT_EQ(boites.back(), EcrImportRapportDImport.Texte() + "|" + fiche->DernierRapport());
   // The preview is back after the run.
@@ -327,7 +333,94 @@ TEST_F(FicheImportEssai, ImportDeSallesSousLaFenetreDAttente) {
   TCompteursImport c;
   c.SallesCreees = 3;
   c.LignesIgnorees = 1;
+  c.Refus.Ajouter(3, EcrImportNomRessourceIdentVide.Texte());
   EXPECT_EQ(fiche->DernierRapport(), ComposerRapportImport(NombresRapportSalles(c), c));
+}
+
+// Hostile files through the dialogue, each opened from its file's dialogue,
+// previewed and imported: a line is imported whole or not at all and every
+// refusal is told (the report names each refused line with its reason and
+// each value corrected); UTF-16 and UTF-8 read right; CR alone ends a line;
+// an empty or binary file is named as such, never asked for its columns.
+TEST_F(FicheImportEssai, FichiersHostiles) {
+  auto utf16 = [](const std::string& ascii, bool gros) {
+    std::string r = gros ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) r += gros ? std::string{'\0', c} : std::string{c, '\0'};
+    return r;
+  };
+  auto octets = [](const char* s, size_t n) { return std::string(s, n); };
+  struct Cas {
+    const char* nom;
+    int32_t type;
+    std::vector<std::pair<int32_t, int32_t>> colonnes;  // (column, field)
+    std::string contenu;
+    std::vector<std::string> dansLesBoites;
+    std::vector<std::string> matieres, sansMatieres;
+    std::vector<std::string> sansProfesseurs = {};
+  };
+  const std::string duree = EcrImportErreurLigneIgnoreeDureeCours.Texte();
+  const std::string vide = EcrImportFormatFichierVide.Texte().substr(0, 11);
+  const std::string illisible = EcrImportFormatFichierIllisible.Texte().substr(0, 11);
+  const Cas cas[] = {
+      {"durée de cours illisible",
+       DIE_Cours,
+       {{1, 6}, {2, 28}, {3, 2}},
+       "Maths;DUPONT;Lx\r\nPhysique;MARTIN;L100\r\nChimie;PETIT;L999\r\n",
+       {"\r\n\r\n3 ", " - " + EcrImportLignesNumeros.Texte() + " 1 " + EcrImportLignesJusquA.Texte() + " 3 : " + duree},
+       {},
+       {"Maths", "Physique", "Chimie"},
+       {"DUPONT", "MARTIN", "PETIT"}},
+      {"UTF-16 petit bout", DIE_Matieres, {{1, 2}, {2, 3}}, utf16("M1;Maths\r\n", false), {}, {"Maths"}, {"M1", "\xC3\xBF\xC3\xBEM"}},
+      {"UTF-16 gros bout", DIE_Matieres, {{1, 2}, {2, 3}}, utf16("P1;Physique\r\n", true), {}, {"Physique"}, {}},
+      {"UTF-8 avec marque", DIE_Matieres, {{1, 2}, {2, 3}}, "\xEF\xBB\xBF" "E1;\xC3\x89" "conomie\r\n", {}, {"Économie"}, {}},
+      {"UTF-8 sans marque", DIE_Matieres, {{1, 2}, {2, 3}}, "E2;G\xC3\xA9ographie\n", {}, {"Géographie"}, {"GÃ©ographie"}},
+      {"CR seul", DIE_Matieres, {{1, 2}, {2, 3}}, "A1;Anglais\rA2;Allemand\rA3;Arabe\r", {}, {"Anglais", "Allemand", "Arabe"}, {}},
+      {"fichier vide", DIE_Matieres, {{1, 2}, {2, 3}}, "", {vide}, {}, {}},
+      {"blancs seuls", DIE_Matieres, {{1, 2}, {2, 3}}, " \r\n\r\n", {vide}, {}, {}},
+      {"binaire", DIE_Matieres, {{1, 2}, {2, 3}}, octets("B1;Bio\r\n\x00\x01\x02\xFF", 12), {illisible}, {}, {"Bio"}},
+      {"valeur corrigée",
+       DIE_Matieres,
+       {{1, 2}, {2, 3}},
+       "C1;" + std::string(31, 'x') + "\r\n",
+       {EcrImportValeursCorrigees.Texte(), " - " + EcrImportLigneNumero.Texte() + " 1, " + EcrImportColonne.Texte() + " 2 "},
+       {std::string(30, 'x')},
+       {}},
+  };
+  int numero = 0;
+  for (const Cas& c : cas) {
+    const std::string fichier = "/tmp/h2/hostile" + std::to_string(++numero) + ".txt";
+    std::filesystem::create_directories("/tmp/h2");
+    std::ofstream(fichier, std::ios::binary) << c.contenu;
+    boites.clear();
+    // The file's dialogue opens on the last file chosen: this one.
+    TRegistre().EcrireChaine("Session", "Fichier Import", fichier);
+    TFicheImport fiche(0);
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      QMetaObject::invokeMethod(d, "accept");
+    }});
+    ASSERT_TRUE(fiche.QueryFormShow()) << c.nom;
+    ASSERT_EQ(fiche.NomFichier(), fichier) << c.nom;
+    auto* choix = fiche.findChild<QComboBox*>("CBChoixDonnees");
+    choix->setCurrentIndex(choix->findData(c.type));
+    fiche.findChild<QRadioButton*>("SelPointVirgule")->click();
+    fiche.ImportChoisi()->ReinitialiserPositions(false);
+    for (auto [colonne, champ] : c.colonnes) fiche.ChoisirChamp(colonne, c.type * 256 + champ);
+    fiche.findChild<QCheckBox*>("CheckBoxFermerImport")->setChecked(false);
+    fiche.ImporterDonnees();
+    std::string tout;
+    for (const std::string& b : boites) tout += b + "\n";
+    for (const std::string& attendu : c.dansLesBoites) EXPECT_NE(tout.find(attendu), std::string::npos) << c.nom << "\n" << tout;
+    // An empty or unreadable file is never asked for its columns.
+    if (c.contenu.find_first_not_of(" \r\n") == std::string::npos || std::string(c.nom) == "binaire") {
+      EXPECT_EQ(tout.find(EcrImportMessageBtnImporter1.Texte()), std::string::npos) << c.nom << "\n" << tout;
+    }
+    for (const std::string& m : c.matieres) EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle(m)) << c.nom << " " << m;
+    for (const std::string& m : c.sansMatieres) EXPECT_FALSE(BaseImportParDefaut().ExisteMatiereDeLibelle(m)) << c.nom << " " << m;
+    for (const std::string& p : c.sansProfesseurs)
+      EXPECT_FALSE(ChercherRessourceNommee(TypeGenreRessource::Professeur, "", p, "")) << c.nom << " " << p;
+  }
 }
 
 TEST_F(FicheImportEssai, TailleMinimale) {

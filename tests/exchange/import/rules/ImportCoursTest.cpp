@@ -119,15 +119,34 @@ TEST_F(ImportCours, RessourcesEtRefus) {
          s.MatiereCode.clear();
          return s;
        }(), 1},
+      // "Lx" reads no duration: no course could be made, so neither its new
+      // subject nor its new teacher is.
+      {"durée illisible", [] {
+         TLigneImport s = Ligne("1..2", 0, "NOUVEAU");
+         s.MatiereLibelle = "Nouvelle";
+         s.Duree = 0;
+         return s;
+       }(), 1},
   };
   const uint32_t avant = NombreCours();
-  for (const Cas& k : refus) EXPECT_EQ(Importer(k.ligne).LignesIgnorees, k.ignorees) << k.nom;
+  for (const Cas& k : refus) {
+    const TCompteursImport r = Importer(k.ligne);
+    EXPECT_EQ(r.LignesIgnorees, k.ignorees) << k.nom;
+    EXPECT_EQ(r.MatieresCreees + r.ProfesseursCrees, 0) << k.nom;
+    ASSERT_EQ(r.Refus.Raisons().size(), 1u) << k.nom;
+  }
+  EXPECT_FALSE(ChercherRessourceNommee(TypeGenreRessource::Professeur, "", "NOUVEAU", ""));
   // No weeks at all (no text, no processing weeks): nothing to give the
   // resources, the line is ignored.
   ParametresTraitement().SemainesTraitement = {};
   PortsParametresUtilisateur().SemainesVerrouillees = [] { return TypeDomaineHebdomadaire::DepuisEntier64(TypeDomaineHebdomadaire::MasqueSemaines); };
-  c = Importer(Ligne("", 0));
+  TLigneImport sansSemaine = Ligne("", 0, "AUTRE");
+  sansSemaine.MatiereLibelle = "Autre";
+  c = Importer(sansSemaine);
   EXPECT_EQ(c.LignesIgnorees, 1);
+  EXPECT_EQ(c.MatieresCreees + c.ProfesseursCrees, 0);
+  ASSERT_EQ(c.Refus.Raisons().size(), 1u);
+  EXPECT_EQ(c.Refus.Raisons()[0].Texte, EcrImportErreurLigneIgnoreeSansSemaine.Texte());
   EXPECT_EQ(c.CoursCrees, 0);
   EXPECT_EQ(NombreCours(), avant);
 }

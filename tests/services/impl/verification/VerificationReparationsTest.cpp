@@ -133,20 +133,21 @@ TEST_F(BaseVerifiee, DisponibiliteDUnAutreCoursNeChassePasCelleDuCours) {
     EXPECT_NE(rapport.find("s'accorde avec le cours"), std::string::npos) << rapport;
   }
 
-  // Two records of course 83 alike in everything: the first keeps its
-  // places, the second is trimmed, and the report says nothing told them
-  // apart.
+  // Two records of course 83 alike in everything, both fitting it: either
+  // may be the damaged one, so both stay whole and the report names the
+  // pair for the planner to choose; the next run finds it again.
   const uint32_t premiere = disponibilite(c83, 20, 30, Sem(1, 10));
-  disponibilite(c83, 25, 35, Sem(1, 10));
+  const uint32_t seconde = disponibilite(c83, 25, 35, Sem(1, 10));
   EXPECT_FALSE(VerifierToutesLesDonnees(AvecReparation));
-  EXPECT_EQ(plages(c83), (P{{20, 30}, {31, 35}}));
+  EXPECT_EQ(plages(c83), (P{{20, 30}, {25, 35}}));
   EXPECT_TRUE(EtatVerification().Suppressions().empty());
   const std::string rapport = TexteSuppressionsVerification(EtatVerification());
-  EXPECT_NE(rapport.find("Gardé : DISPONIBILITECOURS n° " + std::to_string(table->IdentDeNumero(premiere)) + " ("),
+  EXPECT_NE(rapport.find("À choisir : DISPONIBILITECOURS n° " + std::to_string(table->IdentDeNumero(premiere)) +
+                         " et n° " + std::to_string(table->IdentDeNumero(seconde))),
             std::string::npos)
       << rapport;
-  EXPECT_NE(rapport.find("rien ne les distinguait"), std::string::npos) << rapport;
-  EXPECT_TRUE(VerifierToutesLesDonnees(AvecExtraction)) << EtatVerification().Ensemble();
+  EXPECT_FALSE(VerifierToutesLesDonnees(AvecExtraction));
+  EXPECT_TRUE(EtatVerification().Contient(34));
 }
 
 // Family relations of a kind their family refuses, or of a subject that is
