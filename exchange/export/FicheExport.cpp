@@ -92,9 +92,10 @@ const R Exp_AucuneColonne{"EcrExportAucuneColonneExportable",
 constexpr uint32_t BD_OuiNon = 3;
 constexpr int32_t NombreLignesApercu = 30;
 
-bool Oui(const std::string& texte) {
-  return AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OuiNon, GB_Confirmation) ==
-         BD_ReponseOui;
+// A question that replaces a file defaults to the refusal.
+bool Oui(const std::string& texte, bool defautRefus = false) {
+  return AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OuiNon | (defautRefus ? BD_DefautRefus : 0),
+                                 GB_Confirmation) == BD_ReponseOui;
 }
 void Dire(const std::string& texte, uint8_t genre = GB_Information) {
   AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, genre);
@@ -983,7 +984,7 @@ bool TFicheExport::Exporter(uint8_t destination, int32_t nbLignes) {
   if (destination == 0) {
     std::error_code e;
     if (fs::exists(f->NomFichier(), e) &&
-        !Oui(AvecNom(Exp_FichierPresent.Texte(), f->NomFichier()) + " " + Exp_ConfirmerRemplacement.Texte()))
+        !Oui(AvecNom(Exp_FichierPresent.Texte(), f->NomFichier()) + " " + Exp_ConfirmerRemplacement.Texte(), true))
       return false;
   }
   // Durations are numbers in a dBase table when they are decimal.
@@ -1100,7 +1101,7 @@ void TFicheExport::BtnSaveFormatClick() {
   if (nom.empty()) return;
   if (fs::path(nom).extension().empty()) nom += ".FEX";
   std::error_code e;
-  if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(TexteEcranExportRemplacerFormat.Texte())) return;
+  if (nom != fichierFormat_ && fs::exists(nom, e) && !Oui(TexteEcranExportRemplacerFormat.Texte(), true)) return;
   liste_.SauverFormat(GIE_Export, nom);
   fichierFormat_ = nom;
   labelFormat_->setText(Q(fs::path(nom).stem().string()));

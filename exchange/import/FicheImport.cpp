@@ -73,9 +73,10 @@ void Information(const std::string& texte, const std::string& titre = {}) {
   AfficherBoiteDeDialogue(true, texte, titre, false, 0, 0, 0, nullptr, BD_OK, GB_Information);
 }
 
-bool OuiNon(const std::string& texte) {
-  return AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr, MDB_Oui | MDB_Non, GB_Confirmation) ==
-         BD_ReponseOui;
+// A question that replaces a file defaults to the refusal.
+bool OuiNon(const std::string& texte, bool defautRefus = false) {
+  return AfficherBoiteDeDialogue(true, texte, "", false, 0, 0, 0, nullptr,
+                                 MDB_Oui | MDB_Non | (defautRefus ? MDB_DefautRefus : 0), GB_Confirmation) == BD_ReponseOui;
 }
 
 constexpr const char* CleSession = "Session";
@@ -762,7 +763,7 @@ void TFicheImport::EnregistrerFormat() {
   const std::filesystem::path chemin(nom);
   if (EnMajuscules(chemin.stem().string()) != EnMajuscules(std::filesystem::path(format_).stem().string()) &&
       std::filesystem::exists(chemin) &&
-      !OuiNon(Partage("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6", "Voulez-vous vraiment remplacer ce fichier ?")))
+      !OuiNon(Partage("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6", "Voulez-vous vraiment remplacer ce fichier ?"), true))
     return;
   if (!ListeDonneesImportExport().SauverFormat(GIE_Import, nom)) {
     Information(Remplacer(EcrImportFormatOuvertureImpossible.Texte(), nom));

@@ -91,7 +91,7 @@ bool TTableAffSMSType::SupprimerAvecConfirmation(int32_t genre, uint32_t numero)
   if (!l || l->LigneCumul()) return false;
   const std::string question =
       Format(AffichageSMSTypeConfirmezSuppression.Texte(), {l->Libelle + " - " + TexteGenreSMS(genre)});
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) != BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return false;
   return SupprimerModele(numero);
 }

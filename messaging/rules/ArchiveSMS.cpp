@@ -278,7 +278,7 @@ bool TInfosAffichageSMSEnvoyes::SupprimerSelection() {
   if (Selection.empty()) return false;
   const std::string question =
       (Selection.size() == 1 ? ArchiveSMS_ConfirmezUne : ArchiveSMS_ConfirmezPlusieurs).Texte();
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) != BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus, GB_Confirmation) != BD_ReponseOui)
     return false;
   bool ok = false;
   const TCardinalDynArray numeros(Selection.begin(), Selection.end());

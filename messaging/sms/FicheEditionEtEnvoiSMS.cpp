@@ -247,7 +247,7 @@ bool TFicheEditionEtEnvoiSMS::Envoyer() {
   }
   if (!infos_ || infos_->NombreDestinataires() == 0) return false;
   const std::string question = Format(SupEditionEtEnvoiSMSConfirmerEnvoi.Texte(), {infos_->NombreDestinatairesSMS()});
-  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, 0, GB_Confirmation) != BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, "", false, 0, 0, 0, nullptr, BD_Oui | BD_Non, GB_Confirmation) != BD_ReponseOui)
     return false;
   TEnvoiSMS_VT lot(memo_->toPlainText().toStdString());
   lot.Vider();

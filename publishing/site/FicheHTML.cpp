@@ -439,8 +439,8 @@ void TFicheHTML::SupprimerSelection() {
   if (choisis.empty()) return;
   const std::string question = EcrWebVoulezVousVraimentSupprimer.Texte() + " " +
                                (choisis.size() == 1 ? EcrWebFichierSélectionné : EcrWebFichiersSélectionnés).Texte();
-  if (AfficherBoiteDeDialogue(true, question, EcrWebTitre.Texte(), false, 0, 0, 0, nullptr, 1 | 2, GB_Confirmation) !=
-      BD_ReponseOui)
+  if (AfficherBoiteDeDialogue(true, question, EcrWebTitre.Texte(), false, 0, 0, 0, nullptr, BD_Oui | BD_Non | BD_DefautRefus,
+                              GB_Confirmation) != BD_ReponseOui)
     return;
   IPtr<IProgression> patience = CreerPatienceSkinnee(EcrWebMiseAJourPageHTML.Texte(), 0);
   patience->SetValeurMin(0);

@@ -19,6 +19,7 @@
 #include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "exchange/import/rules/ImportMatieres.h"
+#include "exchange/import/rules/RapportImport.h"
 #include "foundation/services/CrochetsEcrans.h"
 #include "foundation/text/Fichiers.h"
 #include "foundation/text/Format.h"
@@ -466,6 +467,12 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
   }
   if (Echec.empty() && lecteur.Statut == SF_EchecFichier)
     Echec = Format(ImportAuto_RS_FichierIllisible_S.Texte(), {Parametres.Repertoire});
+  // An empty or binary file imports nothing: unattended, that is a failure
+  // the planner must hear of, not a run of no line.
+  if (Echec.empty() && lecteur.Statut == SF_SourceVide)
+    Echec = Format(ImportAuto_RS_FichierVide_S.Texte(), {Parametres.Repertoire});
+  if (Echec.empty() && lecteur.Statut == SF_Illisible)
+    Echec = Format(ImportAuto_RS_FichierPasTexte_S.Texte(), {Parametres.Repertoire});
   if (patienter && attente.Fermer) attente.Fermer();
   donnee->FichierImport = nullptr;
   StatutLecture = lecteur.Statut;
@@ -482,6 +489,11 @@ bool TImportAutomatiqueProfesseurs::Importer(bool apercu, int32_t lignes) {
     ProfesseursCrees = Compteurs.ProfesseursCrees;
     ProfesseursModifies = Compteurs.ProfesseursModifies;
     LignesIgnorees = Compteurs.LignesIgnorees;
+    // Lines refused (no name nor identifier...) are told with their numbers
+    // and reasons; the others stay imported, and the message says so.
+    if (Echec.empty() && LignesIgnorees > 0)
+      Echec = Format(ImportAuto_RS_LignesRefusees_D.Texte(), {LignesIgnorees}) + "\n" +
+              TexteLignesRefusees(Compteurs.Refus);
     // The teachers written are the session's change: a base closed after
     // the run is saved with them (or the planner asked) rather than closed
     // as it was opened.

@@ -32,6 +32,11 @@ namespace vt {
 
 VT_TEXTE(ImportAuto_RS_Echange, "Import automatique des enseignants")
 VT_TEXTE(ImportAuto_RS_FichierIllisible_S, "le fichier \"%s\" n'a pas pu être lu.")
+VT_TEXTE(ImportAuto_RS_FichierVide_S, "le fichier \"%s\" est vide : aucun enseignant n'a été importé.")
+VT_TEXTE(ImportAuto_RS_FichierPasTexte_S,
+         "le fichier \"%s\" n'est pas un fichier texte lisible (UTF-8, UTF-16 avec sa marque ou Windows-1252) : aucun "
+         "enseignant n'a été importé.")
+VT_TEXTE(ImportAuto_RS_LignesRefusees_D, "%d ligne(s) refusée(s), les autres importées :")
 
 inline constexpr const char* NomFormatImportAutoParDefaut = "DefautAuto.FIM";
 // The lines a preview reads unless the whole file is asked for.

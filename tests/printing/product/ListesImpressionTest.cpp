@@ -11,6 +11,7 @@
 #include "printing/product/ListesImpression.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/rules/GenresImpression.h"
 #include "tests/domain/relations/BaseRelations.h"
 
 namespace vt::essai {

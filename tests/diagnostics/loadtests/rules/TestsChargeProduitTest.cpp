@@ -14,6 +14,7 @@
 #include "data/familles/SupFamille.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/Partitions.h"
+#include "data/commun/TablesLiens.h"
 #include "data/ressources/TableRessources.h"
 #include "database/bases/NetBaseApplication.h"
 #include "database/stores/NetXi.h"

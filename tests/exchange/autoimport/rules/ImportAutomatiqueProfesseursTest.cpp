@@ -576,9 +576,26 @@ TEST_F(ImportAutomatiqueFichier, DeclencheurEtFormat) {
   TParametresImportAutoASCII illisible = Parametres(true, FE_Fermeture);
   illisible.Repertoire = "/proc/self/mem";
   EXPECT_FALSE(LancerImportAutomatique(illisible, FE_Fermeture, &base));
-  EchangesAutomatiquesInstalles().SignalerEchec = {};
   EXPECT_EQ(signales, std::vector<std::string>{ImportAuto_RS_Echange.Texte() + " : " +
                                                Format(ImportAuto_RS_FichierIllisible_S.Texte(), {"/proc/self/mem"})});
+  // A file that imports nothing or refuses lines is no success either: the
+  // planner is told why, the lines refused by their numbers.
+  struct Refus {
+    std::string contenu, debut;
+  };
+  for (const Refus& r : {Refus{"", Format(ImportAuto_RS_FichierVide_S.Texte(), {fichier_})},
+                         Refus{std::string("\x01\x02\0\x03binaire\0", 12),
+                               Format(ImportAuto_RS_FichierPasTexte_S.Texte(), {fichier_})},
+                         Refus{LigneFichier("Durand", "", "") + "M.\t\t\t\n", Format(ImportAuto_RS_LignesRefusees_D.Texte(), {1})}}) {
+    SCOPED_TRACE(r.debut);
+    signales.clear();
+    Ecrire(r.contenu);
+    BaseEnMemoire vide;
+    EXPECT_FALSE(LancerImportAutomatique(Parametres(true, FE_Fermeture), FE_Fermeture, &vide));
+    ASSERT_EQ(signales.size(), 1u);
+    EXPECT_EQ(signales[0].rfind(ImportAuto_RS_Echange.Texte() + " : " + r.debut, 0), 0u) << signales[0];
+  }
+  EchangesAutomatiquesInstalles().SignalerEchec = {};
 
   // A saved format becomes the registry's and the next run's: the name in
   // column 1 reads a file laid out that way.
