@@ -80,9 +80,11 @@ std::optional<int32_t> LireCritere(const std::string& saisie) {
 
 TBornesCritere BornesCritere(int32_t ligne) {
   // "Répartir les matières" is a penalty kept negative by default (-10): its
-  // bounds start there, or its own default would lie outside them.
+  // bounds start there, or its own default would lie outside them. The third
+  // row, shown with its sign turned, may be typed negative to turn the
+  // preference round (a planner's search relies on it).
   static constexpr std::array<TBornesCritere, 9> bornes = {{
-      {0, 0}, {0, 1000}, {0, 1000}, {0, 500}, {0, 100}, {0, 1000}, {0, 500}, {0, 100}, {-10, 1000}}};
+      {0, 0}, {0, 1000}, {-1000, 1000}, {0, 500}, {0, 100}, {0, 1000}, {0, 500}, {0, 100}, {-10, 1000}}};
   return bornes.at(size_t(ligne));
 }
 

@@ -352,13 +352,14 @@ TEST(ImportCatalogue, LaPrevisualisationAnnonceCeQueLImportStocke) {
   EXPECT_EQ(relecture.Message(2, 2), MessageLecture(RLC_Maximum, true));
 }
 
-// A field of 10,000 characters, bytes that are no UTF-8, a NUL byte and 300
-// fields on one line: every field is checked and cut, nothing overflows.
+// A field of 10,000 characters, bytes that are no UTF-8 and 300 fields on
+// one line: every field is checked and cut, nothing overflows. (A NUL byte
+// makes the whole file unreadable: the reader's own tests see it refused.)
 TEST(ImportCatalogue, FichierHostile) {
   InitialiserGrille();
   std::string trois_cents;
   for (int i = 0; i < 300; ++i) trois_cents += (i ? "\t" : "") + std::to_string(i);
-  const std::string texte = LigneProfesseur({"M.", std::string(10000, 'A'), "Nom\xff\xfe", "", std::string("Pr\0nom", 6)}) +
+  const std::string texte = LigneProfesseur({"M.", std::string(10000, 'A'), "Nom\xff\xfe", "", "Prnom"}) +
                             std::string("M.\tB\tNom\xe9\n") + trois_cents + "\n";
   for (bool lecture : {true, false}) {
     ImportProfesseurs import(std::string(texte.data(), texte.size()), lecture);

@@ -112,7 +112,7 @@ TEST(ProprietesPlacement, CriteresAffichesEtSaisis) {
 // The bounds shown beside each row are the ones taken, bounds included, and
 // each row's default lies within its own.
 TEST(ProprietesPlacement, CriteresDansLeursBornes) {
-  const std::string textes[] = {"[0 > 1000]", "[0 > 1000]", "[0 >  500]", "[0 >  100]",
+  const std::string textes[] = {"[0 > 1000]", "[-1000 > 1000]", "[0 >  500]", "[0 >  100]",
                                 "[0 > 1000]", "[0 >  500]", "[0 >  100]", "[-10 > 1000]"};
   for (int ligne = 1; ligne <= 8; ++ligne) {
     EXPECT_EQ(TexteBornesCritere(ligne), textes[ligne - 1]) << ligne;

@@ -113,7 +113,8 @@ TEST_F(ImportLiensParties, CreeCeQuiManqueEtLie) {
   EXPECT_EQ(ComposerRapportImport(NombresRapportLiensParties(c), c),
             " - 2 liens entre parties ont été créés\r\n - Aucune donnée n'a été modifiée\r\n\r\n"
             "Ont également été créés :\r\n - 1 diplôme\r\n - 1 partition\r\n - 1 option\r\n - 2 TD\r\n\r\n"
-            "2 lignes ont été ignorées");
+            "2 lignes ont été ignorées :\r\n - ligne 3 : Le diplôme n'est pas désigné\r\n"
+            " - ligne 4 : La partie 2 n'est pas désignée");
 }
 
 TEST_F(ImportLiensParties, ModesEtIdentifiants) {
@@ -140,8 +141,9 @@ TEST_F(ImportLiensParties, ModesEtIdentifiants) {
       {"diplomes rencontres",
        {{"B1", "BTS1", "Groupes", "", "G2", "", "", "Anglais"}, {"B1", "BTS1", "Groupes", "", "G3", "", "", "Anglais"}},
        MIL_RemplacerRencontres, 0, 1, 2, 0},
-      // Every link goes, even when every line is refused.
-      {"tous", {{"", "", "", "", "", "", "", ""}}, MIL_RemplacerTous, 0, 0, 0, 1},
+      // Every link goes, even when no line is read (a line of separators
+      // alone is a blank line, not a refused one).
+      {"tous", {{"", "", "", "", "", "", "", ""}}, MIL_RemplacerTous, 0, 0, 0, 0},
   };
   for (const Cas& k : cas) {
     const TCompteursImport c = Importer(k.lignes, k.mode);

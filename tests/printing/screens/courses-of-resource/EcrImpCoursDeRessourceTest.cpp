@@ -217,7 +217,7 @@ struct LotEnregistre : ILotCourriersImpression {
     return *courriers->back();
   }
   int32_t NombreCourriers() const override { return int32_t(courriers->size()); }
-  TResultatEnvoiImpression Envoyer() override { return {false, "envoyés"}; }
+  TResultatEnvoiImpression Envoyer() override { return {false, "envoyés", NombreCourriers()}; }
 };
 
 TEST_F(ImpCoursDeRessource, UnCourrierParEnseignantAvecSesPages) {

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "database/services/ServicesBaseTransactionnel.h"
 #include "domain/fiche/FicheCours.h"
 #include "foundation/object/Exceptions.h"
@@ -99,7 +100,11 @@ TEST_F(FicheCoursEcran, WindowShowsTheSheetAndRemovesDraggedRows) {
   messages.clear();
   fiche->Liste(6)->clearSelection();
   fiche->Liste(6)->selectRow(1);
+  // The removal's question defaults to the refusal: the planner answers "Oui".
+  InstallerBoiteDeDialogue([](const std::string&, const std::string&, bool, int32_t, int32_t, int32_t, TObject*,
+                              uint32_t, uint8_t) { return BD_ReponseOui; });
   fiche->RetirerSelection(6, true, dehors);
+  InstallerBoiteDeDialogue(nullptr);
   EXPECT_EQ(retraits, (std::vector<std::pair<uint32_t, uint32_t>>{{a, salle}, {b, salle}}));
   ASSERT_EQ(messages.size(), 1u) << "one of two done is reported";
   EXPECT_EQ(messages[0], SupAffCoursCoursModifies.Texte() + " (1 / 2).");
