@@ -48,11 +48,12 @@ class BancImport : public essai::BaseImport {
     }
     return t;
   }
-  // The text read as the screen's import reads it.
-  static TCompteursImport Importer(const std::string& texte) {
+  // The subjects read as the screen's import reads them, from the reader
+  // that `lire` fills (a text, or a file from disk).
+  template <class Lire>
+  static TCompteursImport ImporterPar(TKvdFichierImport& lecteur, Lire lire) {
     TDonneeImportExport* donnee = ListeDonneesImportExport().ChercherDonnee(DIE_Matieres);
     donnee->ReinitialiserPositions(true);
-    TKvdFichierImport lecteur;
     lecteur.ModifierSeparateur(";");
     lecteur.IgnorerErreurNombreDeColonnes = false;
     donnee->FichierImport = &lecteur;
@@ -61,28 +62,20 @@ class BancImport : public essai::BaseImport {
     e->Lier(lecteur);
     TExecutionImport* x = e.get();
     lecteur.SurFinDeLigne = [x](TKvdFichierImportExport&, const std::string&) { FinDeLigneMatiere(*x); };
-    lecteur.ImporterTexte(texte, 0);
+    lire();
     donnee->FichierImport = nullptr;
     return e->Compteurs;
   }
-  // A file read from disk as the screen's import reads it.
+  static TCompteursImport Importer(const std::string& texte) {
+    TKvdFichierImport lecteur;
+    return ImporterPar(lecteur, [&] { lecteur.ImporterTexte(texte, 0); });
+  }
   static TCompteursImport ImporterFichier(const std::string& chemin) {
-    TDonneeImportExport* donnee = ListeDonneesImportExport().ChercherDonnee(DIE_Matieres);
-    donnee->ReinitialiserPositions(true);
     TKvdFichierImport lecteur;
     lecteur.ModifierNomFichier(chemin);
-    lecteur.ModifierSeparateur(";");
-    lecteur.IgnorerErreurNombreDeColonnes = false;
-    donnee->FichierImport = &lecteur;
-    donnee->PreparerColonnes(GIE_Import, donnee->PositionMax(GIE_Import, 0), RoutineColonneIgnoree(), 7);
-    auto e = TExecutionImport::Ouvrir(false);
-    e->Lier(lecteur);
-    TExecutionImport* x = e.get();
-    lecteur.SurFinDeLigne = [x](TKvdFichierImportExport&, const std::string&) { FinDeLigneMatiere(*x); };
-    lecteur.Importer(0);
-    donnee->FichierImport = nullptr;
+    const TCompteursImport c = ImporterPar(lecteur, [&] { lecteur.Importer(0); });
     EXPECT_EQ(lecteur.Statut, SF_Succes);
-    return e->Compteurs;
+    return c;
   }
 };
 
