@@ -136,8 +136,10 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   auto* corps = new QHBoxLayout;
   corps->setContentsMargins(5, 5, 5, 5);
   pile->addLayout(corps);
+  // The choices on the left take the width their texts need, the formats
+  // the rest.
   auto* gauche = new QVBoxLayout;
-  corps->addLayout(gauche, 1);
+  corps->addLayout(gauche);
 
   panelImprimante_ = Panneau(this, "PanelImprimante");
   auto* gi = new QGridLayout(panelImprimante_);
@@ -191,12 +193,17 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   imageEmail_->setObjectName("CBAvecImageEmail");
   ajuster_ = new QCheckBox(Q(VclQrImprimanteAjusterDansEditeur), panelEmail_);
   ajuster_->setObjectName("CBAjusterImage");
+  // The attachment's kinds go under its box, indented: beside it they left
+  // the box's text cut in the half of the frame the panel gets.
+  auto* genres = new QHBoxLayout;
+  genres->setContentsMargins(20, 0, 0, 0);
+  genres->addWidget(html_);
+  genres->addWidget(typePdf_);
+  genres->addStretch();
   ge->addWidget(versionImp_, 0, 0);
-  ge->addWidget(html_, 0, 1);
-  ge->addWidget(typePdf_, 0, 2);
-  ge->addWidget(imageEmail_, 1, 0, 1, 3);
-  ge->addWidget(ajuster_, 2, 0, 1, 3);
-  ge->setColumnStretch(3, 1);
+  ge->addLayout(genres, 1, 0);
+  ge->addWidget(imageEmail_, 2, 0);
+  ge->addWidget(ajuster_, 3, 0);
   gauche->addWidget(panelEmail_);
   gauche->addStretch();
 
@@ -204,19 +211,26 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   auto* gf = new QGridLayout(panelFormat_);
   gf->setContentsMargins(0, 0, 0, 0);
   titreFormat_ = new QLabel(Q(VclQrImprimanteFormat) + " :", panelFormat_);
-  gf->addWidget(titreFormat_, 0, 0);
+  // The title above the formats, which take the panel's width.
+  gf->addWidget(titreFormat_, 0, 0, 1, 2);
   const char* noms[4] = {"RB_A5", "RB_A4", "RB_A3", "RB_Personnalise"};
   const QString legendes[4] = {QStringLiteral("A5"), QStringLiteral("A4"), QStringLiteral("A3"),
                                Q(VclQrImprimantePersonnalise)};
+  // The custom format on a line of its own, above the sizes it opens: the
+  // four side by side left the mail choices too little of the frame.
   auto* ligne = new QHBoxLayout;
   for (uint8_t f = 0; f < 4; ++f) {
     formats_[f] = new QRadioButton(legendes[f], panelFormat_);
     formats_[f]->setObjectName(noms[f]);
-    ligne->addWidget(formats_[f]);
+    if (f < 3) ligne->addWidget(formats_[f]);
     connect(formats_[f], &QRadioButton::clicked, this, [this, f] { ClicFormat(f); });
   }
   ligne->addStretch();
-  gf->addLayout(ligne, 0, 1);
+  gf->addLayout(ligne, 1, 0, 1, 2);
+  auto* perso = new QHBoxLayout;
+  perso->addWidget(formats_[3]);
+  perso->addStretch();
+  gf->addLayout(perso, 2, 0, 1, 2);
   panelTaille_ = Panneau(panelFormat_, "PanelTaille");
   auto* gt = new QGridLayout(panelTaille_);
   gt->setContentsMargins(0, 0, 0, 0);
@@ -243,8 +257,8 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TQLSkinFrame(paren
   gt->addWidget(tailleY_, 1, 1);
   gt->addWidget(uniteY_, 1, 2);
   gt->setColumnStretch(3, 1);
-  gf->addWidget(panelTaille_, 1, 1);
-  gf->setRowStretch(2, 1);
+  gf->addWidget(panelTaille_, 3, 0, 1, 2);
+  gf->setRowStretch(4, 1);
   corps->addWidget(panelFormat_, 1);
 
   connect(copies_, &QSpinBox::valueChanged, this, [this](int n) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -88,6 +89,28 @@ TEST_F(FicheEmploi, OnePdfPerTeacherFromTheScreen) {
       EXPECT_EQ(verif, 0) << nom;
     }
   }
+}
+
+// The mail output's choices show their whole texts in the screen as it
+// opens: beside one another they were cut ("Joindre la versio", "Per").
+TEST_F(FicheEmploi, MailChoicesShowTheirWholeTexts) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  fiche.show();
+  QApplication::processEvents();
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+  ASSERT_EQ(fiche.CadreCible()->CibleCourante, kCibleMail);
+  QApplication::processEvents();
+  for (QWidget* panneau : {fiche.CadreCible()->PanelEmail(), fiche.CadreCible()->PanelFormat()})
+    for (QAbstractButton* b : panneau->findChildren<QAbstractButton*>())
+      if (b->isVisible()) {
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
+      }
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi_email.png");
 }
 
 TEST_F(FicheEmploi, PreviewShowsEveryTeacherAndLeavesTheScreenOpen) {
