@@ -29,6 +29,25 @@ QMainWindow* FenetrePrincipale() {
   return nullptr;
 }
 
+// One failure, one line: the settings keep the failures one a line and the
+// bar shows them on one. A failure told on several lines (the refused lines
+// under their count) is joined with spaces; the journal keeps it as told.
+std::string SurUneLigne(const std::string& texte) {
+  std::string ligne;
+  bool saut = false;
+  for (char c : texte) {
+    if (c == '\n' || c == '\r') {
+      while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+      saut = true;
+    } else if (!(saut && c == ' ')) {
+      if (saut && !ligne.empty()) ligne += ' ';
+      saut = false;
+      ligne += c;
+    }
+  }
+  return ligne;
+}
+
 }  // namespace
 
 std::vector<std::string> EchecsEchangesNonVus() {
@@ -77,7 +96,7 @@ void MontrerEchecsEchanges(QMainWindow& fenetre) {
 void InstallerEchecsEchanges() {
   EchangesAutomatiquesInstalles().SignalerEchec = [](const std::string& texte) {
     std::vector<std::string> echecs = EchecsEchangesNonVus();
-    echecs.push_back(texte);
+    echecs.push_back(SurUneLigne(texte));
     Conserver(echecs);
     if (QMainWindow* fenetre = FenetrePrincipale()) MontrerEchecsEchanges(*fenetre);
   };

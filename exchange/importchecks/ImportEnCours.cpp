@@ -238,6 +238,7 @@ void TImportEnCours::Recommencer(bool modeLecture) {
   Cellules.Vider();
   Corrections.clear();
   NombreCorrections = 0;
+  correctionsLigne_ = 0;
   NombreColonnesApercu = 0;
   LignesImportees = LignesRejetees = 0;
   Ligne.Reinitialiser(dureeParDefaut_, proprietaire_);
@@ -254,14 +255,22 @@ void TImportEnCours::Lier(TKvdFichierImport& lecteur) {
 
 void TImportEnCours::NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre,
                                      std::string_view detail) {
+  ++correctionsLigne_;
   if (NombreCorrections++ >= CorrectionsGardees) return;
   Corrections.push_back({LigneFichier, colonne, std::string(PremiersCaracteres(texte, 255)),
                          std::string(titre) + "\r\n" + std::string(detail)});
 }
 
+void TImportEnCours::OublierCorrectionsDeLaLigne() {
+  while (!Corrections.empty() && Corrections.back().Ligne == LigneFichier) Corrections.pop_back();
+  NombreCorrections -= correctionsLigne_;
+  correctionsLigne_ = 0;
+}
+
 void TImportEnCours::DebutDeLigne() {
   ++NumeroLigne;
   LigneRejetee = false;
+  correctionsLigne_ = 0;
   Ligne.Reinitialiser(dureeParDefaut_, proprietaire_);
 }
 

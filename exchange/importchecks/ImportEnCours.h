@@ -198,6 +198,10 @@ class TImportEnCours {
   std::vector<TCorrectionImport> Corrections;
   size_t NombreCorrections = 0;
   void NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre, std::string_view detail);
+  // The line being read was refused: nothing of it was imported, so none of
+  // its values was corrected ("the default value is taken" would say
+  // otherwise); the refusal and its reason tell it.
+  void OublierCorrectionsDeLaLigne();
 
   // The cell of a field: text and line, no report yet. `nonImporte` marks a
   // field whose value the import does not take.
@@ -215,6 +219,8 @@ class TImportEnCours {
   explicit TImportEnCours(bool modeLecture);
   int32_t dureeParDefaut_ = 0;
   TypeReferenceUtilisateur proprietaire_{};
+  // The corrections of the line being read, kept or only counted.
+  size_t correctionsLigne_ = 0;
 };
 
 }  // namespace vt

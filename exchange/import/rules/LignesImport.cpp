@@ -318,11 +318,13 @@ void TExecutionImport::RefuserLigne(const TChaineRessource& raison) {
   ++Compteurs.LignesIgnorees;
   Compteurs.Refus.Ajouter(run_->LigneFichier, TexteErreurLigne);
   if (run_->ModeLecture) run_->MarquerLigneIgnoree(run_->NumeroLigne, TexteErreurLigne);
+  run_->OublierCorrectionsDeLaLigne();
 }
 
 void TExecutionImport::IgnorerLigne(const TChaineRessource& raison) {
   ++Compteurs.LignesIgnorees;
   Compteurs.Refus.Ajouter(run_->LigneFichier, raison.Texte());
+  run_->OublierCorrectionsDeLaLigne();
 }
 
 void TLignesRefusees::Ajouter(uint32_t ligne, const std::string& raison) {

@@ -357,6 +357,8 @@ TEST_F(FicheImportEssai, FichiersHostiles) {
     std::vector<std::string> dansLesBoites;
     std::vector<std::string> matieres, sansMatieres;
     std::vector<std::string> sansProfesseurs = {};
+    // What the report must not say (a refused line's value "corrected").
+    std::vector<std::string> horsDesBoites = {};
   };
   const std::string duree = EcrImportErreurLigneIgnoreeDureeCours.Texte();
   const std::string vide = EcrImportFormatFichierVide.Texte().substr(0, 11);
@@ -369,7 +371,8 @@ TEST_F(FicheImportEssai, FichiersHostiles) {
        {"\r\n\r\n3 ", " - " + EcrImportLignesNumeros.Texte() + " 1 " + EcrImportLignesJusquA.Texte() + " 3 : " + duree},
        {},
        {"Maths", "Physique", "Chimie"},
-       {"DUPONT", "MARTIN", "PETIT"}},
+       {"DUPONT", "MARTIN", "PETIT"},
+       {"\u00AB Lx \u00BB", "\u00AB L100 \u00BB", EcrImportValeursCorrigees.Texte()}},
       {"UTF-16 petit bout", DIE_Matieres, {{1, 2}, {2, 3}}, utf16("M1;Maths\r\n", false), {}, {"Maths"}, {"M1", "\xC3\xBF\xC3\xBEM"}},
       {"UTF-16 gros bout", DIE_Matieres, {{1, 2}, {2, 3}}, utf16("P1;Physique\r\n", true), {}, {"Physique"}, {}},
       {"UTF-8 avec marque", DIE_Matieres, {{1, 2}, {2, 3}}, "\xEF\xBB\xBF" "E1;\xC3\x89" "conomie\r\n", {}, {"Économie"}, {}},
@@ -412,6 +415,7 @@ TEST_F(FicheImportEssai, FichiersHostiles) {
     std::string tout;
     for (const std::string& b : boites) tout += b + "\n";
     for (const std::string& attendu : c.dansLesBoites) EXPECT_NE(tout.find(attendu), std::string::npos) << c.nom << "\n" << tout;
+    for (const std::string& exclu : c.horsDesBoites) EXPECT_EQ(tout.find(exclu), std::string::npos) << c.nom << "\n" << tout;
     // An empty or unreadable file is never asked for its columns.
     if (c.contenu.find_first_not_of(" \r\n") == std::string::npos || std::string(c.nom) == "binaire") {
       EXPECT_EQ(tout.find(EcrImportMessageBtnImporter1.Texte()), std::string::npos) << c.nom << "\n" << tout;
