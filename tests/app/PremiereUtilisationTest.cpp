@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -504,9 +505,15 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       Programme programme;
       TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
       ASSERT_NE(ecran, nullptr);
+      // A course of the list clicked: the sheet shows it (with none selected
+      // it stays hidden). Waited for by gtest: Qt's own wait returns quietly
+      // from the test on failure, which then passed having checked nothing.
+      TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+      QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {},
+                        lignes->RectangleCellule(1, lignes->FixedRows()).center());
+      ASSERT_TRUE(QTest::qWaitFor(
+          [] { return TFicheCours::Instance(false) && TFicheCours::Instance(false)->isVisible(); }, 2000));
       TFicheCours* fiche = TFicheCours::Instance(false);
-      ASSERT_NE(fiche, nullptr);
-      QTRY_VERIFY_WITH_TIMEOUT(fiche->isVisible(), 2000);
       EXPECT_EQ(ecran->windowTitle().toStdString(), "VELTARO - PetitConverti.vlt");
       EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "VELTARO");
       EXPECT_EQ(TextesCoupes(fiche), std::vector<std::string>{});
@@ -529,7 +536,8 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
         taux->setGeometry(QRect(coinOccupation, QSize(500, 400)));
       } else {
         EXPECT_EQ(fiche->pos(), coinFiche);
-        EXPECT_EQ(taux->pos(), coinOccupation);
+        // Its inside where it was put: pos() is its frame's corner, a border away.
+        EXPECT_EQ(taux->geometry().topLeft(), coinOccupation);
         EXPECT_EQ(ecran->isMaximized(), lancement == 3);
         EXPECT_EQ(lancement == 3 ? ecran->normalGeometry() : ecran->geometry(), principale);
         if (lancement == 2) ecran->showMaximized();
@@ -545,6 +553,39 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       TFicheSelection::Liberer();
     }
   }
+}
+
+// The course sheet put against the screen's right edge, then extended by
+// its "»" button and reduced again: it grows to the left, whole on the
+// screen with its buttons in sight (it grew out of sight to the right).
+TEST_F(PremiereUtilisation, LaFicheEtendueResteSurLEcran) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  // A course of the list clicked: the sheet shows it.
+  TKvdStringList* lignes = TFicheListeCours2::Instance()->ListeCours()->Liste();
+  QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, lignes->RectangleCellule(1, lignes->FixedRows()).center());
+  Attendre();
+  TFicheCours* fiche = TFicheCours::Instance(false);
+  ASSERT_NE(fiche, nullptr);
+  ASSERT_TRUE(fiche->isVisible());
+  const QRect ecranFiche = fiche->screen()->availableGeometry();
+  fiche->move(ecranFiche.right() + 1 - fiche->frameGeometry().width(), ecranFiche.top() + 40);
+  const int droite = fiche->frameGeometry().right();
+  for (const bool etendue : {true, false}) {
+    SCOPED_TRACE(etendue);
+    QTest::mouseClick(fiche->BoutonEtendre(), Qt::LeftButton);
+    Attendre();
+    EXPECT_EQ(fiche->Etendue(), etendue);
+    const QRect place = fiche->frameGeometry();
+    EXPECT_TRUE(ecranFiche.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                            << place.height();
+    if (etendue) {
+      EXPECT_EQ(place.right(), droite);
+      Capturer(fiche, "vt-fiche-etendue-au-bord");
+    }
+  }
+  ecran->close();
 }
 
 // Qt's own windows speak French as the program does, whatever the locale

@@ -532,6 +532,9 @@ void TFicheCours::AjusterTaille() {
   // Never narrower than the head: its title and buttons stay whole.
   setFixedWidth(std::max(largeur, layout()->minimumSize().width()));
   adjustSize();
+  // Grown wider against the screen's right edge (a longer head, the extended
+  // view), the sheet moves left: it showed its buttons out of sight.
+  if (isVisible()) move(CoinSurEcran(pos(), frameGeometry().size(), screen()));
 }
 
 std::vector<uint32_t> TFicheCours::RangsSelectionnes(int kind) const {
