@@ -273,7 +273,14 @@ void InstallerSelecteurCalendriers() {
 void PreparerEtatTravail(TSupNetBase& base) {
   CoursSelectionnes().clear();
   CoursConserves().clear();
-  if (QApplication::instance()) TFicheCours::Instance(true);
+  if (QApplication::instance()) {
+    TFicheCours* fiche = TFicheCours::Instance(true);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* ecran = dynamic_cast<TEcranPrincipal*>(w)) {
+        fiche->Rattacher(ecran);
+        break;
+      }
+  }
   const TParametresConfiguration* configuration = ParametresConfigurationDe(&base);
   if (configuration && configuration->ActivationCFA() && PortsEtatTravail().ServicesEnseignantsCFA)
     PortsEtatTravail().ServicesEnseignantsCFA(base);

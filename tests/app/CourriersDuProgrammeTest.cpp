@@ -3,6 +3,7 @@
 // merge field, a picture and typed text, saved with the base, and found
 // intact once the base is closed and opened again.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -128,7 +129,7 @@ TEST_F(CourriersDuProgramme, ModeleCreeEcritEnregistreEtRelu) {
   QTest::keyClicks(cadre->Editeur(), "Bonjour ");
   QTest::mouseClick(cadre->BoutonInsererRubrique(), Qt::LeftButton);
   QMenu* menu = cadre->MenuRubriques();
-  QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+  VT_ATTENDRE_VRAI(menu->isVisible(), 2000);
   QAction* nom = nullptr;
   for (QAction* a : menu->actions())
     if (a->text() == "Nom") nom = a;

@@ -1,3 +1,4 @@
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -222,7 +223,7 @@ TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
   // A click while the buttons are being placed is refused.
   QTest::mouseClick(controle->OngletDe(onglets.Rechercher("CLASSES")), Qt::LeftButton, {}, QPoint(6, 8));
   EXPECT_EQ(onglets.Courant()->Nom(), "SALLES");
-  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
   ASSERT_EQ(controle->Boutons().size(), 11u);
   for (auto* b : controle->Boutons()) EXPECT_TRUE(b->isVisible());
 
@@ -245,7 +246,7 @@ TEST(EcranPrincipal, OngletsEtAffichagesALaSouris) {
   EXPECT_TRUE(ecran.AfficherParNom("PRINCIPAL.groupes.liste"));
   EXPECT_EQ(ecran.AffichageCompose()->GetNomComplet(), "PRINCIPAL.GROUPES.LISTE");
   EXPECT_FALSE(ecran.AfficherParNom("PRINCIPAL.INCONNU.LISTE"));
-  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
   QApplication::processEvents();
   const QImage image = ecran.grab().toImage();
   const char* dossier = std::getenv("VT_CAPTURES");

@@ -252,8 +252,8 @@ TEST_F(EditeursListes, CapaciteDeSalleRefuseeEnLeDisant) {
   messages.clear();
   Saisir(salles, "ColSalleEff", haut, {"45", "60"});
   EXPECT_TRUE(messages.empty()) << messages.front();
-  EXPECT_EQ(Lire(haut).effectifSaisi, 45u);
-  EXPECT_EQ(Lire(bas).effectifSaisi, 60u) << "the value typed on the row below went to its room";
+  EXPECT_EQ(uint32_t{Lire(haut).effectifSaisi}, 45u);
+  EXPECT_EQ(uint32_t{Lire(bas).effectifSaisi}, 60u) << "the value typed on the row below went to its room";
   for (uint32_t n : {salle, autre}) ASSERT_TRUE(ModifierEffectifSaisiRessource(n, n == salle ? 30 : 120));
   salles->Actualiser(true);
   struct Cas {
@@ -269,8 +269,8 @@ TEST_F(EditeursListes, CapaciteDeSalleRefuseeEnLeDisant) {
     Saisir(salles, "ColSalleEff", salle, {c.texte, "45"});
     ASSERT_EQ(messages.size(), 1u) << c.texte;
     EXPECT_EQ(messages[0], c.message);
-    EXPECT_EQ(Lire(salle).effectifSaisi, 45u) << "the entry opened again took 45";
-    EXPECT_EQ(Lire(autre).effectifSaisi, 120u) << "the room of the row edited, not the last made";
+    EXPECT_EQ(uint32_t{Lire(salle).effectifSaisi}, 45u) << "the entry opened again took 45";
+    EXPECT_EQ(uint32_t{Lire(autre).effectifSaisi}, 120u) << "the room of the row edited, not the last made";
     ASSERT_TRUE(ModifierEffectifSaisiRessource(salle, 30));
     salles->Actualiser(true);
   }

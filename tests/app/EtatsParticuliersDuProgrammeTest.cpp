@@ -3,6 +3,7 @@
 // in the "Fichier" menu of the main window's menu bar; the print screen opens
 // for "SPECIAL.ETATSPARTICULIERS" with that course chosen, is saved as a
 // picture, and its run button writes the PDF of the make-up sessions' table.
+#include "tests/AttenteQt.h"
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -65,7 +66,7 @@ TEST_F(EtatsParticuliersDuProgramme, EtatsDuMenuFichier) {
   }});
 
   Choisir(ecran_, "CmdImprimerEtatsParticuliers");
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
   ReinitialiserIndices(FicheCours().Cours);
   EXPECT_TRUE(vue);

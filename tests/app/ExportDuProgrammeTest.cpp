@@ -5,6 +5,7 @@
 // its columns in their order, with a heading and tabs. From the services
 // display it writes that display's rows; from the general planning it opens
 // on the kind of its rows.
+#include "tests/AttenteQt.h"
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,14 +69,14 @@ TEST_F(ExportDuProgramme, EnseignantsEnTexteEtEnDBase) {
     // Each export ends on its message, answered before the screen takes
     // a click again.
     Bouton(*f, "BtnExporter");
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "RBExportDBase");
     Bouton(*f, "BtnExporter");
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "ButtonFermer");
   }});
   Choisir(ecran_, commande->objectName().toUtf8().constData());
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   Attendre();
   EXPECT_EQ(donnee, DIE_Professeurs);
   EXPECT_EQ(std::count(messages.begin(), messages.end(), TraduireCle("EcrExportExportTermine")), 2)
@@ -106,7 +107,7 @@ TEST_F(ExportDuProgramme, ListeAfficheeDansLePressePapier) {
   ASSERT_NE(commande, nullptr);
   QApplication::clipboard()->clear();
   Choisir(ecran_, commande->objectName().toUtf8().constData());
-  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), 10000);
+  VT_ATTENDRE_VRAI(!QApplication::clipboard()->text().isEmpty(), 10000);
   const QStringList lignes = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
   // The heading names the list's columns of the catalogue, in their order.
   TDonneeImportExport* profs = ListeDonneesImportExport().ChercherDonnee(DIE_Professeurs);
@@ -154,11 +155,11 @@ TEST_F(ExportDuProgramme, DepuisLAffichageDesServices) {
     if (!f->findChild<QCheckBox*>("CBChampsPremiereLigne")->isChecked()) Bouton(*f, "CBChampsPremiereLigne");
     if (f->findChild<QCheckBox*>("CheckBoxFermerExport")->isChecked()) Bouton(*f, "CheckBoxFermerExport");
     Bouton(*f, "BtnExporter");
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == f, 5000);
+    VT_ATTENDRE_VRAI(QApplication::activeModalWidget() == f, 5000);
     Bouton(*f, "ButtonFermer");
   }});
   Choisir(ecran_, commande->objectName().toUtf8().constData());
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   Attendre();
   EXPECT_EQ(donnee, DIE_ServicesProfs);
   EXPECT_EQ(std::count(messages.begin(), messages.end(), TraduireCle("EcrExportExportTermine")), 1)

@@ -4,6 +4,7 @@
 // folder typed, and "Exporter" writes one calendar per teacher there, then
 // says it is done. Opened again, the screen proposes that folder. A calendar
 // that cannot be written is told, the screen kept open.
+#include "tests/AttenteQt.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,7 +52,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
                           }
                         }});
   Choisir(ecran_, "CmdExportICal");
-  QTRY_VERIFY_WITH_TIMEOUT(vue && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(vue && !QApplication::activeModalWidget(), 20000);
   Attendre();
   ASSERT_TRUE(std::find(messages.begin(), messages.end(), EcrExportExportTermine.Texte()) != messages.end())
       << (messages.empty() ? std::string("no message") : messages.back());
@@ -61,7 +62,7 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   EXPECT_EQ(size_t(fichiers.size()), professeurs.size()) << fichiers.join(", ").toStdString();
 
   Choisir(ecran_, "CmdExportICal");
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   EXPECT_EQ(propose, cible);
   ecran_->close();
 }
@@ -90,7 +91,7 @@ TEST_F(ExportICalDuProgramme, UnCalendrierNonEcritEstDitEtLEcranResteOuvert) {
   };
   TRepondeur repondeur({exporter(libre, false), exporter(bloque, true)});
   Choisir(ecran_, "CmdExportICal");
-  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(!QApplication::activeModalWidget(), 20000);
   Attendre();
   const QStringList fichiers = QDir(libre).entryList({"*.ics"}, QDir::Files);
   ASSERT_FALSE(fichiers.isEmpty());
@@ -98,7 +99,7 @@ TEST_F(ExportICalDuProgramme, UnCalendrierNonEcritEstDitEtLEcranResteOuvert) {
   for (const QString& f : fichiers) QDir().mkpath(bloque + "/" + f + "/occupe");
   messages.clear();
   Choisir(ecran_, "CmdExportICal");
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);
   EXPECT_TRUE(ouverteApres) << "the screen closed on a failed export";
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find((bloque + "/" + fichiers.front()).toStdString()), std::string::npos) << messages[0];

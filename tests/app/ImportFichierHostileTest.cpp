@@ -3,6 +3,7 @@
 // is told what the file is, at the preview and again at "Importer", and is
 // never asked for columns the file cannot have.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -62,7 +63,7 @@ TEST_F(ImportFichierHostile, LeFichierEstNommePourCeQuIlEst) {
                             QTest::mouseClick(fermer, Qt::LeftButton, {}, fermer->rect().center());
                           }});
     Choisir(ecran, "CmdImportASCII");
-    QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
+    VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 10000);
     // Told at the preview, and again at "Importer" in place of the columns.
     ASSERT_GE(messages.size(), 2u) << c.nom;
     EXPECT_EQ(messages[0].rfind(attendu, 0), 0u) << c.nom << ": " << messages[0];

@@ -3,6 +3,7 @@
 // "Fichier" menu of the main window's menu bar; the print screen opens for
 // "PROFESSEURS.PROGRAMME" with that teacher's selected programme offered,
 // and its run button writes the PDF of his programme.
+#include "tests/AttenteQt.h"
 #include <QMenu>
 #include <QPushButton>
 #include <QMenuBar>
@@ -91,7 +92,7 @@ TEST_F(ImpressionsKindsDuProgramme, ProgrammeDuMenuFichier) {
   QAction* imprimer = Commande("CmdImprimer");
   ASSERT_NE(imprimer, nullptr);
   Choisir(ecran_, "CmdImprimer");
-  QTRY_VERIFY_WITH_TIMEOUT(vue || essais > 200, 12000);
+  VT_ATTENDRE_VRAI(vue || essais > 200, 12000);
   gardien.stop();
   TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
   EXPECT_TRUE(vue);

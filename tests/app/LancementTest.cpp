@@ -1,6 +1,7 @@
 // The start of a session in-process, as the program runs it: over a base on
 // disk and a users file of a folder of the test's own.
 
+#include "tests/AttenteQt.h"
 #include "app/Lancement.h"
 
 #include <gtest/gtest.h>
@@ -388,7 +389,7 @@ TEST_F(Lancement, LaBaseRouvreSurLOngletQuitte) {
   TOnglet* salles = ecran->GroupePrincipal().Onglets().Rechercher("SALLES");
   ASSERT_NE(salles, nullptr);
   QTest::mouseClick(controle->OngletDe(salles), Qt::LeftButton, {}, QPoint(6, 8));
-  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
   TQLFlatBoutonImage* grille = controle->BoutonDe(salles->Affichages().Rechercher("GRILLEEDT"));
   ASSERT_NE(grille, nullptr);
   QTest::mouseClick(grille, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // it, "Interne" on the menu bar, whose "Tests du calculateur" is reached by
 // clicks and runs the room-search tests in the runner window.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -74,11 +75,11 @@ TEST_F(MenuInterneDuProgramme, RoomSearchTestsFromTheMenuBar) {
   }});
   QMenuBar* barre = ecran->menuBar();
   QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
-  QTRY_VERIFY(interne->isVisible());
+  VT_ATTENDRE_VRAI(interne->isVisible(), 5000);
   QAction* calcul = interne->findChild<QAction*>("CmdTestsCalcul");
   ASSERT_NE(calcul, nullptr);
   QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(calcul).center());
-  QTRY_VERIFY(repondeur.Fini());
+  VT_ATTENDRE_VRAI(repondeur.Fini(), 5000);
   EXPECT_EQ(tests, 9);
   EXPECT_EQ(executes, 9);
 }

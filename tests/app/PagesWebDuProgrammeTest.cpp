@@ -3,6 +3,7 @@
 // screen looked at and closed; "Création des pages Web" on a base without
 // teachers tells the planner there is nothing to publish.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -56,15 +57,15 @@ TEST_F(PagesWebDuProgramme, SupervisionAndFolderFromTheMenu) {
                           fiche->reject();
                         }});
   Choisir(ecran, "CmdSupervisionPagesWeb");
-  QTRY_VERIFY_WITH_TIMEOUT(supervisee, 5000);
+  VT_ATTENDRE_VRAI(supervisee, 5000);
   // The supervision made the site folder.
   EXPECT_TRUE(std::filesystem::is_directory(Chemin("site")));
   Choisir(ecran, "CmdDossierPublication");
-  QTRY_VERIFY_WITH_TIMEOUT(repondeur.Fini() && !QApplication::activeModalWidget(), 5000);
+  VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 5000);
 
   messages.clear();
   Choisir(ecran, "CmdCreationPagesWeb");
-  QTRY_VERIFY_WITH_TIMEOUT(!messages.empty(), 2000);
+  VT_ATTENDRE_VRAI(!messages.empty(), 2000);
   EXPECT_EQ(messages.back(), ImpressionAucuneDonneeAImprimer.Texte());
   ecran->close();
 }

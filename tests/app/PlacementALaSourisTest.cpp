@@ -5,6 +5,7 @@
 // box answered with its keys. Also the calculation windows' entries of the
 // courses menu, each opening its window.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -83,7 +84,7 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
   // The tab and the display's button are painted controls of the tab strip,
   // clicked where they stand.
   QTest::mouseClick(controle->OngletDe(onglets.Rechercher("COURS")), Qt::LeftButton, {}, QPoint(6, 8));
-  QTRY_VERIFY_WITH_TIMEOUT(!PositionnementEnCours(), 3000);
+  VT_ATTENDRE_VRAI(!PositionnementEnCours(), 3000);
   ASSERT_EQ(onglets.Courant(), onglets.Rechercher("COURS")) << (onglets.Courant() ? onglets.Courant()->Nom() : "");
   // The zoomed timetable beside the course list.
   ASSERT_GT(controle->Boutons().size(), 2u);
@@ -117,9 +118,8 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
   TGrilleZoom* grille = zoom->Grille(1)->Grille();
   // The list hands its selection on to the sheet and the displays when the
   // click has been taken in.
-  QTRY_VERIFY_WITH_TIMEOUT(grille->isVisible() && grille->BlocDeplacement() &&
-                               grille->BlocDeplacement()->EstVisible(),
-                           3000);
+  VT_ATTENDRE_VRAI(grille->isVisible() && grille->BlocDeplacement() &&
+                               grille->BlocDeplacement()->EstVisible(), 3000);
   Capturer(*ecran, "vt-placement-choisi.png");
   TBlocDeplacement* cadre = grille->BlocDeplacement();
   ASSERT_EQ(cadre->NumeroCours, cours);
@@ -195,10 +195,10 @@ TEST_F(PlacementALaSouris, LeMenuDesCoursOuvreLesFenetresDeCalcul) {
     // Opened with the mouse: the courses menu, then its entry.
     QTest::mouseClick(ecran->menuBar(), Qt::LeftButton, {},
                       ecran->menuBar()->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+    VT_ATTENDRE_VRAI(menu->isVisible(), 2000);
     EXPECT_TRUE(action->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QTRY_VERIFY_WITH_TIMEOUT(c.fenetre->isVisible(), 2000);
+    VT_ATTENDRE_VRAI(c.fenetre->isVisible(), 2000);
     c.fenetre->hide();
     QApplication::processEvents();
   }

@@ -3,6 +3,7 @@
 // dialog typed into and its message boxes answered by their buttons (the
 // program's own skinned boxes, not a stand-in).
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -181,13 +182,13 @@ class PremiereUtilisation : public essai::SessionSurDisque {
       if (a->text().remove('&') == menu) liste = a->menu();
     ASSERT_NE(liste, nullptr) << menu.toStdString();
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(liste->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    VT_ATTENDRE_VRAI(liste->isVisible(), 2000);
     QMenu* sousListe = nullptr;
     for (QAction* a : liste->actions())
       if (a->menu() && a->text().remove('&') == sous) sousListe = a->menu();
     ASSERT_NE(sousListe, nullptr) << sous.toStdString();
     QTest::mouseClick(liste, Qt::LeftButton, {}, liste->actionGeometry(sousListe->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(sousListe->isVisible(), 2000);
+    VT_ATTENDRE_VRAI(sousListe->isVisible(), 2000);
     QAction* choisie = nullptr;
     for (QAction* a : sousListe->actions())
       if (a->isVisible() && a->text().remove('&') == entree) choisie = a;
@@ -410,7 +411,7 @@ TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   ASSERT_NE(ecran, nullptr);
   TFicheCours* fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(fiche->isVisible(), 2000);
+  VT_ATTENDRE_VRAI(fiche->isVisible(), 2000);
   for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
     SCOPED_TRACE(int(categorie));
     messages.clear();
@@ -514,6 +515,11 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       ASSERT_TRUE(QTest::qWaitFor(
           [] { return TFicheCours::Instance(false) && TFicheCours::Instance(false)->isVisible(); }, 2000));
       TFicheCours* fiche = TFicheCours::Instance(false);
+      // A tool window of the main window, not above every window: it covered
+      // the buttons of the dialogs the main window opens.
+      EXPECT_EQ(fiche->parentWidget(), ecran);
+      EXPECT_TRUE(fiche->isWindow());
+      EXPECT_FALSE(fiche->windowFlags() & Qt::WindowStaysOnTopHint);
       EXPECT_EQ(ecran->windowTitle().toStdString(), "VELTARO - PetitConverti.vlt");
       EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "VELTARO");
       EXPECT_EQ(TextesCoupes(fiche), std::vector<std::string>{});

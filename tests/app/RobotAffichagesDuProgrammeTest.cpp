@@ -3,6 +3,7 @@
 // of its base and leaves its traces, captures and report in the user's data
 // folder; "Stopper les tests" stops a run.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -48,11 +49,11 @@ class RobotAffichagesDuProgramme : public essai::SessionSurDisque {
     QMenu* interne = barre->findChild<QMenu*>("MenuInterne");
     ASSERT_NE(interne, nullptr);
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
-    QTRY_VERIFY(interne->isVisible());
+    VT_ATTENDRE_VRAI(interne->isVisible(), 5000);
     QAction* action = interne->findChild<QAction*>(nom);
     ASSERT_NE(action, nullptr);
     QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(action).center());
-    QTRY_VERIFY(!interne->isVisible());
+    VT_ATTENDRE_VRAI(!interne->isVisible(), 5000);
   }
   // A session with the internal menu, and the robot's window opened from it.
   void OuvrirFiche(Programme& programme, TEcranPrincipal*& ecran, TFicheTestsAffichage*& fiche) {
@@ -81,7 +82,7 @@ TEST_F(RobotAffichagesDuProgramme, OpeningBasesFromTheMenuLeavesTracesCapturesAn
   ASSERT_NO_FATAL_FAILURE(OuvrirFiche(programme, ecran, fiche));
   // Freed before the application, whatever the test's end.
   const std::unique_ptr<TFicheTestsAffichage> fermeture(fiche);
-  QTRY_VERIFY(fiche->isVisible());
+  VT_ATTENDRE_VRAI(fiche->isVisible(), 5000);
   // The selection modes are offered in "OuvertureBases" mode only.
   EXPECT_FALSE(fiche->CaseMode(ModeMonoSelection)->isEnabled());
   QTest::mouseClick(fiche->Radio(TModeRobot::OuvertureBases), Qt::LeftButton, {}, QPoint(5, 5));
@@ -100,7 +101,7 @@ TEST_F(RobotAffichagesDuProgramme, OpeningBasesFromTheMenuLeavesTracesCapturesAn
   fiche->Minuterie()->setInterval(0);
   QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
   EXPECT_FALSE(fiche->isVisible());
-  QTRY_VERIFY_WITH_TIMEOUT(!fiche->EnCours(), 120000);
+  VT_ATTENDRE_VRAI(!fiche->EnCours(), 120000);
   EXPECT_TRUE(fiche->isVisible());
   fiche->grab().save("/tmp/h5/robot-fin.png");
 
@@ -132,10 +133,10 @@ TEST_F(RobotAffichagesDuProgramme, StoppedFromTheMenu) {
   fiche->Minuterie()->setInterval(20);
   QTest::mouseClick(fiche->BoutonDebut(), Qt::LeftButton);
   // The current display is walked until stopped.
-  QTRY_VERIFY(fiche->Trace()->count() > 6);
+  VT_ATTENDRE_VRAI(fiche->Trace()->count() > 6, 5000);
   EXPECT_TRUE(fiche->EnCours());
   Commande(ecran, "CmdStopperTests");
-  QTRY_VERIFY(!fiche->EnCours());
+  VT_ATTENDRE_VRAI(!fiche->EnCours(), 5000);
   EXPECT_TRUE(fiche->isVisible());
   // A stopped window is no more the menu's: a new run opens a new one.
   EXPECT_EQ(TFicheTestsAffichage::Courante(), nullptr);

@@ -4,6 +4,7 @@
 // (its user configuration folder), the application object made by the test,
 // the login dialog answered by the test and the messages captured.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -113,7 +114,7 @@ class SessionSurDisque : public BaseSurDisque {
       if (a->menu() && a->menu()->actions().contains(action)) menu = a->menu();
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+    VT_ATTENDRE_VRAI(menu->isVisible(), 3000);
     // The entries' states follow the menu's opening.
     emit menu->aboutToShow();
     ASSERT_TRUE(action->isEnabled()) << nom;
@@ -130,7 +131,7 @@ class SessionSurDisque : public BaseSurDisque {
     ASSERT_NE(titre, nullptr) << menu.toStdString();
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
     QMenu* liste = titre->menu();
-    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    VT_ATTENDRE_VRAI(liste->isVisible(), 2000);
     QAction* choisie = nullptr;
     for (QAction* a : liste->actions())
       if (a->text().remove('&') == entree) choisie = a;

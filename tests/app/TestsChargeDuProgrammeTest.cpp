@@ -3,6 +3,7 @@
 // clicked: every selected test of the modification list ends well on the
 // session's base, and a row clicked shows its log.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -46,11 +47,11 @@ TEST_F(TestsChargeDuProgramme, ARunOfFiveFromTheInternalMenu) {
   ASSERT_NE(interne, nullptr);
   QMenuBar* barre = ecran->menuBar();
   QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(interne->menuAction()).center());
-  QTRY_VERIFY(interne->isVisible());
+  VT_ATTENDRE_VRAI(interne->isVisible(), 5000);
   QAction* charge = interne->findChild<QAction*>("CmdTestsCharge");
   ASSERT_NE(charge, nullptr);
   QTest::mouseClick(interne, Qt::LeftButton, {}, interne->actionGeometry(charge).center());
-  QTRY_VERIFY(TFicheTestsCharge::Instance() && TFicheTestsCharge::Instance()->isVisible());
+  VT_ATTENDRE_VRAI(TFicheTestsCharge::Instance() && TFicheTestsCharge::Instance()->isVisible(), 5000);
   TFicheTestsCharge* fiche = TFicheTestsCharge::Instance();
   const auto& tests = fiche->Console().TestsDuGroupe(GTC_AccesModification);
   EXPECT_EQ(tests.size(), 95u);

@@ -221,7 +221,22 @@ TFicheCours::TFicheCours(QWidget* parent)
   });
 }
 
-TFicheCours::~TFicheCours() = default;
+// Deleted with the main window it belongs to, the one window is made again
+// at the next use.
+TFicheCours::~TFicheCours() {
+  if (Unique() != this) return;
+  Unique() = nullptr;
+  fichePlacee = false;
+}
+
+void TFicheCours::Rattacher(QWidget* fenetrePrincipale) {
+  if (!fenetrePrincipale || parentWidget() == fenetrePrincipale) return;
+  const bool visible = isVisible();
+  const QPoint place = pos();
+  setParent(fenetrePrincipale, (windowFlags() | Qt::Tool | Qt::FramelessWindowHint) & ~Qt::WindowStaysOnTopHint);
+  move(place);
+  if (visible) show();
+}
 
 void TFicheCours::BasculerLegende() {
   legende_ = !legende_;

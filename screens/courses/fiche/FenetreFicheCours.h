@@ -85,6 +85,12 @@ class TFicheCours : public QWidget {
 
   // The one window; nullptr before the first show unless creer.
   static TFicheCours* Instance(bool creer);
+  // Made a tool window of the main window: above it, and below the dialogs
+  // it opens. Before, the sheet stayed above every window and covered a
+  // dialog's buttons (the calculator's "Lancer le calcul"), which the
+  // dialog's modality then kept it from being moved off. Its place and
+  // shown state are kept.
+  void Rattacher(QWidget* fenetrePrincipale);
 
   // Head and lists from the sheet record.
   void Charger();

@@ -4,6 +4,7 @@
 // unselects it; "Cacher" hides it; closing it with its task active tells the
 // manager.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -111,7 +112,7 @@ TEST(FicheTestsCharge, OneConsoleRunByClicks) {
   const int termines = autre->terminesVrai;
   fiche->close();
   EXPECT_EQ(autre->terminesVrai, termines + 1);
-  QTRY_VERIFY(!fiche);
+  VT_ATTENDRE_VRAI(!fiche, 5000);
   EXPECT_EQ(TFicheTestsCharge::Instance(), nullptr);
   InstallerFabriqueMinuterieTache(nullptr);
 }

@@ -2,6 +2,7 @@
 // printer, mail, PDF and publication targets driven by clicks and typed
 // sizes, and a picture of each kind.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -300,8 +301,8 @@ TEST(CibleGrille, TypedSizes) {
   int32_t etape = 0;
   RepondreSaisies(machine, {{"5x00", Qt::Key_Tab}, {"1200", Qt::Key_Return}}, etape);
   QTest::mouseClick(f.cadre.EditTailleX(), Qt::LeftButton);
-  QTRY_COMPARE(etape, 2);
-  QTRY_COMPARE(r.HauteurPerso, 1200);
+  VT_ATTENDRE_EGAL(etape, 2, 5000);
+  VT_ATTENDRE_EGAL(r.HauteurPerso, 1200, 5000);
   machine.stop();
   EXPECT_EQ(r.LargeurPerso, 500);
   EXPECT_EQ(f.cadre.EditTailleY()->text(), "1200");

@@ -2,6 +2,7 @@
 // over a report whose grid printable holds the title options, driven by
 // clicks and typed margins, and a picture.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -142,8 +143,8 @@ TEST(PageGrille, MarginsHeaderAndFeet) {
   int32_t etape = 0;
   RepondreSaisies(machine, {{"2,5", Qt::Key_Tab}, {"1.5", Qt::Key_Return}}, etape);
   QTest::mouseClick(p.cadre.EditMarge(1), Qt::LeftButton);
-  QTRY_COMPARE(etape, 2);
-  QTRY_COMPARE(p.cadre.EditMarge(3)->text(), QString("1.50"));
+  VT_ATTENDRE_EGAL(etape, 2, 5000);
+  VT_ATTENDRE_EGAL(p.cadre.EditMarge(3)->text(), QString("1.50"), 5000);
   machine.stop();
   EXPECT_EQ(p.cadre.EditMarge(1)->text(), "2.50");
 }

@@ -4,6 +4,7 @@
 // sites, the background button's default, the width typed in place and
 // refused outside the page, the sheet sketch in step, the hours button.
 
+#include "tests/AttenteQt.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -208,8 +209,8 @@ TEST(FramePresentation, SliceWidthTypedInPlaceWithinThePage) {
     int32_t faites = 0;
     RepondreSaisies(machine, {{c.tape, Qt::Key_Return}}, faites);
     QTest::mouseClick(f.cadre.EditLargeurMaxTranche(), Qt::LeftButton);
-    QTRY_COMPARE(faites, 1);
-    QTRY_COMPARE(f.cadre.EditLargeurMaxTranche()->text(), QString(c.affiche));
+    VT_ATTENDRE_EGAL(faites, 1, 5000);
+    VT_ATTENDRE_EGAL(f.cadre.EditLargeurMaxTranche()->text(), QString(c.affiche), 5000);
     machine.stop();
     EXPECT_EQ(f.messages.size(), c.avertit ? 1u : 0u) << c.tape.toStdString();
     if (c.avertit) {

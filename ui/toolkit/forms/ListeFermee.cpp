@@ -22,10 +22,14 @@ constexpr qint64 PauseEntreFrappes = 1000;
 class TFrappeListeFermee : public QObject {
  public:
   static constexpr const char* Nom = "FrappeListeFermee";
-  explicit TFrappeListeFermee(QComboBox* liste) : QObject(liste), liste_(liste) { setObjectName(Nom); }
+  explicit TFrappeListeFermee(QComboBox* liste) : QObject(liste), cible_(liste), liste_(liste) {
+    setObjectName(Nom);
+  }
 
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (objet != liste_ || e->type() != QEvent::KeyPress || liste_->isEditable()) return false;
+    // Compared as an object first: the list's own destruction sends it
+    // events once it is a QComboBox no more, which its guard cannot read.
+    if (objet != cible_ || e->type() != QEvent::KeyPress || !liste_ || liste_->isEditable()) return false;
     const auto* touche = static_cast<QKeyEvent*>(e);
     const QString texte = touche->text();
     if (texte.isEmpty() || !texte.at(0).isPrint() ||
@@ -91,6 +95,7 @@ class TFrappeListeFermee : public QObject {
     emit liste_->activated(i);
   }
 
+  const QObject* cible_;
   QPointer<QComboBox> liste_;
   QString tape_;
   QElapsedTimer frappe_;

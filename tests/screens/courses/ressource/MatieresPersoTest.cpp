@@ -2,6 +2,7 @@
 // options whose subject is replaced, never for teachers, groupings or rooms,
 // and the box stays hidden when no public replaces the subject.
 
+#include "tests/AttenteQt.h"
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(MatieresPerso, BoiteAuLongAppuiSurLaMatiere) {
     FicheCours().Initialiser(ParametresUtilisateur().SemainesSelectionnees());
     FicheCours().ChargerCours(deux, true, false);
     f.AppuyerSurMatiere(ligneDeux, f.mapToGlobal(QPoint(400, 100)));
-    QTRY_VERIFY(f.BoiteMatieres() != nullptr);
+    VT_ATTENDRE_VRAI(f.BoiteMatieres() != nullptr, 5000);
     EXPECT_TRUE(f.BoiteMatieres()->isVisible());
     f.BoiteMatieres()->grab().save("/tmp/x72_matieres_perso.png");
     f.RelacherMatiere();

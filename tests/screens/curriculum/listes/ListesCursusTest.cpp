@@ -4,6 +4,7 @@
 // cursus created on the creation line typed with QTest, deletions of free,
 // occupied and mixed selections, and the panels under them.
 
+#include "tests/AttenteQt.h"
 #include "screens/curriculum/listes/ListesCursus.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ class ListesCursus : public ServicesCurriculum {
     const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColModuleLibelle")) - 1;
     pilote_.start(20);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->RectangleCellule(c, l->FixedRows() - 1).center());
-    QTRY_VERIFY_WITH_TIMEOUT(etapes_.empty(), 3000);
+    VT_ATTENDRE_VRAI(etapes_.empty(), 3000);
     QTest::qWait(150);
     pilote_.stop();
   }

@@ -2,6 +2,7 @@
 // (a name, a first name, a birth date, a sex), the refusals of what cannot
 // be stored, the filter by diploma and by group, and the names' colours.
 
+#include "tests/AttenteQt.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeGroupe.h"
 
@@ -123,7 +124,7 @@ class ListeEtudiantsEssai : public BaseEleves {
     vus.clear();
     etapes_ = std::move(etapes);
     CliquerCreation("ColEleveNom");
-    QTRY_VERIFY_WITH_TIMEOUT(etapes_.empty(), 3000);
+    VT_ATTENDRE_VRAI(etapes_.empty(), 3000);
     QTest::qWait(50);
   }
   uint32_t Cherche(const std::string& nom, const std::string& prenom) {
@@ -233,8 +234,8 @@ TEST_F(ListeEtudiantsEssai, CiviliteChoisieSurLaCellule) {
   const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColEleveCivilite")) - 1;
   const QRect cellule = l->RectangleCellule(c, fiche->LigneDeLEleve(durand) + l->FixedRows() - 1);
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
-  QTRY_VERIFY_WITH_TIMEOUT(ouverte, 3000);
-  QTRY_COMPARE_WITH_TIMEOUT(EleveLu(durand).Civilite, civilite, 3000);
+  VT_ATTENDRE_VRAI(ouverte, 3000);
+  VT_ATTENDRE_EGAL(EleveLu(durand).Civilite, civilite, 3000);
   choix.stop();
 }
 

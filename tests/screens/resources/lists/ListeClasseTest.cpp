@@ -4,6 +4,7 @@
 // group put outside teaching, and links switched to follow the students,
 // which opens the pairs dialog over two TD groups sharing two students.
 
+#include "tests/AttenteQt.h"
 #include "screens/resources/lists/ListeClasse.h"
 
 #include <gtest/gtest.h>
@@ -292,7 +293,7 @@ TEST_F(ListeClasseTest, AClickWhileTheCodeWaitsKeepsTheName) {
   });
   pilote.start();
   QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, nom.center());
-  QTRY_VERIFY_WITH_TIMEOUT(etapes.empty() && !TChampsSaisieSimple::Ouvert(), 3000);
+  VT_ATTENDRE_VRAI(etapes.empty() && !TChampsSaisieSimple::Ouvert(), 3000);
   QTest::qWait(50);
   pilote.stop();
   // The name's entry, the code's (left by the click), the name's again

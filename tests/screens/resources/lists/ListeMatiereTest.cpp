@@ -6,6 +6,7 @@
 // then the incompatibility display beside it, its creation line clicked,
 // and the typed coefficient.
 
+#include "tests/AttenteQt.h"
 #include "screens/resources/lists/ListeMatiere.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ class ListeMatiereTest : public BaseEleves {
     pilote_.start(20);
     if (doubleClic) QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
     else QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
-    QTRY_VERIFY_WITH_TIMEOUT(etapes_.empty(), 3000);
+    VT_ATTENDRE_VRAI(etapes_.empty(), 3000);
     QTest::qWait(150);
     pilote_.stop();
   }
