@@ -126,6 +126,8 @@ void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colo
   }
   identification_ = new TCadreIdentificationRessources(onglet);
   colonne->addWidget(identification_);
+  // Which courses of a diploma's parts print with it.
+  if (GenrePlanning() == 1) AjouterFiltreCours(onglet, colonne);
 }
 
 int32_t TFicheImpressionPlanning::GenreEdite() const {
@@ -154,6 +156,8 @@ void TFicheImpressionPlanning::RemplirIdentification() {
 void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   const uint8_t genre = GenrePlanning();
+  // The parts of a diploma chosen with it may share its lines.
+  if (genre == 1) AjouterRegroupement(groupe, colonne);
   // The day boxes: the seven days from the reference date's weekday.
   auto* groupeJours = new QGroupBox(CadreTexte(EcrImpressionPlanningJoursAImprimer), groupe);
   groupeJours->setObjectName("GroupBoxJours");

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
@@ -22,8 +24,10 @@
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/PortsImpression.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "domain/weeks/SelectionSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -35,8 +39,12 @@ class FicheEmploi : public ImpressionEmplois {
   void SetUp() override {
     ImpressionEmplois::SetUp();
     ListerLesEnseignants();
+    // The timetable display current, as when the main menu prints it: the
+    // title's tags name the resource.
+    PortsColonnesProduit().NomAffichageCourant = [] { return std::string("GRILLEEDT"); };
   }
   void TearDown() override {
+    PortsColonnesProduit().NomAffichageCourant = {};
     PortsImpression().EntreesListe = {};
     PortsImpression().SelectionListe = {};
     ViderInfosListes();
@@ -163,6 +171,282 @@ TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
   fiche.Onglets()->setCurrentIndex(1);
   fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
                     "/fiche_emploi_contenu.png");
+}
+
+// A button of the screen clicked where it is drawn, its tab shown first.
+void Cliquer(TFicheImpressionEmploi& fiche, QAbstractButton* b) {
+  for (int i = 0; i < fiche.Onglets()->count(); ++i)
+    if (fiche.Onglets()->widget(i)->isAncestorOf(b)) fiche.Onglets()->setCurrentIndex(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void Choisir(QComboBox* liste, const QString& texte) {
+  const int i = liste->findText(texte);
+  ASSERT_GE(i, 0) << texte.toStdString();
+  liste->setCurrentIndex(i);
+  emit liste->activated(i);
+}
+
+// The screen's run to one PDF file in the folder, through its PDF output
+// and its print button; the file's path.
+QString ImprimerEnPDF(TFicheImpressionEmploi& fiche, const QString& dossier) {
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
+  pdf->OptionsPDF().DemanderFichier = false;
+  pdf->OptionsPDF().OuvertureDossier = false;
+  pdf->OptionsPDF().Dossier = dossier.toStdString();
+  pdf->OptionsPDF().UnDocumentParRessource = false;
+  QTest::mouseClick(fiche.ButtonImprimer(), Qt::LeftButton);
+  return SeulPDF(dossier);
+}
+
+// Each option set on the screen with the mouse and seen in the PDF it
+// writes: the grids a page, one grid repeated over the sheet, the lesson
+// numbers of a one-week grid (an orange corner) as the user asks.
+TEST_F(FicheEmploi, OptionsSeenInThePdf) {
+  const QRgb orange = qRgb(255, 153, 51);
+  auto fois = [](const QString& page, const char* nom) { return page.count(QString(nom)); };
+  struct Cas {
+    const char* nom;
+    bool numeroSeance;
+    std::function<void(TFicheImpressionEmploi&)> regler;
+    std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+  } cas[] = {
+      {"one grid a page", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 1);
+       }},
+      {"two grids a page", false,
+       [](TFicheImpressionEmploi& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "2"); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "DUPONT") + fois(pages[0], "MARTIN"), 2);
+       }},
+      {"one grid repeated over the sheet", false,
+       [](TFicheImpressionEmploi& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.CheckBoxRepeterMemeGrille());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[0], "MARTIN"), 0);
+       }},
+      {"no lesson number unless asked", false,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 1)); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_EQ(PixelsDeCouleurPDF(pdf, 1, orange), 0); }},
+      {"lesson numbers of a one-week grid", true,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 1)); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, orange), 20); }},
+      {"no lesson number over several weeks", true, [](TFicheImpressionEmploi&) {},
+       [&](const QString& pdf, const QStringList&) { EXPECT_EQ(PixelsDeCouleurPDF(pdf, 1, orange), 0); }},
+      // The courses run weeks 1 to 30.
+      {"a grid a week, empty ones too", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(30, 33));
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(pages.size(), 12); }},
+      {"weeks without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(30, 33));
+         Cliquer(f, f.BoutonMode(2));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(pages.size(), 3); }},
+      {"weekly grids by teacher", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"weekly grids by week", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         Cliquer(f, f.BoutonMode(2));
+         Cliquer(f, f.findChild<QRadioButton*>("RBOrdGrilleSemaineParSemaine"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 1);
+       }},
+      {"grids of several teachers on a page", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 3));
+         Cliquer(f, f.BoutonMode(2));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 5);
+         EXPECT_EQ(fois(pages[1], "DUPONT") + fois(pages[1], "MARTIN"), 2);
+       }},
+      {"a page break at each teacher", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 3));
+         Cliquer(f, f.BoutonMode(2));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxSautPageChaqueRessource"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 0);
+       }},
+      {"week lines named by their number", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(29, 33));
+         Cliquer(f, f.BoutonMode(3));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxLibSemaineEnNumero"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("S 29"));
+         EXPECT_TRUE(pages[0].contains("S 33"));
+       }},
+      {"week lines without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(29, 33));
+         Cliquer(f, f.BoutonMode(3));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxLibSemaineEnNumero"));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxSemaineSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("S 30"));
+         EXPECT_FALSE(pages[0].contains("S 31"));
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ParametresUtilisateur().DefinirNumeroOrdreSeance(c.numeroSeance);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    c.regler(fiche);
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
+    c.verifier(pdf, pages);
+  }
+  ParametresUtilisateur().DefinirNumeroOrdreSeance(false);
+}
+
+// The boxes the planner ticks come back ticked at the next opening, from
+// the screen's property set.
+TEST_F(FicheEmploi, SettingsKeptFromOneOpeningToTheNext) {
+  const char* boites[] = {"CheckBoxIndispo",          "CheckBoxVoeux",
+                          "CheckBoxPlagesUtiles",     "CheckBoxDomainesSansCours",
+                          "CheckBoxMaximiserGrille",  "CheckBoxSautPageChaqueRessource",
+                          "RBOrdGrilleSemaineParSemaine"};
+  TProprietes reglages;
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    Cliquer(fiche, fiche.BoutonMode(2));
+    Choisir(fiche.ComboBoxNombreGrilleParPage(), "2");
+    for (const char* nom : boites) {
+      auto* b = fiche.findChild<QAbstractButton*>(nom);
+      ASSERT_NE(b, nullptr) << nom;
+      EXPECT_FALSE(b->isChecked()) << nom;
+      Cliquer(fiche, b);
+      EXPECT_TRUE(b->isChecked()) << nom;
+    }
+    QTest::mouseClick(fiche.ButtonFermer(), Qt::LeftButton);
+  }
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_TRUE(fiche.BoutonMode(2)->isChecked());
+  EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "2");
+  for (const char* nom : boites) EXPECT_TRUE(fiche.findChild<QAbstractButton*>(nom)->isChecked()) << nom;
+}
+
+// "Un tableau par mois": the month editor takes the weeks' place with the
+// months the print weeks cover; the months left chosen after a drag over
+// the strip are the tables printed, one a teacher and a month.
+TEST_F(FicheEmploi, MonthTablesPrintTheMonthsChosen) {
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(fiche.CadreMois()->isVisible());
+  Cliquer(fiche, fiche.BoutonMode(4));
+  ASSERT_EQ(fiche.Emploi().OptionsEmploi().GrilleAImprimer, 4);
+  EXPECT_TRUE(fiche.CadreMois()->isVisible());
+  EXPECT_FALSE(fiche.CadreSemaines()->isVisible());
+  // Weeks 1 to 52 from Monday 7 September 2026: September to September.
+  EXPECT_EQ(fiche.CadreMois()->PanelCompteurMois()->text(), "13");
+  TQLSkinMoisDomaine* bande = fiche.CadreMois()->DomaineMoisImp()->BandeMois();
+  const TGeometrieMois g = bande->Geometrie();
+  auto x = [&g](int32_t mois) { return (g.GaucheMois(mois) + g.DroiteMois(mois)) / 2; };
+  const int y = bande->height() - 3;
+  QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), y));
+  QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), y));
+  EXPECT_EQ(fiche.CadreMois()->PanelCompteurMois()->text(), "2");
+  const auto& mois = fiche.Emploi().OptionsEmploi().Mois;
+  EXPECT_EQ(mois[0], 0b110) << "September and October";
+  EXPECT_EQ(mois[1], 0);
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi_mois.png");
+  QTemporaryDir dossier;
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  ASSERT_FALSE(pdf.isEmpty());
+  const QStringList pages = TextePagesPDF(pdf);
+  if (pages.isEmpty()) return;
+  ASSERT_EQ(pages.size(), 6);
+  EXPECT_TRUE(pages[0].contains("DUPONT"));
+  EXPECT_TRUE(pages[5].contains("PETIT"));
+}
+
+// The courses' tab prints the timetable of the resource its grids show
+// first, named in place of the data choice, and refuses when they show none.
+TEST_F(FicheEmploi, CoursesTabPrintsTheResourceItsGridShows) {
+  auto& port = PortsImpression().RessourceGrilleEmploi;
+  uint32_t montree = 0;
+  port = [&montree] { return montree; };
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"COURS", "GRILLEKVD"}, nullptr, nullptr);
+    EXPECT_FALSE(fiche.Construire()) << "no resource shown";
+    EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer));
+  }
+  montree = profs[1];
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"COURS", "GRILLEKVD"}, nullptr, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  EXPECT_EQ(fiche.RessourceAffichee, profs[1]);
+  EXPECT_EQ(fiche.GenreImpression, kGenreImpProfesseur);
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant()->isVisible());
+  EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant()->text().contains("MARTIN"));
+  EXPECT_FALSE(fiche.CadreDonnees()->isVisible());
+  QTemporaryDir dossier;
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  port = {};
+  ASSERT_FALSE(pdf.isEmpty());
+  const QStringList pages = TextePagesPDF(pdf);
+  if (pages.isEmpty()) return;
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("MARTIN"));
+  EXPECT_FALSE(pages[0].contains("DUPONT"));
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
