@@ -17,12 +17,14 @@
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/RessourcesAImprimer.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -447,6 +449,108 @@ TEST_F(FicheEmploi, CoursesTabPrintsTheResourceItsGridShows) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains("MARTIN"));
   EXPECT_FALSE(pages[0].contains("DUPONT"));
+}
+
+// A diploma BTS with its TD1, each with a course of its own teacher
+// (LEBLANC the diploma's, LENOIR the TD's): the timetable screen's course
+// filter and grouping of a diploma's parts, set with the mouse, seen in
+// the PDF; the planner told when the grouping suspends the filter and when
+// leaving the selection ends the grouping.
+class FiltreEmploiDiplomes : public FicheEmploi {
+ protected:
+  void SetUp() override {
+    FicheEmploi::SetUp();
+    diplome = Afficher(Creer(G::Classe, "BTS"));
+    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
+    lienTD = Lier(diplome, td);
+    ASSERT_NE(lienTD, 0u);
+    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
+    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[diplome], lienTD}; };
+    PortsImpression().SelectionListe = [this](uint8_t) { return selection; };
+    ancienne = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                               int32_t, TObject*, uint32_t, uint8_t) {
+      messages += texte;
+      return BD_ReponseOK;
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienne);
+    FicheEmploi::TearDown();
+  }
+  uint32_t diplome = 0, td = 0, lienTD = 0;
+  TCardinalDynArray selection;
+  std::string messages;
+  TBoiteDeDialogue ancienne;
+};
+
+TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+  struct Cas {
+    const char* nom;
+    bool avecTD;             // the TD selected with its diploma
+    std::vector<int> cases;  // the filter boxes clicked, 8 the grouping
+    uint16_t filtre;
+    bool leblanc, lenoir;
+    int32_t pages;
+    const TChaineRessource* message;  // what the planner is told, if anything
+  } cas[] = {
+      {"the diploma's own courses", false, {}, 1, true, false, 1, nullptr},
+      {"and its TD's", false, {1}, 3, true, true, 1, nullptr},
+      {"its TD's only", false, {0, 1}, 2, false, true, 1, nullptr},
+      {"a TD printed apart", true, {}, 1, true, true, 2, nullptr},
+      {"a TD grouped with its diploma", true, {8}, 257, true, true, 1,
+       &SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    messages.clear();
+    selection = c.avecTD ? TCardinalDynArray{entree[diplome], lienTD} : TCardinalDynArray{entree[diplome]};
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"CLASSES", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    ASSERT_EQ(fiche.CadreDonnees()->Choix, kChoixSelection);
+    auto* regroupement = fiche.findChild<QWidget*>("GroupBoxPartieDiplome");
+    EXPECT_EQ(!regroupement->isHidden(), c.avecTD) << "grouping offered for parts selected";
+    EXPECT_TRUE(fiche.findChild<QCheckBox*>("CheckBoxPourRegroupementCoursComposantes")->isHidden());
+    for (int bit : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(bit)));
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
+    EXPECT_EQ(messages.find(c.message ? c.message->Texte() : "?") != std::string::npos, c.message != nullptr)
+        << messages;
+    // The grouping hides the filter it replaces.
+    EXPECT_EQ(fiche.findChild<QWidget*>("PanelOptions")->isHidden(), c.filtre == 257);
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    const QString tout = pages.join("\n");
+    EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
+    EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
+    EXPECT_EQ(pages.size(), c.pages);
+  }
+  // Leaving the selection while its parts are grouped: the planner is told,
+  // the grouping goes for the extraction.
+  messages.clear();
+  selection = {entree[diplome], lienTD};
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"CLASSES", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(8)));
+  messages.clear();
+  QTest::mouseClick(fiche.CadreDonnees()->RadioButton(kChoixExtraction), Qt::LeftButton, {},
+                    QPoint(6, fiche.CadreDonnees()->RadioButton(kChoixExtraction)->height() / 2));
+  EXPECT_EQ(fiche.CadreDonnees()->Choix, kChoixExtraction);
+  EXPECT_NE(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendGroupementParties.Texte()), std::string::npos)
+      << messages;
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, 0x101) << "the boxes as they are";
+  EXPECT_TRUE(fiche.findChild<QWidget*>("GroupBoxPartieDiplome")->isHidden());
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {
