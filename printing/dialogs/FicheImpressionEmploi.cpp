@@ -460,15 +460,61 @@ bool TFicheImpressionEmploi::Construire() {
   colonneModes->addLayout(grilleCases);
   connect(nombreParPage_, &QComboBox::activated, this, [this](int i) {
     TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
-    FixerNombreParPage(o, o.GrilleAImprimer, nombreParPage_->itemData(i).toInt());
+    const int32_t n = nombreParPage_->itemData(i).toInt();
+    if (o.GrilleAImprimer != 3) {
+      // What more grids on a page suspend: the footnotes under each grid,
+      // the summary or the recall under a grid alone.
+      uint16_t suspendus = 0;
+      if (o.NbGrillesMaxParPage <= 3 && n >= 4 && renvois_[1]->isEnabled() && renvois_[1]->isChecked())
+        suspendus |= 0x20;
+      if (o.NbGrillesMaxParPage == 1 && n > 1) {
+        if (!optionsCCCA_->isHidden() && recapCCCA_->isChecked()) suspendus |= 0x40;
+        if (!optionsRegroupement_->isHidden() && listeComposant_->isChecked()) suspendus |= 0x200;
+      }
+      if (suspendus) TMessageGrille::AvertirOptionsIncompatibles(suspendus);
+    }
+    FixerNombreParPage(o, o.GrilleAImprimer, n);
     ActualiserMode();
     page_->ActualiserApercu();
   });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
   onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
-  presentation_ = new TFrameImpGrillePresentation(onglets_);
-  onglets_->addTab(presentation_, Q(EcrImpressionEmploiPresentation));
+  auto* ongletPresentation = new QWidget(onglets_);
+  ongletPresentation->setObjectName("TabSheet4");
+  auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
+  presentation_ = new TFrameImpGrillePresentation(ongletPresentation);
+  colonnePresentation->addWidget(presentation_);
+  groupeRenvois_ = new QGroupBox(Cadre(EcrImpressionEmploiRenvois), ongletPresentation);
+  groupeRenvois_->setObjectName("GroupBoxRenvois");
+  auto* grilleRenvois = new QGridLayout(groupeRenvois_);
+  const TChaineRessource* textesRenvois[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
+                                            &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
+  const char* nomsRenvois[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
+                               "RadioButtonRenvoisCumules"};
+  for (uint8_t i = 0; i < 4; ++i) {
+    renvois_[i] = new QRadioButton(Q(*textesRenvois[i]), groupeRenvois_);
+    renvois_[i]->setObjectName(nomsRenvois[i]);
+    grilleRenvois->addWidget(renvois_[i], i, 0);
+    connect(renvois_[i], &QRadioButton::clicked, this, [this, i] {
+      Emploi().OptionsEmploi().GestionRenvois = i;
+      ActualiserRenvois();
+    });
+  }
+  lignesSousGrille_ = new QLabel(groupeRenvois_);
+  lignesSousGrille_->setObjectName("LabelInfoNbLignesSousGrille");
+  grilleRenvois->addWidget(lignesSousGrille_, 1, 1);
+  renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
+  renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
+  grilleRenvois->addWidget(renvoisParBloc_, 3, 1);
+  grilleRenvois->setColumnStretch(2, 1);
+  connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
+    Emploi().OptionsEmploi().EstRenvoisParBloc = c;
+    ActualiserRenvois();
+  });
+  colonnePresentation->addWidget(groupeRenvois_);
+  colonnePresentation->addStretch(1);
+  onglets_->addTab(ongletPresentation, Q(EcrImpressionEmploiPresentation));
   if (cibleMail_) {
     email_ = new TFrameImpEnTeteEmail(onglets_);
     onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
@@ -596,6 +642,7 @@ void TFicheImpressionEmploi::ActualiserMode() {
   CocherSansSignalEmploi(ordMoisRessource_, !o.OrdonnerParMois);
   CocherSansSignalEmploi(ordMoisPeriode_, o.OrdonnerParMois);
   AjusterPanneauxOptions();
+  ActualiserRenvois();
   // The session date means something only on a grid of the whole period.
   if (mode != modeArbre_) {
     modeArbre_ = mode;
@@ -641,6 +688,31 @@ void TFicheImpressionEmploi::CasesVersFiltre() {
   std::array<bool, 9> cases{};
   for (size_t bit = 0; bit < 9; ++bit) cases[bit] = filtre_[bit]->isChecked();
   Emploi().OptionsEmploi().FiltreCours = FiltreCoursDesCases(cases, donnees_->Choix == kChoixSelection);
+}
+
+void TFicheImpressionEmploi::ActualiserRenvois() {
+  TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  const bool lignes = o.GrilleAImprimer == 3;
+  groupeRenvois_->setVisible(!Publication);
+  // The web site puts the footnotes after each page.
+  if (Publication) o.GestionRenvois = 2;
+  const bool sousGrille = lignes || o.NbGrillesMaxParPage < 3;
+  renvois_[1]->setEnabled(sousGrille);
+  lignesSousGrille_->setEnabled(sousGrille);
+  if (!sousGrille && o.GestionRenvois == 1) o.GestionRenvois = 2;
+  lignesSousGrille_->setText("(" + Q(EcrImpressionEmploiMax) + " " +
+                             QString::number(lignes || o.NbGrillesMaxParPage == 1 ? 3 : 2) + " " +
+                             Q(EcrImpressionEmploiLignes) + ")");
+  renvoisParBloc_->setVisible(!lignes);
+  renvoisParBloc_->setEnabled(!o.AutoriserRepetitionGrilles && o.GestionRenvois != 0 && o.NbGrillesMaxParPage > 1);
+  // A repeated grid lays its footnotes out like itself.
+  CocherSansSignalEmploi(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
+  const bool sansCumul = (renvoisParBloc_->isChecked() && !lignes) ||
+                         (!repeter_->isHidden() && repeter_->isEnabled() && repeter_->isChecked());
+  renvois_[3]->setEnabled(!sansCumul);
+  if (sansCumul && o.GestionRenvois == 3) o.GestionRenvois = 2;
+  const uint8_t choisi = o.GestionRenvois <= 3 ? o.GestionRenvois : 0;
+  for (uint8_t i = 0; i < 4; ++i) CocherSansSignalEmploi(renvois_[i], i == choisi);
 }
 
 bool TFicheImpressionEmploi::CFAActive() {

@@ -106,6 +106,16 @@ VT_TEXTE(EcrImpressionEmploiCumulCCCA, "Avec le cumul depuis le début de l'ann�
 VT_TEXTE(EcrImpressionEmploiRappel, "Rappel")
 VT_TEXTE(EcrImpressionEmploiRappelComposantesBasDePage, "Composantes du regroupement en bas de page")
 
+// The footnotes of the grid prints.
+VT_TEXTE(EcrImpressionEmploiRenvois, "Renvois")
+VT_TEXTE(EcrImpressionEmploiRenvoisAucun, "Aucun")
+VT_TEXTE(EcrImpressionEmploiRenvoisSousGrille, "Sous chaque grille")
+VT_TEXTE(EcrImpressionEmploiRenvoisApresPage, "Après chaque page")
+VT_TEXTE(EcrImpressionEmploiRenvoisALaFin, "Regroupés à la fin")
+VT_TEXTE(EcrImpressionEmploiAgencerCommeLesGrilles, "Agencer comme les grilles")
+VT_TEXTE(EcrImpressionEmploiMax, "max.")
+VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
+
 // The course filter of the timetable and planning prints.
 VT_TEXTE(EcrImpressionEmploiCoursAImprimer, "Cours à imprimer selon la sélection")
 inline const TChaineRessource EmploiPourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
@@ -182,6 +192,11 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QLabel* LabelNombreParPage() const { return libelleParPage_; }
   QCheckBox* CheckBoxImpressionKVDModifie() const { return modifies_; }
   QCheckBox* CheckBoxRepeterMemeGrille() const { return repeter_; }
+  // The footnote buttons (0 none, 1 under each grid, 2 after each page, 3
+  // at the end), "Agencer comme les grilles" and the lines under a grid.
+  QRadioButton* BoutonRenvois(uint8_t mode) const { return renvois_[mode > 3 ? 3 : mode]; }
+  QCheckBox* CheckBoxRenvoisParBloc() const { return renvoisParBloc_; }
+  QLabel* LabelInfoNbLignesSousGrille() const { return lignesSousGrille_; }
   QLabel* PanelNomRessourceCoursCourant() const { return panneauCours_; }
   QAbstractButton* ButtonApercu() const { return apercu_; }
   QAbstractButton* ButtonImprimer() const { return imprimer_; }
@@ -210,6 +225,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   void FiltreVersCases();
   void CasesVersFiltre();
   static bool CFAActive();
+  // The footnote buttons enabled and chosen by the mode, the grids a page
+  // and the repetition; the mode they leave written back.
+  void ActualiserRenvois();
   void NoterPublication(uint8_t genreCible);
 
   std::unique_ptr<TRapport> rapport_;
@@ -246,6 +264,10 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   // out: one option, kept apart for each mode.
   bool ignorerSemaines_ = false, ignorerJours_ = false;
   int32_t modeArbre_ = -1;
+  QGroupBox* groupeRenvois_ = nullptr;
+  QRadioButton* renvois_[4] = {};
+  QCheckBox* renvoisParBloc_ = nullptr;
+  QLabel* lignesSousGrille_ = nullptr;
   QLabel* panneauCours_ = nullptr;
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
   bool construit_ = false;

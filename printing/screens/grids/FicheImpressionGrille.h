@@ -49,14 +49,6 @@ class TTableauIndices;
 inline const TChaineRessource GrillesImprimerMailer{"SupImpressionImprimerMailer", "Envoyer"};
 inline const TChaineRessource GrillesSupConstImprimer1{"SupConstImprimer1", "Imprimer"};
 inline const TChaineRessource GrillesGenererUnPdf{"VclQrImprimanteGenererUnPdf", "Générer un PDF"};
-VT_TEXTE(EcrImpressionEmploiRenvois, "Renvois")
-VT_TEXTE(EcrImpressionEmploiRenvoisAucun, "Aucun")
-VT_TEXTE(EcrImpressionEmploiRenvoisSousGrille, "Sous chaque grille")
-VT_TEXTE(EcrImpressionEmploiRenvoisApresPage, "Après chaque page")
-VT_TEXTE(EcrImpressionEmploiRenvoisALaFin, "Regroupés à la fin")
-VT_TEXTE(EcrImpressionEmploiAgencerCommeLesGrilles, "Agencer comme les grilles")
-VT_TEXTE(EcrImpressionEmploiMax, "max.")
-VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
 VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
 
 class TFicheImpressionGrille : public TQLSkinFormImpression {

@@ -376,6 +376,60 @@ TEST_F(FicheEmploi, SettingsKeptFromOneOpeningToTheNext) {
   for (const char* nom : boites) EXPECT_TRUE(fiche.findChild<QAbstractButton*>(nom)->isChecked()) << nom;
 }
 
+// The footnote buttons follow the grids a page and the repetition: under
+// each grid while fewer than 3 grids share a page (the planner told when
+// more take it away), at the end while the grids are laid out alike.
+TEST_F(FicheEmploi, FootnotesFollowTheGridsAPage) {
+  std::string messages;
+  auto ancienne = InstallerBoiteDeDialogue([&messages](const std::string& texte, const std::string&, bool, int32_t,
+                                                       int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+    messages += texte;
+    return BD_ReponseOK;
+  });
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  TOptionsImprimableEmploi& o = fiche.Emploi().OptionsEmploi();
+  Cliquer(fiche, fiche.BoutonRenvois(1));
+  EXPECT_EQ(o.GestionRenvois, 1);
+  EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille()->text().contains("3"));
+  EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc()->isEnabled()) << "one grid a page";
+  struct Cas {
+    const char* nombre;
+    bool sousGrille, parBloc;
+    uint8_t renvois;
+    bool message;
+  } cas[] = {
+      {"2", true, true, 1, false},
+      {"4", false, true, 2, true},
+      {"1", true, false, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nombre);
+    messages.clear();
+    Choisir(fiche.ComboBoxNombreGrilleParPage(), c.nombre);
+    EXPECT_EQ(fiche.BoutonRenvois(1)->isEnabled(), c.sousGrille);
+    EXPECT_EQ(fiche.CheckBoxRenvoisParBloc()->isEnabled(), c.parBloc);
+    EXPECT_EQ(o.GestionRenvois, c.renvois);
+    EXPECT_TRUE(fiche.BoutonRenvois(c.renvois)->isChecked());
+    EXPECT_EQ(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille.Texte()) != std::string::npos,
+              c.message)
+        << messages;
+  }
+  // Laid out like the grids: "at the end" gives way to "after each page".
+  Choisir(fiche.ComboBoxNombreGrilleParPage(), "2");
+  Cliquer(fiche, fiche.BoutonRenvois(3));
+  EXPECT_EQ(o.GestionRenvois, 3);
+  Cliquer(fiche, fiche.CheckBoxRenvoisParBloc());
+  EXPECT_FALSE(fiche.BoutonRenvois(3)->isEnabled());
+  EXPECT_EQ(o.GestionRenvois, 2);
+  EXPECT_TRUE(fiche.BoutonRenvois(2)->isChecked());
+  InstallerBoiteDeDialogue(ancienne);
+}
+
 // "Un tableau par mois": the month editor takes the weeks' place with the
 // months the print weeks cover; the months left chosen after a drag over
 // the strip are the tables printed, one a teacher and a month.
