@@ -385,8 +385,11 @@ bool TFicheImpressionEmploi::Construire() {
     modes_[i]->setObjectName(nomsModes[i]);
     grilleModes->addWidget(modes_[i], i, 0);
     connect(modes_[i], &QRadioButton::clicked, this, [this, i] {
+      // What the new mode suspends, from the screen before the change.
+      const uint16_t suspendus = SuspensionsDuMode(i);
       Emploi().OptionsEmploi().GrilleAImprimer = i;
       ActualiserMode();
+      if (suspendus) TMessageGrille::AvertirOptionsIncompatibles(suspendus);
     });
   }
   // The order of the weekly grids and of the month tables.
@@ -713,6 +716,34 @@ void TFicheImpressionEmploi::ActualiserRenvois() {
   if (sansCumul && o.GestionRenvois == 3) o.GestionRenvois = 2;
   const uint8_t choisi = o.GestionRenvois <= 3 ? o.GestionRenvois : 0;
   for (uint8_t i = 0; i < 4; ++i) CocherSansSignalEmploi(renvois_[i], i == choisi);
+}
+
+uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {
+  const TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  const TOptionsTitre& titre = o.Titre;
+  const bool reglette = titre.ReglettePossible();
+  const bool parties = GenreImpression == kGenreImpClasse || GenreImpression == kGenreImpEleve;
+  uint16_t m = 0;
+  switch (mode) {
+    case 2:
+      if (reglette) m |= 4;
+      break;
+    case 3:
+      if (GenreImpression == kGenreImpProfesseur && !optionsCCCA_->isHidden() && recapCCCA_->isChecked()) m |= 0x40;
+      if (GenreImpression == kGenreImpGroupe && !optionsRegroupement_->isHidden() && listeComposant_->isChecked())
+        m |= 0x200;
+      if (parties && titre.AvecBalisePeriode) m |= 2;
+      if (!renvoisParBloc_->isHidden() && renvoisParBloc_->isChecked()) m |= 0x10;
+      if (reglette) m |= 4;
+      break;
+    case 4:
+      if (reglette) m |= 4;
+      if (titre.AvecBaliseSemaine) m |= 1;
+      if (GenreImpression == kGenreImpClasse && titre.AvecBalisePeriode) m |= 2;
+      break;
+    default: break;
+  }
+  return m;
 }
 
 bool TFicheImpressionEmploi::CFAActive() {

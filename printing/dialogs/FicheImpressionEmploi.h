@@ -225,6 +225,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   void FiltreVersCases();
   void CasesVersFiltre();
   static bool CFAActive();
+  // The options a change to the grid mode suspends (the bits of the
+  // incompatible-options message); none for modes 0 and 1.
+  uint16_t SuspensionsDuMode(uint8_t mode) const;
   // The footnote buttons enabled and chosen by the mode, the grids a page
   // and the repetition; the mode they leave written back.
   void ActualiserRenvois();

@@ -210,6 +210,16 @@ QString ImprimerEnPDF(TFicheImpressionEmploi& fiche, const QString& dossier) {
 TEST_F(FicheEmploi, OptionsSeenInThePdf) {
   const QRgb orange = qRgb(255, 153, 51);
   auto fois = [](const QString& page, const char* nom) { return page.count(QString(nom)); };
+  // The month tables of September and October: the others dragged off the
+  // month strip.
+  auto deuxMois = [](TFicheImpressionEmploi& f) {
+    Cliquer(f, f.BoutonMode(4));
+    TQLSkinMoisDomaine* bande = f.CadreMois()->DomaineMoisImp()->BandeMois();
+    const TGeometrieMois g = bande->Geometrie();
+    auto x = [&g](int32_t mois) { return (g.GaucheMois(mois) + g.DroiteMois(mois)) / 2; };
+    QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), bande->height() - 3));
+    QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), bande->height() - 3));
+  };
   struct Cas {
     const char* nom;
     bool numeroSeance;
@@ -298,6 +308,20 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
        [&](const QString&, const QStringList& pages) {
          ASSERT_EQ(pages.size(), 6);
          EXPECT_EQ(fois(pages[1], "MARTIN"), 0);
+       }},
+      {"month tables by teacher", false, deuxMois,
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"month tables by month", false,
+       [&](TFicheImpressionEmploi& f) {
+         deuxMois(f);
+         Cliquer(f, f.findChild<QRadioButton*>("RBOrdGrilleMoisParMois"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 1);
        }},
       {"week lines named by their number", false,
        [](TFicheImpressionEmploi& f) {
@@ -427,6 +451,15 @@ TEST_F(FicheEmploi, FootnotesFollowTheGridsAPage) {
   EXPECT_FALSE(fiche.BoutonRenvois(3)->isEnabled());
   EXPECT_EQ(o.GestionRenvois, 2);
   EXPECT_TRUE(fiche.BoutonRenvois(2)->isChecked());
+  // The week lines suspend that layout, and say so; the grid modes do not.
+  messages.clear();
+  Cliquer(fiche, fiche.BoutonMode(1));
+  EXPECT_EQ(messages, "");
+  Cliquer(fiche, fiche.BoutonMode(3));
+  EXPECT_NE(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendRenvoisAgencer.Texte()), std::string::npos)
+      << messages;
+  EXPECT_TRUE(fiche.CheckBoxRenvoisParBloc()->isHidden());
+  EXPECT_TRUE(fiche.BoutonRenvois(1)->isEnabled()) << "under each line of weeks";
   InstallerBoiteDeDialogue(ancienne);
 }
 
