@@ -207,6 +207,18 @@ bool TFicheImpressionEmploi::Construire() {
   o.NbGrillesMaxParPage = 1;
   o.NbLignesParGrille = 10;
   rapport_->Options().Titre = EcrImpressionEmploiEmploiDuTemps.Texte();
+  if (Publication) {
+    // A page a timetable on the site.
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = false;
+  }
+  // A course does not repeat the resource whose timetable it is in.
+  const int32_t propre = GenreImpression == kGenreImpProfesseur ? kElementEnseignant
+                         : GenreImpression == kGenreImpSalle    ? kElementSalle
+                         : GenreImpression == kGenreImpClasse || Genre == kListeEleves ? kElementDiplome
+                                                                                          : -1;
+  if (propre >= 0) o.Rendu().Element(propre).Actif = 0;
   if (cibleMail_) TextesEmailEmploiParDefaut(cibleMail_->OptionsEmail(), GenreImpression);
   // ---- Layout ----
   auto* colonne = new QVBoxLayout(Client());

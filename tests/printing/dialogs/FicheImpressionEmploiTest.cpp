@@ -159,6 +159,7 @@ TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
     return nullptr;
   };
   EXPECT_NE(noeud("Autres enseignants"), nullptr);
+  EXPECT_FALSE(fiche.Emploi().OptionsEmploi().Rendu().Actif(kElementEnseignant)) << "a teacher's own kind";
   fiche.BoutonMode(0)->click();
   EXPECT_NE(noeud(EcrImpressionEmploiDateSeance.Texte()), nullptr);
   fiche.BoutonMode(2)->click();
@@ -609,6 +610,12 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
         << messages;
     // The grouping hides the filter it replaces.
     EXPECT_EQ(fiche.findChild<QWidget*>("PanelOptions")->isHidden(), c.filtre == 257);
+    if (c.avecTD && c.filtre == 1) {
+      fiche.Onglets()->setCurrentIndex(1);
+      QApplication::processEvents();
+      fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                        "/fiche_emploi_diplomes_contenu.png");
+    }
     QTemporaryDir dossier;
     const QString pdf = ImprimerEnPDF(fiche, dossier.path());
     ASSERT_FALSE(pdf.isEmpty());
