@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "base/parametres/ParametresUtilisateur.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -38,6 +39,21 @@ namespace {
 
 class FicheEmploi : public ImpressionEmplois {
  protected:
+  // The availabilities, for the marks of the content tab.
+  void EnregistrerAutresTables() override {
+    ImpressionEmplois::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = genre;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = D::Plage(1, 52).Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
+  }
   void SetUp() override {
     ImpressionEmplois::SetUp();
     ListerLesEnseignants();
@@ -232,6 +248,23 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
          ASSERT_EQ(pages.size(), 3);
          EXPECT_EQ(fois(pages[0], "DUPONT"), 1);
        }},
+      {"no availability mark unless asked", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+         EXPECT_LT(fois(pages[0], "-"), 4);
+       }},
+      {"the wishes marked", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxVoeux")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "+"), 3);
+         EXPECT_EQ(fois(pages[1], "+"), 0) << "MARTIN wishes nothing";
+       }},
+      {"the unavailabilities marked", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxIndispo")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "-"), 6);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+       }},
       {"two grids a page", false,
        [](TFicheImpressionEmploi& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "2"); },
        [&](const QString&, const QStringList& pages) {
@@ -346,6 +379,10 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
          EXPECT_FALSE(pages[0].contains("S 31"));
        }},
   };
+  // DUPONT wishes for Monday's places 12 to 15 and is unavailable on
+  // Tuesday's (no course there).
+  Disponibilite(profs[0], GRVoeu, 12, 15);
+  Disponibilite(profs[0], GRDisponibilite, 32, 35);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     ParametresUtilisateur().DefinirNumeroOrdreSeance(c.numeroSeance);
