@@ -220,7 +220,14 @@ bool TFicheImpressionGrille::Construire() {
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
-  disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
+  disposition_->Initialiser(
+      rapport_->Options(), o,
+      [this] {
+        page_->ActualiserApercu();
+        // Captions that name the lines or the columns follow the axes.
+        AppliquerRegles();
+      },
+      previ_);
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression());
   OptionsVersControles();

@@ -345,6 +345,11 @@ void TFicheImpressionPlanning::AppliquerRegles() {
   CheckBoxRenvoisParBloc()->setEnabled(r.RenvoisParBloc);
   o.GestionRenvois = r.Renvois;
   CocherRenvois();
+  // A diploma's parts share its line, or its column when the hours run
+  // along the lines.
+  if (QCheckBox* regroupement = CheckBoxFiltreCours(8))
+    regroupement->setText(Q(o.RenduGrille.HorairesEnLignes ? EcrImpressionPlanningRegrouperDiplomeColonne
+                                                           : EcrImpressionPlanningRegrouperDiplomeLigne));
   if (TQLSkinImpressionPrevi* previ = Previ()) {
     previ->TypeDessin = TQLSkinImpressionPrevi::Planning;
     previ->update();

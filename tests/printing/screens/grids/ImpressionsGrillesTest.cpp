@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -557,6 +558,23 @@ TEST_F(FiltreDiplomes, CourseFilterAndGroupingSeenInThePdf) {
       fiche->OptionsGrilleVT().FixerDomaine(D::Plage(1, 5));
       EXPECT_TRUE(fiche->CheckBoxFiltreCours(7)->isHidden()) << "a group's components are never offered";
       EXPECT_EQ(!fiche->GroupBoxPartieDiplome()->isHidden(), c.avecTD) << "grouping offered for parts selected";
+      if (std::string(planning) == "PLANNINGJOUR" && c.cases.empty()) {
+        // The diplomas' lines, or their columns when the hours run along
+        // the lines: the caption follows the axes swapped.
+        QAbstractButton* regroupement = fiche->CheckBoxFiltreCours(8);
+        auto attendu = [&fiche] {
+          return Q(fiche->OptionsGrilleVT().RenduGrille.HorairesEnLignes ? EcrImpressionPlanningRegrouperDiplomeColonne
+                                                                         : EcrImpressionPlanningRegrouperDiplomeLigne)
+              .toStdString();
+        };
+        const std::string avant = regroupement->text().toStdString();
+        EXPECT_EQ(avant, attendu());
+        fiche->findChild<QPushButton*>("BtnPermuterAxes")->click();
+        EXPECT_EQ(regroupement->text().toStdString(), attendu());
+        EXPECT_NE(regroupement->text().toStdString(), avant);
+        fiche->findChild<QPushButton*>("BtnPermuterAxes")->click();
+        EXPECT_EQ(regroupement->text().toStdString(), avant);
+      }
       std::string message;
       auto ancienne = InstallerBoiteDeDialogue([&message](const std::string& texte, const std::string&, bool, int32_t,
                                                           int32_t, int32_t, TObject*, uint32_t, uint8_t) {
