@@ -53,6 +53,8 @@
 #include "publishing/site/PagesWeb.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/InstallationGrilles.h"
+#include "printing/product/PortsImpression.h"
+#include "printing/product/rules/EmailImpression.h"
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "printing/screens/curriculum/EcrImpCursus.h"
 #include "printing/screens/curriculum/EcrImpDiplomeLiens.h"
@@ -237,6 +239,25 @@ void EnregistrerUnites() {
   // the weekday its display shows.
   InstallerImpressionsGrilles();
   InstallerImpressionsCoursDeRessource();
+  // A diploma's paper copies: its teaching team over the year and its
+  // students, unless the mail options already name them.
+  PortsImpressionCoursDeRessource().CopiesDiplome = [](uint32_t diplome, const TOptionsEmail& options) {
+    const TPortsImpression& ports = PortsImpression();
+    auto membres = [diplome](const std::map<uint32_t, std::vector<uint32_t>>& table,
+                             const std::function<TCardinalDynArray()>& lire) -> std::vector<uint32_t> {
+      if (const auto it = table.find(diplome); it != table.end()) return it->second;
+      const TCardinalDynArray lus = lire();
+      return {lus.begin(), lus.end()};
+    };
+    const std::vector<uint32_t> enseignants = membres(options.EnseignantsParRessource, [&] {
+      const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee);
+      return ports.EquipePedagogique ? ports.EquipePedagogique(diplome, annee, false, false, false) : TCardinalDynArray{};
+    });
+    const std::vector<uint32_t> etudiants = membres(options.EtudiantsParRessource, [&] {
+      return ports.EtudiantsDeRessource ? ports.EtudiantsDeRessource(diplome) : TCardinalDynArray{};
+    });
+    return CopiesDuDiplome(options, enseignants, etudiants, AdresseDestinataire);
+  };
   EnregistrerImpressionsCursus();
   EnregistrerImpressionsDiplomeCursusLiens();
   PortsImpressionPlannings().JourPlanning = [] { return TTempsVT::JoursOuvres().JourDIndice(JourAffichePlanning()); };

@@ -245,6 +245,45 @@ void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire& semaines, bool
   if (TQLSkinCustomDomaine* d = domaine_->Domaine(1)) d->SetDomaine(semaines);
 }
 
+TFrameImpMois::TFrameImpMois(QWidget* parent) : TQLSkinFrame(parent) {
+  setObjectName("FrameImpMois");
+  auto* ligne = new QHBoxLayout(this);
+  ligne->setContentsMargins(5, 0, 5, 0);
+  compteur_ = new QLabel(this);
+  compteur_->setObjectName("PanelCompteurMois");
+  compteur_->setAlignment(Qt::AlignCenter);
+  compteur_->setMinimumWidth(20);
+  mois_ = new TQLSkinCustomDomaine(this);
+  mois_->setObjectName("DomaineMoisImp");
+  mois_->SetModeEdition(meMois);
+  mois_->SetOptions(TypeOptionCustomDomaine(Ocd_Nombres | Ocd_Rect3d));
+  mois_->setMinimumHeight(35);
+  ligne->addWidget(compteur_);
+  ligne->addWidget(mois_, 1);
+}
+
+void TFrameImpMois::Initialiser(const TypeDomaineHebdomadaire& semaines, bool semainesCalendaires,
+                                std::function<void()> surModification) {
+  surModification_ = std::move(surModification);
+  const TCouleur couleur = CouleurSemainesChoisies();
+  mois_->SetCouleurSelection(couleur);
+  mois_->SetCouleurMoisSelection(couleur);
+  mois_->SetDatePremierJour(TTempsVT::PremiereDate());
+  mois_->SetSemainesCalendaires(semainesCalendaires);
+  // Every month of the year can be chosen.
+  mois_->SetDomaineActif(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
+  mois_->SetMoisSelectionnes(TMethodesDomaineDates::MoisComplets(semaines, false, TTempsVT::PremiereDate()));
+  mois_->SurPostModificationDomaine = [this](QObject*) {
+    Compter();
+    if (surModification_) surModification_();
+  };
+  Compter();
+}
+
+TypeEnsembleMois TFrameImpMois::Mois() const { return TypeEnsembleMois(mois_->MoisSelectionnes() & 0x3FFEu); }
+
+void TFrameImpMois::Compter() { compteur_->setText(QString::number(TMethodesDomaineDates::NombreMois(Mois()))); }
+
 TypeDomaineHebdomadaire TFrameImpDomaine::Semaines() const {
   const TQLSkinCustomDomaine* d = domaine_->Domaine(1);
   return d ? d->Domaine() : TypeDomaineHebdomadaire{};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/calendar/DomaineDates.h"
 #include "foundation/calendar/TypeDomaine.h"
 #include "foundation/text/Textes.h"
 #include "printing/product/rules/DecomptesDonnees.h"
@@ -19,6 +20,7 @@ class QRadioButton;
 
 namespace vt {
 
+class TQLSkinCustomDomaine;
 class TQLSkinObjetDomaine;
 
 inline const TChaineRessource ChoixDonneesSelection{"SupConstSélection2", "Sélection"};
@@ -87,6 +89,30 @@ class TFrameImpDomaine : public TQLSkinFrame {
 
  private:
   TQLSkinObjetDomaine* domaine_ = nullptr;
+  std::function<void()> surModification_;
+};
+
+// The months of the month tables: the month editor with the count of the
+// months chosen beside it.
+class TFrameImpMois : public TQLSkinFrame {
+  Q_OBJECT
+ public:
+  explicit TFrameImpMois(QWidget* parent = nullptr);
+
+  // The months the weeks cover chosen (month 1 the month of week 1's first
+  // day, 13 the month of week 52 when it falls in month 1 again), and the
+  // notification of a change by the user.
+  void Initialiser(const TypeDomaineHebdomadaire& semaines, bool semainesCalendaires,
+                   std::function<void()> surModification);
+  // Bit m for month m, 1 to 13.
+  TypeEnsembleMois Mois() const;
+  TQLSkinCustomDomaine* DomaineMoisImp() const { return mois_; }
+  QLabel* PanelCompteurMois() const { return compteur_; }
+
+ private:
+  void Compter();
+  TQLSkinCustomDomaine* mois_ = nullptr;
+  QLabel* compteur_ = nullptr;
   std::function<void()> surModification_;
 };
 

@@ -1,7 +1,9 @@
 #include "printing/dialogs/FicheImpressionEmploi.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +11,15 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <tuple>
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresUtilisateur.h"
 #include "base/users/DroitsFonctionnels.h"
+#include "data/textes/TextesRessources.h"
+#include "database/bases/NetBaseApplication.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/values/TableauIndices.h"
 #include "printing/dialogs/ApercuFeuille.h"
@@ -25,10 +34,12 @@
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimableEmploi.h"
 #include "printing/product/MembresRessources.h"
+#include "printing/product/PortsImpression.h"
 #include "printing/product/RapportVT.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/rules/GenresImpression.h"
+#include "printing/product/rules/RessourcesParGrille.h"
 #include "printing/rules/ExceptionsImpression.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
@@ -40,13 +51,40 @@ namespace {
 
 QString Cadre(const TChaineRessource& t) { return " " + Q(t) + " "; }
 
+// The settings of the courses' tab print are those of the kind of the
+// resource it prints.
+std::string ProprietesEmploiDuGenre(uint8_t genreImpression) {
+  switch (genreImpression) {
+    case kGenreImpGroupe: return "ImpGroupeKVD";
+    case kGenreImpClasse: return "ImpDiplomeKVD";
+    case kGenreImpSalle: return "ImpSalleKVD";
+    default: return "ImpEnseignantKVD";
+  }
+}
+
+const TChaineRessource& TexteOrdreParRessource(uint8_t genreImpression) {
+  switch (genreImpression) {
+    case kGenreImpGroupe: return EcrImpressionEmploiOrdonnerParGroupe;
+    case kGenreImpClasse: return EcrImpressionEmploiOrdonnerParDiplome;
+    case kGenreImpSalle: return EcrImpressionEmploiOrdonnerParSalle;
+    case kGenreImpEleve: return EcrImpressionEmploiOrdonnerParEtudiant;
+    default: return EcrImpressionEmploiOrdonnerParEnseignant;
+  }
+}
+
+void CocherSansSignalEmploi(QAbstractButton* b, bool coche) {
+  const QSignalBlocker bloque(b);
+  b->setChecked(coche);
+}
+
 const TChaineRessource* TitreFenetre(uint8_t genre) {
   switch (genre) {
     case kListeProfesseurs: return &EcrImpressionEmploiTitreFenetreKvdEnseignants;
     case kListeClasses: return &EcrImpressionEmploiTitreFenetreKvdDiplomes;
     case kListeEleves: return &EcrImpressionEmploiTitreFenetreKvdEleves;
     case kListeGroupes: return &EcrImpressionEmploiTitreFenetreKvdRegroupements;
-    default: return &EcrImpressionEmploiTitreFenetreKvdSalles;
+    case kListeSalles: return &EcrImpressionEmploiTitreFenetreKvdSalles;
+    default: return &EcrImpressionEmploiTitreFenetreKvd;
   }
 }
 
@@ -57,7 +95,7 @@ struct TInstantaneOptions {
   TOptionsImprimableEmploi& o;
   int32_t grilles, lignes, exemplaires;
   bool modifies, saut, repetition, optimiser, optimiserLignes, vides;
-  uint8_t renvois;
+  uint8_t renvois, renduDiplome;
   uint16_t filtre;
   TInstantaneOptions(TRapport& r, TOptionsImprimableEmploi& options)
       : rapport(r),
@@ -72,6 +110,7 @@ struct TInstantaneOptions {
         optimiserLignes(o.OptimiserNbLignesParPage),
         vides(o.IgnorerGrillesVides),
         renvois(o.GestionRenvois),
+        renduDiplome(o.Rendu().Rendus[size_t(kElementDiplome)]),
         filtre(o.FiltreCours) {}
   ~TInstantaneOptions() {
     o.NbGrillesMaxParPage = grilles;
@@ -84,6 +123,7 @@ struct TInstantaneOptions {
     o.OptimiserNbLignesParPage = optimiserLignes;
     o.IgnorerGrillesVides = vides;
     o.GestionRenvois = renvois;
+    o.Rendu().Rendus[size_t(kElementDiplome)] = renduDiplome;
     o.FiltreCours = filtre;
   }
   TInstantaneOptions(const TInstantaneOptions&) = delete;
@@ -111,20 +151,31 @@ int TFicheImpressionEmploi::exec() {
 
 bool TFicheImpressionEmploi::Construire() {
   Genre = ClesDefinition.empty() ? kListeAucune : TConvertisseurGenreImp::GenreListeDeDefinition(ClesDefinition[0]);
-  // The courses' tab prints the grid the main window shows, which this
-  // screen cannot reach yet: it refuses as when that grid is empty.
-  if (Genre == kListeCours || TFrameImpGrilleChoixDonnees::NombreDonneesDuGenre(Genre) == 0) {
+  Publication = ContientCle("PUBLIHTML");
+  // The courses' tab prints the timetable of the resource its grids show
+  // first, with the settings of that resource's kind.
+  RessourceAffichee = 0;
+  if (Genre == kListeCours) {
+    const auto& grille = PortsImpression().RessourceGrilleEmploi;
+    const uint32_t ressource = grille ? grille() : 0;
+    if (ressource == 0) {
+      MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
+      return false;
+    }
+    if (!Publication) RessourceAffichee = ressource;
+    ProprietesDefinition = DefinitionImpressionApplication().ProprietesImpression(
+        ProprietesEmploiDuGenre(TConvertisseurGenreImp::GenreImpressionDeListe(Genre, ressource)));
+  } else if (TFrameImpGrilleChoixDonnees::NombreDonneesDuGenre(Genre) == 0) {
     MessageRefus = Q(ImpressionAucuneDonneeAImprimer);
     return false;
   }
 
-  Publication = ContientCle("PUBLIHTML");
   if (Publication && !PortPublicationEmploi().CreerCible) {
     MessageRefus = Q(EcrImpressionEmploiPublicationIndisponible);
     return false;
   }
   construit_ = true;
-  GenreImpression = TConvertisseurGenreImp::GenreImpressionDeListe(Genre, 0);
+  GenreImpression = TConvertisseurGenreImp::GenreImpressionDeListe(Genre, RessourceAffichee);
   SetCaption(Q(*TitreFenetre(Genre)));
 
   rapport_ = std::make_unique<TRapportVT>();
@@ -156,6 +207,18 @@ bool TFicheImpressionEmploi::Construire() {
   o.NbGrillesMaxParPage = 1;
   o.NbLignesParGrille = 10;
   rapport_->Options().Titre = EcrImpressionEmploiEmploiDuTemps.Texte();
+  if (Publication) {
+    // A page a timetable on the site.
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = false;
+  }
+  // A course does not repeat the resource whose timetable it is in.
+  const int32_t propre = GenreImpression == kGenreImpProfesseur ? kElementEnseignant
+                         : GenreImpression == kGenreImpSalle    ? kElementSalle
+                         : GenreImpression == kGenreImpClasse || Genre == kListeEleves ? kElementDiplome
+                                                                                          : -1;
+  if (propre >= 0) o.Rendu().Element(propre).Actif = 0;
   if (cibleMail_) TextesEmailEmploiParDefaut(cibleMail_->OptionsEmail(), GenreImpression);
   // ---- Layout ----
   auto* colonne = new QVBoxLayout(Client());
@@ -164,8 +227,25 @@ bool TFicheImpressionEmploi::Construire() {
   auto* groupeDonnees = new QGroupBox(Cadre(EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
-  (new QVBoxLayout(groupeDonnees))->addWidget(donnees_);
+  auto* colonneDonnees = new QVBoxLayout(groupeDonnees);
+  colonneDonnees->addWidget(donnees_);
+  modifies_ = new QCheckBox(Q(EcrImpressionEmploiSeulementModifies), groupeDonnees);
+  modifies_->setObjectName("CheckBoxImpressionKVDModifie");
+  modifies_->setVisible(Publication);
+  colonneDonnees->addWidget(modifies_);
+  connect(modifies_, &QCheckBox::clicked, this, [this](bool c) { Emploi().OptionsEmploi().GenererEmploisModifies = c; });
   gauche->addWidget(groupeDonnees);
+  // The courses' tab names the resource printed in place of the data choice.
+  panneauCours_ = new QLabel(Client());
+  panneauCours_->setObjectName("PanelNomRessourceCoursCourant");
+  panneauCours_->setVisible(Genre == kListeCours);
+  if (Genre == kListeCours) {
+    groupeDonnees->hide();
+    panneauCours_->setText(Q(EcrImpressionEmploiTitrePanelCours) + " " +
+                           QString::fromStdString(NomRessource(RessourceAffichee ? RessourceAffichee
+                                                                                 : PortsImpression().RessourceGrilleEmploi())));
+  }
+  gauche->addWidget(panneauCours_);
   gauche->addStretch(1);
   haut->addLayout(gauche, 3);
   auto* groupeCible = new QGroupBox(Cadre(EcrImpressionEmploiSortie), Client());
@@ -179,7 +259,13 @@ bool TFicheImpressionEmploi::Construire() {
   groupeSemaines->setObjectName("GroupBoxParSemaine");
   semaines_ = new TFrameImpDomaine(groupeSemaines);
   semaines_->setMinimumHeight(50);
-  (new QVBoxLayout(groupeSemaines))->addWidget(semaines_);
+  auto* colonneSemaines = new QVBoxLayout(groupeSemaines);
+  colonneSemaines->addWidget(semaines_);
+  // The month tables print months: their editor takes the weeks' place.
+  mois_ = new TFrameImpMois(groupeSemaines);
+  mois_->setMinimumHeight(50);
+  mois_->hide();
+  colonneSemaines->addWidget(mois_);
   colonne->addWidget(groupeSemaines);
 
   auto* milieu = new QHBoxLayout;
@@ -192,13 +278,109 @@ bool TFicheImpressionEmploi::Construire() {
   onglets_->addTab(page_, Q(EmploiSupConstPage1));
   auto* contenu = new QWidget(onglets_);
   contenu->setObjectName("Contenu");
+  auto* colonneContenu = new QVBoxLayout(contenu);
+  // A box on an option of its own, set by the planner's click only.
+  auto boite = [this](QWidget* parent, const char* nom, const QString& texte, std::function<void(bool)> effet) {
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(nom);
+    connect(c, &QCheckBox::clicked, this, [this, effet](bool coche) {
+      effet(coche);
+      ActualiserMode();
+    });
+    return c;
+  };
+  TRenduGrille& renduGrille = o.RenduGrille;
+  auto* groupeIndispo = new QGroupBox(Cadre(GrillesIndisponibilites), contenu);
+  groupeIndispo->setObjectName("GroupBoxIndisponibilites");
+  auto* ligneIndispo = new QHBoxLayout(groupeIndispo);
+  for (auto [nom, texte, bit] : {std::tuple{"CheckBoxIndispo", Q(GrillesIndisponibilites) + " (--)", 0},
+                                 std::tuple{"CheckBoxVoeux", Q(GrillesVoeux) + " (++)", 1}}) {
+    QCheckBox* c = boite(groupeIndispo, nom, texte, [&renduGrille, bit](bool coche) {
+      uint8_t& d = renduGrille.Disponibilites;
+      d = coche ? uint8_t(d | (1u << bit)) : uint8_t(d & ~(1u << bit));
+    });
+    (bit == 0 ? indispo_ : voeux_) = c;
+    ligneIndispo->addWidget(c);
+  }
+  ligneIndispo->addStretch(1);
+  colonneContenu->addWidget(groupeIndispo);
+  auto* ligneContenu = new QHBoxLayout;
   rubriques_ = new TCadreRubriquesCours(contenu);
-  (new QVBoxLayout(contenu))->addWidget(rubriques_);
+  ligneContenu->addWidget(rubriques_, 1);
+  panneauOptions_ = new QWidget(contenu);
+  panneauOptions_->setObjectName("PanelOptions");
+  auto* colonneOptions = new QVBoxLayout(panneauOptions_);
+  colonneOptions->setContentsMargins(0, 0, 0, 0);
+  // The apprenticeship-centre summary under a teacher's grid.
+  optionsCCCA_ = new QGroupBox(Cadre(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
+  optionsCCCA_->setObjectName("OptionsCCCA");
+  auto* colonneCCCA = new QVBoxLayout(optionsCCCA_);
+  recapCCCA_ = boite(optionsCCCA_, "CheckBoxImprimerRecapitulatifCCCA", Q(EcrImpressionEmploiRecapCCCA),
+                     [&o](bool c) { o.RecapitulatifCCCAPourProf = c; });
+  cumulCCCA_ = boite(optionsCCCA_, "CheckBoxAvecCumulDebutAnnee", Q(EcrImpressionEmploiCumulCCCA),
+                     [&o](bool c) { o.CumulDebutAnneePourProf = c; });
+  colonneCCCA->addWidget(recapCCCA_);
+  colonneCCCA->addWidget(cumulCCCA_);
+  colonneOptions->addWidget(optionsCCCA_);
+  // A group's components recalled under its grid.
+  optionsRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiRappel), panneauOptions_);
+  optionsRegroupement_->setObjectName("OptionsRegroupement");
+  listeComposant_ = boite(optionsRegroupement_, "CheckBoxListeComposant",
+                          Q(EcrImpressionEmploiRappelComposantesBasDePage),
+                          [&o](bool c) { o.CompositionRegroupements = c; });
+  (new QVBoxLayout(optionsRegroupement_))->addWidget(listeComposant_);
+  colonneOptions->addWidget(optionsRegroupement_);
+  // The courses printed with a diploma, a part or a group.
+  groupeFiltre_ = new QGroupBox(Cadre(EcrImpressionEmploiCoursAImprimer), panneauOptions_);
+  groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
+  auto* grilleFiltre = new QGridLayout(groupeFiltre_);
+  int ligneFiltre = -1, colFiltre = 0;
+  for (int32_t bit = 0; bit < 8; ++bit) {
+    if (const TChaineRessource* titre = TitreCaseFiltreCours(bit)) {
+      auto* label = new QLabel(Q(*titre), groupeFiltre_);
+      label->setProperty("bitFiltre", bit);
+      titresFiltre_.push_back(label);
+      grilleFiltre->addWidget(label, ++ligneFiltre, 0);
+      colFiltre = 1;
+    }
+    filtre_[size_t(bit)] = boite(groupeFiltre_, NomCaseFiltreCours(bit), Q(TexteCaseFiltreCours(bit)),
+                                 [this](bool) { CasesVersFiltre(); });
+    grilleFiltre->addWidget(filtre_[size_t(bit)], ++ligneFiltre, colFiltre);
+  }
+  colonneOptions->addWidget(groupeFiltre_);
+  colonneOptions->addStretch(1);
+  ligneContenu->addWidget(panneauOptions_);
+  colonneContenu->addLayout(ligneContenu, 1);
   onglets_->addTab(contenu, Q(EmploiSupImpressionContenu));
+
   auto* disposition = new QWidget(onglets_);
   auto* colonneDisposition = new QVBoxLayout(disposition);
   disposition_ = new TFrameImpGrilleDisposition(disposition);
   colonneDisposition->addWidget(disposition_);
+  auto* lignePlages = new QHBoxLayout;
+  auto* groupePlages = new QGroupBox(Cadre(EcrImpressionEmploiPlagesAImprimer), disposition);
+  groupePlages->setObjectName("GroupBoxPlageAImprimer");
+  plagesUtiles_ = boite(groupePlages, "CheckBoxPlagesUtiles", Q(EcrImpressionEmploiIgnorerLesPlagesSansCours),
+                        [&renduGrille](bool c) { renduGrille.SeulementHorairesUtiles = c; });
+  (new QVBoxLayout(groupePlages))->addWidget(plagesUtiles_);
+  lignePlages->addWidget(groupePlages, 1);
+  // A diploma's parts chosen with it may share its grid.
+  groupeRegroupement_ = new QGroupBox(Cadre(EcrImpressionEmploiPartieMemeDiplome), disposition);
+  groupeRegroupement_->setObjectName("GroupBoxPartieDiplome");
+  auto* ligneRegroupement = new QHBoxLayout(groupeRegroupement_);
+  filtre_[8] = new QCheckBox(Q(EcrImpressionEmploiRegrouperRessource), groupeRegroupement_);
+  filtre_[8]->setObjectName(NomCaseFiltreCours(8));
+  ligneRegroupement->addWidget(filtre_[8]);
+  ligneRegroupement->addWidget(new QLabel(Q(EcrImpressionEmploiRegrouperRessourceLabel), groupeRegroupement_));
+  connect(filtre_[8], &QCheckBox::clicked, this, [this] {
+    // The filter of the boxes gives way to the grouping: the planner is told.
+    if (!panneauOptions_->isHidden() && !groupeFiltre_->isHidden() && Emploi().OptionsEmploi().FiltreCours != 0)
+      TMessageGrille::AvertirOptionsIncompatibles(0x100);
+    CasesVersFiltre();
+    ActualiserMode();
+  });
+  lignePlages->addWidget(groupeRegroupement_, 1);
+  colonneDisposition->addLayout(lignePlages);
   auto* groupeModes = new QGroupBox(Cadre(EcrImpressionEmploiKvdAImprimer), disposition);
   groupeModes->setObjectName("GroupBoxDispoBlocs");
   auto* colonneModes = new QVBoxLayout(groupeModes);
@@ -209,17 +391,48 @@ bool TFicheImpressionEmploi::Construire() {
   const char* nomsModes[] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleKvdDifferent",
                              "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
                              "RadioButton1TableauParMois"};
+  auto* grilleModes = new QGridLayout;
   for (uint8_t i = 0; i < 5; ++i) {
     modes_[i] = new QRadioButton(Q(*textesModes[i]), groupeModes);
     modes_[i]->setObjectName(nomsModes[i]);
-    colonneModes->addWidget(modes_[i]);
+    grilleModes->addWidget(modes_[i], i, 0);
     connect(modes_[i], &QRadioButton::clicked, this, [this, i] {
+      // What the new mode suspends, from the screen before the change.
+      const uint16_t suspendus = SuspensionsDuMode(i);
       Emploi().OptionsEmploi().GrilleAImprimer = i;
       ActualiserMode();
+      if (suspendus) TMessageGrille::AvertirOptionsIncompatibles(suspendus);
     });
   }
-  // The month tables need the month editor, which this screen has not.
-  modes_[4]->setEnabled(false);
+  // The order of the weekly grids and of the month tables.
+  auto ordre = [&](const char* nom, const char* nomRessource, const char* nomPeriode, const TChaineRessource& periode,
+                   QRadioButton*& parRessource, QRadioButton*& parPeriode, bool& option) {
+    auto* panneau = new QWidget(groupeModes);
+    panneau->setObjectName(nom);
+    auto* ligne = new QHBoxLayout(panneau);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->addWidget(new QLabel(Q(EcrImpressionEmploiOrdonner) + " :", panneau));
+    parRessource = new QRadioButton(Q(TexteOrdreParRessource(GenreImpression)), panneau);
+    parRessource->setObjectName(nomRessource);
+    parPeriode = new QRadioButton(Q(periode), panneau);
+    parPeriode->setObjectName(nomPeriode);
+    ligne->addWidget(parRessource);
+    ligne->addWidget(parPeriode);
+    ligne->addStretch(1);
+    bool* o = &option;
+    connect(parRessource, &QRadioButton::clicked, this, [o] { *o = false; });
+    connect(parPeriode, &QRadioButton::clicked, this, [o] { *o = true; });
+    return panneau;
+  };
+  ordonnerSemaine_ = ordre("PanelOrdonnerSemaine", "RBOrdGrilleSemaineParRessource", "RBOrdGrilleSemaineParSemaine",
+                           EcrImpressionEmploiOrdonnerParSemaine, ordSemaineRessource_, ordSemainePeriode_,
+                           o.OrdonnerParDomaine);
+  ordonnerMois_ = ordre("PanelOrdonnerMois", "RBOrdGrilleMoisParRessource", "RBOrdGrilleMoisParMois",
+                        EcrImpressionEmploiOrdonnerParMois, ordMoisRessource_, ordMoisPeriode_, o.OrdonnerParMois);
+  grilleModes->addWidget(ordonnerSemaine_, 2, 1);
+  grilleModes->addWidget(ordonnerMois_, 4, 1);
+  grilleModes->setColumnStretch(1, 1);
+  colonneModes->addLayout(grilleModes);
   auto* ligneParPage = new QHBoxLayout;
   libelleParPage_ = new QLabel(groupeModes);
   libelleParPage_->setObjectName("LabelNombreParPage");
@@ -230,16 +443,93 @@ bool TFicheImpressionEmploi::Construire() {
   ligneParPage->addWidget(nombreParPage_);
   ligneParPage->addStretch(1);
   colonneModes->addLayout(ligneParPage);
+  auto* grilleCases = new QGridLayout;
+  repeter_ = boite(groupeModes, "CheckBoxRepeterMemeGrille", {},
+                   [&o](bool c) { o.AutoriserRepetitionGrilles = c; });
+  maximiserGrille_ = boite(groupeModes, "CheckBoxMaximiserGrille", Q(EcrImpressionEmploiMaximiserTailleGrilles),
+                           [&o](bool c) { o.OptimiserNbGrillesParPage = c; });
+  maximiserLigne_ = boite(groupeModes, "CheckBoxMaximiserLigne", {}, [&o](bool c) { o.OptimiserNbLignesParPage = c; });
+  sautPage_ = boite(groupeModes, "CheckBoxSautPageChaqueRessource", Q(EcrImpressionEmploiSautPageChaqueRessource),
+                    [&o](bool c) { o.AutoriserSautPageAnticipe = c; });
+  calendrierBas_ = boite(groupeModes, "CheckBoxCalendrierBasPage", Q(EcrImpressionEmploiCalendrierBasDePage),
+                         [&o](bool c) { o.PeriodesCalendrierEnBasPage = c; });
+  // The weeks or dates without courses: one option, kept apart per mode.
+  semaineSansCours_ = boite(groupeModes, "CheckBoxSemaineSansCours", Q(EcrImpressionEmploiIgnorerSemainesSansCours),
+                            [this, &renduGrille](bool c) { renduGrille.SeulementTranchesUtiles = ignorerSemaines_ = c; });
+  joursSansCours_ = boite(groupeModes, "CheckBoxJoursSansCours", Q(EcrImpressionEmploiIgnorerDatesSansCours),
+                          [this, &renduGrille](bool c) { renduGrille.SeulementTranchesUtiles = ignorerJours_ = c; });
+  domainesSansCours_ = boite(groupeModes, "CheckBoxDomainesSansCours", {}, [&o](bool c) { o.IgnorerGrillesVides = c; });
+  libSemaineNumero_ = boite(groupeModes, "CheckBoxLibSemaineEnNumero",
+                            Q(EcrImpressionEmploiNommerLesSemainesParLeurNumero),
+                            [&o](bool c) { o.AvecLibelleSemaineEnNumero = c; });
+  // One box of each place shows in a mode.
+  grilleCases->addWidget(repeter_, 0, 0);
+  grilleCases->addWidget(maximiserLigne_, 0, 0);
+  grilleCases->addWidget(maximiserGrille_, 0, 1);
+  grilleCases->addWidget(semaineSansCours_, 1, 0);
+  grilleCases->addWidget(joursSansCours_, 1, 0);
+  grilleCases->addWidget(domainesSansCours_, 1, 0);
+  grilleCases->addWidget(sautPage_, 1, 1);
+  grilleCases->addWidget(calendrierBas_, 2, 0);
+  grilleCases->addWidget(libSemaineNumero_, 2, 1);
+  colonneModes->addLayout(grilleCases);
   connect(nombreParPage_, &QComboBox::activated, this, [this](int i) {
     TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
-    FixerNombreParPage(o, o.GrilleAImprimer, nombreParPage_->itemData(i).toInt());
+    const int32_t n = nombreParPage_->itemData(i).toInt();
+    if (o.GrilleAImprimer != 3) {
+      // What more grids on a page suspend: the footnotes under each grid,
+      // the summary or the recall under a grid alone.
+      uint16_t suspendus = 0;
+      if (o.NbGrillesMaxParPage <= 3 && n >= 4 && renvois_[1]->isEnabled() && renvois_[1]->isChecked())
+        suspendus |= 0x20;
+      if (o.NbGrillesMaxParPage == 1 && n > 1) {
+        if (!optionsCCCA_->isHidden() && recapCCCA_->isChecked()) suspendus |= 0x40;
+        if (!optionsRegroupement_->isHidden() && listeComposant_->isChecked()) suspendus |= 0x200;
+      }
+      if (suspendus) TMessageGrille::AvertirOptionsIncompatibles(suspendus);
+    }
+    FixerNombreParPage(o, o.GrilleAImprimer, n);
+    ActualiserMode();
     page_->ActualiserApercu();
   });
   colonneDisposition->addWidget(groupeModes);
   colonneDisposition->addStretch(1);
   onglets_->addTab(disposition, Q(EmploiSupImpressionDisposition));
-  presentation_ = new TFrameImpGrillePresentation(onglets_);
-  onglets_->addTab(presentation_, Q(EcrImpressionEmploiPresentation));
+  auto* ongletPresentation = new QWidget(onglets_);
+  ongletPresentation->setObjectName("TabSheet4");
+  auto* colonnePresentation = new QVBoxLayout(ongletPresentation);
+  presentation_ = new TFrameImpGrillePresentation(ongletPresentation);
+  colonnePresentation->addWidget(presentation_);
+  groupeRenvois_ = new QGroupBox(Cadre(EcrImpressionEmploiRenvois), ongletPresentation);
+  groupeRenvois_->setObjectName("GroupBoxRenvois");
+  auto* grilleRenvois = new QGridLayout(groupeRenvois_);
+  const TChaineRessource* textesRenvois[] = {&EcrImpressionEmploiRenvoisAucun, &EcrImpressionEmploiRenvoisSousGrille,
+                                            &EcrImpressionEmploiRenvoisApresPage, &EcrImpressionEmploiRenvoisALaFin};
+  const char* nomsRenvois[] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
+                               "RadioButtonRenvoisCumules"};
+  for (uint8_t i = 0; i < 4; ++i) {
+    renvois_[i] = new QRadioButton(Q(*textesRenvois[i]), groupeRenvois_);
+    renvois_[i]->setObjectName(nomsRenvois[i]);
+    grilleRenvois->addWidget(renvois_[i], i, 0);
+    connect(renvois_[i], &QRadioButton::clicked, this, [this, i] {
+      Emploi().OptionsEmploi().GestionRenvois = i;
+      ActualiserRenvois();
+    });
+  }
+  lignesSousGrille_ = new QLabel(groupeRenvois_);
+  lignesSousGrille_->setObjectName("LabelInfoNbLignesSousGrille");
+  grilleRenvois->addWidget(lignesSousGrille_, 1, 1);
+  renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
+  renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
+  grilleRenvois->addWidget(renvoisParBloc_, 3, 1);
+  grilleRenvois->setColumnStretch(2, 1);
+  connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
+    Emploi().OptionsEmploi().EstRenvoisParBloc = c;
+    ActualiserRenvois();
+  });
+  colonnePresentation->addWidget(groupeRenvois_);
+  colonnePresentation->addStretch(1);
+  onglets_->addTab(ongletPresentation, Q(EcrImpressionEmploiPresentation));
   if (cibleMail_) {
     email_ = new TFrameImpEnTeteEmail(onglets_);
     onglets_->addTab(email_, Q(EmploiSupImpressionEmailParametres));
@@ -259,8 +549,22 @@ bool TFicheImpressionEmploi::Construire() {
   if (email_) email_->InitialiserGenre(cibleMail_->OptionsEmail(), Genre);
   Charger();
   o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
-  donnees_->Initialiser(Genre, false, {}, {});
+  donnees_->Initialiser(
+      Genre, false,
+      [this] {
+        CasesVersFiltre();
+        ActualiserMode();
+      },
+      [this](QObject*) {
+        // Leaving the selection ends the grouping of its diplomas' parts.
+        if (donnees_->Choix == kChoixSelection && !groupeRegroupement_->isHidden() && filtre_[8]->isChecked())
+          TMessageGrille::AvertirOptionsIncompatibles(0x80);
+      });
+  ignorerSemaines_ = ignorerJours_ = o.RenduGrille.SeulementTranchesUtiles;
+  FiltreVersCases();
   semaines_->Initialiser(o.Domaine(), false, [this] { Emploi().OptionsEmploi().FixerDomaine(semaines_->Semaines()); });
+  mois_->Initialiser(o.Domaine(), false, [this] { CopierMois(); });
+  CopierMois();
   cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { page_->VerifierMarges(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
@@ -277,33 +581,194 @@ bool TFicheImpressionEmploi::Construire() {
     if (Lancer(false)) accept();
   });
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
-  SetClientSize(900, 800);
+  SetClientSize(900, 900);
   imprimer_->setFocus();
   return true;
 }
 
 void TFicheImpressionEmploi::ActualiserMode() {
-  uint8_t& mode = Emploi().OptionsEmploi().GrilleAImprimer;
-  if (mode > 3) mode = 0;
-  for (uint8_t i = 0; i < 5; ++i) {
-    const QSignalBlocker bloque(modes_[i]);
-    modes_[i]->setChecked(i == mode);
-  }
+  TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  uint8_t& mode = o.GrilleAImprimer;
+  if (mode > 4) mode = 0;
+  const bool lignes = mode == 3;
+  // The month tables print the months of their editor, the others the weeks.
+  semaines_->setVisible(mode != 4);
+  mois_->setVisible(mode == 4);
+  for (uint8_t i = 0; i < 5; ++i) CocherSansSignalEmploi(modes_[i], i == mode);
   // The per-page list counts lines in the week-line mode, grids otherwise;
   // a stored value the list does not offer shows no item.
-  const TChaineRessource& libelle = mode == 3 ? EcrImpressionEmploiNbreLignesParPage
+  const TChaineRessource& libelle = lignes      ? EcrImpressionEmploiNbreLignesParPage
                                     : mode == 4 ? EcrImpressionEmploiNbreTableauxParPage
                                                 : EcrImpressionEmploiNbreGrillesParPage;
   libelleParPage_->setText(Q(libelle) + " :");
+  const int32_t grilles = o.NbGrillesMaxParPage;
+  // One grid repeated over the sheet: the week lines never repeat.
+  repeter_->setText(Q(lignes      ? EcrImpressionEmploiRepeterMemeListe
+                      : mode == 4 ? EcrImpressionEmploiRepeterMemeTableau
+                                  : EcrImpressionEmploiRepeterMemeGrille));
+  const bool enLignes = o.RenduGrille.HorairesEnLignes;
+  maximiserLigne_->setText(Q(enLignes ? EcrImpressionEmploiMaximiserTailleColonnes
+                                      : EcrImpressionEmploiMaximiserTailleLignes));
+  domainesSansCours_->setText(Q(mode == 2 ? EcrImpressionEmploiIgnorerSemainesSansCours
+                                          : EcrImpressionEmploiIgnorerGrillesSansCours));
+  const bool diplomesOuEtudiants = GenreImpression == kGenreImpClasse || GenreImpression == kGenreImpEleve;
+  repeter_->setVisible(!lignes && !Publication);
+  repeter_->setEnabled(grilles > 1);
+  const bool plusieursSansRepetition = grilles >= 2 && !o.AutoriserRepetitionGrilles;
+  maximiserGrille_->setVisible(!lignes && !Publication);
+  maximiserGrille_->setEnabled(plusieursSansRepetition);
+  sautPage_->setVisible(!lignes && !Publication);
+  sautPage_->setEnabled(plusieursSansRepetition);
+  calendrierBas_->setVisible(!lignes && diplomesOuEtudiants && !Publication);
+  calendrierBas_->setEnabled(grilles == 1);
+  semaineSansCours_->setVisible(lignes);
+  joursSansCours_->setVisible(mode == 4);
+  domainesSansCours_->setVisible(!lignes && mode != 4);
+  maximiserLigne_->setVisible(lignes && !Publication);
+  maximiserLigne_->setEnabled(o.NbLignesParGrille > 1);
+  libSemaineNumero_->setVisible(lignes);
+  ordonnerSemaine_->setVisible(mode == 2);
+  ordonnerMois_->setVisible(mode == 4);
+  // The apprenticeship-centre summary and a group's recall go under a grid
+  // alone on its page.
+  const bool seule = !lignes && grilles == 1;
+  optionsCCCA_->setVisible(GenreImpression == kGenreImpProfesseur && CFAActive() && seule);
+  recapCCCA_->setEnabled(!lignes);
+  cumulCCCA_->setEnabled(!lignes && o.RecapitulatifCCCAPourProf && o.AvecRecapitulatifCCCA());
+  optionsRegroupement_->setVisible(GenreImpression == kGenreImpGroupe && seule && !Publication);
+  CocherSansSignalEmploi(repeter_, o.AutoriserRepetitionGrilles);
+  CocherSansSignalEmploi(modifies_, o.GenererEmploisModifies);
+  CocherSansSignalEmploi(indispo_, o.RenduGrille.Disponibilites & 1);
+  CocherSansSignalEmploi(voeux_, o.RenduGrille.Disponibilites & 2);
+  CocherSansSignalEmploi(plagesUtiles_, o.RenduGrille.SeulementHorairesUtiles);
+  CocherSansSignalEmploi(maximiserGrille_, o.OptimiserNbGrillesParPage);
+  CocherSansSignalEmploi(maximiserLigne_, o.OptimiserNbLignesParPage);
+  CocherSansSignalEmploi(sautPage_, o.AutoriserSautPageAnticipe);
+  CocherSansSignalEmploi(calendrierBas_, o.PeriodesCalendrierEnBasPage);
+  CocherSansSignalEmploi(semaineSansCours_, ignorerSemaines_);
+  CocherSansSignalEmploi(joursSansCours_, ignorerJours_);
+  CocherSansSignalEmploi(domainesSansCours_, o.IgnorerGrillesVides);
+  CocherSansSignalEmploi(libSemaineNumero_, o.AvecLibelleSemaineEnNumero);
+  CocherSansSignalEmploi(recapCCCA_, o.RecapitulatifCCCAPourProf);
+  CocherSansSignalEmploi(cumulCCCA_, o.CumulDebutAnneePourProf);
+  CocherSansSignalEmploi(listeComposant_, o.CompositionRegroupements);
+  CocherSansSignalEmploi(ordSemaineRessource_, !o.OrdonnerParDomaine);
+  CocherSansSignalEmploi(ordSemainePeriode_, o.OrdonnerParDomaine);
+  CocherSansSignalEmploi(ordMoisRessource_, !o.OrdonnerParMois);
+  CocherSansSignalEmploi(ordMoisPeriode_, o.OrdonnerParMois);
+  AjusterPanneauxOptions();
+  ActualiserRenvois();
   // The session date means something only on a grid of the whole period.
-  rubriques_->Remplir(&Emploi().OptionsEmploi().Rendu(), [this, mode](TImpChoixRendu& c) {
-    AjouterRubriquesDesRessources(c, kRubriquesTexteCours, GenreImpression, GenreImpression != kGenreImpGroupe);
-    if (mode == 0) c.AjouterDateSeance();
-  });
+  if (mode != modeArbre_) {
+    modeArbre_ = mode;
+    rubriques_->Remplir(&o.Rendu(), [this, mode](TImpChoixRendu& c) {
+      AjouterRubriquesDesRessources(c, kRubriquesTexteCours, GenreImpression, GenreImpression != kGenreImpGroupe);
+      if (mode == 0) c.AjouterDateSeance();
+    });
+  }
   const QSignalBlocker bloque(nombreParPage_);
   nombreParPage_->clear();
   for (int32_t n : NombresParPageProposes(mode)) nombreParPage_->addItem(QString::number(n), n);
-  nombreParPage_->setCurrentIndex(nombreParPage_->findData(NombreParPage(Emploi().OptionsEmploi(), mode)));
+  nombreParPage_->setCurrentIndex(nombreParPage_->findData(NombreParPage(o, mode)));
+}
+
+void TFicheImpressionEmploi::AjusterPanneauxOptions() {
+  // The filter: bits 0 to 6 for diplomas and students, bit 7 for groups.
+  const bool parties = GenreImpression == kGenreImpClasse || GenreImpression == kGenreImpEleve;
+  const bool groupes = GenreImpression == kGenreImpGroupe;
+  for (int32_t bit = 0; bit < 8; ++bit) filtre_[size_t(bit)]->setVisible(bit == 7 ? groupes && !Publication : parties);
+  for (QLabel* titre : titresFiltre_) {
+    const int32_t bit = titre->property("bitFiltre").toInt();
+    titre->setVisible(bit == 7 ? groupes && !Publication : parties);
+  }
+  groupeFiltre_->setVisible(parties || groupes);
+  const TypeDecompteDonnees& selection = donnees_->Decomptes()[kChoixSelection];
+  const bool regroupement = GenreImpression == kGenreImpClasse && donnees_->Choix == kChoixSelection &&
+                            TotalDecompteDonnees(selection) > CompteurDecompte(selection, 0);
+  groupeRegroupement_->setVisible(regroupement);
+  panneauOptions_->setVisible(GenreImpression != kGenreImpEleve && !(regroupement && filtre_[8]->isChecked()));
+}
+
+void TFicheImpressionEmploi::FiltreVersCases() {
+  uint16_t& f = Emploi().OptionsEmploi().FiltreCours;
+  for (size_t bit = 0; bit < 9; ++bit) CocherSansSignalEmploi(filtre_[bit], (f >> bit) & 1);
+  if (f & kFiltreUneGrilleParParent) {
+    f = uint16_t(1u | kFiltreUneGrilleParParent);
+    // The grouping of a diploma's parts stands for a group's components.
+    if (GenreImpression == kGenreImpGroupe) CocherSansSignalEmploi(filtre_[7], false);
+  }
+}
+
+void TFicheImpressionEmploi::CasesVersFiltre() {
+  std::array<bool, 9> cases{};
+  for (size_t bit = 0; bit < 9; ++bit) cases[bit] = filtre_[bit]->isChecked();
+  Emploi().OptionsEmploi().FiltreCours = FiltreCoursDesCases(cases, donnees_->Choix == kChoixSelection);
+}
+
+void TFicheImpressionEmploi::ActualiserRenvois() {
+  TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  const bool lignes = o.GrilleAImprimer == 3;
+  groupeRenvois_->setVisible(!Publication);
+  // The web site puts the footnotes after each page.
+  if (Publication) o.GestionRenvois = 2;
+  const bool sousGrille = lignes || o.NbGrillesMaxParPage < 3;
+  renvois_[1]->setEnabled(sousGrille);
+  lignesSousGrille_->setEnabled(sousGrille);
+  if (!sousGrille && o.GestionRenvois == 1) o.GestionRenvois = 2;
+  lignesSousGrille_->setText("(" + Q(EcrImpressionEmploiMax) + " " +
+                             QString::number(lignes || o.NbGrillesMaxParPage == 1 ? 3 : 2) + " " +
+                             Q(EcrImpressionEmploiLignes) + ")");
+  renvoisParBloc_->setVisible(!lignes);
+  renvoisParBloc_->setEnabled(!o.AutoriserRepetitionGrilles && o.GestionRenvois != 0 && o.NbGrillesMaxParPage > 1);
+  // A repeated grid lays its footnotes out like itself.
+  CocherSansSignalEmploi(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
+  const bool sansCumul = (renvoisParBloc_->isChecked() && !lignes) ||
+                         (!repeter_->isHidden() && repeter_->isEnabled() && repeter_->isChecked());
+  renvois_[3]->setEnabled(!sansCumul);
+  if (sansCumul && o.GestionRenvois == 3) o.GestionRenvois = 2;
+  const uint8_t choisi = o.GestionRenvois <= 3 ? o.GestionRenvois : 0;
+  for (uint8_t i = 0; i < 4; ++i) CocherSansSignalEmploi(renvois_[i], i == choisi);
+}
+
+uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {
+  const TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  const TOptionsTitre& titre = o.Titre;
+  const bool reglette = titre.ReglettePossible();
+  const bool parties = GenreImpression == kGenreImpClasse || GenreImpression == kGenreImpEleve;
+  uint16_t m = 0;
+  switch (mode) {
+    case 2:
+      if (reglette) m |= 4;
+      break;
+    case 3:
+      if (GenreImpression == kGenreImpProfesseur && !optionsCCCA_->isHidden() && recapCCCA_->isChecked()) m |= 0x40;
+      if (GenreImpression == kGenreImpGroupe && !optionsRegroupement_->isHidden() && listeComposant_->isChecked())
+        m |= 0x200;
+      if (parties && titre.AvecBalisePeriode) m |= 2;
+      if (!renvoisParBloc_->isHidden() && renvoisParBloc_->isChecked()) m |= 0x10;
+      if (reglette) m |= 4;
+      break;
+    case 4:
+      if (reglette) m |= 4;
+      if (titre.AvecBaliseSemaine) m |= 1;
+      if (GenreImpression == kGenreImpClasse && titre.AvecBalisePeriode) m |= 2;
+      break;
+    default: break;
+  }
+  return m;
+}
+
+bool TFicheImpressionEmploi::CFAActive() {
+  const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  return configuration && configuration->ActivationCFA();
+}
+
+void TFicheImpressionEmploi::CopierMois() {
+  TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  o.Mois = {};
+  const TypeEnsembleMois mois = mois_->Mois();
+  for (uint32_t m = 1; m <= 13; ++m)
+    if ((mois >> m) & 1u) o.Mois[m / 8] = uint8_t(o.Mois[m / 8] | (1u << (m % 8)));
 }
 
 void TFicheImpressionEmploi::Charger() {
@@ -342,7 +807,7 @@ void TFicheImpressionEmploi::done(int resultat) {
 
 void TFicheImpressionEmploi::Preparer() {
   TTableauIndices positions;
-  ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);
+  ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, RessourceAffichee);
   Emploi().SourceEmploi().FixerRessources(positions);
 }
 
@@ -369,20 +834,46 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
     if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
   }
   TOptionsImprimableEmploi& o = Emploi().OptionsEmploi();
+  // After the run (and after the options are put back): the filter from
+  // the boxes, the weeks or dates without courses as the mode keeps them.
+  struct Apres {
+    TFicheImpressionEmploi& f;
+    ~Apres() {
+      TOptionsImprimableEmploi& o = f.Emploi().OptionsEmploi();
+      o.RenduGrille.SeulementTranchesUtiles = o.GrilleAImprimer == 4   ? f.ignorerJours_
+                                              : o.GrilleAImprimer == 3 ? f.ignorerSemaines_
+                                                                       : false;
+      f.CasesVersFiltre();
+    }
+  } apres{*this};
   TInstantaneOptions instantane(*rapport_, o);
   Preparer();
-  // Options of this run only.
+  // Rooms name the diplomas of their courses by their long label.
+  if (GenreImpression == kGenreImpSalle) o.Rendu().Rendus[size_t(kElementDiplome)] = 2;
+  // Options of this run only. A grid repeated over the sheet is the
+  // report's copies per sheet of a one-grid page.
+  const int32_t repetitions =
+      o.AutoriserRepetitionGrilles && o.GrilleAImprimer != 3 ? std::max(o.NbGrillesMaxParPage, 1) : 1;
+  rapport_->Options().ExemplairesParFeuille = repetitions;
   if (o.GrilleAImprimer == 3) {
     o.NbGrillesMaxParPage = 1;
     o.AutoriserRepetitionGrilles = false;
     o.AutoriserSautPageAnticipe = true;
     o.OptimiserNbGrillesParPage = false;
     o.IgnorerGrillesVides = false;
+    o.RenduGrille.SeulementTranchesUtiles = ignorerSemaines_;
   } else {
+    o.RenduGrille.SeulementTranchesUtiles =
+        o.GrilleAImprimer == 4 ? ignorerJours_ : o.RenduGrille.SeulementHorairesUtiles;
+    if (repetitions >= 2) o.NbGrillesMaxParPage = 1;
     o.AutoriserRepetitionGrilles = false;
+    if (o.GrilleAImprimer == 4) o.IgnorerGrillesVides = false;
     o.OptimiserNbLignesParPage = false;
   }
-  o.GenererEmploisModifies = false;
+  // The lesson number of each course in a one-week grid, as the user asks.
+  o.Rendu().NumeroSeance = ParametresUtilisateur().NumeroOrdreSeance();
+  // Only the web site keeps what it generated last.
+  if (!Publication) o.GenererEmploisModifies = false;
   // The regrouping by diploma only applies to a selection of diplomas.
   if (!(GenreImpression == kGenreImpClasse && donnees_->Choix == kChoixSelection)) o.FiltreCours &= uint16_t(~0x100u);
   // One PDF per resource: each resource starts its page, its footnotes end it.
@@ -421,6 +912,33 @@ void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
   // The supervision follows only a run that left a site to look at.
   const auto& present = PortPublicationEmploi().SitePresent;
   PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+const char* NomCaseFiltreCours(int32_t bit) {
+  static const char* const noms[] = {"CheckBoxPourDiplomeCoursDiplome",    "CheckBoxPourDiplomeCoursTD",
+                                     "CheckBoxPourDiplomeCoursOptions",    "CheckBoxPourTDCoursDiplome",
+                                     "CheckBoxPourTDCoursPartiesLies",     "CheckBoxPourOptionCoursDiplome",
+                                     "CheckBoxPourOptionCoursPartiesLies", "CheckBoxPourRegroupementCoursComposantes",
+                                     "CheckBoxRegrouperRessourcesMemeDiplome"};
+  return noms[std::clamp(bit, 0, 8)];
+}
+
+const TChaineRessource& TexteCaseFiltreCours(int32_t bit) {
+  static const TChaineRessource* const textes[] = {
+      &EcrImpressionEmploiCoursDiplome,      &EcrImpressionEmploiCoursTD,           &EcrImpressionEmploiCoursOptions,
+      &EcrImpressionEmploiCoursDiplome,      &EcrImpressionEmploiCoursPartiesLiees, &EcrImpressionEmploiCoursDiplome,
+      &EcrImpressionEmploiCoursPartiesLiees, &EcrImpressionEmploiCoursComposantes,  &EcrImpressionEmploiRegrouperRessource};
+  return *textes[std::clamp(bit, 0, 8)];
+}
+
+const TChaineRessource* TitreCaseFiltreCours(int32_t bit) {
+  switch (bit) {
+    case 0: return &EmploiPourDiplome;
+    case 3: return &EmploiPourTD;
+    case 5: return &EmploiPourOption;
+    case 7: return &EcrImpressionEmploiPourRegroupement;
+    default: return nullptr;
+  }
 }
 
 TPortPublicationEmploi& PortPublicationEmploi() {

@@ -7,9 +7,11 @@
 // one grid per resource and runs it on the chosen output.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/text/Textes.h"
 #include "printing/Cibles.h"
@@ -18,6 +20,7 @@
 class QCheckBox;
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
@@ -29,6 +32,7 @@ class TCadreRubriquesCours;
 class TFicheApercuImp;
 class TFicheEmailEmploi;
 class TFrameImpDomaine;
+class TFrameImpMois;
 class TFrameImpEnTeteEmail;
 class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleCible;
@@ -45,6 +49,15 @@ VT_TEXTE(EcrImpressionEmploiTitreFenetreKvdDiplomes, "Impression des emplois du 
 VT_TEXTE(EcrImpressionEmploiTitreFenetreKvdEleves, "Impression des emplois du temps des étudiants")
 VT_TEXTE(EcrImpressionEmploiTitreFenetreKvdRegroupements, "Impression des emplois du temps des regroupements")
 VT_TEXTE(EcrImpressionEmploiTitreFenetreKvdSalles, "Impression des emplois du temps des salles")
+VT_TEXTE(EcrImpressionEmploiTitreFenetreKvd, "Impression de l'emploi du temps")
+VT_TEXTE(EcrImpressionEmploiTitrePanelCours, "Emploi du temps de :")
+VT_TEXTE(EcrImpressionEmploiSeulementModifies,
+         "Uniquement celles dont l'emploi du temps a été modifié depuis la dernière génération")
+VT_TEXTE(EcrImpressionEmploiRepeterMemeGrille, "Répéter la même grille")
+VT_TEXTE(EcrImpressionEmploiSautPageChaqueRessource, "Saut de page à chaque ressource")
+VT_TEXTE(EcrImpressionEmploiMaximiserTailleColonnes, "Maximiser la taille des colonnes")
+VT_TEXTE(EcrImpressionEmploiRepeterMemeListe, "Répéter la même liste")
+VT_TEXTE(EcrImpressionEmploiRepeterMemeTableau, "Répéter le même tableau")
 VT_TEXTE(EcrImpressionEmploiRessourcesAImprimer, "Ressources à imprimer")
 VT_TEXTE(EcrImpressionEmploiDefinitionPeriodeImpression, "Période d'impression")
 VT_TEXTE(EcrImpressionEmploiKvdAImprimer, "Emplois du temps à imprimer")
@@ -67,6 +80,64 @@ inline const TChaineRessource EmploiSupImpressionEmailParametres{"SupImpressionE
 inline const TChaineRessource EmploiSupConstFermer{"SupConstFermer", "Fermer"};
 inline const TChaineRessource EmploiSupConstApercu2{"SupConstAperçu2", "Aperçu"};
 inline const TChaineRessource EmploiSupConstImprimer{"SupConstImprimer", "Imprimer"};
+
+inline const TChaineRessource GrillesIndisponibilites{"SupConstIndisponibilités2", "Indisponibilités"};
+inline const TChaineRessource GrillesVoeux{"SupConstVoeux1", "Voeux"};
+VT_TEXTE(EcrImpressionEmploiMaximiserTailleGrilles, "Maximiser la taille des grilles")
+VT_TEXTE(EcrImpressionEmploiMaximiserTailleLignes, "Maximiser la taille des lignes")
+VT_TEXTE(EcrImpressionEmploiIgnorerLesPlagesSansCours, "Ignorer les plages sans cours")
+VT_TEXTE(EcrImpressionEmploiIgnorerSemainesSansCours, "Ignorer les semaines sans cours")
+VT_TEXTE(EcrImpressionEmploiPlagesAImprimer, "Plages à imprimer")
+VT_TEXTE(EcrImpressionEmploiCalendrierBasDePage, "Périodes du calendrier en bas de page")
+VT_TEXTE(EcrImpressionEmploiIgnorerDatesSansCours, "Ignorer les dates sans cours")
+VT_TEXTE(EcrImpressionEmploiIgnorerGrillesSansCours, "Ignorer les grilles sans cours")
+VT_TEXTE(EcrImpressionEmploiNommerLesSemainesParLeurNumero, "Nommer les semaines par leur numéro")
+VT_TEXTE(EcrImpressionEmploiOrdonner, "Ordonner")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParMois, "par mois")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParSemaine, "par semaine")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParEnseignant, "par enseignant")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParGroupe, "par regroupement")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParDiplome, "par diplôme")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParSalle, "par salle")
+VT_TEXTE(EcrImpressionEmploiOrdonnerParEtudiant, "par étudiant")
+VT_TEXTE(EcrImpressionEmploiOptionsCCCA, "Options CFA")
+VT_TEXTE(EcrImpressionEmploiRecapCCCA, "Imprimer le récapitulatif CFA")
+VT_TEXTE(EcrImpressionEmploiCumulCCCA, "Avec le cumul depuis le début de l'année")
+VT_TEXTE(EcrImpressionEmploiRappel, "Rappel")
+VT_TEXTE(EcrImpressionEmploiRappelComposantesBasDePage, "Composantes du regroupement en bas de page")
+
+// The footnotes of the grid prints.
+VT_TEXTE(EcrImpressionEmploiRenvois, "Renvois")
+VT_TEXTE(EcrImpressionEmploiRenvoisAucun, "Aucun")
+VT_TEXTE(EcrImpressionEmploiRenvoisSousGrille, "Sous chaque grille")
+VT_TEXTE(EcrImpressionEmploiRenvoisApresPage, "Après chaque page")
+VT_TEXTE(EcrImpressionEmploiRenvoisALaFin, "Regroupés à la fin")
+VT_TEXTE(EcrImpressionEmploiAgencerCommeLesGrilles, "Agencer comme les grilles")
+VT_TEXTE(EcrImpressionEmploiMax, "max.")
+VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
+
+// The course filter of the timetable and planning prints.
+VT_TEXTE(EcrImpressionEmploiCoursAImprimer, "Cours à imprimer selon la sélection")
+inline const TChaineRessource EmploiPourDiplome{"EcrImpressionEmploiPourDiplome", "Pour un diplôme :"};
+inline const TChaineRessource EmploiPourTD{"EcrImpressionEmploiPourTD", "Pour un TD :"};
+inline const TChaineRessource EmploiPourOption{"EcrImpressionEmploiPourOption", "Pour une option :"};
+VT_TEXTE(EcrImpressionEmploiPourRegroupement, "Pour un regroupement :")
+VT_TEXTE(EcrImpressionEmploiCoursDiplome, "Cours du diplôme")
+VT_TEXTE(EcrImpressionEmploiCoursTD, "Cours des TD")
+VT_TEXTE(EcrImpressionEmploiCoursOptions, "Cours des options")
+VT_TEXTE(EcrImpressionEmploiCoursPartiesLiees, "Cours des parties liées")
+VT_TEXTE(EcrImpressionEmploiCoursComposantes, "Cours des composantes")
+VT_TEXTE(EcrImpressionEmploiPartieMemeDiplome, "Parties d'un même diplôme")
+VT_TEXTE(EcrImpressionEmploiRegrouperRessource, "Regrouper par diplôme")
+VT_TEXTE(EcrImpressionEmploiRegrouperRessourceLabel, "sur une même grille")
+
+// The nine boxes of the course filter ("FiltreCours" bits 0 to 8): their
+// object names, their captions (bit 8 the grouping of a diploma's parts),
+// and the caption of the heading each of bits 0 to 7 stands under (a
+// heading once per run of boxes).
+const char* NomCaseFiltreCours(int32_t bit);
+const TChaineRessource& TexteCaseFiltreCours(int32_t bit);
+const TChaineRessource* TitreCaseFiltreCours(int32_t bit);
 
 VT_TEXTE(EcrImpressionEmploiPublicationIndisponible, "La publication des emplois du temps n'est pas disponible.")
 
@@ -98,6 +169,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
 
   uint8_t Genre = 0;
   uint8_t GenreImpression = 0;
+  // The courses' tab: the resource its timetable grids show first, printed
+  // alone; 0 otherwise.
+  uint32_t RessourceAffichee = 0;
   // The key asks for the web publication: its only output is the site.
   bool Publication = false;
   TRapport& Rapport() const { return *rapport_; }
@@ -106,6 +180,7 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TCibleMailImprimanteVTEmploi* CibleMail() const { return cibleMail_; }
   TFrameImpGrilleChoixDonnees* CadreDonnees() const { return donnees_; }
   TFrameImpDomaine* CadreSemaines() const { return semaines_; }
+  TFrameImpMois* CadreMois() const { return mois_; }
   TFrameImpGrilleCible* CadreCible() const { return cible_; }
   TFrameImpGrillePresentation* CadrePresentation() const { return presentation_; }
   TFrameImpEnTeteEmail* CadreEmail() const { return email_; }
@@ -115,6 +190,14 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   // How many grids (lines in the week-line mode) a page holds.
   QComboBox* ComboBoxNombreGrilleParPage() const { return nombreParPage_; }
   QLabel* LabelNombreParPage() const { return libelleParPage_; }
+  QCheckBox* CheckBoxImpressionKVDModifie() const { return modifies_; }
+  QCheckBox* CheckBoxRepeterMemeGrille() const { return repeter_; }
+  // The footnote buttons (0 none, 1 under each grid, 2 after each page, 3
+  // at the end), "Agencer comme les grilles" and the lines under a grid.
+  QRadioButton* BoutonRenvois(uint8_t mode) const { return renvois_[mode > 3 ? 3 : mode]; }
+  QCheckBox* CheckBoxRenvoisParBloc() const { return renvoisParBloc_; }
+  QLabel* LabelInfoNbLignesSousGrille() const { return lignesSousGrille_; }
+  QLabel* PanelNomRessourceCoursCourant() const { return panneauCours_; }
   QAbstractButton* ButtonApercu() const { return apercu_; }
   QAbstractButton* ButtonImprimer() const { return imprimer_; }
   QAbstractButton* ButtonFermer() const { return fermer_; }
@@ -131,6 +214,23 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   void Sauver();
   void Preparer();
   void ActualiserMode();
+  // The months ticked in the month editor into the options.
+  void CopierMois();
+  // Which option groups show: the filter by kind, the grouping of a
+  // diploma's parts for a selection that holds parts, the filter hidden
+  // while the grouping is ticked.
+  void AjusterPanneauxOptions();
+  // The filter's boxes from the options (257 kept when the grouping is on),
+  // and back (257 when the grouping applies to the selection).
+  void FiltreVersCases();
+  void CasesVersFiltre();
+  static bool CFAActive();
+  // The options a change to the grid mode suspends (the bits of the
+  // incompatible-options message); none for modes 0 and 1.
+  uint16_t SuspensionsDuMode(uint8_t mode) const;
+  // The footnote buttons enabled and chosen by the mode, the grids a page
+  // and the repetition; the mode they leave written back.
+  void ActualiserRenvois();
   void NoterPublication(uint8_t genreCible);
 
   std::unique_ptr<TRapport> rapport_;
@@ -140,6 +240,7 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TQLSkinImpressionPrevi* previ_ = nullptr;
   TFrameImpGrilleChoixDonnees* donnees_ = nullptr;
   TFrameImpDomaine* semaines_ = nullptr;
+  TFrameImpMois* mois_ = nullptr;
   TFrameImpGrilleCible* cible_ = nullptr;
   TFrameImpGrillePage* page_ = nullptr;
   TFrameImpGrilleDisposition* disposition_ = nullptr;
@@ -150,6 +251,27 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QRadioButton* modes_[5] = {};
   QLabel* libelleParPage_ = nullptr;
   QComboBox* nombreParPage_ = nullptr;
+  QCheckBox *modifies_ = nullptr, *repeter_ = nullptr;
+  QCheckBox *indispo_ = nullptr, *voeux_ = nullptr, *plagesUtiles_ = nullptr, *maximiserGrille_ = nullptr,
+            *maximiserLigne_ = nullptr, *sautPage_ = nullptr, *calendrierBas_ = nullptr,
+            *semaineSansCours_ = nullptr, *joursSansCours_ = nullptr, *domainesSansCours_ = nullptr,
+            *libSemaineNumero_ = nullptr, *recapCCCA_ = nullptr, *cumulCCCA_ = nullptr, *listeComposant_ = nullptr;
+  std::array<QCheckBox*, 9> filtre_{};
+  std::vector<QLabel*> titresFiltre_;
+  QWidget *panneauOptions_ = nullptr, *ordonnerSemaine_ = nullptr, *ordonnerMois_ = nullptr;
+  QGroupBox *groupeFiltre_ = nullptr, *groupeRegroupement_ = nullptr, *optionsCCCA_ = nullptr,
+            *optionsRegroupement_ = nullptr;
+  QRadioButton *ordSemaineRessource_ = nullptr, *ordSemainePeriode_ = nullptr, *ordMoisRessource_ = nullptr,
+               *ordMoisPeriode_ = nullptr;
+  // The weeks (week lines) or dates (month tables) without courses left
+  // out: one option, kept apart for each mode.
+  bool ignorerSemaines_ = false, ignorerJours_ = false;
+  int32_t modeArbre_ = -1;
+  QGroupBox* groupeRenvois_ = nullptr;
+  QRadioButton* renvois_[4] = {};
+  QCheckBox* renvoisParBloc_ = nullptr;
+  QLabel* lignesSousGrille_ = nullptr;
+  QLabel* panneauCours_ = nullptr;
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
   bool construit_ = false;
 };

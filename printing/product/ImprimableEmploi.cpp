@@ -13,6 +13,7 @@
 #include "database/xi/Xi.h"
 #include "foundation/calendar/Calendrier.h"
 #include "foundation/calendar/Dates.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/Unites.h"
 
@@ -84,6 +85,16 @@ void TImprimableGrilleVT::AdapterPolices() {
   o.PoliceHoraires.TailleMin = std::min(o.Police.TailleMin, 6);
   o.PoliceHoraires.TailleSouhaitee = o.Police.TailleSouhaitee >= 9 ? o.Police.TailleSouhaitee - 1
                                                                    : o.Police.TailleSouhaitee;
+}
+
+void TImprimableGrilleVT::DecorerCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect,
+                                       TypeCoinsCours& coins) {
+  auto* coursVT = dynamic_cast<TCoursDansGrilleVT*>(&cours);
+  if (!coursVT) return;
+  const TypeEtiquetteSeance e = coursVT->EtiquetteSeance(OptionsGrille());
+  if (e.Numero == 0) return;
+  DessinerEtiquette(p, rect, coins, cours.Duree(), e.Style, e.CouleurTexte, e.CouleurFond, e.Forme, e.Coin,
+                    std::to_string(e.Numero));
 }
 
 std::vector<TRectImp> TImprimableGrilleVT::DessinerMarques(QPainter& p, const TRectImp& r, bool largeur,

@@ -65,6 +65,10 @@ class TImprimableGrilleVT : public TImprimableGrille {
   void ImprimerMois(TBlocImpression& bloc);
   void ImprimerDatesSemaines(TBlocImpression& bloc);
 
+  // The lesson number of a course printed in a grid of one week, when the
+  // rendering asks for it: an orange triangle in the bottom right corner.
+  void DecorerCours(TCoursDansGrille& cours, QPainter& p, const TRectImp& rect, TypeCoinsCours& coins) override;
+
   // The marks of a cell: kind 0 "-", 1 "+"; across the width or along the
   // height. The positions of the marks drawn, for tests.
   std::vector<TRectImp> DessinerMarques(QPainter& p, const TRectImp& r, bool largeur, int32_t genre);

@@ -34,6 +34,10 @@ struct TPortsImpression {
   // The rows of the general planning (resource relations, by record), in
   // row order; false when it is not open.
   std::function<bool(TCardinalDynArray& liens)> RessourcesPlanningGeneral;
+  // The resource the main window's timetable grids show first (the first
+  // grid that shows one); 0 when none does. The courses' tab prints its
+  // timetable.
+  std::function<uint32_t()> RessourceGrilleEmploi;
   // The calendars of a print screen's week editor, as the main window's
   // week bar has them: the calendar list on the user's current calendar,
   // its period buttons and the button that opens the calendars. Unset, the

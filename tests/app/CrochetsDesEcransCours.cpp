@@ -1,5 +1,6 @@
 #include "tests/app/TablesCrochets.h"
 
+#include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 #include "screens/courses/actions/ActionsEtatCours.h"
 #include "screens/courses/colonnes/CellulesCours.h"
 #include "screens/courses/colonnes/ColonnesCours.h"
@@ -39,6 +40,8 @@ void LireCrochetsDesEcransCours(TCrochetsLus& crochets) {
   VT_TABLE(TPortsCommandesCours, PortsCommandesCours());
   VT_TABLE(TPortsExtractionCours, PortsExtractionCours());
   VT_TABLE(TPortsDialogueExtraction, PortsDialogueExtraction());
+  // The prints over the course screens.
+  VT_TABLE(TPortsImpressionCoursDeRessource, PortsImpressionCoursDeRessource());
   // Single hooks, named as a table of one member.
   lister("Fabriques.TexteOccupationSalle", PortTexteOccupationSalle());
 #undef VT_TABLE

@@ -77,6 +77,10 @@ uint8_t GenreImpressionDe(uint32_t ressource) {
 
 }  // namespace
 
+std::string AdresseDestinataire(uint32_t ressource, uint8_t genreImpression) {
+  return AdresseRessource(ressource, genreImpression);
+}
+
 TPortCourriersImpression& PortCourriersImpression() {
   static TPortCourriersImpression port;
   return port;

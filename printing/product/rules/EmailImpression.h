@@ -72,6 +72,9 @@ class TOptionsEmail : public TOptionsCibleEmail {
   std::string adresses_[3];
 };
 
+// The mail address of a teacher, a room's responsible or a student
+// (trimmed; empty for the other kinds).
+std::string AdresseDestinataire(uint32_t ressource, uint8_t genreImpression);
 // The text before the first ";" taken off the list (all of it without one), trimmed.
 std::string ExtraireAdresse(std::string& liste);
 // Every CR LF replaced by ";".

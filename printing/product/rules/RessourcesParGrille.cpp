@@ -63,6 +63,14 @@ void Filtrer(uint32_t ressource, TTableauIndices& liste, uint16_t f, std::set<ui
 
 }  // namespace
 
+uint16_t FiltreCoursDesCases(const std::array<bool, 9>& cases, bool regroupementSurSelection) {
+  if (cases[8] && regroupementSurSelection) return uint16_t(1u | kFiltreUneGrilleParParent);
+  uint16_t filtre = 0;
+  for (size_t b = 0; b < 9; ++b)
+    if (cases[b]) filtre = uint16_t(filtre | (1u << b));
+  return filtre;
+}
+
 void AjouterRessourcesDuFiltre(uint32_t ressource, TTableauIndices& liste, uint16_t drapeaux) {
   if (!TRessource::Existe(ressource)) return;
   TPositionXi position(XiRessource);

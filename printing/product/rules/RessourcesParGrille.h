@@ -5,6 +5,7 @@
 // of a TD, 4 its components, 5 the diplomas of an option, 6 its components,
 // 7 the components of a group, 8 one grid per parent resource).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,10 @@ struct TypeRessourcesParGrilleElt {
   std::unique_ptr<TTableauIndices> Ressources;
 };
 using TypeRessourcesParGrille = std::vector<TypeRessourcesParGrilleElt>;
+
+// The filter from the boxes of its bits 0 to 8; 257 (bits 0 and 8) when
+// the grouping applies to a selection of diplomas.
+uint16_t FiltreCoursDesCases(const std::array<bool, 9>& cases, bool regroupementSurSelection);
 
 // Appends what the filter takes of resource `ressource` (the current
 // resource of the original), first occurrences kept. The groups met inside

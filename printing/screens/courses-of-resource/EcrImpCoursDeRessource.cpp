@@ -1,5 +1,7 @@
 #include "printing/screens/courses-of-resource/EcrImpCoursDeRessource.h"
 
+#include <set>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1598,6 +1600,16 @@ bool TFicheImpCoursDeRessource::Imprimer(int numeroBouton) {
   } else {
     imprimable_->SourceKVD = SourceKVDDeLaBase(genre_, imprimable_->KVD);
     imprimable_->SourceKVD.Retenue = imprimable_->SourceKVDRetenue;
+    // A diploma's paper copies go to the people the mail options keep.
+    if (cibleEmail_ && PortsImpressionCoursDeRessource().CopiesDiplome) {
+      TRapportOldListeVT* rapport = rapport_.get();
+      imprimable_->SourceKVD.CopiesDiplome = [rapport](uint32_t diplome) {
+        const auto* mail =
+            dynamic_cast<const TCibleMailImprimanteCoursDeRessource*>(rapport->Cibles().Cible(kCibleMail));
+        return mail ? PortsImpressionCoursDeRessource().CopiesDiplome(diplome, mail->OptionsEmail())
+                    : std::vector<TDestinataireCopie>{};
+      };
+    }
   }
   return imprimable_->Imprimer(*rapport_, numeroBouton == 1);
 }
@@ -1652,6 +1664,29 @@ void TFicheImpChoixRessourceCours::Choisir(uint8_t mode) {
     DefinitionImpressionApplication().ImprimerDefinition({ClesDefinition[0], "COURSRESSOURCE", "IMPCOURSDERESSOURCE"},
                                                          &mode);
   accept();
+}
+
+TPortsImpressionCoursDeRessource& PortsImpressionCoursDeRessource() {
+  static TPortsImpressionCoursDeRessource port;
+  return port;
+}
+
+std::vector<TDestinataireCopie> CopiesDuDiplome(const TOptionsEmail& o, const std::vector<uint32_t>& enseignants,
+                                                const std::vector<uint32_t>& etudiants,
+                                                const std::function<std::string(uint32_t, uint8_t)>& adresse) {
+  std::vector<TDestinataireCopie> copies;
+  if (o.Mode == kModeEmailSeul) return copies;
+  const bool tous = o.Mode == kModeEmailEtImpression;
+  auto retenu = [&](uint32_t r, uint8_t genre) { return tous || !adresse || adresse(r, genre).empty(); };
+  std::set<uint32_t> vus;
+  if ((o.Destinataires >> kDestinataireProfesseur) & 1)
+    for (uint32_t e : enseignants)
+      if (vus.insert(e).second && retenu(e, kGenreImpProfesseur)) copies.push_back({0, e});
+  vus.clear();
+  if ((o.Destinataires >> kDestinataireEleve) & 1)
+    for (uint32_t e : etudiants)
+      if (vus.insert(e).second && retenu(e, kGenreImpEleve)) copies.push_back({e, 0});
+  return copies;
 }
 
 void InstallerImpressionsCoursDeRessource() {

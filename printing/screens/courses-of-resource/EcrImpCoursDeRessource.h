@@ -142,6 +142,21 @@ coursressource::TSourceCumul SourceCumulDeLAffichage(const TFicheAffichageCoursD
                                                      const coursressource::TOptionsCumul& options);
 coursressource::TSourceKVD SourceKVDDeLaBase(uint8_t genre, const coursressource::TOptionsKVD& options);
 
+// What the timetable-list print asks of the program: the teachers and the
+// students of a diploma the paper copies of a mail go to. Filled at start.
+struct TPortsImpressionCoursDeRessource {
+  std::function<std::vector<coursressource::TDestinataireCopie>(uint32_t diplome, const TOptionsEmail& options)>
+      CopiesDiplome;
+};
+TPortsImpressionCoursDeRessource& PortsImpressionCoursDeRessource();
+
+// The paper copies of a diploma's list: none when the mail goes alone; one
+// per teacher when teachers are mailed, one per student when students are,
+// each only when it has no address unless everything is printed.
+std::vector<coursressource::TDestinataireCopie> CopiesDuDiplome(
+    const TOptionsEmail& options, const std::vector<uint32_t>& enseignants, const std::vector<uint32_t>& etudiants,
+    const std::function<std::string(uint32_t ressource, uint8_t genreImpression)>& adresse);
+
 class TFicheImpCoursDeRessource : public TQLSkinFormImpression {
   Q_OBJECT
  public:

@@ -1,7 +1,9 @@
 #include "printing/screens/grids/FicheImpressionGrille.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +31,7 @@
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/rules/ExceptionsImpression.h"
+#include "printing/screens/grids/rules/ReglesGrilles.h"
 #include "ui/toolkit/forms/ConstructionDialogue.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -217,10 +220,19 @@ bool TFicheImpressionGrille::Construire() {
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
-  disposition_->Initialiser(rapport_->Options(), o, [this] { page_->ActualiserApercu(); }, previ_);
+  disposition_->Initialiser(
+      rapport_->Options(), o,
+      [this] {
+        page_->ActualiserApercu();
+        // Captions that name the lines or the columns follow the axes.
+        AppliquerRegles();
+      },
+      previ_);
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression());
   OptionsVersControles();
+  FiltreVersCases();
+  DisposerFiltre();
   RemplirRubriques();
   AppliquerRegles();
   CocherRenvois();
@@ -235,7 +247,8 @@ bool TFicheImpressionGrille::Construire() {
   connect(fermer_, &QAbstractButton::clicked, this, [this] { reject(); });
   // The output frame keeps its buttons whatever height the tabs ask for.
   groupeCible->setMinimumHeight(groupeCible->sizeHint().height());
-  SetClientSize(900, 860);
+  // The grouping of a diploma's parts takes a line of the layout tab.
+  SetClientSize(900, groupeRegroupement_ ? 910 : 860);
   imprimer_->setFocus();
   return true;
 }
@@ -273,6 +286,89 @@ void TFicheImpressionGrille::DisponibilitesVersCases() {
   const uint8_t d = OptionsGrilleVT().RenduGrille.Disponibilites;
   CocherSansSignal(indispo_, d & 1);
   CocherSansSignal(voeux_, d & 2);
+}
+
+void TFicheImpressionGrille::AjouterFiltreCours(QWidget* onglet, QVBoxLayout* colonne) {
+  groupeFiltre_ = new QGroupBox(CadreTexte(EcrImpressionEmploiCoursAImprimer), onglet);
+  groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
+  auto* grille = new QGridLayout(groupeFiltre_);
+  int ligne = -1, col = 1;
+  for (int32_t bit = 0; bit < 8; ++bit) {
+    if (const TChaineRessource* titre = TitreCaseFiltreCours(bit)) {
+      auto* label = new QLabel(Q(*titre), groupeFiltre_);
+      grille->addWidget(label, ++ligne, 0);
+      col = 1;
+      // The components of a group are the timetable's: never offered here.
+      if (bit == 7) label->hide();
+    }
+    auto* c = new QCheckBox(Q(TexteCaseFiltreCours(bit)), groupeFiltre_);
+    c->setObjectName(NomCaseFiltreCours(bit));
+    grille->addWidget(c, ligne, col++);
+    if (bit == 7) c->hide();
+    filtre_[size_t(bit)] = c;
+    connect(c, &QCheckBox::clicked, this, [this] { CasesVersFiltre(true); });
+  }
+  colonne->addWidget(groupeFiltre_);
+}
+
+void TFicheImpressionGrille::AjouterRegroupement(QWidget* parent, QVBoxLayout* colonne) {
+  groupeRegroupement_ = new QGroupBox(CadreTexte(EcrImpressionEmploiPartieMemeDiplome), parent);
+  groupeRegroupement_->setObjectName("GroupBoxPartieDiplome");
+  auto* ligne = new QHBoxLayout(groupeRegroupement_);
+  // One line, in a tab already full.
+  ligne->setContentsMargins(6, 0, 6, 0);
+  auto* c = new QCheckBox(Q(EcrImpressionEmploiRegrouperRessource), groupeRegroupement_);
+  c->setObjectName(NomCaseFiltreCours(8));
+  auto* label = new QLabel(Q(EcrImpressionEmploiRegrouperRessourceLabel), groupeRegroupement_);
+  label->setObjectName("LabelRegrouperRessourcesMemeDiplome");
+  ligne->addWidget(c);
+  ligne->addWidget(label);
+  ligne->addStretch(1);
+  filtre_[8] = c;
+  connect(c, &QCheckBox::clicked, this, [this] {
+    // The filter of the boxes gives way to the grouping: the planner is told.
+    if (groupeFiltre_ && !groupeFiltre_->isHidden() && OptionsGrilleVT().FiltreCours != 0)
+      TMessageGrille::AvertirOptionsIncompatibles(0x100);
+    CasesVersFiltre(true);
+    DisposerFiltre();
+  });
+  colonne->addWidget(groupeRegroupement_);
+}
+
+void TFicheImpressionGrille::FiltreVersCases() {
+  if (!filtre_[8]) return;
+  uint16_t& f = OptionsGrilleVT().FiltreCours;
+  for (size_t bit = 0; bit < 9; ++bit)
+    if (filtre_[bit]) CocherSansSignal(filtre_[bit], (f >> bit) & 1);
+  if (f & 0x100) f = 257;
+}
+
+void TFicheImpressionGrille::CasesVersFiltre(bool regle) {
+  if (!filtre_[8]) return;
+  std::array<bool, 9> cases{};
+  for (size_t bit = 0; bit < 9; ++bit) cases[bit] = filtre_[bit] && filtre_[bit]->isChecked();
+  OptionsGrilleVT().FiltreCours = plannings::FiltreCours(cases, regle && donnees_->Choix == kChoixSelection);
+}
+
+void TFicheImpressionGrille::DisposerFiltre() {
+  if (!groupeRegroupement_) return;
+  const TypeDecompteDonnees& selection = donnees_->Decomptes()[kChoixSelection];
+  const bool regroupement =
+      donnees_->Choix == kChoixSelection && TotalDecompteDonnees(selection) > CompteurDecompte(selection, 0);
+  groupeRegroupement_->setVisible(regroupement);
+  if (groupeFiltre_) groupeFiltre_->setVisible(!(regroupement && filtre_[8]->isChecked()));
+}
+
+void TFicheImpressionGrille::ChoixDonneesChange() {
+  CasesVersFiltre(true);
+  DisposerFiltre();
+}
+
+void TFicheImpressionGrille::AvantChoixDonnees() {
+  // Leaving the selection ends the grouping of its diplomas' parts.
+  if (groupeRegroupement_ && donnees_->Choix == kChoixSelection && !groupeRegroupement_->isHidden() &&
+      filtre_[8]->isChecked())
+    TMessageGrille::AvertirOptionsIncompatibles(0x80);
 }
 
 void TFicheImpressionGrille::FixerRenvois(uint8_t mode) {
@@ -342,6 +438,12 @@ bool TFicheImpressionGrille::Lancer(bool apercu) {
     if (AvantEmail) AvantEmail(*dialogue);
     if (!apercu && dialogue->exec() != QDialog::Accepted) return false;
   }
+  // After the run (and after the options are put back) the filter is the
+  // boxes' again.
+  struct FiltreApres {
+    TFicheImpressionGrille& f;
+    ~FiltreApres() { f.CasesVersFiltre(false); }
+  } filtreApres{*this};
   TInstantaneOptions instantane(*rapport_);
   TTableauIndices positions;
   ListeRessourcesAImprimer(donnees_->Choix, Genre, positions, 0);

@@ -6,6 +6,7 @@
 // under which every option the run changes for itself is put back.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "foundation/text/Textes.h"
 #include "printing/Cibles.h"
 #include "printing/DefinitionImpression.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -47,20 +49,7 @@ class TTableauIndices;
 inline const TChaineRessource GrillesImprimerMailer{"SupImpressionImprimerMailer", "Envoyer"};
 inline const TChaineRessource GrillesSupConstImprimer1{"SupConstImprimer1", "Imprimer"};
 inline const TChaineRessource GrillesGenererUnPdf{"VclQrImprimanteGenererUnPdf", "Générer un PDF"};
-VT_TEXTE(EcrImpressionEmploiRenvois, "Renvois")
-VT_TEXTE(EcrImpressionEmploiRenvoisAucun, "Aucun")
-VT_TEXTE(EcrImpressionEmploiRenvoisSousGrille, "Sous chaque grille")
-VT_TEXTE(EcrImpressionEmploiRenvoisApresPage, "Après chaque page")
-VT_TEXTE(EcrImpressionEmploiRenvoisALaFin, "Regroupés à la fin")
-VT_TEXTE(EcrImpressionEmploiAgencerCommeLesGrilles, "Agencer comme les grilles")
-VT_TEXTE(EcrImpressionEmploiMax, "max.")
-VT_TEXTE(EcrImpressionEmploiLignes, "lignes")
-inline const TChaineRessource GrillesIndisponibilites{"SupConstIndisponibilités2", "Indisponibilités"};
-inline const TChaineRessource GrillesVoeux{"SupConstVoeux1", "Voeux"};
-VT_TEXTE(EcrImpressionEmploiMaximiserTailleGrilles, "Maximiser la taille des grilles")
-VT_TEXTE(EcrImpressionEmploiMaximiserTailleLignes, "Maximiser la taille des lignes")
 VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
-VT_TEXTE(EcrImpressionEmploiIgnorerLesPlagesSansCours, "Ignorer les plages sans cours")
 
 class TFicheImpressionGrille : public TQLSkinFormImpression {
   Q_OBJECT
@@ -102,6 +91,12 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   QCheckBox* CheckBoxVoeux() const { return voeux_; }
   QRadioButton* BoutonRenvois(uint8_t mode) const { return renvois_[mode > 3 ? 3 : mode]; }
   QCheckBox* CheckBoxRenvoisParBloc() const { return renvoisParBloc_; }
+  // The course filter of the diplomas ("FiltreCours"): the box of each bit,
+  // 8 the grouping of a diploma's parts on one grid; null where the screen
+  // has none. The filter boxes' group, and the grouping's.
+  QCheckBox* CheckBoxFiltreCours(int32_t bit) const { return filtre_[size_t(bit < 0 || bit > 8 ? 8 : bit)]; }
+  QGroupBox* GroupBoxCoursAImprimer() const { return groupeFiltre_; }
+  QGroupBox* GroupBoxPartieDiplome() const { return groupeRegroupement_; }
 
   // The user's right to an output kind (the user's rights unless set
   // before Construire).
@@ -142,13 +137,27 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   virtual void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) = 0;
   // The rules that enable the footnote buttons; the mode they leave.
   virtual void AppliquerRegles() {}
-  // The choice of data changed.
-  virtual void ChoixDonneesChange() {}
-  virtual void AvantChoixDonnees() {}
+  // The choice of data changed, or is about to: the course filter follows.
+  virtual void ChoixDonneesChange();
+  virtual void AvantChoixDonnees();
   // The unavailabilities and wishes boxes of the content tab, each on its
   // bit of "RenduGrille.Disponibilites".
   void AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne);
   void DisponibilitesVersCases();
+  // The course filter's boxes in the content tab (bits 0 to 6; bit 7's box
+  // made but never shown), the grouping box beside the layout; diplomas
+  // only.
+  void AjouterFiltreCours(QWidget* onglet, QVBoxLayout* colonne);
+  void AjouterRegroupement(QWidget* parent, QVBoxLayout* colonne);
+  // The boxes from the options (257 stored when the grouping is on);
+  // the options from the boxes, 257 when the grouping applies to the
+  // selection and `regle` asks for it.
+  void FiltreVersCases();
+  void CasesVersFiltre(bool regle);
+  // Which of the filter and the grouping show: the grouping for a
+  // selection that holds parts, the filter unless the grouping is shown
+  // and ticked.
+  void DisposerFiltre();
   // Each written into the options, then the rules applied.
   void FixerRenvois(uint8_t mode);
   void CocherRenvois();
@@ -171,6 +180,8 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   QRadioButton* renvois_[4] = {};
   QCheckBox* renvoisParBloc_ = nullptr;
   QCheckBox *indispo_ = nullptr, *voeux_ = nullptr;
+  std::array<QCheckBox*, 9> filtre_{};
+  QGroupBox *groupeFiltre_ = nullptr, *groupeRegroupement_ = nullptr;
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
 
  private:

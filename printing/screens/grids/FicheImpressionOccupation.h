@@ -4,6 +4,7 @@
 // week on request), or, when the user shows unavailabilities as a planning,
 // one line per week.
 
+#include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/screens/grids/FicheImpressionGrille.h"
 
 class QComboBox;
@@ -24,9 +25,6 @@ VT_TEXTE(EcrImpressionOccupationOccupationsRegroupements, "Occupations des regro
 VT_TEXTE(EcrImpressionOccupationOccupationsSalles, "Occupations des salles")
 VT_TEXTE(EcrImpressionOccupationInformationsGrille, "Informations dans la grille")
 VT_TEXTE(EcrImpressionOccupationOccupations, "Occupations")
-VT_TEXTE(EcrImpressionEmploiRepeterMemeGrille, "Répéter la même grille")
-VT_TEXTE(EcrImpressionEmploiSautPageChaqueRessource, "Saut de page à chaque ressource")
-VT_TEXTE(EcrImpressionEmploiMaximiserTailleColonnes, "Maximiser la taille des colonnes")
 
 class TFicheImpressionOccupation : public TFicheImpressionGrille {
   Q_OBJECT

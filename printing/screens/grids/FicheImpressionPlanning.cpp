@@ -126,6 +126,8 @@ void TFicheImpressionPlanning::AjouterContenu(QWidget* onglet, QVBoxLayout* colo
   }
   identification_ = new TCadreIdentificationRessources(onglet);
   colonne->addWidget(identification_);
+  // Which courses of a diploma's parts print with it.
+  if (GenrePlanning() == 1) AjouterFiltreCours(onglet, colonne);
 }
 
 int32_t TFicheImpressionPlanning::GenreEdite() const {
@@ -154,6 +156,8 @@ void TFicheImpressionPlanning::RemplirIdentification() {
 void TFicheImpressionPlanning::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   const uint8_t genre = GenrePlanning();
+  // The parts of a diploma chosen with it may share its lines.
+  if (genre == 1) AjouterRegroupement(groupe, colonne);
   // The day boxes: the seven days from the reference date's weekday.
   auto* groupeJours = new QGroupBox(CadreTexte(EcrImpressionPlanningJoursAImprimer), groupe);
   groupeJours->setObjectName("GroupBoxJours");
@@ -341,6 +345,11 @@ void TFicheImpressionPlanning::AppliquerRegles() {
   CheckBoxRenvoisParBloc()->setEnabled(r.RenvoisParBloc);
   o.GestionRenvois = r.Renvois;
   CocherRenvois();
+  // A diploma's parts share its line, or its column when the hours run
+  // along the lines.
+  if (QCheckBox* regroupement = CheckBoxFiltreCours(8))
+    regroupement->setText(Q(o.RenduGrille.HorairesEnLignes ? EcrImpressionPlanningRegrouperDiplomeColonne
+                                                           : EcrImpressionPlanningRegrouperDiplomeLigne));
   if (TQLSkinImpressionPrevi* previ = Previ()) {
     previ->TypeDessin = TQLSkinImpressionPrevi::Planning;
     previ->update();

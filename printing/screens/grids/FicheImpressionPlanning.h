@@ -45,6 +45,8 @@ VT_TEXTE(EcrImpressionPlanningSautPagesChaqueRessource, "Saut de page à chaque 
 VT_TEXTE(EcrImpressionPlanningMaximiserTranches, "Maximiser le nombre de colonnes/lignes")
 VT_TEXTE(EcrImpressionPlanningJoursAImprimer, "Jours à imprimer")
 VT_TEXTE(SupConstPlanning, "Planning")
+VT_TEXTE(EcrImpressionPlanningRegrouperDiplomeLigne, "Regrouper les parties d'un diplôme sur une même ligne")
+VT_TEXTE(EcrImpressionPlanningRegrouperDiplomeColonne, "Regrouper les parties d'un diplôme sur une même colonne")
 
 // What the planning prints ask of the planning displays.
 struct TPortsImpressionPlannings {

@@ -16,6 +16,7 @@
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimableEmploi.h"
+#include "printing/product/RessourcesAImprimer.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/product/rules/GenresImpression.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
@@ -122,7 +123,11 @@ void TFicheImpressionPlanningSemaine::Defauts() {
   if (cibleMail_) TextesEmailPlanningSemaine(cibleMail_->OptionsEmail(), genre);
 }
 
-void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) { AjouterDisponibilites(onglet, colonne); }
+void TFicheImpressionPlanningSemaine::AjouterContenu(QWidget* onglet, QVBoxLayout* colonne) {
+  AjouterDisponibilites(onglet, colonne);
+  // Which courses of a diploma's parts print with it.
+  if (GenreImpression() == kGenreImpClasse) AjouterFiltreCours(onglet, colonne);
+}
 
 TRenduCoursVT* TFicheImpressionPlanningSemaine::RenduEdite() { return &OptionsGrilleVT().Rendu(); }
 
@@ -134,6 +139,8 @@ void TFicheImpressionPlanningSemaine::AjouterRubriquesCours(TImpChoixRendu& choi
 
 void TFicheImpressionPlanningSemaine::AjouterDispoBlocs(QGroupBox* groupe, QVBoxLayout* colonne) {
   auto& o = Emploi().OptionsEmploi();
+  // The parts of a diploma chosen with it may share its timetable.
+  if (GenreImpression() == kGenreImpClasse) AjouterRegroupement(groupe, colonne);
   auto* ligne = new QHBoxLayout;
   auto* label = new QLabel(Q(EcrImpressionEmploiNbreLignesParPage) + " :", groupe);
   label->setObjectName("LabelNombreParPage");
@@ -201,7 +208,8 @@ void TFicheImpressionPlanningSemaine::AjusterPourLancement(uint8_t genreCible, b
   o.IgnorerGrillesVides = false;
   // Rooms name the diplomas of their courses by their long label.
   if (GenreImpression() == kGenreImpSalle) o.Rendu().Rendus[size_t(kElementDiplome)] = 2;
-  if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == 0)) o.FiltreCours &= uint16_t(~0x100u);
+  if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == kChoixSelection))
+    o.FiltreCours &= uint16_t(~0x100u);
   if (genreCible == kCiblePDF && unDocumentParRessource) {
     o.AutoriserSautPageAnticipe = true;
     if (o.GestionRenvois == 3) o.GestionRenvois = 2;

@@ -17,7 +17,6 @@ VT_TEXTE(EcrImpressionPlanningSemaineTitreFenetreKvdEnseignants,
          "Impression des plannings par semaine des enseignants")
 VT_TEXTE(EcrImpressionPlanningSemaineTitreFenetreKvdDiplomes, "Impression des plannings par semaine des diplômes")
 VT_TEXTE(EcrImpressionPlanningSemaineTitreFenetreKvdSalles, "Impression des plannings par semaine des salles")
-VT_TEXTE(EcrImpressionEmploiIgnorerSemainesSansCours, "Ignorer les semaines sans cours")
 VT_TEXTE(EcrImpressionPlanningSemainePlanningParSemaine, "Planning par semaine")
 VT_TEXTE(EcrImpressionPlanningSemaineVotrePlanning, "Votre planning par semaine")
 VT_TEXTE(EcrImpressionPlanningSemaineVeuillezVotre, "Veuillez trouver votre planning par semaine.")

@@ -12,6 +12,7 @@
 #include "screens/planning/plannings/PlanningJour.h"
 #include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/plannings/RechercheSallesLibres.h"
+#include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "ui/grid/week/GrilleCours.h"
 
 namespace vt {
@@ -29,6 +30,15 @@ void InstallerEcransPlannings() {
     const std::vector<uint32_t> lignes = planning->LiensAffiches();
     liens.assign(lignes.begin(), lignes.end());
     return true;
+  };
+  // The timetable print of the courses' tab prints the resource the
+  // timetable grids show first.
+  PortsImpression().RessourceGrilleEmploi = []() -> uint32_t {
+    const TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+    if (!zoom) return 0;
+    for (int32_t i = 1; i <= 4; ++i)
+      if (const TGrilleZoomAvecLabel* g = zoom->Grille(i); g && g->Ressource()) return g->Ressource();
+    return 0;
   };
   // The print screens' week editors offer the calendars as the main
   // window's bar does, the calendars button included.

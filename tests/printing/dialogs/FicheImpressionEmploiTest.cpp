@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
+#include <QTabWidget>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,15 +17,21 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include "base/parametres/ParametresUtilisateur.h"
+#include "data/disponibilites/SupDisponibilite.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/RessourcesAImprimer.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
+#include "domain/weeks/SelectionSemaines.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
 #include "ui/toolkit/weeks/ObjetSemaines.h"
 
@@ -33,11 +40,30 @@ namespace {
 
 class FicheEmploi : public ImpressionEmplois {
  protected:
+  // The availabilities, for the marks of the content tab.
+  void EnregistrerAutresTables() override {
+    ImpressionEmplois::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = genre;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = D::Plage(1, 52).Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
+  }
   void SetUp() override {
     ImpressionEmplois::SetUp();
     ListerLesEnseignants();
+    // The timetable display current, as when the main menu prints it: the
+    // title's tags name the resource.
+    PortsColonnesProduit().NomAffichageCourant = [] { return std::string("GRILLEEDT"); };
   }
   void TearDown() override {
+    PortsColonnesProduit().NomAffichageCourant = {};
     PortsImpression().EntreesListe = {};
     PortsImpression().SelectionListe = {};
     ViderInfosListes();
@@ -172,6 +198,7 @@ TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
     return nullptr;
   };
   EXPECT_NE(noeud("Autres enseignants"), nullptr);
+  EXPECT_FALSE(fiche.Emploi().OptionsEmploi().Rendu().Actif(kElementEnseignant)) << "a teacher's own kind";
   fiche.BoutonMode(0)->click();
   EXPECT_NE(noeud(EcrImpressionEmploiDateSeance.Texte()), nullptr);
   fiche.BoutonMode(2)->click();
@@ -186,6 +213,498 @@ TEST_F(FicheEmploi, CourseTextsChosenInTheContentTab) {
   fiche.Onglets()->setCurrentIndex(1);
   fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
                     "/fiche_emploi_contenu.png");
+}
+
+// A button of the screen clicked where it is drawn, its tab shown first.
+void Cliquer(TFicheImpressionEmploi& fiche, QAbstractButton* b) {
+  for (int i = 0; i < fiche.Onglets()->count(); ++i)
+    if (fiche.Onglets()->widget(i)->isAncestorOf(b)) fiche.Onglets()->setCurrentIndex(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void Choisir(QComboBox* liste, const QString& texte) {
+  const int i = liste->findText(texte);
+  ASSERT_GE(i, 0) << texte.toStdString();
+  liste->setCurrentIndex(i);
+  emit liste->activated(i);
+}
+
+// The screen's run to one PDF file in the folder, through its PDF output
+// and its print button; the file's path.
+QString ImprimerEnPDF(TFicheImpressionEmploi& fiche, const QString& dossier) {
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  auto* pdf = static_cast<TCibleRapportPDF*>(fiche.Cibles().Cible(kCiblePDF));
+  pdf->OptionsPDF().DemanderFichier = false;
+  pdf->OptionsPDF().OuvertureDossier = false;
+  pdf->OptionsPDF().Dossier = dossier.toStdString();
+  pdf->OptionsPDF().UnDocumentParRessource = false;
+  QTest::mouseClick(fiche.ButtonImprimer(), Qt::LeftButton);
+  return SeulPDF(dossier);
+}
+
+// Each option set on the screen with the mouse and seen in the PDF it
+// writes: the grids a page, one grid repeated over the sheet, the lesson
+// numbers of a one-week grid (an orange corner) as the user asks.
+TEST_F(FicheEmploi, OptionsSeenInThePdf) {
+  const QRgb orange = qRgb(255, 153, 51);
+  auto fois = [](const QString& page, const char* nom) { return page.count(QString(nom)); };
+  // The month tables of September and October: the others dragged off the
+  // month strip.
+  auto deuxMois = [](TFicheImpressionEmploi& f) {
+    Cliquer(f, f.BoutonMode(4));
+    TQLSkinMoisDomaine* bande = f.CadreMois()->DomaineMoisImp()->BandeMois();
+    const TGeometrieMois g = bande->Geometrie();
+    auto x = [&g](int32_t mois) { return (g.GaucheMois(mois) + g.DroiteMois(mois)) / 2; };
+    QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), bande->height() - 3));
+    QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), bande->height() - 3));
+  };
+  struct Cas {
+    const char* nom;
+    bool numeroSeance;
+    std::function<void(TFicheImpressionEmploi&)> regler;
+    std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+  } cas[] = {
+      {"one grid a page", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 1);
+       }},
+      {"no availability mark unless asked", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+         EXPECT_LT(fois(pages[0], "-"), 4);
+       }},
+      {"the wishes marked", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxVoeux")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "+"), 3);
+         EXPECT_EQ(fois(pages[1], "+"), 0) << "MARTIN wishes nothing";
+       }},
+      {"the unavailabilities marked", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxIndispo")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "-"), 6);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+       }},
+      {"two grids a page", false,
+       [](TFicheImpressionEmploi& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "2"); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "DUPONT") + fois(pages[0], "MARTIN"), 2);
+       }},
+      {"one grid repeated over the sheet", false,
+       [](TFicheImpressionEmploi& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.CheckBoxRepeterMemeGrille());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[0], "MARTIN"), 0);
+       }},
+      {"no lesson number unless asked", false,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 1)); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_EQ(PixelsDeCouleurPDF(pdf, 1, orange), 0); }},
+      {"lesson numbers of a one-week grid", true,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 1)); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, orange), 20); }},
+      {"no lesson number over several weeks", true, [](TFicheImpressionEmploi&) {},
+       [&](const QString& pdf, const QStringList&) { EXPECT_EQ(PixelsDeCouleurPDF(pdf, 1, orange), 0); }},
+      // The courses run weeks 1 to 30.
+      {"a grid a week, empty ones too", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(30, 33));
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(pages.size(), 12); }},
+      {"weeks without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(30, 33));
+         Cliquer(f, f.BoutonMode(2));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(pages.size(), 3); }},
+      {"weekly grids by teacher", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"weekly grids by week", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         Cliquer(f, f.BoutonMode(2));
+         Cliquer(f, f.findChild<QRadioButton*>("RBOrdGrilleSemaineParSemaine"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 1);
+       }},
+      {"grids of several teachers on a page", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 3));
+         Cliquer(f, f.BoutonMode(2));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 5);
+         EXPECT_EQ(fois(pages[1], "DUPONT") + fois(pages[1], "MARTIN"), 2);
+       }},
+      {"a page break at each teacher", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 3));
+         Cliquer(f, f.BoutonMode(2));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxSautPageChaqueRessource"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 0);
+       }},
+      {"month tables by teacher", false, deuxMois,
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"month tables by month", false,
+       [&](TFicheImpressionEmploi& f) {
+         deuxMois(f);
+         Cliquer(f, f.findChild<QRadioButton*>("RBOrdGrilleMoisParMois"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_EQ(fois(pages[1], "MARTIN"), 1);
+       }},
+      {"week lines named by their number", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(29, 33));
+         Cliquer(f, f.BoutonMode(3));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxLibSemaineEnNumero"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("S 29"));
+         EXPECT_TRUE(pages[0].contains("S 33"));
+       }},
+      {"week lines without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(29, 33));
+         Cliquer(f, f.BoutonMode(3));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxLibSemaineEnNumero"));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxSemaineSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("S 30"));
+         EXPECT_FALSE(pages[0].contains("S 31"));
+       }},
+  };
+  // DUPONT wishes for Monday's places 12 to 15 and is unavailable on
+  // Tuesday's (no course there).
+  Disponibilite(profs[0], GRVoeu, 12, 15);
+  Disponibilite(profs[0], GRDisponibilite, 32, 35);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ParametresUtilisateur().DefinirNumeroOrdreSeance(c.numeroSeance);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    c.regler(fiche);
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
+    c.verifier(pdf, pages);
+  }
+  ParametresUtilisateur().DefinirNumeroOrdreSeance(false);
+}
+
+// The boxes the planner ticks come back ticked at the next opening, from
+// the screen's property set.
+TEST_F(FicheEmploi, SettingsKeptFromOneOpeningToTheNext) {
+  const char* boites[] = {"CheckBoxIndispo",          "CheckBoxVoeux",
+                          "CheckBoxPlagesUtiles",     "CheckBoxDomainesSansCours",
+                          "CheckBoxMaximiserGrille",  "CheckBoxSautPageChaqueRessource",
+                          "RBOrdGrilleSemaineParSemaine"};
+  TProprietes reglages;
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    Cliquer(fiche, fiche.BoutonMode(2));
+    Choisir(fiche.ComboBoxNombreGrilleParPage(), "2");
+    for (const char* nom : boites) {
+      auto* b = fiche.findChild<QAbstractButton*>(nom);
+      ASSERT_NE(b, nullptr) << nom;
+      EXPECT_FALSE(b->isChecked()) << nom;
+      Cliquer(fiche, b);
+      EXPECT_TRUE(b->isChecked()) << nom;
+    }
+    QTest::mouseClick(fiche.ButtonFermer(), Qt::LeftButton);
+  }
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_TRUE(fiche.BoutonMode(2)->isChecked());
+  EXPECT_EQ(fiche.ComboBoxNombreGrilleParPage()->currentText(), "2");
+  for (const char* nom : boites) EXPECT_TRUE(fiche.findChild<QAbstractButton*>(nom)->isChecked()) << nom;
+}
+
+// The footnote buttons follow the grids a page and the repetition: under
+// each grid while fewer than 3 grids share a page (the planner told when
+// more take it away), at the end while the grids are laid out alike.
+TEST_F(FicheEmploi, FootnotesFollowTheGridsAPage) {
+  std::string messages;
+  auto ancienne = InstallerBoiteDeDialogue([&messages](const std::string& texte, const std::string&, bool, int32_t,
+                                                       int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+    messages += texte;
+    return BD_ReponseOK;
+  });
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  TOptionsImprimableEmploi& o = fiche.Emploi().OptionsEmploi();
+  Cliquer(fiche, fiche.BoutonRenvois(1));
+  EXPECT_EQ(o.GestionRenvois, 1);
+  EXPECT_TRUE(fiche.LabelInfoNbLignesSousGrille()->text().contains("3"));
+  EXPECT_FALSE(fiche.CheckBoxRenvoisParBloc()->isEnabled()) << "one grid a page";
+  struct Cas {
+    const char* nombre;
+    bool sousGrille, parBloc;
+    uint8_t renvois;
+    bool message;
+  } cas[] = {
+      {"2", true, true, 1, false},
+      {"4", false, true, 2, true},
+      {"1", true, false, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nombre);
+    messages.clear();
+    Choisir(fiche.ComboBoxNombreGrilleParPage(), c.nombre);
+    EXPECT_EQ(fiche.BoutonRenvois(1)->isEnabled(), c.sousGrille);
+    EXPECT_EQ(fiche.CheckBoxRenvoisParBloc()->isEnabled(), c.parBloc);
+    EXPECT_EQ(o.GestionRenvois, c.renvois);
+    EXPECT_TRUE(fiche.BoutonRenvois(c.renvois)->isChecked());
+    EXPECT_EQ(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendRenvoisSsGrille.Texte()) != std::string::npos,
+              c.message)
+        << messages;
+  }
+  // Laid out like the grids: "at the end" gives way to "after each page".
+  Choisir(fiche.ComboBoxNombreGrilleParPage(), "2");
+  Cliquer(fiche, fiche.BoutonRenvois(3));
+  EXPECT_EQ(o.GestionRenvois, 3);
+  Cliquer(fiche, fiche.CheckBoxRenvoisParBloc());
+  EXPECT_FALSE(fiche.BoutonRenvois(3)->isEnabled());
+  EXPECT_EQ(o.GestionRenvois, 2);
+  EXPECT_TRUE(fiche.BoutonRenvois(2)->isChecked());
+  // The week lines suspend that layout, and say so; the grid modes do not.
+  messages.clear();
+  Cliquer(fiche, fiche.BoutonMode(1));
+  EXPECT_EQ(messages, "");
+  Cliquer(fiche, fiche.BoutonMode(3));
+  EXPECT_NE(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendRenvoisAgencer.Texte()), std::string::npos)
+      << messages;
+  EXPECT_TRUE(fiche.CheckBoxRenvoisParBloc()->isHidden());
+  EXPECT_TRUE(fiche.BoutonRenvois(1)->isEnabled()) << "under each line of weeks";
+  InstallerBoiteDeDialogue(ancienne);
+}
+
+// "Un tableau par mois": the month editor takes the weeks' place with the
+// months the print weeks cover; the months left chosen after a drag over
+// the strip are the tables printed, one a teacher and a month.
+TEST_F(FicheEmploi, MonthTablesPrintTheMonthsChosen) {
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(fiche.CadreMois()->isVisible());
+  Cliquer(fiche, fiche.BoutonMode(4));
+  ASSERT_EQ(fiche.Emploi().OptionsEmploi().GrilleAImprimer, 4);
+  EXPECT_TRUE(fiche.CadreMois()->isVisible());
+  EXPECT_FALSE(fiche.CadreSemaines()->isVisible());
+  // Weeks 1 to 52 from Monday 7 September 2026: September to September.
+  EXPECT_EQ(fiche.CadreMois()->PanelCompteurMois()->text(), "13");
+  TQLSkinMoisDomaine* bande = fiche.CadreMois()->DomaineMoisImp()->BandeMois();
+  const TGeometrieMois g = bande->Geometrie();
+  auto x = [&g](int32_t mois) { return (g.GaucheMois(mois) + g.DroiteMois(mois)) / 2; };
+  const int y = bande->height() - 3;
+  QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), y));
+  QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), y));
+  EXPECT_EQ(fiche.CadreMois()->PanelCompteurMois()->text(), "2");
+  const auto& mois = fiche.Emploi().OptionsEmploi().Mois;
+  EXPECT_EQ(mois[0], 0b110) << "September and October";
+  EXPECT_EQ(mois[1], 0);
+  fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                    "/fiche_emploi_mois.png");
+  QTemporaryDir dossier;
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  ASSERT_FALSE(pdf.isEmpty());
+  const QStringList pages = TextePagesPDF(pdf);
+  if (pages.isEmpty()) return;
+  ASSERT_EQ(pages.size(), 6);
+  EXPECT_TRUE(pages[0].contains("DUPONT"));
+  EXPECT_TRUE(pages[5].contains("PETIT"));
+}
+
+// The courses' tab prints the timetable of the resource its grids show
+// first, named in place of the data choice, and refuses when they show none.
+TEST_F(FicheEmploi, CoursesTabPrintsTheResourceItsGridShows) {
+  auto& port = PortsImpression().RessourceGrilleEmploi;
+  uint32_t montree = 0;
+  port = [&montree] { return montree; };
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"COURS", "GRILLEKVD"}, nullptr, nullptr);
+    EXPECT_FALSE(fiche.Construire()) << "no resource shown";
+    EXPECT_EQ(fiche.MessageRefus, Q(ImpressionAucuneDonneeAImprimer));
+  }
+  montree = profs[1];
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"COURS", "GRILLEKVD"}, nullptr, nullptr);
+  ASSERT_TRUE(fiche.Construire()) << fiche.MessageRefus.toStdString();
+  EXPECT_EQ(fiche.RessourceAffichee, profs[1]);
+  EXPECT_EQ(fiche.GenreImpression, kGenreImpProfesseur);
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant()->isVisible());
+  EXPECT_TRUE(fiche.PanelNomRessourceCoursCourant()->text().contains("MARTIN"));
+  EXPECT_FALSE(fiche.CadreDonnees()->isVisible());
+  QTemporaryDir dossier;
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  port = {};
+  ASSERT_FALSE(pdf.isEmpty());
+  const QStringList pages = TextePagesPDF(pdf);
+  if (pages.isEmpty()) return;
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("MARTIN"));
+  EXPECT_FALSE(pages[0].contains("DUPONT"));
+}
+
+// A diploma BTS with its TD1, each with a course of its own teacher
+// (LEBLANC the diploma's, LENOIR the TD's): the timetable screen's course
+// filter and grouping of a diploma's parts, set with the mouse, seen in
+// the PDF; the planner told when the grouping suspends the filter and when
+// leaving the selection ends the grouping.
+class FiltreEmploiDiplomes : public FicheEmploi {
+ protected:
+  void SetUp() override {
+    FicheEmploi::SetUp();
+    diplome = Afficher(Creer(G::Classe, "BTS"));
+    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
+    lienTD = Lier(diplome, td);
+    ASSERT_NE(lienTD, 0u);
+    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
+    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[diplome], lienTD}; };
+    PortsImpression().SelectionListe = [this](uint8_t) { return selection; };
+    ancienne = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
+                                               int32_t, TObject*, uint32_t, uint8_t) {
+      messages += texte;
+      return BD_ReponseOK;
+    });
+  }
+  void TearDown() override {
+    InstallerBoiteDeDialogue(ancienne);
+    FicheEmploi::TearDown();
+  }
+  uint32_t diplome = 0, td = 0, lienTD = 0;
+  TCardinalDynArray selection;
+  std::string messages;
+  TBoiteDeDialogue ancienne;
+};
+
+TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+  struct Cas {
+    const char* nom;
+    bool avecTD;             // the TD selected with its diploma
+    std::vector<int> cases;  // the filter boxes clicked, 8 the grouping
+    uint16_t filtre;
+    bool leblanc, lenoir;
+    int32_t pages;
+    const TChaineRessource* message;  // what the planner is told, if anything
+  } cas[] = {
+      {"the diploma's own courses", false, {}, 1, true, false, 1, nullptr},
+      {"and its TD's", false, {1}, 3, true, true, 1, nullptr},
+      {"its TD's only", false, {0, 1}, 2, false, true, 1, nullptr},
+      {"a TD printed apart", true, {}, 1, true, true, 2, nullptr},
+      {"a TD grouped with its diploma", true, {8}, 257, true, true, 1,
+       &SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    messages.clear();
+    selection = c.avecTD ? TCardinalDynArray{entree[diplome], lienTD} : TCardinalDynArray{entree[diplome]};
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"CLASSES", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    ASSERT_EQ(fiche.CadreDonnees()->Choix, kChoixSelection);
+    auto* regroupement = fiche.findChild<QWidget*>("GroupBoxPartieDiplome");
+    EXPECT_EQ(!regroupement->isHidden(), c.avecTD) << "grouping offered for parts selected";
+    EXPECT_TRUE(fiche.findChild<QCheckBox*>("CheckBoxPourRegroupementCoursComposantes")->isHidden());
+    for (int bit : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(bit)));
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
+    EXPECT_EQ(messages.find(c.message ? c.message->Texte() : "?") != std::string::npos, c.message != nullptr)
+        << messages;
+    // The grouping hides the filter it replaces.
+    EXPECT_EQ(fiche.findChild<QWidget*>("PanelOptions")->isHidden(), c.filtre == 257);
+    if (c.avecTD && c.filtre == 1) {
+      fiche.Onglets()->setCurrentIndex(1);
+      QApplication::processEvents();
+      fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+                        "/fiche_emploi_diplomes_contenu.png");
+    }
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    const QString tout = pages.join("\n");
+    EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
+    EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
+    EXPECT_EQ(pages.size(), c.pages);
+  }
+  // Leaving the selection while its parts are grouped: the planner is told,
+  // the grouping goes for the extraction.
+  messages.clear();
+  selection = {entree[diplome], lienTD};
+  TProprietes reglages;
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"CLASSES", "GRILLEKVD"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(8)));
+  messages.clear();
+  QTest::mouseClick(fiche.CadreDonnees()->RadioButton(kChoixExtraction), Qt::LeftButton, {},
+                    QPoint(6, fiche.CadreDonnees()->RadioButton(kChoixExtraction)->height() / 2));
+  EXPECT_EQ(fiche.CadreDonnees()->Choix, kChoixExtraction);
+  EXPECT_NE(messages.find(SupImpressionMsgOptionsIncompatiblesSuspendGroupementParties.Texte()), std::string::npos)
+      << messages;
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, 0x101) << "the boxes as they are";
+  EXPECT_TRUE(fiche.findChild<QWidget*>("GroupBoxPartieDiplome")->isHidden());
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
@@ -48,6 +49,45 @@ inline int32_t VerifierPDF(const QString& fichier) {
   verif.start("qpdf", {"--check", fichier});
   if (!verif.waitForFinished(20000)) return -1;
   return verif.exitCode();
+}
+
+// The text of each page of a PDF (pdftotext, pages split at form feeds);
+// empty when the tool is missing.
+inline QStringList TextePagesPDF(const QString& fichier) {
+  QProcess texte;
+  texte.start("pdftotext", {"-layout", fichier, "-"});
+  if (!texte.waitForFinished(20000) || texte.exitStatus() != QProcess::NormalExit) return {};
+  QStringList pages = QString::fromUtf8(texte.readAllStandardOutput()).split('\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.pop_back();
+  return pages;
+}
+
+// How many pixels of a page drawn by pdftoppm (50 dpi) are within 40 of the
+// colour on each channel; -1 when the tool is missing.
+inline int32_t PixelsDeCouleurPDF(const QString& fichier, int32_t page, QRgb couleur) {
+  QTemporaryDir dossier;
+  QProcess ppm;
+  ppm.start("pdftoppm", {"-r", "50", "-png", "-f", QString::number(page), "-l", QString::number(page), fichier,
+                         dossier.path() + "/p"});
+  if (!ppm.waitForFinished(20000) || ppm.exitCode() != 0) return -1;
+  const QStringList images = QDir(dossier.path()).entryList({"*.png"}, QDir::Files);
+  if (images.isEmpty()) return -1;
+  const QImage image(dossier.path() + "/" + images.front());
+  int32_t n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(couleur)) <= 40 && std::abs(qGreen(p) - qGreen(couleur)) <= 40 &&
+          std::abs(qBlue(p) - qBlue(couleur)) <= 40)
+        ++n;
+    }
+  return n;
+}
+
+// The one PDF file a folder holds; empty when there is none or several.
+inline QString SeulPDF(const QString& dossier) {
+  const QStringList fichiers = QDir(dossier).entryList({"*.pdf"}, QDir::Files);
+  return fichiers.size() == 1 ? dossier + "/" + fichiers.front() : QString();
 }
 
 // The year, the grid and a subject that every print fixture starts from, with

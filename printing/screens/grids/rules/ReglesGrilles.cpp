@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "printing/product/rules/RessourcesParGrille.h"
+
 namespace vt {
 
 namespace occupation {
@@ -138,11 +140,7 @@ uint16_t SuspensionGrillesParPage(int32_t avant, int32_t apres, bool sousGrilleA
 }
 
 uint16_t FiltreCours(const std::array<bool, 9>& cases, bool regroupementSurSelection) {
-  if (cases[8] && regroupementSurSelection) return 257;
-  uint16_t filtre = 0;
-  for (size_t b = 0; b < 9; ++b)
-    if (cases[b]) filtre = uint16_t(filtre | (1u << b));
-  return filtre;
+  return FiltreCoursDesCases(cases, regroupementSurSelection);
 }
 
 }  // namespace plannings

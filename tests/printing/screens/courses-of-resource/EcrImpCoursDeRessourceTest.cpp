@@ -74,6 +74,37 @@ class ImpCoursDeRessource : public ImpressionEmplois {
   QTemporaryDir dossier_;
 };
 
+// The paper copies of a diploma's list follow the mail options: none for
+// the mail alone; the people without an address, or everyone, of the kinds
+// mailed; each person once.
+TEST(CopiesDiplome, SelonLesOptionsDuCourrier) {
+  using C = std::vector<std::pair<uint32_t, uint32_t>>;  // (student, teacher)
+  const std::vector<uint32_t> enseignants{11, 12, 11}, etudiants{21, 22};
+  // 12 and 22 have an address.
+  auto adresse = [](uint32_t r, uint8_t) { return r == 12 || r == 22 ? std::string("x@y.fr") : std::string(); };
+  const uint8_t P = 1 << kDestinataireProfesseur, E = 1 << kDestinataireEleve;
+  struct Cas {
+    const char* nom;
+    uint8_t mode, destinataires;
+    C attendu;
+  } cas[] = {
+      {"the mail alone", kModeEmailSeul, uint8_t(P | E), {}},
+      {"those without an address", kModeEmailEtImpressionSansAdresse, uint8_t(P | E), {{0, 11}, {21, 0}}},
+      {"everyone", kModeEmailEtImpression, uint8_t(P | E), {{0, 11}, {0, 12}, {21, 0}, {22, 0}}},
+      {"teachers only", kModeEmailEtImpression, P, {{0, 11}, {0, 12}}},
+      {"students only", kModeEmailEtImpressionSansAdresse, E, {{21, 0}}},
+  };
+  for (const Cas& c : cas) {
+    TOptionsEmail o;
+    o.Mode = c.mode;
+    o.Destinataires = c.destinataires;
+    C copies;
+    for (const coursressource::TDestinataireCopie& d : CopiesDuDiplome(o, enseignants, etudiants, adresse))
+      copies.push_back({d.Etudiant, d.Enseignant});
+    EXPECT_EQ(copies, c.attendu) << c.nom;
+  }
+}
+
 TEST_F(ImpCoursDeRessource, ListeCumuleeEtEmploiDuTempsEnListeEnPDF) {
   TProprietes proprietes;
   {

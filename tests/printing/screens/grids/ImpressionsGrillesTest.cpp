@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,12 +24,14 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/RessourcesAImprimer.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
@@ -35,6 +39,7 @@
 #include "printing/screens/grids/ImprimableOccupation.h"
 #include "printing/screens/grids/rules/ReglesGrilles.h"
 #include "tests/printing/product/EmploisEssai.h"
+#include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 
@@ -480,6 +485,130 @@ TEST_F(FichesGrilles, WeekPlanningPdfAndMailByRight) {
       EXPECT_GE(pages, 3) << "a planning a teacher at least";
     }
   }
+}
+
+// A diploma BTS with its TD1, each with a course of its own teacher
+// (LEBLANC the diploma's, LENOIR the TD's) on Monday: the course filter and
+// the grouping of the diploma's parts, set on the day and week planning
+// screens with the mouse, seen in the PDF they write.
+class FiltreDiplomes : public FichesGrilles {
+ protected:
+  void SetUp() override {
+    FichesGrilles::SetUp();
+    diplome = Afficher(Creer(G::Classe, "BTS"));
+    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
+    lienTD = Lier(diplome, td);
+    ASSERT_NE(lienTD, 0u);
+    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
+    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+    PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[diplome], lienTD}; };
+    PortsImpression().SelectionListe = [this](uint8_t) { return selection; };
+    PortsImpressionPlannings().JourPlanning = [] { return 1; };
+    PortsColonnesProduit().NomAffichageCourant = [] { return std::string(); };
+  }
+  void TearDown() override {
+    PortsImpression().SelectionListe = {};
+    PortsColonnesProduit().NomAffichageCourant = {};
+    FichesGrilles::TearDown();
+  }
+  uint32_t diplome = 0, td = 0, lienTD = 0;
+  TCardinalDynArray selection;
+};
+
+// A box of the screen clicked where it is drawn, its tab shown first.
+void Cliquer(TFicheImpressionGrille& fiche, QAbstractButton* b) {
+  for (int i = 0; i < fiche.Onglets()->count(); ++i)
+    if (fiche.Onglets()->widget(i)->isAncestorOf(b)) fiche.Onglets()->setCurrentIndex(i);
+  QApplication::processEvents();
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+TEST_F(FiltreDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+  struct Cas {
+    const char* nom;
+    bool avecTD;           // the TD selected with its diploma
+    std::vector<int> cases;  // the filter boxes clicked, 8 the grouping
+    uint16_t filtre;         // the filter the screen holds
+    bool leblanc, lenoir;
+    int32_t pagesSemaine;    // the week planning: a page a grid
+    bool message;            // the planner told of the suspended filter
+  } cas[] = {
+      {"the diploma's own courses", false, {}, 1, true, false, 1, false},
+      {"and its TD's", false, {1}, 3, true, true, 1, false},
+      {"its TD's only", false, {0, 1}, 2, false, true, 1, false},
+      {"a TD printed apart", true, {}, 1, true, true, 2, false},
+      {"a TD grouped with its diploma", true, {8}, 257, true, true, 1, true},
+  };
+  for (const char* planning : {"PLANNINGHEBDO", "PLANNINGJOUR"})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(planning) + ": " + c.nom);
+      selection = c.avecTD ? TCardinalDynArray{entree[diplome], lienTD} : TCardinalDynArray{entree[diplome]};
+      TProprietes reglages;
+      std::unique_ptr<TFicheImpressionGrille> fiche;
+      if (std::string(planning) == "PLANNINGHEBDO") fiche = std::make_unique<TFicheImpressionPlanningSemaine>();
+      else fiche = std::make_unique<TFicheImpressionPlanningJour>();
+      fiche->DroitCible = [](uint8_t) { return true; };
+      fiche->FixerDefinition({"CLASSES", planning}, &reglages, nullptr);
+      ASSERT_TRUE(fiche->Construire());
+      fiche->show();
+      QApplication::processEvents();
+      ASSERT_EQ(fiche->CadreDonnees()->Choix, kChoixSelection);
+      // Five weeks: a week planning's grid on one page.
+      fiche->OptionsGrilleVT().FixerDomaine(D::Plage(1, 5));
+      EXPECT_TRUE(fiche->CheckBoxFiltreCours(7)->isHidden()) << "a group's components are never offered";
+      EXPECT_EQ(!fiche->GroupBoxPartieDiplome()->isHidden(), c.avecTD) << "grouping offered for parts selected";
+      if (std::string(planning) == "PLANNINGJOUR" && c.cases.empty()) {
+        // The diplomas' lines, or their columns when the hours run along
+        // the lines: the caption follows the axes swapped.
+        QAbstractButton* regroupement = fiche->CheckBoxFiltreCours(8);
+        auto attendu = [&fiche] {
+          return Q(fiche->OptionsGrilleVT().RenduGrille.HorairesEnLignes ? EcrImpressionPlanningRegrouperDiplomeColonne
+                                                                         : EcrImpressionPlanningRegrouperDiplomeLigne)
+              .toStdString();
+        };
+        const std::string avant = regroupement->text().toStdString();
+        EXPECT_EQ(avant, attendu());
+        fiche->findChild<QPushButton*>("BtnPermuterAxes")->click();
+        EXPECT_EQ(regroupement->text().toStdString(), attendu());
+        EXPECT_NE(regroupement->text().toStdString(), avant);
+        fiche->findChild<QPushButton*>("BtnPermuterAxes")->click();
+        EXPECT_EQ(regroupement->text().toStdString(), avant);
+      }
+      std::string message;
+      auto ancienne = InstallerBoiteDeDialogue([&message](const std::string& texte, const std::string&, bool, int32_t,
+                                                          int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+        message += texte;
+        return BD_ReponseOK;
+      });
+      for (int bit : c.cases) Cliquer(*fiche, fiche->CheckBoxFiltreCours(bit));
+      InstallerBoiteDeDialogue(ancienne);
+      EXPECT_EQ(fiche->OptionsGrilleVT().FiltreCours, c.filtre);
+      EXPECT_EQ(message.find(SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours.Texte()) != std::string::npos,
+                c.message)
+          << message;
+      // The grouping hides the filter it replaces.
+      EXPECT_EQ(fiche->GroupBoxCoursAImprimer()->isHidden(), c.filtre == 257);
+      if (c.avecTD && c.filtre == 1) {
+        fiche->Onglets()->setCurrentIndex(1);
+        Grab(*fiche, (std::string("filtre_") + planning + "_contenu.png").c_str());
+        fiche->Onglets()->setCurrentIndex(2);
+        Grab(*fiche, (std::string("filtre_") + planning + "_disposition.png").c_str());
+      }
+      QTemporaryDir dossier;
+      VersPDF(*fiche, dossier.path());
+      ASSERT_TRUE(fiche->Lancer(false));
+      EXPECT_EQ(fiche->OptionsGrilleVT().FiltreCours, c.filtre) << "the boxes' after the run";
+      const QString pdf = SeulPDF(dossier.path());
+      ASSERT_FALSE(pdf.isEmpty());
+      const QStringList pages = TextePagesPDF(pdf);
+      if (pages.isEmpty()) continue;  // no poppler tools
+      const QString tout = pages.join("\n");
+      if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << tout;
+      EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
+      EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
+      if (std::string(planning) == "PLANNINGHEBDO") EXPECT_EQ(pages.size(), c.pagesSemaine);
+    }
 }
 
 TEST(TextesPlanningSemaine, RecipientsAndTextsPerKind) {
