@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 #include <string>
