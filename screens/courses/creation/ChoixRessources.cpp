@@ -1,6 +1,8 @@
 #include "screens/courses/creation/ChoixRessources.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -466,12 +468,22 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
   TFicheSelection& f = PreparerChoixRessources(genre, true);
   TQLSkinListe* l = f.ListeSelection();
   const auto valider = TFicheSelection::ModifierCellule;
+  // A column at least as wide as its title or its widest value, in the
+  // titles' bold font: at fixed widths "Groupe/Capac." showed as
+  // "roupe/Capa" and a teacher's yearly hours lost their last digit.
+  const auto largeurPour = [l](int minimum, const QString& texte) {
+    QFont gras = l->Liste()->font();
+    gras.setBold(true);
+    return std::max(minimum, QFontMetrics(gras).horizontalAdvance(texte) + 12);
+  };
   if (genre == G::Salle) {
     const auto titres = TitresColonnesSalles(AvecSites());
     size_t t = 0;
     int colonne = 1;
     auto ajouter = [&](int largeur, TInfoColonneCallbacks::TProcModifier m, TInfoColonneCallbacks::TProcDessin d) {
-      l->AjouterColonne(QString::number(colonne++), largeur, Q(titres[t++]), m, d, nullptr, DessinerTitreLibelle);
+      const QString titre = Q(titres[t++]);
+      l->AjouterColonne(QString::number(colonne++), largeurPour(largeur, titre), titre, m, d, nullptr,
+                        DessinerTitreLibelle);
     };
     ajouter(220, valider, CelluleNom);
     if (AvecSites()) ajouter(80, valider, CelluleSite);
@@ -483,10 +495,11 @@ std::vector<TypeRessourceChoisie> ChoisirRessourcesDansSelection(G genre, bool m
   } else {
     const int largeur = genre == G::TD || genre == G::Option ? 400 : 360;
     l->AjouterColonne("1", largeur, Q(EcrLibreNom.Texte()), valider, CelluleNom, nullptr, DessinerTitreLibelle);
+    const int heures = largeurPour(largeurPour(140, Q(TexteColonneHeures(genre))), QStringLiteral("0000h00/0000h00"));
     if (rubriques::EstPartie(genre) && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleVolume, nullptr, TitreHeuresParties);
+      l->AjouterColonne("2", heures, Q(TexteColonneHeures(genre)), valider, CelluleVolume, nullptr, TitreHeuresParties);
     if (genre == G::Professeur && ModeFiche() != TypeModeFiche::Extraction)
-      l->AjouterColonne("2", 140, Q(TexteColonneHeures(genre)), valider, CelluleOccupationEnseignant, nullptr,
+      l->AjouterColonne("2", heures, Q(TexteColonneHeures(genre)), valider, CelluleOccupationEnseignant, nullptr,
                         TitreHeuresEnseignants);
     l->Liste()->SetOptions({TListOption::goFixedHorzLine, TListOption::goHorzLine});
   }

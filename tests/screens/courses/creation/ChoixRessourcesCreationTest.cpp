@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QMenu>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QToolButton>
 
@@ -64,6 +66,14 @@ TEST_F(FicheCreationEcran, RoomChoiceList) {
     colonnes = f.ListeSelection()->NombreColonnes();
     lignes = f.Lignes().NombreLignesVisibles();
     titres = f.ListeSelection()->Liste()->FixedRows();
+    // Each title whole in its column ("Groupe/Capac." was cut to "roupe/Capa").
+    QFont gras = f.ListeSelection()->Liste()->font();
+    gras.setBold(true);
+    const auto noms = TitresColonnesSalles(false);
+    for (int i = 0; i < int(noms.size()) && i < colonnes; ++i)
+      EXPECT_GE(f.ListeSelection()->LargeurColonneNommee(QString::number(i + 1)),
+                QFontMetrics(gras).horizontalAdvance(QString::fromStdString(noms[size_t(i)])))
+          << noms[size_t(i)];
     f.grab().save("/tmp/choix-salles.png");
     f.done(2);
   });
