@@ -608,12 +608,8 @@ class FiltreEmploiDiplomes : public FicheEmploi {
  protected:
   void SetUp() override {
     FicheEmploi::SetUp();
-    diplome = Afficher(Creer(G::Classe, "BTS"));
-    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
-    lienTD = Lier(diplome, td);
-    ASSERT_NE(lienTD, 0u);
-    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
-    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+    DiplomeEtSonTD();
+    if (HasFatalFailure()) return;
     PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[diplome], lienTD}; };
     PortsImpression().SelectionListe = [this](uint8_t) { return selection; };
     ancienne = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t, int32_t,
@@ -626,7 +622,6 @@ class FiltreEmploiDiplomes : public FicheEmploi {
     InstallerBoiteDeDialogue(ancienne);
     FicheEmploi::TearDown();
   }
-  uint32_t diplome = 0, td = 0, lienTD = 0;
   TCardinalDynArray selection;
   std::string messages;
   TBoiteDeDialogue ancienne;

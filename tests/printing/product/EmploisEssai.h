@@ -140,6 +140,17 @@ class BaseImpressions : public BaseRelations {
     ro.MarqueVisible = false;
     rapport.FixerCible(&cible, kCiblePDF);
   }
+  // A diploma BTS shown in the list with its TD1 linked to it, each with a
+  // course of its own teacher (LEBLANC the diploma's, LENOIR the TD's); the
+  // list entries of both are what the print screens' selection reads.
+  void DiplomeEtSonTD() {
+    diplome = Afficher(Creer(G::Classe, "BTS"));
+    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
+    lienTD = Lier(diplome, td);
+    ASSERT_NE(lienTD, 0u);
+    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
+    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+  }
   template <class Source>
   void FixerRessources(Source& source, const std::vector<uint32_t>& ressources) {
     TTableauIndices positions;
@@ -151,6 +162,7 @@ class BaseImpressions : public BaseRelations {
   std::map<uint32_t, uint32_t> entree;
   std::vector<uint32_t> profs;
   uint32_t maths = 0;
+  uint32_t diplome = 0, td = 0, lienTD = 0;
 };
 
 class ImpressionEmplois : public BaseImpressions {

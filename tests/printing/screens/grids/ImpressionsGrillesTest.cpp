@@ -495,12 +495,8 @@ class FiltreDiplomes : public FichesGrilles {
  protected:
   void SetUp() override {
     FichesGrilles::SetUp();
-    diplome = Afficher(Creer(G::Classe, "BTS"));
-    td = Creer(G::TD, "TD1", "", "", Partition(diplome, "P"));
-    lienTD = Lier(diplome, td);
-    ASSERT_NE(lienTD, 0u);
-    CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
-    CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
+    DiplomeEtSonTD();
+    if (HasFatalFailure()) return;
     PortsImpression().EntreesListe = [this](uint8_t, int32_t) { return TCardinalDynArray{entree[diplome], lienTD}; };
     PortsImpression().SelectionListe = [this](uint8_t) { return selection; };
     PortsImpressionPlannings().JourPlanning = [] { return 1; };
@@ -511,7 +507,6 @@ class FiltreDiplomes : public FichesGrilles {
     PortsColonnesProduit().NomAffichageCourant = {};
     FichesGrilles::TearDown();
   }
-  uint32_t diplome = 0, td = 0, lienTD = 0;
   TCardinalDynArray selection;
 };
 
