@@ -8,12 +8,15 @@
 
 #include <QTest>
 
+// Each is one statement, safe under an if without braces.
 #define VT_ATTENDRE_VRAI(condition, delaiMs)                                                 \
-  ASSERT_TRUE(QTest::qWaitFor([&]() -> bool { return bool(condition); }, (delaiMs)))       \
-      << "waited " << (delaiMs) << " ms for: " #condition
+  do {                                                                                       \
+    ASSERT_TRUE(QTest::qWaitFor([&]() -> bool { return bool(condition); }, (delaiMs)))     \
+        << "waited " << (delaiMs) << " ms for: " #condition;                               \
+  } while (false)
 
 #define VT_ATTENDRE_EGAL(valeur, attendue, delaiMs)                                         \
   do {                                                                                       \
-    QTest::qWaitFor([&]() -> bool { return (valeur) == (attendue); }, (delaiMs));           \
+    (void)QTest::qWaitFor([&]() -> bool { return (valeur) == (attendue); }, (delaiMs));     \
     ASSERT_EQ((valeur), (attendue)) << "after " << (delaiMs) << " ms: " #valeur;            \
   } while (false)

@@ -20,7 +20,7 @@ using TypeChaineCourte30 = TypeChaineCourte<30>;
 inline const TChaineRessource SupFamille_SupConstMatieres1{"SupConstMatieres1", "Matières"};
 inline const TChaineRessource SupFamille_SupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
 inline const TChaineRessource SupFamille_SupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
-inline const TChaineRessource SupFamille_EcrOngletDonneeEleves{"EcrOngletDonneeEleves", "Etudiants"};
+inline const TChaineRessource SupFamille_EcrOngletDonneeEleves{"EcrOngletDonneeEleves", "Étudiants"};
 inline const TChaineRessource SupFamille_SupConstSalles1{"SupConstSalles1", "Salles"};
 inline const TChaineRessource SupFamille_SupConstCursus1{"SupConstCursus1", "Cursus"};
 inline const TChaineRessource SupFamille_SupConstModules{"SupConstModules", "Modules"};

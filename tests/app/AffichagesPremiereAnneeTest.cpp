@@ -65,8 +65,9 @@ TEST_F(AffichagesPremiereAnnee, LesCoursDUneHeureDUneSalleNommentLeurClasse) {
     TypeRelationCoursXi lien{};
     TypeCoursXi c{};
     if (TRelationCours::Lire(n, lien) && TCours::Lire(lien.cours, c) && EstPlace(c.etat) &&
-        c.duree == PlacesParHeure() && avecSalle.insert(lien.cours).second)
+        c.duree == PlacesParHeure() && avecSalle.insert(lien.cours).second) {
       ASSERT_TRUE(AjouterRessourceCoursParService(lien.cours, salle, TypeDomaineHebdomadaire::Plage(1, 52), false));
+    }
   }
   ASSERT_FALSE(avecSalle.empty());
   const TCardinalDynArray salles{salle};

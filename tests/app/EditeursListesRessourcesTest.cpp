@@ -181,7 +181,9 @@ TEST_F(EditeursListes, MatieresDeLaLigneDoubleCliquee) {
   Attendre();
   EXPECT_EQ(etats[sienne], 2) << "her own subject ticked";
   for (const auto& [m, etat] : etats)
-    if (m != sienne) EXPECT_EQ(etat, 0) << m;
+    if (m != sienne) {
+      EXPECT_EQ(etat, 0) << m;
+    }
   ASSERT_NE(cochee, 0u);
   EXPECT_TRUE(Enseigne(elle, cochee));
   EXPECT_TRUE(Enseigne(elle, sienne));
@@ -300,8 +302,9 @@ TEST_F(EditeursListes, OngletDesEtudiantsAccentue) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
   EXPECT_EQ(TraduireCle("EcrOngletDonneeEleves"), "Étudiants");
-  if (const TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS"))
+  if (const TOnglet* onglet = ecran_->GroupePrincipal().Onglets().Rechercher("ETUDIANTS")) {
     EXPECT_EQ(onglet->Libelle, "Étudiants");
+  }
   ecran_->close();
   // The next tests of this process read the declared texts again: a module
   // without their keys gives them back.

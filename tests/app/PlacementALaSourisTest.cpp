@@ -17,7 +17,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationVT.h"
 #include "app/Lancement.h"
@@ -29,8 +31,12 @@
 #include "solver/screens/EcransCalcul.h"
 #include "tests/app/SessionEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/weeks/EditeurSemaines.h"
+#include "ui/toolkit/weeks/ObjetSemaines.h"
 #include "ui/grid/week/BlocDeplacement.h"
 #include "ui/grid/week/GrilleCours.h"
 #include "ui/grid/week/JourneeRessource.h"
@@ -64,11 +70,25 @@ class PlacementALaSouris : public essai::SessionSurDisque {
     return ecran;
   }
   // A click, a press, a move or a release at a point of a widget, sent to
-  // the main window at that point: the window finds the widget under it.
+  // the main window's system window at that point, as the windowing system
+  // sends it: the window finds the widget under it (QTest's widget calls
+  // would give the event to the main window itself).
   static QPoint Dans(TEcranPrincipal* ecran, const QWidget* w, QPoint p) { return w->mapTo(ecran, p); }
   static void Capturer(QWidget& w, const char* nom) {
     const char* dossier = std::getenv("VT_CAPTURES");
     w.grab().save(QString(dossier && *dossier ? dossier : "/tmp") + "/" + nom);
+  }
+  // Answers a message box by a click on its button of that caption, the
+  // click sent where the button stands; its text kept in `questions`.
+  static std::function<void(QWidget*)> Repondre(const QString& reponse, std::vector<std::string>& questions) {
+    return [reponse, &questions](QWidget* modale) {
+      auto* boite = qobject_cast<TQLBoiteMessageSkinnee*>(modale);
+      ASSERT_NE(boite, nullptr) << modale->metaObject()->className();
+      questions.push_back(boite->LabelTexte()->text().toStdString());
+      for (TKvdSpeedButton* b : boite->Boutons())
+        if (b->Caption().remove('&').trimmed() == reponse)
+          QTest::mouseClick(boite->windowHandle(), Qt::LeftButton, {}, b->mapTo(boite, b->rect().center()));
+    };
   }
   static bool Place(uint32_t cours, TypeCoursXi& c) {
     return TCours::Lire(cours, c) && c.place < NombrePlaces() && EstPlace(c.etat);
@@ -109,7 +129,7 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
   }
   ASSERT_NE(cours, 0u) << "the base has unplaced courses";
   const QRect cellule = liste->RectangleCellule(1, ligne);
-  QTest::mouseClick(ecran, Qt::LeftButton, {}, Dans(ecran, liste->viewport(), cellule.center()));
+  QTest::mouseClick(ecran->windowHandle(), Qt::LeftButton, {}, Dans(ecran, liste->viewport(), cellule.center()));
   QApplication::processEvents();
 
   // Its frame stands on the grid of its teacher.
@@ -118,13 +138,21 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
   TGrilleZoom* grille = zoom->Grille(1)->Grille();
   // The list hands its selection on to the sheet and the displays when the
   // click has been taken in.
-  // Under QTest's former wait this test ended here unseen: the frame of the
-  // unplaced course clicked in the list does not show on the zoom grid.
-  // Told at the test command's end until that is mended.
-  if (!QTest::qWaitFor([&] { return grille->isVisible() && grille->BlocDeplacement() &&
-                                    grille->BlocDeplacement()->EstVisible(); }, 3000))
-    GTEST_SKIP() << "open fault: an unplaced course chosen in the list shows no frame on the zoom grid";
+  VT_ATTENDRE_VRAI(grille->isVisible() && grille->BlocDeplacement() && grille->BlocDeplacement()->EstVisible(), 3000);
   Capturer(*ecran, "vt-placement-choisi.png");
+  // With one course chosen the week bar shows its potential: each label
+  // whole before its strip ("Potentiel" beside its value box was cut).
+  auto* barre = ecran->findChild<TQLSkinObjetDomaine*>("ObjetDomaine");
+  ASSERT_NE(barre, nullptr);
+  int32_t libelles = 0;
+  for (int32_t i = 1; i <= barre->NombreDomaines(); ++i) {
+    const TQLSkinCustomDomaine* e = barre->Domaine(i);
+    if (!e || !e->isVisible() || e->Libelle().empty()) continue;
+    ++libelles;
+    const QString texte = QString::fromStdString(e->Libelle());
+    EXPECT_LE(QFontMetrics(e->FontLibelle).horizontalAdvance(texte) + 20, e->PanneauLibelle()->width()) << e->Libelle();
+  }
+  EXPECT_GE(libelles, 3);
   TBlocDeplacement* cadre = grille->BlocDeplacement();
   ASSERT_EQ(cadre->NumeroCours, cours);
   QWidget* forme = cadre->ShapeCourante();
@@ -151,21 +179,20 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
 
   // Pressed, dragged by steps and released: the frame stands there, the
   // course not yet.
-  QTest::mousePress(ecran, Qt::LeftButton, {}, prise);
-  for (int i = 1; i <= 4; ++i) QTest::mouseMove(ecran, prise + decalage * i / 4);
-  QTest::mouseRelease(ecran, Qt::LeftButton, {}, lacher);
+  QTest::mousePress(ecran->windowHandle(), Qt::LeftButton, {}, prise);
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(ecran->windowHandle(), prise + decalage * i / 4);
+  QTest::mouseRelease(ecran->windowHandle(), Qt::LeftButton, {}, lacher);
   EXPECT_EQ(cadre->Debut(), cible);
   TypeCoursXi c{};
   EXPECT_FALSE(Place(cours, c));
 
   // A double click places it there, once the program's box is answered yes.
-  TRepondeur repondeur({[](QWidget* boite) {
-    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(boite, &appui);
-  }});
-  QTest::mouseDClick(ecran, Qt::LeftButton, {}, lacher);
+  std::vector<std::string> questions;
+  TRepondeur repondeur({Repondre("Oui", questions)});
+  QTest::mouseDClick(ecran->windowHandle(), Qt::LeftButton, {}, lacher);
   QApplication::processEvents();
   EXPECT_TRUE(repondeur.Fini()) << "the confirmation was shown";
+  EXPECT_EQ(questions.size(), 1u);
   ASSERT_TRUE(Place(cours, c));
   EXPECT_EQ(c.place, cible);
   // The list shows it placed: it still lists it, in its placed colour.
@@ -174,7 +201,10 @@ TEST_F(PlacementALaSouris, UnCoursNonPlaceGlisseEtDoubleCliqueEstPlace) {
     liste_ |= TFicheListeCours2::CoursDeLaLigne(r) == cours;
   EXPECT_TRUE(liste_);
   Capturer(*ecran, "vt-placement-a-la-souris.png");
+  // The placement is a change of the base: closing asks to save it, "Non".
+  TRepondeur fermeture({Repondre("Non", questions)});
   ecran->close();
+  EXPECT_TRUE(fermeture.Fini());
 }
 
 // The courses menu opens the calculation window and the failures' solver

@@ -55,6 +55,7 @@
 #include "ui/grid/zoom/GrilleZoom.h"
 #include "ui/lists/skin/ListeSkinnee.h"
 #include "ui/toolkit/legacy/BoutonRapide.h"
+#include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
@@ -403,25 +404,29 @@ TEST_F(PremiereUtilisation, OuvrirApresUneCreationAnnulee) {
   ecran->close();
 }
 
-// On a new base the course sheet holds no course: a double click on its
-// "+ Matières" or "+ Enseignants" row says there is none to change.
+// On a new base the course sheet holds no course: the courses' list leaves
+// it hidden, "Cours > Fiche cours" shows it all the same, and a double click
+// on its "+ Matières" or "+ Enseignants" row says there is none to change.
 TEST_F(PremiereUtilisation, FicheVideDitQuIlNYAAucunCours) {
   Programme programme;
   TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "Base.vlt", "PRINCIPAL.COURS.LISTE");
   ASSERT_NE(ecran, nullptr);
+  QApplication::processEvents();
   TFicheCours* fiche = TFicheCours::Instance(false);
+  EXPECT_TRUE(fiche == nullptr || !fiche->isVisible());
+  Choisir(ecran, "Cours", Q(EcrMenusFicheCours).remove('&'));
+  fiche = TFicheCours::Instance(false);
   ASSERT_NE(fiche, nullptr);
-  // Under QTest's former wait this test ended here unseen: on a new base the
-  // sheet stays hidden while it holds no course, so the planner cannot reach
-  // the rows this test double-clicks. Told at the test command's end until
-  // the empty sheet's behaviour is settled.
-  if (!QTest::qWaitFor([&] { return fiche->isVisible(); }, 2000))
-    GTEST_SKIP() << "open fault: the course sheet stays hidden on a base without courses";
+  VT_ATTENDRE_VRAI(fiche->isVisible(), 2000);
   for (const uint8_t categorie : {uint8_t(CategorieMatiere), GenreVersCategorie(uint8_t(TypeGenreRessource::Professeur))}) {
     SCOPED_TRACE(int(categorie));
     messages.clear();
     QTableWidget* l = fiche->Liste(categorie);
-    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0, 0)).center());
+    // A planner's double click: the first press and release, then the second
+    // press (QTest's double click alone leaves the list without the row pressed).
+    const QPoint ligne = l->visualItemRect(l->item(0, 0)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ligne);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne);
     Attendre();
     EXPECT_EQ(messages, std::vector<std::string>{SupAffDomaineAucunCoursAModifier.Texte()});
   }

@@ -1,6 +1,8 @@
 #include "screens/planning/domaines/BarreDomaines.h"
 
+#include <QFontMetrics>
 #include <QPointer>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "base/temps/Jours.h"
@@ -46,6 +48,11 @@ TBarreDomaines::TBarreDomaines(QWidget* parent, bool potentielAffiche)
   libelles_[size_t(numeros_[1] - 1)] = EcrBarreDomainesTravail.Texte();
   if (numeros_[2] > 0) libelles_[size_t(numeros_[2] - 1)] = SupConstPotentiel1.Texte();
   libelles_[size_t(numeros_[3] - 1)] = EcrBarreDomainesCours.Texte();
+  // The strips start where the longest label ends: after the week count
+  // (21 pixels), the label and, on the potential's row, its value box (32).
+  int32_t texte = 0;
+  for (const std::string& l : libelles_) texte = std::max(texte, int32_t(objet_->fontMetrics().horizontalAdvance(QString::fromStdString(l))));
+  objet_->SetLeftDomaines(std::max(90, 21 + texte + 6 + (numeros_[2] > 0 ? 32 : 0)));
   objet_->SurAccederInfoFantome = [](QObject*, TQLSkinCustomDomaine*, int32_t semaine) {
     return TexteSemaineCellule(semaine);
   };

@@ -128,7 +128,9 @@ TEST(ProprietesPlacement, CriteresDansLeursBornes) {
   for (const Cas& c : cas) {
     TCriteresPlacement criteres = CriteresPlacementParDefaut;
     EXPECT_EQ(SaisirCritere(criteres, c.ligne, c.saisie), c.prise) << c.ligne << " " << c.saisie;
-    if (!c.prise) EXPECT_EQ(criteres, CriteresPlacementParDefaut) << c.saisie;
+    if (!c.prise) {
+      EXPECT_EQ(criteres, CriteresPlacementParDefaut) << c.saisie;
+    }
   }
 }
 

@@ -602,7 +602,9 @@ TEST_F(FiltreDiplomes, CourseFilterAndGroupingSeenInThePdf) {
       if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << tout;
       EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
       EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
-      if (std::string(planning) == "PLANNINGHEBDO") EXPECT_EQ(pages.size(), c.pagesSemaine);
+      if (std::string(planning) == "PLANNINGHEBDO") {
+        EXPECT_EQ(pages.size(), c.pagesSemaine);
+      }
     }
 }
 

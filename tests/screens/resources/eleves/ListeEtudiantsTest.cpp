@@ -207,26 +207,30 @@ TEST_F(ListeEtudiantsEssai, UnClicSurLaLigneDeCreationYMeneLaSaisie) {
 }
 
 // A double click on a student's civility cell opens the civility list over
-// it; a civility picked there (its row double-clicked) becomes the student's.
+// it, in name order: first the civility without a name (the student's "no
+// civility"), then the one made here, "AAA"; the row double-clicked gives
+// its civility to the student.
 TEST_F(ListeEtudiantsEssai, CiviliteChoisieSurLaCellule) {
   Nouveau<TServiceCivilite>(base_->ListeProxiesServices(), base_.get());
-  // First in name order, so the list's first row.
   ASSERT_TRUE(ModifierNomCiviliteDansListe(0, "AAA"));
   const uint32_t civilite = XiArticleCourant(XiCivilite);
+  ASSERT_NE(NumeroCiviliteVide(), 0u);
+  ASSERT_EQ(XiArticleDeRang(XiCivilite, 1, IndexCiviliteNom), NumeroCiviliteVide());
+  ASSERT_EQ(XiArticleDeRang(XiCivilite, 2, IndexCiviliteNom), civilite);
   // Not shown by default: the planner shows it with the column editor.
   fiche->Liste()->SetColonneVisible("ColEleveCivilite", true);
   fiche->Actualiser(false);
 
-  bool ouverte = false;
+  int32_t lignes = 0;
   QTimer choix;
   choix.setInterval(10);
   QObject::connect(&choix, &QTimer::timeout, [&] {
     TFicheSelection& f = TFicheSelection::Instance();
     if (!f.isVisible()) return;
     choix.stop();
-    ouverte = true;
     TKvdStringList* l = f.ListeSelection()->Liste();
-    const QRect ligne = l->RectangleCellule(0, l->FixedRows());
+    lignes = l->RowCount() - l->FixedRows();
+    const QRect ligne = l->RectangleCellule(0, l->FixedRows() + 1);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, ligne.center());
   });
   choix.start();
@@ -234,14 +238,10 @@ TEST_F(ListeEtudiantsEssai, CiviliteChoisieSurLaCellule) {
   const int32_t c = fiche->Liste()->PositionAffichageColonne(fiche->Liste()->IndiceColonne("ColEleveCivilite")) - 1;
   const QRect cellule = l->RectangleCellule(c, fiche->LigneDeLEleve(durand) + l->FixedRows() - 1);
   QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, cellule.center());
-  VT_ATTENDRE_VRAI(ouverte, 3000);
-  // Under QTest's former wait this check failed unseen: the civility picked
-  // on the list's first row is not the one first in name order. Told at the
-  // test command's end until the list's order or the pick is settled.
-  if (!QTest::qWaitFor([&] { return EleveLu(durand).Civilite == civilite; }, 3000))
-    GTEST_SKIP() << "open fault: the civility picked on the list's first row is not the first by name (got "
-                 << int(EleveLu(durand).Civilite) << ", expected " << int(civilite) << ")";
+  VT_ATTENDRE_VRAI(lignes > 0, 3000);
   choix.stop();
+  ASSERT_GE(lignes, 2);
+  VT_ATTENDRE_EGAL(EleveLu(durand).Civilite, civilite, 3000);
 }
 
 // The display of the weeks of presence: read-only, no creation row, the

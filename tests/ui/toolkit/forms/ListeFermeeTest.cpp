@@ -52,11 +52,12 @@ TEST(ListeFermee, FrappesChoisissentOuSontRefusees) {
     EXPECT_EQ(liste.currentIndex(), c.choisi) << c.frappe;
     EXPECT_EQ(activations > 0, c.choisi != c.depart) << c.frappe;
     ASSERT_EQ(textes.size(), c.dit ? 1u : 0u) << c.frappe;
-    if (c.dit)
+    if (c.dit) {
       EXPECT_EQ(textes[0], Q(ListeFermeeValeurAbsente)
                                .arg(c.frappe, liste.itemText(c.depart).trimmed())
                                .arg("1h00", "Anglais")
                                .toStdString());
+    }
     QTest::qWait(1100);  // the next typing starts afresh
   }
   // An editable list takes the keys as its text.
