@@ -77,10 +77,10 @@ TEST(SansAllocation, TheBlocksOfAnAllocatorThatEndsGoToTheNextOfTheSameSizes) {
 // An evaluation's objects (constraints, contexts, diagnoses) end and are made
 // again at every evaluation: the memory one leaves is taken by the next of
 // about its size without a heap call, while a large one goes to the heap.
+// The sanitized build gives every object its own heap block, so that the
+// sanitizer sees each one: there is no such reuse to check there.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(SansAllocation, TheMemoryOfAnEvaluationObjectThatEndsGoesToTheNextOfItsSize) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "under the sanitizer every object has its own heap block";
-#endif
   void* a = PrendreObjetEvaluation(72);
   RendreObjetEvaluation(a, 72);
   long avant = CompterAllocations();
@@ -97,6 +97,7 @@ TEST(SansAllocation, TheMemoryOfAnEvaluationObjectThatEndsGoesToTheNextOfItsSize
   RendreObjetEvaluation(PrendreObjetEvaluation(grand), grand);
   EXPECT_EQ(CompterAllocations() - avant, 1);
 }
+#endif
 
 TEST(SansAllocation, PerPlaceWorkMakesNoHeapCallOnceWarm) {
   const TypeZonePlaces grille = ZoneGrillePleine(6, 12);

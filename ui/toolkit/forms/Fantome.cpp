@@ -103,12 +103,13 @@ void PlacerFantomeColore(QPoint ecran, QPoint local, int32_t largeur, int32_t ha
   else fantome->SetCouleurs(0x0000FF, 0xFFFFFF);
 }
 
+// Freed at once: a ghost takes no input and owns nothing, and one left to a
+// later deletion outlived a program that ended before its event loop ran again.
 void LibererFantome() {
   if (!fantome) return;
   TFantome* f = fantome;
   fantome = nullptr;
-  f->hide();
-  f->deleteLater();
+  delete f;
 }
 
 }  // namespace vt

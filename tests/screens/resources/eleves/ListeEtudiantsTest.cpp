@@ -241,7 +241,8 @@ TEST_F(ListeEtudiantsEssai, CiviliteChoisieSurLaCellule) {
   VT_ATTENDRE_VRAI(lignes > 0, 3000);
   choix.stop();
   ASSERT_GE(lignes, 2);
-  VT_ATTENDRE_EGAL(EleveLu(durand).Civilite, civilite, 3000);
+  // Read by value: the record is packed.
+  VT_ATTENDRE_EGAL(uint32_t{EleveLu(durand).Civilite}, civilite, 3000);
 }
 
 // The display of the weeks of presence: read-only, no creation row, the
