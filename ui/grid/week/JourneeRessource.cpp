@@ -17,6 +17,10 @@
 
 namespace vt {
 
+// Out of line: the grid's and the veil's types are whole only here.
+TGrilleZoom* TKvdJourneeRessource::Grille() const { return grille_; }
+TGrilleBlendControl* TKvdJourneeRessource::Voile() const { return voile_; }
+
 namespace {
 
 using outils_grille::Annee;

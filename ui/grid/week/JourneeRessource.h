@@ -51,7 +51,7 @@ class TKvdJourneeRessource : public TJourneeGrille {
   TKvdJourneeRessource(const TKvdJourneeRessource&) = delete;
   TKvdJourneeRessource& operator=(const TKvdJourneeRessource&) = delete;
 
-  TGrilleZoom* Grille() const { return grille_; }
+  TGrilleZoom* Grille() const;
   uint8_t Genre() const { return genre_; }
   uint32_t Ressource() const { return ressource_; }
   int32_t NombreJours() const { return occupation_.NombreJours(); }
@@ -60,7 +60,7 @@ class TKvdJourneeRessource : public TJourneeGrille {
   int32_t Jour() const { return jour_; }
   bool Actif() const { return actif_; }
   bool AvecVoile() const { return avecVoile_; }
-  TGrilleBlendControl* Voile() const { return voile_; }
+  TGrilleBlendControl* Voile() const;
   TListeBlocs& Blocs() { return blocs_; }
   const TListeBlocs& Blocs() const { return blocs_; }
   const TOccupationLigne& Occupation() const { return occupation_; }

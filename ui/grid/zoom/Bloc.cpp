@@ -14,6 +14,9 @@
 
 namespace vt {
 
+// Out of line: the grid's type is whole only here.
+TCustomGrilleZoom* TBloc::Grille() const { return grille_; }
+
 VT_INSTANCE_STATIQUE_VALEUR(SelectionSurGrille, bool, false)
 
 int32_t CodeGenreRessourceGrille(int32_t genre) noexcept {

@@ -89,7 +89,7 @@ class TBloc {
   int32_t LargeurPourcent = 100;
   bool PlusieursLignes = false;
 
-  TCustomGrilleZoom* Grille() const { return grille_; }
+  TCustomGrilleZoom* Grille() const;
   uint32_t Debut() const { return debut_; }
   int32_t Duree() const { return duree_; }
   void SetDebut(uint32_t v);
