@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <map>
 
 #include "base/parametres/ParametresDemiPension.h"
@@ -726,10 +727,20 @@ bool ExporterAutomatiquementVersVerdane(const TParametresExportAutoVerdane& para
       (parametres.GestionGroupe != GGEP_Suppression && parametres.GestionGroupe != GGEP_ConservationDansListeGroupe) ||
       !TDirectory::Existe(parametres.Repertoire) || !BaseCourante())
     return false;
+  // Nobody waits on this run: a table not written, or a run that raised,
+  // goes to the journal and to the main window's line for the planner.
   TListeGroupesVerdane groupes;
   std::string erreur;
-  const bool ecrit = ExecuterExportVerdane(parametres.Repertoire, Maintenant(), groupes, erreur);
+  bool ecrit = false;
+  try {
+    ecrit = ExecuterExportVerdane(parametres.Repertoire, Maintenant(), groupes, erreur);
+  } catch (const std::exception& e) {
+    erreur = e.what();
+  } catch (...) {
+    erreur.clear();
+  }
   if (parametres.GestionGroupe == GGEP_ConservationDansListeGroupe) RecreerGroupesVerdane(groupes);
+  if (!ecrit) SignalerEchecEchangeAutomatique(ExportVerdane_RS_Echange.Texte(), erreur);
   return ecrit;
 }
 

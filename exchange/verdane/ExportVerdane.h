@@ -17,11 +17,14 @@
 #include "base/temps/Jours.h"
 #include "domain/ParametresTaches.h"
 #include "foundation/calendar/Dates.h"
+#include "foundation/text/Textes.h"
 #include "foundation/values/TableauxDynamiques.h"
 
 namespace vt {
 
 struct TypeTableDBase;
+
+VT_TEXTE(ExportVerdane_RS_Echange, "Export automatique vers Verdane")
 
 // A group made by the export: its name as stored and its members, sorted.
 struct TGroupeEtComposition {
@@ -124,7 +127,8 @@ bool ExporterVersVerdane(const std::string& dossier, int32_t gestionGroupes, TLi
                          TDateTime date, std::string& erreur);
 // The export after a save or at closing, as the settings ask: nothing unless
 // active, on that event, with a known group handling and an existing folder.
-// True when the tables were written.
+// True when the tables were written; a run that failed is told through
+// SignalerEchecEchangeAutomatique (the journal, the main window).
 bool ExporterAutomatiquementVersVerdane(const TParametresExportAutoVerdane& parametres,
                                         TypeFrequenceImportExport evenement);
 // The groups of the list made again by name, each with its members in order.

@@ -2,10 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
+#include "foundation/services/BoiteDeDialogue.h"
+#include "foundation/services/EchangeReseau.h"
 #include "foundation/text/ChangementDeLangue.h"
+#include "foundation/text/Format.h"
 
 namespace vt {
 
@@ -23,9 +28,15 @@ size_t Recevoir(char* donnees, size_t taille, size_t nombre, void* destination) 
   return n;
 }
 
+// The exchange's flag, raised by the wait window's button or its time limit.
+int Arreter(void* drapeau, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(drapeau) ? 1 : 0;
+}
+
 }  // namespace
 
-bool TelechargerHttp(const std::string& url, std::string& octets) {
+bool TelechargerHttp(const std::string& url, std::string& octets, int32_t delaiSecondes) {
+  delaiSecondes = std::max<int32_t>(delaiSecondes, 1);
   static std::once_flag initialisation;
   std::call_once(initialisation, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -42,12 +53,27 @@ bool TelechargerHttp(const std::string& url, std::string& octets) {
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, 60L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::min<int32_t>(delaiSecondes, 10)));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(delaiSecondes));
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Recevoir);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &recu);
-  if (curl_easy_perform(c) != CURLE_OK) return false;
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Arreter);
+  CURLcode code = CURLE_FAILED_INIT;
+  // libcurl's own limit ends the transfer; the window's, a little later,
+  // only backs it up.
+  const TIssueEchange issue = ExecuterEchangeReseau(TelechargementHttp_RS_EnCours.Texte(), delaiSecondes + 5,
+                                                    [&](const std::atomic<bool>& arreter) {
+                                                      curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arreter);
+                                                      code = curl_easy_perform(c);
+                                                    });
+  // Interrupted, the planner asked: nothing more to tell. Out of time, he
+  // learns which location did not answer.
+  if (issue == TIssueEchange::DelaiDepasse || (issue == TIssueEchange::Termine && code == CURLE_OPERATION_TIMEDOUT))
+    AfficherBoiteDeDialogue(true, url + "\r\n" + Format(EchangeReseau_RS_DelaiDepasse_D.Texte(), {delaiSecondes}),
+                            "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
+  if (code != CURLE_OK) return false;
   long statut = 0;
   curl_off_t longueur = -1;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut);
@@ -60,7 +86,7 @@ bool TelechargerHttp(const std::string& url, std::string& octets) {
 
 void InstallerTelechargementHttp() {
   TCrochetsChangementDeLangue crochets = CrochetsChangementDeLangue();
-  crochets.Telecharger = TelechargerHttp;
+  crochets.Telecharger = [](const std::string& url, std::string& octets) { return TelechargerHttp(url, octets); };
   InstallerCrochetsChangementDeLangue(std::move(crochets));
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "base/parametres/ParametresUtilisateur.h"
@@ -103,20 +104,20 @@ int Arreter(void* drapeau, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-bool AdresseFacturesSMSRepond(const std::string& adresse) {
+bool PageFacturesSMSRepond(const std::string& adresse, int32_t delaiSecondes) {
   CURL* c = curl_easy_init();
   if (!c) return false;
   curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(DelaiFactures));
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::min<int32_t>(delaiSecondes, 15)));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, long(delaiSecondes));
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Arreter);
   CURLcode code = CURLE_FAILED_INIT;
   const TIssueEchange issue =
-      ExecuterEchangeReseau(FicheFacturesSMSRecherche.Texte(), DelaiFactures + 5, [&](const std::atomic<bool>& arreter) {
+      ExecuterEchangeReseau(FicheFacturesSMSRecherche.Texte(), delaiSecondes + 5, [&](const std::atomic<bool>& arreter) {
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arreter);
         code = curl_easy_perform(c);
       });
@@ -127,10 +128,12 @@ bool AdresseFacturesSMSRepond(const std::string& adresse) {
   // further box. Out of time, he is told.
   DemandeInterrompue() = issue == TIssueEchange::Interrompu;
   if (code == CURLE_OPERATION_TIMEDOUT || issue == TIssueEchange::DelaiDepasse)
-    AfficherBoiteDeDialogue(true, adresse + "\r\n" + Format(EchangeReseau_RS_DelaiDepasse_D.Texte(), {DelaiFactures}),
+    AfficherBoiteDeDialogue(true, adresse + "\r\n" + Format(EchangeReseau_RS_DelaiDepasse_D.Texte(), {delaiSecondes}),
                             "", false, 0, 0, 0, nullptr, BD_OK, GB_Alerte);
   return code == CURLE_OK && statut < 400;
 }
+
+bool AdresseFacturesSMSRepond(const std::string& adresse) { return PageFacturesSMSRepond(adresse, DelaiFactures); }
 
 TPortFacturesSMS& PortFacturesSMS() {
   static TPortFacturesSMS port{AdresseFacturesSMSRepond, [](const std::string& adresse) {

@@ -5,6 +5,7 @@
 // update of their states from the gateway, and the provider's invoices.
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,9 +48,11 @@ struct TPortFacturesSMS {
   std::function<bool(const std::string& adresse)> Ouvrir;
 };
 TPortFacturesSMS& PortFacturesSMS();
-// Whether the invoice page answers (a HEAD request, 30 s at most), asked off
-// the screens' thread under a wait window that can interrupt it; the port's
-// first member by default.
+// Whether the invoice page answers (a HEAD request, `delaiSecondes` at
+// most, then a box says so), asked off the screens' thread under a wait
+// window that can interrupt it.
+bool PageFacturesSMSRepond(const std::string& adresse, int32_t delaiSecondes);
+// The same within 30 s; the port's first member by default.
 bool AdresseFacturesSMSRepond(const std::string& adresse);
 // The invoice page of an establishment on a host; empty without host.
 std::string AdresseFacturesSMS(const std::string& hote, const std::string& rne);

@@ -2,12 +2,14 @@
 // "Exporter les emplois du temps en iCalendar..." clicked in the "Fichier"
 // menu; the export screen opens for the teachers, all of them are chosen, a
 // folder typed, and "Exporter" writes one calendar per teacher there, then
-// says it is done. Opened again, the screen proposes that folder. A calendar
-// that cannot be written is told, the screen kept open.
+// says it is done; python3-icalendar reads every file, a teacher without
+// courses included. Opened again, the screen proposes that folder. A
+// calendar that cannot be written is told, the screen kept open.
 #include "tests/AttenteQt.h"
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -15,6 +17,7 @@
 
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "publishing/icalendar/FicheExportICal.h"
+#include "services/contrats/ServiceVT_Professeur.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/toolkit/skin/SkinBouton.h"
@@ -24,9 +27,26 @@ namespace {
 
 class ExportICalDuProgramme : public ListeProfesseurs {};
 
+// What python3-icalendar reads of a calendar file: its name, a bar, then
+// the kinds of its components, sorted and joined by commas.
+std::string ComposantsLusParPython(const QString& fichier) {
+  const std::string script =
+      "import sys\nfrom icalendar import Calendar\n"
+      "c = Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+      "print(str(c.get('X-WR-CALNAME')) + '|' + ','.join(sorted({s.name for s in c.subcomponents})))\n";
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", QString::fromStdString(script), fichier});
+  if (!python.waitForFinished(20000) || python.exitCode() != 0)
+    return "python: " + python.readAllStandardError().toStdString();
+  return python.readAllStandardOutput().trimmed().toStdString();
+}
+
 TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   Programme programme;
   ASSERT_NE(Ouvrir(programme), nullptr);
+  // A teacher without any course has a calendar too.
+  uint32_t sansCours = 0;
+  ASSERT_FALSE(ServiceProfesseur()->Creer("VID", "VIDE", "Sans", sansCours));
   QAction* commande = Commande("CmdExportICal");
   ASSERT_NE(commande, nullptr);
   QTemporaryDir dossier;
@@ -60,6 +80,21 @@ TEST_F(ExportICalDuProgramme, CalendriersDesEnseignantsDuMenuFichier) {
   ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
   const QStringList fichiers = QDir(cible).entryList({"*.ics"}, QDir::Files);
   EXPECT_EQ(size_t(fichiers.size()), professeurs.size()) << fichiers.join(", ").toStdString();
+  // Every file is a calendar another reader takes, with one component at
+  // least (RFC 5545): the teacher without courses gets his free time.
+  bool videLu = false;
+  for (const QString& f : fichiers) {
+    const std::string lu = ComposantsLusParPython(cible + "/" + f);
+    const size_t barre = lu.find('|');
+    ASSERT_NE(barre, std::string::npos) << f.toStdString() << ": " << lu;
+    const std::string composants = lu.substr(barre + 1);
+    EXPECT_FALSE(composants.empty()) << f.toStdString() << ": " << lu;
+    if (lu.find("VIDE") == std::string::npos) continue;
+    videLu = true;
+    EXPECT_NE(composants.find("VFREEBUSY"), std::string::npos) << lu;
+    EXPECT_EQ(composants.find("VEVENT"), std::string::npos) << lu;
+  }
+  EXPECT_TRUE(videLu) << fichiers.join(", ").toStdString();
 
   Choisir(ecran_, "CmdExportICal");
   VT_ATTENDRE_VRAI(repondeur.Fini() && !QApplication::activeModalWidget(), 20000);

@@ -1,11 +1,13 @@
 // The teachers' timetables published from the program: "Création des pages
 // Web" clicked in the "Fichier" menu opens the timetable print screen for
 // the web; all teachers chosen and "Imprimer" clicked, every teacher's image
-// and grid file are in the site, and the supervision of the published pages
-// follows.
+// and grid file are in the site, each image's period named by its dates,
+// and the supervision of the published pages follows.
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "printing/dialogs/ChoixDonneesGrille.h"
@@ -64,6 +66,27 @@ TEST_F(PublicationDuProgramme, LesEmploisDesEnseignantsVontDansLeSite) {
   EXPECT_EQ(grilles, enseignants);
   EXPECT_GE(images, enseignants);
   EXPECT_TRUE(fs::exists(Chemin("site/enseignants.htm")));
+
+  // The period of each image, as the site's visitor reads it (its script's
+  // entities undone by Python): the days as numbers, the months by their
+  // full names ("du 7 décembre 2026 au 4 décembre 2027"), never "07 déc.".
+  const std::string script =
+      "import html, re, sys\n"
+      "for m in re.finditer(r'new Periode \\(\"[^\"]*\",\"([^\"]*)\",\"([^\"]*)\"\\)', open(sys.argv[1], "
+      "encoding='utf-8').read()):\n"
+      "  if m.group(2) != 'vide': print(html.unescape(m.group(1)))\n";
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", QString::fromStdString(script),
+                                    QString::fromStdString(Chemin("site/_periode.js"))});
+  ASSERT_TRUE(python.waitForFinished(20000));
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QStringList libelles = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(libelles.size(), enseignants);
+  const QString mois = QString::fromUtf8("(janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|"
+                                         "novembre|décembre)");
+  const QRegularExpression periode("^du [1-9][0-9]?( " + mois + "( [0-9]{4})?)? au [1-9][0-9]? " + mois +
+                                   " [0-9]{4}$");
+  for (const QString& l : libelles) EXPECT_TRUE(periode.match(l).hasMatch()) << l.toStdString();
 }
 
 }  // namespace

@@ -35,6 +35,18 @@
 
 namespace vt::essai {
 
+// A text typed key by key into the widget with the focus's events: QTest's
+// own typing takes ASCII only (it stops the test on "é"); any other
+// character goes as a key event carrying it, as a keyboard's dead keys give.
+inline void FrapperTexte(QWidget* w, const QString& texte) {
+  for (const QChar c : texte) {
+    if (c.unicode() < 128)
+      QTest::keyClicks(w, QString(c));
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 class SessionSurDisque : public BaseSurDisque {
  protected:
   void SetUp() override {

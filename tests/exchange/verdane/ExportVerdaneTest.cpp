@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/CompositionGroupes.h"
 #include "domain/cours/StatusExportVerdane.h"
 #include "exchange/dbase/rules/PortsVerdane.h"
+#include "exchange/files/EchangesAutomatiques.h"
 #include "exchange/verdane/DetailExportVerdane.h"
 #include "tests/exchange/verdane/BaseVerdaneEssai.h"
 
@@ -224,8 +228,17 @@ TEST_F(ExportVerdane, UneTableEnEchec) {
 }
 
 // The automatic export runs only as its settings ask; the groups it keeps
-// are made again after the rollback.
+// are made again after the rollback. Nobody waits on it: a run whose table
+// cannot be written is told to the planner with the table's reason, the
+// others say nothing.
 TEST_F(ExportVerdane, ExportAutomatiqueSelonSesReglages) {
+  std::vector<std::string> signales;
+  const auto signalerAvant = EchangesAutomatiquesInstalles().SignalerEchec;
+  EchangesAutomatiquesInstalles().SignalerEchec = [&](const std::string& texte) { signales.push_back(texte); };
+  struct Remettre {
+    std::function<void(const std::string&)> avant;
+    ~Remettre() { EchangesAutomatiquesInstalles().SignalerEchec = avant; }
+  } remettre{signalerAvant};
   const auto avant = EmpreinteBase();
   TParametresExportAutoVerdane p;
   p.Repertoire = dossier_.chemin;
@@ -257,6 +270,17 @@ TEST_F(ExportVerdane, ExportAutomatiqueSelonSesReglages) {
   EXPECT_TRUE(ExporterAutomatiquementVersVerdane(p, FE_Fermeture));
   EXPECT_NE(ChercherGroupeDeComposition({classeA, classeB}), 0u);
   EXPECT_EQ(EmpreinteBase(), avant);
+  EXPECT_TRUE(signales.empty()) << signales.front();
+
+  // A folder under the second table's name: the run fails, and says so.
+  const auto avantEchec = EmpreinteBase();
+  std::filesystem::remove(dossier_ / "KVD_CIVILITE.DBF");
+  std::filesystem::create_directories(std::filesystem::path(dossier_ / "KVD_CIVILITE.DBF") / "occupe");
+  EXPECT_FALSE(ExporterAutomatiquementVersVerdane(p, FE_Fermeture));
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_EQ(signales[0].rfind(ExportVerdane_RS_Echange.Texte() + " : ", 0), 0u) << signales[0];
+  EXPECT_NE(signales[0].find("KVD_CIVILITE.DBF"), std::string::npos) << signales[0];
+  EXPECT_EQ(EmpreinteBase(), avantEchec);
 }
 
 // The detail of a course: one row per cut as the export cuts it, in date

@@ -9,40 +9,12 @@
 #include <chrono>
 #include <thread>
 
-#include "foundation/services/AvancerPatience.h"
-#include "foundation/services/Patience.h"
+#include "tests/foundation/services/FenetreEchangeEssai.h"
 
 namespace vt {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The wait window as the screens give it: counts its showings, and presses
-// its interrupt button when asked to, after a few turns of the pump.
-struct TFenetreEssai {
-  int montrees = 0;
-  int pompes = 0;
-  bool interrompre = false;
-  TCrochetsPatience avant;
-  TPompeMessages pompeAvant;
-  TFenetreEssai() {
-    TCrochetsPatience c;
-    c.PatienterImp = [this](const std::string& texte, const TRoutinePatience& routine, bool, bool avecInterruption,
-                            const TSurInterruption& surInterruption) {
-      EXPECT_FALSE(texte.empty());
-      EXPECT_TRUE(avecInterruption);
-      ++montrees;
-      if (interrompre) surInterruption();
-      routine();
-    };
-    avant = InstallerCrochetsPatience(c);
-    pompeAvant = InstallerAvancerPatience([this] { ++pompes; });
-  }
-  ~TFenetreEssai() {
-    InstallerCrochetsPatience(avant);
-    InstallerAvancerPatience(pompeAvant);
-  }
-};
 
 TEST(EchangeReseau, FenetreInterruptionEtDelai) {
   struct Cas {
@@ -59,7 +31,7 @@ TEST(EchangeReseau, FenetreInterruptionEtDelai) {
       {"out of time", 20s, false, 1, TIssueEchange::DelaiDepasse, 1},
   };
   for (const Cas& k : cas) {
-    TFenetreEssai fenetre;
+    essai::TFenetreEchangeEssai fenetre;
     fenetre.interrompre = k.interrompre;
     std::thread::id fil;
     bool arrete = false;

@@ -5,13 +5,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/telechargement/TelechargementHttp.h"
 #include "foundation/text/ChangementDeLangue.h"
+#include "tests/foundation/services/FenetreEchangeEssai.h"
 
 namespace vt {
 namespace {
@@ -96,7 +101,8 @@ TEST(ChangementDeLangue, ARefusalChangesNothing) {
   TChangementDeLangue::RetirerNotifiable(&premier);
 }
 
-// Answers one HTTP request on the loopback with a canned answer.
+// Answers one HTTP request on the loopback with a canned answer; with an
+// empty one it keeps the connection open and never answers.
 class TServeurUnique {
  public:
   explicit TServeurUnique(std::string reponse) : reponse_(std::move(reponse)) {
@@ -120,7 +126,11 @@ class TServeurUnique {
         requete.append(tampon, size_t(n));
       }
       requete_ = requete;
-      ::send(c, reponse_.data(), reponse_.size(), MSG_NOSIGNAL);
+      if (reponse_.empty())
+        while (::recv(c, tampon, sizeof tampon, 0) > 0) {
+        }
+      else
+        ::send(c, reponse_.data(), reponse_.size(), MSG_NOSIGNAL);
       ::close(c);
     });
   }
@@ -194,6 +204,50 @@ TEST_F(TelechargementDuProgramme, DownloadReplacesOnlyAWholeModule) {
   TServeurUnique s(Reponse("<!DOCTYPE html>", 15));
   EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(chemin, s.Url()));
   EXPECT_EQ(Lire(chemin), ancien);
+}
+
+// An update location that takes the request and never answers: the
+// transfer runs off the calling thread; the wait window's button stops it at
+// once and nothing more is said, its time limit stops it with a box naming
+// the location. Either way the module is loaded as it stands.
+TEST_F(TelechargementDuProgramme, ALocationThatNeverAnswers) {
+  const std::string ancien = "<chaine cle=\"A\">ancien</chaine>";
+  const std::string chemin = Fichier("muet.lng", ancien);
+  struct Cas {
+    const char* nom;
+    bool interrompre;
+    int32_t delai;
+    std::vector<std::string> boites;
+  } cas[] = {
+      {"interrupted from the wait window", true, DelaiTelechargementHttp, {}},
+      {"out of time", false, 1, {"/langues/" + std::filesystem::path(chemin).filename().string() +
+                                 "\r\nLe serveur n'a pas répondu dans le délai de 1 secondes."}},
+  };
+  for (const Cas& k : cas) {
+    TServeurUnique muet("");
+    const int32_t delai = k.delai;
+    InstallerCrochetsChangementDeLangue(
+        {[delai](const std::string& url, std::string& octets) { return TelechargerHttp(url, octets, delai); }});
+    essai::TFenetreEchangeEssai fenetre;
+    fenetre.interrompre = k.interrompre;
+    std::vector<std::string> boites;
+    const TBoiteDeDialogue boiteAvant = InstallerBoiteDeDialogue(
+        [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+          // The location's host and port vary: the path and the reason are kept.
+          const size_t chemin = texte.find("/langues/");
+          boites.push_back(chemin == std::string::npos ? texte : texte.substr(chemin));
+          return int32_t(BD_ReponseOK);
+        });
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(chemin, muet.Url())) << k.nom;
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    InstallerBoiteDeDialogue(boiteAvant);
+    EXPECT_EQ(fenetre.textes, std::vector<std::string>{TelechargementHttp_RS_EnCours.Texte()}) << k.nom;
+    EXPECT_EQ(boites, k.boites) << k.nom;
+    EXPECT_LT(duree, std::chrono::seconds(10)) << k.nom;
+    EXPECT_EQ(Lire(chemin), ancien) << k.nom;
+    EXPECT_NE(muet.Requete().find("GET /langues/"), std::string::npos) << k.nom;
+  }
 }
 
 // A tool that installs no transfer (veltaro-fet) asks nothing of the update

@@ -15,7 +15,7 @@
 #include "base/temps/Jours.h"
 #include "foundation/calendar/Dates.h"
 #include "messaging/rules/ClientSmtp.h"
-#include "tests/foundation/ServeurEssai.h"
+#include "tests/messaging/rules/ServeurSmtpEssai.h"
 
 namespace vt {
 namespace {
@@ -145,59 +145,8 @@ TEST(EnvoiCourriers, TroisCourriersDontLeSecondEchoue) {
 
 // ---- A real server: Python's aiosmtpd with STARTTLS and a login ---------------------------------
 
-// The server, its certificate, the messages it received and its journal in
-// a folder of its own under the temporary folder (ServeurEssai); Port() is 0
-// when it did not start, Journal() says why.
-class ServeurPython {
- public:
-  // Its certificate names `hote` (127.0.0.1 and localhost by default, the
-  // address the tests connect to); it refuses the addresses `refusees`.
-  explicit ServeurPython(bool avecCompte, const std::string& hote = "IP:127.0.0.1,DNS:localhost",
-                         const std::vector<std::string>& refusees = {}) {
-    fs::create_directories(serveur_.Chemin() / "recus");
-    const std::string cle = serveur_ / "cle.pem", cert = serveur_ / "cert.pem";
-    std::string commande = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=localhost "
-                           "-addext subjectAltName=" + hote + " -keyout '" +
-                           cle + "' -out '" + cert + "' && exec /usr/bin/python3 '" VT_SERVEUR_SMTP_PY
-                           "' --cert '" + cert + "' --key '" + cle + "' --out '" + (serveur_ / "recus") +
-                           "' --port-file '" + (serveur_ / "port") + "'";
-    if (avecCompte) commande += " --user planning --password 'mot de passe'";
-    for (const std::string& a : refusees) commande += " --refuse '" + a + "'";
-    serveur_.Lancer(commande);
-    if (serveur_.Attendre([this] { return fs::exists(serveur_ / "port"); }, 30)) std::ifstream(serveur_ / "port") >> port_;
-  }
-  uint16_t Port() const { return port_; }
-  std::string Journal() const { return serveur_.Journal(); }
-  std::string Certificat() const { return serveur_ / "cert.pem"; }
-  // What Python's own mail parser reads of the first message received.
-  std::string Lu() const {
-    const std::string script =
-        "import email,email.policy,sys\n"
-        "m=email.message_from_binary_file(open(sys.argv[1],'rb'),policy=email.policy.default)\n"
-        "print('Sujet', m['subject'])\n"
-        "print('A', m['to'])\n"
-        "for p in m.walk():\n"
-        "  if p.get_filename(): print('Annexe', p.get_filename(), len(p.get_payload(decode=True)))\n"
-        "  elif p.get_content_type()=='text/html': print('Html', 'Bonjour' in p.get_content())\n";
-    const std::string s = serveur_ / "lire.py";
-    std::ofstream(s) << script;
-    FILE* f = popen(("/usr/bin/python3 '" + s + "' '" + (serveur_.Chemin() / "recus" / "001.eml").string() + "'").c_str(), "r");
-    std::string r;
-    char b[512];
-    while (f && fgets(b, sizeof b, f)) r += b;
-    if (f) pclose(f);
-    return r;
-  }
-  bool Recu() const { return fs::exists(serveur_.Chemin() / "recus" / "001.eml"); }
-  const fs::path& Dossier() const { return serveur_.Chemin(); }
-
- private:
-  // It stops when its input closes, at the end of the test.
-  essai::ServeurEssai serveur_{"smtp"};
-  uint16_t port_ = 0;
-};
-
-bool PythonPret() { return std::system("/usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1") == 0; }
+using ServeurPython = essai::ServeurSmtpPython;
+bool PythonPret() { return essai::ServeurSmtpPythonPret(); }
 
 TEST(EnvoiCourriersServeur, StartTlsEtConnexionVerifiee) {
   if (!PythonPret()) GTEST_SKIP() << "python3-aiosmtpd (tools/setup)";

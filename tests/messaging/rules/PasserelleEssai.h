@@ -38,7 +38,9 @@ struct TRequeteRecue {
 class PasserelleEssai {
  public:
   // script: the JSON list of answers (see the script's own description).
-  explicit PasserelleEssai(const std::string& script = "[]") {
+  // A program test keeps the program's own ports and boxes (diriger false):
+  // the address the planner types in the settings reaches the gateway.
+  explicit PasserelleEssai(const std::string& script = "[]", bool diriger = true) : diriger_(diriger) {
     std::ofstream(dossier_ / "script.json") << script;
     const auto p = TParametresPasserelleSMS{};
     serveur_.Lancer("exec /usr/bin/python3 '" VT_PASSERELLE_SMS_PY "' " + std::to_string(p.CleDepart) + " " +
@@ -50,6 +52,7 @@ class PasserelleEssai {
     else
       ADD_FAILURE() << "the SMS gateway did not start:\n" << serveur_.Journal();
     InstallerRepertoireTemporaire([d = dossier_.string()] { return d + "/"; });
+    if (!diriger_) return;
     Diriger("http://127.0.0.1:" + std::to_string(port_));
     ancienne_ = InstallerBoiteDeDialogue([this](const std::string& texte, const std::string& titre, bool, int32_t,
                                                 int32_t, int32_t, TObject*, uint32_t, uint8_t) {
@@ -58,8 +61,9 @@ class PasserelleEssai {
     });
   }
   ~PasserelleEssai() {
-    InstallerPortsPasserelleSMS({});
     InstallerRepertoireTemporaire({});
+    if (!diriger_) return;
+    InstallerPortsPasserelleSMS({});
     InstallerBoiteDeDialogue(ancienne_);
   }
   PasserelleEssai(const PasserelleEssai&) = delete;
@@ -134,6 +138,7 @@ class PasserelleEssai {
   ServeurEssai serveur_{"sms"};
   const std::filesystem::path& dossier_ = serveur_.Chemin();
   uint16_t port_ = 0;
+  bool diriger_ = true;
   TBoiteDeDialogue ancienne_;
 };
 

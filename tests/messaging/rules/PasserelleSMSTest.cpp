@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "foundation/calendar/Dates.h"
+#include "foundation/services/EchangeReseau.h"
+#include "tests/foundation/services/FenetreEchangeEssai.h"
+#include "tests/messaging/rules/PairSmtp.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
 
 namespace vt {
@@ -207,6 +212,30 @@ TEST(PasserelleSMS, SansAdresseOuParLeProxy) {
   EXPECT_TRUE(EnvoyerLotSMS(Entete(), lignes));
   ASSERT_EQ(passerelle.Requetes().size(), 2u);
   EXPECT_EQ(passerelle.Requetes()[1].ligne, "POST /4DACTION/QSMS_REQUETE_SMS HTTP/1.0");
+}
+
+// A gateway that takes the request and never answers: the post waits off
+// the screens' thread under a wait window whose button stops it at once;
+// the batch is not sent and the planner is told it was interrupted.
+TEST(PasserelleSMS, EnvoiInterrompuDepuisLaFenetreDAttente) {
+  PasserelleEssai passerelle;
+  essai::TPairSmtp muet;  // accepts and never answers
+  muet.Accueil = "";
+  muet.Demarrer();
+  passerelle.Diriger("http://127.0.0.1:" + std::to_string(muet.Port()));
+  essai::TFenetreEchangeEssai fenetre;
+  fenetre.interrompre = true;
+  TypeTabSMS lignes = Lignes(3);
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_FALSE(EnvoyerLotSMS(Entete(), lignes));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+  EXPECT_EQ(fenetre.textes, std::vector<std::string>{GestionSMSEchangeEnCours.Texte()});
+  EXPECT_EQ(muet.Connexions(), 1);
+  ASSERT_EQ(passerelle.Messages.size(), 1u);
+  EXPECT_NE(passerelle.Messages[0].find("Les SMS n'ont pas pu être envoyés"), std::string::npos)
+      << passerelle.Messages[0];
+  EXPECT_NE(passerelle.Messages[0].find(EchangeReseau_RS_Interrompu.Texte()), std::string::npos)
+      << passerelle.Messages[0];
 }
 
 TEST(PasserelleSMS, MiseAJourDesEtatsParCinquante) {

@@ -28,6 +28,7 @@
 #include "messaging/rules/Publipostage.h"
 #include "tests/base/users/UtilisateursEssai.h"
 #include "tests/messaging/rules/BaseSMS.h"
+#include "tests/foundation/services/FenetreEchangeEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
 #include "tests/messaging/rules/PasserelleEssai.h"
 #include "foundation/services/Patience.h"
@@ -285,52 +286,68 @@ TEST_F(FicheSMS, ArchiveMiseAJourEtFactures) {
   PortFacturesSMS() = {};
 }
 
-// The invoice page that does not answer: asked off the screens' thread, a
-// wait window shows it and its interrupt button stops it at once; the
-// fallback is not tried and no box follows, the planner having asked.
-TEST_F(FicheSMS, FacturesInterrompuesDepuisLaFenetreDAttente) {
+// Invoice pages that take the request and never answer, asked off the
+// screens' thread under a wait window. Its interrupt button stops the ask
+// at once: the fallback is not tried and no box follows, the planner having
+// asked. Left to their time limit, each page is given up with a box naming
+// it, then the planner is told that neither answered. Nothing opens.
+TEST_F(FicheSMS, FacturesQuiNeRepondentPas) {
   Etablissement("0750001A");
-  essai::TPairSmtp muet;  // accepts and never answers
+  essai::TPairSmtp muet;  // accepts and never answers, one request after the other
   muet.Accueil = "";
   muet.Demarrer();
-  std::vector<std::string> demandees, boites;
-  PortFacturesSMS() = {[&](const std::string& a) {
-                         demandees.push_back(a);
-                         return AdresseFacturesSMSRepond(a);
-                       },
-                       [](const std::string&) { return true; }};
+  const std::string hote = "http://127.0.0.1:" + std::to_string(muet.Port()), secours = hote + "/secours";
   TParametresPasserelleSMS parametres;
-  parametres.AdresseFactures = "http://127.0.0.1:" + std::to_string(muet.Port());
-  parametres.AdresseFacturesSecours = "http://secours.invalid";
+  parametres.AdresseFactures = hote;
+  parametres.AdresseFacturesSecours = secours;
   InstallerPortsPasserelleSMS({[parametres] { return parametres; }, {}});
-  int fenetres = 0;
-  TCrochetsPatience c;
-  c.PatienterImp = [&](const std::string& texte, const TRoutinePatience& routine, bool, bool interruption,
-                       const TSurInterruption& interrompre) {
-    ++fenetres;
-    EXPECT_EQ(texte, FicheFacturesSMSRecherche.Texte());
-    EXPECT_TRUE(interruption);
-    interrompre();
-    routine();
+  const TPortFacturesSMS portAvant = PortFacturesSMS();
+  const std::string delai = "\r\nLe serveur n'a pas répondu dans le délai de 1 secondes.";
+  struct Cas {
+    const char* nom;
+    bool interrompre;
+    std::vector<std::string> demandees, boites;
+  } cas[] = {
+      {"interrupted from the wait window", true, {AdresseFacturesSMS(hote, "0750001A")}, {}},
+      {"out of time",
+       false,
+       {AdresseFacturesSMS(hote, "0750001A"), AdresseFacturesSMS(secours, "0750001A")},
+       {AdresseFacturesSMS(hote, "0750001A") + delai, AdresseFacturesSMS(secours, "0750001A") + delai,
+        FicheFacturesSMSErreur.Texte()}},
   };
-  const TCrochetsPatience avant = InstallerCrochetsPatience(c);
-  const TBoiteDeDialogue boiteAvant = InstallerBoiteDeDialogue(
-      [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
-        boites.push_back(texte);
-        return int32_t(BD_ReponseOK);
-      });
-  TFicheListeArchiveSMS archive(nullptr, 0);
-  archive.show();
-  const auto debut = std::chrono::steady_clock::now();
-  QTest::mouseClick(archive.BoutonFactures(), Qt::LeftButton);
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
-  EXPECT_EQ(fenetres, 1);
-  EXPECT_EQ(demandees.size(), 1u);
-  EXPECT_TRUE(boites.empty()) << boites.front();
-  InstallerBoiteDeDialogue(boiteAvant);
-  InstallerCrochetsPatience(avant);
+  for (const Cas& k : cas) {
+    std::vector<std::string> demandees, ouvertes, boites;
+    // The program's own check: 30 s at most, or 1 s for the time limit's case.
+    PortFacturesSMS() = {[&](const std::string& a) {
+                           demandees.push_back(a);
+                           return k.interrompre ? AdresseFacturesSMSRepond(a) : PageFacturesSMSRepond(a, 1);
+                         },
+                         [&](const std::string& a) {
+                           ouvertes.push_back(a);
+                           return true;
+                         }};
+    essai::TFenetreEchangeEssai fenetre;
+    fenetre.interrompre = k.interrompre;
+    const TBoiteDeDialogue boiteAvant = InstallerBoiteDeDialogue(
+        [&](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+          boites.push_back(texte);
+          return int32_t(BD_ReponseOK);
+        });
+    TFicheListeArchiveSMS archive(nullptr, 0);
+    archive.show();
+    const auto debut = std::chrono::steady_clock::now();
+    QTest::mouseClick(archive.BoutonFactures(), Qt::LeftButton);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    InstallerBoiteDeDialogue(boiteAvant);
+    EXPECT_EQ(demandees, k.demandees) << k.nom;
+    EXPECT_EQ(fenetre.textes, std::vector<std::string>(k.demandees.size(), FicheFacturesSMSRecherche.Texte())) << k.nom;
+    EXPECT_EQ(boites, k.boites) << k.nom;
+    EXPECT_TRUE(ouvertes.empty()) << k.nom;
+    EXPECT_LT(duree, std::chrono::seconds(15)) << k.nom;
+  }
+  EXPECT_EQ(muet.Connexions(), 3);
+  PortFacturesSMS() = portAvant;
   InstallerPortsPasserelleSMS({});
-  PortFacturesSMS() = {AdresseFacturesSMSRepond, {}};
 }
 
 TEST_F(FicheSMS, ArchiveKeepsThePlannersSettingsPerRecipientKind) {

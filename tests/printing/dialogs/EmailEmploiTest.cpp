@@ -30,6 +30,7 @@
 #include "printing/product/PortsImpression.h"
 #include "tests/foundation/DossierEssai.h"
 #include "tests/messaging/rules/PairSmtp.h"
+#include "tests/printing/dialogs/LectureCourrier.h"
 #include "tests/printing/dialogs/SaisiesEnLigne.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/skin/ListeSkinnee.h"
@@ -133,17 +134,6 @@ TEST_F(EmailEmploi, NobodyWithAnAddressSendsNothingAndSaysSo) {
   EXPECT_EQ(messages.back(), EmailEmploiAucunCourrier.Texte());
 }
 
-// What a mail program and a browser make of a mail: lire_courrier.py's
-// facts, the copy written beside the mail.
-std::string LireCourrier(const fs::path& eml) {
-  std::string r;
-  FILE* f = popen(("/usr/bin/python3 '" VT_LIRE_COURRIER_PY "' '" + eml.string() + "' 2>&1").c_str(), "r");
-  char b[512];
-  while (f && fgets(b, sizeof b, f)) r += b;
-  if (f) pclose(f);
-  return r;
-}
-
 // The printable version in MHTML: the mail carries a copy whose page shows
 // the timetable's picture (read by Python's mail parser, then opened in a
 // headless Chromium, whose screenshot is not blank); the text typed on
@@ -176,18 +166,11 @@ TEST_F(EmailEmploi, PrintableVersionInMhtmlShowsTheTimetable) {
 
   const fs::path copie = dossier.Chemin() / "copie.mhtml", capture = dossier.Chemin() / "copie.png";
   ASSERT_TRUE(fs::exists(copie)) << lu;
-  if (!fs::exists("/usr/bin/chromium-headless-shell")) GTEST_SKIP() << "chromium-headless-shell (tools/setup)";
-  const std::string commande = "/usr/bin/chromium-headless-shell --no-sandbox --disable-gpu --hide-scrollbars "
-                               "--window-size=1000,800 --screenshot='" + capture.string() + "' 'file://" +
-                               copie.string() + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(commande.c_str()), 0);
-  const QImage image(QString::fromStdString(capture.string()));
-  ASSERT_FALSE(image.isNull());
-  image.save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
-             "/version_imprimable_mhtml.png");
-  int marques = 0;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) marques += qGray(image.pixel(x, y)) < 200;
+  if (!fs::exists(ChromiumSansEcran)) GTEST_SKIP() << "chromium-headless-shell (tools/setup)";
+  const int marques = MarquesDeLaCopie(copie, capture);
+  QImage(QString::fromStdString(capture.string()))
+      .save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
+            "/version_imprimable_mhtml.png");
   // The grid's lines and courses, not a blank page.
   EXPECT_GT(marques, 500);
 }
