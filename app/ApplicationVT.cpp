@@ -38,6 +38,7 @@
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "foundation/text/Textes.h"
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
+#include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
 
@@ -258,7 +259,7 @@ TApplicationVT::TApplicationVT(int& argc, char** argv)
   instance = this;
   QApplication::setApplicationName("veltaro");
   // The name the windows and the message boxes show in their titles.
-  QApplication::setApplicationDisplayName(QString::fromStdString(ApplicationVT_RS_Titre.Texte()));
+  DefinirNomProgramme(QString::fromStdString(ApplicationVT_RS_Titre.Texte()));
   // The program speaks French whatever the locale: Qt's own windows (the
   // file dialogs' "Regarder dans :", "Ouvrir", "Annuler") too.
   auto* traduction = new QTranslator(application_.get());

@@ -59,6 +59,7 @@
 #include "ui/toolkit/skin/BoiteDeDialogueSkinnee.h"
 #include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/skin/SkinBoxCtrls.h"
+#include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
 namespace {
@@ -531,7 +532,10 @@ TEST_F(PremiereUtilisation, LesFenetresGardentLeurPlace) {
       EXPECT_TRUE(fiche->isWindow());
       EXPECT_FALSE(fiche->windowFlags() & Qt::WindowStaysOnTopHint);
       EXPECT_EQ(ecran->windowTitle().toStdString(), "VELTARO - PetitConverti.vlt");
-      EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "VELTARO");
+      EXPECT_EQ(NomProgramme().toStdString(), "VELTARO");
+      // No display name of Qt's: on X11 Qt adds it to every title, which
+      // named the program twice.
+      EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
       EXPECT_EQ(TextesCoupes(fiche), std::vector<std::string>{});
       Choisir(ecran, "Occupation", occupation);
       Attendre();

@@ -17,6 +17,7 @@
 #include "ui/toolkit/legacy/BoutonRapide.h"
 #include "ui/toolkit/legacy/Minuterie.h"
 #include "ui/toolkit/legacy/Panneau.h"
+#include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
 
@@ -258,8 +259,7 @@ int32_t AfficherMessageCourant(const TMessageEnAttente& message) {
 
 void DemarrerDialogues() {
   TModuleDialogue& m = Module();
-  if (QCoreApplication::instance())
-    m.nomProgramme = QGuiApplication::applicationDisplayName();
+  m.nomProgramme = NomProgramme();
   m.file = std::make_unique<TFileMessages>();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/toolkit/forms/PlacementEcran.h"
 #include "ui/toolkit/legacy/Dialogue.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
 
@@ -61,10 +62,6 @@ namespace {
 
 constexpr int hauteurBandeau = 24;
 constexpr int hauteurBoutons = 33;
-
-// The program's name as its windows show it (the application's display name,
-// which is its file's name unless the program gave another).
-QString NomProgramme() { return QCoreApplication::instance() ? QGuiApplication::applicationDisplayName() : QString(); }
 
 }  // namespace
 

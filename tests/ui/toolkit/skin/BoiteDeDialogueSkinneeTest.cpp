@@ -9,6 +9,7 @@
 #include "foundation/services/MessageAvecDelai.h"
 #include "legacy/Reponses.h"
 #include "ui/toolkit/skin/ServicesApplication.h"
+#include "ui/toolkit/legacy/NomProgramme.h"
 
 namespace vt {
 namespace {
@@ -131,14 +132,14 @@ TEST_F(BoitesSkinnees, CouleursDuSkin) {
 
 // The box's title names the program as its windows show it, not its file.
 TEST_F(BoitesSkinnees, TitreAuNomDuProgramme) {
-  QGuiApplication::setApplicationDisplayName("VELTARO");
+  DefinirNomProgramme("VELTARO");
   TMessageEnAttente m;
   m.texte = "Voulez-vous enregistrer les dernières modifications ?";
   m.genre = 1;
   m.boutons = 3;
   TQLBoiteMessageSkinnee boite(m, nullptr, nullptr);
   EXPECT_EQ(boite.windowTitle().section(" - ", 0, 0).toStdString(), "VELTARO");
-  QGuiApplication::setApplicationDisplayName(QString());
+  DefinirNomProgramme(QString());
 }
 
 }  // namespace
