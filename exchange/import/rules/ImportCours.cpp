@@ -14,6 +14,8 @@
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/textes/TextesRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/sites/ServiceSite.h"
@@ -180,10 +182,22 @@ void ImporterCours(TExecutionImport& e) {
     e.IgnorerLigne(EcrImportErreurLigneIgnoreeSansSemaine);
     return;
   }
+  // A line is imported whole or not at all: its subject, resources, parts
+  // and room groups, and their display marks, are made in one transaction
+  // that the course's refusal undoes with their counts. What the course
+  // service refuses (a resource protected over those weeks, no resource
+  // found, a right) is known only once all of them are made.
+  TTransactionPortee transaction(BaseCourante());
+  const TNombresImport avant = e.Compteurs;
   uint32_t matiere = 0;
   {
     TPositionXi position(XiMatiere);
-    if (!ResoudreMatiere(e, l.MatiereLibelle, l.MatiereIdentifiant, l.MatiereCode, matiere)) return;
+    if (!ResoudreMatiere(e, l.MatiereLibelle, l.MatiereIdentifiant, l.MatiereCode, matiere)) {
+      // The subject contradicted the line (already said), or none has its
+      // identifier or it could not be made.
+      if (e.Compteurs.LignesIgnorees == avant.LignesIgnorees) e.IgnorerLigne(EcrImportErreurLigneIgnoreeMatiereCours);
+      return;
+    }
   }
   const int32_t seances = l.NombreSeances > 0 ? l.NombreSeances : nombreSemaines;
   TAssociationCardinalDomaine carte;
@@ -214,6 +228,8 @@ void ImporterCours(TExecutionImport& e) {
                         : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines,
                                                seances, nombreSemaines < seances);
   if (!cree) {
+    transaction.Annuler();
+    static_cast<TNombresImport&>(e.Compteurs) = avant;
     e.IgnorerLigne(EcrImportErreurLigneIgnoreeCoursRefuse);
     return;
   }
@@ -226,6 +242,7 @@ void ImporterCours(TExecutionImport& e) {
     if (ApresCreationCoursImporte()) ApresCreationCoursImporte()(cours);
   }
   Reglages(e, XiArticleCourant(XiCours), semaines);
+  transaction.Valider();
 }
 
 }  // namespace
