@@ -14,6 +14,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/TableRessources.h"
@@ -225,6 +226,39 @@ TEST_F(ImportCours, CoursRefuseParLeServiceDefaitSaLigne) {
   EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Nouvelle"));
   EXPECT_TRUE(ChercherRessourceNommee(TypeGenreRessource::Professeur, "", "NOUVEAU", ""));
   EXPECT_EQ(Dernier().matiere, BaseImportParDefaut().MatiereParCodeEtLibelle("NOUV", "Nouvelle"));
+}
+
+// The weightings a line gives: the one a new course already has is left
+// as it is, another is given, each of the two on its own.
+TEST_F(ImportCours, PonderationsDeLaLigne) {
+  auto numero = [this](uint32_t valeur) {
+    for (uint32_t rang = 1; rang <= XiNombre(XiPonderation); ++rang) {
+      TypePonderationXi p{};
+      if (const uint32_t n = XiLireRang(XiPonderation, IndexPonderationValeur, rang, &p); n && p.Valeur == valeur)
+        return n;
+    }
+    TypePonderationXi p;
+    InitialiserPonderation(p);
+    p.Valeur = valeur;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("PONDERATION")->CreerArticle(&p, n));
+    return n;
+  };
+  const uint32_t unite = numero(ValeurPonderationParDefaut), moitie = numero(18000);
+  ASSERT_NE(unite, moitie);
+  TLigneImport l = Ligne("1..4", 0);
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  const uint32_t parDefaut = Dernier().ponderation;
+  EXPECT_EQ(Dernier().ponderationT2, parDefaut);
+  l.Ponderation = 18000;
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  EXPECT_EQ(Dernier().ponderation, moitie);
+  EXPECT_EQ(Dernier().ponderationT2, parDefaut);
+  l.Ponderation = ValeurPonderationParDefaut;
+  l.PonderationT2 = 18000;
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  EXPECT_EQ(Dernier().ponderation, parDefaut);
+  EXPECT_EQ(Dernier().ponderationT2, moitie);
 }
 
 // The owner a line names (the importing user when none) and the room
