@@ -228,15 +228,21 @@ void ImporterCours(TExecutionImport& e) {
       Ajouter(carte, salle, semaines);
     }
   }
+  // None of the resources it names could be had (a group is never made):
+  // the course would have none, which the service refuses; the line says so.
+  const bool sansRessource = carte.NombreElements() == 0;
   TPositionXi position(XiCours);
-  const bool cree = nombreSemaines == seances
-                        ? CreerCoursSurDomaineParService(matiere, uint32_t(l.Duree), carte, semaines, false)
-                        : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines,
-                                               seances, nombreSemaines < seances);
+  const bool cree =
+      !sansRessource &&
+      (nombreSemaines == seances
+           ? CreerCoursSurDomaineParService(matiere, uint32_t(l.Duree), carte, semaines, false)
+           : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines, seances,
+                                  nombreSemaines < seances));
   if (!cree) {
     transaction.Annuler();
     static_cast<TNombresImport&>(e.Compteurs) = avant;
-    e.IgnorerLigne(EcrImportErreurLigneIgnoreeCoursRefuse);
+    e.IgnorerLigne(sansRessource ? EcrImportErreurLigneIgnoreeRessourcesIntrouvables
+                                 : EcrImportErreurLigneIgnoreeCoursRefuse);
     return;
   }
   ++e.Compteurs.CoursCrees;

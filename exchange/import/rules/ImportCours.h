@@ -25,6 +25,8 @@ VT_TEXTE(EcrImportErreurLigneIgnoreeDureeCours, "La durée du cours ne se lit pa
 VT_TEXTE(EcrImportErreurLigneIgnoreeSeancesCours, "Le nombre de séances ne se lit pas")
 VT_TEXTE(EcrImportErreurLigneIgnoreeSansSemaine, "Le cours n'aurait aucune semaine")
 VT_TEXTE(EcrImportErreurLigneIgnoreeCoursRefuse, "Le cours n'a pas pu être créé")
+VT_TEXTE(EcrImportErreurLigneIgnoreeRessourcesIntrouvables,
+         "Aucun des enseignants, diplômes ou salles nommés n'existe ni n'a pu être créé (un groupe n'est jamais créé)")
 VT_TEXTE(EcrImportErreurLigneIgnoreeMatiereCours,
          "Aucune matière n'a cet identifiant, ou la matière n'a pas pu être créée")
 

@@ -187,10 +187,11 @@ TEST_F(ImportCours, CoursRefuseParLeServiceDefaitSaLigne) {
   struct Cas {
     const char* nom;
     std::string profs, diplomes, salles;
+    const TChaineRessource& raison;
   };
   const Cas cas[] = {
-      {"salle protégée", "NOUVEAU", "", "B12"},
-      {"groupe inconnu", "", "[INCONNU]", ""},
+      {"salle protégée", "NOUVEAU", "", "B12", EcrImportErreurLigneIgnoreeCoursRefuse},
+      {"groupe inconnu", "", "[INCONNU]", "", EcrImportErreurLigneIgnoreeRessourcesIntrouvables},
   };
   for (const Cas& k : cas) {
     const uint32_t cours = NombreCours(), matieres = Table("MATIERE")->NombreArticles(),
@@ -205,7 +206,7 @@ TEST_F(ImportCours, CoursRefuseParLeServiceDefaitSaLigne) {
     EXPECT_EQ(c.MatieresCreees + c.ProfesseursCrees, 0) << k.nom;
     EXPECT_EQ(c.LignesIgnorees, 1) << k.nom;
     ASSERT_EQ(c.Refus.Raisons().size(), 1u) << k.nom;
-    EXPECT_EQ(c.Refus.Raisons()[0].Texte, EcrImportErreurLigneIgnoreeCoursRefuse.Texte()) << k.nom;
+    EXPECT_EQ(c.Refus.Raisons()[0].Texte, k.raison.Texte()) << k.nom;
     EXPECT_EQ(NombreCours(), cours) << k.nom;
     EXPECT_EQ(Table("MATIERE")->NombreArticles(), matieres) << k.nom;
     EXPECT_EQ(Table("RESSOURCE")->NombreArticles(), ressources) << k.nom;
