@@ -75,7 +75,7 @@ void ChoisirDonneeAuClavier(TFicheImport& fiche, int32_t type) {
   for (int i = depart; i != indice; i += indice > depart ? 1 : -1)
     QTest::keyClick(vue, indice > depart ? Qt::Key_Down : Qt::Key_Up);
   QTest::keyClick(vue, Qt::Key_Return);
-  VT_ATTENDRE_EGAL(choix->currentData().toInt(), type, 3000);
+  VT_ATTENDRE_VRAI(choix->currentData().toInt() == type, 3000);
 }
 
 // The column's title clicked, then the field chosen in the menu that opens
