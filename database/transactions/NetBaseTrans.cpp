@@ -359,6 +359,26 @@ void TNetBaseTrans::EnregistrerCommandes(TListeCommandes& commandes, bool reessa
   commandes.clear();
 }
 
+// ---- TTransactionPortee ----------------------------------------------------------------
+
+TTransactionPortee::TTransactionPortee(TNetBase* base) {
+  if (TNetBaseTrans* b = BaseTransactionnelle(base)) transaction_ = b->DebuterTransaction();
+}
+
+TTransactionPortee::~TTransactionPortee() { Annuler(); }
+
+void TTransactionPortee::Valider() {
+  TNetTransaction* t = transaction_;
+  transaction_ = nullptr;
+  if (t) t->Valider();
+}
+
+void TTransactionPortee::Annuler() {
+  TNetTransaction* t = transaction_;
+  transaction_ = nullptr;
+  if (t) t->Annuler();
+}
+
 // ---- TNetBaseMonoFichier ----------------------------------------------------------------
 
 TNetBaseMonoFichier::TNetBaseMonoFichier(int32_t numeroBase, TClasseSession classeSession,

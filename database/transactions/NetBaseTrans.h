@@ -139,6 +139,30 @@ inline TNetBaseTrans* BaseTransactionnelle(TNetBase* base) noexcept {
   return base && base->Est<TNetBaseTrans>() ? static_cast<TNetBaseTrans*>(base) : nullptr;
 }
 
+// A transaction of the base that ends with its scope: rolled back unless
+// validated, whatever leaves the scope (a refusal, an exception). Nothing
+// without a base or on a base without transactions.
+//
+//   TTransactionPortee transaction(BaseCourante());
+//   ... creations that stand or fall together ...
+//   if (refuse) return;          // all of them undone
+//   transaction.Valider();
+class TTransactionPortee {
+ public:
+  explicit TTransactionPortee(TNetBase* base);
+  ~TTransactionPortee();
+  TTransactionPortee(const TTransactionPortee&) = delete;
+  TTransactionPortee& operator=(const TTransactionPortee&) = delete;
+  // Commits (the outermost commit journals, and raises when the journal
+  // cannot be written); afterwards the scope's end does nothing.
+  void Valider();
+  // Rolls back now.
+  void Annuler();
+
+ private:
+  TNetTransaction* transaction_ = nullptr;
+};
+
 // The base stored in one file, its own: it receives the journal, and every
 // table is stored in it.
 class TNetBaseMonoFichier : public TNetBaseTrans {

@@ -54,7 +54,12 @@ TFonctionColonne Cadre(bool nonImporte, bool regleSeparateur, F controle) {
     } else if (!run->LigneRejetee) {
       // What the preview says of a field, the import's report says too.
       const TRapportImport rapport = controle(*run, lecteur, texte);
-      if (rapport.titre) run->NoterCorrection(uint32_t(colonne), texte, rapport.titre->Texte(), rapport.Detail());
+      // Past the corrections the report keeps, one is only counted: its
+      // texts are not made for every line of a large file.
+      if (rapport.titre && run->CorrectionGardee())
+        run->NoterCorrection(uint32_t(colonne), texte, rapport.titre->Texte(), rapport.Detail());
+      else if (rapport.titre)
+        run->CompterCorrection();
       continuer = true;
     }
   };

@@ -198,6 +198,12 @@ class TImportEnCours {
   std::vector<TCorrectionImport> Corrections;
   size_t NombreCorrections = 0;
   void NoterCorrection(uint32_t colonne, std::string_view texte, std::string_view titre, std::string_view detail);
+  // Whether the next correction is kept; one that is not is only counted.
+  bool CorrectionGardee() const noexcept { return NombreCorrections < CorrectionsGardees; }
+  void CompterCorrection() noexcept {
+    ++correctionsLigne_;
+    ++NombreCorrections;
+  }
   // The line being read was refused: nothing of it was imported, so none of
   // its values was corrected ("the default value is taken" would say
   // otherwise); the refusal and its reason tell it.

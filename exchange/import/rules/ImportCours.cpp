@@ -14,6 +14,8 @@
 #include "data/ressources/TableRessources.h"
 #include "data/typologies/SupTypologieCours.h"
 #include "data/textes/TextesRessources.h"
+#include "database/bases/NetBaseApplication.h"
+#include "database/transactions/NetBaseTrans.h"
 #include "database/xi/Xi.h"
 #include "domain/services/TraitementsCours.h"
 #include "domain/sites/ServiceSite.h"
@@ -113,15 +115,13 @@ void Diplome(TExecutionImport& e, const TTripletListe& item, TAssociationCardina
   Ajouter(carte, ChercherOuCreerPartie(e, diplome, partie), semaines);
 }
 
-// The weighting of that value, created when none has it.
+// The weighting of that value (found on the table's index of values),
+// created when none has it.
 uint32_t Ponderation(TExecutionImport& e, int32_t valeur) {
   if (!XiPonderation) return 0;
   TPositionXi position(XiPonderation);
-  for (uint32_t rang = 1, n = XiNombre(XiPonderation); rang <= n; ++rang) {
-    TypePonderationXi p{};
-    const uint32_t numero = XiLireRang(XiPonderation, 1, rang, &p);
-    if (numero && int32_t(uint32_t(p.Valeur)) == valeur) return numero;
-  }
+  PonderationCourante().Valeur = uint32_t(valeur);
+  if (ChercherExact(XiPonderation, IndexPonderationValeur)) return XiArticleCourant(XiPonderation);
   if (!CreerPonderation(uint32_t(valeur))) return 0;
   ++e.Compteurs.PonderationsCreees;
   return XiArticleCourant(XiPonderation);
@@ -147,21 +147,29 @@ void Reglages(TExecutionImport& e, uint32_t cours, const TypeDomaineHebdomadaire
   const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::DepuisEntier64(
       (ParametresTraitement().DomaineTraitement(false).EnEntier64() | semaines.EnEntier64()) & ~verrouillees &
       TypeDomaineHebdomadaire::MasqueSemaines);
+  // What the new course already holds is not asked again: most lines give
+  // the typology, weightings and owner a new course gets, and the service
+  // would leave them as they are after a call that costs as much as the
+  // course's creation. A father's sons are the service's to go through.
+  TypeCoursXi c{};
+  if (!XiCours || !XiLireDans(XiCours, cours, &c)) return;
+  const bool pere = Parente(c) == TypeParenteCours::CoursPere;
+  auto aDonner = [pere](uint32_t actuelle, uint32_t voulue) { return voulue != 0 && (pere || actuelle != voulue); };
   if (!l.Typologie.empty()) {
     TPositionXi position(XiTypologieCours);
-    if (const uint32_t t = e.ChercherOuCreerTypologie(l.Typologie)) ModifierTypologieTableauParService(tableau, t, w, faits);
+    const uint32_t t = e.ChercherOuCreerTypologie(l.Typologie);
+    if (aDonner(c.typologie, t)) ModifierTypologieTableauParService(tableau, t, w, faits);
   }
-  if (const uint32_t p = Ponderation(e, l.Ponderation)) ModifierPonderationTableauParService(tableau, p, w, faits);
-  if (const uint32_t p = Ponderation(e, l.PonderationT2)) ModifierPonderationT2TableauParService(tableau, p, w, faits);
-  {
-    // The line's owner (the importing user when it names none), the
-    // course's protection kept.
+  if (const uint32_t p = Ponderation(e, l.Ponderation); aDonner(c.ponderation, p))
+    ModifierPonderationTableauParService(tableau, p, w, faits);
+  if (const uint32_t p = Ponderation(e, l.PonderationT2); aDonner(c.ponderationT2, p))
+    ModifierPonderationT2TableauParService(tableau, p, w, faits);
+  // The line's owner, the course's protection kept. The course was made the
+  // importing user's: a line that names him, or no one, leaves it so.
+  const TypeReferenceUtilisateur proprietaire = c.proprietaire;
+  if (!TypeReferenceUtilisateur::Egal(l.Proprietaire, proprietaire) && !LoginCrypteEstVide(l.Proprietaire.NomProtege())) {
     TPositionXi position(XiCours);
-    if (XiLire(XiCours, cours)) {
-      const std::string proprietaire =
-          LoginCrypteEstVide(l.Proprietaire.NomProtege()) ? LoginCourant() : l.Proprietaire.EnChaine();
-      ModifierProtectionCoursParService(cours, TypeProtectionAcces(uint8_t(CoursCourant().protection)), proprietaire);
-    }
+    ModifierProtectionCoursParService(cours, TypeProtectionAcces(uint8_t(c.protection)), l.Proprietaire.EnChaine());
   }
   if (!l.Memo.empty()) ModifierMemoTableauParService(tableau, TypeChaineCourte255::De(l.Memo), w, faits);
   uint32_t nombre = 0;
@@ -180,10 +188,22 @@ void ImporterCours(TExecutionImport& e) {
     e.IgnorerLigne(EcrImportErreurLigneIgnoreeSansSemaine);
     return;
   }
+  // A line is imported whole or not at all: its subject, resources, parts
+  // and room groups, and their display marks, are made in one transaction
+  // that the course's refusal undoes with their counts. What the course
+  // service refuses (a resource protected over those weeks, no resource
+  // found, a right) is known only once all of them are made.
+  TTransactionPortee transaction(BaseCourante());
+  const TNombresImport avant = e.Compteurs;
   uint32_t matiere = 0;
   {
     TPositionXi position(XiMatiere);
-    if (!ResoudreMatiere(e, l.MatiereLibelle, l.MatiereIdentifiant, l.MatiereCode, matiere)) return;
+    if (!ResoudreMatiere(e, l.MatiereLibelle, l.MatiereIdentifiant, l.MatiereCode, matiere)) {
+      // The subject contradicted the line (already said), or none has its
+      // identifier or it could not be made.
+      if (e.Compteurs.LignesIgnorees == avant.LignesIgnorees) e.IgnorerLigne(EcrImportErreurLigneIgnoreeMatiereCours);
+      return;
+    }
   }
   const int32_t seances = l.NombreSeances > 0 ? l.NombreSeances : nombreSemaines;
   TAssociationCardinalDomaine carte;
@@ -208,13 +228,21 @@ void ImporterCours(TExecutionImport& e) {
       Ajouter(carte, salle, semaines);
     }
   }
+  // None of the resources it names could be had (a group is never made):
+  // the course would have none, which the service refuses; the line says so.
+  const bool sansRessource = carte.NombreElements() == 0;
   TPositionXi position(XiCours);
-  const bool cree = nombreSemaines == seances
-                        ? CreerCoursSurDomaineParService(matiere, uint32_t(l.Duree), carte, semaines, false)
-                        : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines,
-                                               seances, nombreSemaines < seances);
+  const bool cree =
+      !sansRessource &&
+      (nombreSemaines == seances
+           ? CreerCoursSurDomaineParService(matiere, uint32_t(l.Duree), carte, semaines, false)
+           : CreerCoursParService(matiere, uint32_t(l.Duree), carte, nombreSemaines < seances, semaines, seances,
+                                  nombreSemaines < seances));
   if (!cree) {
-    e.IgnorerLigne(EcrImportErreurLigneIgnoreeCoursRefuse);
+    transaction.Annuler();
+    static_cast<TNombresImport&>(e.Compteurs) = avant;
+    e.IgnorerLigne(sansRessource ? EcrImportErreurLigneIgnoreeRessourcesIntrouvables
+                                 : EcrImportErreurLigneIgnoreeCoursRefuse);
     return;
   }
   ++e.Compteurs.CoursCrees;
@@ -226,6 +254,7 @@ void ImporterCours(TExecutionImport& e) {
     if (ApresCreationCoursImporte()) ApresCreationCoursImporte()(cours);
   }
   Reglages(e, XiArticleCourant(XiCours), semaines);
+  transaction.Valider();
 }
 
 }  // namespace

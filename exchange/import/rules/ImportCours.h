@@ -7,7 +7,8 @@
 // the same file imported twice creates every course twice. A line is
 // imported whole or not at all: what would keep its course from being made
 // (a duration that does not read, no week) refuses it before its subject or
-// any resource is looked for, so that nothing is created for it.
+// any resource is looked for; what the course service refuses once they are
+// made undoes them (the line runs in one transaction of the base).
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,10 @@ VT_TEXTE(EcrImportErreurLigneIgnoreeDureeCours, "La durée du cours ne se lit pa
 VT_TEXTE(EcrImportErreurLigneIgnoreeSeancesCours, "Le nombre de séances ne se lit pas")
 VT_TEXTE(EcrImportErreurLigneIgnoreeSansSemaine, "Le cours n'aurait aucune semaine")
 VT_TEXTE(EcrImportErreurLigneIgnoreeCoursRefuse, "Le cours n'a pas pu être créé")
+VT_TEXTE(EcrImportErreurLigneIgnoreeRessourcesIntrouvables,
+         "Aucun des enseignants, diplômes ou salles nommés n'existe ni n'a pu être créé (un groupe n'est jamais créé)")
+VT_TEXTE(EcrImportErreurLigneIgnoreeMatiereCours,
+         "Aucune matière n'a cet identifiant, ou la matière n'a pas pu être créée")
 
 // The weeks of a course line: the weeks text, else the named period of the
 // named calendar, else (and when the text names no week) the processing

@@ -8,8 +8,9 @@
 //   lecteur.ImporterTexte(texte, 0);                     // the kind's end of line
 //
 // Every creation and change goes through the services, one call one
-// transaction: nothing of a run is undone as a whole, and the data a line
-// creates are found by the lines after it.
+// transaction (a course line's, all of them in one: see ImportCours.h):
+// nothing of a run is undone as a whole, and the data a line creates are
+// found by the lines after it.
 
 #include <cstdint>
 #include <memory>
@@ -56,9 +57,9 @@ class TLignesRefusees {
   size_t derniere_ = 0;
 };
 
-// The counters a run reports (Part of the end report: the kinds pass them
-// in their own order).
-struct TCompteursImport {
+// The counts a run reports (the kinds pass them to the end report in their
+// own order); a line undone whole takes its counts back with it.
+struct TNombresImport {
   int32_t LignesIgnorees = 0;
   int32_t MatieresCreees = 0, MatieresModifiees = 0;
   int32_t ProfesseursCrees = 0, ProfesseursModifies = 0;
@@ -76,6 +77,8 @@ struct TCompteursImport {
   int32_t ModulesCrees = 0, CursusCrees = 0, CursusIgnores = 0;
   int32_t NumerosNationauxIgnores = 0;
   int32_t CalendriersCrees = 0, CalendriersModifies = 0;
+};
+struct TCompteursImport : TNombresImport {
   // Each counted once however many lines name it.
   std::set<uint32_t> CursusMisAJour, ModulesMisAJour;
   // Every line ignored, with why (the report names them).

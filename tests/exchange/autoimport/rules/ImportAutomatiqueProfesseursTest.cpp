@@ -22,6 +22,7 @@
 #include "base/temps/Jours.h"
 #include "database/bases/NetBaseApplication.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
+#include "exchange/import/rules/RapportImport.h"
 #include "exchange/importchecks/ControlesImport.h"
 #include "foundation/calendar/Dates.h"
 #include "foundation/text/Format.h"
@@ -595,6 +596,25 @@ TEST_F(ImportAutomatiqueFichier, DeclencheurEtFormat) {
     ASSERT_EQ(signales.size(), 1u);
     EXPECT_EQ(signales[0].rfind(ImportAuto_RS_Echange.Texte() + " : " + r.debut, 0), 0u) << signales[0];
   }
+  // Lines shorter than the format: the name or the identifier is all a
+  // teacher line must give, the other fields keeping their defaults when the
+  // line stops before them. A short line without either is refused and told
+  // by its number; one with the name is taken.
+  signales.clear();
+  Ecrire("M.\tDUR\nM.\tBER\tBernard\n");
+  BaseEnMemoire courtes;
+  EXPECT_FALSE(LancerImportAutomatique(Parametres(true, FE_Fermeture), FE_Fermeture, &courtes));
+  ASSERT_EQ(signales.size(), 1u);
+  EXPECT_EQ(signales[0].rfind(ImportAuto_RS_Echange.Texte() + " : " + Format(ImportAuto_RS_LignesRefusees_D.Texte(), {1}), 0),
+            0u)
+      << signales[0];
+  EXPECT_NE(signales[0].find(" - " + EcrImportLigneNumero.Texte() + " 1 : " + EcrImportNomRessourceIdentVide.Texte()),
+            std::string::npos)
+      << signales[0];
+  ASSERT_EQ(courtes.profs.size(), 1u);
+  EXPECT_EQ(courtes.profs.begin()->second.Nom, "Bernard");
+  EXPECT_EQ(courtes.profs.begin()->second.Code, "BER");
+  EXPECT_EQ(courtes.profs.begin()->second.EMail, "");
   EchangesAutomatiquesInstalles().SignalerEchec = {};
 
   // A saved format becomes the registry's and the next run's: the name in

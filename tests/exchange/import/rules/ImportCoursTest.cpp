@@ -14,6 +14,7 @@
 #include "data/relations/ParcoursCours.h"
 #include "data/ressources/AccesRessources.h"
 #include "data/ressources/RelationRessources.h"
+#include "data/civilites/SupPonderation.h"
 #include "data/cours/EnregistrementCours.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/ressources/TableRessources.h"
@@ -21,6 +22,7 @@
 #include "exchange/import/rules/RapportImport.h"
 #include "services/impl/ImplServiceVT_Professeur.h"
 #include "services/impl/ImplServiceVT_Salle.h"
+#include "services/impl/ServiceCours.h"
 #include "services/impl/ServiceRessource.h"
 #include "tests/services/impl/cours/BaseServiceCours.h"
 
@@ -36,8 +38,8 @@ class ImportCours : public essai::ServiceCours {
     Nouveau<TServiceRessource>(base_->ListeProxiesServices(), base_.get());
     Nouveau<TServiceSalle>(base_->ListeProxiesServices(), base_.get());
   }
-  TCompteursImport Importer(const TLigneImport& ligne) {
-    auto e = TExecutionImport::Ouvrir(false);
+  TCompteursImport Importer(const TLigneImport& ligne, TBaseImport* base = nullptr) {
+    auto e = TExecutionImport::Ouvrir(false, base);
     EXPECT_TRUE(e);
     if (!e) return {};
     e->DebutImport();
@@ -119,6 +121,14 @@ TEST_F(ImportCours, RessourcesEtRefus) {
          s.MatiereCode.clear();
          return s;
        }(), 1},
+      // An identifier no subject has, and no label to make one by: said,
+      // not passed over.
+      {"identifiant de matière inconnu", [] {
+         TLigneImport s = Ligne("1..2", 0);
+         s.MatiereLibelle.clear();
+         s.MatiereIdentifiant = "INCONNU";
+         return s;
+       }(), 1},
       // "Lx" reads no duration: no course could be made, so neither its new
       // subject nor its new teacher is.
       {"durée illisible", [] {
@@ -149,6 +159,107 @@ TEST_F(ImportCours, RessourcesEtRefus) {
   EXPECT_EQ(c.Refus.Raisons()[0].Texte, EcrImportErreurLigneIgnoreeSansSemaine.Texte());
   EXPECT_EQ(c.CoursCrees, 0);
   EXPECT_EQ(NombreCours(), avant);
+}
+
+// A line whose course the course service refuses once its subject and
+// resources are made (a room protected over the course's weeks, a group
+// that does not exist and so no resource at all): nothing of it stays, not
+// its new subject nor its new teacher, and its counts go with them; the
+// report names the line with why.
+TEST_F(ImportCours, CoursRefuseParLeServiceDefaitSaLigne) {
+  // New subjects written straight to their table, as the subjects' service
+  // would make them.
+  struct BaseMatieresDirectes : TBaseImport {
+    TNetXi* table = nullptr;
+    uint32_t CreerMatiere(const std::string& code, const std::string& libelle) override {
+      TypeMatiereXi m;
+      InitialiserMatiere(m);
+      m.Code.Definir(code);
+      m.Libelle.Definir(libelle);
+      uint32_t n = 0;
+      return table->CreerArticle(&m, n) ? 0 : n;
+    }
+  } base;
+  base.table = Table("MATIERE");
+  TPortsServiceCours ports;
+  ports.RessourceProtegee = [this](uint32_t ressource, uint64_t) { return ressource == salle; };
+  InstallerPortsServiceCours(ports);
+  struct Cas {
+    const char* nom;
+    std::string profs, diplomes, salles;
+    const TChaineRessource& raison;
+  };
+  const Cas cas[] = {
+      {"salle protégée", "NOUVEAU", "", "B12", EcrImportErreurLigneIgnoreeCoursRefuse},
+      {"groupe inconnu", "", "[INCONNU]", "", EcrImportErreurLigneIgnoreeRessourcesIntrouvables},
+  };
+  for (const Cas& k : cas) {
+    const uint32_t cours = NombreCours(), matieres = Table("MATIERE")->NombreArticles(),
+                   ressources = Table("RESSOURCE")->NombreArticles();
+    TLigneImport l = Ligne("1..4", 0, k.profs);
+    l.MatiereCode = "NOUV";
+    l.MatiereLibelle = "Nouvelle";
+    l.LibellesDiplomes = k.diplomes;
+    l.Salles = k.salles;
+    const TCompteursImport c = Importer(l, &base);
+    EXPECT_EQ(c.CoursCrees, 0) << k.nom;
+    EXPECT_EQ(c.MatieresCreees + c.ProfesseursCrees, 0) << k.nom;
+    EXPECT_EQ(c.LignesIgnorees, 1) << k.nom;
+    ASSERT_EQ(c.Refus.Raisons().size(), 1u) << k.nom;
+    EXPECT_EQ(c.Refus.Raisons()[0].Texte, k.raison.Texte()) << k.nom;
+    EXPECT_EQ(NombreCours(), cours) << k.nom;
+    EXPECT_EQ(Table("MATIERE")->NombreArticles(), matieres) << k.nom;
+    EXPECT_EQ(Table("RESSOURCE")->NombreArticles(), ressources) << k.nom;
+    EXPECT_FALSE(BaseImportParDefaut().ExisteMatiereDeLibelle("Nouvelle")) << k.nom;
+    EXPECT_FALSE(ChercherRessourceNommee(TypeGenreRessource::Professeur, "", "NOUVEAU", "")) << k.nom;
+  }
+  // The room free again, the same line is imported whole: what was undone
+  // is made once, and the numbers the rollback gave back are sound.
+  InstallerPortsServiceCours({});
+  TLigneImport l = Ligne("1..4", 0, "NOUVEAU");
+  l.MatiereCode = "NOUV";
+  l.MatiereLibelle = "Nouvelle";
+  l.Salles = "B12";
+  const TCompteursImport c = Importer(l, &base);
+  EXPECT_EQ(c.CoursCrees, 1);
+  EXPECT_EQ(c.MatieresCreees, 1);
+  EXPECT_EQ(c.ProfesseursCrees, 1);
+  EXPECT_TRUE(BaseImportParDefaut().ExisteMatiereDeLibelle("Nouvelle"));
+  EXPECT_TRUE(ChercherRessourceNommee(TypeGenreRessource::Professeur, "", "NOUVEAU", ""));
+  EXPECT_EQ(Dernier().matiere, BaseImportParDefaut().MatiereParCodeEtLibelle("NOUV", "Nouvelle"));
+}
+
+// The weightings a line gives: the one a new course already has is left
+// as it is, another is given, each of the two on its own.
+TEST_F(ImportCours, PonderationsDeLaLigne) {
+  auto numero = [this](uint32_t valeur) {
+    for (uint32_t rang = 1; rang <= XiNombre(XiPonderation); ++rang) {
+      TypePonderationXi p{};
+      if (const uint32_t n = XiLireRang(XiPonderation, IndexPonderationValeur, rang, &p); n && p.Valeur == valeur)
+        return n;
+    }
+    TypePonderationXi p;
+    InitialiserPonderation(p);
+    p.Valeur = valeur;
+    uint32_t n = 0;
+    EXPECT_FALSE(Table("PONDERATION")->CreerArticle(&p, n));
+    return n;
+  };
+  const uint32_t unite = numero(ValeurPonderationParDefaut), moitie = numero(18000);
+  ASSERT_NE(unite, moitie);
+  TLigneImport l = Ligne("1..4", 0);
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  const uint32_t parDefaut = Dernier().ponderation;
+  EXPECT_EQ(Dernier().ponderationT2, parDefaut);
+  l.Ponderation = 18000;
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  EXPECT_EQ(Dernier().ponderation, moitie);
+  EXPECT_EQ(Dernier().ponderationT2, parDefaut);
+  l.Ponderation = ValeurPonderationParDefaut;
+  l.PonderationT2 = 18000;
+  ASSERT_EQ(Importer(l).CoursCrees, 1);
+  EXPECT_EQ(Dernier().ponderation, parDefaut);
+  EXPECT_EQ(Dernier().ponderationT2, moitie);
 }
 
 // The owner a line names (the importing user when none) and the room
