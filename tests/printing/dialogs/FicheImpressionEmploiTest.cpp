@@ -24,8 +24,12 @@
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/rules/OptionsCommunes.h"
+#include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
@@ -231,6 +235,13 @@ void Choisir(QComboBox* liste, const QString& texte) {
   emit liste->activated(i);
 }
 
+// The first line of a page's text that holds the text; empty when none.
+QString LigneAvec(const QString& page, const QString& texte) {
+  for (const QString& ligne : page.split('\n'))
+    if (ligne.contains(texte)) return ligne;
+  return {};
+}
+
 // The screen's run to one PDF file in the folder, through its PDF output
 // and its print button; the file's path.
 QString ImprimerEnPDF(TFicheImpressionEmploi& fiche, const QString& dossier) {
@@ -260,11 +271,22 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
     QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), bande->height() - 3));
     QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), bande->height() - 3));
   };
+  // The subject's colour, in which the courses are filled.
+  const QRgb matiere = qRgb(255, 192, 128);
+  int32_t lignesPleines = 0;
+  // Two grids a page in a font too large for the course texts.
+  auto grandePolice = [](TFicheImpressionEmploi& f) {
+    Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+    Choisir(f.CadrePresentation()->ComboBoxTaillePolice(), "14");
+    Choisir(f.CadrePresentation()->ComboBoxTailleMinPolice(), "14");
+  };
   struct Cas {
     const char* nom;
     bool numeroSeance;
     std::function<void(TFicheImpressionEmploi&)> regler;
     std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+    // What the planner is told instead of a PDF.
+    const TChaineRessource* refus = nullptr;
   } cas[] = {
       {"one grid a page", false, [](TFicheImpressionEmploi&) {},
        [&](const QString&, const QStringList& pages) {
@@ -401,11 +423,154 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
          EXPECT_TRUE(pages[0].contains("S 30"));
          EXPECT_FALSE(pages[0].contains("S 31"));
        }},
+      // Mode 1 splits each teacher's year where the courses end (week 30).
+      {"a grid for each different timetable", false, [](TFicheImpressionEmploi& f) { Cliquer(f, f.BoutonMode(1)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_TRUE(pages[1].contains("DUPONT - du 05 avril au 04 septembre 2027"));
+         EXPECT_FALSE(pages[1].contains("MATHEMATIQUES"));
+       }},
+      {"timetables without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         Cliquer(f, f.BoutonMode(1));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_TRUE(pages[1].contains("MARTIN - du 07 septembre 2026 au 03 avril 2027"));
+       }},
+      {"empty grids of the period printed", false,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(31, 33)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_FALSE(pages[0].contains("MATHEMATIQUES"));
+       }},
+      {"empty grids of the period left out: nothing to print", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(31, 33));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       {}, &ImpressionAucuneDonneeAImprimer},
+      // Nobody works on Saturdays.
+      {"every working day", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("samedi")); }},
+      {"the hours and days without courses left out", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxPlagesUtiles")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_FALSE(pages[0].contains("samedi"));
+         EXPECT_TRUE(pages[0].contains("vendredi"));
+       }},
+      {"every date of a month table", false, deuxMois,
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("sam. 12")); }},
+      {"the dates without courses left out", false,
+       [&](TFicheImpressionEmploi& f) {
+         deuxMois(f);
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxJoursSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_FALSE(pages[0].contains("sam. "));
+         EXPECT_TRUE(pages[0].contains("ven. 11"));
+       }},
+      // PETIT's grid, alone on the second page, drawn at half a page or
+      // at the whole page.
+      {"grids at their size for two a page", false,
+       [](TFicheImpressionEmploi& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "2"); },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_LT(PixelsDeCouleurPDF(pdf, 2, matiere), 2500);
+       }},
+      {"grids enlarged to fill the page", false,
+       [](TFicheImpressionEmploi& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxMaximiserGrille"));
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 2, matiere), 3000);
+       }},
+      // Weeks 1 to 12 in lines of five: weeks 11 and 12 on each teacher's
+      // third page, drawn as five lines or filling the page.
+      {"the last lines as high as the others", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 12));
+         Cliquer(f, f.BoutonMode(3));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         lignesPleines = PixelsDeCouleurPDF(pdf, 1, matiere);
+         const int32_t dernieres = PixelsDeCouleurPDF(pdf, 3, matiere);
+         EXPECT_LT(dernieres, lignesPleines / 2) << lignesPleines;
+       }},
+      {"the last lines filling the page", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 12));
+         Cliquer(f, f.BoutonMode(3));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxMaximiserLigne"));
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 3, matiere), lignesPleines * 3 / 4) << lignesPleines;
+       }},
+      // A large font: the course texts go to numbered footnotes.
+      {"no footnotes", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 2);
+       }},
+      {"footnotes after each page", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_FALSE(pages[1].contains("lundi"));
+         EXPECT_EQ(fois(pages[3], "(1) MATHEMATIQUES"), 1);
+         EXPECT_EQ(LigneAvec(pages[1], "(1) MATHEMATIQUES").count("(1)"), 1) << "one grid's under the other's";
+       }},
+      {"footnotes laid out like the grids", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+         Cliquer(f, f.CheckBoxRenvoisParBloc());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(LigneAvec(pages[1], "(1) MATHEMATIQUES").count("(1) MATHEMATIQUES - B12"), 2) << "side by side";
+       }},
+      {"footnotes grouped at the end", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) EXPECT_TRUE(pages[2].contains(nom)) << nom;
+         EXPECT_EQ(fois(pages[2], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages[0] + pages[1], "(1) MATHEMATIQUES"), 0);
+       }},
   };
   // DUPONT wishes for Monday's places 12 to 15 and is unavailable on
   // Tuesday's (no course there).
   Disponibilite(profs[0], GRVoeu, 12, 15);
   Disponibilite(profs[0], GRDisponibilite, 32, 35);
+  MessagesNotes messages;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     ParametresUtilisateur().DefinirNumeroOrdreSeance(c.numeroSeance);
@@ -418,8 +583,14 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
     QApplication::processEvents();
     c.regler(fiche);
     QTemporaryDir dossier;
+    messages.textes.clear();
     const QString pdf = ImprimerEnPDF(fiche, dossier.path());
-    ASSERT_FALSE(pdf.isEmpty());
+    if (c.refus) {
+      EXPECT_TRUE(pdf.isEmpty());
+      EXPECT_TRUE(messages.Contient(*c.refus)) << messages.textes;
+      continue;
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << messages.textes;
     const QStringList pages = TextePagesPDF(pdf);
     if (pages.isEmpty()) continue;  // no poppler tools
     if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
@@ -700,6 +871,49 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
       << messages;
   EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, 0x101) << "the boxes as they are";
   EXPECT_TRUE(fiche.findChild<QWidget*>("GroupBoxPartieDiplome")->isHidden());
+}
+
+// Settings never saved (or saved by an older program) after the reading
+// of the parameters reset the timetables' settings: the planner is told,
+// once; a reset of the plannings' alone is not this screen's, and saved
+// settings read whole say nothing.
+TEST_F(FicheEmploi, ResetOfTheSettingsToldOnce) {
+  MessagesNotes messages;
+  TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+  TProprietes sauvees;
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &sauvees, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.done(QDialog::Rejected);
+  }
+  struct Cas {
+    const char* nom;
+    bool emplois, plannings, dejaSauvees;
+    const TChaineRessource* message;
+  } cas[] = {
+      {"the plannings' reset", false, true, false, nullptr},
+      {"the timetables' reset", true, false, false, &SupImpressionCommunGrilleVTReinitParamsKVD},
+      {"both", true, true, false, &SupConstImpressionReinitParamsEmplois},
+      {"settings read whole", true, false, true, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    communes.RemonterExceptions = c.emplois;
+    communes.ParametresPlanningPerdus = c.plannings;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+      messages.textes.clear();
+      TProprietes vides;
+      TFicheImpressionEmploi fiche;
+      fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, c.dejaSauvees ? &sauvees : &vides, nullptr);
+      ASSERT_TRUE(fiche.Construire());
+      const bool dit = c.message && ouverture == 0;
+      EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
+      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+    }
+    EXPECT_EQ(communes.RemonterExceptions, c.emplois && !c.message) << "cleared once told";
+  }
+  communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

@@ -20,6 +20,7 @@
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/calendar/Dates.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/Cibles.h"
@@ -89,6 +90,25 @@ inline QString SeulPDF(const QString& dossier) {
   const QStringList fichiers = QDir(dossier).entryList({"*.pdf"}, QDir::Files);
   return fichiers.size() == 1 ? dossier + "/" + fichiers.front() : QString();
 }
+
+// The texts of the message boxes shown while it lives, each answered OK.
+class MessagesNotes {
+ public:
+  MessagesNotes()
+      : ancienne_(InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
+                                                  int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+          textes += texte;
+          return BD_ReponseOK;
+        })) {}
+  ~MessagesNotes() { InstallerBoiteDeDialogue(ancienne_); }
+  MessagesNotes(const MessagesNotes&) = delete;
+  MessagesNotes& operator=(const MessagesNotes&) = delete;
+  bool Contient(const TChaineRessource& t) const { return textes.find(t.Texte()) != std::string::npos; }
+  std::string textes;
+
+ private:
+  TBoiteDeDialogue ancienne_;
+};
 
 // The year, the grid and a subject that every print fixture starts from, with
 // its teachers shown in the lists and its courses placed.

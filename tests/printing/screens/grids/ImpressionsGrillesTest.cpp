@@ -29,7 +29,10 @@
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimablePlanning.h"
+#include "printing/product/rules/OptionsCommunes.h"
+#include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
 #include "printing/product/rules/EmailImpression.h"
@@ -354,6 +357,42 @@ TEST_F(FichesGrilles, DayPlanningOpensOnTheDisplaysWeekdayAndPrints) {
   if (const int32_t pages = VerifierDossier(dossier.path(), "planning_jour"); pages >= 0) {
     EXPECT_EQ(pages, 1) << "three teachers, three weekdays side by side";
   }
+}
+
+// Settings never saved after the reading of the parameters reset some:
+// the day planning tells of the plannings' reset, the week planning, whose
+// settings are the timetables', of theirs; once each.
+TEST_F(FichesGrilles, ResetOfTheSettingsToldByTheScreenItConcerns) {
+  MessagesNotes messages;
+  TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+  struct Cas {
+    const char* cle;
+    bool emplois, plannings;
+    const TChaineRessource* message;
+  } cas[] = {
+      {"PLANNINGJOUR", true, false, nullptr},
+      {"PLANNINGJOUR", false, true, &SupImpressionCommunGrilleVTReinitParamsPlanning},
+      {"PLANNINGHEBDO", false, true, nullptr},
+      {"PLANNINGHEBDO", true, false, &SupImpressionCommunGrilleVTReinitParamsKVD},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.cle) + (c.emplois ? " timetables" : " plannings"));
+    communes.RemonterExceptions = c.emplois;
+    communes.ParametresPlanningPerdus = c.plannings;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+      messages.textes.clear();
+      TProprietes vides;
+      std::unique_ptr<TFicheImpressionGrille> fiche;
+      if (std::string(c.cle) == "PLANNINGJOUR") fiche = std::make_unique<TFicheImpressionPlanningJour>();
+      else fiche = std::make_unique<TFicheImpressionPlanningSemaine>();
+      fiche->FixerDefinition({"PROFESSEURS", c.cle}, &vides, nullptr);
+      ASSERT_TRUE(fiche->Construire());
+      const bool dit = c.message && ouverture == 0;
+      EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
+      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+    }
+  }
+  communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
 }
 
 TEST_F(FichesGrilles, GridsPerPageSuspendFootnotesUnderTheGrids) {
