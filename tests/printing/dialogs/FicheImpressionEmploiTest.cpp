@@ -17,7 +17,9 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
@@ -798,27 +800,84 @@ class FiltreEmploiDiplomes : public FicheEmploi {
   TBoiteDeDialogue ancienne;
 };
 
-TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+// A group GRP of the diploma BTS with a course of its own (LEGROS's): the
+// courses of its components printed with it, and its components recalled
+// at the foot of its grid.
+TEST_F(FiltreEmploiDiplomes, GroupComponentsSeenInThePdf) {
+  const uint32_t groupe = Afficher(Creer(G::Groupe, "GRP"));
+  ASSERT_NE(Lier(groupe, diplome), 0u);
+  CoursPlace(30, {groupe, Creer(G::Professeur, "LEGROS")});
+  selection = {entree[groupe]};
   struct Cas {
     const char* nom;
-    bool avecTD;             // the TD selected with its diploma
-    std::vector<int> cases;  // the filter boxes clicked, 8 the grouping
+    std::vector<const char*> cases;
     uint16_t filtre;
-    bool leblanc, lenoir;
-    int32_t pages;
+    bool leblanc, rappel;
+  } cas[] = {
+      {"the group's own courses", {}, 1, false, false},
+      {"and its components'", {"CheckBoxPourRegroupementCoursComposantes"}, 0x81, true, false},
+      {"its components recalled at the foot", {"CheckBoxListeComposant"}, 1, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"GROUPES", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(fiche.findChild<QCheckBox*>(NomCaseFiltreCours(1))->isHidden()) << "a diploma's boxes";
+    for (const char* nom : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(nom));
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("LEGROS"));
+    EXPECT_EQ(pages[0].contains("LEBLANC"), c.leblanc);
+    // The diploma named in its course's text, and under the grid.
+    EXPECT_EQ(pages[0].count("BTS"), int(c.leblanc) + int(c.rappel)) << pages[0].toStdString();
+  }
+}
+
+TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+  PartiesLiees();
+  ASSERT_FALSE(HasFatalFailure());
+  CalendrierDuDiplome();
+  ASSERT_FALSE(HasFatalFailure());
+  const TCardinalDynArray bts{entree[diplome]}, btsEtTD{entree[diplome], lienTD}, td1{lienTD}, opt1{lienOption};
+  struct Cas {
+    const char* nom;
+    TCardinalDynArray selection;
+    std::vector<int> cases;  // the filter boxes clicked (8 the grouping), 9 the calendar's periods
+    uint16_t filtre;
+    const char* enseignants;  // whose courses print, of LEBLANC, LENOIR and LEGRIS
+    int32_t cours, pages;
     const TChaineRessource* message;  // what the planner is told, if anything
   } cas[] = {
-      {"the diploma's own courses", false, {}, 1, true, false, 1, nullptr},
-      {"and its TD's", false, {1}, 3, true, true, 1, nullptr},
-      {"its TD's only", false, {0, 1}, 2, false, true, 1, nullptr},
-      {"a TD printed apart", true, {}, 1, true, true, 2, nullptr},
-      {"a TD grouped with its diploma", true, {8}, 257, true, true, 1,
+      {"the diploma's own courses", bts, {}, 1, "LEBLANC", 1, 1, nullptr},
+      {"and its TD's", bts, {1}, 3, "LEBLANC LENOIR", 2, 1, nullptr},
+      {"its TD's only", bts, {0, 1}, 2, "LENOIR", 1, 1, nullptr},
+      {"and its options'", bts, {2}, 5, "LEBLANC LEGRIS", 2, 1, nullptr},
+      {"a TD printed apart", btsEtTD, {}, 1, "LEBLANC LENOIR", 2, 2, nullptr},
+      {"a TD grouped with its diploma", btsEtTD, {8}, 257, "LEBLANC LENOIR", 2, 1,
        &SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours},
+      // TD2 within TD1 and OPT2 within OPT1 have a course each, no teacher.
+      {"a TD's own courses", td1, {}, 1, "LENOIR", 1, 1, nullptr},
+      {"and its diploma's", td1, {3}, 9, "LENOIR LEBLANC", 2, 1, nullptr},
+      {"and its linked parts'", td1, {4}, 17, "LENOIR", 2, 1, nullptr},
+      {"an option's own courses", opt1, {}, 1, "LEGRIS", 1, 1, nullptr},
+      {"and its diploma's", opt1, {5}, 33, "LEGRIS LEBLANC", 2, 1, nullptr},
+      {"and its linked parts'", opt1, {6}, 65, "LEGRIS", 2, 1, nullptr},
+      {"the calendar's periods at the foot", bts, {9}, 1, "LEBLANC", 1, 1, nullptr},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     messages.clear();
-    selection = c.avecTD ? TCardinalDynArray{entree[diplome], lienTD} : TCardinalDynArray{entree[diplome]};
+    selection = c.selection;
     TProprietes reglages;
     TFicheImpressionEmploi fiche;
     fiche.DroitCible = [](uint8_t) { return true; };
@@ -828,15 +887,16 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
     QApplication::processEvents();
     ASSERT_EQ(fiche.CadreDonnees()->Choix, kChoixSelection);
     auto* regroupement = fiche.findChild<QWidget*>("GroupBoxPartieDiplome");
-    EXPECT_EQ(!regroupement->isHidden(), c.avecTD) << "grouping offered for parts selected";
+    EXPECT_EQ(!regroupement->isHidden(), c.selection != bts) << "grouping offered for parts selected";
     EXPECT_TRUE(fiche.findChild<QCheckBox*>("CheckBoxPourRegroupementCoursComposantes")->isHidden());
-    for (int bit : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(bit)));
+    for (int bit : c.cases)
+      Cliquer(fiche, fiche.findChild<QCheckBox*>(bit == 9 ? "CheckBoxCalendrierBasPage" : NomCaseFiltreCours(bit)));
     EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
     EXPECT_EQ(messages.find(c.message ? c.message->Texte() : "?") != std::string::npos, c.message != nullptr)
         << messages;
     // The grouping hides the filter it replaces.
     EXPECT_EQ(fiche.findChild<QWidget*>("PanelOptions")->isHidden(), c.filtre == 257);
-    if (c.avecTD && c.filtre == 1) {
+    if (c.selection == btsEtTD && c.filtre == 1) {
       fiche.Onglets()->setCurrentIndex(1);
       QApplication::processEvents();
       fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
@@ -848,9 +908,14 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
     const QStringList pages = TextePagesPDF(pdf);
     if (pages.isEmpty()) continue;  // no poppler tools
     const QString tout = pages.join("\n");
-    EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
-    EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
+    if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << tout;
+    const QString enseignants = c.enseignants;
+    for (const char* nom : {"LEBLANC", "LENOIR", "LEGRIS"}) EXPECT_EQ(tout.contains(nom), enseignants.contains(nom)) << nom;
+    EXPECT_EQ(tout.count("MATHEMATIQUES"), c.cours);
     EXPECT_EQ(pages.size(), c.pages);
+    // The diploma's calendar names its first semester.
+    const bool periodes = std::find(c.cases.begin(), c.cases.end(), 9) != c.cases.end();
+    EXPECT_EQ(tout.contains("SEMESTRE1 : 07 sept. au 19 déc. 26"), periodes);
   }
   // Leaving the selection while its parts are grouped: the planner is told,
   // the grouping goes for the extraction.
@@ -914,6 +979,53 @@ TEST_F(FicheEmploi, ResetOfTheSettingsToldOnce) {
     EXPECT_EQ(communes.RemonterExceptions, c.emplois && !c.message) << "cleared once told";
   }
   communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
+}
+
+// In the apprenticeship-centre mode a teacher's grid alone on its page
+// may carry the centre's summary of the period, with the year's cumulative
+// on request; the week lines carry none.
+TEST_F(FicheEmploi, ApprenticeshipCentreSummarySeenInThePdf) {
+  // The base's configuration parameters, which hold the mode.
+  if (!ParametresConfigurationDe(BaseCourante()))
+    BaseCourante()->DictionnaireParametres()->Ajouter(Nouveau<TParametresConfiguration>(BaseCourante()));
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->Initialiser();
+  struct Cas {
+    const char* nom;
+    bool cfa;
+    std::vector<const char*> cases;
+    bool recapitulatif, cumul, proposee;
+  } cas[] = {
+      {"not an apprenticeship centre", false, {}, false, false, false},
+      {"the summary not asked", true, {}, false, false, true},
+      {"the summary", true, {"CheckBoxImprimerRecapitulatifCCCA"}, true, false, true},
+      {"with the year's cumulative", true, {"CheckBoxImprimerRecapitulatifCCCA", "CheckBoxAvecCumulDebutAnnee"}, true,
+       true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    configuration->ModifierActivationCFA(c.cfa);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_EQ(!fiche.findChild<QWidget*>("OptionsCCCA")->isHidden(), c.proposee);
+    EXPECT_FALSE(fiche.findChild<QCheckBox*>("CheckBoxAvecCumulDebutAnnee")->isEnabled()) << "the summary first";
+    for (const char* nom : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(nom));
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].contains(QString::fromStdString(ImpressionSupConstApport.Texte())), c.recapitulatif);
+    EXPECT_EQ(pages[0].contains(QString::fromStdString(SupConstCUMUL.Texte())), c.cumul);
+  }
+  configuration->ModifierActivationCFA(false);
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

@@ -15,6 +15,7 @@
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/calendrier/SupCalendrier.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
@@ -171,6 +172,33 @@ class BaseImpressions : public BaseRelations {
     CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
     CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
   }
+  // Beside DiplomeEtSonTD: an option OPT1 of the diploma (LEGRIS's course),
+  // a TD2 within TD1 and an option OPT2 within OPT1 with a course each.
+  void PartiesLiees() {
+    option = Creer(G::Option, "OPT1", "", "", Partition(diplome, "O"));
+    lienOption = Lier(diplome, option);
+    ASSERT_NE(lienOption, 0u);
+    CoursPlace(16, {option, Creer(G::Professeur, "LEGRIS")});
+    const uint32_t td2 = Creer(G::TD, "TD2", "", "", Partition(diplome, "Q"));
+    ASSERT_NE(Lier(td, td2), 0u);
+    CoursPlace(22, {td2});
+    const uint32_t option2 = Creer(G::Option, "OPT2", "", "", Partition(diplome, "R"));
+    ASSERT_NE(Lier(option, option2), 0u);
+    CoursPlace(26, {option2});
+  }
+  // The diploma's calendar: its first semester weeks 1 to 15.
+  void CalendrierDuDiplome() {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir("ANNUEL");
+    c.Periodes[0] = Sem(1, 15);
+    c.LibellesPeriodes[0].Definir("SEMESTRE1");
+    uint32_t n = 0;
+    ASSERT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(diplome, r));
+    r.groupe.calendrier = n;
+    ASSERT_FALSE(Ressources()->ModifierArticle(diplome, &r));
+  }
   template <class Source>
   void FixerRessources(Source& source, const std::vector<uint32_t>& ressources) {
     TTableauIndices positions;
@@ -182,7 +210,7 @@ class BaseImpressions : public BaseRelations {
   std::map<uint32_t, uint32_t> entree;
   std::vector<uint32_t> profs;
   uint32_t maths = 0;
-  uint32_t diplome = 0, td = 0, lienTD = 0;
+  uint32_t diplome = 0, td = 0, lienTD = 0, option = 0, lienOption = 0;
 };
 
 class ImpressionEmplois : public BaseImpressions {
