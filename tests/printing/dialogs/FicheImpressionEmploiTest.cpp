@@ -51,16 +51,6 @@ class FicheEmploi : public ImpressionEmplois {
     ImpressionEmplois::EnregistrerAutresTables();
     EnregistrerTablesDisponibilites();
   }
-  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
-    TypeDisponibiliteXi d{};
-    d.Article = ressource;
-    d.Genre = genre;
-    d.PlaceDebut = debut;
-    d.PlaceFin = fin;
-    d.Domaine = D::Plage(1, 52).Semaines();
-    uint32_t numero = 0;
-    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
-  }
   void SetUp() override {
     ImpressionEmplois::SetUp();
     ListerLesEnseignants();

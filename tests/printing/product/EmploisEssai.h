@@ -16,6 +16,7 @@
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
 #include "data/calendrier/SupCalendrier.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
@@ -198,6 +199,19 @@ class BaseImpressions : public BaseRelations {
     ASSERT_TRUE(TRessource::Lire(diplome, r));
     r.groupe.calendrier = n;
     ASSERT_FALSE(Ressources()->ModifierArticle(diplome, &r));
+  }
+  // An availability mark of the resource over the year (genre GRVoeu, or
+  // GRDisponibilite for an unavailability) on places debut to fin; the
+  // fixture registers the availability tables.
+  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = genre;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = D::Plage(1, 52).Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
   }
   template <class Source>
   void FixerRessources(Source& source, const std::vector<uint32_t>& ressources) {

@@ -24,10 +24,13 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/ImprimablePlanning.h"
@@ -643,6 +646,414 @@ TEST_F(FiltreDiplomes, CourseFilterAndGroupingSeenInThePdf) {
       EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
       if (std::string(planning) == "PLANNINGHEBDO") EXPECT_EQ(pages.size(), c.pagesSemaine);
     }
+}
+
+// The day and week planning screens' options, each set with the mouse on
+// the three teachers and LAMBERT (no course), seen in the PDF they write.
+// DUPONT wishes for Monday's places 12 to 15 and is unavailable on
+// Tuesday's 12 to 15.
+class OptionsPlannings : public FichesGrilles {
+ protected:
+  void EnregistrerAutresTables() override {
+    FichesGrilles::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void SetUp() override {
+    FichesGrilles::SetUp();
+    profs.push_back(Afficher(Creer(G::Professeur, "LAMBERT")));
+    Disponibilite(profs[0], GRVoeu, 12, 15);
+    Disponibilite(profs[0], GRDisponibilite, 32, 35);
+    PortsImpressionPlannings().JourPlanning = [] { return 1; };
+    PortsColonnesProduit().NomAffichageCourant = [] { return std::string(); };
+  }
+  void TearDown() override {
+    PortsColonnesProduit().NomAffichageCourant = {};
+    FichesGrilles::TearDown();
+  }
+  // An option set on the screen, and what it changes in the PDF.
+  template <class Fiche>
+  struct Cas {
+    const char* nom;
+    std::function<void(Fiche&)> regler;
+    std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+  };
+  // Each case on a screen of its own for the teachers' key, weeks 1 to n,
+  // written to one PDF whose pages' text the case reads.
+  template <class Fiche, size_t N>
+  void Parcourir(const char* cle, int32_t semaines, const Cas<Fiche> (&cas)[N]) {
+    for (const Cas<Fiche>& c : cas) {
+      SCOPED_TRACE(c.nom);
+      TProprietes reglages;
+      Fiche fiche;
+      fiche.DroitCible = [](uint8_t) { return true; };
+      fiche.FixerDefinition({"PROFESSEURS", cle}, &reglages, nullptr);
+      ASSERT_TRUE(fiche.Construire());
+      fiche.show();
+      QApplication::processEvents();
+      fiche.OptionsGrilleVT().FixerDomaine(D::Plage(1, semaines));
+      c.regler(fiche);
+      QTemporaryDir dossier;
+      VersPDF(fiche, dossier.path());
+      EXPECT_TRUE(fiche.Lancer(false));
+      const QString pdf = SeulPDF(dossier.path());
+      ASSERT_FALSE(pdf.isEmpty());
+      const QStringList pages = TextePagesPDF(pdf);
+      if (pages.isEmpty()) continue;  // no poppler tools
+      if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
+      c.verifier(pdf, pages);
+    }
+  }
+  // A font too large for the course texts.
+  static void GrandePolice(TFicheImpressionGrille& f);
+};
+
+// The first line of a page's text that holds the text; empty when none.
+QString LigneAvec(const QString& page, const QString& texte) {
+  for (const QString& ligne : page.split('\n'))
+    if (ligne.contains(texte)) return ligne;
+  return {};
+}
+
+void Choisir(QComboBox* liste, const QString& texte) {
+  const int i = liste->findText(texte);
+  ASSERT_GE(i, 0) << texte.toStdString();
+  liste->setCurrentIndex(i);
+  emit liste->activated(i);
+}
+
+void OptionsPlannings::GrandePolice(TFicheImpressionGrille& f) {
+  Choisir(f.CadrePresentation()->ComboBoxTaillePolice(), "14");
+  Choisir(f.CadrePresentation()->ComboBoxTailleMinPolice(), "14");
+}
+
+// The day planning of Monday, week 1: the teachers as its columns, each
+// option set with the mouse and read back from the PDF.
+TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
+  const QRgb matiere = qRgb(255, 192, 128);
+  auto fois = [](const QString& page, const char* texte) { return int32_t(page.count(QString(texte))); };
+  auto jour = [](TFicheImpressionPlanningJour& f, int32_t j) {
+    const auto& cases = f.JoursDesCases();
+    Cliquer(f, f.CheckBoxJour(int32_t(std::find(cases.begin(), cases.end(), j) - cases.begin())));
+  };
+  auto grillesParPage = [](TFicheImpressionPlanningJour& f, const char* n) {
+    Cliquer(f, f.RadioButtonNbGrillesParPage());
+    Choisir(f.ComboBoxNombreGrillesParPage(), n);
+  };
+  // Monday to Wednesday two grids a page, in a font too large for the
+  // course texts.
+  auto grande = [&](TFicheImpressionPlanningJour& f) {
+    jour(f, 2);
+    jour(f, 3);
+    grillesParPage(f, "2");
+    GrandePolice(f);
+  };
+  const Cas<TFicheImpressionPlanningJour> cas[] = {
+      {"Monday's grid, no marks", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         for (const char* nom : {"DUPONT", "MARTIN", "PETIT", "LAMBERT"}) EXPECT_EQ(fois(pages[0], nom), 1) << nom;
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 2);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+         EXPECT_LT(fois(pages[0], "-"), 4);
+       }},
+      {"the wishes marked", [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxVoeux()); },
+       [&](const QString&, const QStringList& pages) { EXPECT_GT(fois(pages[0], "+"), 3); }},
+      {"the unavailabilities marked (Tuesday)",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         Cliquer(f, f.CheckBoxIndispo());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "-"), 6);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+       }},
+      {"every hour place", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 20000); }},
+      {"the hour places without courses left out",
+       [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 22000); }},
+      {"the hours from the fifth place: DUPONT's course before",
+       [](TFicheImpressionPlanningJour& f) {
+         QComboBox* debut = f.CadreDisposition()->HeureDebut();
+         debut->setCurrentIndex(5);
+         emit debut->activated(5);
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 1); }},
+      {"the teachers without courses left out",
+       [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxRessourcesSansCours()); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MARTIN"));
+         EXPECT_FALSE(pages[0].contains("PETIT")) << "on Wednesdays only";
+         EXPECT_FALSE(pages[0].contains("LAMBERT"));
+       }},
+      {"two weekdays, a grid each on the page", [&](TFicheImpressionPlanningJour& f) { jour(f, 2); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 4);
+       }},
+      {"two weekdays chained in one grid",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         Cliquer(f, f.RadioButtonGrilleUnique());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 1);
+         EXPECT_TRUE(pages[0].contains("lundi") && pages[0].contains("mardi"));
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 4);
+       }},
+      {"a grid a page", [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         grillesParPage(f, "1");
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"two grids a page over three weekdays",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+         EXPECT_LT(PixelsDeCouleurPDF(pdf, 2, matiere), 12000) << "Wednesday's grid at half the page";
+       }},
+      {"the grids enlarged to fill the page",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         Cliquer(f, f.CheckBoxMaximiserGrille());
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 2, matiere), 15000) << "Wednesday's grid on the whole page";
+       }},
+      {"two teachers a grid", [](TFicheImpressionPlanningJour& f) { f.ComboBoxNombreRessourcesParGrille()->setValue(2); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_TRUE(pages[0].contains("MARTIN") && !pages[0].contains("PETIT"));
+         EXPECT_TRUE(pages[1].contains("PETIT") && pages[1].contains("LAMBERT"));
+       }},
+      {"as many teachers a grid as the page holds",
+       [&](TFicheImpressionPlanningJour& f) {
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+         Cliquer(f, f.CheckBoxMaximiserTranche());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_TRUE(pages[0].contains("DUPONT") && pages[0].contains("LAMBERT"));
+       }},
+      {"three weekdays, two teachers a grid, two grids a page",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT") + fois(pages[0], "LAMBERT"), 2);
+       }},
+      {"a page at each teacher",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+         Cliquer(f, f.CheckBoxSautPageChaqueRessource());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 12);
+         for (const QString& page : pages)
+           EXPECT_EQ(fois(page, "DUPONT") + fois(page, "MARTIN") + fois(page, "PETIT") + fois(page, "LAMBERT"), 1);
+       }},
+      // The course texts to numbered footnotes.
+      {"no footnotes", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES"), 1);
+       }},
+      {"footnotes after each page", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_EQ(fois(pages[3], "(1) MATHEMATIQUES"), 1);
+         EXPECT_FALSE(pages[1].contains("DUPONT"));
+       }},
+      {"footnotes grouped at the end", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[2], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages[0] + pages[1], "(1) MATHEMATIQUES"), 0);
+       }},
+      {"footnotes one under the other", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(LigneAvec(pages[1], "(1) MATHEMATIQUES"), "(1)"), 1);
+       }},
+      {"footnotes laid out like the grids", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+         Cliquer(f, f.CheckBoxRenvoisParBloc());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(LigneAvec(pages[1], "(1) MATHEMATIQUES"), "(1) MATHEMATIQUES - B12"), 2) << "side by side";
+       }},
+  };
+  Parcourir("PLANNINGJOUR", 1, cas);
+}
+
+// The week planning of weeks 1 to 12: a grid a teacher whose columns are
+// the weeks, ten a page; each option set with the mouse and read back from
+// the PDF.
+TEST_F(OptionsPlannings, WeekPlanningOptionsSeenInThePdf) {
+  const QRgb matiere = qRgb(255, 192, 128);
+  auto fois = [](const QString& page, const char* texte) { return int32_t(page.count(QString(texte))); };
+  // The lines of marks alone ("-   -   -"): the weeks' headings hold dashes.
+  auto lignesDeMarques = [](const QString& page, QChar marque) {
+    int32_t n = 0;
+    for (const QString& ligne : page.split('\n')) {
+      const QString t = ligne.trimmed();
+      if (t.size() > 2 && t.count(marque) >= 2 && t.count(marque) + t.count(' ') == t.size()) ++n;
+    }
+    return n;
+  };
+  const Cas<TFicheImpressionPlanningSemaine> cas[] = {
+      {"ten weeks a page, the hour places with courses only", [](TFicheImpressionPlanningSemaine&) {},
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_TRUE(pages[0].contains("07 sept. - 12 sept.") && pages[0].contains("09 nov. - 14 nov."));
+         EXPECT_TRUE(pages[1].contains("23 nov. - 28 nov."));
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 100000);
+         EXPECT_EQ(lignesDeMarques(pages[0], '+') + lignesDeMarques(pages[0], '-'), 0);
+       }},
+      {"every hour place", [](TFicheImpressionPlanningSemaine& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 50000); }},
+      {"the wishes marked",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Cliquer(f, f.CheckBoxPlagesUtiles());
+         Cliquer(f, f.CheckBoxVoeux());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(lignesDeMarques(pages[0], '+'), 2);
+         EXPECT_EQ(lignesDeMarques(pages[2], '+'), 0) << "MARTIN wishes nothing";
+       }},
+      {"the unavailabilities marked",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Cliquer(f, f.CheckBoxPlagesUtiles());
+         Cliquer(f, f.CheckBoxIndispo());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(lignesDeMarques(pages[0], '-'), 2);
+         EXPECT_EQ(lignesDeMarques(pages[0], '+'), 0);
+       }},
+      // The courses run weeks 1 to 30; LAMBERT has none.
+      {"weeks without courses printed",
+       [](TFicheImpressionPlanningSemaine& f) { f.OptionsGrilleVT().FixerDomaine(D::Plage(28, 33)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_TRUE(pages[0].contains("05 avr."));
+       }},
+      {"weeks without courses left out",
+       [](TFicheImpressionPlanningSemaine& f) {
+         f.OptionsGrilleVT().FixerDomaine(D::Plage(28, 33));
+         Cliquer(f, f.CheckBoxSemaineSansCours());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_TRUE(pages[0].contains("29 mars"));
+         EXPECT_FALSE(pages[0].contains("05 avr."));
+       }},
+      {"five weeks a page", [](TFicheImpressionPlanningSemaine& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "5"); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 12);
+         EXPECT_TRUE(pages[2].contains("16 nov.") && !pages[2].contains("09 nov."));
+       }},
+      {"as many weeks a page as it holds",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+         Cliquer(f, f.CheckBoxMaximiserLigne());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_TRUE(pages[0].contains("07 sept.") && pages[0].contains("23 nov."));
+       }},
+      {"no footnotes",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 1);
+       }},
+      {"footnotes after each page",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 11);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 1);
+         EXPECT_FALSE(pages[1].contains("lundi"));
+       }},
+      {"footnotes grouped at the end",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         EXPECT_EQ(fois(pages[8], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages.mid(0, 8).join(""), "(1) MATHEMATIQUES"), 0);
+       }},
+  };
+  Parcourir("PLANNINGHEBDO", 12, cas);
+  // One week a page: nothing to maximise.
+  TProprietes reglages;
+  TFicheImpressionPlanningSemaine fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isEnabled());
+  Choisir(fiche.ComboBoxNombreGrilleParPage(), "1");
+  EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isEnabled());
 }
 
 TEST(TextesPlanningSemaine, RecipientsAndTextsPerKind) {
