@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTabWidget>
 
 #include <QAbstractButton>
@@ -25,11 +26,14 @@
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/EnTeteEmail.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
 #include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/RapportVT.h"
 #include "printing/product/rules/OptionsCommunes.h"
 #include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/RessourcesAImprimer.h"
@@ -1016,6 +1020,90 @@ TEST_F(FicheEmploi, ApprenticeshipCentreSummarySeenInThePdf) {
     EXPECT_EQ(pages[0].contains(QString::fromStdString(SupConstCUMUL.Texte())), c.cumul);
   }
   configuration->ModifierActivationCFA(false);
+}
+
+// What the layout and presentation tabs call the lines or columns follows
+// the mode: days, weeks in the week lines, dates in the month tables, whose
+// hours are framed but in the week lines; the marker stands by the mode
+// chosen; the title's period ruler is offered over a whole period only; the
+// footnotes' layout and its separator go with the week lines.
+TEST_F(FicheEmploi, CaptionsFollowTheMode) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  auto* disposition = fiche.findChild<TFrameImpGrilleDisposition*>();
+  TFrameImpGrillePresentation* presentation = fiche.CadrePresentation();
+  auto* curseur = fiche.findChild<QWidget*>("PanelImgCurseurVertical");
+  auto* separateur = fiche.findChild<QWidget*>("PanelSeparateurRenvois");
+  auto* reglette = fiche.findChild<QCheckBox*>("CBPeriodeSurReglette");
+  ASSERT_TRUE(disposition && curseur && separateur && reglette);
+  struct Cas {
+    uint8_t mode;
+    const TChaineRessource &lignes, &cadre;
+    bool horaires, reglette;
+  } cas[] = {
+      {0, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, true},
+      {1, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, true},
+      {2, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, false},
+      {3, SupConstSemaines1, EcrImpressionEmploiEncadrerSemaines, false, false},
+      {4, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerDates, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.mode));
+    Cliquer(fiche, fiche.BoutonMode(c.mode));
+    QApplication::processEvents();
+    EXPECT_EQ(disposition->LabelJours()->text(), Q(c.lignes));
+    EXPECT_EQ(presentation->CheckBoxCadreJours()->text(), Q(c.cadre));
+    EXPECT_EQ(!presentation->CheckBoxCadreHoraires()->isHidden(), c.horaires);
+    EXPECT_EQ(!reglette->isHidden(), c.reglette);
+    EXPECT_EQ(separateur->isHidden(), c.mode == 3);
+    const QRect bouton = fiche.BoutonMode(c.mode)->geometry();
+    EXPECT_TRUE(curseur->geometry().center().y() >= bouton.top() && curseur->geometry().center().y() <= bouton.bottom())
+        << "the marker by the mode's button";
+  }
+  // The print button says what the output does.
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesGenererUnPdf));
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleImprimante), Qt::LeftButton);
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesSupConstImprimer1));
+  // The mail texts' tab for the mail only.
+  const int email = fiche.Onglets()->indexOf(fiche.CadreEmail());
+  ASSERT_GE(email, 0);
+  EXPECT_FALSE(fiche.Onglets()->isTabVisible(email));
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+  EXPECT_TRUE(fiche.Onglets()->isTabVisible(email));
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesImprimerMailer));
+}
+
+// The web site's publication: its own words, no orientation, and the
+// timetables a page only for the week lines.
+TEST_F(FicheEmploi, PublishingSaysPublish) {
+  auto& port = PortPublicationEmploi();
+  const TPortPublicationEmploi ancien = port;
+  port.CreerCible = [](TRapport& rapport, TImprimableEmploi&) -> std::unique_ptr<TCibleRapport> {
+    return std::make_unique<TCibleRapportPDFVT>(rapport);
+  };
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD", "PUBLIHTML"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fiche.windowTitle(), Q(EcrImpressionEmploiHTMLTitreFenetreKvd));
+  EXPECT_EQ(fiche.findChild<QGroupBox*>("GroupBoxChoixDonnees")->title().trimmed(),
+            Q(EcrImpressionEmploiHTMLRessourcesAImprimer));
+  EXPECT_EQ(fiche.findChild<QGroupBox*>("GroupBoxParSemaine")->title().trimmed(),
+            Q(EcrImpressionEmploiHTMLDefinitionPeriodeImpression));
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(EcrImpressionEmploiHTMLGenerer));
+  EXPECT_TRUE(fiche.findChild<TFrameImpGrilleDisposition*>()->PanelOrientation()->isHidden());
+  EXPECT_TRUE(fiche.LabelNombreParPage()->isHidden());
+  EXPECT_TRUE(fiche.ComboBoxNombreGrilleParPage()->isHidden());
+  Cliquer(fiche, fiche.BoutonMode(3));
+  EXPECT_FALSE(fiche.LabelNombreParPage()->isHidden()) << "the week lines a page";
+  EXPECT_FALSE(fiche.ComboBoxNombreGrilleParPage()->isHidden());
+  port = ancien;
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

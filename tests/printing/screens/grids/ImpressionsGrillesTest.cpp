@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -396,6 +397,55 @@ TEST_F(FichesGrilles, ResetOfTheSettingsToldByTheScreenItConcerns) {
     }
   }
   communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
+}
+
+// The layout and presentation tabs name the planning's lines or columns:
+// the day planning's resources (their names' size, their frame), its hours
+// framed on grids apart, the names' width bounded for a column of names
+// only, the title's period ruler offered; the week planning's weeks,
+// without hours to frame apart and without the ruler.
+TEST_F(FichesGrilles, PlanningCaptionsNameTheirLines) {
+  struct Cas {
+    const char* genre;
+    const TChaineRessource &lignes, &taille, &cadre;
+  } cas[] = {
+      {"PROFESSEURS", PlanningSupConstEnseignants1, EcrImpressionPlanningTaillePoliceEnseignants,
+       EcrImpressionPlanningCadrerEnseignants},
+      {"SALLES", PlanningSupConstSalles1, EcrImpressionPlanningTaillePoliceSalles, EcrImpressionPlanningCadrerSalles},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.genre);
+    TProprietes reglages;
+    TFicheImpressionPlanningJour fiche;
+    fiche.FixerDefinition({c.genre, "PLANNINGJOUR"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    TFrameImpGrillePresentation* presentation = fiche.CadrePresentation();
+    EXPECT_EQ(fiche.CadreDisposition()->LabelJours()->text(), Q(c.lignes));
+    EXPECT_EQ(presentation->CheckBoxCadreJours()->text(), Q(c.cadre));
+    EXPECT_FALSE(presentation->PanelTaillePoliceTranche()->isHidden());
+    EXPECT_EQ(presentation->findChild<QLabel*>("LabelPoliceTailleTranche")->text(), Q(c.taille));
+    EXPECT_FALSE(fiche.findChild<QCheckBox*>("CBPeriodeSurReglette")->isHidden());
+    // A grid a weekday: the hours framed apart; one grid chaining them: not.
+    EXPECT_FALSE(presentation->CheckBoxCadreHoraires()->isHidden());
+    fiche.RadioButtonGrilleUnique()->click();
+    EXPECT_TRUE(presentation->CheckBoxCadreHoraires()->isHidden());
+    fiche.RadioButtonNbGrillesParPage()->click();
+    EXPECT_FALSE(presentation->CheckBoxCadreHoraires()->isHidden());
+    // The hours along the lines: the names in a line, no width to bound.
+    auto* largeur = presentation->EditLargeurMaxTranche();
+    const bool enLignes = fiche.OptionsGrilleVT().RenduGrille.HorairesEnLignes;
+    EXPECT_EQ(largeur->isEnabled(), !enLignes);
+    fiche.findChild<QPushButton*>("BtnPermuterAxes")->click();
+    EXPECT_EQ(largeur->isEnabled(), enLignes);
+  }
+  TProprietes reglages;
+  TFicheImpressionPlanningSemaine fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_EQ(fiche.CadreDisposition()->LabelJours()->text(), Q(SupConstSemaines1));
+  EXPECT_EQ(fiche.CadrePresentation()->CheckBoxCadreJours()->text(), Q(EcrImpressionEmploiEncadrerSemaines));
+  EXPECT_TRUE(fiche.CadrePresentation()->CheckBoxCadreHoraires()->isHidden());
+  EXPECT_TRUE(fiche.findChild<QCheckBox*>("CBPeriodeSurReglette")->isHidden());
 }
 
 TEST_F(FichesGrilles, GridsPerPageSuspendFootnotesUnderTheGrids) {
