@@ -592,7 +592,15 @@ bool TFicheImpressionEmploi::Construire() {
   semaines_->Initialiser(o.Domaine(), false, [this] { Emploi().OptionsEmploi().FixerDomaine(semaines_->Semaines()); });
   mois_->Initialiser(o.Domaine(), false, [this] { CopierMois(); });
   CopierMois();
-  cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { CibleChangee(); });
+  cible_->Initialiser(
+      cibles_,
+      [this] {
+        page_->ActualiserApercu();
+        // A picture's size of its own may turn the page.
+        ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
+                           cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
+      },
+      [this] { CibleChangee(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {}, false);
@@ -815,6 +823,7 @@ void TFicheImpressionEmploi::CibleChangee() {
                      : genre == kCiblePublication ? Q(EcrImpressionEmploiHTMLGenerer)
                                                   : Q(GrillesSupConstImprimer1));
   if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
+  ImposerOrientation(*cible_, *disposition_, rapport_->Options(), genre);
 }
 
 bool TFicheImpressionEmploi::CFAActive() {
@@ -979,6 +988,16 @@ void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
   // The supervision follows only a run that left a site to look at.
   const auto& present = PortPublicationEmploi().SitePresent;
   PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
+                        const TOptionsRapport& rapport, uint8_t genreCible) {
+  // A picture of a size of its own is as high or as wide as that size.
+  bool portrait = true;
+  const bool imposee = genreCible != kCibleImprimante && cible.OrientationImposee(portrait);
+  disposition.PanelOrientation()->setEnabled(true);
+  if (imposee && (rapport.Orientation == 0) != portrait) (portrait ? disposition.Portrait() : disposition.Paysage())->click();
+  disposition.PanelOrientation()->setEnabled(!imposee);
 }
 
 const char* NomCaseFiltreCours(int32_t bit) {

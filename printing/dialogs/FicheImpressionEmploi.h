@@ -42,6 +42,7 @@ class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImprimableEmploi;
+struct TOptionsRapport;
 class TQLSkinImpressionPrevi;
 class TRapport;
 class TCibleMailImprimanteVTEmploi;
@@ -303,6 +304,11 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
   bool construit_ = false;
 };
+
+// The orientation the output imposes (a picture of a size of its own), its
+// buttons disabled while it does; free on the printer.
+void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
+                        const TOptionsRapport& rapport, uint8_t genreCible);
 
 // The timetable print screen under its class name, for the print
 // definitions' GRILLEKVD keys.

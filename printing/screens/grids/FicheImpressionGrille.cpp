@@ -216,7 +216,16 @@ bool TFicheImpressionGrille::Construire() {
   o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
   donnees_->Initialiser(Genre, false, [this] { ChoixDonneesChange(); }, [this](QObject*) { AvantChoixDonnees(); });
   semaines_->Initialiser(o.Domaine(), false, [this] { OptionsGrilleVT().FixerDomaine(semaines_->Semaines()); });
-  cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { CibleChangee(); });
+  cible_->Initialiser(
+      cibles_,
+      [this] {
+        page_->ActualiserApercu();
+        // A picture's size of its own may turn the page.
+        if (disposition_)
+          ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
+                             cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
+      },
+      [this] { CibleChangee(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
@@ -263,6 +272,7 @@ void TFicheImpressionGrille::CibleChangee() {
                      : genre == kCibleMail ? Q(imprimer ? GrillesImprimerMailer : GrillesMailerSeul)
                                            : Q(GrillesSupConstImprimer1));
   if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
+  if (disposition_) ImposerOrientation(*cible_, *disposition_, rapport_->Options(), genre);
 }
 
 void TFicheImpressionGrille::AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne) {

@@ -1078,6 +1078,41 @@ TEST_F(FicheEmploi, CaptionsFollowTheMode) {
   EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesImprimerMailer));
 }
 
+// A PDF of pictures of a size of its own higher than wide: the pages are
+// portrait, the orientation no longer the planner's to choose; on the
+// printer it is again.
+TEST_F(FicheEmploi, PictureSizeImposesTheOrientation) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  auto* disposition = fiche.findChild<TFrameImpGrilleDisposition*>();
+  Cliquer(fiche, disposition->Paysage());
+  ASSERT_EQ(fiche.Rapport().Options().Orientation, 1);
+  QTemporaryDir dossier;
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  EXPECT_TRUE(disposition->PanelOrientation()->isEnabled()) << "an A4 page";
+  QTest::mouseClick(fiche.CadreCible()->BoutonFormat(3), Qt::LeftButton);
+  // Millimetres: 100 wide, 200 high.
+  ASSERT_TRUE(fiche.CadreCible()->AppliquerTaille(true, "100"));
+  ASSERT_TRUE(fiche.CadreCible()->AppliquerTaille(false, "200"));
+  EXPECT_FALSE(disposition->PanelOrientation()->isEnabled());
+  EXPECT_TRUE(disposition->Portrait()->isChecked());
+  EXPECT_EQ(fiche.Rapport().Options().Orientation, 0);
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  ASSERT_FALSE(pdf.isEmpty());
+  QString taille;
+  if (PagesPDF(pdf, &taille) >= 0) {
+    const QRegularExpressionMatch m = QRegularExpression("([\\d.]+) x ([\\d.]+)").match(taille);
+    ASSERT_TRUE(m.hasMatch()) << taille.toStdString();
+    EXPECT_LT(m.captured(1).toDouble(), m.captured(2).toDouble()) << taille.toStdString();
+  }
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleImprimante), Qt::LeftButton);
+  EXPECT_TRUE(disposition->PanelOrientation()->isEnabled());
+}
+
 // The web site's publication: its own words, no orientation, and the
 // timetables a page only for the week lines.
 TEST_F(FicheEmploi, PublishingSaysPublish) {
