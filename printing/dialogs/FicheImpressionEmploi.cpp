@@ -97,7 +97,7 @@ struct TInstantaneOptions {
   TOptionsImprimableEmploi& o;
   int32_t grilles, lignes, exemplaires, tranchesMin;
   bool modifies, saut, repetition, optimiser, optimiserLignes, vides;
-  uint8_t renvois, renduDiplome;
+  uint8_t renvois, renduDiplome, dateSeance;
   uint16_t filtre;
   TInstantaneOptions(TRapport& r, TOptionsImprimableEmploi& options)
       : rapport(r),
@@ -114,6 +114,7 @@ struct TInstantaneOptions {
         vides(o.IgnorerGrillesVides),
         renvois(o.GestionRenvois),
         renduDiplome(o.Rendu().Rendus[size_t(kElementDiplome)]),
+        dateSeance(o.Rendu().Element(kElementDateSeance).Actif),
         filtre(o.FiltreCours) {}
   ~TInstantaneOptions() {
     o.NbGrillesMaxParPage = grilles;
@@ -128,6 +129,7 @@ struct TInstantaneOptions {
     o.IgnorerGrillesVides = vides;
     o.GestionRenvois = renvois;
     o.Rendu().Rendus[size_t(kElementDiplome)] = renduDiplome;
+    o.Rendu().Element(kElementDateSeance).Actif = dateSeance;
     o.FiltreCours = filtre;
   }
   TInstantaneOptions(const TInstantaneOptions&) = delete;
@@ -946,6 +948,8 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
     if (o.GrilleAImprimer == 4) o.IgnorerGrillesVides = false;
     o.OptimiserNbLignesParPage = false;
   }
+  // A session's date belongs to a grid of the whole period.
+  if (o.GrilleAImprimer != 0) o.Rendu().Element(kElementDateSeance).Actif = 0;
   // The lesson number of each course in a one-week grid, as the user asks.
   o.Rendu().NumeroSeance = ParametresUtilisateur().NumeroOrdreSeance();
   // Only the web site keeps what it generated last.

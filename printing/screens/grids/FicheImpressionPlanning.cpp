@@ -391,12 +391,13 @@ void TFicheImpressionPlanning::AjusterPourLancement(uint8_t, bool) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   const uint8_t genre = GenrePlanning();
   Rapport().Options().ExemplairesParFeuille = 1;
-  // The session's date says nothing when one week is printed.
+  // The session's date says nothing when one week is printed, but for the
+  // kind whose texts the planner edits: its tree says.
   const bool plusieursSemaines = std::popcount(o.Domaine().Semaines()) > 1;
   for (int32_t entree = 0; entree < 3; ++entree) {
     if (genre != 3 && entree != genre) continue;
     TRenduCoursVT& rendu = o.RenduCours(entree);
-    if (!plusieursSemaines) rendu.Element(kElementDateSeance).Actif = 0;
+    if (!plusieursSemaines && entree != GenreEdite()) rendu.Element(kElementDateSeance).Actif = 0;
     // Rooms name the diplomas of their courses by their long label.
     if (entree == 2) rendu.Rendus[size_t(kElementDiplome)] = 2;
   }

@@ -267,6 +267,21 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
     QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), bande->height() - 3));
     QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), bande->height() - 3));
   };
+  // The session date ticked in the course texts' tree (a grid of the whole
+  // period offers it).
+  auto dateSeance = [](TFicheImpressionEmploi& f) {
+    Cliquer(f, f.BoutonMode(0));
+    f.Onglets()->setCurrentIndex(1);
+    QTreeWidget* arbre = f.CadreRubriques()->Arbre()->Arbre();
+    QTreeWidgetItem* date = nullptr;
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+      if (arbre->topLevelItem(i)->text(0).toStdString() == EcrImpressionEmploiDateSeance.Texte()) date = arbre->topLevelItem(i);
+    ASSERT_NE(date, nullptr);
+    ASSERT_EQ(date->checkState(0), Qt::Unchecked);
+    arbre->setCurrentItem(date);
+    QTest::keyClick(arbre, Qt::Key_Space);
+    ASSERT_TRUE(f.Emploi().OptionsEmploi().Rendu().Actif(kElementDateSeance));
+  };
   // The subject's colour, in which the courses are filled.
   const QRgb matiere = qRgb(255, 192, 128);
   int32_t lignesPleines = 0;
@@ -418,6 +433,24 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
        [&](const QString&, const QStringList& pages) {
          EXPECT_TRUE(pages[0].contains("S 30"));
          EXPECT_FALSE(pages[0].contains("S 31"));
+       }},
+      // Weeks 1 and 2: a session's dates in a grid of the period only.
+      {"the session dates of a grid of the period", false,
+       [&](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         dateSeance(f);
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("du 07 au 14 sept.")); }},
+      {"no session dates in weekly grids, though ticked", false,
+       [&](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         dateSeance(f);
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_FALSE(pages[0].contains("du 07 au 14 sept."));
+         EXPECT_FALSE(pages[0].contains("sept.\n")) << pages[0].toStdString();
        }},
       // Mode 1 splits each teacher's year where the courses end (week 30).
       {"a grid for each different timetable", false, [](TFicheImpressionEmploi& f) { Cliquer(f, f.BoutonMode(1)); },

@@ -819,6 +819,23 @@ TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
        }},
       {"every hour place", [](TFicheImpressionPlanningJour&) {},
        [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 20000); }},
+      {"no session date by default", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_FALSE(pages[0].contains("le 07 sept.")); }},
+      {"the session date of a one-week planning as the tree shows",
+       [](TFicheImpressionPlanningJour& f) {
+         QTreeWidget* arbre = f.CadreRubriques()->Arbre()->Arbre();
+         f.Onglets()->setCurrentWidget(f.Onglets()->widget(1));
+         QTreeWidgetItem* date = nullptr;
+         for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+           if (arbre->topLevelItem(i)->text(0).toStdString() == EcrImpressionEmploiDateSeance.Texte())
+             date = arbre->topLevelItem(i);
+         ASSERT_NE(date, nullptr);
+         ASSERT_EQ(date->checkState(0), Qt::Unchecked);
+         arbre->setCurrentItem(date);
+         QTest::keyClick(arbre, Qt::Key_Space);
+         ASSERT_TRUE(f.Planning().OptionsPlanning().RenduCours(0).Actif(kElementDateSeance));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("le 07 sept.")) << pages[0].toStdString(); }},
       {"the hour places without courses left out",
        [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
        [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 22000); }},
