@@ -1123,6 +1123,71 @@ TEST_F(OptionsPlannings, WeekPlanningOptionsSeenInThePdf) {
   EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isEnabled());
 }
 
+// The boxes and buttons the planner sets come back at the next opening,
+// from the screen's property set; the day planning's weekdays are the
+// display's again.
+TEST_F(OptionsPlannings, SettingsKeptFromOneOpeningToTheNext) {
+  struct Cas {
+    const char* cle;
+    std::vector<const char*> boutons;
+  } cas[] = {
+      {"PLANNINGJOUR",
+       {"CheckBoxIndispo", "CheckBoxVoeux", "CheckBoxPlagesUtiles", "CheckBoxRessourcesSansCours",
+        "RadioButtonNbGrillesParPage", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserTranche",
+        "RadioButtonRenvoisPage", "CheckBoxPlageJour1"}},
+      {"PLANNINGHEBDO",
+       {"CheckBoxIndispo", "CheckBoxVoeux", "CheckBoxSemaineSansCours", "CheckBoxMaximiserLigne",
+        "RadioButtonRenvoisCumules"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    const bool jour = std::string(c.cle) == "PLANNINGJOUR";
+    auto ouvrir = [&](TProprietes& reglages) -> std::unique_ptr<TFicheImpressionGrille> {
+      std::unique_ptr<TFicheImpressionGrille> f;
+      if (jour) f = std::make_unique<TFicheImpressionPlanningJour>();
+      else f = std::make_unique<TFicheImpressionPlanningSemaine>();
+      f->FixerDefinition({"PROFESSEURS", c.cle}, &reglages, nullptr);
+      return f->Construire() ? std::move(f) : nullptr;
+    };
+    TProprietes reglages;
+    {
+      auto fiche = ouvrir(reglages);
+      ASSERT_NE(fiche, nullptr);
+      fiche->show();
+      QApplication::processEvents();
+      for (const char* nom : c.boutons) {
+        auto* b = fiche->findChild<QAbstractButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        EXPECT_FALSE(b->isChecked()) << nom;
+        Cliquer(*fiche, b);
+        EXPECT_TRUE(b->isChecked()) << nom;
+      }
+      if (jour) {
+        auto& f = static_cast<TFicheImpressionPlanningJour&>(*fiche);
+        Choisir(f.ComboBoxNombreGrillesParPage(), "3");
+        f.ComboBoxNombreRessourcesParGrille()->setValue(5);
+      } else {
+        Choisir(static_cast<TFicheImpressionPlanningSemaine&>(*fiche).ComboBoxNombreGrilleParPage(), "7");
+      }
+      QTest::mouseClick(fiche->ButtonFermer(), Qt::LeftButton);
+    }
+    auto fiche = ouvrir(reglages);
+    ASSERT_NE(fiche, nullptr);
+    for (const char* nom : c.boutons) {
+      // The day planning opens on the display's weekday, Monday.
+      const bool attendu = std::string(nom) != "CheckBoxPlageJour1";
+      EXPECT_EQ(fiche->findChild<QAbstractButton*>(nom)->isChecked(), attendu) << nom;
+    }
+    if (jour) {
+      auto& f = static_cast<TFicheImpressionPlanningJour&>(*fiche);
+      EXPECT_EQ(f.ComboBoxNombreGrillesParPage()->currentText(), "3");
+      EXPECT_EQ(f.ComboBoxNombreRessourcesParGrille()->value(), 5);
+    } else {
+      EXPECT_EQ(static_cast<TFicheImpressionPlanningSemaine&>(*fiche).ComboBoxNombreGrilleParPage()->currentText(), "7");
+    }
+  }
+}
+
 TEST(TextesPlanningSemaine, RecipientsAndTextsPerKind) {
   struct Cas {
     uint8_t genre, possibles, choisis;
