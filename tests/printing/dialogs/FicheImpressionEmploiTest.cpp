@@ -1166,6 +1166,11 @@ TEST_F(FicheEmploi, PublishingSaysPublish) {
             Q(EcrImpressionEmploiHTMLDefinitionPeriodeImpression));
   EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(EcrImpressionEmploiHTMLGenerer));
   EXPECT_TRUE(fiche.findChild<TFrameImpGrilleDisposition*>()->PanelOrientation()->isHidden());
+  EXPECT_FALSE(fiche.CheckBoxImpressionKVDModifie()->isHidden());
+  for (const char* nom : {"GroupBoxRenvois", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserGrille",
+                          "CheckBoxRepeterMemeGrille", "OptionsRegroupement"})
+    EXPECT_TRUE(fiche.findChild<QWidget*>(nom)->isHidden()) << nom;
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().GestionRenvois, 2) << "the site's footnotes after each page";
   EXPECT_TRUE(fiche.LabelNombreParPage()->isHidden());
   EXPECT_TRUE(fiche.ComboBoxNombreGrilleParPage()->isHidden());
   Cliquer(fiche, fiche.BoutonMode(3));
