@@ -271,15 +271,7 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
   // period offers it).
   auto dateSeance = [](TFicheImpressionEmploi& f) {
     Cliquer(f, f.BoutonMode(0));
-    f.Onglets()->setCurrentIndex(1);
-    QTreeWidget* arbre = f.CadreRubriques()->Arbre()->Arbre();
-    QTreeWidgetItem* date = nullptr;
-    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-      if (arbre->topLevelItem(i)->text(0).toStdString() == EcrImpressionEmploiDateSeance.Texte()) date = arbre->topLevelItem(i);
-    ASSERT_NE(date, nullptr);
-    ASSERT_EQ(date->checkState(0), Qt::Unchecked);
-    arbre->setCurrentItem(date);
-    QTest::keyClick(arbre, Qt::Key_Space);
+    BasculerRubrique(f.Onglets(), *f.CadreRubriques(), EcrImpressionEmploiDateSeance);
     ASSERT_TRUE(f.Emploi().OptionsEmploi().Rendu().Actif(kElementDateSeance));
   };
   // The subject's colour, in which the courses are filled.
@@ -433,6 +425,15 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
        [&](const QString&, const QStringList& pages) {
          EXPECT_TRUE(pages[0].contains("S 30"));
          EXPECT_FALSE(pages[0].contains("S 31"));
+       }},
+      {"the rooms left out of the course texts", false,
+       [](TFicheImpressionEmploi& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+         ASSERT_FALSE(f.Emploi().OptionsEmploi().Rendu().Actif(kElementSalle));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MATHEMATIQUES"));
+         EXPECT_FALSE(pages[0].contains("B12"));
        }},
       // Weeks 1 and 2: a session's dates in a grid of the period only.
       {"the session dates of a grid of the period", false,

@@ -823,19 +823,18 @@ TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
        [&](const QString&, const QStringList& pages) { EXPECT_FALSE(pages[0].contains("le 07 sept.")); }},
       {"the session date of a one-week planning as the tree shows",
        [](TFicheImpressionPlanningJour& f) {
-         QTreeWidget* arbre = f.CadreRubriques()->Arbre()->Arbre();
-         f.Onglets()->setCurrentWidget(f.Onglets()->widget(1));
-         QTreeWidgetItem* date = nullptr;
-         for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-           if (arbre->topLevelItem(i)->text(0).toStdString() == EcrImpressionEmploiDateSeance.Texte())
-             date = arbre->topLevelItem(i);
-         ASSERT_NE(date, nullptr);
-         ASSERT_EQ(date->checkState(0), Qt::Unchecked);
-         arbre->setCurrentItem(date);
-         QTest::keyClick(arbre, Qt::Key_Space);
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), EcrImpressionEmploiDateSeance);
          ASSERT_TRUE(f.Planning().OptionsPlanning().RenduCours(0).Actif(kElementDateSeance));
        },
        [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("le 07 sept.")) << pages[0].toStdString(); }},
+      {"the rooms left out of the course texts",
+       [](TFicheImpressionPlanningJour& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 2);
+         EXPECT_FALSE(pages[0].contains("B12"));
+       }},
       {"the hour places without courses left out",
        [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
        [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 22000); }},
@@ -1021,6 +1020,14 @@ TEST_F(OptionsPlannings, WeekPlanningOptionsSeenInThePdf) {
          EXPECT_TRUE(pages[1].contains("23 nov. - 28 nov."));
          EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 100000);
          EXPECT_EQ(lignesDeMarques(pages[0], '+') + lignesDeMarques(pages[0], '-'), 0);
+       }},
+      {"the rooms left out of the course texts",
+       [](TFicheImpressionPlanningSemaine& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MATHEMATIQUES"));
+         EXPECT_FALSE(pages[0].contains("B12"));
        }},
       {"every hour place", [](TFicheImpressionPlanningSemaine& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
        [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 50000); }},
