@@ -34,11 +34,13 @@
 #include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ChoixRendu.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "printing/product/rules/OptionsCommunes.h"
 #include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
@@ -711,12 +713,20 @@ class OptionsPlannings : public FichesGrilles {
   void SetUp() override {
     FichesGrilles::SetUp();
     profs.push_back(Afficher(Creer(G::Professeur, "LAMBERT")));
+    // The names of the resources as the program gives them, and DUPONT's
+    // code to name him by.
+    InstallerLibellesRendu();
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(profs[0], r));
+    r.code.Definir("D01");
+    ASSERT_FALSE(Ressources()->ModifierArticle(profs[0], &r));
     Disponibilite(profs[0], GRVoeu, 12, 15);
     Disponibilite(profs[0], GRDisponibilite, 32, 35);
     PortsImpressionPlannings().JourPlanning = [] { return 1; };
     PortsColonnesProduit().NomAffichageCourant = [] { return std::string(); };
   }
   void TearDown() override {
+    PortsLibellesRendu() = {};
     PortsColonnesProduit().NomAffichageCourant = {};
     FichesGrilles::TearDown();
   }
@@ -827,6 +837,24 @@ TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
          ASSERT_TRUE(f.Planning().OptionsPlanning().RenduCours(0).Actif(kElementDateSeance));
        },
        [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("le 07 sept.")) << pages[0].toStdString(); }},
+      {"the teachers named by their names", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_FALSE(pages[0].contains("D01")); }},
+      {"and by their codes",
+       [](TFicheImpressionPlanningJour& f) {
+         f.Onglets()->setCurrentIndex(1);
+         QTreeWidget* noms = f.CadreIdentification()->Arbre()->Arbre();
+         QTreeWidgetItem* code = nullptr;
+         for (QTreeWidgetItemIterator it(noms); *it; ++it)
+           if ((*it)->text(0).toStdString() == SupImpChoixRenduCode.Texte()) code = *it;
+         ASSERT_NE(code, nullptr);
+         noms->setCurrentItem(code);
+         QTest::keyClick(noms, Qt::Key_Space);
+         ASSERT_TRUE(f.Planning().OptionsPlanning().RessourceTitre(0) & 1);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("D01"));
+         EXPECT_TRUE(pages[0].contains("MARTIN"));
+       }},
       {"the rooms left out of the course texts",
        [](TFicheImpressionPlanningJour& f) {
          BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
