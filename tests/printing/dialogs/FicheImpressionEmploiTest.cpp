@@ -37,6 +37,7 @@
 #include "printing/product/rules/OptionsCommunes.h"
 #include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "tests/printing/dialogs/RubriquesEssai.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"

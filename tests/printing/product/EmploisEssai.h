@@ -5,15 +5,11 @@
 // timetables, and the page count and check of a PDF by the poppler and qpdf
 // tools when they are installed.
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTest>
-#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -28,7 +24,6 @@
 #include "domain/InstallationCrochets.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/calendar/Dates.h"
-#include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/Cibles.h"
 #include "printing/product/ImprimableEmploi.h"
@@ -116,21 +111,6 @@ class MessagesNotes {
  private:
   TBoiteDeDialogue ancienne_;
 };
-
-// A rubric of the course texts' tree switched with a key press on its node
-// (found by its text), its tab shown.
-inline void BasculerRubrique(QTabWidget* onglets, TCadreRubriquesCours& cadre, const TChaineRessource& rubrique) {
-  for (int i = 0; i < onglets->count(); ++i)
-    if (onglets->widget(i)->isAncestorOf(&cadre)) onglets->setCurrentIndex(i);
-  QApplication::processEvents();
-  QTreeWidget* arbre = cadre.Arbre()->Arbre();
-  QTreeWidgetItem* noeud = nullptr;
-  for (int i = 0; i < arbre->topLevelItemCount(); ++i)
-    if (arbre->topLevelItem(i)->text(0).toStdString() == rubrique.Texte()) noeud = arbre->topLevelItem(i);
-  ASSERT_NE(noeud, nullptr) << rubrique.Texte();
-  arbre->setCurrentItem(noeud);
-  QTest::keyClick(arbre, Qt::Key_Space);
-}
 
 // The year, the grid and a subject that every print fixture starts from, with
 // its teachers shown in the lists and its courses placed.

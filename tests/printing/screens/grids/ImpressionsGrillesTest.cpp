@@ -47,6 +47,7 @@
 #include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
 #include "printing/screens/grids/ImprimableOccupation.h"
 #include "printing/screens/grids/rules/ReglesGrilles.h"
+#include "tests/printing/dialogs/RubriquesEssai.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
