@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,9 +95,9 @@ const TChaineRessource* TitreFenetre(uint8_t genre) {
 struct TInstantaneOptions {
   TRapport& rapport;
   TOptionsImprimableEmploi& o;
-  int32_t grilles, lignes, exemplaires;
+  int32_t grilles, lignes, exemplaires, tranchesMin;
   bool modifies, saut, repetition, optimiser, optimiserLignes, vides;
-  uint8_t renvois, renduDiplome;
+  uint8_t renvois, renduDiplome, dateSeance;
   uint16_t filtre;
   TInstantaneOptions(TRapport& r, TOptionsImprimableEmploi& options)
       : rapport(r),
@@ -103,6 +105,7 @@ struct TInstantaneOptions {
         grilles(o.NbGrillesMaxParPage),
         lignes(o.NbLignesParGrille),
         exemplaires(r.Options().ExemplairesParFeuille),
+        tranchesMin(o.NbTranchesMin),
         modifies(o.GenererEmploisModifies),
         saut(o.AutoriserSautPageAnticipe),
         repetition(o.AutoriserRepetitionGrilles),
@@ -111,11 +114,13 @@ struct TInstantaneOptions {
         vides(o.IgnorerGrillesVides),
         renvois(o.GestionRenvois),
         renduDiplome(o.Rendu().Rendus[size_t(kElementDiplome)]),
+        dateSeance(o.Rendu().Element(kElementDateSeance).Actif),
         filtre(o.FiltreCours) {}
   ~TInstantaneOptions() {
     o.NbGrillesMaxParPage = grilles;
     o.NbLignesParGrille = lignes;
     rapport.Options().ExemplairesParFeuille = exemplaires;
+    o.NbTranchesMin = tranchesMin;
     o.GenererEmploisModifies = modifies;
     o.AutoriserSautPageAnticipe = saut;
     o.AutoriserRepetitionGrilles = repetition;
@@ -124,6 +129,7 @@ struct TInstantaneOptions {
     o.IgnorerGrillesVides = vides;
     o.GestionRenvois = renvois;
     o.Rendu().Rendus[size_t(kElementDiplome)] = renduDiplome;
+    o.Rendu().Element(kElementDateSeance).Actif = dateSeance;
     o.FiltreCours = filtre;
   }
   TInstantaneOptions(const TInstantaneOptions&) = delete;
@@ -176,7 +182,8 @@ bool TFicheImpressionEmploi::Construire() {
   }
   construit_ = true;
   GenreImpression = TConvertisseurGenreImp::GenreImpressionDeListe(Genre, RessourceAffichee);
-  SetCaption(Q(*TitreFenetre(Genre)));
+  // The web site's own words: it publishes, it does not print.
+  SetCaption(Q(Publication ? EcrImpressionEmploiHTMLTitreFenetreKvd : *TitreFenetre(Genre)));
 
   rapport_ = std::make_unique<TRapportVT>();
   emploi_ = std::make_unique<TImprimableEmploi>(*rapport_, std::make_unique<TRessourcesGrilles>(GenreImpression));
@@ -224,7 +231,8 @@ bool TFicheImpressionEmploi::Construire() {
   auto* colonne = new QVBoxLayout(Client());
   auto* haut = new QHBoxLayout;
   auto* gauche = new QVBoxLayout;
-  auto* groupeDonnees = new QGroupBox(Cadre(EcrImpressionEmploiRessourcesAImprimer), Client());
+  auto* groupeDonnees = new QGroupBox(
+      Cadre(Publication ? EcrImpressionEmploiHTMLRessourcesAImprimer : EcrImpressionEmploiRessourcesAImprimer), Client());
   groupeDonnees->setObjectName("GroupBoxChoixDonnees");
   donnees_ = new TFrameImpGrilleChoixDonnees(groupeDonnees);
   auto* colonneDonnees = new QVBoxLayout(groupeDonnees);
@@ -255,7 +263,10 @@ bool TFicheImpressionEmploi::Construire() {
   (new QVBoxLayout(groupeCible))->addWidget(cible_);
   haut->addWidget(groupeCible, 2);
   colonne->addLayout(haut);
-  auto* groupeSemaines = new QGroupBox(Cadre(EcrImpressionEmploiDefinitionPeriodeImpression), Client());
+  auto* groupeSemaines =
+      new QGroupBox(Cadre(Publication ? EcrImpressionEmploiHTMLDefinitionPeriodeImpression
+                                      : EcrImpressionEmploiDefinitionPeriodeImpression),
+                    Client());
   groupeSemaines->setObjectName("GroupBoxParSemaine");
   semaines_ = new TFrameImpDomaine(groupeSemaines);
   semaines_->setMinimumHeight(50);
@@ -315,7 +326,8 @@ bool TFicheImpressionEmploi::Construire() {
   optionsCCCA_ = new QGroupBox(Cadre(EcrImpressionEmploiOptionsCCCA), panneauOptions_);
   optionsCCCA_->setObjectName("OptionsCCCA");
   auto* colonneCCCA = new QVBoxLayout(optionsCCCA_);
-  recapCCCA_ = boite(optionsCCCA_, "CheckBoxImprimerRecapitulatifCCCA", Q(EcrImpressionEmploiRecapCCCA),
+  recapCCCA_ = boite(optionsCCCA_, "CheckBoxImprimerRecapitulatifCCCA",
+                     Q(Publication ? EcrImpressionEmploiHTMLRecapCCCA : EcrImpressionEmploiRecapCCCA),
                      [&o](bool c) { o.RecapitulatifCCCAPourProf = c; });
   cumulCCCA_ = boite(optionsCCCA_, "CheckBoxAvecCumulDebutAnnee", Q(EcrImpressionEmploiCumulCCCA),
                      [&o](bool c) { o.CumulDebutAnneePourProf = c; });
@@ -331,7 +343,8 @@ bool TFicheImpressionEmploi::Construire() {
   (new QVBoxLayout(optionsRegroupement_))->addWidget(listeComposant_);
   colonneOptions->addWidget(optionsRegroupement_);
   // The courses printed with a diploma, a part or a group.
-  groupeFiltre_ = new QGroupBox(Cadre(EcrImpressionEmploiCoursAImprimer), panneauOptions_);
+  groupeFiltre_ = new QGroupBox(
+      Cadre(Publication ? EcrImpressionEmploiHTMLCoursAImprimer : EcrImpressionEmploiCoursAImprimer), panneauOptions_);
   groupeFiltre_->setObjectName("GroupBoxCoursAImprimer");
   auto* grilleFiltre = new QGridLayout(groupeFiltre_);
   int ligneFiltre = -1, colFiltre = 0;
@@ -391,11 +404,21 @@ bool TFicheImpressionEmploi::Construire() {
   const char* nomsModes[] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleKvdDifferent",
                              "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
                              "RadioButton1TableauParMois"};
-  auto* grilleModes = new QGridLayout;
+  grilleModes_ = new QGridLayout;
+  auto* grilleModes = grilleModes_;
+  // The marker beside the mode chosen.
+  curseurModes_ = new QLabel(QString::fromUtf8("\u25B6"), groupeModes);
+  curseurModes_->setObjectName("PanelImgCurseurVertical");
+  curseurModes_->setFixedWidth(12);
+  {
+    QPalette palette = curseurModes_->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    curseurModes_->setPalette(palette);
+  }
   for (uint8_t i = 0; i < 5; ++i) {
     modes_[i] = new QRadioButton(Q(*textesModes[i]), groupeModes);
     modes_[i]->setObjectName(nomsModes[i]);
-    grilleModes->addWidget(modes_[i], i, 0);
+    grilleModes->addWidget(modes_[i], i, 1);
     connect(modes_[i], &QRadioButton::clicked, this, [this, i] {
       // What the new mode suspends, from the screen before the change.
       const uint16_t suspendus = SuspensionsDuMode(i);
@@ -429,9 +452,9 @@ bool TFicheImpressionEmploi::Construire() {
                            o.OrdonnerParDomaine);
   ordonnerMois_ = ordre("PanelOrdonnerMois", "RBOrdGrilleMoisParRessource", "RBOrdGrilleMoisParMois",
                         EcrImpressionEmploiOrdonnerParMois, ordMoisRessource_, ordMoisPeriode_, o.OrdonnerParMois);
-  grilleModes->addWidget(ordonnerSemaine_, 2, 1);
-  grilleModes->addWidget(ordonnerMois_, 4, 1);
-  grilleModes->setColumnStretch(1, 1);
+  grilleModes->addWidget(ordonnerSemaine_, 2, 2);
+  grilleModes->addWidget(ordonnerMois_, 4, 2);
+  grilleModes->setColumnStretch(2, 1);
   colonneModes->addLayout(grilleModes);
   auto* ligneParPage = new QHBoxLayout;
   libelleParPage_ = new QLabel(groupeModes);
@@ -521,8 +544,14 @@ bool TFicheImpressionEmploi::Construire() {
   grilleRenvois->addWidget(lignesSousGrille_, 1, 1);
   renvoisParBloc_ = new QCheckBox(Q(EcrImpressionEmploiAgencerCommeLesGrilles), groupeRenvois_);
   renvoisParBloc_->setObjectName("CheckBoxRenvoisParBloc");
-  grilleRenvois->addWidget(renvoisParBloc_, 3, 1);
-  grilleRenvois->setColumnStretch(2, 1);
+  // The layout of the footnotes stands apart from where they go.
+  separateurRenvois_ = new QFrame(groupeRenvois_);
+  separateurRenvois_->setObjectName("PanelSeparateurRenvois");
+  separateurRenvois_->setFrameShape(QFrame::VLine);
+  separateurRenvois_->setFrameShadow(QFrame::Sunken);
+  grilleRenvois->addWidget(separateurRenvois_, 0, 2, 4, 1);
+  grilleRenvois->addWidget(renvoisParBloc_, 3, 3);
+  grilleRenvois->setColumnStretch(4, 1);
   connect(renvoisParBloc_, &QCheckBox::clicked, this, [this](bool c) {
     Emploi().OptionsEmploi().EstRenvoisParBloc = c;
     ActualiserRenvois();
@@ -565,7 +594,15 @@ bool TFicheImpressionEmploi::Construire() {
   semaines_->Initialiser(o.Domaine(), false, [this] { Emploi().OptionsEmploi().FixerDomaine(semaines_->Semaines()); });
   mois_->Initialiser(o.Domaine(), false, [this] { CopierMois(); });
   CopierMois();
-  cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { page_->VerifierMarges(); });
+  cible_->Initialiser(
+      cibles_,
+      [this] {
+        page_->ActualiserApercu();
+        // A picture's size of its own may turn the page.
+        ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
+                           cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
+      },
+      [this] { CibleChangee(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression), {}, false);
@@ -573,6 +610,7 @@ bool TFicheImpressionEmploi::Construire() {
   presentation_->Initialiser(*rapport_, previ_);
   if (email_) email_->Initialiser(cibleMail_->OptionsEmail(), GenreImpression);
   ActualiserMode();
+  CibleChangee();
 
   connect(apercu_, &QAbstractButton::clicked, this, [this] {
     if (Lancer(true)) accept();
@@ -629,6 +667,17 @@ void TFicheImpressionEmploi::ActualiserMode() {
   libSemaineNumero_->setVisible(lignes);
   ordonnerSemaine_->setVisible(mode == 2);
   ordonnerMois_->setVisible(mode == 4);
+  // The lines or columns of a grid are its days, the weeks of the week
+  // lines or the dates of a month table; the week lines frame no hours.
+  disposition_->LibelleJours(Q(lignes ? SupConstSemaines1 : FrameImpressionGrilleDisposition_RS_Jours));
+  presentation_->LibelleCadreJours(Q(lignes      ? EcrImpressionEmploiEncadrerSemaines
+                                     : mode == 4 ? EcrImpressionEmploiEncadrerDates
+                                                 : EcrImpressionEmploiEncadrerJours));
+  presentation_->AfficherCadreHoraires(!lignes);
+  grilleModes_->addWidget(curseurModes_, mode, 0);
+  // The title's period ruler belongs to a grid of several weeks; the period
+  // is a grid's, the week a grid's or a line's, never a month table's.
+  if (TFrameImpPageTitre* titre = page_->FrameTitre()) titre->ConfigurerReglette(mode <= 1, mode != 4, mode <= 2, false);
   // The apprenticeship-centre summary and a group's recall go under a grid
   // alone on its page.
   const bool seule = !lignes && grilles == 1;
@@ -665,6 +714,13 @@ void TFicheImpressionEmploi::ActualiserMode() {
       AjouterRubriquesDesRessources(c, kRubriquesTexteCours, GenreImpression, GenreImpression != kGenreImpGroupe);
       if (mode == 0) c.AjouterDateSeance();
     });
+  }
+  // The web site: its own orientation, and a page for each timetable but
+  // in the week lines.
+  if (Publication) {
+    libelleParPage_->setVisible(lignes);
+    nombreParPage_->setVisible(lignes);
+    disposition_->PanelOrientation()->hide();
   }
   const QSignalBlocker bloque(nombreParPage_);
   nombreParPage_->clear();
@@ -719,6 +775,7 @@ void TFicheImpressionEmploi::ActualiserRenvois() {
                              QString::number(lignes || o.NbGrillesMaxParPage == 1 ? 3 : 2) + " " +
                              Q(EcrImpressionEmploiLignes) + ")");
   renvoisParBloc_->setVisible(!lignes);
+  separateurRenvois_->setVisible(!lignes);
   renvoisParBloc_->setEnabled(!o.AutoriserRepetitionGrilles && o.GestionRenvois != 0 && o.NbGrillesMaxParPage > 1);
   // A repeated grid lays its footnotes out like itself.
   CocherSansSignalEmploi(renvoisParBloc_, o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc);
@@ -758,6 +815,19 @@ uint16_t TFicheImpressionEmploi::SuspensionsDuMode(uint8_t mode) const {
   return m;
 }
 
+void TFicheImpressionEmploi::CibleChangee() {
+  page_->VerifierMarges();
+  const uint8_t genre = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
+  // The mail alone when the planner may neither print nor write PDF files.
+  const bool imprimer = DroitCible && (DroitCible(kCibleImprimante) || DroitCible(kCiblePDF));
+  imprimer_->setText(genre == kCiblePDF           ? Q(GrillesGenererUnPdf)
+                     : genre == kCibleMail        ? Q(imprimer ? GrillesImprimerMailer : GrillesMailerSeul)
+                     : genre == kCiblePublication ? Q(EcrImpressionEmploiHTMLGenerer)
+                                                  : Q(GrillesSupConstImprimer1));
+  if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
+  ImposerOrientation(*cible_, *disposition_, rapport_->Options(), genre);
+}
+
 bool TFicheImpressionEmploi::CFAActive() {
   const TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
   return configuration && configuration->ActivationCFA();
@@ -778,8 +848,12 @@ void TFicheImpressionEmploi::Charger() {
     rapport_->ChargerOptions(p);
     cibles_.ChargerOptions(p);
     if (email_) email_->Charger(p);
-  } catch (const std::exception&) {
-    // Settings of an older layout: what was read stays, the rest defaults.
+  } catch (const EExceptionProprieteInexistante&) {
+    // Settings of an older layout (or none yet): what was read stays, the
+    // rest defaults; the planner is told once when the timetables' settings
+    // were reset on reading the parameters.
+    TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+    if (communes.RemonterExceptions) TMessageGrille::AvertirReinitialisation(communes);
   }
   const int32_t choix = p.LireInteger("ChoixDonnees", 0);
   if (choix >= 0 && choix <= 2) donnees_->Choix = uint8_t(choix);
@@ -855,7 +929,11 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
   const int32_t repetitions =
       o.AutoriserRepetitionGrilles && o.GrilleAImprimer != 3 ? std::max(o.NbGrillesMaxParPage, 1) : 1;
   rapport_->Options().ExemplairesParFeuille = repetitions;
+  o.NbTranchesMin = 0;
   if (o.GrilleAImprimer == 3) {
+    // The last lines of a resource keep the height of a full page of lines,
+    // unless the lines are to fill the page.
+    if (!o.OptimiserNbLignesParPage) o.NbTranchesMin = o.NbLignesParGrille;
     o.NbGrillesMaxParPage = 1;
     o.AutoriserRepetitionGrilles = false;
     o.AutoriserSautPageAnticipe = true;
@@ -870,6 +948,8 @@ bool TFicheImpressionEmploi::Lancer(bool apercu) {
     if (o.GrilleAImprimer == 4) o.IgnorerGrillesVides = false;
     o.OptimiserNbLignesParPage = false;
   }
+  // A session's date belongs to a grid of the whole period.
+  if (o.GrilleAImprimer != 0) o.Rendu().Element(kElementDateSeance).Actif = 0;
   // The lesson number of each course in a one-week grid, as the user asks.
   o.Rendu().NumeroSeance = ParametresUtilisateur().NumeroOrdreSeance();
   // Only the web site keeps what it generated last.
@@ -912,6 +992,16 @@ void TFicheImpressionEmploi::NoterPublication(uint8_t genreCible) {
   // The supervision follows only a run that left a site to look at.
   const auto& present = PortPublicationEmploi().SitePresent;
   PagesPubliees = genreCible == kCiblePublication && present && present();
+}
+
+void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
+                        const TOptionsRapport& rapport, uint8_t genreCible) {
+  // A picture of a size of its own is as high or as wide as that size.
+  bool portrait = true;
+  const bool imposee = genreCible != kCibleImprimante && cible.OrientationImposee(portrait);
+  disposition.PanelOrientation()->setEnabled(true);
+  if (imposee && (rapport.Orientation == 0) != portrait) (portrait ? disposition.Portrait() : disposition.Paysage())->click();
+  disposition.PanelOrientation()->setEnabled(!imposee);
 }
 
 const char* NomCaseFiltreCours(int32_t bit) {

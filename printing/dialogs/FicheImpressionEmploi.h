@@ -20,6 +20,8 @@
 class QCheckBox;
 class QAbstractButton;
 class QComboBox;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -40,6 +42,7 @@ class TFrameImpGrilleDisposition;
 class TFrameImpGrillePage;
 class TFrameImpGrillePresentation;
 class TImprimableEmploi;
+struct TOptionsRapport;
 class TQLSkinImpressionPrevi;
 class TRapport;
 class TCibleMailImprimanteVTEmploi;
@@ -139,6 +142,26 @@ const char* NomCaseFiltreCours(int32_t bit);
 const TChaineRessource& TexteCaseFiltreCours(int32_t bit);
 const TChaineRessource* TitreCaseFiltreCours(int32_t bit);
 
+// The web site's words for the same screen.
+VT_TEXTE(EcrImpressionEmploiHTMLTitreFenetreKvd, "Publication des emplois du temps")
+VT_TEXTE(EcrImpressionEmploiHTMLRessourcesAImprimer, "Ressources à publier")
+VT_TEXTE(EcrImpressionEmploiHTMLDefinitionPeriodeImpression, "Période de publication")
+VT_TEXTE(EcrImpressionEmploiHTMLCoursAImprimer, "Cours à publier selon la sélection")
+VT_TEXTE(EcrImpressionEmploiHTMLRecapCCCA, "Publier le récapitulatif CFA")
+VT_TEXTE(EcrImpressionEmploiHTMLGenerer, "Générer")
+
+// The print button by output.
+inline const TChaineRessource GrillesImprimerMailer{"SupImpressionImprimerMailer", "Envoyer"};
+inline const TChaineRessource GrillesMailerSeul{"VclQrImprimanteMailerSeul", "Envoyer"};
+inline const TChaineRessource GrillesSupConstImprimer1{"SupConstImprimer1", "Imprimer"};
+inline const TChaineRessource GrillesGenererUnPdf{"VclQrImprimanteGenererUnPdf", "Générer un PDF"};
+
+// What the lines or columns of a grid are, and their frame.
+inline const TChaineRessource SupConstSemaines1{"SupConstSemaines1", "Semaines"};
+VT_TEXTE(FrameImpressionGrilleDisposition_RS_Jours, "Jours")
+VT_TEXTE(EcrImpressionEmploiEncadrerSemaines, "Encadrer les semaines")
+VT_TEXTE(EcrImpressionEmploiEncadrerDates, "Encadrer les dates")
+
 VT_TEXTE(EcrImpressionEmploiPublicationIndisponible, "La publication des emplois du temps n'est pas disponible.")
 
 // What the screen needs of the web site when it publishes: the target that
@@ -232,6 +255,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   // and the repetition; the mode they leave written back.
   void ActualiserRenvois();
   void NoterPublication(uint8_t genreCible);
+  // The output chosen: the print button says what it does, the mail
+  // texts' tab shows for the mail.
+  void CibleChangee();
 
   std::unique_ptr<TRapport> rapport_;
   std::unique_ptr<TImprimableEmploi> emploi_;
@@ -250,6 +276,9 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   TCadreRubriquesCours* rubriques_ = nullptr;
   QRadioButton* modes_[5] = {};
   QLabel* libelleParPage_ = nullptr;
+  QGridLayout* grilleModes_ = nullptr;
+  QLabel* curseurModes_ = nullptr;
+  QFrame* separateurRenvois_ = nullptr;
   QComboBox* nombreParPage_ = nullptr;
   QCheckBox *modifies_ = nullptr, *repeter_ = nullptr;
   QCheckBox *indispo_ = nullptr, *voeux_ = nullptr, *plagesUtiles_ = nullptr, *maximiserGrille_ = nullptr,
@@ -275,6 +304,11 @@ class TFicheImpressionEmploi : public TQLSkinFormImpression {
   QAbstractButton *apercu_ = nullptr, *imprimer_ = nullptr, *fermer_ = nullptr;
   bool construit_ = false;
 };
+
+// The orientation the output imposes (a picture of a size of its own), its
+// buttons disabled while it does; free on the printer.
+void ImposerOrientation(const TFrameImpGrilleCible& cible, TFrameImpGrilleDisposition& disposition,
+                        const TOptionsRapport& rapport, uint8_t genreCible);
 
 // The timetable print screen under its class name, for the print
 // definitions' GRILLEKVD keys.

@@ -4,14 +4,24 @@
 // (occupation grid, day, week or general planning), the PDF output is chosen
 // and its "Imprimer" button writes a document that pdfinfo reads. An empty
 // general planning is refused with its reason.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <bit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "printing/Cibles.h"
+#include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/RessourcesAImprimer.h"
 #include "printing/dialogs/PageGrille.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
@@ -22,6 +32,7 @@
 #include "publishing/site/PagesWeb.h"
 #include "base/parametres/ParametresUtilisateur.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
+#include "tests/AttenteQt.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -29,7 +40,40 @@
 namespace vt::essai {
 namespace {
 
-class ImpressionsGrillesDuProgramme : public ListeProfesseurs {};
+class ImpressionsGrillesDuProgramme : public ListeProfesseurs {
+ protected:
+  // "Imprimer" of the "Fichier" menu: the print screen that opens is set by
+  // `regler`, then writes its PDF to the file, its output chosen and its
+  // print button clicked. False when the screen was not answered whole or
+  // stayed open.
+  bool ImprimerDuMenu(const QString& fichier, const std::function<void(TQLSkinFormImpression*)>& regler) {
+    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
+        [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
+          f = fichier.toStdString();
+          return true;
+        });
+    bool regle = false;
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = dynamic_cast<TQLSkinFormImpression*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      regler(f);
+      if (testing::Test::HasFatalFailure()) return;
+      regle = true;
+      // The output buttons sit on a frame of their own: clicked by their routine.
+      auto* cible = f->findChild<TFrameImpGrilleCible*>();
+      ASSERT_NE(cible, nullptr);
+      cible->BoutonGenre(kCiblePDF)->click();
+      auto* imprimer = f->findChild<QAbstractButton*>("ButtonImprimer");
+      ASSERT_NE(imprimer, nullptr);
+      QTest::mouseClick(imprimer, Qt::LeftButton);
+    }});
+    messages.clear();
+    Choisir(ecran_, "CmdImprimer");
+    const bool fini = QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 60000);
+    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
+    return fini && regle;
+  }
+};
 
 // The pages of a PDF file by pdfinfo, -1 when it cannot be read.
 int32_t PagesDuPDF(const QString& fichier) {
@@ -89,34 +133,188 @@ TEST_F(ImpressionsGrillesDuProgramme, ChaqueAffichageImprimeSaGrilleDuMenuFichie
     }
     QTemporaryDir dossier;
     const QString fichier = dossier.path() + "/" + c.capture + ".pdf";
-    auto ancien = TPDFQuarlo::InstallerDialogueEnregistrer(
-        [&](std::string& f, const std::string&, const std::string&, const std::string&, bool) {
-          f = fichier.toStdString();
-          return true;
-        });
     bool deLaClasse = false;
     QString titre;
-    TRepondeur repondeur({[&](QWidget* w) {
+    ASSERT_TRUE(ImprimerDuMenu(fichier, [&](TQLSkinFormImpression* w) {
       deLaClasse = c.DeLaClasse(w);
       auto* f = dynamic_cast<TFicheImpressionGrille*>(w);
       ASSERT_NE(f, nullptr);
       titre = f->CadrePage()->FrameTitre()->TexteTitre()->toPlainText();
       f->grab().save(captures + "/" + c.capture + "-ecran.png");
-      // The output buttons sit on a tab not shown: clicked by their own routine.
-      f->CadreCible()->BoutonGenre(kCiblePDF)->click();
-      QTest::mouseClick(f->ButtonImprimer(), Qt::LeftButton);
-    }});
-    messages.clear();
-    Choisir(ecran_, "CmdImprimer");
-    const bool fini = QTest::qWaitFor([&] { return repondeur.Fini() && !QApplication::activeModalWidget(); }, 60000);
-    TPDFQuarlo::InstallerDialogueEnregistrer(ancien);
-    ASSERT_TRUE(fini);
+    }));
     EXPECT_TRUE(deLaClasse);
     // Each grid is titled by default: a page says whose grid it is.
     EXPECT_FALSE(titre.trimmed().isEmpty());
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(QFile::exists(fichier));
     EXPECT_GE(PagesDuPDF(fichier), 1);
+    QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/" + c.capture});
+  }
+  ecran_->close();
+}
+
+// The pages' text of a PDF file by pdftotext, empty when it cannot be read.
+QStringList PagesDuTexte(const QString& fichier) {
+  QProcess texte;
+  texte.start("pdftotext", {"-layout", fichier, "-"});
+  if (!texte.waitForFinished(20000) || texte.exitStatus() != QProcess::NormalExit || texte.exitCode() != 0) return {};
+  QStringList pages = QString::fromUtf8(texte.readAllStandardOutput()).split('\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.pop_back();
+  return pages;
+}
+
+// A control of a print screen clicked where it is drawn, its tab shown
+// first by a click on the tab's title.
+void CliquerDansLEcran(QTabWidget* onglets, QAbstractButton* b) {
+  for (int i = 0; i < onglets->count(); ++i)
+    if (onglets->widget(i)->isAncestorOf(b))
+      QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// An entry of a drop-down list chosen with the mouse: the list opened by a
+// click, the entry clicked in it.
+void ChoisirALaSouris(QComboBox* liste, const QString& texte) {
+  const int rang = liste->findText(texte);
+  ASSERT_GE(rang, 0) << texte.toStdString();
+  QTest::mouseClick(liste, Qt::LeftButton);
+  QAbstractItemView* vue = liste->view();
+  VT_ATTENDRE_VRAI(vue->isVisible(), 3000);
+  // The list takes no click in its first moments (none goes through it).
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QModelIndex entree = vue->model()->index(rang, liste->modelColumn());
+  vue->scrollTo(entree);
+  QApplication::processEvents();
+  // The entries' rectangles may run wider than the list drawn.
+  const QPoint point(vue->viewport()->width() / 2, vue->visualRect(entree).center().y());
+  QTest::mouseMove(vue->viewport(), point);
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, point);
+  VT_ATTENDRE_VRAI(!vue->isVisible(), 3000);
+  ASSERT_EQ(liste->currentIndex(), rang);
+}
+
+// Each print screen of a display of the teachers tab, opened by "Imprimer"
+// in the "Fichier" menu, with one of its options left or set with the
+// mouse: the PDF it writes shows what the option changes. The timetable's
+// week lines named by their number; the day planning of every teacher with
+// one teacher a grid, a page each; the week planning of the teacher
+// selected with one week a page.
+TEST_F(ImpressionsGrillesDuProgramme, UneOptionDeChaqueEcranSeLitDansLePDF) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray professeurs;
+  ListeRessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, professeurs);
+  ASSERT_GT(professeurs.size(), 1u);
+  uint32_t aller = 0, retour = 0;
+  RelationsEntreRessources(professeurs.front(), professeurs.front(), aller, retour);
+  const QString captures = std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp";
+  const QRegularExpression numeroDeSemaine("(^|\\s)S \\d+(\\s|$)");
+  int32_t semaines = 0;
+
+  struct Cas {
+    const char* affichage;
+    const char* capture;
+    bool option;
+    std::function<void(TQLSkinFormImpression*)> regler;
+    std::function<void(const QStringList& pages)> verifier;
+  };
+  const Cas cas[] = {
+      {"PRINCIPAL.PROFESSEURS.GRILLEEDT", "emploi-lignes", false,
+       [](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         CliquerDansLEcran(f->Onglets(), f->BoutonMode(3));
+       },
+       [&](const QStringList& pages) {
+         EXPECT_FALSE(pages.join("\n").contains(numeroDeSemaine)) << pages.value(0).left(800).toStdString();
+       }},
+      {"PRINCIPAL.PROFESSEURS.GRILLEEDT", "emploi-lignes-numeros", true,
+       [](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionEmploi*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         CliquerDansLEcran(f->Onglets(), f->BoutonMode(3));
+         CliquerDansLEcran(f->Onglets(), f->findChild<QCheckBox*>("CheckBoxLibSemaineEnNumero"));
+       },
+       [&](const QStringList& pages) {
+         EXPECT_TRUE(pages.join("\n").contains(numeroDeSemaine)) << pages.value(0).left(800).toStdString();
+       }},
+      {"PRINCIPAL.PROFESSEURS.PLANNINGJOUR", "planning-jour-tous", false,
+       [](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionPlanningJour*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         QAbstractButton* tous = f->CadreDonnees()->RadioButton(kChoixTout);
+         QTest::mouseClick(tous, Qt::LeftButton, {}, QPoint(6, tous->height() / 2));
+       },
+       [&](const QStringList& pages) { EXPECT_LT(pages.size(), int(professeurs.size())); }},
+      {"PRINCIPAL.PROFESSEURS.PLANNINGJOUR", "planning-jour-un-par-grille", true,
+       [](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionPlanningJour*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         QAbstractButton* tous = f->CadreDonnees()->RadioButton(kChoixTout);
+         QTest::mouseClick(tous, Qt::LeftButton, {}, QPoint(6, tous->height() / 2));
+         // One teacher a grid, typed over the count in the layout tab.
+         QSpinBox* nombre = f->ComboBoxNombreRessourcesParGrille();
+         QTabWidget* onglets = f->Onglets();
+         for (int i = 0; i < onglets->count(); ++i)
+           if (onglets->widget(i)->isAncestorOf(nombre))
+             QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+         QApplication::processEvents();
+         ASSERT_TRUE(nombre->isVisible());
+         QTest::mouseClick(nombre, Qt::LeftButton);
+         QTest::keyClick(nombre, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(nombre, "1");
+         ASSERT_EQ(nombre->value(), 1);
+       },
+       [&](const QStringList& pages) { EXPECT_EQ(pages.size(), int(professeurs.size())); }},
+      {"PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", "planning-semaine-dix", false,
+       [&](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionPlanningSemaine*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         semaines = std::popcount(f->OptionsGrilleVT().Domaine().Semaines());
+       },
+       [&](const QStringList& pages) { EXPECT_LT(pages.size(), semaines); }},
+      {"PRINCIPAL.PROFESSEURS.PLANNINGHEBDO", "planning-semaine-une", true,
+       [&](TQLSkinFormImpression* w) {
+         auto* f = qobject_cast<TFicheImpressionPlanningSemaine*>(w);
+         ASSERT_NE(f, nullptr) << w->metaObject()->className();
+         semaines = std::popcount(f->OptionsGrilleVT().Domaine().Semaines());
+         QComboBox* nombre = f->ComboBoxNombreGrilleParPage();
+         QTabWidget* onglets = f->Onglets();
+         for (int i = 0; i < onglets->count(); ++i)
+           if (onglets->widget(i)->isAncestorOf(nombre))
+             QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+         QApplication::processEvents();
+         ChoisirALaSouris(nombre, "1");
+       },
+       [&](const QStringList& pages) { EXPECT_EQ(pages.size(), semaines); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.capture);
+    ASSERT_TRUE(ecran_->AfficherParNom(c.affichage));
+    Attendre();
+    TFicheAffichageGrilleZoom* zoom = TFicheAffichageGrilleZoom::Instance();
+    if (zoom && std::string(c.affichage).find("GRILLEEDT") != std::string::npos) {
+      ASSERT_TRUE(zoom->AfficherRessourceSurGrille(1, professeurs.front()));
+      Attendre();
+    }
+    if (AffichageListeCourant()) {
+      AffichageListeCourant()->SelectionnerElements({aller});
+      NoterSelectionListe(uint8_t(AffichageListeCourant()->GenreListe()), AffichageListeCourant()->LireSelection());
+      Attendre();
+    }
+    QTemporaryDir dossier;
+    const QString fichier = dossier.path() + "/" + c.capture + ".pdf";
+    ASSERT_TRUE(ImprimerDuMenu(fichier, [&](TQLSkinFormImpression* f) {
+      c.regler(f);
+      f->grab().save(captures + "/" + c.capture + "-ecran.png");
+    }));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(QFile::exists(fichier));
+    const QStringList pages = PagesDuTexte(fichier);
+    ASSERT_FALSE(pages.isEmpty()) << "pdftotext";
+    c.verifier(pages);
     QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", fichier, captures + "/" + c.capture});
   }
   ecran_->close();

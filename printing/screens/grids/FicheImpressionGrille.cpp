@@ -216,7 +216,16 @@ bool TFicheImpressionGrille::Construire() {
   o.FixerDomaine(TypeDomaineHebdomadaire::Plage(PremiereSemaineAnnee, DerniereSemaineAnnee));
   donnees_->Initialiser(Genre, false, [this] { ChoixDonneesChange(); }, [this](QObject*) { AvantChoixDonnees(); });
   semaines_->Initialiser(o.Domaine(), false, [this] { OptionsGrilleVT().FixerDomaine(semaines_->Semaines()); });
-  cible_->Initialiser(cibles_, [this] { page_->ActualiserApercu(); }, [this] { CibleChangee(); });
+  cible_->Initialiser(
+      cibles_,
+      [this] {
+        page_->ActualiserApercu();
+        // A picture's size of its own may turn the page.
+        if (disposition_)
+          ImposerOrientation(*cible_, *disposition_, rapport_->Options(),
+                             cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante);
+      },
+      [this] { CibleChangee(); });
   if (ProprietesDefinition) cible_->Charger(*ProprietesDefinition);
   cible_->ActualiserCible();
   page_->Initialiser(*rapport_, previ_, TConvertisseurGenreImp::GenreTitreDImpression(GenreImpression()), {}, false);
@@ -257,10 +266,13 @@ void TFicheImpressionGrille::CibleChangee() {
   if (!cible_ || !imprimer_) return;
   const uint8_t genre = cible_->CibleCourante ? cible_->CibleCourante : kCibleImprimante;
   if (page_) page_->VerifierMarges();
+  // The mail alone when the planner may neither print nor write PDF files.
+  const bool imprimer = DroitCible && (DroitCible(kCibleImprimante) || DroitCible(kCiblePDF));
   imprimer_->setText(genre == kCiblePDF    ? Q(GrillesGenererUnPdf)
-                     : genre == kCibleMail ? Q(GrillesImprimerMailer)
+                     : genre == kCibleMail ? Q(imprimer ? GrillesImprimerMailer : GrillesMailerSeul)
                                            : Q(GrillesSupConstImprimer1));
   if (email_) onglets_->setTabVisible(onglets_->indexOf(email_), genre == kCibleMail);
+  if (disposition_) ImposerOrientation(*cible_, *disposition_, rapport_->Options(), genre);
 }
 
 void TFicheImpressionGrille::AjouterDisponibilites(QWidget* onglet, QVBoxLayout* colonne) {
@@ -395,8 +407,12 @@ void TFicheImpressionGrille::Charger() {
     rapport_->ChargerOptions(p);
     cibles_.ChargerOptions(p);
     if (email_) email_->Charger(p);
-  } catch (const std::exception&) {
-    // Settings of an older layout: what was read stays, the rest defaults.
+  } catch (const EExceptionProprieteInexistante&) {
+    // Settings of an older layout (or none yet): what was read stays, the
+    // rest defaults; the planner is told once when the settings of this
+    // kind of print were reset on reading the parameters.
+    TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+    if (ReinitialisationAnnoncee(communes)) TMessageGrille::AvertirReinitialisation(communes);
   }
   const int32_t choix = p.LireInteger("ChoixDonnees", 0);
   if (choix >= 0 && choix <= 2) donnees_->Choix = uint8_t(choix);

@@ -16,6 +16,7 @@
 #include "printing/Cibles.h"
 #include "printing/DefinitionImpression.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/product/rules/OptionsCommunes.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -46,9 +47,6 @@ class TRapport;
 class TCibleMailImprimanteVTEmploi;
 class TTableauIndices;
 
-inline const TChaineRessource GrillesImprimerMailer{"SupImpressionImprimerMailer", "Envoyer"};
-inline const TChaineRessource GrillesSupConstImprimer1{"SupConstImprimer1", "Imprimer"};
-inline const TChaineRessource GrillesGenererUnPdf{"VclQrImprimanteGenererUnPdf", "Générer un PDF"};
 VT_TEXTE(EcrImpressionPlanningSemaineAgencement, "Agencement")
 
 class TFicheImpressionGrille : public TQLSkinFormImpression {
@@ -137,6 +135,12 @@ class TFicheImpressionGrille : public TQLSkinFormImpression {
   virtual void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) = 0;
   // The rules that enable the footnote buttons; the mode they leave.
   virtual void AppliquerRegles() {}
+  // Whether the common options say that this screen's settings were reset
+  // on reading the parameters: the planner is then told, once, when the
+  // saved settings lack a property.
+  virtual bool ReinitialisationAnnoncee(const TOptionsImpressionCommun& communes) const {
+    return communes.RemonterExceptions || communes.ParametresPlanningPerdus;
+  }
   // The choice of data changed, or is about to: the course filter follows.
   virtual void ChoixDonneesChange();
   virtual void AvantChoixDonnees();

@@ -20,7 +20,10 @@
 #include "foundation/values/TableauIndices.h"
 #include "printing/dialogs/ApercuFeuille.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/PageGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
 #include "printing/product/ImprimablePlanning.h"
 #include "printing/product/PortsImpression.h"
@@ -321,6 +324,24 @@ void TFicheImpressionPlanning::OptionsVersControles() {
   CocherSansSignal(sansCours_, o.RenduGrille.SeulementTranchesUtiles);
   CocherSansSignal(grilleUnique_, !o.SansEnchainementDesJours);
   CocherSansSignal(parJour_, o.SansEnchainementDesJours);
+  // The resources are the lines (or columns): the layout and presentation
+  // frames name them, and the title offers its period ruler.
+  const uint8_t genre = GenrePlanning();
+  if (genre <= 2)
+    CadreDisposition()->LibelleJours(
+        Q(ParKind(genre, PlanningSupConstEnseignants1, PlanningSupConstDiplomes2, PlanningSupConstSalles1,
+                  PlanningSupConstEnseignants1)));
+  TFrameImpGrillePresentation* presentation = CadrePresentation();
+  if (genre <= 2)
+    presentation->LibelleTailleTranche(Q(ParKind(genre, EcrImpressionPlanningTaillePoliceEnseignants,
+                                                 EcrImpressionPlanningTaillePoliceDiplomes,
+                                                 EcrImpressionPlanningTaillePoliceSalles,
+                                                 EcrImpressionPlanningTaillePoliceEnseignants)));
+  presentation->AfficherTailleTranche(true);
+  presentation->LibelleCadreJours(Q(ParKind(genre, EcrImpressionPlanningCadrerEnseignants,
+                                            EcrImpressionPlanningCadrerDiplomes, EcrImpressionPlanningCadrerSalles,
+                                            EcrImpressionPlanningCadrerRessources)));
+  if (TFrameImpPageTitre* titre = CadrePage()->FrameTitre()) titre->ConfigurerReglette(true, true, true, true);
 }
 
 void TFicheImpressionPlanning::AppliquerRegles() {
@@ -343,6 +364,12 @@ void TFicheImpressionPlanning::AppliquerRegles() {
                             QString::number(r.LignesSousGrille) + " " + Q(EcrImpressionEmploiLignes) + ")");
   BoutonRenvois(3)->setEnabled(r.RenvoisALaFin);
   CheckBoxRenvoisParBloc()->setEnabled(r.RenvoisParBloc);
+  // The hours are framed on grids apart; the width of the resources' names
+  // bounds a column of names only.
+  if (TFrameImpGrillePresentation* presentation = CadrePresentation()) {
+    presentation->AfficherCadreHoraires(o.GrilleAImprimer == 1 || o.SansEnchainementDesJours);
+    presentation->ActiverLargeurMaxTranche(!o.RenduGrille.HorairesEnLignes);
+  }
   o.GestionRenvois = r.Renvois;
   CocherRenvois();
   // A diploma's parts share its line, or its column when the hours run
@@ -364,12 +391,13 @@ void TFicheImpressionPlanning::AjusterPourLancement(uint8_t, bool) {
   TOptionsImprimablePlanning& o = Planning().OptionsPlanning();
   const uint8_t genre = GenrePlanning();
   Rapport().Options().ExemplairesParFeuille = 1;
-  // The session's date says nothing when one week is printed.
+  // The session's date says nothing when one week is printed, but for the
+  // kind whose texts the planner edits: its tree says.
   const bool plusieursSemaines = std::popcount(o.Domaine().Semaines()) > 1;
   for (int32_t entree = 0; entree < 3; ++entree) {
     if (genre != 3 && entree != genre) continue;
     TRenduCoursVT& rendu = o.RenduCours(entree);
-    if (!plusieursSemaines) rendu.Element(kElementDateSeance).Actif = 0;
+    if (!plusieursSemaines && entree != GenreEdite()) rendu.Element(kElementDateSeance).Actif = 0;
     // Rooms name the diplomas of their courses by their long label.
     if (entree == 2) rendu.Rendus[size_t(kElementDiplome)] = 2;
   }

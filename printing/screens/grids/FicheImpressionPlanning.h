@@ -47,6 +47,17 @@ VT_TEXTE(EcrImpressionPlanningJoursAImprimer, "Jours à imprimer")
 VT_TEXTE(SupConstPlanning, "Planning")
 VT_TEXTE(EcrImpressionPlanningRegrouperDiplomeLigne, "Regrouper les parties d'un diplôme sur une même ligne")
 VT_TEXTE(EcrImpressionPlanningRegrouperDiplomeColonne, "Regrouper les parties d'un diplôme sur une même colonne")
+// The lines or columns of a planning: its resources, their names and frame.
+inline const TChaineRessource PlanningSupConstEnseignants1{"SupConstEnseignants1", "Enseignants"};
+inline const TChaineRessource PlanningSupConstDiplomes2{"SupConstDiplomes2", "Diplômes"};
+inline const TChaineRessource PlanningSupConstSalles1{"SupConstSalles1", "Salles"};
+VT_TEXTE(EcrImpressionPlanningTaillePoliceEnseignants, "Taille pour le nom des enseignants")
+VT_TEXTE(EcrImpressionPlanningTaillePoliceDiplomes, "Taille pour le nom des diplômes")
+VT_TEXTE(EcrImpressionPlanningTaillePoliceSalles, "Taille pour le nom des salles")
+VT_TEXTE(EcrImpressionPlanningCadrerEnseignants, "Encadrer les enseignants")
+VT_TEXTE(EcrImpressionPlanningCadrerDiplomes, "Encadrer les diplômes")
+VT_TEXTE(EcrImpressionPlanningCadrerSalles, "Encadrer les salles")
+VT_TEXTE(EcrImpressionPlanningCadrerRessources, "Encadrer les ressources")
 
 // What the planning prints ask of the planning displays.
 struct TPortsImpressionPlannings {
@@ -100,6 +111,9 @@ class TFicheImpressionPlanning : public TFicheImpressionGrille {
   void FixerRessources(const TTableauIndices& positions) override;
   void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) override;
   void AppliquerRegles() override;
+  bool ReinitialisationAnnoncee(const TOptionsImpressionCommun& communes) const override {
+    return communes.ParametresPlanningPerdus;
+  }
 
  private:
   void JoursDepuisCases();

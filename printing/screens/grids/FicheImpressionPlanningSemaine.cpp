@@ -11,7 +11,10 @@
 
 #include "base/parametres/ParametresUtilisateur.h"
 #include "printing/dialogs/ApercuFeuille.h"
+#include "printing/dialogs/DispositionGrille.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/PageGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/EmailEmploi.h"
 #include "printing/dialogs/RubriquesCours.h"
@@ -182,6 +185,12 @@ void TFicheImpressionPlanningSemaine::OptionsVersControles() {
   if (i < 0) o.NbLignesParGrille = nombre_->currentData().toInt();
   // The footnotes are not laid out like the grids here: one grid a page.
   if (CheckBoxRenvoisParBloc()) CheckBoxRenvoisParBloc()->hide();
+  // The weeks are the lines (or columns); no hours to frame apart, and the
+  // title of a timetable without its period ruler.
+  CadreDisposition()->LibelleJours(Q(SupConstSemaines1));
+  CadrePresentation()->LibelleCadreJours(Q(EcrImpressionEmploiEncadrerSemaines));
+  CadrePresentation()->AfficherCadreHoraires(false);
+  if (TFrameImpPageTitre* titre = CadrePage()->FrameTitre()) titre->ConfigurerReglette(false, true, false, false);
 }
 
 void TFicheImpressionPlanningSemaine::AppliquerRegles() {
@@ -206,6 +215,8 @@ void TFicheImpressionPlanningSemaine::AjusterPourLancement(uint8_t genreCible, b
   o.NbGrillesMaxParPage = 1;
   o.AutoriserRepetitionGrilles = false;
   o.IgnorerGrillesVides = false;
+  // As many weeks in a grid as the page holds: no limit on the chunks.
+  if (o.OptimiserNbLignesParPage) o.NbLignesParGrille = 1 << 20;
   // Rooms name the diplomas of their courses by their long label.
   if (GenreImpression() == kGenreImpSalle) o.Rendu().Rendus[size_t(kElementDiplome)] = 2;
   if (!(GenreImpression() == kGenreImpClasse && CadreDonnees()->Choix == kChoixSelection))

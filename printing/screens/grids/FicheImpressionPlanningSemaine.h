@@ -54,6 +54,10 @@ class TFicheImpressionPlanningSemaine : public TFicheImpressionGrille {
   void FixerRessources(const TTableauIndices& positions) override;
   void AjusterPourLancement(uint8_t genreCible, bool unDocumentParRessource) override;
   void AppliquerRegles() override;
+  // The week planning's settings are the timetables'.
+  bool ReinitialisationAnnoncee(const TOptionsImpressionCommun& communes) const override {
+    return communes.RemonterExceptions;
+  }
 
  private:
   QComboBox* nombre_ = nullptr;

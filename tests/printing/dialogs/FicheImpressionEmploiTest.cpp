@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTabWidget>
 
 #include <QAbstractButton>
@@ -17,16 +18,26 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresUtilisateur.h"
+#include "database/bases/NetBaseApplication.h"
 #include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/EnTeteEmail.h"
 #include "printing/dialogs/FicheImpressionEmploi.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
+#include "printing/product/DefinitionImpressionVT.h"
 #include "printing/product/PortsImpression.h"
+#include "printing/product/RapportVT.h"
+#include "printing/product/rules/OptionsCommunes.h"
+#include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "tests/printing/dialogs/RubriquesEssai.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -44,16 +55,6 @@ class FicheEmploi : public ImpressionEmplois {
   void EnregistrerAutresTables() override {
     ImpressionEmplois::EnregistrerAutresTables();
     EnregistrerTablesDisponibilites();
-  }
-  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
-    TypeDisponibiliteXi d{};
-    d.Article = ressource;
-    d.Genre = genre;
-    d.PlaceDebut = debut;
-    d.PlaceFin = fin;
-    d.Domaine = D::Plage(1, 52).Semaines();
-    uint32_t numero = 0;
-    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
   }
   void SetUp() override {
     ImpressionEmplois::SetUp();
@@ -231,6 +232,13 @@ void Choisir(QComboBox* liste, const QString& texte) {
   emit liste->activated(i);
 }
 
+// The first line of a page's text that holds the text; empty when none.
+QString LigneAvec(const QString& page, const QString& texte) {
+  for (const QString& ligne : page.split('\n'))
+    if (ligne.contains(texte)) return ligne;
+  return {};
+}
+
 // The screen's run to one PDF file in the folder, through its PDF output
 // and its print button; the file's path.
 QString ImprimerEnPDF(TFicheImpressionEmploi& fiche, const QString& dossier) {
@@ -260,11 +268,29 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
     QTest::mousePress(bande, Qt::LeftButton, {}, QPoint(x(3), bande->height() - 3));
     QTest::mouseRelease(bande, Qt::LeftButton, {}, QPoint(x(13), bande->height() - 3));
   };
+  // The session date ticked in the course texts' tree (a grid of the whole
+  // period offers it).
+  auto dateSeance = [](TFicheImpressionEmploi& f) {
+    Cliquer(f, f.BoutonMode(0));
+    BasculerRubrique(f.Onglets(), *f.CadreRubriques(), EcrImpressionEmploiDateSeance);
+    ASSERT_TRUE(f.Emploi().OptionsEmploi().Rendu().Actif(kElementDateSeance));
+  };
+  // The subject's colour, in which the courses are filled.
+  const QRgb matiere = qRgb(255, 192, 128);
+  int32_t lignesPleines = 0;
+  // Two grids a page in a font too large for the course texts.
+  auto grandePolice = [](TFicheImpressionEmploi& f) {
+    Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+    Choisir(f.CadrePresentation()->ComboBoxTaillePolice(), "14");
+    Choisir(f.CadrePresentation()->ComboBoxTailleMinPolice(), "14");
+  };
   struct Cas {
     const char* nom;
     bool numeroSeance;
     std::function<void(TFicheImpressionEmploi&)> regler;
     std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+    // What the planner is told instead of a PDF.
+    const TChaineRessource* refus = nullptr;
   } cas[] = {
       {"one grid a page", false, [](TFicheImpressionEmploi&) {},
        [&](const QString&, const QStringList& pages) {
@@ -401,11 +427,181 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
          EXPECT_TRUE(pages[0].contains("S 30"));
          EXPECT_FALSE(pages[0].contains("S 31"));
        }},
+      {"the rooms left out of the course texts", false,
+       [](TFicheImpressionEmploi& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+         ASSERT_FALSE(f.Emploi().OptionsEmploi().Rendu().Actif(kElementSalle));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MATHEMATIQUES"));
+         EXPECT_FALSE(pages[0].contains("B12"));
+       }},
+      // Weeks 1 and 2: a session's dates in a grid of the period only.
+      {"the session dates of a grid of the period", false,
+       [&](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         dateSeance(f);
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("du 07 au 14 sept.")); }},
+      {"no session dates in weekly grids, though ticked", false,
+       [&](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 2));
+         dateSeance(f);
+         Cliquer(f, f.BoutonMode(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_FALSE(pages[0].contains("du 07 au 14 sept."));
+         EXPECT_FALSE(pages[0].contains("sept.\n")) << pages[0].toStdString();
+       }},
+      // Mode 1 splits each teacher's year where the courses end (week 30).
+      {"a grid for each different timetable", false, [](TFicheImpressionEmploi& f) { Cliquer(f, f.BoutonMode(1)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 6);
+         EXPECT_TRUE(pages[1].contains("DUPONT - du 05 avril au 04 septembre 2027"));
+         EXPECT_FALSE(pages[1].contains("MATHEMATIQUES"));
+       }},
+      {"timetables without courses left out", false,
+       [](TFicheImpressionEmploi& f) {
+         Cliquer(f, f.BoutonMode(1));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_TRUE(pages[1].contains("MARTIN - du 07 septembre 2026 au 03 avril 2027"));
+       }},
+      {"empty grids of the period printed", false,
+       [](TFicheImpressionEmploi& f) { f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(31, 33)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_FALSE(pages[0].contains("MATHEMATIQUES"));
+       }},
+      {"empty grids of the period left out: nothing to print", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(31, 33));
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxDomainesSansCours"));
+       },
+       {}, &ImpressionAucuneDonneeAImprimer},
+      // Nobody works on Saturdays.
+      {"every working day", false, [](TFicheImpressionEmploi&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("samedi")); }},
+      {"the hours and days without courses left out", false,
+       [](TFicheImpressionEmploi& f) { Cliquer(f, f.findChild<QCheckBox*>("CheckBoxPlagesUtiles")); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_FALSE(pages[0].contains("samedi"));
+         EXPECT_TRUE(pages[0].contains("vendredi"));
+       }},
+      {"every date of a month table", false, deuxMois,
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("sam. 12")); }},
+      {"the dates without courses left out", false,
+       [&](TFicheImpressionEmploi& f) {
+         deuxMois(f);
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxJoursSansCours"));
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_FALSE(pages[0].contains("sam. "));
+         EXPECT_TRUE(pages[0].contains("ven. 11"));
+       }},
+      // PETIT's grid, alone on the second page, drawn at half a page or
+      // at the whole page.
+      {"grids at their size for two a page", false,
+       [](TFicheImpressionEmploi& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "2"); },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_LT(PixelsDeCouleurPDF(pdf, 2, matiere), 2500);
+       }},
+      {"grids enlarged to fill the page", false,
+       [](TFicheImpressionEmploi& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "2");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxMaximiserGrille"));
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 2, matiere), 3000);
+       }},
+      // Weeks 1 to 12 in lines of five: weeks 11 and 12 on each teacher's
+      // third page, drawn as five lines or filling the page.
+      {"the last lines as high as the others", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 12));
+         Cliquer(f, f.BoutonMode(3));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         lignesPleines = PixelsDeCouleurPDF(pdf, 1, matiere);
+         const int32_t dernieres = PixelsDeCouleurPDF(pdf, 3, matiere);
+         EXPECT_LT(dernieres, lignesPleines / 2) << lignesPleines;
+       }},
+      {"the last lines filling the page", false,
+       [](TFicheImpressionEmploi& f) {
+         f.Emploi().OptionsEmploi().FixerDomaine(D::Plage(1, 12));
+         Cliquer(f, f.BoutonMode(3));
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+         Cliquer(f, f.findChild<QCheckBox*>("CheckBoxMaximiserLigne"));
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 3, matiere), lignesPleines * 3 / 4) << lignesPleines;
+       }},
+      // A large font: the course texts go to numbered footnotes.
+      {"no footnotes", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 2);
+       }},
+      {"footnotes after each page", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_FALSE(pages[1].contains("lundi"));
+         EXPECT_EQ(fois(pages[3], "(1) MATHEMATIQUES"), 1);
+         EXPECT_EQ(LigneAvec(pages[1], "(1) MATHEMATIQUES").count("(1)"), 1) << "one grid's under the other's";
+       }},
+      {"footnotes laid out like the grids", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+         Cliquer(f, f.CheckBoxRenvoisParBloc());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(LigneAvec(pages[1], "(1) MATHEMATIQUES").count("(1) MATHEMATIQUES - B12"), 2) << "side by side";
+       }},
+      {"footnotes grouped at the end", false,
+       [&](TFicheImpressionEmploi& f) {
+         grandePolice(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) EXPECT_TRUE(pages[2].contains(nom)) << nom;
+         EXPECT_EQ(fois(pages[2], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages[0] + pages[1], "(1) MATHEMATIQUES"), 0);
+       }},
   };
   // DUPONT wishes for Monday's places 12 to 15 and is unavailable on
   // Tuesday's (no course there).
   Disponibilite(profs[0], GRVoeu, 12, 15);
   Disponibilite(profs[0], GRDisponibilite, 32, 35);
+  MessagesNotes messages;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     ParametresUtilisateur().DefinirNumeroOrdreSeance(c.numeroSeance);
@@ -418,8 +614,14 @@ TEST_F(FicheEmploi, OptionsSeenInThePdf) {
     QApplication::processEvents();
     c.regler(fiche);
     QTemporaryDir dossier;
+    messages.textes.clear();
     const QString pdf = ImprimerEnPDF(fiche, dossier.path());
-    ASSERT_FALSE(pdf.isEmpty());
+    if (c.refus) {
+      EXPECT_TRUE(pdf.isEmpty());
+      EXPECT_TRUE(messages.Contient(*c.refus)) << messages.textes;
+      continue;
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << messages.textes;
     const QStringList pages = TextePagesPDF(pdf);
     if (pages.isEmpty()) continue;  // no poppler tools
     if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
@@ -627,27 +829,84 @@ class FiltreEmploiDiplomes : public FicheEmploi {
   TBoiteDeDialogue ancienne;
 };
 
-TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+// A group GRP of the diploma BTS with a course of its own (LEGROS's): the
+// courses of its components printed with it, and its components recalled
+// at the foot of its grid.
+TEST_F(FiltreEmploiDiplomes, GroupComponentsSeenInThePdf) {
+  const uint32_t groupe = Afficher(Creer(G::Groupe, "GRP"));
+  ASSERT_NE(Lier(groupe, diplome), 0u);
+  CoursPlace(30, {groupe, Creer(G::Professeur, "LEGROS")});
+  selection = {entree[groupe]};
   struct Cas {
     const char* nom;
-    bool avecTD;             // the TD selected with its diploma
-    std::vector<int> cases;  // the filter boxes clicked, 8 the grouping
+    std::vector<const char*> cases;
     uint16_t filtre;
-    bool leblanc, lenoir;
-    int32_t pages;
+    bool leblanc, rappel;
+  } cas[] = {
+      {"the group's own courses", {}, 1, false, false},
+      {"and its components'", {"CheckBoxPourRegroupementCoursComposantes"}, 0x81, true, false},
+      {"its components recalled at the foot", {"CheckBoxListeComposant"}, 1, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"GROUPES", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(fiche.findChild<QCheckBox*>(NomCaseFiltreCours(1))->isHidden()) << "a diploma's boxes";
+    for (const char* nom : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(nom));
+    EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("LEGROS"));
+    EXPECT_EQ(pages[0].contains("LEBLANC"), c.leblanc);
+    // The diploma named in its course's text, and under the grid.
+    EXPECT_EQ(pages[0].count("BTS"), int(c.leblanc) + int(c.rappel)) << pages[0].toStdString();
+  }
+}
+
+TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
+  PartiesLiees();
+  ASSERT_FALSE(HasFatalFailure());
+  CalendrierDuDiplome();
+  ASSERT_FALSE(HasFatalFailure());
+  const TCardinalDynArray bts{entree[diplome]}, btsEtTD{entree[diplome], lienTD}, td1{lienTD}, opt1{lienOption};
+  struct Cas {
+    const char* nom;
+    TCardinalDynArray selection;
+    std::vector<int> cases;  // the filter boxes clicked (8 the grouping), 9 the calendar's periods
+    uint16_t filtre;
+    const char* enseignants;  // whose courses print, of LEBLANC, LENOIR and LEGRIS
+    int32_t cours, pages;
     const TChaineRessource* message;  // what the planner is told, if anything
   } cas[] = {
-      {"the diploma's own courses", false, {}, 1, true, false, 1, nullptr},
-      {"and its TD's", false, {1}, 3, true, true, 1, nullptr},
-      {"its TD's only", false, {0, 1}, 2, false, true, 1, nullptr},
-      {"a TD printed apart", true, {}, 1, true, true, 2, nullptr},
-      {"a TD grouped with its diploma", true, {8}, 257, true, true, 1,
+      {"the diploma's own courses", bts, {}, 1, "LEBLANC", 1, 1, nullptr},
+      {"and its TD's", bts, {1}, 3, "LEBLANC LENOIR", 2, 1, nullptr},
+      {"its TD's only", bts, {0, 1}, 2, "LENOIR", 1, 1, nullptr},
+      {"and its options'", bts, {2}, 5, "LEBLANC LEGRIS", 2, 1, nullptr},
+      {"a TD printed apart", btsEtTD, {}, 1, "LEBLANC LENOIR", 2, 2, nullptr},
+      {"a TD grouped with its diploma", btsEtTD, {8}, 257, "LEBLANC LENOIR", 2, 1,
        &SupImpressionMsgOptionsIncompatiblesSuspendGroupementCours},
+      // TD2 within TD1 and OPT2 within OPT1 have a course each, no teacher.
+      {"a TD's own courses", td1, {}, 1, "LENOIR", 1, 1, nullptr},
+      {"and its diploma's", td1, {3}, 9, "LENOIR LEBLANC", 2, 1, nullptr},
+      {"and its linked parts'", td1, {4}, 17, "LENOIR", 2, 1, nullptr},
+      {"an option's own courses", opt1, {}, 1, "LEGRIS", 1, 1, nullptr},
+      {"and its diploma's", opt1, {5}, 33, "LEGRIS LEBLANC", 2, 1, nullptr},
+      {"and its linked parts'", opt1, {6}, 65, "LEGRIS", 2, 1, nullptr},
+      {"the calendar's periods at the foot", bts, {9}, 1, "LEBLANC", 1, 1, nullptr},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     messages.clear();
-    selection = c.avecTD ? TCardinalDynArray{entree[diplome], lienTD} : TCardinalDynArray{entree[diplome]};
+    selection = c.selection;
     TProprietes reglages;
     TFicheImpressionEmploi fiche;
     fiche.DroitCible = [](uint8_t) { return true; };
@@ -657,15 +916,16 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
     QApplication::processEvents();
     ASSERT_EQ(fiche.CadreDonnees()->Choix, kChoixSelection);
     auto* regroupement = fiche.findChild<QWidget*>("GroupBoxPartieDiplome");
-    EXPECT_EQ(!regroupement->isHidden(), c.avecTD) << "grouping offered for parts selected";
+    EXPECT_EQ(!regroupement->isHidden(), c.selection != bts) << "grouping offered for parts selected";
     EXPECT_TRUE(fiche.findChild<QCheckBox*>("CheckBoxPourRegroupementCoursComposantes")->isHidden());
-    for (int bit : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(NomCaseFiltreCours(bit)));
+    for (int bit : c.cases)
+      Cliquer(fiche, fiche.findChild<QCheckBox*>(bit == 9 ? "CheckBoxCalendrierBasPage" : NomCaseFiltreCours(bit)));
     EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, c.filtre);
     EXPECT_EQ(messages.find(c.message ? c.message->Texte() : "?") != std::string::npos, c.message != nullptr)
         << messages;
     // The grouping hides the filter it replaces.
     EXPECT_EQ(fiche.findChild<QWidget*>("PanelOptions")->isHidden(), c.filtre == 257);
-    if (c.avecTD && c.filtre == 1) {
+    if (c.selection == btsEtTD && c.filtre == 1) {
       fiche.Onglets()->setCurrentIndex(1);
       QApplication::processEvents();
       fiche.grab().save(QString::fromUtf8(qgetenv("VT_PNG_DIR").isEmpty() ? "/tmp" : qgetenv("VT_PNG_DIR")) +
@@ -677,9 +937,14 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
     const QStringList pages = TextePagesPDF(pdf);
     if (pages.isEmpty()) continue;  // no poppler tools
     const QString tout = pages.join("\n");
-    EXPECT_EQ(tout.contains("LEBLANC"), c.leblanc);
-    EXPECT_EQ(tout.contains("LENOIR"), c.lenoir);
+    if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << tout;
+    const QString enseignants = c.enseignants;
+    for (const char* nom : {"LEBLANC", "LENOIR", "LEGRIS"}) EXPECT_EQ(tout.contains(nom), enseignants.contains(nom)) << nom;
+    EXPECT_EQ(tout.count("MATHEMATIQUES"), c.cours);
     EXPECT_EQ(pages.size(), c.pages);
+    // The diploma's calendar names its first semester.
+    const bool periodes = std::find(c.cases.begin(), c.cases.end(), 9) != c.cases.end();
+    EXPECT_EQ(tout.contains("SEMESTRE1 : 07 sept. au 19 déc. 26"), periodes);
   }
   // Leaving the selection while its parts are grouped: the planner is told,
   // the grouping goes for the extraction.
@@ -700,6 +965,220 @@ TEST_F(FiltreEmploiDiplomes, CourseFilterAndGroupingSeenInThePdf) {
       << messages;
   EXPECT_EQ(fiche.Emploi().OptionsEmploi().FiltreCours, 0x101) << "the boxes as they are";
   EXPECT_TRUE(fiche.findChild<QWidget*>("GroupBoxPartieDiplome")->isHidden());
+}
+
+// Settings never saved (or saved by an older program) after the reading
+// of the parameters reset the timetables' settings: the planner is told,
+// once; a reset of the plannings' alone is not this screen's, and saved
+// settings read whole say nothing.
+TEST_F(FicheEmploi, ResetOfTheSettingsToldOnce) {
+  MessagesNotes messages;
+  TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+  TProprietes sauvees;
+  {
+    TFicheImpressionEmploi fiche;
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &sauvees, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.done(QDialog::Rejected);
+  }
+  struct Cas {
+    const char* nom;
+    bool emplois, plannings, dejaSauvees;
+    const TChaineRessource* message;
+  } cas[] = {
+      {"the plannings' reset", false, true, false, nullptr},
+      {"the timetables' reset", true, false, false, &SupImpressionCommunGrilleVTReinitParamsKVD},
+      {"both", true, true, false, &SupConstImpressionReinitParamsEmplois},
+      {"settings read whole", true, false, true, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    communes.RemonterExceptions = c.emplois;
+    communes.ParametresPlanningPerdus = c.plannings;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+      messages.textes.clear();
+      TProprietes vides;
+      TFicheImpressionEmploi fiche;
+      fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, c.dejaSauvees ? &sauvees : &vides, nullptr);
+      ASSERT_TRUE(fiche.Construire());
+      const bool dit = c.message && ouverture == 0;
+      EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
+      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+    }
+    EXPECT_EQ(communes.RemonterExceptions, c.emplois && !c.message) << "cleared once told";
+  }
+  communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
+}
+
+// In the apprenticeship-centre mode a teacher's grid alone on its page
+// may carry the centre's summary of the period, with the year's cumulative
+// on request; the week lines carry none.
+TEST_F(FicheEmploi, ApprenticeshipCentreSummarySeenInThePdf) {
+  // The base's configuration parameters, which hold the mode.
+  if (!ParametresConfigurationDe(BaseCourante()))
+    BaseCourante()->DictionnaireParametres()->Ajouter(Nouveau<TParametresConfiguration>(BaseCourante()));
+  TParametresConfiguration* configuration = ParametresConfigurationDe(BaseCourante());
+  ASSERT_NE(configuration, nullptr);
+  configuration->Initialiser();
+  struct Cas {
+    const char* nom;
+    bool cfa;
+    std::vector<const char*> cases;
+    bool recapitulatif, cumul, proposee;
+  } cas[] = {
+      {"not an apprenticeship centre", false, {}, false, false, false},
+      {"the summary not asked", true, {}, false, false, true},
+      {"the summary", true, {"CheckBoxImprimerRecapitulatifCCCA"}, true, false, true},
+      {"with the year's cumulative", true, {"CheckBoxImprimerRecapitulatifCCCA", "CheckBoxAvecCumulDebutAnnee"}, true,
+       true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    configuration->ModifierActivationCFA(c.cfa);
+    TProprietes reglages;
+    TFicheImpressionEmploi fiche;
+    fiche.DroitCible = [](uint8_t) { return true; };
+    fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_EQ(!fiche.findChild<QWidget*>("OptionsCCCA")->isHidden(), c.proposee);
+    EXPECT_FALSE(fiche.findChild<QCheckBox*>("CheckBoxAvecCumulDebutAnnee")->isEnabled()) << "the summary first";
+    for (const char* nom : c.cases) Cliquer(fiche, fiche.findChild<QCheckBox*>(nom));
+    QTemporaryDir dossier;
+    const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList pages = TextePagesPDF(pdf);
+    if (pages.isEmpty()) continue;  // no poppler tools
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages[0].contains(QString::fromStdString(ImpressionSupConstApport.Texte())), c.recapitulatif);
+    EXPECT_EQ(pages[0].contains(QString::fromStdString(SupConstCUMUL.Texte())), c.cumul);
+  }
+  configuration->ModifierActivationCFA(false);
+}
+
+// What the layout and presentation tabs call the lines or columns follows
+// the mode: days, weeks in the week lines, dates in the month tables, whose
+// hours are framed but in the week lines; the marker stands by the mode
+// chosen; the title's period ruler is offered over a whole period only; the
+// footnotes' layout and its separator go with the week lines.
+TEST_F(FicheEmploi, CaptionsFollowTheMode) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  auto* disposition = fiche.findChild<TFrameImpGrilleDisposition*>();
+  TFrameImpGrillePresentation* presentation = fiche.CadrePresentation();
+  auto* curseur = fiche.findChild<QWidget*>("PanelImgCurseurVertical");
+  auto* separateur = fiche.findChild<QWidget*>("PanelSeparateurRenvois");
+  auto* reglette = fiche.findChild<QCheckBox*>("CBPeriodeSurReglette");
+  ASSERT_TRUE(disposition && curseur && separateur && reglette);
+  struct Cas {
+    uint8_t mode;
+    const TChaineRessource &lignes, &cadre;
+    bool horaires, reglette;
+  } cas[] = {
+      {0, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, true},
+      {1, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, true},
+      {2, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerJours, true, false},
+      {3, SupConstSemaines1, EcrImpressionEmploiEncadrerSemaines, false, false},
+      {4, FrameImpressionGrilleDisposition_RS_Jours, EcrImpressionEmploiEncadrerDates, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.mode));
+    Cliquer(fiche, fiche.BoutonMode(c.mode));
+    QApplication::processEvents();
+    EXPECT_EQ(disposition->LabelJours()->text(), Q(c.lignes));
+    EXPECT_EQ(presentation->CheckBoxCadreJours()->text(), Q(c.cadre));
+    EXPECT_EQ(!presentation->CheckBoxCadreHoraires()->isHidden(), c.horaires);
+    EXPECT_EQ(!reglette->isHidden(), c.reglette);
+    EXPECT_EQ(separateur->isHidden(), c.mode == 3);
+    const QRect bouton = fiche.BoutonMode(c.mode)->geometry();
+    EXPECT_TRUE(curseur->geometry().center().y() >= bouton.top() && curseur->geometry().center().y() <= bouton.bottom())
+        << "the marker by the mode's button";
+  }
+  // The print button says what the output does.
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesGenererUnPdf));
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleImprimante), Qt::LeftButton);
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesSupConstImprimer1));
+  // The mail texts' tab for the mail only.
+  const int email = fiche.Onglets()->indexOf(fiche.CadreEmail());
+  ASSERT_GE(email, 0);
+  EXPECT_FALSE(fiche.Onglets()->isTabVisible(email));
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleMail), Qt::LeftButton);
+  EXPECT_TRUE(fiche.Onglets()->isTabVisible(email));
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(GrillesImprimerMailer));
+}
+
+// A PDF of pictures of a size of its own higher than wide: the pages are
+// portrait, the orientation no longer the planner's to choose; on the
+// printer it is again.
+TEST_F(FicheEmploi, PictureSizeImposesTheOrientation) {
+  TFicheImpressionEmploi fiche;
+  fiche.DroitCible = [](uint8_t) { return true; };
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  auto* disposition = fiche.findChild<TFrameImpGrilleDisposition*>();
+  Cliquer(fiche, disposition->Paysage());
+  ASSERT_EQ(fiche.Rapport().Options().Orientation, 1);
+  QTemporaryDir dossier;
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCiblePDF), Qt::LeftButton);
+  EXPECT_TRUE(disposition->PanelOrientation()->isEnabled()) << "an A4 page";
+  QTest::mouseClick(fiche.CadreCible()->BoutonFormat(3), Qt::LeftButton);
+  // Millimetres: 100 wide, 200 high.
+  ASSERT_TRUE(fiche.CadreCible()->AppliquerTaille(true, "100"));
+  ASSERT_TRUE(fiche.CadreCible()->AppliquerTaille(false, "200"));
+  EXPECT_FALSE(disposition->PanelOrientation()->isEnabled());
+  EXPECT_TRUE(disposition->Portrait()->isChecked());
+  EXPECT_EQ(fiche.Rapport().Options().Orientation, 0);
+  const QString pdf = ImprimerEnPDF(fiche, dossier.path());
+  ASSERT_FALSE(pdf.isEmpty());
+  QString taille;
+  if (PagesPDF(pdf, &taille) >= 0) {
+    const QRegularExpressionMatch m = QRegularExpression("([\\d.]+) x ([\\d.]+)").match(taille);
+    ASSERT_TRUE(m.hasMatch()) << taille.toStdString();
+    EXPECT_LT(m.captured(1).toDouble(), m.captured(2).toDouble()) << taille.toStdString();
+  }
+  QTest::mouseClick(fiche.CadreCible()->BoutonGenre(kCibleImprimante), Qt::LeftButton);
+  EXPECT_TRUE(disposition->PanelOrientation()->isEnabled());
+}
+
+// The web site's publication: its own words, no orientation, and the
+// timetables a page only for the week lines.
+TEST_F(FicheEmploi, PublishingSaysPublish) {
+  auto& port = PortPublicationEmploi();
+  const TPortPublicationEmploi ancien = port;
+  port.CreerCible = [](TRapport& rapport, TImprimableEmploi&) -> std::unique_ptr<TCibleRapport> {
+    return std::make_unique<TCibleRapportPDFVT>(rapport);
+  };
+  TFicheImpressionEmploi fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "GRILLEKVD", "PUBLIHTML"}, &proprietes, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  fiche.show();
+  QApplication::processEvents();
+  EXPECT_EQ(fiche.windowTitle(), Q(EcrImpressionEmploiHTMLTitreFenetreKvd));
+  EXPECT_EQ(fiche.findChild<QGroupBox*>("GroupBoxChoixDonnees")->title().trimmed(),
+            Q(EcrImpressionEmploiHTMLRessourcesAImprimer));
+  EXPECT_EQ(fiche.findChild<QGroupBox*>("GroupBoxParSemaine")->title().trimmed(),
+            Q(EcrImpressionEmploiHTMLDefinitionPeriodeImpression));
+  EXPECT_EQ(fiche.ButtonImprimer()->text(), Q(EcrImpressionEmploiHTMLGenerer));
+  EXPECT_TRUE(fiche.findChild<TFrameImpGrilleDisposition*>()->PanelOrientation()->isHidden());
+  EXPECT_FALSE(fiche.CheckBoxImpressionKVDModifie()->isHidden());
+  for (const char* nom : {"GroupBoxRenvois", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserGrille",
+                          "CheckBoxRepeterMemeGrille", "OptionsRegroupement"})
+    EXPECT_TRUE(fiche.findChild<QWidget*>(nom)->isHidden()) << nom;
+  EXPECT_EQ(fiche.Emploi().OptionsEmploi().GestionRenvois, 2) << "the site's footnotes after each page";
+  EXPECT_TRUE(fiche.LabelNombreParPage()->isHidden());
+  EXPECT_TRUE(fiche.ComboBoxNombreGrilleParPage()->isHidden());
+  Cliquer(fiche, fiche.BoutonMode(3));
+  EXPECT_FALSE(fiche.LabelNombreParPage()->isHidden()) << "the week lines a page";
+  EXPECT_FALSE(fiche.ComboBoxNombreGrilleParPage()->isHidden());
+  port = ancien;
 }
 
 TEST_F(FicheEmploi, RefusesWhatItCannotPrint) {

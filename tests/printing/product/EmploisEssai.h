@@ -15,11 +15,14 @@
 
 #include "base/temps/Grille.h"
 #include "base/temps/Jours.h"
+#include "data/calendrier/SupCalendrier.h"
+#include "data/disponibilites/SupDisponibilite.h"
 #include "data/matieres/SupMatiere.h"
 #include "data/personnalisation/SupRelationRessourceMatiere.h"
 #include "data/ressources/RelationRessources.h"
 #include "database/xi/Xi.h"
 #include "domain/InstallationCrochets.h"
+#include "foundation/services/BoiteDeDialogue.h"
 #include "foundation/calendar/Dates.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/Cibles.h"
@@ -90,6 +93,25 @@ inline QString SeulPDF(const QString& dossier) {
   return fichiers.size() == 1 ? dossier + "/" + fichiers.front() : QString();
 }
 
+// The texts of the message boxes shown while it lives, each answered OK.
+class MessagesNotes {
+ public:
+  MessagesNotes()
+      : ancienne_(InstallerBoiteDeDialogue([this](const std::string& texte, const std::string&, bool, int32_t,
+                                                  int32_t, int32_t, TObject*, uint32_t, uint8_t) {
+          textes += texte;
+          return BD_ReponseOK;
+        })) {}
+  ~MessagesNotes() { InstallerBoiteDeDialogue(ancienne_); }
+  MessagesNotes(const MessagesNotes&) = delete;
+  MessagesNotes& operator=(const MessagesNotes&) = delete;
+  bool Contient(const TChaineRessource& t) const { return textes.find(t.Texte()) != std::string::npos; }
+  std::string textes;
+
+ private:
+  TBoiteDeDialogue ancienne_;
+};
+
 // The year, the grid and a subject that every print fixture starts from, with
 // its teachers shown in the lists and its courses placed.
 class BaseImpressions : public BaseRelations {
@@ -151,6 +173,46 @@ class BaseImpressions : public BaseRelations {
     CoursPlace(4, {diplome, Creer(G::Professeur, "LEBLANC")});
     CoursPlace(12, {td, Creer(G::Professeur, "LENOIR")});
   }
+  // Beside DiplomeEtSonTD: an option OPT1 of the diploma (LEGRIS's course),
+  // a TD2 within TD1 and an option OPT2 within OPT1 with a course each.
+  void PartiesLiees() {
+    option = Creer(G::Option, "OPT1", "", "", Partition(diplome, "O"));
+    lienOption = Lier(diplome, option);
+    ASSERT_NE(lienOption, 0u);
+    CoursPlace(16, {option, Creer(G::Professeur, "LEGRIS")});
+    const uint32_t td2 = Creer(G::TD, "TD2", "", "", Partition(diplome, "Q"));
+    ASSERT_NE(Lier(td, td2), 0u);
+    CoursPlace(22, {td2});
+    const uint32_t option2 = Creer(G::Option, "OPT2", "", "", Partition(diplome, "R"));
+    ASSERT_NE(Lier(option, option2), 0u);
+    CoursPlace(26, {option2});
+  }
+  // The diploma's calendar: its first semester weeks 1 to 15.
+  void CalendrierDuDiplome() {
+    TypeCalendrierXi c{};
+    c.Libelle.Definir("ANNUEL");
+    c.Periodes[0] = Sem(1, 15);
+    c.LibellesPeriodes[0].Definir("SEMESTRE1");
+    uint32_t n = 0;
+    ASSERT_FALSE(Table("CALENDRIER")->CreerArticle(&c, n));
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(diplome, r));
+    r.groupe.calendrier = n;
+    ASSERT_FALSE(Ressources()->ModifierArticle(diplome, &r));
+  }
+  // An availability mark of the resource over the year (genre GRVoeu, or
+  // GRDisponibilite for an unavailability) on places debut to fin; the
+  // fixture registers the availability tables.
+  void Disponibilite(uint32_t ressource, uint8_t genre, uint32_t debut, uint32_t fin) {
+    TypeDisponibiliteXi d{};
+    d.Article = ressource;
+    d.Genre = genre;
+    d.PlaceDebut = debut;
+    d.PlaceFin = fin;
+    d.Domaine = D::Plage(1, 52).Semaines();
+    uint32_t numero = 0;
+    EXPECT_FALSE(Table("DISPONIBILITERESSOURCE")->CreerArticle(&d, numero));
+  }
   template <class Source>
   void FixerRessources(Source& source, const std::vector<uint32_t>& ressources) {
     TTableauIndices positions;
@@ -162,7 +224,7 @@ class BaseImpressions : public BaseRelations {
   std::map<uint32_t, uint32_t> entree;
   std::vector<uint32_t> profs;
   uint32_t maths = 0;
-  uint32_t diplome = 0, td = 0, lienTD = 0;
+  uint32_t diplome = 0, td = 0, lienTD = 0, option = 0, lienOption = 0;
 };
 
 class ImpressionEmplois : public BaseImpressions {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,20 +25,29 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "data/disponibilites/SupDisponibilite.h"
 #include "foundation/services/BoiteDeDialogue.h"
 #include "printing/dialogs/ApercuImpression.h"
 #include "printing/dialogs/ChoixDonneesGrille.h"
 #include "printing/dialogs/CibleGrille.h"
+#include "printing/dialogs/DispositionGrille.h"
+#include "printing/dialogs/PresentationGrille.h"
 #include "printing/dialogs/RubriquesCours.h"
+#include "printing/product/DefinitionImpressionVT.h"
+#include "printing/product/ChoixRendu.h"
 #include "printing/product/ImprimablePlanning.h"
+#include "printing/product/rules/OptionsCommunes.h"
+#include "printing/product/rules/OptionsGrilleVT.h"
 #include "printing/product/PortsImpression.h"
 #include "printing/product/RessourcesAImprimer.h"
+#include "printing/product/rules/ContenuGrilleVT.h"
 #include "printing/product/rules/EmailImpression.h"
 #include "printing/screens/grids/FicheImpressionOccupation.h"
 #include "printing/screens/grids/FicheImpressionPlanning.h"
 #include "printing/screens/grids/FicheImpressionPlanningSemaine.h"
 #include "printing/screens/grids/ImprimableOccupation.h"
 #include "printing/screens/grids/rules/ReglesGrilles.h"
+#include "tests/printing/dialogs/RubriquesEssai.h"
 #include "tests/printing/product/EmploisEssai.h"
 #include "ui/lists/columns/ColonnesProduit.h"
 #include "ui/lists/tabs/InfosListes.h"
@@ -356,6 +366,91 @@ TEST_F(FichesGrilles, DayPlanningOpensOnTheDisplaysWeekdayAndPrints) {
   }
 }
 
+// Settings never saved after the reading of the parameters reset some:
+// the day planning tells of the plannings' reset, the week planning, whose
+// settings are the timetables', of theirs; once each.
+TEST_F(FichesGrilles, ResetOfTheSettingsToldByTheScreenItConcerns) {
+  MessagesNotes messages;
+  TOptionsImpressionCommun& communes = DefinitionImpressionApplication().OptionsCommunes();
+  struct Cas {
+    const char* cle;
+    bool emplois, plannings;
+    const TChaineRessource* message;
+  } cas[] = {
+      {"PLANNINGJOUR", true, false, nullptr},
+      {"PLANNINGJOUR", false, true, &SupImpressionCommunGrilleVTReinitParamsPlanning},
+      {"PLANNINGHEBDO", false, true, nullptr},
+      {"PLANNINGHEBDO", true, false, &SupImpressionCommunGrilleVTReinitParamsKVD},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.cle) + (c.emplois ? " timetables" : " plannings"));
+    communes.RemonterExceptions = c.emplois;
+    communes.ParametresPlanningPerdus = c.plannings;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+      messages.textes.clear();
+      TProprietes vides;
+      std::unique_ptr<TFicheImpressionGrille> fiche;
+      if (std::string(c.cle) == "PLANNINGJOUR") fiche = std::make_unique<TFicheImpressionPlanningJour>();
+      else fiche = std::make_unique<TFicheImpressionPlanningSemaine>();
+      fiche->FixerDefinition({"PROFESSEURS", c.cle}, &vides, nullptr);
+      ASSERT_TRUE(fiche->Construire());
+      const bool dit = c.message && ouverture == 0;
+      EXPECT_EQ(!messages.textes.empty(), dit) << ouverture << messages.textes;
+      if (dit) EXPECT_TRUE(messages.Contient(*c.message)) << messages.textes;
+    }
+  }
+  communes.RemonterExceptions = communes.ParametresPlanningPerdus = false;
+}
+
+// The layout and presentation tabs name the planning's lines or columns:
+// the day planning's resources (their names' size, their frame), its hours
+// framed on grids apart, the names' width bounded for a column of names
+// only, the title's period ruler offered; the week planning's weeks,
+// without hours to frame apart and without the ruler.
+TEST_F(FichesGrilles, PlanningCaptionsNameTheirLines) {
+  struct Cas {
+    const char* genre;
+    const TChaineRessource &lignes, &taille, &cadre;
+  } cas[] = {
+      {"PROFESSEURS", PlanningSupConstEnseignants1, EcrImpressionPlanningTaillePoliceEnseignants,
+       EcrImpressionPlanningCadrerEnseignants},
+      {"SALLES", PlanningSupConstSalles1, EcrImpressionPlanningTaillePoliceSalles, EcrImpressionPlanningCadrerSalles},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.genre);
+    TProprietes reglages;
+    TFicheImpressionPlanningJour fiche;
+    fiche.FixerDefinition({c.genre, "PLANNINGJOUR"}, &reglages, nullptr);
+    ASSERT_TRUE(fiche.Construire());
+    TFrameImpGrillePresentation* presentation = fiche.CadrePresentation();
+    EXPECT_EQ(fiche.CadreDisposition()->LabelJours()->text(), Q(c.lignes));
+    EXPECT_EQ(presentation->CheckBoxCadreJours()->text(), Q(c.cadre));
+    EXPECT_FALSE(presentation->PanelTaillePoliceTranche()->isHidden());
+    EXPECT_EQ(presentation->findChild<QLabel*>("LabelPoliceTailleTranche")->text(), Q(c.taille));
+    EXPECT_FALSE(fiche.findChild<QCheckBox*>("CBPeriodeSurReglette")->isHidden());
+    // A grid a weekday: the hours framed apart; one grid chaining them: not.
+    EXPECT_FALSE(presentation->CheckBoxCadreHoraires()->isHidden());
+    fiche.RadioButtonGrilleUnique()->click();
+    EXPECT_TRUE(presentation->CheckBoxCadreHoraires()->isHidden());
+    fiche.RadioButtonNbGrillesParPage()->click();
+    EXPECT_FALSE(presentation->CheckBoxCadreHoraires()->isHidden());
+    // The hours along the lines: the names in a line, no width to bound.
+    auto* largeur = presentation->EditLargeurMaxTranche();
+    const bool enLignes = fiche.OptionsGrilleVT().RenduGrille.HorairesEnLignes;
+    EXPECT_EQ(largeur->isEnabled(), !enLignes);
+    fiche.findChild<QPushButton*>("BtnPermuterAxes")->click();
+    EXPECT_EQ(largeur->isEnabled(), enLignes);
+  }
+  TProprietes reglages;
+  TFicheImpressionPlanningSemaine fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_EQ(fiche.CadreDisposition()->LabelJours()->text(), Q(SupConstSemaines1));
+  EXPECT_EQ(fiche.CadrePresentation()->CheckBoxCadreJours()->text(), Q(EcrImpressionEmploiEncadrerSemaines));
+  EXPECT_TRUE(fiche.CadrePresentation()->CheckBoxCadreHoraires()->isHidden());
+  EXPECT_TRUE(fiche.findChild<QCheckBox*>("CBPeriodeSurReglette")->isHidden());
+}
+
 TEST_F(FichesGrilles, GridsPerPageSuspendFootnotesUnderTheGrids) {
   TFicheImpressionPlanningJour fiche;
   fiche.FixerDefinition({"PROFESSEURS", "PLANNINGJOUR"}, &proprietes, nullptr);
@@ -606,6 +701,529 @@ TEST_F(FiltreDiplomes, CourseFilterAndGroupingSeenInThePdf) {
         EXPECT_EQ(pages.size(), c.pagesSemaine);
       }
     }
+}
+
+// The day and week planning screens' options, each set with the mouse on
+// the three teachers and LAMBERT (no course), seen in the PDF they write.
+// DUPONT wishes for Monday's places 12 to 15 and is unavailable on
+// Tuesday's 12 to 15.
+class OptionsPlannings : public FichesGrilles {
+ protected:
+  void EnregistrerAutresTables() override {
+    FichesGrilles::EnregistrerAutresTables();
+    EnregistrerTablesDisponibilites();
+  }
+  void SetUp() override {
+    FichesGrilles::SetUp();
+    profs.push_back(Afficher(Creer(G::Professeur, "LAMBERT")));
+    // The names of the resources as the program gives them, and DUPONT's
+    // code to name him by.
+    InstallerLibellesRendu();
+    TypeRessourceXi r{};
+    ASSERT_TRUE(TRessource::Lire(profs[0], r));
+    r.code.Definir("D01");
+    ASSERT_FALSE(Ressources()->ModifierArticle(profs[0], &r));
+    Disponibilite(profs[0], GRVoeu, 12, 15);
+    Disponibilite(profs[0], GRDisponibilite, 32, 35);
+    PortsImpressionPlannings().JourPlanning = [] { return 1; };
+    PortsColonnesProduit().NomAffichageCourant = [] { return std::string(); };
+  }
+  void TearDown() override {
+    PortsLibellesRendu() = {};
+    PortsColonnesProduit().NomAffichageCourant = {};
+    FichesGrilles::TearDown();
+  }
+  // An option set on the screen, and what it changes in the PDF.
+  template <class Fiche>
+  struct Cas {
+    const char* nom;
+    std::function<void(Fiche&)> regler;
+    std::function<void(const QString& pdf, const QStringList& pages)> verifier;
+  };
+  // Each case on a screen of its own for the teachers' key, weeks 1 to n,
+  // written to one PDF whose pages' text the case reads.
+  template <class Fiche, size_t N>
+  void Parcourir(const char* cle, int32_t semaines, const Cas<Fiche> (&cas)[N]) {
+    for (const Cas<Fiche>& c : cas) {
+      SCOPED_TRACE(c.nom);
+      TProprietes reglages;
+      Fiche fiche;
+      fiche.DroitCible = [](uint8_t) { return true; };
+      fiche.FixerDefinition({"PROFESSEURS", cle}, &reglages, nullptr);
+      ASSERT_TRUE(fiche.Construire());
+      fiche.show();
+      QApplication::processEvents();
+      fiche.OptionsGrilleVT().FixerDomaine(D::Plage(1, semaines));
+      c.regler(fiche);
+      QTemporaryDir dossier;
+      VersPDF(fiche, dossier.path());
+      EXPECT_TRUE(fiche.Lancer(false));
+      const QString pdf = SeulPDF(dossier.path());
+      ASSERT_FALSE(pdf.isEmpty());
+      const QStringList pages = TextePagesPDF(pdf);
+      if (pages.isEmpty()) continue;  // no poppler tools
+      if (qEnvironmentVariableIsSet("VT_PAGES")) qDebug().noquote() << pages.join("\n=====\n");
+      c.verifier(pdf, pages);
+    }
+  }
+  // A font too large for the course texts.
+  static void GrandePolice(TFicheImpressionGrille& f);
+};
+
+// The first line of a page's text that holds the text; empty when none.
+QString LigneAvec(const QString& page, const QString& texte) {
+  for (const QString& ligne : page.split('\n'))
+    if (ligne.contains(texte)) return ligne;
+  return {};
+}
+
+void Choisir(QComboBox* liste, const QString& texte) {
+  const int i = liste->findText(texte);
+  ASSERT_GE(i, 0) << texte.toStdString();
+  liste->setCurrentIndex(i);
+  emit liste->activated(i);
+}
+
+void OptionsPlannings::GrandePolice(TFicheImpressionGrille& f) {
+  Choisir(f.CadrePresentation()->ComboBoxTaillePolice(), "14");
+  Choisir(f.CadrePresentation()->ComboBoxTailleMinPolice(), "14");
+}
+
+// The day planning of Monday, week 1: the teachers as its columns, each
+// option set with the mouse and read back from the PDF.
+TEST_F(OptionsPlannings, DayPlanningOptionsSeenInThePdf) {
+  const QRgb matiere = qRgb(255, 192, 128);
+  auto fois = [](const QString& page, const char* texte) { return int32_t(page.count(QString(texte))); };
+  auto jour = [](TFicheImpressionPlanningJour& f, int32_t j) {
+    const auto& cases = f.JoursDesCases();
+    Cliquer(f, f.CheckBoxJour(int32_t(std::find(cases.begin(), cases.end(), j) - cases.begin())));
+  };
+  auto grillesParPage = [](TFicheImpressionPlanningJour& f, const char* n) {
+    Cliquer(f, f.RadioButtonNbGrillesParPage());
+    Choisir(f.ComboBoxNombreGrillesParPage(), n);
+  };
+  // Monday to Wednesday two grids a page, in a font too large for the
+  // course texts.
+  auto grande = [&](TFicheImpressionPlanningJour& f) {
+    jour(f, 2);
+    jour(f, 3);
+    grillesParPage(f, "2");
+    GrandePolice(f);
+  };
+  const Cas<TFicheImpressionPlanningJour> cas[] = {
+      {"Monday's grid, no marks", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         for (const char* nom : {"DUPONT", "MARTIN", "PETIT", "LAMBERT"}) EXPECT_EQ(fois(pages[0], nom), 1) << nom;
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 2);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+         EXPECT_LT(fois(pages[0], "-"), 4);
+       }},
+      {"the wishes marked", [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxVoeux()); },
+       [&](const QString&, const QStringList& pages) { EXPECT_GT(fois(pages[0], "+"), 3); }},
+      {"the unavailabilities marked (Tuesday)",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         Cliquer(f, f.CheckBoxIndispo());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(fois(pages[0], "-"), 6);
+         EXPECT_EQ(fois(pages[0], "+"), 0);
+       }},
+      {"every hour place", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 20000); }},
+      {"no session date by default", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_FALSE(pages[0].contains("le 07 sept.")); }},
+      {"the session date of a one-week planning as the tree shows",
+       [](TFicheImpressionPlanningJour& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), EcrImpressionEmploiDateSeance);
+         ASSERT_TRUE(f.Planning().OptionsPlanning().RenduCours(0).Actif(kElementDateSeance));
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_TRUE(pages[0].contains("le 07 sept.")) << pages[0].toStdString(); }},
+      {"the teachers named by their names", [](TFicheImpressionPlanningJour&) {},
+       [&](const QString&, const QStringList& pages) { EXPECT_FALSE(pages[0].contains("D01")); }},
+      {"and by their codes",
+       [](TFicheImpressionPlanningJour& f) {
+         f.Onglets()->setCurrentIndex(1);
+         QTreeWidget* noms = f.CadreIdentification()->Arbre()->Arbre();
+         QTreeWidgetItem* code = nullptr;
+         for (QTreeWidgetItemIterator it(noms); *it; ++it)
+           if ((*it)->text(0).toStdString() == SupImpChoixRenduCode.Texte()) code = *it;
+         ASSERT_NE(code, nullptr);
+         noms->setCurrentItem(code);
+         QTest::keyClick(noms, Qt::Key_Space);
+         ASSERT_TRUE(f.Planning().OptionsPlanning().RessourceTitre(0) & 1);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("D01"));
+         EXPECT_TRUE(pages[0].contains("MARTIN"));
+       }},
+      {"the rooms left out of the course texts",
+       [](TFicheImpressionPlanningJour& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 2);
+         EXPECT_FALSE(pages[0].contains("B12"));
+       }},
+      {"the hour places without courses left out",
+       [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 22000); }},
+      {"the hours from the fifth place: DUPONT's course before",
+       [](TFicheImpressionPlanningJour& f) {
+         QComboBox* debut = f.CadreDisposition()->HeureDebut();
+         debut->setCurrentIndex(5);
+         emit debut->activated(5);
+       },
+       [&](const QString&, const QStringList& pages) { EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 1); }},
+      {"the teachers without courses left out",
+       [](TFicheImpressionPlanningJour& f) { Cliquer(f, f.CheckBoxRessourcesSansCours()); },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MARTIN"));
+         EXPECT_FALSE(pages[0].contains("PETIT")) << "on Wednesdays only";
+         EXPECT_FALSE(pages[0].contains("LAMBERT"));
+       }},
+      {"two weekdays, a grid each on the page", [&](TFicheImpressionPlanningJour& f) { jour(f, 2); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 4);
+       }},
+      {"two weekdays chained in one grid",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         Cliquer(f, f.RadioButtonGrilleUnique());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 1);
+         EXPECT_TRUE(pages[0].contains("lundi") && pages[0].contains("mardi"));
+         EXPECT_EQ(fois(pages[0], "MATHEMATIQUES"), 4);
+       }},
+      {"a grid a page", [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         grillesParPage(f, "1");
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+       }},
+      {"two grids a page over three weekdays",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "DUPONT"), 2);
+         EXPECT_EQ(fois(pages[1], "DUPONT"), 1);
+         EXPECT_LT(PixelsDeCouleurPDF(pdf, 2, matiere), 12000) << "Wednesday's grid at half the page";
+       }},
+      {"the grids enlarged to fill the page",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         Cliquer(f, f.CheckBoxMaximiserGrille());
+       },
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 2, matiere), 15000) << "Wednesday's grid on the whole page";
+       }},
+      {"two teachers a grid", [](TFicheImpressionPlanningJour& f) { f.ComboBoxNombreRessourcesParGrille()->setValue(2); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_TRUE(pages[0].contains("MARTIN") && !pages[0].contains("PETIT"));
+         EXPECT_TRUE(pages[1].contains("PETIT") && pages[1].contains("LAMBERT"));
+       }},
+      {"as many teachers a grid as the page holds",
+       [&](TFicheImpressionPlanningJour& f) {
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+         Cliquer(f, f.CheckBoxMaximiserTranche());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 1);
+         EXPECT_TRUE(pages[0].contains("DUPONT") && pages[0].contains("LAMBERT"));
+       }},
+      {"three weekdays, two teachers a grid, two grids a page",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[0], "DUPONT") + fois(pages[0], "LAMBERT"), 2);
+       }},
+      {"a page at each teacher",
+       [&](TFicheImpressionPlanningJour& f) {
+         jour(f, 2);
+         jour(f, 3);
+         grillesParPage(f, "2");
+         f.ComboBoxNombreRessourcesParGrille()->setValue(2);
+         Cliquer(f, f.CheckBoxSautPageChaqueRessource());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 12);
+         for (const QString& page : pages)
+           EXPECT_EQ(fois(page, "DUPONT") + fois(page, "MARTIN") + fois(page, "PETIT") + fois(page, "LAMBERT"), 1);
+       }},
+      // The course texts to numbered footnotes.
+      {"no footnotes", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 2);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES"), 1);
+       }},
+      {"footnotes after each page", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 2);
+         EXPECT_EQ(fois(pages[3], "(1) MATHEMATIQUES"), 1);
+         EXPECT_FALSE(pages[1].contains("DUPONT"));
+       }},
+      {"footnotes grouped at the end", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_EQ(fois(pages[2], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages[0] + pages[1], "(1) MATHEMATIQUES"), 0);
+       }},
+      {"footnotes one under the other", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(LigneAvec(pages[1], "(1) MATHEMATIQUES"), "(1)"), 1);
+       }},
+      {"footnotes laid out like the grids", [&](TFicheImpressionPlanningJour& f) {
+         grande(f);
+         Cliquer(f, f.BoutonRenvois(2));
+         Cliquer(f, f.CheckBoxRenvoisParBloc());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_EQ(fois(LigneAvec(pages[1], "(1) MATHEMATIQUES"), "(1) MATHEMATIQUES - B12"), 2) << "side by side";
+       }},
+  };
+  Parcourir("PLANNINGJOUR", 1, cas);
+}
+
+// The week planning of weeks 1 to 12: a grid a teacher whose columns are
+// the weeks, ten a page; each option set with the mouse and read back from
+// the PDF.
+TEST_F(OptionsPlannings, WeekPlanningOptionsSeenInThePdf) {
+  const QRgb matiere = qRgb(255, 192, 128);
+  auto fois = [](const QString& page, const char* texte) { return int32_t(page.count(QString(texte))); };
+  // The lines of marks alone ("-   -   -"): the weeks' headings hold dashes.
+  auto lignesDeMarques = [](const QString& page, QChar marque) {
+    int32_t n = 0;
+    for (const QString& ligne : page.split('\n')) {
+      const QString t = ligne.trimmed();
+      if (t.size() > 2 && t.count(marque) >= 2 && t.count(marque) + t.count(' ') == t.size()) ++n;
+    }
+    return n;
+  };
+  const Cas<TFicheImpressionPlanningSemaine> cas[] = {
+      {"ten weeks a page, the hour places with courses only", [](TFicheImpressionPlanningSemaine&) {},
+       [&](const QString& pdf, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_TRUE(pages[0].contains("07 sept. - 12 sept.") && pages[0].contains("09 nov. - 14 nov."));
+         EXPECT_TRUE(pages[1].contains("23 nov. - 28 nov."));
+         EXPECT_GT(PixelsDeCouleurPDF(pdf, 1, matiere), 100000);
+         EXPECT_EQ(lignesDeMarques(pages[0], '+') + lignesDeMarques(pages[0], '-'), 0);
+       }},
+      {"the rooms left out of the course texts",
+       [](TFicheImpressionPlanningSemaine& f) {
+         BasculerRubrique(f.Onglets(), *f.CadreRubriques(), SupImpChoixRenduSalles);
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_TRUE(pages[0].contains("MATHEMATIQUES"));
+         EXPECT_FALSE(pages[0].contains("B12"));
+       }},
+      {"every hour place", [](TFicheImpressionPlanningSemaine& f) { Cliquer(f, f.CheckBoxPlagesUtiles()); },
+       [&](const QString& pdf, const QStringList&) { EXPECT_LT(PixelsDeCouleurPDF(pdf, 1, matiere), 50000); }},
+      {"the wishes marked",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Cliquer(f, f.CheckBoxPlagesUtiles());
+         Cliquer(f, f.CheckBoxVoeux());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(lignesDeMarques(pages[0], '+'), 2);
+         EXPECT_EQ(lignesDeMarques(pages[2], '+'), 0) << "MARTIN wishes nothing";
+       }},
+      {"the unavailabilities marked",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Cliquer(f, f.CheckBoxPlagesUtiles());
+         Cliquer(f, f.CheckBoxIndispo());
+       },
+       [&](const QString&, const QStringList& pages) {
+         EXPECT_GT(lignesDeMarques(pages[0], '-'), 2);
+         EXPECT_EQ(lignesDeMarques(pages[0], '+'), 0);
+       }},
+      // The courses run weeks 1 to 30; LAMBERT has none.
+      {"weeks without courses printed",
+       [](TFicheImpressionPlanningSemaine& f) { f.OptionsGrilleVT().FixerDomaine(D::Plage(28, 33)); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_TRUE(pages[0].contains("05 avr."));
+       }},
+      {"weeks without courses left out",
+       [](TFicheImpressionPlanningSemaine& f) {
+         f.OptionsGrilleVT().FixerDomaine(D::Plage(28, 33));
+         Cliquer(f, f.CheckBoxSemaineSansCours());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 3);
+         EXPECT_TRUE(pages[0].contains("29 mars"));
+         EXPECT_FALSE(pages[0].contains("05 avr."));
+       }},
+      {"five weeks a page", [](TFicheImpressionPlanningSemaine& f) { Choisir(f.ComboBoxNombreGrilleParPage(), "5"); },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 12);
+         EXPECT_TRUE(pages[2].contains("16 nov.") && !pages[2].contains("09 nov."));
+       }},
+      {"as many weeks a page as it holds",
+       [](TFicheImpressionPlanningSemaine& f) {
+         Choisir(f.ComboBoxNombreGrilleParPage(), "5");
+         Cliquer(f, f.CheckBoxMaximiserLigne());
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 4);
+         EXPECT_TRUE(pages[0].contains("07 sept.") && pages[0].contains("23 nov."));
+       }},
+      {"no footnotes",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(0));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_EQ(fois(pages.join(""), "(1)"), 0);
+       }},
+      {"footnotes under each grid",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(1));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 8);
+         EXPECT_EQ(fois(pages[0], "(1) MATHEMATIQUES - B12"), 1);
+       }},
+      {"footnotes after each page",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(2));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 11);
+         EXPECT_EQ(fois(pages[1], "(1) MATHEMATIQUES - B12"), 1);
+         EXPECT_FALSE(pages[1].contains("lundi"));
+       }},
+      {"footnotes grouped at the end",
+       [&](TFicheImpressionPlanningSemaine& f) {
+         GrandePolice(f);
+         Cliquer(f, f.BoutonRenvois(3));
+       },
+       [&](const QString&, const QStringList& pages) {
+         ASSERT_EQ(pages.size(), 9);
+         EXPECT_EQ(fois(pages[8], "(1) MATHEMATIQUES"), 3);
+         EXPECT_EQ(fois(pages.mid(0, 8).join(""), "(1) MATHEMATIQUES"), 0);
+       }},
+  };
+  Parcourir("PLANNINGHEBDO", 12, cas);
+  // One week a page: nothing to maximise.
+  TProprietes reglages;
+  TFicheImpressionPlanningSemaine fiche;
+  fiche.FixerDefinition({"PROFESSEURS", "PLANNINGHEBDO"}, &reglages, nullptr);
+  ASSERT_TRUE(fiche.Construire());
+  EXPECT_TRUE(fiche.CheckBoxMaximiserLigne()->isEnabled());
+  Choisir(fiche.ComboBoxNombreGrilleParPage(), "1");
+  EXPECT_FALSE(fiche.CheckBoxMaximiserLigne()->isEnabled());
+}
+
+// The boxes and buttons the planner sets come back at the next opening,
+// from the screen's property set; the day planning's weekdays are the
+// display's again.
+TEST_F(OptionsPlannings, SettingsKeptFromOneOpeningToTheNext) {
+  struct Cas {
+    const char* cle;
+    std::vector<const char*> boutons;
+  } cas[] = {
+      {"PLANNINGJOUR",
+       {"CheckBoxIndispo", "CheckBoxVoeux", "CheckBoxPlagesUtiles", "CheckBoxRessourcesSansCours",
+        "RadioButtonNbGrillesParPage", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserTranche",
+        "RadioButtonRenvoisPage", "CheckBoxPlageJour1"}},
+      {"PLANNINGHEBDO",
+       {"CheckBoxIndispo", "CheckBoxVoeux", "CheckBoxSemaineSansCours", "CheckBoxMaximiserLigne",
+        "RadioButtonRenvoisCumules"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    const bool jour = std::string(c.cle) == "PLANNINGJOUR";
+    auto ouvrir = [&](TProprietes& reglages) -> std::unique_ptr<TFicheImpressionGrille> {
+      std::unique_ptr<TFicheImpressionGrille> f;
+      if (jour) f = std::make_unique<TFicheImpressionPlanningJour>();
+      else f = std::make_unique<TFicheImpressionPlanningSemaine>();
+      f->FixerDefinition({"PROFESSEURS", c.cle}, &reglages, nullptr);
+      return f->Construire() ? std::move(f) : nullptr;
+    };
+    TProprietes reglages;
+    {
+      auto fiche = ouvrir(reglages);
+      ASSERT_NE(fiche, nullptr);
+      fiche->show();
+      QApplication::processEvents();
+      for (const char* nom : c.boutons) {
+        auto* b = fiche->findChild<QAbstractButton*>(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        EXPECT_FALSE(b->isChecked()) << nom;
+        Cliquer(*fiche, b);
+        EXPECT_TRUE(b->isChecked()) << nom;
+      }
+      if (jour) {
+        auto& f = static_cast<TFicheImpressionPlanningJour&>(*fiche);
+        Choisir(f.ComboBoxNombreGrillesParPage(), "3");
+        f.ComboBoxNombreRessourcesParGrille()->setValue(5);
+      } else {
+        Choisir(static_cast<TFicheImpressionPlanningSemaine&>(*fiche).ComboBoxNombreGrilleParPage(), "7");
+      }
+      QTest::mouseClick(fiche->ButtonFermer(), Qt::LeftButton);
+    }
+    auto fiche = ouvrir(reglages);
+    ASSERT_NE(fiche, nullptr);
+    for (const char* nom : c.boutons) {
+      // The day planning opens on the display's weekday, Monday.
+      const bool attendu = std::string(nom) != "CheckBoxPlageJour1";
+      EXPECT_EQ(fiche->findChild<QAbstractButton*>(nom)->isChecked(), attendu) << nom;
+    }
+    if (jour) {
+      auto& f = static_cast<TFicheImpressionPlanningJour&>(*fiche);
+      EXPECT_EQ(f.ComboBoxNombreGrillesParPage()->currentText(), "3");
+      EXPECT_EQ(f.ComboBoxNombreRessourcesParGrille()->value(), 5);
+    } else {
+      EXPECT_EQ(static_cast<TFicheImpressionPlanningSemaine&>(*fiche).ComboBoxNombreGrilleParPage()->currentText(), "7");
+    }
+  }
 }
 
 TEST(TextesPlanningSemaine, RecipientsAndTextsPerKind) {
