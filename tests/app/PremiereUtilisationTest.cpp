@@ -646,6 +646,38 @@ TEST_F(PremiereUtilisation, LaFicheEtendueResteSurLEcran) {
   ecran->close();
 }
 
+// The settings window and the preferences window, each opened from its
+// menu, have the client size of their own: the preferences' is the taller.
+TEST_F(PremiereUtilisation, ParametresEtPreferencesOntChacunSaTaille) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  const struct {
+    const char* menu;
+    const char* groupe;
+    const char* onglet;
+    QSize taille;
+  } cas[] = {{"Paramètres", "Généraux", "Jours fériés", {776, 566}},
+             {"Préférences", "Affichage", "Affichage", {776, 586}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.menu);
+    QSize vue;
+    surModale = [&vue](QWidget* modale) {
+      auto* fiche = qobject_cast<TFicheOnglets*>(modale);
+      if (!fiche) return false;
+      vue = fiche->Client()->size();
+      QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
+      return true;
+    };
+    ChoisirDans(ecran, c.menu, c.groupe, c.onglet);
+    Attendre();
+    surModale = nullptr;
+    EXPECT_EQ(vue, c.taille);
+  }
+  reponse = "Non";
+  ecran->close();
+}
+
 // Qt's own windows speak French as the program does, whatever the locale
 // (the file dialog's buttons and labels); the holiday calendar's months are
 // the program's French names; the lunch and breaks grids show each day's
