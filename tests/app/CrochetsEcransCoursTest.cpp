@@ -26,6 +26,7 @@
 #include "screens/planning/occupation/OccupationDeLaBase.h"
 #include "screens/planning/occupation/ReglagesOccupation.h"
 #include "services/contrats/ServiceVT_Cours.h"
+#include "tests/app/DroitsCours.h"
 #include "tests/app/ProgrammeCoursEssai.h"
 #include "ui/grid/zoom/Bloc.h"
 #include "ui/grid/zoom/GrilleZoom.h"
@@ -37,21 +38,7 @@ using TD = TypeDomaineHebdomadaire;
 
 class CrochetsEcransCours : public essai::ProgrammeAvecCours {
  protected:
-  // The course's grants: "G:group" or "U:login".
-  static std::set<std::string> Droits(uint32_t cours) {
-    std::set<std::string> r;
-    EmpilerPositionProtectionCours();
-    for (uint32_t n : ProtectionsDuCours(cours)) {
-      if (!XiLire(XiProtectionCours, n)) continue;
-      TypeAdministre a = static_cast<TypeProtectionCoursXi*>(XiProtectionCours)->Administre;
-      if (a.genre == TypeGenreAdministre::Grp)
-        r.insert("G:" + a.EnChaine());
-      else
-        r.insert("U:" + PortProtection().LoginDe(a.NumeroUtilisateur()));
-    }
-    DepilerPositionProtectionCours();
-    return r;
-  }
+  static std::set<std::string> Droits(uint32_t cours) { return essai::DroitsDuCours(cours); }
   bool Protege(uint32_t cours) { return Lu(cours).protection == uint8_t(TypeProtectionAcces::AccesProtege); }
   static TypeReferenceUtilisateur Reference(const std::string& login) {
     TypeReferenceUtilisateur u;
@@ -60,8 +47,9 @@ class CrochetsEcransCours : public essai::ProgrammeAvecCours {
   }
 };
 
-// A protected copy takes the rights of its creator's group, or the list the
-// access dialog prepared when the planner chose a personalised access.
+// A protected copy takes the rights of its creator's group and of each user
+// of that group, its creator among them, or the list the access dialog
+// prepared when the planner chose a personalised access.
 TEST_F(CrochetsEcransCours, UnCoursCreeProtegeRecoitLesDroitsDuGroupeOuDeLaListePreparee) {
   ConnecterEnModification("DUPONT");
   ConnecterEnModification("MARTIN");
@@ -73,7 +61,7 @@ TEST_F(CrochetsEcransCours, UnCoursCreeProtegeRecoitLesDroitsDuGroupeOuDeLaListe
 
   EXPECT_TRUE(SuitesCreation().Acces(parGroupe, false));
   EXPECT_TRUE(Protege(parGroupe));
-  EXPECT_EQ(Droits(parGroupe), (std::set<std::string>{"G:" + NomGroupeModification()}));
+  EXPECT_EQ(Droits(parGroupe), (std::set<std::string>{"G:" + NomGroupeModification(), "U:DUPONT", "U:MARTIN"}));
 
   // The dialog's validation hands over DUPONT alone.
   std::vector<TypeEntreeAcces> liste = PortProtection().Entrees();

@@ -174,6 +174,26 @@ class ListeProfesseurs : public SessionSurDisque {
     Attendre();
     return true;
   }
+  // The base's teachers, the default one left out.
+  static TCardinalDynArray Professeurs() {
+    TCardinalDynArray profs;
+    RessourcesDuGenreHorsDefaut(TypeGenreRessource::Professeur, profs);
+    return profs;
+  }
+  // A click at that point of a widget, sent to the main window's system
+  // window, which finds the widget under it as for a planner's mouse.
+  void Cliquer(const QWidget* w, QPoint p) {
+    QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, w->mapTo(ecran_, p));
+    Attendre();
+  }
+  // A click on a teacher's name in the teacher list shown.
+  void CliquerProfesseur(uint32_t professeur) {
+    auto* liste = dynamic_cast<TFicheListeProfesseur*>(AffichageListeCourant());
+    ASSERT_NE(liste, nullptr);
+    const QRect cellule = CelluleDe(liste, "ColProfNom", professeur);
+    ASSERT_FALSE(cellule.isEmpty());
+    Cliquer(liste->Liste()->Liste()->viewport(), cellule.center());
+  }
   // A command of the main window's menus, by its name.
   QAction* Commande(const char* nom) const { return ecran_ ? ecran_->findChild<QAction*>(nom) : nullptr; }
   // The modal window shown at the time, when it is of that class.

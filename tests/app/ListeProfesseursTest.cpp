@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "tests/app/ListeProfesseursEssai.h"
+#include "tests/app/TextesPeints.h"
 
 #include <QCursor>
 #include <QToolButton>
@@ -19,8 +20,13 @@
 #include "messaging/merge/ActionsPublipostage.h"
 #include "screens/resources/commands/MenusFamilles.h"
 #include "screens/planning/plannings/DomainesDePresence.h"
+#include "screens/planning/plannings/PlanningHebdomadaire.h"
+#include "screens/planning/plannings/PlanningJour.h"
+#include "screens/planning/plannings/PlanningRessource.h"
 #include "screens/planning/zoom/AffichageGrilleZoom.h"
 #include "screens/planning/zoom/DispositionZoom.h"
+#include "base/temps/Grille.h"
+#include "ui/grid/control/Libelles.h"
 #include "ui/lists/tabs/InfosListes.h"
 #include "ui/toolkit/forms/TexteQt.h"
 #include "ui/toolkit/weeks/EditeurSemaines.h"
@@ -251,6 +257,55 @@ TEST_F(ListeProfesseurs, LignesDeposeesSurLesGrilles) {
   EXPECT_TRUE(TRessource::Existe(profs[1]));
   EXPECT_TRUE(messages.empty()) << messages.front();
   Capturer("i99_grilles_deposees.png");
+  ecran_->close();
+}
+
+// The day titles a planning's grid paints over its places that run past
+// their day, each with where it ends and where its day does.
+std::vector<std::string> JoursCoupes(TGrilleZoom* grille) {
+  std::vector<std::string> coupes;
+  TCadreLibelles* cadre = grille->CadreColonnes();
+  const int32_t jour = int32_t(PlacesParJour()) * grille->ColWidth();
+  const int32_t origine = grille->DepuisCellules({0, 0}).x() - cadre->x();
+  for (const essai::TTextePeint& t : essai::TEnregistreurTextes::De(cadre)) {
+    if (t.Texte.trimmed().isEmpty() || jour <= 0) continue;
+    const int32_t fin = origine + (int32_t(t.Position.x()) - origine) / jour * jour + jour;
+    if (t.Position.x() + t.Largeur > fin)
+      coupes.push_back(t.Texte.toStdString() + " ends at " + std::to_string(t.Position.x() + t.Largeur) +
+                       ", its day at " + std::to_string(fin));
+  }
+  return coupes;
+}
+
+// Each planning of the tab shows the teacher a planner clicks in the list
+// beside it, in place of the message that asks for one, and the plannings
+// by week and by resource write each day's name whole over its places.
+TEST_F(ListeProfesseurs, LesPlanningsMontrentLEnseignantClique) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  const TCardinalDynArray profs = Professeurs();
+  ASSERT_FALSE(profs.empty());
+  const struct {
+    const char* affichage;
+    std::function<TCadrePlanning*()> planning;
+  } cas[] = {
+      {"PLANNINGHEBDO", [] { return TFicheAffichagePlanningHebdomadaire::Instance(); }},
+      {"PLANNINGJOUR", [] { return TFicheAffichagePlanning::Instance(); }},
+      {"PLANNINGRESS", [] { return TFicheAffichagePlanningRessource::Instance(); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    ASSERT_TRUE(CliquerAffichage(c.affichage));
+    CliquerProfesseur(profs.front());
+    TCadrePlanning* planning = c.planning();
+    ASSERT_NE(planning, nullptr);
+    VT_ATTENDRE_VRAI(planning->Grille()->isVisible(), 2000);
+    EXPECT_FALSE(planning->Message()->isVisible()) << planning->Message()->text().toStdString();
+    if (c.affichage != std::string("PLANNINGJOUR"))
+      EXPECT_EQ(JoursCoupes(planning->Grille()), std::vector<std::string>{});
+    Capturer((std::string("i156_") + c.affichage + ".png").c_str());
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ApplicationVT.h"
@@ -34,6 +36,7 @@
 #include "base/fichiers/GestionnaireFichier.h"
 #include "base/parametres/ParametresLibelleHeure.h"
 #include "base/temps/Grille.h"
+#include "base/users/Utilisateurs.h"
 #include "data/fiche/Rubriques.h"
 #include "data/ressources/AccesRessources.h"
 #include "database/bases/NetBase.h"
@@ -49,6 +52,8 @@
 #include "screens/selection/FicheSelection.h"
 #include "screens/settings/pages/FicheOnglets.h"
 #include "screens/settings/users/DialogueConnexion.h"
+#include "tests/app/DroitsCours.h"
+#include "tests/app/ProgrammeEssai.h"
 #include "tests/app/SessionEssai.h"
 #include "ui/grid/control/GrilleSkinnee.h"
 #include "ui/grid/control/Libelles.h"
@@ -167,6 +172,7 @@ class PremiereUtilisation : public essai::SessionSurDisque {
         QTimer::singleShot(0, l, [l, ligne] { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, ligne); });
         return;
       }
+      if (avantCreer) std::exchange(avantCreer, nullptr)(creation);
       QTest::mouseClick(creation->BoutonCreer(), Qt::LeftButton);
     }
   }
@@ -213,6 +219,8 @@ class PremiereUtilisation : public essai::SessionSurDisque {
   QString reponse;
   bool creer = false;
   int essaisCreation = 0;
+  // Given the creation screen once, before its "Créer" is clicked.
+  std::function<void(TFicheCreation*)> avantCreer;
 };
 
 bool BaseOuverte() { return PortsGestionnaireFichier().BaseChargee && PortsGestionnaireFichier().BaseChargee(); }
@@ -344,6 +352,40 @@ TEST_F(PremiereUtilisation, UnCoursCreeEstDansLaListeAussitot) {
   EXPECT_TRUE(messages.empty()) << messages.front();
   const char* captures = std::getenv("VT_CAPTURES");
   ecran->grab().save(QString(captures && *captures ? captures : "/tmp") + "/vt-cours-cree-liste.png");
+  ecran->close();
+}
+
+// Two copies of a protected course made with the default access (the
+// user's group): each copy gives its right to the group and to each user
+// of the group, its creator among them.
+TEST_F(PremiereUtilisation, DesCopiesProtegeesDonnentLeurDroitAuGroupeEtACesUtilisateurs) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  // Two planners of the modification group, the second at work.
+  essai::ConnecterUtilisateurEnModification("DUPONT");
+  essai::ConnecterUtilisateurEnModification("MARTIN");
+  std::set<uint32_t> avant;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang) avant.insert(XiArticleDeRang(XiCours, rang, 0));
+  creer = true;
+  avantCreer = [](TFicheCreation* creation) {
+    QCheckBox* protege = creation->Protection();
+    QTest::mouseClick(protege, Qt::LeftButton, {}, QPoint(8, protege->height() / 2));
+    // Two copies: the next entry of the list.
+    creation->Exemplaires()->setFocus();
+    QTest::keyClick(creation->Exemplaires(), Qt::Key_Down);
+  };
+  Choisir(ecran, "Cours", "Nouveau cours...");
+  Attendre();
+  ASSERT_EQ(avantCreer, nullptr) << "the creation screen came";
+  std::vector<uint32_t> nouveaux;
+  for (uint32_t rang = 1; rang <= XiNombre(XiCours); ++rang)
+    if (const uint32_t c = XiArticleDeRang(XiCours, rang, 0); !avant.count(c)) nouveaux.push_back(c);
+  ASSERT_EQ(nouveaux.size(), 2u);
+  const std::set<std::string> attendus{"G:" + NomGroupeModification(), "U:DUPONT", "U:MARTIN"};
+  for (uint32_t c : nouveaux) EXPECT_EQ(essai::DroitsDuCours(c), attendus) << c;
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  reponse = "Non";
   ecran->close();
 }
 
@@ -605,6 +647,38 @@ TEST_F(PremiereUtilisation, LaFicheEtendueResteSurLEcran) {
       Capturer(fiche, "vt-fiche-etendue-au-bord");
     }
   }
+  ecran->close();
+}
+
+// The settings window and the preferences window, each opened from its
+// menu, have the client size of their own: the preferences' is the taller.
+TEST_F(PremiereUtilisation, ParametresEtPreferencesOntChacunSaTaille) {
+  Programme programme;
+  TEcranPrincipal* ecran = OuvrirSurAffichage(programme, "PetitConverti.vlt", "PRINCIPAL.COURS.LISTE");
+  ASSERT_NE(ecran, nullptr);
+  const struct {
+    const char* menu;
+    const char* groupe;
+    const char* onglet;
+    QSize taille;
+  } cas[] = {{"Paramètres", "Généraux", "Jours fériés", {776, 566}},
+             {"Préférences", "Affichage", "Affichage", {776, 586}}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.menu);
+    QSize vue;
+    surModale = [&vue](QWidget* modale) {
+      auto* fiche = qobject_cast<TFicheOnglets*>(modale);
+      if (!fiche) return false;
+      vue = fiche->Client()->size();
+      QTest::mouseClick(fiche->BtnFermer(), Qt::LeftButton);
+      return true;
+    };
+    ChoisirDans(ecran, c.menu, c.groupe, c.onglet);
+    Attendre();
+    surModale = nullptr;
+    EXPECT_EQ(vue, c.taille);
+  }
+  reponse = "Non";
   ecran->close();
 }
 

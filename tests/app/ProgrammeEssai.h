@@ -17,6 +17,17 @@
 
 namespace vt::essai {
 
+// A user of the default modification group, who administers nothing, made
+// and logged in.
+inline void ConnecterUtilisateurEnModification(const std::string& login) {
+  ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
+  const uint32_t groupe = XiGroupesUtilisateurs->Numero;
+  ASSERT_TRUE(AjouterUtilisateur(login));
+  ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
+  DefinirLoginCourant(login);
+  ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
+}
+
 class ProgrammeSurDisque : public BaseSurDisque {
  protected:
   void SetUp() override {
@@ -45,15 +56,7 @@ class ProgrammeSurDisque : public BaseSurDisque {
     BaseSurDisque::TearDown();
   }
 
-  // A user of the default modification group, who administers nothing.
-  static void ConnecterEnModification(const std::string& login) {
-    ASSERT_TRUE(ChercherGroupeUtilisateursParNom(NomGroupeModification()));
-    const uint32_t groupe = XiGroupesUtilisateurs->Numero;
-    ASSERT_TRUE(AjouterUtilisateur(login));
-    ASSERT_TRUE(AffecterUtilisateur(XiUtilisateurs->Numero, groupe, NumeroProfilCourant()));
-    DefinirLoginCourant(login);
-    ASSERT_FALSE(UtilisateurCourantEstAdministrateur());
-  }
+  static void ConnecterEnModification(const std::string& login) { ConnecterUtilisateurEnModification(login); }
   uint32_t Nombre(const char* table) { return base_->TableParNom(table)->NombreArticles(); }
   // Saved, then read again in a new base: the processing after reading runs.
   IPtr<IResultat> Relire() {

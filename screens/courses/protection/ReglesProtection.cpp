@@ -178,7 +178,10 @@ TypeChangementsAcces ChangementsAcces(const TypeEtatProtection& e, const TypeEle
     const bool a = el.utilisateursAvecAcces.count(x.utilisateur) > 0;
     // The owner needs no right of his own, nor a user whose group has one.
     if (a && (x.etat == AccesDecoche || proprietaire || groupeCoche)) c.utilisateursRetires.push_back(x.utilisateur);
-    if (!a && coche(x.etat) && !proprietaire && !groupeCoche) c.utilisateursAjoutes.push_back(x.utilisateur);
+    // A course being made gives its own right to every user ticked, the
+    // owner and the users of a ticked group among them.
+    if (!a && coche(x.etat) && (e.creation || (!proprietaire && !groupeCoche)))
+      c.utilisateursAjoutes.push_back(x.utilisateur);
   }
   return c;
 }

@@ -80,7 +80,8 @@ uint8_t ChoixDepuisCase(uint8_t etatCase, uint8_t protectionCourante);
 bool ListeUtilisateursVisible(uint8_t choix, uint8_t protectionCourante);
 bool ModificationAValider(const TypeEtatProtection& e, bool proprietaireChange);
 
-// The access rights to add and remove on one item.
+// The access rights to add and remove on one item. On an item being made
+// (`creation`), every user ticked receives a right of his own.
 struct TypeChangementsAcces {
   std::vector<uint32_t> utilisateursAjoutes, utilisateursRetires;
   std::vector<uint32_t> groupesAjoutes, groupesRetires;

@@ -5,6 +5,7 @@
 #include "base/parametres/ParametresUtilisateur.h"
 #include "base/temps/Grille.h"
 #include "data/ressources/AccesRessources.h"
+#include "data/ressources/RelationRessources.h"
 #include "screens/planning/plannings/TextesPlannings.h"
 #include "base/temps/Jours.h"
 #include "data/textes/TextesRessources.h"
@@ -124,6 +125,14 @@ void TCadrePlanning::MessageSelonListe(int32_t genreListe) {
 
 QString TCadrePlanning::TexteRessource(uint32_t ressource) {
   return QString::fromStdString(NomRessource(ressource));
+}
+
+std::vector<uint32_t> TCadrePlanning::RessourcesDeLaListe() {
+  std::vector<uint32_t> ressources;
+  if (IAffichageListe* liste = AffichageListeCourant())
+    for (uint32_t lien : liste->LireSelection())
+      if (const uint32_t r = Ressource2Existante(lien)) ressources.push_back(r);
+  return ressources;
 }
 
 }  // namespace vt

@@ -69,6 +69,9 @@ class TCadrePlanning : public QWidget, public IAffichageFiche {
   void MessageSelonListe(int32_t genreListe);
   // The text of a resource as the plannings title it.
   static QString TexteRessource(uint32_t ressource);
+  // The resources the current list's selection leads to, in its order: a
+  // resource list selects composition links, not resources.
+  static std::vector<uint32_t> RessourcesDeLaListe();
 
   TQLSkinPanelTitre* titre_;
   QLabel* message_;

@@ -47,13 +47,7 @@ void TFicheAffichagePlanningHebdomadaire::Disposer() {
 }
 
 void TFicheAffichagePlanningHebdomadaire::Actualiser(int32_t) {
-  // The list hands over its composition links, in the order chosen; the
-  // planning shows the resources they lead to.
-  std::vector<uint32_t> ressources;
-  if (IAffichageListe* liste = AffichageListeCourant())
-    for (uint32_t lien : liste->LireSelection())
-      if (const uint32_t r = Ressource2Existante(lien)) ressources.push_back(r);
-  AfficherSelection(ressources);
+  AfficherSelection(RessourcesDeLaListe());
 }
 
 void TFicheAffichagePlanningHebdomadaire::AfficherSelection(const std::vector<uint32_t>& selection) {

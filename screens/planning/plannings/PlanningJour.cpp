@@ -59,8 +59,7 @@ void TFicheAffichagePlanning::Disposer() {
 }
 
 void TFicheAffichagePlanning::Actualiser(int32_t) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+  AfficherRessources(RessourcesDeLaListe());
 }
 
 void TFicheAffichagePlanning::AfficherRessources(const std::vector<uint32_t>& ressources) {

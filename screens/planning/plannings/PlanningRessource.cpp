@@ -28,8 +28,7 @@ void TFicheAffichagePlanningRessource::Disposer() {
 }
 
 void TFicheAffichagePlanningRessource::Actualiser(int32_t) {
-  IAffichageListe* liste = AffichageListeCourant();
-  AfficherRessources(liste ? liste->LireSelection() : std::vector<uint32_t>{});
+  AfficherRessources(RessourcesDeLaListe());
 }
 
 void TFicheAffichagePlanningRessource::AfficherRessources(const std::vector<uint32_t>& ressources) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QSize>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
@@ -355,13 +356,17 @@ void TFicheOnglets::done(int resultat) {
 
 namespace {
 
-std::string Ouvrir(TArbreOnglets& arbre, const TChaineRessource& titre, bool modeReduit, const char* groupeReduit,
-                   const std::string& groupe, const std::string& onglet,
+// The client sizes of the two windows: the preferences' pages are taller.
+constexpr QSize TailleParametres{776, 566}, TaillePreferences{776, 586};
+
+std::string Ouvrir(TArbreOnglets& arbre, const TChaineRessource& titre, QSize taille, bool modeReduit,
+                   const char* groupeReduit, const std::string& groupe, const std::string& onglet,
                    const std::function<void(TFicheOnglets&)>& preparer, bool* ficheCoursMasquee = nullptr) {
   std::string dernier;
   try {
     arbre.ActiverCodes(groupe, onglet);
     TFicheOnglets fiche(titre);
+    fiche.SetClientSize(taille.width(), taille.height());
     fiche.Initialiser(arbre);
     fiche.SetModeReduit(modeReduit, groupeReduit);
     if (preparer) preparer(fiche);
@@ -379,7 +384,7 @@ std::string Ouvrir(TArbreOnglets& arbre, const TChaineRessource& titre, bool mod
 std::string OuvrirFicheParametres(bool modeReduit, const std::string& groupe, const std::string& onglet,
                                   const std::function<void(TFicheOnglets&)>& preparer) {
   const std::string dernier =
-      Ouvrir(GroupesParametres(), EcrparametreParametres, modeReduit, "GEN", groupe, onglet, preparer);
+      Ouvrir(GroupesParametres(), EcrparametreParametres, TailleParametres, modeReduit, "GEN", groupe, onglet, preparer);
   if (dernier != "FAMILLE" && ActualisationApresParametres()) ActualisationApresParametres()();
   return dernier;
 }
@@ -388,7 +393,8 @@ std::string OuvrirFichePreference(bool modeReduit, const std::string& groupe, co
                                   const std::function<void(TFicheOnglets&)>& preparer) {
   bool masquee = false;
   const std::string dernier =
-      Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, modeReduit, "AFF", groupe, onglet, preparer, &masquee);
+      Ouvrir(GroupesPreferences(), EcrPreferenceDeLutilisateur, TaillePreferences, modeReduit, "AFF", groupe, onglet,
+             preparer, &masquee);
   // The preferences change how the lists show: the current one reloads.
   if (ActualisationApresParametres()) ActualisationApresParametres()();
   // The course sheet that the window hid comes back where the current

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ui/grid/control/Grille.h"
 #include "ui/toolkit/forms/Curseurs.h"
@@ -191,6 +193,18 @@ void TCadreLibelles::paintEvent(QPaintEvent* e) {
   const auto& proprietaire = colonnes ? grille_->OnDrawLabelTitreColonne : grille_->OnDrawLabelTitreLigne;
   const bool doubleClic = EvenementDoubleClic();
   const QFont police = p.font();
+  // The titles that are drawn, for the span each one has between the
+  // separators around it.
+  std::vector<int32_t> ecrits;
+  for (int32_t i = 1; i <= n && i <= titres_.size(); ++i)
+    if (!titres_[i - 1].isEmpty()) ecrits.push_back(i);
+  auto etendue = [&](int32_t i) {
+    const auto k = std::lower_bound(ecrits.begin(), ecrits.end(), i);
+    const int32_t gauche = k == ecrits.begin() ? decalage : (*(k - 1) + i - 1) / 2 * pas + decalage;
+    const int32_t droite = k + 1 == ecrits.end() ? decalage + (colonnes ? grille_->ColCount() : grille_->RowCount()) * pas
+                                                 : (i + *(k + 1) - 1) / 2 * pas + decalage;
+    return std::pair{gauche, droite};
+  };
   for (int32_t i = 1; i <= n; ++i) {
     if ((e->region().intersects(t) || avecSeparateur) && titres_.size() >= i) {
       const bool selectionne = i == selection;
@@ -212,7 +226,18 @@ void TCadreLibelles::paintEvent(QPaintEvent* e) {
           if (!colonnes && angle_ >= 1) {
             DessinerTexteTourne(p, r, texte, angle_);
           } else if (transparent_) {
-            if (colonnes) {
+            if (colonnes && avecSeparateur) {
+              // A title between separators (a day's over its places) is
+              // centred in its span: on its own cell it stood off the
+              // middle by half a cell and ran under the next separator.
+              const auto [gauche, droite] = etendue(i);
+              r.setLeft(gauche + 1);
+              r.setRight(droite - 1);
+              if (r.width() < largeurTexte) {
+                const int32_t reste = (largeurTexte - r.width() + 1) / 2;
+                r.adjust(-reste, 0, reste, 0);
+              }
+            } else if (colonnes) {
               // A transparent title may run over its neighbours.
               const int32_t d = (largeurTexte - cw + 5) / 2;
               if (d > 0) r.adjust(-d, 0, d, 0);

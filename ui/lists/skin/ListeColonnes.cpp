@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "foundation/services/BoiteDeDialogue.h"
+
 namespace vt {
 
 namespace {
@@ -77,7 +79,17 @@ int32_t TKvdStringList::AjouterColonneValeur(const QString& identifiant, int32_t
                                              TInfoColonneCallbacks::TProcDessin procDessinerCellule,
                                              TInfoColonneCallbacks::TProcDessin procDessinerLigneCreation,
                                              TInfoColonneCallbacks::TProcDessin procDessinerTitre, int32_t valeur) {
-  auto* c = new TInfoColonneCallbacks(VersIdentifiant(identifiant), largeur, valeur, libelle);
+  const TypeChaineCourte30 id = VersIdentifiant(identifiant);
+  // A declaration's fault is told to whoever builds the list; the column is
+  // declared all the same, and a lookup keeps finding the first of a name.
+  auto avertir = [](const std::string& texte) {
+    AfficherBoiteDeDialogue(true, texte, {}, false, 0, 0, 0, nullptr, BD_OK, GB_InformationSimple);
+  };
+  if (id.Octets().empty())
+    avertir("ATTENTION : impossible de gérer une colonne nommée '' ");
+  else if (IndiceColonne(identifiant) >= 0)
+    avertir("ATTENTION : la colonne nommée '" + id.Texte() + "' existe déjà ");
+  auto* c = new TInfoColonneCallbacks(id, largeur, valeur, libelle);
   c->ProcModifier = procModifier;
   c->ProcDessinerCellule = procDessinerCellule;
   c->ProcDessinerLigneCreation = procDessinerLigneCreation;

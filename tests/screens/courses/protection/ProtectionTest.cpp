@@ -104,6 +104,7 @@ TEST(ReglesProtection, RightsAtValidation) {
     std::vector<std::pair<const char*, uint8_t>> etats;
     bool protege;
     std::vector<uint32_t> utilisateursAjoutes, utilisateursRetires, groupesAjoutes, groupesRetires;
+    bool creation = false;
   };
   // The item belongs to bruno (11); anne (10) holds a right of her own.
   const Cas cas[] = {
@@ -113,11 +114,14 @@ TEST(ReglesProtection, RightsAtValidation) {
       {"chloe ticked where protected, on a protected item", {{"chloe", AccesCocheSiProtege}}, true, {20}, {}, {}, {}},
       {"the same on a free item", {{"chloe", AccesCocheSiProtege}}, false, {}, {}, {}, {}},
       {"anne and the Vie group unticked", {{"anne", AccesDecoche}, {"Vie", AccesDecoche}}, true, {}, {10}, {}, {2}},
+      {"a course being made: each user ticked gets his own right, its owner too",
+       {{"Profs", AccesCoche}, {"anne", AccesCoche}, {"bruno", AccesCoche}}, true, {11}, {10}, {1}, {}, true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     TypeEtatProtection e;
     e.entrees = Entrees();
+    e.creation = c.creation;
     for (auto [nom, etat] : c.etats) e.entrees[Position(e, nom)].etat = etat;
     TypeElementProtege el{7, c.protege, 11};
     el.utilisateursAvecAcces = {10};

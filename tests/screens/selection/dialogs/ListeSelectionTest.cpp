@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -84,6 +86,19 @@ TEST_F(ListeSelection, ElevesCommeUnNouvelUtilisateur) {
   ASSERT_TRUE(ChoisirElevesPourDiplome(QPoint(40, 30), eleves));
   std::sort(eleves.begin(), eleves.end());
   EXPECT_EQ(eleves, (std::vector<uint32_t>{11, 12}));
+}
+
+// Opened at a point near the bottom right of the screen, as from a cell at
+// the right of the main window, the picker stands whole on the screen.
+TEST_F(ListeSelection, OuverteAuBordDeLEcranYResteEntiere) {
+  const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect place;
+  Pendant([&place](TFicheListeSelection& f) { place = f.frameGeometry(); });
+  std::vector<uint32_t> eleves;
+  ChoisirElevesPourDiplome(ecran.bottomRight() - QPoint(20, 20), eleves);
+  ASSERT_FALSE(place.isEmpty());
+  EXPECT_TRUE(ecran.contains(place)) << place.left() << "," << place.top() << " " << place.width() << "x"
+                                     << place.height() << " on a screen of " << ecran.width() << "x" << ecran.height();
 }
 
 TEST_F(ListeSelection, SansConfigurationSansLigneEtAnnulation) {

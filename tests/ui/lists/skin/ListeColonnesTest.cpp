@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "foundation/services/BoiteDeDialogue.h"
 #include "ui/lists/skin/ListeColonnes.h"
 
 namespace vt {
@@ -186,6 +187,36 @@ TEST(ColonnesDeclarees, RecherchesParNumeroEtParPosition) {
   EXPECT_EQ(l.AjouterColonne("D", 30, "Delta"), 1);
   EXPECT_EQ(Ordres(l), "D | D");
   VerifierGrille(l);
+}
+
+// A column without a name, or of a name already declared, is told to the
+// one who builds the list; it is declared all the same, and a lookup by the
+// name finds the first.
+TEST(ColonnesDeclarees, UnNomVideOuDejaDeclareEstSignale) {
+  std::vector<std::string> messages;
+  const TBoiteDeDialogue avant = InstallerBoiteDeDialogue(
+      [&messages](const std::string& texte, const std::string&, bool, int32_t, int32_t, int32_t, TObject*, uint32_t,
+                  uint8_t) {
+        messages.push_back(texte);
+        return BD_ReponseOK;
+      });
+  ListeABC a;
+  TKvdStringList& l = a.l;
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(l.AjouterColonne("", 20, "Vide"), 4);
+  EXPECT_EQ(l.AjouterColonneValeur("B", 30, "Beta bis", nullptr, nullptr, nullptr, nullptr, 7), 5);
+  // Names differing past their 30th character are one name.
+  const QString long30 = QString(30, 'x');
+  l.AjouterColonne(long30 + "1", 20, "Long");
+  l.AjouterColonne(long30 + "2", 20, "Long bis");
+  EXPECT_EQ(messages, (std::vector<std::string>{"ATTENTION : impossible de gérer une colonne nommée '' ",
+                                                "ATTENTION : la colonne nommée 'B' existe déjà ",
+                                                "ATTENTION : la colonne nommée '" + long30.toStdString() +
+                                                    "' existe déjà "}));
+  EXPECT_EQ(l.NombreColonnes(), 7);
+  EXPECT_EQ(l.IndiceColonne("B"), 2);
+  EXPECT_EQ(l.Colonne(l.IndiceColonne("B"))->Libelle, "Beta");
+  InstallerBoiteDeDialogue(avant);
 }
 
 TEST(ColonnesDeclarees, OrdreEdition) {
