@@ -11,7 +11,16 @@
 #include "data/civilites/SupCivilite.h"
 #include "data/eleves/SupEleve.h"
 #include "base/users/Utilisateurs.h"
+#include "data/eleves/SupRelationRessourceEleve.h"
+#include "data/familles/SupFamille.h"
+#include "data/familles/SupSousFamille.h"
 #include "data/matieres/SupMatiere.h"
+#include "data/ressources/MarquesRessources.h"
+#include "screens/resources/sheets/SelectionClassesEleves.h"
+#include "screens/selection/SelectionAvecCoche.h"
+#include "services/traitements/TraitementsVT_Famille.h"
+#include "services/traitements/TraitementsVT_SousFamille.h"
+#include "ui/toolkit/forms/CheckBox.h"
 #include "screens/resources/lists/ListeEtudiants.h"
 #include "screens/resources/lists/ListeRessource.h"
 #include "screens/selection/ChoixProprietaire.h"
@@ -33,12 +42,13 @@ class CommandesListesDuProgramme : public ListeProfesseurs {
     QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, mods, l->viewport()->mapTo(ecran_, c.center()));
     Attendre(100);
   }
-  // Ctrl+A typed on the main window.
-  void ToutSelectionner() {
+  // A key typed with Ctrl on the main window.
+  void Raccourci(Qt::Key touche) {
     QApplication::setActiveWindow(ecran_);
-    QTest::keyClick(ecran_->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ecran_->windowHandle(), touche, Qt::ControlModifier);
     Attendre();
   }
+  void ToutSelectionner() { Raccourci(Qt::Key_A); }
   // A double click on a point of a list's cells, as the windowing system
   // sends it: a click, then the double click.
   void DoubleCliquer(TQLSkinListe* s, QPoint p) {
@@ -46,6 +56,33 @@ class CommandesListesDuProgramme : public ListeProfesseurs {
     QTest::mouseClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
     QTest::mouseDClick(ecran_->windowHandle(), Qt::LeftButton, {}, ici);
     Attendre(300);
+  }
+  // A click at a point of a control of a dialog, sent to the dialog's
+  // system window.
+  static void CliquerDans(QWidget* dialogue, QWidget* cible, QPoint p) {
+    QTest::mouseClick(dialogue->windowHandle(), Qt::LeftButton, {}, cible->mapTo(dialogue, p));
+    Attendre(100);
+  }
+  // A tick picker's box "Uniquement les extraits" clicked.
+  static void CocherExtraits(TFicheSelectionAvecCoche* f) {
+    CliquerDans(f, f->CaseExtrait(), QPoint(8, f->CaseExtrait()->height() / 2));
+  }
+  // A tick picker's sort menu opened from "Trier par", its entry of that
+  // text clicked; false when the menu or the entry is missing.
+  static bool Trier(TFicheSelectionAvecCoche* f, const QString& ordre) {
+    CliquerDans(f, f->LabelTri(), f->LabelTri()->rect().center());
+    QMenu* menu = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(t); m && m->isVisible()) menu = m;
+    if (!menu) return false;
+    for (QAction* a : menu->actions())
+      if (a->text().remove('&').trimmed() == ordre) {
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        Attendre(100);
+        return true;
+      }
+    menu->close();
+    return false;
   }
   // The display shown by its name; its list frame as T.
   template <class T>
@@ -263,6 +300,135 @@ TEST_F(CommandesListesDuProgramme, ReceptionSMSDesListes) {
   ASSERT_TRUE(XiLire(XiEleve, eleve));
   EXPECT_NE(AvecReceptionSMSEleveCourant(), avantEleve);
   Capturer("sms_etudiant.png");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The diploma picker of the student list: "Uniquement les extraits" keeps
+// the extracted diploma alone; the sort menu offers the diploma family,
+// which puts its sub-family's header over the diploma and "Sans rubrique"
+// over the others; the diploma ticked there takes the student.
+TEST_F(CommandesListesDuProgramme, DiplomesCochesDUnEtudiant) {
+  Programme programme;
+  ASSERT_NE(Ouvrir(programme), nullptr);
+  TCardinalDynArray diplomes;
+  RessourcesDuGenreHorsDefaut(TypeGenreRessource::Classe, diplomes);
+  ASSERT_GE(diplomes.size(), 2u);
+  const uint32_t diplome = diplomes.front();
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Classes}, "Secteurs"));
+  const uint32_t famille = XiArticleCourant(XiFamille);
+  ASSERT_TRUE(CreerSousFamille("Tertiaire", famille));
+  ASSERT_TRUE(AjouterSousFamilleAElement(XiArticleCourant(XiSousFamille), diplome, GF_Classes));
+  // The diploma alone extracted, as Ctrl+X on its row of the diploma list.
+  auto* classes = Montrer<TFicheListeRessource>("PRINCIPAL.CLASSES.LISTE");
+  ASSERT_NE(classes, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  CliquerLigne(classes->Liste(), int32_t(RangDeLaRelation(LienDe(diplome), TypeGenreRessource::Classe)));
+  ASSERT_EQ(classes->LireSelection(), std::vector<uint32_t>{LienDe(diplome)});
+  Raccourci(Qt::Key_X);
+  for (uint32_t d : diplomes) ASSERT_EQ(RessourceMarquee(d), d == diplome) << "diploma " << d;
+
+  ASSERT_TRUE(CreerEleve("ALPHA", "Prénom", 36000));
+  const uint32_t eleve = XiArticleCourant(XiEleve);
+  auto* eleves = Montrer<TFicheListeEtudiants>("PRINCIPAL.ETUDIANTS.LISTE");
+  ASSERT_NE(eleves, nullptr);
+  TQLSkinListe* l = eleves->Liste();
+  const int32_t x = l->PositionAffichageColonne(l->IndiceColonne("ColEleveClasse")) - 1;
+  ASSERT_GE(x, 0);
+  size_t tous = 0, extraits = 0;
+  std::vector<std::string> rubriques;
+  bool deuxiemeEnTete = false;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSelectionAvecCocheEtDeploie*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(f);
+    tous = f->Affichees().size();
+    auto cliquer = [f](QWidget* cible, QPoint p) { CliquerDans(f, cible, p); };
+    CocherExtraits(f);
+    extraits = f->Affichees().size();
+    for (const TLigneCocheDeploie* r : f->Affichees()) EXPECT_EQ(r->Diplome, r->Partie ? r->Diplome : diplome);
+    CocherExtraits(f);
+    ASSERT_TRUE(Trier(f, "Secteurs"));
+    for (const TLigneCocheDeploie* r : f->Affichees())
+      if (r->EstRubrique()) rubriques.push_back(r->SousFamille == 0 ? "" : r->Nom);
+    const auto& lignes = f->Affichees();
+    deuxiemeEnTete = lignes.size() > 2 && lignes[0]->EstRubrique() && !lignes[1]->EstRubrique();
+    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                   "/diplomes_coches_familles.png");
+    // The diploma's row ticked in its tick column, then Valider.
+    TKvdStringList* s = f->ListePartieDiplome()->Liste();
+    for (size_t i = 0; i < lignes.size(); ++i)
+      if (!lignes[i]->EstRubrique() && lignes[i]->Diplome == diplome && lignes[i]->Partie == 0)
+        cliquer(s->viewport(), s->RectangleCellule(0, s->FixedRows() + int32_t(i)).center());
+    cliquer(f->BoutonValider(), f->BoutonValider()->rect().center());
+    if (f->isVisible()) f->done(2);
+  }});
+  CliquerLigne(l, 1);
+  const QRect cellule = l->Liste()->RectangleCellule(x, l->Liste()->FixedRows());
+  DoubleCliquer(l, cellule.center());
+  EXPECT_TRUE(repondeur.Fini());
+  EXPECT_GT(tous, extraits);
+  EXPECT_GE(extraits, 1u);
+  // The family's own sub-family and the diplomas outside it.
+  EXPECT_EQ(std::set<std::string>(rubriques.begin(), rubriques.end()), (std::set<std::string>{"", "Tertiaire"}));
+  EXPECT_TRUE(deuxiemeEnTete);
+  EXPECT_TRUE(EleveDansLaClasse(eleve, diplome));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ecran_->close();
+}
+
+// The subjects of a teacher: "Uniquement les extraits" keeps the subject
+// extracted in the subject list; the subject family's order puts the
+// subject under its sub-family's header.
+TEST_F(CommandesListesDuProgramme, MatieresCocheesExtraitesEtParFamille) {
+  Programme programme;
+  TFicheListeProfesseur* profs = Ouvrir(programme);
+  ASSERT_NE(profs, nullptr);
+  auto* matieres = Montrer<TFicheListeRessource>("PRINCIPAL.MATIERES.LISTE");
+  ASSERT_NE(matieres, nullptr);
+  ASSERT_GE(matieres->NombreLignesDonnees(), 2);
+  CliquerLigne(matieres->Liste(), 1);
+  const std::vector<uint32_t> extraite = matieres->LireSelection();
+  ASSERT_EQ(extraite.size(), 1u);
+  Raccourci(Qt::Key_X);
+  ASSERT_TRUE(CreerFamille(TypeGenresFamilles{GF_Matieres}, "Poles"));
+  ASSERT_TRUE(CreerSousFamille("Langues", XiArticleCourant(XiFamille)));
+  ASSERT_TRUE(AjouterSousFamilleAElement(XiArticleCourant(XiSousFamille), extraite.front(), GF_Matieres));
+
+  profs = Montrer<TFicheListeProfesseur>("PRINCIPAL.PROFESSEURS.LISTE");
+  ASSERT_NE(profs, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !PositionnementEnCours(); }, 3000));
+  CliquerLigne(profs->Liste(), 1);
+  size_t tous = 0;
+  std::vector<uint32_t> seules;
+  std::vector<std::string> rubriques;
+  TRepondeur repondeur({[&](QWidget* w) {
+    auto* f = qobject_cast<TFicheSelectionMatieres*>(w);
+    ASSERT_NE(f, nullptr) << w->metaObject()->className();
+    QApplication::setActiveWindow(f);
+    if (f->CaseExtrait()->Checked()) CocherExtraits(f);
+    tous = f->Affichees().size();
+    CocherExtraits(f);
+    // The default subject, which no list shows, stays extracted.
+    for (const TLigneMatiere& l : f->Affichees())
+      if (!l.EstRubrique() && l.Matiere != NumeroMatiereParDefaut()) seules.push_back(l.Matiere);
+    CocherExtraits(f);
+    EXPECT_TRUE(Trier(f, "- Poles"));
+    for (const TLigneMatiere& l : f->Affichees())
+      if (l.EstRubrique()) rubriques.push_back(l.Cle);
+      else if (l.Matiere == extraite.front() && !rubriques.empty()) EXPECT_EQ(rubriques.back(), "Langues");
+    f->grab().save(QString(std::getenv("VT_CAPTURES") ? std::getenv("VT_CAPTURES") : "/tmp") +
+                   "/matieres_par_famille.png");
+    CliquerDans(f, f->BoutonAnnuler(), f->BoutonAnnuler()->rect().center());
+    if (f->isVisible()) f->done(2);
+  }});
+  Choisir(ecran_, "CmdModifierMatiere");
+  Attendre(300);
+  EXPECT_TRUE(repondeur.Fini());
+  EXPECT_EQ(seules, extraite);
+  EXPECT_GT(tous, seules.size() + 1);
+  EXPECT_NE(std::find(rubriques.begin(), rubriques.end(), "Langues"), rubriques.end());
+  TFicheSelectionMatieres::TriCourant() = TriMatiereCode;
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
