@@ -80,6 +80,9 @@ const int32_t LargeursNoms[6] = {60, 130, 205, 275, 325, 375};
 const int32_t LargeursDurees[6] = {32, 40, 50, 59, 59, 59};
 const int32_t LargeursCadre[6] = {400, 540, 700, 850, 950, 1050};
 
+// The group rows' colours, by level.
+const QColor fondsGroupes[] = {QColor(0x4A, 0x6E, 0x9E), QColor(0xC8, 0xD8, 0xEE), QColor(0xE4, 0xEC, 0xF6)};
+
 int32_t ModeCourant() { return ModeApportsUtilisateur(); }
 bool AvecModules() { return ModulesApportsUtilisateur(); }
 int32_t NiveauDeploiement() { return int32_t(std::min<uint32_t>(ParametresUtilisateur().AffichageApportMatiere(), 3)); }
@@ -102,15 +105,36 @@ bool PeriodeModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && (
 // that fits it.
 bool CocheModifiable(const TLigneApportDiplome& l) { return l.Niveau == 3 && !l.Incompatible && !EstDiplome(l.Ressource); }
 
-// A column's title, bold, in the first title row: the second holds the
-// pencils of the period and tick columns (a text laid over both rows was
-// crossed by the line between them).
+// A column whose title spans the two title rows (the list then leaves out
+// the line between them); the period's and the tick's take the first row
+// alone, their pencils standing in the second.
+class TColonneApport : public TInfoColonneCallbacks {
+ public:
+  using TInfoColonneCallbacks::TInfoColonneCallbacks;
+  bool SurDeuxLignes = true;
+  bool TitreSurLignesFixes() const override { return SurDeuxLignes; }
+};
+
+// A title bold and centred over both title rows: each row draws its share
+// of the text, the line below it included, so that no line crosses it.
 void DessinerTitreApports(TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect) {
   auto* l = dynamic_cast<TKvdStringList*>(liste);
   QPainter* p = liste->Canvas();
   const TInfoColonne* c = l ? l->ColonneALaPosition(aCol) : nullptr;
-  if (!p || !c || aRow != 0) return;
-  DessinerTitreGras(*p, rect, c->Libelle);
+  if (!p || !c) return;
+  const int32_t derniere = l->FixedRows() - 1;
+  p->save();
+  QRect part = rect;
+  if (aRow < derniere) {
+    part.setBottom(l->RectangleCellule(aCol, aRow + 1).top() - 1);
+    p->fillRect(QRect(QPoint(rect.left() + 1, rect.bottom() + 1), part.bottomRight()), p->brush());
+  }
+  p->setClipRect(part, Qt::IntersectClip);
+  QRect tout = rect;
+  tout.setTop(l->RectangleCellule(aCol, 0).top());
+  tout.setBottom(l->RectangleCellule(aCol, derniere).bottom());
+  DessinerTitreGras(*p, tout, c->Libelle);
+  p->restore();
 }
 
 // A picture centred in a cell.
@@ -158,8 +182,14 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
   l->SetFixedColor(15073278);
   for (const auto& [id, cle] : Colonnes) {
     const QString colonne = QString::fromLatin1(id);
-    auto* c = new TInfoColonneCallbacks(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
-    if (colonne == "8") {
+    auto* c = new TColonneApport(TypeChaineCourte30::De(id), 100, 0, *cle ? Q(TraduireCle(cle)) : QString());
+    c->SurDeuxLignes = colonne != "7" && colonne != "8";
+    if (colonne == "7") {
+      c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
+                               TListKvdDrawState etat) {
+        if (aRow == 0) DessinerTitreLibelle(liste, aCol, aRow, rect, etat);
+      };
+    } else if (colonne == "8") {
       // The tick's title is its picture.
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
                                TListKvdDrawState) {
@@ -169,8 +199,8 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       c->SurDessinerTitre = [](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow, const QRect& rect,
                                TListKvdDrawState) { DessinerTitreApports(liste, aCol, aRow, rect); };
     }
-    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t, int32_t aRow, const QRect& rect,
-                                            TListKvdDrawState etat) {
+    c->SurDessinerCellule = [this, colonne](TKvdCustomAbstractList* liste, int32_t aCol, int32_t aRow,
+                                            const QRect& rect, TListKvdDrawState etat) {
       QPainter* p = liste->Canvas();
       const int32_t i = aRow - liste->FixedRows();
       if (!p || i < 0 || i >= int32_t(montrees_.size())) return;
@@ -178,8 +208,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       const bool selectionnee = etat.Contient(TListKvdDrawStateItem::gdSelected);
       p->save();
       if (!selectionnee && x.Niveau < 3) {
-        static const QColor fonds[] = {QColor(0x4A, 0x6E, 0x9E), QColor(0xC8, 0xD8, 0xEE), QColor(0xE4, 0xEC, 0xF6)};
-        p->fillRect(rect, fonds[x.Niveau]);
+        p->fillRect(rect, fondsGroupes[x.Niveau]);
         if (x.Niveau == 0) p->setPen(Qt::white);
       }
       if (colonne == "8") {
@@ -201,8 +230,26 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* parent) : QW
       f.setBold(x.Niveau < 3);
       f.setItalic(x.Incompatible);
       p->setFont(f);
-      p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
-                  TexteCellule(size_t(i), colonne));
+      QRect zone = rect;
+      QString texte = TexteCellule(size_t(i), colonne);
+      // A diploma's top row: its label runs over the next column too, each
+      // cell drawing its share, the line between them painted over.
+      if (x.Niveau == 0 && ordre.Niveaux[0] == DimensionDiplome) {
+        auto* l = static_cast<TKvdStringList*>(liste);
+        const int32_t premiere = l->PositionAffichage(l->IndiceColonne("1")) - 1;
+        if (aCol == premiere || aCol == premiere + 1) {
+          const QRect gauche = l->RectangleCellule(premiere, aRow), droite = l->RectangleCellule(premiere + 1, aRow);
+          if (aCol == premiere && !selectionnee)
+            p->fillRect(QRect(QPoint(gauche.right() + 1, gauche.top()), QPoint(droite.left() - 1, gauche.bottom())),
+                        fondsGroupes[0]);
+          zone = gauche.united(droite);
+          p->setClipRect(aCol == premiere ? QRect(gauche.topLeft(), QPoint(droite.left() - 1, gauche.bottom())) : rect,
+                         Qt::IntersectClip);
+          texte = TexteCellule(size_t(i), "1");
+        }
+      }
+      p->drawText(zone.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (colonne == "3" ? Qt::AlignRight : Qt::AlignLeft),
+                  texte);
       p->restore();
     };
     c->Modifiable = true;
