@@ -25,6 +25,7 @@
 #include "services/traitements/TraitementsVT_TypologieCours.h"
 #include "tests/app/ListeProfesseursEssai.h"
 #include "tests/ui/toolkit/legacy/Reponses.h"
+#include "ui/toolkit/skin/SkinBouton.h"
 #include "ui/toolkit/forms/CheckBox.h"
 #include "ui/toolkit/skin/FlatBoutonImage.h"
 #include "ui/toolkit/skin/SkinPanelTitre.h"
@@ -303,6 +304,25 @@ TEST_F(ApportsMatiereDuProgramme, CochesEtPeriodesDesTD) {
   EXPECT_EQ(Texte(td_[0], surTD_, "7").toStdString(), *PeriodeApport(td_[0], surTD_));
   EXPECT_EQ(Texte(diplome_, surTD_, "7"), "XXX");
   Capturer("apports_coches_periodes.png");
+
+  // The period cell double-clicked, the picker's first row chosen: the
+  // period goes.
+  {
+    TRepondeur repondeur({[&](QWidget* w) {
+      auto* f = qobject_cast<TFicheSelection*>(w);
+      ASSERT_NE(f, nullptr) << w->metaObject()->className();
+      TKvdStringList* s = f->ListeSelection()->Liste();
+      const QPoint p = s->viewport()->mapTo(f, s->RectangleCellule(0, s->FixedRows()).center());
+      QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, p);
+    }});
+    DoubleCliquer(Ligne(td_[0], surTD_), "7");
+    EXPECT_TRUE(repondeur.Fini());
+  }
+  EXPECT_FALSE(PeriodeApport(td_[0], surTD_).has_value());
+  EXPECT_EQ(Texte(diplome_, surTD_, "7"), "");
+  // Three resources: no course creation.
+  EXPECT_FALSE(apports_->BtnCreationCours()->isEnabled());
   EXPECT_TRUE(messages.empty()) << messages.front();
   ecran_->close();
 }
